@@ -68,15 +68,21 @@ template <class Element>
 void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
                    std::span<const float> azimuths, bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out) {
   out.assign(static_cast<std::size_t>(std::max(count, 0)), PlaneIrradiance{});
+  if (!(hour_sun.globalHorizontal > 0.0f)) {
+    for (int j = 0; j < count; ++j) elements[j].Fsun = 0.0f;
+    return;
+  }
   const SunOfHour sun = SunAt(rc, hour_sun);
+  // The elements of a zone ask the same hour one after another: the hour is looked up once.
+  HourIrradiance planes(rc, hour_sun.month, hour_sun.dayOfMonth, hour_sun.hour, hour_sun.globalHorizontal);
   for (int j = 0; j < count; ++j) {
     Element& e = elements[j];
-    if (!receives_sun(e.Typ) || !(hour_sun.globalHorizontal > 0.0f)) {
+    if (!receives_sun(e.Typ)) {
       e.Fsun = 0.0f;
       continue;
     }
     const float azimuth = azimuths[static_cast<std::size_t>(j)];
-    const PlaneIrradiance irradiance = IrradianceOnPlane(rc, hour_sun, e.Sklon, azimuth);
+    const PlaneIrradiance irradiance = planes.On(e.Sklon, azimuth);
     out[static_cast<std::size_t>(j)] = irradiance;
     e.Fsun = ShadingFactor(e, azimuth, sun, irradiance);
   }

@@ -17,6 +17,10 @@ float RoofCoefficient(float tilt, float below10, float from10to30, float above30
   return tilt <= 30.0f ? from10to30 : above30;
 }
 
+float PathFlow(float coefficient, float dp) {
+  return SignWithTolerance(dp) * coefficient * std::pow(std::fabs(dp), kLeakageExponent);
+}
+
 void AddPath(LeakageFlows& flows, float q) {
   if (q >= 0.0f) flows.inflow += q;
   else flows.outflow += q;
@@ -83,21 +87,12 @@ LeakagePaths::LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i
 
 LeakageFlows LeakagePaths::At(float p) const {
   LeakageFlows flows;
-  // The power law is most of the cost of a trial. Two paths with the same |dp| (the windward and the
-  // leeward facade at one height in a calm hour) share one power: the same argument gives the same float.
-  float magnitude_done = -1.0f;
-  float power_done = 0.0f;
   for (const Path& path : paths_) {
     const float dp = path.outer - (p - path.inner);
     // A path without leakage (the roof of a zone with no roof area) carries +-0, which leaves the inflow
     // as it is; only a pressure difference that is not a finite number would make its flow NaN.
     if (path.coefficient == 0.0f && std::isfinite(dp)) continue;
-    const float magnitude = std::fabs(dp);
-    if (!(magnitude == magnitude_done)) {
-      power_done = std::pow(magnitude, kLeakageExponent);
-      magnitude_done = magnitude;
-    }
-    AddPath(flows, SignWithTolerance(dp) * path.coefficient * power_done);
+    AddPath(flows, PathFlow(path.coefficient, dp));
   }
   return flows;
 }

@@ -32,21 +32,24 @@ constexpr std::size_t kIrradianceSlots = static_cast<std::size_t>(12 * kDaySlots
 // What is equal for every call of one task: the site, the ground reflectance and the solar constant.
 using TaskKey = std::array<std::uint32_t, 5>;
 
-struct RememberedPlane {
-  std::uint32_t tilt = 0;
-  std::uint32_t azimuth = 0;
-  solar::SurfaceHourIrradiance irradiance;
+}  // namespace
+
+struct RememberedIrradianceHour {
+  struct Plane {
+    std::uint32_t tilt = 0;
+    std::uint32_t azimuth = 0;
+    common::solar::SurfaceHourIrradiance irradiance;
+  };
+  std::uint32_t global_horizontal = 0;  // of the sky and planes kept (another climate's hour replaces them)
+  std::optional<common::solar::HourSky> sky;  // what the planes of the hour share, from the first plane asked
+  std::vector<Plane> planes;
 };
 
-struct RememberedHour {
-  std::uint32_t global_horizontal = 0;  // of the sky and planes kept (another climate's hour replaces them)
-  std::optional<solar::HourSky> sky;    // what the planes of the hour share, from the first plane asked
-  std::vector<RememberedPlane> planes;
-};
+namespace {
 
 struct RememberedYear {
   TaskKey task{};
-  std::vector<RememberedHour> hours;  // by HourSlot
+  std::vector<RememberedIrradianceHour> hours;  // by HourSlot
 };
 
 // The slot of month 1..12, day 1..31, hour 1..24; kIrradianceSlots for anything else (not remembered).
@@ -57,7 +60,7 @@ std::size_t HourSlot(int month, int day, int hour) {
 
 // The remembered hour under this global irradiance, emptied of another task's or climate's answers;
 // nullptr when the hour cannot be remembered.
-RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
+RememberedIrradianceHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
   const std::size_t slot = HourSlot(month, day, hour);
   if (slot >= kIrradianceSlots) return nullptr;
   thread_local RememberedYear year;
@@ -65,7 +68,7 @@ RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int ho
     year.hours.assign(kIrradianceSlots, {});
     year.task = task;
   }
-  RememberedHour& remembered = year.hours[slot];
+  RememberedIrradianceHour& remembered = year.hours[slot];
   if (remembered.global_horizontal != Bits(global_horizontal)) {
     remembered.planes.clear();
     remembered.sky.reset();
@@ -101,33 +104,48 @@ common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, in
   return suns.hours[slot];
 }
 
-common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,
-                                                             float global_horizontal, float tilt, float azimuth) {
-  // Without sun on the horizontal (the night, half of every call) the chain gives nothing on any plane.
-  if (!(global_horizontal > 0.0f)) return {};
-  const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
-  const auto split_constant = rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
-  const float reflectance = rc.task.GroundAlbedo;
-  const TaskKey task = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone), Bits(reflectance),
-                        static_cast<std::uint32_t>(split_constant)};
-  RememberedHour* hour_kept = RememberedHourOf(task, month, day, hour, global_horizontal);
-  if (!hour_kept)
-    return solar::IrradianceOnSurfaceInHour(month, day, hour, site, global_horizontal, tilt, azimuth, reflectance,
-                                            split_constant);
-  for (const RememberedPlane& plane : hour_kept->planes)
+HourIrradiance::HourIrradiance(const RunContext& rc, int month, int day, int hour, float global_horizontal)
+    : rc_(rc),
+      month_(month),
+      day_(day),
+      hour_(hour),
+      global_horizontal_(global_horizontal),
+      site_{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone},
+      split_constant_(rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370),
+      reflectance_(rc.task.GroundAlbedo) {
+  // Without sun on the horizontal (the night, half of every hour) the chain gives nothing on any plane.
+  dark_ = !(global_horizontal > 0.0f);
+  if (dark_) return;
+  const TaskKey task = {Bits(site_.latitude), Bits(site_.longitude), Bits(site_.time_zone), Bits(reflectance_),
+                        static_cast<std::uint32_t>(split_constant_)};
+  kept_ = RememberedHourOf(task, month, day, hour, global_horizontal);
+}
+
+common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimuth) {
+  if (dark_) return {};
+  if (!kept_)
+    return solar::IrradianceOnSurfaceInHour(month_, day_, hour_, site_, global_horizontal_, tilt, azimuth, reflectance_,
+                                            split_constant_);
+  RememberedIrradianceHour& kept = *kept_;
+  for (const RememberedIrradianceHour::Plane& plane : kept.planes)
     if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
   // The same steps IrradianceOnSurfaceInHour takes, with the sky of the hour taken once for all planes.
-  if (!hour_kept->sky)
-    hour_kept->sky =
-        solar::SkyOfHour(SunPositionOfHour(rc, month, day, hour), month, day, site, global_horizontal, split_constant);
+  if (!kept.sky)
+    kept.sky = solar::SkyOfHour(SunPositionOfHour(rc_, month_, day_, hour_), month_, day_, site_, global_horizontal_,
+                                split_constant_);
   const solar::SurfaceHourIrradiance irradiance =
-      solar::IrradianceUnderSky(*hour_kept->sky, site, tilt, azimuth, reflectance);
-  if (hour_kept->planes.size() < kMostPlanesKept) {
+      solar::IrradianceUnderSky(*kept.sky, site_, tilt, azimuth, reflectance_);
+  if (kept.planes.size() < kMostPlanesKept) {
     // A building has a handful of planes: room for them at once instead of a growth step for each.
-    if (hour_kept->planes.empty()) hour_kept->planes.reserve(kPlanesRoom);
-    hour_kept->planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
+    if (kept.planes.empty()) kept.planes.reserve(kPlanesRoom);
+    kept.planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
   }
   return irradiance;
+}
+
+common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,
+                                                             float global_horizontal, float tilt, float azimuth) {
+  return HourIrradiance(rc, month, day, hour, global_horizontal).On(tilt, azimuth);
 }
 
 }  // namespace calc

@@ -14,6 +14,28 @@ namespace calc {
                                                                            int hour, float global_horizontal,
                                                                            float tilt, float azimuth);
 
+struct RememberedIrradianceHour;
+
+// The irradiance on the planes of one hour (month 1..12, day of month, hour 1..24, global horizontal
+// irradiance [W/m²]) asked plane after plane, as a zone's elements ask: the hour is found among the
+// remembered ones once, and On(tilt, azimuth) gives what SurfaceIrradianceOfHour gives. Used at once
+// and dropped; it holds the remembered hour of this thread.
+class HourIrradiance {
+ public:
+  HourIrradiance(const RunContext& rc, int month, int day, int hour, float global_horizontal);
+  [[nodiscard]] common::solar::SurfaceHourIrradiance On(float tilt, float azimuth);
+
+ private:
+  const RunContext& rc_;
+  int month_, day_, hour_;
+  float global_horizontal_;
+  common::solar::Site site_;
+  common::solar::SolarConstant split_constant_;
+  float reflectance_;
+  bool dark_ = true;
+  RememberedIrradianceHour* kept_ = nullptr;  // nullptr when the hour is not remembered
+};
+
 // The sun of month 1..12, day of month, hour 1..24 at the task's site: common::solar::HourlySunPosition
 // of the day's number in the year. The shading of every zone and the daylight ask for the same hours in
 // every pass and variant, so the answers are remembered for the hours of the year like the irradiance.

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,38 @@ TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
                                {got.incidence, chain.incidence}})
       EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b))
           << c.latitude << " " << c.month << "/" << c.day << " " << c.hour << " " << c.azimuth;
+  }
+}
+
+// One hour asked plane after plane gives each plane the chain's answer, bit for bit, in the sun, in the
+// dark (0, below 0, NaN) and in an hour that cannot be remembered.
+TEST(HourIrradiance, EachPlaneOfTheHourIsTheChains) {
+  UiThread ui;
+  RecordingProgressView view;
+  RunContext rc(CommandLine{}, ui, view);
+  rc.task.SiteLatitude = 50;
+  rc.task.SiteLongitude = 15;
+  rc.task.SiteTimeZone = 1;
+  rc.task.GroundAlbedo = 0.2f;
+  struct Hour {
+    int month, day, hour;
+    float global;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Hour hours[] = {{4, 10, 11, 420}, {4, 10, 11, 420}, {4, 10, 23, 0}, {4, 10, 5, -3}, {4, 10, 6, nan},
+                        {4, 10, 25, 300}};
+  const std::pair<float, float> planes[] = {{90, 0}, {90, 90}, {30, 180}, {90, 0}, {0, -0.0f}, {90, -90}};
+  for (const Hour& h : hours) {
+    HourIrradiance hour(rc, h.month, h.day, h.hour, h.global);
+    for (const auto& [tilt, azimuth] : planes) {
+      const auto got = hour.On(tilt, azimuth);
+      const auto chain = common::solar::IrradianceOnSurfaceInHour(h.month, h.day, h.hour, {50, 15, 1}, h.global, tilt,
+                                                                  azimuth, 0.2f, common::solar::SolarConstant::k1370);
+      for (const auto& [a, b] : {std::pair{got.direct, chain.direct}, {got.diffuse, chain.diffuse},
+                                 {got.incidence, chain.incidence}})
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b))
+            << h.hour << " " << h.global << " " << tilt << " " << azimuth;
+    }
   }
 }
 
