@@ -46,6 +46,7 @@ struct PassZone {
   float terrainType = 0;         // the task's terrain type (Teren) for the wind
   float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)
   ElementAzimuths azimuths;      // of the elements the pass built
+  ElementShadingGeometry shading;  // of the same elements
   std::vector<ZoneCouplingLink> coupling;  // the zones coupled through the air
   std::unique_ptr<ZoneNodeBalance> balance;
   // The hour's irradiance on the opaque elements' and the windows' planes, kept from hour to hour so

@@ -56,17 +56,26 @@ ShadingGeometry GeometryOf(const Element& e, float azimuth) {
 
 // Fsun of one element that receives sun; `irradiance` on its plane.
 template <class Element>
-float ShadingFactor(const Element& e, float azimuth, const SunOfHour& sun, const PlaneIrradiance& irradiance) {
+float ShadingFactor(const Element& e, const ShadingGeometry& geometry, const SunOfHour& sun,
+                    const PlaneIrradiance& irradiance) {
   if (e.FsunIn >= 0.0f) return e.FsunIn;
   const float total = irradiance.direct + irradiance.diffuse;
   if (!(total > 0.0f)) return 1.0f;
-  const float f = SunlitFraction(GeometryOf(e, azimuth), sun.altitude, sun.azimuth);
+  const float f = SunlitFraction(geometry, sun.altitude, sun.azimuth);
   return (irradiance.diffuse + irradiance.direct * f) / total;
 }
 
 template <class Element>
+std::vector<ShadingGeometry> GeometriesOf(const Element* elements, int count, std::span<const float> azimuths) {
+  std::vector<ShadingGeometry> geometries;
+  for (int j = 0; j < count; ++j) geometries.push_back(GeometryOf(elements[j], azimuths[static_cast<std::size_t>(j)]));
+  return geometries;
+}
+
+template <class Element>
 void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
-                   std::span<const float> azimuths, bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out) {
+                   std::span<const float> azimuths, std::span<const ShadingGeometry> geometries,
+                   bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out) {
   out.assign(static_cast<std::size_t>(std::max(count, 0)), PlaneIrradiance{});
   if (!(hour_sun.globalHorizontal > 0.0f)) {
     for (int j = 0; j < count; ++j) elements[j].Fsun = 0.0f;
@@ -84,7 +93,7 @@ void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, i
     const float azimuth = azimuths[static_cast<std::size_t>(j)];
     const PlaneIrradiance irradiance = planes.On(e.Sklon, azimuth);
     out[static_cast<std::size_t>(j)] = irradiance;
-    e.Fsun = ShadingFactor(e, azimuth, sun, irradiance);
+    e.Fsun = ShadingFactor(e, geometries[static_cast<std::size_t>(j)], sun, irradiance);
   }
 }
 
@@ -140,27 +149,36 @@ ElementAzimuths ElementAzimuthsOf(const Zone& zone) {
   return {AzimuthsOf(zone.NK.data(), zone.PocetNK), AzimuthsOf(zone.PK.data(), zone.PocetPK)};
 }
 
+ElementShadingGeometry ElementShadingGeometryOf(const Zone& zone, const ElementAzimuths& azimuths) {
+  return {GeometriesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque),
+          GeometriesOf(zone.PK.data(), zone.PocetPK, azimuths.windows)};
+}
+
 void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          std::vector<PlaneIrradiance>& out) {
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, OpaqueReceivesSun, out);
+  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, geometry.opaque, OpaqueReceivesSun, out);
 }
 
 void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          std::vector<PlaneIrradiance>& out) {
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, WindowReceivesSun, out);
+  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, geometry.windows, WindowReceivesSun, out);
 }
 
 std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
   std::vector<PlaneIrradiance> out;
-  OpaqueShadingFactors(rc, sun, zone, ElementAzimuthsOf(rc.Zones.At(zone)).opaque, out);
+  const Zone& z = rc.Zones.At(zone);
+  const ElementAzimuths azimuths = ElementAzimuthsOf(z);
+  OpaqueShadingFactors(rc, sun, zone, azimuths.opaque, ElementShadingGeometryOf(z, azimuths), out);
   return out;
 }
 
 std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
   std::vector<PlaneIrradiance> out;
-  WindowShadingFactors(rc, sun, zone, ElementAzimuthsOf(rc.Zones.At(zone)).windows, out);
+  const Zone& z = rc.Zones.At(zone);
+  const ElementAzimuths azimuths = ElementAzimuthsOf(z);
+  WindowShadingFactors(rc, sun, zone, azimuths.windows, ElementShadingGeometryOf(z, azimuths), out);
   return out;
 }
 

@@ -44,10 +44,11 @@ struct ElementAzimuths {
   std::vector<float> opaque, windows;
 };
 [[nodiscard]] ElementAzimuths ElementAzimuthsOf(const Zone& zone);
+struct ElementShadingGeometry;
 void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          std::vector<PlaneIrradiance>& out);
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out);
 void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          std::vector<PlaneIrradiance>& out);
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out);
 
 // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) of every external window (Typ 2; 0 for the others and at
 // night), from the irradiance WindowShadingFactors returned; the sum over the windows [W].
@@ -70,5 +71,13 @@ struct ShadingGeometry {
   std::array<bool, 8> sectors{};
 };
 [[nodiscard]] float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azimuth);
+
+// The shading geometry of the zone's opaque elements and windows (element j at [j - 1]) with the
+// azimuths above. Like the orientations it is set once per pass, so a pass takes it out of the
+// elements once instead of for every element in every sunny hour.
+struct ElementShadingGeometry {
+  std::vector<ShadingGeometry> opaque, windows;
+};
+[[nodiscard]] ElementShadingGeometry ElementShadingGeometryOf(const Zone& zone, const ElementAzimuths& azimuths);
 
 }  // namespace calc

@@ -35,15 +35,6 @@ float InnerStack(float rho_i, float height) { return rho_i * kGravity * height; 
 
 }  // namespace
 
-float AirDensity(float theta) { return kReferenceAirDensity * 293.15f / (theta + 273.15f); }
-
-float ScaleBySign(float x, float a, float b) { return x >= 0.0f ? x * a : x * b; }
-
-float SignWithTolerance(float x) {
-  if (x < 0.0f) return -1.0f;
-  return std::fabs(x) < 0.000001f ? 0.0f : 1.0f;
-}
-
 float ScaleFactorByType(float wind, float terrain_type) {
   if (IsClass(terrain_type, 0)) return wind;
   if (IsClass(terrain_type, 1)) return wind * 0.9f;

@@ -23,13 +23,17 @@ inline constexpr int kMaxPressureTrials = 1000;
 // Heat-capacity flow [W/K] of a volume flow q [m3/h].
 [[nodiscard]] inline float HeatCapacityFlow(float q) { return q * kAirHeatCapacityPerVolume / 3600.0f; }
 
-// Density of air at theta [degC]: 1.204 * 293.15 / (theta + 273.15) [kg/m3].
-[[nodiscard]] float AirDensity(float theta);
+// Density of air at theta [degC]: 1.204 * 293.15 / (theta + 273.15) [kg/m3]. This and the two below
+// are asked at every trial pressure of every zone-hour, so they are written here to be inlined.
+[[nodiscard]] inline float AirDensity(float theta) { return kReferenceAirDensity * 293.15f / (theta + 273.15f); }
 // x * a for x >= 0, else x * b: the mass flow of a signed volume flow x with a the density of the air
 // coming in and b that of the room air going out.
-[[nodiscard]] float ScaleBySign(float x, float a, float b);
+[[nodiscard]] inline float ScaleBySign(float x, float a, float b) { return x >= 0.0f ? x * a : x * b; }
 // -1 below 0, 0 within 0.000001 of 0, else 1.
-[[nodiscard]] float SignWithTolerance(float x);
+[[nodiscard]] inline float SignWithTolerance(float x) {
+  if (x < 0.0f) return -1.0f;
+  return std::fabs(x) < 0.000001f ? 0.0f : 1.0f;
+}
 // Wind speed reduced by the terrain type of the site: factor 1, 0.9, 0.8 for types 0, 1, 2 (within
 // 0.00001), 1 for any other value.
 [[nodiscard]] float ScaleFactorByType(float wind, float terrain_type);

@@ -77,6 +77,21 @@ RememberedIrradianceHour* RememberedHourOf(const TaskKey& task, int month, int d
   return &remembered;
 }
 
+// The sines and cosines of a plane's tilt and azimuth, which serve the plane in every hour: kept for
+// the first planes met (per thread, as the irradiance above), compared as bits.
+common::solar::SurfaceTrig TrigOfPlane(float tilt, float azimuth) {
+  struct Known {
+    std::uint32_t tilt = 0, azimuth = 0;
+    solar::SurfaceTrig trig;
+  };
+  thread_local std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.tilt == Bits(tilt) && k.azimuth == Bits(azimuth)) return k.trig;
+  const solar::SurfaceTrig trig = solar::SurfaceTrigOf(azimuth, tilt);
+  if (known.size() < kMostPlanesKept) known.push_back({Bits(tilt), Bits(azimuth), trig});
+  return trig;
+}
+
 // The suns of the hours of the year at one site (per thread, as the irradiance above).
 struct RememberedSuns {
   std::array<std::uint32_t, 3> site{};
@@ -134,7 +149,7 @@ common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimut
     kept.sky = solar::SkyOfHour(SunPositionOfHour(rc_, month_, day_, hour_), month_, day_, site_, global_horizontal_,
                                 split_constant_);
   const solar::SurfaceHourIrradiance irradiance =
-      solar::IrradianceUnderSky(*kept.sky, site_, tilt, azimuth, reflectance_);
+      solar::IrradianceUnderSky(*kept.sky, site_, TrigOfPlane(tilt, azimuth), reflectance_);
   if (kept.planes.size() < kMostPlanesKept) {
     // A building has a handful of planes: room for them at once instead of a growth step for each.
     if (kept.planes.empty()) kept.planes.reserve(kPlanesRoom);

@@ -89,8 +89,16 @@ SunAngleTrig SunAngleTrigOf(float hour_angle, float latitude, float declination)
 }
 
 float SurfaceIncidenceAngle(const SunAngleTrig& sun, float surface_azimuth, float surface_tilt) {
+  return SurfaceIncidenceAngle(sun, SurfaceTrigOf(surface_azimuth, surface_tilt));
+}
+
+SurfaceTrig SurfaceTrigOf(float surface_azimuth, float surface_tilt) {
   const double b = ToRadians(surface_tilt), g = ToRadians(surface_azimuth);
-  const double sin_b = std::sin(b), cos_b = std::cos(b), sin_g = std::sin(g), cos_g = std::cos(g);
+  return {std::sin(b), std::cos(b), std::sin(g), std::cos(g)};
+}
+
+float SurfaceIncidenceAngle(const SunAngleTrig& sun, const SurfaceTrig& surface) {
+  const double sin_b = surface.sin_b, cos_b = surface.cos_b, sin_g = surface.sin_g, cos_g = surface.cos_g;
   const double c = sun.sin_d * sun.sin_f * cos_b - sun.sin_d * sun.cos_f * sin_b * cos_g +
                    sun.cos_d * sun.cos_f * cos_b * sun.cos_w +
                    sun.cos_d * sun.sin_f * sin_b * cos_g * sun.cos_w +

@@ -70,6 +70,13 @@ struct SunAngleTrig {
 [[nodiscard]] SunAngleTrig SunAngleTrigOf(float hour_angle, float latitude, float declination);
 // SurfaceIncidenceAngle under those angles of the sun.
 [[nodiscard]] float SurfaceIncidenceAngle(const SunAngleTrig& sun, float surface_azimuth, float surface_tilt);
+// The sines and cosines of a surface's tilt β and azimuth γ, which every hour of the surface shares.
+struct SurfaceTrig {
+  double sin_b = 0, cos_b = 1, sin_g = 0, cos_g = 1;
+};
+[[nodiscard]] SurfaceTrig SurfaceTrigOf(float surface_azimuth, float surface_tilt);
+// SurfaceIncidenceAngle under those angles of the sun and of the surface.
+[[nodiscard]] float SurfaceIncidenceAngle(const SunAngleTrig& sun, const SurfaceTrig& surface);
 
 // Relative air mass m [-]: 1/sin α for α ≥ 10°, else 1/(sin α + 0.15 (α + 3.885)^−1.253) with α in
 // degrees inside the power; about 36.5 with the sun down, never infinite.

@@ -59,10 +59,27 @@ float CircumsolarOf(float diffuse, const CircumsolarParts& parts) {
   return static_cast<float>(diffuse * parts.f.f1 * parts.ratio);
 }
 
-float SkyDiffuseOf(float tilt, float diffuse, const CircumsolarParts& parts) {
+// The sine and cosine of the tilt β as the surface's trigonometry has them.
+struct TiltTrig {
+  double sin_b, cos_b;
+};
+TiltTrig TiltTrigOf(float tilt) {
   const double b = ToRadians(tilt);
-  return static_cast<float>(diffuse * ((1 + std::cos(b)) * (1 - parts.f.f1) / 2 + parts.f.f1 * parts.ratio +
-                                       parts.f.f2 * std::sin(b)));
+  return {std::sin(b), std::cos(b)};
+}
+
+float SkyDiffuseOf(const TiltTrig& tilt, float diffuse, const CircumsolarParts& parts) {
+  return static_cast<float>(diffuse * ((1 + tilt.cos_b) * (1 - parts.f.f1) / 2 + parts.f.f1 * parts.ratio +
+                                       parts.f.f2 * tilt.sin_b));
+}
+
+float SkyDiffuseOf(float tilt, float diffuse, const CircumsolarParts& parts) {
+  return SkyDiffuseOf(TiltTrigOf(tilt), diffuse, parts);
+}
+
+float GroundReflectedOf(double cos_b, float altitude, float diffuse, float direct_normal, float ground_reflectance) {
+  const double horizontal = std::sin(ToRadians(altitude)) * direct_normal + diffuse;
+  return static_cast<float>(horizontal * ground_reflectance * (1 - cos_b) / 2);
 }
 
 // Beam plus, with the sun up, the circumsolar part.
@@ -73,12 +90,22 @@ float DirectOf(float incidence_angle, float direct_normal, float altitude, float
 }
 
 // Sky diffuse − circumsolar + ground reflected.
-float DiffuseAndReflectedOf(float tilt, float altitude, float diffuse, float direct_normal, float ground_reflectance,
-                            const CircumsolarParts& parts) {
+float DiffuseAndReflectedOf(const TiltTrig& tilt, float altitude, float diffuse, float direct_normal,
+                            float ground_reflectance, const CircumsolarParts& parts) {
   const double sky = SkyDiffuseOf(tilt, diffuse, parts);
   const double circumsolar = CircumsolarOf(diffuse, parts);
   return static_cast<float>(sky - circumsolar +
-                            GroundReflectedIrradiance(tilt, altitude, diffuse, direct_normal, ground_reflectance));
+                            GroundReflectedOf(tilt.cos_b, altitude, diffuse, direct_normal, ground_reflectance));
+}
+
+// Both parts of a surface with the sun up.
+SurfaceDirectAndDiffuse DirectAndDiffuseUnderSun(const TiltTrig& tilt, float extraterrestrial, float air_mass,
+                                                 float altitude, float zenith, float incidence_angle, float diffuse,
+                                                 float direct_normal, float ground_reflectance) {
+  const CircumsolarParts parts =
+      CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse, direct_normal);
+  return {DirectOf(incidence_angle, direct_normal, altitude, CircumsolarOf(diffuse, parts)),
+          DiffuseAndReflectedOf(tilt, altitude, diffuse, direct_normal, ground_reflectance, parts)};
 }
 
 }  // namespace
@@ -135,8 +162,7 @@ float CircumsolarIrradiance(float extraterrestrial, float air_mass, float altitu
 
 float GroundReflectedIrradiance(float tilt, float altitude, float diffuse, float direct_normal,
                                 float ground_reflectance) {
-  const double horizontal = std::sin(ToRadians(altitude)) * direct_normal + diffuse;
-  return static_cast<float>(horizontal * ground_reflectance * (1 - std::cos(ToRadians(tilt))) / 2);
+  return GroundReflectedOf(std::cos(ToRadians(tilt)), altitude, diffuse, direct_normal, ground_reflectance);
 }
 
 float DirectIrradianceOnSurface(float extraterrestrial, float air_mass, float altitude, float zenith,
@@ -151,7 +177,7 @@ float DiffuseAndReflectedIrradianceOnSurface(float tilt, float extraterrestrial,
                                              float zenith, float incidence_angle, float diffuse,
                                              float direct_normal, float ground_reflectance) {
   if (altitude <= 0) return 0.0f;
-  return DiffuseAndReflectedOf(tilt, altitude, diffuse, direct_normal, ground_reflectance,
+  return DiffuseAndReflectedOf(TiltTrigOf(tilt), altitude, diffuse, direct_normal, ground_reflectance,
                                CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle,
                                                   diffuse, direct_normal));
 }
@@ -160,10 +186,16 @@ SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(float tilt, float extraterrest
                                                   float zenith, float incidence_angle, float diffuse,
                                                   float direct_normal, float ground_reflectance) {
   if (altitude <= 0) return {DirectOf(incidence_angle, direct_normal, altitude, 0.0f), 0.0f};
-  const CircumsolarParts parts =
-      CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse, direct_normal);
-  return {DirectOf(incidence_angle, direct_normal, altitude, CircumsolarOf(diffuse, parts)),
-          DiffuseAndReflectedOf(tilt, altitude, diffuse, direct_normal, ground_reflectance, parts)};
+  return DirectAndDiffuseUnderSun(TiltTrigOf(tilt), extraterrestrial, air_mass, altitude, zenith, incidence_angle,
+                                  diffuse, direct_normal, ground_reflectance);
+}
+
+SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(const SurfaceTrig& surface, float extraterrestrial, float air_mass,
+                                                  float altitude, float zenith, float incidence_angle, float diffuse,
+                                                  float direct_normal, float ground_reflectance) {
+  if (altitude <= 0) return {DirectOf(incidence_angle, direct_normal, altitude, 0.0f), 0.0f};
+  return DirectAndDiffuseUnderSun({surface.sin_b, surface.cos_b}, extraterrestrial, air_mass, altitude, zenith,
+                                  incidence_angle, diffuse, direct_normal, ground_reflectance);
 }
 
 }  // namespace common::solar

@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/solar/solar_geometry.h"
+
 namespace common::solar {
 
 // Solar constant variant. The calculation module uses 1370 W/m², except for the Erbs split in the
@@ -113,5 +115,10 @@ struct SurfaceDirectAndDiffuse {
                                                                 float altitude, float zenith, float incidence_angle,
                                                                 float diffuse, float direct_normal,
                                                                 float ground_reflectance);
+// The same with the sine and cosine of the tilt (SurfaceTrig) already worked out for the surface.
+[[nodiscard]] SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(const SurfaceTrig& surface, float extraterrestrial,
+                                                                float air_mass, float altitude, float zenith,
+                                                                float incidence_angle, float diffuse,
+                                                                float direct_normal, float ground_reflectance);
 
 }  // namespace common::solar

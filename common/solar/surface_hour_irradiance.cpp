@@ -28,14 +28,20 @@ HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, 
 
 SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
                                          float ground_reflectance) {
+  return IrradianceUnderSky(sky, site, SurfaceTrigOf(azimuth, tilt), ground_reflectance);
+}
+
+SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, const SurfaceTrig& surface,
+                                         float ground_reflectance) {
   const SunPosition& sun = sky.sun;
   // The sky's angles of the sun serve every surface of the hour at its own site.
-  const float theta = sky.latitude == site.latitude
-                          ? SurfaceIncidenceAngle(sky.sun_trig, azimuth, tilt)
-                          : SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
+  const SunAngleTrig sun_trig = sky.latitude == site.latitude
+                                    ? sky.sun_trig
+                                    : SunAngleTrigOf(sun.hour_angle, site.latitude, sun.declination);
+  const float theta = SurfaceIncidenceAngle(sun_trig, surface);
   const float i_ext = sky.extraterrestrial;
   const SurfaceDirectAndDiffuse parts =
-      DirectAndDiffuseOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, sky.split.diffuse,
+      DirectAndDiffuseOnSurface(surface, i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, sky.split.diffuse,
                                 sky.split.direct_normal, ground_reflectance);
   const float direct = parts.direct;
   const float diffuse = parts.diffuse;

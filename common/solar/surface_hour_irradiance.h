@@ -37,6 +37,9 @@ struct HourSky {
 // The surface of tilt β and azimuth γ [deg] under that sky.
 [[nodiscard]] SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
                                                        float ground_reflectance);
+// The same with the surface's trigonometry (SurfaceTrigOf(azimuth, tilt)) kept from an earlier hour.
+[[nodiscard]] SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, const SurfaceTrig& surface,
+                                                       float ground_reflectance);
 
 // The hour of a surface of tilt β and azimuth γ [deg] (SkyOfHour, then IrradianceUnderSky); all 0
 // when G_h is not above 0.

@@ -2,6 +2,11 @@
 // transposition keeps the extraterrestrial irradiance of 1370 W/m².
 #include "common/solar/surface_hour_irradiance.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace common::solar {
@@ -37,6 +42,32 @@ TEST(SurfaceHourIrradiance, TestClimateConstantOnlyInTheSplit) {
   const SurfaceHourIrradiance split1367 =
       IrradianceOnSurfaceInHour(7, 15, 11, denver, gh, tilt, azimuth, 0.2f, SolarConstant::k1367);
   EXPECT_NE(both1367.direct + both1367.diffuse, split1367.direct + split1367.diffuse);
+}
+
+// A surface's trigonometry kept from another hour gives bit for bit the parts written out one by one,
+// under the sky's own site and under a site of another latitude.
+TEST(SurfaceHourIrradiance, KeptSurfaceTrigIsThePartsWrittenOut) {
+  const Site sky_site{50.1f, 14.4f, 1.0f};
+  const HourSky sky = SkyOfHour(5, 20, 10, sky_site, 610, SolarConstant::k1370);
+  const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+  for (const Site& site : {sky_site, Site{48.2f, 14.4f, 1.0f}}) {
+    for (const auto& [tilt, azimuth] : {std::pair{90.0f, 0.0f}, {90.0f, -90.0f}, {30.0f, 45.0f}, {0.0f, -0.0f},
+                                        {135.0f, 180.0f}, {60.0f, 112.5f}}) {
+      const SurfaceHourIrradiance got = IrradianceUnderSky(sky, site, SurfaceTrigOf(azimuth, tilt), 0.2f);
+      const SunPosition& sun = sky.sun;
+      const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
+      const float i_ext = sky.extraterrestrial, gd = sky.split.diffuse, gbn = sky.split.direct_normal;
+      const float direct = DirectIrradianceOnSurface(i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, gd, gbn);
+      const float diffuse = DiffuseAndReflectedIrradianceOnSurface(tilt, i_ext, sun.air_mass, sun.altitude,
+                                                                   sun.zenith, theta, gd, gbn, 0.2f);
+      EXPECT_EQ(bits(got.incidence), bits(theta)) << site.latitude << " " << tilt << " " << azimuth;
+      EXPECT_EQ(bits(got.direct), bits(std::max(direct, 0.0f))) << site.latitude << " " << tilt << " " << azimuth;
+      EXPECT_EQ(bits(got.diffuse), bits(std::max(diffuse, 0.0f))) << site.latitude << " " << tilt << " " << azimuth;
+      const SurfaceHourIrradiance plain = IrradianceUnderSky(sky, site, tilt, azimuth, 0.2f);
+      EXPECT_EQ(bits(plain.direct), bits(got.direct));
+      EXPECT_EQ(bits(plain.diffuse), bits(got.diffuse));
+    }
+  }
 }
 
 TEST(SurfaceHourIrradiance, NoGlobalIrradianceGivesNothing) {
