@@ -20,12 +20,20 @@ struct Call {
   float global, tilt, azimuth;
 };
 
-TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
+// A run at longitude 15 in time zone 1.
+struct SiteRun {
   UiThread ui;
   RecordingProgressView view;
-  RunContext rc(CommandLine{}, ui, view);
-  rc.task.SiteLongitude = 15;
-  rc.task.SiteTimeZone = 1;
+  RunContext rc{CommandLine{}, ui, view};
+  SiteRun() {
+    rc.task.SiteLongitude = 15;
+    rc.task.SiteTimeZone = 1;
+  }
+};
+
+TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
+  SiteRun run;
+  RunContext& rc = run.rc;
   const Call calls[] = {
       {50, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 90},  // two planes of one hour
       {50, 0.2f, 1, 15, 13, 250, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 0},   // the first hour again
@@ -52,12 +60,9 @@ TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
 // One hour asked plane after plane gives each plane the chain's answer, bit for bit, in the sun, in the
 // dark (0, below 0, NaN) and in an hour that cannot be remembered.
 TEST(HourIrradiance, EachPlaneOfTheHourIsTheChains) {
-  UiThread ui;
-  RecordingProgressView view;
-  RunContext rc(CommandLine{}, ui, view);
+  SiteRun run;
+  RunContext& rc = run.rc;
   rc.task.SiteLatitude = 50;
-  rc.task.SiteLongitude = 15;
-  rc.task.SiteTimeZone = 1;
   rc.task.GroundAlbedo = 0.2f;
   struct Hour {
     int month, day, hour;
