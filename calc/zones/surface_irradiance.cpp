@@ -42,7 +42,28 @@ struct RememberedIrradianceHour {
   };
   std::uint32_t global_horizontal = 0;  // of the sky and planes kept (another climate's hour replaces them)
   std::optional<common::solar::HourSky> sky;  // what the planes of the hour share, from the first plane asked
-  std::vector<Plane> planes;
+  // The planes kept: a building has a handful, held in place so that the first visit of an hour does
+  // not allocate (on every worker thread, which keeps its own year); any more go after them.
+  std::array<Plane, kPlanesRoom> first{};
+  std::size_t first_count = 0;
+  std::vector<Plane> more;
+
+  [[nodiscard]] const Plane* Find(std::uint32_t tilt, std::uint32_t azimuth) const {
+    for (std::size_t k = 0; k < first_count; ++k)
+      if (first[k].tilt == tilt && first[k].azimuth == azimuth) return &first[k];
+    for (const Plane& plane : more)
+      if (plane.tilt == tilt && plane.azimuth == azimuth) return &plane;
+    return nullptr;
+  }
+  [[nodiscard]] std::size_t Count() const { return first_count + more.size(); }
+  void Add(const Plane& plane) {
+    if (first_count < first.size()) first[first_count++] = plane;
+    else more.push_back(plane);
+  }
+  void Clear() {
+    first_count = 0;
+    more.clear();
+  }
 };
 
 namespace {
@@ -70,7 +91,7 @@ RememberedIrradianceHour* RememberedHourOf(const TaskKey& task, int month, int d
   }
   RememberedIrradianceHour& remembered = year.hours[slot];
   if (remembered.global_horizontal != Bits(global_horizontal)) {
-    remembered.planes.clear();
+    remembered.Clear();
     remembered.sky.reset();
     remembered.global_horizontal = Bits(global_horizontal);
   }
@@ -142,19 +163,14 @@ common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimut
     return solar::IrradianceOnSurfaceInHour(month_, day_, hour_, site_, global_horizontal_, tilt, azimuth, reflectance_,
                                             split_constant_);
   RememberedIrradianceHour& kept = *kept_;
-  for (const RememberedIrradianceHour::Plane& plane : kept.planes)
-    if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
+  if (const RememberedIrradianceHour::Plane* plane = kept.Find(Bits(tilt), Bits(azimuth))) return plane->irradiance;
   // The same steps IrradianceOnSurfaceInHour takes, with the sky of the hour taken once for all planes.
   if (!kept.sky)
     kept.sky = solar::SkyOfHour(SunPositionOfHour(rc_, month_, day_, hour_), month_, day_, site_, global_horizontal_,
                                 split_constant_);
   const solar::SurfaceHourIrradiance irradiance =
       solar::IrradianceUnderSky(*kept.sky, site_, TrigOfPlane(tilt, azimuth), reflectance_);
-  if (kept.planes.size() < kMostPlanesKept) {
-    // A building has a handful of planes: room for them at once instead of a growth step for each.
-    if (kept.planes.empty()) kept.planes.reserve(kPlanesRoom);
-    kept.planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
-  }
+  if (kept.Count() < kMostPlanesKept) kept.Add({Bits(tilt), Bits(azimuth), irradiance});
   return irradiance;
 }
 

@@ -86,6 +86,27 @@ TEST(HourIrradiance, EachPlaneOfTheHourIsTheChains) {
   }
 }
 
+// An hour of more planes than a building has (past the few held in place, past the most kept), each
+// asked twice, still gives every plane the chain's answer.
+TEST(HourIrradiance, ManyPlanesOfOneHour) {
+  SiteRun run;
+  run.rc.task.SiteLatitude = 50;
+  run.rc.task.GroundAlbedo = 0.2f;
+  for (int round = 0; round < 2; ++round) {
+    HourIrradiance hour(run.rc, 8, 3, 14, 530);
+    for (int k = 0; k < 40; ++k) {
+      const float azimuth = -180.0f + 9.0f * static_cast<float>(k);
+      const float tilt = k % 2 == 0 ? 90.0f : 35.0f;
+      const auto got = hour.On(tilt, azimuth);
+      const auto chain = common::solar::IrradianceOnSurfaceInHour(8, 3, 14, {50, 15, 1}, 530, tilt, azimuth, 0.2f,
+                                                                  common::solar::SolarConstant::k1370);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.direct), std::bit_cast<std::uint32_t>(chain.direct)) << k;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.diffuse), std::bit_cast<std::uint32_t>(chain.diffuse)) << k;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.incidence), std::bit_cast<std::uint32_t>(chain.incidence)) << k;
+    }
+  }
+}
+
 // The remembered sun of an hour is the sun worked out for it, bit for bit, whatever was asked before it.
 TEST(SunPositionOfHour, EveryAnswerIsTheSunOfTheHourWhateverCameBefore) {
   UiThread ui;
