@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "calc/energy/carrier_records.h"
@@ -10,6 +13,8 @@
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
 #include "calc/model/calendar.h"
+#include "calc/run/parallel_work.h"
+#include "calc/run/work_crew.h"
 #include "calc/zones/zone_record_reading.h"
 
 namespace calc {
@@ -61,33 +66,70 @@ void ReadNeeds(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   }
 }
 
+// The part of a zone's hour that touches only the zone itself: its needs read back, its collectors'
+// and panels' production and its lighting, each written to the zone's own table and months. Nothing
+// the other zones' hours do reads or writes what it reads or writes (the collector pool that
+// ShareCollectorSurplus keeps changes only the zones before the one sharing, after their own start),
+// so the zones of an hour start side by side, before the coupled rest runs in zone order.
+struct ZoneHourStart {
+  CollectorCall collectors;
+  float panels = 0;
+  float lighting = 0;
+  std::exception_ptr needs_fault;  // raised before any zone's rest, as the needs are read first
+  std::exception_ptr start_fault;  // raised at the zone's turn
+};
+
+void StartZoneHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                   DeliveredEnergyRoutines& routines, ZoneHourStart& start) {
+  try {
+    ReadNeeds(run, at);
+  } catch (...) {
+    start.needs_fault = std::current_exception();
+    return;
+  }
+  try {
+    Zone& zone = run.rc.Zones.At(at.zone);
+    const bool evaluated = at.variant == 1;
+    const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
+    AddHourToMonthly(zone.QscIni, at.month, collectors.production);
+    AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
+    AddHourToMonthly(zone.QfuelAuxS, at.month, collectors.auxiliary);
+    if (evaluated) {
+      const char* caption = "Energy produced by solar collectors [Wh]";
+      if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
+      else WriteZoneResultText(run, at, 16, caption, "0");
+    }
+    start.collectors = collectors;
+
+    const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
+    AddHourToMonthly(zone.Qfv, at.month, panels);
+    if (evaluated) {
+      const char* caption = "Energy produced by PV panels [Wh]";
+      if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
+      else WriteZoneResultText(run, at, 20, caption, "0");
+    }
+    start.panels = panels;
+    zone.akt_Qfv = panels;
+    start.lighting = LightingDeliveredEnergy(run, at, record).total;
+  } catch (...) {
+    start.start_fault = std::current_exception();
+  }
+}
+
+// The coupled rest of the zone's hour, in zone order: hot water, heating and cooling draw on sources
+// and pools the zones share, the collector surplus passes from zone to zone, the own electricity
+// fills the building's pools.
 void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, BuildingHourSums& sums) {
+              DeliveredEnergyRoutines& routines, const ZoneHourStart& start, BuildingHourSums& sums) {
+  if (start.start_fault) std::rethrow_exception(start.start_fault);
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
-  const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
-  AddHourToMonthly(zone.QscIni, at.month, collectors.production);
-  AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
-  AddHourToMonthly(zone.QfuelAuxS, at.month, collectors.auxiliary);
-  if (evaluated) {
-    const char* caption = "Energy produced by solar collectors [Wh]";
-    if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
-    else WriteZoneResultText(run, at, 16, caption, "0");
-  }
+  const CollectorCall& collectors = start.collectors;
   sums.collectors += collectors.production;
-
-  const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
-  AddHourToMonthly(zone.Qfv, at.month, panels);
-  if (evaluated) {
-    const char* caption = "Energy produced by PV panels [Wh]";
-    if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
-    else WriteZoneResultText(run, at, 20, caption, "0");
-  }
-  sums.panels += panels;
-  zone.akt_Qfv = panels;
+  sums.panels += start.panels;
 
   ZoneUses uses;
-  uses.lighting = LightingDeliveredEnergy(run, at, record).total;
+  uses.lighting = start.lighting;
   uses.hot_water = HotWaterDeliveredEnergy(run, at, record, collectors.useful, climate.Te);
   uses.heating = routines.Heating(run, at, record, climate.Te);
   uses.cooling = routines.Cooling(run, at, record, climate.Te);
@@ -205,37 +247,79 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
     SetResultCell(run.files.BuildingCsv, row, 15 + i, values[i], run.decimal_separator);
 }
 
-void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, const MonthDay& date,
-                   const std::vector<int>& zones, const std::vector<ZoneRecord>& records,
-                   const DailyLoopSettings& settings, DeliveredEnergyRoutines& routines) {
+// Runs work(0) .. work(count - 1) on the crew, or one after another without one, and raises the fault
+// of the lowest-numbered piece that failed.
+void RunZonePieces(WorkCrew* crew, std::size_t count, const std::function<void(std::size_t)>& work) {
+  if (crew == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) work(i);
+    return;
+  }
+  if (const std::exception_ptr fault = crew->Run(count, work)) std::rethrow_exception(fault);
+}
+
+struct HourLoop {
+  DeliveredEnergyRun& run;
+  const std::vector<int>& zones;
+  const std::vector<ZoneRecord>& records;
+  const DailyLoopSettings& settings;
+  DeliveredEnergyRoutines& routines;
+  WorkCrew* crew;
+  std::vector<ZoneHourStart> starts;
+  std::vector<EmissionsCall> emissions;
+};
+
+void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDay& date) {
+  DeliveredEnergyRun& run = loop.run;
+  const std::vector<int>& zones = loop.zones;
+  DeliveredEnergyRoutines& routines = loop.routines;
   RunContext& rc = run.rc;
   rc.carriers.pools.ClearHour();
   BuildingHourSums sums;
   const ClimateHour climate = GetClimateHour(run.files, day, hour);
   CheckSourceCapacities(rc, climate.Te, rc.options.WithSystemCapacities);
-  for (int z : zones) ReadNeeds(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+  auto at_zone = [&](std::size_t i) { return DeliveredZoneHour{variant, zones[i], day, hour, date.month}; };
+  // The starts hold their faults: a zone's start must not stop the hour before the zones ahead of it
+  // have run their coupled rest, which may stop it first.
+  RunZonePieces(loop.crew, zones.size(), [&](std::size_t i) {
+    loop.starts[i] = ZoneHourStart{};
+    StartZoneHour(run, at_zone(i), loop.records[i], routines, loop.starts[i]);
+  });
+  for (const ZoneHourStart& start : loop.starts)
+    if (start.needs_fault) std::rethrow_exception(start.needs_fault);
   for (std::size_t i = 0; i < zones.size(); ++i)
-    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, records[i], climate, routines, sums);
+    ZonePass(run, at_zone(i), loop.records[i], climate, routines, loop.starts[i], sums);
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
-    for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (std::size_t i = 0; i < zones.size(); ++i) WriteCollectorAndPanelColumns(run, at_zone(i));
   rc.carriers.pools.SharedBatteryEnergy = SharedBatteryEnergy(rc, zones);
   if (variant == 1) {
     const float generators = FiniteOrZero(routines.SharedElectricityAndGenerators(run, building_hour));
     sums.uses.compensation += generators;
     sums.total += generators;
-    for (int z : zones) WritePanelUseColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (std::size_t i = 0; i < zones.size(); ++i) WritePanelUseColumns(run, at_zone(i));
     routines.Export(run, building_hour);
   }
-  for (int z : zones) {
-    const EmissionsCall e = routines.PrimaryEnergy(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+  // Each zone's primary energy reads its own carriers and the export factors set above and writes its
+  // own sums and table; the building's sums are then added in zone order.
+  RunZonePieces(loop.crew, zones.size(),
+                [&](std::size_t i) { loop.emissions[i] = routines.PrimaryEnergy(run, at_zone(i)); });
+  for (const EmissionsCall& e : loop.emissions) {
     sums.primary += FiniteOrZero(e.primary_energy);
     sums.co2 += FiniteOrZero(e.co2);
   }
-  if (zones.size() <= 1 && settings.unheated_space_count <= 0) return;
+  if (zones.size() <= 1 && loop.settings.unheated_space_count <= 0) return;
   float export_value = 0;
   if (variant == 1) WriteBuildingProduction(run, building_hour, zones, sums, export_value);
-  WriteBuildingUses(run, building_hour, settings.unheated_space_count, sums, export_value);
+  WriteBuildingUses(run, building_hour, loop.settings.unheated_space_count, sums, export_value);
+}
+
+// One crew for the whole pass: as many threads as the zones can use, none for a single zone or for
+// routines that must be called from one thread.
+std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, const DeliveredEnergyRoutines& routines,
+                                      std::size_t zones) {
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  if (!settings.zones_side_by_side || !routines.ZonesSideBySide() || threads < 2) return nullptr;
+  return std::make_unique<WorkCrew>(threads);
 }
 
 }  // namespace
@@ -275,11 +359,14 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.
   run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
+  const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, routines, zones.size());
+  HourLoop loop{run, zones, records, settings, routines, crew.get(), std::vector<ZoneHourStart>(zones.size()),
+                std::vector<EmissionsCall>(zones.size())};
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
     rc.report.ShowProgress(100 * day / 365);
     const MonthDay date = *DayToMonth(day);
-    for (int hour = 1; hour <= 24; ++hour) CalculateHour(run, variant, day, hour, date, zones, records, settings, routines);
+    for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
   }
 }
 

@@ -131,7 +131,7 @@ HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZo
 void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                        float hot) {
   const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, names_, hour, hot, record);
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {

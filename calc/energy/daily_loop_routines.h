@@ -23,7 +23,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   // `names` gives the carriers' protocol names (by code, and the reference headings); the unheated
   // spaces (DailyLoopSettings::unheated_space_count) count in the hour's export limit.
   PerUseRoutines(CarrierNames names, int unheated_space_count)
-      : names_(names), unheated_space_count_(unheated_space_count) {}
+      : names_(names), name_table_(names), unheated_space_count_(unheated_space_count) {}
 
   void BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones, const std::vector<ZoneRecord>& records) override;
   CollectorCall Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
@@ -43,9 +43,11 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   float SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
   void Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
   EmissionsCall PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
+  [[nodiscard]] bool ZonesSideBySide() const override { return true; }
 
  private:
   CarrierNames names_;
+  CarrierNameTable name_table_;
   int unheated_space_count_ = 0;
   // Heating's and cooling's inputs of each zone of the pass with their record's part filled (BeginPass);
   // each hour fills in the rest. A zone not held here has its inputs read whole every hour.
