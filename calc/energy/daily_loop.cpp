@@ -81,7 +81,6 @@ struct ZoneHourStart {
 
 void StartZoneHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                    DeliveredEnergyRoutines& routines, ZoneHourStart& start) {
-  OpenZoneResultLine(run, at);
   try {
     ReadNeeds(run, at);
   } catch (...) {
@@ -302,10 +301,8 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   }
   // Each zone's primary energy reads its own carriers and the export factors set above and writes its
   // own sums and table; the building's sums are then added in zone order.
-  RunZonePieces(loop.crew, zones.size(), [&](std::size_t i) {
-    CloseZoneResultLine(run, zones[i]);
-    loop.emissions[i] = routines.PrimaryEnergy(run, at_zone(i));
-  });
+  RunZonePieces(loop.crew, zones.size(),
+                [&](std::size_t i) { loop.emissions[i] = routines.PrimaryEnergy(run, at_zone(i)); });
   for (const EmissionsCall& e : loop.emissions) {
     sums.primary += FiniteOrZero(e.primary_energy);
     sums.co2 += FiniteOrZero(e.co2);
@@ -352,7 +349,6 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
   run.hotWaterSystems.resize(zone_count);
   run.supplies.resize(zone_count);
-  run.zoneLines = std::vector<std::optional<FixedCellLine>>(zone_count);
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
     const auto index = static_cast<std::size_t>(z - 1);

@@ -54,28 +54,10 @@ void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, i
   if (auto* table = ZoneResultRowOf(run, at, column, caption, row)) table->set_cell(row, column, text);
 }
 
-void OpenZoneResultLine(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  const auto index = static_cast<std::size_t>(at.zone - 1);
-  if (at.zone < 1 || index >= run.zoneLines.size()) return;
-  auto& slot = run.files.ZoneCsv.at(index);
-  if (!slot) return;
-  run.zoneLines[index].emplace(*slot, ResultBlockStart(at.variant) + HourOfYear(at.day, at.hour));
-}
-
-void CloseZoneResultLine(DeliveredEnergyRun& run, int zone) {
-  const auto index = static_cast<std::size_t>(zone - 1);
-  if (zone >= 1 && index < run.zoneLines.size()) run.zoneLines[index].reset();  // writes what was gathered
-}
-
 void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
   int row = 0;
-  auto* table = ZoneResultRowOf(run, at, column, caption, row);
-  if (table == nullptr) return;
-  if (FixedCellLine* line = HeldForZone(run.zoneLines, at.zone)) {
-    line->Fixed(column, std::isfinite(value) ? value : 0.0f, 3, run.decimal_separator);
-    return;
-  }
-  SetResultCell(*table, row, column, value, run.decimal_separator);
+  if (auto* table = ZoneResultRowOf(run, at, column, caption, row))
+    SetResultCell(*table, row, column, value, run.decimal_separator);
 }
 
 }  // namespace calc

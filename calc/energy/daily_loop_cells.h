@@ -10,7 +10,6 @@
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/run_context.h"
 
@@ -53,10 +52,6 @@ struct DeliveredEnergyRun {
   std::vector<std::optional<ZoneSupplies>> supplies = {};
   // Empty: the takers look at every zone.
   std::optional<SharingZones> sharing = {};
-  // The result line of each zone's hour while the hour runs, by zone (index zone - 1): the numbers the
-  // routines write there are gathered and handed to the zone's table in one go, instead of the table
-  // finding the line again for every cell. Only the zone's own routines write to its line.
-  std::vector<std::optional<FixedCellLine>> zoneLines = {};
 };
 
 // An included zone that shares its PV storage with other zones (use 3 or 4).
@@ -92,11 +87,6 @@ struct DeliveredZoneHour {
 
 // Writes a number into a result cell as the result cells hold it; a value that is not finite as 0.
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator);
-
-// From OpenZoneResultLine to CloseZoneResultLine, WriteZoneResultCell gathers the numbers of the
-// zone-hour's row (when the run holds lines, see DeliveredEnergyRun::zoneLines).
-void OpenZoneResultLine(DeliveredEnergyRun& run, const DeliveredZoneHour& at);
-void CloseZoneResultLine(DeliveredEnergyRun& run, int zone);
 
 // Writes `value` into `column` of the zone-hour's row of the variant's block, and `caption` into the
 // block's caption row when the hour is day 1, hour 1.
