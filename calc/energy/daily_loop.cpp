@@ -248,13 +248,15 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
 }
 
 // Runs work(0) .. work(count - 1) on the crew, or one after another without one, and raises the fault
-// of the lowest-numbered piece that failed.
-void RunZonePieces(WorkCrew* crew, std::size_t count, const std::function<void(std::size_t)>& work) {
+// of the lowest-numbered piece that failed. The crew gets the work by reference: wrapping the pieces'
+// captures for every hour would cost an allocation each time.
+template <class Work>
+void RunZonePieces(WorkCrew* crew, std::size_t count, const Work& work) {
   if (crew == nullptr) {
     for (std::size_t i = 0; i < count; ++i) work(i);
     return;
   }
-  if (const std::exception_ptr fault = crew->Run(count, work)) std::rethrow_exception(fault);
+  if (const std::exception_ptr fault = crew->Run(count, std::cref(work))) std::rethrow_exception(fault);
 }
 
 struct HourLoop {

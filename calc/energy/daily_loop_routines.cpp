@@ -86,6 +86,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   heating_.assign(count, std::nullopt);
   cooling_.assign(count, std::nullopt);
   air_names_.assign(count, std::nullopt);
+  zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     if (zones[i] < 1) continue;
     const auto index = static_cast<std::size_t>(zones[i] - 1);
@@ -148,9 +149,13 @@ float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, co
 
 void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   RunContext& rc = run.rc;
-  const std::vector<int> zones = IncludedZones(rc);
-  std::vector<float> delivered;
-  std::vector<ZoneExportHour> pv, chp;
+  const std::vector<int>& zones = zones_;
+  std::vector<float>& delivered = export_delivered_;
+  std::vector<ZoneExportHour>& pv = export_pv_;
+  std::vector<ZoneExportHour>& chp = export_chp_;
+  delivered.clear();
+  pv.clear();
+  chp.clear();
   for (int z : zones) {
     const Zone& zone = rc.Zones.At(z);
     const Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
@@ -158,7 +163,8 @@ void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at
     pv.push_back(PvExportOf(zone, c));
     chp.push_back(ChpExportOf(zone, c));
   }
-  std::vector<UnheatedSpaceDelivered> unheated;
+  std::vector<UnheatedSpaceDelivered>& unheated = export_unheated_;
+  unheated.clear();
   for (int k = 0; k < unheated_space_count_; ++k) {
     const UnheatedZone& u = rc.buildings.UnheatedZones.at(static_cast<std::size_t>(k));
     unheated.push_back({u.QfuelL[0], u.QfuelF[0], u.QfuelOther[0]});

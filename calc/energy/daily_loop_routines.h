@@ -14,6 +14,7 @@
 #include "calc/energy/air_transport.h"
 #include "calc/energy/cooling_delivered.h"
 #include "calc/energy/daily_loop.h"
+#include "calc/energy/export_electricity.h"
 #include "calc/energy/zone_carriers.h"
 
 namespace calc {
@@ -55,6 +56,11 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   std::vector<std::optional<HeatingHourInputs>> heating_;
   std::vector<std::optional<CoolingHourInputs>> cooling_;
   std::vector<std::optional<AirTransportNames>> air_names_;  // the same for the names air transport asks for
+  std::vector<int> zones_;  // the pass's included zones (BeginPass)
+  // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
+  std::vector<float> export_delivered_;
+  std::vector<ZoneExportHour> export_pv_, export_chp_;
+  std::vector<UnheatedSpaceDelivered> export_unheated_;
 };
 
 [[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/energy/daily_loop_routines.h"
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/lighting_delivered.h"
 #include "common/records/record_file.h"
@@ -27,6 +28,54 @@ TEST(DailyLoop, AYearOfOneZoneByVariant) {
     EXPECT_EQ(f.Cell(1, variant, 8760, 16), variant == 1 ? "0" : "");
     EXPECT_EQ(f.Cell(1, variant, 8760, 20), variant == 1 ? "0" : "");
     EXPECT_EQ(f.rc->hourly.BuildingCsv.row_count(), 0);
+  }
+}
+
+std::string CarrierByCode(int code) { return "nositel " + std::to_string(code); }
+std::string CarrierHeading(int code) { return "reference " + std::to_string(code); }
+
+// Six zones whose lighting, appliances and emergency lighting differ by zone and hour, through the
+// calculation's routines: the zones of an hour side by side must write the zone tables, the building
+// table and the zones' sums exactly as one zone after another does.
+std::string SixZonesOfAVariant(int variant, bool side_by_side) {
+  constexpr int kZones = 6;
+  testing::DeliveredEnergyFixture f(kZones);
+  std::vector<common::records::ZoneRecord> records(kZones);
+  for (int z = 1; z <= kZones; ++z) {
+    auto& r = records[static_cast<std::size_t>(z - 1)];
+    r.set_u8("SpotrebiceJenZisky", z % 3 == 0 ? 1 : 0);
+    r.set_u8("osv_InstalNouzOsv", z % 2);
+    r.set_f32("osv_NouzOsv_DodE", 0.7f * static_cast<float>(z));
+    r.set_f32("CistaPodlPlocha", 40.0f + static_cast<float>(z));
+    f.rc->Zones.At(z).CistaPodlPlocha = 40.0f + static_cast<float>(z);
+    for (int n = 1; n <= 8760; ++n) {
+      f.Result(z, variant, n, kLightingColumn, static_cast<float>((n * (z + 3)) % 97) / 7.0f);
+      f.Input(z, n, 8, static_cast<float>((n + 5 * z) % 11) / 3.0f);
+    }
+  }
+  EXPECT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
+  DailyLoopSettings settings{0, ','};
+  settings.zones_side_by_side = side_by_side;
+  DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, *routines);
+  std::string out = f.rc->hourly.BuildingCsv.save_text();
+  for (int z = 1; z <= kZones; ++z) {
+    out += f.Table(z).save_text();
+    const Zone& zone = f.rc->Zones.At(z);
+    for (std::size_t m = 0; m <= 12; ++m)
+      out += std::to_string(zone.QfuelL[m]) + ";" + std::to_string(zone.QfuelAppl[m]) + ";" +
+             std::to_string(zone.Qfuel[m]) + ";";
+    out += "\n";
+  }
+  return out;
+}
+
+TEST(DailyLoop, ZonesOfAnHourSideBySideWriteWhatOneAfterAnotherWrites) {
+  for (int variant : {1, 2}) {
+    const std::string one_after_another = SixZonesOfAVariant(variant, false);
+    ASSERT_GT(one_after_another.size(), 100000u) << variant;
+    EXPECT_NE(one_after_another.find(kTotalCaption), std::string::npos) << variant;
+    EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true)) << "the tables or sums differ, variant " << variant;
   }
 }
 
