@@ -278,6 +278,7 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   rc.carriers.pools.ClearHour();
   BuildingHourSums sums;
   const ClimateHour climate = GetClimateHour(run.files, day, hour);
+  run.hourClimate = DeliveredEnergyRun::HeldClimate{day, hour, climate};
   CheckSourceCapacities(rc, climate.Te, rc.options.WithSystemCapacities);
   auto at_zone = [&](std::size_t i) { return DeliveredZoneHour{variant, zones[i], day, hour, date.month}; };
   // The starts hold their faults: a zone's start must not stop the hour before the zones ahead of it
@@ -351,6 +352,8 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
   run.hotWaterSystems.resize(zone_count);
   run.supplies.resize(zone_count);
+  run.collectorSystems.resize(zone_count);
+  run.pvSystems.resize(zone_count);
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
     const auto index = static_cast<std::size_t>(z - 1);

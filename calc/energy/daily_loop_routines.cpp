@@ -29,11 +29,14 @@ int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthD
 
 // Heat the zone's collectors produce in the hour [Wh]: the hourly series the zone entered, or the
 // collector systems of its collector file under the hour's sun and climate.
-double CollectorProduction(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
+double CollectorProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
+  using Layout = common::records::CollectorSystemRecordLayout;
   if (zone.sk_PrimoZadanaProdukce) return GetZoneHourSCDirect(run.files, at.zone, at.day, at.hour);
-  const auto systems =
-      ReadSolarSystemRecords<common::records::CollectorSystemRecordLayout>(run.rc.options.TaskPrefix, at.zone);
-  const SolarSystemHour hour = SolarSystemHourOf(GetClimateHour(run.files, at.day, at.hour), at.month,
+  std::vector<common::records::Record<Layout>> read;
+  const std::string& prefix = run.rc.options.TaskPrefix;
+  HeldSolarSystems<Layout>* held = HeldSystemsOfZone(run.collectorSystems, at.zone);
+  const auto& systems = held != nullptr ? held->Of(prefix, at.zone) : (read = ReadSolarSystemRecords<Layout>(prefix, at.zone));
+  const SolarSystemHour hour = SolarSystemHourOf(ClimateOfHour(run, at.day, at.hour), at.month,
                                                  DayOfMonth(at.day), at.hour, run.rc.task.SiteLatitude,
                                                  run.rc.task.GroundAlbedo);
   return CollectorSystemsHourOutput(systems, hour);
@@ -75,8 +78,10 @@ CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const Delivere
 
 float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord&) {
   const PhotovoltaicsCall call{at.variant, at.zone, at.month, DayOfMonth(at.day), at.day, at.hour};
+  const ClimateHour climate = ClimateOfHour(run, at.day, at.hour);
   return CalculatePhotovoltaics(call, run.rc.Zones.At(at.zone), run.files, run.rc.options.TaskPrefix,
-                                run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo);
+                                run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo,
+                                HeldSystemsOfZone(run.pvSystems, at.zone), &climate);
 }
 
 void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones,
