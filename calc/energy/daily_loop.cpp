@@ -1,6 +1,7 @@
 #include "calc/energy/daily_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -44,92 +45,100 @@ void AddUses(ZoneUses& sum, const ZoneUses& u) {
   sum.compensation += u.compensation;
 }
 
-void ReadNeeds(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  Zone& zone = run.rc.Zones.At(at.zone);
+// What a zone-hour reads of the zone's own table: the energy-need pass's results and the lighting.
+struct ZoneHourReading {
+  float operative = 0, air = 0, heating = 0, cooling = 0, humidification = 0, dehumidification = 0;
+  float usable_waste_heat = 0;
+  LightingHour lighting;
+  std::exception_ptr needs_fault;     // the needs could not be read
+  std::exception_ptr lighting_fault;  // the lighting could not be read
+};
+using ZoneDayReading = std::array<ZoneHourReading, 24>;
+
+void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone, ZoneHourReading& r) {
   const int block = ResultBlockStart(at.variant);
   const HourlyFiles& f = run.files;
-  zone.akt_Vypoctena_Ti_oper = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
-  zone.akt_Vypoctena_Ti_vzduch = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Vytapeni = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Chlazeni = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Zvlhcovani = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Odvlhcovani = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_VyuzitelneOdpadTeplo = 0;
-  if (at.variant != 1) {
-    zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
-    return;
-  }
-  if (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0) {
+  r.operative = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
+  r.air = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
+  r.heating = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
+  r.cooling = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
+  r.humidification = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
+  r.dehumidification = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
+  if (at.variant == 1 && (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0)) {
     const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
     const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
-    zone.akt_VyuzitelneOdpadTeplo = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
+    r.usable_waste_heat = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
   }
 }
 
-// The part of a zone's hour that touches only the zone itself: its needs read back, its collectors'
-// and panels' production and its lighting, each written to the zone's own table and months. Nothing
-// the other zones' hours do reads or writes what it reads or writes (the collector pool that
-// ShareCollectorSurplus keeps changes only the zones before the one sharing, after their own start),
-// so the zones of an hour start side by side, before the coupled rest runs in zone order.
-struct ZoneHourStart {
-  CollectorCall collectors;
-  float panels = 0;
-  float lighting = 0;
-  std::exception_ptr needs_fault;  // raised before any zone's rest, as the needs are read first
-  std::exception_ptr start_fault;  // raised at the zone's turn
-};
-
-void StartZoneHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
-                   DeliveredEnergyRoutines& routines, ZoneHourStart& start) {
-  try {
-    ReadNeeds(run, at);
-  } catch (...) {
-    start.needs_fault = std::current_exception();
-    return;
-  }
-  try {
-    Zone& zone = run.rc.Zones.At(at.zone);
-    const bool evaluated = at.variant == 1;
-    const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
-    AddHourToMonthly(zone.QscIni, at.month, collectors.production);
-    AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
-    AddHourToMonthly(zone.QfuelAuxS, at.month, collectors.auxiliary);
-    if (evaluated) {
-      const char* caption = "Energy produced by solar collectors [Wh]";
-      if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
-      else WriteZoneResultText(run, at, 16, caption, "0");
+// A zone's day read from its table: what each hour reads there is what the energy-need pass and the
+// task wrote, which nothing in this pass changes before the hour has read it (the lighting column is
+// written over only in its own hour's row, after the reading), and the zone's settings read with it
+// stay as they are for the pass. So the zones' days are read side by side, and the hours then run
+// in their order with what was read. A reading that fails stops the zone's day; its fault is raised
+// where the hour would have met it.
+void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const ZoneRecord& record, int day,
+                 int month, ZoneDayReading& out) {
+  const Zone& zone = run.rc.Zones.At(zone_number);
+  out.fill(ZoneHourReading{});
+  for (int hour = 1; hour <= 24; ++hour) {
+    const DeliveredZoneHour at{variant, zone_number, day, hour, month};
+    ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
+    try {
+      ReadNeeds(run, at, zone, r);
+    } catch (...) {
+      r.needs_fault = std::current_exception();
+      return;
     }
-    start.collectors = collectors;
-
-    const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
-    AddHourToMonthly(zone.Qfv, at.month, panels);
-    if (evaluated) {
-      const char* caption = "Energy produced by PV panels [Wh]";
-      if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
-      else WriteZoneResultText(run, at, 20, caption, "0");
+    try {
+      r.lighting = LightingOfHour(run, at, record, zone.CistaPodlPlocha);
+    } catch (...) {
+      r.lighting_fault = std::current_exception();
+      return;
     }
-    start.panels = panels;
-    zone.akt_Qfv = panels;
-    start.lighting = LightingDeliveredEnergy(run, at, record).total;
-  } catch (...) {
-    start.start_fault = std::current_exception();
   }
 }
 
-// The coupled rest of the zone's hour, in zone order: hot water, heating and cooling draw on sources
-// and pools the zones share, the collector surplus passes from zone to zone, the own electricity
-// fills the building's pools.
+void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
+  zone.akt_Vypoctena_Ti_oper = r.operative;
+  zone.akt_Vypoctena_Ti_vzduch = r.air;
+  zone.akt_Potreba_Vytapeni = r.heating;
+  zone.akt_Potreba_Chlazeni = r.cooling;
+  zone.akt_Potreba_Zvlhcovani = r.humidification;
+  zone.akt_Potreba_Odvlhcovani = r.dehumidification;
+  zone.akt_VyuzitelneOdpadTeplo = r.usable_waste_heat;
+  if (variant != 1) zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
+}
+
 void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, const ZoneHourStart& start, BuildingHourSums& sums) {
-  if (start.start_fault) std::rethrow_exception(start.start_fault);
+              DeliveredEnergyRoutines& routines, const ZoneHourReading& reading, BuildingHourSums& sums) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
-  const CollectorCall& collectors = start.collectors;
+  const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
+  AddHourToMonthly(zone.QscIni, at.month, collectors.production);
+  AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
+  AddHourToMonthly(zone.QfuelAuxS, at.month, collectors.auxiliary);
+  if (evaluated) {
+    const char* caption = "Energy produced by solar collectors [Wh]";
+    if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
+    else WriteZoneResultText(run, at, 16, caption, "0");
+  }
   sums.collectors += collectors.production;
-  sums.panels += start.panels;
 
+  const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
+  AddHourToMonthly(zone.Qfv, at.month, panels);
+  if (evaluated) {
+    const char* caption = "Energy produced by PV panels [Wh]";
+    if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
+    else WriteZoneResultText(run, at, 20, caption, "0");
+  }
+  sums.panels += panels;
+  zone.akt_Qfv = panels;
+
+  if (reading.lighting_fault) std::rethrow_exception(reading.lighting_fault);
+  const float lighting = BookLightingHour(run, at, reading.lighting).total;
   ZoneUses uses;
-  uses.lighting = start.lighting;
+  uses.lighting = lighting;
   uses.hot_water = HotWaterDeliveredEnergy(run, at, record, collectors.useful, climate.Te);
   uses.heating = routines.Heating(run, at, record, climate.Te);
   uses.cooling = routines.Cooling(run, at, record, climate.Te);
@@ -247,28 +256,28 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
     SetResultCell(run.files.BuildingCsv, row, 15 + i, values[i], run.decimal_separator);
 }
 
-// Runs work(0) .. work(count - 1) on the crew, or one after another without one, and raises the fault
-// of the lowest-numbered piece that failed. The crew gets the work by reference: wrapping the pieces'
-// captures for every hour would cost an allocation each time.
-template <class Work>
-void RunZonePieces(WorkCrew* crew, std::size_t count, const Work& work) {
-  if (crew == nullptr) {
-    for (std::size_t i = 0; i < count; ++i) work(i);
-    return;
-  }
-  if (const std::exception_ptr fault = crew->Run(count, std::cref(work))) std::rethrow_exception(fault);
-}
-
 struct HourLoop {
   DeliveredEnergyRun& run;
   const std::vector<int>& zones;
   const std::vector<ZoneRecord>& records;
   const DailyLoopSettings& settings;
   DeliveredEnergyRoutines& routines;
-  WorkCrew* crew;
-  std::vector<ZoneHourStart> starts;
-  std::vector<EmissionsCall> emissions;
+  std::vector<ZoneDayReading> readings;  // by the zones' order
 };
+
+// The day's readings of every zone, side by side on the crew when there is one (each piece reads only
+// its own zone's table and settings), else one zone after another.
+void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int month) {
+  const auto read = [&](std::size_t i) {
+    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, loop.readings[i]);
+  };
+  if (crew == nullptr) {
+    for (std::size_t i = 0; i < loop.zones.size(); ++i) read(i);
+    return;
+  }
+  // The pieces hold their faults in the readings; nothing else is thrown.
+  if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(read))) std::rethrow_exception(fault);
+}
 
 void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDay& date) {
   DeliveredEnergyRun& run = loop.run;
@@ -280,33 +289,28 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   const ClimateHour climate = GetClimateHour(run.files, day, hour);
   run.hourClimate = DeliveredEnergyRun::HeldClimate{day, hour, climate};
   CheckSourceCapacities(rc, climate.Te, rc.options.WithSystemCapacities);
-  auto at_zone = [&](std::size_t i) { return DeliveredZoneHour{variant, zones[i], day, hour, date.month}; };
-  // The starts hold their faults: a zone's start must not stop the hour before the zones ahead of it
-  // have run their coupled rest, which may stop it first.
-  RunZonePieces(loop.crew, zones.size(), [&](std::size_t i) {
-    loop.starts[i] = ZoneHourStart{};
-    StartZoneHour(run, at_zone(i), loop.records[i], routines, loop.starts[i]);
-  });
-  for (const ZoneHourStart& start : loop.starts)
-    if (start.needs_fault) std::rethrow_exception(start.needs_fault);
+  const auto slot = static_cast<std::size_t>(hour - 1);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const ZoneHourReading& r = loop.readings[i][slot];
+    if (r.needs_fault) std::rethrow_exception(r.needs_fault);
+    SetNeeds(rc.Zones.At(zones[i]), variant, r);
+  }
   for (std::size_t i = 0; i < zones.size(); ++i)
-    ZonePass(run, at_zone(i), loop.records[i], climate, routines, loop.starts[i], sums);
+    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i], climate, routines,
+             loop.readings[i][slot], sums);
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
-    for (std::size_t i = 0; i < zones.size(); ++i) WriteCollectorAndPanelColumns(run, at_zone(i));
+    for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
   rc.carriers.pools.SharedBatteryEnergy = SharedBatteryEnergy(rc, zones);
   if (variant == 1) {
     const float generators = FiniteOrZero(routines.SharedElectricityAndGenerators(run, building_hour));
     sums.uses.compensation += generators;
     sums.total += generators;
-    for (std::size_t i = 0; i < zones.size(); ++i) WritePanelUseColumns(run, at_zone(i));
+    for (int z : zones) WritePanelUseColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
     routines.Export(run, building_hour);
   }
-  // Each zone's primary energy reads its own carriers and the export factors set above and writes its
-  // own sums and table; the building's sums are then added in zone order.
-  RunZonePieces(loop.crew, zones.size(),
-                [&](std::size_t i) { loop.emissions[i] = routines.PrimaryEnergy(run, at_zone(i)); });
-  for (const EmissionsCall& e : loop.emissions) {
+  for (int z : zones) {
+    const EmissionsCall e = routines.PrimaryEnergy(run, DeliveredZoneHour{variant, z, day, hour, date.month});
     sums.primary += FiniteOrZero(e.primary_energy);
     sums.co2 += FiniteOrZero(e.co2);
   }
@@ -316,12 +320,10 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   WriteBuildingUses(run, building_hour, loop.settings.unheated_space_count, sums, export_value);
 }
 
-// One crew for the whole pass: as many threads as the zones can use, none for a single zone or for
-// routines that must be called from one thread.
-std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, const DeliveredEnergyRoutines& routines,
-                                      std::size_t zones) {
+// One crew for the whole pass: as many threads as the zones can use, none for a single zone.
+std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
   const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
-  if (!settings.zones_side_by_side || !routines.ZonesSideBySide() || threads < 2) return nullptr;
+  if (!settings.zones_side_by_side || threads < 2) return nullptr;
   return std::make_unique<WorkCrew>(threads);
 }
 
@@ -364,13 +366,13 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.
   run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
-  const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, routines, zones.size());
-  HourLoop loop{run, zones, records, settings, routines, crew.get(), std::vector<ZoneHourStart>(zones.size()),
-                std::vector<EmissionsCall>(zones.size())};
+  const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, zones.size());
+  HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
     rc.report.ShowProgress(100 * day / 365);
     const MonthDay date = *DayToMonth(day);
+    ReadZoneDays(crew.get(), loop, variant, day, date.month);
     for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
   }
 }

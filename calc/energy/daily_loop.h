@@ -75,17 +75,13 @@ class DeliveredEnergyRoutines {
   // Variant 1: the export limit of the hour and the PV and CHP export.
   virtual void Export(DeliveredEnergyRun&, const DeliveredZoneHour&) {}
   virtual EmissionsCall PrimaryEnergy(DeliveredEnergyRun&, const DeliveredZoneHour&) { return {}; }
-  // True when Collectors, Photovoltaics and PrimaryEnergy may be called for the zones of an hour from
-  // several threads at once (each call touching only its own zone). A routine set that records its calls
-  // keeps the default and is called from one thread.
-  [[nodiscard]] virtual bool ZonesSideBySide() const { return false; }
 };
 
 // Run values the loop needs besides the context.
 struct DailyLoopSettings {
   int unheated_space_count = 0;
   char decimal_separator = ',';
-  // The zone-local parts of an hour (see daily_loop.cpp) on several threads when the routines allow it.
+  // The zones' days read from their tables on several threads (see daily_loop.cpp).
   bool zones_side_by_side = true;
 };
 

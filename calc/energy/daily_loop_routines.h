@@ -44,7 +44,6 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   float SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
   void Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
   EmissionsCall PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
-  [[nodiscard]] bool ZonesSideBySide() const override { return true; }
 
  private:
   CarrierNames names_;
