@@ -59,8 +59,8 @@ struct DeliveredEnergyRun {
   // from their files for every hour. Empty: read every hour.
   std::vector<HeldSolarSystems<common::records::CollectorSystemRecordLayout>> collectorSystems = {};
   std::vector<HeldSolarSystems<common::records::PvSystemRecordLayout>> pvSystems = {};
-  // The climate of the hour being calculated, read before the zones of the hour run side by side (the
-  // climate table is not to be read from several threads at once). Another hour is read from the table.
+  // The climate of the hour being calculated, read once for the hour: the collectors and panels of
+  // every zone take it. Another hour is read from the table.
   struct HeldClimate {
     int day = 0, hour = 0;
     ClimateHour climate;
