@@ -1,7 +1,11 @@
 #include "calc/energy/daily_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "calc/energy/carrier_records.h"
@@ -10,6 +14,8 @@
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
 #include "calc/model/calendar.h"
+#include "calc/run/parallel_work.h"
+#include "calc/run/work_crew.h"
 #include "calc/zones/zone_record_reading.h"
 
 namespace calc {
@@ -39,30 +45,73 @@ void AddUses(ZoneUses& sum, const ZoneUses& u) {
   sum.compensation += u.compensation;
 }
 
-void ReadNeeds(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  Zone& zone = run.rc.Zones.At(at.zone);
+// What a zone-hour reads of the zone's own table: the energy-need pass's results and the lighting.
+struct ZoneHourReading {
+  float operative = 0, air = 0, heating = 0, cooling = 0, humidification = 0, dehumidification = 0;
+  float usable_waste_heat = 0;
+  LightingHour lighting;
+  std::exception_ptr needs_fault;     // the needs could not be read
+  std::exception_ptr lighting_fault;  // the lighting could not be read
+};
+using ZoneDayReading = std::array<ZoneHourReading, 24>;
+
+void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone, ZoneHourReading& r) {
   const int block = ResultBlockStart(at.variant);
   const HourlyFiles& f = run.files;
-  zone.akt_Vypoctena_Ti_oper = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
-  zone.akt_Vypoctena_Ti_vzduch = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Vytapeni = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Chlazeni = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Zvlhcovani = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_Potreba_Odvlhcovani = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
-  zone.akt_VyuzitelneOdpadTeplo = 0;
-  if (at.variant != 1) {
-    zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
-    return;
-  }
-  if (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0) {
+  r.operative = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
+  r.air = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
+  r.heating = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
+  r.cooling = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
+  r.humidification = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
+  r.dehumidification = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
+  if (at.variant == 1 && (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0)) {
     const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
     const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
-    zone.akt_VyuzitelneOdpadTeplo = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
+    r.usable_waste_heat = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
   }
 }
 
+// A zone's day read from its table: what each hour reads there is what the energy-need pass and the
+// task wrote, which nothing in this pass changes before the hour has read it (the lighting column is
+// written over only in its own hour's row, after the reading), and the zone's settings read with it
+// stay as they are for the pass. So the zones' days are read side by side, and the hours then run
+// in their order with what was read. A reading that fails stops the zone's day; its fault is raised
+// where the hour would have met it.
+void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const ZoneRecord& record, int day,
+                 int month, ZoneDayReading& out) {
+  const Zone& zone = run.rc.Zones.At(zone_number);
+  out.fill(ZoneHourReading{});
+  for (int hour = 1; hour <= 24; ++hour) {
+    const DeliveredZoneHour at{variant, zone_number, day, hour, month};
+    ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
+    try {
+      ReadNeeds(run, at, zone, r);
+    } catch (...) {
+      r.needs_fault = std::current_exception();
+      return;
+    }
+    try {
+      r.lighting = LightingOfHour(run, at, record, zone.CistaPodlPlocha);
+    } catch (...) {
+      r.lighting_fault = std::current_exception();
+      return;
+    }
+  }
+}
+
+void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
+  zone.akt_Vypoctena_Ti_oper = r.operative;
+  zone.akt_Vypoctena_Ti_vzduch = r.air;
+  zone.akt_Potreba_Vytapeni = r.heating;
+  zone.akt_Potreba_Chlazeni = r.cooling;
+  zone.akt_Potreba_Zvlhcovani = r.humidification;
+  zone.akt_Potreba_Odvlhcovani = r.dehumidification;
+  zone.akt_VyuzitelneOdpadTeplo = r.usable_waste_heat;
+  if (variant != 1) zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
+}
+
 void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, BuildingHourSums& sums) {
+              DeliveredEnergyRoutines& routines, const ZoneHourReading& reading, BuildingHourSums& sums) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
@@ -86,8 +135,10 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
   sums.panels += panels;
   zone.akt_Qfv = panels;
 
+  if (reading.lighting_fault) std::rethrow_exception(reading.lighting_fault);
+  const float lighting = BookLightingHour(run, at, reading.lighting).total;
   ZoneUses uses;
-  uses.lighting = LightingDeliveredEnergy(run, at, record).total;
+  uses.lighting = lighting;
   uses.hot_water = HotWaterDeliveredEnergy(run, at, record, collectors.useful, climate.Te);
   uses.heating = routines.Heating(run, at, record, climate.Te);
   uses.cooling = routines.Cooling(run, at, record, climate.Te);
@@ -205,17 +256,48 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
     SetResultCell(run.files.BuildingCsv, row, 15 + i, values[i], run.decimal_separator);
 }
 
-void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, const MonthDay& date,
-                   const std::vector<int>& zones, const std::vector<ZoneRecord>& records,
-                   const DailyLoopSettings& settings, DeliveredEnergyRoutines& routines) {
+struct HourLoop {
+  DeliveredEnergyRun& run;
+  const std::vector<int>& zones;
+  const std::vector<ZoneRecord>& records;
+  const DailyLoopSettings& settings;
+  DeliveredEnergyRoutines& routines;
+  std::vector<ZoneDayReading> readings;  // by the zones' order
+};
+
+// The day's readings of every zone, side by side on the crew when there is one (each piece reads only
+// its own zone's table and settings), else one zone after another.
+void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int month) {
+  const auto read = [&](std::size_t i) {
+    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, loop.readings[i]);
+  };
+  if (crew == nullptr) {
+    for (std::size_t i = 0; i < loop.zones.size(); ++i) read(i);
+    return;
+  }
+  // The pieces hold their faults in the readings; nothing else is thrown.
+  if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(read))) std::rethrow_exception(fault);
+}
+
+void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDay& date) {
+  DeliveredEnergyRun& run = loop.run;
+  const std::vector<int>& zones = loop.zones;
+  DeliveredEnergyRoutines& routines = loop.routines;
   RunContext& rc = run.rc;
   rc.carriers.pools.ClearHour();
   BuildingHourSums sums;
   const ClimateHour climate = GetClimateHour(run.files, day, hour);
+  run.hourClimate = DeliveredEnergyRun::HeldClimate{day, hour, climate};
   CheckSourceCapacities(rc, climate.Te, rc.options.WithSystemCapacities);
-  for (int z : zones) ReadNeeds(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+  const auto slot = static_cast<std::size_t>(hour - 1);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const ZoneHourReading& r = loop.readings[i][slot];
+    if (r.needs_fault) std::rethrow_exception(r.needs_fault);
+    SetNeeds(rc.Zones.At(zones[i]), variant, r);
+  }
   for (std::size_t i = 0; i < zones.size(); ++i)
-    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, records[i], climate, routines, sums);
+    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i], climate, routines,
+             loop.readings[i][slot], sums);
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
     for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
@@ -232,10 +314,17 @@ void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, cons
     sums.primary += FiniteOrZero(e.primary_energy);
     sums.co2 += FiniteOrZero(e.co2);
   }
-  if (zones.size() <= 1 && settings.unheated_space_count <= 0) return;
+  if (zones.size() <= 1 && loop.settings.unheated_space_count <= 0) return;
   float export_value = 0;
   if (variant == 1) WriteBuildingProduction(run, building_hour, zones, sums, export_value);
-  WriteBuildingUses(run, building_hour, settings.unheated_space_count, sums, export_value);
+  WriteBuildingUses(run, building_hour, loop.settings.unheated_space_count, sums, export_value);
+}
+
+// One crew for the whole pass: as many threads as the zones can use, none for a single zone.
+std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  if (!settings.zones_side_by_side || threads < 2) return nullptr;
+  return std::make_unique<WorkCrew>(threads);
 }
 
 }  // namespace
@@ -265,6 +354,8 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
   run.hotWaterSystems.resize(zone_count);
   run.supplies.resize(zone_count);
+  run.collectorSystems.resize(zone_count);
+  run.pvSystems.resize(zone_count);
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
     const auto index = static_cast<std::size_t>(z - 1);
@@ -275,11 +366,14 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.
   run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
+  const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, zones.size());
+  HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
     rc.report.ShowProgress(100 * day / 365);
     const MonthDay date = *DayToMonth(day);
-    for (int hour = 1; hour <= 24; ++hour) CalculateHour(run, variant, day, hour, date, zones, records, settings, routines);
+    ReadZoneDays(crew.get(), loop, variant, day, date.month);
+    for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
   }
 }
 

@@ -81,6 +81,8 @@ class DeliveredEnergyRoutines {
 struct DailyLoopSettings {
   int unheated_space_count = 0;
   char decimal_separator = ',';
+  // The zones' days read from their tables on several threads (see daily_loop.cpp).
+  bool zones_side_by_side = true;
 };
 
 // The total of a zone-hour [Wh]: the sum of the eleven uses, 0 when negative or not a number. Adds it

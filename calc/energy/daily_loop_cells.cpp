@@ -26,6 +26,11 @@ SharingZones SharingZonesOf(RunContext& rc) {
   return sharing;
 }
 
+ClimateHour ClimateOfHour(const DeliveredEnergyRun& run, int day, int hour) {
+  if (run.hourClimate && run.hourClimate->day == day && run.hourClimate->hour == hour) return run.hourClimate->climate;
+  return GetClimateHour(run.files, day, hour);
+}
+
 int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
 
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator) {

@@ -10,6 +10,9 @@
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
+#include "calc/energy/solar_plane_hour.h"
+#include "common/records/collector_system_record.h"
+#include "common/records/pv_system_record.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/run_context.h"
 
@@ -52,7 +55,21 @@ struct DeliveredEnergyRun {
   std::vector<std::optional<ZoneSupplies>> supplies = {};
   // Empty: the takers look at every zone.
   std::optional<SharingZones> sharing = {};
+  // The zones' collector and PV systems by zone (index zone - 1), read once in the pass instead of
+  // from their files for every hour. Empty: read every hour.
+  std::vector<HeldSolarSystems<common::records::CollectorSystemRecordLayout>> collectorSystems = {};
+  std::vector<HeldSolarSystems<common::records::PvSystemRecordLayout>> pvSystems = {};
+  // The climate of the hour being calculated, read once for the hour: the collectors and panels of
+  // every zone take it. Another hour is read from the table.
+  struct HeldClimate {
+    int day = 0, hour = 0;
+    ClimateHour climate;
+  };
+  std::optional<HeldClimate> hourClimate = {};
 };
+
+// The climate of the zone-hour: the run's hour climate when it holds one, else read from the table.
+[[nodiscard]] ClimateHour ClimateOfHour(const DeliveredEnergyRun& run, int day, int hour);
 
 // An included zone that shares its PV storage with other zones (use 3 or 4).
 [[nodiscard]] bool SharesPvStorage(const Zone& zone);

@@ -29,11 +29,14 @@ int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthD
 
 // Heat the zone's collectors produce in the hour [Wh]: the hourly series the zone entered, or the
 // collector systems of its collector file under the hour's sun and climate.
-double CollectorProduction(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
+double CollectorProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
+  using Layout = common::records::CollectorSystemRecordLayout;
   if (zone.sk_PrimoZadanaProdukce) return GetZoneHourSCDirect(run.files, at.zone, at.day, at.hour);
-  const auto systems =
-      ReadSolarSystemRecords<common::records::CollectorSystemRecordLayout>(run.rc.options.TaskPrefix, at.zone);
-  const SolarSystemHour hour = SolarSystemHourOf(GetClimateHour(run.files, at.day, at.hour), at.month,
+  std::vector<common::records::Record<Layout>> read;
+  const std::string& prefix = run.rc.options.TaskPrefix;
+  HeldSolarSystems<Layout>* held = HeldSystemsOfZone(run.collectorSystems, at.zone);
+  const auto& systems = held != nullptr ? held->Of(prefix, at.zone) : (read = ReadSolarSystemRecords<Layout>(prefix, at.zone));
+  const SolarSystemHour hour = SolarSystemHourOf(ClimateOfHour(run, at.day, at.hour), at.month,
                                                  DayOfMonth(at.day), at.hour, run.rc.task.SiteLatitude,
                                                  run.rc.task.GroundAlbedo);
   return CollectorSystemsHourOutput(systems, hour);
@@ -75,8 +78,10 @@ CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const Delivere
 
 float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord&) {
   const PhotovoltaicsCall call{at.variant, at.zone, at.month, DayOfMonth(at.day), at.day, at.hour};
+  const ClimateHour climate = ClimateOfHour(run, at.day, at.hour);
   return CalculatePhotovoltaics(call, run.rc.Zones.At(at.zone), run.files, run.rc.options.TaskPrefix,
-                                run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo);
+                                run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo,
+                                HeldSystemsOfZone(run.pvSystems, at.zone), &climate);
 }
 
 void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones,
@@ -86,6 +91,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   heating_.assign(count, std::nullopt);
   cooling_.assign(count, std::nullopt);
   air_names_.assign(count, std::nullopt);
+  zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     if (zones[i] < 1) continue;
     const auto index = static_cast<std::size_t>(zones[i] - 1);
@@ -131,7 +137,7 @@ HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZo
 void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                        float hot) {
   const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, names_, hour, hot, record);
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
@@ -148,9 +154,13 @@ float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, co
 
 void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   RunContext& rc = run.rc;
-  const std::vector<int> zones = IncludedZones(rc);
-  std::vector<float> delivered;
-  std::vector<ZoneExportHour> pv, chp;
+  const std::vector<int>& zones = zones_;
+  std::vector<float>& delivered = export_delivered_;
+  std::vector<ZoneExportHour>& pv = export_pv_;
+  std::vector<ZoneExportHour>& chp = export_chp_;
+  delivered.clear();
+  pv.clear();
+  chp.clear();
   for (int z : zones) {
     const Zone& zone = rc.Zones.At(z);
     const Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
@@ -158,7 +168,8 @@ void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at
     pv.push_back(PvExportOf(zone, c));
     chp.push_back(ChpExportOf(zone, c));
   }
-  std::vector<UnheatedSpaceDelivered> unheated;
+  std::vector<UnheatedSpaceDelivered>& unheated = export_unheated_;
+  unheated.clear();
   for (int k = 0; k < unheated_space_count_; ++k) {
     const UnheatedZone& u = rc.buildings.UnheatedZones.at(static_cast<std::size_t>(k));
     unheated.push_back({u.QfuelL[0], u.QfuelF[0], u.QfuelOther[0]});

@@ -14,6 +14,7 @@
 #include "calc/energy/air_transport.h"
 #include "calc/energy/cooling_delivered.h"
 #include "calc/energy/daily_loop.h"
+#include "calc/energy/export_electricity.h"
 #include "calc/energy/zone_carriers.h"
 
 namespace calc {
@@ -23,7 +24,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   // `names` gives the carriers' protocol names (by code, and the reference headings); the unheated
   // spaces (DailyLoopSettings::unheated_space_count) count in the hour's export limit.
   PerUseRoutines(CarrierNames names, int unheated_space_count)
-      : names_(names), unheated_space_count_(unheated_space_count) {}
+      : names_(names), name_table_(names), unheated_space_count_(unheated_space_count) {}
 
   void BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones, const std::vector<ZoneRecord>& records) override;
   CollectorCall Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
@@ -46,6 +47,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
 
  private:
   CarrierNames names_;
+  CarrierNameTable name_table_;
   int unheated_space_count_ = 0;
   // Heating's and cooling's inputs of each zone of the pass with their record's part filled (BeginPass);
   // each hour fills in the rest. A zone not held here has its inputs read whole every hour.
@@ -53,6 +55,11 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   std::vector<std::optional<HeatingHourInputs>> heating_;
   std::vector<std::optional<CoolingHourInputs>> cooling_;
   std::vector<std::optional<AirTransportNames>> air_names_;  // the same for the names air transport asks for
+  std::vector<int> zones_;  // the pass's included zones (BeginPass)
+  // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
+  std::vector<float> export_delivered_;
+  std::vector<ZoneExportHour> export_pv_, export_chp_;
+  std::vector<UnheatedSpaceDelivered> export_unheated_;
 };
 
 [[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,

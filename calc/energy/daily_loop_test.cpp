@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/energy/daily_loop_routines.h"
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/lighting_delivered.h"
+#include "calc/energy/pv_systems.h"
 #include "common/records/record_file.h"
 
 namespace calc {
@@ -27,6 +33,96 @@ TEST(DailyLoop, AYearOfOneZoneByVariant) {
     EXPECT_EQ(f.Cell(1, variant, 8760, 16), variant == 1 ? "0" : "");
     EXPECT_EQ(f.Cell(1, variant, 8760, 20), variant == 1 ? "0" : "");
     EXPECT_EQ(f.rc->hourly.BuildingCsv.row_count(), 0);
+  }
+}
+
+std::string CarrierByCode(int code) { return "nositel " + std::to_string(code); }
+std::string CarrierHeading(int code) { return "reference " + std::to_string(code); }
+
+// A PV system of 1.5 kWp facing south-west.
+common::records::PvSystemRecord PanelsOfAZone() {
+  common::records::PvSystemRecord r;
+  r.set_f32("PanelSurface", 7.5f);
+  r.set_f32("PanelEfficiency", 20.0f);
+  r.set_f32("PowerTemperatureCoefficient", -0.4f);
+  r.set_f32("AngularLossFactor", 0.16f);
+  r.set_f32("NominalOperatingTemperature", 45.0f);
+  r.set_f32("PanelAzimuth", 45.0f);
+  r.set_f32("PanelTilt", 30.0f);
+  r.set_f32("ShadingFactor", 1.0f);
+  r.set_i16("PanelCount", 1);
+  r.set_f32("InverterMaxEfficiency", 96.0f);
+  r.set_f32("InverterEuroEfficiency", 95.0f);
+  return r;
+}
+
+// A climate whose temperature, sun and wind change with the hour and the season.
+std::string SwingingClimate() {
+  std::string text = "Hour;1;2;Te;RH;5;6;7;G;D;B;w;12;13\r\n";
+  for (int n = 0; n <= 8760; ++n) {
+    const int h = n % 24;
+    const int sun = h > 6 && h < 19 ? (12 - std::abs(h - 12)) * (n > 2500 && n < 6500 ? 60 : 25) : 0;
+    text += std::to_string(n) + ";0;0;" + std::to_string((n > 4344 ? 12 : -4) + h / 2) + ";60;0;0;0;" +
+            std::to_string(2 * sun) + ";" + std::to_string(sun) + ";" + std::to_string(sun) + ";" +
+            std::to_string(1 + h % 5) + ";0;0\r\n";
+  }
+  return text;
+}
+
+// Six zones whose lighting, appliances and emergency lighting differ by zone and hour, two with PV
+// panels under a changing sun, through the calculation's routines: the zones of an hour side by side
+// must write the zone tables, the building table and the zones' sums exactly as one zone after another.
+std::string SixZonesOfAVariant(int variant, bool side_by_side) {
+  constexpr int kZones = 6;
+  testing::DeliveredEnergyFixture f(kZones);
+  std::vector<common::records::ZoneRecord> records(kZones);
+  for (int z = 1; z <= kZones; ++z) {
+    auto& r = records[static_cast<std::size_t>(z - 1)];
+    r.set_u8("SpotrebiceJenZisky", z % 3 == 0 ? 1 : 0);
+    r.set_u8("osv_InstalNouzOsv", z % 2);
+    r.set_f32("osv_NouzOsv_DodE", 0.7f * static_cast<float>(z));
+    r.set_f32("CistaPodlPlocha", 40.0f + static_cast<float>(z));
+    f.rc->Zones.At(z).CistaPodlPlocha = 40.0f + static_cast<float>(z);
+    for (int n = 1; n <= 8760; ++n) {
+      f.Result(z, variant, n, kLightingColumn, static_cast<float>((n * (z + 3)) % 97) / 7.0f);
+      f.Input(z, n, 8, static_cast<float>((n + 5 * z) % 11) / 3.0f);
+    }
+  }
+  EXPECT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+  for (int z : {2, 5}) {
+    using Layout = common::records::PvSystemRecordLayout;
+    f.rc->Zones.At(z).fv_PanelyZadany = true;
+    EXPECT_TRUE(common::records::write_records<Layout>(ZoneFileOf<Layout>(f.Prefix(), z).string(),
+                                                       std::vector{PanelsOfAZone(), PanelsOfAZone()}));
+  }
+  f.rc->task.SiteLatitude = 49.7f;
+  f.rc->task.GroundAlbedo = 0.2f;
+  f.rc->hourly.ClimateCsv.set_has_column_names(true);
+  f.rc->hourly.ClimateCsv.load_text(SwingingClimate());
+  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
+  DailyLoopSettings settings{0, ','};
+  settings.zones_side_by_side = side_by_side;
+  DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, *routines);
+  if (variant == 1) EXPECT_GT(f.rc->Zones.At(5).Qfv[0], 100.0f) << "the panels produce nothing";
+  std::string out = f.rc->hourly.BuildingCsv.save_text();
+  for (int z = 1; z <= kZones; ++z) {
+    out += f.Table(z).save_text();
+    const Zone& zone = f.rc->Zones.At(z);
+    for (std::size_t m = 0; m <= 12; ++m)
+      out += std::to_string(zone.QfuelL[m]) + ";" + std::to_string(zone.QfuelAppl[m]) + ";" +
+             std::to_string(zone.Qfuel[m]) + ";" + std::to_string(zone.Qfv[m]) + ";";
+    out += "\n";
+  }
+  return out;
+}
+
+TEST(DailyLoop, ZonesOfAnHourSideBySideWriteWhatOneAfterAnotherWrites) {
+  for (int variant : {1, 2}) {
+    const std::string one_after_another = SixZonesOfAVariant(variant, false);
+    ASSERT_GT(one_after_another.size(), 100000u) << variant;
+    EXPECT_NE(one_after_another.find(kTotalCaption), std::string::npos) << variant;
+    if (variant == 1) EXPECT_NE(one_after_another.find("Energy produced by PV panels [Wh]"), std::string::npos);
+    EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true)) << "the tables or sums differ, variant " << variant;
   }
 }
 

@@ -22,8 +22,12 @@ struct LightingHour {
 // Emergency lighting of one hour [Wh] from its annual energy [kWh/(m²·a)] on the floor area [m²].
 [[nodiscard]] float EmergencyLightingHour(float annual_per_m2, float floor_area);
 
-// LightingDeliveredEnergy: sets Zone.akt_QfuelL, adds to QfuelL and QfuelAppl, writes column 26.
+// LightingDeliveredEnergy: sets Zone.akt_QfuelL, adds to QfuelL and QfuelAppl, writes column 26. It is
+// LightingOfHour, which only reads (the zone's table and record), then BookLightingHour.
 [[nodiscard]] LightingHour LightingDeliveredEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                   const common::records::ZoneRecord& record);
+[[nodiscard]] LightingHour LightingOfHour(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                          const common::records::ZoneRecord& record, float floor_area);
+LightingHour BookLightingHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const LightingHour& hour);
 
 }  // namespace calc

@@ -62,11 +62,17 @@ double PvSystemsHourOutput(std::span<const PvSystemRecord> systems, const SolarS
 }
 
 float CalculatePhotovoltaics(const PhotovoltaicsCall& call, const Zone& zone, const HourlyFiles& files,
-                             const std::string& task_prefix, float latitude, float albedo) {
+                             const std::string& task_prefix, float latitude, float albedo,
+                             HeldSolarSystems<common::records::PvSystemRecordLayout>* held,
+                             const ClimateHour* climate_of_hour) {
   if (call.variant != 1 || !zone.fv_PanelyZadany) return 0.0f;
   if (zone.fv_PrimoZadanaProdukce) return GetZoneHourPVDirect(files, call.zone, call.day_of_year, call.hour);
-  const ClimateHour climate = GetClimateHour(files, call.day_of_year, call.hour);
-  const auto systems = ReadSolarSystemRecords<common::records::PvSystemRecordLayout>(task_prefix, call.zone);
+  const ClimateHour climate =
+      climate_of_hour != nullptr ? *climate_of_hour : GetClimateHour(files, call.day_of_year, call.hour);
+  std::vector<PvSystemRecord> read;
+  const std::vector<PvSystemRecord>& systems =
+      held != nullptr ? held->Of(task_prefix, call.zone)
+                      : (read = ReadSolarSystemRecords<common::records::PvSystemRecordLayout>(task_prefix, call.zone));
   const SolarSystemHour hour =
       SolarSystemHourOf(climate, call.month, call.day_of_month, call.hour, latitude, albedo);
   return static_cast<float>(PvSystemsHourOutput(systems, hour));

@@ -33,7 +33,11 @@ struct PhotovoltaicsCall {
   int day_of_year = 1;
   int hour = 1;
 };
+// `held`: the zone's systems as the pass holds them, `climate` the hour's climate already read; nullptr
+// reads them from the zone's file and the climate table.
 [[nodiscard]] float CalculatePhotovoltaics(const PhotovoltaicsCall& call, const Zone& zone, const HourlyFiles& files,
-                                           const std::string& task_prefix, float latitude, float albedo);
+                                           const std::string& task_prefix, float latitude, float albedo,
+                                           HeldSolarSystems<common::records::PvSystemRecordLayout>* held = nullptr,
+                                           const ClimateHour* climate = nullptr);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,28 @@ template <class L>
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw FatalError(kInputDataMessage);
   return ReadCalcRecords<L>(path);
+}
+
+// A zone's solar-system records held for a pass: read the first time an hour asks for them (a missing
+// file stops the run at that hour, as reading it for every hour did), then taken as read, since the
+// file does not change while the pass runs.
+template <class L>
+class HeldSolarSystems {
+ public:
+  [[nodiscard]] const std::vector<common::records::Record<L>>& Of(const std::string& task_prefix, int zone) {
+    if (!records_) records_ = ReadSolarSystemRecords<L>(task_prefix, zone);
+    return *records_;
+  }
+
+ private:
+  std::optional<std::vector<common::records::Record<L>>> records_;
+};
+
+// The held records of `zone` (index zone - 1), nullptr when none are kept for it.
+template <class L>
+[[nodiscard]] HeldSolarSystems<L>* HeldSystemsOfZone(std::vector<HeldSolarSystems<L>>& held, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);
+  return zone >= 1 && index < held.size() ? &held[index] : nullptr;
 }
 
 }  // namespace calc

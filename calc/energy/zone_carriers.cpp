@@ -18,24 +18,28 @@ constexpr uint8_t kNothingToUse = 100;
 
 struct Booking {
   RunContext& rc;
-  const CarrierNames& names;
+  const CarrierNameTable& names;
   const ZoneHour& at;
   Zone& zone;
   Zone_EnergyCarriers& carriers;
 
   [[nodiscard]] bool Evaluated() const { return at.variant == 1; }
 
-  std::string NameOf(uint8_t code, const std::string& own_name) const {
-    if (!Evaluated()) return names.heading ? names.heading(code) : std::string();
+  // The carrier's name: the reference heading in the reference variants, else the name of its code or,
+  // for the carrier named by the user, `own_name`.
+  const std::string& NameOf(uint8_t code, const std::string& own_name) const {
+    if (!Evaluated()) return names.Heading(code);
     if (code == kNamedCarrierCode) return own_name;
-    return names.by_code ? names.by_code(code) : std::string();
+    return names.ByCode(code);
   }
+  // A carrier that is never the user-named one.
+  const std::string& NameOf(uint8_t code) const { return Evaluated() ? names.ByCode(code) : names.Heading(code); }
 
   // A source's or device's carrier entry: its own code and factors, the _ref ones in the reference variants.
   template <class Source>
   EN_standard& EntryOf(const Source& s) {
     const uint8_t code = Evaluated() ? s.Energonositel : s.Energonositel_ref;
-    const std::string name = NameOf(code, s.VlastniEN);
+    const std::string& name = NameOf(code, s.VlastniEN);
     const CarrierIdentity id{code, Evaluated() && code == kNamedCarrierCode ? std::string_view(s.VlastniEN)
                                                                            : std::string_view(name),
                              Evaluated() ? s.fNPE : s.fNPE_ref, Evaluated() ? s.fCO2 : s.fCO2_ref};
@@ -48,7 +52,7 @@ struct Booking {
   }
 
   EN_standard& GridEntry() {
-    const std::string name = NameOf(kGridElectricityCode, {});
+    const std::string& name = NameOf(kGridElectricityCode);
     return carriers.Typ[static_cast<std::size_t>(RegisterGridElectricity(carriers, at.zone, name))];
   }
 };
@@ -109,7 +113,7 @@ void BookCooling(Booking& b) {
     const bool absorption = s.TypZdroje == 9 || s.TypZdroje == 12;
     if (!absorption || s.ExterniZdrojTepla != 1) continue;
     const ZdrojTeplaProChlazeni& h = s.ZdrojTepla;
-    const std::string name = b.NameOf(h.Energonositel, h.VlastniEN);
+    const std::string& name = b.NameOf(h.Energonositel, h.VlastniEN);
     EN_standard& e = b.Register({h.Energonositel, name, h.fNPE, h.fCO2});
     Add(e, &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, h.akt_Q_fuel);
   }
@@ -154,7 +158,7 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
 // building, grid electricity in the reference buildings.
 EN_standard& FanEntry(Booking& b, const ZoneRecord& record, bool heating) {
   if (!b.Evaluated()) {
-    return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode, {}), kGridElectricityNpe,
+    return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode), kGridElectricityNpe,
                        kGridElectricityCo2});
   }
   const uint8_t code = heating ? record.u8("vyt_VZT_Energonositel") : record.u8("chl_VZT_Energonositel");
@@ -284,7 +288,14 @@ void DecideUseModes(Booking& b, const ZoneRecord& record) {
 
 }  // namespace
 
-void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneHour& at, float hot_water_energy,
+CarrierNameTable::CarrierNameTable(const CarrierNames& names) {
+  for (std::size_t code = 0; code < by_code_.size(); ++code) {
+    if (names.by_code) by_code_[code] = names.by_code(static_cast<int>(code));
+    if (names.heading) heading_[code] = names.heading(static_cast<int>(code));
+  }
+}
+
+void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
                           const ZoneRecord& record) {
   Booking b{rc, names, at, rc.Zones.At(at.zone), rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(at.zone - 1))};
   ResetCurrentHourValues(b.carriers);
@@ -297,7 +308,7 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneH
   DecideUseModes(b, record);
 }
 
-void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNames& names,
+void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy, const ZoneRecord& record) {
   BookZoneHourCarriers(rc, names, at, hot_water_energy, record);
   if (at.variant != 1) return;

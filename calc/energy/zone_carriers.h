@@ -6,6 +6,7 @@
 // PV and CHP electricity are used in the hour, and (evaluated building) lets the zone use them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,19 @@ namespace calc {
 struct CarrierNames {
   std::string (*by_code)(int code) = nullptr;
   std::string (*heading)(int code) = nullptr;
+};
+
+// The same names looked up once for every code: a zone-hour's booking names each of its carriers, and
+// making those texts anew for every zone-hour was a noticeable share of the pass.
+class CarrierNameTable {
+ public:
+  explicit CarrierNameTable(const CarrierNames& names);
+  [[nodiscard]] const std::string& ByCode(uint8_t code) const { return by_code_[code]; }
+  [[nodiscard]] const std::string& Heading(uint8_t code) const { return heading_[code]; }
+
+ private:
+  std::array<std::string, 256> by_code_;
+  std::array<std::string, 256> heading_;
 };
 
 inline constexpr const char* kAmbientEnergyName = "energie okolního prostředí";
@@ -38,11 +52,11 @@ struct ZoneHour {
 // Steps of the booking without the own use: reset, heating, cooling, hot water, ventilation with the
 // warm-air and air-cooling fans, humidity treatment, lighting, auxiliary energy, and the use modes.
 // A zone needing more carrier entries than the list holds stops the run (FatalError).
-void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneHour& at, float hot_water_energy,
+void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
                           const common::records::ZoneRecord& record);
 
 // The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
-void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNames& names,
+void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy,
                                const common::records::ZoneRecord& record);
 

@@ -28,7 +28,7 @@ class DeliveredEnergyHour : public ::testing::Test {
   RecordingProgressView view;
   std::unique_ptr<RunContext> rc;
   BuildingHourPools pools;
-  CarrierNames names{ByCode, Heading};
+  CarrierNameTable names{CarrierNames{ByCode, Heading}};
 
   void SetUp() override {
     CommandLine line;
