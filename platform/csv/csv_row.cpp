@@ -27,13 +27,16 @@ const char* find_byte(const char* begin, const char* end, char byte) {
 
 }  // namespace
 
-bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char delimiter) {
+bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char delimiter, bool cells_on_demand) {
   const char* begin = text.data() + pos;
   const char* text_end = text.data() + text.size();
   const char* newline = find_byte(begin, text_end, '\n');
   const char* line_end = newline ? newline : text_end;
   if (find_byte(begin, line_end, '"')) return false;  // quoted cells take the careful path
-  if (line_end - begin <= std::numeric_limits<std::uint16_t>::max()) {
+  if (cells_on_demand) {
+    starts_ = CellOffsets();
+    on_demand_delimiter_ = delimiter;
+  } else if (line_end - begin <= std::numeric_limits<std::uint16_t>::max()) {
     starts_.assign_plain_line(begin, line_end, delimiter);
   } else {
     starts_.push_back(0);
@@ -44,7 +47,8 @@ bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char deli
   end_ = LineEnd::none;
   if (newline) {
     end_ = LineEnd::lf;
-    if (stop > begin && stop[-1] == '\r' && stop - 1 >= begin + starts_[starts_.size() - 1]) {
+    // A CR before the LF ends the line unless it is the delimiter itself.
+    if (stop > begin && stop[-1] == '\r' && delimiter != '\r') {
       --stop;
       end_ = LineEnd::crlf;
     }
@@ -54,16 +58,18 @@ bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char deli
   return true;
 }
 
-CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells) {
+CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells,
+                     bool cells_on_demand) {
   CsvRow row(LineEnd::none);
-  row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
+  if (!cells_on_demand) row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
   const std::size_t line_start = pos;
   if (text.substr(pos, 1) == "\n" || text.substr(pos, 2) == "\r\n") {  // an empty line
     row.end_ = text[pos] == '\n' ? LineEnd::lf : LineEnd::crlf;
     pos += row.end_ == LineEnd::lf ? 1 : 2;
     return row;
   }
-  if (row.parse_plain_line(text, pos, delimiter)) return row;
+  if (row.parse_plain_line(text, pos, delimiter, cells_on_demand)) return row;
+  row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
   std::size_t cursor = pos;
   std::size_t line_stop = text.size();
   while (true) {
@@ -91,6 +97,33 @@ CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, in
   return row;
 }
 
+int CsvRow::cells_found() const {
+  return 1 + static_cast<int>(std::count(text_.begin(), text_.end(), on_demand_delimiter_));
+}
+
+std::string_view CsvRow::cell_found(int index) const {
+  if (index < 0) return {};
+  const char* p = text_.data();
+  const char* const end = p + text_.size();
+  for (int i = 0; i < index; ++i) {
+    p = find_byte(p, end, on_demand_delimiter_);
+    if (!p) return {};
+    ++p;
+  }
+  const char* stop = find_byte(p, end, on_demand_delimiter_);
+  return std::string_view(p, static_cast<std::size_t>((stop ? stop : end) - p));
+}
+
+void CsvRow::hold_offsets() {
+  if (!on_demand_delimiter_) return;
+  const char delimiter = on_demand_delimiter_;
+  on_demand_delimiter_ = '\0';
+  starts_ = CellOffsets();
+  starts_.push_back(0);
+  for (std::size_t i = 0; i < text_.size(); ++i)
+    if (text_[i] == delimiter) starts_.push_back(static_cast<std::uint32_t>(i + 1));
+}
+
 std::uint32_t CsvRow::code_at(std::size_t index) const {
   std::uint32_t code = 0;
   std::memcpy(&code, text_.data() + index * sizeof code, sizeof code);
@@ -116,7 +149,7 @@ DecimalRead CsvRow::decimal_cell(int index, Decimal& value) const {
 
 bool CsvRow::put_code(int index, std::uint32_t code, char separator, const LineRoom& room) {
   if (!decimal_) {
-    if (!starts_.empty()) return false;  // a text line with cells stays text
+    if (!starts_.empty() || on_demand_delimiter_) return false;  // a text line with cells stays text
     decimal_ = true;
     separator_ = '\0';
     text_.clear();
@@ -156,6 +189,7 @@ void CsvRow::make_text(char delimiter, const LineRoom& room) {
 }
 
 void CsvRow::set_cell(int index, std::string_view text, char delimiter, const LineRoom& room) {
+  hold_offsets();
   if (decimal_ || starts_.empty()) {
     Decimal value;
     if (text.empty() && put_code(index, kEmptyDecimalCode, '\0', room)) return;
@@ -172,6 +206,7 @@ void CsvRow::set_cell(int index, std::string_view text, char delimiter, const Li
 }
 
 void CsvRow::set_decimal(int index, const Decimal& value, char delimiter, const LineRoom& room) {
+  hold_offsets();
   if ((decimal_ || starts_.empty()) && decimal_fits(value, delimiter) &&
       put_code(index, decimal_code(value), value.decimals > 0 ? value.separator : '\0', room))
     return;

@@ -122,8 +122,8 @@ void CsvTable::load_text(std::string_view text) {
   std::size_t pos = 0;
   int expected_cells = 0;
   while (pos < text.size()) {
-    lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells));
-    expected_cells = lines_.back().cell_count();
+    lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells, cells_on_demand_));
+    if (!cells_on_demand_) expected_cells = lines_.back().cell_count();
   }
   all_columns_changed();
   new_line_end_ = LineEnd::crlf;
@@ -223,7 +223,7 @@ DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string
   const CsvRow& line = lines_[index];
   if (line.in_block()) return block_of(index).read(index, column, value);
   if (line.decimal_form()) return line.decimal_cell(column, value);
-  if (column < line.cell_count()) raw = line.raw_cell(column);
+  raw = line.raw_cell_or_empty(column);
   return DecimalRead::no;
 }
 

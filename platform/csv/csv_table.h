@@ -41,6 +41,12 @@ class CsvTable {
   void set_has_column_names(bool on);
   bool has_column_names() const { return has_column_names_; }
 
+  // For later loads: lines without quotes keep only their bytes, no offsets of their cells; a cell read is
+  // found by a walk over its line, and a line that changes takes its offsets then. For a table whose
+  // loaded lines are read whole (text_of_row) or saved as they are: a load then splits no line and holds
+  // one block of memory a line, not two. Off by default.
+  void set_cells_on_demand(bool on) { cells_on_demand_ = on; }
+
   // Replaces the table with the file's content; false (table unchanged) when it cannot be read.
   [[nodiscard]] bool load_file(const std::filesystem::path& path);
   // Creates or replaces the file; false when it cannot be written completely.
@@ -65,8 +71,7 @@ class CsvTable {
     if (index >= lines_.size()) return {};
     const CsvRow& line = lines_[index];
     if (line.in_block() || line.decimal_form()) return raw_cell_of_decimal_line(index, column);
-    if (column >= line.cell_count()) return {};
-    return line.raw_cell(column);
+    return line.raw_cell_or_empty(column);
   }
   // The data row's bytes as loaded (without the line end), for a reader that walks its cells in one go;
   // false for a row the table does not have or holds in decimal form (its cells are then read one by one).
@@ -243,6 +248,7 @@ class CsvTable {
   mutable std::vector<DecimalBlock> blocks_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
+  bool cells_on_demand_ = false;
   LineEnd new_line_end_ = LineEnd::crlf;
   std::size_t new_line_bytes_ = 64;
   int new_line_cells_ = 16;

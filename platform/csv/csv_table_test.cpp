@@ -76,6 +76,51 @@ TEST(CsvTable, UnchangedTablesSaveByteForByte) {
   }
 }
 
+// A table that finds the cells of its loaded lines on demand reads, changes and saves them as one that
+// splits every line when it loads.
+TEST(CsvTable, CellsFoundOnDemandAgreeWithSplitLines) {
+  const std::vector<std::string> texts = {
+      "", "\r\n", "1;1;1;-2,5;\r\n1;1;2;-2,7;\r\n", "Hour;A;B\r\n1;;\r\n2;0,5;\r\n", "a;b\nc;d\n", "a;b\r\nc;d",
+      "a\r\n\r\n\r\nb\r\n", "a;b\r\nc;d\ne;f\r\n", "\"a;b\";\"say \"\"hi\"\"\";x\r\nq\"uote;x\r\n",
+      "lone\rcr;x\r\n", ";;\r\n;\n", "0;12,5;-3;7\r\n8;9;10;11\r\n"};
+  for (const std::string& text : texts) {
+    for (bool names : {false, true}) {
+      CsvTable split;
+      CsvTable on_demand;
+      split.set_has_column_names(names);
+      on_demand.set_has_column_names(names);
+      on_demand.set_cells_on_demand(true);
+      split.load_text(text);
+      on_demand.load_text(text);
+      ASSERT_EQ(on_demand.save_text(), text) << text;
+      ASSERT_EQ(on_demand.row_count(), split.row_count()) << text;
+      ASSERT_EQ(on_demand.column_count(), split.column_count()) << text;
+      for (int row = -1; row <= split.row_count(); ++row) {
+        std::string_view line_a, line_b;
+        EXPECT_EQ(on_demand.text_of_row(row, line_a), split.text_of_row(row, line_b));
+        EXPECT_EQ(line_a, line_b);
+        for (int column = -1; column <= split.column_count(); ++column) {
+          EXPECT_EQ(on_demand.cell(row, column), split.cell(row, column)) << text << " " << row << "," << column;
+          EXPECT_EQ(on_demand.raw_cell(row, column), split.raw_cell(row, column)) << text << " " << row << "," << column;
+        }
+      }
+      for (int column = 0; column <= split.column_count(); ++column)
+        EXPECT_EQ(on_demand.column_name(column), split.column_name(column));
+      // Changed lines take their offsets and go on as the split table's lines.
+      for (int row = 0; row < split.row_count(); row += 2) {
+        ASSERT_TRUE(split.set_cell(row, 1, "x;y"));
+        ASSERT_TRUE(on_demand.set_cell(row, 1, "x;y"));
+        ASSERT_TRUE(split.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
+        ASSERT_TRUE(on_demand.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
+      }
+      EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
+      split.set_delimiter('\t');
+      on_demand.set_delimiter('\t');
+      EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
+    }
+  }
+}
+
 TEST(CsvTable, CellsOfHourlyShapedText) {
   CsvTable table;
   table.set_has_column_names(true);
