@@ -288,6 +288,56 @@ TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
   EXPECT_NE(second_copy.column_stamp(1), copy_seen);
 }
 
+// Reads of some bands' stamps and writes to others, interleaved at random over six bands: every write
+// changes each stamp a reader saw of a range holding it, however the writes between share their stamps.
+TEST(CsvTable, EveryWriteAfterAReadOfItsBandChangesWhatThatReadSaw) {
+  struct Seen {
+    int column;  // -1: the rows' stamp
+    int first_row, last_row;
+    std::uint64_t stamp;
+  };
+  CsvTable table;
+  table.set_stamp_band_rows(10);
+  std::uint32_t random = 12345;
+  const auto next = [&random](int below) {
+    random = random * 1103515245u + 12345u;
+    return static_cast<int>((random >> 16) % static_cast<std::uint32_t>(below));
+  };
+  const auto stamp_of = [&table](const Seen& s) {
+    return s.column < 0 ? table.rows_stamp(s.first_row, s.last_row) : table.column_stamp(s.column, s.first_row, s.last_row);
+  };
+  std::vector<Seen> seen;
+  for (int step = 0; step < 4000; ++step) {
+    if (next(2) == 0) {
+      Seen s{next(4) - 1, next(60), 0, 0};
+      s.last_row = s.first_row + next(15);
+      s.stamp = stamp_of(s);
+      seen.push_back(s);
+      continue;
+    }
+    const int row = next(60);
+    const int column = next(3);
+    switch (next(3)) {
+      case 0: ASSERT_TRUE(table.set_cell(row, column, "x")); break;
+      case 1: ASSERT_TRUE(table.set_decimal_cell(row, column, Decimal{static_cast<std::uint32_t>(step), 1, false, '.'})); break;
+      default: {
+        const DecimalCell cells[] = {{column, Decimal{7, 0, false, '.'}, false}};
+        ASSERT_TRUE(table.set_decimal_cells(row, cells));
+      }
+    }
+    std::vector<Seen> kept;
+    for (const Seen& s : seen) {
+      const bool covered = (s.column < 0 || s.column == column) && row / 10 >= s.first_row / 10 && row / 10 <= s.last_row / 10;
+      if (!covered) {
+        kept.push_back(s);
+        continue;
+      }
+      EXPECT_NE(stamp_of(s), s.stamp) << "step " << step << ": row " << row << ", column " << column;
+    }
+    seen.swap(kept);
+  }
+}
+
 TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {
   CsvTable table;
   table.set_stamp_band_rows(10);
