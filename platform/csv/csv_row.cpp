@@ -53,7 +53,11 @@ bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char deli
       end_ = LineEnd::crlf;
     }
   }
-  text_.assign(begin, stop);
+  if (cells_on_demand) {
+    text_ = LineBytes::borrowed(begin, static_cast<std::size_t>(stop - begin));
+  } else {
+    text_.assign(begin, stop);
+  }
   pos = newline ? static_cast<std::size_t>(newline + 1 - text.data()) : text.size();
   return true;
 }
@@ -98,7 +102,8 @@ CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, in
 }
 
 int CsvRow::cells_found() const {
-  return 1 + static_cast<int>(std::count(text_.begin(), text_.end(), on_demand_delimiter_));
+  const std::string_view text = text_;
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), on_demand_delimiter_));
 }
 
 std::string_view CsvRow::cell_found(int index) const {
@@ -118,10 +123,11 @@ void CsvRow::hold_offsets() {
   if (!on_demand_delimiter_) return;
   const char delimiter = on_demand_delimiter_;
   on_demand_delimiter_ = '\0';
+  const std::string_view text = text_;
   starts_ = CellOffsets();
   starts_.push_back(0);
-  for (std::size_t i = 0; i < text_.size(); ++i)
-    if (text_[i] == delimiter) starts_.push_back(static_cast<std::uint32_t>(i + 1));
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == delimiter) starts_.push_back(static_cast<std::uint32_t>(i + 1));
 }
 
 std::uint32_t CsvRow::code_at(std::size_t index) const {
@@ -171,7 +177,7 @@ bool CsvRow::put_code(int index, std::uint32_t code, char separator, const LineR
 
 void CsvRow::make_text(char delimiter, const LineRoom& room) {
   if (!decimal_) return;
-  std::string codes;
+  LineBytes codes;
   codes.swap(text_);
   const std::size_t count = codes.size() / sizeof(std::uint32_t);
   decimal_ = false;
@@ -252,7 +258,7 @@ CsvRow CsvRow::with_delimiter(char delimiter) const {
 
 void CsvRow::append_text(std::string& out, char delimiter) const {
   if (!decimal_) {
-    out.append(text_);
+    out.append(text_.data(), text_.size());
     return;
   }
   append_decimal_line(out, text_.data(), text_.size() / sizeof(std::uint32_t), separator_, delimiter);
@@ -261,7 +267,8 @@ void CsvRow::append_text(std::string& out, char delimiter) const {
 CsvRow CsvRow::of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end) {
   CsvRow row(end);
   row.decimal_ = true;
-  row.text_.assign(reinterpret_cast<const char*>(codes), static_cast<std::size_t>(count > 0 ? count : 0) * sizeof *codes);
+  row.text_.assign(std::string_view(reinterpret_cast<const char*>(codes),
+                                    static_cast<std::size_t>(count > 0 ? count : 0) * sizeof *codes));
   for (int i = 0; i < count; ++i)
     if (codes[i] != kEmptyDecimalCode && decimal_of_code(codes[i], separator).decimals > 0) row.separator_ = separator;
   return row;

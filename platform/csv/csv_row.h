@@ -18,6 +18,7 @@
 
 #include "platform/csv/cell_offsets.h"
 #include "platform/csv/decimal_cell.h"
+#include "platform/csv/line_bytes.h"
 
 namespace platform::csv {
 
@@ -40,8 +41,9 @@ class CsvRow {
   // Reads the line that starts at pos (a quoted cell may hold line breaks) and moves pos past its
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the
   // previous line's count: lines of one file are mostly alike).
-  // With cells_on_demand, a line without quotes keeps only its bytes: its cells are found by a walk over
-  // them when one is read (as a table that reads its lines whole, or checks them in one walk, wants).
+  // With cells_on_demand, a line without quotes keeps only its bytes, borrowed from `text` (which must
+  // outlive the row): its cells are found by a walk over them when one is read (as a table that reads
+  // its lines whole, or checks them in one walk, wants).
   static CsvRow parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells,
                       bool cells_on_demand = false);
   // A line in decimal form with these cells' codes (numbers with decimals in `separator`).
@@ -127,7 +129,7 @@ class CsvRow {
   bool put_code(int index, std::uint32_t code, char separator, const LineRoom& room);
   std::uint32_t code_at(std::size_t index) const;
 
-  std::string text_;  // text form: the line's bytes; decimal form: the cells' codes
+  LineBytes text_;  // text form: the line's bytes; decimal form: the cells' codes
   // The flags below take the room the offsets leave at their end: a table holds tens of thousands of
   // lines, each of them one of these.
   [[no_unique_address]] CellOffsets starts_;

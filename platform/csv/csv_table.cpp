@@ -115,6 +115,25 @@ std::uint64_t CsvTable::rows_stamp_of_bands(int first_row, int last_row) const {
 }
 
 void CsvTable::load_text(std::string_view text) {
+  if (cells_on_demand_) {
+    load_kept_text(std::string(text));
+    return;
+  }
+  load_lines(text);
+  loaded_texts_.clear();  // no line borrows from them any more
+}
+
+void CsvTable::load_kept_text(std::string&& text) {
+  if (!cells_on_demand_) {
+    load_text(std::string_view(text));
+    return;
+  }
+  auto kept = std::make_shared<const std::string>(std::move(text));
+  load_lines(*kept);
+  loaded_texts_.assign(1, std::move(kept));  // the earlier texts go with the lines that borrowed them
+}
+
+void CsvTable::load_lines(std::string_view text) {
   // Filled in place: room reserved before the load (reserve_rows) stays.
   lines_.clear();
   blocks_.clear();
@@ -142,7 +161,7 @@ bool CsvTable::load_file(const std::filesystem::path& path) {
   std::string content(static_cast<std::size_t>(size), '\0');
   in.read(content.data(), static_cast<std::streamsize>(content.size()));
   if (in.gcount() != static_cast<std::streamsize>(content.size())) return false;
-  load_text(content);
+  load_kept_text(std::move(content));
   return true;
 }
 

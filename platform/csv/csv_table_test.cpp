@@ -106,14 +106,23 @@ TEST(CsvTable, CellsFoundOnDemandAgreeWithSplitLines) {
       }
       for (int column = 0; column <= split.column_count(); ++column)
         EXPECT_EQ(on_demand.column_name(column), split.column_name(column));
-      // Changed lines take their offsets and go on as the split table's lines.
+      // Changed lines take their offsets and bytes of their own and go on as the split table's lines; a
+      // copy made before keeps the loaded lines.
+      const CsvTable copy = on_demand;
       for (int row = 0; row < split.row_count(); row += 2) {
+        const std::string cell_of_split(split.raw_cell(row, 1));
+        ASSERT_TRUE(split.set_cell(row, 0, cell_of_split));
+        ASSERT_TRUE(on_demand.set_cell(row, 0, on_demand.raw_cell(row, 1)));  // a view of the loaded text
+        const std::string first_of_split(split.raw_cell(row, 0));
+        ASSERT_TRUE(split.set_cell(row, 4, first_of_split));
+        ASSERT_TRUE(on_demand.set_cell(row, 4, on_demand.raw_cell(row, 0)));  // a view of the line's own bytes
         ASSERT_TRUE(split.set_cell(row, 1, "x;y"));
         ASSERT_TRUE(on_demand.set_cell(row, 1, "x;y"));
         ASSERT_TRUE(split.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
         ASSERT_TRUE(on_demand.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
       }
       EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
+      EXPECT_EQ(copy.save_text(), text);
       split.set_delimiter('\t');
       on_demand.set_delimiter('\t');
       EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
