@@ -152,9 +152,10 @@ void RunStaging::CopyTaskFiles() {
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
     const fs::path staged = folder_ / file.filename();
     // A link keeps the task file's inode, so a replacement still shows as another inode; its time is
-    // left alone, as it is the task file's own. Where the disk takes no links the file is copied.
+    // left alone, as it is the task file's own. Where the disk takes no links the file is copied, and so
+    // is a symbolic link (linked, it would be resolved from the working folder).
     std::error_code ec;
-    if (linked.contains(upper_name)) {
+    if (linked.contains(upper_name) && !fs::is_symlink(fs::symlink_status(file, ec)) && !ec) {
       fs::create_hard_link(file, staged, ec);
       if (!ec) {
         const auto stamp = StampOf(staged);
@@ -162,8 +163,8 @@ void RunStaging::CopyTaskFiles() {
         copied_[file.filename().string()] = *stamp;
         continue;
       }
-      ec.clear();
     }
+    ec.clear();
     if (!fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec) || ec)
       throw FatalError(DiskErrorMessage(file));
     const auto stamp = SetBackModificationTime(file, staged) ? StampOf(staged) : std::nullopt;

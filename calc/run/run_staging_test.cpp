@@ -93,5 +93,18 @@ TEST(RunStaging, UnchangedZoneFileStaysTheTasksOwn) {
   EXPECT_EQ(Bytes(task.zone_file), "Hodina;A\r\n1;2\r\n");
 }
 
+// A zone file that is a symbolic link with a relative target is staged with its bytes, not as a link
+// that would be resolved from the working folder.
+TEST(RunStaging, ZoneFileBehindARelativeSymbolicLinkIsStagedWithItsBytes) {
+  Task task;
+  fs::create_directory(task.folder.path() / "data");
+  Write(task.folder.path() / "data" / "zona2.csv", "Hodina\r\n2\r\n");
+  fs::create_symlink("data/zona2.csv", task.folder.path() / "Ukol_HodinovaData_Zona02.csv");
+  RunStaging staging(task.prefix);
+  const fs::path staged = fs::path(staging.StagedTaskPrefix()).parent_path() / "Ukol_HodinovaData_Zona02.csv";
+  EXPECT_FALSE(fs::is_symlink(staged));
+  EXPECT_EQ(Bytes(staged), "Hodina\r\n2\r\n");
+}
+
 }  // namespace
 }  // namespace calc
