@@ -105,6 +105,9 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   table->set_stamp_band_rows(kEvaluatedBlockStart);
   table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
   table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
+  // The input block is read whole by its check, whose numbers the run reads from then on, and saved as
+  // loaded: its lines need no offsets of their cells.
+  table->set_cells_on_demand(true);
   if (!table->load_file(path)) return nullptr;
   CheckZoneInputTable(path, *table, &numbers);
   return table;

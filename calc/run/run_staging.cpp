@@ -105,6 +105,16 @@ bool SyncFolder(const fs::path& path) {
   return ::close(fd) == 0 && synced;
 }
 
+// The upper-cased names of the hourly zone files. The run never writes one of them in place: each is
+// replaced whole through a working file renamed over it (trimmed, or saved with results), which gives
+// the staged name a file of its own. So the staged name may share the task file's data until then.
+std::set<std::string> NamesReplacedWhole(const std::string& task_prefix) {
+  std::set<std::string> names;
+  for (int zone = 1; zone <= 99; ++zone)
+    names.insert(common::UpperCaseText(HourlyZoneFilePath(task_prefix, zone).filename().string()));
+  return names;
+}
+
 void RemoveFolder(const fs::path& folder) {
   std::error_code ec;
   fs::remove_all(folder, ec);
@@ -136,11 +146,25 @@ RunStaging::RunStaging(const std::string& task_prefix)
 void RunStaging::CopyTaskFiles() {
   const std::string upper_stem = common::UpperCaseText(StemName(task_prefix_));
   const std::set<std::string> not_staged = NamesNotStaged(task_prefix_);
+  const std::set<std::string> linked = NamesReplacedWhole(task_prefix_);
   for (const fs::path& file : RegularFilesOf(task_folder_)) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
-    std::error_code ec;
     const fs::path staged = folder_ / file.filename();
+    // A link keeps the task file's inode, so a replacement still shows as another inode; its time is
+    // left alone, as it is the task file's own. Where the disk takes no links the file is copied, and so
+    // is a symbolic link (linked, it would be resolved from the working folder).
+    std::error_code ec;
+    if (linked.contains(upper_name) && !fs::is_symlink(fs::symlink_status(file, ec)) && !ec) {
+      fs::create_hard_link(file, staged, ec);
+      if (!ec) {
+        const auto stamp = StampOf(staged);
+        if (!stamp) throw FatalError(DiskErrorMessage(file));
+        copied_[file.filename().string()] = *stamp;
+        continue;
+      }
+    }
+    ec.clear();
     if (!fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec) || ec)
       throw FatalError(DiskErrorMessage(file));
     const auto stamp = SetBackModificationTime(file, staged) ? StampOf(staged) : std::nullopt;

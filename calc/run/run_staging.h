@@ -3,6 +3,9 @@
 // the hourly zone files and the result fields in the records alike), and only a run that has ended well
 // moves what it changed or made over the task's files. A stopped, failed or killed run leaves every
 // file of the task as the previous run left it, byte for byte.
+// The hourly zone files, the bulk of a large task, are linked into the working folder instead of copied
+// where the disk allows it: the run never writes them in place, only replaces them whole through a
+// working file renamed over the staged name, so the task's file keeps its bytes all the same.
 //
 // The move happens under the error marker: the marker is written before the first file is renamed and
 // removed after the last, so a run killed in the middle of its commit leaves a mix only under a marker,
@@ -21,7 +24,7 @@ namespace calc {
 
 class RunStaging {
  public:
-  // Removes the working folder a killed run left and copies the task's files into a fresh one. Throws
+  // Removes the working folder a killed run left and copies (or links) the task's files into a fresh one. Throws
   // FatalError with the disk-error message of the file that cannot be copied.
   explicit RunStaging(const std::string& task_prefix);
   // Removes the working folder unless the run was committed.

@@ -27,13 +27,16 @@ const char* find_byte(const char* begin, const char* end, char byte) {
 
 }  // namespace
 
-bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char delimiter) {
+bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char delimiter, bool cells_on_demand) {
   const char* begin = text.data() + pos;
   const char* text_end = text.data() + text.size();
   const char* newline = find_byte(begin, text_end, '\n');
   const char* line_end = newline ? newline : text_end;
   if (find_byte(begin, line_end, '"')) return false;  // quoted cells take the careful path
-  if (line_end - begin <= std::numeric_limits<std::uint16_t>::max()) {
+  if (cells_on_demand) {
+    starts_ = CellOffsets();
+    on_demand_delimiter_ = delimiter;
+  } else if (line_end - begin <= std::numeric_limits<std::uint16_t>::max()) {
     starts_.assign_plain_line(begin, line_end, delimiter);
   } else {
     starts_.push_back(0);
@@ -44,26 +47,33 @@ bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char deli
   end_ = LineEnd::none;
   if (newline) {
     end_ = LineEnd::lf;
-    if (stop > begin && stop[-1] == '\r' && stop - 1 >= begin + starts_[starts_.size() - 1]) {
+    // A CR before the LF ends the line unless it is the delimiter itself.
+    if (stop > begin && stop[-1] == '\r' && delimiter != '\r') {
       --stop;
       end_ = LineEnd::crlf;
     }
   }
-  text_.assign(begin, stop);
+  if (cells_on_demand) {
+    text_ = LineBytes::borrowed(begin, static_cast<std::size_t>(stop - begin));
+  } else {
+    text_.assign(begin, stop);
+  }
   pos = newline ? static_cast<std::size_t>(newline + 1 - text.data()) : text.size();
   return true;
 }
 
-CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells) {
+CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells,
+                     bool cells_on_demand) {
   CsvRow row(LineEnd::none);
-  row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
+  if (!cells_on_demand) row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
   const std::size_t line_start = pos;
   if (text.substr(pos, 1) == "\n" || text.substr(pos, 2) == "\r\n") {  // an empty line
     row.end_ = text[pos] == '\n' ? LineEnd::lf : LineEnd::crlf;
     pos += row.end_ == LineEnd::lf ? 1 : 2;
     return row;
   }
-  if (row.parse_plain_line(text, pos, delimiter)) return row;
+  if (row.parse_plain_line(text, pos, delimiter, cells_on_demand)) return row;
+  row.starts_.reserve(static_cast<std::size_t>(expected_cells > 0 ? expected_cells : 0));
   std::size_t cursor = pos;
   std::size_t line_stop = text.size();
   while (true) {
@@ -91,6 +101,35 @@ CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, in
   return row;
 }
 
+int CsvRow::cells_found() const {
+  const std::string_view text = text_;
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), on_demand_delimiter_));
+}
+
+std::string_view CsvRow::cell_found(int index) const {
+  if (index < 0) return {};
+  const char* p = text_.data();
+  const char* const end = p + text_.size();
+  for (int i = 0; i < index; ++i) {
+    p = find_byte(p, end, on_demand_delimiter_);
+    if (!p) return {};
+    ++p;
+  }
+  const char* stop = find_byte(p, end, on_demand_delimiter_);
+  return std::string_view(p, static_cast<std::size_t>((stop ? stop : end) - p));
+}
+
+void CsvRow::hold_offsets() {
+  if (!on_demand_delimiter_) return;
+  const char delimiter = on_demand_delimiter_;
+  on_demand_delimiter_ = '\0';
+  const std::string_view text = text_;
+  starts_ = CellOffsets();
+  starts_.push_back(0);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == delimiter) starts_.push_back(static_cast<std::uint32_t>(i + 1));
+}
+
 std::uint32_t CsvRow::code_at(std::size_t index) const {
   std::uint32_t code = 0;
   std::memcpy(&code, text_.data() + index * sizeof code, sizeof code);
@@ -116,7 +155,7 @@ DecimalRead CsvRow::decimal_cell(int index, Decimal& value) const {
 
 bool CsvRow::put_code(int index, std::uint32_t code, char separator, const LineRoom& room) {
   if (!decimal_) {
-    if (!starts_.empty()) return false;  // a text line with cells stays text
+    if (!starts_.empty() || on_demand_delimiter_) return false;  // a text line with cells stays text
     decimal_ = true;
     separator_ = '\0';
     text_.clear();
@@ -138,7 +177,7 @@ bool CsvRow::put_code(int index, std::uint32_t code, char separator, const LineR
 
 void CsvRow::make_text(char delimiter, const LineRoom& room) {
   if (!decimal_) return;
-  std::string codes;
+  LineBytes codes;
   codes.swap(text_);
   const std::size_t count = codes.size() / sizeof(std::uint32_t);
   decimal_ = false;
@@ -156,6 +195,7 @@ void CsvRow::make_text(char delimiter, const LineRoom& room) {
 }
 
 void CsvRow::set_cell(int index, std::string_view text, char delimiter, const LineRoom& room) {
+  hold_offsets();
   if (decimal_ || starts_.empty()) {
     Decimal value;
     if (text.empty() && put_code(index, kEmptyDecimalCode, '\0', room)) return;
@@ -172,6 +212,7 @@ void CsvRow::set_cell(int index, std::string_view text, char delimiter, const Li
 }
 
 void CsvRow::set_decimal(int index, const Decimal& value, char delimiter, const LineRoom& room) {
+  hold_offsets();
   if ((decimal_ || starts_.empty()) && decimal_fits(value, delimiter) &&
       put_code(index, decimal_code(value), value.decimals > 0 ? value.separator : '\0', room))
     return;
@@ -217,7 +258,7 @@ CsvRow CsvRow::with_delimiter(char delimiter) const {
 
 void CsvRow::append_text(std::string& out, char delimiter) const {
   if (!decimal_) {
-    out.append(text_);
+    out.append(text_.data(), text_.size());
     return;
   }
   append_decimal_line(out, text_.data(), text_.size() / sizeof(std::uint32_t), separator_, delimiter);
@@ -226,7 +267,8 @@ void CsvRow::append_text(std::string& out, char delimiter) const {
 CsvRow CsvRow::of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end) {
   CsvRow row(end);
   row.decimal_ = true;
-  row.text_.assign(reinterpret_cast<const char*>(codes), static_cast<std::size_t>(count > 0 ? count : 0) * sizeof *codes);
+  row.text_.assign(std::string_view(reinterpret_cast<const char*>(codes),
+                                    static_cast<std::size_t>(count > 0 ? count : 0) * sizeof *codes));
   for (int i = 0; i < count; ++i)
     if (codes[i] != kEmptyDecimalCode && decimal_of_code(codes[i], separator).decimals > 0) row.separator_ = separator;
   return row;

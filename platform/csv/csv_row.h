@@ -18,6 +18,7 @@
 
 #include "platform/csv/cell_offsets.h"
 #include "platform/csv/decimal_cell.h"
+#include "platform/csv/line_bytes.h"
 
 namespace platform::csv {
 
@@ -40,7 +41,11 @@ class CsvRow {
   // Reads the line that starts at pos (a quoted cell may hold line breaks) and moves pos past its
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the
   // previous line's count: lines of one file are mostly alike).
-  static CsvRow parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells);
+  // With cells_on_demand, a line without quotes keeps only its bytes, borrowed from `text` (which must
+  // outlive the row): its cells are found by a walk over them when one is read (as a table that reads
+  // its lines whole, or checks them in one walk, wants).
+  static CsvRow parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells,
+                      bool cells_on_demand = false);
   // A line in decimal form with these cells' codes (numbers with decimals in `separator`).
   static CsvRow of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end);
   // A line that stands for a line of its table's decimal block.
@@ -48,17 +53,24 @@ class CsvRow {
   bool in_block() const { return in_block_; }
 
   int cell_count() const {
-    return decimal_ ? static_cast<int>(text_.size() / sizeof(std::uint32_t)) : static_cast<int>(starts_.size());
+    if (decimal_) return static_cast<int>(text_.size() / sizeof(std::uint32_t));
+    return on_demand_delimiter_ ? cells_found() : static_cast<int>(starts_.size());
   }
   std::string cell(int index) const;  // "" for a cell the row does not have
   // The cell as the line holds it, quotes and all; valid until the row changes. Text form only
   // (make_text first).
   // Inline: the checks of the hourly files look at millions of cells a run.
   std::string_view raw_cell(int index) const {
+    if (on_demand_delimiter_) return cell_found(index);
     const auto i = static_cast<std::size_t>(index);
     const std::size_t begin = starts_[i];
     const std::size_t end = (i + 1 < starts_.size()) ? starts_[i + 1] - 1 : text_.size();
     return std::string_view(text_).substr(begin, end - begin);
+  }
+  // raw_cell for any index: empty for a cell the line does not have. Text form only.
+  std::string_view raw_cell_or_empty(int index) const {
+    if (on_demand_delimiter_) return cell_found(index);
+    return index >= 0 && index < static_cast<int>(starts_.size()) ? raw_cell(index) : std::string_view();
   }
   // The line's bytes without its line end; text form only (a decimal line holds codes there).
   std::string_view text() const { return text_; }
@@ -105,14 +117,19 @@ class CsvRow {
 
  private:
   // The fast path for a line without any double quote; false (nothing changed) for other lines.
-  bool parse_plain_line(std::string_view text, std::size_t& pos, char delimiter);
+  bool parse_plain_line(std::string_view text, std::size_t& pos, char delimiter, bool cells_on_demand);
+  // A line whose cells are found on demand: the count, and a cell (empty beyond them), by a walk.
+  int cells_found() const;
+  std::string_view cell_found(int index) const;
+  // The offsets of a line whose cells were found on demand, before it changes.
+  void hold_offsets();
   void set_text_cell(int index, std::string_view raw, char delimiter);
   // Writes the code into a decimal line (or starts one on a line without cells); false when the line is
   // text or the number's separator is not the line's.
   bool put_code(int index, std::uint32_t code, char separator, const LineRoom& room);
   std::uint32_t code_at(std::size_t index) const;
 
-  std::string text_;  // text form: the line's bytes; decimal form: the cells' codes
+  LineBytes text_;  // text form: the line's bytes; decimal form: the cells' codes
   // The flags below take the room the offsets leave at their end: a table holds tens of thousands of
   // lines, each of them one of these.
   [[no_unique_address]] CellOffsets starts_;
@@ -120,6 +137,8 @@ class CsvRow {
   bool decimal_ = false;
   char separator_ = '\0';  // decimal form: the separator of its numbers with decimals ('\0': none yet)
   bool in_block_ = false;
+  // A text line that holds no offsets: the delimiter its cells are found by ('\0': offsets held).
+  char on_demand_delimiter_ = '\0';
 };
 
 static_assert(sizeof(CsvRow) <= 64, "a line of a table takes one cache line");

@@ -115,6 +115,25 @@ std::uint64_t CsvTable::rows_stamp_of_bands(int first_row, int last_row) const {
 }
 
 void CsvTable::load_text(std::string_view text) {
+  if (cells_on_demand_) {
+    load_kept_text(std::string(text));
+    return;
+  }
+  load_lines(text);
+  loaded_texts_.clear();  // no line borrows from them any more
+}
+
+void CsvTable::load_kept_text(std::string&& text) {
+  if (!cells_on_demand_) {
+    load_text(std::string_view(text));
+    return;
+  }
+  auto kept = std::make_shared<const std::string>(std::move(text));
+  load_lines(*kept);
+  loaded_texts_.assign(1, std::move(kept));  // the earlier texts go with the lines that borrowed them
+}
+
+void CsvTable::load_lines(std::string_view text) {
   // Filled in place: room reserved before the load (reserve_rows) stays.
   lines_.clear();
   blocks_.clear();
@@ -122,8 +141,8 @@ void CsvTable::load_text(std::string_view text) {
   std::size_t pos = 0;
   int expected_cells = 0;
   while (pos < text.size()) {
-    lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells));
-    expected_cells = lines_.back().cell_count();
+    lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells, cells_on_demand_));
+    if (!cells_on_demand_) expected_cells = lines_.back().cell_count();
   }
   all_columns_changed();
   new_line_end_ = LineEnd::crlf;
@@ -142,7 +161,7 @@ bool CsvTable::load_file(const std::filesystem::path& path) {
   std::string content(static_cast<std::size_t>(size), '\0');
   in.read(content.data(), static_cast<std::streamsize>(content.size()));
   if (in.gcount() != static_cast<std::streamsize>(content.size())) return false;
-  load_text(content);
+  load_kept_text(std::move(content));
   return true;
 }
 
@@ -223,7 +242,7 @@ DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string
   const CsvRow& line = lines_[index];
   if (line.in_block()) return block_of(index).read(index, column, value);
   if (line.decimal_form()) return line.decimal_cell(column, value);
-  if (column < line.cell_count()) raw = line.raw_cell(column);
+  raw = line.raw_cell_or_empty(column);
   return DecimalRead::no;
 }
 

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,13 @@ class CsvTable {
 
   void set_has_column_names(bool on);
   bool has_column_names() const { return has_column_names_; }
+
+  // For later loads: lines without quotes keep only their bytes, borrowed from the loaded text the table
+  // keeps, and no offsets of their cells; a cell read is found by a walk over its line, and a line that
+  // changes takes a copy of its bytes and its offsets then. For a table whose loaded lines are read whole
+  // (text_of_row) or saved as they are: a load then splits no line and takes no memory a line. Off by
+  // default.
+  void set_cells_on_demand(bool on) { cells_on_demand_ = on; }
 
   // Replaces the table with the file's content; false (table unchanged) when it cannot be read.
   [[nodiscard]] bool load_file(const std::filesystem::path& path);
@@ -65,8 +73,7 @@ class CsvTable {
     if (index >= lines_.size()) return {};
     const CsvRow& line = lines_[index];
     if (line.in_block() || line.decimal_form()) return raw_cell_of_decimal_line(index, column);
-    if (column >= line.cell_count()) return {};
-    return line.raw_cell(column);
+    return line.raw_cell_or_empty(column);
   }
   // The data row's bytes as loaded (without the line end), for a reader that walks its cells in one go;
   // false for a row the table does not have or holds in decimal form (its cells are then read one by one).
@@ -215,6 +222,9 @@ class CsvTable {
   void all_columns_changed();
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
+  void load_lines(std::string_view text);
+  // load_text for a text the table may keep: an on-demand load takes it over without a copy.
+  void load_kept_text(std::string&& text);
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
   // bands: those are told by comparing, without a division.
@@ -243,6 +253,10 @@ class CsvTable {
   mutable std::vector<DecimalBlock> blocks_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
+  bool cells_on_demand_ = false;
+  // The texts the lines of an on-demand load borrow their bytes from; shared with the table's copies,
+  // whose lines borrow from them too.
+  std::vector<std::shared_ptr<const std::string>> loaded_texts_;
   LineEnd new_line_end_ = LineEnd::crlf;
   std::size_t new_line_bytes_ = 64;
   int new_line_cells_ = 16;

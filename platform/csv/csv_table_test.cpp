@@ -76,6 +76,60 @@ TEST(CsvTable, UnchangedTablesSaveByteForByte) {
   }
 }
 
+// A table that finds the cells of its loaded lines on demand reads, changes and saves them as one that
+// splits every line when it loads.
+TEST(CsvTable, CellsFoundOnDemandAgreeWithSplitLines) {
+  const std::vector<std::string> texts = {
+      "", "\r\n", "1;1;1;-2,5;\r\n1;1;2;-2,7;\r\n", "Hour;A;B\r\n1;;\r\n2;0,5;\r\n", "a;b\nc;d\n", "a;b\r\nc;d",
+      "a\r\n\r\n\r\nb\r\n", "a;b\r\nc;d\ne;f\r\n", "\"a;b\";\"say \"\"hi\"\"\";x\r\nq\"uote;x\r\n",
+      "lone\rcr;x\r\n", ";;\r\n;\n", "0;12,5;-3;7\r\n8;9;10;11\r\n"};
+  for (const std::string& text : texts) {
+    for (bool names : {false, true}) {
+      CsvTable split;
+      CsvTable on_demand;
+      split.set_has_column_names(names);
+      on_demand.set_has_column_names(names);
+      on_demand.set_cells_on_demand(true);
+      split.load_text(text);
+      on_demand.load_text(text);
+      ASSERT_EQ(on_demand.save_text(), text) << text;
+      ASSERT_EQ(on_demand.row_count(), split.row_count()) << text;
+      ASSERT_EQ(on_demand.column_count(), split.column_count()) << text;
+      for (int row = -1; row <= split.row_count(); ++row) {
+        std::string_view line_a, line_b;
+        EXPECT_EQ(on_demand.text_of_row(row, line_a), split.text_of_row(row, line_b));
+        EXPECT_EQ(line_a, line_b);
+        for (int column = -1; column <= split.column_count(); ++column) {
+          EXPECT_EQ(on_demand.cell(row, column), split.cell(row, column)) << text << " " << row << "," << column;
+          EXPECT_EQ(on_demand.raw_cell(row, column), split.raw_cell(row, column)) << text << " " << row << "," << column;
+        }
+      }
+      for (int column = 0; column <= split.column_count(); ++column)
+        EXPECT_EQ(on_demand.column_name(column), split.column_name(column));
+      // Changed lines take their offsets and bytes of their own and go on as the split table's lines; a
+      // copy made before keeps the loaded lines.
+      const CsvTable copy = on_demand;
+      for (int row = 0; row < split.row_count(); row += 2) {
+        const std::string cell_of_split(split.raw_cell(row, 1));
+        ASSERT_TRUE(split.set_cell(row, 0, cell_of_split));
+        ASSERT_TRUE(on_demand.set_cell(row, 0, on_demand.raw_cell(row, 1)));  // a view of the loaded text
+        const std::string first_of_split(split.raw_cell(row, 0));
+        ASSERT_TRUE(split.set_cell(row, 4, first_of_split));
+        ASSERT_TRUE(on_demand.set_cell(row, 4, on_demand.raw_cell(row, 0)));  // a view of the line's own bytes
+        ASSERT_TRUE(split.set_cell(row, 1, "x;y"));
+        ASSERT_TRUE(on_demand.set_cell(row, 1, "x;y"));
+        ASSERT_TRUE(split.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
+        ASSERT_TRUE(on_demand.set_decimal_cell(row, 3, Decimal{125, 1, true, ','}));
+      }
+      EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
+      EXPECT_EQ(copy.save_text(), text);
+      split.set_delimiter('\t');
+      on_demand.set_delimiter('\t');
+      EXPECT_EQ(on_demand.save_text(), split.save_text()) << text;
+    }
+  }
+}
+
 TEST(CsvTable, CellsOfHourlyShapedText) {
   CsvTable table;
   table.set_has_column_names(true);
@@ -241,6 +295,56 @@ TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
   ASSERT_TRUE(table.set_cell(0, 1, "t"));
   const CsvTable second_copy = table;
   EXPECT_NE(second_copy.column_stamp(1), copy_seen);
+}
+
+// Reads of some bands' stamps and writes to others, interleaved at random over six bands: every write
+// changes each stamp a reader saw of a range holding it, however the writes between share their stamps.
+TEST(CsvTable, EveryWriteAfterAReadOfItsBandChangesWhatThatReadSaw) {
+  struct Seen {
+    int column;  // -1: the rows' stamp
+    int first_row, last_row;
+    std::uint64_t stamp;
+  };
+  CsvTable table;
+  table.set_stamp_band_rows(10);
+  std::uint32_t random = 12345;
+  const auto next = [&random](int below) {
+    random = random * 1103515245u + 12345u;
+    return static_cast<int>((random >> 16) % static_cast<std::uint32_t>(below));
+  };
+  const auto stamp_of = [&table](const Seen& s) {
+    return s.column < 0 ? table.rows_stamp(s.first_row, s.last_row) : table.column_stamp(s.column, s.first_row, s.last_row);
+  };
+  std::vector<Seen> seen;
+  for (int step = 0; step < 4000; ++step) {
+    if (next(2) == 0) {
+      Seen s{next(4) - 1, next(60), 0, 0};
+      s.last_row = s.first_row + next(15);
+      s.stamp = stamp_of(s);
+      seen.push_back(s);
+      continue;
+    }
+    const int row = next(60);
+    const int column = next(3);
+    switch (next(3)) {
+      case 0: ASSERT_TRUE(table.set_cell(row, column, "x")); break;
+      case 1: ASSERT_TRUE(table.set_decimal_cell(row, column, Decimal{static_cast<std::uint32_t>(step), 1, false, '.'})); break;
+      default: {
+        const DecimalCell cells[] = {{column, Decimal{7, 0, false, '.'}, false}};
+        ASSERT_TRUE(table.set_decimal_cells(row, cells));
+      }
+    }
+    std::vector<Seen> kept;
+    for (const Seen& s : seen) {
+      const bool covered = (s.column < 0 || s.column == column) && row / 10 >= s.first_row / 10 && row / 10 <= s.last_row / 10;
+      if (!covered) {
+        kept.push_back(s);
+        continue;
+      }
+      EXPECT_NE(stamp_of(s), s.stamp) << "step " << step << ": row " << row << ", column " << column;
+    }
+    seen.swap(kept);
+  }
 }
 
 TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {

@@ -56,7 +56,7 @@ inline constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // The digits of whole (below 10^10) at p; the position after them.
-inline char* whole_digits(std::uint32_t whole, char* p) {
+[[gnu::always_inline]] inline char* whole_digits(std::uint32_t whole, char* p) {
   if (whole < 10U) {
     *p = static_cast<char>('0' + whole);
     return p + 1;
@@ -83,9 +83,10 @@ inline char* whole_digits(std::uint32_t whole, char* p) {
 }  // namespace detail
 
 // Writes the decimal's text into out (kDecimalTextRoom bytes at least); the length. Up to 9 decimals.
-// Every cell of a saved result file passes here, most of them zeros: inline, the whole part two digits
-// at a time, the usual counts of decimals by constant divisions.
-inline std::size_t decimal_text(const Decimal& value, char* out) {
+// Every cell of a saved result file passes here, most of them zeros: inline (forced: the compiler would
+// otherwise call it from the loop that writes a line), the whole part two digits at a time, the usual
+// counts of decimals by constant divisions.
+[[gnu::always_inline]] inline std::size_t decimal_text(const Decimal& value, char* out) {
   static constexpr std::uint32_t kTens[] = {1,      10,      100,      1000,      10000,
                                             100000, 1000000, 10000000, 100000000, 1000000000};
   char* p = out;
