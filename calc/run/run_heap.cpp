@@ -23,6 +23,9 @@ constexpr std::uintptr_t kThreadHeapSpan = std::uintptr_t{64} << 20;
 // Growth of a heap past its reserve, and the room of a new thread heap, in one step each: a thread
 // heap is then writable whole when it is made instead of being opened one page after another.
 constexpr int kHeapGrowthStep = static_cast<int>(kThreadHeapSpan);
+// Room a thread is sure of in its heap when it starts on a share of the work (a zone's table is
+// about ten megabytes); below the ceiling, so that it comes from the heap.
+constexpr std::size_t kThreadShareRoom = std::size_t{24} << 20;
 // Heaps at most: the threads of a run are the main one, the worker and a crew of a few; a thread that
 // comes later shares a heap that an ended thread left.
 constexpr int kMostHeaps = 16;
@@ -56,13 +59,14 @@ void PrepareRunHeap(std::size_t reserve) {
 }
 
 void PrepareThreadHeap() {
-  // The spans asked for last; a thread's small blocks come from its heaps' spans in turn.
+  // The spans asked for last; a thread's blocks come from its heaps' spans in turn.
   thread_local std::array<std::uintptr_t, 8> asked{};
   thread_local std::size_t next_slot = 0;
-  // A small block comes from a heap the thread's blocks come from now.
-  void* volatile probe = std::malloc(16);
-  const auto block = reinterpret_cast<std::uintptr_t>(probe);
-  std::free(probe);
+  // A block of the share's room comes from where the thread's next blocks will: the current heap when
+  // it still has that room, else a new heap made now. Given back, it stays there as free room.
+  void* volatile room = std::malloc(kThreadShareRoom);
+  const auto block = reinterpret_cast<std::uintptr_t>(room);
+  std::free(room);
   if (block == 0 || InProgramHeap(block)) return;
   const std::uintptr_t span = block & ~(kThreadHeapSpan - 1);
   if (std::find(asked.begin(), asked.end(), span) != asked.end()) return;

@@ -17,10 +17,10 @@ inline constexpr std::size_t kRunHeapReserve = std::size_t{1} << 30;
 // the run works the same without it, only more slowly.
 void PrepareRunHeap(std::size_t reserve = kRunHeapReserve);
 
-// Asks for 2 MiB pages in the heap the calling thread takes its blocks from now, when that is a thread
-// heap not asked for yet (the program heap has them from PrepareRunHeap). For a thread that does a
-// share of the run's work, before it starts on it: a thread heap is a fixed span of room, so a thread
-// that fills one and goes on in the next asks again at its next share.
+// Makes sure that the heap the calling thread takes its blocks from has room for a share of the run's
+// work (a new heap made now when it has not) and asks for 2 MiB pages in it, once per heap. The program
+// heap has both from PrepareRunHeap. For a thread that does a share of the run's work, before it starts
+// on it: a thread heap is a fixed span of room, so a thread that fills one goes on in the next.
 void PrepareThreadHeap();
 
 }  // namespace calc

@@ -65,7 +65,6 @@ WorkCrew::~WorkCrew() {
 
 std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std::size_t)>& work) {
   if (count == 0) return nullptr;
-  PrepareThreadHeap();  // the caller goes on in a new heap now and then: cheap when it has not
   unsigned threads = ThreadsForBatch(count, most_threads_);
   if (threads > helpers_.size() + 1) {
     StartHelpers(threads - 1);
