@@ -6,6 +6,7 @@
 
 #include "calc/run/error_marker.h"
 #include "calc/run/fatal_error.h"
+#include "calc/run/run_heap.h"
 #include "calc/run/run_staging.h"
 
 namespace calc {
@@ -24,6 +25,7 @@ void CalculationModule::RequestStorno() {
 }
 
 void CalculationModule::Worker(const Calculation& calculation) {
+  PrepareThreadHeap();  // the run's blocks come from this thread's heap
   auto context = std::make_unique<RunContext>(line_, ui_, view_);
   context->report.SetWorkerRunning(true);
   // The run works on a copy of the task; only a run that ends well replaces the task's files, so a

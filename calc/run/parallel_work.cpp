@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "calc/run/run_heap.h"
+
 namespace calc {
 
 namespace {
@@ -21,6 +23,7 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count, const std::func
   std::atomic<std::size_t> next{0};
   const auto take_pieces = [&] {
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+      PrepareThreadHeap();  // a piece (a zone's table) may fill the thread's heap and go on in another
       try {
         work(i);
       } catch (...) {

@@ -1,19 +1,26 @@
 // run_heap.h: the memory layout of the module's process. A run holds its hourly tables in memory (well
 // over a hundred megabytes for a large task), built from hundreds of thousands of small blocks. On a
-// virtual machine every fresh 4 KiB page costs a fault that is far dearer than the work done in it, and
-// the allocator's per-thread heaps grow page by page (one protection change each), so the module keeps
-// all its blocks in one heap and asks for that heap's room in 2 MiB pages where the system allows it.
+// virtual machine every fresh 4 KiB page costs a fault that is far dearer than the work done in it, so
+// the module asks for its heaps' room in large steps and for that room in 2 MiB pages where the system
+// allows it. The threads that share a run's work each take their blocks from a heap of their own: with
+// one heap for all, every block taken or given back waits for the others' turns at its lock.
 #pragma once
 
 #include <cstddef>
 
 namespace calc {
 
-// Room of the heap reserved up front. Only the pages a run touches are ever backed by memory.
+// Room of the program heap reserved up front. Only the pages a run touches are ever backed by memory.
 inline constexpr std::size_t kRunHeapReserve = std::size_t{1} << 30;
 
 // Call first thing in main, before any thread starts. Every step is a request the system may refuse;
 // the run works the same without it, only more slowly.
 void PrepareRunHeap(std::size_t reserve = kRunHeapReserve);
+
+// Makes sure that the heap the calling thread takes its blocks from has room for a share of the run's
+// work (a new heap made now when it has not) and asks for 2 MiB pages in it, once per heap. The program
+// heap has both from PrepareRunHeap. For a thread that does a share of the run's work, before it starts
+// on it: a thread heap is a fixed span of room, so a thread that fills one goes on in the next.
+void PrepareThreadHeap();
 
 }  // namespace calc

@@ -1,54 +1,76 @@
 #include "calc/run/work_crew.h"
 
+#include <algorithm>
+#include <chrono>
 #include <system_error>
+
+#include "calc/run/run_heap.h"
 
 namespace calc {
 
 namespace {
 
-// A batch of zone-hours takes a few to a few hundred microseconds and the next one follows soon after:
-// a waiting thread first looks again for a while (leaving the processor to others now and then) before
-// it sleeps, so that it is not woken through the kernel for every hour.
-constexpr int kLooksBeforeSleep = 2000;
+// A batch of zone-hours takes some ten microseconds and the next one follows a few microseconds later:
+// a waiting thread keeps looking for this long, which covers the gaps between the hours of a pass, and
+// sleeps in the kernel only when the wait is longer (the gap between passes, a slow step of the caller).
+// Looking costs no system call; waking a sleeper costs two and tens of microseconds.
+constexpr auto kLookingTime = std::chrono::microseconds(100);
+// The clock is read once per this many looks (a look is far cheaper than a reading).
+constexpr int kLooksPerClockReading = 32;
+
+// Tells the processor that this is a waiting loop: the looking thread then holds back, and leaves the
+// core's resources to its sibling thread, without giving up its time slice.
+void PauseLooking() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+template <class Done>
+void AwaitChange(const std::atomic<std::uint32_t>& value, Done done) {
+  const auto give_up = std::chrono::steady_clock::now() + kLookingTime;
+  for (;;) {
+    for (int look = 0; look < kLooksPerClockReading; ++look) {
+      if (done(value.load(std::memory_order_acquire))) return;
+      PauseLooking();
+    }
+    if (std::chrono::steady_clock::now() >= give_up) break;
+  }
+  for (std::uint32_t now = value.load(std::memory_order_acquire); !done(now); now = value.load(std::memory_order_acquire))
+    value.wait(now, std::memory_order_acquire);
+}
 
 std::uint64_t Claim(std::uint32_t batch, std::uint32_t piece) {
   return static_cast<std::uint64_t>(batch) << 32 | piece;
 }
 
-template <class T, class Done>
-void AwaitChange(const std::atomic<T>& value, Done done) {
-  for (int look = 0; look < kLooksBeforeSleep; ++look) {
-    if (done(value.load(std::memory_order_acquire))) return;
-    if (look % 64 == 63) std::this_thread::yield();
-  }
-  for (T now = value.load(std::memory_order_acquire); !done(now); now = value.load(std::memory_order_acquire))
-    value.wait(now, std::memory_order_acquire);
-}
-
 }  // namespace
 
-WorkCrew::WorkCrew(unsigned threads) {
-  try {
-    for (unsigned n = 1; n < threads; ++n) helpers_.emplace_back([this] { Help(); });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones started (and the caller) do the work.
-  }
+unsigned WorkCrew::ThreadsForBatch(std::size_t count, unsigned threads) {
+  if (count == 0 || threads <= 1) return 1;
+  const std::size_t rounds = (count + threads - 1) / threads;
+  return static_cast<unsigned>((count + rounds - 1) / rounds);
 }
 
+WorkCrew::WorkCrew(unsigned threads) : most_threads_(std::max(threads, 1u)) { PrepareThreadHeap(); }
+
 WorkCrew::~WorkCrew() {
-  {
-    std::lock_guard lock(job_mutex_);
-    stopping_ = true;
-    batch_.fetch_add(1, std::memory_order_release);
-  }
+  stopping_.store(true, std::memory_order_relaxed);
+  batch_.fetch_add(1, std::memory_order_seq_cst);
   batch_.notify_all();
   for (std::thread& t : helpers_) t.join();
 }
 
 std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std::size_t)>& work) {
   if (count == 0) return nullptr;
-  faults_.assign(count, nullptr);
-  if (helpers_.empty() || count == 1) {
+  unsigned threads = ThreadsForBatch(count, most_threads_);
+  if (threads > helpers_.size() + 1) {
+    StartHelpers(threads - 1);
+    threads = std::min(threads, most_threads_);
+  }
+  if (threads == 1) {
     for (std::size_t i = 0; i < count; ++i) {
       try {
         work(i);
@@ -58,38 +80,50 @@ std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std
     }
     return nullptr;
   }
-  std::uint32_t batch = 0;
-  {
-    std::lock_guard lock(job_mutex_);
-    work_ = &work;
-    count_ = count;
-    pieces_left_.store(count, std::memory_order_relaxed);
-    batch = batch_.load(std::memory_order_relaxed) + 1;
-    next_piece_.store(Claim(batch, 0), std::memory_order_relaxed);
-    batch_.store(batch, std::memory_order_release);
-  }
+  faults_.assign(count, nullptr);
+  // The claims carry the new number before the new work and count are out: a helper that looked at the
+  // previous batch late and reads one of them can then claim nothing more of that batch (its count may
+  // be larger than the previous one's, its work another's).
+  const std::uint32_t batch = batch_.load(std::memory_order_relaxed) + 1;
+  next_piece_.store(Claim(batch, 0), std::memory_order_relaxed);
+  work_.store(&work, std::memory_order_release);
+  count_.store(count, std::memory_order_release);
+  helpers_wanted_.store(threads - 1, std::memory_order_release);
+  pieces_left_.store(static_cast<std::uint32_t>(count), std::memory_order_relaxed);
+  // Sequentially consistent, as the wait's own check for sleepers is: a helper about to sleep then
+  // either sees the new number or is woken.
+  batch_.store(batch, std::memory_order_seq_cst);
   batch_.notify_all();
   TakePieces(batch, count, work);
-  AwaitChange(pieces_left_, [](std::size_t left) { return left == 0; });
+  AwaitChange(pieces_left_, [](std::uint32_t left) { return left == 0; });
   for (const std::exception_ptr& fault : faults_)
     if (fault) return fault;
   return nullptr;
 }
 
-void WorkCrew::Help() {
-  std::uint32_t seen = 0;
+void WorkCrew::StartHelpers(unsigned helpers) {
+  const std::uint32_t seen = batch_.load(std::memory_order_relaxed);
+  try {
+    while (helpers_.size() < helpers) {
+      const auto helper = static_cast<unsigned>(helpers_.size()) + 1;
+      helpers_.emplace_back([this, helper, seen] { Help(helper, seen); });
+    }
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started (and the caller) do the work from now on.
+    most_threads_ = static_cast<unsigned>(helpers_.size()) + 1;
+  }
+}
+
+void WorkCrew::Help(unsigned helper, std::uint32_t seen) {
+  PrepareThreadHeap();
   for (;;) {
     AwaitChange(batch_, [seen](std::uint32_t now) { return now != seen; });
-    const std::function<void(std::size_t)>* work = nullptr;
-    std::size_t count = 0;
-    {
-      std::lock_guard lock(job_mutex_);
-      if (stopping_) return;
-      seen = batch_.load(std::memory_order_relaxed);
-      work = work_;
-      count = count_;
-    }
-    TakePieces(seen, count, *work);
+    seen = batch_.load(std::memory_order_acquire);
+    if (stopping_.load(std::memory_order_relaxed)) return;
+    // A small batch leaves the helpers it does not need waiting for the next one.
+    if (helper > helpers_wanted_.load(std::memory_order_acquire)) continue;
+    const std::size_t count = count_.load(std::memory_order_acquire);
+    TakePieces(seen, count, *work_.load(std::memory_order_acquire));
   }
 }
 
@@ -98,8 +132,8 @@ void WorkCrew::TakePieces(std::uint32_t batch, std::size_t count, const std::fun
     std::uint64_t claim = next_piece_.load(std::memory_order_relaxed);
     std::size_t piece = 0;
     do {
-      // A helper that woke late may find the next batch already handed out: it takes nothing of it
-      // with the previous batch's work.
+      // A helper that looked late may have read the next batch's work or count with this batch's
+      // number: the number in the claim no longer matches and it takes nothing.
       if (static_cast<std::uint32_t>(claim >> 32) != batch) return;
       piece = static_cast<std::uint32_t>(claim);
       if (piece >= count) return;
@@ -109,12 +143,8 @@ void WorkCrew::TakePieces(std::uint32_t batch, std::size_t count, const std::fun
     } catch (...) {
       faults_[piece] = std::current_exception();
     }
-    EndPiece();
+    if (pieces_left_.fetch_sub(1, std::memory_order_seq_cst) == 1) pieces_left_.notify_one();
   }
-}
-
-void WorkCrew::EndPiece() {
-  if (pieces_left_.fetch_sub(1, std::memory_order_acq_rel) == 1) pieces_left_.notify_one();
 }
 
 }  // namespace calc

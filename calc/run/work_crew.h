@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace calc {
 class WorkCrew {
  public:
   // `threads` counts the calling thread too: a crew of 1 (or 0) starts no thread and runs every batch
-  // on the caller, piece after piece.
+  // on the caller, piece after piece. The threads start with the first batch that needs them.
   explicit WorkCrew(unsigned threads);
   ~WorkCrew();
   WorkCrew(const WorkCrew&) = delete;
@@ -29,21 +28,31 @@ class WorkCrew {
   // same pieces run one after another would have stopped it.
   [[nodiscard]] std::exception_ptr Run(std::size_t count, const std::function<void(std::size_t)>& work);
 
-  [[nodiscard]] unsigned ThreadCount() const { return static_cast<unsigned>(helpers_.size()) + 1; }
+  // The most threads a batch runs on, the caller among them.
+  [[nodiscard]] unsigned ThreadCount() const { return most_threads_; }
+
+  // How many of `threads` (the caller among them) a batch of `count` pieces takes: no more than the
+  // pieces, and no more than finish it in as few rounds of pieces as all of them would.
+  [[nodiscard]] static unsigned ThreadsForBatch(std::size_t count, unsigned threads);
 
  private:
-  void Help();
+  // Starts helpers until `helpers` run (fewer when the system has no more threads to give).
+  void StartHelpers(unsigned helpers);
+  void Help(unsigned helper, std::uint32_t seen);
   // Takes pieces of batch `batch` until none is left or the batch has moved on.
   void TakePieces(std::uint32_t batch, std::size_t count, const std::function<void(std::size_t)>& work);
-  void EndPiece();
 
-  std::mutex job_mutex_;  // guards work_ and count_ while a batch is handed out
-  const std::function<void(std::size_t)>* work_ = nullptr;
-  std::size_t count_ = 0;
-  bool stopping_ = false;
-  std::atomic<std::uint32_t> batch_{0};        // numbered batches; the helpers wait for the next number
-  std::atomic<std::uint64_t> next_piece_{0};   // batch number << 32 | next piece to take
-  std::atomic<std::size_t> pieces_left_{0};
+  unsigned most_threads_;
+  // What the caller hands out with a batch's number. Written only while no piece is being taken.
+  std::atomic<const std::function<void(std::size_t)>*> work_{nullptr};
+  std::atomic<std::size_t> count_{0};
+  std::atomic<unsigned> helpers_wanted_{0};  // helpers 1 .. helpers_wanted_ take part in the batch
+  std::atomic<bool> stopping_{false};
+  // The helpers wait for the next batch number, the caller for no piece left; both are 32-bit so that
+  // a thread that has to sleep sleeps on the value itself.
+  alignas(64) std::atomic<std::uint32_t> batch_{0};
+  alignas(64) std::atomic<std::uint64_t> next_piece_{0};  // batch number << 32 | next piece to take
+  alignas(64) std::atomic<std::uint32_t> pieces_left_{0};
   std::vector<std::exception_ptr> faults_;
   std::vector<std::thread> helpers_;
 };

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace calc {
@@ -25,6 +28,29 @@ TEST(WorkCrewTest, EveryPieceOfEveryBatchRunsOnce) {
       ASSERT_EQ(fault, nullptr);
       for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i], batch + 1) << i << " of batch " << batch << ", " << threads << " threads";
     }
+  }
+}
+
+// A batch takes no more threads than finish it in as few rounds of pieces as the whole crew would: the
+// ten zones of an hour on a crew of eight take five (two rounds either way), not eight.
+TEST(WorkCrewTest, ABatchTakesOnlyTheThreadsThatShortenIt) {
+  struct Case {
+    std::size_t pieces;
+    unsigned crew, taken;
+  };
+  for (const Case c : {Case{0, 8, 1}, Case{1, 8, 1}, Case{3, 8, 3}, Case{8, 8, 8}, Case{9, 8, 5}, Case{10, 8, 5},
+                       Case{16, 8, 8}, Case{99, 8, 8}, Case{10, 1, 1}, Case{10, 0, 1}})
+    EXPECT_EQ(WorkCrew::ThreadsForBatch(c.pieces, c.crew), c.taken) << c.pieces << " pieces, crew of " << c.crew;
+  // The threads that run a batch's pieces are no more than that.
+  WorkCrew crew(8);
+  for (int batch = 0; batch < 50; ++batch) {
+    std::mutex lock;
+    std::set<std::thread::id> threads;
+    ASSERT_EQ(crew.Run(10, [&](std::size_t) {
+      std::lock_guard hold(lock);
+      threads.insert(std::this_thread::get_id());
+    }), nullptr);
+    EXPECT_LE(threads.size(), 5u);
   }
 }
 
