@@ -8,6 +8,7 @@
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
+#include "calc/run/output_deletion.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/model/input_value_gate.h"
 #include "calc/run/parallel_work.h"
@@ -85,7 +86,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
     if (!rc.Zones.At(zone).Zahrnout) continue;
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) {
-      table = LoadZoneTable(ZoneHourlyFilePath(rc.options.TaskPrefix, zone),
+      table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
                             files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
       if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
     }
@@ -165,7 +166,7 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles
     if (n == zones) {
       if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
     } else if (const auto& table = files.ZoneCsv[n]) {
-      saved[n] = table->replace_file(ZoneHourlyFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1));
+      saved[n] = table->replace_file(HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1));
     }
   });
   for (std::size_t n = 0; n <= zones; ++n) {
@@ -174,7 +175,7 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles
     // A save fails on the disk (full, read-only, no right to write), never on the table held: the
     // user is told so, with the file.
     ErrorHalt(DiskErrorMessage(n == zones ? BuildingHourlyFilePath(rc.options.TaskPrefix)
-                                          : ZoneHourlyFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
+                                          : HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
   }
 }
 
@@ -235,10 +236,6 @@ void DeleteWorkingFiles(const RunContext& rc) {
 std::string ZoneHourlyFileMessage(int zone) {
   return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
          " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
-}
-
-fs::path ZoneHourlyFilePath(const std::string& task_prefix, int zone) {
-  return WithoutDot(task_prefix) + "_HodinovaData_Zona" + TwoDigits(zone) + ".csv";
 }
 
 fs::path BuildingHourlyFilePath(const std::string& task_prefix) {

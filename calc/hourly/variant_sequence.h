@@ -36,7 +36,6 @@ inline constexpr const char* kCapacityPassRefusedMessage =
 [[nodiscard]] std::string ZoneHourlyFileMessage(int zone);
 
 // Hourly file names: the task prefix without its last character (the dot) + the suffix.
-[[nodiscard]] std::filesystem::path ZoneHourlyFilePath(const std::string& task_prefix, int zone);
 [[nodiscard]] std::filesystem::path BuildingHourlyFilePath(const std::string& task_prefix);
 // The climate file of the task: the program folder's national file for choice 0, else the task's own.
 [[nodiscard]] std::filesystem::path ClimateFilePath(const RunContext& rc);
