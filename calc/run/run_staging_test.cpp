@@ -7,31 +7,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "testsupport/process_run.h"
+#include "testsupport/temp_dir.h"
 
 namespace calc {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "stagingXXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~Folder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -44,7 +28,7 @@ void Replace(const fs::path& path, const std::string& bytes) {
 }
 
 struct Task {
-  Folder folder;
+  testsupport::TempDir folder;
   std::string prefix = (folder.path() / "Ukol.").string();
   fs::path zone_file = folder.path() / "Ukol_HodinovaData_Zona01.csv";
   fs::path records = folder.path() / "Ukol.DT1";
@@ -63,15 +47,15 @@ TEST(RunStaging, StagedZoneFilesReplacedByTheRunReachTheTaskOnlyAtTheCommit) {
       RunStaging staging(task.prefix);
       const fs::path folder = fs::path(staging.StagedTaskPrefix()).parent_path();
       const fs::path staged_zone = folder / task.zone_file.filename();
-      ASSERT_EQ(Bytes(staged_zone), "Hodina;A\r\n1;2\r\n");
+      ASSERT_EQ(testsupport::ReadWholeFile(staged_zone), "Hodina;A\r\n1;2\r\n");
       Replace(staged_zone, "Hodina;A\r\n1;3\r\n");
       Write(folder / task.records.filename(), "changed");
-      EXPECT_EQ(Bytes(task.zone_file), "Hodina;A\r\n1;2\r\n");
-      EXPECT_EQ(Bytes(task.records), "records");
+      EXPECT_EQ(testsupport::ReadWholeFile(task.zone_file), "Hodina;A\r\n1;2\r\n");
+      EXPECT_EQ(testsupport::ReadWholeFile(task.records), "records");
       if (commit) staging.Commit();
     }
-    EXPECT_EQ(Bytes(task.zone_file), commit ? "Hodina;A\r\n1;3\r\n" : "Hodina;A\r\n1;2\r\n");
-    EXPECT_EQ(Bytes(task.records), commit ? "changed" : "records");
+    EXPECT_EQ(testsupport::ReadWholeFile(task.zone_file), commit ? "Hodina;A\r\n1;3\r\n" : "Hodina;A\r\n1;2\r\n");
+    EXPECT_EQ(testsupport::ReadWholeFile(task.records), commit ? "changed" : "records");
     EXPECT_FALSE(fs::exists(StagingFolderPath(task.prefix)));
   }
 }
@@ -90,7 +74,7 @@ TEST(RunStaging, UnchangedZoneFileStaysTheTasksOwn) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-  EXPECT_EQ(Bytes(task.zone_file), "Hodina;A\r\n1;2\r\n");
+  EXPECT_EQ(testsupport::ReadWholeFile(task.zone_file), "Hodina;A\r\n1;2\r\n");
 }
 
 // A zone file that is a symbolic link with a relative target is staged with its bytes, not as a link
@@ -103,7 +87,7 @@ TEST(RunStaging, ZoneFileBehindARelativeSymbolicLinkIsStagedWithItsBytes) {
   RunStaging staging(task.prefix);
   const fs::path staged = fs::path(staging.StagedTaskPrefix()).parent_path() / "Ukol_HodinovaData_Zona02.csv";
   EXPECT_FALSE(fs::is_symlink(staged));
-  EXPECT_EQ(Bytes(staged), "Hodina\r\n2\r\n");
+  EXPECT_EQ(testsupport::ReadWholeFile(staged), "Hodina\r\n2\r\n");
 }
 
 }  // namespace
