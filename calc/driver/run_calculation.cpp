@@ -133,15 +133,18 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
   rc.report.ShowMainProgress(3);
 
   rc.timing.FirstDay.Restart();
+  const bool reference = !incomplete && rc.options.ReferenceBuilding;
+  state.LaterVariantFollows = reference;
   stages.CalculateVariant(rc, state, kEvaluatedVariant);
   rc.timing.Reference.Restart();
-  if (incomplete || !rc.options.ReferenceBuilding) return;
+  if (!reference) return;
 
   if (second_reference) {
     stages.PrepareUnheatedSpaces(rc, state, kSecondReferenceVariant);
     stages.CalculateVariant(rc, state, kSecondReferenceVariant);
     stages.SummarizeEnergyCarriers(rc);
   }
+  state.LaterVariantFollows = false;
   protocol.OpenProtocol(kReferenceVariant);
   protocol.WriteProtocolTitle(kReferenceVariant, true);
   WriteZoneSections(rc, protocol, kReferenceVariant, 4, 40, 60);

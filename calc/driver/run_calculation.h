@@ -40,6 +40,9 @@ struct DriverState {
   int UnheatedSpaceCount = 0;    // of the variant being prepared
   float StepShare = 0.0f;        // share of the overall bar one calculation step moves [%]
   float MainProgressValue = 0;   // position of the overall bar [%]
+  // A later variant of the run follows the one being calculated: the hourly tables stay in memory for
+  // it and are saved once, by the last variant, since nothing reads the saved files in between.
+  bool LaterVariantFollows = false;
 };
 
 // The calculation protocol (RTF), written by calc/protocol (RunProtocol). The base class writes nothing:

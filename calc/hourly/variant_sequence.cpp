@@ -338,7 +338,7 @@ void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPa
   const std::string results = std::string(VariantName(variant)) + ": tisk výsledků výpočtu";
   rc.report.ShowMessage(results);
   rc.report.ShowMainMessage(results);
-  SaveHourlyFiles(rc, state, files);
+  if (!state.LaterVariantFollows) SaveHourlyFiles(rc, state, files);
   WriteProtocolAndSums(rc, state, variant, passes, protocol);
   WriteXml(rc, variant, protocol, xml);
   AdvanceProgress(rc, state, variant);

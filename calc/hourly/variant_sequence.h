@@ -2,8 +2,8 @@
 // zones and of the unheated spaces, the variant preparation, the climate, zone and whole-building
 // hourly files held in memory, the hourly passes in their fixed order (free-floating, needs with the
 // sources' outputs, energy needs, delivered energy), the monthly zone balance, the annual means of the
-// systems, the export records, the save of the hourly files, the protocol, the building sums and the
-// XML results.
+// systems, the export records, the save of the hourly files (by the last variant of the run), the
+// protocol, the building sums and the XML results.
 //
 // The passes are reached through VariantPasses: the hourly passes, the delivered energy and the building
 // sums live in the libraries above this one and plug in there (CalculationPasses, calc/calculation_run.h).
