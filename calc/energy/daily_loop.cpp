@@ -13,6 +13,7 @@
 #include "calc/energy/hot_water_delivered.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
 #include "calc/run/parallel_work.h"
 #include "calc/run/work_crew.h"
@@ -45,60 +46,6 @@ void AddUses(ZoneUses& sum, const ZoneUses& u) {
   sum.compensation += u.compensation;
 }
 
-// What a zone-hour reads of the zone's own table: the energy-need pass's results and the lighting.
-struct ZoneHourReading {
-  float operative = 0, air = 0, heating = 0, cooling = 0, humidification = 0, dehumidification = 0;
-  float usable_waste_heat = 0;
-  LightingHour lighting;
-  std::exception_ptr needs_fault;     // the needs could not be read
-  std::exception_ptr lighting_fault;  // the lighting could not be read
-};
-using ZoneDayReading = std::array<ZoneHourReading, 24>;
-
-void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone, ZoneHourReading& r) {
-  const int block = ResultBlockStart(at.variant);
-  const HourlyFiles& f = run.files;
-  r.operative = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
-  r.air = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
-  r.heating = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
-  r.cooling = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
-  r.humidification = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
-  r.dehumidification = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
-  if (at.variant == 1 && (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0)) {
-    const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
-    const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
-    r.usable_waste_heat = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
-  }
-}
-
-// A zone's day read from its table: what each hour reads there is what the energy-need pass and the
-// task wrote, which nothing in this pass changes before the hour has read it (the lighting column is
-// written over only in its own hour's row, after the reading), and the zone's settings read with it
-// stay as they are for the pass. So the zones' days are read side by side, and the hours then run
-// in their order with what was read. A reading that fails stops the zone's day; its fault is raised
-// where the hour would have met it.
-void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const ZoneRecord& record, int day,
-                 int month, ZoneDayReading& out) {
-  const Zone& zone = run.rc.Zones.At(zone_number);
-  out.fill(ZoneHourReading{});
-  for (int hour = 1; hour <= 24; ++hour) {
-    const DeliveredZoneHour at{variant, zone_number, day, hour, month};
-    ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
-    try {
-      ReadNeeds(run, at, zone, r);
-    } catch (...) {
-      r.needs_fault = std::current_exception();
-      return;
-    }
-    try {
-      r.lighting = LightingOfHour(run, at, record, zone.CistaPodlPlocha);
-    } catch (...) {
-      r.lighting_fault = std::current_exception();
-      return;
-    }
-  }
-}
-
 void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
   zone.akt_Vypoctena_Ti_oper = r.operative;
   zone.akt_Vypoctena_Ti_vzduch = r.air;
@@ -111,7 +58,13 @@ void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
 }
 
 void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, const ZoneHourReading& reading, BuildingHourSums& sums) {
+              DeliveredEnergyRoutines& routines, ZoneHourReading& reading, BuildingHourSums& sums) {
+  // The zone-hour's routines take the cells read ahead; no other hour's routine sees them.
+  struct HeldForTheZoneHour {
+    DeliveredEnergyRun& run;
+    ~HeldForTheZoneHour() { run.heldReading = nullptr; }
+  } held{run};
+  run.heldReading = &reading;
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
@@ -266,10 +219,11 @@ struct HourLoop {
 };
 
 // The day's readings of every zone, side by side on the crew when there is one (each piece reads only
-// its own zone's table and settings), else one zone after another.
+// its own zone's table and settings) with the cells of the routines, else one zone after another with
+// the needs and the lighting only.
 void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int month) {
   const auto read = [&](std::size_t i) {
-    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, loop.readings[i]);
+    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, crew != nullptr, loop.readings[i]);
   };
   if (crew == nullptr) {
     for (std::size_t i = 0; i < loop.zones.size(); ++i) read(i);

@@ -42,6 +42,8 @@ struct SharingZones {
   std::vector<int> heatingWasteHeat;
 };
 
+struct ZoneHourReading;  // zone_hour_reading.h
+
 // The hourly files and the number format of the delivered-energy loop.
 struct DeliveredEnergyRun {
   RunContext& rc;
@@ -66,6 +68,9 @@ struct DeliveredEnergyRun {
     ClimateHour climate;
   };
   std::optional<HeldClimate> hourClimate = {};
+  // What the pass read ahead of the zone-hour being calculated (ZoneHourCells takes it); nullptr when
+  // it holds none. Set for the zone-hour's routines only.
+  ZoneHourReading* heldReading = nullptr;
 };
 
 // The climate of the zone-hour: the run's hour climate when it holds one, else read from the table.

@@ -17,6 +17,7 @@
 #include "calc/energy/primary_energy.h"
 #include "calc/energy/pv_systems.h"
 #include "calc/energy/pv_use.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
 #include "calc/energy/own_electricity.h"
 #include "common/records/collector_system_record.h"
@@ -31,7 +32,7 @@ int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthD
 // collector systems of its collector file under the hour's sun and climate.
 double CollectorProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
   using Layout = common::records::CollectorSystemRecordLayout;
-  if (zone.sk_PrimoZadanaProdukce) return GetZoneHourSCDirect(run.files, at.zone, at.day, at.hour);
+  if (zone.sk_PrimoZadanaProdukce) return ZoneHourCells(run, at).CollectorDirect();
   std::vector<common::records::Record<Layout>> read;
   const std::string& prefix = run.rc.options.TaskPrefix;
   HeldSolarSystems<Layout>* held = HeldSystemsOfZone(run.collectorSystems, at.zone);
@@ -77,6 +78,7 @@ CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const Delivere
 }
 
 float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord&) {
+  if (run.rc.Zones.At(at.zone).fv_PrimoZadanaProdukce) return ZoneHourCells(run, at).PvDirect();
   const PhotovoltaicsCall call{at.variant, at.zone, at.month, DayOfMonth(at.day), at.day, at.hour};
   const ClimateHour climate = ClimateOfHour(run, at.day, at.hour);
   return CalculatePhotovoltaics(call, run.rc.Zones.At(at.zone), run.files, run.rc.options.TaskPrefix,
@@ -137,7 +139,9 @@ HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZo
 void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                        float hot) {
   const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record);
+  // The booking reads the run context's tables: the cells read ahead stand for them when they are the pass's.
+  ZoneHourReading* held = &run.files == &run.rc.hourly ? HeldReadingOf(run, at) : nullptr;
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
