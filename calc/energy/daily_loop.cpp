@@ -218,11 +218,35 @@ struct HourLoop {
   std::vector<ZoneDayReading> readings;  // by the zones' order
 };
 
+// Writes what the zone gathered into its table.
+void ApplyGatheredWrites(DeliveredEnergyRun& run, int zone) {
+  if (ZoneResultWrites* gathered = GatheredWritesOf(run, zone))
+    gathered->ApplyTo(*run.files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)));
+}
+
+// The zones gather the result cells of their days, to be written side by side, when the days are read
+// side by side. Nothing the pass reads of a zone's table is a cell it wrote on the same day: the hours
+// read the needs and inputs, which the pass does not write, and the lighting of their own row before
+// writing it (the last hour of the year reads the first hour's row, written long before). Except for a
+// zone with its own generator of electricity: the generator's booking reads two of the zone's cells back
+// in the hour that wrote them (export_electricity.h), so that zone writes straight away.
+void GatherZoneWrites(DeliveredEnergyRun& run, const std::vector<int>& zones) {
+  const auto count = static_cast<std::size_t>(std::max(0, run.rc.options.ZoneCount));
+  run.gatheredWrites.assign(count, std::nullopt);
+  for (int z : zones) {
+    const auto index = static_cast<std::size_t>(z - 1);
+    if (z < 1 || index >= count || !run.files.ZoneCsv.at(index)) continue;
+    if (run.rc.Zones.At(z).ZdrojElektriny == 1) continue;
+    run.gatheredWrites[index].emplace();
+  }
+}
+
 // The day's readings of every zone, side by side on the crew when there is one (each piece reads only
-// its own zone's table and settings) with the cells of the routines, else one zone after another with
-// the needs and the lighting only.
+// its own zone's table and settings, after writing the zone's cells of the day before into it) with the
+// cells of the routines, else one zone after another with the needs and the lighting only.
 void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int month) {
   const auto read = [&](std::size_t i) {
+    ApplyGatheredWrites(loop.run, loop.zones[i]);
     ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, crew != nullptr, loop.readings[i]);
   };
   if (crew == nullptr) {
@@ -274,6 +298,17 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   WriteBuildingUses(run, building_hour, loop.settings.unheated_space_count, sums, export_value);
 }
 
+// The cells the zones gathered of the last day, side by side on the crew when there is one. A write has no
+// fault to report (a failed one is ignored, as when written straight away).
+void ApplyAllGatheredWrites(WorkCrew* crew, HourLoop& loop) {
+  const auto apply = [&](std::size_t i) { ApplyGatheredWrites(loop.run, loop.zones[i]); };
+  if (crew == nullptr) {
+    for (std::size_t i = 0; i < loop.zones.size(); ++i) apply(i);
+    return;
+  }
+  if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(apply))) std::rethrow_exception(fault);
+}
+
 // One crew for the whole pass: as many threads as the zones can use, none for a single zone.
 std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
   const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
@@ -321,14 +356,23 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
   const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, zones.size());
+  if (crew) GatherZoneWrites(run, zones);
   HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
-  for (int day = 1; day <= 365; ++day) {
-    rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
-    rc.report.ShowProgress(100 * day / 365);
-    const MonthDay date = *DayToMonth(day);
-    ReadZoneDays(crew.get(), loop, variant, day, date.month);
-    for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+  try {
+    for (int day = 1; day <= 365; ++day) {
+      rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
+      rc.report.ShowProgress(100 * day / 365);
+      const MonthDay date = *DayToMonth(day);
+      ReadZoneDays(crew.get(), loop, variant, day, date.month);
+      for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+    }
+  } catch (...) {
+    // The tables hold what the pass wrote up to the fault, as when every cell is written straight away.
+    ApplyAllGatheredWrites(nullptr, loop);
+    throw;
   }
+  ApplyAllGatheredWrites(crew.get(), loop);
+  run.gatheredWrites.clear();
 }
 
 }  // namespace calc

@@ -110,7 +110,7 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
   const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
   const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
-  WriteHeatingResult(run.files, in, energy, run.decimal_separator);
+  WriteHeatingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return energy;
 }
 
@@ -120,7 +120,7 @@ float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   std::optional<CoolingHourInputs> read;
   const CoolingHourInputs& in = HeldOrRead(cooling_, read, run, at, record, te, CoolingInputsOf, FillCoolingHour);
   const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
-  WriteCoolingResult(run.files, in, energy, run.decimal_separator);
+  WriteCoolingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return energy;
 }
 
@@ -132,7 +132,7 @@ HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZo
                                       float x) {
   const HumidityHourInputs in = HumidityInputsOf(run, at, record, x);
   const HumidityHourEnergy energy = HumidityTreatmentEnergy(run.rc, in);
-  WriteHumidityResults(run.files, in, energy, run.decimal_separator);
+  WriteHumidityResults(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return {energy.humidification, energy.dehumidification};
 }
 
@@ -191,8 +191,10 @@ void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at
 }
 
 EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  // It writes into the run context's tables: the pass's gathered writes stand for them when they are the pass's.
+  ZoneResultWrites* gathered = &run.files == &run.rc.hourly ? GatheredWritesOf(run, at.zone) : nullptr;
   const ZoneHourEmissions e = PrimaryEnergyAndEmissions(run.rc, static_cast<uint8_t>(at.variant), at.zone, at.day,
-                                                        at.hour, at.month, run.decimal_separator);
+                                                        at.hour, at.month, run.decimal_separator, gathered);
   return {e.npe, e.co2};
 }
 

@@ -76,8 +76,9 @@ constexpr int kFaultHour = 3000;
 constexpr int kHumidityColumn = 5;
 
 // Six zones whose lighting, appliances and emergency lighting differ by zone and hour, two with PV
-// panels under a changing sun, through the calculation's routines: the zones of an hour side by side
-// must write the zone tables, the building table and the zones' sums exactly as one zone after another.
+// panels under a changing sun, one with its own generator of electricity (whose booking reads back cells
+// written in the hour), through the calculation's routines: the zones of an hour side by side must write
+// the zone tables, the building table and the zones' sums exactly as one zone after another.
 // With `fault`, the run stops on the bad cell; its message ends what is returned.
 std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false) {
   constexpr int kZones = 6;
@@ -103,6 +104,9 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
     EXPECT_TRUE(common::records::write_records<Layout>(ZoneFileOf<Layout>(f.Prefix(), z).string(),
                                                        std::vector{PanelsOfAZone(), PanelsOfAZone()}));
   }
+  Zone& generator_zone = f.rc->Zones.At(3);
+  generator_zone.ZdrojElektriny = 1;
+  generator_zone.Elektrocentrala.Ucinnost = 80.0f;
   f.rc->task.SiteLatitude = 49.7f;
   f.rc->task.GroundAlbedo = 0.2f;
   f.rc->hourly.ClimateCsv.set_has_column_names(true);
