@@ -95,19 +95,6 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
   }
 }
 
-ZoneHourReading* HeldReadingOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  ZoneHourReading* r = run.heldReading;
-  if (r == nullptr || r->variant != at.variant || r->zone != at.zone || r->day != at.day || r->hour != at.hour)
-    return nullptr;
-  return r;
-}
-
-ZoneHourCells::ZoneHourCells(const HourlyFiles& files, ZoneHourReading* held, int variant, int zone, int day, int hour)
-    : files_(files), held_(held), variant_(variant), zone_(zone), day_(day), hour_(hour) {}
-
-ZoneHourCells::ZoneHourCells(const DeliveredEnergyRun& run, const DeliveredZoneHour& at)
-    : ZoneHourCells(run.files, HeldReadingOf(run, at), at.variant, at.zone, at.day, at.hour) {}
-
 int ZoneHourCells::Block() const { return ResultBlockStart(variant_); }
 
 float ZoneHourCells::HotWaterVolume() const {

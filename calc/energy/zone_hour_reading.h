@@ -70,14 +70,22 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
                  int day, int month, bool routines_cells, ZoneDayReading& out);
 
 // The reading of the zone-hour the run holds (DeliveredEnergyRun::heldReading), nullptr for another.
-[[nodiscard]] ZoneHourReading* HeldReadingOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at);
+// Inline, as ZoneHourCells: the routines ask for some twenty cells of every zone-hour.
+[[nodiscard]] inline ZoneHourReading* HeldReadingOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  ZoneHourReading* r = run.heldReading;
+  if (r == nullptr || r->variant != at.variant || r->zone != at.zone || r->day != at.day || r->hour != at.hour)
+    return nullptr;
+  return r;
+}
 
 // The cells one zone-hour of the pass reads of its table. Each gives what its getter of
 // hourly_file_access.h (or need_nearby.h) gives for the zone-hour.
 class ZoneHourCells {
  public:
-  ZoneHourCells(const HourlyFiles& files, ZoneHourReading* held, int variant, int zone, int day, int hour);
-  ZoneHourCells(const DeliveredEnergyRun& run, const DeliveredZoneHour& at);
+  ZoneHourCells(const HourlyFiles& files, ZoneHourReading* held, int variant, int zone, int day, int hour)
+      : files_(files), held_(held), variant_(variant), zone_(zone), day_(day), hour_(hour) {}
+  ZoneHourCells(const DeliveredEnergyRun& run, const DeliveredZoneHour& at)
+      : ZoneHourCells(run.files, HeldReadingOf(run, at), at.variant, at.zone, at.day, at.hour) {}
 
   [[nodiscard]] float HotWaterVolume() const;
   [[nodiscard]] float HotWaterExtra() const;
