@@ -3,10 +3,10 @@
 // routines take those cells: what was read ahead when the pass holds it, else read from the table.
 //
 // Reading ahead gives what the hour would read because none of these cells is written by the pass: it
-// writes only columns 16 to 41 of the variant's result block, and of those reads only the lighting
-// (column 26), in its own row and before writing it. The input block and the result columns 3 to 15
-// stay as the task and the energy-need pass left them. The zone's settings a reading depends on (its
-// record, its supplies, the variant) do not change during the pass either.
+// writes only columns 16 to 41 of the variant's result block, and of those reads ahead only the
+// lighting (column 26), in its own row and before writing it. The input block and the result columns 3
+// to 15 stay as the task and the energy-need pass left them. The zone's settings a reading depends on
+// (its record, the variant) do not change during the pass either.
 //
 // A read that fails ahead is left out of the reading; the hour then reads that cell from the table
 // where it needs it, which stops the run at the same point with the same message as a pass that
