@@ -6,6 +6,7 @@
 
 #include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/envelope/shared_formulas.h"
 #include "calc/zones/air_device_kinds.h"
@@ -68,8 +69,9 @@ FanPowers PowersByKind(uint8_t kind, float sfp, int variant) {
 
 AirDeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d,
                              const ZoneVentilation& v) {
-  const float a = GetZoneHourInflowShare(run.files, at.zone, at.day, at.hour, d + 1);
-  const float b = GetZoneHourOutflowShare(run.files, at.zone, at.day, at.hour, d + 1);
+  const DeviceShares shares = ZoneHourCells(run, at).AirDeviceShares(d);
+  const float a = shares.Inflow;
+  const float b = shares.Outflow;
   return {v.SupplyFlow * a / 100, a * r.f32("PrutokINJmen") / 100, v.ExhaustFlow * b / 100,
           b * r.f32("PrutokOUTJmen") / 100};
 }
@@ -109,7 +111,7 @@ VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHo
                                   const AirTransportNames& names, Zone& zone) {
   const int16_t kind = r.i16("TypVetrani");
   if (!(kind == 1 || (kind == 2 && r.f32("ProcentoPrirozVetrani") < 100))) return {};
-  const ZoneVentilation v = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour);
+  const ZoneVentilation v = ZoneHourCells(run, at).Ventilation();
   if (!(v.SupplyFlow > 0 || v.ExhaustFlow > 0)) return {};
   VentilationHour hour;
   for (int d = 0; d < kDevices; ++d) {
@@ -185,7 +187,7 @@ float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
     if (kind == kSupplyExtractUnit)
       sfp = at.variant == 1 ? DeviceFanPower(run, at, r, names, d) / 2 : kReferenceFanPower;
     const float power = sfp * (at.variant == 1 ? r.f32("vent_Zarizeni.VahCinitel", i) : kReferencePartLoad);
-    const float share = GetZoneHourAirDeviceShares(run.files, at.zone, at.day, at.hour, d).Inflow;
+    const float share = ZoneHourCells(run, at).AirDeviceShares(d).Inflow;
     const float energy = extra_flow / 3600 * share / 100 * power;
     total += energy;
     BookToDevice(ZoneDevice(zone, r, d), u, at.month, energy);
@@ -203,7 +205,7 @@ float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, con
   const float power = UnitFanPower(run, at, r.u8(u.kind), name, r.f32(u.fan_power), own) *
                       (own ? r.f32(u.part_load) : kReferencePartLoad);
   if (!combined) return unit_flow > 0 ? unit_flow / 3600 * power : 0.0f;
-  const float supply = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
+  const float supply = ZoneHourCells(run, at).Ventilation().SupplyFlow;
   if (!(unit_flow > supply)) return 0.0f;
   const float extra = unit_flow - supply;
   if (!(power > 0)) return ExtraAirByDevices(run, at, r, names, u, extra);

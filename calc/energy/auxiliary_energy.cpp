@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "calc/energy/hot_water_need.h"
-#include "calc/hourly/need_nearby.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/envelope/small_codes.h"
 
 namespace calc {
@@ -25,13 +25,13 @@ float CollectorShare(CollectorAuxiliary collector, float used) {
 bool HeatingRuns(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
   if (!zone.Vytapeni) return false;
   return zone.akt_Potreba_Vytapeni > 0 ||
-         HeatingNeedNearby(run.files, static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour);
+         ZoneHourCells(run, at).HeatingNeedNearby();
 }
 
 bool CoolingRuns(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
   if (!(at.variant == 1 ? zone.Chlazeni : zone.Chlazeni_ref)) return false;
   return zone.akt_Potreba_Chlazeni > 0 ||
-         CoolingNeedNearby(run.files, static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour);
+         ZoneHourCells(run, at).CoolingNeedNearby();
 }
 
 }  // namespace
@@ -49,9 +49,10 @@ float HeatingAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& a
   const Zone& zone = run.rc.Zones.At(at.zone);
   if (!HeatingRuns(run, at, zone)) return 0.0f;
   float energy = 0;
+  const ZoneHourCells cells(run, at);
   for (int n = 0; n < SystemCount(record.u8("vyt_PocetSoustav_idx")); ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const float g = GetZoneHourHeatingShare(run.files, at.zone, at.day, at.hour, n + 1);
+    const float g = cells.HeatingShare(n + 1);
     energy += PumpPowerOfHour(at.variant, record.f32("vyt_PrikonCerpadel", i), record.u8("vyt_TypCerpadel", i)) * g / 100;
     energy += record.f32("vyt_PrikonOstatni", i) * g / 100;
     energy += record.f32("vyt_PrikonRegulace", i) * g / 100;
@@ -64,9 +65,10 @@ float CoolingAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& a
   const Zone& zone = run.rc.Zones.At(at.zone);
   if (!CoolingRuns(run, at, zone)) return 0.0f;
   float energy = 0;
+  const ZoneHourCells cells(run, at);
   for (int n = 0; n < SystemCount(record.u8("chl_PocetSoustav_idx")); ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const float g = GetZoneHourCoolingShare(run.files, at.zone, at.day, at.hour, n + 1);
+    const float g = cells.CoolingShare(n + 1);
     const uint8_t code = record.u8("chl_TypCerpadel", i);
     energy += PumpPowerOfHour(at.variant, record.f32("chl_PrikonCerpadel", i), code) * g / 100;
     // Recooling pumps keep their own control in every variant.
@@ -79,14 +81,15 @@ float CoolingAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 
 float HotWaterAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                               const common::records::ZoneRecord& record, CollectorAuxiliary collector) {
-  const float volume = GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour);
+  const ZoneHourCells cells(run, at);
+  const float volume = cells.HotWaterVolume();
   const float need = DrawnWaterHeat(record.f32("tv_TTeple"), record.f32("tv_TStudene"), volume) +
-                     ExtraNeedHeat(GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour));
+                     ExtraNeedHeat(cells.HotWaterExtra());
   if (!(need > 0)) return 0.0f;
   float energy = 0;
   for (int n = 0; n < SystemCount(record.u8("tv_PocetSoustav_idx")); ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const float g = GetZoneHourHotWaterShare(run.files, at.zone, at.day, at.hour, n + 1);
+    const float g = cells.HotWaterShare(n + 1);
     const float running = record.f32("tv_PodilProvozuCerpadel", i);
     const float pump = record.f32("tv_PrikonCerpadel", i);
     const uint8_t code = record.u8("tv_TypCerpadel", i);

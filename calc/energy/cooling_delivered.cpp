@@ -11,7 +11,6 @@
 #include "calc/energy/carrier_records.h"
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 
@@ -383,13 +382,12 @@ float CoolingDeliveredEnergy(RunContext& rc, const CoolingHourInputs& in, Heatin
   return energy;
 }
 
-void WriteCoolingResult(HourlyFiles& files, const CoolingHourInputs& in, float energy_use, char decimal_separator) {
-  auto& table = files.ZoneCsv.at(static_cast<std::size_t>(in.zone - 1));
-  if (!table) return;
+void WriteCoolingResult(const ZoneCellWriter& cells, const CoolingHourInputs& in, float energy_use, char decimal_separator) {
+  if (!cells.writes()) return;
   constexpr int kColumn = 29;
   const int block = ResultBlockStartOfVariant(in.variant);
-  if (in.day == 1 && in.hour == 1) (void)table->set_cell(block, kColumn, "Energy use for cooling [Wh]");
-  SetFixedCell(*table, block + (in.day - 1) * 24 + in.hour, kColumn, energy_use, 3, decimal_separator);
+  if (in.day == 1 && in.hour == 1) cells.Text(block, kColumn, "Energy use for cooling [Wh]");
+  cells.Fixed(block + (in.day - 1) * 24 + in.hour, kColumn, energy_use, 3, decimal_separator);
 }
 
 }  // namespace calc

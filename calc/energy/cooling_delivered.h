@@ -50,6 +50,6 @@ struct CoolingHourInputs {
 [[nodiscard]] float CoolingDeliveredEnergy(RunContext& rc, const CoolingHourInputs& in, HeatingSharedState shared);
 
 // Writes E as the zone's column 29 of the variant's result block (with the caption on day 1, hour 1).
-void WriteCoolingResult(HourlyFiles& files, const CoolingHourInputs& in, float energy_use, char decimal_separator);
+void WriteCoolingResult(const ZoneCellWriter& cells, const CoolingHourInputs& in, float energy_use, char decimal_separator);
 
 }  // namespace calc

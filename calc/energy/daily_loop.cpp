@@ -13,6 +13,7 @@
 #include "calc/energy/hot_water_delivered.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
 #include "calc/run/parallel_work.h"
 #include "calc/run/work_crew.h"
@@ -45,60 +46,6 @@ void AddUses(ZoneUses& sum, const ZoneUses& u) {
   sum.compensation += u.compensation;
 }
 
-// What a zone-hour reads of the zone's own table: the energy-need pass's results and the lighting.
-struct ZoneHourReading {
-  float operative = 0, air = 0, heating = 0, cooling = 0, humidification = 0, dehumidification = 0;
-  float usable_waste_heat = 0;
-  LightingHour lighting;
-  std::exception_ptr needs_fault;     // the needs could not be read
-  std::exception_ptr lighting_fault;  // the lighting could not be read
-};
-using ZoneDayReading = std::array<ZoneHourReading, 24>;
-
-void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone, ZoneHourReading& r) {
-  const int block = ResultBlockStart(at.variant);
-  const HourlyFiles& f = run.files;
-  r.operative = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
-  r.air = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
-  r.heating = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
-  r.cooling = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
-  r.humidification = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
-  r.dehumidification = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
-  if (at.variant == 1 && (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0)) {
-    const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
-    const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
-    r.usable_waste_heat = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
-  }
-}
-
-// A zone's day read from its table: what each hour reads there is what the energy-need pass and the
-// task wrote, which nothing in this pass changes before the hour has read it (the lighting column is
-// written over only in its own hour's row, after the reading), and the zone's settings read with it
-// stay as they are for the pass. So the zones' days are read side by side, and the hours then run
-// in their order with what was read. A reading that fails stops the zone's day; its fault is raised
-// where the hour would have met it.
-void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const ZoneRecord& record, int day,
-                 int month, ZoneDayReading& out) {
-  const Zone& zone = run.rc.Zones.At(zone_number);
-  out.fill(ZoneHourReading{});
-  for (int hour = 1; hour <= 24; ++hour) {
-    const DeliveredZoneHour at{variant, zone_number, day, hour, month};
-    ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
-    try {
-      ReadNeeds(run, at, zone, r);
-    } catch (...) {
-      r.needs_fault = std::current_exception();
-      return;
-    }
-    try {
-      r.lighting = LightingOfHour(run, at, record, zone.CistaPodlPlocha);
-    } catch (...) {
-      r.lighting_fault = std::current_exception();
-      return;
-    }
-  }
-}
-
 void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
   zone.akt_Vypoctena_Ti_oper = r.operative;
   zone.akt_Vypoctena_Ti_vzduch = r.air;
@@ -111,7 +58,13 @@ void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
 }
 
 void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, const ZoneHourReading& reading, BuildingHourSums& sums) {
+              DeliveredEnergyRoutines& routines, ZoneHourReading& reading, BuildingHourSums& sums) {
+  // The zone-hour's routines take the cells read ahead; no other hour's routine sees them.
+  struct HeldForTheZoneHour {
+    DeliveredEnergyRun& run;
+    ~HeldForTheZoneHour() { run.heldReading = nullptr; }
+  } held{run};
+  run.heldReading = &reading;
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
@@ -265,11 +218,36 @@ struct HourLoop {
   std::vector<ZoneDayReading> readings;  // by the zones' order
 };
 
+// Writes what the zone gathered into its table.
+void ApplyGatheredWrites(DeliveredEnergyRun& run, int zone) {
+  if (ZoneResultWrites* gathered = GatheredWritesOf(run, zone))
+    gathered->ApplyTo(*run.files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)));
+}
+
+// The zones gather the result cells of their days, to be written side by side, when the days are read
+// side by side. Nothing the pass reads of a zone's table is a cell it wrote on the same day: the hours
+// read the needs and inputs, which the pass does not write, and the lighting of their own row before
+// writing it (the last hour of the year reads the first hour's row, written long before). Except for a
+// zone with its own generator of electricity: the generator's booking reads two of the zone's cells back
+// in the hour that wrote them (export_electricity.h), so that zone writes straight away.
+void GatherZoneWrites(DeliveredEnergyRun& run, const std::vector<int>& zones) {
+  const auto count = static_cast<std::size_t>(std::max(0, run.rc.options.ZoneCount));
+  run.gatheredWrites.assign(count, std::nullopt);
+  for (int z : zones) {
+    const auto index = static_cast<std::size_t>(z - 1);
+    if (z < 1 || index >= count || !run.files.ZoneCsv.at(index)) continue;
+    if (run.rc.Zones.At(z).ZdrojElektriny == 1) continue;
+    run.gatheredWrites[index].emplace();
+  }
+}
+
 // The day's readings of every zone, side by side on the crew when there is one (each piece reads only
-// its own zone's table and settings), else one zone after another.
+// its own zone's table and settings, after writing the zone's cells of the day before into it) with the
+// cells of the routines, else one zone after another with the needs and the lighting only.
 void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int month) {
   const auto read = [&](std::size_t i) {
-    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, loop.readings[i]);
+    ApplyGatheredWrites(loop.run, loop.zones[i]);
+    ReadZoneDay(loop.run, variant, loop.zones[i], loop.records[i], day, month, crew != nullptr, loop.readings[i]);
   };
   if (crew == nullptr) {
     for (std::size_t i = 0; i < loop.zones.size(); ++i) read(i);
@@ -320,6 +298,17 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
   WriteBuildingUses(run, building_hour, loop.settings.unheated_space_count, sums, export_value);
 }
 
+// The cells the zones gathered of the last day, side by side on the crew when there is one. A write has no
+// fault to report (a failed one is ignored, as when written straight away).
+void ApplyAllGatheredWrites(WorkCrew* crew, HourLoop& loop) {
+  const auto apply = [&](std::size_t i) { ApplyGatheredWrites(loop.run, loop.zones[i]); };
+  if (crew == nullptr) {
+    for (std::size_t i = 0; i < loop.zones.size(); ++i) apply(i);
+    return;
+  }
+  if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(apply))) std::rethrow_exception(fault);
+}
+
 // One crew for the whole pass: as many threads as the zones can use, none for a single zone.
 std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
   const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
@@ -367,14 +356,23 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
   const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, zones.size());
+  if (crew) GatherZoneWrites(run, zones);
   HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
-  for (int day = 1; day <= 365; ++day) {
-    rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
-    rc.report.ShowProgress(100 * day / 365);
-    const MonthDay date = *DayToMonth(day);
-    ReadZoneDays(crew.get(), loop, variant, day, date.month);
-    for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+  try {
+    for (int day = 1; day <= 365; ++day) {
+      rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
+      rc.report.ShowProgress(100 * day / 365);
+      const MonthDay date = *DayToMonth(day);
+      ReadZoneDays(crew.get(), loop, variant, day, date.month);
+      for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+    }
+  } catch (...) {
+    // The tables hold what the pass wrote up to the fault, as when every cell is written straight away.
+    ApplyAllGatheredWrites(nullptr, loop);
+    throw;
   }
+  ApplyAllGatheredWrites(crew.get(), loop);
+  run.gatheredWrites.clear();
 }
 
 }  // namespace calc

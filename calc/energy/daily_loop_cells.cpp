@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/model/fixed_cell.h"
 #include "calc/hourly/need_nearby.h"
 
 namespace calc {
@@ -33,22 +32,26 @@ ClimateHour ClimateOfHour(const DeliveredEnergyRun& run, int day, int hour) {
 
 int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
 
+void SetResultCell(const ZoneCellWriter& cells, int row, int column, float value, char decimal_separator) {
+  cells.Fixed(row, column, std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
+}
+
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator) {
-  SetFixedCell(table, row, column, std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
+  SetResultCell(ZoneCellWriter(&table, nullptr), row, column, value, decimal_separator);
 }
 
 namespace {
 
-// The zone's table with the caption written on day 1, hour 1, and the zone-hour's row; nullptr for a zone
-// that is not included (only included zones have a table: nothing to write for the others).
-platform::csv::CsvTable* ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column,
-                                         const char* caption, int& row) {
-  auto& slot = run.files.ZoneCsv.at(static_cast<std::size_t>(at.zone - 1));
-  if (!slot) return nullptr;
+// Where the zone's cells go, with the caption written on day 1, hour 1, and the zone-hour's row; a
+// writer of nothing for a zone that is not included (only included zones have a table).
+ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                               int& row) {
+  const ZoneCellWriter cells = ZoneCellsOf(run, at.zone);
+  if (!cells.writes()) return cells;
   const int block = ResultBlockStart(at.variant);
-  if (at.day == 1 && at.hour == 1 && caption != nullptr) slot->set_cell(block, column, caption);
+  if (at.day == 1 && at.hour == 1 && caption != nullptr) cells.Text(block, column, caption);
   row = block + HourOfYear(at.day, at.hour);
-  return slot.get();
+  return cells;
 }
 
 }  // namespace
@@ -56,13 +59,14 @@ platform::csv::CsvTable* ZoneResultRowOf(DeliveredEnergyRun& run, const Delivere
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                          const std::string& text) {
   int row = 0;
-  if (auto* table = ZoneResultRowOf(run, at, column, caption, row)) table->set_cell(row, column, text);
+  if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
+    cells.Text(row, column, text);
 }
 
 void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
   int row = 0;
-  if (auto* table = ZoneResultRowOf(run, at, column, caption, row))
-    SetResultCell(*table, row, column, value, run.decimal_separator);
+  if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
+    SetResultCell(cells, row, column, value, run.decimal_separator);
 }
 
 }  // namespace calc

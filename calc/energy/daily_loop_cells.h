@@ -11,6 +11,7 @@
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
 #include "calc/energy/solar_plane_hour.h"
+#include "calc/energy/zone_result_writes.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/pv_system_record.h"
 #include "calc/model/hourly_file_access.h"
@@ -42,6 +43,8 @@ struct SharingZones {
   std::vector<int> heatingWasteHeat;
 };
 
+struct ZoneHourReading;  // zone_hour_reading.h
+
 // The hourly files and the number format of the delivered-energy loop.
 struct DeliveredEnergyRun {
   RunContext& rc;
@@ -66,6 +69,12 @@ struct DeliveredEnergyRun {
     ClimateHour climate;
   };
   std::optional<HeldClimate> hourClimate = {};
+  // What the pass read ahead of the zone-hour being calculated (ZoneHourCells takes it); nullptr when
+  // it holds none. Set for the zone-hour's routines only.
+  ZoneHourReading* heldReading = nullptr;
+  // The zones' result cells gathered for the day by zone (index zone - 1); a zone without writes them
+  // straight into its table. Empty: every zone writes straight away.
+  std::vector<std::optional<ZoneResultWrites>> gatheredWrites = {};
 };
 
 // The climate of the zone-hour: the run's hour climate when it holds one, else read from the table.
@@ -104,6 +113,17 @@ struct DeliveredZoneHour {
 
 // Writes a number into a result cell as the result cells hold it; a value that is not finite as 0.
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator);
+void SetResultCell(const ZoneCellWriter& cells, int row, int column, float value, char decimal_separator);
+
+// The zone's gathered writes, nullptr when the zone writes straight away.
+[[nodiscard]] inline ZoneResultWrites* GatheredWritesOf(DeliveredEnergyRun& run, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);  // a zone below 1 lies beyond the list
+  return index < run.gatheredWrites.size() && run.gatheredWrites[index] ? &*run.gatheredWrites[index] : nullptr;
+}
+// Where the pass writes the zone's result cells (its gathered writes or its table).
+[[nodiscard]] inline ZoneCellWriter ZoneCellsOf(DeliveredEnergyRun& run, int zone) {
+  return {run.files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)).get(), GatheredWritesOf(run, zone)};
+}
 
 // Writes `value` into `column` of the zone-hour's row of the variant's block, and `caption` into the
 // block's caption row when the hour is day 1, hour 1.

@@ -17,6 +17,7 @@
 #include "calc/energy/primary_energy.h"
 #include "calc/energy/pv_systems.h"
 #include "calc/energy/pv_use.h"
+#include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
 #include "calc/energy/own_electricity.h"
 #include "common/records/collector_system_record.h"
@@ -31,7 +32,7 @@ int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthD
 // collector systems of its collector file under the hour's sun and climate.
 double CollectorProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
   using Layout = common::records::CollectorSystemRecordLayout;
-  if (zone.sk_PrimoZadanaProdukce) return GetZoneHourSCDirect(run.files, at.zone, at.day, at.hour);
+  if (zone.sk_PrimoZadanaProdukce) return ZoneHourCells(run, at).CollectorDirect();
   std::vector<common::records::Record<Layout>> read;
   const std::string& prefix = run.rc.options.TaskPrefix;
   HeldSolarSystems<Layout>* held = HeldSystemsOfZone(run.collectorSystems, at.zone);
@@ -77,6 +78,7 @@ CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const Delivere
 }
 
 float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord&) {
+  if (run.rc.Zones.At(at.zone).fv_PrimoZadanaProdukce) return ZoneHourCells(run, at).PvDirect();
   const PhotovoltaicsCall call{at.variant, at.zone, at.month, DayOfMonth(at.day), at.day, at.hour};
   const ClimateHour climate = ClimateOfHour(run, at.day, at.hour);
   return CalculatePhotovoltaics(call, run.rc.Zones.At(at.zone), run.files, run.rc.options.TaskPrefix,
@@ -108,7 +110,7 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
   const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
   const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
-  WriteHeatingResult(run.files, in, energy, run.decimal_separator);
+  WriteHeatingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return energy;
 }
 
@@ -118,7 +120,7 @@ float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   std::optional<CoolingHourInputs> read;
   const CoolingHourInputs& in = HeldOrRead(cooling_, read, run, at, record, te, CoolingInputsOf, FillCoolingHour);
   const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
-  WriteCoolingResult(run.files, in, energy, run.decimal_separator);
+  WriteCoolingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return energy;
 }
 
@@ -130,14 +132,16 @@ HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZo
                                       float x) {
   const HumidityHourInputs in = HumidityInputsOf(run, at, record, x);
   const HumidityHourEnergy energy = HumidityTreatmentEnergy(run.rc, in);
-  WriteHumidityResults(run.files, in, energy, run.decimal_separator);
+  WriteHumidityResults(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return {energy.humidification, energy.dehumidification};
 }
 
 void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                        float hot) {
   const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record);
+  // The booking reads the run context's tables: the cells read ahead stand for them when they are the pass's.
+  ZoneHourReading* held = &run.files == &run.rc.hourly ? HeldReadingOf(run, at) : nullptr;
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
@@ -187,8 +191,10 @@ void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at
 }
 
 EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  // It writes into the run context's tables: the pass's gathered writes stand for them when they are the pass's.
+  ZoneResultWrites* gathered = &run.files == &run.rc.hourly ? GatheredWritesOf(run, at.zone) : nullptr;
   const ZoneHourEmissions e = PrimaryEnergyAndEmissions(run.rc, static_cast<uint8_t>(at.variant), at.zone, at.day,
-                                                        at.hour, at.month, run.decimal_separator);
+                                                        at.hour, at.month, run.decimal_separator, gathered);
   return {e.npe, e.co2};
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "calc/model/hourly_file_access.h"
-#include "calc/hourly/need_nearby.h"
+#include "calc/energy/zone_hour_reading.h"
 
 namespace calc {
 
@@ -41,7 +41,6 @@ constexpr SupplyFields kCoolingFields{
     "chl_Zdroj.Umisteni",   "chl_Zdroj.MenenyZdroj", "chl_nadrz_Pocet",    "chl_nadrz_Objem",
     "chl_nadrz_MernyZisk",  "chl_nadrz_Zdroj",      "chl_nadrz_PodilZdroje", "chl_nadrz_VsechnySystemy"};
 
-using ShareCellsGetter = SystemShares (*)(const HourlyFiles&, int zone, int day, int hour, int systems);
 
 constexpr int kMaxTanks = 5;
 constexpr int kSlotsPerSystem = 3;
@@ -88,8 +87,7 @@ void TakeSupply(In& in, const SupplyOfRecord& supply) {
 
 // The hour's shares of the systems in use and of their slots.
 template <class In>
-void FillShares(In& in, const DeliveredEnergyRun& run, ShareCellsGetter share_cells) {
-  const SystemShares cells = share_cells(run.files, in.zone, in.day, in.hour, in.systems);
+void FillShares(In& in, const SystemShares& cells) {
   for (int n = 0; n < in.systems; ++n) {
     in.system_share[n] = cells[static_cast<std::size_t>(4 * n)];
     for (int s = 0; s < kSlotsPerSystem; ++s) in.source_share[n][s] = cells[static_cast<std::size_t>(4 * n + 1 + s)];
@@ -113,8 +111,8 @@ Air AirOf(const ZoneRecord& r, const SupplyFields& f) {
 }
 
 template <class Air>
-void FillForcedSupply(Air& air, const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
+void FillForcedSupply(Air& air, const ZoneHourCells& cells) {
+  if (air.enabled) air.forced_supply_flow = cells.Ventilation().SupplyFlow;
 }
 
 template <class In>
@@ -153,9 +151,10 @@ HeatingHourInputs HeatingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
 
 void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
   FillHourOf(in, at, te);
-  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillShares(in, run, GetZoneHourHeatingShareCells);
-  FillForcedSupply(in.warm_air, run, at);
+  const ZoneHourCells cells(run, at);
+  in.need_nearby = cells.HeatingNeedNearby();
+  FillShares(in, cells.HeatingShareCells(in.systems));
+  FillForcedSupply(in.warm_air, cells);
   in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
                              run.rc.supply.SharedCollectorUse};
 }
@@ -175,9 +174,10 @@ CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
 
 void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
   FillHourOf(in, at, te);
-  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillShares(in, run, GetZoneHourCoolingShareCells);
-  FillForcedSupply(in.air, run, at);
+  const ZoneHourCells cells(run, at);
+  in.need_nearby = cells.CoolingNeedNearby();
+  FillShares(in, cells.CoolingShareCells(in.systems));
+  FillForcedSupply(in.air, cells);
   in.use_source_capacities = run.rc.options.WithSystemCapacities;
   in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
 }
@@ -196,18 +196,18 @@ HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const Deliver
   in.hour = at.hour;
   in.month = at.month;
   in.external_humidity_ratio = x;
-  const DeviceShareCells devices = GetZoneHourHumidityDeviceShares(run.files, at.zone, at.day, at.hour);
+  const ZoneHourCells cells(run, at);
+  const DeviceShareCells devices = cells.HumidityDeviceShares();
   for (std::size_t k = 0; k < 3; ++k) {
     in.humidifier_share[k] = devices.humidifier[k];
     in.dehumidifier_share[k] = devices.dehumidifier[k];
   }
   in.humidification_distribution = record.f32("hum_UcinnostDistribuce");
   in.dehumidification_distribution = record.f32("dehum_UcinnostDistribuce");
-  const int block = ResultBlockStart(at.variant);
-  in.heating_setpoint = GetZoneHourSetpoints(run.files, at.zone, at.day, at.hour).Heating;
-  in.air_temperature = GetZoneResultAirTemp(run.files, at.zone, at.day, at.hour, block);
-  in.relative_humidity = GetZoneResultHumidity(run.files, at.zone, at.day, at.hour, block);
-  in.external_air_flow = GetZoneResultExternalAirFlow(run.files, at.zone, at.day, at.hour, block);
+  in.heating_setpoint = cells.Setpoints().Heating;
+  in.air_temperature = cells.AirTemperature();
+  in.relative_humidity = cells.RelativeHumidity();
+  in.external_air_flow = cells.ExternalAirFlow();
   return in;
 }
 
@@ -215,13 +215,14 @@ HotWaterHour CollectorHotWaterOf(const DeliveredEnergyRun& run, const DeliveredZ
   HotWaterHour w;
   w.cold_water = r.f32("tv_TStudene");
   w.hot_water = r.f32("tv_TTeple");
-  w.volume = GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour);
-  w.extra_mj = GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour);
+  const ZoneHourCells cells(run, at);
+  w.volume = cells.HotWaterVolume();
+  w.extra_mj = cells.HotWaterExtra();
   w.systems = std::clamp(r.u8("tv_PocetSoustav_idx") + 1, 1, 3);
   w.common_distribution = r.i16("tv_StejnyRozvod") != 0;
   for (std::size_t n = 0; n < 3; ++n) {
     const bool used = static_cast<int>(n) < w.systems;
-    w.shares[n] = used ? GetZoneHourHotWaterShare(run.files, at.zone, at.day, at.hour, static_cast<int>(n) + 1) : 0;
+    w.shares[n] = used ? cells.HotWaterShare(static_cast<int>(n) + 1) : 0;
     w.pipe_length[n] = r.f32("tv_DelkaRozvodu", n);
     w.pipe_loss[n] = r.f32("tv_ZtrataRozvodu", n);
     w.regained[n] = r.f32("tv_ZZT", n);

@@ -13,6 +13,7 @@
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/pv_systems.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 
 namespace calc {
@@ -69,10 +70,17 @@ std::string SwingingClimate() {
   return text;
 }
 
+// A cell the routines read that is no number: the relative humidity of zone 4 in hour 3000.
+constexpr int kFaultZone = 4;
+constexpr int kFaultHour = 3000;
+constexpr int kHumidityColumn = 5;
+
 // Six zones whose lighting, appliances and emergency lighting differ by zone and hour, two with PV
-// panels under a changing sun, through the calculation's routines: the zones of an hour side by side
-// must write the zone tables, the building table and the zones' sums exactly as one zone after another.
-std::string SixZonesOfAVariant(int variant, bool side_by_side) {
+// panels under a changing sun, one with its own generator of electricity (whose booking reads back cells
+// written in the hour), through the calculation's routines: the zones of an hour side by side must write
+// the zone tables, the building table and the zones' sums exactly as one zone after another.
+// With `fault`, the run stops on the bad cell; its message ends what is returned.
+std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false) {
   constexpr int kZones = 6;
   testing::DeliveredEnergyFixture f(kZones);
   std::vector<common::records::ZoneRecord> records(kZones);
@@ -89,12 +97,16 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side) {
     }
   }
   EXPECT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+  if (fault) (void)f.Table(kFaultZone).set_cell(ResultBlockStart(variant) + kFaultHour, kHumidityColumn, "vlhko");
   for (int z : {2, 5}) {
     using Layout = common::records::PvSystemRecordLayout;
     f.rc->Zones.At(z).fv_PanelyZadany = true;
     EXPECT_TRUE(common::records::write_records<Layout>(ZoneFileOf<Layout>(f.Prefix(), z).string(),
                                                        std::vector{PanelsOfAZone(), PanelsOfAZone()}));
   }
+  Zone& generator_zone = f.rc->Zones.At(3);
+  generator_zone.ZdrojElektriny = 1;
+  generator_zone.Elektrocentrala.Ucinnost = 80.0f;
   f.rc->task.SiteLatitude = 49.7f;
   f.rc->task.GroundAlbedo = 0.2f;
   f.rc->hourly.ClimateCsv.set_has_column_names(true);
@@ -102,8 +114,23 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side) {
   auto routines = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
   DailyLoopSettings settings{0, ','};
   settings.zones_side_by_side = side_by_side;
-  DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, *routines);
-  if (variant == 1) EXPECT_GT(f.rc->Zones.At(5).Qfv[0], 100.0f) << "the panels produce nothing";
+  std::string message;
+  try {
+    DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, *routines);
+  } catch (const FatalError& e) {
+    message = e.what();
+  }
+  if (fault) {
+    // Stopped in the humidity treatment of the zone-hour: its lighting is written, its total and the
+    // next zone's are not; the zone before it has the hour done.
+    EXPECT_NE(f.Cell(kFaultZone, variant, kFaultHour, kLightingColumn), "") << variant;
+    EXPECT_EQ(f.Cell(kFaultZone, variant, kFaultHour, kTotalColumn), "") << variant;
+    EXPECT_NE(f.Cell(kFaultZone, variant, kFaultHour - 1, kTotalColumn), "") << variant;
+    EXPECT_NE(f.Cell(kFaultZone - 1, variant, kFaultHour, kTotalColumn), "") << variant;
+    EXPECT_EQ(f.Cell(kFaultZone + 1, variant, kFaultHour, kTotalColumn), "") << variant;
+  } else if (variant == 1) {
+    EXPECT_GT(f.rc->Zones.At(5).Qfv[0], 100.0f) << "the panels produce nothing";
+  }
   std::string out = f.rc->hourly.BuildingCsv.save_text();
   for (int z = 1; z <= kZones; ++z) {
     out += f.Table(z).save_text();
@@ -113,7 +140,7 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side) {
              std::to_string(zone.Qfuel[m]) + ";" + std::to_string(zone.Qfv[m]) + ";";
     out += "\n";
   }
-  return out;
+  return out + message;
 }
 
 TEST(DailyLoop, ZonesOfAnHourSideBySideWriteWhatOneAfterAnotherWrites) {
@@ -123,6 +150,20 @@ TEST(DailyLoop, ZonesOfAnHourSideBySideWriteWhatOneAfterAnotherWrites) {
     EXPECT_NE(one_after_another.find(kTotalCaption), std::string::npos) << variant;
     if (variant == 1) EXPECT_NE(one_after_another.find("Energy produced by PV panels [Wh]"), std::string::npos);
     EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true)) << "the tables or sums differ, variant " << variant;
+  }
+}
+
+// A cell that the zones' days side by side read ahead and cannot read stops the run where one zone
+// after another, reading it in the hour, meets it: in the same zone-hour and routine, with the same
+// message and the same cells written.
+TEST(DailyLoop, ABadCellReadAheadStopsTheRunWhereTheHourMeetsIt) {
+  for (int variant : {1, 2}) {
+    const std::string one_after_another = SixZonesOfAVariant(variant, false, true);
+    const std::string row = std::to_string(ResultBlockStart(variant) + kFaultHour);
+    EXPECT_NE(one_after_another.find("řádku " + row + " a sloupci 5 údaj, který není číslem: \"vlhko\""),
+              std::string::npos)
+        << variant;
+    EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, true)) << "the run stops elsewhere, variant " << variant;
   }
 }
 

@@ -12,7 +12,6 @@
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
 #include "calc/energy/source_outputs.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/envelope/shared_formulas.h"
@@ -430,13 +429,12 @@ float HeatingDeliveredEnergy(RunContext& rc, const HeatingHourInputs& in, Heatin
   return energy;
 }
 
-void WriteHeatingResult(HourlyFiles& files, const HeatingHourInputs& in, float energy_use, char decimal_separator) {
-  auto& table = files.ZoneCsv.at(static_cast<std::size_t>(in.zone - 1));
-  if (!table) return;
+void WriteHeatingResult(const ZoneCellWriter& cells, const HeatingHourInputs& in, float energy_use, char decimal_separator) {
+  if (!cells.writes()) return;
   constexpr int kColumn = 28;
   const int block = ResultBlockStartOfVariant(in.variant);
-  if (in.day == 1 && in.hour == 1) (void)table->set_cell(block, kColumn, "Energy use for heating [Wh]");
-  SetFixedCell(*table, block + (in.day - 1) * 24 + in.hour, kColumn, energy_use, 3, decimal_separator);
+  if (in.day == 1 && in.hour == 1) cells.Text(block, kColumn, "Energy use for heating [Wh]");
+  cells.Fixed(block + (in.day - 1) * 24 + in.hour, kColumn, energy_use, 3, decimal_separator);
 }
 
 }  // namespace calc

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/energy/heating_source_outputs.h"
+#include "calc/energy/zone_result_writes.h"
 #include "calc/model/energy_carrier_records.h"
 #include "calc/model/run_context.h"
 
@@ -98,6 +99,6 @@ struct HeatingSharedState {
 [[nodiscard]] float HeatPumpCop(bool use_curve, float rated_cop, const std::array<float, 6>& curve, float theta_e);
 
 // Writes E as the zone's column 28 of the variant's result block (with the caption on day 1, hour 1).
-void WriteHeatingResult(HourlyFiles& files, const HeatingHourInputs& in, float energy_use, char decimal_separator);
+void WriteHeatingResult(const ZoneCellWriter& cells, const HeatingHourInputs& in, float energy_use, char decimal_separator);
 
 }  // namespace calc

@@ -1,7 +1,7 @@
 #include "calc/energy/hot_water_collector_heat.h"
 
 #include "calc/energy/carrier_records.h"
-#include "calc/hourly/need_nearby.h"
+#include "calc/energy/zone_hour_reading.h"
 #include <algorithm>
 
 namespace calc {
@@ -92,14 +92,14 @@ bool HeatingActive(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   const Zone& zone = run.rc.Zones.At(at.zone);
   return zone.Vytapeni &&
          (zone.akt_Potreba_Vytapeni > 0 ||
-          HeatingNeedNearby(run.files, static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour));
+          ZoneHourCells(run, at).HeatingNeedNearby());
 }
 
 bool CoolingActive(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   const Zone& zone = run.rc.Zones.At(at.zone);
   const bool cooling = at.variant == 1 ? zone.Chlazeni : zone.Chlazeni_ref;
   return cooling && (zone.akt_Potreba_Chlazeni > 0 ||
-                     CoolingNeedNearby(run.files, static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour));
+                     ZoneHourCells(run, at).CoolingNeedNearby());
 }
 
 void StoreCollectorHeat(Zone& zone, float heat) {

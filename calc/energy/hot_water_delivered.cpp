@@ -9,7 +9,7 @@
 #include "calc/energy/hot_water_fuel.h"
 #include "calc/energy/hot_water_need.h"
 #include "calc/energy/hot_water_sources.h"
-#include "calc/hourly/need_nearby.h"
+#include "calc/energy/zone_hour_reading.h"
 
 namespace calc {
 
@@ -25,8 +25,7 @@ void ResetHotWaterHour(Zone& zone) {
   zone.sk_NevyuzTeplo = 0;
 }
 
-HotWaterHourShares ReadShares(const HourlyFiles& files, const DeliveredZoneHour& at) {
-  const SystemShares cells = GetZoneHourHotWaterShareCells(files, at.zone, at.day, at.hour);
+HotWaterHourShares SharesOf(const SystemShares& cells) {
   HotWaterHourShares shares;
   for (std::size_t n = 0; n < 3; ++n) {
     shares.system[n] = cells[4 * n];
@@ -61,14 +60,14 @@ float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const c
   Zone& zone = run.rc.Zones.At(at.zone);
   std::optional<HotWaterSystemsData> read;
   const HotWaterSystemsData& data = SystemsOf(run, at.zone, record, read);
-  const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water,
-                                     GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour));
-  const float extra = ExtraNeedHeat(GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour));
+  const ZoneHourCells cells(run, at);
+  const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water, cells.HotWaterVolume());
+  const float extra = ExtraNeedHeat(cells.HotWaterExtra());
   if (!(zone.tv_ObjemTV > 0.001f) && !(extra > 0)) return 0.0f;
-  const HotWaterHourShares shares = ReadShares(run.files, at);
+  const HotWaterHourShares shares = SharesOf(cells.HotWaterShareCells());
   CheckSystemShares(shares, data.systems, at.zone, at.day, at.hour);
   zone.akt_QW_zzt = RegainedHeat(data, shares, drawn, at.variant);
-  const HotWaterSourceHour hour{data, shares, drawn, extra, HotWaterUseNearby(run.files, at.zone, at.day, at.hour)};
+  const HotWaterSourceHour hour{data, shares, drawn, extra, cells.HotWaterUseNearby()};
   ShareHotWaterOverSources(run, at, hour);
 
   const float sources_heat = SumOf(zone, &ZdrojTV::akt_Qw_distr);

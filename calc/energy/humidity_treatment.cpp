@@ -8,7 +8,6 @@
 
 #include "calc/energy/carrier_records.h"
 #include "calc/energy/delivered_energy_constants.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/numerics/moist_air.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
@@ -112,17 +111,16 @@ HumidityHourEnergy HumidityTreatmentEnergy(RunContext& rc, const HumidityHourInp
   return e;
 }
 
-void WriteHumidityResults(HourlyFiles& files, const HumidityHourInputs& in, HumidityHourEnergy energy,
+void WriteHumidityResults(const ZoneCellWriter& cells, const HumidityHourInputs& in, HumidityHourEnergy energy,
                           char decimal_separator) {
-  auto& table = files.ZoneCsv.at(static_cast<std::size_t>(in.zone - 1));
-  if (!table) return;
+  if (!cells.writes()) return;
   const int block = ResultBlockStartOfVariant(in.variant);
   const int row = block + (in.day - 1) * 24 + in.hour;
   const bool first = in.day == 1 && in.hour == 1;
-  if (first) (void)table->set_cell(block, 30, "Energy use for humidification [Wh]");
-  SetFixedCell(*table, row, 30, energy.humidification, 3, decimal_separator);
-  if (first) (void)table->set_cell(block, 31, "Energy use for dehumidification [Wh]");
-  SetFixedCell(*table, row, 31, energy.dehumidification, 3, decimal_separator);
+  if (first) cells.Text(block, 30, "Energy use for humidification [Wh]");
+  cells.Fixed(row, 30, energy.humidification, 3, decimal_separator);
+  if (first) cells.Text(block, 31, "Energy use for dehumidification [Wh]");
+  cells.Fixed(row, 31, energy.dehumidification, 3, decimal_separator);
 }
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/energy/zone_result_writes.h"
 #include "calc/model/run_context.h"
 
 namespace calc {
@@ -43,7 +44,7 @@ struct HumidityHourEnergy {
 [[nodiscard]] HumidityHourEnergy HumidityTreatmentEnergy(RunContext& rc, const HumidityHourInputs& in);
 
 // Writes Eh and Ed as the zone's columns 30 and 31 of the variant's result block (captions on day 1, hour 1).
-void WriteHumidityResults(HourlyFiles& files, const HumidityHourInputs& in, HumidityHourEnergy energy,
+void WriteHumidityResults(const ZoneCellWriter& cells, const HumidityHourInputs& in, HumidityHourEnergy energy,
                           char decimal_separator);
 
 }  // namespace calc

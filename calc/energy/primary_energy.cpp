@@ -2,7 +2,6 @@
 #include "calc/energy/primary_energy.h"
 
 #include "calc/energy/carrier_records.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/protocol_texts.h"
 
@@ -140,22 +139,11 @@ int BlockStart(uint8_t variant) {
   return kEvaluatedBlockStart;
 }
 
-// A cell of the zone's result block; a failed write is ignored, the file is saved at the variant's end.
-void WriteCell(RunContext& rc, int zone, int row, int column, const std::string& text) {
-  auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
-  if (table) (void)table->set_cell(row, column, text);
-}
-
-// The same for a number in the result cells' fixed notation.
-void WriteNumberCell(RunContext& rc, int zone, int row, int column, float value, char decimal_separator) {
-  auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
-  if (table) SetFixedCell(*table, row, column, value, 3, decimal_separator);
-}
 
 }  // namespace
 
 ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int zone, int day, int hour, int month,
-                                            char decimal_separator) {
+                                            char decimal_separator, ZoneResultWrites* gathered) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
   const bool evaluated = variant == 1;
@@ -172,17 +160,19 @@ ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int
   const int block = BlockStart(variant);
   const int row = block + 24 * (day - 1) + hour;
   const bool first_hour = day == 1 && hour == 1;
+  // A failed write is ignored: the file is saved at the variant's end.
+  const ZoneCellWriter cells(rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1)).get(), gathered);
   if (evaluated) {
     AddProducedAndExport(rc, z, c, out);
-    if (first_hour) WriteCell(rc, zone, block, kExportColumn, kExportCaption);
-    WriteNumberCell(rc, zone, row, kExportColumn, z.akt_Qfv_FinExport + z.akt_QelCHP_FinExport, decimal_separator);
+    if (first_hour) cells.Text(block, kExportColumn, kExportCaption);
+    cells.Fixed(row, kExportColumn, z.akt_Qfv_FinExport + z.akt_QelCHP_FinExport, 3, decimal_separator);
   }
   if (first_hour) {
-    WriteCell(rc, zone, block, kPrimaryEnergyColumn, kPrimaryEnergyCaption);
-    WriteCell(rc, zone, block, kCo2Column, kCo2Caption);
+    cells.Text(block, kPrimaryEnergyColumn, kPrimaryEnergyCaption);
+    cells.Text(block, kCo2Column, kCo2Caption);
   }
-  WriteNumberCell(rc, zone, row, kPrimaryEnergyColumn, out.npe, decimal_separator);
-  WriteNumberCell(rc, zone, row, kCo2Column, out.co2, decimal_separator);
+  cells.Fixed(row, kPrimaryEnergyColumn, out.npe, 3, decimal_separator);
+  cells.Fixed(row, kCo2Column, out.co2, 3, decimal_separator);
   return out;
 }
 

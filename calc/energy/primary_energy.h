@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "calc/energy/zone_result_writes.h"
 #include "calc/model/run_context.h"
 
 namespace calc {
@@ -25,8 +26,10 @@ struct ZoneHourEmissions {
 };
 
 // Sums the zone-hour and forms its primary energy and CO2; variant 1 evaluated, 2 reference, 3 second
-// reference building; day 1..365, hour 1..24, month 1..12. The cells are written with `decimal_separator`.
+// reference building; day 1..365, hour 1..24, month 1..12. The cells are written with `decimal_separator`
+// into the zone's table of rc.hourly, or into `gathered` when given.
 [[nodiscard]] ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int zone, int day,
-                                                          int hour, int month, char decimal_separator);
+                                                          int hour, int month, char decimal_separator,
+                                                          ZoneResultWrites* gathered = nullptr);
 
 }  // namespace calc

@@ -3,7 +3,7 @@
 
 #include "calc/energy/carrier_records.h"
 #include "calc/model/energy_carriers.h"
-#include "calc/hourly/need_nearby.h"
+#include "calc/energy/zone_hour_reading.h"
 
 namespace calc {
 namespace {
@@ -22,6 +22,7 @@ struct Booking {
   const ZoneHour& at;
   Zone& zone;
   Zone_EnergyCarriers& carriers;
+  ZoneHourCells cells;
 
   [[nodiscard]] bool Evaluated() const { return at.variant == 1; }
 
@@ -79,7 +80,7 @@ void BookProduced(bool& active, R& record, const char* name, float R::*qfuel, fl
 void BookHeating(Booking& b) {
   Zone& z = b.zone;
   if (!z.Vytapeni) return;
-  if (!(z.akt_Potreba_Vytapeni > 0 || HeatingNeedNearby(b.rc.hourly, b.at.variant, b.at.zone, b.at.day, b.at.hour)))
+  if (!(z.akt_Potreba_Vytapeni > 0 || b.cells.HeatingNeedNearby()))
     return;
   for (int p = 0; p < z.vyt_PocetZdroju && p < static_cast<int>(z.vyt_Zdroj.size()); ++p) {
     const ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(p)];
@@ -100,7 +101,7 @@ bool CoolingFlag(const Booking& b) { return b.Evaluated() ? b.zone.Chlazeni : b.
 void BookCooling(Booking& b) {
   Zone& z = b.zone;
   if (!CoolingFlag(b)) return;
-  if (!(z.akt_Potreba_Chlazeni > 0 || CoolingNeedNearby(b.rc.hourly, b.at.variant, b.at.zone, b.at.day, b.at.hour)))
+  if (!(z.akt_Potreba_Chlazeni > 0 || b.cells.CoolingNeedNearby()))
     return;
   const int count = std::min<int>(z.chl_PocetZdroju, static_cast<int>(z.chl_Zdroj.size()));
   for (int p = 0; p < count; ++p) {
@@ -128,9 +129,9 @@ void BookCooling(Booking& b) {
 
 bool HotWaterActive(const Booking& b, float hot_water_energy, const ZoneRecord& record) {
   if (hot_water_energy > 0) return true;
-  const float volume = GetZoneHourHotWaterVolume(b.rc.hourly, b.at.zone, b.at.day, b.at.hour);
+  const float volume = b.cells.HotWaterVolume();
   const float need = (record.f32("tv_TTeple") - record.f32("tv_TStudene")) * volume * kHotWaterWhPerM3K;
-  const float extra = GetZoneHourHotWaterExtra(b.rc.hourly, b.at.zone, b.at.day, b.at.hour) * kWhPerMJ;
+  const float extra = b.cells.HotWaterExtra() * kWhPerMJ;
   return need + extra > 0;
 }
 
@@ -296,8 +297,9 @@ CarrierNameTable::CarrierNameTable(const CarrierNames& names) {
 }
 
 void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
-                          const ZoneRecord& record) {
-  Booking b{rc, names, at, rc.Zones.At(at.zone), rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(at.zone - 1))};
+                          const ZoneRecord& record, ZoneHourReading* held) {
+  Booking b{rc, names, at, rc.Zones.At(at.zone), rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(at.zone - 1)),
+            ZoneHourCells(rc.hourly, held, at.variant, at.zone, at.day, at.hour)};
   ResetCurrentHourValues(b.carriers);
   BookHeating(b);
   BookCooling(b);
@@ -309,8 +311,9 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const Z
 }
 
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
-                               const ZoneHour& at, float hot_water_energy, const ZoneRecord& record) {
-  BookZoneHourCarriers(rc, names, at, hot_water_energy, record);
+                               const ZoneHour& at, float hot_water_energy, const ZoneRecord& record,
+                               ZoneHourReading* held) {
+  BookZoneHourCarriers(rc, names, at, hot_water_energy, record, held);
   if (at.variant != 1) return;
   UseOwnPVElectricity(rc, pools, at.zone, hot_water_energy, record);
   UseOwnCHPElectricity(rc, pools, at.zone, record);

@@ -40,6 +40,8 @@ inline constexpr const char* kSolarEnergyName = "solární energie";
 inline constexpr const char* kPvUsedName = "elektřina z FV užitá v budově";
 inline constexpr const char* kChpUsedName = "elektřina z KVET užitá v budově";
 
+struct ZoneHourReading;  // zone_hour_reading.h
+
 // The hour's position handed to the booking.
 struct ZoneHour {
   uint8_t variant = 1;  // 1 evaluated, 2 reference, 3 second reference building
@@ -51,13 +53,14 @@ struct ZoneHour {
 
 // Steps of the booking without the own use: reset, heating, cooling, hot water, ventilation with the
 // warm-air and air-cooling fans, humidity treatment, lighting, auxiliary energy, and the use modes.
-// A zone needing more carrier entries than the list holds stops the run (FatalError).
+// A zone needing more carrier entries than the list holds stops the run (FatalError). `held` is what
+// the delivered-energy pass read ahead of the zone-hour from rc.hourly (nullptr: read it there).
 void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
-                          const common::records::ZoneRecord& record);
+                          const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr);
 
 // The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy,
-                               const common::records::ZoneRecord& record);
+                               const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr);
 
 }  // namespace calc

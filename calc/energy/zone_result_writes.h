@@ -1,0 +1,70 @@
+// zone_result_writes.h: the result cells the delivered-energy pass writes into a zone's table, gathered
+// as plain values in the order written and applied to the table later in one go (ZoneResultWrites), and
+// ZoneCellWriter, through which the pass's routines write a zone's cell: into its gathered writes when
+// the pass gathers them, else straight into the table.
+//
+// Applied in the order written, the cells end in the table as if each had been written at once. The
+// pass gathers a zone's writes for a day and applies them on a worker thread, beside the other zones'
+// (each zone's table on one thread only); that is only right while nothing reads a cell of the day
+// before it is applied, which the pass sees to (daily_loop.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/model/fixed_cell.h"
+#include "platform/csv/csv_table.h"
+
+namespace calc {
+
+class ZoneResultWrites {
+ public:
+  // As SetFixedCell(table, row, column, x, decimals, decimal_separator).
+  void Fixed(int row, int column, float x, int decimals, char decimal_separator);
+  // As table.set_cell(row, column, text), whose result the pass does not look at.
+  void Text(int row, int column, std::string_view text);
+  // Writes everything gathered into the table in the order gathered, and forgets it.
+  void ApplyTo(platform::csv::CsvTable& table);
+  [[nodiscard]] bool empty() const { return writes_.empty(); }
+
+ private:
+  struct Write {
+    int row = 0;
+    int16_t column = 0;
+    int8_t decimals = 0;  // -1: the text texts_[text]
+    char decimal_separator = ',';
+    float x = 0;
+    uint32_t text = 0;
+  };
+  std::vector<Write> writes_;
+  std::vector<std::string> texts_;  // the few texts (captions, "0"), by index
+};
+
+// Where a routine writes a zone's result cells: the gathered writes when given, else the table; neither
+// (a zone without a table) takes nothing. Inline: every result cell of the pass goes through it.
+class ZoneCellWriter {
+ public:
+  ZoneCellWriter(platform::csv::CsvTable* table, ZoneResultWrites* gathered) : table_(table), gathered_(gathered) {}
+
+  [[nodiscard]] bool writes() const { return table_ != nullptr || gathered_ != nullptr; }
+  void Fixed(int row, int column, float x, int decimals, char decimal_separator) const {
+    if (gathered_ != nullptr)
+      gathered_->Fixed(row, column, x, decimals, decimal_separator);
+    else if (table_ != nullptr)
+      SetFixedCell(*table_, row, column, x, decimals, decimal_separator);
+  }
+  void Text(int row, int column, std::string_view text) const {
+    if (gathered_ != nullptr)
+      gathered_->Text(row, column, text);
+    else if (table_ != nullptr)
+      (void)table_->set_cell(row, column, text);
+  }
+
+ private:
+  platform::csv::CsvTable* table_;
+  ZoneResultWrites* gathered_;
+};
+
+}  // namespace calc
