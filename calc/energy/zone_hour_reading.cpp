@@ -92,6 +92,10 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
     if (!routines_cells) continue;
     r.inputs = ReadAhead([&] { return ReadInputs(run.files, at); });
     r.results = ReadAhead([&] { return ReadResults(run.files, at); });
+    const auto v = static_cast<uint8_t>(variant);
+    r.heating_nearby = ReadAhead([&] { return HeatingNeedNearby(run.files, v, zone_number, day, hour); });
+    r.cooling_nearby = ReadAhead([&] { return CoolingNeedNearby(run.files, v, zone_number, day, hour); });
+    r.hot_water_nearby = ReadAhead([&] { return HotWaterUseNearby(run.files, zone_number, day, hour); });
   }
 }
 

@@ -13,9 +13,10 @@
 // reads everything in the hour. The needs and the lighting keep the faults they met (the loop raises
 // them itself, before the routines run).
 //
-// The nearby-need searches share one memo of the run's tables, which is not made for several threads,
-// so they are not read ahead: the first routine of the zone-hour that asks searches, and the others
-// take its answer.
+// The nearby-need searches (need_nearby.h) read the needs columns of the same block and the hot water
+// of the input block, with a memo of each zone's own, so they are read ahead too. Where they are not
+// (one zone, no crew), the first routine of the zone-hour that asks searches, and the others take its
+// answer.
 #pragma once
 
 #include <array>
@@ -57,7 +58,7 @@ struct ZoneHourReading {
   // Empty when a cell of the group could not be read ahead.
   std::optional<ZoneHourInputs> inputs;
   std::optional<ZoneHourResults> results;
-  // The nearby-need answers of the hour, once a routine has asked.
+  // The nearby-need answers of the hour: read ahead, or once a routine has asked.
   std::optional<bool> heating_nearby, cooling_nearby, hot_water_nearby;
 };
 using ZoneDayReading = std::array<ZoneHourReading, 24>;

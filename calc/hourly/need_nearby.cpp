@@ -56,14 +56,14 @@ std::vector<uint8_t> NearbyOfEveryHour(const std::vector<PositiveHours::Cell>& c
   return nearby;
 }
 
-// Hour n = 1..8760 is in file row `row_of_hour_0 + n`. The cells come from the run's memo of the
+// Hour n = 1..8760 is in file row `row_of_hour_0 + n`. The cells come from the zone's memo of the
 // column; a cell that is not a number is read again only to stop the run with its message, where the
 // search meets it (so a column with such a cell is searched hour by hour).
-bool NeedNearby(const HourlyFiles& f, const platform::csv::CsvTable& table, int column, int day, int hour,
-                int row_of_hour_0) {
+bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, int row_of_hour_0) {
+  const platform::csv::CsvTable& table = f.Zone(zone);
   int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
   if (h == kHours) h = 1;
-  PositiveHours::Hours& hours = f.positiveHours.Of(table, column, row_of_hour_0);
+  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(table, column, row_of_hour_0);
   if (hours.all_numbers && h >= 1 && h <= kHours) {
     if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
     return hours.derived[static_cast<std::size_t>(h)] != 0;
@@ -90,16 +90,16 @@ int ResultBlockStartOfVariant(uint8_t variant) {
 
 bool HeatingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour) {
   const int block = ResultBlockStartOfVariant(variant);
-  return NeedNearby(f, f.Zone(zone), 11, day, hour, block);
+  return NeedNearby(f, zone, 11, day, hour, block);
 }
 
 bool CoolingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour) {
   const int block = ResultBlockStartOfVariant(variant);
-  return NeedNearby(f, f.Zone(zone), 12, day, hour, block);
+  return NeedNearby(f, zone, 12, day, hour, block);
 }
 
 bool HotWaterUseNearby(const HourlyFiles& f, int zone, int day, int hour) {
-  return NeedNearby(f, f.Zone(zone), 9, day, hour, -1);
+  return NeedNearby(f, zone, 9, day, hour, -1);
 }
 
 }  // namespace calc

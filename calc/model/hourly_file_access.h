@@ -34,8 +34,9 @@ struct HourlyFiles {
   platform::csv::CsvTable ClimateCsv;   // column names on: data row 0 is the line after the header
   std::array<std::unique_ptr<platform::csv::CsvTable>, 99> ZoneCsv;  // zone n at [n - 1], column names on
   platform::csv::CsvTable BuildingCsv;  // column names off: row 0 is the file's first line
-  // What the nearby-need searches derived from the tables; it follows their changes by itself.
-  mutable PositiveHours positiveHours;
+  // What the nearby-need searches derived from each zone's table (zone n at [n - 1]); it follows the
+  // table's changes by itself. One memo per zone, so that the zones' searches can run side by side.
+  mutable std::array<PositiveHours, 99> positiveHours;
   // The parsed hour rows of the climate table and of each zone table's input block, read through the
   // getters below; like the memo above they follow the tables' changes by themselves.
   mutable HourNumbers climateNumbers;
