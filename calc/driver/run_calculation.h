@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,17 @@ class CalculationStages {
   virtual void SummarizeEnergyCarriers(RunContext& rc) = 0;
   [[nodiscard]] virtual CalculationProtocol& Protocol() = 0;
   [[nodiscard]] virtual ResultsXml& Xml() = 0;
+
+  // The stages of a second run over its own context, for the reference building calculated beside the
+  // evaluated one; null (the base class) where the variants are calculated only one after another.
+  [[nodiscard]] virtual std::unique_ptr<CalculationStages> StagesBeside(RunContext& /*other*/) { return nullptr; }
+  // CalculateVariant in its two parts, for stages that give StagesBeside: the hourly part, here of a
+  // variant calculated ahead of the earlier ones, and the rest after its results were taken over.
+  virtual void CalculateVariantAhead(RunContext& rc, DriverState& state, int variant);
+  virtual void FinishVariant(RunContext& rc, DriverState& state, int variant);
+  // Takes over into `rc` what the variant calculated ahead in `beside` made of the hourly tables and
+  // of the run state.
+  virtual void TakeOverVariant(RunContext& rc, RunContext& beside, int variant);
 };
 
 // Available physical memory of the machine, when the system tells it.

@@ -225,6 +225,13 @@ std::string CsvTable::cell(int row, int column) const {
   return lines_[index].cell(column);
 }
 
+int CsvTable::cell_count(int row) const {
+  if (row < 0) return 0;
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size()) return 0;
+  return lines_[index].in_block() ? block_of(index).cell_count(index) : lines_[index].cell_count();
+}
+
 std::string_view CsvTable::raw_cell_of_decimal_line(std::size_t index, int column) const {
   // A view needs the line's text: a line held as decimals is turned into its text for good.
   const int cells = lines_[index].in_block() ? block_of(index).cell_count(index) : lines_[index].cell_count();

@@ -60,6 +60,7 @@ class CsvTable {
   std::string save_text() const;
 
   int row_count() const;     // data rows (the column-name line not counted)
+  int cell_count(int row) const;  // cells of the data row (0 for a row the table does not have)
   int column_count() const;  // cells of the widest line, the column-name line included
 
   // The cell's text; "" for a cell or row the table does not have.
