@@ -1,8 +1,6 @@
 #include "calc/hourly/variant_take_over.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include "calc/hourly/need_nearby.h"
@@ -12,25 +10,6 @@
 namespace calc {
 namespace {
 
-using platform::csv::CsvTable;
-
-// The rows first..end-1 of `from` into `into`, cell for cell as `from` holds them. The other rows of the
-// two tables came from the same file, so each row of `into` there has no cell `from` lacks.
-void CopyRows(CsvTable& into, const CsvTable& from, int first, int end) {
-  const int last = std::min(end, from.row_count());
-  for (int row = first; row < last; ++row) {
-    const int cells = from.cell_count(row);
-    for (int column = 0; column < cells; ++column) {
-      platform::csv::Decimal value;
-      std::string_view raw;
-      if (from.read_cell(row, column, value, raw) == platform::csv::DecimalRead::number)
-        (void)into.set_decimal_cell(row, column, value);
-      else
-        (void)into.set_cell(row, column, raw);
-    }
-  }
-}
-
 void TakeOverRows(RunContext& into, const RunContext& from, int variant) {
   for (int zone = 1; zone <= into.options.ZoneCount; ++zone) {
     const auto slot = static_cast<std::size_t>(zone - 1);
@@ -38,11 +17,11 @@ void TakeOverRows(RunContext& into, const RunContext& from, int variant) {
     const auto& source = from.hourly.ZoneCsv[slot];
     if (!table || !source) continue;
     const int start = ResultBlockStartOfVariant(static_cast<std::uint8_t>(variant));
-    CopyRows(*table, *source, start, start + kEvaluatedBlockStart);
+    table->copy_rows_from(*source, start, kEvaluatedBlockStart);
   }
   if (from.hourly.BuildingCsv.row_count() == 0) return;  // no whole-building file in this task
   const int start = BuildingBlockStart(variant);
-  CopyRows(into.hourly.BuildingCsv, from.hourly.BuildingCsv, start, start + kEvaluatedBlockStart);
+  into.hourly.BuildingCsv.copy_rows_from(from.hourly.BuildingCsv, start, kEvaluatedBlockStart);
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ class CsvTable {
   std::string save_text() const;
 
   int row_count() const;     // data rows (the column-name line not counted)
-  int cell_count(int row) const;  // cells of the data row (0 for a row the table does not have)
   int column_count() const;  // cells of the widest line, the column-name line included
 
   // The cell's text; "" for a cell or row the table does not have.
@@ -136,6 +135,11 @@ class CsvTable {
   // overlaps a block already reserved (reserving the same block again keeps it and its lines), for a
   // delimiter that can stand in a number, or outside 1..DecimalBlock::kMaxWidth cells.
   void reserve_decimal_rows(int first_row, int rows, int cells, char separator);
+
+  // The data rows first_row..first_row+rows-1 as those of `other` hold them (rows `other` does not have
+  // stay as they are), each taken whole instead of cell by cell: a block of results that a copy of the
+  // table was given, taken over.
+  void copy_rows_from(const CsvTable& other, int first_row, int rows);
 
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
