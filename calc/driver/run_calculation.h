@@ -2,6 +2,8 @@
 // marker and the outputs of an earlier run, loads the task, prepares the zones (heat transfer of every
 // zone, the zero-envelope check) and then runs either the heat-transfer run alone or the building
 // variants in the order evaluated building, second reference building (NZEB 2022), reference building.
+// Where the reference building follows the evaluated one alone, it may be calculated beside it on a
+// second thread and taken over in that order (reference_beside.h); the outputs are the same either way.
 //
 // The stages the driver calls live in the libraries above the frame (zones, hourly solution, protocol,
 // XML results); they reach the driver through CalculationStages. Without stages the driver runs the
