@@ -74,11 +74,32 @@ StageServices ProgramStageServices() {
   return services;
 }
 
-void RunFullCalculation(RunContext& rc) {
+namespace {
+
+// The parts of one run's stages, made before the stages that take them.
+struct RunParts {
+  explicit RunParts(RunContext& rc) : protocol(rc), xml(rc, protocol.Constructions()) {}
   CalculationPasses passes;
-  RunProtocol protocol(rc);
-  RunResultsXml xml(rc, protocol.Constructions());
-  RunHourlyCalculation(rc, passes, protocol, xml, ProgramStageServices());
+  RunProtocol protocol;
+  RunResultsXml xml;
+};
+
+// The stages of a run with the parts they work with, each run over its own context: the run and the
+// one its reference building may be calculated in beside it.
+class ProgramStages final : private RunParts, public HourlyCalculationStages {
+ public:
+  explicit ProgramStages(RunContext& rc)
+      : RunParts(rc), HourlyCalculationStages(passes, protocol, xml, ProgramStageServices()) {}
+  [[nodiscard]] std::unique_ptr<CalculationStages> StagesBeside(RunContext& other) override {
+    return std::make_unique<ProgramStages>(other);
+  }
+};
+
+}  // namespace
+
+void RunFullCalculation(RunContext& rc) {
+  ProgramStages stages(rc);
+  RunCalculation(rc, stages);
 }
 
 }  // namespace calc

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -55,12 +54,9 @@ std::uint64_t Fnv1a64(const std::string& bytes) {
 // One line per file of the folder, by name: "<name> <size> <digest>", the run time and the processing
 // date blanked out (both change from run to run and day to day; the date keeps its length).
 std::string Record(const fs::path& folder) {
-  static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
-  static const std::regex processing_date("<datumZprac>[^<]*</datumZprac>");
   std::map<std::string, std::string> lines;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    std::string bytes = std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
-    bytes = std::regex_replace(bytes, processing_date, "<datumZprac>0000-00-00</datumZprac>");
+    const std::string bytes = examples::WithoutRunTimes(ReadFile(entry.path()));
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Fnv1a64(bytes)));
     lines[entry.path().filename().string()] = std::to_string(bytes.size()) + " " + digest;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <iterator>
 
 #include "common/records/zone_file_name.h"
@@ -35,6 +36,13 @@ std::string TaskStem(const std::string& base) { return base.substr(0, base.size(
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string WithoutRunTimes(const std::string& bytes) {
+  static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
+  static const std::regex processing_date("<datumZprac>[^<]*</datumZprac>");
+  const std::string blanked = std::regex_replace(bytes, run_time, "<ElapsedCalculationTime/>");
+  return std::regex_replace(blanked, processing_date, "<datumZprac>0000-00-00</datumZprac>");
 }
 
 using common::records::Record;

@@ -26,6 +26,10 @@ std::string TaskStem(const std::string& base);
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// An output file's bytes with the run time and the processing date blanked out (both change from run to
+// run and day to day; the date keeps its length).
+std::string WithoutRunTimes(const std::string& bytes);
+
 // The task record, and the record of zone 1..n, changed through their layouts.
 void EditTaskRecord(const std::string& base,
                     const std::function<void(common::records::Record<common::records::TaskRecordLayout>&)>& edit);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <system_error>
 
+#include "calc/driver/reference_beside.h"
 #include "calc/run/error_marker.h"
 #include "calc/run/fatal_error.h"
 #include "calc/model/hourly_file_access.h"
@@ -107,16 +111,15 @@ void HeatTransferRun(RunContext& rc, CalculationStages& stages) {
   stages.Xml().WriteAssessmentXml();
 }
 
-// The full run: preparation, then the variants 1, 3 (on request) and 2 (on request).
-void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
+// The preparation of a full run: the task record, the evaluated protocol's title and zone sections, the
+// zones and the evaluated building's unheated spaces. True when more than one zone is included.
+bool PrepareFullRun(RunContext& rc, CalculationStages& stages, DriverState& state, int step_count) {
   CalculationProtocol& protocol = stages.Protocol();
-  DriverState state;
   rc.report.ShowProgress(10);
   protocol.OpenProtocol(kEvaluatedVariant);
   LoadTaskRecord(rc.options.TaskPrefix, rc.task);
   const bool incomplete = rc.zoneModel.SystemsIncomplete;
-  const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
-  if (second_reference) step_count += 2;
+  if (SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode)) step_count += 2;
   state.StepShare = 97.0f / static_cast<float>(step_count);
   protocol.WriteProtocolTitle(kEvaluatedVariant, true);
   rc.report.ShowProgress(20);
@@ -131,6 +134,63 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
   state.MainProgressValue = 3.0f;
   rc.report.ShowMainMessage(kPreparationHeader);
   rc.report.ShowMainProgress(3);
+  return several_zones;
+}
+
+// The reference protocol's title and zone sections, written from the run's own state.
+void WriteReferenceSections(RunContext& rc, CalculationStages& stages, bool several_zones) {
+  CalculationProtocol& protocol = stages.Protocol();
+  protocol.OpenProtocol(kReferenceVariant);
+  protocol.WriteProtocolTitle(kReferenceVariant, true);
+  WriteZoneSections(rc, protocol, kReferenceVariant, 4, 40, 60);
+  rc.report.ShowProgress(100);
+  if (several_zones) protocol.WriteZoneInterfacesProtocol(kReferenceVariant);
+}
+
+// The zone records of the task; sets whether the systems of a zone are incomplete.
+void LoadZoneRecords(RunContext& rc, CalculationStages& stages) {
+  rc.zoneModel.SystemsIncomplete = false;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (stages.LoadZoneRecord(rc, zone)) {
+      rc.zoneModel.SystemsIncomplete = true;
+      break;
+    }
+  }
+  stages.CountIncludedZones(rc);
+}
+
+// The run beside the run that calculates the reference building ahead: the start of the run, its
+// preparation and the reference protocol's sections as the run has them, then (from the mark) the
+// reference building's unheated spaces and hours. The evaluated building's outputs it writes are its
+// own folder's and go with it.
+void ReferenceAhead(RunContext& rc, CalculationStages& stages, DriverState& state, int step_count,
+                    const std::function<void()>& mark) {
+  rc.timing.WholeRun.Restart();
+  rc.timing.Reference.Restart();
+  rc.timing.FirstDaySeconds = -100.0;
+  LoadZoneRecords(rc, stages);
+  LoadTaskRecord(rc.options.TaskPrefix, rc.task);
+  const bool several_zones = PrepareFullRun(rc, stages, state, step_count);
+  WriteReferenceSections(rc, stages, several_zones);
+  mark();
+  stages.PrepareUnheatedSpaces(rc, state, kReferenceVariant);
+  stages.CalculateVariantAhead(rc, state, kReferenceVariant);
+}
+
+// The full run: preparation, then the variants 1, 3 (on request) and 2 (on request). Where the
+// reference building is the only variant after the evaluated one, it may be calculated beside it.
+void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
+  DriverState state;
+  const bool incomplete = rc.zoneModel.SystemsIncomplete;
+  const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
+  std::unique_ptr<ReferenceBeside> beside;
+  if (!incomplete && rc.options.ReferenceBuilding && !second_reference && ReferenceBeside::Suited(rc)) {
+    beside = ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
+                                                             DriverState& side_state, const std::function<void()>& mark) {
+      ReferenceAhead(side, side_stages, side_state, step_count, mark);
+    });
+  }
+  const bool several_zones = PrepareFullRun(rc, stages, state, step_count);
 
   rc.timing.FirstDay.Restart();
   const bool reference = !incomplete && rc.options.ReferenceBuilding;
@@ -145,11 +205,13 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
     stages.SummarizeEnergyCarriers(rc);
   }
   state.LaterVariantFollows = false;
-  protocol.OpenProtocol(kReferenceVariant);
-  protocol.WriteProtocolTitle(kReferenceVariant, true);
-  WriteZoneSections(rc, protocol, kReferenceVariant, 4, 40, 60);
-  rc.report.ShowProgress(100);
-  if (several_zones) protocol.WriteZoneInterfacesProtocol(kReferenceVariant);
+  WriteReferenceSections(rc, stages, several_zones);
+  if (beside) {
+    beside->TakeOver(rc, stages, state);
+    beside.reset();  // its folder goes before the run writes on
+    stages.FinishVariant(rc, state, kReferenceVariant);
+    return;
+  }
   stages.PrepareUnheatedSpaces(rc, state, kReferenceVariant);
   stages.CalculateVariant(rc, state, kReferenceVariant);
 }
@@ -204,6 +266,18 @@ bool EnvelopeIsZero(const RunContext& rc) {
   return true;
 }
 
+void CalculationStages::CalculateVariantAhead(RunContext&, DriverState&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
+void CalculationStages::FinishVariant(RunContext&, DriverState&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
+void CalculationStages::TakeOverVariant(RunContext&, RunContext&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
 void RunCalculation(RunContext& context) {
   StartOfRun(context);
   DeleteOutputFiles(context.options.TaskPrefix, context.options.ZoneCount, true);
@@ -216,14 +290,7 @@ void RunCalculation(RunContext& context, CalculationStages& stages) {
   StartOfRun(context);
   // Before anything reads a record: a value no calculation can take stops the run here, naming it.
   CheckTaskRecordFiles(context);
-  context.zoneModel.SystemsIncomplete = false;
-  for (int zone = 1; zone <= context.options.ZoneCount; ++zone) {
-    if (stages.LoadZoneRecord(context, zone)) {
-      context.zoneModel.SystemsIncomplete = true;
-      break;
-    }
-  }
-  stages.CountIncludedZones(context);
+  LoadZoneRecords(context, stages);
   const int step_count = CalculationStepCount(context.options, context.zoneModel.SystemsIncomplete);
   DeleteOutputFiles(context.options.TaskPrefix, context.options.ZoneCount, true);
   LoadTaskRecord(context.options.TaskPrefix, context.task);

@@ -2,6 +2,8 @@
 // marker and the outputs of an earlier run, loads the task, prepares the zones (heat transfer of every
 // zone, the zero-envelope check) and then runs either the heat-transfer run alone or the building
 // variants in the order evaluated building, second reference building (NZEB 2022), reference building.
+// Where the reference building follows the evaluated one alone, it may be calculated beside it on a
+// second thread and taken over in that order (reference_beside.h); the outputs are the same either way.
 //
 // The stages the driver calls live in the libraries above the frame (zones, hourly solution, protocol,
 // XML results); they reach the driver through CalculationStages. Without stages the driver runs the
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -95,6 +98,17 @@ class CalculationStages {
   virtual void SummarizeEnergyCarriers(RunContext& rc) = 0;
   [[nodiscard]] virtual CalculationProtocol& Protocol() = 0;
   [[nodiscard]] virtual ResultsXml& Xml() = 0;
+
+  // The stages of a second run over its own context, for the reference building calculated beside the
+  // evaluated one; null (the base class) where the variants are calculated only one after another.
+  [[nodiscard]] virtual std::unique_ptr<CalculationStages> StagesBeside(RunContext& /*other*/) { return nullptr; }
+  // CalculateVariant in its two parts, for stages that give StagesBeside: the hourly part, here of a
+  // variant calculated ahead of the earlier ones, and the rest after its results were taken over.
+  virtual void CalculateVariantAhead(RunContext& rc, DriverState& state, int variant);
+  virtual void FinishVariant(RunContext& rc, DriverState& state, int variant);
+  // Takes over into `rc` what the variant calculated ahead in `beside` made of the hourly tables and
+  // of the run state.
+  virtual void TakeOverVariant(RunContext& rc, RunContext& beside, int variant);
 };
 
 // Available physical memory of the machine, when the system tells it.

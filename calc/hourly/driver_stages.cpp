@@ -6,6 +6,7 @@
 #include "calc/envelope/zone_heat_transfer_step.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/hourly/monthly_zone_balance.h"
+#include "calc/hourly/variant_take_over.h"
 #include "calc/hourly/zone_air_flow_model.h"
 #include "calc/zones/reference_envelope.h"
 #include "calc/zones/source_equipment.h"
@@ -67,6 +68,18 @@ void HourlyCalculationStages::SummarizeEnergyCarriers(RunContext& rc) {
 
 void HourlyCalculationStages::CalculateVariant(RunContext& rc, DriverState& state, int variant) {
   calc::CalculateVariant(rc, state, variant, passes_, protocol_, xml_);
+}
+
+void HourlyCalculationStages::CalculateVariantAhead(RunContext& rc, DriverState& state, int variant) {
+  calc::CalculateVariantHours(rc, state, variant, passes_, EarlierVariants::NotCalculated);
+}
+
+void HourlyCalculationStages::FinishVariant(RunContext& rc, DriverState& state, int variant) {
+  calc::FinishVariant(rc, state, variant, passes_, protocol_, xml_);
+}
+
+void HourlyCalculationStages::TakeOverVariant(RunContext& rc, RunContext& beside, int variant) {
+  calc::TakeOverVariant(rc, beside, variant);
 }
 
 void RunHourlyCalculation(RunContext& rc, VariantPasses& passes, CalculationProtocol& protocol, ResultsXml& xml,

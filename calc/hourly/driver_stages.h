@@ -43,6 +43,9 @@ class HourlyCalculationStages : public CalculationStages {
   // carriers; sets state.UnheatedSpaceCount.
   void PrepareUnheatedSpaces(RunContext& rc, DriverState& state, int variant) override;
   void CalculateVariant(RunContext& rc, DriverState& state, int variant) override;
+  void CalculateVariantAhead(RunContext& rc, DriverState& state, int variant) override;
+  void FinishVariant(RunContext& rc, DriverState& state, int variant) override;
+  void TakeOverVariant(RunContext& rc, RunContext& beside, int variant) override;
   void SummarizeEnergyCarriers(RunContext& rc) override;
   [[nodiscard]] CalculationProtocol& Protocol() override { return protocol_; }
   [[nodiscard]] ResultsXml& Xml() override { return xml_; }

@@ -73,7 +73,8 @@ bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
 
 // The tables stay in memory from one variant to the next, the zone tables from the loading of the zones
 // on: each holds what its file holds, as the run last saved it. Only what is not held yet is read.
-void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, HourlyFiles& files) {
+void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, EarlierVariants earlier,
+                     HourlyFiles& files) {
   if (files.ClimateCsv.row_count() == 0) {
     const fs::path climate = ClimateFilePath(rc);
     if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
@@ -95,7 +96,10 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
   }
   if (!BuildingFileUsed(rc, state)) return;
   const fs::path building = BuildingHourlyFilePath(rc.options.TaskPrefix);
-  if (variant == 1) {
+  // A variant calculated ahead of the earlier ones starts its table as the first variant does: it writes
+  // only its own block, which is all anyone takes of it.
+  const bool fresh = variant == 1 || earlier == EarlierVariants::NotCalculated;
+  if (fresh) {
     files.BuildingCsv = platform::csv::CsvTable{};
     std::error_code ignored;
     fs::remove(building, ignored);
@@ -104,7 +108,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
   }
   files.BuildingCsv.set_has_column_names(false);
   files.BuildingCsv.set_delimiter(';');
-  if (variant != 1 && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
+  if (!fresh && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
   files.BuildingCsv.reserve_rows(kSecondReferenceBlockStart);
   files.BuildingCsv.set_new_line_room(kBuildingLineBytes, kBuildingLineCells);
 }
@@ -323,26 +327,36 @@ void FinishZoneMeans(RunContext& rc, int variant) {
   }
 }
 
-void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
-                      CalculationProtocol& protocol, ResultsXml& xml) {
+void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                           EarlierVariants earlier) {
   passes.StartVariant(state);
   SetVariantStartValues(rc);
   PrepareZonesForCalculation(rc);
   // The variant's tables live in the run context, where the routines that take no tables of their own
   // (delivered energy, the results file) read them.
   HourlyFiles& files = rc.hourly;
-  OpenHourlyFiles(rc, state, variant, files);
+  OpenHourlyFiles(rc, state, variant, earlier, files);
   RunHourlyPasses(rc, variant, passes, files);
   FinishZoneMeans(rc, variant);
   if (!rc.zoneModel.SystemsIncomplete) SetExportRecords(rc, variant);
+}
+
+void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                   CalculationProtocol& protocol, ResultsXml& xml) {
   const std::string results = std::string(VariantName(variant)) + ": tisk výsledků výpočtu";
   rc.report.ShowMessage(results);
   rc.report.ShowMainMessage(results);
-  if (!state.LaterVariantFollows) SaveHourlyFiles(rc, state, files);
+  if (!state.LaterVariantFollows) SaveHourlyFiles(rc, state, rc.hourly);
   WriteProtocolAndSums(rc, state, variant, passes, protocol);
   WriteXml(rc, variant, protocol, xml);
   AdvanceProgress(rc, state, variant);
   DeleteWorkingFiles(rc);
+}
+
+void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                      CalculationProtocol& protocol, ResultsXml& xml) {
+  CalculateVariantHours(rc, state, variant, passes, EarlierVariants::Held);
+  FinishVariant(rc, state, variant, passes, protocol, xml);
 }
 
 }  // namespace calc

@@ -63,6 +63,18 @@ class VariantPasses {
 void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
                       CalculationProtocol& protocol, ResultsXml& xml);
 
+// What a variant finds of the variants before it: their tables held as the run left them, or nothing
+// (a variant calculated ahead of them, beside the run that calculates them).
+enum class EarlierVariants { Held, NotCalculated };
+
+// CalculateVariant in its two parts: the hourly part (start values, the tables, the passes, the annual
+// means and the export records) and the rest (the saved tables, the protocol with the building sums,
+// the XML results, the progress, the removal of the working files).
+void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                           EarlierVariants earlier);
+void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                   CalculationProtocol& protocol, ResultsXml& xml);
+
 // Step 1 of a variant: the previous-step temperature and humidity of every included zone, and the
 // unheated-space records that take part in the hourly calculation marked as not yet solved.
 void SetVariantStartValues(RunContext& rc);

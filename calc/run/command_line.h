@@ -22,6 +22,9 @@ struct CommandLine {
   bool ReferenceBuilding = false;           // switch 9: decree 264/2020
   bool AverageTransmittanceOnly = false;    // switch 10
   bool FiveNodeModelEverywhere = false;     // switch 11
+  // Not on the command line: the building variants strictly one after another, never the reference
+  // building beside the evaluated one (the results are the same either way).
+  bool SerialVariants = false;
 };
 
 enum class CommandLineError {

@@ -13,9 +13,20 @@ namespace {
 
 constexpr unsigned kMostThreads = 8;
 
+thread_local unsigned t_thread_limit = 0;  // 0: no limit of this thread's own
+
 }  // namespace
 
-unsigned WorkThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads); }
+unsigned WorkThreadCount() {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  return t_thread_limit == 0 ? count : std::min(count, t_thread_limit);
+}
+
+WorkThreadLimit::WorkThreadLimit(unsigned threads) : previous_(t_thread_limit) {
+  t_thread_limit = std::max(threads, 1u);
+}
+
+WorkThreadLimit::~WorkThreadLimit() { t_thread_limit = previous_; }
 
 std::vector<std::exception_ptr> RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
                                               unsigned threads) {

@@ -14,6 +14,19 @@ namespace calc {
 // At most this many threads: the tables of a task are few, and more threads than cores only wait.
 [[nodiscard]] unsigned WorkThreadCount();
 
+// While it lives, WorkThreadCount on the thread that made it gives at most `threads` (at least 1): two
+// runs side by side share the machine's cores instead of each taking as many as one run alone.
+class WorkThreadLimit {
+ public:
+  explicit WorkThreadLimit(unsigned threads);
+  ~WorkThreadLimit();
+  WorkThreadLimit(const WorkThreadLimit&) = delete;
+  WorkThreadLimit& operator=(const WorkThreadLimit&) = delete;
+
+ private:
+  unsigned previous_;
+};
+
 // Runs work(0) .. work(count - 1), at most `threads` at once (the calling thread is one of them), and
 // returns when all have ended. Each piece's exception is caught and handed back in the piece's place (a
 // null pointer where the piece ended normally), so the caller can stop the run with the fault the first

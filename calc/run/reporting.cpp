@@ -10,7 +10,7 @@ Reporter::Reporter(UiThread& ui, ProgressView& view, const RunTiming& timing, st
     : ui_(ui), view_(view), timing_(timing), task_prefix_(std::move(task_prefix)) {}
 
 void Reporter::StopWhenCancelled() const {
-  if (ui_.Cancelled()) throw RunCancelled();
+  if (ui_.Cancelled() || (beside_stop_ != nullptr && beside_stop_->load())) throw RunCancelled();
 }
 
 void Reporter::ShowMainProgress(int percent) {
@@ -52,6 +52,7 @@ void Reporter::ShowWarnings(const std::string& text) {
 }
 
 void Reporter::PostPending(bool now) {
+  if (beside_stop_ != nullptr) return;  // a run beside another shows no progress of its own
   if (ui_.OnUiThread()) {
     ShowPending(*progress_, view_);
     return;
@@ -86,6 +87,11 @@ void Reporter::ShowPending(SharedProgress& shared, ProgressView& view) {
 void Reporter::Flush() { PostPending(true); }
 
 void Reporter::WarningBox(const std::string& text) {
+  if (beside_stop_ != nullptr) {
+    StopWhenCancelled();
+    kept_notices_.emplace_back(text);
+    return;
+  }
   Flush();
   ui_.Synchronize([&] {
     view_.Beep();
@@ -94,7 +100,19 @@ void Reporter::WarningBox(const std::string& text) {
 }
 
 void Reporter::Beep() {
+  if (beside_stop_ != nullptr) {
+    StopWhenCancelled();
+    kept_notices_.emplace_back(std::nullopt);
+    return;
+  }
   ui_.Synchronize([&] { view_.Beep(); });
+}
+
+void Reporter::ShowKeptNotice(const KeptNotice& notice) {
+  if (notice)
+    WarningBox(*notice);
+  else
+    Beep();
 }
 
 void Reporter::ShowRemainingTime(const std::string& text) {

@@ -11,6 +11,7 @@
 // MakeErrFile below), and the worker's top level hands it to ReportFatalError.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,18 @@ class Reporter {
 
   [[nodiscard]] const std::vector<std::string>& Warnings() const { return warnings_; }
   [[nodiscard]] const std::string& TaskPrefix() const { return task_prefix_; }
+  [[nodiscard]] UiThread& Ui() const { return ui_; }
+
+  // A run calculated beside another one, for the other to take over: it shows nothing and waits for no
+  // answer. Its warning boxes and beeps are kept in their order for the other run to show where the
+  // runs one after another would have shown them; it stops (RunCancelled) once the run is cancelled or
+  // `stop` is set.
+  void RunBeside(const std::atomic<bool>& stop) { beside_stop_ = &stop; }
+  // A kept box: its text, or none for a beep alone.
+  using KeptNotice = std::optional<std::string>;
+  [[nodiscard]] const std::vector<KeptNotice>& KeptNotices() const { return kept_notices_; }
+  // Shows a notice another run kept, as that run would have shown it.
+  void ShowKeptNotice(const KeptNotice& notice);
 
  private:
   static constexpr int kNoValue = -123456;  // a percentage no caller passes
@@ -105,6 +118,8 @@ class Reporter {
   std::string last_header_;
   std::string last_info_;
   std::vector<std::string> warnings_;
+  const std::atomic<bool>* beside_stop_ = nullptr;  // set for a run beside another
+  std::vector<KeptNotice> kept_notices_;
   std::shared_ptr<SharedProgress> progress_ = std::make_shared<SharedProgress>();
   std::chrono::steady_clock::time_point last_post_{};
 };

@@ -122,6 +122,19 @@ void RemoveFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::vector<fs::path> StagedRecordFiles(const std::string& staged_prefix) {
+  const std::string upper_stem = common::UpperCaseText(StemName(staged_prefix));
+  const std::set<std::string> outputs = NamesNotStaged(staged_prefix);
+  const std::set<std::string> hourly = NamesReplacedWhole(staged_prefix);
+  std::vector<fs::path> records;
+  for (const fs::path& file : RegularFilesOf(TaskFolder(staged_prefix))) {
+    const std::string upper_name = common::UpperCaseText(file.filename().string());
+    if (!IsTaskFile(upper_name, upper_stem) || outputs.contains(upper_name) || hourly.contains(upper_name)) continue;
+    records.push_back(file);
+  }
+  return records;
+}
+
 fs::path StagingFolderPath(const std::string& task_prefix) {
   const std::string stem = StemName(task_prefix);
   return TaskFolder(task_prefix) / (stem + "_Vypocet" + kWorkingFileSuffix);

@@ -16,11 +16,16 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace calc {
 
 // The working folder of the task's runs: stem + "_Vypocet.part" beside the task files.
 [[nodiscard]] std::filesystem::path StagingFolderPath(const std::string& task_prefix);
+
+// The record files of a staged task: its files in the working folder that are no output, no hourly
+// zone file and no working file of a write, in name order.
+[[nodiscard]] std::vector<std::filesystem::path> StagedRecordFiles(const std::string& staged_prefix);
 
 class RunStaging {
  public:

@@ -265,6 +265,33 @@ CsvRow& CsvTable::own_line(std::size_t index) const {
   return line;
 }
 
+void CsvTable::copy_rows_from(const CsvTable& other, int first_row, int rows) {
+  if (first_row < 0 || rows <= 0) return;
+  const auto first = static_cast<std::size_t>(first_row + first_data_line());
+  const auto other_first = static_cast<std::size_t>(first_row + other.first_data_line());
+  const std::size_t held = other.lines_.size() > other_first ? other.lines_.size() - other_first : 0;
+  const std::size_t count = std::min(held, static_cast<std::size_t>(rows));
+  if (count == 0) return;
+  (void)line_for_writing(first + count - 1);
+  int widest = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t from = other_first + k;
+    const CsvRow& line = other.lines_[from];
+    CsvRow copy = line.in_block() ? other.block_of(from).copy_out(from, line.line_end()) : line;
+    widest = std::max(widest, copy.cell_count());
+    (void)own_line(first + k);  // a line of a block here leaves it
+    lines_[first + k] = std::move(copy);
+  }
+  // A line copied as loaded borrows its bytes from the other table's texts.
+  for (const auto& text : other.loaded_texts_)
+    if (std::find(loaded_texts_.begin(), loaded_texts_.end(), text) == loaded_texts_.end()) loaded_texts_.push_back(text);
+  const int last_row = first_row + static_cast<int>(count) - 1;
+  for (int band = band_of(first_row); band <= band_of(last_row); ++band) {
+    const int row = std::max(first_row, band * std::max(band_rows_, 1));
+    for (int column = 0; column < widest; ++column) column_written(row, column);
+  }
+}
+
 void CsvTable::dissolve_blocks() {
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].in_block()) (void)own_line(i);

@@ -136,6 +136,11 @@ class CsvTable {
   // delimiter that can stand in a number, or outside 1..DecimalBlock::kMaxWidth cells.
   void reserve_decimal_rows(int first_row, int rows, int cells, char separator);
 
+  // The data rows first_row..first_row+rows-1 as those of `other` hold them (rows `other` does not have
+  // stay as they are), each taken whole instead of cell by cell: a block of results that a copy of the
+  // table was given, taken over.
+  void copy_rows_from(const CsvTable& other, int first_row, int rows);
+
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
   // Removes the data rows from `first_row` on (`count` of them, or all to the end when fewer are

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -617,6 +619,36 @@ TEST(CsvTableDecimals, BlockLinesSurviveDeletesDelimitersLoadsAndCopies) {
   with_block.load_text("a;b\r\n");
   ASSERT_TRUE(with_block.set_cell(1, 1, "1,5"));
   EXPECT_EQ(with_block.save_text(), "a;b\r\n;1,5\r\n");
+}
+
+// Rows taken whole from a copy of the table that went on on its own: the lines of the copy's block, its
+// text lines and its lines as loaded (their bytes borrowed from the copy's text, which may go) land in the
+// range, in a block or past the end of this table; the rows outside keep theirs, and a reader of a column
+// sees it change.
+TEST(CsvTableDecimals, RowsCopiedWholeFromAnotherTable) {
+  CsvTable table;
+  table.set_cells_on_demand(true);
+  table.load_text("a;b\r\n1;2\r\n3;4\r\n");
+  auto other = std::make_unique<CsvTable>();
+  other->set_cells_on_demand(true);
+  other->load_text("a;b\r\n1;2\r\n3;4\r\n5;6\r\n8;9\r\n");
+  other->reserve_decimal_rows(1, 3, 2, ',');
+  ASSERT_TRUE(other->set_decimal_cell(1, 1, Decimal{55, 1, false, ','}));
+  ASSERT_TRUE(other->set_cell(2, 0, "x"));
+  ASSERT_TRUE(other->set_decimal_cell(3, 0, Decimal{7, 0, false, ','}));
+  ASSERT_TRUE(table.set_cell(0, 0, "kept"));
+  table.reserve_decimal_rows(2, 2, 2, ',');
+  const std::uint64_t stamp = table.column_stamp(1);
+  table.copy_rows_from(*other, 1, 5);
+  EXPECT_EQ(other->save_text(), "a;b\r\n1;5,5\r\nx;4\r\n7;6\r\n8;9\r\n");
+  other.reset();
+  const std::string expected = "kept;b\r\n1;5,5\r\nx;4\r\n7;6\r\n8;9\r\n";
+  EXPECT_EQ(table.save_text(), expected);
+  EXPECT_EQ(table.row_count(), 5);
+  EXPECT_EQ(table.cell(4, 1), "9");
+  EXPECT_NE(table.column_stamp(1), stamp);
+  table.copy_rows_from(CsvTable{}, 0, 3);  // nothing to take
+  EXPECT_EQ(table.save_text(), expected);
 }
 
 // Cells of a row set in one go end as set one by one, in a block row with room for them all, in one

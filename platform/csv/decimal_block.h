@@ -81,6 +81,10 @@ class DecimalBlock {
   bool take_in(std::size_t line, const CsvRow& row);
   // The line as a line of its own in decimal form, with the given line end; it leaves the block.
   CsvRow take_out(std::size_t line, LineEnd end);
+  // The same, the block keeping the line.
+  CsvRow copy_out(std::size_t line, LineEnd end) const {
+    return CsvRow::of_codes(codes_of(line), holds(line) ? cell_count(line) : 0, separator_, end);
+  }
   // A line of the table added within the block's lines: held here, without cells.
   void start_line(std::size_t line) { counts_[line - first_] = 0; }
 

@@ -1,0 +1,195 @@
+#include "calc/driver/reference_beside.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/run/output_deletion.h"
+#include "calc/run/run_heap.h"
+
+namespace calc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The second run's view: it is never shown (a run beside another posts nothing and waits for nothing).
+class QuietView final : public ProgressView {
+ public:
+  void SetMainProgress(int) override {}
+  void SetStepProgress(int) override {}
+  void SetHeader(const std::string&) override {}
+  void SetInfo(const std::string&) override {}
+  void SetRemainingTime(const std::string&) override {}
+  void Beep() override {}
+  void WarningBox(const std::string&) override {}
+  void ErrorBox(const std::string&) override {}
+  void ShowWarningsAndWait(const std::vector<std::string>&) override {}
+};
+
+CommandLine LineOver(const CommandLine& line, const std::string& prefix) {
+  CommandLine over = line;
+  over.TaskPrefix = prefix;
+  return over;
+}
+
+// The cores the second run takes; the run keeps the others while both run.
+unsigned BesideThreads() { return std::max(1u, std::thread::hardware_concurrency() / 2); }
+
+std::optional<std::string> FileBytes(const fs::path& path, std::uintmax_t from = 0) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(static_cast<std::streamoff>(from));
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// A file of the run replaced whole through a working file, as the run's own writers leave it.
+void ReplaceFile(const fs::path& path, const std::string& bytes) {
+  const fs::path working = path.string() + kWorkingFileSuffix;
+  {
+    std::ofstream out(working, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) ErrorHalt(DiskErrorMessage(path));
+  }
+  std::error_code ec;
+  fs::rename(working, path, ec);
+  if (ec) ErrorHalt(DiskErrorMessage(path));
+}
+
+}  // namespace
+
+bool ReferenceBeside::Suited(const RunContext& rc) {
+  if (rc.options.SerialVariants || std::thread::hardware_concurrency() < 2) return false;
+  std::uintmax_t bytes = 0;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    std::error_code ec;
+    const auto size = fs::file_size(HourlyZoneFilePath(rc.options.TaskPrefix, zone), ec);
+    if (!ec) bytes += size;
+  }
+  if (bytes > kBesideZoneFileBytesLimit) return false;
+  const auto memory = AvailableMemoryForRun();
+  return !memory || *memory / 16 >= bytes;
+}
+
+ReferenceBeside::ReferenceBeside(RunContext& rc)
+    : staging_(rc.options.TaskPrefix),
+      view_(std::make_unique<QuietView>()),
+      context_(std::make_unique<RunContext>(LineOver(rc.options, staging_.StagedTaskPrefix()), rc.report.Ui(), *view_)) {}
+
+std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, CalculationStages& stages, Sequence sequence) {
+  std::unique_ptr<ReferenceBeside> beside;
+  try {
+    beside.reset(new ReferenceBeside(rc));
+    beside->stages_ = stages.StagesBeside(*beside->context_);
+    if (!beside->stages_) return nullptr;
+    beside->context_->report.SetWorkerRunning(true);
+    beside->context_->report.RunBeside(beside->stop_);
+    const unsigned threads = std::thread::hardware_concurrency();
+    beside->run_threads_.emplace(threads - BesideThreads());
+    beside->thread_ = std::thread([raw = beside.get(), sequence = std::move(sequence)] { raw->Run(sequence); });
+  } catch (const FatalError&) {
+    return nullptr;  // no working folder for it: the variants in turn, as always
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread for it
+  }
+  return beside;
+}
+
+ReferenceBeside::~ReferenceBeside() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void ReferenceBeside::Run(const Sequence& sequence) {
+  PrepareThreadHeap();
+  const WorkThreadLimit threads(BesideThreads());
+  try {
+    sequence(*context_, *stages_, state_, [this] { Mark(); });
+  } catch (...) {
+    fault_ = std::current_exception();
+  }
+}
+
+void ReferenceBeside::Mark() {
+  const RunContext& rc = *context_;
+  notices_at_mark_ = rc.report.KeptNotices().size();
+  warnings_at_mark_ = rc.report.Warnings().size();
+  progress_at_mark_ = state_.MainProgressValue;
+  std::error_code ec;
+  protocol_at_mark_ = rc.ProtocolFileName.empty() ? 0 : fs::file_size(rc.ProtocolFileName + kWorkingFileSuffix, ec);
+  if (ec) ErrorHalt(DiskErrorMessage(rc.ProtocolFileName));
+  // A write of the same bytes is a write all the same (a result the variant writes again as the task
+  // holds it): each record's time is set back, so that any later write moves it.
+  const auto before = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  for (const fs::path& file : StagedRecordFiles(rc.options.TaskPrefix)) {
+    auto bytes = FileBytes(file);
+    fs::last_write_time(file, before, ec);
+    if (!bytes || ec) ErrorHalt(DiskErrorMessage(file));
+    records_at_mark_.emplace(file.filename().string(), RecordAtMark{std::move(*bytes), before});
+  }
+  marked_ = true;
+}
+
+void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state) {
+  thread_.join();
+  run_threads_.reset();
+  const Reporter& beside = context_->report;
+  if (marked_) {
+    const auto& notices = beside.KeptNotices();
+    for (std::size_t n = notices_at_mark_; n < notices.size(); ++n) rc.report.ShowKeptNotice(notices[n]);
+    const auto& warnings = beside.Warnings();
+    for (std::size_t n = warnings_at_mark_; n < warnings.size(); ++n) rc.report.ShowWarnings(warnings[n]);
+  }
+  if (fault_) std::rethrow_exception(fault_);
+  if (!marked_) throw std::logic_error("the reference building beside ended before its mark");
+  AppendProtocol(rc);
+  TakeOverRecordFiles(rc);
+  stages.TakeOverVariant(rc, *context_, kReferenceVariant);
+  state.UnheatedSpaceCount = state_.UnheatedSpaceCount;
+  state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state_.MainProgressValue - progress_at_mark_);
+}
+
+// What the second run appended to its protocol from the mark on (the unheated spaces' section) goes to
+// the run's protocol, which holds the same lines up to there.
+void ReferenceBeside::AppendProtocol(RunContext& rc) const {
+  const std::string& path = context_->ProtocolFileName;
+  if (path.empty()) return;
+  const auto bytes = FileBytes(path + kWorkingFileSuffix, protocol_at_mark_);
+  if (!bytes) ErrorHalt(DiskErrorMessage(path));
+  if (bytes->empty()) return;
+  rc.protocolOut.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  rc.protocolOut.flush();
+  if (!rc.protocolOut) ErrorHalt(DiskErrorMessage(rc.ProtocolFileName));
+}
+
+// The record files the reference variant wrote, made or removed in the second run's folder, written,
+// made or removed alike in the run's folder.
+void ReferenceBeside::TakeOverRecordFiles(const RunContext& rc) const {
+  const fs::path folder = fs::path(rc.options.TaskPrefix).parent_path();
+  auto left = records_at_mark_;
+  for (const fs::path& file : StagedRecordFiles(context_->options.TaskPrefix)) {
+    const std::string name = file.filename().string();
+    const auto bytes = FileBytes(file);
+    if (!bytes) ErrorHalt(DiskErrorMessage(file));
+    const auto before = left.find(name);
+    std::error_code ec;
+    const bool unchanged = before != left.end() && before->second.bytes == *bytes &&
+                           fs::last_write_time(file, ec) == before->second.time && !ec;
+    if (before != left.end()) left.erase(before);
+    if (!unchanged) ReplaceFile(folder / name, *bytes);
+  }
+  for (const auto& [name, bytes] : left) {
+    std::error_code ec;
+    fs::remove(folder / name, ec);
+    if (ec) ErrorHalt(DiskErrorMessage(folder / name));
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,89 @@
+// reference_beside.h: the reference building calculated beside the evaluated one. The hourly work of the
+// two variants needs nothing of the other's results, so a second run on a thread of its own, over its
+// own staged copy of the task (a working folder inside the run's), prepares the building as the run
+// does and calculates the reference building's hours while the run calculates the evaluated building.
+// The run then takes over what the reference variant made (its protocol lines, the records it wrote,
+// its rows of the hourly tables and its part of the run state) and goes on exactly as when it
+// calculates the variants one after another: every warning box, warning and fault of the second run
+// comes where that order has it, after the evaluated building's outputs.
+//
+// The second run shows nothing and waits for nobody. It stops with the run: at "Storno" (the same
+// cancel state), and when the run stops with a fault of its own.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "calc/driver/run_calculation.h"
+#include "calc/run/parallel_work.h"
+#include "calc/run/run_staging.h"
+
+namespace calc {
+
+// The hourly zone files a run may calculate its reference building beside with [bytes]: a second set of
+// hourly tables takes about seven times their size, and the 99-zone task must stay under 1.5 GB.
+inline constexpr std::uintmax_t kBesideZoneFileBytesLimit = 64ull << 20;
+
+class ReferenceBeside {
+ public:
+  // What the second run does over its context and stages: the run's sequence up to the reference
+  // building's hours, calling `mark` where the variants one after another start to differ from it
+  // (before the reference variant's own work).
+  using Sequence = std::function<void(RunContext&, CalculationStages&, DriverState&, const std::function<void()>& mark)>;
+
+  // Whether the run may calculate its reference building beside the evaluated one: its options do not
+  // ask for the serial order, the machine has a core to spare and the memory for a second set of tables.
+  [[nodiscard]] static bool Suited(const RunContext& rc);
+
+  // Starts the second run over a fresh staged copy of the run's task; null when it cannot start (its
+  // folder cannot be made, no stages for it, no thread): the run then calculates the variants in turn.
+  [[nodiscard]] static std::unique_ptr<ReferenceBeside> Start(RunContext& rc, CalculationStages& stages,
+                                                              Sequence sequence);
+
+  // Stops the second run when it still runs, waits for it and removes its folder.
+  ~ReferenceBeside();
+  ReferenceBeside(const ReferenceBeside&) = delete;
+  ReferenceBeside& operator=(const ReferenceBeside&) = delete;
+
+  // Where the serial order reaches the second run's mark: waits for it, shows its warning boxes and
+  // warnings from the mark on, rethrows its fault, or takes over what it made from the mark on.
+  void TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state);
+
+ private:
+  explicit ReferenceBeside(RunContext& rc);
+  void Run(const Sequence& sequence);  // on the second run's thread
+  void Mark();                         // on the second run's thread
+  void AppendProtocol(RunContext& rc) const;
+  void TakeOverRecordFiles(const RunContext& rc) const;
+
+  RunStaging staging_;  // first in, last out: the folder goes after everything that writes into it
+  std::unique_ptr<ProgressView> view_;
+  std::unique_ptr<RunContext> context_;
+  std::unique_ptr<CalculationStages> stages_;
+  DriverState state_;
+  std::atomic<bool> stop_{false};
+  std::exception_ptr fault_;
+  // The second run's state at its mark.
+  bool marked_ = false;
+  std::size_t notices_at_mark_ = 0;
+  std::size_t warnings_at_mark_ = 0;
+  std::uintmax_t protocol_at_mark_ = 0;
+  float progress_at_mark_ = 0.0f;
+  struct RecordAtMark {
+    std::string bytes;
+    std::filesystem::file_time_type time;  // set back at the mark
+  };
+  std::map<std::string, RecordAtMark> records_at_mark_;  // by file name
+  std::optional<WorkThreadLimit> run_threads_;  // the run's share of the cores while both run
+  std::thread thread_;
+};
+
+}  // namespace calc
