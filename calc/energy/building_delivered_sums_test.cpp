@@ -20,7 +20,7 @@ class DeliveredSumsTest : public ::testing::Test {
   Zone& z1 = rc.Zones.At(1);
   Zone& z2 = rc.Zones.At(2);
   Zone& z3 = rc.Zones.At(3);
-  Zone_EnergyCarriers& c1 = rc.carriers.ZoneCarriers[0];
+  Zone_EnergyCarriers& c1 = rc.carriers.ZoneCarriers.at(0);
   UnheatedZone& space = rc.buildings.UnheatedZones[0];
 
   void SetUp() override {

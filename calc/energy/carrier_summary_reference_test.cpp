@@ -19,7 +19,7 @@ class ReferenceCarrierSummaryTest : public ::testing::Test {
   Building& b = rc.buildings.ReferenceBuildingABC;
 
   EN_standard& Carrier(int zone, const char* name, float f_npe, float f_co2) {
-    Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers[static_cast<std::size_t>(zone - 1)];
+    Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
     EN_standard& e = zc.Typ[zc.Pocet++];
     e.Nazev = name;
     e.fNPE = f_npe;

@@ -28,7 +28,7 @@ ZdrojVytapeni HeatingUnit(float heat_fuel, float electricity_fuel, float npe) {
 struct ChpZone : testing::DeliveredEnergyFixture {
   ZoneRecord r;
   Zone& zone() { return rc->Zones.At(1); }
-  EN_KVET_v_zone& own_use() { return rc->carriers.ZoneCarriers[0].KVET_in; }
+  EN_KVET_v_zone& own_use() { return rc->carriers.ZoneCarriers.at(0).KVET_in; }
   // Production, then the compensation; returns {P, F, K}.
   std::array<float, 3> Run(int variant) {
     const DeliveredZoneHour at{variant, 1, 1, 1, 1};

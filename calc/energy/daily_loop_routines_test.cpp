@@ -98,7 +98,7 @@ TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
   EXPECT_NEAR(Number(f.Cell(1, 1, kHour, kCo2Column)), fuel * 0.2, 0.01);
   EXPECT_EQ(f.Cell(1, 1, kHour + 30, kHeatingColumn), "0.000");  // outside the need and its neighbourhood
   EXPECT_NEAR(zone.QfuelH_total[0], fuel / 1000, 1e-4);
-  EXPECT_EQ(f.rc->carriers.ZoneCarriers[0].Typ[0].Nazev, "zemní plyn");
+  EXPECT_EQ(f.rc->carriers.ZoneCarriers.at(0).Typ[0].Nazev, "zemní plyn");
   ExpectNoNonNumbers(f);
 }
 

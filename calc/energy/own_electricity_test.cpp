@@ -29,7 +29,7 @@ class OwnElectricity : public ::testing::Test {
   // ventilation 0.5, hot water 3, cooling 0), entry 2 other electricity (cooling 6, humidity 0.25).
   void SetUp() override {
     for (int zone : {1, 2}) rc->Zones.At(zone).Zahrnout = true;
-    Zone_EnergyCarriers& c = rc->carriers.ZoneCarriers[0];
+    Zone_EnergyCarriers& c = rc->carriers.ZoneCarriers.at(0);
     c.Pocet = 3;
     c.Typ[0].KodEN = 0;
     c.Typ[0].akt_ht_Qfuel = 10;
@@ -84,7 +84,7 @@ TEST_F(OwnElectricity, PurposesTakeTheGridOrTheLargestEntry) {
 }
 
 TEST_F(OwnElectricity, WithoutGridCarrierTheSwitchBlocksEverything) {
-  rc->carriers.ZoneCarriers[0].Typ[1].KodEN = 11;
+  rc->carriers.ZoneCarriers.at(0).Typ[1].KodEN = 11;
   const ZoneRecord r = Record({"osvětlení", "vytápění", "přípravu teplé vody"}, true);
   EXPECT_FLOAT_EQ(PvReplaceableUse(*rc, 1, r, false, 0.0f), 0.0f);
   // Without the switch: lighting 2 (entry 1 now the largest), heating 10, hot water 4 (gas).
@@ -111,7 +111,7 @@ TEST_F(OwnElectricity, SharingZonesAndTheUpdateOfZonesWithoutPanels) {
   EXPECT_FALSE(AnyZoneSharesOwnElectricity(*rc));
   Zone& supplier = rc->Zones.At(2);
   supplier.fv_PanelyZadany = true;
-  rc->carriers.ZoneCarriers[1].FV_Vyuziti = 3;
+  rc->carriers.ZoneCarriers.at(1).FV_Vyuziti = 3;
   EXPECT_TRUE(AnyZoneSharesOwnElectricity(*rc));
   EXPECT_FALSE(AnyPvSharingWithStorage(*rc));
   supplier.fv_TypAkumulace = 4;
@@ -119,7 +119,7 @@ TEST_F(OwnElectricity, SharingZonesAndTheUpdateOfZonesWithoutPanels) {
 
   // Zone 1 without panels takes the shared list; its hot-water total T is its own: 4 + 3 + active
   // special entries (solar 0.5 active, ambient 9 inactive) = 7.5.
-  Zone_EnergyCarriers& c = rc->carriers.ZoneCarriers[0];
+  Zone_EnergyCarriers& c = rc->carriers.ZoneCarriers.at(0);
   c.aktivniSolEn = true;
   c.SolEn.akt_wt_Qfuel = 0.5f;
   c.OkolEn.akt_wt_Qfuel = 9.0f;

@@ -40,7 +40,7 @@ class DeliveredEnergyHour : public ::testing::Test {
     }
   }
   Zone& Z(int zone) { return rc->Zones.At(zone); }
-  Zone_EnergyCarriers& C(int zone) { return rc->carriers.ZoneCarriers[static_cast<std::size_t>(zone - 1)]; }
+  Zone_EnergyCarriers& C(int zone) { return rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1)); }
   std::string Cell(int zone, int row, int column) {
     return rc->hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)]->cell(row, column);
   }

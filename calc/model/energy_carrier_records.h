@@ -294,7 +294,11 @@ struct ChpResultFigures {
 };
 
 struct CarrierData {
-  std::vector<Zone_EnergyCarriers> ZoneCarriers = std::vector<Zone_EnergyCarriers>(99);
+  CarrierData() = default;
+  // Entries for zones 1..zones only: an entry is some 40 kB, and fresh memory is slow to come by.
+  explicit CarrierData(int zones) : ZoneCarriers(static_cast<std::size_t>(zones)) {}
+
+  std::vector<Zone_EnergyCarriers> ZoneCarriers = std::vector<Zone_EnergyCarriers>(99);  // zone n at [n - 1]
   BuildingHourPools pools;
   EN_export PvExport;              // "elektřina z FV exportovaná"
   EN_export ChpExport;             // "elektřina z KVET exportovaná"

@@ -4,6 +4,7 @@
 // lives at namespace scope, so tests build a fresh context and several runs can share a process.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -71,7 +72,9 @@ struct HourlyFileMemo {
 
 struct RunContext {
   RunContext(CommandLine line, UiThread& ui, ProgressView& view)
-      : options(std::move(line)), report(ui, view, timing, options.TaskPrefix) {}
+      : options(std::move(line)),
+        report(ui, view, timing, options.TaskPrefix),
+        carriers(std::clamp(options.ZoneCount, 1, kMaxZones)) {}
   RunContext(const RunContext&) = delete;
   RunContext& operator=(const RunContext&) = delete;
 

@@ -17,7 +17,7 @@ struct CarrierFixture : ::testing::Test {
   std::unique_ptr<RunContext> rc;
 
   EN_standard& Carrier(int zone, const char* name) {
-    auto& zc = rc->carriers.ZoneCarriers[static_cast<std::size_t>(zone - 1)];
+    auto& zc = rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
     EN_standard& e = zc.Typ[zc.Pocet++];
     e.Nazev = name;
     return e;
@@ -97,7 +97,7 @@ TEST_F(CarrierFixture, TotalPrimaryEnergyOfTheProtocolVariants) {
 }
 
 TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
-  for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers[static_cast<std::size_t>(z - 1)].Pocet = 0;
+  for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)).Pocet = 0;
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
 }

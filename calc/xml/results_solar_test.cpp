@@ -88,7 +88,7 @@ TEST_F(SolarSectionTest, PanelTotalsAndUsesFromThePriorityListAndExport) {
   Panels(1, 20, 20, 10);
   Panels(2, 10, 17, 5);  // (400 + 170) / 30 = 19
   rc->supply.PvUseOrder = {" OSVěTLENí", "Vytápění ", "", "ohřev", "export"};
-  rc->carriers.ZoneCarriers[1].FV_Vyuziti = 2;
+  rc->carriers.ZoneCarriers.at(1).FV_Vyuziti = 2;
   Building& b = building();
   b.sum_Qel_FV[0] = 3000;
   b.sum_Qel_FV_UsedIn[0] = 2000;
