@@ -70,6 +70,13 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
                  int day, int month, bool routines_cells, ZoneDayReading& out) {
   const Zone& zone = run.rc.Zones.At(zone_number);
   out.fill(ZoneHourReading{});
+  std::optional<DayNearby> heating_nearby, cooling_nearby, hot_water_nearby;
+  if (routines_cells) {
+    const auto v = static_cast<uint8_t>(variant);
+    heating_nearby = ReadAhead([&] { return HeatingNeedNearbyOfDay(run.files, v, zone_number, day); }).value_or(std::nullopt);
+    cooling_nearby = ReadAhead([&] { return CoolingNeedNearbyOfDay(run.files, v, zone_number, day); }).value_or(std::nullopt);
+    hot_water_nearby = ReadAhead([&] { return HotWaterUseNearbyOfDay(run.files, zone_number, day); }).value_or(std::nullopt);
+  }
   for (int hour = 1; hour <= 24; ++hour) {
     const DeliveredZoneHour at{variant, zone_number, day, hour, month};
     ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
@@ -92,10 +99,10 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
     if (!routines_cells) continue;
     r.inputs = ReadAhead([&] { return ReadInputs(run.files, at); });
     r.results = ReadAhead([&] { return ReadResults(run.files, at); });
-    const auto v = static_cast<uint8_t>(variant);
-    r.heating_nearby = ReadAhead([&] { return HeatingNeedNearby(run.files, v, zone_number, day, hour); });
-    r.cooling_nearby = ReadAhead([&] { return CoolingNeedNearby(run.files, v, zone_number, day, hour); });
-    r.hot_water_nearby = ReadAhead([&] { return HotWaterUseNearby(run.files, zone_number, day, hour); });
+    const auto slot = static_cast<std::size_t>(hour - 1);
+    if (heating_nearby) r.heating_nearby = (*heating_nearby)[slot];
+    if (cooling_nearby) r.cooling_nearby = (*cooling_nearby)[slot];
+    if (hot_water_nearby) r.hot_water_nearby = (*hot_water_nearby)[slot];
   }
 }
 

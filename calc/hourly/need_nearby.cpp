@@ -1,6 +1,7 @@
 #include "calc/hourly/need_nearby.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -77,6 +78,24 @@ bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, i
   return NearbyAround(h, positive);
 }
 
+// The answers of hours 1..24 of a day as NeedNearby gives them, read from the column's derived answers
+// at once; nullopt where NeedNearby would search hour by hour (a cell that is not a number, a day
+// outside the year).
+std::optional<DayNearby> NearbyOfDay(const HourlyFiles& f, int zone, int column, int day, int row_of_hour_0) {
+  const platform::csv::CsvTable& table = f.Zone(zone);
+  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(table, column, row_of_hour_0);
+  if (!hours.all_numbers) return std::nullopt;
+  if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
+  DayNearby out{};
+  for (int hour = 1; hour <= 24; ++hour) {
+    int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
+    if (h == kHours) h = 1;
+    if (h < 1 || h > kHours) return std::nullopt;
+    out[static_cast<std::size_t>(hour - 1)] = hours.derived[static_cast<std::size_t>(h)] != 0;
+  }
+  return out;
+}
+
 }  // namespace
 
 int ResultBlockStartOfVariant(uint8_t variant) {
@@ -100,6 +119,18 @@ bool CoolingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day,
 
 bool HotWaterUseNearby(const HourlyFiles& f, int zone, int day, int hour) {
   return NeedNearby(f, zone, 9, day, hour, -1);
+}
+
+std::optional<DayNearby> HeatingNeedNearbyOfDay(const HourlyFiles& f, uint8_t variant, int zone, int day) {
+  return NearbyOfDay(f, zone, 11, day, ResultBlockStartOfVariant(variant));
+}
+
+std::optional<DayNearby> CoolingNeedNearbyOfDay(const HourlyFiles& f, uint8_t variant, int zone, int day) {
+  return NearbyOfDay(f, zone, 12, day, ResultBlockStartOfVariant(variant));
+}
+
+std::optional<DayNearby> HotWaterUseNearbyOfDay(const HourlyFiles& f, int zone, int day) {
+  return NearbyOfDay(f, zone, 9, day, -1);
 }
 
 }  // namespace calc

@@ -5,7 +5,9 @@
 // block. Hour 8760 is treated as hour 1, as the result getters do.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calc/model/hourly_file_access.h"
 
@@ -17,5 +19,13 @@ namespace calc {
 [[nodiscard]] bool HeatingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour);
 [[nodiscard]] bool CoolingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour);
 [[nodiscard]] bool HotWaterUseNearby(const HourlyFiles& f, int zone, int day, int hour);
+
+// The answers of hours 1..24 of a day (hour n at [n - 1]), as the searches above give them, taken
+// together from the zone's memo; nullopt where a cell of the column is not a number (the hours then
+// search one by one, to stop the run where the search meets that cell).
+using DayNearby = std::array<bool, 24>;
+[[nodiscard]] std::optional<DayNearby> HeatingNeedNearbyOfDay(const HourlyFiles& f, uint8_t variant, int zone, int day);
+[[nodiscard]] std::optional<DayNearby> CoolingNeedNearbyOfDay(const HourlyFiles& f, uint8_t variant, int zone, int day);
+[[nodiscard]] std::optional<DayNearby> HotWaterUseNearbyOfDay(const HourlyFiles& f, int zone, int day);
 
 }  // namespace calc
