@@ -29,6 +29,20 @@ std::vector<char> read_bytes(const fs::path& path, bool& ok) {
 
 }  // namespace
 
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::uintmax_t from) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  const auto size = fs::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  if (from >= size) return std::string{};
+  in.seekg(static_cast<std::streamoff>(from));
+  std::string bytes(static_cast<std::size_t>(size - from), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
+  return bytes;
+}
+
 bool FileExists(const fs::path& path) {
   if (path.empty()) return false;
   std::error_code ec;

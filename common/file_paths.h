@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace common {
@@ -19,6 +20,10 @@ std::uintmax_t FileSize(const std::filesystem::path& path);
 // True when both are regular files (hidden ones, whose name starts with ".", count as missing) of the
 // same length and, with compare_bytes, the same content. Any error gives false.
 bool FilesAreEqual(const std::filesystem::path& first, const std::filesystem::path& second, bool compare_bytes);
+
+// The bytes of a regular file from offset `from` on (nothing when it is at or past the end); nullopt
+// when the path is no regular file or the file cannot be read whole.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::uintmax_t from = 0);
 
 // Deletes the file when FileExists holds; every error is ignored.
 void DeleteFileIfExists(const std::filesystem::path& path);

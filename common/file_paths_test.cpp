@@ -29,6 +29,18 @@ TEST(FilePaths, ExistenceTestsTellFilesFromFolders) {
   EXPECT_EQ(FileSize(dir.path()), 0u);
 }
 
+TEST(FilePaths, ReadFileBytesFromAnOffset) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "a.txt";
+  write(file, std::string("ab\0cd", 5));
+  EXPECT_EQ(ReadFileBytes(file), std::string("ab\0cd", 5));
+  EXPECT_EQ(ReadFileBytes(file, 3), "cd");
+  EXPECT_EQ(ReadFileBytes(file, 5), "");
+  EXPECT_EQ(ReadFileBytes(file, 9), "");
+  EXPECT_EQ(ReadFileBytes(dir.path()), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "nic"), std::nullopt);
+}
+
 TEST(FilePaths, FilesAreEqualByLengthAndOptionallyBytes) {
   testsupport::TempDir dir;
   const auto a = dir.path() / "a", b = dir.path() / "b", c = dir.path() / "c", d = dir.path() / "d";

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
 #include "calc/run/output_deletion.h"
 #include "calc/run/run_heap.h"
+#include "common/file_paths.h"
 
 namespace calc {
 namespace {
@@ -39,15 +39,6 @@ CommandLine LineOver(const CommandLine& line, const std::string& prefix) {
 
 // The cores the second run takes; the run keeps the others while both run.
 unsigned BesideThreads() { return std::max(1u, std::thread::hardware_concurrency() / 2); }
-
-std::optional<std::string> FileBytes(const fs::path& path, std::uintmax_t from = 0) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(static_cast<std::streamoff>(from));
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 // A file of the run replaced whole through a working file, as the run's own writers leave it.
 void ReplaceFile(const fs::path& path, const std::string& bytes) {
@@ -129,7 +120,7 @@ void ReferenceBeside::Mark() {
   // holds it): each record's time is set back, so that any later write moves it.
   const auto before = fs::file_time_type::clock::now() - std::chrono::seconds(2);
   for (const fs::path& file : StagedRecordFiles(rc.options.TaskPrefix)) {
-    auto bytes = FileBytes(file);
+    auto bytes = common::ReadFileBytes(file);
     fs::last_write_time(file, before, ec);
     if (!bytes || ec) ErrorHalt(DiskErrorMessage(file));
     records_at_mark_.emplace(file.filename().string(), RecordAtMark{std::move(*bytes), before});
@@ -161,7 +152,7 @@ void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, Driver
 void ReferenceBeside::AppendProtocol(RunContext& rc) const {
   const std::string& path = context_->ProtocolFileName;
   if (path.empty()) return;
-  const auto bytes = FileBytes(path + kWorkingFileSuffix, protocol_at_mark_);
+  const auto bytes = common::ReadFileBytes(path + kWorkingFileSuffix, protocol_at_mark_);
   if (!bytes) ErrorHalt(DiskErrorMessage(path));
   if (bytes->empty()) return;
   rc.protocolOut.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
@@ -176,7 +167,7 @@ void ReferenceBeside::TakeOverRecordFiles(const RunContext& rc) const {
   auto left = records_at_mark_;
   for (const fs::path& file : StagedRecordFiles(context_->options.TaskPrefix)) {
     const std::string name = file.filename().string();
-    const auto bytes = FileBytes(file);
+    const auto bytes = common::ReadFileBytes(file);
     if (!bytes) ErrorHalt(DiskErrorMessage(file));
     const auto before = left.find(name);
     std::error_code ec;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -28,19 +27,6 @@ constexpr std::array kStemOutputs = {
     "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv",  "_HodinovyVypocetSK.out",    "_HodinovyVypocetSK.csv",
     "_HodinovaData_CelaBudova.csv",
 };
-
-// The file's bytes; nullopt when it is no regular file or cannot be read whole.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in) return std::nullopt;
-  std::string content(static_cast<std::size_t>(size), '\0');
-  in.read(content.data(), static_cast<std::streamsize>(content.size()));
-  if (in.gcount() != static_cast<std::streamsize>(content.size())) return std::nullopt;
-  return content;
-}
 
 // Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
 // feeds holds at most the column-name line and n data rows.
@@ -89,7 +75,7 @@ std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone) 
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
   if (!common::FileExists(path)) return;
-  const std::optional<std::string> content = ReadWholeFile(path);
+  const std::optional<std::string> content = common::ReadFileBytes(path);
   if (!content) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
   // A file that holds only its input block (the usual case: the task window prepares it so) stays
   // untouched; counting its lines spares splitting every cell of it.
