@@ -57,13 +57,19 @@ std::vector<uint8_t> NearbyOfEveryHour(const std::vector<PositiveHours::Cell>& c
   return nearby;
 }
 
+// The hour of the year a search starts from (days before 1 January are December's; hour 8760 is
+// taken as hour 1, as the result getters take it).
+int SearchedHour(int day, int hour) {
+  const int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
+  return h == kHours ? 1 : h;
+}
+
 // Hour n = 1..8760 is in file row `row_of_hour_0 + n`. The cells come from the zone's memo of the
 // column; a cell that is not a number is read again only to stop the run with its message, where the
 // search meets it (so a column with such a cell is searched hour by hour).
 bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, int row_of_hour_0) {
   const platform::csv::CsvTable& table = f.Zone(zone);
-  int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
-  if (h == kHours) h = 1;
+  const int h = SearchedHour(day, hour);
   PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(table, column, row_of_hour_0);
   if (hours.all_numbers && h >= 1 && h <= kHours) {
     if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
@@ -88,8 +94,7 @@ std::optional<DayNearby> NearbyOfDay(const HourlyFiles& f, int zone, int column,
   if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
   DayNearby out{};
   for (int hour = 1; hour <= 24; ++hour) {
-    int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
-    if (h == kHours) h = 1;
+    const int h = SearchedHour(day, hour);
     if (h < 1 || h > kHours) return std::nullopt;
     out[static_cast<std::size_t>(hour - 1)] = hours.derived[static_cast<std::size_t>(h)] != 0;
   }
