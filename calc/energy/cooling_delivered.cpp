@@ -3,6 +3,7 @@
 // the systems and source slots with the output limits, mean efficiencies, energy use per source with
 // the absorption chillers' driving heat, collector heat, accumulation.
 #include "calc/energy/cooling_delivered.h"
+#include "calc/energy/zone_hour_hand_on.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ float SafeDivide(float q, float divisor) { return divisor > 0 ? q / divisor : 0.
 void OutputWarning(RunContext& rc, const CoolingHourInputs& in, const Zone& z) {
   if (!IsEvaluated(in) || !in.use_source_capacities) return;
   if (in.collector_surplus_use == 2 || in.collector_surplus_use == 3 || z.KontrolaVykonuChlazNaKonci)
-    rc.report.ShowWarnings(" Nedostatečný výkon zdrojů chladu" + HourSuffix(in));
+    ShowZoneHourWarning(rc, " Nedostatečný výkon zdrojů chladu" + HourSuffix(in));
 }
 
 void ResetCoolingHour(Zone& z) {
@@ -95,7 +96,7 @@ float AirCoolingExtra(RunContext& rc, Zone& z, const CoolingHourInputs& in) {
   if (ts >= ti) {
     ts = ti - 1.0f;
     if (IsEvaluated(in))
-      rc.report.ShowWarnings(
+      ShowZoneHourWarning(rc,
           " Zadaná teplota vzduchu přiváděného systémem pro chlazení vzduchem je příliš vysoká" + HourSuffix(in));
   }
   if (ts == te) ts = te + 0.1f;

@@ -6,13 +6,16 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/heating_source_outputs.h"
 #include "calc/energy/daily_loop_routines_inputs.h"
 #include "calc/energy/hot_water_delivered.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
+#include "calc/energy/zone_hour_hand_on.h"
 #include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
 #include "calc/run/parallel_work.h"
@@ -57,16 +60,37 @@ void SetNeeds(Zone& zone, int variant, const ZoneHourReading& r) {
   if (variant != 1) zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
 }
 
-void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
-              DeliveredEnergyRoutines& routines, ZoneHourReading& reading, BuildingHourSums& sums) {
+// What a zone-hour adds to the hour's sums over the zones; the caller adds them in zone order, so that
+// every sum is formed in the same order whether the zones ran one after another or side by side.
+struct ZoneHourSums {
+  float collectors = 0, panels = 0;
+  ZoneUses uses;
+  float chp = 0, total = 0;
+};
+
+void AddZoneHour(BuildingHourSums& sums, const ZoneHourSums& z) {
+  sums.collectors += z.collectors;
+  sums.panels += z.panels;
+  AddUses(sums.uses, z.uses);
+  sums.chp += z.chp;
+  sums.total += z.total;
+}
+
+ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                      const ClimateHour& climate, DeliveredEnergyRoutines& routines, ZoneHourReading& reading) {
   // The zone-hour's routines take the cells read ahead; no other hour's routine sees them.
   struct HeldForTheZoneHour {
-    DeliveredEnergyRun& run;
-    ~HeldForTheZoneHour() { run.heldReading = nullptr; }
-  } held{run};
-  run.heldReading = &reading;
+    ZoneHourReading** slot;
+    ~HeldForTheZoneHour() {
+      if (slot != nullptr) *slot = nullptr;
+    }
+  };
+  const auto index = static_cast<std::size_t>(at.zone - 1);
+  const HeldForTheZoneHour held{index < run.heldReadings.size() ? &run.heldReadings[index] : nullptr};
+  if (held.slot != nullptr) *held.slot = &reading;
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
+  ZoneHourSums sums;
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
   AddHourToMonthly(zone.QscIni, at.month, collectors.production);
   AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
@@ -76,7 +100,7 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
     if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
     else WriteZoneResultText(run, at, 16, caption, "0");
   }
-  sums.collectors += collectors.production;
+  sums.collectors = collectors.production;
 
   const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
   AddHourToMonthly(zone.Qfv, at.month, panels);
@@ -85,12 +109,12 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
     if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
     else WriteZoneResultText(run, at, 20, caption, "0");
   }
-  sums.panels += panels;
+  sums.panels = panels;
   zone.akt_Qfv = panels;
 
   if (reading.lighting_fault) std::rethrow_exception(reading.lighting_fault);
   const float lighting = BookLightingHour(run, at, reading.lighting).total;
-  ZoneUses uses;
+  ZoneUses& uses = sums.uses;
   uses.lighting = lighting;
   uses.hot_water = HotWaterDeliveredEnergy(run, at, record, collectors.useful, climate.Te);
   uses.heating = routines.Heating(run, at, record, climate.Te);
@@ -109,9 +133,9 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
   uses.compensation = routines.ChpCompensation(run, at, record, chp.fuel_share);
   const float total = TotalEnergyUseColumn(run, at, uses);
   zone.akt_Qfuel = total;
-  AddUses(sums.uses, uses);
-  sums.chp += chp.electricity;
-  sums.total += total;
+  sums.chp = chp.electricity;
+  sums.total = total;
+  return sums;
 }
 
 void WriteCollectorAndPanelColumns(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
@@ -216,6 +240,15 @@ struct HourLoop {
   const DailyLoopSettings& settings;
   DeliveredEnergyRoutines& routines;
   std::vector<ZoneDayReading> readings;  // by the zones' order
+  // The zones of an hour side by side on it (ZonesIndependentInTheHour); none: one after another.
+  WorkCrew* zoneCrew = nullptr;
+  // What each zone-hour side by side leaves, by the zones' order.
+  struct SideBySide {
+    std::vector<ZoneHourSums> sums;
+    std::vector<ZoneHourHandOn> handOn;
+    std::vector<std::exception_ptr> faults;
+    std::vector<char> ran;
+  } side = {};
 };
 
 // Writes what the zone gathered into its table.
@@ -257,6 +290,115 @@ void ReadZoneDays(WorkCrew* crew, HourLoop& loop, int variant, int day, int mont
   if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(read))) std::rethrow_exception(fault);
 }
 
+// The source names a zone takes heat or cold from by name in the equipment file (whose hour outputs
+// the zones that name a source draw on in turn).
+void AddSourceNames(const Zone& zone, std::vector<std::string_view>& names) {
+  for (int k = 0; k < zone.vyt_PocetZdroju && k < 9; ++k) names.push_back(TrimmedNameView(zone.vyt_Zdroj[k].Nazev));
+  for (int k = 0; k < zone.tv_PocetZdroju && k < 9; ++k) names.push_back(TrimmedNameView(zone.tv_Zdroj[k].Nazev));
+  for (int k = 0; k < zone.chl_PocetZdroju && k < 9; ++k) {
+    names.push_back(TrimmedNameView(zone.chl_Zdroj[k].Nazev));
+    names.push_back(TrimmedNameView(zone.chl_Zdroj[k].ZdrojTepla.Nazev));
+  }
+}
+
+bool UsesCogeneration(const Zone& zone) {
+  for (int k = 0; k < zone.vyt_PocetZdroju && k < 9; ++k)
+    if (zone.vyt_Zdroj[k].TypZdroje == 2) return true;
+  for (int k = 0; k < zone.tv_PocetZdroju && k < 9; ++k)
+    if (zone.tv_Zdroj[k].TypZdroje == 2) return true;
+  return false;
+}
+
+// Whether the zones of the variant's hours can be calculated side by side. A zone-hour reads and writes
+// its own zone, its own carriers, its own monthly sums and its own table (or gathered writes), and
+// besides those:
+// - the building's pools of the hour: PV and cogeneration electricity given to other zones, the shared
+//   battery, the cogeneration fuel totals, the collectors' surplus shared between zones (evaluated
+//   building only);
+// - the waste heat of other zones' cooling, taken in zone order (evaluated building only);
+// - the hour outputs of the sources in the equipment file, drawn down by every zone that names the source;
+// - a zone with its own generator of electricity books it on the building and writes its table at once;
+// - the report's warnings, the equipment memo's mark of a change and the PV purposes copied for the
+//   sharing zones, which the zone-hours side by side hold for the calculation thread (zone_hour_hand_on.h).
+// A variant whose zones touch none of the first four shares nothing within the hour; the rest is handed
+// on in zone order, and the sums over the zones are added in zone order, so the results are the same bits
+// either way. Decided once for the pass, as the zones' settings do not change while its hours run.
+bool ZonesIndependentInTheHour(DeliveredEnergyRun& run, const std::vector<int>& zones, int variant) {
+  std::vector<std::string_view> names;
+  std::vector<std::size_t> first_of_zone;
+  for (int z : zones) {
+    const Zone& zone = run.rc.Zones.At(z);
+    if (GatheredWritesOf(run, z) == nullptr) return false;
+    if (zone.ZdrojElektriny != 0 || zone.fv_PanelyZadany || UsesCogeneration(zone)) return false;
+    if (variant == 1 && (zone.sk_KolektoryZadany || zone.VyuzitiOdpTepla_in != 0 || zone.VyuzitiOdpTepla_out != 0))
+      return false;
+    first_of_zone.push_back(names.size());
+    AddSourceNames(zone, names);
+  }
+  first_of_zone.push_back(names.size());
+  // No source named by two zones (a zone naming one source twice draws on it alone).
+  for (std::size_t a = 0; a + 1 < first_of_zone.size(); ++a)
+    for (std::size_t i = first_of_zone[a]; i < first_of_zone[a + 1]; ++i) {
+      if (names[i].empty()) continue;
+      for (std::size_t j = first_of_zone[a + 1]; j < names.size(); ++j)
+        if (names[j] == names[i]) return false;
+    }
+  return true;
+}
+
+// The zones' passes of the hour side by side on the crew. Each piece first writes its zone's cells of the
+// hour before into its table (the zone's hours read nothing of the table but the cells read ahead), so a
+// zone's gathered writes hold the hour's cells only. A zone that fails stops the run as one zone after
+// another would: the zones before it and its own part of the hour done, their warnings reported; the
+// cells the zones after it wrote in the hour are dropped. (Their zones' fields are left as calculated,
+// which a stopped run does not take up; the faults a cell read in the hour raises never get here, see
+// SomeCellNotReadAhead.)
+void ZonePassesSideBySide(HourLoop& loop, int variant, int day, int hour, int month, const ClimateHour& climate,
+                          BuildingHourSums& sums) {
+  DeliveredEnergyRun& run = loop.run;
+  HourLoop::SideBySide& side = loop.side;
+  const std::size_t count = loop.zones.size();
+  const auto slot = static_cast<std::size_t>(hour - 1);
+  std::fill(side.ran.begin(), side.ran.end(), 0);
+  const auto pass = [&](std::size_t i) {
+    const int z = loop.zones[i];
+    side.faults[i] = nullptr;
+    try {
+      ApplyGatheredWrites(run, z);
+      side.ran[i] = 1;
+      const HoldZoneHourHandOn hold(side.handOn[i]);
+      side.sums[i] = ZonePass(run, DeliveredZoneHour{variant, z, day, hour, month}, loop.records[i], climate,
+                              loop.routines, loop.readings[i][slot]);
+    } catch (...) {
+      side.faults[i] = std::current_exception();
+    }
+  };
+  if (const std::exception_ptr fault = loop.zoneCrew->Run(count, std::cref(pass))) std::rethrow_exception(fault);
+  for (std::size_t i = 0; i < count; ++i) {
+    HandOnZoneHour(run.rc, side.handOn[i]);
+    if (!side.faults[i]) {
+      AddZoneHour(sums, side.sums[i]);
+      continue;
+    }
+    for (std::size_t j = i + 1; j < count; ++j) {
+      side.handOn[j].Clear();
+      if (side.ran[j] == 0) continue;
+      if (ZoneResultWrites* gathered = GatheredWritesOf(run, loop.zones[j])) *gathered = ZoneResultWrites{};
+    }
+    std::rethrow_exception(side.faults[i]);
+  }
+}
+
+// A zone-hour whose cells could not all be read ahead: it reads them in the hour and may stop the run on
+// one, which the zones after it must not have begun. Such an hour's zones run one after another.
+bool SomeCellNotReadAhead(const HourLoop& loop, std::size_t slot) {
+  for (const ZoneDayReading& day : loop.readings) {
+    const ZoneHourReading& r = day[slot];
+    if (r.lighting_fault || !r.inputs || !r.results) return true;
+  }
+  return false;
+}
+
 void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDay& date) {
   DeliveredEnergyRun& run = loop.run;
   const std::vector<int>& zones = loop.zones;
@@ -273,9 +415,12 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
     if (r.needs_fault) std::rethrow_exception(r.needs_fault);
     SetNeeds(rc.Zones.At(zones[i]), variant, r);
   }
-  for (std::size_t i = 0; i < zones.size(); ++i)
-    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i], climate, routines,
-             loop.readings[i][slot], sums);
+  if (loop.zoneCrew != nullptr && !SomeCellNotReadAhead(loop, slot))
+    ZonePassesSideBySide(loop, variant, day, hour, date.month, climate, sums);
+  else
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      AddZoneHour(sums, ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i],
+                                 climate, routines, loop.readings[i][slot]));
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
     for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
@@ -357,7 +502,15 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   routines.BeginPass(run, zones, records);
   const std::unique_ptr<WorkCrew> crew = PassCrewFor(settings, zones.size());
   if (crew) GatherZoneWrites(run, zones);
+  run.heldReadings.assign(zone_count, nullptr);
   HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
+  if (crew && ZonesIndependentInTheHour(run, zones, variant)) {
+    loop.zoneCrew = crew.get();
+    loop.side.sums.resize(zones.size());
+    loop.side.handOn.resize(zones.size());
+    loop.side.faults.resize(zones.size());
+    loop.side.ran.resize(zones.size());
+  }
   try {
     for (int day = 1; day <= 365; ++day) {
       rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));

@@ -69,9 +69,10 @@ struct DeliveredEnergyRun {
     ClimateHour climate;
   };
   std::optional<HeldClimate> hourClimate = {};
-  // What the pass read ahead of the zone-hour being calculated (ZoneHourCells takes it); nullptr when
-  // it holds none. Set for the zone-hour's routines only.
-  ZoneHourReading* heldReading = nullptr;
+  // What the pass read ahead of the zone-hour being calculated, by zone (index zone - 1; ZoneHourCells
+  // takes it): one entry per zone, as the zones of an hour may be calculated side by side. nullptr (or
+  // no entry) when it holds none. Set for the zone-hour's routines only.
+  std::vector<ZoneHourReading*> heldReadings = {};
   // The zones' result cells gathered for the day by zone (index zone - 1); a zone without writes them
   // straight into its table. Empty: every zone writes straight away.
   std::vector<std::optional<ZoneResultWrites>> gatheredWrites = {};

@@ -79,8 +79,10 @@ constexpr int kHumidityColumn = 5;
 // panels under a changing sun, one with its own generator of electricity (whose booking reads back cells
 // written in the hour), through the calculation's routines: the zones of an hour side by side must write
 // the zone tables, the building table and the zones' sums exactly as one zone after another.
-// With `fault`, the run stops on the bad cell; its message ends what is returned.
-std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false) {
+// With `fault`, the run stops on the bad cell; its message ends what is returned. With `independent`, no
+// zone has panels or a generator: the zones share nothing within the hour, and their passes of an hour
+// run side by side as well.
+std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false, bool independent = false) {
   constexpr int kZones = 6;
   testing::DeliveredEnergyFixture f(kZones);
   std::vector<common::records::ZoneRecord> records(kZones);
@@ -99,13 +101,14 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
   EXPECT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
   if (fault) (void)f.Table(kFaultZone).set_cell(ResultBlockStart(variant) + kFaultHour, kHumidityColumn, "vlhko");
   for (int z : {2, 5}) {
+    if (independent) continue;
     using Layout = common::records::PvSystemRecordLayout;
     f.rc->Zones.At(z).fv_PanelyZadany = true;
     EXPECT_TRUE(common::records::write_records<Layout>(ZoneFileOf<Layout>(f.Prefix(), z).string(),
                                                        std::vector{PanelsOfAZone(), PanelsOfAZone()}));
   }
   Zone& generator_zone = f.rc->Zones.At(3);
-  generator_zone.ZdrojElektriny = 1;
+  generator_zone.ZdrojElektriny = independent ? 0 : 1;
   generator_zone.Elektrocentrala.Ucinnost = 80.0f;
   f.rc->task.SiteLatitude = 49.7f;
   f.rc->task.GroundAlbedo = 0.2f;
@@ -128,7 +131,7 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
     EXPECT_NE(f.Cell(kFaultZone, variant, kFaultHour - 1, kTotalColumn), "") << variant;
     EXPECT_NE(f.Cell(kFaultZone - 1, variant, kFaultHour, kTotalColumn), "") << variant;
     EXPECT_EQ(f.Cell(kFaultZone + 1, variant, kFaultHour, kTotalColumn), "") << variant;
-  } else if (variant == 1) {
+  } else if (variant == 1 && !independent) {
     EXPECT_GT(f.rc->Zones.At(5).Qfv[0], 100.0f) << "the panels produce nothing";
   }
   std::string out = f.rc->hourly.BuildingCsv.save_text();
@@ -165,6 +168,19 @@ TEST(DailyLoop, ABadCellReadAheadStopsTheRunWhereTheHourMeetsIt) {
         << variant;
     EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, true)) << "the run stops elsewhere, variant " << variant;
   }
+}
+
+// Zones that share nothing within the hour have their passes of an hour calculated side by side: the
+// tables, the sums and, with a bad cell in a later zone, the zone-hour and message the run stops at are
+// those of one zone after another.
+TEST(DailyLoop, ZonePassesOfAnHourSideBySideEqualOneAfterAnother) {
+  for (int variant : {1, 2})
+    for (bool fault : {false, true}) {
+      const std::string one_after_another = SixZonesOfAVariant(variant, false, fault, true);
+      EXPECT_EQ(one_after_another.find("vlhko") != std::string::npos, fault) << variant;
+      EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, fault, true))
+          << "variant " << variant << (fault ? ", with the bad cell" : "");
+    }
 }
 
 }  // namespace

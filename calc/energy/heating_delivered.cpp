@@ -3,6 +3,7 @@
 // systems and source slots with the output limits, mean efficiencies, collector heat, waste heat of
 // other zones, scaling, fuel, accumulation.
 #include "calc/energy/heating_delivered.h"
+#include "calc/energy/zone_hour_hand_on.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void OutputWarning(RunContext& rc, const HeatingHourInputs& in, const Zone& z) {
   const auto& f = in.flags;
   if (f.waste_heat_use_mode == 2 || f.waste_heat_use_mode == 3 || f.collector_surplus_use == 0 ||
       f.collector_surplus_use == 3 || z.KontrolaVykonuVytNaKonci)
-    rc.report.ShowWarnings(" Nedostatečný výkon zdrojů tepla pro vytápění" + HourSuffix(in));
+    ShowZoneHourWarning(rc, " Nedostatečný výkon zdrojů tepla pro vytápění" + HourSuffix(in));
 }
 
 void ResetHeatingHour(Zone& z) {
@@ -105,7 +106,7 @@ float WarmAirExtraHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in) {
   if (ts <= ti) {
     ts = ti + 1.0f;
     if (IsEvaluated(in))
-      rc.report.ShowWarnings(
+      ShowZoneHourWarning(rc,
           " Zadaná teplota vzduchu přiváděného teplovzdušným vytápěním je příliš nízká" + HourSuffix(in));
   }
   if (ts == in.theta_e) ts += 1.0f;

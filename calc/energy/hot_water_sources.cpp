@@ -1,4 +1,5 @@
 #include "calc/energy/hot_water_sources.h"
+#include "calc/energy/zone_hour_hand_on.h"
 
 #include <optional>
 #include <span>
@@ -17,7 +18,7 @@ constexpr uint8_t kMainAndAuxiliary = 2;
 // The warning and the flag of a source whose output is exhausted.
 void MarkShort(DeliveredEnergyRun& run, const DeliveredZoneHour& at, ZdrojTV& source) {
   if (at.variant == 1 && run.rc.options.WithSystemCapacities)
-    run.rc.report.ShowWarnings(HotWaterOutputWarning(at.zone, at.day, at.hour));
+    ShowZoneHourWarning(run.rc, HotWaterOutputWarning(at.zone, at.day, at.hour));
   source.NedostatecnyVykon = true;
 }
 

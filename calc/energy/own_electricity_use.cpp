@@ -2,6 +2,7 @@
 #include "calc/energy/own_electricity_use.h"
 
 #include "calc/energy/own_electricity_use_cover.h"
+#include "calc/energy/zone_hour_hand_on.h"
 #include "calc/model/energy_carriers.h"
 
 namespace calc {
@@ -123,7 +124,7 @@ void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, flo
     const uint8_t mode = c.FV_Vyuziti;
     if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
       z.fv_NahraditelnaSpotreba = PvReplaceableUse(rc, zone, record, true, hot_water_energy);
-      pools.shared.pv.purposes = PvPurposesOf(record).purposes;
+      SetSharedPvPurposes(pools, PvPurposesOf(record).purposes);
     }
     z.akt_QfvProExport = 0;
     z.fv_NevyuzEnergie = z.akt_Qfv > 0 ? z.akt_Qfv : 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc/energy/heating_source_outputs.h"
+#include "calc/energy/zone_hour_hand_on.h"
 #include "calc/model/calc_record_files.h"
 #include "calc/run/input_data_message.h"
 #include "calc/run/reporting.h"
@@ -223,7 +224,7 @@ HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOut
   update(value);
   if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(before)) {
     r.set_f32(OutputField(kind), value);
-    memo.MarkChanged();
+    MarkEquipmentChanged(memo);
   }
   return HourOutputLookup::Found;
 }

@@ -70,10 +70,12 @@ using ZoneDayReading = std::array<ZoneHourReading, 24>;
 void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const common::records::ZoneRecord& record,
                  int day, int month, bool routines_cells, ZoneDayReading& out);
 
-// The reading of the zone-hour the run holds (DeliveredEnergyRun::heldReading), nullptr for another.
+// The reading of the zone-hour the run holds (DeliveredEnergyRun::heldReadings), nullptr for another.
 // Inline, as ZoneHourCells: the routines ask for some twenty cells of every zone-hour.
 [[nodiscard]] inline ZoneHourReading* HeldReadingOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
-  ZoneHourReading* r = run.heldReading;
+  const auto index = static_cast<std::size_t>(at.zone - 1);  // a zone below 1 lies beyond the list
+  if (index >= run.heldReadings.size()) return nullptr;
+  ZoneHourReading* r = run.heldReadings[index];
   if (r == nullptr || r->variant != at.variant || r->zone != at.zone || r->day != at.day || r->hour != at.hour)
     return nullptr;
   return r;
