@@ -504,7 +504,8 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   if (crew) GatherZoneWrites(run, zones);
   run.heldReadings.assign(zone_count, nullptr);
   HourLoop loop{run, zones, records, settings, routines, std::vector<ZoneDayReading>(zones.size())};
-  if (crew && ZonesIndependentInTheHour(run, zones, variant)) {
+  const auto side_by_side_from = static_cast<std::size_t>(std::max(2, settings.zone_passes_side_by_side_from));
+  if (crew && zones.size() >= side_by_side_from && ZonesIndependentInTheHour(run, zones, variant)) {
     loop.zoneCrew = crew.get();
     loop.side.sums.resize(zones.size());
     loop.side.handOn.resize(zones.size());

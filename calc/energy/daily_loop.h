@@ -83,6 +83,10 @@ struct DailyLoopSettings {
   char decimal_separator = ',';
   // The zones' days read from their tables on several threads (see daily_loop.cpp).
   bool zones_side_by_side = true;
+  // With that, the zones' passes of an hour side by side too, from this many included zones on, when
+  // they share nothing within the hour (daily_loop.cpp). A zone's pass of an hour is a microsecond or
+  // two: handing ten zones of every hour to the crew took as long as it saved, 99 zones gained a fifth.
+  int zone_passes_side_by_side_from = 24;
 };
 
 // The total of a zone-hour [Wh]: the sum of the eleven uses, 0 when negative or not a number. Adds it

@@ -117,6 +117,7 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
   auto routines = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
   DailyLoopSettings settings{0, ','};
   settings.zones_side_by_side = side_by_side;
+  settings.zone_passes_side_by_side_from = 2;
   std::string message;
   try {
     DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, *routines);
