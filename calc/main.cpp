@@ -2,8 +2,9 @@
 // a worker thread while this thread serves the progress display, and ends with 0 (done or "Storno") or
 // a non-zero code after a fatal error, which also leaves the error marker beside the task files. A run
 // holds its task's run lock (common/task_run_lock.h); a second run on the task is refused.
-// With a display (and Qt at build time) the progress window shows the run; without one the progress
-// goes to the terminal. SIGINT and SIGTERM end the module in every state: during a run as "Storno" does,
+// With a display the progress window shows the run: its library, built with Qt, is loaded only then, so
+// a run without a display never loads Qt. Without a display, or without the library, the progress goes
+// to the terminal. SIGINT and SIGTERM end the module in every state: during a run as "Storno" does,
 // at a message or the final list of warnings as "OK" does (the terminal never waits for one).
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 
 #include "calc/calculation_run.h"
 #include "calc/driver/calculation_module.h"
+#include "calc/driver/progress_window_library.h"
+#include "calc/driver/storno_relay.h"
 #include "calc/run/command_line.h"
 #include "calc/run/error_marker.h"
 #include "calc/driver/run_calculation.h"
@@ -25,9 +28,6 @@
 #include "calc/run/terminal_progress_view.h"
 #include "common/records/record_read_cache.h"
 #include "common/task_run_lock.h"
-#ifdef KALORIN_CM_QT
-#include "calc/qt_progress_window_run.h"
-#endif
 
 namespace {
 
@@ -62,7 +62,6 @@ void WatchEndSignals(std::function<void()> end) {
   }).detach();
 }
 
-#ifdef KALORIN_CM_QT
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
@@ -70,7 +69,6 @@ bool IsSet(const char* name) {
 
 // A desktop to show the window on: an X or Wayland display, or a Qt platform named explicitly.
 bool DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
-#endif
 
 void RunCalculationOn(calc::RunContext& context) { calc::RunFullCalculation(context); }
 
@@ -90,15 +88,17 @@ int main(int argc, char** argv) {
   // It ends at once and leaves no error marker, which would turn the first run's results into a failure.
   const auto lock = common::TaskRunLock::Take(line->TaskPrefix);
   if (!lock) return RefuseSecondRun();
-#ifdef KALORIN_CM_QT
+  calc::StornoRelay storno;
+  WatchEndSignals([&storno] { storno.RequestEnd(); });
   if (DisplayAvailable()) {
-    calc::StornoRelay storno;
-    WatchEndSignals([&storno] { storno.RequestEnd(); });
-    return calc::RunInProgressWindow(argc, argv, *line, RunCalculationOn, storno);
+    if (const auto exit_code = calc::RunInProgressWindowLibrary(argc, argv, *line, RunCalculationOn, storno))
+      return *exit_code;
+    std::cerr << calc::kNoProgressWindowMessage << std::endl;
   }
-#endif
   calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
   calc::CalculationModule module(*line, view);
-  WatchEndSignals([&module] { module.RequestStorno(); });
-  return module.Run(RunCalculationOn);
+  storno.Attach(module);
+  const int exit_code = module.Run(RunCalculationOn);
+  storno.Detach();
+  return exit_code;
 }

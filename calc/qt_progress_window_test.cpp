@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/driver/progress_window_library.h"
 #include "calc/module_test_task.h"
 #include "testsupport/hourly_zone_file.h"
 #include "testsupport/process_run.h"
@@ -133,14 +134,35 @@ TEST_F(ProgressWindow, WarningsAtTheEndWaitForOkAndDoNotCountAsStorno) {
   EXPECT_EQ(storno_presses, 0);
 }
 
-// Runs Kalorin2023CM under the offscreen platform; a run that hangs (a box waiting for a user) is
-// killed after a minute and reported as -1.
-int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path& dir, std::string& out) {
-  std::vector<std::string> all = {KALORIN_CM_PATH};
+// Runs the module at `module` (Kalorin2023CM of the build by default); a run that hangs (a box waiting
+// for a user) is killed after a minute and reported as -1.
+testsupport::ProcessResult RunModule(const std::vector<std::string>& arguments, const fs::path& dir,
+                                     const testsupport::Environment& environment,
+                                     const fs::path& module = KALORIN_CM_PATH) {
+  std::vector<std::string> all = {module.string()};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  const auto result = testsupport::RunProcess(all, dir, testsupport::Offscreen(), std::chrono::minutes(1));
+  return testsupport::RunProcess(all, dir, environment, std::chrono::minutes(1));
+}
+
+int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path& dir, std::string& out) {
+  const auto result = RunModule(arguments, dir, testsupport::Offscreen());
   out = result.out;
   return result.exit_code;
+}
+
+// The mean transmittance alone on a zone with one wall: the whole course of a run.
+testsupport::TaskBuilder OneWallTask(const fs::path& dir) {
+  testsupport::TaskBuilder builder{dir, "Dum"};
+  calc::testing::AddOneWallZone(builder);
+  builder.write();
+  testsupport::WriteHourlyZoneFile(dir / "Dum_HodinovaData_Zona01.csv", {}, 2 * 8763 - 8760);
+  return builder;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
 }
 
 TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
@@ -163,6 +185,34 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   const std::string head(std::istreambuf_iterator<char>(protocol), {});
   EXPECT_NE(head, "old protocol") << "the earlier protocol was replaced by the run's";
   EXPECT_EQ(out.find("100 %"), std::string::npos) << "the progress went to the window, not the terminal";
+}
+
+// The window lives in a library of its own beside the module's folder. A module without it (here a copy
+// of the program alone in a folder) computes all the same: with a display it reports on the terminal
+// and says once, in Czech, why; without one it says nothing about a window it would not have shown.
+TEST(ProgressWindowProcess, WithoutItsWindowLibraryTheModuleReportsOnTheTerminal) {
+  testsupport::TempDir dir;
+  const fs::path module = dir.path() / "bin" / "Kalorin2023CM";
+  fs::create_directories(module.parent_path());
+  fs::copy_file(KALORIN_CM_PATH, module);
+  const std::string message = calc::kNoProgressWindowMessage;
+  struct Case {
+    const char* name;
+    testsupport::Environment environment;
+    std::size_t messages;
+  };
+  for (const Case& c : {Case{"display", testsupport::Offscreen(), 1}, Case{"none", testsupport::WithoutDisplay(), 0}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path task = dir.path() / c.name;
+    fs::create_directories(task);
+    const testsupport::TaskBuilder builder = OneWallTask(task);
+    const auto result = RunModule({builder.base().string(), "01", "1", "c", "0", "0", "0", "1", "1", "1", "1"}, task,
+                                  c.environment, module);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find("100 %"), std::string::npos) << "the progress went to the terminal";
+    EXPECT_EQ(CountOf(result.err, message), c.messages) << result.err;
+    EXPECT_TRUE(fs::exists(builder.base().string() + "out"));
+  }
 }
 
 }  // namespace

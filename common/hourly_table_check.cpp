@@ -163,22 +163,23 @@ bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyC
 
 }  // namespace
 
-std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
-                                                 std::span<const HourlyColumnRule> rules,
-                                                 HourlyTableNumbers* numbers) {
-  if (numbers) {
-    numbers->width = CoveredWidth(rules);
-    numbers->values.assign(static_cast<std::size_t>(std::max(0, data_rows)) * static_cast<std::size_t>(numbers->width),
-                           std::numeric_limits<float>::quiet_NaN());
-    numbers->covered.assign(static_cast<std::size_t>(numbers->width), false);
-    for (const HourlyColumnRule& rule : rules)
-      for (int column = rule.first_column; column <= rule.last_column; ++column)
-        numbers->covered[static_cast<std::size_t>(column)] = true;
-  }
+void PrepareHourlyTableNumbers(HourlyTableNumbers& numbers, int data_rows, std::span<const HourlyColumnRule> rules) {
+  numbers.width = CoveredWidth(rules);
+  numbers.values.assign(static_cast<std::size_t>(std::max(0, data_rows)) * static_cast<std::size_t>(numbers.width),
+                        std::numeric_limits<float>::quiet_NaN());
+  numbers.covered.assign(static_cast<std::size_t>(numbers.width), false);
+  for (const HourlyColumnRule& rule : rules)
+    for (int column = rule.first_column; column <= rule.last_column; ++column)
+      numbers.covered[static_cast<std::size_t>(column)] = true;
+}
+
+std::optional<HourlyTableFault> CheckHourlyTableRows(const platform::csv::CsvTable& table, int first_row, int end_row,
+                                                     std::span<const HourlyColumnRule> rules,
+                                                     HourlyTableNumbers* numbers) {
   float ignored = 0.0f;
   const std::vector<const HourlyColumnRule*> rule_of_column = RuleOfEachColumn(rules, table.delimiter());
   const int rows = table.row_count();
-  for (int row = 0; row < data_rows; ++row) {
+  for (int row = std::max(first_row, 0); row < end_row; ++row) {
     if (row >= rows) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
     float* const values =
         numbers ? numbers->values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(numbers->width)
@@ -192,6 +193,13 @@ std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& 
         if (auto fault = CheckCell(table, row, column, rule, values ? values[column] : ignored)) return fault;
   }
   return std::nullopt;
+}
+
+std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
+                                                 std::span<const HourlyColumnRule> rules,
+                                                 HourlyTableNumbers* numbers) {
+  if (numbers) PrepareHourlyTableNumbers(*numbers, data_rows, rules);
+  return CheckHourlyTableRows(table, 0, data_rows, rules, numbers);
 }
 
 std::span<const HourlyColumnRule> ClimateColumnRules() { return kClimateRules; }

@@ -58,6 +58,14 @@ struct HourlyTableNumbers {
                                                                std::span<const HourlyColumnRule> rules,
                                                                HourlyTableNumbers* numbers = nullptr);
 
+// The same in parts: `numbers` made ready for data_rows rows (all NaN), then each range of rows checked
+// on its own, into its rows of the numbers. Ranges of one table may be checked side by side; the first
+// fault of the first range that has one is the fault CheckHourlyTable gives.
+void PrepareHourlyTableNumbers(HourlyTableNumbers& numbers, int data_rows, std::span<const HourlyColumnRule> rules);
+[[nodiscard]] std::optional<HourlyTableFault> CheckHourlyTableRows(const platform::csv::CsvTable& table, int first_row,
+                                                                   int end_row, std::span<const HourlyColumnRule> rules,
+                                                                   HourlyTableNumbers* numbers = nullptr);
+
 // The columns of the climate file that the calculation reads (hourly_climate.h).
 [[nodiscard]] std::span<const HourlyColumnRule> ClimateColumnRules();
 // The 69 columns of a zone file's input block (hourly_zone_columns.h).

@@ -1,6 +1,6 @@
-// The installed layout: `cmake --install` into a fresh prefix gives bin/ with the programs and
-// share/kalorin2023/ with the shipped data, and nothing of the tests (the desktop check stays in the
-// build tree). Run from there, without KALORIN_HOME, the main program refuses to start without a
+// The installed layout: `cmake --install` into a fresh prefix gives bin/ with the programs,
+// lib/kalorin2023/ with the calculation module's progress window, share/kalorin2023/ with the shipped
+// data, and nothing of the tests (the desktop check stays in the build tree). Run from there, without KALORIN_HOME, the main program refuses to start without a
 // display and the calculation module computes the bundled example from the shipped data; neither writes
 // anything into the installed folders.
 #include <gtest/gtest.h>
@@ -52,7 +52,9 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
                               prefix.string() + "\" > \"" + (dir.path() / "install.log").string() + "\" 2>&1";
   ASSERT_EQ(std::system(install.c_str()), 0) << testsupport::ReadWholeFile(dir.path() / "install.log");
   const fs::path share = prefix / "share" / "kalorin2023";
-  for (const fs::path& file : {prefix / "bin" / "Kalorin2023", prefix / "bin" / "Kalorin2023CM",
+  // The calculation module's progress window, which it loads from beside its folder when it has a display.
+  const fs::path window_library = prefix / "lib" / "kalorin2023" / "kalorin2023cm_progress_window.so";
+  for (const fs::path& file : {prefix / "bin" / "Kalorin2023", prefix / "bin" / "Kalorin2023CM", window_library,
                                share / "strings" / "main.tsv", share / "GenClimData_Czechia.csv", share / "HPU",
                                share / "HELP32.MDB"})
     EXPECT_TRUE(fs::exists(file)) << file;

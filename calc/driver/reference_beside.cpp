@@ -70,25 +70,17 @@ bool ReferenceBeside::Suited(const RunContext& rc) {
 }
 
 ReferenceBeside::ReferenceBeside(RunContext& rc)
-    : staging_(rc.options.TaskPrefix),
-      view_(std::make_unique<QuietView>()),
-      context_(std::make_unique<RunContext>(LineOver(rc.options, staging_.StagedTaskPrefix()), rc.report.Ui(), *view_)) {}
+    : line_(rc.options), ui_(rc.report.Ui()), view_(std::make_unique<QuietView>()) {}
 
 std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, CalculationStages& stages, Sequence sequence) {
-  std::unique_ptr<ReferenceBeside> beside;
+  std::unique_ptr<ReferenceBeside> beside(new ReferenceBeside(rc));
   try {
-    beside.reset(new ReferenceBeside(rc));
-    beside->stages_ = stages.StagesBeside(*beside->context_);
-    if (!beside->stages_) return nullptr;
-    beside->context_->report.SetWorkerRunning(true);
-    beside->context_->report.RunBeside(beside->stop_);
     const unsigned threads = std::thread::hardware_concurrency();
     beside->run_threads_.emplace(threads - BesideThreads());
-    beside->thread_ = std::thread([raw = beside.get(), sequence = std::move(sequence)] { raw->Run(sequence); });
-  } catch (const FatalError&) {
-    return nullptr;  // no working folder for it: the variants in turn, as always
+    beside->thread_ = std::thread(
+        [raw = beside.get(), &stages, sequence = std::move(sequence)] { raw->Run(stages, sequence); });
   } catch (const std::system_error&) {
-    return nullptr;  // no thread for it
+    return nullptr;  // no thread for it: the variants in turn, as always
   }
   return beside;
 }
@@ -98,9 +90,34 @@ ReferenceBeside::~ReferenceBeside() {
   if (thread_.joinable()) thread_.join();
 }
 
-void ReferenceBeside::Run(const Sequence& sequence) {
+bool ReferenceBeside::WaitUntilStaged() { return staged_future_.get(); }
+
+bool ReferenceBeside::Stage(CalculationStages& stages) {
+  try {
+    staging_.emplace(line_.TaskPrefix);
+    context_ = std::make_unique<RunContext>(LineOver(line_, staging_->StagedTaskPrefix()), ui_, *view_);
+    stages_ = stages.StagesBeside(*context_);
+  } catch (const FatalError&) {
+    return false;  // no working folder for it
+  }
+  if (!stages_) return false;
+  context_->report.SetWorkerRunning(true);
+  context_->report.RunBeside(stop_);
+  return true;
+}
+
+void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
   PrepareThreadHeap();
   const WorkThreadLimit threads(BesideThreads());
+  bool staged = false;
+  try {
+    staged = Stage(stages);
+  } catch (...) {
+    staged_.set_exception(std::current_exception());
+    return;
+  }
+  staged_.set_value(staged);
+  if (!staged || stop_) return;
   try {
     sequence(*context_, *stages_, state_, [this] { Mark(); });
   } catch (...) {

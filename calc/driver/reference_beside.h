@@ -7,6 +7,10 @@
 // calculates the variants one after another: every warning box, warning and fault of the second run
 // comes where that order has it, after the evaluated building's outputs.
 //
+// The second run makes its copy of the task on its own thread while the run loads its zones: the run
+// writes into its task's files only after that (WaitUntilStaged), so the copy sees the task as the run
+// had it before its first write, as if made before the run went on.
+//
 // The second run shows nothing and waits for nobody. It stops with the run: at "Storno" (the same
 // cancel state), and when the run stops with a fault of its own.
 #pragma once
@@ -16,6 +20,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,10 +48,15 @@ class ReferenceBeside {
   // ask for the serial order, the machine has a core to spare and the memory for a second set of tables.
   [[nodiscard]] static bool Suited(const RunContext& rc);
 
-  // Starts the second run over a fresh staged copy of the run's task; null when it cannot start (its
-  // folder cannot be made, no stages for it, no thread): the run then calculates the variants in turn.
+  // Starts the second run, which first makes a fresh staged copy of the run's task; null when it cannot
+  // start (no thread): the run then calculates the variants in turn.
   [[nodiscard]] static std::unique_ptr<ReferenceBeside> Start(RunContext& rc, CalculationStages& stages,
                                                               Sequence sequence);
+
+  // Waits until the second run has its copy of the task; false when it could not make it (its folder
+  // cannot be made, no stages for it): the run then drops it and calculates the variants in turn. The
+  // run calls it before it first writes into its task's files.
+  [[nodiscard]] bool WaitUntilStaged();
 
   // Stops the second run when it still runs, waits for it and removes its folder.
   ~ReferenceBeside();
@@ -59,12 +69,16 @@ class ReferenceBeside {
 
  private:
   explicit ReferenceBeside(RunContext& rc);
-  void Run(const Sequence& sequence);  // on the second run's thread
+  // The second run's copy of the task, its context and stages; false when they cannot be made.
+  bool Stage(CalculationStages& stages);
+  void Run(CalculationStages& stages, const Sequence& sequence);  // on the second run's thread
   void Mark();                         // on the second run's thread
   void AppendProtocol(RunContext& rc) const;
   void TakeOverRecordFiles(const RunContext& rc) const;
 
-  RunStaging staging_;  // first in, last out: the folder goes after everything that writes into it
+  std::optional<RunStaging> staging_;  // first in, last out: the folder goes after everything that writes into it
+  const CommandLine line_;  // the run's
+  UiThread& ui_;            // the run's
   std::unique_ptr<ProgressView> view_;
   std::unique_ptr<RunContext> context_;
   std::unique_ptr<CalculationStages> stages_;
@@ -83,6 +97,8 @@ class ReferenceBeside {
   };
   std::map<std::string, RecordAtMark> records_at_mark_;  // by file name
   std::optional<WorkThreadLimit> run_threads_;  // the run's share of the cores while both run
+  std::promise<bool> staged_;                   // set by the second run once it has its copy, or cannot
+  std::future<bool> staged_future_ = staged_.get_future();
   std::thread thread_;
 };
 

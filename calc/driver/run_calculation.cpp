@@ -48,8 +48,11 @@ void WriteZoneSections(RunContext& rc, CalculationProtocol& protocol, int varian
 }
 
 // Loading and heat transfer of every zone, the zero-envelope check and the zone-interface matrix.
-void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int step_span) {
+// `zones_loaded` runs before the first write into the task's files.
+void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int step_span,
+                  const std::function<void()>& zones_loaded = {}) {
   stages.LoadZones(rc);
+  if (zones_loaded) zones_loaded();
   rc.report.ShowProgress(step_start);
   const int zones = rc.options.ZoneCount;
   for (int zone = 1; zone <= zones; ++zone) {
@@ -113,7 +116,9 @@ void HeatTransferRun(RunContext& rc, CalculationStages& stages) {
 
 // The preparation of a full run: the task record, the evaluated protocol's title and zone sections, the
 // zones and the evaluated building's unheated spaces. True when more than one zone is included.
-bool PrepareFullRun(RunContext& rc, CalculationStages& stages, DriverState& state, int step_count) {
+// `zones_loaded` runs once the zones are loaded, before the run first writes into the task's files.
+bool PrepareFullRun(RunContext& rc, CalculationStages& stages, DriverState& state, int step_count,
+                    const std::function<void()>& zones_loaded = {}) {
   CalculationProtocol& protocol = stages.Protocol();
   rc.report.ShowProgress(10);
   protocol.OpenProtocol(kEvaluatedVariant);
@@ -124,7 +129,7 @@ bool PrepareFullRun(RunContext& rc, CalculationStages& stages, DriverState& stat
   protocol.WriteProtocolTitle(kEvaluatedVariant, true);
   rc.report.ShowProgress(20);
   rc.report.ShowProgress(30);
-  PrepareZones(rc, stages, 30, 30);
+  PrepareZones(rc, stages, 30, 30, zones_loaded);
   rc.report.ShowProgress(70);
   WriteZoneSections(rc, protocol, kEvaluatedVariant, 4, 70, 30);
   rc.report.ShowProgress(100);
@@ -190,7 +195,10 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
       ReferenceAhead(side, side_stages, side_state, step_count, mark);
     });
   }
-  const bool several_zones = PrepareFullRun(rc, stages, state, step_count);
+  // The second run copies the task while this one loads its zones, which writes nothing into the task.
+  const bool several_zones = PrepareFullRun(rc, stages, state, step_count, [&beside] {
+    if (beside && !beside->WaitUntilStaged()) beside.reset();
+  });
 
   rc.timing.FirstDay.Restart();
   const bool reference = !incomplete && rc.options.ReferenceBuilding;

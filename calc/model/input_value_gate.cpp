@@ -1,10 +1,14 @@
 // input_value_gate.cpp: the messages and stops of the input number gate.
 #include "calc/model/input_value_gate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "calc/run/fatal_error.h"
+#include "calc/run/parallel_work.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/decimal_text.h"
 
@@ -39,11 +43,32 @@ std::string ColumnText(const platform::csv::CsvTable& table, int column) {
   return Quoted(name);
 }
 
+// Rows a part of a table's check takes at least: fewer would cost more in starting threads than they save.
+constexpr int kRowsOfACheckPart = 1024;
+
+// The table's hours checked in ranges of rows side by side (a table's check reads nothing another
+// range writes); the fault is the first one in the rows' order, as one check from the top would find it.
+std::optional<common::HourlyTableFault> CheckHoursSideBySide(const platform::csv::CsvTable& table,
+                                                            std::span<const common::HourlyColumnRule> rules,
+                                                            common::HourlyTableNumbers* numbers) {
+  if (numbers) common::PrepareHourlyTableNumbers(*numbers, kHoursOfYear, rules);
+  const int parts = std::clamp(kHoursOfYear / kRowsOfACheckPart, 1, static_cast<int>(WorkThreadCount()));
+  std::vector<std::optional<common::HourlyTableFault>> faults(static_cast<std::size_t>(parts));
+  RethrowFirstFault(RunInParallel(faults.size(), [&](std::size_t part) {
+    const int first = kHoursOfYear * static_cast<int>(part) / parts;
+    const int end = kHoursOfYear * (static_cast<int>(part) + 1) / parts;
+    faults[part] = common::CheckHourlyTableRows(table, first, end, rules, numbers);
+  }));
+  for (auto& fault : faults)
+    if (fault) return std::move(fault);
+  return std::nullopt;
+}
+
 void StopOnFault(const std::filesystem::path& file, const platform::csv::CsvTable& table,
                  std::span<const common::HourlyColumnRule> rules, HourNumbers* numbers) {
   static_assert(HourNumbers::kRows == kHoursOfYear);
   common::HourlyTableNumbers read;
-  if (const auto fault = common::CheckHourlyTable(table, kHoursOfYear, rules, numbers ? &read : nullptr))
+  if (const auto fault = CheckHoursSideBySide(table, rules, numbers ? &read : nullptr))
     throw FatalError(HourlyTableMessage(file, table, *fault));
   if (numbers) numbers->Adopt(table, std::move(read));
 }

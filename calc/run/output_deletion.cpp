@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -29,9 +30,19 @@ constexpr std::array kStemOutputs = {
 };
 
 // Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
-// feeds holds at most the column-name line and n data rows.
+// feeds holds at most the column-name line and n data rows. The line feeds are found by memchr, which
+// skips a line's thousand bytes far faster than a count of every byte, and the search stops at the
+// first one too many.
 bool HasAtMostRows(std::string_view content, int data_rows) {
-  return std::count(content.begin(), content.end(), '\n') <= static_cast<std::ptrdiff_t>(data_rows);
+  if (content.empty()) return true;
+  const char* p = content.data();
+  const char* const end = p + content.size();
+  for (int feeds = 0;;) {
+    const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (feed == nullptr) return true;
+    if (++feeds > data_rows) return false;
+    p = static_cast<const char*>(feed) + 1;
+  }
 }
 
 std::string TaskStem(const std::string& task_prefix) {

@@ -32,7 +32,12 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count, const std::func
                                               unsigned threads) {
   std::vector<std::exception_ptr> faults(count);
   std::atomic<std::size_t> next{0};
+  // The threads share the caller's: a piece that spreads its own work (a table's check in ranges of
+  // rows) takes its share of them, not as many again.
+  const std::size_t started = std::min<std::size_t>(count, std::max(threads, 1u));
+  const unsigned share = std::max(1u, std::max(threads, 1u) / static_cast<unsigned>(std::max<std::size_t>(started, 1)));
   const auto take_pieces = [&] {
+    const WorkThreadLimit limit(share);
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
       PrepareThreadHeap();  // a piece (a zone's table) may fill the thread's heap and go on in another
       try {
@@ -43,7 +48,6 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count, const std::func
     }
   };
   // The calling thread takes pieces too, so one thread fewer is started.
-  const std::size_t started = std::min<std::size_t>(count, std::max(threads, 1u));
   std::vector<std::thread> pool;
   pool.reserve(started);
   try {
