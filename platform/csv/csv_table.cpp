@@ -350,6 +350,22 @@ bool CsvTable::set_decimal_cells(int row, std::span<const DecimalCell> cells) {
   return all;
 }
 
+CsvTable::DecimalRowRoom CsvTable::decimal_row_room(int row) {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (!line_for_writing(index).in_block()) return {};
+  DecimalBlock& block = block_of(index);
+  return {block.codes_for_writing(index), block.width(), block.separator()};
+}
+
+void CsvTable::decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns) {
+  if (row < 0 || columns.empty()) return;
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || !lines_[index].in_block()) return;
+  block_of(index).cells_written(index, cells);
+  columns_written(row, columns);
+}
+
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (!line_for_writing(index).in_block() || !put_in_block(index, column, value))
@@ -366,6 +382,15 @@ void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
   const auto band = static_cast<std::size_t>(band_of(row));
   auto& stamps = band_stamps_[band];
   for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
+}
+
+void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns) {
+  const std::uint8_t widest = *std::max_element(columns.begin(), columns.end());
+  column_written(row, widest);
+  const auto band = static_cast<std::size_t>(band_of(row));
+  std::uint64_t* stamps = band_stamps_[band].data();
+  const std::uint64_t stamp = band_latest_[band];
+  for (const std::uint8_t column : columns) stamps[column] = stamp;
 }
 
 void CsvTable::column_written(int row, int column) {
