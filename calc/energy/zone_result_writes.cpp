@@ -3,10 +3,6 @@
 
 namespace calc {
 
-void ZoneResultWrites::Fixed(int row, int column, float x, int decimals, char decimal_separator) {
-  writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
-}
-
 void ZoneResultWrites::Text(int row, int column, std::string_view text) {
   texts_.emplace_back(text);
   writes_.push_back({row, static_cast<int16_t>(column), -1, ',', 0, static_cast<uint32_t>(texts_.size() - 1)});
