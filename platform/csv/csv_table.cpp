@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -51,6 +52,22 @@ struct FileCloser {
 std::uint64_t next_stamp() {
   static std::atomic<std::uint64_t> last{0};
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The line feeds of a text, found by the library's byte search, which looks at many bytes at a time: a
+// load counts them in every text it splits (megabytes for an hourly file), byte by byte a good part of
+// the load's cost.
+std::size_t line_feeds(std::string_view text) {
+  std::size_t count = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (found == nullptr) break;
+    ++count;
+    p = static_cast<const char*>(found) + 1;
+  }
+  return count;
 }
 
 }  // namespace
@@ -137,7 +154,7 @@ void CsvTable::load_lines(std::string_view text) {
   // Filled in place: room reserved before the load (reserve_rows) stays.
   lines_.clear();
   blocks_.clear();
-  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  lines_.reserve(line_feeds(text) + 1);
   std::size_t pos = 0;
   int expected_cells = 0;
   while (pos < text.size()) {
