@@ -215,10 +215,11 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
 bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
   if (decimals < 0 || decimals > platform::csv::kMaxDecimals) return false;
   std::uint64_t scaled = 0;
-  const bool plain_zero = x == 0.0f && !std::signbit(x);
-  if (!plain_zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits))
-    return false;
-  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), x < 0.0f, decimal_separator};
+  // A zero of either sign: "0,00" or "-0,00" as the exact conversion writes it (many result cells hold
+  // a negative zero, which the quick way leaves to that slow conversion).
+  const bool zero = x == 0.0f;
+  if (!zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)) return false;
+  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
   return true;
 }
 
