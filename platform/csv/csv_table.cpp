@@ -111,7 +111,7 @@ std::uint64_t CsvTable::column_stamp(int column) const {
 std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) const {
   // Every stamp drawn is larger than all before it, so the largest stamp of the bands changes with
   // any write to one of them.
-  stamp_seen_.seen.store(true, std::memory_order_relaxed);
+  stamp_seen_.mark();
   std::uint64_t stamp = table_stamp_;
   if (column < 0) return stamp;
   const auto index = static_cast<std::size_t>(column);

@@ -179,7 +179,7 @@ class CsvTable {
   // and asks for the column stamps only once it has changed. Inline for a range within the first band:
   // readers of the hour rows look at it on every cell.
   std::uint64_t rows_stamp(int first_row, int last_row) const {
-    stamp_seen_.seen.store(true, std::memory_order_relaxed);
+    stamp_seen_.mark();
     if (band_rows_ <= 0 || (first_row >= 0 && last_row < band_rows_))
       return band_latest_.empty() ? table_stamp_ : std::max(table_stamp_, band_latest_.front());
     return rows_stamp_of_bands(first_row, last_row);
@@ -200,6 +200,11 @@ class CsvTable {
       other.seen.store(true, std::memory_order_relaxed);
       seen.store(true, std::memory_order_relaxed);
       return *this;
+    }
+    // A stamp was read. Stored only when not marked yet: threads reading one table side by side (the
+    // climate) then only read the flag's cache line instead of taking it from one another on every cell.
+    void mark() const {
+      if (!seen.load(std::memory_order_relaxed)) seen.store(true, std::memory_order_relaxed);
     }
   };
   std::uint64_t write_stamp() {
