@@ -21,8 +21,11 @@ namespace calc {
 
 class ZoneResultWrites {
  public:
-  // As SetFixedCell(table, row, column, x, decimals, decimal_separator).
-  void Fixed(int row, int column, float x, int decimals, char decimal_separator);
+  // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline: the pass gathers every
+  // result cell of its zones here, on the thread that runs the hours one after another.
+  void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
+    writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
+  }
   // As table.set_cell(row, column, text), whose result the pass does not look at.
   void Text(int row, int column, std::string_view text);
   // Writes everything gathered into the table in the order gathered, and forgets it.

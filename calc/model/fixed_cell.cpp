@@ -1,5 +1,7 @@
 #include "calc/model/fixed_cell.h"
 
+#include <algorithm>
+
 #include "calc/model/protocol_texts.h"
 
 namespace calc {
@@ -18,27 +20,52 @@ void SetWholeCell(platform::csv::CsvTable& table, int row, int column, std::uint
 }
 
 void FixedCellLine::Add(const platform::csv::DecimalCell& cell) {
-  if (count_ == cells_.size()) Write();
-  cells_[count_++] = cell;
+  if (cells_.size() == kGatheredCells) Write();
+  if (cells_.capacity() == 0) cells_.reserve(kGatheredCells);
+  cells_.push_back(cell);
 }
 
 void FixedCellLine::Fixed(int column, float x, int decimals, char decimal_separator) {
   if (platform::csv::Decimal value; FixedDecimal(x, decimals, decimal_separator, value)) {
-    Add({column, value, false});
+    if (!Put(column, platform::csv::decimal_code(value), value.decimals > 0, decimal_separator))
+      Add({column, value, false});
     return;
   }
-  Write();  // those gathered first, so that the cells are set in the order given
-  table_.set_cell(row_, column, FixedText(x, decimals, decimal_separator));
+  Text(column, FixedText(x, decimals, decimal_separator));
 }
 
-void FixedCellLine::Whole(int column, std::uint32_t number) { Add({column, {number, 0, false, '.'}, false}); }
+void FixedCellLine::Whole(int column, std::uint32_t number) {
+  const platform::csv::Decimal value{number, 0, false, '.'};
+  if (number > platform::csv::kMaxDecimalDigits || !Put(column, platform::csv::decimal_code(value), false, '.'))
+    Add({column, value, false});
+}
 
-void FixedCellLine::Empty(int column) { Add({column, {}, true}); }
+void FixedCellLine::Empty(int column) {
+  if (!Put(column, platform::csv::kEmptyDecimalCode, false, '.')) Add({column, {}, true});
+}
+
+void FixedCellLine::Text(int column, std::string_view text) {
+  Write();  // those before it first, so that the cells are set in the order given
+  (void)table_.set_cell(row_, column, text);
+  room_ = table_.decimal_row_room(row_);  // a text takes the line out of its block
+}
+
+void FixedCellLine::WriteRoom() {
+  if (room_count_ == 0) return;
+  table_.decimal_row_written(row_, room_cells_, std::span<const std::uint8_t>(room_columns_.data(), room_count_));
+  room_count_ = 0;
+}
+
+void FixedCellLine::WriteGathered() {
+  if (cells_.empty()) return;
+  table_.set_decimal_cells(row_, cells_);
+  cells_.clear();
+  room_ = table_.decimal_row_room(row_);  // a cell beyond the room takes the line out of its block
+}
 
 void FixedCellLine::Write() {
-  if (count_ == 0) return;
-  table_.set_decimal_cells(row_, std::span<const platform::csv::DecimalCell>(cells_.data(), count_));
-  count_ = 0;
+  WriteRoom();
+  WriteGathered();
 }
 
 }  // namespace calc

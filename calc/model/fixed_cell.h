@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "platform/csv/csv_table.h"
 
@@ -17,12 +19,13 @@ void SetFixedCell(platform::csv::CsvTable& table, int row, int column, float x, 
 // The cell gets the whole number's digits (an hour of the year).
 void SetWholeCell(platform::csv::CsvTable& table, int row, int column, std::uint32_t number);
 
-// The cells of one result line, gathered and then handed to the table in one go (a line of a decimal
-// block takes them with one look-up). Each cell ends as SetFixedCell, SetWholeCell or an empty set_cell
-// would leave it; a number only its text can hold is written as SetFixedCell writes it.
+// The cells of one result line, written in one go: into a line of a decimal block each number goes
+// straight into its room (the line looked up once), into any other line they are gathered and handed
+// to the table together. Each cell ends as SetFixedCell, SetWholeCell or an empty set_cell would leave
+// it; a number only its text can hold is written as SetFixedCell writes it, and so is a text.
 class FixedCellLine {
  public:
-  FixedCellLine(platform::csv::CsvTable& table, int row) : table_(table), row_(row) {}
+  FixedCellLine(platform::csv::CsvTable& table, int row) : table_(table), row_(row), room_(table.decimal_row_room(row)) {}
   FixedCellLine(const FixedCellLine&) = delete;
   FixedCellLine& operator=(const FixedCellLine&) = delete;
   ~FixedCellLine() { Write(); }
@@ -30,16 +33,40 @@ class FixedCellLine {
   void Fixed(int column, float x, int decimals, char decimal_separator);
   void Whole(int column, std::uint32_t number);
   void Empty(int column);
+  // As table.set_cell(row, column, text), in the order of the other cells.
+  void Text(int column, std::string_view text);
   // Writes what was gathered (the destructor does it too).
   void Write();
 
  private:
+  static constexpr std::size_t kGatheredCells = 32;  // handed to the table this many at a time
+
   void Add(const platform::csv::DecimalCell& cell);
+  // Puts the code into the line's room; false (nothing done) where the room does not take it (or cells
+  // are gathered already, which must reach the table first). Inline: every cell of a result line passes.
+  bool Put(int column, std::uint32_t code, bool with_decimals, char decimal_separator) {
+    if (room_.codes == nullptr || static_cast<unsigned>(column) >= static_cast<unsigned>(room_.width) ||
+        (with_decimals && decimal_separator != room_.separator) || !cells_.empty())
+      return false;
+    if (room_count_ == room_columns_.size()) WriteRoom();
+    room_.codes[column] = code;
+    room_columns_[room_count_++] = static_cast<std::uint8_t>(column);
+    if (column >= room_cells_) room_cells_ = column + 1;
+    return true;
+  }
+  // The cells put into the room so far made known to the table; the cells gathered handed to it (after
+  // those of the room, which were given first).
+  void WriteRoom();
+  void WriteGathered();
 
   platform::csv::CsvTable& table_;
   int row_;
-  std::array<platform::csv::DecimalCell, 32> cells_{};
-  std::size_t count_ = 0;
+  platform::csv::CsvTable::DecimalRowRoom room_;
+  int room_cells_ = 0;  // 1 + the highest column put into the room
+  std::array<std::uint8_t, 64> room_columns_;  // the first room_count_ of them
+  std::size_t room_count_ = 0;
+  // Cells the room does not take, handed to the table together; none (and no memory) for a line of a block.
+  std::vector<platform::csv::DecimalCell> cells_;
 };
 
 }  // namespace calc

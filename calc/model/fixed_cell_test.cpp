@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
@@ -79,6 +80,24 @@ TEST(FixedCell, LineInOneGoEndsAsCellByCell) {
     if (room > 0) table.reserve_decimal_rows(1, 2, room, ',');
     write(table, true);
     EXPECT_EQ(table.save_text(), expected.save_text()) << room;
+  }
+}
+
+// A line of more cells than it notes at once, put into its block's room: every cell arrives, and the
+// stamp of every column written changes (a reader that keeps a column's numbers sees the new ones).
+TEST(FixedCell, LongLineInRoomReachesEveryColumn) {
+  constexpr int kCells = 150;
+  platform::csv::CsvTable table;
+  table.reserve_decimal_rows(0, 2, kCells, '.');
+  std::vector<std::uint64_t> before;
+  for (int column = 0; column < kCells; ++column) before.push_back(table.column_stamp(column));
+  {
+    FixedCellLine line(table, 1);
+    for (int column = 0; column < kCells; ++column) line.Fixed(column, 0.5f * static_cast<float>(column), 2, '.');
+  }
+  for (int column = 0; column < kCells; ++column) {
+    EXPECT_EQ(table.cell(1, column), FixedText(0.5f * static_cast<float>(column), 2, '.')) << column;
+    EXPECT_NE(table.column_stamp(column), before[static_cast<std::size_t>(column)]) << column;
   }
 }
 

@@ -168,11 +168,14 @@ bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (places <= decimals) {
     scaled = digits * kTens[static_cast<std::size_t>(decimals - places)];
   } else if (const int drop = places - decimals; drop <= 7) {
-    const std::uint64_t unit = kTens[static_cast<std::size_t>(drop)];
-    const std::uint64_t rest = digits % unit;
-    const std::uint64_t half = unit / 2;
+    // Seven digits and their unit fit 32 bits, whose division is the quicker one.
+    const auto seven = static_cast<std::uint32_t>(digits);
+    const auto unit = static_cast<std::uint32_t>(kTens[static_cast<std::size_t>(drop)]);
+    const std::uint32_t whole = seven / unit;
+    const std::uint32_t rest = seven - whole * unit;
+    const std::uint32_t half = unit / 2;
     if (rest == half) return false;
-    scaled = digits / unit + (rest > half ? 1 : 0);
+    scaled = whole + (rest > half ? 1 : 0);
   }  // more than 7 places dropped: below half a unit of the last decimal, so zero
   return true;
 }
@@ -212,10 +215,11 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
 bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
   if (decimals < 0 || decimals > platform::csv::kMaxDecimals) return false;
   std::uint64_t scaled = 0;
-  const bool plain_zero = x == 0.0f && !std::signbit(x);
-  if (!plain_zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits))
-    return false;
-  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), x < 0.0f, decimal_separator};
+  // A zero of either sign: "0,00" or "-0,00" as the exact conversion writes it (many result cells hold
+  // a negative zero, which the quick way leaves to that slow conversion).
+  const bool zero = x == 0.0f;
+  if (!zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)) return false;
+  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
   return true;
 }
 

@@ -28,8 +28,11 @@ void PauseLooking() {
 #endif
 }
 
+// Waits until done(value) holds: looking first, then asleep, counted in `sleepers` while asleep so that
+// the thread that changes the value wakes it (Wake) only when someone sleeps. A wake is a system call
+// even with nobody to wake when another thread sleeps on an address that shares the wait table's slot.
 template <class Done>
-void AwaitChange(const std::atomic<std::uint32_t>& value, Done done) {
+void AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
   const auto give_up = std::chrono::steady_clock::now() + kLookingTime;
   for (;;) {
     for (int look = 0; look < kLooksPerClockReading; ++look) {
@@ -38,8 +41,17 @@ void AwaitChange(const std::atomic<std::uint32_t>& value, Done done) {
     }
     if (std::chrono::steady_clock::now() >= give_up) break;
   }
-  for (std::uint32_t now = value.load(std::memory_order_acquire); !done(now); now = value.load(std::memory_order_acquire))
+  // Counted before the value is looked at again, both sequentially consistent as the change and the
+  // waker's look at the count are: either this look sees the change or the waker sees the sleeper.
+  sleepers.fetch_add(1, std::memory_order_seq_cst);
+  for (std::uint32_t now = value.load(std::memory_order_seq_cst); !done(now); now = value.load(std::memory_order_seq_cst))
     value.wait(now, std::memory_order_acquire);
+  sleepers.fetch_sub(1, std::memory_order_relaxed);
+}
+
+// After a sequentially consistent change of the value: wakes its sleepers, if any.
+void Wake(std::atomic<std::uint32_t>& value, const std::atomic<std::uint32_t>& sleepers) {
+  if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_all();
 }
 
 std::uint64_t Claim(std::uint32_t batch, std::uint32_t piece) {
@@ -93,9 +105,9 @@ std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std
   // Sequentially consistent, as the wait's own check for sleepers is: a helper about to sleep then
   // either sees the new number or is woken.
   batch_.store(batch, std::memory_order_seq_cst);
-  batch_.notify_all();
+  Wake(batch_, batch_sleepers_);
   TakePieces(batch, count, work);
-  AwaitChange(pieces_left_, [](std::uint32_t left) { return left == 0; });
+  AwaitChange(pieces_left_, pieces_left_sleepers_, [](std::uint32_t left) { return left == 0; });
   for (const std::exception_ptr& fault : faults_)
     if (fault) return fault;
   return nullptr;
@@ -117,7 +129,7 @@ void WorkCrew::StartHelpers(unsigned helpers) {
 void WorkCrew::Help(unsigned helper, std::uint32_t seen) {
   PrepareThreadHeap();
   for (;;) {
-    AwaitChange(batch_, [seen](std::uint32_t now) { return now != seen; });
+    AwaitChange(batch_, batch_sleepers_, [seen](std::uint32_t now) { return now != seen; });
     seen = batch_.load(std::memory_order_acquire);
     if (stopping_.load(std::memory_order_relaxed)) return;
     // A small batch leaves the helpers it does not need waiting for the next one.
@@ -143,7 +155,7 @@ void WorkCrew::TakePieces(std::uint32_t batch, std::size_t count, const std::fun
     } catch (...) {
       faults_[piece] = std::current_exception();
     }
-    if (pieces_left_.fetch_sub(1, std::memory_order_seq_cst) == 1) pieces_left_.notify_one();
+    if (pieces_left_.fetch_sub(1, std::memory_order_seq_cst) == 1) Wake(pieces_left_, pieces_left_sleepers_);
   }
 }
 

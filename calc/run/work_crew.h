@@ -53,6 +53,9 @@ class WorkCrew {
   alignas(64) std::atomic<std::uint32_t> batch_{0};
   alignas(64) std::atomic<std::uint64_t> next_piece_{0};  // batch number << 32 | next piece to take
   alignas(64) std::atomic<std::uint32_t> pieces_left_{0};
+  // The threads asleep on batch_ and on pieces_left_: a change wakes them only when there are any.
+  alignas(64) std::atomic<std::uint32_t> batch_sleepers_{0};
+  std::atomic<std::uint32_t> pieces_left_sleepers_{0};
   std::vector<std::exception_ptr> faults_;
   std::vector<std::thread> helpers_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -53,6 +54,22 @@ std::uint64_t next_stamp() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// The line feeds of a text, found by the library's byte search, which looks at many bytes at a time: a
+// load counts them in every text it splits (megabytes for an hourly file), byte by byte a good part of
+// the load's cost.
+std::size_t line_feeds(std::string_view text) {
+  std::size_t count = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (found == nullptr) break;
+    ++count;
+    p = static_cast<const char*>(found) + 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 void CsvTable::set_delimiter(char delimiter) {
@@ -94,7 +111,7 @@ std::uint64_t CsvTable::column_stamp(int column) const {
 std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) const {
   // Every stamp drawn is larger than all before it, so the largest stamp of the bands changes with
   // any write to one of them.
-  stamp_seen_.seen.store(true, std::memory_order_relaxed);
+  stamp_seen_.mark();
   std::uint64_t stamp = table_stamp_;
   if (column < 0) return stamp;
   const auto index = static_cast<std::size_t>(column);
@@ -137,7 +154,7 @@ void CsvTable::load_lines(std::string_view text) {
   // Filled in place: room reserved before the load (reserve_rows) stays.
   lines_.clear();
   blocks_.clear();
-  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  lines_.reserve(line_feeds(text) + 1);
   std::size_t pos = 0;
   int expected_cells = 0;
   while (pos < text.size()) {
@@ -350,6 +367,22 @@ bool CsvTable::set_decimal_cells(int row, std::span<const DecimalCell> cells) {
   return all;
 }
 
+CsvTable::DecimalRowRoom CsvTable::decimal_row_room(int row) {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (!line_for_writing(index).in_block()) return {};
+  DecimalBlock& block = block_of(index);
+  return {block.codes_for_writing(index), block.width(), block.separator()};
+}
+
+void CsvTable::decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns) {
+  if (row < 0 || columns.empty()) return;
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || !lines_[index].in_block()) return;
+  block_of(index).cells_written(index, cells);
+  columns_written(row, columns);
+}
+
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (!line_for_writing(index).in_block() || !put_in_block(index, column, value))
@@ -366,6 +399,15 @@ void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
   const auto band = static_cast<std::size_t>(band_of(row));
   auto& stamps = band_stamps_[band];
   for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
+}
+
+void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns) {
+  const std::uint8_t widest = *std::max_element(columns.begin(), columns.end());
+  column_written(row, widest);
+  const auto band = static_cast<std::size_t>(band_of(row));
+  std::uint64_t* stamps = band_stamps_[band].data();
+  const std::uint64_t stamp = band_latest_[band];
+  for (const std::uint8_t column : columns) stamps[column] = stamp;
 }
 
 void CsvTable::column_written(int row, int column) {

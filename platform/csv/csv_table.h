@@ -107,6 +107,21 @@ class CsvTable {
   // a row of a decimal block with room for them all takes them with one look-up of its line and no
   // growth. False when one of them could not be set (a negative row or column).
   bool set_decimal_cells(int row, std::span<const DecimalCell> cells);
+  // The room of a data row held in a decimal block, for a writer that puts a whole row of numbers: the
+  // line is looked up once and each cell's code (decimal_code, kEmptyDecimalCode) goes straight into
+  // codes[column] for a column below `width` (numbers with decimals only in `separator`). The writer then
+  // tells the table which columns it wrote (decimal_row_written) before anything else changes the table.
+  // No codes (nullptr) for a negative row or one that is no line of a block: the writer then sets its
+  // cells as set_decimal_cells does.
+  struct DecimalRowRoom {
+    std::uint32_t* codes = nullptr;
+    int width = 0;
+    char separator = '.';
+  };
+  DecimalRowRoom decimal_row_room(int row);
+  // The row's cells 0..cells-1 are its cells from now on (those not written stay as they were, empty
+  // beyond the line's earlier cells), and `columns` were written (their stamps change).
+  void decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns);
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.
@@ -164,7 +179,7 @@ class CsvTable {
   // and asks for the column stamps only once it has changed. Inline for a range within the first band:
   // readers of the hour rows look at it on every cell.
   std::uint64_t rows_stamp(int first_row, int last_row) const {
-    stamp_seen_.seen.store(true, std::memory_order_relaxed);
+    stamp_seen_.mark();
     if (band_rows_ <= 0 || (first_row >= 0 && last_row < band_rows_))
       return band_latest_.empty() ? table_stamp_ : std::max(table_stamp_, band_latest_.front());
     return rows_stamp_of_bands(first_row, last_row);
@@ -186,6 +201,11 @@ class CsvTable {
       seen.store(true, std::memory_order_relaxed);
       return *this;
     }
+    // A stamp was read. Stored only when not marked yet: threads reading one table side by side (the
+    // climate) then only read the flag's cache line instead of taking it from one another on every cell.
+    void mark() const {
+      if (!seen.load(std::memory_order_relaxed)) seen.store(true, std::memory_order_relaxed);
+    }
   };
   std::uint64_t write_stamp() {
     if (stamp_seen_.seen.load(std::memory_order_relaxed)) draw_write_stamp();
@@ -197,6 +217,7 @@ class CsvTable {
   CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
   void columns_written(int row, std::span<const DecimalCell> cells);
+  void columns_written(int row, std::span<const std::uint8_t> columns);
   // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
   bool column_written_in_place(int row, int column) {
     const auto band = static_cast<std::size_t>(band_of(row));

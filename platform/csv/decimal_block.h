@@ -68,6 +68,14 @@ class DecimalBlock {
       put_code(line, cell.column, cell.empty ? kEmptyDecimalCode : decimal_code(cell.value));
   }
 
+  // The line's room for writing codes straight into it (width() of them); the line then has at least
+  // `cells` cells (cells_written).
+  std::uint32_t* codes_for_writing(std::size_t line) { return codes_.data() + (line - first_) * static_cast<std::size_t>(width_); }
+  void cells_written(std::size_t line, int cells) {
+    std::uint8_t& count = counts_[line - first_];
+    if (cells > count) count = static_cast<std::uint8_t>(cells);
+  }
+
   int cell_count(std::size_t line) const { return counts_[line - first_]; }
   // The cell of a line held here; DecimalRead::no beyond its cells.
   DecimalRead read(std::size_t line, int column, Decimal& value) const;
