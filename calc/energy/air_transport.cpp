@@ -31,13 +31,22 @@ ZarizeniVZT* ZoneDevice(Zone& zone, const ZoneRecord& r, int d) {
   return index < zone.vent_PocetZarizeni ? &zone.vent_Zarizeni[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// The month's specific fan power of the equipment type `name` when the equipment file gives monthly
-// values, else the entered one. Asked every hour, so it looks in the run's equipment file held in memory
-// (the run changes only the sources' outputs there, never a name or a fan power).
-float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::string& name, float entered) {
-  run.rc.equipmentFile.Load(run.rc.options.TaskPrefix);
-  const VentilationSourceData data = FindVentilationSourceData(run.rc.equipmentFile.Records(), name);
-  return data.found ? data.values[static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1)] : entered;
+// Slots of AirTransportNames::monthly_fan_powers after the devices'.
+constexpr std::size_t kWarmAirSlot = 3;
+constexpr std::size_t kColdAirSlot = 4;
+
+// The month's specific fan power of the equipment type named in `slot` of `names` when the equipment
+// file gives monthly values, else the entered one. Asked every hour, so it looks in the run's equipment
+// file held in memory (the run changes only the sources' outputs there, never a name or a fan power)
+// once per name of the pass.
+float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const AirTransportNames& names,
+                      std::size_t slot, const std::string& name, float entered) {
+  std::optional<VentilationSourceData>& data = names.monthly_fan_powers[slot];
+  if (!data) {
+    run.rc.equipmentFile.Load(run.rc.options.TaskPrefix);
+    data = FindVentilationSourceData(run.rc.equipmentFile.Records(), name);
+  }
+  return data->found ? data->values[static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1)] : entered;
 }
 
 // Specific fan power of record device d [W/(m³/s)].
@@ -45,7 +54,7 @@ float DeviceFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const
                      const AirTransportNames& names, int d) {
   if (at.variant != 1) return kReferenceFanPower;
   const auto i = static_cast<std::size_t>(d);
-  return MonthlyFanPower(run, at, names.devices[i], r.f32("vent_Zarizeni.MernyPrikon", i));
+  return MonthlyFanPower(run, at, names, i, names.devices[i], r.f32("vent_Zarizeni.MernyPrikon", i));
 }
 
 struct FanPowers {
@@ -150,17 +159,18 @@ constexpr AirUnitFields kColdAirUnit{"chl_TypSoustavy",     "chl_TypSoustavyVetr
 
 // Specific fan power of a warm-air or cold-air unit of `kind` [W/(m³/s)]; `own` is the evaluated
 // building or a unit of its own (not combined with the forced ventilation).
-float UnitFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, uint8_t kind, const std::string& name,
-                   float entered, bool own) {
+float UnitFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, uint8_t kind, const AirTransportNames& names,
+                   std::size_t slot, const std::string& name, float entered, bool own) {
+  const auto monthly = [&] { return MonthlyFanPower(run, at, names, slot, name, entered); };
   switch (kind) {
     case 1:
-      return own ? MonthlyFanPower(run, at, name, entered) : kReferenceFanPower;
+      return own ? monthly() : kReferenceFanPower;
     case 3:
-      return own ? MonthlyFanPower(run, at, name, entered) / 2 : kReferenceFanPower;
+      return own ? monthly() / 2 : kReferenceFanPower;
     case 4:
-      return MonthlyFanPower(run, at, name, entered);
+      return monthly();
     case 5:
-      return MonthlyFanPower(run, at, name, entered) / 2;
+      return monthly() / 2;
     default:
       return 0.0f;  // kind 6 (all devices of the ventilation) and unknown kinds
   }
@@ -197,12 +207,12 @@ float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
 
 // Energy of the warm-air or cold-air unit moving `unit_flow` [m³/h] in the hour [Wh].
 float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                       const AirTransportNames& names, const AirUnitFields& u, const std::string& name,
-                       float unit_flow) {
+                       const AirTransportNames& names, const AirUnitFields& u, std::size_t slot,
+                       const std::string& name, float unit_flow) {
   if (r.u8(u.enabled) != 1 || name.empty()) return 0.0f;
   const bool combined = r.u8(u.combined) == 1;
   const bool own = at.variant == 1 || !combined;
-  const float power = UnitFanPower(run, at, r.u8(u.kind), name, r.f32(u.fan_power), own) *
+  const float power = UnitFanPower(run, at, r.u8(u.kind), names, slot, name, r.f32(u.fan_power), own) *
                       (own ? r.f32(u.part_load) : kReferencePartLoad);
   if (!combined) return unit_flow > 0 ? unit_flow / 3600 * power : 0.0f;
   const float supply = ZoneHourCells(run, at).Ventilation().SupplyFlow;
@@ -262,11 +272,11 @@ AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const D
   out.ventilation = FiniteOrZero(ventilation.fans);
   if (zone.Vytapeni && zone.akt_Potreba_Vytapeni > 0)
     out.warm_air = FiniteOrZero(
-        AirUnitTransport(run, at, record, names, kWarmAirUnit, names.warm_air_unit, zone.akt_VAhuAuxH));
+        AirUnitTransport(run, at, record, names, kWarmAirUnit, kWarmAirSlot, names.warm_air_unit, zone.akt_VAhuAuxH));
   const bool cooled = at.variant == 1 ? zone.Chlazeni : zone.Chlazeni_ref;
   if (cooled && zone.akt_Potreba_Chlazeni > 0)
     out.cold_air = FiniteOrZero(
-        AirUnitTransport(run, at, record, names, kColdAirUnit, names.cold_air_unit, zone.akt_VAhuAuxC));
+        AirUnitTransport(run, at, record, names, kColdAirUnit, kColdAirSlot, names.cold_air_unit, zone.akt_VAhuAuxC));
   zone.akt_QfuelF_vytap = out.warm_air;
   AddHourToMonthly(zone.QfuelF_vytap, at.month, out.warm_air);
   zone.akt_QfuelF_chlaz = out.cold_air;

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/energy/daily_loop.h"
+#include "calc/model/input_file_checks.h"
 
 namespace calc {
 
@@ -41,6 +43,10 @@ inline constexpr float kReferencePartLoad = 0.7f;
 struct AirTransportNames {
   std::array<std::string, 3> devices;
   std::string warm_air_unit, cold_air_unit;
+  // The equipment file's monthly fan powers of the devices, then of the warm-air and the cold-air unit,
+  // looked up on first use: the run changes no name and no fan power there, and the zone-hours of the
+  // pass would otherwise search the file for them every hour.
+  mutable std::array<std::optional<VentilationSourceData>, 5> monthly_fan_powers;
 };
 [[nodiscard]] AirTransportNames AirTransportNamesOf(const ZoneRecord& record);
 [[nodiscard]] AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,

@@ -51,17 +51,20 @@ ZoneExportHour ChpExportOf(const Zone& zone, const Zone_EnergyCarriers& c) {
   return {true, c.KVET_Vyuziti, c.aktivniKVET_out, zone.akt_QelCHP, zone.akt_QelCHPproExport, 0};
 }
 
-// The zone's inputs held for the pass with the hour filled in, else read whole into `read`.
-template <class In>
-const In& HeldOrRead(std::vector<std::optional<In>>& held, std::optional<In>& read, const DeliveredEnergyRun& run,
-                     const DeliveredZoneHour& at, const ZoneRecord& record, float te,
+// `use` run on the zone's inputs held for the pass with the hour filled in, else on the inputs read whole.
+// The inputs read whole live in the branch that reads them: an empty optional of them made every
+// zone-hour had its storage cleared in every call.
+template <class In, class Use>
+float WithHeldOrRead(std::vector<std::optional<In>>& held, const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                     const ZoneRecord& record, float te,
                      In (*read_whole)(const DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&, float),
-                     void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float)) {
+                     void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float), Use use) {
   if (In* found = HeldForZone(held, at.zone)) {
     fill_hour(*found, run, at, te);
-    return *found;
+    return use(*found);
   }
-  return read.emplace(read_whole(run, at, record, te));
+  const In read = read_whole(run, at, record, te);
+  return use(read);
 }
 
 }  // namespace
@@ -106,22 +109,22 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
 float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
   EquipmentFileOutputs outputs(run.rc);
-  std::optional<HeatingHourInputs> read;
-  const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
-  const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
-  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
-  WriteHeatingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
-  return energy;
+  return WithHeldOrRead(heating_, run, at, record, te, HeatingInputsOf, FillHeatingHour, [&](const HeatingHourInputs& in) {
+    const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
+    const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
+    WriteHeatingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
+    return energy;
+  });
 }
 
 float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
   EquipmentFileOutputs outputs(run.rc);
-  std::optional<CoolingHourInputs> read;
-  const CoolingHourInputs& in = HeldOrRead(cooling_, read, run, at, record, te, CoolingInputsOf, FillCoolingHour);
-  const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
-  WriteCoolingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
-  return energy;
+  return WithHeldOrRead(cooling_, run, at, record, te, CoolingInputsOf, FillCoolingHour, [&](const CoolingHourInputs& in) {
+    const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
+    WriteCoolingResult(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
+    return energy;
+  });
 }
 
 void PerUseRoutines::ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) {

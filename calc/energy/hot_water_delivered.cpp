@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "calc/energy/carrier_records.h"
 #include "calc/energy/hot_water_collector_heat.h"
@@ -48,18 +47,8 @@ float SumOf(const Zone& zone, float ZdrojTV::*field) {
   return sum;
 }
 
-// The zone's systems as the pass holds them, else read from the record into `read` (made only then:
-// the systems hold some fifty names, too many to make and drop for every zone-hour).
-const HotWaterSystemsData& SystemsOf(const DeliveredEnergyRun& run, int zone, const common::records::ZoneRecord& record,
-                                     std::optional<HotWaterSystemsData>& read) {
-  if (const HotWaterSystemsData* held = HeldForZone(run.hotWaterSystems, zone)) return *held;
-  return read.emplace(ReadHotWaterSystems(record));
-}
-
-float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
-  Zone& zone = run.rc.Zones.At(at.zone);
-  std::optional<HotWaterSystemsData> read;
-  const HotWaterSystemsData& data = SystemsOf(run, at.zone, record, read);
+float HotWaterHourOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, Zone& zone, const HotWaterSystemsData& data,
+                     float te) {
   const ZoneHourCells cells(run, at);
   const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water, cells.HotWaterVolume());
   const float extra = ExtraNeedHeat(cells.HotWaterExtra());
@@ -76,6 +65,16 @@ float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const c
   const float energy = std::max(0.0f, zone.akt_QscTV) + SettleHotWaterSources(run, at, rest, sources_heat, te);
   AddHourToMonthly(zone.QfuelW_total, at.month, energy);
   return energy;
+}
+
+// The zone's systems as the pass holds them, else read from the record (made only then: the systems
+// hold some fifty names, too many to make and drop for every zone-hour, and an empty optional of them
+// made every zone-hour had its storage cleared in every call).
+float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  if (const HotWaterSystemsData* held = HeldForZone(run.hotWaterSystems, at.zone))
+    return HotWaterHourOf(run, at, zone, *held, te);
+  return HotWaterHourOf(run, at, zone, ReadHotWaterSystems(record), te);
 }
 
 }  // namespace

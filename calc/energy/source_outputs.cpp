@@ -188,7 +188,7 @@ void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities) {
 }
 
 HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name, HourOutputKind kind,
-                                  const std::function<void(float&)>& update) {
+                                  HourOutputUpdate update) {
   const auto path = FilePath(task_prefix);
   if (!std::filesystem::exists(path)) return HourOutputLookup::NoFile;
   RecordFile file = OpenForUpdate(path);
@@ -212,7 +212,7 @@ int EquipmentRecordCount(const std::string& task_prefix) {
 }
 
 HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
-                                  const std::function<void(float&)>& update) {
+                                  HourOutputUpdate update) {
   EquipmentFileMemo& memo = rc.equipmentFile;
   memo.Load(rc.options.TaskPrefix);
   if (!memo.Exists()) return HourOutputLookup::NoFile;

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <concepts>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -30,13 +32,30 @@ inline constexpr float kOutputGivenThreshold = -100.0f;
 void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_capacities);
 
 enum class HourOutputKind { Heating, HotWater, Cooling };
+
+// A callable borrowed for one call that changes an hour output in place. The zone-hours pass lambdas
+// capturing a few references, called at once: holding them by address needs no copy and no allocation.
+class HourOutputUpdate {
+ public:
+  template <class F>
+    requires std::invocable<F&, float&> && (!std::same_as<std::remove_cvref_t<F>, HourOutputUpdate>)
+  HourOutputUpdate(F&& f)  // NOLINT(google-explicit-constructor): taken as the callers' lambda
+      : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+        call_([](void* object, float& value) { (*static_cast<std::remove_reference_t<F>*>(object))(value); }) {}
+
+  void operator()(float& value) const { call_(object_, value); }
+
+ private:
+  void* object_;
+  void (*call_)(void*, float&);
+};
 enum class HourOutputLookup { NoFile, NotFound, Found };
 
 // Finds the first record whose trimmed name equals the trimmed `name`, passes its hour output of `kind`
 // (W, may be kOutputNotGiven) to `update` and writes the record back. An unreadable or unwritable file
 // stops the run with the input-data message.
 [[nodiscard]] HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name,
-                                                HourOutputKind kind, const std::function<void(float&)>& update);
+                                                HourOutputKind kind, HourOutputUpdate update);
 
 // Records in the equipment file; 0 when it is missing.
 [[nodiscard]] int EquipmentRecordCount(const std::string& task_prefix);
@@ -45,7 +64,7 @@ enum class HourOutputLookup { NoFile, NotFound, Found };
 // writer of the sources' outputs during a run goes through these or through the copy itself.
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities);
 [[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
-                                                const std::function<void(float&)>& update);
+                                                HourOutputUpdate update);
 [[nodiscard]] int EquipmentRecordCount(const RunContext& rc);
 
 // The equipment file's path as the messages show it.
