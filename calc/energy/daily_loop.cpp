@@ -242,6 +242,11 @@ struct HourLoop {
   std::vector<ZoneDayReading> readings;  // by the zones' order
   // The zones of an hour side by side on it (ZonesIndependentInTheHour); none: one after another.
   WorkCrew* zoneCrew = nullptr;
+  // The next day read on the crew while the day's hours run (HoursBesideTheNextDay): its readings, and
+  // the cells the zones gathered before the day, written into their tables meanwhile. Empty when the
+  // pass does not read that way (HoursMayRunBesideTheReading).
+  std::vector<ZoneDayReading> nextReadings = {};
+  std::vector<ZoneResultWrites> earlierWrites = {};
   // What each zone-hour side by side leaves, by the zones' order.
   struct SideBySide {
     std::vector<ZoneHourSums> sums;
@@ -454,6 +459,56 @@ void ApplyAllGatheredWrites(WorkCrew* crew, HourLoop& loop) {
   if (const std::exception_ptr fault = crew->Run(loop.zones.size(), std::cref(apply))) std::rethrow_exception(fault);
 }
 
+// Whether the pass can read a zone's next day on the crew while the calculation thread runs the day's
+// hours. The reading of a zone touches its own table, its memo of the nearby needs and a few of its
+// settings that no hour writes; its cells are ones the pass never writes (the lighting only in rows
+// of later hours, and the first hour's row, long written, for the last hour of the year), so it reads
+// what it would read after the day. The hours must then keep off the zones' tables: every zone gathers
+// its cells (a zone with its own generator of electricity writes and reads its table in the hour), the
+// routines take the cells read ahead (they do for the run's own tables only), and the hours use the
+// crew for nothing else (the zones' passes of an hour side by side). Whether a day's hours find all
+// their cells read ahead is seen day by day (EveryCellOfTheDayReadAhead).
+bool HoursMayRunBesideTheReading(HourLoop& loop, const WorkCrew* crew) {
+  DeliveredEnergyRun& run = loop.run;
+  if (crew == nullptr || loop.zoneCrew != nullptr || &run.files != &run.rc.hourly) return false;
+  return std::all_of(loop.zones.begin(), loop.zones.end(), [&](int z) { return GatheredWritesOf(run, z) != nullptr; });
+}
+
+// Every zone-hour of the day held by the readings finds there every cell its routines ask for (a needs
+// or lighting fault ends a zone's reading, so its later hours would read their tables).
+bool EveryCellOfTheDayReadAhead(const HourLoop& loop) {
+  for (const ZoneDayReading& day : loop.readings)
+    for (const ZoneHourReading& r : day)
+      if (r.needs_fault || r.lighting_fault || !r.inputs || !r.results || !r.heating_nearby || !r.cooling_nearby ||
+          !r.hot_water_nearby)
+        return false;
+  return true;
+}
+
+// The day's hours (the batch's piece 0, on whichever thread takes it: the hours hold nothing of their
+// thread) beside the zones' readings of the next day (pieces 1 ..), each writing first what its zone
+// gathered before the day into its table. A fault of the hours is the batch's first; the readings keep
+// theirs for their hours, as when read after the day.
+void HoursBesideTheNextDay(WorkCrew& crew, HourLoop& loop, int variant, int day, const MonthDay& date) {
+  DeliveredEnergyRun& run = loop.run;
+  for (std::size_t i = 0; i < loop.zones.size(); ++i)
+    std::swap(loop.earlierWrites[i], *GatheredWritesOf(run, loop.zones[i]));
+  const MonthDay next = *DayToMonth(day + 1);
+  const auto piece = [&](std::size_t n) {
+    if (n == 0) {
+      for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+      return;
+    }
+    const std::size_t i = n - 1;
+    const int z = loop.zones[i];
+    loop.earlierWrites[i].ApplyTo(*run.files.ZoneCsv.at(static_cast<std::size_t>(z - 1)));
+    ReadZoneDay(run, variant, z, loop.records[i], day + 1, next.month, true, loop.nextReadings[i]);
+  };
+  const std::exception_ptr fault = crew.Run(loop.zones.size() + 1, std::cref(piece));
+  if (fault) std::rethrow_exception(fault);
+  loop.readings.swap(loop.nextReadings);
+}
+
 // One crew for the whole pass: as many threads as the zones can use, none for a single zone.
 std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
   const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
@@ -512,16 +567,31 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
     loop.side.faults.resize(zones.size());
     loop.side.ran.resize(zones.size());
   }
+  const bool beside_the_reading = HoursMayRunBesideTheReading(loop, crew.get());
+  if (beside_the_reading) {
+    loop.nextReadings.resize(zones.size());
+    loop.earlierWrites.resize(zones.size());
+  }
   try {
+    bool read_ahead = false;  // the readings hold the day already
     for (int day = 1; day <= 365; ++day) {
       rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
       rc.report.ShowProgress(100 * day / 365);
       const MonthDay date = *DayToMonth(day);
-      ReadZoneDays(crew.get(), loop, variant, day, date.month);
+      if (!read_ahead) ReadZoneDays(crew.get(), loop, variant, day, date.month);
+      read_ahead = beside_the_reading && day < 365 && EveryCellOfTheDayReadAhead(loop);
+      if (read_ahead) {
+        HoursBesideTheNextDay(*crew, loop, variant, day, date);
+        continue;
+      }
+      // Hours that may read a table find it as the reading of their day left it.
+      if (beside_the_reading) ApplyAllGatheredWrites(crew.get(), loop);
       for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
     }
   } catch (...) {
     // The tables hold what the pass wrote up to the fault, as when every cell is written straight away.
+    for (std::size_t i = 0; i < loop.earlierWrites.size(); ++i)
+      loop.earlierWrites[i].ApplyTo(*files.ZoneCsv.at(static_cast<std::size_t>(zones[i] - 1)));
     ApplyAllGatheredWrites(nullptr, loop);
     throw;
   }

@@ -81,8 +81,10 @@ constexpr int kHumidityColumn = 5;
 // the zone tables, the building table and the zones' sums exactly as one zone after another.
 // With `fault`, the run stops on the bad cell; its message ends what is returned. With `independent`, no
 // zone has panels or a generator: the zones share nothing within the hour, and their passes of an hour
-// run side by side as well.
-std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false, bool independent = false) {
+// run side by side as well. Without `generator`, every zone gathers its cells and keeps off its table in
+// the hours: the zones' next day is read while the day's hours run.
+std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false, bool independent = false,
+                               bool generator = true) {
   constexpr int kZones = 6;
   testing::DeliveredEnergyFixture f(kZones);
   std::vector<common::records::ZoneRecord> records(kZones);
@@ -108,7 +110,7 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
                                                        std::vector{PanelsOfAZone(), PanelsOfAZone()}));
   }
   Zone& generator_zone = f.rc->Zones.At(3);
-  generator_zone.ZdrojElektriny = independent ? 0 : 1;
+  generator_zone.ZdrojElektriny = independent || !generator ? 0 : 1;
   generator_zone.Elektrocentrala.Ucinnost = 80.0f;
   f.rc->task.SiteLatitude = 49.7f;
   f.rc->task.GroundAlbedo = 0.2f;
@@ -180,6 +182,19 @@ TEST(DailyLoop, ZonePassesOfAnHourSideBySideEqualOneAfterAnother) {
       const std::string one_after_another = SixZonesOfAVariant(variant, false, fault, true);
       EXPECT_EQ(one_after_another.find("vlhko") != std::string::npos, fault) << variant;
       EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, fault, true))
+          << "variant " << variant << (fault ? ", with the bad cell" : "");
+    }
+}
+
+// The zones' next day read on the crew while the calculation thread runs the day's hours: the tables,
+// the sums and, with a bad cell read ahead in the next day, the zone-hour and message the run stops at
+// are those of one zone after another.
+TEST(DailyLoop, NextDayReadBesideTheHoursEqualsOneAfterAnother) {
+  for (int variant : {1, 2})
+    for (bool fault : {false, true}) {
+      const std::string one_after_another = SixZonesOfAVariant(variant, false, fault, false, false);
+      EXPECT_EQ(one_after_another.find("vlhko") != std::string::npos, fault) << variant;
+      EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, fault, false, false))
           << "variant " << variant << (fault ? ", with the bad cell" : "");
     }
 }
