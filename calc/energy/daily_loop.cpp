@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "calc/energy/carrier_records.h"
@@ -485,27 +487,42 @@ bool EveryCellOfTheDayReadAhead(const HourLoop& loop) {
   return true;
 }
 
-// The day's hours (the batch's piece 0, on whichever thread takes it: the hours hold nothing of their
-// thread) beside the zones' readings of the next day (pieces 1 ..), each writing first what its zone
-// gathered before the day into its table. A fault of the hours is the batch's first; the readings keep
-// theirs for their hours, as when read after the day.
+// The day's hours beside the zones' readings of the next day, each reading writing first what its zone
+// gathered before the day into its table. The batch has a piece for each reading and one for the hours,
+// which the calculation thread takes with its first piece: the hours' data stay in its caches from one
+// day to the next (a helper that found the batch first would take them otherwise, and the hours ran
+// slower on whichever core that was). Only when the helpers have taken every piece before it does the
+// last of them run the hours. A fault of the hours is the one raised; the readings keep theirs for their
+// hours, as when read after the day.
 void HoursBesideTheNextDay(WorkCrew& crew, HourLoop& loop, int variant, int day, const MonthDay& date) {
   DeliveredEnergyRun& run = loop.run;
-  for (std::size_t i = 0; i < loop.zones.size(); ++i)
-    std::swap(loop.earlierWrites[i], *GatheredWritesOf(run, loop.zones[i]));
+  const std::size_t count = loop.zones.size();
+  for (std::size_t i = 0; i < count; ++i) std::swap(loop.earlierWrites[i], *GatheredWritesOf(run, loop.zones[i]));
   const MonthDay next = *DayToMonth(day + 1);
-  const auto piece = [&](std::size_t n) {
-    if (n == 0) {
+  const std::thread::id calculation_thread = std::this_thread::get_id();
+  std::atomic<bool> hours_taken{false};
+  std::atomic<std::size_t> next_reading{0};
+  std::exception_ptr hours_fault;
+  const auto hours = [&] {
+    try {
       for (int hour = 1; hour <= 24; ++hour) CalculateHour(loop, variant, day, hour, date);
+    } catch (...) {
+      hours_fault = std::current_exception();
+    }
+  };
+  const auto piece = [&](std::size_t) {
+    if (std::this_thread::get_id() == calculation_thread && !hours_taken.exchange(true)) return hours();
+    if (const std::size_t i = next_reading.fetch_add(1); i < count) {
+      const int z = loop.zones[i];
+      loop.earlierWrites[i].ApplyTo(*run.files.ZoneCsv.at(static_cast<std::size_t>(z - 1)));
+      ReadZoneDay(run, variant, z, loop.records[i], day + 1, next.month, true, loop.nextReadings[i]);
       return;
     }
-    const std::size_t i = n - 1;
-    const int z = loop.zones[i];
-    loop.earlierWrites[i].ApplyTo(*run.files.ZoneCsv.at(static_cast<std::size_t>(z - 1)));
-    ReadZoneDay(run, variant, z, loop.records[i], day + 1, next.month, true, loop.nextReadings[i]);
+    if (!hours_taken.exchange(true)) hours();
   };
-  const std::exception_ptr fault = crew.Run(loop.zones.size() + 1, std::cref(piece));
-  if (fault) std::rethrow_exception(fault);
+  const std::exception_ptr reading_fault = crew.Run(count + 1, std::cref(piece));
+  if (hours_fault) std::rethrow_exception(hours_fault);
+  if (reading_fault) std::rethrow_exception(reading_fault);
   loop.readings.swap(loop.nextReadings);
 }
 

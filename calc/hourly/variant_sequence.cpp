@@ -113,6 +113,21 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Earl
   files.BuildingCsv.set_new_line_room(kBuildingLineBytes, kBuildingLineCells);
 }
 
+// The delivered-energy pass follows the energy-need pass of the variant, whole; it cannot trail it day
+// by day:
+// - its hours ask whether heating, cooling or hot water is needed near the hour, 24 hours back and
+//   ahead across the turn of the year, answered from the whole year's column of the zone's needs: the
+//   first hours of 1 January look at the needs of 31 December, the last day the energy-need pass
+//   calculates;
+// - both passes write the same tables, each hour: the energy-need pass the needs columns of the
+//   building table's rows and of the zones' result blocks, the delivered-energy pass other columns of
+//   the same tables (or cells gathered for them). A table is written by one thread at a time: its
+//   write stamps and the lines of its decimal blocks are the whole table's.
+// What the delivered-energy pass takes of the energy-need pass besides those columns is the zones'
+// settings, which neither pass changes; ZoneMonthlyBalance closes the months of the needs alone (the
+// delivered pass reads none of what it writes), so it runs where the needs are complete. The
+// delivered-energy pass overlaps its own work instead: its zones' next day is read on its crew while the
+// calculation thread runs the day's hours (daily_loop.cpp).
 void RunHourlyPasses(RunContext& rc, int variant, VariantPasses& passes, HourlyFiles& files) {
   const CommandLine& o = rc.options;
   if (variant == 1 && o.FreeFloatingTemperatures) {
