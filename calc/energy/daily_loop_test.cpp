@@ -70,6 +70,57 @@ std::string SwingingClimate() {
   return text;
 }
 
+// The calculation's routines, whose heating stops the run in one zone-hour as a routine's fault does.
+class HeatingStopsTheRun : public DeliveredEnergyRoutines {
+ public:
+  HeatingStopsTheRun(DeliveredEnergyRoutines& routines, int zone, int day, int hour)
+      : r_(routines), zone_(zone), day_(day), hour_(hour) {}
+  void BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones, const std::vector<ZoneRecord>& records) override {
+    r_.BeginPass(run, zones, records);
+  }
+  CollectorCall Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z) override {
+    return r_.Collectors(run, at, z);
+  }
+  float Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z) override {
+    return r_.Photovoltaics(run, at, z);
+  }
+  float Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float te) override {
+    if (at.zone == zone_ && at.day == day_ && at.hour == hour_) throw FatalError("topení selhalo");
+    return r_.Heating(run, at, z, te);
+  }
+  float Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float te) override {
+    return r_.Cooling(run, at, z, te);
+  }
+  void ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) override { r_.ShareCollectorSurplus(run, zone); }
+  HumidityCall Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float x) override {
+    return r_.Humidity(run, at, z, x);
+  }
+  AirTransportCall AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float useful,
+                                float auxiliary) override {
+    return r_.AirTransport(run, at, z, useful, auxiliary);
+  }
+  ChpCall ChpProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z) override {
+    return r_.ChpProduction(run, at, z);
+  }
+  void ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float hot) override {
+    r_.ProducedEnergyUse(run, at, z, hot);
+  }
+  float ChpCompensation(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& z, float& f) override {
+    return r_.ChpCompensation(run, at, z, f);
+  }
+  float SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override {
+    return r_.SharedElectricityAndGenerators(run, at);
+  }
+  void Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override { r_.Export(run, at); }
+  EmissionsCall PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override {
+    return r_.PrimaryEnergy(run, at);
+  }
+
+ private:
+  DeliveredEnergyRoutines& r_;
+  int zone_, day_, hour_;
+};
+
 // A cell the routines read that is no number: the relative humidity of zone 4 in hour 3000.
 constexpr int kFaultZone = 4;
 constexpr int kFaultHour = 3000;
@@ -82,9 +133,10 @@ constexpr int kHumidityColumn = 5;
 // With `fault`, the run stops on the bad cell; its message ends what is returned. With `independent`, no
 // zone has panels or a generator: the zones share nothing within the hour, and their passes of an hour
 // run side by side as well. Without `generator`, every zone gathers its cells and keeps off its table in
-// the hours: the zones' next day is read while the day's hours run.
+// the hours: the zones' next day is read while the day's hours run. With `heating_fault`, the heating of
+// zone 4 in hour 3000 stops the run (in the hours, not in a cell).
 std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = false, bool independent = false,
-                               bool generator = true) {
+                               bool generator = true, bool heating_fault = false) {
   constexpr int kZones = 6;
   testing::DeliveredEnergyFixture f(kZones);
   std::vector<common::records::ZoneRecord> records(kZones);
@@ -116,7 +168,9 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
   f.rc->task.GroundAlbedo = 0.2f;
   f.rc->hourly.ClimateCsv.set_has_column_names(true);
   f.rc->hourly.ClimateCsv.load_text(SwingingClimate());
-  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
+  auto calculation = MakeDeliveredEnergyRoutines(CarrierNames{CarrierByCode, CarrierHeading}, 0);
+  HeatingStopsTheRun stopping(*calculation, kFaultZone, (kFaultHour - 1) / 24 + 1, (kFaultHour - 1) % 24 + 1);
+  DeliveredEnergyRoutines* routines = heating_fault ? &stopping : calculation.get();
   DailyLoopSettings settings{0, ','};
   settings.zones_side_by_side = side_by_side;
   settings.zone_passes_side_by_side_from = 2;
@@ -126,7 +180,12 @@ std::string SixZonesOfAVariant(int variant, bool side_by_side, bool fault = fals
   } catch (const FatalError& e) {
     message = e.what();
   }
-  if (fault) {
+  if (heating_fault) {
+    // Stopped in the heating of the zone-hour: its lighting is written, its total is not.
+    EXPECT_NE(f.Cell(kFaultZone, variant, kFaultHour, kLightingColumn), "") << variant;
+    EXPECT_EQ(f.Cell(kFaultZone, variant, kFaultHour, kTotalColumn), "") << variant;
+    EXPECT_NE(f.Cell(kFaultZone - 1, variant, kFaultHour, kTotalColumn), "") << variant;
+  } else if (fault) {
     // Stopped in the humidity treatment of the zone-hour: its lighting is written, its total and the
     // next zone's are not; the zone before it has the hour done.
     EXPECT_NE(f.Cell(kFaultZone, variant, kFaultHour, kLightingColumn), "") << variant;
@@ -187,15 +246,18 @@ TEST(DailyLoop, ZonePassesOfAnHourSideBySideEqualOneAfterAnother) {
 }
 
 // The zones' next day read on the crew while the calculation thread runs the day's hours: the tables,
-// the sums and, with a bad cell read ahead in the next day, the zone-hour and message the run stops at
-// are those of one zone after another.
+// the sums and, with a bad cell read ahead in the next day or a routine failing in the hours, the
+// zone-hour and message the run stops at are those of one zone after another.
 TEST(DailyLoop, NextDayReadBesideTheHoursEqualsOneAfterAnother) {
+  enum class Stop { None, BadCell, Routine };
   for (int variant : {1, 2})
-    for (bool fault : {false, true}) {
-      const std::string one_after_another = SixZonesOfAVariant(variant, false, fault, false, false);
-      EXPECT_EQ(one_after_another.find("vlhko") != std::string::npos, fault) << variant;
-      EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, fault, false, false))
-          << "variant " << variant << (fault ? ", with the bad cell" : "");
+    for (Stop stop : {Stop::None, Stop::BadCell, Stop::Routine}) {
+      const bool bad_cell = stop == Stop::BadCell, routine = stop == Stop::Routine;
+      const std::string one_after_another = SixZonesOfAVariant(variant, false, bad_cell, false, false, routine);
+      EXPECT_EQ(one_after_another.find("vlhko") != std::string::npos, bad_cell) << variant;
+      EXPECT_EQ(one_after_another.ends_with("topení selhalo"), routine) << variant;
+      EXPECT_TRUE(one_after_another == SixZonesOfAVariant(variant, true, bad_cell, false, false, routine))
+          << "variant " << variant << ", stop " << static_cast<int>(stop);
     }
 }
 
