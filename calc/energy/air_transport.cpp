@@ -22,13 +22,10 @@ constexpr int kDevices = 3;
 
 float FiniteOrZero(float x) { return std::isfinite(x) ? x : 0.0f; }
 
-// The zone keeps only the devices in use (named, with a share, a known kind), in record order: the
-// loaded device of record device d, or none.
-ZarizeniVZT* ZoneDevice(Zone& zone, const ZoneRecord& r, int d) {
-  if (!common::records::is_ventilation_device(r, static_cast<std::size_t>(d))) return nullptr;
-  int index = 0;
-  for (int k = 0; k < d; ++k) index += common::records::is_ventilation_device(r, static_cast<std::size_t>(k)) ? 1 : 0;
-  return index < zone.vent_PocetZarizeni ? &zone.vent_Zarizeni[static_cast<std::size_t>(index)] : nullptr;
+// The loaded device of record device d, or none.
+ZarizeniVZT* ZoneDevice(Zone& zone, const AirTransportNames& names, int d) {
+  const int index = names.zone_devices[static_cast<std::size_t>(d)];
+  return index >= 0 && index < zone.vent_PocetZarizeni ? &zone.vent_Zarizeni[static_cast<std::size_t>(index)] : nullptr;
 }
 
 // Slots of AirTransportNames::monthly_fan_powers after the devices'.
@@ -128,7 +125,7 @@ VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHo
     const AirDeviceFlows f = FlowsOfDevice(run, at, r, d, v);
     if (!((f.nominal_supply > 0 && f.supply > 0) || (f.nominal_exhaust > 0 && f.exhaust > 0))) continue;
     const FanPowers e = DeviceFanEnergy(run, at, r, names, d, f);
-    if (ZarizeniVZT* device = ZoneDevice(zone, r, d)) {
+    if (ZarizeniVZT* device = ZoneDevice(zone, names, d)) {
       device->akt_QF_fuel = e.supply + e.exhaust;
       AddHourToMonthly(device->QF_fuel, at.month, device->akt_QF_fuel);
     }
@@ -200,7 +197,7 @@ float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
     const float share = ZoneHourCells(run, at).AirDeviceShares(d).Inflow;
     const float energy = extra_flow / 3600 * share / 100 * power;
     total += energy;
-    BookToDevice(ZoneDevice(zone, r, d), u, at.month, energy);
+    BookToDevice(ZoneDevice(zone, names, d), u, at.month, energy);
   }
   return total;
 }
@@ -247,6 +244,10 @@ AirTransportNames AirTransportNamesOf(const ZoneRecord& record) {
   for (std::size_t d = 0; d < names.devices.size(); ++d) names.devices[d] = TrimmedText(record, "vent_Zarizeni.Nazev", d);
   names.warm_air_unit = TrimmedText(record, kWarmAirUnit.name);
   names.cold_air_unit = TrimmedText(record, kColdAirUnit.name);
+  // The zone keeps only the devices in use (named, with a share, a known kind), in record order.
+  int in_use = 0;
+  for (std::size_t d = 0; d < names.zone_devices.size(); ++d)
+    if (common::records::is_ventilation_device(record, d)) names.zone_devices[d] = in_use++;
   return names;
 }
 

@@ -43,6 +43,10 @@ inline constexpr float kReferencePartLoad = 0.7f;
 struct AirTransportNames {
   std::array<std::string, 3> devices;
   std::string warm_air_unit, cold_air_unit;
+  // For each record device the zone's device that stands for it (the zone keeps only the devices in use,
+  // in record order), -1 for a device not in use: the same for the pass, and telling it decodes the
+  // record's names.
+  std::array<int, 3> zone_devices{-1, -1, -1};
   // The equipment file's monthly fan powers of the devices, then of the warm-air and the cold-air unit,
   // looked up on first use: the run changes no name and no fan power there, and the zone-hours of the
   // pass would otherwise search the file for them every hour.
