@@ -56,23 +56,9 @@ void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, i
 }
 
 void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
-  if (at.day == 1 && at.hour == 1) [[unlikely]] {  // with the caption
-    int row = 0;
-    if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
-      SetResultCell(cells, row, column, value, run.decimal_separator);
-    return;
-  }
-  // Every other hour: the cell straight into the gathered writes or the table, as ZoneCellWriter would
-  // put it, without making one (the pass writes some fifteen cells of every zone-hour).
-  platform::csv::CsvTable* table = run.files.ZoneCsv.at(static_cast<std::size_t>(at.zone - 1)).get();
-  ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
-  if (gathered == nullptr && table == nullptr) return;
-  const int row = ResultBlockStart(at.variant) + HourOfYear(at.day, at.hour);
-  const float x = std::isfinite(value) ? value : 0.0f;
-  if (gathered != nullptr)
-    gathered->Fixed(row, column, x, 3, run.decimal_separator);
-  else
-    SetFixedCell(*table, row, column, x, 3, run.decimal_separator);
+  int row = 0;
+  if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
+    SetResultCell(cells, row, column, value, run.decimal_separator);
 }
 
 }  // namespace calc

@@ -21,9 +21,10 @@ namespace calc {
 
 class ZoneResultWrites {
  public:
-  // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline: the pass gathers every
-  // result cell of its zones here, on the thread that runs the hours one after another.
-  void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
+  // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline (always: the compiler
+  // kept it a call): the pass gathers every result cell of its zones here, on the thread that runs the
+  // hours one after another.
+  [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
     writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
   }
   // As table.set_cell(row, column, text), whose result the pass does not look at.
@@ -46,13 +47,14 @@ class ZoneResultWrites {
 };
 
 // Where a routine writes a zone's result cells: the gathered writes when given, else the table; neither
-// (a zone without a table) takes nothing. Inline: every result cell of the pass goes through it.
+// (a zone without a table) takes nothing. Inline (Fixed always: the compiler kept it a call): every
+// result cell of the pass goes through it.
 class ZoneCellWriter {
  public:
   ZoneCellWriter(platform::csv::CsvTable* table, ZoneResultWrites* gathered) : table_(table), gathered_(gathered) {}
 
   [[nodiscard]] bool writes() const { return table_ != nullptr || gathered_ != nullptr; }
-  void Fixed(int row, int column, float x, int decimals, char decimal_separator) const {
+  [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) const {
     if (gathered_ != nullptr)
       gathered_->Fixed(row, column, x, decimals, decimal_separator);
     else if (table_ != nullptr)
