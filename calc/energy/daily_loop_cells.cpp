@@ -51,7 +51,13 @@ inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZo
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                          const std::string& text) {
   int row = 0;
-  if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
+  const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row);
+  if (!cells.writes()) return;
+  // "0" (a use the zone does not have) as the number it reads, which the cell holds in the same text: a
+  // text takes the hour's result line out of its block of numbers, to be kept and saved as text.
+  if (text == "0")
+    cells.Whole(row, column, 0);
+  else
     cells.Text(row, column, text);
 }
 

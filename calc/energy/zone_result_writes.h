@@ -27,6 +27,10 @@ class ZoneResultWrites {
   [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
     writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
   }
+  // As SetWholeCell(table, row, column, number).
+  void Whole(int row, int column, std::uint32_t number) {
+    writes_.push_back({row, static_cast<int16_t>(column), kWhole, ',', 0, number});
+  }
   // As table.set_cell(row, column, text), whose result the pass does not look at.
   void Text(int row, int column, std::string_view text);
   // Writes everything gathered into the table in the order gathered, and forgets it.
@@ -34,10 +38,12 @@ class ZoneResultWrites {
   [[nodiscard]] bool empty() const { return writes_.empty(); }
 
  private:
+  static constexpr int8_t kText = -1;   // the text texts_[text]
+  static constexpr int8_t kWhole = -2;  // the whole number `text`
   struct Write {
     int row = 0;
     int16_t column = 0;
-    int8_t decimals = 0;  // -1: the text texts_[text]
+    int8_t decimals = 0;  // or kText, kWhole
     char decimal_separator = ',';
     float x = 0;
     uint32_t text = 0;
@@ -59,6 +65,12 @@ class ZoneCellWriter {
       gathered_->Fixed(row, column, x, decimals, decimal_separator);
     else if (table_ != nullptr)
       SetFixedCell(*table_, row, column, x, decimals, decimal_separator);
+  }
+  void Whole(int row, int column, std::uint32_t number) const {
+    if (gathered_ != nullptr)
+      gathered_->Whole(row, column, number);
+    else if (table_ != nullptr)
+      SetWholeCell(*table_, row, column, number);
   }
   void Text(int row, int column, std::string_view text) const {
     if (gathered_ != nullptr)
