@@ -25,12 +25,7 @@ void FixedCellLine::Add(const platform::csv::DecimalCell& cell) {
   cells_.push_back(cell);
 }
 
-void FixedCellLine::Fixed(int column, float x, int decimals, char decimal_separator) {
-  if (platform::csv::Decimal value; FixedDecimal(x, decimals, decimal_separator, value)) {
-    if (!Put(column, platform::csv::decimal_code(value), value.decimals > 0, decimal_separator))
-      Add({column, value, false});
-    return;
-  }
+void FixedCellLine::FixedAsText(int column, float x, int decimals, char decimal_separator) {
   Text(column, FixedText(x, decimals, decimal_separator));
 }
 
