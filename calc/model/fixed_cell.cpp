@@ -29,16 +29,6 @@ void FixedCellLine::FixedAsText(int column, float x, int decimals, char decimal_
   Text(column, FixedText(x, decimals, decimal_separator));
 }
 
-void FixedCellLine::Whole(int column, std::uint32_t number) {
-  const platform::csv::Decimal value{number, 0, false, '.'};
-  if (number > platform::csv::kMaxDecimalDigits || !Put(column, platform::csv::decimal_code(value), false, '.'))
-    Add({column, value, false});
-}
-
-void FixedCellLine::Empty(int column) {
-  if (!Put(column, platform::csv::kEmptyDecimalCode, false, '.')) Add({column, {}, true});
-}
-
 void FixedCellLine::Text(int column, std::string_view text) {
   Write();  // those before it first, so that the cells are set in the order given
   (void)table_.set_cell(row_, column, text);

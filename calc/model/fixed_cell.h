@@ -40,8 +40,14 @@ class FixedCellLine {
     }
     FixedAsText(column, x, decimals, decimal_separator);
   }
-  void Whole(int column, std::uint32_t number);
-  void Empty(int column);
+  void Whole(int column, std::uint32_t number) {
+    const platform::csv::Decimal value{number, 0, false, '.'};
+    if (number > platform::csv::kMaxDecimalDigits || !Put(column, platform::csv::decimal_code(value), false, '.'))
+      Add({column, value, false});
+  }
+  void Empty(int column) {
+    if (!Put(column, platform::csv::kEmptyDecimalCode, false, '.')) Add({column, {}, true});
+  }
   // As table.set_cell(row, column, text), in the order of the other cells.
   void Text(int column, std::string_view text);
   // Writes what was gathered (the destructor does it too).
