@@ -22,16 +22,13 @@ constexpr int kDevices = 3;
 
 float FiniteOrZero(float x) { return std::isfinite(x) ? x : 0.0f; }
 
-// The zone keeps only the devices in use (named, with a share, a known kind), in record order: the
-// loaded device of record device d, or none.
-ZarizeniVZT* ZoneDevice(Zone& zone, const ZoneRecord& r, int d) {
-  if (!common::records::is_ventilation_device(r, static_cast<std::size_t>(d))) return nullptr;
-  int index = 0;
-  for (int k = 0; k < d; ++k) index += common::records::is_ventilation_device(r, static_cast<std::size_t>(k)) ? 1 : 0;
-  return index < zone.vent_PocetZarizeni ? &zone.vent_Zarizeni[static_cast<std::size_t>(index)] : nullptr;
+// The loaded device of record device d, or none.
+ZarizeniVZT* ZoneDevice(Zone& zone, const AirTransportRecord& names, int d) {
+  const int index = names.zone_devices[static_cast<std::size_t>(d)];
+  return index >= 0 && index < zone.vent_PocetZarizeni ? &zone.vent_Zarizeni[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// Slots of AirTransportNames::monthly_fan_powers after the devices'.
+// Slots of AirTransportRecord::monthly_fan_powers after the devices'.
 constexpr std::size_t kWarmAirSlot = 3;
 constexpr std::size_t kColdAirSlot = 4;
 
@@ -39,7 +36,7 @@ constexpr std::size_t kColdAirSlot = 4;
 // file gives monthly values, else the entered one. Asked every hour, so it looks in the run's equipment
 // file held in memory (the run changes only the sources' outputs there, never a name or a fan power)
 // once per name of the pass.
-float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const AirTransportNames& names,
+float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const AirTransportRecord& names,
                       std::size_t slot, const std::string& name, float entered) {
   std::optional<VentilationSourceData>& data = names.monthly_fan_powers[slot];
   if (!data) {
@@ -51,7 +48,7 @@ float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, cons
 
 // Specific fan power of record device d [W/(m³/s)].
 float DeviceFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                     const AirTransportNames& names, int d) {
+                     const AirTransportRecord& names, int d) {
   if (at.variant != 1) return kReferenceFanPower;
   const auto i = static_cast<std::size_t>(d);
   return MonthlyFanPower(run, at, names, i, names.devices[i], r.f32("vent_Zarizeni.MernyPrikon", i));
@@ -87,7 +84,7 @@ AirDeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 
 // Fan energy of record device d in the hour [Wh]: supply fan, then exhaust fan.
 FanPowers DeviceFanEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                          const AirTransportNames& names, int d, const AirDeviceFlows& f) {
+                          const AirTransportRecord& names, int d, const AirDeviceFlows& f) {
   const auto i = static_cast<std::size_t>(d);
   const uint8_t kind = r.u8("vent_Zarizeni.Typ", i);
   FanPowers p = PowersByKind(kind, DeviceFanPower(run, at, r, names, d), at.variant);
@@ -117,7 +114,7 @@ struct VentilationHour {
 };
 
 VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                                  const AirTransportNames& names, Zone& zone) {
+                                  const AirTransportRecord& names, Zone& zone) {
   const int16_t kind = r.i16("TypVetrani");
   if (!(kind == 1 || (kind == 2 && r.f32("ProcentoPrirozVetrani") < 100))) return {};
   const ZoneVentilation v = ZoneHourCells(run, at).Ventilation();
@@ -128,7 +125,7 @@ VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHo
     const AirDeviceFlows f = FlowsOfDevice(run, at, r, d, v);
     if (!((f.nominal_supply > 0 && f.supply > 0) || (f.nominal_exhaust > 0 && f.exhaust > 0))) continue;
     const FanPowers e = DeviceFanEnergy(run, at, r, names, d, f);
-    if (ZarizeniVZT* device = ZoneDevice(zone, r, d)) {
+    if (ZarizeniVZT* device = ZoneDevice(zone, names, d)) {
       device->akt_QF_fuel = e.supply + e.exhaust;
       AddHourToMonthly(device->QF_fuel, at.month, device->akt_QF_fuel);
     }
@@ -159,7 +156,7 @@ constexpr AirUnitFields kColdAirUnit{"chl_TypSoustavy",     "chl_TypSoustavyVetr
 
 // Specific fan power of a warm-air or cold-air unit of `kind` [W/(m³/s)]; `own` is the evaluated
 // building or a unit of its own (not combined with the forced ventilation).
-float UnitFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, uint8_t kind, const AirTransportNames& names,
+float UnitFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, uint8_t kind, const AirTransportRecord& names,
                    std::size_t slot, const std::string& name, float entered, bool own) {
   const auto monthly = [&] { return MonthlyFanPower(run, at, names, slot, name, entered); };
   switch (kind) {
@@ -185,7 +182,7 @@ void BookToDevice(ZarizeniVZT* device, const AirUnitFields& u, int month, float 
 // The extra air of a unit combined with the forced ventilation, moved by the ventilation devices by their
 // inflow shares because the unit has no fan power of its own.
 float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                        const AirTransportNames& names, const AirUnitFields& u, float extra_flow) {
+                        const AirTransportRecord& names, const AirUnitFields& u, float extra_flow) {
   Zone& zone = run.rc.Zones.At(at.zone);
   float total = 0;
   for (int d = 0; d < kDevices; ++d) {
@@ -200,14 +197,14 @@ float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
     const float share = ZoneHourCells(run, at).AirDeviceShares(d).Inflow;
     const float energy = extra_flow / 3600 * share / 100 * power;
     total += energy;
-    BookToDevice(ZoneDevice(zone, r, d), u, at.month, energy);
+    BookToDevice(ZoneDevice(zone, names, d), u, at.month, energy);
   }
   return total;
 }
 
 // Energy of the warm-air or cold-air unit moving `unit_flow` [m³/h] in the hour [Wh].
 float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                       const AirTransportNames& names, const AirUnitFields& u, std::size_t slot,
+                       const AirTransportRecord& names, const AirUnitFields& u, std::size_t slot,
                        const std::string& name, float unit_flow) {
   if (r.u8(u.enabled) != 1 || name.empty()) return 0.0f;
   const bool combined = r.u8(u.combined) == 1;
@@ -242,30 +239,35 @@ float Book(float& hour_field, Monthly13& months, int month, float energy) {
 
 }  // namespace
 
-AirTransportNames AirTransportNamesOf(const ZoneRecord& record) {
-  AirTransportNames names;
+AirTransportRecord AirTransportRecordOf(const ZoneRecord& record) {
+  AirTransportRecord names;
   for (std::size_t d = 0; d < names.devices.size(); ++d) names.devices[d] = TrimmedText(record, "vent_Zarizeni.Nazev", d);
   names.warm_air_unit = TrimmedText(record, kWarmAirUnit.name);
   names.cold_air_unit = TrimmedText(record, kColdAirUnit.name);
+  // The zone keeps only the devices in use (named, with a share, a known kind), in record order.
+  int in_use = 0;
+  for (std::size_t d = 0; d < names.zone_devices.size(); ++d)
+    if (common::records::is_ventilation_device(record, d)) names.zone_devices[d] = in_use++;
+  names.auxiliary = AuxiliaryRecordOf(record);
   return names;
 }
 
 AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                 const ZoneRecord& record, float collector_heat,
                                                 float collector_auxiliary) {
-  return AirTransportAndAuxiliaryEnergy(run, at, record, AirTransportNamesOf(record), collector_heat,
+  return AirTransportAndAuxiliaryEnergy(run, at, record, AirTransportRecordOf(record), collector_heat,
                                         collector_auxiliary);
 }
 
 AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
-                                                const ZoneRecord& record, const AirTransportNames& names,
+                                                const ZoneRecord& record, const AirTransportRecord& names,
                                                 float collector_heat, float collector_auxiliary) {
   Zone& zone = run.rc.Zones.At(at.zone);
   ResetAirTransportHour(zone);
   const CollectorAuxiliary collector{collector_heat, collector_auxiliary};
-  float heating = HeatingAuxiliaryEnergy(run, at, record, collector);
-  float cooling = CoolingAuxiliaryEnergy(run, at, record, collector);
-  const float hot_water = FiniteOrZero(HotWaterAuxiliaryEnergy(run, at, record, collector));
+  float heating = HeatingAuxiliaryEnergy(run, at, names.auxiliary, collector);
+  float cooling = CoolingAuxiliaryEnergy(run, at, names.auxiliary, collector);
+  const float hot_water = FiniteOrZero(HotWaterAuxiliaryEnergy(run, at, names.auxiliary, collector));
   const VentilationHour ventilation = ForcedVentilation(run, at, record, names, zone);
 
   AirTransportCall out;
@@ -283,7 +285,7 @@ AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const D
   AddHourToMonthly(zone.QfuelF_chlaz, at.month, out.cold_air);
   heating = FiniteOrZero(heating) + out.warm_air;
   cooling = FiniteOrZero(cooling) + out.cold_air;
-  const float humidity = FiniteOrZero(HumidityAuxiliaryEnergy(zone, record));
+  const float humidity = FiniteOrZero(HumidityAuxiliaryEnergy(zone, names.auxiliary));
 
   out.auxiliary += Book(zone.akt_QfuelAuxH, zone.QfuelAuxH, at.month, heating);
   out.auxiliary += Book(zone.akt_QfuelAuxC, zone.QfuelAuxC, at.month, cooling);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/daily_loop.h"
 #include "calc/model/input_file_checks.h"
 
@@ -37,20 +38,26 @@ inline constexpr float kReferencePartLoad = 0.7f;
                                                               const ZoneRecord& record, float collector_heat,
                                                               float collector_auxiliary);
 
-// The record's names the hour asks for, trimmed: the three forced-ventilation devices and the units of
-// warm-air heating and cold-air cooling. The same for every hour of a pass, so a pass reads them once
-// and hands them to the overload below (decoding them took a noticeable share of the hour).
-struct AirTransportNames {
+// What the hour asks of the zone record: the names, trimmed, of the three forced-ventilation devices and
+// of the units of warm-air heating and cold-air cooling, and the auxiliaries' fields. The same for every
+// hour of a pass, so a pass reads them once and hands them to the overload below (decoding them took a
+// noticeable share of the hour).
+struct AirTransportRecord {
   std::array<std::string, 3> devices;
   std::string warm_air_unit, cold_air_unit;
+  // For each record device the zone's device that stands for it (the zone keeps only the devices in use,
+  // in record order), -1 for a device not in use: the same for the pass, and telling it decodes the
+  // record's names.
+  std::array<int, 3> zone_devices{-1, -1, -1};
   // The equipment file's monthly fan powers of the devices, then of the warm-air and the cold-air unit,
   // looked up on first use: the run changes no name and no fan power there, and the zone-hours of the
   // pass would otherwise search the file for them every hour.
   mutable std::array<std::optional<VentilationSourceData>, 5> monthly_fan_powers;
+  AuxiliaryRecord auxiliary;
 };
-[[nodiscard]] AirTransportNames AirTransportNamesOf(const ZoneRecord& record);
+[[nodiscard]] AirTransportRecord AirTransportRecordOf(const ZoneRecord& record);
 [[nodiscard]] AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
-                                                              const ZoneRecord& record, const AirTransportNames& names,
+                                                              const ZoneRecord& record, const AirTransportRecord& names,
                                                               float collector_heat, float collector_auxiliary);
 
 }  // namespace calc

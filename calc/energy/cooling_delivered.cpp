@@ -130,7 +130,7 @@ float AirCoolingExtra(RunContext& rc, Zone& z, const CoolingHourInputs& in) {
 void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourOutputs& outputs) {
   for (int k = 0; k < z.chl_PocetZdroju && k < 9; ++k) {
     ZdrojChlazeni& src = z.chl_Zdroj[k];
-    const std::string name = TrimmedName(src.Nazev);
+    const std::string_view name = TrimmedNameView(src.Nazev);
     for (const HeatingTank& tank : in.tanks) {
       const float gain = tank.factor1 * tank.factor2 / 24.0f;
       if (tank.by_hourly_shares) {
@@ -155,7 +155,7 @@ void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourO
 
 void PercentageMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, int s,
                     const CoolingHourInputs& in, SourceHourOutputs& outputs) {
-  const std::string name = TrimmedName(src.Nazev);
+  const std::string_view name = TrimmedNameView(src.Nazev);
   const float p_read = in.source_share[sys.n][s];
   float p = p_read;
   float q = p / 100.0f * sys.qin;
@@ -181,7 +181,7 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, i
                  SourceHourOutputs& outputs) {
   const bool main = s == 0;
   if (!main && (sys.remainder <= 0 || sys.qin <= 0)) return;
-  const std::string name = TrimmedName(src.Nazev);
+  const std::string_view name = TrimmedNameView(src.Nazev);
   float p = main ? 100.0f : sys.remainder * 100.0f / sys.qin;
   float q = p / 100.0f * sys.qin;
   const float delta = OutsideLoss(src, in, q);

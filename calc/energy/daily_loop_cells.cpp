@@ -1,9 +1,5 @@
 #include "calc/energy/daily_loop_cells.h"
 
-#include <cmath>
-
-#include "calc/hourly/need_nearby.h"
-
 namespace calc {
 
 bool SharesPvStorage(const Zone& zone) {
@@ -30,12 +26,6 @@ ClimateHour ClimateOfHour(const DeliveredEnergyRun& run, int day, int hour) {
   return GetClimateHour(run.files, day, hour);
 }
 
-int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
-
-void SetResultCell(const ZoneCellWriter& cells, int row, int column, float value, char decimal_separator) {
-  cells.Fixed(row, column, std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
-}
-
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator) {
   SetResultCell(ZoneCellWriter(&table, nullptr), row, column, value, decimal_separator);
 }
@@ -43,13 +33,15 @@ void SetResultCell(platform::csv::CsvTable& table, int row, int column, float va
 namespace {
 
 // Where the zone's cells go, with the caption written on day 1, hour 1, and the zone-hour's row; a
-// writer of nothing for a zone that is not included (only included zones have a table).
-ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                               int& row) {
+// writer of nothing for a zone that is not included (only included zones have a table). Inline, as
+// everything it calls: the pass writes some fifteen cells of every zone-hour through it.
+inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column,
+                                      const char* caption, int& row) {
   const ZoneCellWriter cells = ZoneCellsOf(run, at.zone);
   if (!cells.writes()) return cells;
   const int block = ResultBlockStart(at.variant);
-  if (at.day == 1 && at.hour == 1 && caption != nullptr) cells.Text(block, column, caption);
+  if (at.day == 1 && at.hour == 1 && caption != nullptr) [[unlikely]]
+    cells.Text(block, column, caption);
   row = block + HourOfYear(at.day, at.hour);
   return cells;
 }
@@ -59,7 +51,13 @@ ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour&
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                          const std::string& text) {
   int row = 0;
-  if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
+  const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row);
+  if (!cells.writes()) return;
+  // "0" (a use the zone does not have) as the number it reads, which the cell holds in the same text: a
+  // text takes the hour's result line out of its block of numbers, to be kept and saved as text.
+  if (text == "0")
+    cells.Whole(row, column, 0);
+  else
     cells.Text(row, column, text);
 }
 

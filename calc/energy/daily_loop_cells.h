@@ -4,6 +4,7 @@
 // separator in the variant's result block, the caption into the block's caption row on day 1, hour 1.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "calc/energy/hot_water_need.h"
 #include "calc/energy/solar_plane_hour.h"
 #include "calc/energy/zone_result_writes.h"
+#include "calc/hourly/need_nearby.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/pv_system_record.h"
 #include "calc/model/hourly_file_access.h"
@@ -110,11 +112,14 @@ struct DeliveredZoneHour {
 };
 
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
-[[nodiscard]] int ResultBlockStart(int variant);
+[[nodiscard]] inline int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
 
 // Writes a number into a result cell as the result cells hold it; a value that is not finite as 0.
+// Inline: every result cell of the pass goes through it.
+inline void SetResultCell(const ZoneCellWriter& cells, int row, int column, float value, char decimal_separator) {
+  cells.Fixed(row, column, std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
+}
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator);
-void SetResultCell(const ZoneCellWriter& cells, int row, int column, float value, char decimal_separator);
 
 // The zone's gathered writes, nullptr when the zone writes straight away.
 [[nodiscard]] inline ZoneResultWrites* GatheredWritesOf(DeliveredEnergyRun& run, int zone) {

@@ -95,14 +95,14 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   const auto count = static_cast<std::size_t>(std::max(0, highest));
   heating_.assign(count, std::nullopt);
   cooling_.assign(count, std::nullopt);
-  air_names_.assign(count, std::nullopt);
+  air_records_.assign(count, std::nullopt);
   zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     if (zones[i] < 1) continue;
     const auto index = static_cast<std::size_t>(zones[i] - 1);
     heating_[index] = HeatingInputsOfRecord(run, zones[i], records[i]);
     cooling_[index] = CoolingInputsOfRecord(run, zones[i], records[i]);
-    air_names_[index] = AirTransportNamesOf(records[i]);
+    air_records_[index] = AirTransportRecordOf(records[i]);
   }
 }
 
@@ -203,7 +203,7 @@ EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const Deliv
 
 AirTransportCall PerUseRoutines::AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                               const ZoneRecord& record, float useful, float auxiliary) {
-  if (const AirTransportNames* held = HeldForZone(air_names_, at.zone))
+  if (const AirTransportRecord* held = HeldForZone(air_records_, at.zone))
     return AirTransportAndAuxiliaryEnergy(run, at, record, *held, useful, auxiliary);
   return AirTransportAndAuxiliaryEnergy(run, at, record, useful, auxiliary);
 }

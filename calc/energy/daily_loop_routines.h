@@ -54,7 +54,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   // By zone index (zone - 1).
   std::vector<std::optional<HeatingHourInputs>> heating_;
   std::vector<std::optional<CoolingHourInputs>> cooling_;
-  std::vector<std::optional<AirTransportNames>> air_names_;  // the same for the names air transport asks for
+  std::vector<std::optional<AirTransportRecord>> air_records_;  // the same for what air transport asks of the record
   std::vector<int> zones_;  // the pass's included zones (BeginPass)
   // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
   std::vector<float> export_delivered_;

@@ -142,7 +142,7 @@ float WarmAirExtraHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in) {
 void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHourOutputs& outputs) {
   for (int k = 0; k < z.vyt_PocetZdroju && k < 9; ++k) {
     ZdrojVytapeni& src = z.vyt_Zdroj[k];
-    const std::string name = TrimmedName(src.Nazev);
+    const std::string_view name = TrimmedNameView(src.Nazev);
     for (const HeatingTank& tank : in.tanks) {
       const float loss = tank.factor1 * tank.factor2 / 24.0f;
       if (tank.by_hourly_shares) {
@@ -169,7 +169,7 @@ void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHour
 // One system's distribution state while its slots are walked.
 void PercentageMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, int s,
                     const HeatingHourInputs& in, SourceHourOutputs& outputs) {
-  const std::string name = TrimmedName(src.Nazev);
+  const std::string_view name = TrimmedNameView(src.Nazev);
   const float p_read = in.source_share[sys.n][s];
   float p = p_read;
   float q = p / 100.0f * sys.qin;
@@ -198,7 +198,7 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, i
                  SourceHourOutputs& outputs) {
   const bool main = s == 0;
   if (!main && (sys.remainder <= 0 || sys.qin <= 0)) return;
-  const std::string name = TrimmedName(src.Nazev);
+  const std::string_view name = TrimmedNameView(src.Nazev);
   float p = main ? 100.0f : sys.remainder * 100.0f / sys.qin;
   float q = p / 100.0f * sys.qin;
   const float delta = OutsideLoss(src, in, q);

@@ -63,7 +63,7 @@ void ForEachSlotSource(const In& in, int n, Source* sources, int count, Visit vi
 
 // Share w [%] of the zone's supply that the source `name` (trimmed) gives by the hour's shares.
 template <class In>
-[[nodiscard]] float HourlySourceShare(const In& in, const std::string& name) {
+[[nodiscard]] float HourlySourceShare(const In& in, std::string_view name) {
   float w = 0;
   for (int n = 0; n < in.systems; ++n) {
     if (in.system_share[n] <= 0) continue;
@@ -96,13 +96,13 @@ struct OutputDraw {
 // When the source has an output given (above kNoOutputThreshold): a demand of at least that output
 // takes all of it (left: 0, short), a smaller one lowers it. No record or no output given: the demand
 // is delivered in full and nothing changes.
-[[nodiscard]] OutputDraw DrawOutput(SourceHourOutputs& outputs, OutputKind kind, const std::string& name,
+[[nodiscard]] OutputDraw DrawOutput(SourceHourOutputs& outputs, OutputKind kind, std::string_view name,
                                     float demand);
 
 // The output left of a source of main-and-auxiliary sharing; `found` tells whether the equipment file
 // has its record. No equipment file, or none of its records, and a record without an output given, stop
 // the run (FatalError) with the Czech message of the supply.
 [[nodiscard]] float RequiredOutput(const RunContext& rc, const SourceHourOutputs& outputs, OutputKind kind,
-                                   const std::string& name, bool& found);
+                                   std::string_view name, bool& found);
 
 }  // namespace calc

@@ -5,7 +5,7 @@ namespace calc {
 
 void ZoneResultWrites::Text(int row, int column, std::string_view text) {
   texts_.emplace_back(text);
-  writes_.push_back({row, static_cast<int16_t>(column), -1, ',', 0, static_cast<uint32_t>(texts_.size() - 1)});
+  writes_.push_back({row, static_cast<int16_t>(column), kText, ',', 0, static_cast<uint32_t>(texts_.size() - 1)});
 }
 
 void ZoneResultWrites::ApplyTo(platform::csv::CsvTable& table) {
@@ -15,8 +15,10 @@ void ZoneResultWrites::ApplyTo(platform::csv::CsvTable& table) {
     FixedCellLine line(table, row);
     for (; first < writes_.size() && writes_[first].row == row; ++first) {
       const Write& w = writes_[first];
-      if (w.decimals < 0)
+      if (w.decimals == kText)
         line.Text(w.column, texts_[w.text]);
+      else if (w.decimals == kWhole)
+        line.Whole(w.column, w.text);
       else
         line.Fixed(w.column, w.x, w.decimals, w.decimal_separator);
     }

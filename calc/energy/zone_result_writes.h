@@ -21,10 +21,15 @@ namespace calc {
 
 class ZoneResultWrites {
  public:
-  // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline: the pass gathers every
-  // result cell of its zones here, on the thread that runs the hours one after another.
-  void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
+  // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline (always: the compiler
+  // kept it a call): the pass gathers every result cell of its zones here, on the thread that runs the
+  // hours one after another.
+  [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
     writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
+  }
+  // As SetWholeCell(table, row, column, number).
+  void Whole(int row, int column, std::uint32_t number) {
+    writes_.push_back({row, static_cast<int16_t>(column), kWhole, ',', 0, number});
   }
   // As table.set_cell(row, column, text), whose result the pass does not look at.
   void Text(int row, int column, std::string_view text);
@@ -33,10 +38,12 @@ class ZoneResultWrites {
   [[nodiscard]] bool empty() const { return writes_.empty(); }
 
  private:
+  static constexpr int8_t kText = -1;   // the text texts_[text]
+  static constexpr int8_t kWhole = -2;  // the whole number `text`
   struct Write {
     int row = 0;
     int16_t column = 0;
-    int8_t decimals = 0;  // -1: the text texts_[text]
+    int8_t decimals = 0;  // or kText, kWhole
     char decimal_separator = ',';
     float x = 0;
     uint32_t text = 0;
@@ -46,17 +53,24 @@ class ZoneResultWrites {
 };
 
 // Where a routine writes a zone's result cells: the gathered writes when given, else the table; neither
-// (a zone without a table) takes nothing. Inline: every result cell of the pass goes through it.
+// (a zone without a table) takes nothing. Inline (Fixed always: the compiler kept it a call): every
+// result cell of the pass goes through it.
 class ZoneCellWriter {
  public:
   ZoneCellWriter(platform::csv::CsvTable* table, ZoneResultWrites* gathered) : table_(table), gathered_(gathered) {}
 
   [[nodiscard]] bool writes() const { return table_ != nullptr || gathered_ != nullptr; }
-  void Fixed(int row, int column, float x, int decimals, char decimal_separator) const {
+  [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) const {
     if (gathered_ != nullptr)
       gathered_->Fixed(row, column, x, decimals, decimal_separator);
     else if (table_ != nullptr)
       SetFixedCell(*table_, row, column, x, decimals, decimal_separator);
+  }
+  void Whole(int row, int column, std::uint32_t number) const {
+    if (gathered_ != nullptr)
+      gathered_->Whole(row, column, number);
+    else if (table_ != nullptr)
+      SetWholeCell(*table_, row, column, number);
   }
   void Text(int row, int column, std::string_view text) const {
     if (gathered_ != nullptr)

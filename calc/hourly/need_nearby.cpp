@@ -103,15 +103,6 @@ std::optional<DayNearby> NearbyOfDay(const HourlyFiles& f, int zone, int column,
 
 }  // namespace
 
-int ResultBlockStartOfVariant(uint8_t variant) {
-  switch (variant) {
-    case 1: return kEvaluatedBlockStart;
-    case 2: return kReferenceBlockStart;
-    case 3: return kSecondReferenceBlockStart;
-    default: return 0;
-  }
-}
-
 bool HeatingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour) {
   const int block = ResultBlockStartOfVariant(variant);
   return NeedNearby(f, zone, 11, day, hour, block);

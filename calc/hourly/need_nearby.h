@@ -13,8 +13,16 @@
 
 namespace calc {
 
-// Start row of the result block of variant 1, 2 or 3; 0 for any other value.
-[[nodiscard]] int ResultBlockStartOfVariant(uint8_t variant);
+// Start row of the result block of variant 1, 2 or 3; 0 for any other value. Inline: every result
+// cell of the delivered-energy pass asks for it.
+[[nodiscard]] inline int ResultBlockStartOfVariant(uint8_t variant) {
+  switch (variant) {
+    case 1: return kEvaluatedBlockStart;
+    case 2: return kReferenceBlockStart;
+    case 3: return kSecondReferenceBlockStart;
+    default: return 0;
+  }
+}
 
 [[nodiscard]] bool HeatingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour);
 [[nodiscard]] bool CoolingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour);

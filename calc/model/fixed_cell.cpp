@@ -25,23 +25,8 @@ void FixedCellLine::Add(const platform::csv::DecimalCell& cell) {
   cells_.push_back(cell);
 }
 
-void FixedCellLine::Fixed(int column, float x, int decimals, char decimal_separator) {
-  if (platform::csv::Decimal value; FixedDecimal(x, decimals, decimal_separator, value)) {
-    if (!Put(column, platform::csv::decimal_code(value), value.decimals > 0, decimal_separator))
-      Add({column, value, false});
-    return;
-  }
+void FixedCellLine::FixedAsText(int column, float x, int decimals, char decimal_separator) {
   Text(column, FixedText(x, decimals, decimal_separator));
-}
-
-void FixedCellLine::Whole(int column, std::uint32_t number) {
-  const platform::csv::Decimal value{number, 0, false, '.'};
-  if (number > platform::csv::kMaxDecimalDigits || !Put(column, platform::csv::decimal_code(value), false, '.'))
-    Add({column, value, false});
-}
-
-void FixedCellLine::Empty(int column) {
-  if (!Put(column, platform::csv::kEmptyDecimalCode, false, '.')) Add({column, {}, true});
 }
 
 void FixedCellLine::Text(int column, std::string_view text) {

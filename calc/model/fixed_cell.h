@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/model/protocol_texts.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
@@ -30,9 +31,23 @@ class FixedCellLine {
   FixedCellLine& operator=(const FixedCellLine&) = delete;
   ~FixedCellLine() { Write(); }
 
-  void Fixed(int column, float x, int decimals, char decimal_separator);
-  void Whole(int column, std::uint32_t number);
-  void Empty(int column);
+  // Inline: every number of the result lines passes here (some ten million a run).
+  void Fixed(int column, float x, int decimals, char decimal_separator) {
+    if (platform::csv::Decimal value; FixedDecimal(x, decimals, decimal_separator, value)) {
+      if (!Put(column, platform::csv::decimal_code(value), value.decimals > 0, decimal_separator))
+        Add({column, value, false});
+      return;
+    }
+    FixedAsText(column, x, decimals, decimal_separator);
+  }
+  void Whole(int column, std::uint32_t number) {
+    const platform::csv::Decimal value{number, 0, false, '.'};
+    if (number > platform::csv::kMaxDecimalDigits || !Put(column, platform::csv::decimal_code(value), false, '.'))
+      Add({column, value, false});
+  }
+  void Empty(int column) {
+    if (!Put(column, platform::csv::kEmptyDecimalCode, false, '.')) Add({column, {}, true});
+  }
   // As table.set_cell(row, column, text), in the order of the other cells.
   void Text(int column, std::string_view text);
   // Writes what was gathered (the destructor does it too).
@@ -42,6 +57,8 @@ class FixedCellLine {
   static constexpr std::size_t kGatheredCells = 32;  // handed to the table this many at a time
 
   void Add(const platform::csv::DecimalCell& cell);
+  // A number only its text can hold, as SetFixedCell writes it.
+  void FixedAsText(int column, float x, int decimals, char decimal_separator);
   // Puts the code into the line's room; false (nothing done) where the room does not take it (or cells
   // are gathered already, which must reach the table first). Inline: every cell of a result line passes.
   bool Put(int column, std::uint32_t code, bool with_decimals, char decimal_separator) {

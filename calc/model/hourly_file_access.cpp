@@ -113,7 +113,6 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   return table;
 }
 
-int HourOfYear(int day, int hour) { return day >= 1 ? 24 * (day - 1) + hour : 24 * (day + 364) + hour; }
 int ClimateRow(int n) { return n == kHoursOfYear ? 0 : n; }
 int ZoneInputRow(int n) { return n == kHoursOfYear ? 0 : n - 1; }
 int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfYear ? 1 : n); }

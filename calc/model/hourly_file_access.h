@@ -76,8 +76,10 @@ inline constexpr int kBuildingLineCells = 32;
 [[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path,
                                                                      HourNumbers& numbers);
 
-// Hour n (1..8760) of the year of day and hour.
-[[nodiscard]] int HourOfYear(int day, int hour);
+// Hour n (1..8760) of the year of day and hour. Inline: every result cell of the passes asks for it.
+[[nodiscard]] inline int HourOfYear(int day, int hour) {
+  return day >= 1 ? 24 * (day - 1) + hour : 24 * (day + 364) + hour;
+}
 // Data rows of hour n = 1..8760 by file (hour 8760 replaced as described above).
 [[nodiscard]] int ClimateRow(int n);
 [[nodiscard]] int ZoneInputRow(int n);
