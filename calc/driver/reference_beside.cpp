@@ -164,6 +164,14 @@ void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, Driver
   state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state_.MainProgressValue - progress_at_mark_);
 }
 
+std::jthread ReferenceBeside::Dismiss(std::unique_ptr<ReferenceBeside> beside) {
+  try {
+    return std::jthread([gone = std::move(beside)]() mutable { gone.reset(); });
+  } catch (const std::system_error&) {
+    return {};  // no thread for it: `beside` went with the lambda that was never run
+  }
+}
+
 // What the second run appended to its protocol from the mark on (the unheated spaces' section) goes to
 // the run's protocol, which holds the same lines up to there.
 void ReferenceBeside::AppendProtocol(RunContext& rc) const {

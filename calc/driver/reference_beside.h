@@ -67,6 +67,11 @@ class ReferenceBeside {
   // warnings from the mark on, rethrows its fault, or takes over what it made from the mark on.
   void TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state);
 
+  // Once taken over, what is left of the second run (its context with its set of hourly tables, its
+  // folder) goes on a thread of its own, beside the run's next steps, which need none of it; the run's
+  // step ends with the returned thread, which it joins. In place when no thread can be had.
+  [[nodiscard]] static std::jthread Dismiss(std::unique_ptr<ReferenceBeside> beside);
+
  private:
   explicit ReferenceBeside(RunContext& rc);
   // The second run's copy of the task, its context and stages; false when they cannot be made.
