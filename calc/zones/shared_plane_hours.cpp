@@ -9,9 +9,6 @@
 namespace calc {
 namespace {
 
-constexpr int kPlaneDaySlots = 31;
-constexpr int kPlaneHourSlots = 24;
-constexpr std::size_t kPlaneSlots = static_cast<std::size_t>(12 * kPlaneDaySlots * kPlaneHourSlots);
 constexpr std::uint32_t kSharedPlanes = 8;  // a building's handful of orientations and tilts
 
 // A plane's entry is written by the one thread that reserved it and read once it is ready.
@@ -32,18 +29,12 @@ struct SharedHour {
 };
 
 struct PlaneYear {
-  explicit PlaneYear(const SolarTaskKey& k) : key(k), hours(kPlaneSlots) {}
+  explicit PlaneYear(const SolarTaskKey& k) : key(k), hours(kYearHourSlots) {}
   const SolarTaskKey key;
   std::vector<SharedHour> hours;
 };
 
 }  // namespace
-
-std::optional<std::size_t> SharedHourSlot(int month, int day, int hour) {
-  if (month < 1 || month > 12 || day < 1 || day > kPlaneDaySlots || hour < 1 || hour > kPlaneHourSlots)
-    return std::nullopt;
-  return static_cast<std::size_t>(((month - 1) * kPlaneDaySlots + (day - 1)) * kPlaneHourSlots + (hour - 1));
-}
 
 std::optional<common::solar::SurfaceHourIrradiance> SharedPlaneIrradiance(const SolarTaskKey& task,
                                                                           const SharedHourKey& hour,

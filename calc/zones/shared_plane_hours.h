@@ -18,14 +18,11 @@ namespace calc {
 // The site (latitude, longitude, time zone), the ground reflectance and the solar constant, as bits.
 using SolarTaskKey = std::array<std::uint32_t, 5>;
 
-// An hour of the year: month 1..12, day 1..31, hour 1..24, and its global horizontal irradiance.
+// An hour of the year and its global horizontal irradiance.
 struct SharedHourKey {
-  std::size_t slot = 0;  // of the month, day and hour
+  std::size_t slot = 0;  // YearHourSlot of the month, day and hour (calc/zones/shared_year.h)
   std::uint32_t globalHorizontal = 0;
 };
-
-// The slot of month 1..12, day 1..31, hour 1..24; nullopt for anything else (not shared).
-[[nodiscard]] std::optional<std::size_t> SharedHourSlot(int month, int day, int hour);
 
 // What a thread published for the plane in that hour, if any.
 [[nodiscard]] std::optional<common::solar::SurfaceHourIrradiance> SharedPlaneIrradiance(

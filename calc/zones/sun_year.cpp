@@ -15,9 +15,6 @@ namespace {
 
 namespace solar = common::solar;
 
-constexpr int kSunDaySlots = 31;
-constexpr int kSunHourSlots = 24;
-constexpr std::size_t kSunSlots = static_cast<std::size_t>(12 * kSunDaySlots * kSunHourSlots);
 constexpr int kSunDaysOfYear = 365;
 
 using SunSiteKey = std::array<std::uint32_t, 3>;  // compared as bits: equal inputs give the same sun
@@ -33,20 +30,15 @@ enum SunSlotState : std::uint8_t { kSunEmpty, kSunWriting, kSunPublished };
 struct SunYear {
   explicit SunYear(const SunSiteKey& k) : key(k) {}
   const SunSiteKey key;
-  std::array<std::atomic<std::uint8_t>, kSunSlots> state{};
-  std::array<solar::SunPosition, kSunSlots> suns{};
+  std::array<std::atomic<std::uint8_t>, kYearHourSlots> state{};
+  std::array<solar::SunPosition, kYearHourSlots> suns{};
 };
-
-std::size_t SunSlotOf(int month, int day, int hour) {
-  if (month < 1 || month > 12 || day < 1 || day > kSunDaySlots || hour < 1 || hour > kSunHourSlots) return kSunSlots;
-  return static_cast<std::size_t>(((month - 1) * kSunDaySlots + (day - 1)) * kSunHourSlots + (hour - 1));
-}
 
 }  // namespace
 
 solar::SunPosition SunOfYearHour(const solar::Site& site, int month, int day, int hour) {
-  const std::size_t slot = SunSlotOf(month, day, hour);
-  if (slot >= kSunSlots) return solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
+  const std::size_t slot = YearHourSlot(month, day, hour);
+  if (slot >= kYearHourSlots) return solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
   SunYear& year = SharedYearAt<SunYear>(SunKeyOf(site));
   std::atomic<std::uint8_t>& state = year.state[slot];
   if (state.load(std::memory_order_acquire) == kSunPublished) return year.suns[slot];
@@ -64,7 +56,7 @@ void WorkOutSunYear(const solar::Site& site) {
   for (int day = 1; day <= kSunDaysOfYear; ++day) {
     const auto date = DayToMonth(day);
     if (!date) continue;
-    for (int hour = 1; hour <= kSunHourSlots; ++hour) (void)SunOfYearHour(site, date->month, date->day_of_month, hour);
+    for (int hour = 1; hour <= 24; ++hour) (void)SunOfYearHour(site, date->month, date->day_of_month, hour);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/zones/shared_year.h"
 #include "calc/zones/sun_year.h"
 
 namespace calc {
@@ -27,9 +28,7 @@ std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 // hour of very many orientations keeps only the first few, so a search never costs more than the chain.
 constexpr std::size_t kMostPlanesKept = 32;
 constexpr std::size_t kPlanesRoom = 8;
-constexpr int kDaySlots = 31;
-constexpr int kHourSlots = 24;
-constexpr std::size_t kIrradianceSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
+constexpr std::size_t kIrradianceSlots = kYearHourSlots;
 
 // What is equal for every call of one task: the site, the ground reflectance and the solar constant.
 using TaskKey = SolarTaskKey;
@@ -72,19 +71,13 @@ namespace {
 
 struct RememberedYear {
   TaskKey task{};
-  std::vector<RememberedIrradianceHour> hours;  // by HourSlot
+  std::vector<RememberedIrradianceHour> hours;  // by YearHourSlot
 };
-
-// The slot of month 1..12, day 1..31, hour 1..24; kIrradianceSlots for anything else (not remembered).
-std::size_t HourSlot(int month, int day, int hour) {
-  if (month < 1 || month > 12 || day < 1 || day > kDaySlots || hour < 1 || hour > kHourSlots) return kIrradianceSlots;
-  return static_cast<std::size_t>(((month - 1) * kDaySlots + (day - 1)) * kHourSlots + (hour - 1));
-}
 
 // The remembered hour under this global irradiance, emptied of another task's or climate's answers;
 // nullptr when the hour cannot be remembered.
 RememberedIrradianceHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
-  const std::size_t slot = HourSlot(month, day, hour);
+  const std::size_t slot = YearHourSlot(month, day, hour);
   if (slot >= kIrradianceSlots) return nullptr;
   thread_local RememberedYear year;
   if (year.hours.empty() || year.task != task) {
@@ -140,7 +133,8 @@ HourIrradiance::HourIrradiance(const RunContext& rc, int month, int day, int hou
   task_ = {Bits(site_.latitude), Bits(site_.longitude), Bits(site_.time_zone), Bits(reflectance_),
            static_cast<std::uint32_t>(split_constant_)};
   kept_ = RememberedHourOf(task_, month, day, hour, global_horizontal);
-  if (const auto slot = SharedHourSlot(month, day, hour)) shared_ = SharedHourKey{*slot, Bits(global_horizontal)};
+  if (const std::size_t slot = YearHourSlot(month, day, hour); slot < kYearHourSlots)
+    shared_ = SharedHourKey{slot, Bits(global_horizontal)};
 }
 
 common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimuth) {
