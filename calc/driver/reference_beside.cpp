@@ -120,6 +120,9 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
   if (!staged || stop_) return;
   try {
     sequence(*context_, *stages_, state_, [this] { Mark(); });
+    // Read here, while the run may still calculate its evaluated building: its take-over then only
+    // writes what changed.
+    if (marked_) ReadWhatIsTakenOver();
   } catch (...) {
     fault_ = std::current_exception();
   }
@@ -164,36 +167,60 @@ void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, Driver
   state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state_.MainProgressValue - progress_at_mark_);
 }
 
-// What the second run appended to its protocol from the mark on (the unheated spaces' section) goes to
-// the run's protocol, which holds the same lines up to there.
-void ReferenceBeside::AppendProtocol(RunContext& rc) const {
+std::jthread ReferenceBeside::Dismiss(std::unique_ptr<ReferenceBeside> beside) {
+  try {
+    return std::jthread([gone = std::move(beside)]() mutable { gone.reset(); });
+  } catch (const std::system_error&) {
+    return {};  // no thread for it: `beside` went with the lambda that was never run
+  }
+}
+
+void ReferenceBeside::ReadWhatIsTakenOver() {
+  ReadProtocolTail();
+  ReadRecordChanges();
+}
+
+// What the second run appended to its protocol from the mark on (the unheated spaces' section), which
+// goes to the run's protocol, which holds the same lines up to there.
+void ReferenceBeside::ReadProtocolTail() {
   const std::string& path = context_->ProtocolFileName;
   if (path.empty()) return;
-  const auto bytes = common::ReadFileBytes(path + kWorkingFileSuffix, protocol_at_mark_);
+  auto bytes = common::ReadFileBytes(path + kWorkingFileSuffix, protocol_at_mark_);
   if (!bytes) ErrorHalt(DiskErrorMessage(path));
-  if (bytes->empty()) return;
-  rc.protocolOut.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  protocol_tail_ = std::move(*bytes);
+}
+
+void ReferenceBeside::AppendProtocol(RunContext& rc) const {
+  if (protocol_tail_.empty()) return;
+  rc.protocolOut.write(protocol_tail_.data(), static_cast<std::streamsize>(protocol_tail_.size()));
   rc.protocolOut.flush();
   if (!rc.protocolOut) ErrorHalt(DiskErrorMessage(rc.ProtocolFileName));
 }
 
-// The record files the reference variant wrote, made or removed in the second run's folder, written,
-// made or removed alike in the run's folder.
-void ReferenceBeside::TakeOverRecordFiles(const RunContext& rc) const {
-  const fs::path folder = fs::path(rc.options.TaskPrefix).parent_path();
+// The record files the reference variant wrote or made in the second run's folder since the mark, and
+// those it removed.
+void ReferenceBeside::ReadRecordChanges() {
   auto left = records_at_mark_;
   for (const fs::path& file : StagedRecordFiles(context_->options.TaskPrefix)) {
-    const std::string name = file.filename().string();
-    const auto bytes = common::ReadFileBytes(file);
+    std::string name = file.filename().string();
+    auto bytes = common::ReadFileBytes(file);
     if (!bytes) ErrorHalt(DiskErrorMessage(file));
     const auto before = left.find(name);
     std::error_code ec;
     const bool unchanged = before != left.end() && before->second.bytes == *bytes &&
                            fs::last_write_time(file, ec) == before->second.time && !ec;
     if (before != left.end()) left.erase(before);
-    if (!unchanged) ReplaceFile(folder / name, *bytes);
+    if (!unchanged) records_written_.push_back({std::move(name), std::move(*bytes)});
   }
-  for (const auto& [name, bytes] : left) {
+  for (const auto& [name, bytes] : left) records_removed_.push_back(name);
+}
+
+// The record files the reference variant wrote, made or removed, written, made or removed alike in the
+// run's folder.
+void ReferenceBeside::TakeOverRecordFiles(const RunContext& rc) const {
+  const fs::path folder = fs::path(rc.options.TaskPrefix).parent_path();
+  for (const RecordWritten& record : records_written_) ReplaceFile(folder / record.name, record.bytes);
+  for (const std::string& name : records_removed_) {
     std::error_code ec;
     fs::remove(folder / name, ec);
     if (ec) ErrorHalt(DiskErrorMessage(folder / name));

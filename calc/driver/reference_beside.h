@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "calc/driver/run_calculation.h"
 #include "calc/run/parallel_work.h"
@@ -67,12 +68,21 @@ class ReferenceBeside {
   // warnings from the mark on, rethrows its fault, or takes over what it made from the mark on.
   void TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state);
 
+  // Once taken over, what is left of the second run (its context with its set of hourly tables, its
+  // folder) goes on a thread of its own, beside the run's next steps, which need none of it; the run's
+  // step ends with the returned thread, which it joins. In place when no thread can be had.
+  [[nodiscard]] static std::jthread Dismiss(std::unique_ptr<ReferenceBeside> beside);
+
  private:
   explicit ReferenceBeside(RunContext& rc);
   // The second run's copy of the task, its context and stages; false when they cannot be made.
   bool Stage(CalculationStages& stages);
   void Run(CalculationStages& stages, const Sequence& sequence);  // on the second run's thread
   void Mark();                         // on the second run's thread
+  // On the second run's thread once its sequence ended: what the run takes over of its files.
+  void ReadWhatIsTakenOver();
+  void ReadProtocolTail();
+  void ReadRecordChanges();
   void AppendProtocol(RunContext& rc) const;
   void TakeOverRecordFiles(const RunContext& rc) const;
 
@@ -96,6 +106,14 @@ class ReferenceBeside {
     std::filesystem::file_time_type time;  // set back at the mark
   };
   std::map<std::string, RecordAtMark> records_at_mark_;  // by file name
+  // What the run takes over, read once the second run's sequence ended.
+  std::string protocol_tail_;  // its protocol from the mark on
+  struct RecordWritten {
+    std::string name;
+    std::string bytes;
+  };
+  std::vector<RecordWritten> records_written_;  // changed or made from the mark on, in name order
+  std::vector<std::string> records_removed_;    // removed from the mark on
   std::optional<WorkThreadLimit> run_threads_;  // the run's share of the cores while both run
   std::promise<bool> staged_;                   // set by the second run once it has its copy, or cannot
   std::future<bool> staged_future_ = staged_.get_future();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "calc/driver/reference_beside.h"
 #include "calc/run/error_marker.h"
@@ -182,6 +183,11 @@ void ReferenceAhead(RunContext& rc, CalculationStages& stages, DriverState& stat
   stages.CalculateVariantAhead(rc, state, kReferenceVariant);
 }
 
+struct EquipmentSaveAwaited {
+  EquipmentFileMemo& memo;
+  ~EquipmentSaveAwaited() { memo.AwaitStartedSave(); }
+};
+
 // The full run: preparation, then the variants 1, 3 (on request) and 2 (on request). Where the
 // reference building is the only variant after the evaluated one, it may be calculated beside it.
 void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
@@ -216,7 +222,12 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
   WriteReferenceSections(rc, stages, several_zones);
   if (beside) {
     beside->TakeOver(rc, stages, state);
-    beside.reset();  // its folder goes before the run writes on
+    const std::jthread dismissed = ReferenceBeside::Dismiss(std::move(beside));
+    // The sources' outputs are final with the reference building's hours: their file is written and
+    // flushed beside the variant's results and put in place where the run saves it. A run that stops
+    // before that waits for the write, so that nothing writes into its folder once it is left.
+    rc.equipmentFile.StartSave(rc.options.TaskPrefix);
+    const EquipmentSaveAwaited awaited{rc.equipmentFile};
     stages.FinishVariant(rc, state, kReferenceVariant);
     return;
   }

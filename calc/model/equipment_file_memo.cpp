@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
@@ -27,12 +28,40 @@ void EquipmentFileMemo::Load(const std::string& task_prefix) {
 }
 
 void EquipmentFileMemo::Save(const std::string& task_prefix) {
-  if (!loaded_ || !exists_ || !changed_) return;
   const auto path = TaskFileOf<EquipmentRecordLayout>(task_prefix);
+  if (started_.valid()) {
+    const bool written = started_.get();
+    if (!changed_ && started_path_ == path) {
+      if (!written || !common::records::put_records_in_place(path, EquipmentRecordLayout::kLength))
+        throw FatalError(DiskErrorMessage(path));
+      return;
+    }
+    changed_ = true;  // changed since, or saved elsewhere: written again below
+  }
+  if (!loaded_ || !exists_ || !changed_) return;
   const auto written = common::records::write_records<EquipmentRecordLayout>(path, std::span<const EquipmentRecord>(records_));
   // The records were read and are whole: a write that fails is the disk's.
   if (!written) throw FatalError(DiskErrorMessage(path));
   changed_ = false;
+}
+
+void EquipmentFileMemo::StartSave(const std::string& task_prefix) {
+  AwaitStartedSave();
+  if (!loaded_ || !exists_ || !changed_) return;
+  started_path_ = TaskFileOf<EquipmentRecordLayout>(task_prefix);
+  try {
+    started_ = std::async(std::launch::async, [path = started_path_, records = records_] {
+      return static_cast<bool>(
+          common::records::write_records_aside<EquipmentRecordLayout>(path, std::span<const EquipmentRecord>(records)));
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread for it: Save writes as always
+  }
+  changed_ = false;
+}
+
+void EquipmentFileMemo::AwaitStartedSave() {
+  if (started_.valid()) started_.wait();
 }
 
 }  // namespace calc

@@ -5,6 +5,8 @@
 // writes it, so the task's input stays as it was before the run.
 #pragma once
 
+#include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,22 @@ class EquipmentFileMemo {
   // message (FatalError), the file unchanged.
   void Save(const std::string& task_prefix);
 
+  // Starts Save's write, when the run changed the records, on a thread of its own: the records as they
+  // are now go to a file beside the task's, flushed to the disk, while the task's file stays as it is.
+  // Save then waits for it and only puts that file in place (or writes again, when the records changed
+  // since); its failure is told there, as Save's. For a run's last steps, which change no record: the
+  // disk's wait goes on beside them.
+  void StartSave(const std::string& task_prefix);
+  // Waits for the write StartSave started, if any, without putting its file in place (for a run that
+  // stops before it saves: nothing writes into its folder any more).
+  void AwaitStartedSave();
+
  private:
   bool loaded_ = false;
   bool exists_ = false;
   bool changed_ = false;
+  std::filesystem::path started_path_;  // of the write StartSave started
+  std::future<bool> started_;           // true once it is written and flushed
   std::vector<common::records::EquipmentRecord> records_;
   std::vector<std::string> names_;
 };

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "calc/zones/shared_year.h"
+#include "calc/zones/sun_year.h"
+
 namespace calc {
 
 namespace {
@@ -19,18 +22,16 @@ std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 // Every zone asks for the same few planes (the building's orientations and tilts) once per element and
 // hour, and every pass and variant asks again for the same hours of the same year (the warm-up days
 // repeat the last days of December); the sun and the split behind each answer are the costly part. The
-// answers are kept per hour of the year for the task's site and ground (per thread: a run calculates on
-// one worker thread) and dropped when those change. Every input is compared as bits, so equal inputs
-// (-0 and NaN included) give exactly the answer the chain gave. An hour of very many orientations keeps
-// only the first few, so a search never costs more than the chain.
+// answers are kept per hour of the year for the task's site and ground (per thread, in front of what
+// the threads share: calc/zones/shared_plane_hours.h) and dropped when those change. Every input is
+// compared as bits, so equal inputs (-0 and NaN included) give exactly the answer the chain gave. An
+// hour of very many orientations keeps only the first few, so a search never costs more than the chain.
 constexpr std::size_t kMostPlanesKept = 32;
 constexpr std::size_t kPlanesRoom = 8;
-constexpr int kDaySlots = 31;
-constexpr int kHourSlots = 24;
-constexpr std::size_t kIrradianceSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
+constexpr std::size_t kIrradianceSlots = kYearHourSlots;
 
 // What is equal for every call of one task: the site, the ground reflectance and the solar constant.
-using TaskKey = std::array<std::uint32_t, 5>;
+using TaskKey = SolarTaskKey;
 
 }  // namespace
 
@@ -70,19 +71,13 @@ namespace {
 
 struct RememberedYear {
   TaskKey task{};
-  std::vector<RememberedIrradianceHour> hours;  // by HourSlot
+  std::vector<RememberedIrradianceHour> hours;  // by YearHourSlot
 };
-
-// The slot of month 1..12, day 1..31, hour 1..24; kIrradianceSlots for anything else (not remembered).
-std::size_t HourSlot(int month, int day, int hour) {
-  if (month < 1 || month > 12 || day < 1 || day > kDaySlots || hour < 1 || hour > kHourSlots) return kIrradianceSlots;
-  return static_cast<std::size_t>(((month - 1) * kDaySlots + (day - 1)) * kHourSlots + (hour - 1));
-}
 
 // The remembered hour under this global irradiance, emptied of another task's or climate's answers;
 // nullptr when the hour cannot be remembered.
 RememberedIrradianceHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
-  const std::size_t slot = HourSlot(month, day, hour);
+  const std::size_t slot = YearHourSlot(month, day, hour);
   if (slot >= kIrradianceSlots) return nullptr;
   thread_local RememberedYear year;
   if (year.hours.empty() || year.task != task) {
@@ -113,31 +108,14 @@ common::solar::SurfaceTrig TrigOfPlane(float tilt, float azimuth) {
   return trig;
 }
 
-// The suns of the hours of the year at one site (per thread, as the irradiance above).
-struct RememberedSuns {
-  std::array<std::uint32_t, 3> site{};
-  std::vector<solar::SunPosition> hours;  // by HourSlot
-  std::vector<bool> known;
-};
-
 }  // namespace
 
+common::solar::Site TaskSite(const RunContext& rc) {
+  return {rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
+}
+
 common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, int day, int hour) {
-  const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
-  const std::size_t slot = HourSlot(month, day, hour);
-  if (slot >= kIrradianceSlots) return solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
-  thread_local RememberedSuns suns;
-  const std::array<std::uint32_t, 3> key = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone)};
-  if (suns.hours.empty() || suns.site != key) {
-    suns.hours.assign(kIrradianceSlots, {});
-    suns.known.assign(kIrradianceSlots, false);
-    suns.site = key;
-  }
-  if (!suns.known[slot]) {
-    suns.hours[slot] = solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
-    suns.known[slot] = true;
-  }
-  return suns.hours[slot];
+  return SunOfYearHour(TaskSite(rc), month, day, hour);
 }
 
 HourIrradiance::HourIrradiance(const RunContext& rc, int month, int day, int hour, float global_horizontal)
@@ -146,15 +124,17 @@ HourIrradiance::HourIrradiance(const RunContext& rc, int month, int day, int hou
       day_(day),
       hour_(hour),
       global_horizontal_(global_horizontal),
-      site_{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone},
+      site_(TaskSite(rc)),
       split_constant_(rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370),
       reflectance_(rc.task.GroundAlbedo) {
   // Without sun on the horizontal (the night, half of every hour) the chain gives nothing on any plane.
   dark_ = !(global_horizontal > 0.0f);
   if (dark_) return;
-  const TaskKey task = {Bits(site_.latitude), Bits(site_.longitude), Bits(site_.time_zone), Bits(reflectance_),
-                        static_cast<std::uint32_t>(split_constant_)};
-  kept_ = RememberedHourOf(task, month, day, hour, global_horizontal);
+  task_ = {Bits(site_.latitude), Bits(site_.longitude), Bits(site_.time_zone), Bits(reflectance_),
+           static_cast<std::uint32_t>(split_constant_)};
+  kept_ = RememberedHourOf(task_, month, day, hour, global_horizontal);
+  if (const std::size_t slot = YearHourSlot(month, day, hour); slot < kYearHourSlots)
+    shared_ = SharedHourKey{slot, Bits(global_horizontal)};
 }
 
 common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimuth) {
@@ -164,6 +144,13 @@ common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimut
                                             split_constant_);
   RememberedIrradianceHour& kept = *kept_;
   if (const RememberedIrradianceHour::Plane* plane = kept.Find(Bits(tilt), Bits(azimuth))) return plane->irradiance;
+  // Another thread (a zone of the hour, the other variant) may have worked the plane out already.
+  if (shared_) {
+    if (const auto irradiance = SharedPlaneIrradiance(task_, *shared_, Bits(tilt), Bits(azimuth))) {
+      if (kept.Count() < kMostPlanesKept) kept.Add({Bits(tilt), Bits(azimuth), *irradiance});
+      return *irradiance;
+    }
+  }
   // The same steps IrradianceOnSurfaceInHour takes, with the sky of the hour taken once for all planes.
   if (!kept.sky)
     kept.sky = solar::SkyOfHour(SunPositionOfHour(rc_, month_, day_, hour_), month_, day_, site_, global_horizontal_,
@@ -171,6 +158,7 @@ common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimut
   const solar::SurfaceHourIrradiance irradiance =
       solar::IrradianceUnderSky(*kept.sky, site_, TrigOfPlane(tilt, azimuth), reflectance_);
   if (kept.Count() < kMostPlanesKept) kept.Add({Bits(tilt), Bits(azimuth), irradiance});
+  if (shared_) PublishPlaneIrradiance(task_, *shared_, Bits(tilt), Bits(azimuth), irradiance);
   return irradiance;
 }
 

@@ -3,7 +3,10 @@
 // Erbs split only (common/solar/surface_hour_irradiance.h).
 #pragma once
 
+#include <optional>
+
 #include "calc/model/run_context.h"
+#include "calc/zones/shared_plane_hours.h"
 #include "common/solar/solar_geometry.h"
 #include "common/solar/surface_hour_irradiance.h"
 
@@ -34,11 +37,16 @@ class HourIrradiance {
   float reflectance_;
   bool dark_ = true;
   RememberedIrradianceHour* kept_ = nullptr;  // nullptr when the hour is not remembered
+  SolarTaskKey task_{};
+  std::optional<SharedHourKey> shared_;  // the hour among those the threads share
 };
 
 // The sun of month 1..12, day of month, hour 1..24 at the task's site: common::solar::HourlySunPosition
 // of the day's number in the year. The shading of every zone and the daylight ask for the same hours in
-// every pass and variant, so the answers are remembered for the hours of the year like the irradiance.
+// every pass and variant, so the answers are kept for the hours of the year (calc/zones/sun_year.h).
 [[nodiscard]] common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, int day, int hour);
+
+// The task's site (latitude, longitude, time zone), where its sun and irradiance are worked out.
+[[nodiscard]] common::solar::Site TaskSite(const RunContext& rc);
 
 }  // namespace calc

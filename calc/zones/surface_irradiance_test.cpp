@@ -5,7 +5,9 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,42 @@ TEST(HourIrradiance, ManyPlanesOfOneHour) {
       EXPECT_EQ(std::bit_cast<std::uint32_t>(got.incidence), std::bit_cast<std::uint32_t>(chain.incidence)) << k;
     }
   }
+}
+
+// Threads that ask for the same planes in the same hours at once (the zones of an hour, two variants
+// side by side), each in its own run, get every plane the chain's answer, bit for bit, whichever of them
+// worked it out first; one of them in another climate (another global irradiance) gets its own.
+TEST(HourIrradiance, PlanesSharedBetweenThreadsAreTheChains) {
+  constexpr int kThreads = 4;
+  const std::pair<float, float> planes[] = {{90, 0}, {90, 90}, {90, 180}, {90, -90}, {45, 180}};
+  std::vector<int> mismatches(kThreads, 0);
+  const auto ask = [&](int thread) {
+    SiteRun run;
+    run.rc.task.SiteLatitude = 49.5f;
+    run.rc.task.GroundAlbedo = 0.2f;
+    const float climate = thread == kThreads - 1 ? 1.5f : 1.0f;
+    for (int day = 1; day <= 28; ++day) {
+      for (int hour = 6; hour <= 18; ++hour) {
+        const float global = climate * static_cast<float>(20 * hour + day);
+        HourIrradiance irradiance(run.rc, 5, day, hour, global);
+        for (const auto& [tilt, azimuth] : planes) {
+          const auto got = irradiance.On(tilt, azimuth);
+          const auto chain = common::solar::IrradianceOnSurfaceInHour(5, day, hour, {49.5f, 15, 1}, global, tilt,
+                                                                      azimuth, 0.2f, common::solar::SolarConstant::k1370);
+          if (std::bit_cast<std::uint32_t>(got.direct) != std::bit_cast<std::uint32_t>(chain.direct) ||
+              std::bit_cast<std::uint32_t>(got.diffuse) != std::bit_cast<std::uint32_t>(chain.diffuse) ||
+              std::bit_cast<std::uint32_t>(got.incidence) != std::bit_cast<std::uint32_t>(chain.incidence))
+            ++mismatches[static_cast<std::size_t>(thread)];
+        }
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 1; t < kThreads; ++t) threads.emplace_back(ask, t);
+    ask(0);
+  }
+  EXPECT_EQ(mismatches, std::vector<int>(kThreads, 0));
 }
 
 // The remembered sun of an hour is the sun worked out for it, bit for bit, whatever was asked before it.

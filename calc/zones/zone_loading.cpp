@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "calc/run/output_deletion.h"
 #include "calc/run/parallel_work.h"
 #include "calc/zones/source_loading.h"
+#include "calc/zones/sun_year.h"
+#include "calc/zones/surface_irradiance.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -50,6 +53,8 @@ struct LoadedZoneTable {
 // before the zones are set up one after another: a large task spends most of its loading here.
 std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const std::vector<ZoneRecord>& records,
                                                    HourlyFiles& files) {
+  // The sun of every hour, which the passes shade with, is worked out beside the tables.
+  const std::future<void> suns = WorkOutSunYearBeside(TaskSite(rc));
   std::vector<LoadedZoneTable> loaded(records.size());
   std::vector<std::size_t> included;
   for (std::size_t i = 0; i < records.size(); ++i)

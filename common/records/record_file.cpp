@@ -194,10 +194,19 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
   return out;
 }
 
-Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path, std::size_t record_length,
-                                                std::span<const std::span<const char>> records) {
+namespace {
+
+std::filesystem::path records_aside_path(const std::filesystem::path& path) {
   std::filesystem::path temp = path;
   temp += ".~new";
+  return temp;
+}
+
+}  // namespace
+
+Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& path, std::size_t record_length,
+                                                  std::span<const std::span<const char>> records) {
+  const std::filesystem::path temp = records_aside_path(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return unexpected(make_error(Kind::OpenFailed, path, record_length, errno));
   off_t offset = 0;
@@ -212,13 +221,29 @@ Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& pat
   }
   const bool synced = ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (!synced || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!synced || !closed) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
+  }
+  return Ok{};
+}
+
+Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path, std::size_t record_length) {
+  const std::filesystem::path temp = records_aside_path(path);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
   }
   detail::forget_held_path(path);  // a new inode, which the next read would notice anyway
   return Ok{};
+}
+
+Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path, std::size_t record_length,
+                                                std::span<const std::span<const char>> records) {
+  if (auto aside = write_records_aside(path, record_length, records); !aside) return aside;
+  return put_records_in_place(path, record_length);
 }
 
 }  // namespace common::records

@@ -92,6 +92,15 @@ class RecordFile {
                                                               std::size_t record_length,
                                                               std::span<const std::span<const char>> records);
 
+// write_all_records in its two steps, for a writer that lets the disk's wait go on beside other work:
+// the records written to the temporary file beside `path` and flushed to the disk (the file itself
+// stays as it was), then that temporary file renamed over it.
+[[nodiscard]] Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& path,
+                                                                std::size_t record_length,
+                                                                std::span<const std::span<const char>> records);
+[[nodiscard]] Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path,
+                                                                 std::size_t record_length);
+
 template <class L>
 [[nodiscard]] Expected<std::vector<Record<L>>, RecordFileError> read_records(const std::filesystem::path& path) {
   auto all = read_all_records(path, L::kLength);
@@ -103,12 +112,23 @@ template <class L>
 }
 
 template <class L>
-[[nodiscard]] Expected<Ok, RecordFileError> write_records(const std::filesystem::path& path,
-                                                          std::span<const Record<L>> records) {
+[[nodiscard]] std::vector<std::span<const char>> record_spans(std::span<const Record<L>> records) {
   std::vector<std::span<const char>> spans;
   spans.reserve(records.size());
   for (const auto& r : records) spans.push_back(r.bytes());
-  return write_all_records(path, L::kLength, spans);
+  return spans;
+}
+
+template <class L>
+[[nodiscard]] Expected<Ok, RecordFileError> write_records(const std::filesystem::path& path,
+                                                          std::span<const Record<L>> records) {
+  return write_all_records(path, L::kLength, record_spans(records));
+}
+
+template <class L>
+[[nodiscard]] Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& path,
+                                                                std::span<const Record<L>> records) {
+  return write_records_aside(path, L::kLength, record_spans(records));
 }
 
 }  // namespace common::records
