@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   }
   calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
   calc::CalculationModule module(*line, view);
+  module.EndProcessWithRun();
   storno.Attach(module);
   const int exit_code = module.Run(RunCalculationOn);
   storno.Detach();

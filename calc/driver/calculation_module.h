@@ -32,6 +32,10 @@ class CalculationModule {
   // "Storno"; callable from any thread (a signal watcher, the window's button).
   void RequestStorno();
 
+  // For a process that ends with this run: a run that ends well leaves its zone tables to the end of
+  // the process instead of freeing them block by block (milliseconds for a large task). Before Run.
+  void EndProcessWithRun() { process_ends_with_run_ = true; }
+
  private:
   enum class Outcome { Completed, Cancelled, Fatal };
 
@@ -44,6 +48,7 @@ class CalculationModule {
   CommandLine line_;
   ProgressView& view_;
   UiThread ui_;
+  bool process_ends_with_run_ = false;
   // UI-thread state.
   bool worker_done_ = false;
   bool storno_requested_ = false;
