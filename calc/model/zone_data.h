@@ -405,16 +405,20 @@ struct Zone {
 class ZoneArray {
  public:
   ZoneArray() : zones_(kMaxZones) {}
+  // Asked for in every zone-hour: the look-up stays a few instructions at its callers, the allocation
+  // and the faults out of line.
   [[nodiscard]] Zone& At(int zone) {
-    auto& slot = zones_.at(Slot(zone));
-    if (!slot) slot = std::make_unique<Zone>();
+    auto& slot = zones_[Slot(zone)];
+    if (!slot) [[unlikely]]
+      return Allocate(slot);
     return *slot;
   }
   // Reading a zone that no stage has touched is a fault of the caller: LoadZones touches every zone
   // 1..ZoneCount, and no stage reads above ZoneCount.
   [[nodiscard]] const Zone& At(int zone) const {
-    const auto& slot = zones_.at(Slot(zone));
-    if (!slot) throw std::logic_error("zone read before it was loaded");
+    const auto& slot = zones_[Slot(zone)];
+    if (!slot) [[unlikely]]
+      NotLoaded();
     return *slot;
   }
   // Number of zone records allocated so far.
@@ -426,8 +430,19 @@ class ZoneArray {
 
  private:
   static std::size_t Slot(int zone) {
-    if (zone < 1 || zone > kMaxZones) throw std::out_of_range("zone number outside 1..99");
+    if (zone < 1 || zone > kMaxZones) [[unlikely]]
+      OutsideRange();
     return static_cast<std::size_t>(zone - 1);
+  }
+  [[gnu::noinline]] static Zone& Allocate(std::unique_ptr<Zone>& slot) {
+    slot = std::make_unique<Zone>();
+    return *slot;
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void NotLoaded() {
+    throw std::logic_error("zone read before it was loaded");
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void OutsideRange() {
+    throw std::out_of_range("zone number outside 1..99");
   }
   std::vector<std::unique_ptr<Zone>> zones_;
 };
