@@ -42,7 +42,7 @@ inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZo
   const int block = ResultBlockStart(at.variant);
   if (at.day == 1 && at.hour == 1 && caption != nullptr) [[unlikely]]
     cells.Text(block, column, caption);
-  row = block + HourOfYear(at.day, at.hour);
+  row = ZoneHourResultRow(at);
   return cells;
 }
 
@@ -61,7 +61,8 @@ void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, i
     cells.Text(row, column, text);
 }
 
-void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
+void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             float value) {
   int row = 0;
   if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
     SetResultCell(cells, row, column, value, run.decimal_separator);
