@@ -1,6 +1,9 @@
 // primary_energy.cpp: monthly sums, primary energy and CO2 of a zone-hour.
 #include "calc/energy/primary_energy.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "calc/energy/carrier_records.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/protocol_texts.h"
@@ -8,11 +11,20 @@
 namespace calc {
 namespace {
 
+// Whether all the values are 0 (of either sign): bit patterns with nothing set but the sign.
+template <class... T>
+bool AllZero(T... values) {
+  return ((std::bit_cast<std::uint32_t>(values) | ...) << 1) == 0;
+}
+
 // One use of a carrier record: the hour's values added to their sums. The fields are template
 // arguments, so each use is a few direct loads and stores (a table of member pointers walked for every
 // carrier, zone and hour cost several times that).
+// A carrier has a share of only a few of its uses in an hour; the rest add zeros. Those are left out:
+// the sums start at +0 and only ever have values added, so none is -0, the one sum a zero would change.
 template <auto AktQ, auto Q, auto AktNpe, auto Npe, auto AktCo2, auto Co2, class R>
 void SumUse(R& r, int month) {
+  if (AllZero(r.*AktQ, r.*AktNpe, r.*AktCo2)) return;
   AddHourToMonthly(r.*Q, month, r.*AktQ);
   r.*Npe += r.*AktNpe / 1000;
   r.*Co2 += r.*AktCo2 / 1000;
@@ -50,6 +62,9 @@ void SumMainUses(R& r, int month) {
 template <class R>
 void SumAuxiliary(R& r, int month) {
   KALORIN_SUM_USE(ax);
+  if (AllZero(r.akt_ax_QfuelH, r.akt_ax_QfuelC, r.akt_ax_QfuelW, r.akt_ax_QfuelRH, r.akt_ax_QfuelF, r.akt_ax_NPrimE_H,
+              r.akt_ax_NPrimE_C, r.akt_ax_NPrimE_W, r.akt_ax_NPrimE_RH, r.akt_ax_NPrimE_F))
+    return;
   AddHourToMonthly(r.ax_QfuelH, month, r.akt_ax_QfuelH);
   AddHourToMonthly(r.ax_QfuelC, month, r.akt_ax_QfuelC);
   AddHourToMonthly(r.ax_QfuelW, month, r.akt_ax_QfuelW);
