@@ -49,7 +49,7 @@ inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZo
 }  // namespace
 
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         const std::string& text) {
+                         std::string_view text) {
   int row = 0;
   const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row);
   if (!cells.writes()) return;

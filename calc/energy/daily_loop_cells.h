@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/energy/heating_delivered.h"
@@ -153,6 +154,6 @@ void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 }
 // The same with a text instead of a number.
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         const std::string& text);
+                         std::string_view text);
 
 }  // namespace calc
