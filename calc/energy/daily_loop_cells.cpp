@@ -48,8 +48,8 @@ inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZo
 
 }  // namespace
 
-void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         std::string_view text) {
+void WriteZoneResultTextOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             std::string_view text) {
   int row = 0;
   const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row);
   if (!cells.writes()) return;

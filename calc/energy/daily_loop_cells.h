@@ -152,8 +152,18 @@ void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& a
     return WriteZoneResultCellOnce(run, at, column, caption, value);
   gathered->Fixed(ZoneHourResultRow(at), column, std::isfinite(value) ? value : 0.0f, 3, run.decimal_separator);
 }
-// The same with a text instead of a number.
-void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         std::string_view text);
+// WriteZoneResultText where it does not write "0" into the zone's gathered writes.
+void WriteZoneResultTextOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             std::string_view text);
+
+// The same with a text instead of a number. Inline (always) as the number: a zone without collectors
+// or panels writes "0" for them every hour.
+[[gnu::always_inline]] inline void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                       int column, const char* caption, std::string_view text) {
+  ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
+  if (gathered == nullptr || (at.day == 1 && at.hour == 1) || text != "0") [[unlikely]]
+    return WriteZoneResultTextOnce(run, at, column, caption, text);
+  gathered->Whole(ZoneHourResultRow(at), column, 0);  // as the number it reads (see the .cpp)
+}
 
 }  // namespace calc
