@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/energy/delivered_energy_constants.h"
+#include "calc/energy/entries_in_use.h"
 #include "calc/energy/single_sum.h"
 #include "calc/model/monthly_values.h"
 #include "calc/hourly/building_needs.h"
@@ -26,12 +27,6 @@ void SumMonthsToYear(Monthly13& values) {
 
 void SumMonthsToYear(std::initializer_list<Monthly13*> arrays) {
   for (Monthly13* a : arrays) SumMonthsToYear(*a);
-}
-
-// The first `count` entries of a fixed array of sources or devices.
-template <class T, std::size_t N>
-std::span<T> InUse(std::array<T, N>& entries, int count) {
-  return std::span<T>(entries).first(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(N))));
 }
 
 void ZoneArraysToYear(Zone& z) {

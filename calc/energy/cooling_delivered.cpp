@@ -12,6 +12,7 @@
 #include "calc/energy/carrier_records.h"
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
+#include "calc/energy/entries_in_use.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 
@@ -56,7 +57,7 @@ void OutputWarning(RunContext& rc, const CoolingHourInputs& in, const Zone& z) {
 }
 
 void ResetCoolingHour(Zone& z) {
-  for (auto& s : z.chl_Zdroj) {
+  for (auto& s : InUse(z.chl_Zdroj, z.chl_PocetZdroju)) {  // only they take part in the hour
     s.akt_Podil = s.akt_Qc_nd = s.akt_Qc_distr = s.akt_Qc_fuel = 0;
     s.ZdrojTepla.akt_Qel = s.ZdrojTepla.akt_Q_heat = s.ZdrojTepla.akt_Q_fuel = 0;
     s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostDistribuce = s.akt_ZtratyVne = s.akt_UcinnostSdileni = 0;

@@ -42,14 +42,14 @@ inline ZoneCellWriter ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZo
   const int block = ResultBlockStart(at.variant);
   if (at.day == 1 && at.hour == 1 && caption != nullptr) [[unlikely]]
     cells.Text(block, column, caption);
-  row = block + HourOfYear(at.day, at.hour);
+  row = ZoneHourResultRow(at);
   return cells;
 }
 
 }  // namespace
 
-void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         const std::string& text) {
+void WriteZoneResultTextOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             std::string_view text) {
   int row = 0;
   const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row);
   if (!cells.writes()) return;
@@ -61,7 +61,8 @@ void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, i
     cells.Text(row, column, text);
 }
 
-void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
+void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             float value) {
   int row = 0;
   if (const ZoneCellWriter cells = ZoneResultRowOf(run, at, column, caption, row); cells.writes())
     SetResultCell(cells, row, column, value, run.decimal_separator);

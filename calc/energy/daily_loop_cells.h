@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/energy/heating_delivered.h"
@@ -131,11 +132,38 @@ void SetResultCell(platform::csv::CsvTable& table, int row, int column, float va
   return {run.files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)).get(), GatheredWritesOf(run, zone)};
 }
 
+// The zone-hour's row in the variant's block.
+[[nodiscard]] inline int ZoneHourResultRow(const DeliveredZoneHour& at) {
+  return ResultBlockStart(at.variant) + HourOfYear(at.day, at.hour);
+}
+
+// WriteZoneResultCell on day 1, hour 1 (the caption too) or for a zone that writes into its table.
+void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             float value);
+
 // Writes `value` into `column` of the zone-hour's row of the variant's block, and `caption` into the
-// block's caption row when the hour is day 1, hour 1.
-void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value);
-// The same with a text instead of a number.
-void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
-                         const std::string& text);
+// block's caption row when the hour is day 1, hour 1. Inline (always): the pass writes some fifteen
+// cells of every zone-hour, nearly all of them into the zone's gathered writes, on the thread that runs
+// the zones' hours one after another; a call for each cost more than the cell.
+[[gnu::always_inline]] inline void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                       int column, const char* caption, float value) {
+  ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
+  if (gathered == nullptr || (at.day == 1 && at.hour == 1)) [[unlikely]]
+    return WriteZoneResultCellOnce(run, at, column, caption, value);
+  gathered->Fixed(ZoneHourResultRow(at), column, std::isfinite(value) ? value : 0.0f, 3, run.decimal_separator);
+}
+// WriteZoneResultText where it does not write "0" into the zone's gathered writes.
+void WriteZoneResultTextOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                             std::string_view text);
+
+// The same with a text instead of a number. Inline (always) as the number: a zone without collectors
+// or panels writes "0" for them every hour.
+[[gnu::always_inline]] inline void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                       int column, const char* caption, std::string_view text) {
+  ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
+  if (gathered == nullptr || (at.day == 1 && at.hour == 1) || text != "0") [[unlikely]]
+    return WriteZoneResultTextOnce(run, at, column, caption, text);
+  gathered->Whole(ZoneHourResultRow(at), column, 0);  // as the number it reads (see the .cpp)
+}
 
 }  // namespace calc

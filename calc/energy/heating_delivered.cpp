@@ -13,6 +13,7 @@
 #include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
 #include "calc/energy/source_outputs.h"
+#include "calc/energy/entries_in_use.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/envelope/shared_formulas.h"
@@ -63,7 +64,7 @@ void OutputWarning(RunContext& rc, const HeatingHourInputs& in, const Zone& z) {
 }
 
 void ResetHeatingHour(Zone& z) {
-  for (auto& s : z.vyt_Zdroj) {
+  for (auto& s : InUse(z.vyt_Zdroj, z.vyt_PocetZdroju)) {  // only they take part in the hour
     s.akt_Podil = s.akt_Qh_nd = s.akt_Qh_distr = s.akt_Qh_distr_NoLimit = s.akt_Qh_fuel = s.akt_Qel = 0;
     s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostSdileni = s.akt_UcinnostDistribuce = 0;
     s.akt_ZtratyVne = 0;

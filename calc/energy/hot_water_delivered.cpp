@@ -14,8 +14,9 @@ namespace calc {
 
 namespace {
 
+// The sources in use only: nothing sets or reads the hour's values of the others.
 void ResetHotWaterHour(Zone& zone) {
-  for (ZdrojTV& s : zone.tv_Zdroj) {
+  for (ZdrojTV& s : HotWaterSources(zone)) {
     s.akt_Podil = s.akt_Qw_nd = s.akt_Qw_distr = s.akt_Qw_distr_NoLimit = 0;
     s.akt_Qw_fuel = s.akt_Qel = s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostDistribuce = 0;
     s.akt_ZtratyVne = 0;

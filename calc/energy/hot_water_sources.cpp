@@ -5,6 +5,7 @@
 #include <span>
 
 #include "calc/energy/source_outputs.h"
+#include "calc/energy/entries_in_use.h"
 #include "calc/run/reporting.h"
 #include "calc/model/trimmed.h"
 #include "platform/text/fixed_text.h"
@@ -239,7 +240,7 @@ void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& 
 }
 
 std::span<ZdrojTV> HotWaterSources(Zone& zone) {
-  return std::span<ZdrojTV>(zone.tv_Zdroj).first(std::min<std::size_t>(zone.tv_PocetZdroju, 9));
+  return InUse(zone.tv_Zdroj, zone.tv_PocetZdroju);
 }
 
 }  // namespace calc

@@ -1,6 +1,9 @@
 // primary_energy.cpp: monthly sums, primary energy and CO2 of a zone-hour.
 #include "calc/energy/primary_energy.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "calc/energy/carrier_records.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/protocol_texts.h"
@@ -8,14 +11,29 @@
 namespace calc {
 namespace {
 
+// Whether all the values are 0 (of either sign): bit patterns with nothing set but the sign.
+template <class... T>
+bool AllZero(T... values) {
+  return ((std::bit_cast<std::uint32_t>(values) | ...) << 1) == 0;
+}
+
 // One use of a carrier record: the hour's values added to their sums. The fields are template
 // arguments, so each use is a few direct loads and stores (a table of member pointers walked for every
 // carrier, zone and hour cost several times that).
+// A carrier has a share of only a few of its uses in an hour; the rest add zeros. Those are left out:
+// the sums start at +0 and only ever have values added, so none is -0, the one sum a zero would change.
+// With `out`, the use's primary energy and CO2 of the hour are added to the zone-hour's as well (which
+// start at +0 too, so a zero added is left out alike).
 template <auto AktQ, auto Q, auto AktNpe, auto Npe, auto AktCo2, auto Co2, class R>
-void SumUse(R& r, int month) {
+void SumUse(R& r, int month, ZoneHourEmissions* out = nullptr) {
+  if (AllZero(r.*AktQ, r.*AktNpe, r.*AktCo2)) return;
   AddHourToMonthly(r.*Q, month, r.*AktQ);
   r.*Npe += r.*AktNpe / 1000;
   r.*Co2 += r.*AktCo2 / 1000;
+  if (out != nullptr) {
+    out->npe += r.*AktNpe;
+    out->co2 += r.*AktCo2;
+  }
 }
 
 // The hour's primary energy and CO2 of one use added to the zone-hour's.
@@ -27,20 +45,20 @@ void AddUse(const R& r, ZoneHourEmissions& out) {
 
 #define KALORIN_SUM_USE(X)                                                                                      \
   SumUse<&R::akt_##X##_Qfuel, &R::X##_Qfuel, &R::akt_##X##_NPrimE, &R::X##_NPrimE, &R::akt_##X##_CO2, &R::X##_CO2>( \
-      r, month)
+      r, month, out)
 #define KALORIN_ADD_USE(X) AddUse<&R::akt_##X##_NPrimE, &R::akt_##X##_CO2>(r, out)
 
 // Heating, cooling and hot water, in this order.
 template <class R>
-void SumHeatUses(R& r, int month) {
+void SumHeatUses(R& r, int month, ZoneHourEmissions* out = nullptr) {
   KALORIN_SUM_USE(ht);
   KALORIN_SUM_USE(cl);
   KALORIN_SUM_USE(wt);
 }
 // The heat uses, then lighting, ventilation and humidity treatment.
 template <class R>
-void SumMainUses(R& r, int month) {
-  SumHeatUses(r, month);
+void SumMainUses(R& r, int month, ZoneHourEmissions* out = nullptr) {
+  SumHeatUses(r, month, out);
   KALORIN_SUM_USE(lt);
   KALORIN_SUM_USE(vt);
   KALORIN_SUM_USE(rh);
@@ -48,8 +66,11 @@ void SumMainUses(R& r, int month) {
 
 // The auxiliary energy with its five parts.
 template <class R>
-void SumAuxiliary(R& r, int month) {
+void SumAuxiliary(R& r, int month, ZoneHourEmissions* out = nullptr) {
   KALORIN_SUM_USE(ax);
+  if (AllZero(r.akt_ax_QfuelH, r.akt_ax_QfuelC, r.akt_ax_QfuelW, r.akt_ax_QfuelRH, r.akt_ax_QfuelF, r.akt_ax_NPrimE_H,
+              r.akt_ax_NPrimE_C, r.akt_ax_NPrimE_W, r.akt_ax_NPrimE_RH, r.akt_ax_NPrimE_F))
+    return;
   AddHourToMonthly(r.ax_QfuelH, month, r.akt_ax_QfuelH);
   AddHourToMonthly(r.ax_QfuelC, month, r.akt_ax_QfuelC);
   AddHourToMonthly(r.ax_QfuelW, month, r.akt_ax_QfuelW);
@@ -88,12 +109,15 @@ void AddHeatHourOf(const R& r, ZoneHourEmissions& out) {
   KALORIN_ADD_USE(wt);
 }
 
-void SumCarriers(Zone_EnergyCarriers& c, int month) {
+// The zone's carriers summed, and their primary energy and CO2 of the hour, by carrier and in the order
+// of the uses (the six main ones, the auxiliary energy, the generator), added to `hour`.
+void SumCarriers(Zone_EnergyCarriers& c, int month, ZoneHourEmissions& hour) {
   using R = EN_standard;
+  ZoneHourEmissions* const out = &hour;
   for (int k = 0; k < c.Pocet && k < kMaxZoneCarriers; ++k) {
     R& r = c.Typ[static_cast<std::size_t>(k)];
-    SumMainUses(r, month);
-    SumAuxiliary(r, month);
+    SumMainUses(r, month, out);
+    SumAuxiliary(r, month, out);
     KALORIN_SUM_USE(gen);
   }
 }
@@ -105,17 +129,6 @@ void SumProduced(Zone_EnergyCarriers& c, int month) {
   if (c.aktivniOkolEn) SumHeatUses(c.OkolEn, month);
   if (c.aktivniKVET_in) SumProducedElectricity(c.KVET_in, month);
   if (c.aktivniFV_in) SumProducedElectricity(c.FV_in, month);
-}
-
-ZoneHourEmissions HourOfCarriers(const Zone_EnergyCarriers& c) {
-  ZoneHourEmissions out;
-  for (int k = 0; k < c.Pocet && k < kMaxZoneCarriers; ++k) {
-    const EN_standard& e = c.Typ[static_cast<std::size_t>(k)];
-    AddHourOf(e, out);
-    out.npe += e.akt_gen_NPrimE;
-    out.co2 += e.akt_gen_CO2;
-  }
-  return out;
 }
 
 void AddProducedAndExport(const RunContext& rc, const Zone& z, const Zone_EnergyCarriers& c, ZoneHourEmissions& out) {
@@ -153,10 +166,10 @@ ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int
     AddHourToMonthly(z.QelCHPproExport, month, z.akt_QelCHPproExport);
     AddHourToMonthly(z.QelCHP_FinExport, month, z.akt_QelCHP_FinExport);
   }
-  SumCarriers(c, month);
+  ZoneHourEmissions out;
+  SumCarriers(c, month, out);
   if (evaluated) SumProduced(c, month);
 
-  ZoneHourEmissions out = HourOfCarriers(c);
   const int block = BlockStart(variant);
   const int row = block + 24 * (day - 1) + hour;
   const bool first_hour = day == 1 && hour == 1;

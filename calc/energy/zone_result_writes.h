@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/model/fixed_cell.h"
@@ -21,21 +22,35 @@ namespace calc {
 
 class ZoneResultWrites {
  public:
+  ZoneResultWrites() = default;
+  ZoneResultWrites(const ZoneResultWrites&) = default;
+  ZoneResultWrites& operator=(const ZoneResultWrites&) = default;
+  // A list moved from holds nothing (its room went with the rest).
+  ZoneResultWrites(ZoneResultWrites&& other) noexcept
+      : writes_(std::move(other.writes_)), count_(std::exchange(other.count_, 0)), texts_(std::move(other.texts_)) {}
+  ZoneResultWrites& operator=(ZoneResultWrites&& other) noexcept {
+    if (this == &other) return *this;
+    writes_ = std::move(other.writes_);
+    count_ = std::exchange(other.count_, 0);
+    texts_ = std::move(other.texts_);
+    return *this;
+  }
+
   // As SetFixedCell(table, row, column, x, decimals, decimal_separator). Inline (always: the compiler
   // kept it a call): the pass gathers every result cell of its zones here, on the thread that runs the
   // hours one after another.
   [[gnu::always_inline]] void Fixed(int row, int column, float x, int decimals, char decimal_separator) {
-    writes_.push_back({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
+    Add({row, static_cast<int16_t>(column), static_cast<int8_t>(decimals), decimal_separator, x, 0});
   }
   // As SetWholeCell(table, row, column, number).
   void Whole(int row, int column, std::uint32_t number) {
-    writes_.push_back({row, static_cast<int16_t>(column), kWhole, ',', 0, number});
+    Add({row, static_cast<int16_t>(column), kWhole, ',', 0, number});
   }
   // As table.set_cell(row, column, text), whose result the pass does not look at.
   void Text(int row, int column, std::string_view text);
   // Writes everything gathered into the table in the order gathered, and forgets it.
   void ApplyTo(platform::csv::CsvTable& table);
-  [[nodiscard]] bool empty() const { return writes_.empty(); }
+  [[nodiscard]] bool empty() const { return count_ == 0; }
 
  private:
   static constexpr int8_t kText = -1;   // the text texts_[text]
@@ -48,7 +63,17 @@ class ZoneResultWrites {
     float x = 0;
     uint32_t text = 0;
   };
-  std::vector<Write> writes_;
+  // Into the room the list has, which grows out of line when full: a vector's push_back stayed a call
+  // for every cell.
+  [[gnu::always_inline]] void Add(const Write& w) {
+    if (count_ == writes_.size()) [[unlikely]]
+      Grow();
+    writes_[count_++] = w;
+  }
+  void Grow();
+
+  std::vector<Write> writes_;  // the first count_ of them gathered, the rest room
+  std::size_t count_ = 0;
   std::vector<std::string> texts_;  // the few texts (captions, "0"), by index
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "calc/energy/zone_result_writes.h"
@@ -50,6 +51,27 @@ TEST(ZoneResultWrites, AppliedEndsAsWrittenStraightAway) {
     for (const Cell& c : cells)
       EXPECT_NE(applied.column_stamp(c.column), before[static_cast<std::size_t>(c.column)]) << c.column;
   }
+}
+
+// The pass swaps a zone's gathered writes with those of the day before and empties a list by assigning
+// a fresh one: a list moved from or emptied gathers and applies anew, past the room it first had.
+TEST(ZoneResultWrites, GathersAgainAfterBeingMovedFrom) {
+  ZoneResultWrites first;
+  for (int row = 1; row <= 40; ++row)
+    for (int column = 16; column < 42; ++column) first.Fixed(row, column, 0.5f * row + column, 3, ',');
+  ZoneResultWrites moved(std::move(first));
+  EXPECT_TRUE(first.empty());  // NOLINT(bugprone-use-after-move): what is looked at
+  platform::csv::CsvTable straight;
+  platform::csv::CsvTable applied;
+  for (int row = 1; row <= 40; ++row)
+    for (int column = 16; column < 42; ++column) {
+      SetFixedCell(straight, row, column, 0.25f * row - column, 3, ',');
+      first.Fixed(row, column, 0.25f * row - column, 3, ',');
+    }
+  first.ApplyTo(applied);
+  EXPECT_EQ(applied.save_text(), straight.save_text());
+  moved = ZoneResultWrites{};
+  EXPECT_TRUE(moved.empty());
 }
 
 }  // namespace
