@@ -20,6 +20,7 @@
 #include "calc/energy/zone_hour_hand_on.h"
 #include "calc/energy/zone_hour_reading.h"
 #include "calc/model/calendar.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/run/parallel_work.h"
 #include "calc/run/work_crew.h"
 #include "calc/zones/zone_record_reading.h"
@@ -189,6 +190,15 @@ int BuildingResultRow(const DeliveredZoneHour& at) {
   return kEvaluatedBlockStart * (at.variant - 1) + HourOfYear(at.day, at.hour);
 }
 
+// The hour's cells of the whole-building file from the first column on, as SetResultCell writes each:
+// the line looked up once for them all (the pass writes 27 of them every hour).
+template <std::size_t N>
+void WriteBuildingCells(DeliveredEnergyRun& run, int row, int first_column, const float (&values)[N]) {
+  FixedCellLine line(run.files.BuildingCsv, row);
+  for (std::size_t i = 0; i < N; ++i)
+    line.Fixed(first_column + static_cast<int>(i), std::isfinite(values[i]) ? values[i] : 0.0f, 3, run.decimal_separator);
+}
+
 // Columns 5 to 14 of the evaluated block of the whole-building file.
 void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::vector<int>& zones,
                              const BuildingHourSums& sums, float& export_value) {
@@ -207,9 +217,7 @@ void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& a
   }
   const float values[] = {sums.collectors, stored, unused, used, sums.panels, replaceable,
                           pv_stored, pv_unused, replaceable - pv_used, pv_used};
-  const int row = BuildingResultRow(at);
-  for (int i = 0; i < 10; ++i)
-    SetResultCell(run.files.BuildingCsv, row, 5 + i, values[i], run.decimal_separator);
+  WriteBuildingCells(run, BuildingResultRow(at), 5, values);
 }
 
 // Columns 15 to 31 of the variant's block of the whole-building file, with the unheated spaces.
@@ -230,9 +238,7 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
   const float values[] = {u.lighting, u.hot_water, u.heating, u.cooling, u.humidification, u.dehumidification,
                           u.ventilation, u.warm_air, u.cold_air, u.auxiliary, u.compensation, sums.chp,
                           at.variant == 1 ? export_value : 0.0f, unheated, sums.total, sums.primary, sums.co2};
-  const int row = BuildingResultRow(at);
-  for (int i = 0; i < 17; ++i)
-    SetResultCell(run.files.BuildingCsv, row, 15 + i, values[i], run.decimal_separator);
+  WriteBuildingCells(run, BuildingResultRow(at), 15, values);
 }
 
 struct HourLoop {
