@@ -53,6 +53,18 @@ class HourNumbers {
     return true;
   }
 
+  // The numbers held for the row, when At would take the row's held cells straight from them (the
+  // table the one held, the row an hour row, its stamp current); nullptr otherwise. A cell of it that
+  // is NaN (no number, or its column not read yet) is read through At, as is every column past `width`.
+  // What is held may change with any At that parses, so the row is asked for again after one.
+  const float* HeldRow(const platform::csv::CsvTable& table, int row, int& width) const {
+    if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) ||
+        rows_stamp_ != table.rows_stamp(0, kRows - 1))
+      return nullptr;
+    width = width_;
+    return values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
+  }
+
   // Takes the numbers the check of the table's hour rows read (common::CheckHourlyTable over kRows
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);

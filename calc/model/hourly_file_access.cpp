@@ -31,6 +31,33 @@ float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
   return f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].At(table, ZoneInputRow(HourOfYear(day, hour)), column);
 }
 
+// Several input cells of one zone-hour, each the number Input gives: the zone, the row and what is
+// held for it looked up once for them all (the passes read a few of them in every zone-hour).
+class ZoneHourInputs {
+ public:
+  ZoneHourInputs(const HourlyFiles& f, int zone, int day, int hour)
+      : table_(f.Zone(zone)),  // checks the zone number first
+        numbers_(f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]),
+        row_(ZoneInputRow(HourOfYear(day, hour))),
+        held_(numbers_.HeldRow(table_, row_, width_)) {}
+
+  float operator()(int column) {
+    if (held_ != nullptr && static_cast<unsigned>(column) < static_cast<unsigned>(width_)) {
+      const float value = held_[column];
+      if (value == value) return value;
+    }
+    held_ = nullptr;  // the read below may parse, which may change what is held
+    return numbers_.At(table_, row_, column);
+  }
+
+ private:
+  const platform::csv::CsvTable& table_;
+  HourNumbers& numbers_;
+  int row_;
+  int width_ = 0;
+  const float* held_;
+};
+
 // Cells first .. first + count - 1 of the hour's input row, each the number Input gives, in column
 // order: with one look-up for all of them while they are held, else one by one.
 void InputSpan(const HourlyFiles& f, int zone, int day, int hour, int first, int count, float* out) {
@@ -114,7 +141,6 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
 }
 
 int ClimateRow(int n) { return n == kHoursOfYear ? 0 : n; }
-int ZoneInputRow(int n) { return n == kHoursOfYear ? 0 : n - 1; }
 int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfYear ? 1 : n); }
 int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 
@@ -186,22 +212,25 @@ float GetClimateHourDewPoint(const HourlyFiles& f, int day, int hour) {
 }
 
 ZoneSetpoints GetZoneHourSetpoints(const HourlyFiles& f, int zone, int day, int hour) {
-  return {Input(f, zone, day, hour, 1), Input(f, zone, day, hour, 2)};
+  ZoneHourInputs input(f, zone, day, hour);
+  return {input(1), input(2)};
 }
 
 ZoneVentilation GetZoneHourVentilation(const HourlyFiles& f, int zone, int day, int hour) {
+  ZoneHourInputs input(f, zone, day, hour);
   ZoneVentilation v;
-  v.NaturalInflow = Input(f, zone, day, hour, 64);
-  v.NetNaturalInflow = v.NaturalInflow - Input(f, zone, day, hour, 66);
+  v.NaturalInflow = input(64);
+  v.NetNaturalInflow = v.NaturalInflow - input(66);
   if (v.NetNaturalInflow < 0.0001f) v.NetNaturalInflow = 0;
-  v.SupplyFlow = Input(f, zone, day, hour, 4);
-  v.ExhaustFlow = Input(f, zone, day, hour, 5);
-  v.SupplyTemperature = Input(f, zone, day, hour, 11);
+  v.SupplyFlow = input(4);
+  v.ExhaustFlow = input(5);
+  v.SupplyTemperature = input(11);
   return v;
 }
 
 DeviceShares GetZoneHourAirDeviceShares(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  return {Input(f, zone, day, hour, 28 + device), Input(f, zone, day, hour, 31 + device)};
+  ZoneHourInputs input(f, zone, day, hour);
+  return {input(28 + device), input(31 + device)};
 }
 float GetZoneHourInflowShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
   return Input(f, zone, day, hour, 27 + device);
@@ -211,15 +240,16 @@ float GetZoneHourOutflowShare(const HourlyFiles& f, int zone, int day, int hour,
 }
 
 ZoneGains GetZoneHourGains(const HourlyFiles& f, int zone, int day, int hour) {
-  return {Input(f, zone, day, hour, 7), Input(f, zone, day, hour, 8), Input(f, zone, day, hour, 12),
-          Input(f, zone, day, hour, 6)};
+  ZoneHourInputs input(f, zone, day, hour);
+  return {input(7), input(8), input(12), input(6)};
 }
 float GetZoneHourIlluminance(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 6); }
 float GetZoneHourAbsenceFactor(const HourlyFiles& f, int zone, int day, int hour) {
   return Input(f, zone, day, hour, 65);
 }
 ZoneHumidity GetZoneHourHumidity(const HourlyFiles& f, int zone, int day, int hour) {
-  return {Input(f, zone, day, hour, 15), Input(f, zone, day, hour, 14), Input(f, zone, day, hour, 10)};
+  ZoneHourInputs input(f, zone, day, hour);
+  return {input(15), input(14), input(10)};
 }
 float GetZoneHourHotWaterVolume(const HourlyFiles& f, int zone, int day, int hour) {
   return Input(f, zone, day, hour, 9);

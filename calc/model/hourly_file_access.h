@@ -82,7 +82,7 @@ inline constexpr int kBuildingLineCells = 32;
 }
 // Data rows of hour n = 1..8760 by file (hour 8760 replaced as described above).
 [[nodiscard]] int ClimateRow(int n);
-[[nodiscard]] int ZoneInputRow(int n);
+[[nodiscard]] inline int ZoneInputRow(int n) { return n == 8760 ? 0 : n - 1; }
 [[nodiscard]] int ZoneResultRow(int block_start, int n);
 [[nodiscard]] int BuildingRow(int n);
 
