@@ -190,16 +190,16 @@ struct EquipmentSaveAwaited {
 
 // The full run: preparation, then the variants 1, 3 (on request) and 2 (on request). Where the
 // reference building is the only variant after the evaluated one, it may be calculated beside it.
-void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
+// `beside`: the second run started ahead, which the run goes on with when it calculates the reference
+// building beside, and drops otherwise.
+void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::unique_ptr<ReferenceBeside> beside) {
   DriverState state;
   const bool incomplete = rc.zoneModel.SystemsIncomplete;
   const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
-  std::unique_ptr<ReferenceBeside> beside;
   if (!incomplete && rc.options.ReferenceBuilding && !second_reference && ReferenceBeside::Suited(rc)) {
-    beside = ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
-                                                             DriverState& side_state, const std::function<void()>& mark) {
-      ReferenceAhead(side, side_stages, side_state, step_count, mark);
-    });
+    if (beside) beside->Proceed();
+  } else {
+    beside.reset();
   }
   // The second run copies the task while this one loads its zones, which writes nothing into the task.
   const bool several_zones = PrepareFullRun(rc, stages, state, step_count, [&beside] {
@@ -305,8 +305,21 @@ void RunCalculation(RunContext& context) {
   EndOfRun(context);
 }
 
+// The run beside that may calculate the reference building, started before the task is read so that
+// its copy of the task is made while the run checks it; null when the options rule it out. It calculates
+// with the steps of a run whose zones' systems are complete, the only run that goes on with it.
+std::unique_ptr<ReferenceBeside> StartReferenceAhead(RunContext& rc, CalculationStages& stages) {
+  if (!ReferenceBeside::OptionsAllow(rc.options)) return nullptr;
+  const int step_count = CalculationStepCount(rc.options, false);
+  return ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
+                                                         DriverState& side_state, const std::function<void()>& mark) {
+    ReferenceAhead(side, side_stages, side_state, step_count, mark);
+  });
+}
+
 void RunCalculation(RunContext& context, CalculationStages& stages) {
   StartOfRun(context);
+  std::unique_ptr<ReferenceBeside> beside = StartReferenceAhead(context, stages);
   // Before anything reads a record: a value no calculation can take stops the run here, naming it.
   CheckTaskRecordFiles(context);
   LoadZoneRecords(context, stages);
@@ -316,7 +329,7 @@ void RunCalculation(RunContext& context, CalculationStages& stages) {
   if (context.options.AverageTransmittanceOnly)
     HeatTransferRun(context, stages);
   else
-    FullRun(context, stages, step_count);
+    FullRun(context, stages, step_count, std::move(beside));
   // The sources' outputs as the last hour of the last variant left them: written once, now the run is
   // complete (a run that stopped leaves the task's equipment file as it was).
   context.equipmentFile.Save(context.options.TaskPrefix);
