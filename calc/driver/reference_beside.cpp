@@ -56,13 +56,11 @@ void ReplaceFile(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
-bool ReferenceBeside::OptionsAllow(const CommandLine& options) {
-  return options.ReferenceBuilding && !options.AverageTransmittanceOnly && !options.SerialVariants &&
-         std::thread::hardware_concurrency() >= 2;
-}
-
 bool ReferenceBeside::Suited(const RunContext& rc) {
-  if (!OptionsAllow(rc.options)) return false;
+  const CommandLine& options = rc.options;
+  if (!options.ReferenceBuilding || options.AverageTransmittanceOnly || options.SerialVariants ||
+      std::thread::hardware_concurrency() < 2)
+    return false;
   std::uintmax_t bytes = 0;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     std::error_code ec;

@@ -49,13 +49,9 @@ class ReferenceBeside {
   // (before the reference variant's own work).
   using Sequence = std::function<void(RunContext&, CalculationStages&, DriverState&, const std::function<void()>& mark)>;
 
-  // Whether the run's options let it calculate its reference building beside the evaluated one: a full
-  // run with the reference building that does not ask for the serial order, on a machine with a core to
-  // spare. What the options alone tell, before the task is read.
-  [[nodiscard]] static bool OptionsAllow(const CommandLine& options);
-
-  // Whether the run may calculate its reference building beside the evaluated one: its options allow
-  // it and the machine has the memory for a second set of tables.
+  // Whether the run may calculate its reference building beside the evaluated one: a full run with the
+  // reference building whose options do not ask for the serial order, on a machine with a core to spare
+  // and the memory for a second set of tables. Told before the task's records are read.
   [[nodiscard]] static bool Suited(const RunContext& rc);
 
   // Starts the second run, which first makes a fresh staged copy of the run's task and then waits for

@@ -183,6 +183,16 @@ void ReferenceAhead(RunContext& rc, CalculationStages& stages, DriverState& stat
   stages.CalculateVariantAhead(rc, state, kReferenceVariant);
 }
 
+// The run beside that calculates the reference building ahead; null when it cannot start. It calculates
+// with the steps of a run whose zones' systems are complete, the only run that goes on with it.
+std::unique_ptr<ReferenceBeside> StartReferenceAhead(RunContext& rc, CalculationStages& stages) {
+  const int step_count = CalculationStepCount(rc.options, false);
+  return ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
+                                                         DriverState& side_state, const std::function<void()>& mark) {
+    ReferenceAhead(side, side_stages, side_state, step_count, mark);
+  });
+}
+
 struct EquipmentSaveAwaited {
   EquipmentFileMemo& memo;
   ~EquipmentSaveAwaited() { memo.AwaitStartedSave(); }
@@ -197,6 +207,7 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::uni
   const bool incomplete = rc.zoneModel.SystemsIncomplete;
   const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
   if (!incomplete && rc.options.ReferenceBuilding && !second_reference && ReferenceBeside::Suited(rc)) {
+    if (!beside) beside = StartReferenceAhead(rc, stages);
     if (beside) beside->Proceed();
   } else {
     beside.reset();
@@ -305,21 +316,12 @@ void RunCalculation(RunContext& context) {
   EndOfRun(context);
 }
 
-// The run beside that may calculate the reference building, started before the task is read so that
-// its copy of the task is made while the run checks it; null when the options rule it out. It calculates
-// with the steps of a run whose zones' systems are complete, the only run that goes on with it.
-std::unique_ptr<ReferenceBeside> StartReferenceAhead(RunContext& rc, CalculationStages& stages) {
-  if (!ReferenceBeside::OptionsAllow(rc.options)) return nullptr;
-  const int step_count = CalculationStepCount(rc.options, false);
-  return ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
-                                                         DriverState& side_state, const std::function<void()>& mark) {
-    ReferenceAhead(side, side_stages, side_state, step_count, mark);
-  });
-}
-
 void RunCalculation(RunContext& context, CalculationStages& stages) {
   StartOfRun(context);
-  std::unique_ptr<ReferenceBeside> beside = StartReferenceAhead(context, stages);
+  // Where the run may calculate its reference building beside, the second run makes its copy of the task
+  // while this one checks the task's files; it goes on only where the run would have started it.
+  std::unique_ptr<ReferenceBeside> beside;
+  if (ReferenceBeside::Suited(context)) beside = StartReferenceAhead(context, stages);
   // Before anything reads a record: a value no calculation can take stops the run here, naming it.
   CheckTaskRecordFiles(context);
   LoadZoneRecords(context, stages);
