@@ -43,8 +43,10 @@ class BoxView final : public calc::RecordingProgressView {
   fs::path evaluated_protocol_;
 };
 
+// `runs` > 1: the module runs again over what the run before left, its results in the zone files among
+// it; the last run's outcome.
 Outcome RunTask(const fs::path& folder, const std::string& task, const char* zones, bool serial,
-            const calc::Calculation& calculation) {
+            const calc::Calculation& calculation, int runs = 1) {
   const std::string base = examples::CopyPreparedTask(folder, task);
   std::vector<std::string> arguments = examples::ModuleArguments(base, zones, true, false);
   arguments.erase(arguments.begin());
@@ -52,9 +54,12 @@ Outcome RunTask(const fs::path& folder, const std::string& task, const char* zon
   EXPECT_TRUE(line.has_value());
   line.value().SerialVariants = serial;
   BoxView view(calc::StagingFolderPath(base) / fs::path(base + "out").filename());
-  calc::CalculationModule module(line.value(), view);
   Outcome outcome;
-  outcome.code = module.Run(calculation);
+  for (int run = 1; run <= runs; ++run) {
+    view.calls.clear();
+    calc::CalculationModule module(line.value(), view);
+    outcome.code = module.Run(calculation);
+  }
   for (const auto& entry : fs::directory_iterator(folder))
     outcome.files[entry.path().filename().string()] = examples::WithoutRunTimes(examples::ReadFile(entry.path()));
   for (const auto& call : view.calls)
@@ -83,6 +88,16 @@ TEST(VariantsBeside, WriteTheFilesOfTheVariantsInTurn) {
     EXPECT_EQ(serial.code, 0);
     ExpectSameOutcome(serial, beside);
   }
+}
+
+// A run over the results of an earlier run: the run beside copies the task while the run trims those
+// results from its zone files.
+TEST(VariantsBeside, RunAgainOverTheResultsOfAnEarlierRun) {
+  testsupport::TempDir serial_dir, beside_dir;
+  const Outcome serial = RunTask(serial_dir.path(), "RodinnyDum", "01", true, calc::RunFullCalculation, 2);
+  const Outcome beside = RunTask(beside_dir.path(), "RodinnyDum", "01", false, calc::RunFullCalculation, 2);
+  EXPECT_EQ(serial.code, 0);
+  ExpectSameOutcome(serial, beside);
 }
 
 constexpr const char* kReferenceBox = "Upozornění referenční budovy";

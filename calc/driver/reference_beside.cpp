@@ -57,7 +57,10 @@ void ReplaceFile(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 bool ReferenceBeside::Suited(const RunContext& rc) {
-  if (rc.options.SerialVariants || std::thread::hardware_concurrency() < 2) return false;
+  const CommandLine& options = rc.options;
+  if (!options.ReferenceBuilding || options.AverageTransmittanceOnly || options.SerialVariants ||
+      std::thread::hardware_concurrency() < 2)
+    return false;
   std::uintmax_t bytes = 0;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     std::error_code ec;
@@ -87,7 +90,13 @@ std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, Calculat
 
 ReferenceBeside::~ReferenceBeside() {
   stop_ = true;
+  if (!proceed_set_) proceed_.set_value(false);
   if (thread_.joinable()) thread_.join();
+}
+
+void ReferenceBeside::Proceed() {
+  proceed_set_ = true;
+  proceed_.set_value(true);
 }
 
 bool ReferenceBeside::WaitUntilStaged() { return staged_future_.get(); }
@@ -95,10 +104,12 @@ bool ReferenceBeside::WaitUntilStaged() { return staged_future_.get(); }
 bool ReferenceBeside::Stage(CalculationStages& stages) {
   try {
     staging_.emplace(line_.TaskPrefix);
+    // The copy may have been made before the run trimmed a zone file: it is trimmed here alike.
+    DeleteOutputFiles(staging_->StagedTaskPrefix(), line_.ZoneCount, true);
     context_ = std::make_unique<RunContext>(LineOver(line_, staging_->StagedTaskPrefix()), ui_, *view_);
     stages_ = stages.StagesBeside(*context_);
   } catch (const FatalError&) {
-    return false;  // no working folder for it
+    return false;  // no working folder for it, or no trimmed copy of a zone file
   }
   if (!stages_) return false;
   context_->report.SetWorkerRunning(true);
@@ -117,7 +128,7 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
     return;
   }
   staged_.set_value(staged);
-  if (!staged || stop_) return;
+  if (!staged || !proceed_future_.get() || stop_) return;
   try {
     sequence(*context_, *stages_, state_, [this] { Mark(); });
     // Read here, while the run may still calculate its evaluated building: its take-over then only

@@ -7,9 +7,13 @@
 // calculates the variants one after another: every warning box, warning and fault of the second run
 // comes where that order has it, after the evaluated building's outputs.
 //
-// The second run makes its copy of the task on its own thread while the run loads its zones: the run
-// writes into its task's files only after that (WaitUntilStaged), so the copy sees the task as the run
-// had it before its first write, as if made before the run went on.
+// The second run makes its copy of the task on its own thread while the run checks its task's files and
+// loads its zones, before the run knows whether it calculates its reference building beside: it goes
+// on only once the run has decided so (Proceed). Until then the run writes into its task's files only
+// its trimmed hourly zone files and its deleted outputs, which the copy never takes (each zone file is
+// trimmed again in the copy: the same bytes, whichever of the two the copy saw); its other writes come
+// after the copy is made (WaitUntilStaged). So the copy sees the task as the run had it before its first
+// write, as if made before the run went on.
 //
 // The second run shows nothing and waits for nobody. It stops with the run: at "Storno" (the same
 // cancel state), and when the run stops with a fault of its own.
@@ -45,14 +49,19 @@ class ReferenceBeside {
   // (before the reference variant's own work).
   using Sequence = std::function<void(RunContext&, CalculationStages&, DriverState&, const std::function<void()>& mark)>;
 
-  // Whether the run may calculate its reference building beside the evaluated one: its options do not
-  // ask for the serial order, the machine has a core to spare and the memory for a second set of tables.
+  // Whether the run may calculate its reference building beside the evaluated one: a full run with the
+  // reference building whose options do not ask for the serial order, on a machine with a core to spare
+  // and the memory for a second set of tables. Told before the task's records are read.
   [[nodiscard]] static bool Suited(const RunContext& rc);
 
-  // Starts the second run, which first makes a fresh staged copy of the run's task; null when it cannot
-  // start (no thread): the run then calculates the variants in turn.
+  // Starts the second run, which first makes a fresh staged copy of the run's task and then waits for
+  // Proceed; null when it cannot start (no thread): the run then calculates the variants in turn.
   [[nodiscard]] static std::unique_ptr<ReferenceBeside> Start(RunContext& rc, CalculationStages& stages,
                                                               Sequence sequence);
+
+  // The run calculates its reference building beside: the second run goes on from its copy. A second
+  // run the run drops instead (destroyed) never goes on.
+  void Proceed();
 
   // Waits until the second run has its copy of the task; false when it could not make it (its folder
   // cannot be made, no stages for it): the run then drops it and calculates the variants in turn. The
@@ -117,6 +126,9 @@ class ReferenceBeside {
   std::optional<WorkThreadLimit> run_threads_;  // the run's share of the cores while both run
   std::promise<bool> staged_;                   // set by the second run once it has its copy, or cannot
   std::future<bool> staged_future_ = staged_.get_future();
+  std::promise<bool> proceed_;                  // set by the run: true once it goes on with the second run
+  std::future<bool> proceed_future_ = proceed_.get_future();
+  bool proceed_set_ = false;                    // the run's
   std::thread thread_;
 };
 

@@ -183,6 +183,16 @@ void ReferenceAhead(RunContext& rc, CalculationStages& stages, DriverState& stat
   stages.CalculateVariantAhead(rc, state, kReferenceVariant);
 }
 
+// The run beside that calculates the reference building ahead; null when it cannot start. It calculates
+// with the steps of a run whose zones' systems are complete, the only run that goes on with it.
+std::unique_ptr<ReferenceBeside> StartReferenceAhead(RunContext& rc, CalculationStages& stages) {
+  const int step_count = CalculationStepCount(rc.options, false);
+  return ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
+                                                         DriverState& side_state, const std::function<void()>& mark) {
+    ReferenceAhead(side, side_stages, side_state, step_count, mark);
+  });
+}
+
 struct EquipmentSaveAwaited {
   EquipmentFileMemo& memo;
   ~EquipmentSaveAwaited() { memo.AwaitStartedSave(); }
@@ -190,16 +200,17 @@ struct EquipmentSaveAwaited {
 
 // The full run: preparation, then the variants 1, 3 (on request) and 2 (on request). Where the
 // reference building is the only variant after the evaluated one, it may be calculated beside it.
-void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
+// `beside`: the second run started ahead, which the run goes on with when it calculates the reference
+// building beside, and drops otherwise.
+void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::unique_ptr<ReferenceBeside> beside) {
   DriverState state;
   const bool incomplete = rc.zoneModel.SystemsIncomplete;
   const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
-  std::unique_ptr<ReferenceBeside> beside;
   if (!incomplete && rc.options.ReferenceBuilding && !second_reference && ReferenceBeside::Suited(rc)) {
-    beside = ReferenceBeside::Start(rc, stages, [step_count](RunContext& side, CalculationStages& side_stages,
-                                                             DriverState& side_state, const std::function<void()>& mark) {
-      ReferenceAhead(side, side_stages, side_state, step_count, mark);
-    });
+    if (!beside) beside = StartReferenceAhead(rc, stages);
+    if (beside) beside->Proceed();
+  } else {
+    beside.reset();
   }
   // The second run copies the task while this one loads its zones, which writes nothing into the task.
   const bool several_zones = PrepareFullRun(rc, stages, state, step_count, [&beside] {
@@ -307,6 +318,10 @@ void RunCalculation(RunContext& context) {
 
 void RunCalculation(RunContext& context, CalculationStages& stages) {
   StartOfRun(context);
+  // Where the run may calculate its reference building beside, the second run makes its copy of the task
+  // while this one checks the task's files; it goes on only where the run would have started it.
+  std::unique_ptr<ReferenceBeside> beside;
+  if (ReferenceBeside::Suited(context)) beside = StartReferenceAhead(context, stages);
   // Before anything reads a record: a value no calculation can take stops the run here, naming it.
   CheckTaskRecordFiles(context);
   LoadZoneRecords(context, stages);
@@ -316,7 +331,7 @@ void RunCalculation(RunContext& context, CalculationStages& stages) {
   if (context.options.AverageTransmittanceOnly)
     HeatTransferRun(context, stages);
   else
-    FullRun(context, stages, step_count);
+    FullRun(context, stages, step_count, std::move(beside));
   // The sources' outputs as the last hour of the last variant left them: written once, now the run is
   // complete (a run that stopped leaves the task's equipment file as it was).
   context.equipmentFile.Save(context.options.TaskPrefix);

@@ -1,13 +1,16 @@
 #include "calc/run/output_deletion.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
@@ -30,19 +33,34 @@ constexpr std::array kStemOutputs = {
 };
 
 // Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
-// feeds holds at most the column-name line and n data rows. The line feeds are found by memchr, which
-// skips a line's thousand bytes far faster than a count of every byte, and the search stops at the
-// first one too many.
-bool HasAtMostRows(std::string_view content, int data_rows) {
-  if (content.empty()) return true;
-  const char* p = content.data();
-  const char* const end = p + content.size();
-  for (int feeds = 0;;) {
-    const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    if (feed == nullptr) return true;
-    if (++feeds > data_rows) return false;
-    p = static_cast<const char*>(feed) + 1;
+// feeds holds at most the column-name line and n data rows. The file is read in pieces through one small
+// buffer and its line feeds found by memchr, which skips a line's thousand bytes far faster than a count
+// of every byte; the search stops at the first one too many. Most files are only looked at (the task
+// window prepares them without results): read whole into fresh memory, each of them cost more in page
+// faults than in its reading. Nullopt when the file cannot be read.
+std::optional<bool> FileHasAtMostRows(const std::filesystem::path& path, int data_rows) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::array<char, 64 * 1024> buffer;
+  std::optional<bool> at_most;
+  for (int feeds = 0; !at_most;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    if (got == 0) at_most = true;
+    const char* p = buffer.data();
+    const char* const end = p + got;
+    while (!at_most) {
+      const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+      if (feed == nullptr) break;
+      if (++feeds > data_rows) at_most = false;
+      p = static_cast<const char*>(feed) + 1;
+    }
   }
+  ::close(fd);
+  return at_most;
 }
 
 std::string TaskStem(const std::string& task_prefix) {
@@ -86,11 +104,13 @@ std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone) 
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
   if (!common::FileExists(path)) return;
-  const std::optional<std::string> content = common::ReadFileBytes(path);
-  if (!content) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
   // A file that holds only its input block (the usual case: the task window prepares it so) stays
   // untouched; counting its lines spares splitting every cell of it.
-  if (HasAtMostRows(*content, kZoneFileRowsKept + 1)) return;
+  const std::optional<bool> only_inputs = FileHasAtMostRows(path, kZoneFileRowsKept + 1);
+  if (!only_inputs) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
+  if (*only_inputs) return;
+  const std::optional<std::string> content = common::ReadFileBytes(path);
+  if (!content) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
   platform::csv::CsvTable table;
   table.set_delimiter(';');
   table.set_has_column_names(true);

@@ -43,15 +43,101 @@ std::vector<ZoneRecord> ReadAllZoneRecords(const RunContext& rc) {
   return records;
 }
 
-// A zone's hourly table as its loading ended: the table, or the fault that stopped its check.
-struct LoadedZoneTable {
-  std::unique_ptr<platform::csv::CsvTable> table;
-  std::exception_ptr fault;
+bool Heated(const ZoneRecord& r) { return r.u8("Vytapeni") == 1; }
+bool Cooled(const ZoneRecord& r) { return r.u8("Chlazeni") == 1; }
+float HotWaterTemperatureRise(const ZoneRecord& r) { return r.f32("tv_TTeple") - r.f32("tv_TStudene"); }
+
+// What the zone takes from its whole year of hourly inputs before the passes: the mean internal
+// temperature towards the ground by month and year with the lowest cooling set point, and the hot-water
+// needs. A fault stays with the step that met it, to be raised where that step comes in the zone's set-up.
+struct ZoneYearInputs {
+  std::array<float, 13> prumTi_Hg{};
+  float chlaz_Ti_poz = 0;
+  std::exception_ptr ground_fault;
+  std::array<float, 13> QW_need{};
+  std::array<float, 13> QW_cirk{};
+  std::exception_ptr hot_water_fault;
 };
 
-// The hourly tables of the included zones, read and checked side by side (each into its own numbers)
-// before the zones are set up one after another: a large task spends most of its loading here.
-std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const std::vector<ZoneRecord>& records,
+// A zone's hourly table as its loading ended: in the run's files, or the fault that stopped its load or
+// check; with what its year of inputs gives the zone.
+struct LoadedZoneTable {
+  std::exception_ptr fault;
+  ZoneYearInputs year;
+};
+
+void SumGroundTemperatureAndCoolingMinimum(const RunContext& rc, const FloatRounding& rounding, const ZoneRecord& r,
+                                           const HourlyFiles& files, int zone, ZoneYearInputs& out) {
+  const bool heated = Heated(r);
+  const bool cooled = Cooled(r);
+  std::array<double, 13> sums{};
+  out.chlaz_Ti_poz = 50.0f;
+  for (int day = 1; day <= 365; ++day) {
+    const int month = MonthOfDay(day);
+    const float external = rc.task.Record.f32("Te", static_cast<std::size_t>(month - 1));
+    for (int hour = 1; hour <= 24; ++hour) {
+      const ZoneSetpoints set = GetZoneHourSetpoints(files, zone, day, hour);
+      const float theta = heated ? std::max(std::max(set.Heating, 10.0f), external)
+                                 : std::min(std::min(set.Cooling, 10.0f), external);
+      sums[static_cast<std::size_t>(month)] += theta;
+      sums[0] += theta;
+      if (cooled) out.chlaz_Ti_poz = std::min(out.chlaz_Ti_poz, set.Cooling);
+    }
+  }
+  for (int m = 1; m <= 12; ++m)
+    out.prumTi_Hg[static_cast<std::size_t>(m)] = rounding.ToSingle(sums[static_cast<std::size_t>(m)] / kMonthHours[m - 1]);
+  out.prumTi_Hg[0] = rounding.ToSingle(sums[0] / 8760.0);
+}
+
+void SumHotWaterNeeds(const FloatRounding& rounding, const ZoneRecord& r, const HourlyFiles& files, int zone,
+                      ZoneYearInputs& out) {
+  const float rise = HotWaterTemperatureRise(r);
+  std::array<double, 13> need{};
+  std::array<double, 13> extra{};
+  for (int day = 1; day <= 365; ++day) {
+    const auto month = static_cast<std::size_t>(MonthOfDay(day));
+    for (int hour = 1; hour <= 24; ++hour) {
+      const double volume = GetZoneHourHotWaterVolume(files, zone, day, hour);
+      const double energy = volume * 1000.0 * 4180.0 * rise / 3600.0 / 1000.0;            // [kWh]
+      const double additional = GetZoneHourHotWaterExtra(files, zone, day, hour) / 3.6;  // MJ -> kWh
+      need[month] += energy;
+      need[0] += energy;
+      extra[month] += additional;
+      extra[0] += additional;
+    }
+  }
+  for (std::size_t m = 0; m < 13; ++m) {
+    out.QW_need[m] = rounding.ToSingle(need[m]);
+    out.QW_cirk[m] = rounding.ToSingle(extra[m]);
+  }
+}
+
+// The zone's year of inputs, read from its table in the run's files. The zones' set-up switches the run
+// to upward rounding before its first zone comes to these sums, so they are rounded upward.
+ZoneYearInputs SumZoneYearInputs(const RunContext& rc, const ZoneRecord& r, const HourlyFiles& files, int zone) {
+  FloatRounding rounding = rc.rounding;
+  rounding.Upward = true;
+  ZoneYearInputs year;
+  try {
+    SumGroundTemperatureAndCoolingMinimum(rc, rounding, r, files, zone, year);
+  } catch (...) {
+    year.ground_fault = std::current_exception();
+    return year;  // the run stops there: the hot water is never summed
+  }
+  try {
+    SumHotWaterNeeds(rounding, r, files, zone, year);
+  } catch (...) {
+    year.hot_water_fault = std::current_exception();
+  }
+  return year;
+}
+
+// The hourly tables of the included zones, read and checked side by side (each into its own numbers and
+// its own slot of the run's files), each zone's year of inputs summed from its table on the thread that
+// read it, before the zones are set up one after another: a large task spends most of its loading here.
+// The zones' records are made here as well, each on the thread of its zone, since a fresh record's pages
+// are zeroed where it is first written.
+std::vector<LoadedZoneTable> LoadIncludedZoneTables(RunContext& rc, const std::vector<ZoneRecord>& records,
                                                    HourlyFiles& files) {
   // The sun of every hour, which the passes shade with, is worked out beside the tables.
   const std::future<void> suns = WorkOutSunYearBeside(TaskSite(rc));
@@ -61,19 +147,27 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const 
     if (records[i].u8("Zahrnout") == 1) included.push_back(i);
   const auto faults = RunInParallel(included.size(), [&](std::size_t n) {
     const std::size_t i = included[n];
-    loaded[i].table =
-        LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(i) + 1), files.zoneInputNumbers.at(i));
+    const int zone = static_cast<int>(i) + 1;
+    (void)rc.Zones.At(zone);
+    files.ZoneCsv.at(i) = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), files.zoneInputNumbers.at(i));
+    if (files.ZoneCsv.at(i)) loaded[i].year = SumZoneYearInputs(rc, records[i], files, zone);
   });
   for (std::size_t n = 0; n < included.size(); ++n) loaded[included[n]].fault = faults[n];
   return loaded;
 }
 
-// The zone's hourly table into `files`. A table that did not load or check stops the run here, in the
-// zones' order, as if each had been loaded only when its zone came.
-void AdoptHourlyFile(const RunContext& rc, LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
+// The zone's hourly table, in `files` since it loaded. A table that did not load or check stops the run
+// here, in the zones' order, as if each had been loaded only when its zone came.
+void AdoptHourlyFile(const RunContext& rc, const LoadedZoneTable& loaded, const HourlyFiles& files, int zone) {
   if (loaded.fault) std::rethrow_exception(loaded.fault);
-  if (!loaded.table) throw FatalError(UnreadableZoneFileMessage(rc.options.TaskPrefix, zone));
-  files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(loaded.table);
+  if (!files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)))
+    throw FatalError(UnreadableZoneFileMessage(rc.options.TaskPrefix, zone));
+}
+
+// The tables of the zones after `zone`, loaded ahead, go again when the set-up stops at `zone`: the run
+// holds no more of them than when each table is loaded as its zone comes.
+void DropTablesAfter(HourlyFiles& files, int zone, int zone_count) {
+  for (int later = zone + 1; later <= zone_count; ++later) files.ZoneCsv.at(static_cast<std::size_t>(later - 1)).reset();
 }
 
 void SetRequirementFactors(const RunContext& rc, Zone& z, const ZoneRecord& r) {
@@ -104,54 +198,24 @@ void SetPersons(const RunContext& rc, Zone& z, const ZoneRecord& r) {
 }
 
 void SetSetPoints(Zone& z, const ZoneRecord& r) {
-  z.Vytapeni = r.u8("Vytapeni") == 1;
+  z.Vytapeni = Heated(r);
   for (std::size_t m = 0; m < 13; ++m) z.vyt_Ti[m] = z.Vytapeni ? r.f32("vyt_Ti", m) : 15.0f;
-  z.Chlazeni = r.u8("Chlazeni") == 1;
+  z.Chlazeni = Cooled(r);
   z.Chlazeni_ref = z.Chlazeni && z.TypRefZony != 0;
   for (std::size_t m = 0; m < 13; ++m)
     z.chlaz_Ti[m] = z.Chlazeni ? r.f32("chlaz_Ti", m) : (z.Vytapeni ? z.vyt_Ti[m] : 20.0f);
 }
 
-// Mean internal temperature towards the ground by month and year, and the lowest cooling set point.
-void SetGroundTemperatureAndCoolingMinimum(const RunContext& rc, Zone& z, const HourlyFiles& files, int zone) {
-  std::array<double, 13> sums{};
-  z.chlaz_Ti_poz = 50.0f;
-  for (int day = 1; day <= 365; ++day) {
-    const int month = MonthOfDay(day);
-    const float external = rc.task.Record.f32("Te", static_cast<std::size_t>(month - 1));
-    for (int hour = 1; hour <= 24; ++hour) {
-      const ZoneSetpoints set = GetZoneHourSetpoints(files, zone, day, hour);
-      const float theta = z.Vytapeni ? std::max(std::max(set.Heating, 10.0f), external)
-                                     : std::min(std::min(set.Cooling, 10.0f), external);
-      sums[static_cast<std::size_t>(month)] += theta;
-      sums[0] += theta;
-      if (z.Chlazeni) z.chlaz_Ti_poz = std::min(z.chlaz_Ti_poz, set.Cooling);
-    }
-  }
-  for (int m = 1; m <= 12; ++m)
-    z.prumTi_Hg[static_cast<std::size_t>(m)] = rc.rounding.ToSingle(sums[static_cast<std::size_t>(m)] / kMonthHours[m - 1]);
-  z.prumTi_Hg[0] = rc.rounding.ToSingle(sums[0] / 8760.0);
+void SetGroundTemperatureAndCoolingMinimum(Zone& z, const ZoneYearInputs& year) {
+  if (year.ground_fault) std::rethrow_exception(year.ground_fault);
+  z.prumTi_Hg = year.prumTi_Hg;
+  z.chlaz_Ti_poz = year.chlaz_Ti_poz;
 }
 
-void SetHotWaterNeeds(const RunContext& rc, Zone& z, const HourlyFiles& files, int zone) {
-  std::array<double, 13> need{};
-  std::array<double, 13> extra{};
-  for (int day = 1; day <= 365; ++day) {
-    const auto month = static_cast<std::size_t>(MonthOfDay(day));
-    for (int hour = 1; hour <= 24; ++hour) {
-      const double volume = GetZoneHourHotWaterVolume(files, zone, day, hour);
-      const double energy = volume * 1000.0 * 4180.0 * z.tv_RozdilTeplot / 3600.0 / 1000.0;  // [kWh]
-      const double additional = GetZoneHourHotWaterExtra(files, zone, day, hour) / 3.6;      // MJ -> kWh
-      need[month] += energy;
-      need[0] += energy;
-      extra[month] += additional;
-      extra[0] += additional;
-    }
-  }
-  for (std::size_t m = 0; m < 13; ++m) {
-    z.QW_need[m] = rc.rounding.ToSingle(need[m]);
-    z.QW_cirk[m] = rc.rounding.ToSingle(extra[m]);
-  }
+void SetHotWaterNeeds(Zone& z, const ZoneYearInputs& year) {
+  if (year.hot_water_fault) std::rethrow_exception(year.hot_water_fault);
+  z.QW_need = year.QW_need;
+  z.QW_cirk = year.QW_cirk;
 }
 
 void SetLighting(Zone& z, const ZoneRecord& r) {
@@ -495,6 +559,42 @@ void StopWithoutAirHandlingDevice(const Zone& z, const ZoneRecord& r, int zone) 
                      "zařízení s podílem na přívodu nebo odvodu vzduchu - výpočet nelze provést.");
 }
 
+// Zone j's set-up from its record and its table (loaded ahead), in the order that decides which fault
+// stops the run and what the zones leave in the run's shared state.
+void LoadZone(RunContext& rc, int j, const ZoneRecord& r, const LoadedZoneTable& table,
+              const SourceEquipment& equipment, const ZoneSolarFiles& solar_files, double& battery_capacity,
+              double& weighted_loss) {
+  Zone& z = rc.Zones.At(j);
+  z.Zahrnout = r.u8("Zahrnout") == 1;
+  if (!z.Zahrnout) return;
+  SetRequirementFactors(rc, z, r);
+  rc.rounding.Upward = true;  // for the rest of the run
+  SetPersons(rc, z, r);
+  z.VazbyPriblizne = r.u8("VazbyPriblizne") == 1;
+  z.DeltaU = z.VazbyPriblizne ? r.f32("DeltaU") : 0.0f;
+  z.ref_DeltaU = 0.02f;
+  SetSetPoints(z, r);
+  // The zone's hourly table, read once for the run: the variants go on with it (variant_sequence).
+  AdoptHourlyFile(rc, table, rc.hourly, j);
+  SetGroundTemperatureAndCoolingMinimum(z, table.year);
+  SetLighting(z, r);
+  SetHumidityAndGenerator(z, r);
+  SetGainsAndEnvelopeInputs(z, r, j);
+  z.tv_RozdilTeplot = HotWaterTemperatureRise(r);
+  SetHotWaterNeeds(z, table.year);
+  LoadHeating(z, j, r, equipment);
+  LoadCooling(rc, z, j, r, equipment);
+  if (z.VyuzitiOdpTepla_out == 2 || z.VyuzitiOdpTepla_out == 3)
+    rc.supply.WasteHeatUseOut = static_cast<uint8_t>(z.VyuzitiOdpTepla_out);
+  LoadAirHandlingDevices(z, r);
+  StopWithoutAirHandlingDevice(z, r, j);
+  LoadHotWater(z, j, r, equipment);
+  LoadHumidifiers(z, j, r);
+  LoadDehumidifiers(z, j, r);
+  LoadCollectors(rc, z, j, r, solar_files);
+  LoadPhotovoltaics(z, j, r, solar_files, battery_capacity, weighted_loss);
+}
+
 }  // namespace
 
 float RequirementFactorE1(float tim) {
@@ -516,36 +616,13 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
   double battery_capacity = 0;
   double weighted_loss = 0;
   for (int j = 1; j <= rc.options.ZoneCount; ++j) {
-    const ZoneRecord& r = records[static_cast<std::size_t>(j - 1)];
-    Zone& z = rc.Zones.At(j);
-    z.Zahrnout = r.u8("Zahrnout") == 1;
-    if (!z.Zahrnout) continue;
-    SetRequirementFactors(rc, z, r);
-    rc.rounding.Upward = true;  // for the rest of the run
-    SetPersons(rc, z, r);
-    z.VazbyPriblizne = r.u8("VazbyPriblizne") == 1;
-    z.DeltaU = z.VazbyPriblizne ? r.f32("DeltaU") : 0.0f;
-    z.ref_DeltaU = 0.02f;
-    SetSetPoints(z, r);
-    // The zone's hourly table, read once for the run: the variants go on with it (variant_sequence).
-    AdoptHourlyFile(rc, tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
-    SetGroundTemperatureAndCoolingMinimum(rc, z, rc.hourly, j);
-    SetLighting(z, r);
-    SetHumidityAndGenerator(z, r);
-    SetGainsAndEnvelopeInputs(z, r, j);
-    z.tv_RozdilTeplot = r.f32("tv_TTeple") - r.f32("tv_TStudene");
-    SetHotWaterNeeds(rc, z, rc.hourly, j);
-    LoadHeating(z, j, r, equipment);
-    LoadCooling(rc, z, j, r, equipment);
-    if (z.VyuzitiOdpTepla_out == 2 || z.VyuzitiOdpTepla_out == 3)
-      rc.supply.WasteHeatUseOut = static_cast<uint8_t>(z.VyuzitiOdpTepla_out);
-    LoadAirHandlingDevices(z, r);
-    StopWithoutAirHandlingDevice(z, r, j);
-    LoadHotWater(z, j, r, equipment);
-    LoadHumidifiers(z, j, r);
-    LoadDehumidifiers(z, j, r);
-    LoadCollectors(rc, z, j, r, solar_files);
-    LoadPhotovoltaics(z, j, r, solar_files, battery_capacity, weighted_loss);
+    try {
+      LoadZone(rc, j, records[static_cast<std::size_t>(j - 1)], tables[static_cast<std::size_t>(j - 1)], equipment,
+               solar_files, battery_capacity, weighted_loss);
+    } catch (...) {
+      DropTablesAfter(rc.hourly, j, rc.options.ZoneCount);
+      throw;
+    }
   }
   rc.supply.MeanBatteryDischargeLoss =
       battery_capacity > 0 ? static_cast<float>(weighted_loss / battery_capacity) : 10.0f;

@@ -2,7 +2,11 @@
 #include "common/records/field_domains.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 
 namespace common::records {
 
@@ -271,10 +275,35 @@ constexpr FieldDomain kAnyQuantity{"", "", -1e12, 1e12, "hodnota leží mezi -10
 
 std::span<const FieldDomain> field_domains() { return kDomains; }
 
+namespace {
+
+using DomainKey = std::pair<std::string_view, std::string_view>;  // layout, field
+
+struct DomainKeyHash {
+  std::size_t operator()(const DomainKey& key) const noexcept {
+    const std::hash<std::string_view> hash;
+    return hash(key.first) * 31 + hash(key.second);
+  }
+};
+
+// The table by layout and field, made once: the gate looks up every field of every record a run reads.
+// The first entry of a field holds, as in the table's order.
+const std::unordered_map<DomainKey, const FieldDomain*, DomainKeyHash>& DomainIndex() {
+  static const auto index = [] {
+    std::unordered_map<DomainKey, const FieldDomain*, DomainKeyHash> made;
+    made.reserve(kDomains.size());
+    for (const FieldDomain& d : kDomains) made.try_emplace(DomainKey{d.layout, d.field}, &d);
+    return made;
+  }();
+  return index;
+}
+
+}  // namespace
+
 const FieldDomain* find_field_domain(std::string_view layout, std::string_view field) {
-  for (const FieldDomain& d : kDomains)
-    if (d.layout == layout && d.field == field) return &d;
-  return nullptr;
+  const auto& index = DomainIndex();
+  const auto found = index.find(DomainKey{layout, field});
+  return found == index.end() ? nullptr : found->second;
 }
 
 const FieldDomain* field_domain(std::string_view layout, const Field& field) {
