@@ -10,18 +10,18 @@
 namespace calc {
 namespace {
 
-void TakeOverRows(RunContext& into, const RunContext& from, int variant) {
+void TakeOverRows(RunContext& into, RunContext& from, int variant) {
   for (int zone = 1; zone <= into.options.ZoneCount; ++zone) {
     const auto slot = static_cast<std::size_t>(zone - 1);
     auto& table = into.hourly.ZoneCsv[slot];
-    const auto& source = from.hourly.ZoneCsv[slot];
+    auto& source = from.hourly.ZoneCsv[slot];
     if (!table || !source) continue;
     const int start = ResultBlockStartOfVariant(static_cast<std::uint8_t>(variant));
-    table->copy_rows_from(*source, start, kEvaluatedBlockStart);
+    table->take_rows_from(*source, start, kEvaluatedBlockStart);
   }
   if (from.hourly.BuildingCsv.row_count() == 0) return;  // no whole-building file in this task
   const int start = BuildingBlockStart(variant);
-  into.hourly.BuildingCsv.copy_rows_from(from.hourly.BuildingCsv, start, kEvaluatedBlockStart);
+  into.hourly.BuildingCsv.take_rows_from(from.hourly.BuildingCsv, start, kEvaluatedBlockStart);
 }
 
 }  // namespace
