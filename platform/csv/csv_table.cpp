@@ -1,6 +1,8 @@
 // csv_table.cpp: loading, saving and the cell operations of the table.
 #include "platform/csv/csv_table.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -48,6 +50,18 @@ bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& ap
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// A saved table's bytes handed to the system are sent on to the disk in stretches of this size.
+constexpr std::size_t write_out_step = std::size_t{2} << 20;
+
+// Starts sending [from, from + length) of the file (to its end for length 0) to the disk, without
+// waiting for it. The next flush of any file on that disk (its journal commit) has to write the new
+// blocks of a file saved before it first: a save of megabytes left to the system's own timing made that
+// flush wait for all of them. Whether and when the bytes are durable stays as it was (a file that must
+// be is still flushed by its writer), so a refusal (no such request for this file) is no failure.
+void start_write_out(std::FILE* file, off_t from, off_t length) {
+  (void)::sync_file_range(fileno(file), from, length, SYNC_FILE_RANGE_WRITE);
+}
 
 std::uint64_t next_stamp() {
   static std::atomic<std::uint64_t> last{0};
@@ -205,9 +219,20 @@ bool CsvTable::save_file(const std::filesystem::path& path) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
-  const bool written = write_lines(lines_, new_line_end_, append, [&file](const std::string& chunk) {
-    return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
+  off_t sent = 0;    // bytes whose write-out is under way
+  off_t handed = 0;  // bytes given to the stream
+  const auto write_out = [&](off_t length) {
+    if (std::fflush(file.get()) != 0) return false;
+    start_write_out(file.get(), sent, length);
+    sent = handed;
+    return true;
+  };
+  bool written = write_lines(lines_, new_line_end_, append, [&](const std::string& chunk) {
+    if (std::fwrite(chunk.data(), 1, chunk.size(), file.get()) != chunk.size()) return false;
+    handed += static_cast<off_t>(chunk.size());
+    return static_cast<std::size_t>(handed - sent) < write_out_step || write_out(handed - sent);
   });
+  written = written && write_out(0);
   return std::fclose(file.release()) == 0 && written;
 }
 

@@ -440,6 +440,14 @@ TEST(CsvTable, FileErrorsLeaveTheTableAsItWas) {
   EXPECT_EQ(read_bytes(folder.path() / "x.csv"), "kept\r\n");
 }
 
+// The early write-out to the disk is refused for what is no regular file; the save is still a good one.
+TEST(CsvTable, SavingToAFileWithoutWriteOutSucceeds) {
+  CsvTable table;
+  const std::string cell(50, '7');
+  for (int row = 0; row < 50000; ++row) ASSERT_TRUE(table.set_cell(row, 0, cell));  // megabytes
+  EXPECT_TRUE(table.save_file("/dev/null"));
+}
+
 TEST(CsvTable, ReplacingAFileKeepsThePreviousOneWhenTheSaveFails) {
   TempFolder folder;
   const fs::path path = folder.path() / "x.csv";
