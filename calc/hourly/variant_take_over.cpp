@@ -6,22 +6,26 @@
 #include "calc/hourly/need_nearby.h"
 #include "calc/hourly/zone_result_block.h"
 #include "calc/model/hourly_file_access.h"
+#include "calc/run/parallel_work.h"
 
 namespace calc {
 namespace {
 
-void TakeOverRows(RunContext& into, const RunContext& from, int variant) {
-  for (int zone = 1; zone <= into.options.ZoneCount; ++zone) {
-    const auto slot = static_cast<std::size_t>(zone - 1);
-    auto& table = into.hourly.ZoneCsv[slot];
-    const auto& source = from.hourly.ZoneCsv[slot];
-    if (!table || !source) continue;
+// The tables side by side: each takes only rows of its own counterpart.
+void TakeOverRows(RunContext& into, RunContext& from, int variant) {
+  const auto zones = static_cast<std::size_t>(into.options.ZoneCount);
+  RethrowFirstFault(RunInParallel(zones + 1, [&](std::size_t n) {
+    if (n == zones) {
+      if (from.hourly.BuildingCsv.row_count() == 0) return;  // no whole-building file in this task
+      into.hourly.BuildingCsv.take_rows_from(from.hourly.BuildingCsv, BuildingBlockStart(variant), kEvaluatedBlockStart);
+      return;
+    }
+    auto& table = into.hourly.ZoneCsv[n];
+    auto& source = from.hourly.ZoneCsv[n];
+    if (!table || !source) return;
     const int start = ResultBlockStartOfVariant(static_cast<std::uint8_t>(variant));
-    table->copy_rows_from(*source, start, kEvaluatedBlockStart);
-  }
-  if (from.hourly.BuildingCsv.row_count() == 0) return;  // no whole-building file in this task
-  const int start = BuildingBlockStart(variant);
-  into.hourly.BuildingCsv.copy_rows_from(from.hourly.BuildingCsv, start, kEvaluatedBlockStart);
+    table->take_rows_from(*source, start, kEvaluatedBlockStart);
+  }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calc/model/calc_record_files.h"
+#include "calc/model/hour_numbers.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/protocol_texts.h"
@@ -26,13 +27,16 @@ constexpr int kHoursOfYear = 8760;
 constexpr int kHeatingSetpointColumn = 1;
 constexpr int kCoolingSetpointColumn = 2;
 
-// The highest (or lowest) value of a set-point column over the hours of the year; the running value
-// starts at start, so a file without rows gives it back.
-float ExtremeHourlySetpoint(const platform::csv::CsvTable& table, int column, float start, bool highest) {
+// The highest (or lowest) value of a set-point column of the zone's input block over the hours of the
+// year; the running value starts at start, so a file without rows gives it back. The numbers are those
+// the passes read, held since the table's load.
+float ExtremeHourlySetpoint(const RunContext& rc, int zone, int column, float start, bool highest) {
+  const platform::csv::CsvTable& table = rc.hourly.Zone(zone);
+  HourNumbers& numbers = rc.hourly.zoneInputNumbers[static_cast<std::size_t>(zone - 1)];
   float value = start;
   const int rows = std::min(kHoursOfYear, table.row_count());
   for (int row = 0; row < rows; ++row) {
-    const float cell = CellNumber(table, row, column);
+    const float cell = numbers.At(table, row, column);
     if (highest ? cell > value : cell < value) value = cell;
   }
   return value;
@@ -41,13 +45,13 @@ float ExtremeHourlySetpoint(const platform::csv::CsvTable& table, int column, fl
 float HeatingSetpoint(const RunContext& rc, int zone) {
   const Zone& z = rc.Zones.At(zone);
   if (rc.options.AverageTransmittanceOnly) return z.vyt_Ti[0];
-  return ExtremeHourlySetpoint(rc.hourly.Zone(zone), kHeatingSetpointColumn, -10000.0f, true);
+  return ExtremeHourlySetpoint(rc, zone, kHeatingSetpointColumn, -10000.0f, true);
 }
 
 float CoolingSetpoint(const RunContext& rc, int zone) {
   const Zone& z = rc.Zones.At(zone);
   if (rc.options.AverageTransmittanceOnly) return z.chlaz_Ti[0];
-  return ExtremeHourlySetpoint(rc.hourly.Zone(zone), kCoolingSetpointColumn, 10000.0f, false);
+  return ExtremeHourlySetpoint(rc, zone, kCoolingSetpointColumn, 10000.0f, false);
 }
 
 // The valid sub-zone records of a zone in file order; none for a file of an older format (after its

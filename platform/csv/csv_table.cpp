@@ -1,6 +1,8 @@
 // csv_table.cpp: loading, saving and the cell operations of the table.
 #include "platform/csv/csv_table.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -48,6 +50,18 @@ bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& ap
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// A saved table's bytes handed to the system are sent on to the disk in stretches of this size.
+constexpr std::size_t write_out_step = std::size_t{2} << 20;
+
+// Starts sending [from, from + length) of the file (to its end for length 0) to the disk, without
+// waiting for it. The next flush of any file on that disk (its journal commit) has to write the new
+// blocks of a file saved before it first: a save of megabytes left to the system's own timing made that
+// flush wait for all of them. Whether and when the bytes are durable stays as it was (a file that must
+// be is still flushed by its writer), so a refusal (no such request for this file) is no failure.
+void start_write_out(std::FILE* file, off_t from, off_t length) {
+  (void)::sync_file_range(fileno(file), from, length, SYNC_FILE_RANGE_WRITE);
+}
 
 std::uint64_t next_stamp() {
   static std::atomic<std::uint64_t> last{0};
@@ -205,9 +219,20 @@ bool CsvTable::save_file(const std::filesystem::path& path) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
-  const bool written = write_lines(lines_, new_line_end_, append, [&file](const std::string& chunk) {
-    return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
+  off_t sent = 0;    // bytes whose write-out is under way
+  off_t handed = 0;  // bytes given to the stream
+  const auto write_out = [&](off_t length) {
+    if (std::fflush(file.get()) != 0) return false;
+    start_write_out(file.get(), sent, length);
+    sent = handed;
+    return true;
+  };
+  bool written = write_lines(lines_, new_line_end_, append, [&](const std::string& chunk) {
+    if (std::fwrite(chunk.data(), 1, chunk.size(), file.get()) != chunk.size()) return false;
+    handed += static_cast<off_t>(chunk.size());
+    return static_cast<std::size_t>(handed - sent) < write_out_step || write_out(handed - sent);
   });
+  written = written && write_out(0);
   return std::fclose(file.release()) == 0 && written;
 }
 
@@ -282,7 +307,7 @@ CsvRow& CsvTable::own_line(std::size_t index) const {
   return line;
 }
 
-void CsvTable::copy_rows_from(const CsvTable& other, int first_row, int rows) {
+void CsvTable::take_rows_from(CsvTable& other, int first_row, int rows) {
   if (first_row < 0 || rows <= 0) return;
   const auto first = static_cast<std::size_t>(first_row + first_data_line());
   const auto other_first = static_cast<std::size_t>(first_row + other.first_data_line());
@@ -290,16 +315,44 @@ void CsvTable::copy_rows_from(const CsvTable& other, int first_row, int rows) {
   const std::size_t count = std::min(held, static_cast<std::size_t>(rows));
   if (count == 0) return;
   (void)line_for_writing(first + count - 1);
+  // The other table's blocks that can come over whole: within the rows, at the same lines here, over no
+  // block of this table, and written with the same delimiter.
+  std::vector<std::size_t> whole;
+  if (first == other_first && delimiter_ == other.delimiter_) {
+    for (std::size_t b = 0; b < other.blocks_.size(); ++b) {
+      const DecimalBlock& block = other.blocks_[b];
+      const bool inside = block.first_line() >= first && block.end_line() <= first + count;
+      const bool clear = std::none_of(blocks_.begin(), blocks_.end(), [&block](const DecimalBlock& mine) {
+        return block.first_line() < mine.end_line() && mine.first_line() < block.end_line();
+      });
+      if (inside && clear) whole.push_back(b);
+    }
+  }
+  const auto in_whole_block = [&](std::size_t line) {
+    return std::any_of(whole.begin(), whole.end(), [&](std::size_t b) { return other.blocks_[b].covers(line); });
+  };
   int widest = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t from = other_first + k;
-    const CsvRow& line = other.lines_[from];
-    CsvRow copy = line.in_block() ? other.block_of(from).copy_out(from, line.line_end()) : line;
-    widest = std::max(widest, copy.cell_count());
-    (void)own_line(first + k);  // a line of a block here leaves it
-    lines_[first + k] = std::move(copy);
+    CsvRow& line = other.lines_[from];
+    const LineEnd end = line.line_end();
+    if (line.in_block() && in_whole_block(from)) {
+      widest = std::max(widest, other.block_of(from).cell_count(from));
+      lines_[first + k] = CsvRow::block_line(end);
+    } else {
+      CsvRow taken = line.in_block() ? other.block_of(from).take_out(from, end) : std::move(line);
+      widest = std::max(widest, taken.cell_count());
+      (void)own_line(first + k);  // a line of a block here leaves it
+      lines_[first + k] = std::move(taken);
+    }
+    line = CsvRow(end);
   }
-  // A line copied as loaded borrows its bytes from the other table's texts.
+  for (auto b = whole.rbegin(); b != whole.rend(); ++b) {
+    blocks_.push_back(std::move(other.blocks_[*b]));
+    other.blocks_.erase(other.blocks_.begin() + static_cast<std::ptrdiff_t>(*b));
+  }
+  other.all_columns_changed();
+  // A line taken as loaded borrows its bytes from the other table's texts.
   for (const auto& text : other.loaded_texts_)
     if (std::find(loaded_texts_.begin(), loaded_texts_.end(), text) == loaded_texts_.end()) loaded_texts_.push_back(text);
   const int last_row = first_row + static_cast<int>(count) - 1;

@@ -153,8 +153,10 @@ class CsvTable {
 
   // The data rows first_row..first_row+rows-1 as those of `other` hold them (rows `other` does not have
   // stay as they are), each taken whole instead of cell by cell: a block of results that a copy of the
-  // table was given, taken over.
-  void copy_rows_from(const CsvTable& other, int first_row, int rows);
+  // table was given, taken over. Nothing is copied: a decimal block of `other` that lies within the rows
+  // comes over as it is where this table has none over its lines, and the other lines move. `other` is
+  // left with those rows empty.
+  void take_rows_from(CsvTable& other, int first_row, int rows);
 
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);

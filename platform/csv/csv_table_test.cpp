@@ -440,6 +440,14 @@ TEST(CsvTable, FileErrorsLeaveTheTableAsItWas) {
   EXPECT_EQ(read_bytes(folder.path() / "x.csv"), "kept\r\n");
 }
 
+// The early write-out to the disk is refused for what is no regular file; the save is still a good one.
+TEST(CsvTable, SavingToAFileWithoutWriteOutSucceeds) {
+  CsvTable table;
+  const std::string cell(50, '7');
+  for (int row = 0; row < 50000; ++row) ASSERT_TRUE(table.set_cell(row, 0, cell));  // megabytes
+  EXPECT_TRUE(table.save_file("/dev/null"));
+}
+
 TEST(CsvTable, ReplacingAFileKeepsThePreviousOneWhenTheSaveFails) {
   TempFolder folder;
   const fs::path path = folder.path() / "x.csv";
@@ -624,31 +632,46 @@ TEST(CsvTableDecimals, BlockLinesSurviveDeletesDelimitersLoadsAndCopies) {
 // Rows taken whole from a copy of the table that went on on its own: the lines of the copy's block, its
 // text lines and its lines as loaded (their bytes borrowed from the copy's text, which may go) land in the
 // range, in a block or past the end of this table; the rows outside keep theirs, and a reader of a column
-// sees it change.
-TEST(CsvTableDecimals, RowsCopiedWholeFromAnotherTable) {
-  CsvTable table;
-  table.set_cells_on_demand(true);
-  table.load_text("a;b\r\n1;2\r\n3;4\r\n");
-  auto other = std::make_unique<CsvTable>();
-  other->set_cells_on_demand(true);
-  other->load_text("a;b\r\n1;2\r\n3;4\r\n5;6\r\n8;9\r\n");
-  other->reserve_decimal_rows(1, 3, 2, ',');
-  ASSERT_TRUE(other->set_decimal_cell(1, 1, Decimal{55, 1, false, ','}));
-  ASSERT_TRUE(other->set_cell(2, 0, "x"));
-  ASSERT_TRUE(other->set_decimal_cell(3, 0, Decimal{7, 0, false, ','}));
-  ASSERT_TRUE(table.set_cell(0, 0, "kept"));
-  table.reserve_decimal_rows(2, 2, 2, ',');
-  const std::uint64_t stamp = table.column_stamp(1);
-  table.copy_rows_from(*other, 1, 5);
-  EXPECT_EQ(other->save_text(), "a;b\r\n1;5,5\r\nx;4\r\n7;6\r\n8;9\r\n");
-  other.reset();
-  const std::string expected = "kept;b\r\n1;5,5\r\nx;4\r\n7;6\r\n8;9\r\n";
-  EXPECT_EQ(table.save_text(), expected);
-  EXPECT_EQ(table.row_count(), 5);
-  EXPECT_EQ(table.cell(4, 1), "9");
-  EXPECT_NE(table.column_stamp(1), stamp);
-  table.copy_rows_from(CsvTable{}, 0, 3);  // nothing to take
-  EXPECT_EQ(table.save_text(), expected);
+// sees it change. The copy's block comes over whole where this table has none over its lines, and the
+// table then reads, writes and saves those rows as it does rows it was given one by one.
+TEST(CsvTableDecimals, RowsTakenWholeFromAnotherTable) {
+  for (const bool block_here : {true, false}) {
+    SCOPED_TRACE(block_here ? "a block over the rows here" : "no block here");
+    CsvTable table;
+    table.set_cells_on_demand(true);
+    table.load_text("a;b\r\n1;2\r\n3;4\r\n");
+    auto other = std::make_unique<CsvTable>();
+    other->set_cells_on_demand(true);
+    other->load_text("a;b\r\n1;2\r\n");
+    other->reserve_decimal_rows(2, 3, 2, ',');
+    for (const int row : {2, 3, 4})
+      ASSERT_TRUE(other->set_decimal_cell(row, 0, Decimal{static_cast<std::uint32_t>(row == 4 ? 7 : 1), 0, false, ','}));
+    ASSERT_TRUE(other->set_decimal_cell(2, 1, Decimal{55, 1, false, ','}));
+    ASSERT_TRUE(other->set_cell(3, 0, "x"));  // leaves the block
+    ASSERT_TRUE(other->set_decimal_cell(3, 1, Decimal{4, 0, false, ','}));
+    ASSERT_TRUE(other->set_decimal_cell(4, 1, Decimal{6, 0, false, ','}));
+    ASSERT_TRUE(table.set_cell(0, 0, "kept"));
+    if (block_here) table.reserve_decimal_rows(2, 2, 2, ',');
+    const std::uint64_t stamp = table.column_stamp(1);
+    table.take_rows_from(*other, 1, 5);
+    EXPECT_EQ(other->save_text(), "a;b\r\n\r\n\r\n\r\n\r\n");
+    other.reset();
+    const std::string expected = "kept;b\r\n1;2\r\n1;5,5\r\nx;4\r\n7;6\r\n";
+    EXPECT_EQ(table.save_text(), expected);
+    EXPECT_EQ(table.row_count(), 5);
+    EXPECT_EQ(table.cell(4, 1), "6");
+    Decimal value;
+    std::string_view raw;
+    EXPECT_EQ(table.read_cell(2, 1, value, raw), DecimalRead::number);
+    EXPECT_EQ(value.digits, 55u);
+    EXPECT_NE(table.column_stamp(1), stamp);
+    CsvTable nothing;
+    table.take_rows_from(nothing, 0, 3);  // nothing to take
+    EXPECT_EQ(table.save_text(), expected);
+    ASSERT_TRUE(table.set_decimal_cell(4, 1, Decimal{25, 1, false, ','}));
+    ASSERT_TRUE(table.set_cell(2, 0, "y"));
+    EXPECT_EQ(table.save_text(), "kept;b\r\n1;2\r\ny;5,5\r\nx;4\r\n7;2,5\r\n");
+  }
 }
 
 // Cells of a row set in one go end as set one by one, in a block row with room for them all, in one
