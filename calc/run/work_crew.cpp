@@ -29,14 +29,15 @@ void PauseLooking() {
 }
 
 // Waits until done(value) holds: looking first, then asleep, counted in `sleepers` while asleep so that
-// the thread that changes the value wakes it (Wake) only when someone sleeps. A wake is a system call
-// even with nobody to wake when another thread sleeps on an address that shares the wait table's slot.
+// the thread that changes the value wakes it (Wake, WakeOne) only when someone sleeps. A wake is a system
+// call even with nobody to wake when another thread sleeps on an address that shares the wait table's
+// slot. True when the thread slept (or was about to).
 template <class Done>
-void AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
+bool AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
   const auto give_up = std::chrono::steady_clock::now() + kLookingTime;
   for (;;) {
     for (int look = 0; look < kLooksPerClockReading; ++look) {
-      if (done(value.load(std::memory_order_acquire))) return;
+      if (done(value.load(std::memory_order_acquire))) return false;
       PauseLooking();
     }
     if (std::chrono::steady_clock::now() >= give_up) break;
@@ -46,12 +47,18 @@ void AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint3
   sleepers.fetch_add(1, std::memory_order_seq_cst);
   for (std::uint32_t now = value.load(std::memory_order_seq_cst); !done(now); now = value.load(std::memory_order_seq_cst))
     value.wait(now, std::memory_order_acquire);
-  sleepers.fetch_sub(1, std::memory_order_relaxed);
+  sleepers.fetch_sub(1, std::memory_order_seq_cst);
+  return true;
 }
 
 // After a sequentially consistent change of the value: wakes its sleepers, if any.
 void Wake(std::atomic<std::uint32_t>& value, const std::atomic<std::uint32_t>& sleepers) {
   if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_all();
+}
+
+// As Wake, but one sleeper only: the kernel then wakes one thread in the call instead of all of them.
+void WakeOne(std::atomic<std::uint32_t>& value, const std::atomic<std::uint32_t>& sleepers) {
+  if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_one();
 }
 
 std::uint64_t Claim(std::uint32_t batch, std::uint32_t piece) {
@@ -111,9 +118,11 @@ std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std
   helpers_wanted_.store(threads - 1, std::memory_order_release);
   pieces_left_.store(static_cast<std::uint32_t>(count), std::memory_order_relaxed);
   // Sequentially consistent, as the wait's own check for sleepers is: a helper about to sleep then
-  // either sees the new number or is woken.
+  // either sees the new number or is woken. The caller wakes one sleeping helper and gets on with its
+  // own pieces; that helper wakes the others (a wake costs the waker microseconds for every thread it
+  // wakes, and the caller's time is the batch's).
   batch_.store(batch, std::memory_order_seq_cst);
-  Wake(batch_, batch_sleepers_);
+  WakeOne(batch_, batch_sleepers_);
   TakePieces(batch, count, 0, threads, work);
   AwaitChange(pieces_left_, pieces_left_sleepers_, [](std::uint32_t left) { return left == 0; });
   for (const std::exception_ptr& fault : faults_)
@@ -137,7 +146,11 @@ void WorkCrew::StartHelpers(unsigned helpers) {
 void WorkCrew::Help(unsigned helper, std::uint32_t seen) {
   PrepareThreadHeap();
   for (;;) {
-    AwaitChange(batch_, batch_sleepers_, [seen](std::uint32_t now) { return now != seen; });
+    // A helper that slept may have been the one the caller woke: it wakes the rest. Should its wake
+    // have gone to a helper already asleep on the new number (which sleeps on), the caller's own
+    // pieces and those it takes from the others still end the batch, and the next batch wakes them.
+    if (AwaitChange(batch_, batch_sleepers_, [seen](std::uint32_t now) { return now != seen; }))
+      Wake(batch_, batch_sleepers_);
     seen = batch_.load(std::memory_order_acquire);
     if (stopping_.load(std::memory_order_relaxed)) return;
     // A small batch leaves the helpers it does not need waiting for the next one.
