@@ -29,14 +29,15 @@ void PauseLooking() {
 }
 
 // Waits until done(value) holds: looking first, then asleep, counted in `sleepers` while asleep so that
-// the thread that changes the value wakes it (Wake) only when someone sleeps. A wake is a system call
-// even with nobody to wake when another thread sleeps on an address that shares the wait table's slot.
+// the thread that changes the value wakes it (Wake, WakeOne) only when someone sleeps. A wake is a system
+// call even with nobody to wake when another thread sleeps on an address that shares the wait table's
+// slot. True when the thread slept (or was about to).
 template <class Done>
-void AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
+bool AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
   const auto give_up = std::chrono::steady_clock::now() + kLookingTime;
   for (;;) {
     for (int look = 0; look < kLooksPerClockReading; ++look) {
-      if (done(value.load(std::memory_order_acquire))) return;
+      if (done(value.load(std::memory_order_acquire))) return false;
       PauseLooking();
     }
     if (std::chrono::steady_clock::now() >= give_up) break;
@@ -46,12 +47,18 @@ void AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint3
   sleepers.fetch_add(1, std::memory_order_seq_cst);
   for (std::uint32_t now = value.load(std::memory_order_seq_cst); !done(now); now = value.load(std::memory_order_seq_cst))
     value.wait(now, std::memory_order_acquire);
-  sleepers.fetch_sub(1, std::memory_order_relaxed);
+  sleepers.fetch_sub(1, std::memory_order_seq_cst);
+  return true;
 }
 
 // After a sequentially consistent change of the value: wakes its sleepers, if any.
 void Wake(std::atomic<std::uint32_t>& value, const std::atomic<std::uint32_t>& sleepers) {
   if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_all();
+}
+
+// As Wake, but one sleeper only: the kernel then wakes one thread in the call instead of all of them.
+void WakeOne(std::atomic<std::uint32_t>& value, const std::atomic<std::uint32_t>& sleepers) {
+  if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_one();
 }
 
 std::uint64_t Claim(std::uint32_t batch, std::uint32_t piece) {
@@ -66,7 +73,13 @@ unsigned WorkCrew::ThreadsForBatch(std::size_t count, unsigned threads) {
   return static_cast<unsigned>((count + rounds - 1) / rounds);
 }
 
-WorkCrew::WorkCrew(unsigned threads) : most_threads_(std::max(threads, 1u)) { PrepareThreadHeap(); }
+// Marks a thread that takes no part in a batch as having no piece of it left.
+constexpr std::uint32_t kNoPiecesOwned = 0xFFFFFFFFu;
+
+WorkCrew::WorkCrew(unsigned threads)
+    : most_threads_(std::max(threads, 1u)), own_pieces_(std::make_unique<OwnPieces[]>(most_threads_)) {
+  PrepareThreadHeap();
+}
 
 WorkCrew::~WorkCrew() {
   stopping_.store(true, std::memory_order_relaxed);
@@ -96,17 +109,21 @@ std::exception_ptr WorkCrew::Run(std::size_t count, const std::function<void(std
   // The claims carry the new number before the new work and count are out: a helper that looked at the
   // previous batch late and reads one of them can then claim nothing more of that batch (its count may
   // be larger than the previous one's, its work another's).
+  // Every thread's claims carry it, those of the threads not taking part with nothing left to take.
   const std::uint32_t batch = batch_.load(std::memory_order_relaxed) + 1;
-  next_piece_.store(Claim(batch, 0), std::memory_order_relaxed);
+  for (unsigned t = 0; t < most_threads_; ++t)
+    own_pieces_[t].next.store(Claim(batch, t < threads ? 0 : kNoPiecesOwned), std::memory_order_relaxed);
   work_.store(&work, std::memory_order_release);
   count_.store(count, std::memory_order_release);
   helpers_wanted_.store(threads - 1, std::memory_order_release);
   pieces_left_.store(static_cast<std::uint32_t>(count), std::memory_order_relaxed);
   // Sequentially consistent, as the wait's own check for sleepers is: a helper about to sleep then
-  // either sees the new number or is woken.
+  // either sees the new number or is woken. The caller wakes one sleeping helper and gets on with its
+  // own pieces; that helper wakes the others (a wake costs the waker microseconds for every thread it
+  // wakes, and the caller's time is the batch's).
   batch_.store(batch, std::memory_order_seq_cst);
-  Wake(batch_, batch_sleepers_);
-  TakePieces(batch, count, work);
+  WakeOne(batch_, batch_sleepers_);
+  TakePieces(batch, count, 0, threads, work);
   AwaitChange(pieces_left_, pieces_left_sleepers_, [](std::uint32_t left) { return left == 0; });
   for (const std::exception_ptr& fault : faults_)
     if (fault) return fault;
@@ -129,27 +146,45 @@ void WorkCrew::StartHelpers(unsigned helpers) {
 void WorkCrew::Help(unsigned helper, std::uint32_t seen) {
   PrepareThreadHeap();
   for (;;) {
-    AwaitChange(batch_, batch_sleepers_, [seen](std::uint32_t now) { return now != seen; });
+    // A helper that slept may have been the one the caller woke: it wakes the rest. Should its wake
+    // have gone to a helper already asleep on the new number (which sleeps on), the caller's own
+    // pieces and those it takes from the others still end the batch, and the next batch wakes them.
+    if (AwaitChange(batch_, batch_sleepers_, [seen](std::uint32_t now) { return now != seen; }))
+      Wake(batch_, batch_sleepers_);
     seen = batch_.load(std::memory_order_acquire);
     if (stopping_.load(std::memory_order_relaxed)) return;
     // A small batch leaves the helpers it does not need waiting for the next one.
-    if (helper > helpers_wanted_.load(std::memory_order_acquire)) continue;
+    const unsigned wanted = helpers_wanted_.load(std::memory_order_acquire);
+    if (helper > wanted) continue;
     const std::size_t count = count_.load(std::memory_order_acquire);
-    TakePieces(seen, count, *work_.load(std::memory_order_acquire));
+    TakePieces(seen, count, helper, wanted + 1, *work_.load(std::memory_order_acquire));
   }
 }
 
-void WorkCrew::TakePieces(std::uint32_t batch, std::size_t count, const std::function<void(std::size_t)>& work) {
+void WorkCrew::TakePieces(std::uint32_t batch, std::size_t count, unsigned self, unsigned threads,
+                          const std::function<void(std::size_t)>& work) {
+  // A helper that looked late may have read the next batch's threads, work or count with this batch's
+  // number: the number in the claims no longer matches and it takes nothing. The threads of any batch
+  // are no more than the claims kept, which the crew made for its most threads.
+  if (self >= threads) return;
+  TakePiecesOf(self, batch, count, threads, work);
+  // Then the pieces the others have not come to yet, the next thread's first.
+  for (unsigned step = 1; step < threads; ++step) TakePiecesOf((self + step) % threads, batch, count, threads, work);
+}
+
+void WorkCrew::TakePiecesOf(unsigned owner, std::uint32_t batch, std::size_t count, unsigned threads,
+                            const std::function<void(std::size_t)>& work) {
+  std::atomic<std::uint64_t>& next = own_pieces_[owner].next;
   for (;;) {
-    std::uint64_t claim = next_piece_.load(std::memory_order_relaxed);
+    std::uint64_t claim = next.load(std::memory_order_relaxed);
     std::size_t piece = 0;
     do {
-      // A helper that looked late may have read the next batch's work or count with this batch's
-      // number: the number in the claim no longer matches and it takes nothing.
       if (static_cast<std::uint32_t>(claim >> 32) != batch) return;
-      piece = static_cast<std::uint32_t>(claim);
+      const auto taken = static_cast<std::uint32_t>(claim);
+      if (taken == kNoPiecesOwned) return;
+      piece = owner + static_cast<std::size_t>(taken) * threads;
       if (piece >= count) return;
-    } while (!next_piece_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_relaxed));
+    } while (!next.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_relaxed));
     try {
       work(piece);
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -79,6 +80,30 @@ TEST(WorkCrewTest, TheFaultOfTheFirstFailedPieceInOrderComesBack) {
     EXPECT_EQ(crew.Run(5, [&](std::size_t) { ++ran; }), nullptr);
     EXPECT_EQ(ran, 5);
   }
+}
+
+// Between batches far apart the helpers sleep; the caller wakes one and that one the others. Each batch
+// still finds all its helpers awake: its pieces, each long enough for all to take part, run on every
+// thread of the crew.
+TEST(WorkCrewTest, SleepingHelpersWakeForTheNextBatch) {
+  WorkCrew crew(4);
+  int whole_crew_batches = 0;
+  constexpr int kBatches = 20;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // far longer than a helper looks
+    std::mutex lock;
+    std::set<std::thread::id> threads;
+    ASSERT_EQ(crew.Run(8, [&](std::size_t) {
+      {
+        std::lock_guard hold(lock);
+        threads.insert(std::this_thread::get_id());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }), nullptr);
+    if (threads.size() == 4) ++whole_crew_batches;
+  }
+  // Not every one: on a busy machine a helper may come late to a batch now and then.
+  EXPECT_GE(whole_crew_batches, kBatches / 2);
 }
 
 }  // namespace
