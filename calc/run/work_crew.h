@@ -28,7 +28,7 @@ class WorkCrew {
   // the same pieces first (the caller piece 0, then every n-th): a piece's data (a zone's matrices and
   // table rows) then stay in that thread's caches from one batch to the next instead of moving to the
   // core that happened to claim it. A thread done with its own pieces takes the others' that are left.
-  // The pieces must not depend on one another. Each piece's exception is held; the one of the
+  // Each piece's exception is held; the one of the
   // lowest-numbered piece that failed is returned (null when none failed), so the caller stops as the
   // same pieces run one after another would have stopped it.
   [[nodiscard]] std::exception_ptr Run(std::size_t count, const std::function<void(std::size_t)>& work);
