@@ -94,8 +94,11 @@ int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdenti
   return carriers.Pocet++;
 }
 
-int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name) {
-  return RegisterCarrier(carriers, zone, {kGridElectricityCode, name, kGridElectricityNpe, kGridElectricityCo2},
+int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name,
+                            common::FactorEdition edition) {
+  return RegisterCarrier(carriers, zone,
+                         {kGridElectricityCode, name, common::GridElectricityPrimaryFactor(edition),
+                          common::kGridElectricityCo2Factor},
                          false);
 }
 

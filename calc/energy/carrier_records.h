@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "calc/model/energy_carrier_records.h"
+#include "common/carrier_factors.h"
 
 namespace calc {
 
@@ -45,10 +46,9 @@ struct CarrierIdentity {
 [[nodiscard]] int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdentity& carrier,
                                   bool compare_names);
 
-// Grid electricity: its entry, or a new one named `name` with the factors 2.6 and 0.86.
-inline constexpr float kGridElectricityNpe = 2.6f;
-inline constexpr float kGridElectricityCo2 = 0.86f;
-[[nodiscard]] int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name);
+// Grid electricity: its entry, or a new one named `name` with the edition's factors (2.6 or 2.1, 0.86).
+[[nodiscard]] int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name,
+                                          common::FactorEdition edition);
 
 // The three export records of a run to their state before a variant: name empty, inactive, factors and
 // every sum 0.

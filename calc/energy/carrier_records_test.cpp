@@ -62,11 +62,15 @@ TEST(CarrierRecords, RegistrationFindsTheLastMatchOrAddsOne) {
   EXPECT_EQ(RegisterCarrier(c, 1, {13, "jiný", 0, 0}, false), 2);  // reference variants: code only, last match
   EXPECT_EQ(c.Pocet, 3);
   // Grid electricity without an earlier entry: the default factors.
-  const int grid = RegisterGridElectricity(c, 1, "elektřina ze sítě");
+  const int grid = RegisterGridElectricity(c, 1, "elektřina ze sítě", common::FactorEdition::kDecree2020);
   EXPECT_EQ(grid, 3);
   EXPECT_EQ(c.Typ[3].fNPE, 2.6f);
   EXPECT_EQ(c.Typ[3].fCO2, 0.86f);
   EXPECT_EQ(FindGridElectricityCarrier(c), 3);
+  // From 1 September 2024 a new grid entry takes the amended factor.
+  Zone_EnergyCarriers amended;
+  const int grid_2024 = RegisterGridElectricity(amended, 1, "elektřina ze sítě", common::FactorEdition::kAmended2024);
+  EXPECT_EQ(amended.Typ[static_cast<std::size_t>(grid_2024)].fNPE, 2.1f);
   // A carrier without factors stays a carrier with factors 0: no primary energy, nothing undefined.
   const int bare = RegisterCarrier(c, 1, {11, "ostatní", 0, 0}, true);
   EXPECT_EQ(c.Typ[static_cast<std::size_t>(bare)].fNPE, 0.0f);

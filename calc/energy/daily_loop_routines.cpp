@@ -184,8 +184,9 @@ void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at
   const float limit = HourlyExportLimit(delivered, unheated);
   AddHourToMonthly(rc.buildings.EvaluatedBuilding.TotalLimit, at.month, limit);
   const bool limited = rc.options.LimitExportedElectricity;
-  BuildingHourPvExport(rc.carriers.PvExport, pv, at.month, limit, limited);
-  BuildingHourChpExport(rc.carriers.ChpExport, rc.carriers.PvExport, chp, at.month, limit, limited);
+  BuildingHourPvExport(rc.carriers.PvExport, pv, at.month, limit, limited, rc.task.Factors);
+  BuildingHourChpExport(rc.carriers.ChpExport, rc.carriers.PvExport, chp, at.month, limit, limited,
+                        rc.task.Factors);
   for (std::size_t i = 0; i < zones.size(); ++i) {
     Zone& zone = rc.Zones.At(zones[i]);
     zone.akt_Qfv_FinExport = pv[i].final_export;

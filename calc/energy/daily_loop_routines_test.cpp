@@ -32,6 +32,7 @@ constexpr int kCollectorDirectColumn = 68;
 constexpr int kHour = 10;  // day 1, 10:00
 
 std::string GasName(int) { return "zemní plyn"; }
+std::string GasHeading(int, common::FactorEdition) { return "zemní plyn"; }
 
 float Number(const std::string& cell) {
   std::size_t used = 0;
@@ -45,7 +46,7 @@ void WriteRecord(testing::DeliveredEnergyFixture& f, const ZoneRecord& record) {
 }
 
 void RunEvaluatedYear(testing::DeliveredEnergyFixture& f) {
-  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{GasName, GasName}, 0);
+  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{GasName, GasHeading}, 0);
   DeliveredEnergyCalculation(*f.rc, f.rc->hourly, 1, DailyLoopSettings{0, '.'}, *routines);
 }
 
@@ -222,7 +223,7 @@ TEST(DailyLoopRoutines, InputsHeldForThePassGiveTheYearOfInputsReadEveryHour) {
   TwoSystemsWithChangingShares(held);
   TwoSystemsWithChangingShares(read);
   RunEvaluatedYear(held);
-  InputsReadEveryHour every_hour(CarrierNames{GasName, GasName}, 0);
+  InputsReadEveryHour every_hour(CarrierNames{GasName, GasHeading}, 0);
   DeliveredEnergyCalculation(*read.rc, read.rc->hourly, 1, DailyLoopSettings{0, '.'}, every_hour);
   ASSERT_NE(held.Cell(1, 1, kHour + 3, kHeatingColumn), "0.000");
   const int columns = held.Table(1).column_count();

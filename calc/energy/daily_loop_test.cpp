@@ -38,7 +38,7 @@ TEST(DailyLoop, AYearOfOneZoneByVariant) {
 }
 
 std::string CarrierByCode(int code) { return "nositel " + std::to_string(code); }
-std::string CarrierHeading(int code) { return "reference " + std::to_string(code); }
+std::string CarrierHeading(int code, common::FactorEdition) { return "reference " + std::to_string(code); }
 
 // A PV system of 1.5 kWp facing south-west.
 common::records::PvSystemRecord PanelsOfAZone() {

@@ -48,18 +48,19 @@ float HourlyExportLimit(std::span<const float> zone_delivered, std::span<const U
   return static_cast<float>(limit);
 }
 
-void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int month, float limit, bool limit_applies) {
+void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int month, float limit, bool limit_applies,
+                          common::FactorEdition edition) {
   if (!CollectPossibleExport(pv, zones)) return;
-  NameExport(pv, kPvExportName);
+  NameExport(pv, kPvExportName, edition);
   pv.akt_SkutExport = pv.akt_MaxMoznyExport;
   if (limit_applies && pv.akt_MaxMoznyExport > limit) pv.akt_SkutExport = limit;
   ShareAndAccumulate(pv, zones, month);
 }
 
 void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneExportHour> zones, int month,
-                           float limit, bool limit_applies) {
+                           float limit, bool limit_applies, common::FactorEdition edition) {
   if (!CollectPossibleExport(chp, zones)) return;
-  NameExport(chp, kChpExportName);
+  NameExport(chp, kChpExportName, edition);
   chp.akt_SkutExport = chp.akt_MaxMoznyExport;
   if (limit_applies) {
     const float rest = limit - pv.akt_SkutExport;
@@ -73,15 +74,15 @@ namespace {
 constexpr int kChpUseColumn = 36;
 
 // The grid entry's primary energy and CO2 of the hour rescaled to the generator's factors.
-void ApplyGeneratorFactors(EN_standard& b, const GeneratorElektriny& g) {
-  const float rn = g.fNPE / (b.fNPE > 0 ? b.fNPE : kGridElectricityNpe);
+void ApplyGeneratorFactors(EN_standard& b, const GeneratorElektriny& g, common::FactorEdition edition) {
+  const float rn = g.fNPE / (b.fNPE > 0 ? b.fNPE : common::GridElectricityPrimaryFactor(edition));
   for (float EN_standard::*f : {&EN_standard::akt_ax_NPrimE, &EN_standard::akt_ax_NPrimE_C, &EN_standard::akt_ax_NPrimE_F,
                                 &EN_standard::akt_ax_NPrimE_H, &EN_standard::akt_ax_NPrimE_RH,
                                 &EN_standard::akt_ax_NPrimE_W, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_ht_NPrimE,
                                 &EN_standard::akt_lt_NPrimE, &EN_standard::akt_rh_NPrimE, &EN_standard::akt_vt_NPrimE,
                                 &EN_standard::akt_wt_NPrimE})
     b.*f *= rn;
-  const float rc = g.fCO2 / (b.fCO2 > 0 ? b.fCO2 : kGridElectricityCo2);
+  const float rc = g.fCO2 / (b.fCO2 > 0 ? b.fCO2 : common::kGridElectricityCo2Factor);
   for (float EN_standard::*f : {&EN_standard::akt_ax_CO2, &EN_standard::akt_cl_CO2, &EN_standard::akt_ht_CO2,
                                 &EN_standard::akt_lt_CO2, &EN_standard::akt_rh_CO2, &EN_standard::akt_vt_CO2,
                                 &EN_standard::akt_wt_CO2})
@@ -124,7 +125,7 @@ float ZoneHourGeneratorElectricity(RunContext& rc, std::string (*carrier_name)(i
       const float sum = GetZoneResultTotal(files, zone, day, hour, kEvaluatedBlockStart);
       AddToResultCell(rc, zone, day, hour, kTotalColumn, sum + b.akt_gen_Qfuel, decimal_separator);
     }
-    ApplyGeneratorFactors(b, g);
+    ApplyGeneratorFactors(b, g, rc.task.Factors);
     b.akt_gen_NPrimE = b.akt_gen_Qfuel * g.fNPE;
     b.akt_gen_CO2 = b.akt_gen_Qfuel * g.fCO2;
     if (day == 365 && hour == 24) b.KodEN = 100;

@@ -38,11 +38,12 @@ struct UnheatedSpaceDelivered {
 // PV export of the hour into `pv` (PvExport): the possible export (for_export with use modes 2 and 4,
 // else all produced), counted in full or up to `limit` when `limit_applies`, shared to the zones in
 // proportion to for_export; month 1..12. An hour without possible export leaves the record untouched.
-void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int month, float limit, bool limit_applies);
+void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int month, float limit, bool limit_applies,
+                          common::FactorEdition edition);
 
 // CHP export of the hour into `chp` (ChpExport), within what the hour's PV export left of the limit.
 void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneExportHour> zones, int month,
-                           float limit, bool limit_applies);
+                           float limit, bool limit_applies, common::FactorEdition edition);
 
 // Zones whose electricity comes from their own generator (ZdrojElektriny 1) and that have a grid
 // entry: the generation losses e / efficiency - e of the entry's hour booked as generator fuel (with

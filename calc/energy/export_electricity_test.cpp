@@ -28,7 +28,7 @@ TEST(ExportElectricity, LimitedPvExportIsSharedAndLeavesNothingForChp) {
   EN_export pv, chp;
   auto zones = PvZones();
   // Possible 4000 Wh, limit 2000: counted 2000, each zone half of its export-ready electricity.
-  BuildingHourPvExport(pv, zones, 5, 2000, true);
+  BuildingHourPvExport(pv, zones, 5, 2000, true, common::FactorEdition::kDecree2020);
   EXPECT_EQ(pv.Nazev, kPvExportName);
   EXPECT_FLOAT_EQ(pv.akt_MaxMoznyExport, 4000);
   EXPECT_FLOAT_EQ(pv.akt_SkutExport, 2000);
@@ -41,7 +41,7 @@ TEST(ExportElectricity, LimitedPvExportIsSharedAndLeavesNothingForChp) {
   EXPECT_FLOAT_EQ(pv.NPrimE, -5.2f);   // 2 kWh × −2.6
   EXPECT_FLOAT_EQ(pv.CO2, -2.024f);    // 2 kWh × −1.012
   std::vector<ZoneExportHour> chp_zones = {{true, 1, true, 700, 700, 0}};
-  BuildingHourChpExport(chp, pv, chp_zones, 5, 2000, true);
+  BuildingHourChpExport(chp, pv, chp_zones, 5, 2000, true, common::FactorEdition::kDecree2020);
   EXPECT_FLOAT_EQ(chp.akt_MaxMoznyExport, 700);
   EXPECT_FLOAT_EQ(chp.akt_SkutExport, 0);
   EXPECT_FLOAT_EQ(chp_zones[0].final_export, 0);
@@ -50,16 +50,16 @@ TEST(ExportElectricity, LimitedPvExportIsSharedAndLeavesNothingForChp) {
 TEST(ExportElectricity, WithoutTheLimitAllPossibleExportCounts) {
   EN_export pv, chp;
   auto zones = PvZones();
-  BuildingHourPvExport(pv, zones, 1, 10, false);
+  BuildingHourPvExport(pv, zones, 1, 10, false, common::FactorEdition::kDecree2020);
   EXPECT_FLOAT_EQ(pv.akt_SkutExport, 4000);
   EXPECT_FLOAT_EQ(zones[0].final_export, 3000);
   std::vector<ZoneExportHour> chp_zones = {{true, 4, true, 900, 600, 0}};
-  BuildingHourChpExport(chp, pv, chp_zones, 1, 10, false);
+  BuildingHourChpExport(chp, pv, chp_zones, 1, 10, false, common::FactorEdition::kDecree2020);
   EXPECT_FLOAT_EQ(chp.akt_SkutExport, 600);
   EXPECT_EQ(chp.Nazev, kChpExportName);
   // With the limit, CHP gets what PV left: limit 4500 − 4000 = 500 of 600.
   EN_export chp2;
-  BuildingHourChpExport(chp2, pv, chp_zones, 1, 4500, true);
+  BuildingHourChpExport(chp2, pv, chp_zones, 1, 4500, true, common::FactorEdition::kDecree2020);
   EXPECT_FLOAT_EQ(chp2.akt_SkutExport, 500);
   EXPECT_FLOAT_EQ(chp_zones[0].final_export, 500);
 }
@@ -68,7 +68,7 @@ TEST(ExportElectricity, NoExportReadyZoneLeavesTheRecordUntouched) {
   EN_export pv;
   pv.SkutExport[0] = 7;
   std::vector<ZoneExportHour> zones = {{true, 0, false, 800, 0, 55}, {false, 1, true, 900, 900, 55}};
-  BuildingHourPvExport(pv, zones, 3, 1000, true);
+  BuildingHourPvExport(pv, zones, 3, 1000, true, common::FactorEdition::kDecree2020);
   EXPECT_TRUE(pv.Nazev.empty());
   EXPECT_EQ(pv.fNPE, 0);
   EXPECT_EQ(pv.SkutExport[0], 7);

@@ -29,12 +29,14 @@ struct Booking {
   // The carrier's name: the reference heading in the reference variants, else the name of its code or,
   // for the carrier named by the user, `own_name`.
   const std::string& NameOf(uint8_t code, const std::string& own_name) const {
-    if (!Evaluated()) return names.Heading(code);
+    if (!Evaluated()) return names.Heading(code, rc.task.Factors);
     if (code == kNamedCarrierCode) return own_name;
     return names.ByCode(code);
   }
   // A carrier that is never the user-named one.
-  const std::string& NameOf(uint8_t code) const { return Evaluated() ? names.ByCode(code) : names.Heading(code); }
+  const std::string& NameOf(uint8_t code) const {
+    return Evaluated() ? names.ByCode(code) : names.Heading(code, rc.task.Factors);
+  }
 
   // A source's or device's carrier entry: its own code and factors, the _ref ones in the reference variants.
   template <class Source>
@@ -54,7 +56,7 @@ struct Booking {
 
   EN_standard& GridEntry() {
     const std::string& name = NameOf(kGridElectricityCode);
-    return carriers.Typ[static_cast<std::size_t>(RegisterGridElectricity(carriers, at.zone, name))];
+    return carriers.Typ[static_cast<std::size_t>(RegisterGridElectricity(carriers, at.zone, name, rc.task.Factors))];
   }
 };
 
@@ -159,12 +161,13 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
 // building, grid electricity in the reference buildings.
 EN_standard& FanEntry(Booking& b, const ZoneRecord& record, bool heating) {
   if (!b.Evaluated()) {
-    return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode), kGridElectricityNpe,
-                       kGridElectricityCo2});
+    return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode),
+                       common::GridElectricityPrimaryFactor(b.rc.task.Factors), common::kGridElectricityCo2Factor});
   }
   const uint8_t code = heating ? record.u8("vyt_VZT_Energonositel") : record.u8("chl_VZT_Energonositel");
   const std::string own = heating ? record.text("vyt_VZT_VlastniEN") : record.text("chl_VZT_VlastniEN");
-  const float npe = heating ? record.f32("vyt_VZT_fNPE") : record.f32("chl_VZT_fNPE");
+  const float stored = heating ? record.f32("vyt_VZT_fNPE") : record.f32("chl_VZT_fNPE");
+  const float npe = common::PrimaryFactorInForce(code, stored, b.rc.task.Factors);
   const float co2 = heating ? record.f32("vyt_VZT_fCO2") : record.f32("chl_VZT_fCO2");
   return b.Register({code, b.NameOf(code, own), npe, co2});
 }
@@ -292,7 +295,9 @@ void DecideUseModes(Booking& b, const ZoneRecord& record) {
 CarrierNameTable::CarrierNameTable(const CarrierNames& names) {
   for (std::size_t code = 0; code < by_code_.size(); ++code) {
     if (names.by_code) by_code_[code] = names.by_code(static_cast<int>(code));
-    if (names.heading) heading_[code] = names.heading(static_cast<int>(code));
+    if (!names.heading) continue;
+    for (const auto edition : {common::FactorEdition::kDecree2020, common::FactorEdition::kAmended2024})
+      heading_[static_cast<std::size_t>(edition)][code] = names.heading(static_cast<int>(code), edition);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "calc/energy/own_electricity_use.h"
 #include "calc/model/run_context.h"
+#include "common/carrier_factors.h"
 #include "common/records/zone_record.h"
 
 namespace calc {
@@ -19,7 +20,7 @@ namespace calc {
 // The carrier names of the protocol: by code (evaluated building) and the reference heading.
 struct CarrierNames {
   std::string (*by_code)(int code) = nullptr;
-  std::string (*heading)(int code) = nullptr;
+  std::string (*heading)(int code, common::FactorEdition edition) = nullptr;
 };
 
 // The same names looked up once for every code: a zone-hour's booking names each of its carriers, and
@@ -28,11 +29,13 @@ class CarrierNameTable {
  public:
   explicit CarrierNameTable(const CarrierNames& names);
   [[nodiscard]] const std::string& ByCode(uint8_t code) const { return by_code_[code]; }
-  [[nodiscard]] const std::string& Heading(uint8_t code) const { return heading_[code]; }
+  [[nodiscard]] const std::string& Heading(uint8_t code, common::FactorEdition edition) const {
+    return heading_[static_cast<std::size_t>(edition)][code];
+  }
 
  private:
   std::array<std::string, 256> by_code_;
-  std::array<std::string, 256> heading_;
+  std::array<std::array<std::string, 256>, 2> heading_;  // [FactorEdition][code]
 };
 
 inline constexpr const char* kAmbientEnergyName = "energie okolního prostředí";

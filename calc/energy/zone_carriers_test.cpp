@@ -20,7 +20,7 @@ namespace {
 using common::records::ZoneRecord;
 
 std::string ByCode(int code) { return code == 5 ? "elektřina ze sítě" : "nosič " + std::to_string(code); }
-std::string Heading(int code) { return code == 0 ? "ref. 1" : "ref. 2"; }
+std::string Heading(int code, common::FactorEdition) { return code == 0 ? "ref. 1" : "ref. 2"; }
 
 class DeliveredEnergyHour : public ::testing::Test {
  protected:
@@ -119,7 +119,8 @@ TEST_F(DeliveredEnergyHour, OwnPvUsedInTheZoneFirstThenOfferedForExport) {
   ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 2, 1}, 0, record);
   EXPECT_FLOAT_EQ(z.akt_QfvProExport, 700);
   std::array<ZoneExportHour, 1> zones{{{true, c.FV_Vyuziti, c.aktivniFV_out, z.akt_Qfv, z.akt_QfvProExport, 0}}};
-  BuildingHourPvExport(rc->carriers.PvExport, zones, 1, 500, true);  // limit 500 Wh: export capped
+  // limit 500 Wh: export capped
+  BuildingHourPvExport(rc->carriers.PvExport, zones, 1, 500, true, common::FactorEdition::kDecree2020);
   EXPECT_FLOAT_EQ(zones[0].final_export, 500);
   z.akt_Qfv_FinExport = zones[0].final_export;
 

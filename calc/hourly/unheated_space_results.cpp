@@ -1,5 +1,6 @@
 // unheated_space_results.cpp: energy use of the unheated spaces by variant, their carrier, and the
 // monthly gains of a space for the monthly method.
+#include "common/carrier_factors.h"
 #include "calc/hourly/unheated_space_results.h"
 
 #include <algorithm>
@@ -140,13 +141,14 @@ void FillOther(const UnheatedSpaceUseRecord& r, UnheatedSpaceUse& use, UnheatedZ
   use.otherEnergy = z.QfuelOther[0];
 }
 
-void SetElectricityCarrier(UnheatedZone& z, int variant) {
+void SetElectricityCarrier(UnheatedZone& z, int variant, common::FactorEdition edition) {
   EN_standard& c = z.EnNos;
   c = EN_standard{};
-  c.Nazev = variant == 1 ? "elektřina (nevytáp. prostory)" : "ref. energonositel 2 (f,pN=2,6)";
-  c.KodEN = 5;
-  c.fNPE = 2.6f;
-  c.fCO2 = 0.86f;
+  c.Nazev = variant == 1 ? "elektřina (nevytáp. prostory)"
+                         : common::ReferenceCarrierHeading(common::kGridElectricityCarrierCode, edition);
+  c.KodEN = common::kGridElectricityCarrierCode;
+  c.fNPE = common::GridElectricityPrimaryFactor(edition);
+  c.fCO2 = common::kGridElectricityCo2Factor;
   c.vt_Qfuel = z.QfuelF;
   c.vt_NPrimE = c.vt_Qfuel[0] * c.fNPE;
   c.vt_CO2 = c.vt_Qfuel[0] * c.fCO2;
@@ -160,7 +162,8 @@ void SetElectricityCarrier(UnheatedZone& z, int variant) {
 
 // The space's electricity made by the generator of the zone: its losses E (1/eta - 1) join the other
 // energy and the generator's fuel, and the carrier takes the generator's factors and name.
-void ApplyGenerator(UnheatedZone& z, const GeneratorElektriny& g, const CarrierNameOf& carrier_name) {
+void ApplyGenerator(UnheatedZone& z, const GeneratorElektriny& g, const CarrierNameOf& carrier_name,
+                    common::FactorEdition edition) {
   const float eta = g.Ucinnost * 0.01f;
   if (!(eta > 0.0f)) return;  // no efficiency, no generator to put the electricity on
   EN_standard& c = z.EnNos;
@@ -173,11 +176,11 @@ void ApplyGenerator(UnheatedZone& z, const GeneratorElektriny& g, const CarrierN
     c.gen_Qfuel[m] = losses;
     c.gen_Qfuel[0] += losses;
   }
-  const float r_npe = g.fNPE / (c.fNPE > 0.0f ? c.fNPE : 2.6f);
+  const float r_npe = g.fNPE / (c.fNPE > 0.0f ? c.fNPE : common::GridElectricityPrimaryFactor(edition));
   c.ax_NPrimE *= r_npe;
   c.lt_NPrimE *= r_npe;
   c.vt_NPrimE *= r_npe;
-  const float r_co2 = g.fCO2 / (c.fCO2 > 0.0f ? c.fCO2 : 0.86f);
+  const float r_co2 = g.fCO2 / (c.fCO2 > 0.0f ? c.fCO2 : common::kGridElectricityCo2Factor);
   c.ax_CO2 *= r_co2;
   c.lt_CO2 *= r_co2;
   c.vt_CO2 *= r_co2;
@@ -292,8 +295,9 @@ void PrepareUnheatedZones(RunContext& rc, int variant, int count, const CarrierN
   const Zone* first = FirstIncludedZone(rc);
   for (int k = 1; k <= count && k <= static_cast<int>(rc.buildings.UnheatedZones.size()); ++k) {
     UnheatedZone& z = rc.buildings.UnheatedZones[static_cast<std::size_t>(k - 1)];
-    SetElectricityCarrier(z, variant);
-    if (variant == 1 && first != nullptr && first->ZdrojElektriny == 1) ApplyGenerator(z, first->Elektrocentrala, carrier_name);
+    SetElectricityCarrier(z, variant, rc.task.Factors);
+    if (variant == 1 && first != nullptr && first->ZdrojElektriny == 1)
+      ApplyGenerator(z, first->Elektrocentrala, carrier_name, rc.task.Factors);
   }
 }
 

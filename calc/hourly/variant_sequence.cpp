@@ -153,10 +153,10 @@ float PercentOr100(double part, double whole) {
   return whole > 0.0 ? static_cast<float>(100.0 * part / whole) : 100.0f;
 }
 
-void ActivateExport(EN_export& record, bool active, const char* name) {
+void ActivateExport(EN_export& record, bool active, const char* name, common::FactorEdition edition) {
   record.Aktivni = active;
   if (active) {
-    NameExport(record, name);
+    NameExport(record, name, edition);
     return;
   }
   record.Nazev.clear();
@@ -167,11 +167,11 @@ void ActivateExport(EN_export& record, bool active, const char* name) {
 void SetExportRecords(RunContext& rc, int variant) {
   CarrierData& c = rc.carriers;
   const auto exported = [](const EN_export& e) { return e.SkutExport[0] > 0.0f || e.MaxMoznyExport[0] > 0.0f; };
-  ActivateExport(c.PvExport, variant == 1 && exported(c.PvExport),
-                 kPvExportName);
+  const common::FactorEdition edition = rc.task.Factors;
+  ActivateExport(c.PvExport, variant == 1 && exported(c.PvExport), kPvExportName, edition);
   const bool chp = variant == 1 && exported(c.ChpExport);
-  ActivateExport(c.ChpExport, chp, kChpExportName);
-  if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "");
+  ActivateExport(c.ChpExport, chp, kChpExportName, edition);
+  if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "", edition);
 }
 
 // Every held zone table and the building table, each saved through its working file, side by side

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/carrier_factors.h"
 #include "calc/model/monthly_values.h"
 
 namespace calc {
@@ -309,15 +310,11 @@ struct CarrierData {
 inline constexpr const char* kPvExportName = "elektřina z FV exportovaná";
 inline constexpr const char* kChpExportName = "elektřina z KVET exportovaná";
 inline constexpr const char* kChpUnusedElectricityName = "výroba elektřiny v KVET nevyuž. v budově";
-// Factors of exported electricity: a credit.
-inline constexpr float kExportNpe = -2.6f;
-inline constexpr float kExportCo2 = -1.012f;
-
-// Names an export record and gives it the export factors.
-inline void NameExport(EN_export& record, const char* name) {
+// Names an export record and gives it the factors of exported electricity (a credit) of the edition.
+inline void NameExport(EN_export& record, const char* name, common::FactorEdition edition) {
   record.Nazev = name;
-  record.fNPE = kExportNpe;
-  record.fCO2 = kExportCo2;
+  record.fNPE = common::ExportedElectricityPrimaryFactor(edition);
+  record.fCO2 = common::kExportedElectricityCo2Factor;
 }
 
 }  // namespace calc

@@ -7,10 +7,10 @@ namespace calc {
 
 namespace {
 
-const common::CarrierFactors* FactorsByName(std::string_view name) {
+const common::CarrierFactors* FactorsByName(std::string_view name, common::FactorEdition edition) {
   const std::string key = UpperAsciiTrimmed(name);
   const common::CarrierFactors* found = nullptr;
-  for (const auto& row : common::StandardCarrierFactors())
+  for (const auto& row : common::StandardCarrierFactors(edition))
     if (UpperAsciiTrimmed(row.name) == key) found = &row;  // a later row overrides
   return found;
 }
@@ -60,13 +60,13 @@ int LargestCarrierHotWater(const Zone_EnergyCarriers& c) { return LargestCarrier
 int LargestCarrierCooling(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_cl_Qfuel); }
 int LargestCarrierHumidity(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_rh_Qfuel); }
 
-float PrimaryEnergyFactorByName(std::string_view name) {
-  const auto* row = FactorsByName(name);
+float PrimaryEnergyFactorByName(std::string_view name, common::FactorEdition edition) {
+  const auto* row = FactorsByName(name, edition);
   return row ? row->primary : 0.0f;
 }
 
 float Co2FactorByName(std::string_view name) {
-  const auto* row = FactorsByName(name);
+  const auto* row = FactorsByName(name, common::FactorEdition::kDecree2020);  // the same in every edition
   return row ? row->co2 : 0.0f;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/model/energy_carrier_records.h"
+#include "common/carrier_factors.h"
 
 namespace calc {
 
@@ -32,9 +33,9 @@ void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers);
 [[nodiscard]] int LargestCarrierCooling(const Zone_EnergyCarriers& c);
 [[nodiscard]] int LargestCarrierHumidity(const Zone_EnergyCarriers& c);
 
-// Default factors of a carrier name (non-renewable primary energy [-], CO2 [t/MWh]); 0 for other
-// names. The name is trimmed and only the letters a to z are compared regardless of case.
-[[nodiscard]] float PrimaryEnergyFactorByName(std::string_view name);
+// Default factors of a carrier name (non-renewable primary energy [-] of the edition, CO2 [t/MWh]); 0
+// for other names. The name is trimmed and only the letters a to z are compared regardless of case.
+[[nodiscard]] float PrimaryEnergyFactorByName(std::string_view name, common::FactorEdition edition);
 [[nodiscard]] float Co2FactorByName(std::string_view name);
 
 // The register's group name of a carrier code.

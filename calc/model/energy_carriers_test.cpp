@@ -41,13 +41,18 @@ TEST(EnergyCarriers, ResetKeepsTheUsageModes) {
 }
 
 TEST(EnergyCarriers, FactorsByNameFoldOnlyTheLettersAToZ) {
-  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("  Zemní plyn "), 1.0f);
+  constexpr auto kOld = common::FactorEdition::kDecree2020;
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("  Zemní plyn ", kOld), 1.0f);
   EXPECT_FLOAT_EQ(Co2FactorByName("  Zemní plyn "), 0.2f);
   EXPECT_FLOAT_EQ(Co2FactorByName("ČERNÉ UHLÍ"), 0.0f);  // Č, É and Í are not folded
   EXPECT_FLOAT_EQ(Co2FactorByName("černé uhlí"), 0.33f);
-  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("elektřina"), 2.6f);
-  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("KOKS"), 1.1f);
-  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("vodík"), 0.0f);
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("elektřina", kOld), 2.6f);
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("KOKS", kOld), 1.1f);
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("vodík", kOld), 0.0f);
+  constexpr auto kNew = common::FactorEdition::kAmended2024;
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("elektřina", kNew), 2.1f);
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("KOKS", kNew), 1.0f);
+  EXPECT_FLOAT_EQ(PrimaryEnergyFactorByName("dřevěné peletky", kNew), 0.1f);
 }
 
 TEST(EnergyCarriers, GroupNames) {

@@ -7,7 +7,7 @@
 
 namespace calc {
 
-void LoadTaskRecord(const std::string& task_prefix, TaskData& task) {
+void LoadTaskRecord(const std::string& task_prefix, TaskData& task, std::time_t today) {
   using common::records::TaskRecordLayout;
   auto file = common::records::RecordFile::open(common::records::task_file_path(task_prefix, "DT1"),
                                                 TaskRecordLayout::kLength, common::records::RecordFile::Mode::ReadOnly);
@@ -20,6 +20,7 @@ void LoadTaskRecord(const std::string& task_prefix, TaskData& task) {
   task.SiteLongitude = task.Record.f32("ZemDelka");
   task.SiteTimeZone = task.Record.f32("CasovePasmo");
   task.GroundAlbedo = task.Record.f32("Albedo");
+  task.Factors = common::FactorEditionOfTaskDate(task.Record.text("Datum"), today);
 }
 
 }  // namespace calc

@@ -69,8 +69,8 @@ constexpr std::array<const char*, 13> kCoolingSourceKinds = {
 
 std::string EnergyCarrierName(int code) { return Lookup(kCarriers, code); }
 
-std::string CarrierHeadingText(int code) {
-  return code == 0 ? "ref. energonositel 1 (f,pN=1,0)" : "ref. energonositel 2 (f,pN=2,6)";
+std::string CarrierHeadingText(int code, common::FactorEdition edition) {
+  return common::ReferenceCarrierHeading(code, edition);
 }
 
 std::string AirDeviceTypeName(int type) { return Lookup(kAirDevices, type); }

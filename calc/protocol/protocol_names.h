@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "common/carrier_factors.h"
+
 namespace calc {
 
 // Carrier codes 0..13 ("zemní plyn" .. "obecný energonositel (individuální zadání)").
 [[nodiscard]] std::string EnergyCarrierName(int code);
-// "ref. energonositel 1 (f,pN=1,0)" for code 0, "ref. energonositel 2 (f,pN=2,6)" for any other.
-[[nodiscard]] std::string CarrierHeadingText(int code);
+// "ref. energonositel 1 (f,pN=1,0)" for code 0, "ref. energonositel 2 (f,pN=2,6)" for any other (the
+// electricity factor of the edition in force: 2,1 from 1 September 2024).
+[[nodiscard]] std::string CarrierHeadingText(int code, common::FactorEdition edition);
 // Air device types 0..3.
 [[nodiscard]] std::string AirDeviceTypeName(int type);
 // Register designation of a heat or hot-water source, codes 0..41.

@@ -150,8 +150,11 @@ TEST(ProtocolNames, TablesAndTheirEnds) {
   EXPECT_EQ(EnergyCarrierName(13), "obecný energonositel (individuální zadání)");
   EXPECT_EQ(EnergyCarrierName(14), "");
   EXPECT_EQ(EnergyCarrierName(-1), "");
-  EXPECT_EQ(CarrierHeadingText(0), "ref. energonositel 1 (f,pN=1,0)");
-  EXPECT_EQ(CarrierHeadingText(7), "ref. energonositel 2 (f,pN=2,6)");
+  using common::FactorEdition;
+  EXPECT_EQ(CarrierHeadingText(0, FactorEdition::kDecree2020), "ref. energonositel 1 (f,pN=1,0)");
+  EXPECT_EQ(CarrierHeadingText(7, FactorEdition::kDecree2020), "ref. energonositel 2 (f,pN=2,6)");
+  EXPECT_EQ(CarrierHeadingText(0, FactorEdition::kAmended2024), "ref. energonositel 1 (f,pN=1,0)");
+  EXPECT_EQ(CarrierHeadingText(5, FactorEdition::kAmended2024), "ref. energonositel 2 (f,pN=2,1)");
   EXPECT_EQ(AirDeviceTypeName(3), "přívodně odvodní VZT jednotka se 2 ventilátory");
   EXPECT_EQ(AirDeviceTypeName(4), "");
   EXPECT_EQ(HeatSourceTypeName(0), "nespecifikován");

@@ -65,10 +65,11 @@ void WriteByPurpose(ElementWriter values, const std::string& prefix, float total
     values.General(prefix + kPurposes[p], (*tables[p])[r] / kKWhPerMWh);
 }
 
-void WriteCarrier(ElementWriter& list, const Building& b, std::size_t r, const CarrierData& carriers) {
+void WriteCarrier(ElementWriter& list, const Building& b, std::size_t r, const CarrierData& carriers,
+                  common::FactorEdition edition) {
   ElementWriter carrier = list.Child(Numbered("EnergyCarrier", r + 1));
   carrier.Text("Name", ResultText(b.NameEN[r]));
-  const CarrierFactorPair factors = ShownCarrierFactors(b, static_cast<int>(r), carriers);
+  const CarrierFactorPair factors = ShownCarrierFactors(b, static_cast<int>(r), carriers, edition);
   carrier.Fixed("PEFactor", factors.PrimaryEnergy, 2);
   carrier.Fixed("CO2Factor", factors.CO2, 4);
 
@@ -87,7 +88,7 @@ void WriteEnergyCarriers(ElementWriter& evl, const RunContext& rc) {
   const Building& b = rc.buildings.EvaluatedBuilding;
   ElementWriter list = evl.Child("EnergyCarriers");
   list.Integer("TotNumber", static_cast<long long>(CarrierCount(b)));
-  for (std::size_t r = 0; r < CarrierCount(b); ++r) WriteCarrier(list, b, r, rc.carriers);
+  for (std::size_t r = 0; r < CarrierCount(b); ++r) WriteCarrier(list, b, r, rc.carriers, rc.task.Factors);
 }
 
 bool ExportsElectricity(const CarrierData& carriers) {
@@ -153,7 +154,8 @@ void WriteEmissions(ElementWriter& evl, const Building& b, float total, float re
 
 }  // namespace
 
-CarrierFactorPair ShownCarrierFactors(const Building& b, int r, const CarrierData& carriers) {
+CarrierFactorPair ShownCarrierFactors(const Building& b, int r, const CarrierData& carriers,
+                                      common::FactorEdition edition) {
   const auto i = static_cast<std::size_t>(r);
   const float delivered = b.QfEN.at(i)[0];
   if (delivered > 0)
@@ -166,7 +168,7 @@ CarrierFactorPair ShownCarrierFactors(const Building& b, int r, const CarrierDat
     const float exported = carriers.ChpExport.SkutExport[0];
     return {Ratio(b.QpnEN[i], exported), Ratio(static_cast<double>(b.QcEN[i]) * 1000, exported)};
   }
-  return {PrimaryEnergyFactorByName(name), Co2FactorByName(name)};
+  return {PrimaryEnergyFactorByName(name, edition), Co2FactorByName(name)};
 }
 
 bool WriteCarrierResults(platform::xml::Node evl_building, const RunContext& rc, char decimal_separator) {

@@ -22,8 +22,9 @@ struct CarrierFactorPair {
 };
 
 // The factors shown for carrier r of the building (0 <= r <= PocetEN): from its own energies when it
-// delivered energy, else by its name (compared trimmed and without regard to case).
-[[nodiscard]] CarrierFactorPair ShownCarrierFactors(const Building& building, int r, const CarrierData& carriers);
+// delivered energy, else by its name (compared trimmed and without regard to case) in the edition.
+[[nodiscard]] CarrierFactorPair ShownCarrierFactors(const Building& building, int r, const CarrierData& carriers,
+                                                    common::FactorEdition edition);
 
 // Appends EnergyCarriers, PrimaryEnergy and CO2_Emissions, in this order, below evl_building. False
 // when the document refuses an element.

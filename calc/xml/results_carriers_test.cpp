@@ -96,10 +96,10 @@ TEST_F(CarrierResultsFixture, CarrierWithItsOwnEnergiesInOrder) {
 }
 
 TEST_F(CarrierResultsFixture, FactorsOfACarrierWithoutDeliveredEnergy) {
-  rc->carriers.PvExport.fNPE = kExportNpe;
-  rc->carriers.PvExport.fCO2 = kExportCo2;
-  rc->carriers.ChpExport.fNPE = kExportNpe;
-  rc->carriers.ChpExport.fCO2 = kExportCo2;
+  rc->carriers.PvExport.fNPE = common::ExportedElectricityPrimaryFactor(common::FactorEdition::kDecree2020);
+  rc->carriers.PvExport.fCO2 = common::kExportedElectricityCo2Factor;
+  rc->carriers.ChpExport.fNPE = common::ExportedElectricityPrimaryFactor(common::FactorEdition::kDecree2020);
+  rc->carriers.ChpExport.fCO2 = common::kExportedElectricityCo2Factor;
   rc->carriers.ChpExport.SkutExport[0] = 400;
   struct Case {
     const char* name;
@@ -127,7 +127,7 @@ TEST_F(CarrierResultsFixture, FactorsOfACarrierWithoutDeliveredEnergy) {
   }
 
   rc->carriers.ChpExport.SkutExport[0] = 0;  // no export: no quotient
-  const CarrierFactorPair unused = ShownCarrierFactors(building(), 3, rc->carriers);
+  const CarrierFactorPair unused = ShownCarrierFactors(building(), 3, rc->carriers, common::FactorEdition::kDecree2020);
   EXPECT_EQ(unused.PrimaryEnergy, 0.0f);
   EXPECT_EQ(unused.CO2, 0.0f);
 }

@@ -112,8 +112,8 @@ TEST_F(EnergyUseFixture, DeliveredEnergyInMWhWithTheSumsOfPurposesAndPerArea) {
 }
 
 TEST_F(EnergyUseFixture, ProductionFactorsHeatShareAndTotalExport) {
-  rc->carriers.PvExport.fNPE = kExportNpe;
-  rc->carriers.PvExport.fCO2 = kExportCo2;
+  rc->carriers.PvExport.fNPE = common::ExportedElectricityPrimaryFactor(common::FactorEdition::kDecree2020);
+  rc->carriers.PvExport.fCO2 = common::kExportedElectricityCo2Factor;
   rc->carriers.PvExport.SkutExport[0] = 1500;
   rc->carriers.ChpExport.SkutExport[0] = 500;
   rc->carriers.chpResults = {40, 1.5f, 0.25f};

@@ -61,11 +61,12 @@ int ClassifyCarrierByFactors(float pe, float co2) {
   if (Near(pe, 1.0f, 0.01f) && (Near(co2, 0.33f, 0.001f) || Near(co2, 0.352f, 0.001f))) return 2;
   if (Near(pe, 1.2f, 0.01f) && Near(co2, 0.237f, 0.001f)) return 3;
   if (Near(pe, 1.2f, 0.01f) && Near(co2, 0.279f, 0.001f)) return 4;
-  if (Near(pe, 2.6f, 0.01f) && Near(co2, 0.86f, 0.001f)) return 5;
+  // Grid electricity at its factor before and from 1 September 2024.
+  if ((Near(pe, 2.6f, 0.01f) || Near(pe, 2.1f, 0.01f)) && Near(co2, 0.86f, 0.001f)) return 5;
   if (Near(pe, 0.2f, 0.01f)) return 6;
   if (Near(pe, 0.1f, 0.01f)) return 7;
   if (Near(pe, 0.0f, 0.01f) && Near(co2, 0.0f, 0.001f)) return 8;
-  if (Near(pe, 0.9f, 0.01f)) return 10;
+  if (Near(pe, 0.9f, 0.01f) || Near(pe, 0.7f, 0.01f)) return 10;
   if (Near(pe, 1.3f, 0.01f)) return 11;
   if (Near(pe, 1.2f, 0.01f)) return 12;
   return 14;

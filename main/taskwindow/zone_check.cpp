@@ -79,11 +79,11 @@ int CarrierClassFromFactors(float primary, float co2) {
   if (pe(1.0f) && (co(0.33f) || co(0.352f))) return 2;
   if (pe(1.2f) && co(0.237f)) return 3;
   if (pe(1.2f) && co(0.279f)) return 4;
-  if (pe(2.6f) && co(0.86f)) return 5;
+  if ((pe(2.6f) || pe(2.1f)) && co(0.86f)) return 5;  // grid electricity before and from 1 September 2024
   if (pe(0.2f)) return 6;
   if (pe(0.1f)) return 7;
   if (pe(0.0f) && co(0.0f)) return 8;
-  if (pe(0.9f)) return 10;
+  if (pe(0.9f) || pe(0.7f)) return 10;
   if (pe(1.3f)) return 11;
   if (pe(1.2f)) return 12;
   return 14;

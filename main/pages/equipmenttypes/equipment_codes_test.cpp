@@ -27,15 +27,15 @@ TEST(EquipmentCodes, CarrierFactorsByCode) {
                       {9, 0.9f, 0, true},       {10, 1.3f, 0, true},      {11, 1.2f, 0, true},
                       {12, 0, 0, false}};
   for (const Row& row : rows) {
-    const auto f = common::CarrierFactorsOfCode(row.code);
+    const auto f = common::CarrierFactorsOfCode(row.code, common::FactorEdition::kDecree2020);
     ASSERT_TRUE(f) << row.code;
     EXPECT_FLOAT_EQ(f->primary, row.primary) << row.code;
     EXPECT_FLOAT_EQ(f->co2, row.co2) << row.code;
     EXPECT_EQ(common::CarrierAsksForCo2(row.code), row.asks) << row.code;
   }
-  EXPECT_FALSE(common::CarrierFactorsOfCode(13));  // the user's own carrier
-  EXPECT_FALSE(common::CarrierFactorsOfCode(14));
-  EXPECT_FALSE(common::CarrierFactorsOfCode(-1));
+  EXPECT_FALSE(common::CarrierFactorsOfCode(13, common::FactorEdition::kDecree2020));  // the user's own carrier
+  EXPECT_FALSE(common::CarrierFactorsOfCode(14, common::FactorEdition::kDecree2020));
+  EXPECT_FALSE(common::CarrierFactorsOfCode(-1, common::FactorEdition::kDecree2020));
 }
 
 TEST(EquipmentCodes, CogenerationAndColdSources) {

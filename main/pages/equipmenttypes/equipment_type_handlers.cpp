@@ -173,7 +173,9 @@ void frmFilebox31::CarrierClicked(int g) {
   ctl<vbf::Label>("lblPopis", nameRow).setVisible(false);
   const int c = cmbEnergonositel[g].listIndex();
   const char sep = services().decimalSeparator();
-  if (const auto factors = common::CarrierFactorsOfCode(c)) {
+  // The factors in force today: a task dated otherwise is calculated with those of its own date.
+  const auto edition = common::FactorEditionOfTaskDate("", std::time(nullptr));
+  if (const auto factors = common::CarrierFactorsOfCode(c, edition)) {
     txtFNPE[g].setText(common::FormatNumberMask(factors->primary, "##0.0#", sep));
     txtCO2[g].setText(common::FormatNumberMask(factors->co2, "##0.000", sep));
   } else if (c == common::kOwnCarrierCode) {

@@ -165,7 +165,7 @@ TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   auto& p = Open();
   p.cmbEnergonositel[0].setListIndex(9);
-  EXPECT_EQ(p.txtFNPE[0].text(), "0,9");
+  EXPECT_EQ(p.txtFNPE[0].text(), "0,7");  // the factor in force since 1 September 2024 (0,9 before)
   EXPECT_EQ(p.txtCO2[0].text(), "0,000");
   EXPECT_TRUE(p.lblCZT[0].visible());
   EXPECT_FALSE(p.txtFNPE[0].enabled());
