@@ -30,7 +30,14 @@ struct Mode {
   const char* name;
   bool reference;
   bool mean_u_only;
+  // A processing date put into the task before the run (nullptr: the task's own). The outputs then
+  // carry that date where they show it; it is written back as the task's own before the digest, so the
+  // record shows the results alone.
+  const char* date = nullptr;
 };
+
+// The examples' own processing date.
+constexpr const char* kTaskDate = "17.12.2026";
 
 struct Task {
   const char* name;
@@ -53,10 +60,13 @@ std::uint64_t Fnv1a64(const std::string& bytes) {
 
 // One line per file of the folder, by name: "<name> <size> <digest>", the run time and the processing
 // date blanked out (both change from run to run and day to day; the date keeps its length).
-std::string Record(const fs::path& folder) {
+std::string Record(const fs::path& folder, const char* date) {
   std::map<std::string, std::string> lines;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string bytes = examples::WithoutRunTimes(ReadFile(entry.path()));
+    std::string bytes = examples::WithoutRunTimes(ReadFile(entry.path()));
+    if (date != nullptr)
+      for (std::size_t at = bytes.find(date); at != std::string::npos; at = bytes.find(date, at + 1))
+        bytes.replace(at, std::string(date).size(), kTaskDate);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Fnv1a64(bytes)));
     lines[entry.path().filename().string()] = std::to_string(bytes.size()) + " " + digest;
@@ -90,14 +100,20 @@ TEST_P(ExampleGolden, OutputsKeepTheirBytes) {
   for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("LANG", "C.UTF-8", 1);
-  const std::string base = examples::CopyPreparedTask(dir.path(), task.name);
+  const std::string base = examples::CopyPreparedTask(dir.path(), task.name, [&](const std::string& copied) {
+    if (mode.date == nullptr) return;
+    examples::EditTaskRecord(copied, [&](auto& record) {
+      ASSERT_EQ(record.text("Datum").rfind(kTaskDate, 0), 0u);
+      record.set_text("Datum", mode.date);
+    });
+  });
   const fs::path errors = dir.path().parent_path() / (dir.path().filename().string() + ".stderr");
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, task.zones, mode.reference, mode.mean_u_only),
                                     errors),
             0)
       << ReadFile(errors);
   fs::remove(errors);
-  const std::string actual = Record(dir.path());
+  const std::string actual = Record(dir.path(), mode.date);
   if (const char* out = std::getenv("KALORIN_GOLDEN_OUT")) {
     fs::create_directories(fs::path(out) / mode.name);
     std::ofstream(fs::path(out) / mode.name / (std::string(task.name) + ".txt"), std::ios::binary) << actual;
@@ -114,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          Task{"BytovyDum", "10"}),
                        ::testing::Values(Mode{"full_with_reference", true, false},
                                          Mode{"full_without_reference", false, false},
-                                         Mode{"mean_transmittance_only", false, true})),
+                                         Mode{"mean_transmittance_only", false, true},
+                                         // Dated before 1 September 2024: the factors of decree 264/2020
+                                         // as first issued, and the results the examples gave under them.
+                                         Mode{"factors_before_september_2024", true, false, "17.12.2023"})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -20,10 +20,7 @@ constexpr uint8_t kCogenerationSource = 2;        // TypZdroje of a cogeneration
 
 
 // Element 0 := the running single-precision sum of elements 1..12.
-void SumMonthsToYear(Monthly13& values) {
-  values[0] = 0.0f;
-  for (int m = 1; m <= 12; ++m) AddSingle(values[0], values[M(m)]);
-}
+void SumMonthsToYear(Monthly13& values) { values[0] = YearOfMonths(values); }
 
 void SumMonthsToYear(std::initializer_list<Monthly13*> arrays) {
   for (Monthly13* a : arrays) SumMonthsToYear(*a);

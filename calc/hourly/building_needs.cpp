@@ -88,11 +88,7 @@ void SumZoneNeedsToYear(RunContext& rc) {
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;
-    for (Monthly13* a : {&z.Qh, &z.Qc}) {
-      double year = 0.0;
-      for (int m = 1; m <= 12; ++m) year = static_cast<float>(year + (*a)[M(m)]);
-      (*a)[0] = static_cast<float>(year);
-    }
+    for (Monthly13* a : {&z.Qh, &z.Qc}) (*a)[0] = YearOfMonths(*a);
   }
 }
 

@@ -1,6 +1,8 @@
 // protocol_sections.cpp: the section writers of the calculation protocol: plain labelled values.
 #include "calc/protocol/protocol_sections.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "calc/model/protocol_texts.h"
@@ -53,7 +55,18 @@ class Section {
 
 bool Writes(int variant) { return variant == 1 || variant == 2; }
 
+// What a total holds beyond the lines listed under it; below the Singles' rounding of the sum it is none.
+float Remainder(float total, std::initializer_list<float> parts) {
+  double listed = 0.0;
+  for (float part : parts) listed += part;
+  const double rest = static_cast<double>(total) - listed;
+  return std::fabs(rest) > 0.01 + 1e-5 * std::fabs(static_cast<double>(total)) ? static_cast<float>(rest) : 0.0f;
+}
+
 float Pick(int variant, float evaluated, float reference) { return variant == 2 ? reference : evaluated; }
+const Monthly13& Pick(int variant, const Monthly13& evaluated, const Monthly13& reference) {
+  return variant == 2 ? reference : evaluated;
+}
 
 }  // namespace
 
@@ -132,10 +145,12 @@ void WriteZoneSolarProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
-  s.Heading("Solární zisky zóny č. " + std::to_string(zone) + " v otopném období");
-  s.Value("Solární zisky okny:", Pick(variant, z.Qs_okna_H[0], z.Qs_okna_ref_H[0]), "kWh");
-  s.Value("Solární zisky stěnami:", Pick(variant, z.Qs_steny_H[0], z.Qs_steny_ref_H[0]), "kWh");
-  s.Value("Solární zisky přes nevytápěné prostory:", Pick(variant, z.Qs_ztu_H[0], z.Qs_ztu_ref_H[0]), "kWh");
+  // The gains of the heating balance, month by month over the whole year (the balance itself drops the
+  // months without need later); the reference arrays keep no year of their own, so both are summed here.
+  s.Heading("Solární zisky zóny č. " + std::to_string(zone) + " pro výpočet vytápění (roční hodnoty)");
+  s.Value("Solární zisky okny:", YearOfMonths(Pick(variant, z.Qs_okna_H, z.Qs_okna_ref_H)), "kWh");
+  s.Value("Solární zisky stěnami:", YearOfMonths(Pick(variant, z.Qs_steny_H, z.Qs_steny_ref_H)), "kWh");
+  s.Value("Solární zisky přes nevytápěné prostory:", YearOfMonths(Pick(variant, z.Qs_ztu_H, z.Qs_ztu_ref_H)), "kWh");
   s.Flush();
 }
 
@@ -162,14 +177,29 @@ void WriteZoneResultsProtocol(RunContext& rc, int variant, int zone, bool first)
   Section s(rc);
   if (first) s.Heading("VÝSLEDKY VÝPOČTU PRO JEDNOTLIVÉ ZÓNY");
   s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev + " (roční hodnoty)");
-  s.Value("Potřeba tepla na vytápění:", z.Qh[0], "kWh");
-  s.Value("Potřeba chladu:", z.Qc[0], "kWh");
-  s.Value("Potřeba energie na přípravu teplé vody:", z.QW_need[0], "kWh");
-  s.Value("Dodaná energie na vytápění:", z.QfuelH_total[0], "kWh");
-  s.Value("Dodaná energie na chlazení:", z.QfuelC_total[0], "kWh");
-  s.Value("Dodaná energie na přípravu teplé vody:", z.QfuelW_total[0], "kWh");
-  s.Value("Dodaná energie na osvětlení:", z.QfuelL[0], "kWh");
-  s.Value("Celková dodaná energie zóny:", z.Qfuel[0], "kWh");
+  // Years of the months, as the building sums form them: the zone's lines and its building's agree.
+  s.Value("Potřeba tepla na vytápění:", YearOfMonths(z.Qh), "kWh");
+  s.Value("Potřeba chladu:", YearOfMonths(z.Qc), "kWh");
+  s.Value("Potřeba energie na přípravu teplé vody:", YearOfMonths(z.QW_need), "kWh");
+  const float heating = YearOfMonths(z.QfuelH_total);
+  const float cooling = YearOfMonths(z.QfuelC_total);
+  const float ventilation = YearOfMonths(z.QfuelF_total);
+  const float humidity = YearOfMonths(z.QfuelHum) + YearOfMonths(z.QfuelDehum);
+  const float hot_water = YearOfMonths(z.QfuelW_total);
+  const float lighting = YearOfMonths(z.QfuelL);
+  const float auxiliary = YearOfMonths(z.QfuelA);
+  const float total = YearOfMonths(z.Qfuel);
+  s.Value("Dodaná energie na vytápění:", heating, "kWh");
+  s.Value("Dodaná energie na chlazení:", cooling, "kWh");
+  s.Value("Dodaná energie na větrání:", ventilation, "kWh");
+  s.Value("Dodaná energie na úpravu vlhkosti:", humidity, "kWh");
+  s.Value("Dodaná energie na přípravu teplé vody:", hot_water, "kWh");
+  s.Value("Dodaná energie na osvětlení:", lighting, "kWh");
+  s.Value("Pomocná energie:", auxiliary, "kWh");
+  if (const float other = Remainder(total, {heating, cooling, ventilation, humidity, hot_water, lighting, auxiliary});
+      other != 0.0f)
+    s.Value("Ostatní dodaná energie (kompenzace kogenerace, ztráty elektrocentrály):", other, "kWh");
+  s.Value("Celková dodaná energie zóny:", total, "kWh");
   s.Flush();
 }
 
@@ -212,13 +242,25 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Value("Dodaná energie na úpravu vlhkosti Q,fuel,RH:", b.sum_QfuelRH[0], "kWh");
   s.Value("Dodaná energie na přípravu teplé vody Q,fuel,W:", b.sum_QfuelW[0], "kWh");
   s.Value("Dodaná energie na osvětlení Q,fuel,L:", b.sum_QfuelL[0], "kWh");
+  s.Value("Pomocná energie Q,fuel,A:", b.sum_QfuelA[0], "kWh");
+  if (const float other = Remainder(b.sum_Qfuel[0], {b.sum_QfuelH[0], b.sum_QfuelC[0], b.sum_QfuelF[0],
+                                                     b.sum_QfuelRH[0], b.sum_QfuelW[0], b.sum_QfuelL[0],
+                                                     b.sum_QfuelA[0]});
+      other != 0.0f)
+    s.Value("Ostatní dodaná energie (kompenzace kogenerace, ztráty elektrocentrály):", other, "kWh");
   s.Value("Celková dodaná energie Q,fuel:", b.sum_Qfuel[0], "kWh");
   s.Text(std::string("Poznámka: Q,el je elektřina vyrobená v budově ") + kDeliveredEnergyNoteEnd);
   s.Value("Celková neobnovitelná primární energie:", b.CelkPrimEnergie, "kWh");
   s.Value("Neobnovitelná primární energie na vytápění:", b.Qpn_H, "kWh");
   s.Value("Neobnovitelná primární energie na chlazení:", b.Qpn_C, "kWh");
   s.Value("Neobnovitelná primární energie na přípravu teplé vody:", b.Qpn_W, "kWh");
+  s.Value("Neobnovitelná primární energie na větrání:", b.Qpn_V, "kWh");
+  s.Value("Neobnovitelná primární energie na úpravu vlhkosti:", b.Qpn_RH, "kWh");
   s.Value("Neobnovitelná primární energie na osvětlení:", b.Qpn_L, "kWh");
+  s.Value("Neobnovitelná primární energie z pomocné energie:", b.Qpn_A, "kWh");
+  if (const float other = Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A});
+      other != 0.0f)
+    s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
   s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");
   s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
   s.Flush();

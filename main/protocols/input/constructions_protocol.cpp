@@ -1,10 +1,13 @@
 #include "main/protocols/input/constructions_protocol.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/string_table.h"
 #include "main/protocols/input/composition_layers.h"
 #include "main/protocols/input/construction_type_names.h"
+#include "main/protocols/input/element_u_values.h"
 #include "main/protocols/input/internal_conductivity_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "platform/text/fixed_text.h"
@@ -42,9 +45,20 @@ bool IsGroundCode(const CompositionRecord& c) {
   return false;
 }
 
-void WriteDirectU(ProtocolText& text, const CompositionRecord& c) {
+// The U the calculation takes from the zones' constructions, when one of them differs from the
+// composition's own U (`own`, as this protocol shows it): each such U with the reason.
+void WriteCalculationU(ProtocolText& text, float own, const std::set<float>& used) {
+  for (float u : used) {
+    if (std::fabs(u - std::round(own * 1000.0f) / 1000.0f) < 0.0005f) continue;
+    text.Line(Row(27099) + " \\tab\\b " + text.F(u, "0.000") + " W/(m2.K)");
+    text.Line(Row(27100));
+  }
+}
+
+void WriteDirectU(ProtocolText& text, const CompositionRecord& c, const std::set<float>& used) {
   text.Line(Row(29538));
   text.Line(Row(29539) + " \\tab\\b " + text.F(c.f32("Uprimo"), "0.000") + " W/(m2.K)");
+  WriteCalculationU(text, c.f32("Uprimo"), used);
   text.Line(rtf::kGap5Row);
   if (const int mass = c.i16("CharakterKce"); mass >= 0 && mass <= 4) text.Line(Row(19519, str(19520 + mass)));
   if (const int arrangement = c.i16("Usporadani"); arrangement >= 0 && arrangement <= 3)
@@ -125,7 +139,7 @@ void WriteLayerNotes(ProtocolText& text, const Marks& marks) {
   if (marks.dagger) text.Line(Row(27031));
 }
 
-void WriteResults(ProtocolText& text, const CompositionRecord& c, float r) {
+void WriteResults(ProtocolText& text, const CompositionRecord& c, float r, const std::set<float>& used) {
   const float rsi = c.f32("Rsi");
   const float rse = c.f32("Rse");
   const float sum = rsi + r + rse;
@@ -144,11 +158,12 @@ void WriteResults(ProtocolText& text, const CompositionRecord& c, float r) {
   text.Line("\\pard\\tx0\\tx300\\tx4000");
   text.Line(Row(27097, text.F(r, "##0.000") + " m2K/W"));
   text.Line(Row(27098) + " \\tab\\b " + (u > 0 ? text.F(u, "0.000") : std::string("---")) + " W/(m2.K)");
+  WriteCalculationU(text, u, used);
   text.Line(rtf::kPar);
   text.Line(rtf::kPar);
 }
 
-void WriteLayers(ProtocolText& text, const CompositionRecord& record) {
+void WriteLayers(ProtocolText& text, const CompositionRecord& record, const std::set<float>& used) {
   CompositionRecord c = record;  // the ground rule marks a layer for this block only
   WriteLayerTableHead(text, c);
   Marks marks;
@@ -156,17 +171,17 @@ void WriteLayers(ProtocolText& text, const CompositionRecord& record) {
   WriteLayerNotes(text, marks);
   WriteInternalConductivityTable(text, c);
   text.Line(rtf::kPar);
-  WriteResults(text, c, r);
+  WriteResults(text, c, r, used);
 }
 
-void WriteCompositionBlock(ProtocolText& text, const CompositionRecord& c) {
+void WriteCompositionBlock(ProtocolText& text, const CompositionRecord& c, const std::set<float>& used) {
   text.Line(rtf::kGap5Row);
   text.Line("\\pard\\tx0\\tx300\\tx3300 ");
   text.Line(Row(27006, std::string(platform::text::trim_blanks(TypeCodeText(c.text("KodTypu"))))));
   if (c.i16("ZadaniU") != 0) {
-    WriteDirectU(text, c);
+    WriteDirectU(text, c, used);
   } else {
-    WriteLayers(text, c);
+    WriteLayers(text, c, used);
   }
 }
 
@@ -176,12 +191,19 @@ Writer<CompositionRecordLayout> ConstructionsWriter() {
   Writer<CompositionRecordLayout> w;
   w.parts = {"dt6", CompositionRecord::kLength, "_Konstrukce.out", {27000, 27001}, 27002, rtf::kEmptyRow11, 27004,
              {rtf::kPar}};
-  w.mark_in_use = MarkUsedCompositions;
+  // Read with the in-use marks, before the blocks: the U each composition's constructions carry.
+  auto element_u = std::make_shared<ElementUValues>();
+  w.mark_in_use = [element_u](const ProtocolRun& run, std::vector<CompositionRecord>& records) {
+    MarkUsedCompositions(run, records);
+    *element_u = ReadElementUValues(run);
+  };
   w.selects = [](const CompositionRecord& c) {
     return c.i16("Pouzito") == 1 && (c.i16("ZadaniU") != 0 || LayerSum(c) > 0);
   };
   w.name = [](const CompositionRecord& c) { return c.text("Nazev"); };
-  w.block = WriteCompositionBlock;
+  w.block = [element_u](ProtocolText& text, const CompositionRecord& c) {
+    WriteCompositionBlock(text, c, element_u->Of(c.text("Nazev")));
+  };
   return w;
 }
 
