@@ -1,0 +1,304 @@
+// The protocols of the bundled example tasks read as a specialist checks them by hand: each example
+// computed with its reference building, then every total of the calculation protocols against the lines
+// listed under it (a zone's delivered energy, the building's delivered and primary energy, the carrier
+// table), the zones against their building, and every U of the compositions protocol against the U the
+// calculation used (the XML results). A line that the total holds but no line shows fails here.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "examples/example_run_support.h"
+#include "main/protocols/input/input_protocols.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/process_run.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Task {
+  const char* name;
+  const char* zones;
+};
+
+// One protocol line "label <tab> number unit", the label trimmed.
+struct Line {
+  std::string label;
+  std::optional<double> value;
+};
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::optional<double> Number(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+    cells.push_back(Trimmed(std::string_view(line).substr(from, tab - from)));
+    from = tab + 1;
+  }
+  cells.push_back(Trimmed(std::string_view(line).substr(from)));
+  std::erase_if(cells, [](const std::string& c) { return c.empty(); });
+  return cells;
+}
+
+// The paragraphs of an RTF protocol as text, one per line.
+std::vector<std::string> ProtocolText(const fs::path& path) {
+  const auto read = platform::rtf::read_rtf(examples::ReadFile(path));
+  EXPECT_TRUE(read.document) << path;
+  if (!read.document) return {};
+  const std::string text = platform::rtf::plain_text(*read.document);
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+Line ParseLine(const std::string& text) {
+  const std::vector<std::string> cells = Cells(text);
+  if (cells.size() < 2) return {cells.empty() ? std::string() : cells[0], std::nullopt};
+  return {cells[0], Number(cells[1])};
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Printed with three decimals: each line may be off by half a thousandth; a total's remainder below
+// what the protocol leaves unlisted is allowed for the Singles' rounding of the sums.
+double Tolerance(std::size_t lines, double total) { return 0.0005 * static_cast<double>(lines + 1) + 0.011 + 1e-5 * std::fabs(total); }
+
+// The lines from the one starting with `heading` up to the next line starting with any of `ends`.
+std::vector<Line> Section(const std::vector<std::string>& text, std::size_t from, std::initializer_list<std::string_view> ends) {
+  std::vector<Line> lines;
+  for (std::size_t i = from + 1; i < text.size(); ++i) {
+    const Line line = ParseLine(text[i]);
+    for (std::string_view end : ends)
+      if (StartsWith(line.label, end)) return lines;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct Sum {
+  double parts = 0;
+  std::size_t count = 0;
+  std::optional<double> total;
+};
+
+// The lines whose label starts with one of `parts`, and the one whose label is `total`.
+Sum SumOf(const std::vector<Line>& lines, std::initializer_list<std::string_view> parts, std::string_view total) {
+  Sum sum;
+  for (const Line& line : lines) {
+    if (!line.value) continue;
+    if (line.label == total) {
+      sum.total = line.value;
+      continue;
+    }
+    for (std::string_view part : parts)
+      if (StartsWith(line.label, part)) {
+        sum.parts += *line.value;
+        ++sum.count;
+        break;
+      }
+  }
+  return sum;
+}
+
+void ExpectReconciles(const Sum& sum, const std::string& what) {
+  ASSERT_TRUE(sum.total) << what << ": no total";
+  EXPECT_GT(sum.count, 0u) << what;
+  EXPECT_NEAR(sum.parts, *sum.total, Tolerance(sum.count, *sum.total)) << what;
+}
+
+
+void CheckCalculationProtocol(const fs::path& path) {
+  SCOPED_TRACE(path.filename().string());
+  const std::vector<std::string> text = ProtocolText(path);
+  ASSERT_FALSE(text.empty());
+  double zones_total = 0, spaces_total = 0;
+  std::vector<double> zone_heating;
+  std::optional<double> building_heating, building_total, building_primary, carriers_delivered, carriers_primary;
+  std::size_t zones = 0, carrier_rows = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string heading = Trimmed(text[i]);
+    const bool zone_results = StartsWith(heading, "Zóna č.") && heading.ends_with("(roční hodnoty)");
+    if (zone_results) {
+      const auto lines = Section(text, i, {"Zóna č.", "SOUHRN PRO BUDOVU", "Nevytápěný prostor"});
+      const Sum delivered = SumOf(lines, {"Dodaná energie na", "Pomocná energie", "Ostatní dodaná energie"},
+                                  "Celková dodaná energie zóny:");
+      ExpectReconciles(delivered, heading);
+      if (delivered.total) zones_total += *delivered.total;
+      for (const Line& line : lines)
+        if (line.label == "Potřeba tepla na vytápění:" && line.value) zone_heating.push_back(*line.value);
+      ++zones;
+    } else if (StartsWith(heading, "Nevytápěný prostor č.")) {
+      const auto lines = Section(text, i, {"Zóna č.", "SOUHRN PRO BUDOVU", "Nevytápěný prostor"});
+      spaces_total += SumOf(lines, {"Dodaná energie na", "Ostatní dodaná energie"}, "").parts;
+    } else if (heading == "ENERGETICKÁ NÁROČNOST BUDOVY (roční hodnoty)") {
+      const auto lines = Section(text, i, {"}"});
+      const Sum delivered = SumOf(lines, {"Dodaná energie na", "Pomocná energie", "Ostatní dodaná energie"},
+                                  "Celková dodaná energie Q,fuel:");
+      ExpectReconciles(delivered, "dodaná energie budovy");
+      building_total = delivered.total;
+      const Sum primary = SumOf(lines,
+                                {"Neobnovitelná primární energie na", "Neobnovitelná primární energie z",
+                                 "Ostatní neobnovitelná primární energie"},
+                                "Celková neobnovitelná primární energie:");
+      ExpectReconciles(primary, "primární energie budovy");
+      building_primary = primary.total;
+      for (const Line& line : lines)
+        if (line.label == "Potřeba tepla na vytápění:") building_heating = line.value;
+    } else if (StartsWith(heading, "Energonositel") && heading.find("Q,fuel") != std::string::npos) {
+      // The carrier table: Q,fuel, E,pN and CO2 of each carrier, then "Celkem".
+      std::array<double, 3> sums{};
+      for (std::size_t k = i + 1; k < text.size(); ++k) {
+        const std::vector<std::string> cells = Cells(text[k]);
+        if (cells.size() < 4) break;
+        const bool total = cells[0] == "Celkem";
+        std::array<double, 3> row{};
+        for (std::size_t c = 0; c < 3; ++c) row[c] = Number(cells[cells.size() - 3 + c]).value_or(NAN);
+        if (!total) {
+          for (std::size_t c = 0; c < 3; ++c) sums[c] += row[c];
+          ++carrier_rows;
+          continue;
+        }
+        for (std::size_t c = 0; c < 3; ++c)
+          EXPECT_NEAR(sums[c], row[c], (c == 2 ? 0.0005 : 0.05) * static_cast<double>(carrier_rows + 1))
+              << "sloupec " << c << " tabulky energonositelů";
+        carriers_delivered = row[0];
+        carriers_primary = row[1];
+        break;
+      }
+    }
+  }
+  ASSERT_GT(zones, 0u);
+  ASSERT_TRUE(building_total && building_primary && carriers_delivered && carriers_primary);
+  EXPECT_GT(carrier_rows, 0u);
+  // The zones and the unheated spaces make the building; the carriers deliver the same energy. The
+  // carriers sum the same hours in another order: their Singles may part by a few millionths.
+  EXPECT_NEAR(zones_total + spaces_total, *building_total, Tolerance(zones, *building_total)) << "zóny a budova";
+  const auto carrier_tolerance = [&](double total) { return 0.05 * static_cast<double>(carrier_rows + 1) + 5e-6 * total; };
+  EXPECT_NEAR(*carriers_delivered, *building_total, carrier_tolerance(*building_total)) << "energonositele";
+  EXPECT_NEAR(*carriers_primary, *building_primary, carrier_tolerance(*building_primary)) << "energonositele";
+  // A single zone's heating need is its building's.
+  if (zones == 1 && building_heating) {
+    ASSERT_EQ(zone_heating.size(), 1u);
+    EXPECT_NEAR(zone_heating[0], *building_heating, 0.0011) << "potřeba tepla zóny a budovy";
+  }
+}
+
+// The U each opaque construction type has in the results: <Name> and <U> of the evaluated building's
+// <Constructions> rows.
+std::map<std::string, std::set<double>> CalculatedU(const fs::path& results) {
+  const std::string xml = examples::ReadFile(results);
+  const auto begin = xml.find("<Constructions>");
+  const auto end = xml.find("</Constructions>", begin);
+  std::map<std::string, std::set<double>> found;
+  if (begin == std::string::npos || end == std::string::npos) return found;
+  const auto field = [&](std::string_view tag, std::size_t from) -> std::optional<std::pair<std::string, std::size_t>> {
+    const std::string open = "<" + std::string(tag) + ">";
+    const auto at = xml.find(open, from);
+    if (at == std::string::npos || at > end) return std::nullopt;
+    const auto close = xml.find("</", at);
+    return std::pair{xml.substr(at + open.size(), close - at - open.size()), close};
+  };
+  for (auto name = field("Name", begin); name; name = field("Name", name->second)) {
+    const auto u = field("U", name->second);
+    if (!u) break;
+    found[name->first].insert(Number(u->first).value_or(NAN));
+  }
+  return found;
+}
+
+// By composition name: the U its block shows ("Součinitel prostupu tepla konstrukce U:" or the direct
+// U) and the U values it shows as used by the calculation.
+struct CompositionU {
+  std::optional<double> own;
+  std::set<double> used;
+};
+
+std::map<std::string, CompositionU> ProtocolU(const fs::path& protocol) {
+  std::map<std::string, CompositionU> blocks;
+  std::string current;
+  for (const std::string& text : ProtocolText(protocol)) {
+    const std::vector<std::string> cells = Cells(text);
+    if (cells.size() < 2) continue;
+    if (cells[0] == "Název konstrukce:") current = cells[1];
+    if (current.empty()) continue;
+    const auto value = Number(cells[1]);
+    // The U of the layers, or a U entered directly ("Přímo zadaná hodnota / součinitele prostupu tepla U:").
+    if (cells[0] == "Součinitel prostupu tepla konstrukce U:" || cells[0] == "součinitele prostupu tepla U:")
+      blocks[current].own = value;
+    if (cells[0] == "Součinitel prostupu tepla použitý ve výpočtu:" && value) blocks[current].used.insert(*value);
+  }
+  return blocks;
+}
+
+class ProtocolSums : public testsupport::HeadlessTest, public ::testing::WithParamInterface<Task> {};
+
+TEST_P(ProtocolSums, EveryTotalHoldsItsLinesAndEveryUIsTheCalculations) {
+  const Task task = GetParam();
+  testsupport::TempDir dir;
+  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  const std::string base = examples::CopyPreparedTask(dir.path(), task.name);
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, task.zones, true, false)), 0);
+  const std::string stem = examples::TaskStem(base);
+  CheckCalculationProtocol(base + "out");
+  CheckCalculationProtocol(stem + "_REFERENCE.out");
+
+  const std::vector<int> failed = protocols::WriteInputProtocols({host, base, false, ',', {}}, {}, {});
+  EXPECT_TRUE(failed.empty());
+  const auto shown = ProtocolU(stem + "_Konstrukce.out");
+  ASSERT_FALSE(shown.empty());
+  std::size_t compared = 0;
+  for (const auto& [name, values] : CalculatedU(base + "exm")) {
+    const auto block = shown.find(name);
+    if (block == shown.end()) continue;  // a window or door type: not a composition
+    for (double u : values) {
+      ++compared;
+      const CompositionU& c = block->second;
+      const bool as_own = c.own && std::fabs(*c.own - u) < 0.0006;
+      EXPECT_TRUE(as_own || c.used.contains(u))
+          << name << ": the calculation used U " << u << ", the protocol shows " << c.own.value_or(NAN)
+          << (c.used.empty() ? "" : " and a differing U used");
+      // A differing U is shown only where it differs.
+      for (double used : c.used) EXPECT_GE(std::fabs(used - c.own.value_or(NAN)), 0.0005) << name;
+    }
+  }
+  EXPECT_GT(compared, 0u) << "no composition of the protocol found in the results";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ProtocolSums,
+                         ::testing::Values(Task{"RodinnyDum", "01"}, Task{"DvouzonovyDum", "02"},
+                                           Task{"BytovyDum", "10"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
