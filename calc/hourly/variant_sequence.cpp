@@ -15,6 +15,7 @@
 #include "calc/hourly/building_needs.h"
 #include "calc/hourly/monthly_zone_balance.h"
 #include "calc/hourly/variant_preparation.h"
+#include "calc/zones/idle_systems.h"
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
@@ -212,6 +213,7 @@ void WriteProtocolAndSums(RunContext& rc, const DriverState& state, int variant,
     for (int k = 1; k <= state.UnheatedSpaceCount; ++k) protocol.WriteUnheatedSpaceProtocol(variant, k, k);
     passes.SumZoneEnergyToBuilding(rc, variant);
   }
+  if (variant == 1) NoteIdleConsumers(rc);
   protocol.WriteBuildingOverviewProtocol(variant);
   protocol.WriteBuildingProtocol(variant);
   protocol.CloseProtocol(variant);

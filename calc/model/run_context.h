@@ -105,6 +105,9 @@ struct RunContext {
   // A memo, not state of the calculation: filled by routines that only read the context.
   mutable HourlyFileMemo hourlyFileMemo;
   EquipmentFileMemo equipmentFile;  // the sources' hourly outputs, written back at the end of the run
+  // The included systems that contribute nothing for want of a value (calc/zones/idle_systems.h), for the
+  // protocol: each names its zone and system.
+  std::vector<std::string> idleSystemNotices;
 };
 
 }  // namespace calc

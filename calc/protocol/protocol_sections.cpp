@@ -8,6 +8,7 @@
 #include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
+#include "common/idle_system_notice.h"
 
 namespace calc {
 namespace {
@@ -263,6 +264,10 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
     s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
   s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");
   s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
+  if (variant == 1 && !rc.idleSystemNotices.empty()) {
+    s.Heading("UPOZORNĚNÍ");
+    for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + notice);
+  }
   s.Flush();
 }
 

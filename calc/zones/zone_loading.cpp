@@ -14,6 +14,7 @@
 #include "calc/run/output_deletion.h"
 #include "calc/run/parallel_work.h"
 #include "calc/zones/factors_in_force.h"
+#include "calc/zones/idle_systems.h"
 #include "calc/zones/source_loading.h"
 #include "calc/zones/sun_year.h"
 #include "calc/zones/surface_irradiance.h"
@@ -594,6 +595,7 @@ void LoadZone(RunContext& rc, int j, const ZoneRecord& r, const LoadedZoneTable&
   LoadDehumidifiers(z, j, r);
   LoadCollectors(rc, z, j, r, solar_files);
   LoadPhotovoltaics(z, j, r, solar_files, battery_capacity, weighted_loss);
+  NoteIdleProducers(rc, j, r);
   ApplyFactorsInForce(z, rc.task.Factors);
 }
 

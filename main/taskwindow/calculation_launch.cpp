@@ -26,6 +26,7 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/output_status.h"
+#include "main/taskwindow/protocol_notices.h"
 #include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/supplementary_protocols.h"
 #include "main/taskwindow/zone_check.h"
@@ -127,11 +128,16 @@ std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
 
 // The module writes its own run time into the results, but none for a run under a second (and none
 // when its results lack it): the end box then shows the time the launch measured around the run.
-void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured) {
+// The notices of systems that contribute nothing follow the run time: the box then warns, and it shows
+// even when the messages are switched off, since a system counted as 0 must not pass unseen.
+void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured,
+                 const std::vector<std::string>& notices) {
   std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
   if (time.empty()) time = MeasuredRunTime(measured);
-  const std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
-  (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(30));
+  std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
+  for (const std::string& notice : notices) text += "\r\n\r\n" + notice;
+  const vbf::MsgIcon icon = notices.empty() ? vbf::MsgIcon::Information : vbf::MsgIcon::Exclamation;
+  (void)host.msgBox(text, vbf::MsgButtons::OK, icon, str(30));
 }
 
 std::string Stem(const std::string& base) {
@@ -245,7 +251,8 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   WriteSupplementaryProtocols(ctx, task_base,
                               {options.input_protocols, options.solar_protocols && options.uem_only != 1});
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
-  if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base, run_time);
+  const std::vector<std::string> notices = ProtocolNotices(*protocol);
+  if (ctx.shell.options.ShowMessages || !notices.empty()) ShowRunTime(host, task_base, run_time, notices);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
 }
 

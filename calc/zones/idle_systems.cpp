@@ -1,0 +1,77 @@
+#include "calc/zones/idle_systems.h"
+
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/monthly_values.h"
+
+namespace calc {
+namespace {
+
+std::string ZoneName(const RunContext& rc, int zone) {
+  const std::string& name = rc.Zones.At(zone).Nazev;
+  return "V zóně č. " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+}
+
+void Note(RunContext& rc, const std::string& text) {
+  rc.idleSystemNotices.push_back(text);
+  rc.report.ShowWarnings(text);
+}
+
+// The production choice of the record: 1 entered monthly, 2 computed from the system file.
+bool Included(uint8_t kind) { return kind == 1 || kind == 2; }
+
+// An hour that asks for light while the zone is in use: lighting dims to nothing at full absence.
+bool AnyOccupiedLitHour(const RunContext& rc, int zone) {
+  for (int day = 1; day <= 365; ++day)
+    for (int hour = 1; hour <= 24; ++hour)
+      if (GetZoneHourIlluminance(rc.hourly, zone, day, hour) > 0.0f &&
+          GetZoneHourAbsenceFactor(rc.hourly, zone, day, hour) < 1.0f)
+        return true;
+  return false;
+}
+
+template <class Source>
+void NoteSilentSources(RunContext& rc, int zone, const Source* sources, int count, Monthly13 Source::*delivered,
+                       Monthly13 Source::*fuel, const char* kind) {
+  for (int i = 0; i < count; ++i) {
+    const Source& s = sources[i];
+    if (YearOfMonths(s.*delivered) > 0.0f || YearOfMonths(s.*fuel) > 0.0f) continue;
+    Note(rc, ZoneName(rc, zone) + " je zahrnut " + kind + " \"" + s.Nazev +
+                 "\", který za celý rok nedodal žádnou energii (chybí jeho výkon nebo podíl): ve výpočtu nepřispívá.");
+  }
+}
+
+}  // namespace
+
+void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
+  const Zone& z = rc.Zones.At(zone);
+  if (Included(record.u8("fv_Vypocet")) && !z.fv_PanelyZadany)
+    Note(rc, ZoneName(rc, zone) +
+                 " je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu nepřispívá. "
+                 "Otevřete a uložte prosím stránku fotovoltaického systému zóny.");
+  if (Included(record.u8("sk_Vypocet")) && !z.sk_KolektoryZadany)
+    Note(rc, ZoneName(rc, zone) +
+                 " jsou zahrnuty solární kolektory bez vypočtené produkce tepla: ve výpočtu nepřispívají. "
+                 "Otevřete a uložte prosím stránku solárních kolektorů zóny.");
+}
+
+void NoteIdleConsumers(RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    if (z.osv_MernyPrikonOsvetleni > 0.0f && !AnyOccupiedLitHour(rc, zone))
+      Note(rc, ZoneName(rc, zone) +
+                   " je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou osvětleností "
+                   "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
+    if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
+      NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,
+                        &ZdrojVytapeni::QH_fuel, "zdroj tepla");
+    if (YearOfMonths(z.QW_need) > 0.0f)
+      NoteSilentSources(rc, zone, z.tv_Zdroj.data(), std::min<int>(z.tv_PocetZdroju, 9), &ZdrojTV::QW_nd,
+                        &ZdrojTV::QW_fuel, "zdroj tepla pro přípravu teplé vody");
+    if (z.Chlazeni && YearOfMonths(z.Qc) > 0.0f)
+      NoteSilentSources(rc, zone, z.chl_Zdroj.data(), std::min<int>(z.chl_PocetZdroju, 9), &ZdrojChlazeni::QC_nd,
+                        &ZdrojChlazeni::QC_fuel, "zdroj chladu");
+  }
+}
+
+}  // namespace calc

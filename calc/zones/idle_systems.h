@@ -1,0 +1,23 @@
+// idle_systems.h: the systems a task includes that contribute nothing because a value they need is
+// missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
+// profile never asks for light, a heat, hot-water or cold source that delivered nothing to a zone with
+// a need for it. Each is a notice naming the zone and the system; the run shows the notices at its end
+// and the protocol lists them, so that none passes as a silent zero.
+#pragma once
+
+#include <string>
+
+#include "calc/model/run_context.h"
+#include "common/records/zone_record.h"
+
+namespace calc {
+
+// At the loading of zone j (evaluated building): its PV system or solar collectors, included in the
+// record but loaded without a production.
+void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record);
+
+// After the evaluated building's delivered energy: lighting without an occupied hour that asks for light, and
+// sources without output.
+void NoteIdleConsumers(RunContext& rc);
+
+}  // namespace calc

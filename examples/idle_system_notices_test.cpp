@@ -1,0 +1,74 @@
+// Bad input through the calculation module: an included system that cannot contribute (a PV system
+// without a production, lighting in a zone that its profile never occupies) gives a notice naming the
+// zone and the system, in the protocol and in the box the task window shows after the run, never a
+// silent 0. The example's own run gives none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/records/sub_zone_record.h"
+#include "examples/example_run_support.h"
+#include "main/taskwindow/protocol_notices.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BadInput {
+  const char* name;
+  std::function<void(const std::string& base)> change;
+  std::vector<std::string> expected;  // the notices, as the end box shows them
+};
+
+std::vector<std::string> NoticesOfRun(const fs::path& folder, const std::function<void(const std::string&)>& change) {
+  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  const std::string base = examples::CopyPreparedTask(folder, "RodinnyDum", change);
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false)), 0);
+  EXPECT_FALSE(fs::exists(base + "err"));
+  return taskwindow::ProtocolNotices(base + "out");
+}
+
+TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
+  const std::string pv_notice =
+      "V zóně č. 1 (Obytná zóna) je zahrnut fotovoltaický systém bez vypočtené produkce elektřiny: ve výpočtu "
+      "nepřispívá. Otevřete a uložte prosím stránku fotovoltaického systému zóny.";
+  const std::string lighting_notice =
+      "V zóně č. 1 (Obytná zóna) je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou "
+      "osvětleností neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.";
+  const auto pv_without_production = [](const std::string& base) {
+    examples::EditZoneRecord(base, 1, [](auto& zone) {
+      zone.set_u8("fv_Vypocet", 1);  // entered monthly, but no month holds a production
+      for (std::size_t m = 0; m < 12; ++m) zone.set_f32("fv_Produkce", 0.0f, m);
+    });
+  };
+  const auto never_occupied = [](const std::string& base) {
+    testsupport::EditRecords<common::records::SubZoneRecordLayout>(base + "D01", [](auto& records) {
+      for (auto& sub_zone : records) {
+        sub_zone.set_u8("AbsenceFromOccupancy", 0);
+        sub_zone.set_f32("AbsenceFactor", 1.0f);  // nobody there, in every hour
+      }
+    });
+  };
+  const BadInput cases[] = {
+      {"the example as it is", {}, {}},
+      {"PV without production", pv_without_production, {pv_notice}},
+      {"lighting never occupied", never_occupied, {lighting_notice}},
+      {"both", [&](const std::string& base) { pv_without_production(base); never_occupied(base); },
+       {pv_notice, lighting_notice}},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    EXPECT_EQ(NoticesOfRun(dir.path(), c.change), c.expected);
+  }
+}
+
+}  // namespace
