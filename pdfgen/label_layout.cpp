@@ -112,7 +112,7 @@ void ProtocolPage(PageWriter& page, const std::vector<DataBlock>& blocks) {
 }  // namespace
 
 LaidOutDocument LayOutEnvelopeLabel(const std::vector<DataBlock>& blocks, const LayoutOptions& options) {
-  LaidOutDocument document{kTitle, {}, {}};
+  LaidOutDocument document{kTitle, {}, {}, {}};
   PageWriter page("", options);
   LabelPage(page, blocks);
   page.newPage();
