@@ -61,10 +61,7 @@ void AddVerdictWords(const BlockSchema& schema, std::vector<std::string>& fields
     if (!IsColour(fields[i])) continue;
     const char* word = fields[i] == "#189746" ? "splněno" : fields[i] == "#DB3435" ? "nesplněno" : nullptr;
     if (!word) continue;
-    if (i > 0 && (fields[i - 1] == "ANO" || fields[i - 1] == "NE" || fields[i - 1] == "ano" || fields[i - 1] == "ne"))
-      fields[i - 1] = word;
-    else
-      fields[i] += std::string(" ") + word;
+    fields[i] += std::string(" ") + word;
   }
 }
 

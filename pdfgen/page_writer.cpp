@@ -330,12 +330,13 @@ void PageWriter::classScale(const std::string& caption, const std::vector<std::s
     for (std::size_t i = 0; i < markers.size(); ++i) {
       if (markers[i].classIndex != static_cast<int>(c)) continue;
       // The building's marker: an arrow pointing left at its class, its value inside.
+      // Each marker keeps to its own column with a gap to the next; its text wraps inside it.
       const double x = markerLeft + markerWidth * static_cast<double>(i);
       const double markerEm = bar >= 20 ? kBodyEm : kSmallEm;
-      const auto lines = wrap(markers[i].text, markerWidth - 14, markerEm, true);
+      const auto lines = wrap(markers[i].text, markerWidth - 22, markerEm, true);
       const double mh = std::max(bar + 2, static_cast<double>(lines.size()) * (lineHeight(markerEm) + 1) + 4);
       const double mt = top + h / 2 - mh / 2;
-      box(x + 7, mt, markerWidth - 10, mh, kBlack, colour);
+      box(x + 7, mt, markerWidth - 15, mh, kBlack, colour);
       for (double dx = 0; dx < 7; dx += 0.5) {
         const double half = mh / 2 * (dx / 7);
         page().ops.push_back(LineOp{{x + dx, mt + mh / 2 - half}, {x + dx, mt + mh / 2 + half}, colour, 1});

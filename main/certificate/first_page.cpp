@@ -51,9 +51,10 @@ void WriteClassification(DataFile& file, const CertificateSource& s) {
   file.line(ResultText(s, "//Building/Assessment/PrimaryEnergyUse/Qprim_Classif") + "|" +
             Number(s, ResultNumber(s, "//Building/evlBuilding/PrimaryEnergy/Qprim_EnergyRelArea"), "#########0"));
   file.line(RequirementLine(s));
-  // The delivered-energy scale has its own factors (those the calculation classifies it by).
-  file.line(ClassLimits(s, "//Building/Assessment/TotalEnergyUse/Quse_refBuilding_ABC_EnergyRelArea",
-                        {0.7, 0.9, 1.2, 1.5, 2.0, 2.5}));
+  // The delivered-energy scale has its own factors (those the calculation classifies it by); without
+  // a reference building there are no limits rather than limits of zero.
+  const char* delivered = "//Building/Assessment/TotalEnergyUse/Quse_refBuilding_ABC_EnergyRelArea";
+  file.line(ResultNumber(s, delivered) > 0 ? ClassLimits(s, delivered, {0.7, 0.9, 1.2, 1.5, 2.0, 2.5}) : "|||||");
 }
 
 void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
