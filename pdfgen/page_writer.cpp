@@ -276,7 +276,8 @@ void PageWriter::labelledValues(const std::vector<std::pair<std::string, std::st
   for (std::size_t at = 0; at < pairs.size(); at += static_cast<std::size_t>(perRow)) {
     std::size_t lines = 1;
     for (std::size_t i = at; i < std::min(pairs.size(), at + perRow); ++i)
-      lines = std::max({lines, wrap(pairs[i].first, labelWidth - 4, kBodyEm).size(), wrap(pairs[i].second, valueWidth - 4, kBodyEm).size()});
+      lines = std::max({lines, wrap(pairs[i].first, labelWidth - 4, kBodyEm).size(),
+                        wrap(pairs[i].second, valueWidth - 4, kBodyEm, true).size()});
     const double height = static_cast<double>(lines) * (lineHeight(kBodyEm) + 1) + 4;
     room(height);
     for (std::size_t i = at; i < std::min(pairs.size(), at + perRow); ++i) {
@@ -285,7 +286,8 @@ void PageWriter::labelledValues(const std::vector<std::pair<std::string, std::st
       box(x + labelWidth, y_, valueWidth, height, kLine, std::optional<Color>{});
       if (i < fieldNames.size() && !fieldNames[i].empty() && pairs[i].second.find_first_not_of(' ') == std::string::npos)
         field(fieldNames[i], x + labelWidth + 1, y_ + 1, valueWidth - 2, height - 2);
-      const auto label = wrap(pairs[i].first, labelWidth - 4, kBodyEm), value = wrap(pairs[i].second, valueWidth - 4, kBodyEm);
+      // Values are drawn bold: measured bold, so that a long one wraps inside its box.
+      const auto label = wrap(pairs[i].first, labelWidth - 4, kBodyEm), value = wrap(pairs[i].second, valueWidth - 4, kBodyEm, true);
       for (std::size_t r = 0; r < label.size(); ++r)
         textAt(x + 2, y_ + 2 + static_cast<double>(r) * (lineHeight(kBodyEm) + 1), label[r], kBodyEm, false);
       for (std::size_t r = 0; r < value.size(); ++r)
