@@ -39,6 +39,32 @@ std::vector<ChartLine> ChartLines(const DataBlock& block) {
   return lines;
 }
 
+// A column with no head and no field in any row is a place the data file keeps free: not printed.
+void DropEmptyColumns(std::vector<std::string>& heads, std::vector<std::vector<std::string>>& rows) {
+  for (std::size_t c = heads.size(); c-- > 0;) {
+    const bool empty = heads[c].empty() && std::all_of(rows.begin(), rows.end(), [&](const auto& row) {
+                         return c >= row.size() || row[c].empty();
+                       });
+    if (!empty) continue;
+    heads.erase(heads.begin() + static_cast<std::ptrdiff_t>(c));
+    for (auto& row : rows)
+      if (c < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(c));
+  }
+}
+
+// The verdict colours of the requirement tables (sections F and I) get their word as well, so that a
+// grey copy or a print without background still says which requirement is met.
+void AddVerdictWords(const BlockSchema& schema, std::vector<std::string>& fields) {
+  const std::string name = schema.name;
+  if (!name.starts_with("F_") && !name.starts_with("I_")) return;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!IsColour(fields[i])) continue;
+    const char* word = fields[i] == "#189746" ? "splněno" : fields[i] == "#DB3435" ? "nesplněno" : nullptr;
+    if (!word) continue;
+    fields[i] += std::string(" ") + word;
+  }
+}
+
 void LayOutTable(PageWriter& page, const BlockSchema& schema, const std::vector<std::string>& lines) {
   std::vector<std::vector<std::string>> rows;
   std::vector<bool> totals;
@@ -46,11 +72,14 @@ void LayOutTable(PageWriter& page, const BlockSchema& schema, const std::vector<
     if (line.empty()) continue;
     bool total = false;
     rows.push_back(TableFields(line, total));
+    AddVerdictWords(schema, rows.back());
     totals.push_back(total);
   }
-  std::size_t columns = schema.labels.size();
+  std::vector<std::string> heads = schema.labels;
+  DropEmptyColumns(heads, rows);
+  std::size_t columns = heads.size();
   for (const auto& row : rows) columns = std::max(columns, row.size());
-  page.table(schema.labels, rows, columns > 12 ? PageWriter::kSmallEm - 1 : columns > 8 ? PageWriter::kSmallEm : PageWriter::kBodyEm,
+  page.table(heads, rows, columns > 12 ? PageWriter::kSmallEm - 1 : columns > 8 ? PageWriter::kSmallEm : PageWriter::kBodyEm,
              totals);
 }
 
@@ -79,8 +108,18 @@ void LayOutPurposes(PageWriter& page, const BlockSchema& schema, const DataBlock
   page.table(heads, rows, heads.size() > 9 ? PageWriter::kSmallEm : PageWriter::kBodyEm, totals);
 }
 
+// The specialist's contacts the data file leaves empty are completed in the PDF.
+std::string CompletableField(const std::string& block, const std::string& label) {
+  if (block != "K_EnergetickySpecialista_1_EnergetickySpecialista") return {};
+  if (label == "Telefon") return "Telefon";
+  if (label == "E-mail") return "Email";
+  if (label == "Jméno a příjmení") return "JmenoSpecialisty";
+  return {};
+}
+
 void LayOutValues(PageWriter& page, const BlockSchema& schema, const DataBlock& block) {
   std::vector<std::pair<std::string, std::string>> pairs;
+  std::vector<std::string> fieldNames;
   std::size_t at = 0;
   for (const auto& line : block.lines)
     for (const auto& field : SplitFields(line)) {
@@ -88,8 +127,26 @@ void LayOutValues(PageWriter& page, const BlockSchema& schema, const DataBlock& 
       ++at;
       if (label.empty()) continue;  // a picture path or a field the document does not print
       pairs.emplace_back(label, JoinedLines(PrintedField(field)));
+      fieldNames.push_back(CompletableField(schema.name, label));
     }
-  page.labelledValues(pairs, 2);
+  page.labelledValues(pairs, 2, 0, fieldNames);
+}
+
+// A text block with no text (the measures of section H left to the specialist) is a field to complete.
+void LayOutText(PageWriter& page, const BlockSchema& schema, const DataBlock& block) {
+  const bool empty = std::all_of(block.lines.begin(), block.lines.end(), [](const std::string& line) {
+    return line == kTextMarker || line.find_first_not_of(' ') == std::string::npos;
+  });
+  if (empty && std::string(schema.name) == "H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie") {
+    constexpr double kHeight = 90;
+    page.room(kHeight + 4);
+    page.box(PageWriter::kMargin, page.y(), PageWriter::kContentWidth, kHeight, platform::draw::rgb(150, 150, 150), std::nullopt);
+    page.field("Opatreni", PageWriter::kMargin + 1, page.y() + 1, PageWriter::kContentWidth - 2, kHeight - 2, true);
+    page.gap(kHeight + 2);
+    return;
+  }
+  for (const auto& line : block.lines)
+    if (line != kTextMarker) page.paragraph(line);
 }
 
 void LayOutMonthly(PageWriter& page, const DataBlock& block) {
@@ -150,10 +207,7 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
     case BlockKind::Subheading: break;
     case BlockKind::Values: LayOutValues(page, *schema, block); break;
     case BlockKind::Table: LayOutTable(page, *schema, block.lines); break;
-    case BlockKind::Text:
-      for (const auto& line : block.lines)
-        if (line != kTextMarker) page.paragraph(line);
-      break;
+    case BlockKind::Text: LayOutText(page, *schema, block); break;
     case BlockKind::Pie: page.pieChart(ChartLines(block)); break;
     case BlockKind::Bars: page.barChart(ChartLines(block)); break;
     case BlockKind::Monthly: LayOutMonthly(page, block); break;
@@ -174,7 +228,7 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
 }
 
 LaidOutDocument LayOutCertificate(const std::vector<DataBlock>& blocks, const LayoutOptions& options) {
-  LaidOutDocument document{"Průkaz energetické náročnosti budovy", {}, {}};
+  LaidOutDocument document{"Průkaz energetické náročnosti budovy", {}, {}, {}};
   PageWriter page("", options);
   LayOutCertificateFirstPage(page, blocks, document.missingPictures);
   page.newPage();
@@ -182,6 +236,7 @@ LaidOutDocument LayOutCertificate(const std::vector<DataBlock>& blocks, const La
   page.gap(4);
   for (const auto& block : blocks) LayOutProtocolBlock(page, block);
   LayOutSignature(page, blocks, document.missingPictures);
+  document.fields = page.fields();
   document.pages = page.finish();
   return document;
 }

@@ -16,6 +16,7 @@ struct LaidOutDocument {
   std::string title;
   std::vector<platform::draw::DisplayList> pages;
   std::vector<std::string> missingPictures;  // Czech notes of pictures left out
+  std::vector<FormField> fields;             // the items left to complete
 };
 
 [[nodiscard]] LaidOutDocument LayOutDocument(const std::vector<DataBlock>& blocks, const LayoutOptions& options);

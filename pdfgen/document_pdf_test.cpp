@@ -16,6 +16,7 @@
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
 #include "pdfgen/input_check.h"
+#include "pdfgen/pdf_test_support.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
 
@@ -23,70 +24,6 @@ namespace pdfgen {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-ToolRun Start(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000)) return {};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
-
-std::string ReadBytes(const fs::path& path) {
-  std::stringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
-}
-
-std::string Collapsed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-    if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// The text of one page (or of all with page 0), whitespace collapsed.
-std::string PdfText(const fs::path& pdf, int page = 0) {
-  QStringList args{"-enc", "UTF-8"};
-  if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
-  args << Q(pdf) << "-";
-  const ToolRun run = Start("pdftotext", args);
-  EXPECT_EQ(run.exitCode, 0) << "pdftotext (poppler-utils, scripts/setup.sh) must be installed";
-  return Collapsed(run.out);
-}
-
-int PdfPages(const fs::path& pdf) {
-  const ToolRun run = Start("pdfinfo", {Q(pdf)});
-  std::smatch m;
-  const std::regex pages("Pages:\\s+(\\d+)");
-  return std::regex_search(run.out, m, pages) ? std::stoi(m[1]) : -1;
-}
-
-int PdfImages(const fs::path& pdf) {
-  const ToolRun run = Start("pdfimages", {"-list", Q(pdf)});
-  return static_cast<int>(std::count(run.out.begin(), run.out.end(), '\n')) - 2;  // two head lines
-}
-
-// Whether every word of a field stands in the text (a long cell may be wrapped over lines).
-bool Present(const std::string& text, const std::string& field) {
-  std::istringstream words(Collapsed(JoinedLines(field)));
-  for (std::string word; words >> word;)
-    if (text.find(word) == std::string::npos) return false;
-  return true;
-}
 
 // The fields of a data file the document prints as text: not colours, not the share numbers that
 // only size a chart's slice, not the monthly series the chart draws, not picture paths.

@@ -5,6 +5,7 @@
 
 #include "pdfgen/certificate_schema.h"
 #include "pdfgen/document_layout.h"
+#include "platform/text/decimal_text.h"
 
 namespace pdfgen {
 namespace {
@@ -30,6 +31,21 @@ std::string Joined(std::initializer_list<std::string> parts, const char* between
   return out;
 }
 
+// The decree's verbal names of the classes A to G.
+constexpr std::array<const char*, 7> kClassNames = {"mimořádně úsporná", "velmi úsporná", "úsporná", "méně úsporná",
+                                                    "nehospodárná", "velmi nehospodárná", "mimořádně nehospodárná"};
+
+// Beside each arrow: the class's name and its limit ("≤ L" for A to F, "> L" for G).
+std::vector<std::string> ScaleTexts(const std::vector<std::string>& limits) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < kClassNames.size(); ++i) {
+    const std::string& limit = limits[std::min<std::size_t>(i, 5)];
+    const std::string bound = limit.empty() ? "" : (i < 6 ? " (≤ " : " (> ") + limit + ")";
+    texts.push_back(kClassNames[i] + bound);
+  }
+  return texts;
+}
+
 void NotePicture(std::vector<std::string>& notes, const char* what) {
   notes.push_back(std::string(what) + " chybí nebo není obrázek – dokument je vytvořen bez něj.");
 }
@@ -44,8 +60,10 @@ void Identification(PageWriter& page, const std::vector<DataBlock>& blocks, std:
                        {"Typ budovy", BlockLine(head, 3)},
                        {"Energeticky vztažná plocha (m²)", BlockLine(head, 4)},
                        {"Celková plocha obálky budovy A (m²)", BlockLine(geometry, 1)},
-                       {"Objemový faktor tvaru budovy A/V (m²/m³)", BlockLine(geometry, 2)}},
-                      1, PageWriter::kContentWidth - photoWidth - 8);
+                       {"Objemový faktor tvaru budovy A/V (m²/m³)", BlockLine(geometry, 2)},
+                       {"Vlastník budovy", ""},
+                       {"Provozovatel budovy", ""}},
+                      1, PageWriter::kContentWidth - photoWidth - 8, {"", "", "", "", "", "", "", "Vlastnik", "Provozovatel"});
   const double x = PageWriter::kMargin + PageWriter::kContentWidth - photoWidth;
   const std::string photo = Trimmed(BlockLine(head, 5));
   if (!page.picture(photo, x, top, photoWidth, photoHeight)) {
@@ -58,35 +76,50 @@ void Identification(PageWriter& page, const std::vector<DataBlock>& blocks, std:
 void Scales(PageWriter& page, const std::vector<DataBlock>& blocks) {
   const DataBlock* classes = FindBlock(blocks, "__PrvniStranka_1_KlasifikacniTrida");
   const DataBlock* indicators = FindBlock(blocks, "__PrvniStranka_3_UkazateleEnergerickeNarocnosti");
-  const auto limits = LineFields(classes, 0, 6);
   const auto primary = LineFields(classes, 1, 2);
-  std::vector<std::string> limitTexts;
-  for (std::size_t i = 0; i < 6; ++i) limitTexts.push_back(limits[i].empty() ? "" : "≤ " + limits[i]);
-  limitTexts.push_back(limits[5].empty() ? "" : "> " + limits[5]);
   const std::string primaryTotal = LastField(FindBlock(blocks, "C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie"));
   const auto delivered = LineFields(indicators, 2, 2);
   const std::string deliveredTotal = LastField(FindBlock(blocks, "B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie"));
   page.heading("Hodnocená budova – klasifikační třídy");
   // The two scales side by side, each with the building's marker.
   const double top = page.y(), half = PageWriter::kContentWidth / 2 - 6;
-  page.classScale("Primární energie z neobnovitelných zdrojů energie (kWh/(m²·rok))", limitTexts,
+  page.classScale("Primární energie z neobnovitelných zdrojů energie (kWh/(m²·rok))", ScaleTexts(LineFields(classes, 0, 6)),
                   {{ClassIndex(primary[0]), Joined({primary[1].empty() ? "" : primary[1] + kSpecific,
                                                     primaryTotal.empty() || primaryTotal == "-" ? "" : primaryTotal + " MWh/rok"},
                                                    " · ")}},
                   PageWriter::kMargin, half);
   const double bottom = page.y();
   page.setY(top);
-  page.classScale("Celková dodaná energie<br />(kWh/(m²·rok))", {},
+  page.classScale("Celková dodaná energie<br />(kWh/(m²·rok))", ScaleTexts(LineFields(classes, 3, 6)),
                   {{ClassIndex(delivered[1]), Joined({delivered[0].empty() ? "" : delivered[0] + kSpecific,
                                                       deliveredTotal.empty() || deliveredTotal == "-" ? "" : deliveredTotal + " MWh/rok"},
                                                      " · ")}},
                   PageWriter::kMargin + half + 12, half);
   page.setY(std::max(bottom, page.y()));
-  page.paragraph("Hranice klasifikačních tříd primární energie v kWh/(m²·rok) jsou odvozeny z referenční budovy.",
-                 PageWriter::kSmallEm);
+  page.paragraph("Hranice klasifikačních tříd v kWh/(m²·rok) jsou odvozeny z referenční budovy.", PageWriter::kSmallEm);
   const auto requirement = LineFields(classes, 2, 2);
   if (!requirement[0].empty())
     page.labelledValues({{JoinedLines(requirement[0]), requirement[1].empty() ? "–" : requirement[1]}}, 1);
+}
+
+// The PV system's electricity and the share of it the building uses in its total delivered energy.
+void Photovoltaics(PageWriter& page, const std::vector<DataBlock>& blocks) {
+  const DataBlock* pv = FindBlock(blocks, "G_TechnickeSystemyBudovy_9_FotovoltaickySystem");
+  if (!pv || pv->lines.empty() || pv->name.ends_with("_NeniRelevantni")) return;
+  const auto fields = LineFields(pv, 0, 12);
+  bool producedOk = false, usedOk = false, totalOk = false;
+  (void)FieldNumber(fields[10], producedOk);
+  const double used = FieldNumber(fields[11], usedOk);
+  const double total = FieldNumber(LastField(FindBlock(blocks, "B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie")), totalOk);
+  std::string share = "-";
+  // The data file's decimal separator is the one of its numbers.
+  const char separator = fields[11].find('.') != std::string::npos ? '.' : ',';
+  if (usedOk && totalOk && total + used > 0)
+    share = platform::text::with_decimal_separator(platform::text::fixed_decimal(used * 100 / (total + used), 1), separator);
+  page.labelledValues({{"Fotovoltaický systém – vyrobená elektřina (MWh/rok)", producedOk ? fields[10] : "-"},
+                       {"Využitá elektřina (MWh/rok)", usedOk ? fields[11] : "-"},
+                       {"Podíl využité elektřiny z FV systému na spotřebě energie budovy (%)", share}},
+                      1);
 }
 
 void Shares(PageWriter& page, const std::vector<DataBlock>& blocks) {
@@ -106,6 +139,7 @@ void Shares(PageWriter& page, const std::vector<DataBlock>& blocks) {
       if (fields.size() == 3) carriers.push_back({fields[2], fields[0]});
     }
   if (!carriers.empty()) page.table({"", "Energonositel – dodaná energie v MWh/rok (podíl)"}, carriers);
+  Photovoltaics(page, blocks);
 }
 
 void Indicators(PageWriter& page, const std::vector<DataBlock>& blocks) {
@@ -128,12 +162,12 @@ void Specialist(PageWriter& page, const std::vector<DataBlock>& blocks, std::vec
   const DataBlock* block = FindBlock(blocks, "__PrvniStranka_4_Podpis");
   page.room(80);
   const double top = page.y(), width = 150, height = 50;
+  // The evidence number stands at the top of the page only.
   page.labelledValues({{"Energetický specialista", BlockLine(block, 0)},
                        {"Číslo oprávnění", BlockLine(block, 1)},
                        {"E-mail", BlockLine(block, 2)},
-                       {"Evidenční číslo průkazu", BlockLine(block, 3)},
                        {"Datum vyhotovení", BlockLine(block, 4)}},
-                      1, PageWriter::kContentWidth - width - 8);
+                      1, PageWriter::kContentWidth - width - 8, {"Specialista", "CisloOpravneni", "EmailPrvniStrana", ""});
   const double x = PageWriter::kMargin + PageWriter::kContentWidth - width;
   page.textAt(x, top, "Podpis:", PageWriter::kSmallEm, false);
   page.box(x, top + 9, width, height, platform::draw::rgb(150, 150, 150), std::nullopt);
@@ -157,7 +191,8 @@ void LayOutCertificateFirstPage(PageWriter& page, const std::vector<DataBlock>& 
                  "o energetické náročnosti budov",
                  PageWriter::kSmallEm);
   const DataBlock* number = FindBlock(blocks, "EvidencniCislo");
-  page.labelledValues({{"Evidenční číslo průkazu", BlockLine(number, 0)}}, 1);
+  const DataBlock* validity = FindBlock(blocks, "K_EnergetickySpecialista_3_PlatnostPrukazu");
+  page.labelledValues({{"Evidenční číslo průkazu", BlockLine(number, 0)}, {"Platnost průkazu do", BlockLine(validity, 2)}}, 2);
   Identification(page, blocks, notes);
   Scales(page, blocks);
   Shares(page, blocks);

@@ -44,8 +44,22 @@ void LabelPage(PageWriter& page, const std::vector<DataBlock>& blocks) {
   const DataBlock* classification = FindBlock(blocks, "KlasifikacniTridyProstupuTeplaObalkyHodnoceneBudovy");
   const std::string text = BlockLine(classification, 6);
   if (!text.empty()) page.labelledValues({{"Klasifikace obálky budovy", text}}, 1);
-  const auto date = LineFields(end, 7, 2);
-  page.labelledValues({{"Štítek vystavil", BlockLine(end, 8)}, {"Kvalifikace", BlockLine(end, 9)}, {"Datum", date[1]}}, 1);
+  page.heading("Vlastník nebo provozovatel budovy");
+  page.labelledValues({{"Vlastník budovy", ""}, {"Provozovatel budovy", ""}, {"Adresa vlastníka nebo provozovatele", ""}}, 1, 0,
+                      {"Vlastnik", "Provozovatel", "AdresaVlastnika"});
+  const auto date = LineFields(end, 7, 3);
+  page.heading("Štítek vystavil");
+  const double top = page.y(), signatureWidth = 170, height = 64;
+  page.labelledValues({{"Jméno a příjmení", BlockLine(end, 8)},
+                       {"Kvalifikace", BlockLine(end, 9)},
+                       {"Datum vystavení", date[1]},
+                       {"Platnost štítku do", date[2]}},
+                      1, PageWriter::kContentWidth - signatureWidth - 8, {"Vystavil", "Kvalifikace", "", ""});
+  // The place to sign, beside the issuer.
+  const double x = PageWriter::kMargin + PageWriter::kContentWidth - signatureWidth;
+  page.textAt(x, top, "Podpis:", PageWriter::kSmallEm, false);
+  page.box(x, top + 9, signatureWidth, height - 9, platform::draw::rgb(150, 150, 150), std::nullopt);
+  page.setY(std::max(page.y(), top + height + 4));
 }
 
 void ProtocolPage(PageWriter& page, const std::vector<DataBlock>& blocks) {
@@ -96,13 +110,16 @@ void ProtocolPage(PageWriter& page, const std::vector<DataBlock>& blocks) {
   if (!BlockLine(uem, 6).empty()) page.paragraph("Požadavek na průměrný součinitel prostupu tepla Uem ≤ Uem,N " + BlockLine(uem, 6) + " splněn.");
   const DataBlock* classification = FindBlock(blocks, "KlasifikacniTridyProstupuTeplaObalkyHodnoceneBudovy");
   page.heading("Klasifikační třídy prostupu tepla obálky hodnocené budovy");
-  static const char* names[] = {"A – velmi úsporná", "B – úsporná", "C – vyhovující", "D – nevyhovující", "E – nehospodárná",
-                                "F – velmi nehospodárná"};
+  static const char* names[] = {"A – velmi úsporná", "B – úsporná",        "C – vyhovující",        "D – nevyhovující",
+                                "E – nehospodárná",  "F – velmi nehospodárná", "G – mimořádně nehospodárná"};
   static const char* factors[] = {"0,5", "0,75", "1,0", "1,5", "2,0", "2,5"};
   std::vector<std::vector<std::string>> limits;
   for (std::size_t i = 0; i < 6; ++i)
-    limits.push_back({names[i], std::string(factors[i]) + " · Uem,N", WithUnit(BlockLine(classification, i), kU)});
-  page.table({"Třída", "Hranice třídy", "Horní hranice Uem"}, limits);
+    limits.push_back({names[i], "≤ " + std::string(factors[i]) + " · Uem,N", WithUnit(BlockLine(classification, i), kU)});
+  // Class G has no upper limit: it is everything above F's.
+  const std::string aboveF = BlockLine(classification, 5);
+  limits.push_back({names[6], "> 2,5 · Uem,N", aboveF.empty() ? std::string() : "> " + aboveF + kU});
+  page.table({"Třída", "Hranice třídy", "Hranice Uem"}, limits);
   page.labelledValues({{"Klasifikace obálky hodnocené budovy", BlockLine(classification, 6)}}, 1);
   const DataBlock* made = FindBlock(blocks, "UdajeOZpracovani");
   page.heading("Údaje o zpracování");
@@ -112,11 +129,12 @@ void ProtocolPage(PageWriter& page, const std::vector<DataBlock>& blocks) {
 }  // namespace
 
 LaidOutDocument LayOutEnvelopeLabel(const std::vector<DataBlock>& blocks, const LayoutOptions& options) {
-  LaidOutDocument document{kTitle, {}, {}};
+  LaidOutDocument document{kTitle, {}, {}, {}};
   PageWriter page("", options);
   LabelPage(page, blocks);
   page.newPage();
   ProtocolPage(page, blocks);
+  document.fields = page.fields();
   document.pages = page.finish();
   return document;
 }

@@ -3,8 +3,10 @@
 //
 //   orvanex --input <data file> --output <pdf> [--deleteInput] [--openOutput] [--readonly] [--withoutBG]
 //
-// The PDF has no form fields: nothing in it can be edited after generation, so --readonly changes
-// nothing in the file (it is accepted for the main program's command line). Exit code 0 when the PDF
+// The items the data file leaves empty (owner, operator, the specialist's contacts, the measures) are
+// text fields of the PDF, to be completed in a viewer; --readonly makes every field read-only and
+// locks the document against editing (printing and copying stay allowed). --openOutput opens the
+// written PDF in the desktop's viewer. Exit code 0 when the PDF
 // was written; 2, with a Czech message on stderr and no PDF, when the data file is damaged or lacks
 // what the document needs; 4 when the PDF was written but a picture file that is missing or is no
 // picture was left out of it (named on stderr).
@@ -20,6 +22,7 @@
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
 #include "pdfgen/input_check.h"
+#include "pdfgen/pdf_form.h"
 #include "platform/process/process.h"
 #include "platform/qt/qt_pdf_sink.h"
 
@@ -31,7 +34,7 @@ enum ExitCode { kWritten = 0, kBadArguments = 1, kBadInput = 2, kNotWritten = 3,
 
 struct Options {
   std::string input, output;
-  bool deleteInput = false, openOutput = false, withoutBackground = false;
+  bool deleteInput = false, openOutput = false, readonly = false, withoutBackground = false;
 };
 
 bool ParseArguments(const std::vector<std::string>& args, Options& options) {
@@ -41,7 +44,8 @@ bool ParseArguments(const std::vector<std::string>& args, Options& options) {
     else if (a == "--deleteInput") options.deleteInput = true;
     else if (a == "--openOutput") options.openOutput = true;
     else if (a == "--withoutBG") options.withoutBackground = true;
-    else if (a != "--readonly") return false;
+    else if (a == "--readonly") options.readonly = true;
+    else return false;
   }
   return !options.input.empty() && !options.output.empty();
 }
@@ -84,7 +88,8 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   const auto document = pdfgen::LayOutDocument(content.blocks, {options.withoutBackground, PictureSize});
   std::string error;
-  if (!platform::qt::writePdf(document.pages, options.output, document.title, error)) {
+  if (!platform::qt::writePdf(document.pages, options.output, document.title, error) ||
+      !pdfgen::AddFormFields(options.output, document.fields, options.readonly, error)) {
     std::cerr << error << "\n";
     return kNotWritten;
   }

@@ -93,6 +93,23 @@ void PageWriter::textAt(double x, double y, const std::string& text, double em, 
   page().ops.push_back(TextOp{{x, y}, text, font, em, colour, m.lineWidth(font, em, text), m.lineHeight(font, em)});
 }
 
+namespace {
+
+// The longest start of `text`, whole UTF-8 characters, not wider than `width` (at least one character).
+std::size_t FittingPrefix(const std::string& text, double width, double em, bool bold) {
+  std::size_t fits = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t next = i + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    if (fits > 0 && PageWriter::textWidth(text.substr(0, next), em, bold) > width) break;
+    fits = next;
+    i = next;
+  }
+  return fits;
+}
+
+}  // namespace
+
 std::vector<std::string> PageWriter::wrap(const std::string& text, double width, double em, bool bold) const {
   std::vector<std::string> out;
   for (const auto& piece : BreakLines(text)) {
@@ -101,13 +118,21 @@ std::vector<std::string> PageWriter::wrap(const std::string& text, double width,
     while (start <= piece.size()) {
       std::size_t end = piece.find(' ', start);
       if (end == std::string::npos) end = piece.size();
-      const std::string word = piece.substr(start, end - start);
+      std::string word = piece.substr(start, end - start);
       const std::string tried = line.empty() ? word : line + " " + word;
       if (!line.empty() && textWidth(tried, em, bold) > width) {
         out.push_back(line);
         line = word;
       } else {
         line = tried;
+      }
+      // A word wider than the whole box (a long code, a path, an address without blanks) is broken
+      // between characters rather than run into the next box.
+      while (textWidth(line, em, bold) > width && line.find(' ') == std::string::npos) {
+        const std::size_t cut = FittingPrefix(line, width, em, bold);
+        if (cut == 0 || cut >= line.size()) break;
+        out.push_back(line.substr(0, cut));
+        line.erase(0, cut);
       }
       start = end + 1;
     }
@@ -173,9 +198,14 @@ double PageWriter::tableRow(const std::vector<std::string>& fields, const std::v
                             bool bold, std::optional<Color> fill) {
   std::vector<std::vector<std::string>> cells;
   std::size_t rows = 1;
+  std::vector<double> indents;
   for (std::size_t i = 0; i < widths.size(); ++i) {
     const std::string field = i < fields.size() ? fields[i] : std::string();
-    cells.push_back(IsColour(field) ? std::vector<std::string>{} : wrap(field, widths[i] - 4, em, bold));
+    // A swatch with a word after it ("#RRGGBB splněno"): the word stands beside the swatch.
+    const bool swatchWithText = field.size() > 8 && IsColour(field.substr(0, 7)) && field[7] == ' ';
+    indents.push_back(swatchWithText ? 14 : 0);
+    const std::string text = swatchWithText ? field.substr(8) : field;
+    cells.push_back(IsColour(field) ? std::vector<std::string>{} : wrap(text, widths[i] - 4 - indents.back(), em, bold));
     rows = std::max(rows, cells.back().size());
   }
   const double height = static_cast<double>(rows) * (lineHeight(em) + 1) + 4;
@@ -184,8 +214,9 @@ double PageWriter::tableRow(const std::vector<std::string>& fields, const std::v
     const std::string field = i < fields.size() ? fields[i] : std::string();
     box(x, y_, widths[i], height, kLine, fill);
     if (IsColour(field)) box(x + 3, y_ + 3, std::max(4.0, std::min(widths[i] - 6, 18.0)), height - 6, kBlack, ColourOf(field));
+    if (indents[i] > 0) box(x + 3, y_ + 3, 9, std::min(9.0, height - 6), kBlack, ColourOf(field.substr(0, 7)));
     for (std::size_t r = 0; r < cells[i].size(); ++r)
-      textAt(x + 2, y_ + 2 + static_cast<double>(r) * (lineHeight(em) + 1), cells[i][r], em, bold);
+      textAt(x + 2 + indents[i], y_ + 2 + static_cast<double>(r) * (lineHeight(em) + 1), cells[i][r], em, bold);
     x += widths[i];
   }
   return height;
@@ -235,19 +266,28 @@ void PageWriter::table(const std::vector<std::string>& heads, const std::vector<
   y_ += 2;
 }
 
-void PageWriter::labelledValues(const std::vector<std::pair<std::string, std::string>>& pairs, int perRow, double width) {
+void PageWriter::field(const std::string& name, double x, double y, double width, double height, bool multiLine) {
+  fields_.push_back({name, pages_.size() - 1, x, y, width, height, multiLine});
+}
+
+void PageWriter::labelledValues(const std::vector<std::pair<std::string, std::string>>& pairs, int perRow, double width,
+                                const std::vector<std::string>& fieldNames) {
   const double pairWidth = (width > 0 ? width : kContentWidth) / perRow, labelWidth = pairWidth * 0.55, valueWidth = pairWidth - labelWidth;
   for (std::size_t at = 0; at < pairs.size(); at += static_cast<std::size_t>(perRow)) {
     std::size_t lines = 1;
     for (std::size_t i = at; i < std::min(pairs.size(), at + perRow); ++i)
-      lines = std::max({lines, wrap(pairs[i].first, labelWidth - 4, kBodyEm).size(), wrap(pairs[i].second, valueWidth - 4, kBodyEm).size()});
+      lines = std::max({lines, wrap(pairs[i].first, labelWidth - 4, kBodyEm).size(),
+                        wrap(pairs[i].second, valueWidth - 4, kBodyEm, true).size()});
     const double height = static_cast<double>(lines) * (lineHeight(kBodyEm) + 1) + 4;
     room(height);
     for (std::size_t i = at; i < std::min(pairs.size(), at + perRow); ++i) {
       const double x = kMargin + pairWidth * static_cast<double>(i - at);
       box(x, y_, labelWidth, height, kLine, options_.withoutBackground ? std::optional<Color>{} : kGrey);
       box(x + labelWidth, y_, valueWidth, height, kLine, std::optional<Color>{});
-      const auto label = wrap(pairs[i].first, labelWidth - 4, kBodyEm), value = wrap(pairs[i].second, valueWidth - 4, kBodyEm);
+      if (i < fieldNames.size() && !fieldNames[i].empty() && pairs[i].second.find_first_not_of(' ') == std::string::npos)
+        field(fieldNames[i], x + labelWidth + 1, y_ + 1, valueWidth - 2, height - 2);
+      // Values are drawn bold: measured bold, so that a long one wraps inside its box.
+      const auto label = wrap(pairs[i].first, labelWidth - 4, kBodyEm), value = wrap(pairs[i].second, valueWidth - 4, kBodyEm, true);
       for (std::size_t r = 0; r < label.size(); ++r)
         textAt(x + 2, y_ + 2 + static_cast<double>(r) * (lineHeight(kBodyEm) + 1), label[r], kBodyEm, false);
       for (std::size_t r = 0; r < value.size(); ++r)
@@ -292,12 +332,13 @@ void PageWriter::classScale(const std::string& caption, const std::vector<std::s
     for (std::size_t i = 0; i < markers.size(); ++i) {
       if (markers[i].classIndex != static_cast<int>(c)) continue;
       // The building's marker: an arrow pointing left at its class, its value inside.
+      // Each marker keeps to its own column with a gap to the next; its text wraps inside it.
       const double x = markerLeft + markerWidth * static_cast<double>(i);
       const double markerEm = bar >= 20 ? kBodyEm : kSmallEm;
-      const auto lines = wrap(markers[i].text, markerWidth - 14, markerEm, true);
+      const auto lines = wrap(markers[i].text, markerWidth - 22, markerEm, true);
       const double mh = std::max(bar + 2, static_cast<double>(lines.size()) * (lineHeight(markerEm) + 1) + 4);
       const double mt = top + h / 2 - mh / 2;
-      box(x + 7, mt, markerWidth - 10, mh, kBlack, colour);
+      box(x + 7, mt, markerWidth - 15, mh, kBlack, colour);
       for (double dx = 0; dx < 7; dx += 0.5) {
         const double half = mh / 2 * (dx / 7);
         page().ops.push_back(LineOp{{x + dx, mt + mh / 2 - half}, {x + dx, mt + mh / 2 + half}, colour, 1});

@@ -42,6 +42,15 @@ struct ClassMarker {
   std::string text;     // drawn in the marker
 };
 
+// A text field of the PDF where the data file left an item empty, to be completed after generation.
+// Page coordinates in points from the top left of page `page` (0 = the first).
+struct FormField {
+  std::string name;  // unique in the document
+  std::size_t page = 0;
+  double x = 0, y = 0, width = 0, height = 0;
+  bool multiLine = false;
+};
+
 class PageWriter {
  public:
   static constexpr double kPageWidth = 595, kPageHeight = 842, kMargin = 36;
@@ -66,7 +75,12 @@ class PageWriter {
              double em = kBodyEm, const std::vector<bool>& totalRows = {});
 
   // Label-value pairs in a grid of `perRow` pairs (labels on grey) over `width` (0: the whole width).
-  void labelledValues(const std::vector<std::pair<std::string, std::string>>& pairs, int perRow = 2, double width = 0);
+  // `fieldNames[i]`, when given and not empty, makes an empty value i a text field to complete.
+  void labelledValues(const std::vector<std::pair<std::string, std::string>>& pairs, int perRow = 2, double width = 0,
+                      const std::vector<std::string>& fieldNames = {});
+  // A text field to complete over the box at (x, y) on the current page.
+  void field(const std::string& name, double x, double y, double width, double height, bool multiLine = false);
+  [[nodiscard]] const std::vector<FormField>& fields() const { return fields_; }
 
   // The A to G arrows, each `bar` high, over [left, left + width) (width 0: the whole width);
   // `limits[i]` stands after arrow i, the markers at the right side by side.
@@ -111,6 +125,7 @@ class PageWriter {
   std::string runningTitle_;
   LayoutOptions options_;
   std::vector<platform::draw::DisplayList> pages_;
+  std::vector<FormField> fields_;
   double y_ = 0;
 };
 

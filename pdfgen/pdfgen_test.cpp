@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,11 +81,11 @@ TEST_F(GeneratorProcess, WritesASeveralPagePdfAndDeletesItsInput) {
   pdf << std::ifstream(output, std::ios::binary).rdbuf();
   EXPECT_TRUE(pdf.str().starts_with("%PDF"));
   EXPECT_FALSE(fs::exists(input));
+  // Page objects, however the writer spaces them ("/Type /Page", "/Type/Page"), not the "/Pages" tree.
   std::size_t pages = 0;
-  for (std::size_t at = 0; (at = pdf.str().find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
-  for (std::size_t at = 0; (at = pdf.str().find("/Type /Page\r", at)) != std::string::npos; ++at) ++pages;
-  if (pages == 0)
-    for (std::size_t at = 0; (at = pdf.str().find("/Type /Page ", at)) != std::string::npos; ++at) ++pages;
+  for (const char* key : {"/Type /Page", "/Type/Page"})
+    for (std::size_t at = 0; (at = pdf.str().find(key, at)) != std::string::npos; ++at)
+      if (at + std::strlen(key) < pdf.str().size() && pdf.str()[at + std::strlen(key)] != 's') ++pages;
   EXPECT_GE(pages, 2u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);  // no temporary left
 }

@@ -15,7 +15,7 @@ packages=(
   "${example_packages[@]}"
   libbenchmark-dev zip unzip
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
-  openbox xdotool x11-utils poppler-utils imagemagick
+  openbox xdotool x11-utils poppler-utils imagemagick libpodofo-dev
   clang libclang-rt-dev
 )
 if [ "${1:-}" = "--example" ]; then

@@ -63,7 +63,7 @@ bool WriteCertificateData(DataFile& file, const CertificateSource& source, vbf::
   WriteCertificateSectionGHotWaterLighting(file, source);
   WriteCertificateSectionGSolarSystems(file, source);
   const std::string& variant = source.options.RecommendedVariantTask;
-  if (!variant.empty() && common::FileExists(variant)) WriteCertificateSectionH(file, source, variant, host);
+  WriteCertificateSectionH(file, source, !variant.empty() && common::FileExists(variant) ? variant : std::string(), host);
   if (WriteCertificateSectionI(file, source, host)) return false;
   WriteCertificateSectionJ(file, source);
   WriteCertificateSectionK(file, source, today);

@@ -96,6 +96,7 @@ TEST_F(CertificateRun, TypedNumberReplacesTheStoredOneAndSwitchesReachTheGenerat
     vbf::ui::click(d.cmdOK);
   });
   host.expectMsgBox(Contains("Chcete skutečně vygenerovat neúplný energetický průkaz?"), MsgResult::Yes);
+  host.expectMsgBox(Title("Informace"), Contains("_PENB_vyhl264.pdf"), MsgResult::OK);  // where the PDF is
   GenerateCertificate(window);
   EXPECT_TRUE(DataCopy().starts_with("$$EvidencniCislo\r\nEC¦typed\r\n")) << DataCopy();
   EXPECT_NE(Read(dir.path() / "args").find("--deleteInput --openOutput --readonly --withoutBG"), std::string::npos);

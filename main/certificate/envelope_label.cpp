@@ -21,21 +21,6 @@ struct Writer {
   }
 };
 
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-  std::string out;
-  std::size_t taken = 0;
-  for (std::size_t i = 0; i < text.size() && taken < count; ++taken) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    out += text.substr(i, length);
-    i += length;
-  }
-  return out;
-}
-
 std::string AddressLine(const LabelTaskTexts& t) {
   if (FieldText(t.Municipality).empty()) return {};
   return FieldText(t.Street) + " " + FieldText(t.HouseNumber) + ", " + FieldText(t.PostalCode) + " " +
@@ -48,6 +33,17 @@ std::string DateText(const LabelInput& in) {
   if (date.empty()) return in.today;
   const auto parsed = common::ParseDocumentDate(date);
   return parsed ? common::DocumentDateText(*parsed) : date;
+}
+
+// Ten years after the date of drawing up; empty when that is no date.
+std::string ValidUntil(const LabelInput& in) {
+  const auto parsed = common::ParseDocumentDate(DateText(in));
+  return parsed ? common::DocumentDateText(common::AddYears(*parsed, 10)) : std::string();
+}
+
+std::string Qualification(const LabelTaskTexts& t) {
+  const std::string licence = FieldText(t.SpecialistLicence);
+  return licence.empty() ? std::string() : "energetický specialista, číslo oprávnění " + licence;
 }
 
 bool IsCurtainWallPart(const taskwindow::EnvelopeElement& e) {
@@ -69,7 +65,7 @@ Sums WriteConstructions(const Writer& w) {
     if (e.Ht <= 0 || IsCurtainWallPart(e)) continue;
     if (e.Urq > 0 && e.U > e.Urq) sums.compliant = false;
     const float ua = e.U * e.Area;
-    w.file.line(FieldText(FirstCharacters(FieldText(e.Name), 20)) + "|" + w.f(e.Area, kGrouped1) + "|" +
+    w.file.line(FieldText(e.Name) + "|" + w.f(e.Area, kGrouped1) + "|" +
                 w.f(e.U, "###0.000") + "|" + (e.Urq > 0 ? w.f(e.Urq, "###0.00") : "") + "|" +
                 (e.Urc > 0 ? w.f(e.Urc, "###0.00") : "") + "|" + (ua > 0 ? w.f(e.Ht / ua, "###0.00") : "") + "|" +
                 w.f(e.Ht, kGrouped1));
@@ -164,9 +160,9 @@ void WriteClosing(const Writer& w, float u, float n) {
     if (n > 0) scale += w.f(kScale[i] * n, "###0.00");
   }
   w.file.line(scale);
-  w.file.line("|" + DateText(w.in));
-  w.file.line(FieldText(w.in.texts.Processor));
-  w.file.line("(Kvalifikace)");
+  w.file.line("|" + DateText(w.in) + "|" + ValidUntil(w.in));
+  w.file.line(FieldText(w.in.texts.SpecialistName));
+  w.file.line(Qualification(w.in.texts));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class LabelBuildingType { NewResidential = 0, Other = 1 };
 struct LabelTaskTexts {
   std::string PrevailingUse, Street, HouseNumber, PostalCode, Municipality, CadastralTerritory, ParcelNumber;
   std::string CertificateDate, Processor;
+  std::string SpecialistName, SpecialistLicence;  // the energy specialist who issues the label
 };
 
 // Envelope values of one task's results.

@@ -119,7 +119,8 @@ LabelTaskTexts ReadTaskTexts(vbf::Host& host, const std::string& base) {
   if (!record) return t;
   t = {record->text("TypVyuziti"),       record->text("Ulice"),         record->text("CisloDomu"),
        record->text("PSC"),              record->text("Obec"),          record->text("KatastralniUzemi"),
-       record->text("ParcelniCislo"),    record->text("DatumPENB"),     record->text("Zpracovatel")};
+       record->text("ParcelniCislo"),    record->text("DatumPENB"),     record->text("Zpracovatel"),
+       record->text("SpecJmeno"),        record->text("SpecOpravneni")};
   return t;
 }
 

@@ -49,6 +49,10 @@ class LabelRun : public taskwindow::TaskWindowTest {
                        (writes_pdf ? "echo pdf > \"$4\"\n" : "") + "exit " + std::to_string(exit_code) + "\n");
     fs::permissions(program, fs::perms::owner_all);
   }
+  // A PDF written is told with its path.
+  void ExpectWrittenPdf() {
+    host.expectMsgBox(Title("Informace"), Contains("je uložen v souboru"), Contains("_EŠOB_ČSN730540.pdf"), MsgResult::OK);
+  }
   void ChooseOther() {
     host.onModal("frmSelReg2PDF", [](vbf::Form& form) {
       auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
@@ -115,6 +119,7 @@ TEST_F(LabelRun, AVariantOfTheWrongTypeIsLeftOutWithAMessage) {
     });
     const bool refused = std::string(type) == "VYHLASKA SK";
     if (refused) host.expectMsgBox(Title("Upozornění"), Contains("Vybraná doporučená varianta nebyla posouzena"), MsgResult::OK);
+    ExpectWrittenPdf();
     GenerateEnvelopeLabel(window);
     const std::string data = platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy"));
     const auto konec = data.find("$$Konec");
@@ -143,6 +148,7 @@ TEST_F(LabelRun, TheTemperatureTableFillsTheOutdoorTemperatureUnlessCancelled) {
     EXPECT_EQ(dialog.txtNumber[0].text(), chosen);
     vbf::ui::click(dialog.cmdOK);
   });
+  ExpectWrittenPdf();
   GenerateEnvelopeLabel(window);
   EXPECT_EQ(tables, 2);
 }
@@ -158,13 +164,14 @@ TEST_F(LabelRun, WritesTheDataFileAndRunsTheGeneratorFromTheProgramFolder) {
   auto& window = Task("0.5");
   FakeGenerator(0, true);
   ChooseOther();
+  ExpectWrittenPdf();
   GenerateEnvelopeLabel(window);
   EXPECT_TRUE(fs::exists(pdf()));
   EXPECT_FALSE(fs::exists(pd2()));  // the run removes what the generator left
   const std::string data = platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy"));
   EXPECT_TRUE(data.starts_with("$$IdentifikacniUdaje\r\n"));
   EXPECT_NE(data.find("\r\nostatní\r\n20,0\r\n-12,0\r\n"), std::string::npos) << data;
-  EXPECT_TRUE(data.ends_with("(Kvalifikace)\r\n"));
+  EXPECT_EQ(data.find("(Kvalifikace)"), std::string::npos);
 }
 
 TEST_F(LabelRun, TellsWhenTheGeneratorIsMissingOrMakesNoPdf) {

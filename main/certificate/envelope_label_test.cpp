@@ -48,7 +48,8 @@ TEST(EnvelopeLabelRules, ClassScaleBoundaries) {
 LabelInput SmallBuilding() {
   LabelInput in;
   in.results = {1000, 500, 0.4f, 0.5f, 300};
-  in.texts = {" rodinný dům ", "Lipová", "12", "602 00", "Brno", "Žabovřesky", "123/4", "", "Ing. Nová | s.r.o."};
+  in.texts = {" rodinný dům ", "Lipová", "12", "602 00", "Brno", "Žabovřesky", "123/4", "", "Ing. Nová | s.r.o.",
+              " Ing. Jan Svoboda ", " 0123 "};
   in.theta_e = -10;
   in.theta_im = 20;
   in.today = "1. 2. 2026";
@@ -69,7 +70,7 @@ TEST(EnvelopeLabelFile, LinesOfASmallBuildingWithoutVariant) {
       "$$IdentifikacniUdaje", "rodinný dům", "Lipová 12, 602 00 Brno", "Žabovřesky, par. č. 123/4", "", "", "", "",
       "$$CharakteristikaBudovy", "1000,0", "500,0", "0,5", "nová obytná", "20,0", "-12,0",
       "$$CharakteristikaEnergetickyVyznamnychUdajuOchlazovanychKontrukci",
-      "Obvodová stěna se za|300,0|0,200|0,30|0,25|1,00|60,0",
+      "Obvodová stěna se zateplením EPS|300,0|0,200|0,30|0,25|1,00|60,0",
       "Okno|20,0|1,300|1,50|1,20|1,00|26,0",
       "Tepelné vazby||||||40,0",
       "@@Celkem|320,0|||||126,0",
@@ -80,7 +81,8 @@ TEST(EnvelopeLabelFile, LinesOfASmallBuildingWithoutVariant) {
       "0,25", "0,38", "0,50", "0,75", "1,00", "1,25", "C - vyhovující",
       "$$UdajeOZpracovani", "1. 2. 2026", "Ing. Nová \xC2\xA6 s.r.o.", "", "Ing. Nová \xC2\xA6 s.r.o.",
       "$$Konec", "rodinný dům", "Lipová 12, 602 00 Brno", "300,0", "C|0,80||", "0,40|", "0,50|",
-      "0,25|0,38|0,50|0,75|1,00|1,25", "|1. 2. 2026", "Ing. Nová \xC2\xA6 s.r.o.", "(Kvalifikace)"};
+      "0,25|0,38|0,50|0,75|1,00|1,25", "|1. 2. 2026|1.2.2036", "Ing. Jan Svoboda",
+      "energetický specialista, číslo oprávnění 0123"};
   EXPECT_EQ(file.lines(), expected);
 }
 
@@ -113,7 +115,7 @@ TEST(EnvelopeLabel, TypedDateIsWrittenAsDayMonthYear) {
     WriteEnvelopeLabel(file, in);
     const std::string text = platform::text::utf8_from_cp1250(file.bytes());
     EXPECT_NE(text.find("$$UdajeOZpracovani\r\n" + written + "\r\n"), std::string::npos) << typed;
-    EXPECT_NE(text.find("\r\n|" + written + "\r\n"), std::string::npos) << typed;
+    EXPECT_NE(text.find("\r\n|" + written + "|"), std::string::npos) << typed;
   }
 }
 

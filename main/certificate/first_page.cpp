@@ -35,16 +35,26 @@ std::string RequirementLine(const CertificateSource& s) {
   return line + (ResultText(s, evaluation + "RequirementsFulfilled") == "YES" ? "jsou SPLNĚNY" : "NEJSOU splněny");
 }
 
+// The upper limits of classes A to F: the reference building's per-area value times the class factors.
+std::string ClassLimits(const CertificateSource& s, const std::string& reference_path, std::initializer_list<double> factors) {
+  const double reference = ResultNumber(s, reference_path);
+  std::string bounds;
+  for (double factor : factors)
+    bounds += (bounds.empty() ? "" : "|") + Number(s, static_cast<float>(reference * factor), "#########0");
+  return bounds;
+}
+
 void WriteClassification(DataFile& file, const CertificateSource& s) {
   file.line("$$__PrvniStranka_1_KlasifikacniTrida");
-  const double reference = ResultNumber(s, "//Building/Assessment/PrimaryEnergyUse/Qprim_refBuilding_ABC_EnergyRelArea");
-  std::string bounds;
-  for (double factor : {0.8, 1.2, 1.6, 2.3, 3.0, 3.7})
-    bounds += (bounds.empty() ? "" : "|") + Number(s, static_cast<float>(reference * factor), "#########0");
-  file.line(bounds);
+  file.line(ClassLimits(s, "//Building/Assessment/PrimaryEnergyUse/Qprim_refBuilding_ABC_EnergyRelArea",
+                        {0.8, 1.2, 1.6, 2.3, 3.0, 3.7}));
   file.line(ResultText(s, "//Building/Assessment/PrimaryEnergyUse/Qprim_Classif") + "|" +
             Number(s, ResultNumber(s, "//Building/evlBuilding/PrimaryEnergy/Qprim_EnergyRelArea"), "#########0"));
   file.line(RequirementLine(s));
+  // The delivered-energy scale has its own factors (those the calculation classifies it by); without
+  // a reference building there are no limits rather than limits of zero.
+  const char* delivered = "//Building/Assessment/TotalEnergyUse/Quse_refBuilding_ABC_EnergyRelArea";
+  file.line(ResultNumber(s, delivered) > 0 ? ClassLimits(s, delivered, {0.7, 0.9, 1.2, 1.5, 2.0, 2.5}) : "|||||");
 }
 
 void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
@@ -83,7 +93,8 @@ void WriteIndicators(DataFile& file, const CertificateSource& s) {
     const std::string prefix = assessment + "EnergyUse_" + use + "/Quse" + code;
     const std::string cls = ResultText(s, prefix + "_Classif");
     const float value = ResultNumber(s, prefix + "_evlBuilding_EnergyRelArea");
-    file.line(!cls.empty() || value > 0 ? Number(s, value, "#####0") + "|" + cls : "|");
+    // A use the building does not have has neither value nor class; a small one keeps its decimal.
+    file.line(value > 0 ? Number(s, value, "#####0.0") + "|" + cls : "|");
   }
 }
 

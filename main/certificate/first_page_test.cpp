@@ -33,7 +33,11 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "<EnergyRelevantArea>160</EnergyRelevantArea><Assessment><PrimaryEnergyUse><Qprim_refBuilding_ABC_EnergyRelArea>"
       "100</Qprim_refBuilding_ABC_EnergyRelArea><Qprim_Classif> B </Qprim_Classif></PrimaryEnergyUse>"
       "<Directive_264_2020_OverallEvaluation><Requirements>YES</Requirements><RequirementsFulfilled>YES"
-      "</RequirementsFulfilled></Directive_264_2020_OverallEvaluation><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
+      "</RequirementsFulfilled></Directive_264_2020_OverallEvaluation><TotalEnergyUse><Quse_refBuilding_ABC_EnergyRelArea>100"
+      "</Quse_refBuilding_ABC_EnergyRelArea></TotalEnergyUse><EnergyUse_Cooling><QuseC_Classif>G</QuseC_Classif>"
+      "<QuseC_evlBuilding_EnergyRelArea>0</QuseC_evlBuilding_EnergyRelArea></EnergyUse_Cooling><EnergyUse_Ventilation>"
+      "<QuseF_Classif>D</QuseF_Classif><QuseF_evlBuilding_EnergyRelArea>0.34</QuseF_evlBuilding_EnergyRelArea>"
+      "</EnergyUse_Ventilation><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
       "<QuseH_evlBuilding_EnergyRelArea>82</QuseH_evlBuilding_EnergyRelArea></EnergyUse_Heating></Assessment>"
       "<evlBuilding><PrimaryEnergy><Qprim_EnergyRelArea>95.5</Qprim_EnergyRelArea></PrimaryEnergy><EnergyUse>"
       "<Qfuel_Total><Qfuel_Annual>30</Qfuel_Annual></Qfuel_Total></EnergyUse>" +
@@ -56,6 +60,7 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "80|120|160|230|300|370",
       "B|96",
       "Požadavky pro výstavbu<br />nové budovy od 1.1.2022|jsou SPLNĚNY",
+      "70|90|120|150|200|250",
       "$$__PrvniStranka_2_RozdeleniDodaneEnergie",
       "Zemní plyn - 4,0 (13 %)|13|#DB3435",
       "Tuhá fosilní paliva - 4,0 (13 %)|13|#373737",
@@ -68,9 +73,9 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "0,00|",
       "0|",
       "0|",
-      "82|C",
-      "|",
-      "|",
+      "82,0|C",
+      "|",  // a use the building does not have: no class even when the results give one
+      "0,3|D",
       "|",
       "|",
       "|",
@@ -89,8 +94,9 @@ TEST_F(SectionTest, FirstPageWithoutRequirementsOrDeliveredEnergy) {
   task.set_i16("Pozadavek", 4);
   auto lines = Write("", '.', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
   EXPECT_EQ(lines[10], "Požadavek vyhlášky<br />na energetickou náročnost|není stanoven");
-  EXPECT_EQ(lines[11], "$$__PrvniStranka_2_RozdeleniDodaneEnergie");
-  EXPECT_EQ(lines[12], "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti");
+  EXPECT_EQ(lines[11], "|||||");  // no reference building: no delivered-energy limits
+  EXPECT_EQ(lines[12], "$$__PrvniStranka_2_RozdeleniDodaneEnergie");
+  EXPECT_EQ(lines[13], "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti");
   task.set_i16("Pozadavek", 0);
   lines = Write("", '.', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
   EXPECT_EQ(lines[10], "Požadavky pro změnu<br />dokončené budovy|");

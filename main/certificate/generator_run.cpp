@@ -27,13 +27,17 @@ bool RunPdfGenerator(vbf::Host& host, const std::string& program, const Generato
   const auto exit_code = platform::process::run_and_wait_for_exit_code(GeneratorArguments(program, job));
   common::DeleteFileIfExists(job.input);
   constexpr int kWrittenWithoutPictures = 4;
+  const std::string written = "Dokument v PDF je uložen v souboru:\r\n" + job.output;
   if (exit_code == kWrittenWithoutPictures && common::FileExists(job.output)) {
     (void)host.msgBox("Dokument v PDF byl vytvořen bez obrázku (fotografie budovy nebo naskenovaného podpisu), "
-                      "jehož soubor chybí nebo není obrázek.",
+                      "jehož soubor chybí nebo není obrázek.\r\n\r\n" + written,
                       vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace");
     return true;
   }
-  if (exit_code == 0 && common::FileExists(job.output)) return true;
+  if (exit_code == 0 && common::FileExists(job.output)) {
+    (void)host.msgBox(written, vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace");
+    return true;
+  }
   common::ShowWarning(host, "Dokument v PDF se nepodařilo vytvořit.",
                       "Modul Orvanex skončil chybou. Proveďte prosím znovu výpočet úlohy a akci opakujte.");
   return false;

@@ -21,6 +21,7 @@ namespace {
 
 using common::records::TaskRecord;
 constexpr const char* kMarker = "#!#%#!#";
+constexpr const char* kNoProposal = "Návrh opatření nebyl proveden.";
 
 void Box(vbf::Host& host, const char* text, vbf::MsgIcon icon) {
   host.beep();
@@ -74,7 +75,7 @@ void WriteSteps(DataFile& file, const CertificateSource& s, const TaskRecord& va
             "(úpravy konstrukcí, úpravy TZB).\r\n\r\nPENB bude vygenerován, ale není takto v souladu se zák. č. "
             "460/2000 Sb. v aktuálním znění.",
             vbf::MsgIcon::Exclamation);
-        texts.fill("Návrh opatření nebyl proveden.");
+        texts.fill(kNoProposal);
       }
       break;
     default: break;  // the initial state: no proposal
@@ -162,10 +163,18 @@ std::optional<Figures> VariantFigures(const std::string& base, vbf::Host& host, 
   }
 }
 
+// The section without a variant: the decree's protocol has it always, saying that nothing is proposed.
+void WriteWithoutMeasures(DataFile& file) {
+  file.line("$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis");
+  file.line("$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie");
+  file.line(kNoProposal);
+}
+
 }  // namespace
 
 void WriteCertificateSectionH(DataFile& file, const CertificateSource& source, const std::string& variant_task,
                               vbf::Host& host) {
+  if (variant_task.empty()) return WriteWithoutMeasures(file);
   const std::string base = VariantBase(variant_task);
   const auto variant = base.empty() ? std::nullopt : VariantRecord(host, base);
   if (!variant) {
@@ -173,7 +182,7 @@ void WriteCertificateSectionH(DataFile& file, const CertificateSource& source, c
         "Vybraná úloha obsahující doporučená opatření je prázdná, nebo nemá správný formát, nebo neobsahuje výsledky "
         "výpočtu.\r\nČást H energetického průkazu nebude možné vyplnit.",
         vbf::MsgIcon::Critical);
-    return;
+    return WriteWithoutMeasures(file);
   }
   file.line("$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis");
   file.line("$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie");

@@ -10,7 +10,8 @@
 
 namespace certificate {
 
-// `variant_task` is the variant's task index file. Every problem is told to the user; the certificate
+// `variant_task` is the variant's task index file; empty when none is chosen, and then the section says
+// that no measures are proposed (as it does when the variant cannot be used). Every problem is told to the user; the certificate
 // goes on with section I whatever happens here.
 void WriteCertificateSectionH(DataFile& file, const CertificateSource& source, const std::string& variant_task,
                               vbf::Host& host);

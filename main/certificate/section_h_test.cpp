@@ -82,9 +82,18 @@ TEST_F(SectionH, WritesTextsFeasibilityComparisonAndSavings) {
   EXPECT_EQ(lines, expected);
 }
 
+const std::vector<std::string> kWithoutMeasures = {"$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis",
+                                                   "$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie",
+                                                   "Návrh opatření nebyl proveden."};
+
+TEST_F(SectionH, WithoutAChosenVariantSaysNoMeasuresAreProposed) {
+  const auto lines = Write("", ',', [&](DataFile& f, const CertificateSource& s) { WriteCertificateSectionH(f, s, "", host); });
+  EXPECT_EQ(lines, kWithoutMeasures);
+}
+
 TEST_F(SectionH, RefusesAVariantWithoutUsableFilesAndWarnsOfAMissingProposal) {
   host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Část H energetického průkazu nebude možné vyplnit."));
-  EXPECT_TRUE(WriteH("").empty());
+  EXPECT_EQ(WriteH(""), kWithoutMeasures);
   TaskRecord variant;
   variant.blank_all_texts();
   variant.set_i16("TypDat", 2);
@@ -96,7 +105,7 @@ TEST_F(SectionH, RefusesAVariantWithoutUsableFilesAndWarnsOfAMissingProposal) {
   EXPECT_TRUE(lines[2].starts_with("Návrh opatření se v souladu s § 7a")) << lines[2];
   Variant(variant, Figures("100", "8", "80", "A"), "2022.0");
   host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Část H energetického průkazu nebude možné vyplnit."));
-  EXPECT_TRUE(WriteH(Figures("100", "12", "120", " a ")).empty());
+  EXPECT_EQ(WriteH(Figures("100", "12", "120", " a ")), kWithoutMeasures);
 }
 
 }  // namespace
