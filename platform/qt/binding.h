@@ -84,6 +84,8 @@ private:
     FormWindow& window_;
     QPointer<QWidget> widget_;
     bool pulling_ = false;
+    // Between the press that clicked the focus into a line edit and its release (eventFilter).
+    bool holdingSelection_ = false;
     // The widget's own palette, before any colour of the model: what a system colour gives back.
     std::optional<QPalette> ownPalette_;
     bool ownAutoFill_ = false;
