@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -86,7 +87,27 @@ bool selectsWithShift(int code, int shift) {
             code == key::Up || code == key::Down);
 }
 
+// Turns a view's scrolling to the current row off from a press to its release.
+class ClickWithoutScroll : public QObject {
+public:
+    explicit ClickWithoutScroll(QAbstractItemView& view) : QObject(&view), view_(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            view_.setAutoScroll(false);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            view_.setAutoScroll(true);
+        return false;
+    }
+
+private:
+    QAbstractItemView& view_;
+};
+
 }  // namespace
+
+void keepScrollOnClick(QAbstractItemView& view) { view.viewport()->installEventFilter(new ClickWithoutScroll(view)); }
 
 QColor qcolor(vbf::Color c) {
     const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
