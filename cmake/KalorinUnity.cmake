@@ -71,7 +71,7 @@ set(KALORIN_UNITY_ALONE
   main/certificate/section_g_heating_cooling.cpp
   main/certificate/section_g_ventilation_hot_water.cpp
   main/certificate/section_g_ventilation_hot_water_test.cpp
-  main/desktop_check_air_scenario.cpp
+  main/desktop_check/desktop_check_air_scenario.cpp
   main/dialogs/field_help_test.cpp
   main/dialogs/frm_add_fix_shad.cpp
   main/dialogs/frm_add_fix_shad_test.cpp

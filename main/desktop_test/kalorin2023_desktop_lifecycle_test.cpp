@@ -1,5 +1,5 @@
 // kalorin2023_desktop_lifecycle_test.cpp: the lifecycle sweep of the main program under a window
-// manager (the check's scenario "lifecycle", main/desktop_check_lifecycle_scenario.cpp): every window
+// manager (the check's scenario "lifecycle", main/desktop_check/desktop_check_lifecycle_scenario.cpp): every window
 // of the menus and of the example task opened, moved and resized by the manager, closed by its buttons
 // and its close box, opened again; the example opened from the File menu and calculated with Ctrl+W
 // and Enter, the protocol viewer beside the module. The program must neither crash nor hang, leave no

@@ -50,7 +50,17 @@ bool tabToNext(Form& form, bool backwards) {
     } else if (backwards) {
         next = order.size() - 1;
     }
-    return order[next]->setFocus();
+    return enterControl(*order[next]);
+}
+
+bool enterControl(Control& control) {
+    if (!control.canFocus() || !control.usable() || !control.form().shown()) return false;
+    if (control.form().activeControl() == &control) return true;
+    if (auto* box = dynamic_cast<TextBox*>(&control); box && !box->multiLine()) {
+        box->setSelStart(0);
+        box->setSelLength(box->editText().length());
+    }
+    return control.setFocus();
 }
 
 }  // namespace vbf

@@ -1,6 +1,7 @@
 // Focus and user actions: click order, the Enter rule skipping hidden-tab controls, Enter/Esc on
 // default and cancel buttons, menus leaving the focus alone, containers making children unusable,
-// tabs refused by their handler.
+// tabs refused by their handler, a text box entered by a click or Tab taking what is typed in place
+// of its value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +158,41 @@ TEST_F(FocusTest, TabKeyFollowsTabIndexSkippingHiddenTabs) {
     EXPECT_EQ(page.activeControl(), &page.chk3);
     ui::key(page, key::Tab, key::ShiftMask);
     EXPECT_EQ(page.activeControl(), &page.cmb2);  // txtOnTab1 (hidden tab) skipped
+}
+
+// Entering a box selects its value, so a typed number replaces it; a GotFocus that puts the caret
+// elsewhere keeps its choice; Ctrl+A selects all after a click moved the caret; a multi-line box keeps
+// its caret.
+TEST_F(FocusTest, ABoxEnteredByClickOrTabTakesTheTypedValueInPlaceOfItsOwn) {
+    page.txt1.setText("0,0");
+    ui::click(page.txt1);
+    ui::type(page.txt1, "20");
+    EXPECT_EQ(page.txt1.text(), "20");
+
+    page.txtLast.setText("15");
+    ui::click(page.chk3);
+    ui::key(page, key::Tab);  // to txtOff
+    ui::key(page, key::Tab);
+    ASSERT_EQ(page.activeControl(), &page.txtLast);
+    ui::type(page.txtLast, "7");
+    EXPECT_EQ(page.txtLast.text(), "7");
+
+    page.txt1.GotFocus += [this] { page.txt1.setSelStart(page.txt1.editText().length()); };
+    ui::click(page.cmdOK);
+    ui::click(page.txt1);
+    ui::type(page.txt1, "5");
+    EXPECT_EQ(page.txt1.text(), "205");
+    page.txt1.setSelStart(1);
+    ui::key(page, 'A', key::CtrlMask);
+    ui::type(page.txt1, "9");
+    EXPECT_EQ(page.txt1.text(), "9");
+
+    page.txtOff.setMultiLine(true);
+    page.txtOff.setText("řádek");
+    page.txtOff.setLeft(120);
+    ui::click(page.txtOff);
+    ui::type(page.txtOff, "x");
+    EXPECT_EQ(page.txtOff.text(), "xřádek");
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ void insertCharacter(Editable& e, char32_t ch) {
 void applyCharacter(Control& receiver, char32_t ch) {
     if (auto* e = dynamic_cast<Editable*>(&receiver)) {
         switch (ch) {
+            case 1:  // Ctrl+A
+                e->editText().setSelStart(0);
+                e->editText().setSelLength(e->editText().length());
+                return;
             case 3: copy(*e, receiver); return;
             case 22: paste(*e, receiver); return;
             case 24: cut(*e, receiver); return;
@@ -194,7 +198,7 @@ bool menuReachable(const Menu& m, const Menu* popup) {
 
 void click(Control& control) {
     requireReachable(control, "click");
-    if (control.canFocus()) (void)control.setFocus();
+    if (control.canFocus()) (void)enterControl(control);
     control.userClick();
 }
 

@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QSignalBlocker>
 
 #include "platform/draw/color.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/tab_control.h"
@@ -84,7 +87,27 @@ bool selectsWithShift(int code, int shift) {
             code == key::Up || code == key::Down);
 }
 
+// Turns a view's scrolling to the current row off from a press to its release.
+class ClickWithoutScroll : public QObject {
+public:
+    explicit ClickWithoutScroll(QAbstractItemView& view) : QObject(&view), view_(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            view_.setAutoScroll(false);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            view_.setAutoScroll(true);
+        return false;
+    }
+
+private:
+    QAbstractItemView& view_;
+};
+
 }  // namespace
+
+void keepScrollOnClick(QAbstractItemView& view) { view.viewport()->installEventFilter(new ClickWithoutScroll(view)); }
 
 QColor qcolor(vbf::Color c) {
     const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
@@ -217,16 +240,32 @@ void Binding::act(std::function<void()> action) {
     window_.renderer().userAction(control_, [&action](vbf::Control&) { action(); });
 }
 
-bool Binding::eventFilter(QObject*, QEvent* event) {
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
     if (pulling_ || window_.syncing()) return false;
     switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
-            if (control().canFocus() && control().form().activeControl() != &control())
-                act([this] { (void)control().setFocus(); });
+            if (control().canFocus() && control().form().activeControl() != &control()) {
+                // The click that brought the focus would put Qt's caret under the pointer and drop the
+                // selection the entry made: a text box keeps the runtime's selection until the button
+                // is released.
+                const bool hold = reason == Qt::MouseFocusReason && dynamic_cast<vbf::TextBox*>(&control()) &&
+                                  qobject_cast<QLineEdit*>(editField());
+                const QPointer<Binding> alive(this);
+                act([this] { (void)vbf::enterControl(control()); });
+                if (alive) holdingSelection_ = hold;
+            }
             return false;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (!holdingSelection_ || watched != editField()) return false;
+            if (event->type() == QEvent::MouseButtonRelease) holdingSelection_ = false;
+            return true;
+        case QEvent::FocusOut: holdingSelection_ = false; return false;
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {
             auto* im = static_cast<QInputMethodEvent*>(event);

@@ -27,6 +27,7 @@ class Control;
 struct Color;
 }
 
+class QAbstractItemView;
 class QKeyEvent;
 
 namespace platform::qt {
@@ -84,10 +85,16 @@ private:
     FormWindow& window_;
     QPointer<QWidget> widget_;
     bool pulling_ = false;
+    // Between the press that clicked the focus into a line edit and its release (eventFilter).
+    bool holdingSelection_ = false;
     // The widget's own palette, before any colour of the model: what a system colour gives back.
     std::optional<QPalette> ownPalette_;
     bool ownAutoFill_ = false;
 };
+
+// A click into a list does not scroll it: a row only partly in sight stays where it is under the
+// pointer instead of being pulled into view (the keys still scroll to the row they move to).
+void keepScrollOnClick(QAbstractItemView& view);
 
 // A runtime colour as Qt's, system colours (0x80000000 + index) resolved to their values.
 [[nodiscard]] QColor qcolor(vbf::Color c);

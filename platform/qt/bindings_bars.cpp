@@ -71,7 +71,7 @@ protected:
 
 private:
     std::string signature() const {
-        std::string s;
+        std::string s = t_().toolTipText() + '\n';  // what a button without a tool tip of its own shows
         for (int i = 1; i <= t_().buttonCount(); ++i) {
             vbf::ToolButton& b = t_().button(i);
             s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + pictureOf(t_(), b) + '\t' +
@@ -104,11 +104,14 @@ private:
             return;
         }
         QAction* a = bar_->addAction(qs(b.caption.empty() ? b.key : b.caption));
-        // A button with a picture shows the picture (and its caption beside it, if any); the tool
-        // tip falls back to the key so a picture-only button still says what it is.
+        // A button with a picture shows the picture (and its caption beside it, if any). A button
+        // without a tool tip of its own shows the bar's; only a picture-only button with neither
+        // falls back to its key, so that it still says what it is.
         const QIcon icon = buttonIcon(t_(), b);
         a->setIcon(icon);
-        a->setToolTip(qs(b.toolTipText.empty() ? b.key : b.toolTipText));
+        std::string tip = b.toolTipText.empty() ? t_().toolTipText() : b.toolTipText;
+        if (tip.empty() && b.caption.empty()) tip = b.key;
+        a->setToolTip(qs(tip));
         a->setEnabled(b.enabled);
         a->setVisible(b.visible);
         a->setCheckable(b.style == vbf::ButtonStyle::Check || b.style == vbf::ButtonStyle::ButtonGroup);

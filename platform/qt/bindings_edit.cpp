@@ -117,6 +117,7 @@ public:
         list_ = new QListWidget(parent);
         attach(list_);
         watch(list_->viewport());
+        keepScrollOnClick(*list_);
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (!pulling() && !lb_().multiSelect() && row != lb_().listIndex())
                 act([this, row] { vbf::ui::choose(lb_(), row); });

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -50,6 +51,7 @@ public:
         tree_->header()->setSectionsClickable(true);
         attach(tree_);
         watch(tree_->viewport());
+        keepScrollOnClick(*tree_);
         QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
             const int index = tree_->indexOfTopLevelItem(item) + 1;
             if (!pulling() && index >= 1 && index <= v_().itemCount())
@@ -70,7 +72,13 @@ public:
 protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
-        if (!changedSince(signature())) return;
+        if (!changedSince(signature())) {
+            showSelection();  // only the selection moved: the rows and the scroll position stay
+            return;
+        }
+        // A choice rebuilds the rows of many lists (the row shows the edited values): the list keeps
+        // the place it was scrolled to, so that the next click lands on the row under the pointer.
+        const int top = tree_->verticalScrollBar()->value(), left = tree_->horizontalScrollBar()->value();
         const int columns = std::max(1, v_().columnCount());
         tree_->setColumnCount(columns);
         QStringList headers;
@@ -97,17 +105,36 @@ protected:
             setItemForeground(*row, 0, item.foreColor);
             for (int c = 1; c < columns && c <= static_cast<int>(item.subItemForeColors.size()); ++c)
                 setItemForeground(*row, c, item.subItemForeColors[static_cast<std::size_t>(c - 1)]);
-            if (&item == v_().selectedItem()) tree_->setCurrentItem(row);
         }
+        tree_->verticalScrollBar()->setValue(top);
+        tree_->horizontalScrollBar()->setValue(left);
+        showSelection();
     }
 
 private:
+    // The selected row becomes the current one without scrolling the list, unless it lies wholly out
+    // of sight (chosen from code): then it is scrolled into view.
+    void showSelection() {
+        const int index = v_().selectedItem() ? v_().selectedItem()->index : 0;
+        QTreeWidgetItem* row = index >= 1 ? tree_->topLevelItem(index - 1) : nullptr;
+        if (!row) {
+            tree_->setCurrentItem(nullptr);
+            return;
+        }
+        if (tree_->currentItem() == row && row->isSelected()) return;
+        const bool autoScroll = tree_->hasAutoScroll();
+        tree_->setAutoScroll(false);
+        tree_->setCurrentItem(row);
+        tree_->setAutoScroll(autoScroll);
+        if (!tree_->visualItemRect(row).intersects(tree_->viewport()->rect())) tree_->scrollToItem(row);
+    }
+
     std::string signature() const {
         std::string s = std::to_string(v_().view) + '|';
         for (int c = 1; c <= v_().columnCount(); ++c) s += v_().column(c).text + '\t' + std::to_string(v_().column(c).width) + '\t';
         for (int i = 1; i <= v_().itemCount(); ++i) {
             const vbf::ListItem& item = v_().item(i);
-            s += '\n' + item.text + '@' + iconFile(v_().smallIcons, item.smallIcon) + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_().selectedItem() ? "*" : "") +
+            s += '\n' + item.text + '@' + iconFile(v_().smallIcons, item.smallIcon) + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") +
                  (v_().checkBoxes ? (item.checked ? "[x]" : "[ ]") : "") + '#' + std::to_string(item.foreColor.v);
             for (const vbf::Color c : item.subItemForeColors) s += ',' + std::to_string(c.v);
             for (const auto& sub : item.subItems) s += '\t' + sub;

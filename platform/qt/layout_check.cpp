@@ -3,6 +3,8 @@
 #include "platform/qt/layout_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <climits>
 #include <map>
@@ -256,6 +260,66 @@ void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
+// What a user clicks or types into: buttons, fields, lists, sliders, each button of a toolbar and the
+// tab rows of a tab control.
+std::vector<QWidget*> clickableParts(QWidget& widget) {
+    if (const QList<QTabBar*> rows = tabRowsOf(&widget); !rows.isEmpty()) return {rows.begin(), rows.end()};
+    if (auto* bar = qobject_cast<QToolBar*>(&widget)) {
+        std::vector<QWidget*> buttons;
+        for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (b->isVisibleTo(bar) && b->objectName() != QLatin1String("qt_toolbar_ext_button")) buttons.push_back(b);
+        return buttons;
+    }
+    if (qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QLineEdit*>(&widget) ||
+        qobject_cast<QComboBox*>(&widget) || qobject_cast<QAbstractScrollArea*>(&widget) ||
+        qobject_cast<QAbstractSlider*>(&widget) || qobject_cast<QTabBar*>(&widget))
+        return {&widget};
+    return {};
+}
+
+// Where a click into a part lands: its middle and the middles of its four quarters.
+std::vector<QPoint> probePoints(const QWidget& part) {
+    const int w = part.width(), h = part.height();
+    return {{w / 2, h / 2}, {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+}
+
+// The name of the control a widget belongs to: the nearest widget up its parents that a binding made.
+std::string ownerName(QWidget* hit, QWidget* client) {
+    for (QWidget* w = hit; w && w != client; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName().toStdString();
+    return hit ? hit->metaObject()->className() : "nothing";
+}
+
+std::string partName(const QWidget& widget, const QWidget& part) {
+    if (&part == &widget) return "it";
+    if (const auto* button = qobject_cast<const QToolButton*>(&part))
+        return "its button \"" + button->text().toStdString() + "\"";
+    return "its tabs";
+}
+
+// A visible control whose clickable area a click does not reach because another control's widget
+// lies over it (a bar docked across the page over the page's own buttons). Controls the form stacks
+// on purpose are not shown together: the other tab pages and hidden frames have no visible widget,
+// and a frame's own controls are its children, which a click reaches first.
+void checkCovered(Checker& checker, const vbf::Form& form, const FormRenderer& renderer, QWidget* client) {
+    for (const vbf::Control* c : form.controls()) {
+        if (dynamic_cast<const vbf::Menu*>(c) || !shownWithContainers(*c) || c->onHiddenTab()) continue;
+        QWidget* widget = renderer.widgetOf(*c);
+        if (!widget || !widget->isVisibleTo(client) || !widget->isEnabled()) continue;
+        for (QWidget* part : clickableParts(*widget)) {
+            for (const QPoint& at : probePoints(*part)) {
+                QWidget* hit = client->childAt(part->mapTo(client, at));
+                if (hit == part || part->isAncestorOf(hit) || (hit && hit->isAncestorOf(part))) continue;
+                checker.report(nameOf(*c), "is covered by " + ownerName(hit, client) + " at " +
+                                               std::to_string(at.x()) + "," + std::to_string(at.y()) + " of " +
+                                               partName(*widget, *part));
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkFormLayout(const vbf::Form& form, const FormRenderer& renderer) {
@@ -283,6 +347,7 @@ std::vector<std::string> checkFormLayout(const vbf::Form& form, const FormRender
         checker.items.push_back(std::move(item));
     }
     checker.run();
+    checkCovered(checker, form, renderer, window->client());
     return checker.problems;
 }
 

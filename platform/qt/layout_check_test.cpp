@@ -1,6 +1,7 @@
 // The layout rules on small forms: a sound form passes; each kind of fault (overlap, outside the
-// container, a caption too long, a text box too low, unreachable tabs, no size) is reported, and a
-// control on another tab or inside a frame does not count as overlapping.
+// container, a caption too long, a text box too low, unreachable tabs, no size, a control a click
+// cannot reach because another lies over it) is reported, and a control on another tab or inside a
+// frame does not count as overlapping.
 #include "platform/qt/layout_check.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_layout.h"
@@ -41,6 +44,7 @@ struct frmZkouska : vbf::Form {
     vbf::CheckBox chkVolba{*this, "chkVolba", &Frame1};
     vbf::Label lblPopis{*this, "lblPopis"};
     vbf::CommandButton cmdOK{*this, "cmdOK"};
+    std::unique_ptr<vbf::Toolbar> tlbPridat;  // made by a fault only
 };
 
 // A sound design: every rule holds.
@@ -100,6 +104,15 @@ TEST_F(LayoutCheck, ReportsEachKindOfFault) {
          [](frmZkouska& f) { f.SSTab1.setTabCaption(1, "Druhá záložka s velmi dlouhým názvem, který se nevejde"); },
          "is not reachable"},
         {"no size", [](frmZkouska& f) { f.lblPopis.setHeight(0); }, "lblPopis: has no size"},
+        {"a bar docked across the top over the tabs",
+         [](frmZkouska& f) {
+             f.tlbPridat = std::make_unique<vbf::Toolbar>(f, "tlbPridat");
+             f.tlbPridat->move(3000, 1800, 480, 375);  // its design place, which a docked bar ignores
+             f.tlbPridat->addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+         },
+         "SSTab1: is covered by tlbPridat"},
+        {"a frame over a field of another container", [](frmZkouska& f) { f.Frame1.setTop(420); },
+         "txtA: is covered by chkVolba"},  // the frame's own control lies over it
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -342,6 +343,47 @@ TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
     f->lstZony.addItem("Garáž");
     renderer.syncAll();
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
+}
+
+// A page rebuilds its overview list on every choice (the row shows the chosen form): the list stays
+// scrolled where it was, and a click on the row only partly in sight at its bottom does not pull it
+// up, so the next click lands on the row under the pointer.
+TEST_F(RendererControlsTest, AChoiceInAListKeepsItsScrollPosition) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Konstrukce");
+    const auto fill = [&f](int selected) {
+        f->lstZony.clearItems();
+        for (int i = 1; i <= 40; ++i) f->lstZony.addItem("Stěna " + std::to_string(i) + (i == selected ? " *" : ""));
+        f->lstZony.setSelectedItem(&f->lstZony.item(selected));
+    };
+    fill(1);
+    f->lstZony.ItemClick += [&fill](vbf::ListItem& item) { fill(item.index); };
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    list->verticalScrollBar()->setValue(10);
+    QCoreApplication::processEvents();
+    QWidget* viewport = list->viewport();
+    QTreeWidgetItem* cut = nullptr;  // the row the list's bottom edge cuts through
+    for (int i = 0; i < list->topLevelItemCount() && !cut; ++i) {
+        const QRect r = list->visualItemRect(list->topLevelItem(i));
+        if (r.top() < viewport->height() && r.bottom() >= viewport->height()) cut = list->topLevelItem(i);
+    }
+    ASSERT_NE(cut, nullptr);
+    const int cutIndex = list->indexOfTopLevelItem(cut) + 1;
+    const QPointF at(20, list->visualItemRect(cut).top() + 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    ASSERT_NE(f->lstZony.selectedItem(), nullptr);
+    EXPECT_EQ(f->lstZony.selectedItem()->index, cutIndex);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 10);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(cutIndex - 1));
+    f->lstZony.setSelectedItem(&f->lstZony.item(40));  // from code, out of sight: shown
+    renderer.syncAll();
+    EXPECT_GT(list->verticalScrollBar()->value(), 10);
 }
 
 // A double click on a tree node, as the pointer gives it (press, release, double click, release),

@@ -172,6 +172,35 @@ TEST_F(RendererTest, TypingRunsTheKeyEventsLikeHeadlessAndShowsTheRuntimesText) 
     EXPECT_EQ(log, (Log{"KeyDown 8", "KeyPress 8", "Change a", "KeyUp 8"}));
 }
 
+// A click into a box holding a value selects it (the press does not move the caret under the pointer),
+// so the typed text replaces it; Ctrl+A selects all again after the caret moved.
+TEST_F(RendererTest, AClickIntoABoxSelectsItsValueSoTypingReplacesIt) {
+    frmZadani f(rt, log);
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    f.txtNazev.setText("Dům");
+    (void)f.cboDruh.setFocus();
+    widget<QComboBox>(f.cboDruh)->setFocus();
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    const QPointF at(line->width() - 4, line->height() / 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, line->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);  // the user's click: Qt gives the focus on it
+        (void)QCoreApplication::instance()->notify(line, &e);
+    }
+    EXPECT_EQ(f.activeControl(), &f.txtNazev);
+    EXPECT_EQ(line->selectedText(), "Dům");
+    press(line, Qt::Key_S, "S");
+    EXPECT_EQ(f.txtNazev.text(), "S");
+    line->setCursorPosition(1);
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QCoreApplication::sendEvent(line, &ctrlA);
+    EXPECT_EQ(line->selectedText(), "S");
+    press(line, Qt::Key_unknown, "č");
+    EXPECT_EQ(f.txtNazev.text(), "č");
+}
+
 TEST_F(RendererTest, UserClicksAndChoicesGoThroughTheRuntime) {
     frmZadani f(rt, log);
     f.show();

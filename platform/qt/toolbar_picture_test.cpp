@@ -53,6 +53,23 @@ QAction* actionFor(QToolBar& bar, const QString& text) {
     return nullptr;
 }
 
+// A captioned button without a tool tip of its own says what the bar says, never its key.
+TEST(ToolbarPicture, ACaptionedButtonWithoutATipShowsTheBars) {
+    test::app();
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    frmBar f(rt);
+    f.Toolbar1.setToolTipText("Definice dalších či úprava stávajících skladeb");
+    f.Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown).addMenu("Clear", "Vynulovat");
+    f.show();
+    auto* bar = qobject_cast<QToolBar*>(renderer.widgetOf(f.Toolbar1));
+    ASSERT_NE(bar, nullptr);
+    QAction* add = actionFor(*bar, "...");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->toolTip(), QString::fromUtf8("Definice dalších či úprava stávajících skladeb"));
+}
+
 TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {
     test::app();
     const fs::path file = BlueSquare("toolbar_picture");

@@ -256,6 +256,7 @@ void frmFilebox29::loadTexts() {
   for (int id : {943, 946, 942, 947, 944, 949, 941, 948, 945}) Combo1.addItem(text(id));
   Combo1.setDropDownRows(10);
   txtString.setDropDownRows(20);
+  Toolbar1.align = 0;  // beside the wall type, not across the page over its toolbar row
   vbf::ToolButton& add = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   add.toolTipText = text(17384);
   add.addMenu("L0x", text(17371));

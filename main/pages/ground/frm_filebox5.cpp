@@ -241,6 +241,7 @@ void frmFilebox5::loadTexts() {
   txtString.setToolTipText(str(16001));
   txtStringSutSt.setToolTipText(str(16001));
   for (vbf::Toolbar* bar : {&Toolbar1, &Toolbar2}) {
+    bar->align = 0;  // beside its type box, not across the page over its toolbar row
     bar->setToolTipText(str(17437));
     vbf::ToolButton& add = bar->addButton("ADD", "...", vbf::ButtonStyle::DropDown);
     add.addMenu("S0x", str(17417));

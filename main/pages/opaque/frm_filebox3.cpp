@@ -205,6 +205,7 @@ void frmFilebox3::loadTexts() {
   cmbOrient.setDropDownRows(10);
   txtJmeno.setDropDownRows(20);
   cmbTyp.setDropDownRows(20);
+  Toolbar1.align = 0;  // beside the construction type, not across the page over its toolbar row
   Toolbar1.setToolTipText(str(17437));
   vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   types.addMenu("S0x", str(17417));

@@ -222,6 +222,7 @@ void frmFilebox33::loadTexts() {
   FillList(cmbTypProfilu, {18049, 18050});
   cmdProfil.setCaption("!");
   cmdProfil.setToolTipText(str(18120));
+  Toolbar1.align = 0;  // beside its box, not across the page over its toolbar row
   Toolbar1.setToolTipText(str(18063));
   Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   Toolbar1.button("ADD").addMenu("D0x", str(18064));

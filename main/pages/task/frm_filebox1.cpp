@@ -84,6 +84,7 @@ frmFilebox1::frmFilebox1(vbf::Runtime& rt, PageServices& services, TaskPageConte
   const char* edit_keys[] = {"^Z", "^Y", "", "^X", "^C", "^V"};
   for (int i = 0; i < 6; ++i) mnuUpravyItem[i].setShortcut(edit_keys[i]);
   mnuPomuckyItem[0].setShortcut("{F1}");
+  mnuPomuckyItem[1].setShortcut("{F2}");  // the auxiliary calculation, as on every data page
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{
            &chkOpenFB2, &chkOpenDT5, &chkOpenDT6, &chkOpenDT7, &chkOpenDT8, &chkOpenDT9, &chkQueryNot, &chkTestFB2,
            &chkAutoClose, &chkPouzitCisloTypu, &txtCZony, &txtTypFB, &lblCisloTypu})

@@ -6,6 +6,7 @@
 
 #include "main/pages/task/climate_charts.h"
 #include "main/pages/task/task_page_test_fixture.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/tree_view.h"
 
 namespace pages::testing {
@@ -180,7 +181,7 @@ TEST_F(TaskPageClimateTest, DesignTemperatureComesFromTheDistrictDialog) {
     ui::choose(f.ctl<vbf::ComboBox>("cmbOkres"), 93);  // Trutnov
     ui::click(f.ctl<vbf::CommandButton>("cmdOK"));
   });
-  ui::menu(p.mnuPomuckyItem[1]);
+  ui::key(p, vbf::key::F2);  // the item's shortcut
   EXPECT_EQ(p.txtNumber[3].text(), "-19");
   host.onModal("frmCSNTe", [](vbf::Form& f) { ui::click(f.ctl<vbf::CommandButton>("cmdZrusit")); });
   ui::menu(p.mnuPomuckyItem[1]);

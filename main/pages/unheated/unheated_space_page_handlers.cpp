@@ -301,6 +301,7 @@ void frmFilebox6::ApplyCalculationMethod() {
   SSTab2.setTabEnabled(2, detailed);
   txtString.setVisible(detailed);
   cmdInfoName.setVisible(detailed);
+  Toolbar1.setVisible(!detailed);  // the type pages of the separating construction, chosen in cmbString
   cmbString.setVisible(!detailed);
   pnlHeatBalance.setVisible(detailed);
   pnlSeparating.setVisible(!detailed);

@@ -75,12 +75,11 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
-  // Renewables: the notes in place of the use settings, the annual sums, the collector-use note button.
+  // Renewables: the notes in place of the use settings, the annual sums.
   pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
   collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
   pvPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 405);
   pvExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 312);
-  cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
@@ -110,6 +109,9 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createFieldGroups(true);  // the cover panels over their fields
   createListFrames();
   createCatalogueButtons();
+  // Made after the frames: it sits in the caption line of the monthly shares' frame, and what is made
+  // later lies over what was made before.
+  cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   vbf::applyLayout(*this, ZonePageLayout());
   applyControlLooks();
   pnlProcess2.setVisible(false);

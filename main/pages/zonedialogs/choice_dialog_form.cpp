@@ -1,6 +1,9 @@
 #include "main/pages/zonedialogs/choice_dialog_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/string_table.h"
@@ -53,6 +56,10 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
       const std::string_view edited = platform::text::trim_blanks(lblVNK.caption());
       if (!edited.empty()) {
         cmbZdroj.setListIndex(FindChoice(cmbZdroj, edited));
+        ChooseSource();
+      } else if (cmbZdroj.listCount() == 1 && !IsDuplicateSource(std::string(platform::text::trim_blanks(cmbZdroj.list(0))),
+                                                                   request_.systemNames, std::string())) {
+        cmbZdroj.setListIndex(0);  // the only source the task has, not yet in the system: nothing to choose
         ChooseSource();
       }
     }
@@ -185,9 +192,17 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   }
   if (key != "DT5") return;
   const std::string name(platform::text::trim_blanks(cmbZdroj.text()));
+  std::vector<std::string> before;
+  for (int i = 0; i < cmbZdroj.listCount(); ++i) before.push_back(cmbZdroj.list(i));
   OpenTypePage(*this, env_, name, typePageOpened_);
   FillSourceList();
-  cmbZdroj.setListIndex(FindChoice(cmbZdroj, name));
+  int chosen = FindChoice(cmbZdroj, name);
+  // Nothing was chosen (or the chosen type was renamed): a source just made on the type page is the
+  // one the user went there for, and a lone source is the only one there is.
+  for (int i = 0; chosen < 0 && i < cmbZdroj.listCount(); ++i)
+    if (std::find(before.begin(), before.end(), cmbZdroj.list(i)) == before.end()) chosen = i;
+  if (chosen < 0 && cmbZdroj.listCount() == 1) chosen = 0;
+  cmbZdroj.setListIndex(chosen);
   ChooseSource();
 }
 

@@ -180,6 +180,37 @@ TEST_F(HeatSourceDialogTest, ThePlusItselfOpensTheEquipmentTypesAsItsFirstMenuIt
   d->cmdStorno.Click();
 }
 
+// A source made on the equipment-type page through "+" while nothing was chosen is chosen on the way
+// back; a dialog that adds a source to a system preselects the task's only source, unless the system
+// has it already.
+TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsPreselected) {
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90)});
+  const DialogEnvironment env{base_, ',', nullptr, [this](int32_t) {
+                                WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), HeatSource("TC", 1, 2, 96, 0)});
+                                return true;
+                              }};
+  SourceRequest request;
+  auto lone = std::make_unique<frmZdrojVytap>(rt, env);
+  lone->Present(request);
+  lone->show();
+  EXPECT_EQ(lone->cmbZdroj.text(), "Kotel");
+  EXPECT_TRUE(lone->cmdOK.enabled());
+  lone->Toolbar1.clickMenu(lone->Toolbar1.button("ADD").menu("Clear"));
+  lone->Toolbar1.clickButton(lone->Toolbar1.button("ADD"));
+  EXPECT_EQ(lone->cmbZdroj.text(), "TC");  // the one the type page added
+  host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
+  lone->cmdStorno.Click();
+
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90)});
+  request.count = 1;
+  request.slot = 2;
+  request.systemNames = {"Kotel", "", ""};
+  auto second = Dialog(request);
+  second->show();
+  EXPECT_EQ(second->cmbZdroj.listIndex(), -1) << "the system's own source is no second one";
+  second->cmdStorno.Click();
+}
+
 TEST(SharePie, SectorsAndSwatches) {
   const auto one = ComputeSharePie(100, 0, 0, false, false, 3);
   ASSERT_EQ(one.sectors.size(), 1u);

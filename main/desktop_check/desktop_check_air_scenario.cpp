@@ -5,7 +5,7 @@
 // the boiler with the use of its electricity, the generator as the electricity source, monthly
 // supply-air differences and a pool's hot-water energy; column 11 of the zone's hourly file compared
 // with the outdoor air it had plus each month's difference; the task calculated again.
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -19,7 +19,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
 #include "tools/example_system_extensions.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // desktop_check.cpp: the scripted check of the desktop program (see desktop_check.h).
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 
 #include "main/catalogues/materials/frm_katalog.h"
 

@@ -3,7 +3,7 @@
 // monthly shares of the two, the further hot-water needs entered in their dialog and the heat
 // capacity taken from its auxiliary calculation, with its help; the zone's hourly file compared with the task
 // window's regeneration of a copy; the task calculated again.
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
@@ -14,7 +14,7 @@
 #include "main/shell/main_window.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QProcess>
 #include <string>

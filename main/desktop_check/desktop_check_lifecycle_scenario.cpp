@@ -8,7 +8,7 @@
 // Soubor > Otevřít through the file dialog and calculated with Ctrl+W and Enter pressed on the X
 // display; the end box, the protocol viewer's window and the results panel are read. Every step
 // writes the report before it acts, so a crash leaves the step it died in ("reached").
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/shell/main_window.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -17,7 +17,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "platform/settings/settings_store.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

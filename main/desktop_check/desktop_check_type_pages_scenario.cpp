@@ -4,11 +4,11 @@
 // button opens, left with Storno), the window-type page and the curtain-wall-type page, each moved,
 // resized and closed by its close box through the window manager; then the windows page and the
 // ground page of zone 1 from the tree, likewise. The program closes afterwards.
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QApplication>
 #include <memory>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/program_start.h"
 #include "platform/qt/application.h"
 

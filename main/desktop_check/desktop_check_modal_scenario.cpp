@@ -5,11 +5,11 @@
 // but the display never exposes within a few polls would leave the program blocked behind an invisible
 // window: it is counted as a miss and mapped through xdotool, so the rounds go on. The report has the
 // rounds done and the misses ("modal_misses").
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QProcess>
 #include <QWindow>

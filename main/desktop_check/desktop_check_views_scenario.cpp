@@ -7,13 +7,13 @@
 // unheated spaces and the zone page's tabs (the month grids, the hot water, the solar systems and the
 // use of their energy) are shot, moved and closed. The task is calculated and the program closes.
 #include "main/calculators/layerconductivity/frm_vzduch.h"
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QAction>
 #include <QGuiApplication>

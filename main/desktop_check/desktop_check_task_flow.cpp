@@ -4,7 +4,7 @@
 // The task window's headers name a member "slots", which Qt's headers would turn into a macro: they
 // come first.
 #include "common/file_name_lookup.h"
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
@@ -23,7 +23,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // desktop_check_scenarios.cpp: what the scenarios of the desktop check share (see desktop_check.h):
 // the task opened, its zone page opened from the tree, the calculation with its options confirmed and
 // what it reported, and the zone's hourly file compared with the task window's regeneration.
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/shell/main_window.h"
 #include "main/taskstore/stored_task_record.h"
@@ -9,7 +9,7 @@
 #include "main/taskwindow/hourly_regeneration.h"
 #include "platform/csv/csv_table.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
@@ -17,7 +17,7 @@
 #include "main/taskwindow/frm_glob_zmena.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -8,14 +8,14 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
 #include "main/calculators/frm_index.h"
-#include "main/desktop_check.h"
+#include "main/desktop_check/desktop_check.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_screen.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <cmath>
 #include <filesystem>
