@@ -6,6 +6,7 @@
 #include "common/decimal_separator.h"
 #include "common/number_mask.h"
 #include "common/printing/rich_text_editing.h"
+#include "common/results_whole.h"
 #include "evaluation/evaluation_strings.h"
 #include "evaluation/form_layouts.h"
 #include "platform/forms/runtime.h"
@@ -157,6 +158,10 @@ void frmCSN::Refuse(ReadFailure failure) {
       {ReadFailure::NoUemN20, {204, 0, 205, 206}, true}, {ReadFailure::NoReferenceBuilding, {207, 208}, false},
       {ReadFailure::Damaged, {209, 210}, true},
   };
+  if (failure == ReadFailure::FailedRun) {
+    host().beep();
+    host().msgBox(common::FailedRunMessage("Vyhodnocení nelze provést."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, es(28));
+  }
   for (const Message& m : kMessages) {
     if (m.failure != failure) continue;
     std::string text;
@@ -169,6 +174,7 @@ void frmCSN::Refuse(ReadFailure failure) {
 
 void frmCSN::ReadResults() {
   results_ = std::make_unique<ResultsFile>(host());
+  if (!common::TaskResultsAreWhole(context_.taskBase)) Refuse(ReadFailure::FailedRun);
   const std::optional<std::string> path = ResultsPath(context_.taskBase);
   if (!path || !results_->Load(*path)) Refuse(ReadFailure::NotReadable);
   runtime().setMousePointer(kHourglass);

@@ -52,7 +52,7 @@ enum class Offer {
 [[nodiscard]] Offer OfferOfCalculationType(std::string_view calculationType);
 
 // Why the results cannot be evaluated: each ends the module with its message (M2 to M6).
-enum class ReadFailure { NotReadable, OtherVersion, NoUemN20, NoReferenceBuilding, Damaged };
+enum class ReadFailure { NotReadable, OtherVersion, NoUemN20, NoReferenceBuilding, Damaged, FailedRun };
 
 // The reading at start-up: the summary, the offer and the three fields of page 2 as numbers.
 struct ResultsReading {

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "common/file_name_lookup.h"
+#include "common/results_whole.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/host/scripted_host.h"
@@ -70,6 +71,7 @@ std::string ClassLine(const std::string& letter) {
 }  // namespace
 
 SummaryReading ReadTaskResultsSummary(const std::string& task_base) {
+  if (!common::TaskResultsAreWhole(task_base)) return {std::nullopt, common::FailedRunMessage("Souhrn výsledků nelze vypsat.")};
   const auto results = common::FindFileIgnoringCase(task_base + "exm");
   if (!results)
     return {std::nullopt, "Soubor s výsledky výpočtu " + task_base + "exm neexistuje. Úloha zřejmě nebyla spočtena."};

@@ -2,6 +2,7 @@
 // module gets an argument vector (its program, the task base), so folders with blanks need no quotes.
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
@@ -23,6 +24,12 @@ void frmVystup::UpdateEvaluationCommand() {
 
 void frmVystup::StartEvaluation() {
   const std::string base = TaskBase(paths_[0]);
+  if (!common::TaskResultsAreWhole(base)) {
+    host().beep();
+    host().msgBox(common::FailedRunMessage("Vyhodnocení nelze provést."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                  vs(154));
+    return;
+  }
   if (!common::FindFileIgnoringCase(base + "EXM")) {
     host().beep();
     host().msgBox(vs(49) + "\r\n" + vs(50), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));

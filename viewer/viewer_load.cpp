@@ -5,6 +5,7 @@
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
@@ -25,6 +26,14 @@ void frmVystup::Fatal(int textId) {
 
 void frmVystup::LoadProtocols(const CommandLine& line) {
   paths_ = ProtocolPaths(line.protocol);
+  // The protocols of a failed run may be a mix of two runs.
+  if (!common::ResultsFileIsWhole(paths_[0])) {
+    host().beep();
+    host().msgBox(common::FailedRunMessage("Protokol o výpočtu nelze zobrazit."), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Critical, vs(154));
+    host().exitProcess(1);
+    return;
+  }
   LoadMainProtocol(paths_[0]);
   setCaption(vs(10) + CaptionFileName(paths_[0]));
   for (int tab = 1; tab < kTabCount; ++tab) LoadSibling(tab, paths_[static_cast<std::size_t>(tab)]);

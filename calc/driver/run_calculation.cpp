@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 
+#include "calc/driver/plausibility_checks.h"
+#include "calc/model/input_value_gate.h"
 #include "calc/driver/reference_beside.h"
 #include "calc/run/error_marker.h"
 #include "calc/run/fatal_error.h"
@@ -53,6 +55,7 @@ void WriteZoneSections(RunContext& rc, CalculationProtocol& protocol, int varian
 void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int step_span,
                   const std::function<void()>& zones_loaded = {}) {
   stages.LoadZones(rc);
+  CheckHotWaterPlausibility(rc);
   if (zones_loaded) zones_loaded();
   rc.report.ShowProgress(step_start);
   const int zones = rc.options.ZoneCount;
@@ -63,7 +66,8 @@ void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int
   stages.ZoneVentilationCoefficients(rc);
   if (EnvelopeIsZero(rc)) {
     DeleteOutputFiles(rc.options.TaskPrefix, zones, true);
-    ErrorHalt(kZeroEnvelopeMessage);
+    const std::string negative = NegativeEnvelopeMessage(rc);
+    ErrorHalt(negative.empty() ? std::string(kZeroEnvelopeMessage) : negative);
   }
   if (rc.zoneModel.IncludedZoneCount > 1) stages.LoadZoneInterfaceMatrix(rc);
 }
@@ -284,6 +288,19 @@ int CalculationStepCount(const CommandLine& options, bool systems_incomplete) {
 
 bool SecondReferenceRuns(const CommandLine& options, bool systems_incomplete, int reference_level) {
   return options.ReferenceBuilding && !systems_incomplete && reference_level != kReferenceLevel2022;
+}
+
+std::string NegativeEnvelopeMessage(const RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    const double transfer = static_cast<double>(z.Hd) + z.Hu + z.Hg + z.HtConstTemp;
+    if (!z.Zahrnout || !(transfer < 0.0)) continue;
+    return "Měrná tepelná ztráta prostupem zóny č. " + std::to_string(zone) + " vychází záporná (" + ValueText(transfer) +
+           " W/K), průměrný součinitel prostupu tepla tedy není nulový, ale záporný, což není možné." +
+           StrongestNegativeBridgeText(rc.options.TaskPrefix, zone) +
+           "\r\n\r\nProtokoly o výpočtu hodnocené a referenční budovy není možné vytvořit.";
+  }
+  return {};
 }
 
 bool EnvelopeIsZero(const RunContext& rc) {

@@ -122,6 +122,9 @@ class CalculationStages {
 
 // True when no included zone has a positive envelope transfer per unit of envelope area.
 [[nodiscard]] bool EnvelopeIsZero(const RunContext& rc);
+// The stop of a run whose included zone has a negative heat transfer through its envelope (it is not
+// zero), naming the zone, the total and the bridge that pulls it down most; "" when none is negative.
+[[nodiscard]] std::string NegativeEnvelopeMessage(const RunContext& rc);
 
 // The whole run on the worker thread; fatal errors leave as FatalError. Without stages only the start
 // of the run (memory, deletions, task record and its files) takes place.

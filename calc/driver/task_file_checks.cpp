@@ -1,5 +1,7 @@
 #include "calc/driver/task_file_checks.h"
 
+#include "calc/driver/plausibility_checks.h"
+
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_value_gate.h"
@@ -85,6 +87,7 @@ void CheckTaskRecordFiles(RunContext& context) {
       (void)CheckedRecordCount(common::records::zone_file_path(prefix, kind.suffix[0], zone), kind);
   CheckTaskRecordWritten(prefix);
   CheckIncludedZonesHaveConstructions(prefix, zone_count);
+  CheckRecordPlausibility(context);
 }
 
 }  // namespace calc

@@ -23,13 +23,6 @@ std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
 std::string FileName(const std::filesystem::path& file) { return Quoted(file.filename().string()); }
 
-// A value as the user reads it: "nan", "inf", or up to seven digits with a decimal comma.
-std::string ValueText(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  return platform::text::with_decimal_separator(platform::text::general_decimal(value, 7), ',');
-}
-
 std::string FieldText(const common::records::RecordValueFault& fault) {
   std::string text = "položka " + std::string(fault.field);
   if (fault.count > 1) text += " (prvek č. " + std::to_string(fault.element + 1) + ")";
@@ -74,6 +67,12 @@ void StopOnFault(const std::filesystem::path& file, const platform::csv::CsvTabl
 }
 
 }  // namespace
+
+std::string ValueText(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  return platform::text::with_decimal_separator(platform::text::general_decimal(value, 7), ',');
+}
 
 std::string RecordValueMessage(const std::filesystem::path& file, std::size_t record,
                                const common::records::RecordValueFault& fault) {

@@ -19,6 +19,9 @@
 
 namespace calc {
 
+// A value as the user reads it in a message: "nan", "inf", or up to seven digits with a decimal comma.
+[[nodiscard]] std::string ValueText(double value);
+
 // The message of a bad value in record `record` (1-based) of the file.
 [[nodiscard]] std::string RecordValueMessage(const std::filesystem::path& file, std::size_t record,
                                              const common::records::RecordValueFault& fault);

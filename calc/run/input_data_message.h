@@ -2,6 +2,7 @@
 // on a file the disk does not let the run read or write.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -12,9 +13,9 @@ inline constexpr const char* kInputDataMessage =
 inline constexpr const char* kDiskErrorMessage = "Chyba při čtení nebo při zápisu na disk!";
 
 // The disk error with the file's name: a file that cannot be written, removed or renamed (a full disk,
-// a read-only file system, no right to write) is no damaged input.
-inline std::string DiskErrorMessage(const std::filesystem::path& file) {
-  return std::string(kDiskErrorMessage) + "\r\nSoubor „" + file.filename().string() + "“.";
-}
+// a read-only file system, no right to write) is no damaged input. `error` (an errno value) adds the
+// cause where the user can act on it; a file of the run's working folder is named with the task's
+// folder, the one the user knows.
+[[nodiscard]] std::string DiskErrorMessage(const std::filesystem::path& file, int error = errno);
 
 }  // namespace calc

@@ -120,6 +120,14 @@ void Reporter::ShowRemainingTime(const std::string& text) {
   Update([&](Pending& p) { p.remaining = text; });
 }
 
+void Reporter::ReportStop(const std::string& text) {
+  Flush();
+  ui_.Synchronize([&] {
+    view_.Beep();
+    view_.ErrorBox(text);
+  });
+}
+
 bool Reporter::ReportFatalError(const std::string& text) {
   Flush();
   bool marker_written = false;

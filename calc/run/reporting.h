@@ -56,6 +56,8 @@ class Reporter {
   // The fatal stop on the UI thread: creates the error marker, beeps and shows `text` in the error box
   // (an empty text: marker only, as MakeErrFile). Returns false when the marker could not be written.
   [[nodiscard]] bool ReportFatalError(const std::string& text);
+  // A stop whose results are whole: beep and the error box, no marker.
+  void ReportStop(const std::string& text);
 
   // Shows the latest progress values now (posted to the UI thread); the worker calls it at the end of
   // a run.

@@ -1,11 +1,14 @@
 #include "calc/run/run_staging.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -51,9 +54,11 @@ std::set<std::string> NamesNotStaged(const std::string& task_prefix) {
   return names;
 }
 
-// A working file of a write that broke off: it holds no input and no result.
+// A working file of a write (the run's, the task window's, the module's) or the run's own version of a
+// file the user changed during the run: it holds no input and no result of the task.
 bool IsWorkingFile(const std::string& upper_name) {
-  return EndsWith(upper_name, ".PART") || EndsWith(upper_name, ".~NEW");
+  return EndsWith(upper_name, ".PART") || EndsWith(upper_name, ".~NEW") || EndsWith(upper_name, ".~TMP") ||
+         EndsWith(upper_name, common::UpperCaseText(kRunsVersionSuffix));
 }
 
 // A file of the task: its name is the stem followed by "." or "_" (in any letter case, as the system
@@ -81,20 +86,94 @@ std::vector<fs::path> RegularFilesOf(const fs::path& folder) {
 // working file gives it another inode, a write in place moves its modification time. The copy's time is
 // set back to its original's, and at least two seconds into the past, so that even a write in the same
 // tick of the system's coarse file clock as the copy moves it.
-std::optional<RunStaging::FileStamp> StampOf(const fs::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+RunStaging::FileStamp StampOf(const struct stat& status) {
   return RunStaging::FileStamp{static_cast<std::uintmax_t>(status.st_size), static_cast<std::uintmax_t>(status.st_ino),
                                static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-bool SetBackModificationTime(const fs::path& original, const fs::path& copy) {
-  std::error_code ec;
-  const auto latest = fs::file_time_type::clock::now() - std::chrono::seconds(2);
-  const auto time = std::min(fs::last_write_time(original, ec), latest);
-  if (ec) return false;
-  fs::last_write_time(copy, time, ec);
-  return !ec;
+std::optional<RunStaging::FileStamp> StampOf(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return StampOf(status);
+}
+
+// Closes the descriptor when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int value) : fd(value) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+};
+
+// The bytes of `from` into the empty `to`, inside the kernel: shared extents where the file system
+// offers them (a reflink), an in-kernel copy otherwise, plain reads and writes as the last resort.
+bool CopyBytes(int from, int to, std::uintmax_t size) {
+  if (::ioctl(to, FICLONE, from) == 0) return true;
+  std::uintmax_t left = size;
+  while (left > 0) {
+    const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, left, 0);
+    if (moved > 0) {
+      left -= static_cast<std::uintmax_t>(moved);
+      continue;
+    }
+    if (moved == 0) return true;  // the file got shorter meanwhile: the stamp tells the commit
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+    break;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return false;
+      done += put;
+    }
+  }
+}
+
+// The copy's time is its original's, and at least two seconds in the past, so that even a write of
+// the run in the same tick of the system's coarse file clock as the copy moves it.
+bool SetBackModificationTime(int fd, const struct stat& original) {
+  struct timespec latest {};
+  ::clock_gettime(CLOCK_REALTIME, &latest);
+  latest.tv_sec -= 2;
+  const struct timespec& from = original.st_mtim;
+  const bool earlier = from.tv_sec < latest.tv_sec || (from.tv_sec == latest.tv_sec && from.tv_nsec < latest.tv_nsec);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, earlier ? from : latest};
+  return ::futimens(fd, times) == 0;
+}
+
+// Writes the copy as an unnamed file of the working folder and gives it its name once it is whole;
+// where the file system has no unnamed files, through a working file renamed. Returns 0 or the errno.
+int WriteCopy(int from, const struct stat& original, const fs::path& to) {
+  const mode_t mode = original.st_mode & 0666;
+  Descriptor unnamed(::open(to.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (unnamed.fd >= 0) {
+    if (!CopyBytes(from, unnamed.fd, static_cast<std::uintmax_t>(original.st_size)) ||
+        !SetBackModificationTime(unnamed.fd, original))
+      return errno;
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed.fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return errno;  // no /proc: named below
+    if (::lseek(from, 0, SEEK_SET) != 0) return errno;
+  }
+  const fs::path working = to.string() + ".~new";
+  Descriptor named(::open(working.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, mode));
+  if (named.fd < 0) return errno;
+  if (!CopyBytes(from, named.fd, static_cast<std::uintmax_t>(original.st_size)) ||
+      !SetBackModificationTime(named.fd, original) || ::rename(working.c_str(), to.c_str()) != 0)
+    return errno;
+  return 0;
 }
 
 // The folder's entries on the disk: the marker before the first rename, the renames before its removal.
@@ -105,10 +184,8 @@ bool SyncFolder(const fs::path& path) {
   return ::close(fd) == 0 && synced;
 }
 
-// The upper-cased names of the hourly zone files. The run never writes one of them in place: each is
-// replaced whole through a working file renamed over it (trimmed, or saved with results), which gives
-// the staged name a file of its own. So the staged name may share the task file's data until then.
-std::set<std::string> NamesReplacedWhole(const std::string& task_prefix) {
+// The upper-cased names of the hourly zone files: they are no record files.
+std::set<std::string> HourlyZoneFileNames(const std::string& task_prefix) {
   std::set<std::string> names;
   for (int zone = 1; zone <= 99; ++zone)
     names.insert(common::UpperCaseText(HourlyZoneFilePath(task_prefix, zone).filename().string()));
@@ -122,10 +199,22 @@ void RemoveFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::string ChangedDuringRunMessage(const std::vector<std::string>& changed, const std::vector<std::string>& beside) {
+  std::string names;
+  for (const std::string& name : changed) names += (names.empty() ? "„" : ", „") + name + "“";
+  std::string text = (changed.size() == 1 ? "Soubor úlohy " + names + " se během výpočtu změnil."
+                                          : "Soubory úlohy " + names + " se během výpočtu změnily.") +
+                     (changed.size() == 1 ? "\r\nVýpočet jej nepřepsal" : "\r\nVýpočet je nepřepsal") + "; výsledky výpočtu odpovídají úloze, jak byla při jeho spuštění.";
+  std::string kept;
+  for (const std::string& name : beside) kept += (kept.empty() ? "„" : ", „") + name + "“";
+  if (!kept.empty()) text += "\r\nVerze z výpočtu je uložena vedle: " + kept + ".";
+  return text + "\r\nSpusťte výpočet znovu.";
+}
+
 std::vector<fs::path> StagedRecordFiles(const std::string& staged_prefix) {
   const std::string upper_stem = common::UpperCaseText(StemName(staged_prefix));
   const std::set<std::string> outputs = NamesNotStaged(staged_prefix);
-  const std::set<std::string> hourly = NamesReplacedWhole(staged_prefix);
+  const std::set<std::string> hourly = HourlyZoneFileNames(staged_prefix);
   std::vector<fs::path> records;
   for (const fs::path& file : RegularFilesOf(TaskFolder(staged_prefix))) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
@@ -147,7 +236,7 @@ RunStaging::RunStaging(const std::string& task_prefix)
   // Under the task's run lock: a folder that is there was left by a run that was killed.
   std::error_code ec;
   fs::remove_all(folder_, ec);
-  if (ec || !fs::create_directory(folder_, ec) || ec) throw FatalError(DiskErrorMessage(folder_));
+  if (ec || !fs::create_directory(folder_, ec) || ec) throw FatalError(DiskErrorMessage(folder_, ec.value()));
   try {
     CopyTaskFiles();
   } catch (const FatalError&) {
@@ -159,31 +248,53 @@ RunStaging::RunStaging(const std::string& task_prefix)
 void RunStaging::CopyTaskFiles() {
   const std::string upper_stem = common::UpperCaseText(StemName(task_prefix_));
   const std::set<std::string> not_staged = NamesNotStaged(task_prefix_);
-  const std::set<std::string> linked = NamesReplacedWhole(task_prefix_);
   for (const fs::path& file : RegularFilesOf(task_folder_)) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
+    // The task file's identity is taken from the file the bytes are read from, before the copy: a
+    // change during the copy or after it shows at the commit. A symbolic link is copied with its bytes.
+    Descriptor from(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat original {};
+    if (from.fd < 0 || ::fstat(from.fd, &original) != 0) throw FatalError(DiskErrorMessage(file, errno));
     const fs::path staged = folder_ / file.filename();
-    // A link keeps the task file's inode, so a replacement still shows as another inode; its time is
-    // left alone, as it is the task file's own. Where the disk takes no links the file is copied, and so
-    // is a symbolic link (linked, it would be resolved from the working folder).
-    std::error_code ec;
-    if (linked.contains(upper_name) && !fs::is_symlink(fs::symlink_status(file, ec)) && !ec) {
-      fs::create_hard_link(file, staged, ec);
-      if (!ec) {
-        const auto stamp = StampOf(staged);
-        if (!stamp) throw FatalError(DiskErrorMessage(file));
-        copied_[file.filename().string()] = *stamp;
-        continue;
-      }
-    }
-    ec.clear();
-    if (!fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec) || ec)
-      throw FatalError(DiskErrorMessage(file));
-    const auto stamp = SetBackModificationTime(file, staged) ? StampOf(staged) : std::nullopt;
-    if (!stamp) throw FatalError(DiskErrorMessage(file));
+    if (const int error = WriteCopy(from.fd, original, staged); error != 0) throw FatalError(DiskErrorMessage(file, error));
+    const auto stamp = StampOf(staged);
+    if (!stamp) throw FatalError(DiskErrorMessage(file, errno));
     copied_[file.filename().string()] = *stamp;
+    originals_[file.filename().string()] = StampOf(original);
   }
+}
+
+std::vector<std::string> RunStaging::TaskFilesChangedSince(const std::vector<fs::path>& to_move) const {
+  std::set<std::string> changed;
+  for (const auto& [name, stamp] : originals_) {
+    if (StampOf(task_folder_ / name) != stamp) changed.insert(name);
+  }
+  // A file the run made that the user made meanwhile, too.
+  for (const fs::path& staged : to_move) {
+    const std::string name = staged.filename().string();
+    if (!originals_.contains(name) && common::FileExists(task_folder_ / name)) changed.insert(name);
+  }
+  return {changed.begin(), changed.end()};
+}
+
+void RunStaging::KeepUsersFiles(std::vector<fs::path>& to_move) {
+  std::vector<fs::path> rest;
+  for (const fs::path& staged : to_move) {
+    const std::string name = staged.filename().string();
+    if (std::find(changed_during_run_.begin(), changed_during_run_.end(), name) == changed_during_run_.end()) {
+      rest.push_back(staged);
+      continue;
+    }
+    const fs::path kept = task_folder_ / (name + kRunsVersionSuffix);
+    if (::rename(staged.c_str(), kept.c_str()) != 0) throw FatalError(DiskErrorMessage(kept, errno));
+    kept_beside_.push_back(kept.filename().string());
+  }
+  to_move = std::move(rest);
+}
+
+std::string RunStaging::ChangedDuringRun() const {
+  return changed_during_run_.empty() ? std::string() : ChangedDuringRunMessage(changed_during_run_, kept_beside_);
 }
 
 RunStaging::~RunStaging() {
@@ -208,11 +319,14 @@ void RunStaging::Commit() {
     // The writers flushed to the disk what they flush (the record files); a rename moves no data.
     changed.push_back(staged);
   }
+  // What the user changed beside the run stays; the run's own version of such a file goes beside it.
+  changed_during_run_ = TaskFilesChangedSince(changed);
+  if (!changed_during_run_.empty()) KeepUsersFiles(changed);
   if (!CreateErrorMarker(task_prefix_) || !SyncFolder(task_folder_))
     throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   for (const fs::path& staged : changed) {
     if (::rename(staged.c_str(), (task_folder_ / staged.filename()).c_str()) != 0)
-      throw FatalError(DiskErrorMessage(staged));
+      throw FatalError(DiskErrorMessage(task_folder_ / staged.filename(), errno));
   }
   // An output of the previous run that this one did not write (a reference building no longer asked
   // for) would pass for one of this run's results.
@@ -220,7 +334,7 @@ void RunStaging::Commit() {
     for (fs::path old : {path, fs::path(path.string() + kWorkingFileSuffix)}) {
       if (made.contains(common::UpperCaseText(old.filename().string())) || !common::FileExists(old)) continue;
       std::error_code ec;
-      if (!fs::remove(old, ec) || ec) throw FatalError(DiskErrorMessage(old));
+      if (!fs::remove(old, ec) || ec) throw FatalError(DiskErrorMessage(old, ec.value()));
     }
   }
   if (!SyncFolder(task_folder_)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));

@@ -3,9 +3,14 @@
 // the hourly zone files and the result fields in the records alike), and only a run that has ended well
 // moves what it changed or made over the task's files. A stopped, failed or killed run leaves every
 // file of the task as the previous run left it, byte for byte.
-// The hourly zone files, the bulk of a large task, are linked into the working folder instead of copied
-// where the disk allows it: the run never writes them in place, only replaces them whole through a
-// working file renamed over the staged name, so the task's file keeps its bytes all the same.
+// The working copy shares no file with the task: a task file written in place after the copy (as the
+// task window trims a zone file) does not reach the run. The bytes are copied inside the kernel, as
+// shared extents where the file system offers them, so the copy of a large task stays fast.
+//
+// A task file the user changed while the run went on is never overwritten: the commit compares each
+// task file with the identity (inode, size, modification time) it had at the copy; the run's version
+// of a changed file goes beside it (name + kRunsVersionSuffix), the results of the task as the run
+// began with it are committed, and the run ends with a message naming the file.
 //
 // The move happens under the error marker: the marker is written before the first file is renamed and
 // removed after the last, so a run killed in the middle of its commit leaves a mix only under a marker,
@@ -20,6 +25,14 @@
 
 namespace calc {
 
+// The run's version of a task file the user changed during the run: beside it, never staged.
+inline constexpr const char* kRunsVersionSuffix = ".~vypocet";
+
+// The stop of a run whose task files (`changed`) were changed by the user while it went on; `beside`
+// names the run's versions left beside them.
+[[nodiscard]] std::string ChangedDuringRunMessage(const std::vector<std::string>& changed,
+                                                  const std::vector<std::string>& beside);
+
 // The working folder of the task's runs: stem + "_Vypocet.part" beside the task files.
 [[nodiscard]] std::filesystem::path StagingFolderPath(const std::string& task_prefix);
 
@@ -29,7 +42,7 @@ namespace calc {
 
 class RunStaging {
  public:
-  // Removes the working folder a killed run left and copies (or links) the task's files into a fresh one. Throws
+  // Removes the working folder a killed run left and copies the task's files into a fresh one. Throws
   // FatalError with the disk-error message of the file that cannot be copied.
   explicit RunStaging(const std::string& task_prefix);
   // Removes the working folder unless the run was committed.
@@ -51,17 +64,30 @@ class RunStaging {
   // Moves every file the run changed or made over the task's file of its name, deletes the task's old
   // outputs the run did not make again and removes the error marker of an earlier failed run. Throws
   // FatalError with the disk-error message of the first file it cannot flush, rename or delete; the
-  // marker then stays.
+  // marker then stays. A task file changed since the copy is not overwritten: the run's version of it
+  // goes beside it, everything else moves (the results are those of the task as the run began), and
+  // ChangedDuringRun tells the user.
   void Commit();
+
+  // After the commit: the message naming the task files the user changed during the run, or "".
+  [[nodiscard]] std::string ChangedDuringRun() const;
 
  private:
   void CopyTaskFiles();
+  // The names of the task files that are not what they were at the copy, and of the files among
+  // `to_move` the user made meanwhile.
+  [[nodiscard]] std::vector<std::string> TaskFilesChangedSince(const std::vector<std::filesystem::path>& to_move) const;
+  // Moves the run's versions of the files changed during the run out of `to_move`, beside the task's.
+  void KeepUsersFiles(std::vector<std::filesystem::path>& to_move);
 
   std::string task_prefix_;
   std::filesystem::path task_folder_;
   std::filesystem::path folder_;
   std::string staged_prefix_;
-  std::map<std::string, FileStamp> copied_;  // by file name: each staged copy as the run began with it
+  std::map<std::string, FileStamp> copied_;     // by file name: each staged copy as the run began with it
+  std::map<std::string, FileStamp> originals_;  // by file name: each task file as it was copied
+  std::vector<std::string> changed_during_run_;  // task files the user changed while the run went on
+  std::vector<std::string> kept_beside_;         // the run's versions of them, beside the task's
   bool committed_ = false;
 };
 

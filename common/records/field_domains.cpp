@@ -91,6 +91,8 @@ constexpr std::array kDomains = {
     FieldDomain{"ZoneRecord", "EnVztPlocha", 0.0, kLargestArea, kArea},
     FieldDomain{"ZoneRecord", "CistaPodlPlocha", 0.0, kLargestArea, kArea},
     FieldDomain{"ZoneRecord", "PlochaNaOsobu", 0.0, kLargestArea, kArea},
+    // A daylight factor is a share of the outdoor illuminance, kept in per cent.
+    FieldDomain{"ZoneRecord", "CinitelDenniOsv", 0.0, 100.0, kPercent},
     FieldDomain{"ZoneRecord", "VypoctenyPocetOsob", 0.0, 1e7, "počet osob leží mezi 0 a 10 000 000"},
     FieldDomain{"ZoneRecord", "IntPrirozVetrani", 0.0, 1000.0, "intenzita větrání leží mezi 0 a 1000 h⁻¹"},
     FieldDomain{"ZoneRecord", "PrutokINJmen", 0.0, kLargestFlow, kFlow},

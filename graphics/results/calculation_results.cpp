@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/hourly_cell.h"
+#include "common/results_whole.h"
 #include "common/xml_file_read.h"
 #include "graphics/graphics_strings.h"
 #include "platform/text/fixed_text.h"
@@ -137,6 +138,10 @@ void ReadAll(Reader& r, CalculationResults& out) {
 ResultsReading ReadCalculationResults(vbf::Host& host, const std::string& path) {
   ResultsReading reading;
   reading.results.resultsPath = path;
+  if (!common::ResultsFileIsWhole(path)) {
+    reading.failure = ResultsFailure::FailedRun;
+    return reading;
+  }
   common::CXMLFileRead xml(host);
   int32_t error = 0;
   if (!xml.LoadXMLFile(path, error).empty()) {
@@ -156,7 +161,10 @@ ResultsReading ReadCalculationResults(vbf::Host& host, const std::string& path) 
 void ReportResultsFailure(vbf::Host& host, ResultsFailure failure) {
   if (failure == ResultsFailure::None) return;
   host.beep();
-  if (failure == ResultsFailure::OtherVersion) {
+  if (failure == ResultsFailure::FailedRun) {
+    host.msgBox(common::FailedRunMessage("Grafický výstup nelze otevřít."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                gs(kTitleWarning));
+  } else if (failure == ResultsFailure::OtherVersion) {
     host.msgBox(gs(333) + "\r\n" + gs(334), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, gs(kTitleWarning));
   } else {
     host.msgBox(gs(kTaskFailed), vbf::MsgButtons::OK,

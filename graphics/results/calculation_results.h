@@ -66,7 +66,7 @@ struct CalculationResults {
 
 // A: the file does not load or a list bound is exceeded; B: another data version; C: the building's
 // name or its ventilation heat transfer is missing.
-enum class ResultsFailure { None, LoadFailed, OtherVersion, MissingNode };
+enum class ResultsFailure { None, LoadFailed, OtherVersion, MissingNode, FailedRun };
 
 struct ResultsReading {
   CalculationResults results;

@@ -5,6 +5,7 @@
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
 
@@ -101,6 +102,11 @@ ResultsCheck CertificateTaskCheck() {
 
 bool LoadCertificateResults(vbf::Host& host, const std::string& base, const ResultsCheck& check,
                             CertificateResults& results) {
+  if (!common::TaskResultsAreWhole(base)) {
+    Refuse(host, true, common::FailedRunMessage(check.recommendedVariant ? "Výsledky doporučené varianty nelze použít."
+                                                                          : "Dokument z výsledků výpočtu nelze vytvořit."));
+    return true;
+  }
   const std::string path = taskwindow::ResultsFilePath(base);
   common::CXMLFileRead reader(host);
   int32_t error = 0;

@@ -14,6 +14,7 @@
 #include "common/file_name_lookup.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "common/string_table.h"
 #include "common/task_run_lock.h"
 #include "main/shell/user_settings.h"
@@ -244,7 +245,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   if (!RunModuleRepainting(host, arguments)) return common::ShowWarning(host, str(311), str(308));
   const auto run_time = std::chrono::steady_clock::now() - started;
 
-  if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
+  if (!common::TaskResultsAreWhole(task_base)) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindFileIgnoringCase(task_base + "out");
   // A run stopped with "Storno" leaves the earlier results as they were: they are no news of this run.
   if (!protocol || (earlier_protocol && ProtocolIdentity(task_base) == earlier_protocol)) return;

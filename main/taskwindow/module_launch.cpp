@@ -5,6 +5,7 @@
 #include "common/file_error.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "common/string_table.h"
 
 namespace taskwindow {
@@ -16,7 +17,7 @@ bool TaskFileExists(const std::string& path) { return common::FindFileIgnoringCa
 
 void ShowFailedCalculation(vbf::Host& host, const char* what) {
   host.beep();
-  host.msgBox(std::string("Výpočet této úlohy nebyl úspěšně dokončen.\r\n") + what, vbf::MsgButtons::OK,
+  host.msgBox(common::FailedRunMessage(what), vbf::MsgButtons::OK,
               vbf::MsgIcon::Critical, "Upozornění");
 }
 
@@ -38,7 +39,7 @@ void StartGraphicsModule(vbf::Host& host, const shell::ShellState& state, const 
     common::ShowWarning(host, "V adresáři programu není grafický modul!", str(308));
     return;
   }
-  if (TaskFileExists(task_base + "err")) {
+  if (!common::TaskResultsAreWhole(task_base)) {
     ShowFailedCalculation(host, "Grafický výstup nelze otevřít.");
     return;
   }
@@ -77,7 +78,7 @@ void ShowCalculationProtocol(vbf::Host& host, const shell::ShellState& state, co
 }
 
 bool OpenTaskProtocols(vbf::Host& host, const shell::ShellState& state, const std::string& task_base) {
-  if (TaskFileExists(task_base + "err")) {
+  if (!common::TaskResultsAreWhole(task_base)) {
     ShowFailedCalculation(host, "Protokol o výpočtu nelze zobrazit.");
     return false;
   }
@@ -96,6 +97,10 @@ bool OpenTaskProtocols(vbf::Host& host, const shell::ShellState& state, const st
 }
 
 void StartEvaluationModule(vbf::Host& host, const shell::ShellState& state, const std::string& task_base) {
+  if (!common::TaskResultsAreWhole(task_base)) {
+    ShowFailedCalculation(host, "Vyhodnocení nelze provést.");
+    return;
+  }
   if (TaskFileExists(task_base + "EXM")) {
     (void)host.startProcess({ModulePath(state, "Kalorin2023CP"), task_base});
     return;

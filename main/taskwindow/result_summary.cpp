@@ -5,6 +5,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/number_text.h"
+#include "common/results_whole.h"
 
 namespace taskwindow {
 namespace {
@@ -35,6 +36,7 @@ std::string ResultsFilePath(const std::string& task_base) {
 }
 
 bool OpenTaskResults(common::CXMLFileRead& reader, const std::string& task_base) {
+  if (!common::TaskResultsAreWhole(task_base)) return false;
   int32_t error = 0;
   if (!reader.LoadXMLFile(ResultsFilePath(task_base), error).empty()) return false;
   (void)reader.Root();

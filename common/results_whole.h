@@ -1,0 +1,25 @@
+// results_whole.h: the one rule for "are the task's results whole". A run that failed, or was killed in
+// the middle of moving its results over the task's files, leaves the failed-run marker (the task base
+// + "err", in any letter case) beside the task; while it stands the results on the disk may be a mix of
+// two runs or of none, and no reader shows or uses them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace common {
+
+// The first line of every reader's refusal; the reader adds what it cannot do.
+inline constexpr const char* kFailedRunMessage = "Výpočet této úlohy nebyl úspěšně dokončen.";
+
+// True unless the failed-run marker of the task base ("…/Ukol.") stands.
+[[nodiscard]] bool TaskResultsAreWhole(const std::string& task_base);
+
+// The same for a results file or protocol of a task ("…/Ukol.EXM", "…/Ukol_TZB.OUT"): the task is
+// the file's name up to any of its "." or "_", as task files are named.
+[[nodiscard]] bool ResultsFileIsWhole(const std::filesystem::path& file);
+
+// kFailedRunMessage + CR LF + `what` (e.g. "Grafický výstup nelze otevřít.").
+[[nodiscard]] std::string FailedRunMessage(const std::string& what);
+
+}  // namespace common
