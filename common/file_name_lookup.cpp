@@ -24,6 +24,28 @@ std::optional<fs::path> FindFileIgnoringCase(const fs::path& path) {
   return best;
 }
 
+FolderFiles::FolderFiles(const fs::path& folder) : folder_(folder.empty() ? fs::path(".") : folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto status = it->status(ec);
+    if (ec || !fs::exists(status) || fs::is_directory(status)) continue;
+    const std::string name = it->path().filename().string();
+    exact_.emplace(name, name);
+    auto [entry, added] = folded_.emplace(platform::text::to_lower(name), name);
+    if (!added && name < entry->second) entry->second = name;
+  }
+}
+
+std::optional<fs::path> FolderFiles::find(const fs::path& path) const {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (folder != folder_) return FindFileIgnoringCase(path);
+  const std::string wanted = path.filename().string();
+  if (exact_.contains(wanted)) return path;
+  const auto found = folded_.find(platform::text::to_lower(wanted));
+  if (found == folded_.end()) return std::nullopt;
+  return path.has_parent_path() ? folder_ / found->second : fs::path(found->second);
+}
+
 void DeleteFileIgnoringCase(const fs::path& path) {
   if (auto found = FindFileIgnoringCase(path)) {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,20 @@ namespace common {
 // entry of its folder whose name equals the file name ignoring case (the first in name order when
 // several do); nullopt when there is none.
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& path);
+
+// The files of one folder listed once, for many look-ups in it in a row (the task tree looks for a
+// dozen files of each of a hundred zones, most of them absent): find() answers as FindFileIgnoringCase
+// did when the listing was made, for a path in that folder; a path elsewhere goes to FindFileIgnoringCase.
+class FolderFiles {
+ public:
+  explicit FolderFiles(const std::filesystem::path& folder);
+  [[nodiscard]] std::optional<std::filesystem::path> find(const std::filesystem::path& path) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> exact_;   // file name -> itself
+  std::map<std::string, std::string> folded_;  // lower-case name -> the first such file in name order
+};
 
 // Deletes the file that FindFileIgnoringCase finds; every error is passed over.
 void DeleteFileIgnoringCase(const std::filesystem::path& path);

@@ -99,6 +99,23 @@ TEST(FilePaths, CaseInsensitiveComparisonAndLookup) {
   EXPECT_EQ(FindFileIgnoringCase(dir.path() / "Slozka"), std::nullopt);
 }
 
+// A folder listed once answers each look-up as FindFileIgnoringCase does.
+TEST(FilePaths, AFolderListedOnceFindsWhatTheLookUpFinds) {
+  testsupport::TempDir dir;
+  for (const char* name : {"Dum.O01", "Dum.s01", "Dum.S01", "Dum_REFERENCE.out"}) write(dir.path() / name, "x");
+  std::filesystem::create_directory(dir.path() / "Dum.P01");
+  std::filesystem::create_directory(dir.path() / "jinde");
+  write(dir.path() / "jinde" / "Dum.C01", "x");
+  const FolderFiles files(dir.path());
+  for (const auto& asked : {dir.path() / "Dum.O01", dir.path() / "dum.o01", dir.path() / "DUM.S01", dir.path() / "Dum.s01",
+                            dir.path() / "Dum_reference.OUT", dir.path() / "Dum.P01", dir.path() / "Dum.J01",
+                            dir.path() / "jinde" / "dum.c01"}) {
+    EXPECT_EQ(files.find(asked), FindFileIgnoringCase(asked)) << asked;
+  }
+  EXPECT_EQ(files.find(dir.path() / "dum.s01"), dir.path() / "Dum.S01");  // the first in name order
+  EXPECT_EQ(files.find(dir.path() / "Dum.J01"), std::nullopt);
+}
+
 TEST(FilePaths, DeleteAndMoveFindTheirFilesIgnoringCase) {
   testsupport::TempDir dir;
   const auto p = [&](const char* name) { return (dir.path() / name).string(); };

@@ -1,6 +1,7 @@
 // hourly_csv_readers.cpp: readers of profile, zone and other hourly CSV files.
 #include "common/hourly_csv_readers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -16,9 +17,12 @@ namespace {
 
 using platform::csv::CsvTable;
 
-std::optional<CsvTable> LoadTable(const std::filesystem::path& path, bool column_names) {
+// `few_cells`: the reader takes a few cells of each row (a column or two of a zone's result file of
+// tens of thousands of lines), found on their lines as they are read instead of every line split.
+std::optional<CsvTable> LoadTable(const std::filesystem::path& path, bool column_names, bool few_cells = false) {
   CsvTable table;
   table.set_has_column_names(column_names);
+  table.set_cells_on_demand(few_cells);
   table.set_delimiter(';');
   if (!table.load_file(path)) return std::nullopt;
   return table;
@@ -110,19 +114,26 @@ bool ReadHourlyColumn(const std::filesystem::path& path, int column, std::span<f
 
 bool ReadHourlyColumnFrom(const std::filesystem::path& path, int column, int start_row,
                           std::span<float, 8760> values) {
-  const auto table = LoadTable(path, false);
+  const std::span<float, 8760> one[] = {values};
+  return ReadHourlyColumnsFrom(path, std::span<const int>(&column, 1), start_row, one);
+}
+
+bool ReadHourlyColumnsFrom(const std::filesystem::path& path, std::span<const int> columns, int start_row,
+                           std::span<const std::span<float, 8760>> values) {
+  const auto table = LoadTable(path, false, true);
   if (!table) return false;
+  const std::size_t count = std::min(columns.size(), values.size());
   for (int h = 1; h <= 8760; ++h) {
     const int row = start_row + h - 1;
     if (!HasRow(*table, row)) return false;
-    values[h - 1] = HourlyCellNumber(table->cell(row, column));
+    for (std::size_t c = 0; c < count; ++c) values[c][h - 1] = HourlyCellNumber(table->cell(row, columns[c]));
   }
   return true;
 }
 
 bool ReadDailyFlags(const std::filesystem::path& path, int column, int start_row,
                     std::span<std::uint8_t, 365> flags) {
-  const auto table = LoadTable(path, false);
+  const auto table = LoadTable(path, false, true);
   if (!table) return false;
   for (int d = 0; d < 365; ++d) {
     const int row = start_row + d;
@@ -136,7 +147,7 @@ bool ReadDailyFlags(const std::filesystem::path& path, int column, int start_row
 
 bool ReadHourlyColumnSum(const std::filesystem::path& path, int first_column, int second_column, int start_row,
                          std::span<float, 8760> values) {
-  const auto table = LoadTable(path, false);
+  const auto table = LoadTable(path, false, true);
   if (!table) return false;
   for (int h = 1; h <= 8760; ++h) {
     const int row = start_row + h - 1;

@@ -44,6 +44,11 @@ struct CellByte {
 [[nodiscard]] bool ReadHourlyColumnFrom(const std::filesystem::path& path, int column, int start_row,
                                         std::span<float, 8760> values);
 
+// ReadHourlyColumnsFrom: ReadHourlyColumnFrom for several columns of one file, read once:
+// values[i] takes columns[i].
+[[nodiscard]] bool ReadHourlyColumnsFrom(const std::filesystem::path& path, std::span<const int> columns, int start_row,
+                                         std::span<const std::span<float, 8760>> values);
+
 // ReadDailyFlags (column names off): rows start_row..start_row + 364 as bytes (rounded, halves to
 // even). False as ReadHourlyColumnFrom, and also at the first value that does not fit a byte.
 [[nodiscard]] bool ReadDailyFlags(const std::filesystem::path& path, int column, int start_row,

@@ -203,6 +203,23 @@ TEST(CsvReaders, HourlyColumnsOfZoneFiles) {
   EXPECT_EQ(values[0], 20);
   EXPECT_EQ(values[8759], -1);
 
+  // Several columns of one read, as each read alone; a quoted line reads as a plain one.
+  std::string quoted = "Hour;a;b\n";
+  for (int r = 1; r <= 8770; ++r)
+    quoted += r == 7 ? "\"7\";\"7\";\"0,5\"\n" : std::to_string(r) + ";" + std::to_string(r % 200) + ";0,5\n";
+  WriteFile(dir.path() / "quoted.csv", quoted);
+  std::vector<float> a(8760), b(8760), c(8760);
+  const std::span<float, 8760> both[] = {std::span<float, 8760>(a.data(), 8760), std::span<float, 8760>(b.data(), 8760),
+                                         std::span<float, 8760>(c.data(), 8760)};
+  const int columns[] = {2, 1, 0};
+  ASSERT_TRUE(common::ReadHourlyColumnsFrom(dir.path() / "quoted.csv", columns, 1, both));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(common::ReadHourlyColumnFrom(path, columns[i], 1, out));
+    EXPECT_EQ(std::vector<float>(both[i].begin(), both[i].end()), values) << "column " << columns[i];
+  }
+  EXPECT_EQ(b[6], 7);
+  EXPECT_FALSE(common::ReadHourlyColumnsFrom(path, columns, 20, both));
+
   std::array<std::uint8_t, 365> flags{};
   EXPECT_TRUE(common::ReadDailyFlags(path, 1, 1, flags));
   EXPECT_EQ(flags[199], 0);  // row 200 holds 200 % 200

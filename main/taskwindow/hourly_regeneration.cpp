@@ -23,11 +23,12 @@ constexpr int kHours = common::kHourlyZoneInputRows;
 bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std::filesystem::path& path, int column) {
   task.set_busy(true);
   platform::csv::CsvTable table;
+  // One cell of the input rows of a file that also holds the results of a run (three times as many
+  // lines): each read cell is found on its line instead of every line split at the load.
+  table.set_cells_on_demand(true);
   bool empty = false;
   if (main_hourly::LoadHourlyTable(table, path)) {
-    for (int row = 0; row < kHours; ++row) {
-      if (platform::text::trim_blanks(table.cell(row, column)).empty()) empty = true;
-    }
+    for (int row = 0; row < kHours && !empty; ++row) empty = platform::text::trim_blanks(table.cell(row, column)).empty();
   }
   task.set_busy(false);
   return empty;

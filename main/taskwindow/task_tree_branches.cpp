@@ -3,6 +3,7 @@
 #include "main/taskwindow/task_tree_branches.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 
 #include "common/file_name_lookup.h"
@@ -29,10 +30,13 @@ namespace {
 namespace rec = common::records;
 using common::str;
 
-std::string ZoneFile(const std::string& base, std::string_view letter, int zone) {
-  // Found whatever the case of its name on disk; two digits at least.
+// A zone's file found whatever the case of its name on disk (two digits at least); nullopt when absent.
+std::optional<std::string> ZoneFile(const common::FolderFiles& files, const std::string& base, std::string_view letter,
+                                    int zone) {
   const std::string name = base + std::string(letter) + (zone < 10 ? "0" : "") + std::to_string(zone);
-  return common::FindFileIgnoringCase(name).value_or(name).string();
+  const auto found = files.find(name);
+  if (!found) return std::nullopt;
+  return found->string();
 }
 
 void FailedToOpen(vbf::Host& host) {
@@ -146,15 +150,15 @@ void AddZoneValues(vbf::TreeView& tree, const rec::Record<rec::ZoneRecordLayout>
   if (z.u8("Zahrnout") == 1 && open) tree.ensureVisible(cooling);
 }
 
-bool AddEnvelopeCounts(vbf::TreeView& tree, vbf::Host& host, const std::string& base, int i, int zones) {
+bool AddEnvelopeCounts(vbf::TreeView& tree, vbf::Host& host, const common::FolderFiles& files, const std::string& base,
+                       int i, int zones) {
   const std::string root = ZoneKey("Z", i);
   for (const EnvelopeFile& f : EnvelopeFiles()) {
-    const std::string path = ZoneFile(base, f.letter, i);
-    const bool usable = common::FindFileIgnoringCase(path) &&
-                        f.check(host, base, static_cast<int16_t>(i), static_cast<int16_t>(zones));
+    const auto path = ZoneFile(files, base, f.letter, i);
+    const bool usable = path && f.check(host, base, static_cast<int16_t>(i), static_cast<int16_t>(zones));
     Counts c;
     if (usable) {
-      const auto counted = f.count(path);
+      const auto counted = f.count(*path);
       if (!counted) return false;
       c = *counted;
     }
@@ -164,20 +168,20 @@ bool AddEnvelopeCounts(vbf::TreeView& tree, vbf::Host& host, const std::string& 
   return true;
 }
 
-bool AddBridgeCount(vbf::TreeView& tree, vbf::Host& host, const std::string& base, int i, int zones,
-                    const rec::Record<rec::ZoneRecordLayout>& z, char sep) {
+bool AddBridgeCount(vbf::TreeView& tree, vbf::Host& host, const common::FolderFiles& files, const std::string& base,
+                    int i, int zones, const rec::Record<rec::ZoneRecordLayout>& z, char sep) {
   const std::string root = ZoneKey("Z", i);
   if (z.u8("VazbyPriblizne") == 1) {
     Add(tree, root, ZoneKey("DeltaU", i), str(17531) + " " + str(17532) + " " + SurchargeText(z.f32("DeltaU"), sep) + " W/(m2K)", 33)
         .foreColor = kEmptyCountColor;
     return true;
   }
-  const std::string path = ZoneFile(base, "J", i);
-  const bool usable = common::FindFileIgnoringCase(path) &&
-                      taskstore::CheckJxxFormat(host, base, static_cast<int16_t>(i), static_cast<int16_t>(zones));
+  const auto path = ZoneFile(files, base, "J", i);
+  const bool usable =
+      path && taskstore::CheckJxxFormat(host, base, static_cast<int16_t>(i), static_cast<int16_t>(zones));
   int records = 0, bridges = 0;
   if (usable) {
-    auto all = rec::read_records<rec::ThermalBridgeRecordLayout>(path);
+    auto all = rec::read_records<rec::ThermalBridgeRecordLayout>(*path);
     if (!all) return false;
     records = static_cast<int>(all->size());
     for (const auto& r : *all) bridges += IncludedBridges(r);
@@ -234,10 +238,12 @@ BranchOutcome AddZoneBranches(vbf::TreeView& tree, vbf::Host& host, const std::s
     return BranchOutcome::Built;
   }
   const int count = static_cast<int>(zones->size());
+  const common::FolderFiles files(std::filesystem::path(base).parent_path());
   for (int i = 1; i <= count; ++i) {
     const auto& z = (*zones)[static_cast<std::size_t>(i - 1)];
     AddZoneValues(tree, z, i, open, sep);
-    if (!AddEnvelopeCounts(tree, host, base, i, count) || !AddBridgeCount(tree, host, base, i, count, z, sep)) {
+    if (!AddEnvelopeCounts(tree, host, files, base, i, count) ||
+        !AddBridgeCount(tree, host, files, base, i, count, z, sep)) {
       FailedToOpen(host);
       return BranchOutcome::FileNotOpened;
     }

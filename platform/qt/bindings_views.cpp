@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/forms/grid.h"
 #include "platform/forms/list_view.h"
@@ -178,8 +180,7 @@ public:
         const auto expand = [this](QTreeWidgetItem* item, bool on) {
             const int index = item->data(0, Qt::UserRole + 1).toInt();
             if (pulling() || index < 1 || index > t_().nodeCount()) return;
-            t_().node(index).expanded = on;
-            last_ = signature();  // the rows show it already: no rebuild that would lose a pressed row
+            t_().node(index).expanded = on;  // the rows show it already: no rebuild that would lose a pressed row
         };
         QObject::connect(tree_, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
         QObject::connect(tree_, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
@@ -188,22 +189,30 @@ public:
 protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
-        std::string now = signature();
-        if (now != last_) {
-            // A tree is filled one node at a time, each add a change: rows only appended to the ones
-            // shown are added alone, so that a tree of a thousand nodes is not built a thousand times.
-            const bool appended = now.size() > last_.size() && now.compare(0, last_.size(), last_) == 0 &&
-                                  items_.size() <= static_cast<std::size_t>(t_().nodeCount());
-            last_ = std::move(now);
-            if (appended) {
+        std::vector<Row> now = rows();
+        if (now != rows_) {
+            // A tree is filled one node at a time, each add a change, and its last node is often given
+            // its colour or weight, or a node is opened, right after: while the nodes shown keep their
+            // places, their rows are restyled where they changed and the new ones appended, so that a
+            // tree of a thousand nodes is not built a thousand times.
+            const bool grown = now.size() >= rows_.size() && items_.size() == rows_.size() &&
+                               std::equal(rows_.begin(), rows_.end(), now.begin(),
+                                          [](const Row& a, const Row& b) { return a.place == b.place; });
+            if (grown) {
+                for (std::size_t i = 0; i < rows_.size(); ++i)
+                    if (rows_[i].look != now[i].look && items_[i]) style(*items_[i], t_().node(static_cast<int>(i) + 1));
+                rows_ = std::move(now);
                 appendNewNodes();
+                followExpansion();
                 return;
             }
+            rows_ = std::move(now);
             tree_->clear();
             items_.assign(static_cast<std::size_t>(t_().nodeCount()), nullptr);
             for (vbf::Node* root : t_().roots()) add(*root, nullptr);
             return;
         }
+        followExpansion();
         // Only the selection moved: the rows stay, so a click's second half (a double click) still
         // lands on the row it pressed.
         QTreeWidgetItem* selected = nullptr;
@@ -222,16 +231,29 @@ private:
             return index >= 1 && index <= t.nodeCount() ? &t.node(index) : nullptr;
         }
     };
-    // The rows as the tree has them; the selection is not part of it (it moves without a rebuild).
-    [[nodiscard]] std::string signature() const {
-        std::string s;
+    // A node's row as the tree has it: its place (key and parent) and its look; neither the selection
+    // nor the opened state is part of it (both move without a rebuild).
+    struct Row {
+        std::string place, look;
+        bool operator==(const Row&) const = default;
+    };
+    [[nodiscard]] std::vector<Row> rows() const {
+        std::vector<Row> out;
+        out.reserve(static_cast<std::size_t>(t_().nodeCount()));
         for (int i = 1; i <= t_().nodeCount(); ++i) {
             const vbf::Node& n = t_().node(i);
-            s += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (n.bold ? "b" : "") +
-                 std::to_string(n.parent ? n.parent->index : 0) + '#' + std::to_string(n.foreColor.v) + '@' +
-                 iconFile(t_().imageList, n.image) + '\n';
+            out.push_back({n.key + '\t' + std::to_string(n.parent ? n.parent->index : 0),
+                           n.text + (n.bold ? "\tb#" : "\t#") + std::to_string(n.foreColor.v) + '@' +
+                               iconFile(t_().imageList, n.image)});
         }
-        return s;
+        return out;
+    }
+    // Each shown row opened or closed as its node is.
+    void followExpansion() {
+        for (std::size_t i = 0; i < items_.size() && i < static_cast<std::size_t>(t_().nodeCount()); ++i) {
+            const bool open = t_().node(static_cast<int>(i) + 1).expanded;
+            if (items_[i] && items_[i]->isExpanded() != open) items_[i]->setExpanded(open);
+        }
     }
     static NodeRef nodeOf(const QTreeWidgetItem& item) {
         return {item.data(0, Qt::UserRole).toString().toStdString(), item.data(0, Qt::UserRole + 1).toInt()};
@@ -269,20 +291,26 @@ private:
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         if (node.index >= 1 && static_cast<std::size_t>(node.index) <= items_.size())
             items_[static_cast<std::size_t>(node.index - 1)] = item;
-        item->setText(0, qs(node.text));
-        if (const QIcon icon = imageListIcon(t_().imageList, node.image); !icon.isNull()) item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, qs(node.key));
         item->setData(0, Qt::UserRole + 1, node.index);
-        if (node.bold) {
-            QFont f = item->font(0);
-            f.setBold(true);
-            item->setFont(0, f);
-        }
-        setItemForeground(*item, 0, node.foreColor);
+        style(*item, node);
         return item;
     }
 
-    std::string last_;
+    // The row's text, picture, weight and colour as the node has them.
+    void style(QTreeWidgetItem& item, const vbf::Node& node) {
+        item.setText(0, qs(node.text));
+        item.setIcon(0, imageListIcon(t_().imageList, node.image));
+        QFont f = item.font(0);
+        if (f.bold() != node.bold) {
+            f.setBold(node.bold);
+            item.setFont(0, f);
+        }
+        item.setData(0, Qt::ForegroundRole, QVariant());
+        setItemForeground(item, 0, node.foreColor);
+    }
+
+    std::vector<Row> rows_;
     std::vector<QTreeWidgetItem*> items_;  // the row of each node shown, by node index - 1
     [[nodiscard]] vbf::TreeView& t_() const { return model<vbf::TreeView>(); }
     QTreeWidget* tree_;

@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/draw/bmp.h"
 #include "platform/draw/color.h"
@@ -84,18 +87,32 @@ bool savePicture(const platform::draw::Image& image, const std::filesystem::path
     return file.commit();
 }
 
-QIcon imageListIcon(const vbf::ImageList* list, std::string_view keyOrIndex) {
-    const vbf::ListImage* listed = list ? list->find(keyOrIndex) : nullptr;
-    if (!listed) return {};
-    const QImage image(QString::fromStdString(listed->picture));
+namespace {
+
+QIcon LoadListIcon(const std::string& picture, bool use_mask, vbf::Color mask_color) {
+    const QImage image(QString::fromStdString(picture));
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
-    if (list->useMaskColor) {
-        const platform::draw::Color m{list->maskColor.v};
+    if (use_mask) {
+        const platform::draw::Color m{mask_color.v};
         const QColor mask(platform::draw::red(m), platform::draw::green(m), platform::draw::blue(m));
         pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
     }
     return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon imageListIcon(const vbf::ImageList* list, std::string_view keyOrIndex) {
+    const vbf::ListImage* listed = list ? list->find(keyOrIndex) : nullptr;
+    if (!listed) return {};
+    // A list's pictures are the program's own files, shown on row after row (a tree of a thousand
+    // nodes names a dozen): each is read and masked once and shared by its rows.
+    static std::map<std::tuple<std::string, bool, std::uint32_t>, QIcon> loaded;
+    const auto key = std::make_tuple(listed->picture, list->useMaskColor, static_cast<std::uint32_t>(list->maskColor.v));
+    auto found = loaded.find(key);
+    if (found == loaded.end()) found = loaded.emplace(key, LoadListIcon(listed->picture, list->useMaskColor, list->maskColor)).first;
+    return found->second;
 }
 
 }  // namespace platform::qt

@@ -433,7 +433,8 @@ std::vector<std::string> TreeRows(QTreeWidget& tree) {
 
 // A tree filled node by node while shown (each node a change of its own, as the task tree is built)
 // ends with the rows of the same tree shown whole: parents, order, opened branches, bold and the
-// selection; a change to a shown node still rebuilds.
+// selection; a later change to a shown node's text, weight or colour shows on its row, and a removed
+// node takes its row with it.
 TEST_F(RendererControlsTest, ATreeFilledNodeByNodeShowsTheRowsOfTheWholeTree) {
     const auto fill = [](vbf::TreeView& t) {
         t.add("", "B", "Parametry budovy", "");
@@ -469,6 +470,24 @@ TEST_F(RendererControlsTest, ATreeFilledNodeByNodeShowsTheRowsOfTheWholeTree) {
     renderer.syncAll();
     EXPECT_EQ(TreeRows(*stepwise_tree)[1], "Typy konstrukcí: 4/1-");
     EXPECT_EQ(TreeRows(*stepwise_tree).back(), "Objem: 7200,0 m3/1-");
+
+    stepwise->TreeView1.node("Z1").bold = false;
+    stepwise->TreeView1.add("Z2", "Z2b", "Chlazení: ne", "").foreColor = vbf::Color{0x00808080};
+    stepwise->TreeView1.node("Z2").expanded = true;
+    renderer.syncAll();
+    EXPECT_EQ(TreeRows(*stepwise_tree)[3], "Zóna: Obchod/0+");
+    EXPECT_EQ(TreeRows(*stepwise_tree)[6], "Zóna: Schodiště/0+");
+    QTreeWidgetItem* grey = stepwise_tree->topLevelItem(2)->child(1);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->foreground(0).color(), QColor(128, 128, 128));
+    stepwise->TreeView1.node("Z2b").foreColor = vbf::Color{0x80000008};  // the window text again
+    stepwise->TreeView1.remove("B1");
+    renderer.syncAll();
+    EXPECT_EQ(TreeRows(*stepwise_tree),
+              (std::vector<std::string>{"Parametry budovy/0+", "Typy výplní: 3/1-*", "Zóna: Obchod/0+",
+                                        "Objem: 720,0 m3/1-", "Podrobnosti/2-", "Zóna: Schodiště/0+",
+                                        "Objem: 7200,0 m3/1-", "Chlazení: ne/1-"}));
+    EXPECT_EQ(stepwise_tree->topLevelItem(2)->child(1)->foreground(0).style(), Qt::NoBrush);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "main/protocols/charts/zone_charts.h"
 
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "common/file_paths.h"
+#include "common/hourly_csv_readers.h"
 #include "main/protocols/charts/hourly_results.h"
 #include "main/protocols/charts/year_chart_frame.h"
 
@@ -22,16 +25,17 @@ constexpr LegendSlot kIndoorSlot{440, 470, 480, rgb(198, 71, 25), 19958};
 constexpr LegendSlot kHumiditySlot{750, 780, 790, rgb(155, 172, 42), 19959};
 constexpr LegendSlot kFreeFloatingSlot{440, 470, 480, rgb(198, 71, 25), 19995};
 
-// The zone's hourly series of the given columns, each read afresh from the result block.
+// The zone's hourly series of the given columns, read in one go from the result block.
 template <std::size_t N>
 std::unique_ptr<std::array<HourlySeries, N>> ReadZoneSeries(const std::string& task_base, int zone,
                                                             const std::array<int, N>& columns) {
   const std::filesystem::path file = ZoneHourlyFile(task_base, zone);
   if (!common::FileExists(file)) return nullptr;
   auto series = std::make_unique<std::array<HourlySeries, N>>();
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!ReadHourlyValues(file, columns[i], kZoneFirstHourRow, (*series)[i])) return nullptr;
-  }
+  const auto values = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<std::span<float, 8760>, N>{std::span<float, 8760>((*series)[I])...};
+  }(std::make_index_sequence<N>{});
+  if (!common::ReadHourlyColumnsFrom(file, columns, kZoneFirstHourRow, values)) return nullptr;
   return series;
 }
 
