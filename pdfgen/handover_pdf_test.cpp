@@ -232,6 +232,44 @@ TEST_F(HandedOverDocument, LabelNamesItsIssuerAndKeepsConstructionNamesWhole) {
   for (const char* name : {"Vlastnik", "Provozovatel"}) EXPECT_TRUE(fields.count(name)) << name;
 }
 
+// The building's and the variant's markers in one class row stand side by side, apart, each with its
+// value inside its own box.
+TEST_F(HandedOverDocument, MarkersOfTheBuildingAndTheVariantNeverOverlap) {
+  static int argc = 1;
+  static char arg0[] = "pdfgen_test";
+  static char* argv[] = {arg0, nullptr};
+  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);  // left alive: Qt is not torn down statically
+  certificate::LabelInput in;
+  in.results = {1000, 500, 0.4f, 0.5f, 300};  // CI 0,80: class C
+  in.variant_u = 0.45f;                        // CI 0,90: class C as well
+  in.variant_n = 0.5f;
+  in.elements.ElementCount = 1;
+  in.elements.entry(1) = {"Tepelné vazby", "", 40, 0, 0};
+  certificate::DataFile file;
+  certificate::WriteEnvelopeLabel(file, in);
+  const auto content = ParseDataBlocks(file.bytes());
+  ASSERT_EQ(content.error, "");
+  const auto& page = LayOutDocument(content.blocks, {}).pages.at(0);
+  std::vector<const platform::draw::BoxOp*> markers;
+  for (const auto& op : page.ops)
+    if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box && box->fill && box->color == platform::draw::rgb(0, 0, 0))
+      for (int c = 0; c < 7; ++c)
+        if (*box->fill == ClassColour(c)) markers.push_back(box);
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_LT(markers[0]->corner2.x, markers[1]->corner1.x) << "the first marker ends before the second begins";
+  std::string inside[2];
+  for (const auto& op : page.ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op))
+      for (std::size_t m = 0; m < 2; ++m)
+        if (t->topLeft.x >= markers[m]->corner1.x && t->topLeft.x < markers[m]->corner2.x &&
+            t->topLeft.y >= markers[m]->corner1.y && t->topLeft.y < markers[m]->corner2.y) {
+          inside[m] += t->text + " ";
+          EXPECT_LE(t->topLeft.x + t->width, markers[m]->corner2.x) << t->text;
+        }
+  EXPECT_NE(inside[0].find("0,80"), std::string::npos) << inside[0];
+  EXPECT_NE(inside[1].find("0,90"), std::string::npos) << inside[1];
+}
+
 // A value with no blank to break at, too long for its box, is broken inside the box: no piece of it
 // reaches beyond the box's right edge into the next one.
 TEST_F(HandedOverDocument, AValueTooLongForItsBoxStaysInsideIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <utility>
 #include <iterator>
 
@@ -10,9 +11,10 @@
 
 namespace testsupport {
 
-std::string PdfText(const std::filesystem::path& pdf) {
-  std::filesystem::path text = pdf;
-  text.replace_extension(".txt");
+namespace {
+
+// pdftotext by the search path, with `options`, into `out`; false when it fails.
+bool RunPdfToText(const std::vector<std::string>& options, const std::filesystem::path& pdf, const std::filesystem::path& out) {
   // The programs start without a search path: pdftotext is looked up here.
   std::filesystem::path program = "/usr/bin/pdftotext";
   if (const char* path = std::getenv("PATH")) {
@@ -27,9 +29,48 @@ std::string PdfText(const std::filesystem::path& pdf) {
       at = end + 1;
     }
   }
-  if (RunProgram({program.string(), "-layout", "-enc", "UTF-8", pdf.string(), text.string()}) != 0) return {};
-  std::ifstream in(text, std::ios::binary);
+  std::vector<std::string> args{program.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"-enc", "UTF-8", pdf.string(), out.string()});
+  return RunProgram(args) == 0;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  std::filesystem::path text = pdf;
+  text.replace_extension(".txt");
+  if (!RunPdfToText({"-layout"}, pdf, text)) return {};
+  return ReadAll(text);
+}
+
+double PdfTextMargin(const std::filesystem::path& pdf) {
+  std::filesystem::path boxes = pdf;
+  boxes.replace_extension(".bbox.html");
+  if (!RunPdfToText({"-bbox"}, pdf, boxes)) return -1;
+  const std::string html = ReadAll(boxes);
+  const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">)re");
+  double least = -1, width = 0, height = 0;
+  for (std::size_t at = 0; at < html.size();) {
+    std::smatch m;
+    const std::string rest = html.substr(at, html.find('\n', at) - at);
+    if (std::regex_search(rest, m, page)) {
+      width = std::stod(m[1]);
+      height = std::stod(m[2]);
+    } else if (std::regex_search(rest, m, word)) {
+      const double margin = std::min({std::stod(m[1]), std::stod(m[2]), width - std::stod(m[3]), height - std::stod(m[4])});
+      least = least < 0 ? margin : std::min(least, margin);
+    }
+    const std::size_t next = html.find('\n', at);
+    at = next == std::string::npos ? html.size() : next + 1;
+  }
+  return least;
 }
 
 std::vector<std::string> TextLines(const std::string& source) {

@@ -13,6 +13,10 @@ namespace testsupport {
 // The text of the PDF's pages ("" when pdftotext cannot read it).
 [[nodiscard]] std::string PdfText(const std::filesystem::path& pdf);
 
+// The least distance, in points, from any printed word's box to the nearest edge of its sheet, over
+// every page (pdftotext -bbox); a negative value when the PDF cannot be read or has no word.
+[[nodiscard]] double PdfTextMargin(const std::filesystem::path& pdf);
+
 [[nodiscard]] std::vector<std::string> TextLines(const std::string& text);
 
 // Where the printed lines stop saying the text's lines, in order: "" when every line of the text is

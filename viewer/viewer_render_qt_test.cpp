@@ -145,7 +145,7 @@ TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
 
 // The long protocol of the ten-zone apartment building printed into a PDF the way the viewer prints,
 // in both modes: the text of the printed pages is the protocol's text line by line, so no line is
-// lost or cut at any page end.
+// lost or cut at any page end; the standard mode keeps its text 10 mm from every edge of the sheet.
 TEST(ViewerRender, TenZoneProtocolPrintsEveryLine) {
   int argc = 1;
   char name[] = "viewer_qt_test";
@@ -182,6 +182,8 @@ TEST(ViewerRender, TenZoneProtocolPrintsEveryLine) {
       fs::copy_file(protocol, fs::path(keep) / "protokol.rtf", fs::copy_options::overwrite_existing);
     }
     EXPECT_EQ(testsupport::FirstPrintedDifference(printed, expected), "") << (margins ? "with margins" : "standard");
+    // The standard margins of a PDF printer, whose sheet is all printable: 10 mm (28.35 pt) at least.
+    if (!margins) EXPECT_GE(testsupport::PdfTextMargin(pdf), 28.3) << "standard mode within 10 mm of an edge";
   }
   window.unload();
 }

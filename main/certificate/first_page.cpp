@@ -89,11 +89,15 @@ void WriteIndicators(DataFile& file, const CertificateSource& s) {
             ResultText(s, assessment + "TotalEnergyUse/Quse_Classif"));
   static constexpr std::array<std::pair<const char*, const char*>, 6> kUses{
       {{"Heating", "H"}, {"Cooling", "C"}, {"Ventilation", "F"}, {"Humidity", "RH"}, {"HotWater", "W"}, {"Lighting", "L"}}};
+  const float area = ResultNumber(s, "//Building/EnergyRelevantArea");
   for (const auto& [use, code] : kUses) {
     const std::string prefix = assessment + "EnergyUse_" + use + "/Quse" + code;
     const std::string cls = ResultText(s, prefix + "_Classif");
-    const float value = ResultNumber(s, prefix + "_evlBuilding_EnergyRelArea");
-    // A use the building does not have has neither value nor class; a small one keeps its decimal.
+    // The results round the per-area value to whole kWh: a small use (the cooling of one shop in a
+    // block of flats) would read 0. With one decimal it is taken from the annual value (MWh).
+    const float annual = ResultNumber(s, prefix + "_evlBuilding");
+    const float value = annual > 0 && area > 0 ? annual * 1000 / area : ResultNumber(s, prefix + "_evlBuilding_EnergyRelArea");
+    // A use the building does not have has neither value nor class.
     file.line(value > 0 ? Number(s, value, "#####0.0") + "|" + cls : "|");
   }
 }

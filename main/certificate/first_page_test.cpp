@@ -37,7 +37,8 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "</Quse_refBuilding_ABC_EnergyRelArea></TotalEnergyUse><EnergyUse_Cooling><QuseC_Classif>G</QuseC_Classif>"
       "<QuseC_evlBuilding_EnergyRelArea>0</QuseC_evlBuilding_EnergyRelArea></EnergyUse_Cooling><EnergyUse_Ventilation>"
       "<QuseF_Classif>D</QuseF_Classif><QuseF_evlBuilding_EnergyRelArea>0.34</QuseF_evlBuilding_EnergyRelArea>"
-      "</EnergyUse_Ventilation><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
+      "</EnergyUse_Ventilation><EnergyUse_HotWater><QuseW_Classif>B</QuseW_Classif><QuseW_evlBuilding>0.05</QuseW_evlBuilding>"
+      "<QuseW_evlBuilding_EnergyRelArea>0</QuseW_evlBuilding_EnergyRelArea></EnergyUse_HotWater><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
       "<QuseH_evlBuilding_EnergyRelArea>82</QuseH_evlBuilding_EnergyRelArea></EnergyUse_Heating></Assessment>"
       "<evlBuilding><PrimaryEnergy><Qprim_EnergyRelArea>95.5</Qprim_EnergyRelArea></PrimaryEnergy><EnergyUse>"
       "<Qfuel_Total><Qfuel_Annual>30</Qfuel_Annual></Qfuel_Total></EnergyUse>" +
@@ -77,7 +78,7 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "|",  // a use the building does not have: no class even when the results give one
       "0,3|D",
       "|",
-      "|",
+      "0,3|B",  // 50 kWh over 160 m²: the annual value, where the per-area one is rounded to 0
       "|",
       "$$__PrvniStranka_4_Podpis",
       "",

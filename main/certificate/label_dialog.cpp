@@ -93,8 +93,9 @@ void frmSelReg2PDF::BrowseVariant() {
 void frmSelReg2PDF::SetDialogTexts() {
   setCaption("Doplňující údaje pro energetický štítek obálky budovy podle ČSN 730540-2:2011");
   Label1[0].setCaption("Energetický štítek obálky budovy podle ČSN 730540-2:2011 se vygeneruje ve formátu PDF.");
-  Label1[1].setCaption("Pro jeho zobrazení je nutná přítomnost programu Adobe Acrobat Reader na Vašem počítači. "
-                       "Nemáte-li tento program nainstalovaný, nebude bohužel štítek možné zobrazit.");
+  // The label opens in the desktop's default PDF viewer, whichever it is.
+  Label1[1].setCaption("Štítek se po vytvoření otevře ve výchozím prohlížeči souborů PDF. Není-li žádný nainstalován, "
+                       "zůstane uložen ve složce úlohy.");
   Label1[2].setCaption("Vygenerovaný štítek bude možné upravovat jen v některých textových polích. Číselné hodnoty "
                        "není možné měnit, protože dokument PDF nelze aktualizovat tak, aby zohlednil změněné hodnoty.");
   Label1[4].setCaption("Zvolte prosím nejprve typ hodnocené budovy, zadejte návrhovou venkovní teplotu a převažující "

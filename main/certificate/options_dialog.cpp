@@ -204,8 +204,9 @@ void frmSelRegPDF::Accept() {
   if (Trimmed(Text1.text()).empty()) {
     host.beep();
     const auto answer = host.msgBox(
-        "Není vybrána úloha obsahující doporučená opatření.\r\n\r\nPokud nebude tato úloha vybrána, nevyplní se v "
-        "energetickém průkazu část H.\r\n\r\nChcete skutečně vygenerovat neúplný energetický průkaz?",
+        "Není vybrána úloha obsahující doporučená opatření.\r\n\r\nPokud nebude tato úloha vybrána, uvede část H "
+        "energetického průkazu jen to, že návrh opatření nebyl proveden.\r\n\r\nChcete skutečně vygenerovat neúplný "
+        "energetický průkaz?",
         vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, "Upozornění");
     if (answer != vbf::MsgResult::Yes) return;
   }

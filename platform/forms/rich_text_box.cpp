@@ -319,7 +319,7 @@ void RichTextBox::setSelAlignment(RtfAlign align) {
 }
 
 void RichTextBox::selPrint(Printer& printer) const {
-    const RectTwips area{0, 0, printer.printableWidth(), printer.printableHeight()};
+    const RectTwips area = printer.standardArea();
     const richprint::Pictures pictures = richprint::Pictures::Included;
     if (selLength() <= 0) {
         richprint::printPages(document_, printer, area, pictures);

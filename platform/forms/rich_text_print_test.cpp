@@ -120,7 +120,18 @@ TEST_F(RichTextPrintTest, WrappedParagraphSplitsAtAWordBetweenPagesWithoutLosing
     EXPECT_EQ(joined, words);
 }
 
-TEST_F(RichTextPrintTest, SelPrintPrintsTheSelectionOrEverythingInThePrintableArea) {
+// The standard margins: the printer's unprintable margin where it is 10 mm or more, else 10 mm.
+TEST_F(RichTextPrintTest, StandardAreaKeepsTheLargerOfThePrintersMarginAndTenMillimetres) {
+    printer.paperWidth = 11906;
+    printer.paperHeight = 16838;
+    printer.offsetLeft = printer.offsetTop = 0;  // a PDF printer: the whole sheet is printable
+    EXPECT_EQ(printer.standardArea(), (RectTwips{567, 567, 11906 - 1134, 16838 - 1134}));
+    printer.offsetLeft = 720;  // a paper printer with a wide margin keeps it
+    printer.offsetTop = 300;
+    EXPECT_EQ(printer.standardArea(), (RectTwips{0, 267, 11906 - 1440, 16838 - 1134}));
+}
+
+TEST_F(RichTextPrintTest, SelPrintPrintsTheSelectionOrEverythingInTheStandardArea) {
     printer.paperWidth = 11906;
     printer.paperHeight = 16838;
     printer.offsetLeft = 360;
@@ -128,7 +139,8 @@ TEST_F(RichTextPrintTest, SelPrintPrintsTheSelectionOrEverythingInThePrintableAr
     printer.orientation = Orientation::Landscape;
     printer.copies = 2;
     ASSERT_TRUE(box.setTextRTF(protocolOf(120)));
-    const RectTwips area{0, 0, 16838 - 720, 11906 - 600};
+    // From the printable area's corner: 10 mm from the sheet's edges less the printer's own margin.
+    const RectTwips area{567 - 360, 567 - 300, 16838 - 1134, 11906 - 1134};
     const int perPage = static_cast<int>(area.height / kLine10pt);  // 50
 
     box.setSelStart(0);
@@ -165,9 +177,9 @@ TEST_F(RichTextPrintTest, PicturesAreKeptBySelPrintAndLeftOutOfFormattedPrinting
 }
 
 TEST_F(RichTextPrintTest, PictureHeightCountsInSelPrintPages) {
-    // A picture as tall as the printable area pushes the text after it onto a second page.
+    // A picture as tall as the standard area pushes the text after it onto a second page.
     printer.offsetLeft = printer.offsetTop = 0;
-    const std::string tall = std::to_string(static_cast<int>(printer.printableHeight()) - 100);
+    const std::string tall = std::to_string(static_cast<int>(printer.standardArea().height) - 100);
     ASSERT_TRUE(box.setTextRTF("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard {\\pict\\wmetafile8\\picw1\\pich1"
                                "\\picwgoal1000\\pichgoal" + tall + " 00}\\par Konec}"));
     box.selPrint(printer);

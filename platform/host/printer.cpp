@@ -17,6 +17,12 @@ Twips Printer::printableWidth() const { return std::max<Twips>(0, width() - 2 * 
 
 Twips Printer::printableHeight() const { return std::max<Twips>(0, height() - 2 * offsetTop); }
 
+RectTwips Printer::standardArea() const {
+    const Twips side = std::max(offsetLeft, kMinimumMargin), head = std::max(offsetTop, kMinimumMargin);
+    return {side - offsetLeft, head - offsetTop, std::max<Twips>(0, width() - 2 * side),
+            std::max<Twips>(0, height() - 2 * head)};
+}
+
 void Printer::applyChoice(const PrintSpec& chosen) {
     if (!chosen.printerName.empty()) deviceName = chosen.printerName;
     outputFile = chosen.outputFile;

@@ -66,6 +66,11 @@ public:
     // the same on both sides). Printing positions count from its top-left corner.
     [[nodiscard]] Twips printableWidth() const;
     [[nodiscard]] Twips printableHeight() const;
+    // The area a print with the printer's standard margins fills, from the printable area's top-left
+    // corner: the sheet less the printer's page margins, at least kMinimumMargin on each side (a PDF
+    // printer reports none: its printable area is the whole sheet, which a paper printer would cut).
+    static constexpr Twips kMinimumMargin = 567;  // 10 mm
+    [[nodiscard]] virtual RectTwips standardArea() const;
 
     virtual void paintPicture(const Bitmap& picture, RectTwips rect);
     virtual void printRtf(std::string rtf, RectTwips rect);

@@ -152,6 +152,25 @@ QtPrinter::QtPrinter() {
     deviceName = info.isNull() ? "PDF" : info.printerName().toStdString();
 }
 
+vbf::RectTwips QtPrinter::standardArea() const {
+    // A PDF file has no unprintable margin; a printer reports its own in its page layout.
+    QMarginsF margins;
+    if (outputFile.empty() && !QPrinterInfo::availablePrinters().isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (deviceName != "PDF") printer.setPrinterName(QString::fromStdString(deviceName));
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        margins = layout.minimumMargins();
+    }
+    constexpr double kTwipsPerPoint = 20;
+    const auto side = [&](double points) { return std::max<vbf::Twips>(kMinimumMargin, points * kTwipsPerPoint); };
+    // Full-page printing: positions count from the sheet's corner (offsets are 0 here).
+    const vbf::Twips left = side(margins.left()), top = side(margins.top());
+    const vbf::Twips right = side(margins.right()), bottom = side(margins.bottom());
+    return {left - offsetLeft, top - offsetTop, std::max<vbf::Twips>(0, width() - left - right),
+            std::max<vbf::Twips>(0, height() - top - bottom)};
+}
+
 bool QtPrinter::endDoc() {
     const std::size_t before = documents().size();
     Printer::endDoc();

@@ -11,6 +11,8 @@ class QtPrinter final : public vbf::Printer {
 public:
     QtPrinter();
     [[nodiscard]] bool laysOutText() const override { return true; }
+    // The chosen printer's page margins from Qt's page layout, at least kMinimumMargin.
+    [[nodiscard]] vbf::RectTwips standardArea() const override;
     bool endDoc() override;
 };
 

@@ -138,6 +138,12 @@ void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, do
                       RichPictures pictures) {
     registerBundledFonts();
     out.clear();
+    // Past a paragraph's last tab stop a tab goes to the next multiple of RTF's default distance of
+    // 720 twips, on the screen and on paper alike (Qt's own default is another distance).
+    constexpr double kRtfDefaultTabTwips = 720;
+    QTextOption option = out.defaultTextOption();
+    option.setTabStopDistance(kRtfDefaultTabTwips * unitsPerTwip);
+    out.setDefaultTextOption(option);
     QTextCursor cursor(&out);
     int counter = 0;
     insertParagraphs(cursor, out, doc, 0, doc.paragraphs.size(), unitsPerTwip, pictures, counter);
