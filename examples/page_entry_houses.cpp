@@ -281,8 +281,8 @@ constexpr Entry kSlabOnGround[] = {
 };
 
 // The sub-zone of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
-// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8; the profile fixes the persons,
-// the lighting factors and the hot water.
+// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8, LED sources; the profile
+// fixes the persons, the other lighting factors and the hot water.
 Rows SubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
              bool cooled) {
   constexpr std::string_view P = "frmFilebox33";
@@ -290,7 +290,11 @@ Rows SubZone(std::string_view name, std::string_view volume, std::string_view ar
             {P, "txtNumber", 0, volume},      {P, "txtNumber", 1, "80"},       {P, "txtNumber", 2, area},
             {P, "txtNumber", 3, floor},       {P, "txtNumber", 208, "1"},      {P, "chkVytapeni", -1, "[x]"},
             {P, "chkDenniSvetlo", -1, "[x]"}, {P, "txtNumber", 20, "2"},       {P, "txtNumber", 14, "1"},
-            {P, "txtNumber", 224, "0,8"}};
+            {P, "txtNumber", 224, "0,8"},
+            // The house's lighting is designed (LED sources): the user's own lighting decision is
+            // cleared and the light-source factor of "LED bez uvedení měrného výkonu" typed, as the
+            // lighting-power calculator lists it.
+            {P, "chkUzivatel", -1, "[ ]"},    {P, "txtNumber", 6, "0,86"}};
   if (cooled) Add(rows, {{P, "chkChlazeni", -1, "[x]"}});
   return rows;
 }

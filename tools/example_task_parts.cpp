@@ -216,17 +216,6 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   return r;
 }
 
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const CompositionRecord& composition, float area,
-                        float perimeter, float wind) {
-  FloorRecord r = ground_floor({FloorType::SlabOnGround, composition, area, perimeter}, wind);
-  r.set_f32("SlabWallThickness", 0.48f);
-  r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
-  r.set_f32("EdgeThickness", 0.10f);
-  r.set_f32("EdgeConductivity", 0.034f);
-  r.set_f32("EdgeWidth", 0.80f);
-  b.add_to_zone<FloorRecordLayout>(zone, r);
-}
-
 void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const Bridge> bridges) {
   ThermalBridgeRecord r = new_thermal_bridge_record();
   r.set_text("SetName", "Tepelné vazby obvodových konstrukcí");
