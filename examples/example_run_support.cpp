@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <iterator>
@@ -37,6 +38,12 @@ std::vector<std::string> ModuleArguments(const std::string& base, const std::str
   const bool test_climate = task && !task->empty() && taskwindow::IsAshraeTestClimate(task->front());
   return taskwindow::CalculationCommandLine(CALCULATION_MODULE_PATH, base, std::stoi(zones), options, false,
                                             test_climate);
+}
+
+void UseFixedLocale() {
+  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANG", "C.UTF-8", 1);
 }
 
 std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }

@@ -22,6 +22,10 @@ std::string CopyPreparedTask(const std::filesystem::path& folder, const std::str
 std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
                                          bool mean_u_only);
 
+// The process put under C.UTF-8 for the programs it runs: the task files carry the user's decimal
+// separator, so the outputs compared or read are those of one fixed locale.
+void UseFixedLocale();
+
 // The task stem: the base without its dot.
 std::string TaskStem(const std::string& base);
 

@@ -52,7 +52,7 @@ const Example kExamples[] = {
      {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 47.6, 0.20},
       {"heating", "Heating_Total", "QfuelH_Annual", 9.2, 0.20},
       {"hot water", "HotWater_Total", "QfuelW_Annual", 3.0, 0.15},
-      {"lighting", "Lighting_Total", "QfuelL_Annual", 1.15, 0.25},
+      {"lighting", "Lighting_Total", "QfuelL_Annual", 1.17, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 0.15, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
       {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}}},
@@ -60,18 +60,18 @@ const Example kExamples[] = {
      {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 47.6, 0.20},
       {"heating", "Heating_Total", "QfuelH_Annual", 9.2, 0.20},
       {"hot water", "HotWater_Total", "QfuelW_Annual", 4.2, 0.15},
-      {"lighting", "Lighting_Total", "QfuelL_Annual", 1.15, 0.25},
+      {"lighting", "Lighting_Total", "QfuelL_Annual", 1.17, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 0.30, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 3.75, 0.15},
       {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}}},
     {"BytovyDum", "10",
-     {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 35.3, 0.35},
-      {"heating", "Heating_Total", "QfuelH_Annual", 61.0, 0.35},
-      {"hot water", "HotWater_Total", "QfuelW_Annual", 21.5, 0.15},
-      {"lighting", "Lighting_Total", "QfuelL_Annual", 12.3, 0.30},
-      {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 1.3, 0.35},
+     {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 30.1, 0.25},
+      {"heating", "Heating_Total", "QfuelH_Annual", 52.4, 0.25},
+      {"hot water", "HotWater_Total", "QfuelW_Annual", 22.2, 0.15},
+      {"lighting", "Lighting_Total", "QfuelL_Annual", 10.2, 0.25},
+      {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 1.5, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
-      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.5, 0.6}}},
+      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.55, 0.6}}},
 };
 
 class ExampleValidation : public ::testing::TestWithParam<Example> {};
@@ -79,9 +79,7 @@ class ExampleValidation : public ::testing::TestWithParam<Example> {};
 TEST_P(ExampleValidation, EachUseLiesWithinTheBandOfItsHandEstimate) {
   const Example& example = GetParam();
   testsupport::TempDir dir;
-  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
-  setenv("LANG", "C.UTF-8", 1);
+  examples::UseFixedLocale();
   const std::string base = examples::CopyPreparedTask(dir.path(), example.task);
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
   const std::string xml = examples::ReadFile(base + "exm");

@@ -90,7 +90,8 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
   }
 }
 
-// The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
+// The task page: its own fields, then the type pages and the zones it opens, the type pages once more,
+// then closed by its menu.
 void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example) {
   EnterPage(host, page, example.task_page, "txtString", 0);
   OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
@@ -105,6 +106,12 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
   });
   Reveal(page.cmdZony);
   ui::click(page.cmdZony);
+  // The types looked over once more after the zones, as a user checks them: each page marks, when it
+  // loads, the types the zones now use, so the task keeps its bytes when its pages are shown again.
+  const auto look_over = [](vbf::Form&) {};
+  OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31", look_over);
+  OpenFromTaskPage(host, page.cmdKce, "frmFilebox22", look_over);
+  OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23", look_over);
   host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);
   ui::menu(page.mnuKonec);
 }

@@ -119,10 +119,11 @@ struct Layer {
 // A type of the construction-type page; every type after the first on a new form. The page offers the
 // requirement codes of the 2011 edition.
 void ConstructionType(Rows& rows, std::string_view name, std::string_view code, std::span<const Layer> layers,
-                      std::string_view mass, std::string_view arrangement) {
+                      std::string_view mass, std::string_view arrangement, std::string_view absorptance) {
   constexpr std::string_view P = "frmFilebox22";
   if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
   Add(rows, {{P, "txtString", -1, name}, {P, "Combo1", -1, code}, {P, "Combo3", -1, "#0"}});
+  if (!absorptance.empty()) Add(rows, {{P, "txtNumber", 5, absorptance}});
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const int k = static_cast<int>(i);
     const Layer& l = layers[i];
@@ -160,10 +161,12 @@ Rows ConstructionTypes() {
       {"Podkladní beton", "0,15", "1,23", "1020", "2100"},
   };
   Rows rows;
-  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0");     // medium heavy, mass inside
-  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3");     // light, similar throughout
+  // A type of an outer surface carries its solar absorptance, which its page writes into the walls and
+  // roof planes: the rendered walls 0.6, the roof's dark covering 0.8 (the floor has none).
+  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0", "0,6");  // medium heavy, mass inside
+  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3", "0,8");  // light, similar throughout
   ConstructionType(rows, "Podlaha na terénu se zateplením",
-                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0");
+                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0", "");
   return rows;
 }
 

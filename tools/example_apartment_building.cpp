@@ -34,6 +34,8 @@ constexpr float kBoilerOutput = 60.0f;
 // The shop's profile ventilates mechanically.
 constexpr AirHandlingUnit kShopUnit{"VZT jednotka obchodu s rekuperací", 75.0f, 1200.0f};
 constexpr float kStorey = 3.0f;
+// The solar absorptance of the rendered walls and of the roof's dark membrane.
+constexpr float kWallAbsorptance = 0.5f, kRoofAbsorptance = 0.9f;
 
 // The three construction types of the building; the cellar ceiling's, which the floors take their values from.
 CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
@@ -45,7 +47,7 @@ CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f},
   };
   add_composition(b, {kBlockWall, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
-                      MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
+                      MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside, kWallAbsorptance},
                   kWall);
   constexpr LayerData kRoof[] = {
       {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f},
@@ -54,7 +56,7 @@ CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f},
   };
   add_composition(b, {kFlatRoof, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
-                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside, kRoofAbsorptance},
                   kRoof);
   constexpr LayerData kCeiling[] = {
       {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f},
@@ -89,11 +91,13 @@ void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, const Composit
 
 void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls, float theta_i = kDesignTemperature) {
   for (const Wall& w : walls)
-    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, 0.5f, theta_i);
+    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, kWallAbsorptance,
+               theta_i);
 }
 
 void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size, float theta_i = kDesignTemperature) {
-  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, 0.9f, theta_i);
+  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, kRoofAbsorptance,
+             theta_i);
 }
 
 // ---- The zones. ----

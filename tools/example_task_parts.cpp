@@ -75,6 +75,7 @@ CompositionRecord add_composition(testsupport::TaskBuilder& b, const Composition
   c.set_f32("Rsi", data.rsi);
   c.set_f32("Rse", data.rse);
   c.set_f32("UN20", required_u(data.code).un20);
+  c.set_f32("Alfa", data.absorptance);
   c.set_i16("Pouzito", 1);
   c.set_i16("CharakterKce", static_cast<int16_t>(data.mass));
   c.set_i16("Usporadani", static_cast<int16_t>(data.arrangement));

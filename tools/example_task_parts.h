@@ -51,6 +51,9 @@ struct CompositionData {
   float rse;
   common::records::MassCharacter mass;
   common::records::LayerArrangement arrangement;
+  // The solar absorptance of the external surface: the construction-type page writes it into every
+  // construction of the type, so the constructions carry the same.
+  float absorptance = 0.6f;
 };
 
 // The type as the construction-type page stores typed layers: no diffusion factors (the page has none).
