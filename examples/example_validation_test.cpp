@@ -71,7 +71,7 @@ const Example kExamples[] = {
       {"lighting", "Lighting_Total", "QfuelL_Annual", 10.2, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 1.5, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
-      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.55, 0.6}}},
+      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.70, 0.6}}},
 };
 
 class ExampleValidation : public ::testing::TestWithParam<Example> {};

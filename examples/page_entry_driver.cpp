@@ -87,6 +87,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
     AddSubZone(host, zones, zone.sub_zone);
     EnterPage(host, zones, zone.systems, "txtKomentar");
     EnterZoneDataPage(host, zones, "cmdHourCalcPV", -1, "frmFilebox17", zone.pv, "cmbTypPanelu");
+    EnterPage(host, zones, zone.pv_use, "txtKomentar");
   }
 }
 
@@ -127,6 +128,10 @@ EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs:
   try {
     taskwindow::MDIchildHestu& window = program.NewTask(std::string(example.task));
     result.entered_base = window.taskBase();
+    if (!example.comment.empty()) {
+      ui::click(window.txtKomentar);
+      ui::type(window.txtKomentar, example.comment);
+    }
     host.onModal("frmFilebox1", [&](vbf::Form& f) {
       try {
         EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example);

@@ -330,6 +330,16 @@ constexpr Entry kPhotovoltaics[] = {
     {"frmFilebox17", "txtNumber", 17, "2"},
 };
 
+// The PV electricity, once the page closing gave the zone its production: used first in the zone, then
+// in the other zone, the surplus delivered to the grid; for lighting, then the auxiliary energy and
+// ventilation, then the upper floor's cooling (the gas boiler takes no electricity for heat).
+constexpr Entry kPhotovoltaicUse[] = {
+    {"frmFilebox2", "cmbVyuzitiFV", -1, "#4"},
+    {"frmFilebox2", "cmbUcelFV", 0, "=osvětlení"},
+    {"frmFilebox2", "cmbUcelFV", 1, "=pomocné energie a větrání"},
+    {"frmFilebox2", "cmbUcelFV", 2, "=chlazení a úpravu vlhkosti"},
+};
+
 // ---- The zone page's own fields. ----
 
 // The zone's name and use and the envelope options: bridges one by one, n50 1.5 1/h, roof slope 35°.
@@ -405,8 +415,10 @@ const ExampleEntry& RodinnyDumEntry() {
     zone.ground = Joined(kSlabOnGround);
     zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);
     zone.systems = ZoneSystems(false);
-    return ExampleEntry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
-                        Joined(kWindowTypes), ConstructionTypes(), {zone}};
+    ExampleEntry example{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
+                         Joined(kWindowTypes), ConstructionTypes(), {zone}};
+    example.comment = "Vzorová úloha: dvoupodlažní rodinný dům s jednou vytápěnou zónou";
+    return example;
   }();
   return entry;
 }
@@ -432,6 +444,7 @@ const ExampleEntry& DvouzonovyDumEntry() {
     ground.ground = Joined(kSlabOnGround);
     ground.sub_zone = SubZone("Denní část bytu", "240", "80", "68", false);
     ground.pv = Joined(kPhotovoltaics);
+    ground.pv_use = Joined(kPhotovoltaicUse);
     ground.systems = ZoneSystems(false);
     ZoneEntry upper;
     upper.zone = ZoneHeader("Podkroví - noční část");
@@ -440,8 +453,10 @@ const ExampleEntry& DvouzonovyDumEntry() {
     upper.windows = WindowsAndDoors(upper_openings);
     upper.sub_zone = SubZone("Noční část bytu", "240", "80", "68", true);
     upper.systems = ZoneSystems(true);
-    return ExampleEntry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
-                        Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+    ExampleEntry example{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
+                         Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+    example.comment = "Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou";
+    return example;
   }();
   return entry;
 }

@@ -17,6 +17,7 @@ struct ZoneEntry {
   std::vector<Entry> ground;   // the constructions in contact with the ground
   std::vector<Entry> sub_zone;  // its one sub-zone, added from the zone page
   std::vector<Entry> pv;        // the photovoltaic page
+  std::vector<Entry> pv_use;    // the zone page's use of the PV electricity, offered once it has a production
   std::vector<Entry> systems;   // the zone page's systems, once the sub-zone gave the zone its needs
 };
 
@@ -28,6 +29,7 @@ struct ExampleEntry {
   std::vector<Entry> window_types;
   std::vector<Entry> construction_types;
   std::vector<ZoneEntry> zone_pages;  // zone 1, 2, ...
+  std::string_view comment;           // the task window's comment, typed before the data
 };
 
 const ExampleEntry& RodinnyDumEntry();

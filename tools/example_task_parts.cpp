@@ -177,7 +177,7 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   r.set_i16("Orientation", static_cast<int16_t>(w.orientation));
   r.set_f32("Slope", 90.0f);
   r.set_f32("SolarTransmittance", w.g);
-  r.set_f32("GlazingCorrectionFactor", w.g > 0.0f ? 0.7f : 0.0f);
+  r.set_f32("GlazingCorrectionFactor", w.g > 0.0f ? w.glazed_share : 0.0f);
   r.set_f32("ShadingFactorBuildings", 1.0f);
   r.set_f32("ShadingFactorOverhangs", 1.0f);
   r.set_f32("ShadingFactorFins", 1.0f);
@@ -252,8 +252,10 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
 }
 
 EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
-  EquipmentRecord e = air_device(unit.name, static_cast<int16_t>(AirDeviceType::SupplyExtractUnit), unit.heat_recovery,
-                                 unit.specific_fan_power);
+  constexpr auto kType = static_cast<int16_t>(AirDeviceType::SupplyExtractUnit);
+  EquipmentRecord e = air_device(unit.name, kType, unit.heat_recovery, unit.specific_fan_power);
+  // The page's list of typical fan powers keeps to the units with two fans for this type.
+  e.set_i16("FanSystemClass", static_cast<int16_t>(pages::equipment::ConsistentFanPowerItem(kType, 0)));
   e.set_i16("InUse", 1);
   return e;
 }

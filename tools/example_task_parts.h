@@ -86,6 +86,8 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
                 Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
                 float theta_i = kDesignTemperature);
 
+// A group of openings of one window type: the size, U, g and glazed share are the type's, as the
+// window-type page writes them into every opening of the type.
 struct WindowGroup {
   std::string_view type;
   Orientation orientation;
@@ -95,6 +97,7 @@ struct WindowGroup {
   float u;
   float g;
   std::string_view code;
+  float glazed_share = 0.7f;
 };
 
 void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w,
