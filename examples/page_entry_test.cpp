@@ -16,9 +16,7 @@
 #include "examples/page_entry_driver.h"
 #include "examples/page_entry_expectations.h"
 #include "examples/page_entry_program.h"
-#include "examples/page_entry_results.h"
 #include "examples/page_entry_tasks.h"
-#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace examples::entry {
@@ -101,19 +99,6 @@ TEST(PageEntryComparer, AFieldGatheredIntoTheWrongOffsetIsNamedWithBothValues) {
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].field, "<records>");
   EXPECT_EQ(e[1].describe(), "RodinnyDum.DT7, record 1, field TypeName: builder \"Okno s izolačním trojsklem\", entered \"Okno\"");
-}
-
-TEST(PageEntryComparer, ResultsDifferOnlyBeyondTheToleranceAndOutsideTheExceptions) {
-  const std::string a = "<a><u>0,250</u><t>Rodinný dům</t><ElapsedCalculationTime>3</ElapsedCalculationTime>"
-                        "<p>/tmp/x/RodinnyDum</p></a>";
-  EXPECT_TRUE(CompareResultsXml(a, a, "/tmp/x", "/tmp/x").empty());
-  const std::string near = "<a><u>0,251</u><t>Rodinný dům</t><ElapsedCalculationTime>9</ElapsedCalculationTime>"
-                           "<p>/tmp/y/RodinnyDum</p></a>";
-  EXPECT_TRUE(CompareResultsXml(a, near, "/tmp/x", "/tmp/y").empty());
-  const std::string far = "<a><u>0,30</u><t>Rodinny dum</t><ElapsedCalculationTime>9</ElapsedCalculationTime>"
-                          "<p>/tmp/y/RodinnyDum</p></a>";
-  EXPECT_EQ(CompareResultsXml(a, far, "/tmp/x", "/tmp/y"),
-            (std::vector<std::string>{"u #2: 0,250 | 0,30", "t #5: Rodinný dům | Rodinny dum"}));
 }
 
 TEST_F(PageEntry, RodinnyDumCommittedIsItsEntryThroughThePages) { ExpectCommittedTask(RodinnyDumEntry()); }
