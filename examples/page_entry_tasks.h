@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "examples/page_entry_tables.h"
+#include "tools/example_entry_tables.h"
 
 namespace examples::entry {
 

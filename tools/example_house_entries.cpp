@@ -1,8 +1,9 @@
-// page_entry_houses.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
-// through the pages. The values are written here from the examples' description (a two-storey house in
-// Mošnov of 10 × 8 m, gas condensing boiler; the second split by storeys, its upper floor cooled by a
-// split unit), not from the builder's code, so that a wrong mapping on either side shows.
-#include "examples/page_entry_tables.h"
+// example_house_entries.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
+// through the pages, written from the examples' description (a two-storey house in Mošnov of 10 × 8 m,
+// gas condensing boiler, LED lighting; the second split by storeys, its upper floor cooled by a split
+// unit, a PV system on the south roof). examples/make_entered_examples types them into the program's
+// pages, and the committed tasks are what the pages wrote.
+#include "tools/example_entry_tables.h"
 
 #include <algorithm>
 #include <initializer_list>
