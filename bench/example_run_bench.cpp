@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "main/taskwindow/calculation_command_line.h"
 #include "platform/process/process.h"
 
 extern char** environ;
@@ -165,9 +166,11 @@ std::string PrepareTask(const Example& example, const fs::path& folder) {
   return base;
 }
 
+// The task window's own command line (without its dialog), the reference building on or off.
 std::vector<std::string> ModuleArguments(const std::string& base, const Example& example, bool reference) {
-  // task base, zone count, protocol type, colour, then seven switches
-  return {KALORIN_CM_PATH, base, example.zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0", "0", "0"};
+  taskwindow::CalculationOptions options;
+  options.reference_building = reference ? 1 : 0;
+  return taskwindow::CalculationCommandLine(KALORIN_CM_PATH, base, std::atoi(example.zones), options, false, false);
 }
 
 // The system calls of one run counted by `strace -f -c`: name -> calls; empty without strace.

@@ -96,10 +96,7 @@ class ExampleGolden : public ::testing::TestWithParam<std::tuple<Task, Mode>> {}
 TEST_P(ExampleGolden, OutputsKeepTheirBytes) {
   const auto& [task, mode] = GetParam();
   testsupport::TempDir dir;
-  // The files carry the user's decimal separator: the programs run under one fixed locale.
-  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
-  setenv("LANG", "C.UTF-8", 1);
+  examples::UseFixedLocale();
   const std::string base = examples::CopyPreparedTask(dir.path(), task.name, [&](const std::string& copied) {
     if (mode.date == nullptr) return;
     examples::EditTaskRecord(copied, [&](auto& record) {

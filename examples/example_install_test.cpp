@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "main/taskwindow/calculation_command_line.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -80,8 +81,8 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
     fs::copy_file(entry.path(), task / entry.path().filename());
   const std::string base = (task / "RodinnyDum.").string();
   ASSERT_EQ(RunInstalled({PREPARE_PATH, base}, user, dir.path() / "prepare.log"), 0);
-  EXPECT_EQ(RunInstalled({(prefix / "bin" / "Kalorin2023CM").string(), base, "01", "1", "c", "0", "0", "0", "1", "1",
-                          "0", "0"},
+  EXPECT_EQ(RunInstalled(taskwindow::CalculationCommandLine((prefix / "bin" / "Kalorin2023CM").string(), base, 1, {},
+                                                            false, false),
                          user, dir.path() / "module.log"),
             0)
       << testsupport::ReadWholeFile(dir.path() / "module.log");

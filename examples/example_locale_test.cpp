@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "main/taskwindow/calculation_command_line.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -55,7 +56,7 @@ std::map<std::string, std::string> ComputeExample(const RunSetting& setting, con
   const fs::path logs = folder.parent_path() / (folder.filename().string() + "-logs");
   fs::create_directories(logs);
   EXPECT_EQ(RunIn(setting, {PREPARE_PATH, base}, logs / "prepare.log"), 0) << setting.locale;
-  EXPECT_EQ(RunIn(setting, {CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
+  EXPECT_EQ(RunIn(setting, taskwindow::CalculationCommandLine(CALCULATION_MODULE_PATH, base, 1, {}, false, false),
                   logs / "module.log"),
             0)
       << setting.locale << (setting.window ? " with the window" : "") << ": " << testsupport::ReadWholeFile(logs / "module.log");

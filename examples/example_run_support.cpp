@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <iterator>
 
+#include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/taskwindow/calculation_command_line.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
 
@@ -27,8 +30,20 @@ std::string CopyPreparedTask(const fs::path& folder, const std::string& task,
 
 std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
                                          bool mean_u_only) {
-  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
-          mean_u_only ? "1" : "0", "0"};
+  taskwindow::CalculationOptions options;
+  options.reference_building = reference ? 1 : 0;
+  options.uem_only = mean_u_only ? 1 : 0;
+  const auto task = common::records::read_records<common::records::TaskRecordLayout>(
+      common::records::task_file_path(base, common::records::TaskRecordLayout::kFileSuffix));
+  const bool test_climate = task && !task->empty() && taskwindow::IsAshraeTestClimate(task->front());
+  return taskwindow::CalculationCommandLine(CALCULATION_MODULE_PATH, base, std::stoi(zones), options, false,
+                                            test_climate);
+}
+
+void UseFixedLocale() {
+  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANG", "C.UTF-8", 1);
 }
 
 std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }

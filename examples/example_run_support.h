@@ -17,9 +17,14 @@ namespace examples {
 std::string CopyPreparedTask(const std::filesystem::path& folder, const std::string& task,
                              const std::function<void(const std::string& base)>& change = {});
 
-// The module's eleven arguments as the task window passes them (argv[0] is the module).
+// The module's eleven arguments as the task window passes them without its dialog (argv[0] is the
+// module): the task window's own command line, the five-node model included.
 std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
                                          bool mean_u_only);
+
+// The process put under C.UTF-8 for the programs it runs: the task files carry the user's decimal
+// separator, so the outputs compared or read are those of one fixed locale.
+void UseFixedLocale();
 
 // The task stem: the base without its dot.
 std::string TaskStem(const std::string& base);

@@ -87,10 +87,12 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
     AddSubZone(host, zones, zone.sub_zone);
     EnterPage(host, zones, zone.systems, "txtKomentar");
     EnterZoneDataPage(host, zones, "cmdHourCalcPV", -1, "frmFilebox17", zone.pv, "cmbTypPanelu");
+    EnterPage(host, zones, zone.pv_use, "txtKomentar");
   }
 }
 
-// The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
+// The task page: its own fields, then the type pages and the zones it opens, the type pages once more,
+// then closed by its menu.
 void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example) {
   EnterPage(host, page, example.task_page, "txtString", 0);
   OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
@@ -105,6 +107,12 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
   });
   Reveal(page.cmdZony);
   ui::click(page.cmdZony);
+  // The types looked over once more after the zones, as a user checks them: each page marks, when it
+  // loads, the types the zones now use, so the task keeps its bytes when its pages are shown again.
+  const auto look_over = [](vbf::Form&) {};
+  OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31", look_over);
+  OpenFromTaskPage(host, page.cmdKce, "frmFilebox22", look_over);
+  OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23", look_over);
   host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);
   ui::menu(page.mnuKonec);
 }
@@ -120,6 +128,10 @@ EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs:
   try {
     taskwindow::MDIchildHestu& window = program.NewTask(std::string(example.task));
     result.entered_base = window.taskBase();
+    if (!example.comment.empty()) {
+      ui::click(window.txtKomentar);
+      ui::type(window.txtKomentar, example.comment);
+    }
     host.onModal("frmFilebox1", [&](vbf::Form& f) {
       try {
         EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example);

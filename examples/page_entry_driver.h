@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "examples/page_entry_tables.h"
+#include "tools/example_entry_tables.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/scripted_host.h"
 

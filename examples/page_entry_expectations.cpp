@@ -29,11 +29,7 @@ constexpr Tolerance kTolerances[] = {
 
 // Differences the pages and the builder do not agree on yet, each with its reason. Listed as
 // "<file suffix>.<field>"; they are reported, not failed, until the side in the wrong is mended.
-const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
-    {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
-    {"DT6.Pouzito", "derived use mark: the construction-type page sets it when it loads, the zones are entered after it"},
-    {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
-};
+const std::map<std::string, std::string, std::less<>> kKnownDifferences = {};
 
 std::string KindOf(const std::string& file) {
   const std::string ext = file.substr(file.rfind('.') + 1);

@@ -9,7 +9,7 @@
 
 #include "examples/page_entry_compare.h"
 #include "examples/page_entry_driver.h"
-#include "examples/page_entry_tables.h"
+#include "tools/example_entry_tables.h"
 
 namespace examples::entry {
 

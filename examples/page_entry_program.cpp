@@ -67,7 +67,9 @@ PageEntryProgram::PageEntryProgram(vbf::ScriptedHost& host, vbf::Runtime& rt, co
   for (const fs::path& p : {tasks_, data_, folder / "program", folder / "bin", folder / "user"}) fs::create_directories(p);
   state_.binFolder = (folder / "bin").string();
   state_.userFolder = (folder / "user").string();
-  for (const char* file : {"vivur32bp.mdb", "vivur32.mdb", "KatKci32bp.mdb", "KatKci32.mdb"})
+  // The installed program's catalogues and its national climate data (the solar pages compute the
+  // production of their systems from it when they close).
+  for (const char* file : {"vivur32bp.mdb", "vivur32.mdb", "KatKci32bp.mdb", "KatKci32.mdb", "GenClimData_Czechia.csv"})
     fs::copy_file(common::program_folder() / file, folder / "program" / file, fs::copy_options::overwrite_existing);
   WriteSettings(state_.store, data_);
   main_ = std::make_unique<shell::MDIKalorin>(rt_, state_);

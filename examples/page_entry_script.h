@@ -8,28 +8,10 @@
 #include <string_view>
 
 #include "platform/forms/form.h"
+#include "tools/example_entry_tables.h"
 #include "platform/host/scripted_host.h"
 
 namespace examples::entry {
-
-// value: text to type; "#n" chooses list item n of a combo box or list, "=text" the item of that text;
-// "[x]" / "[ ]" ticks or clears a check box; "!" clicks the control (a button or an option); on a
-// toolbar "BUTTON/ITEM" chooses the item of the button's drop-down menu.
-struct Entry {
-  std::string_view page;     // the form's name, for the reader and the failure message
-  std::string_view control;
-  int index;                 // control-array element, -1 for none
-  std::string_view value;
-};
-
-// Two kinds of row act on the page rather than on a control (their `control` names the act):
-// kMessage: the next row brings up a message box with exactly `value` as its text (answered OK), so a
-// row of bad input is followed by the message the page answers it with, then by the right value;
-// kQuestion: as kMessage for a question, answered No (the user goes back to mend the input);
-// kCloseBox: the page's close box clicked while its closing check is expected to keep it open.
-inline constexpr std::string_view kMessage = "<message>";
-inline constexpr std::string_view kQuestion = "<question answered no>";
-inline constexpr std::string_view kCloseBox = "<close box>";
 
 // The tabs of every tab control `control` sits on (outermost first) chosen as a user clicks them.
 void Reveal(vbf::Control& control);

@@ -1,7 +1,8 @@
-// The bundled examples entered through the pages of the headless program, as a new user enters them:
-// every file they leave equals the builder's field by field (only the named tolerances), the closing
-// leaves what it must, and the calculation module gives both copies the same results. Each example is
-// entered once per test binary: closing the zone page rebuilds the hourly files.
+// The family-house examples entered through the pages of the headless program, as a new user enters
+// them: the committed tasks are that entry (tools: make_entered_examples), so every file a fresh entry
+// leaves equals the committed one byte for byte (a difference is named field by field), and the closing
+// leaves what it must. Each example is entered once per test binary: closing the zone page rebuilds the
+// hourly files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +16,7 @@
 #include "examples/page_entry_driver.h"
 #include "examples/page_entry_expectations.h"
 #include "examples/page_entry_program.h"
-#include "examples/page_entry_results.h"
-#include "testsupport/process_run.h"
+#include "examples/page_entry_tasks.h"
 #include "testsupport/temp_dir.h"
 
 namespace examples::entry {
@@ -40,7 +40,27 @@ class PageEntry : public ::testing::Test {
   }
 };
 
-void ExpectSameFiles(const ExampleEntry& example) { ExpectBuildersFields(PageEntry::Entered(example), example); }
+// The committed task files are those of the entry: the same names, the same bytes. A file that
+// differs is named with its fields, so a page that now stores a value differently shows what moved.
+void ExpectCommittedTask(const ExampleEntry& example) {
+  const EnteredExample& e = PageEntry::Entered(example);
+  ASSERT_EQ(e.error, "");
+  const auto committed = TaskFiles(fs::path(e.built_base).parent_path(), example.task);
+  const auto entered = TaskFiles(fs::path(e.entered_base).parent_path(), example.task);
+  std::vector<std::string> committed_names, entered_names;
+  for (const fs::path& f : committed) committed_names.push_back(f.filename().string());
+  for (const fs::path& f : entered) entered_names.push_back(f.filename().string());
+  ASSERT_EQ(committed_names, entered_names) << "run build/examples/make_entered_examples examples";
+  bool same = true;
+  for (std::size_t i = 0; i < committed.size(); ++i)
+    if (ReadFile(committed[i]) != ReadFile(entered[i])) {
+      same = false;
+      ADD_FAILURE() << committed_names[i] << " differs from its entry: run build/examples/make_entered_examples examples";
+    }
+  if (same) return;
+  for (const FieldDifference& d : CompareTasks(e.built_base, e.entered_base, example.zones, {}))
+    ADD_FAILURE() << d.describe();
+}
 
 void ExpectClosedCleanly(const ExampleEntry& example) {
   const EnteredExample& e = PageEntry::Entered(example);
@@ -54,48 +74,6 @@ void ExpectClosedCleanly(const ExampleEntry& example) {
     char name[64];
     std::snprintf(name, sizeof name, "_HodinovaData_Zona%02d.csv", zone);
     EXPECT_TRUE(fs::exists(TaskStem(e.entered_base) + name)) << name;
-  }
-}
-
-// A copy of the task's input files in `folder`; its base.
-std::string CopyTask(const std::string& base, const fs::path& folder) {
-  fs::create_directories(folder);
-  const std::string stem = fs::path(base).filename().string();
-  for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
-    if (entry.is_regular_file() && entry.path().filename().string().rfind(stem, 0) == 0 &&
-        entry.path().extension() != ".csv")
-      fs::copy_file(entry.path(), folder / entry.path().filename());
-  return (folder / stem).string();
-}
-
-// The XML results of a module run on the task of `copy`, its hourly files prepared first.
-std::map<std::string, std::string> Results(const std::string& copy, const std::string& zones) {
-  const fs::path folder = fs::path(copy).parent_path();
-  EXPECT_EQ(testsupport::RunProgram({PREPARE_PATH, copy}), 0);
-  const fs::path errors = folder.string() + ".stderr";
-  EXPECT_EQ(testsupport::RunProgram(ModuleArguments(copy, zones, true, false), errors), 0) << ReadFile(errors);
-  std::map<std::string, std::string> xml;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".xml") xml[entry.path().filename().string()] = ReadFile(entry.path());
-  return xml;
-}
-
-void ExpectSameResults(const ExampleEntry& example, const std::string& zones) {
-  const EnteredExample& e = PageEntry::Entered(example);
-  ASSERT_EQ(e.error, "");
-  // The files carry the user's decimal separator: the programs run under one fixed locale.
-  const ScopedLocale fixed("C.UTF-8");
-  testsupport::TempDir dir;
-  const std::string built_copy = CopyTask(e.built_base, dir.path() / "built");
-  const std::string entered_copy = CopyTask(e.entered_base, dir.path() / "entered");
-  const auto built = Results(built_copy, zones);
-  const auto entered = Results(entered_copy, zones);
-  ASSERT_FALSE(built.empty());
-  for (const auto& [name, text] : built) {
-    ASSERT_TRUE(entered.contains(name)) << name;
-    for (const std::string& d : CompareResultsXml(text, entered.at(name), (dir.path() / "built").string(),
-                                                  (dir.path() / "entered").string()))
-      ADD_FAILURE() << name << ": " << d;
   }
 }
 
@@ -123,27 +101,12 @@ TEST(PageEntryComparer, AFieldGatheredIntoTheWrongOffsetIsNamedWithBothValues) {
   EXPECT_EQ(e[1].describe(), "RodinnyDum.DT7, record 1, field TypeName: builder \"Okno s izolačním trojsklem\", entered \"Okno\"");
 }
 
-TEST(PageEntryComparer, ResultsDifferOnlyBeyondTheToleranceAndOutsideTheExceptions) {
-  const std::string a = "<a><u>0,250</u><t>Rodinný dům</t><ElapsedCalculationTime>3</ElapsedCalculationTime>"
-                        "<p>/tmp/x/RodinnyDum</p></a>";
-  EXPECT_TRUE(CompareResultsXml(a, a, "/tmp/x", "/tmp/x").empty());
-  const std::string near = "<a><u>0,251</u><t>Rodinný dům</t><ElapsedCalculationTime>9</ElapsedCalculationTime>"
-                           "<p>/tmp/y/RodinnyDum</p></a>";
-  EXPECT_TRUE(CompareResultsXml(a, near, "/tmp/x", "/tmp/y").empty());
-  const std::string far = "<a><u>0,30</u><t>Rodinny dum</t><ElapsedCalculationTime>9</ElapsedCalculationTime>"
-                          "<p>/tmp/y/RodinnyDum</p></a>";
-  EXPECT_EQ(CompareResultsXml(a, far, "/tmp/x", "/tmp/y"),
-            (std::vector<std::string>{"u #2: 0,250 | 0,30", "t #5: Rodinný dům | Rodinny dum"}));
-}
-
-TEST_F(PageEntry, RodinnyDumEnteredThroughThePagesHasTheBuildersFields) { ExpectSameFiles(RodinnyDumEntry()); }
+TEST_F(PageEntry, RodinnyDumCommittedIsItsEntryThroughThePages) { ExpectCommittedTask(RodinnyDumEntry()); }
 TEST_F(PageEntry, RodinnyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) { ExpectClosedCleanly(RodinnyDumEntry()); }
-TEST_F(PageEntry, RodinnyDumGivesTheBuildersResults) { ExpectSameResults(RodinnyDumEntry(), "01"); }
-TEST_F(PageEntry, DvouzonovyDumEnteredThroughThePagesHasTheBuildersFields) { ExpectSameFiles(DvouzonovyDumEntry()); }
+TEST_F(PageEntry, DvouzonovyDumCommittedIsItsEntryThroughThePages) { ExpectCommittedTask(DvouzonovyDumEntry()); }
 TEST_F(PageEntry, DvouzonovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) {
   ExpectClosedCleanly(DvouzonovyDumEntry());
 }
-TEST_F(PageEntry, DvouzonovyDumGivesTheBuildersResults) { ExpectSameResults(DvouzonovyDumEntry(), "02"); }
 
 }  // namespace
 }  // namespace examples::entry

@@ -351,7 +351,7 @@ TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
 }
 
 TEST_F(PageParityTest, ShowingAndStoringTheExamplesKeepsTheirBytes) {
-  for (const char* example : {"RodinnyDum", "DvouzonovyDum"}) {
+  for (const char* example : {"RodinnyDum", "DvouzonovyDum", "BytovyDum"}) {
     for (const PageRow& row : Rows()) {
       const int zones = PerZone(row) ? ZoneCount(std::string(EXAMPLES_DIR) + "/" + example + "/" + example + ".") : 1;
       for (int zone = 1; zone <= zones; ++zone) {

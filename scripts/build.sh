@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 targets=()
 if [ "${1:-}" = "--example" ]; then
   bash scripts/setup.sh --example
-  targets=(--target Kalorin2023CM kalorin_example_prepare kalorin_example_summary kalorin_results_summary)
+  targets=(--target Kalorin2023CM kalorin_example_prepare kalorin_example_command kalorin_example_summary kalorin_results_summary)
 else
   bash scripts/setup.sh
 fi

@@ -26,12 +26,17 @@ fi
 
 echo
 echo "== Výpočetní modul Kalorin2023CM =="
-# task base, zone count, protocol type, colour, then seven switches (as the task window builds them):
-# the evaluated and the reference building
+# The module's eleven arguments as the task window builds them (task base, zone count, protocol type,
+# colour, then seven switches: the evaluated and the reference building, the five-node model).
 # The module reports its progress line by line; the whole report goes to a log beside the task.
+mapfile -t command < <(./build/examples/kalorin_example_command ./build/bin/Kalorin2023CM "$task" 1)
+if [ "${#command[@]}" -ne 12 ]; then
+  echo "Chyba: příkazovou řádku výpočetního modulu nelze sestavit." >&2
+  exit 1
+fi
 log="$work/vypocet.log"
 status=0
-./build/bin/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 >"$log" 2>&1 || status=$?
+"${command[@]}" >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   tail -n 20 "$log" >&2
   echo "Chyba: výpočetní modul skončil s návratovým kódem $status (celý průběh v $log)." >&2

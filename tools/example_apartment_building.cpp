@@ -27,6 +27,9 @@ constexpr std::string_view kFlatRoof = "Plochá střecha se spádovou tepelnou i
 constexpr std::string_view kCellarCeiling = "Strop nad nevytápěným suterénem";
 constexpr std::string_view kShopfront = "Výloha s izolačním dvojsklem";
 constexpr std::string_view kFlatWindow = "Okno bytu s izolačním trojsklem";
+// The narrower window of the north rooms, the west gable and the staircase: a type of its own, since the
+// window-type page gives every opening of a type the type's size.
+constexpr std::string_view kNarrowWindow = "Užší okno s izolačním trojsklem";
 constexpr std::string_view kEntranceDoor = "Vstupní dveře domu";
 constexpr std::string_view kCentralBoiler = "Plynový kondenzační kotel 60 kW";
 constexpr std::string_view kShopCooling = "Split jednotka obchodu 16 kW";
@@ -34,6 +37,8 @@ constexpr float kBoilerOutput = 60.0f;
 // The shop's profile ventilates mechanically.
 constexpr AirHandlingUnit kShopUnit{"VZT jednotka obchodu s rekuperací", 75.0f, 1200.0f};
 constexpr float kStorey = 3.0f;
+// The solar absorptance of the rendered walls and of the roof's dark membrane.
+constexpr float kWallAbsorptance = 0.5f, kRoofAbsorptance = 0.9f;
 
 // The three construction types of the building; the cellar ceiling's, which the floors take their values from.
 CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
@@ -45,7 +50,7 @@ CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f},
   };
   add_composition(b, {kBlockWall, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
-                      MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
+                      MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside, kWallAbsorptance},
                   kWall);
   constexpr LayerData kRoof[] = {
       {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f},
@@ -54,7 +59,7 @@ CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f},
   };
   add_composition(b, {kFlatRoof, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
-                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside, kRoofAbsorptance},
                   kRoof);
   constexpr LayerData kCeiling[] = {
       {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f},
@@ -89,11 +94,13 @@ void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, const Composit
 
 void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls, float theta_i = kDesignTemperature) {
   for (const Wall& w : walls)
-    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, 0.5f, theta_i);
+    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, kWallAbsorptance,
+               theta_i);
 }
 
 void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size, float theta_i = kDesignTemperature) {
-  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, 0.9f, theta_i);
+  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, kRoofAbsorptance,
+             theta_i);
 }
 
 // ---- The zones. ----
@@ -117,8 +124,8 @@ void add_shop(Context& c) {
   set_ventilation(z, air_handling_unit(kShopUnit), "Nucené větrání prodejny");
   c.b.add<ZoneRecordLayout>(z);
   const WindowGroup windows[] = {
-      {kShopfront, Orientation::South, 3.0f, 2.2f, 5, 1.1f, 0.6f, "WinExtVe11"},
-      {kShopfront, Orientation::West, 3.0f, 2.2f, 1, 1.1f, 0.6f, "WinExtVe11"},
+      {kShopfront, Orientation::South, 3.0f, 2.2f, 5, 1.1f, 0.6f, "WinExtVe11", 0.85f},
+      {kShopfront, Orientation::West, 3.0f, 2.2f, 1, 1.1f, 0.6f, "WinExtVe11", 0.85f},
       {kFlatWindow, Orientation::North, 1.5f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
   };
   for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
@@ -148,8 +155,8 @@ void add_staircase(Context& c) {
   const float theta = s.f32("DesignInternalTemperature");
   const WindowGroup windows[] = {
       {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExtV11"},
-      {kFlatWindow, Orientation::South, 1.2f, 1.5f, c.storeys - 1, 0.8f, 0.5f, "WinExtVe11"},
-      {kFlatWindow, Orientation::North, 1.2f, 1.5f, c.storeys, 0.8f, 0.5f, "WinExtVe11"},
+      {kNarrowWindow, Orientation::South, 1.2f, 1.5f, c.storeys - 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kNarrowWindow, Orientation::North, 1.2f, 1.5f, c.storeys, 0.8f, 0.5f, "WinExtVe11"},
   };
   for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, theta);
   // The entrance door's 3.6 m² and a window of 1.8 m² on each storey but the ground floor's (south),
@@ -184,9 +191,9 @@ void add_flat(Context& c, int storey, int number) {
   c.b.add<ZoneRecordLayout>(heated_zone(name, size, comment, kCentralBoiler, kBoilerOutput));
   std::vector<WindowGroup> windows = {
       {kFlatWindow, Orientation::South, 1.5f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
-      {kFlatWindow, Orientation::North, 1.2f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
+      {kNarrowWindow, Orientation::North, 1.2f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
   };
-  if (west) windows.push_back({kFlatWindow, Orientation::West, 1.2f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"});
+  if (west) windows.push_back({kNarrowWindow, Orientation::West, 1.2f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"});
   for (const WindowGroup& w : windows) add_windows(c.b, zone, c.window_id, w);
   std::vector<Wall> walls = {
       {Orientation::South, {10.0f, kStorey}, 6.75f},
@@ -227,6 +234,7 @@ void write_building(const std::filesystem::path& dir, const BuildingTask& task) 
   Context c{b, b.task().f32("RychlostVetru"), add_apartment_compositions(b),
             pages::subzones::TaskFirstWeekday(b.task()), storeys, flats};
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
+  add_window_type(b, kNarrowWindow, 1.2f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
   add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExtV11");
   add_shop(c);

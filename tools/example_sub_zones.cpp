@@ -55,6 +55,13 @@ SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, con
   s.set_f32("DaylightFactor", 2.0f);
   s.set_f32("RoomIndex", 1.0f);
   s.set_f32("MaintenanceFactor", 0.8f);
+  // chkUzivatel cleared (the lighting is designed), then the LED factor typed into its box.
+  s.set_u8("UserDecidesLighting", 0);
+  s.set_f32("LightSourceTypeFactor", kLedSourceFactor);
+  if (use.absence_factor >= 0.0f) {  // chkAbsence cleared, the factor typed
+    s.set_u8("AbsenceFromOccupancy", 0);
+    s.set_f32("AbsenceFactor", use.absence_factor);
+  }
   sz::RecalculateSubZone(s, kVolumeInput, first_weekday);
   return s;
 }

@@ -75,6 +75,7 @@ CompositionRecord add_composition(testsupport::TaskBuilder& b, const Composition
   c.set_f32("Rsi", data.rsi);
   c.set_f32("Rse", data.rse);
   c.set_f32("UN20", required_u(data.code).un20);
+  c.set_f32("Alfa", data.absorptance);
   c.set_i16("Pouzito", 1);
   c.set_i16("CharakterKce", static_cast<int16_t>(data.mass));
   c.set_i16("Usporadani", static_cast<int16_t>(data.arrangement));
@@ -176,7 +177,7 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   r.set_i16("Orientation", static_cast<int16_t>(w.orientation));
   r.set_f32("Slope", 90.0f);
   r.set_f32("SolarTransmittance", w.g);
-  r.set_f32("GlazingCorrectionFactor", w.g > 0.0f ? 0.7f : 0.0f);
+  r.set_f32("GlazingCorrectionFactor", w.g > 0.0f ? w.glazed_share : 0.0f);
   r.set_f32("ShadingFactorBuildings", 1.0f);
   r.set_f32("ShadingFactorOverhangs", 1.0f);
   r.set_f32("ShadingFactorFins", 1.0f);
@@ -216,17 +217,6 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   return r;
 }
 
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const CompositionRecord& composition, float area,
-                        float perimeter, float wind) {
-  FloorRecord r = ground_floor({FloorType::SlabOnGround, composition, area, perimeter}, wind);
-  r.set_f32("SlabWallThickness", 0.48f);
-  r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
-  r.set_f32("EdgeThickness", 0.10f);
-  r.set_f32("EdgeConductivity", 0.034f);
-  r.set_f32("EdgeWidth", 0.80f);
-  b.add_to_zone<FloorRecordLayout>(zone, r);
-}
-
 void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const Bridge> bridges) {
   ThermalBridgeRecord r = new_thermal_bridge_record();
   r.set_text("SetName", "Tepelné vazby obvodových konstrukcí");
@@ -262,8 +252,10 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
 }
 
 EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
-  EquipmentRecord e = air_device(unit.name, static_cast<int16_t>(AirDeviceType::SupplyExtractUnit), unit.heat_recovery,
-                                 unit.specific_fan_power);
+  constexpr auto kType = static_cast<int16_t>(AirDeviceType::SupplyExtractUnit);
+  EquipmentRecord e = air_device(unit.name, kType, unit.heat_recovery, unit.specific_fan_power);
+  // The page's list of typical fan powers keeps to the units with two fans for this type.
+  e.set_i16("FanSystemClass", static_cast<int16_t>(pages::equipment::ConsistentFanPowerItem(kType, 0)));
   e.set_i16("InUse", 1);
   return e;
 }

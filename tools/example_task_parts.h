@@ -18,14 +18,6 @@ using common::records::SubZoneRecord;
 using common::records::TaskRecord;
 using common::records::ZoneRecord;
 
-inline constexpr std::string_view kWallType = "Obvodová stěna z pórobetonu se zateplením";
-inline constexpr std::string_view kRoofType = "Šikmá střecha s tepelnou izolací mezi a pod krokvemi";
-inline constexpr std::string_view kFloorType = "Podlaha na terénu se zateplením";
-inline constexpr std::string_view kWindowType = "Okno s izolačním trojsklem";
-inline constexpr std::string_view kDoorType = "Vchodové dveře";
-inline constexpr std::string_view kBoiler = "Plynový kondenzační kotel 18 kW";
-inline constexpr std::string_view kSplitUnit = "Split jednotka 3.5 kW";  // a type's name takes no comma
-
 // Writes the task's files, then brings the zones' copies of the equipment types' parameters up to date
 // as the equipment-type page does when it closes.
 void write_task(const testsupport::TaskBuilder& b);
@@ -59,6 +51,9 @@ struct CompositionData {
   float rse;
   common::records::MassCharacter mass;
   common::records::LayerArrangement arrangement;
+  // The solar absorptance of the external surface: the construction-type page writes it into every
+  // construction of the type, so the constructions carry the same.
+  float absorptance = 0.6f;
 };
 
 // The type as the construction-type page stores typed layers: no diffusion factors (the page has none).
@@ -91,6 +86,8 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
                 Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
                 float theta_i = kDesignTemperature);
 
+// A group of openings of one window type: the size, U, g and glazed share are the type's, as the
+// window-type page writes them into every opening of the type.
 struct WindowGroup {
   std::string_view type;
   Orientation orientation;
@@ -100,6 +97,7 @@ struct WindowGroup {
   float u;
   float g;
   std::string_view code;
+  float glazed_share = 0.7f;
 };
 
 void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w,
@@ -114,10 +112,6 @@ struct GroundFloor {
   float theta_i = kDesignTemperature;  // the zone's design temperature [°C]
 };
 common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
-
-// The insulated slab on the ground of the family house.
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const common::records::CompositionRecord& composition,
-                        float area, float perimeter, float wind);
 
 struct Bridge {
   std::string_view name;
@@ -155,23 +149,30 @@ struct ZoneSize {
   bool hot_water = true;  // the zone has a hot-water system (its profile draws hot water)
 };
 
-// A sub-zone's use: a contractual profile chosen from the list of its kind, and cooling ticked.
+// A sub-zone's use: a contractual profile chosen from the list of its kind, cooling ticked, and the
+// absence factor of persons typed where the profile's occupancy does not give the space's use.
 struct SubZoneUse {
   uint8_t kind;     // common::records::sub_zone::SubZoneKind
   uint8_t profile;  // position in the list of contractual profiles (the profile file's number)
   bool cooled = false;
+  float absence_factor = -1.0f;  // < 0: derived from the profile's occupancy
 };
 
-// "Obytné zóny - RD - byt", "Obytné zóny - BD - byt", "Obytné zóny - komunikace a vybavení" and
-// "Obchody - prodejní plochy".
-inline constexpr SubZoneUse kFamilyHouseUse{0, 0};
+// The light-source factor of LED sources as the lighting-power calculator lists them ("LED bez
+// uvedení měrného výkonu"): every example's lighting is designed with LED sources.
+inline constexpr float kLedSourceFactor = 0.86f;
+
+// "Obytné zóny - BD - byt", "Obytné zóny - komunikace a vybavení" and "Obchody - prodejní plochy".
 inline constexpr SubZoneUse kFlatUse{0, 1};
-inline constexpr SubZoneUse kStaircaseUse{0, 2};
+// The staircase's profile has no persons in any hour, so its absence would switch its lighting off for
+// good: the corridors are lit whenever they are walked, the absence factor of circulation areas (0.4).
+inline constexpr SubZoneUse kStaircaseUse{0, 2, false, 0.4f};
 inline constexpr SubZoneUse kShopUse{1, 35};
 
 // The sub-zone as the sub-zone page stores it when the user picks the contractual profile of `use`
 // and types the size, one dwelling's daylight factor of 2 %, room index 1 and maintenance factor
-// 0.8: the profile and every value derived from it come from the page's own functions.
+// 0.8, and clears the user's own lighting decision to type the LED sources' factor: the profile and
+// every value derived from it come from the page's own functions.
 // `first_weekday`: the task's weekday of 1 January (1 Monday .. 7 Sunday).
 SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, const SubZoneUse& use,
                                 int first_weekday);

@@ -1,8 +1,7 @@
-// make_example_tasks: writes the bundled example tasks into <folder>/<task>/ through the record
-// layouts: "RodinnyDum", a two-storey family house of one heated zone with a gas condensing boiler,
-// "DvouzonovyDum", the same house as two zones with a cooled upper floor and photovoltaics, and
-// "BytovyDum", an apartment building of ten zones. The files in examples/ are its output; a test keeps
-// them in step with this program.
+// make_example_tasks: writes the bundled apartment building "BytovyDum" (ten zones) into
+// <folder>/BytovyDum/ through the record layouts and the sub-zone page's functions. The family houses
+// are entered through the pages instead (examples/make_entered_examples). The files in examples/ are
+// its output; a test keeps them in step with this program.
 #include <filesystem>
 #include <iostream>
 
@@ -18,9 +17,7 @@ int main(int argc, char** argv) {
     const struct {
       const char* name;
       void (*write)(const std::filesystem::path&);
-    } tasks[] = {{"RodinnyDum", example_tasks::write_family_house},
-                 {"DvouzonovyDum", example_tasks::write_two_zone_house},
-                 {"BytovyDum", example_tasks::write_apartment_building}};
+    } tasks[] = {{"BytovyDum", example_tasks::write_apartment_building}};
     for (const auto& task : tasks) {
       std::filesystem::create_directories(folder / task.name);
       task.write(folder / task.name);

@@ -1,8 +1,8 @@
-// calculation_launch_command.cpp: the argument vector of the calculation module and the test of the
+// calculation_command_line.cpp: the argument vector of the calculation module and the test of the
 // task's climate data that its seventh switch carries.
 #include <cstdio>
 
-#include "main/taskwindow/calculation_launch.h"
+#include "main/taskwindow/calculation_command_line.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 

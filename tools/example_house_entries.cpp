@@ -1,8 +1,9 @@
-// page_entry_houses.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
-// through the pages. The values are written here from the examples' description (a two-storey house in
-// Mošnov of 10 × 8 m, gas condensing boiler; the second split by storeys, its upper floor cooled by a
-// split unit), not from the builder's code, so that a wrong mapping on either side shows.
-#include "examples/page_entry_tables.h"
+// example_house_entries.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
+// through the pages, written from the examples' description (a two-storey house in Mošnov of 10 × 8 m,
+// gas condensing boiler, LED lighting; the second split by storeys, its upper floor cooled by a split
+// unit, a PV system on the south roof). examples/make_entered_examples types them into the program's
+// pages, and the committed tasks are what the pages wrote.
+#include "tools/example_entry_tables.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -119,10 +120,11 @@ struct Layer {
 // A type of the construction-type page; every type after the first on a new form. The page offers the
 // requirement codes of the 2011 edition.
 void ConstructionType(Rows& rows, std::string_view name, std::string_view code, std::span<const Layer> layers,
-                      std::string_view mass, std::string_view arrangement) {
+                      std::string_view mass, std::string_view arrangement, std::string_view absorptance) {
   constexpr std::string_view P = "frmFilebox22";
   if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
   Add(rows, {{P, "txtString", -1, name}, {P, "Combo1", -1, code}, {P, "Combo3", -1, "#0"}});
+  if (!absorptance.empty()) Add(rows, {{P, "txtNumber", 5, absorptance}});
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const int k = static_cast<int>(i);
     const Layer& l = layers[i];
@@ -160,10 +162,12 @@ Rows ConstructionTypes() {
       {"Podkladní beton", "0,15", "1,23", "1020", "2100"},
   };
   Rows rows;
-  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0");     // medium heavy, mass inside
-  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3");     // light, similar throughout
+  // A type of an outer surface carries its solar absorptance, which its page writes into the walls and
+  // roof planes: the rendered walls 0.6, the roof's dark covering 0.8 (the floor has none).
+  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0", "0,6");  // medium heavy, mass inside
+  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3", "0,8");  // light, similar throughout
   ConstructionType(rows, "Podlaha na terénu se zateplením",
-                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0");
+                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0", "");
   return rows;
 }
 
@@ -281,8 +285,8 @@ constexpr Entry kSlabOnGround[] = {
 };
 
 // The sub-zone of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
-// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8; the profile fixes the persons,
-// the lighting factors and the hot water.
+// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8, LED sources; the profile
+// fixes the persons, the other lighting factors and the hot water.
 Rows SubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
              bool cooled) {
   constexpr std::string_view P = "frmFilebox33";
@@ -290,7 +294,11 @@ Rows SubZone(std::string_view name, std::string_view volume, std::string_view ar
             {P, "txtNumber", 0, volume},      {P, "txtNumber", 1, "80"},       {P, "txtNumber", 2, area},
             {P, "txtNumber", 3, floor},       {P, "txtNumber", 208, "1"},      {P, "chkVytapeni", -1, "[x]"},
             {P, "chkDenniSvetlo", -1, "[x]"}, {P, "txtNumber", 20, "2"},       {P, "txtNumber", 14, "1"},
-            {P, "txtNumber", 224, "0,8"}};
+            {P, "txtNumber", 224, "0,8"},
+            // The house's lighting is designed (LED sources): the user's own lighting decision is
+            // cleared and the light-source factor of "LED bez uvedení měrného výkonu" typed, as the
+            // lighting-power calculator lists it.
+            {P, "chkUzivatel", -1, "[ ]"},    {P, "txtNumber", 6, "0,86"}};
   if (cooled) Add(rows, {{P, "chkChlazeni", -1, "[x]"}});
   return rows;
 }
@@ -321,6 +329,16 @@ constexpr Entry kPhotovoltaics[] = {
     {"frmFilebox17", "txtNumber", 15, "2"},
     {"frmFilebox17", "txtNumber", 16, "1"},
     {"frmFilebox17", "txtNumber", 17, "2"},
+};
+
+// The PV electricity, once the page closing gave the zone its production: used first in the zone, then
+// in the other zone, the surplus delivered to the grid; for lighting, then the auxiliary energy and
+// ventilation, then the upper floor's cooling (the gas boiler takes no electricity for heat).
+constexpr Entry kPhotovoltaicUse[] = {
+    {"frmFilebox2", "cmbVyuzitiFV", -1, "#4"},
+    {"frmFilebox2", "cmbUcelFV", 0, "=osvětlení"},
+    {"frmFilebox2", "cmbUcelFV", 1, "=pomocné energie a větrání"},
+    {"frmFilebox2", "cmbUcelFV", 2, "=chlazení a úpravu vlhkosti"},
 };
 
 // ---- The zone page's own fields. ----
@@ -398,8 +416,10 @@ const ExampleEntry& RodinnyDumEntry() {
     zone.ground = Joined(kSlabOnGround);
     zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);
     zone.systems = ZoneSystems(false);
-    return ExampleEntry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
-                        Joined(kWindowTypes), ConstructionTypes(), {zone}};
+    ExampleEntry example{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
+                         Joined(kWindowTypes), ConstructionTypes(), {zone}};
+    example.comment = "Vzorová úloha: dvoupodlažní rodinný dům s jednou vytápěnou zónou";
+    return example;
   }();
   return entry;
 }
@@ -425,6 +445,7 @@ const ExampleEntry& DvouzonovyDumEntry() {
     ground.ground = Joined(kSlabOnGround);
     ground.sub_zone = SubZone("Denní část bytu", "240", "80", "68", false);
     ground.pv = Joined(kPhotovoltaics);
+    ground.pv_use = Joined(kPhotovoltaicUse);
     ground.systems = ZoneSystems(false);
     ZoneEntry upper;
     upper.zone = ZoneHeader("Podkroví - noční část");
@@ -433,8 +454,10 @@ const ExampleEntry& DvouzonovyDumEntry() {
     upper.windows = WindowsAndDoors(upper_openings);
     upper.sub_zone = SubZone("Noční část bytu", "240", "80", "68", true);
     upper.systems = ZoneSystems(true);
-    return ExampleEntry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
-                        Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+    ExampleEntry example{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
+                         Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+    example.comment = "Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou";
+    return example;
   }();
   return entry;
 }
