@@ -14,6 +14,7 @@
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
+#include "common/records/zone_record.h"
 #include "main/taskwindow/calculation_launch.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_window_test_fixture.h"
@@ -65,6 +66,16 @@ TEST_P(InputProtocolsLaunchTest, TheCalculationLeavesTheInputProtocolsOfTheExamp
   for (const char* planted : {"_LOP.out", "_ProfilyUzivani.out", "_HodinovyVypocetSK.out", "_HodinovyVypocetFV.csv"})
     Write(Copy(planted), "old");
 
+  // With the messages off the end box still shows a system that contributes nothing: a zone whose PV
+  // system is included without a production.
+  const auto zones = read_records<ZoneRecordLayout>(Example(".DT2"));
+  ASSERT_TRUE(zones);
+  const bool idle_pv = std::any_of(zones->begin(), zones->end(), [](const auto& z) {
+    bool produces = false;
+    for (std::size_t m = 0; m < 12; ++m) produces |= z.f32("fv_Produkce", m) > 0;
+    return z.u8("Zahrnout") == 1 && (z.u8("fv_Vypocet") == 1 || z.u8("fv_Vypocet") == 2) && !produces;
+  });
+  if (idle_pv) host.expectMsgBox(vbf::Contains{"fotovoltaický systém bez vypočtené produkce elektřiny"});
   StartCalculation(window, window.taskBase());
   host.idle();
 

@@ -549,8 +549,10 @@ std::vector<int> IncludedZones(const RunContext& rc) {
 }
 
 float TotalEnergyUseColumn(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneUses& u) {
+  // The warm-air and cold-air fans are part of the auxiliary energy (the heating and cooling auxiliaries
+  // take them in), as the carriers book them: added once more they were counted twice in the total.
   float total = u.lighting + u.hot_water + u.heating + u.cooling + u.humidification + u.dehumidification +
-                u.ventilation + u.warm_air + u.cold_air + u.auxiliary + u.compensation;
+                u.ventilation + u.auxiliary + u.compensation;
   if (!(total >= 0)) total = 0;  // negative or not a number
   AddHourToMonthly(run.rc.Zones.At(at.zone).Qfuel, at.month, total);
   WriteZoneResultCell(run, at, kTotalColumn, kTotalCaption, total);

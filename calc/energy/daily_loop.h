@@ -89,8 +89,9 @@ struct DailyLoopSettings {
   int zone_passes_side_by_side_from = 24;
 };
 
-// The total of a zone-hour [Wh]: the sum of the eleven uses, 0 when negative or not a number. Adds it
-// to Zone.Qfuel and writes column 39 with its caption.
+// The total of a zone-hour [Wh]: the sum of the uses, 0 when negative or not a number, the warm-air and
+// cold-air fans once (within the auxiliary energy). Adds it to Zone.Qfuel and writes column 39 with its
+// caption.
 inline constexpr int kTotalColumn = 39;
 inline constexpr const char* kTotalCaption = "Total energy use [Wh]";
 struct ZoneUses {

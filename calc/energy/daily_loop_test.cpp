@@ -19,6 +19,20 @@
 namespace calc {
 namespace {
 
+TEST(DailyLoop, TheTotalCountsTheAirTransportFansOnce) {
+  testing::DeliveredEnergyFixture f;
+  ZoneUses u;
+  u.heating = 1000;
+  u.lighting = 50;
+  u.ventilation = 20;  // forced-ventilation fans: no part of the auxiliary energy
+  u.warm_air = 30;
+  u.cold_air = 10;
+  u.auxiliary = 45 + 30 + 10;  // pumps 45, with the warm-air and cold-air fans
+  const float total = TotalEnergyUseColumn(*f.run, DeliveredZoneHour{1, 1, 1, 1, 1}, u);
+  EXPECT_FLOAT_EQ(total, 1000 + 50 + 20 + 85);
+  EXPECT_FLOAT_EQ(f.rc->Zones.At(1).Qfuel[1], total / 1000);
+}
+
 TEST(DailyLoop, AYearOfOneZoneByVariant) {
   for (int variant : {1, 2}) {
     testing::DeliveredEnergyFixture f;
