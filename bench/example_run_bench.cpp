@@ -3,12 +3,17 @@
 // ten-zone apartment building, the 99-zone building) and for the evaluated building alone and with the
 // reference building: copies the task to a temporary folder, prepares its hourly zone files with
 // kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time, the
-// peak memory and the page faults of the best of three such runs, with the machine's load before each
-// task; then runs it once more under strace (when it is installed) to count its file opens, closes,
-// status calls, writes and futex waits (the thread hand-overs). Goals with the reference building: the
-// family house under 0.1 s, the ten-zone building under 0.5 s, the 99-zone building under 6 s and
-// 1.5 GB; every other run under 500 MB. A run that stops is reported with its exit code and the end of
-// its error output. Exit code 0 when every run finished within its goals, else 1.
+// processor time (user + system, all threads), that time over the processor time of the run's
+// zone-years in the node-balance bench (calc_hourly_bench, measured first), the peak memory and the
+// page faults of the best of three such runs, with the machine's load before each task; then runs it
+// once more under strace (when it is installed) to count its file opens, closes, status calls, writes
+// and futex waits (the thread hand-overs). Given the path of an earlier module as its argument, it runs
+// that one in turn with this one, run for run, so that both meet the same load, and reports both.
+// Goals of this module with the reference building: wall time at most 0.1 s for the family house,
+// 0.4 s for the ten zones and 3 s for the 99 zones; processor time at most 3 times the physics for those
+// three; peak memory at most 150 MiB for the ten zones and 500 MiB for the rest. A run that stops is
+// reported with its exit code and the end of its error output. Exit code 0 when every run of this
+// module finished within its goals, else 1.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -123,14 +128,23 @@ struct Example {
   const char* task;
   const char* zones;
   double goal_with_reference_seconds;  // 0 = no time goal
-  long peak_memory_goal_kib = kPeakMemoryGoalKiB;
+  long peak_memory_goal_kib = kPeakMemoryGoalKiB;  // with the reference building; without it kPeakMemoryGoalKiB
+  bool cpu_goal = false;  // processor time at most kCpuOverPhysicsGoal times the physics (with the reference)
   bool generated = false;  // written by make_large_task, not one of examples/
 };
 
-constexpr Example kExamples[] = {{"RodinnyDum", "01", 0.1},
+constexpr double kCpuOverPhysicsGoal = 3.0;
+
+constexpr Example kExamples[] = {{"RodinnyDum", "01", 0.1, kPeakMemoryGoalKiB, true},
                                  {"DvouzonovyDum", "02", 0.0},
-                                 {"BytovyDum", "10", 0.5},
-                                 {"BytovyDum99", "99", 6.0, 1536L * 1024, true}};
+                                 {"BytovyDum", "10", 0.4, 150L * 1024, true},
+                                 {"BytovyDum99", "99", 3.0, kPeakMemoryGoalKiB, true, true}};
+
+// A module under test: its program and how it is named in the report.
+struct Module {
+  std::string path;
+  const char* label;
+};
 
 // The folder the source files of a task come from.
 fs::path TaskSource(const Example& example, const fs::path& work) {
@@ -166,11 +180,41 @@ std::string PrepareTask(const Example& example, const fs::path& folder) {
   return base;
 }
 
-// The task window's own command line (without its dialog), the reference building on or off.
-std::vector<std::string> ModuleArguments(const std::string& base, const Example& example, bool reference) {
+// The task window's own command line (without its dialog) for the given module, the reference
+// building on or off.
+std::vector<std::string> ModuleArguments(const Module& module, const std::string& base, const Example& example,
+                                         bool reference) {
   taskwindow::CalculationOptions options;
   options.reference_building = reference ? 1 : 0;
-  return taskwindow::CalculationCommandLine(KALORIN_CM_PATH, base, std::atoi(example.zones), options, false, false);
+  return taskwindow::CalculationCommandLine(module.path, base, std::atoi(example.zones), options, false, false);
+}
+
+// The processor time of one zone-year of the node-balance bench (the median of its repetitions); 0 when
+// the bench is not there or reports nothing.
+double ZoneYearCpuSeconds(const fs::path& work) {
+#ifdef KALORIN_ZONE_YEAR_BENCH_PATH
+  fs::create_directories(work);
+  const fs::path output = work / "zone_year.csv";
+  const ChildRun run = RunMeasured({KALORIN_ZONE_YEAR_BENCH_PATH, "--benchmark_filter=BM_StructuredZoneYear",
+                                    "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                                    "--benchmark_format=csv"},
+                                   output, work / "zone_year.err.txt");
+  if (!Finished(run)) return 0;
+  // name,iterations,real_time,cpu_time,time_unit,...
+  std::ifstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("\"BM_StructuredZoneYear_median\"", 0) != 0) continue;
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (fields.size() < 5) return 0;
+    const double scale = fields[4] == "ms" ? 1e-3 : fields[4] == "us" ? 1e-6 : fields[4] == "ns" ? 1e-9 : 1.0;
+    return std::atof(fields[3].c_str()) * scale;
+  }
+#else
+  (void)work;
+#endif
+  return 0;
 }
 
 // The system calls of one run counted by `strace -f -c`: name -> calls; empty without strace.
@@ -200,55 +244,95 @@ long Calls(const std::map<std::string, long>& calls, std::initializer_list<const
   return sum;
 }
 
-// One example in one mode; true when it finished within its goals.
-bool BenchOne(const Example& example, bool reference, const fs::path& work) {
+// The best of a module's runs: the least wall time, the largest peak memory.
+struct BestRun {
+  ChildRun run;
+  bool any = false;
+  void add(const ChildRun& one) {
+    const long peak = std::max(run.peak_kib, one.peak_kib);
+    if (!any || !Finished(one) || (Finished(run) && one.wall_seconds < run.wall_seconds)) run = one;
+    run.peak_kib = peak;
+    any = true;
+  }
+};
+
+// One example in one mode, each module in turn run for run; true when the last module (this one)
+// finished within its goals.
+bool BenchOne(const Example& example, bool reference, const fs::path& work, const std::vector<Module>& modules,
+              double zone_year_cpu) {
   const fs::path folder = work / (std::string(example.task) + (reference ? "-ref" : "-hod"));
-  std::string base;
-  ChildRun module;
+  std::vector<BestRun> best(modules.size());
   // The best of a few runs, each on a task prepared afresh: one run's wall time on this shared machine
   // varies by a third and more with what else runs; the peak memory is the largest of them.
   for (int run = 0; run < kRunsPerMode; ++run) {
-    base = PrepareTask(example, folder);
-    if (base.empty()) return false;
-    const ChildRun one =
-        RunMeasured(ModuleArguments(base, example, reference), folder / "module.out.txt", folder / "module.err.txt");
-    const long peak = std::max(module.peak_kib, one.peak_kib);
-    if (run == 0 || !Finished(one) || one.wall_seconds < module.wall_seconds) module = one;
-    module.peak_kib = peak;
-    if (!Finished(one)) break;
+    for (std::size_t m = 0; m < modules.size(); ++m) {
+      if (best[m].any && !Finished(best[m].run)) continue;
+      const std::string base = PrepareTask(example, folder);
+      if (base.empty()) return false;
+      best[m].add(RunMeasured(ModuleArguments(modules[m], base, example, reference), folder / "module.out.txt",
+                              folder / "module.err.txt"));
+    }
   }
-  const auto arguments = ModuleArguments(base, example, reference);
   const char* what = reference ? "hodnocená a referenční budova" : "hodnocená budova";
-  if (module.started)
-    std::printf("%-14s %-30s %7.3f s (CPU %6.3f s)  %7.1f MB  %6ld výpadků stránek", example.task, what,
-                module.wall_seconds, module.cpu_seconds, static_cast<double>(module.peak_kib) / 1024.0,
-                module.page_faults);
-  if (!Finished(module)) {
-    std::printf("\n");
-    ReportStop("Výpočetní modul", module, folder / "module.err.txt");
-    return false;
+  const double zone_years = std::atof(example.zones) * (reference ? 2.0 : 1.0);
+  const double physics = zone_year_cpu * zone_years;
+  const long memory_goal = reference ? example.peak_memory_goal_kib : kPeakMemoryGoalKiB;
+  const bool timed = reference && example.goal_with_reference_seconds > 0;
+  bool met = true;
+  for (std::size_t m = 0; m < modules.size(); ++m) {
+    const ChildRun& module = best[m].run;
+    const bool ours = m + 1 == modules.size();
+    std::printf("%-14s %-30s %-8s", example.task, what, modules[m].label);
+    if (!Finished(module)) {
+      std::printf("\n");
+      ReportStop("Výpočetní modul", module, folder / "module.err.txt");
+      if (ours) return false;
+      continue;
+    }
+    std::printf(" čas %6.3f s", module.wall_seconds);
+    if (timed) std::printf(" (cíl ≤ %.1f s)", example.goal_with_reference_seconds);
+    std::printf("  CPU %6.3f s", module.cpu_seconds);
+    const double over_physics = physics > 0 ? module.cpu_seconds / physics : 0;
+    if (physics > 0) std::printf(" = %5.1f× fyziky", over_physics);
+    if (physics > 0 && reference && example.cpu_goal) std::printf(" (cíl ≤ %.0f×)", kCpuOverPhysicsGoal);
+    std::printf("  paměť %6.1f MB (cíl ≤ %ld MB)  %6ld výpadků stránek\n",
+                static_cast<double>(module.peak_kib) / 1024.0, memory_goal / 1024, module.page_faults);
+    if (!ours) continue;
+    if (timed && module.wall_seconds > example.goal_with_reference_seconds) {
+      std::printf("  cíl ≤ %.1f s NESPLNĚN\n", example.goal_with_reference_seconds);
+      met = false;
+    }
+    if (physics > 0 && reference && example.cpu_goal && over_physics > kCpuOverPhysicsGoal) {
+      std::printf("  cíl CPU ≤ %.0f× fyziky NESPLNĚN\n", kCpuOverPhysicsGoal);
+      met = false;
+    }
+    if (module.peak_kib > memory_goal) {
+      std::printf("  cíl paměti ≤ %ld MB NESPLNĚN\n", memory_goal / 1024);
+      met = false;
+    }
   }
-  if (PrepareTask(example, folder).empty()) return false;
-  const auto calls = CountSystemCalls(arguments, folder);
+  const std::string base = PrepareTask(example, folder);
+  if (base.empty()) return false;
+  const auto calls = CountSystemCalls(ModuleArguments(modules.back(), base, example, reference), folder);
   if (calls.empty())
     std::printf("  (počty volání: strace není k dispozici)\n");
   else
     std::printf("  openat %6ld  close %6ld  stat %6ld  zápisy %6ld  futex %6ld\n", Calls(calls, {"openat", "open"}),
                 Calls(calls, {"close"}), Calls(calls, {"newfstatat", "fstat", "stat", "statx", "lstat"}),
                 Calls(calls, {"write", "pwrite64", "writev"}), Calls(calls, {"futex"}));
-  bool fast = true;
-  if (reference && example.goal_with_reference_seconds > 0) fast = module.wall_seconds < example.goal_with_reference_seconds;
-  const bool small = module.peak_kib < example.peak_memory_goal_kib;
-  if (!fast) std::printf("  cíl pod %.1f s NESPLNĚN\n", example.goal_with_reference_seconds);
-  if (!small) std::printf("  cíl pod %ld MB NESPLNĚN\n", example.peak_memory_goal_kib / 1024);
-  return fast && small;
+  return met;
 }
 
-int Bench(const fs::path& work) {
+int Bench(const fs::path& work, const std::vector<Module>& modules) {
   bool all = WriteGeneratedTasks(work);
+  const double zone_year_cpu = ZoneYearCpuSeconds(work / "zone-year");
+  if (zone_year_cpu > 0)
+    std::printf("Fyzika: zónorok bilance uzlů %.2f ms procesorového času (calc_hourly_bench)\n", zone_year_cpu * 1e3);
+  else
+    std::printf("Fyzika: bench bilance uzlů není k dispozici, poměr k fyzice se neuvádí\n");
   for (const Example& example : kExamples) {
     PrintLoad();
-    for (const bool reference : {false, true}) all = BenchOne(example, reference, work) && all;
+    for (const bool reference : {false, true}) all = BenchOne(example, reference, work, modules, zone_year_cpu) && all;
   }
   std::printf("Cíle: %s\n", all ? "splněny" : "NESPLNĚNY");
   return all ? 0 : 1;
@@ -256,13 +340,16 @@ int Bench(const fs::path& work) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const fs::path work = platform::process::temp_folder() / ("kalorin-example-bench-" + std::to_string(getpid()));
   std::error_code ec;
   fs::remove_all(work, ec);
+  std::vector<Module> modules;
+  if (argc > 1) modules.push_back({fs::absolute(argv[1]).string(), "dřívější"});
+  modules.push_back({KALORIN_CM_PATH, "tento"});
   int code = 1;
   try {
-    code = Bench(work);
+    code = Bench(work, modules);
   } catch (const std::exception& e) {
     std::cout << "Vzorovou úlohu nelze připravit: " << e.what() << "\n";
   }

@@ -1,7 +1,6 @@
 #include "calc/run/work_crew.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 
 #include "calc/run/run_heap.h"
@@ -10,38 +9,15 @@ namespace calc {
 
 namespace {
 
-// A batch of zone-hours takes some ten microseconds and the next one follows a few microseconds later:
-// a waiting thread keeps looking for this long, which covers the gaps between the hours of a pass, and
-// sleeps in the kernel only when the wait is longer (the gap between passes, a slow step of the caller).
-// Looking costs no system call; waking a sleeper costs two and tens of microseconds.
-constexpr auto kLookingTime = std::chrono::microseconds(100);
-// The clock is read once per this many looks (a look is far cheaper than a reading).
-constexpr int kLooksPerClockReading = 32;
-
-// Tells the processor that this is a waiting loop: the looking thread then holds back, and leaves the
-// core's resources to its sibling thread, without giving up its time slice.
-void PauseLooking() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
-
-// Waits until done(value) holds: looking first, then asleep, counted in `sleepers` while asleep so that
-// the thread that changes the value wakes it (Wake, WakeOne) only when someone sleeps. A wake is a system
-// call even with nobody to wake when another thread sleeps on an address that shares the wait table's
-// slot. True when the thread slept (or was about to).
+// Waits until done(value) holds, asleep in the kernel: a thread with nothing to do gives its core to
+// the others (the progress window's thread, the other programs of the desktop) instead of looking for
+// work on it. Counted in `sleepers` while asleep so that the thread that changes the value wakes it
+// (Wake, WakeOne) only when someone sleeps. A wake is a system call even with nobody to wake when
+// another thread sleeps on an address that shares the wait table's slot. True when the thread slept (or
+// was about to).
 template <class Done>
 bool AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
-  const auto give_up = std::chrono::steady_clock::now() + kLookingTime;
-  for (;;) {
-    for (int look = 0; look < kLooksPerClockReading; ++look) {
-      if (done(value.load(std::memory_order_acquire))) return false;
-      PauseLooking();
-    }
-    if (std::chrono::steady_clock::now() >= give_up) break;
-  }
+  if (done(value.load(std::memory_order_acquire))) return false;
   // Counted before the value is looked at again, both sequentially consistent as the change and the
   // waker's look at the count are: either this look sees the change or the waker sees the sleeper.
   sleepers.fetch_add(1, std::memory_order_seq_cst);

@@ -1,6 +1,6 @@
 // work_crew.h: a few threads kept for the length of a pass, handed many small batches of independent
 // pieces one after another (the zones of one hour, hour after hour). Starting threads for each batch
-// would cost more than the pieces themselves; the crew's threads stay and wait for the next batch.
+// would cost more than the pieces themselves; the crew's threads stay and sleep until the next batch.
 #pragma once
 
 #include <atomic>

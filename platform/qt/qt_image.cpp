@@ -108,7 +108,9 @@ QIcon imageListIcon(const vbf::ImageList* list, std::string_view keyOrIndex) {
     if (!listed) return {};
     // A list's pictures are the program's own files, shown on row after row (a tree of a thousand
     // nodes names a dozen): each is read and masked once and shared by its rows.
-    static std::map<std::tuple<std::string, bool, std::uint32_t>, QIcon> loaded;
+    // Kept until the process ends and never destroyed: its pictures would otherwise go after the
+    // application object, which they must not outlive.
+    static auto& loaded = *new std::map<std::tuple<std::string, bool, std::uint32_t>, QIcon>;
     const auto key = std::make_tuple(listed->picture, list->useMaskColor, static_cast<std::uint32_t>(list->maskColor.v));
     auto found = loaded.find(key);
     if (found == loaded.end()) found = loaded.emplace(key, LoadListIcon(listed->picture, list->useMaskColor, list->maskColor)).first;
