@@ -140,11 +140,15 @@ class frmFilebox33 : public DataPage {
   void makeControls();
   void loadTexts();
   void wireFields();
+  void setTabOrder();
   void wireMenus();
   void wireTools();
   void loadPage();
   void arrangeControls();
   void showProfileCombo();
+  void arrangeProfileControls();
+  // The caption lblChoice of the choice list or check box named `control`.
+  [[nodiscard]] vbf::Label* choiceCaption(std::string_view control);
   void showLocks();
   void showHighlightFrames();
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
@@ -160,6 +164,11 @@ class frmFilebox33 : public DataPage {
   void showInclusion();
   // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
   bool correctInput(int index);
+  // The maintenance factor follows a constant-illuminance factor other than 1 (M = 2F - 1) and is
+  // locked meanwhile; `write` puts the derived value into its box.
+  void followConstantIlluminance(bool write);
+  // The usual limits are marked only with the option "Kontrola" and while no field help is open.
+  [[nodiscard]] bool limitsMarked() const;
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);
