@@ -356,8 +356,11 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       const std::size_t first = p.size();
       PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, here.size() == 1 ? 0 : n == 0 ? 2 : 1);
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
-      if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings
+      if (sub.control == kProducedUseControl && k == kCogenerationUsePage) {  // shown instead of the settings
         p.push_back({"Label1", 311, kMargin, kSubTabTop + 30, w - 2 * kMargin, 2 * kLine + 45});
+        p.push_back({"Label1", 351, kMargin, kSubTabTop + 3450, w - 2 * kMargin, 3 * kLine + 45});
+        p.push_back({"Label1", 313, kMargin, kSubTabTop + 4200, w - 2 * kMargin, 2 * kLine + 45});
+      }
       // Renewables: the notes in place of the PV and collector use settings, the collector-use note button.
       if (sub.control == kProducedUseControl && k <= 1)
         p.push_back({"Label1", k == 0 ? 309 : 310, kMargin, kSubTabTop + 30, w - 2 * kMargin - 600, 2 * kLine + 45});
