@@ -124,9 +124,19 @@ void DataPage::reportWriteFailure(const std::filesystem::path& file, int sys_err
   common::ShowWarning(host(), text(306), detail);
 }
 
+bool DataPage::HoldsOnlyUntouchedBlank() const {
+  return blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_;
+}
+
+void DataPage::KeepBlankAsShown() {
+  if (!blankOfEmptyFile_ || !HoldsOnlyUntouchedBlank()) return;
+  GatherFormControls();
+  blankOfEmptyFile_ = buffer_;
+  if (file_) (void)file_->write(static_cast<std::size_t>(current_), buffer_);
+}
+
 void DataPage::ClosePageFile() {
-  if (blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_)
-    (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
+  if (HoldsOnlyUntouchedBlank()) (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
   blankOfEmptyFile_.reset();
   file_.reset();
 }
@@ -139,7 +149,7 @@ std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
 void DataPage::InitFormFile(int32_t start) {
   count_ = file_ ? static_cast<int32_t>(file_->count()) : 0;
   current_ = start >= 1 && start <= count_ ? start : 1;
-  blankOfEmptyFile_.reset();
+  if (!HoldsOnlyUntouchedBlank()) blankOfEmptyFile_.reset();
   if (count_ >= 1) {
     ShowCurrentForm(kShowOnLoad);
   } else {

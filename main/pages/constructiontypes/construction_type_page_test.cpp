@@ -126,15 +126,25 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
-TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
-  auto& p = Open();
+// An empty file shows one blank named form. Looked at and closed, it leaves no type in the task and
+// asks nothing; renamed, the closing asks about the missing U and the type is kept.
+TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+  {
+    auto& p = Open();
+    EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+    vbf::ui::closeBox(p);
+    EXPECT_FALSE(p.loaded());
+    EXPECT_TRUE(Types().empty());
+  }
+  auto& p = Open(false);
   EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+  vbf::ui::type(p.txtString, "Stěna");
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
-  ASSERT_TRUE(p.unload());
+  vbf::ui::closeBox(p);
   const auto types = Types();
   ASSERT_EQ(types.size(), 1u);
   auto expected = rec::new_composition_record();
-  expected.set_text("Nazev", "1. konstrukce");
+  expected.set_text("Nazev", "Stěna");
   // The first code of the list with its standard values.
   expected.set_text("KodTypu", "WallExtH11");
   expected.set_f32("UN20", 0.30f);

@@ -98,6 +98,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     InitFormFile(context_.startForm);
     if (platform::text::trim_blanks(txtString.text()).empty())
       txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
+    KeepBlankAsShown();
     LoadPageGeometry();
     FillFavouriteConstructionMenu();
     FillFavouriteMaterialMenus();
