@@ -95,6 +95,7 @@ class frmFilebox33 : public DataPage {
   void RefreshFormList() override {}
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] vbf::ControlArray<vbf::Menu>* EditMenuItems() override { return &mnuUpravyItem; }
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
 
   // FillProfileLists: the own profiles of the task (all lists unless `ownOnly`).
   void FillProfileLists(bool ownOnly);

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/ui/record_controls.h"
+#include "main/ui/stored_value_domains.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/import/lighting_power.h"
@@ -94,6 +95,15 @@ void frmFilebox33::GatherFormControls() {
 void frmFilebox33::ClearFormControls(bool) {
   setBuffer(sz::NewSubZoneRecord(host(), context_.volumeInput));
   ShowFormRecord(kShowOnLoad);
+}
+
+// A refused value is named by the caption beside its box (the series' year caption for a month).
+std::string frmFilebox33::DomainQuantityName(std::string_view field, std::size_t) const {
+  for (const sz::InputNumber& n : sz::InputNumbers())
+    if (n.field == field) return CaptionQuantityName(common::str(n.caption));
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    if (s.field == field) return CaptionQuantityName(common::str(s.annual));
+  return "";
 }
 
 bool frmFilebox33::IsFormEmpty() const { return rec::is_form_empty(bufferAs<SubZoneRecord>()); }

@@ -140,6 +140,21 @@ TEST_F(SubZonePageStatesTest, TheStoredMaintenanceFactorGivesBackTheEnteredLight
   EXPECT_NEAR(installed, 600.0, 600.0 * 0.03);  // the specific power is kept to three decimals
 }
 
+// A value that cannot be is refused on storing, named as the page shows it, and is not stored.
+TEST_F(SubZonePageStatesTest, ARefusedValueIsNamedByItsCaption) {
+  frmFilebox33& p = Open();
+  p.txtNum[1].setEnabled(true);
+  p.txtNum[1].setText("150");  // a design temperature of 150 °C
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"),
+                    vbf::Contains("položky „Návrhová vnitřní teplota pro určení požadavků na součinitel prostupu "
+                                  "tepla konstrukcí“"));
+  EXPECT_FALSE(p.StoreCurrentForm());
+  host.verifyDone();
+  EXPECT_FLOAT_EQ(Stored().f32("DesignInternalTemperature"), 20.0f);
+  p.txtNum[1].setText("20");
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageStatesTest, AnEmptyNameBecomesTheSubZonesNumber) {
   frmFilebox33& p = Open();
   for (const char* typed : {"", "   "}) {

@@ -104,6 +104,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void ClearSingleForm() override;
   void LayoutPageControls() override;
   [[nodiscard]] std::string HelpCapacityUnit() const override { return Label1_15.caption(); }
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
 
   // ---- Zone operations ----
   void InsertEmptyZone();                   // before the current zone

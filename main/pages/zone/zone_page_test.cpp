@@ -242,6 +242,20 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   Close();
 }
 
+// A value that cannot be is refused on storing, and the refusal names the field as the page shows it.
+TEST_F(ZonePageTest, ARefusedValueIsNamedByItsCaption) {
+  Open();
+  Box("txtNum", 0).setText("-200");  // a design temperature below any set point
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"),
+                    Contains("položky „Převažující návrhová vnitřní teplota pro určení požadavku na součinitel "
+                             "prostupu tepla konstrukcí“"));
+  EXPECT_FALSE(page->StoreCurrentForm());
+  host.verifyDone();
+  EXPECT_EQ(host.messages().back().text.find("položky Tim"), std::string::npos);
+  Box("txtNum", 0).setText("20");
+  Close();
+}
+
 TEST_F(ZonePageTest, AZoneLeftWithoutANameIsNamedByItsNumber) {
   Open();
   page->GoToNextForm();
