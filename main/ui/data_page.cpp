@@ -128,11 +128,14 @@ bool DataPage::HoldsOnlyUntouchedBlank() const {
   return blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_;
 }
 
+// The blank is compared with the file once the closing has stored the form as shown; the buffer keeps
+// the record the form was shown from.
 void DataPage::KeepBlankAsShown() {
-  if (!blankOfEmptyFile_ || !HoldsOnlyUntouchedBlank()) return;
+  if (!HoldsOnlyUntouchedBlank()) return;
+  const std::vector<char> shownFrom = buffer_;
   GatherFormControls();
   blankOfEmptyFile_ = buffer_;
-  if (file_) (void)file_->write(static_cast<std::size_t>(current_), buffer_);
+  buffer_ = shownFrom;
 }
 
 void DataPage::ClosePageFile() {

@@ -110,8 +110,8 @@ class DataPage : public vbf::Form {
   // The page has given the blank form of an empty file what it shows on every opening (the default
   // name): the blank is kept as it is shown now, so that only the user's edits keep it.
   void KeepBlankAsShown();
-  // The file holds only the blank form it was given and the user has not changed it: the closing
-  // leaves the file empty, and has nothing of the blank to check.
+  // The file holds only the blank form it was given, stored as it was shown (the user changed nothing):
+  // the closing leaves the file empty, and has nothing of the blank to check.
   [[nodiscard]] bool HoldsOnlyUntouchedBlank() const;
   // Gathers the controls into the buffer and writes it as the current record. False when the write
   // failed: the user has been told (text 306, the file and the reason) and the form is not stored;
