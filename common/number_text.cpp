@@ -94,15 +94,20 @@ std::string PlainNumberText(double value, char decimal_separator) {
 
 namespace common {
 
-void CheckValueLimits(vbf::Host& host, std::string_view name, float value, float lower, float upper,
-                      char decimal_separator) {
-  if (!IsOutsideLimits(value, lower, upper)) return;
+std::string ValueLimitsSentence(std::string_view name, double lower, double upper, char decimal_separator) {
   std::string text = str(1600);
   text += "  ";
   text += name;
   text += "  ";
   text += str(1601);
   text += "  ( " + PlainNumberText(lower, decimal_separator) + " ; " + PlainNumberText(upper, decimal_separator) + " ).";
+  return text;
+}
+
+void CheckValueLimits(vbf::Host& host, std::string_view name, float value, float lower, float upper,
+                      char decimal_separator) {
+  if (!IsOutsideLimits(value, lower, upper)) return;
+  std::string text = ValueLimitsSentence(name, lower, upper, decimal_separator);
   text += "\r\n\r\n" + str(1014) + "\r\n" + str(3013);
   host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(1602));
 }

@@ -32,6 +32,8 @@ std::string PlainNumberText(double value, char decimal_separator);
 // lower..upper; the value itself is never changed or refused. `name` is the quantity as the page names it.
 void CheckValueLimits(vbf::Host& host, std::string_view name, float value, float lower, float upper,
                       char decimal_separator);
+// The warning's first sentence: "Zadaná hodnota  <name>  leží mimo běžné fyzikální meze:  ( lower ; upper )."
+[[nodiscard]] std::string ValueLimitsSentence(std::string_view name, double lower, double upper, char decimal_separator);
 
 // The part of a number field that its key handlers look at: the text, the caret (= selection start,
 // counted in characters from 0) and the selection length.

@@ -24,7 +24,8 @@ constexpr double kLargestVolume = 1e9;
 constexpr double kLargestFlow = 1e8;  // m³/h
 // A construction without any layer still has its surface resistances: U stays far below 20 W/(m²·K).
 constexpr double kLargestU = 20.0;
-constexpr double kLargestPsi = 10.0;
+// The thermal-bridge pages only warn outside ±100 W/(m·K) and ±100 W/K: the domain lies beyond that.
+constexpr double kLargestPsi = 1000.0;
 // The outdoor air on the Earth stays between -90 and +60 °C; a set point lies within -60 and +100 °C.
 constexpr double kColdestClimate = -90.0;
 constexpr double kWarmestClimate = 60.0;
@@ -42,8 +43,8 @@ constexpr std::string_view kDimension = "rozměr leží mezi 0 a 10 000 m";
 constexpr std::string_view kVolume = "objem leží mezi 0 a 1 000 000 000 m³";
 constexpr std::string_view kFlow = "průtok vzduchu leží mezi 0 a 100 000 000 m³/h";
 constexpr std::string_view kU = "součinitel prostupu tepla leží mezi 0 a 20 W/(m²·K)";
-constexpr std::string_view kPsi = "lineární činitel prostupu tepla leží mezi -10 a 10 W/(m·K)";
-constexpr std::string_view kChi = "bodový činitel prostupu tepla leží mezi -10 a 10 W/K";
+constexpr std::string_view kPsi = "lineární činitel prostupu tepla leží mezi -1000 a 1000 W/(m·K)";
+constexpr std::string_view kChi = "bodový činitel prostupu tepla leží mezi -1000 a 1000 W/K";
 constexpr std::string_view kClimate = "teplota venkovního vzduchu leží mezi -90 a 60 °C";
 constexpr std::string_view kSetPoint = "teplota v zóně leží mezi -60 a 100 °C";
 constexpr std::string_view kWater = "teplota vody leží mezi 0 a 100 °C";
@@ -221,7 +222,9 @@ constexpr std::array kDomains = {
     FieldDomain{"UnheatedSpaceRecord", "AirVolume", 0.0, kLargestVolume, kVolume},
     FieldDomain{"UnheatedSpaceRecord", "ApproxA", 0.0, kLargestArea, kArea},
     FieldDomain{"UnheatedSpaceRecord", "ApproxU", 0.0, kLargestU, kU},
-    FieldDomain{"UnheatedSpaceRecord", "ApproxFactorB", -10.0, 10.0, kReduction},
+    // b, or a neighbour of a constant temperature stored as 100 000 + that temperature.
+    FieldDomain{"UnheatedSpaceRecord", "ApproxFactorB", -10.0, 100000.0 + kHighestSetPoint,
+                "činitel teplotní redukce leží mezi -10 a 10, stálá teplota sousedního prostoru mezi -60 a 100 °C"},
     FieldDomain{"UnheatedSpaceRecord", "OpaqueA_i", 0.0, kLargestArea, kArea},
     FieldDomain{"UnheatedSpaceRecord", "OpaqueU_i", 0.0, kLargestU, kU},
     FieldDomain{"UnheatedSpaceRecord", "GlazedA_i", 0.0, kLargestArea, kArea},
@@ -240,7 +243,7 @@ constexpr std::array kDomains = {
     FieldDomain{"ThermalBridgeRecord", "PointInUse", 0, 1, kFlag},
     FieldDomain{"ThermalBridgeRecord", "LinearLength", 0.0, kLargestLength, kLength},
     FieldDomain{"ThermalBridgeRecord", "LinearPsi", -kLargestPsi, kLargestPsi, kPsi},
-    FieldDomain{"ThermalBridgeRecord", "PointChi", -10.0, 10.0, kChi},
+    FieldDomain{"ThermalBridgeRecord", "PointChi", -kLargestPsi, kLargestPsi, kChi},
     FieldDomain{"ThermalBridgeRecord", "LinearFactorB", -10.0, 10.0, kReduction},
     FieldDomain{"ThermalBridgeRecord", "PointFactorB", -10.0, 10.0, kReduction},
     FieldDomain{"ZoneLinkRecord", "ConstructionA", 0.0, kLargestArea, kArea},

@@ -120,6 +120,20 @@ TEST(RecordValueCheck, DomainsRefuseOnlyTheImpossible) {
   wall.set_f32("TemperatureReductionFactor", 100.0f);
   EXPECT_TRUE(Check(wall).has_value()) << "reduction factor 100";
 
+  // What the pages only warn about is stored: a psi of 50 W/(m·K) (warned beyond ±100 only), and a
+  // neighbour of a constant 5 °C, written as 100 005.
+  auto bridges = Record<ThermalBridgeRecordLayout>();
+  bridges.set_f32("LinearPsi", 150.0f, 0);
+  bridges.set_f32("PointChi", -150.0f, 0);
+  EXPECT_EQ(Check(bridges), std::nullopt) << "psi and chi beyond the pages' warnings";
+  bridges.set_f32("LinearPsi", 2000.0f, 0);
+  EXPECT_TRUE(Check(bridges).has_value()) << "psi 2000";
+  auto space = new_unheated_space_record();
+  space.set_f32("ApproxFactorB", 100005.0f);
+  EXPECT_EQ(Check(space), std::nullopt) << "a constant neighbour temperature";
+  space.set_f32("ApproxFactorB", 200000.0f);
+  EXPECT_TRUE(Check(space).has_value()) << "a constant temperature of 100 000 °C";
+
   auto layers = new_composition_record();
   layers.set_f32("D", 10.0f, 19);
   EXPECT_EQ(Check(layers), std::nullopt) << "a 10 m layer";

@@ -209,6 +209,27 @@ TEST_F(GraphicsWindowTest, ASaveIntoAMissingFolderIsTold) {
   w->unload();
 }
 
+// A failure without a prompt of its own is told too: a folder given as the file, a loop of links.
+TEST_F(GraphicsWindowTest, EverySaveThatFailsIsTold) {
+  auto w = Start({Results(), "/b"});
+  const fs::path folder = dir.path() / "slozka";
+  fs::create_directories(folder);
+  const fs::path links = dir.path() / "smycka";
+  fs::create_symlink(links, links);
+  const fs::path loop = links / "graf.bmp";
+  for (const fs::path& target : {folder, loop}) {
+    SCOPED_TRACE(target.string());
+    host.expectFileDialog(target.string());
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains(target.string() + " nelze zapsat!"));
+    vbf::ui::menu(w->mnuUlozit);
+    host.verifyDone();
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp", ec));
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+  w->unload();
+}
+
 TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   auto w = Start({Results(), "/b"});
   vbf::PrintSpec chosen;

@@ -41,7 +41,6 @@ namespace fs = std::filesystem;
 using namespace screen;
 
 constexpr const char* kCloseBox = "closebox";
-constexpr int kMoveRight = 41, kMoveDown = 29, kGrowWidth = 36, kGrowHeight = 24;  // pixels
 constexpr int kOpenPolls = 15;  // polls a window may take to appear after its entry returned
 constexpr int kNotOpened = -1;
 
@@ -68,26 +67,6 @@ void PressKeys(const char* keys) {
   if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
                                                       QString::fromLatin1(keys)}) != 0)
     throw std::runtime_error(std::string("xdotool cannot press ") + keys);
-}
-
-// The window moved and resized by the window manager, as the user's drag of its title and edge: the
-// requests go to the X server, the manager carries them out and Qt hears of them as the user's.
-void MoveAndResizeThroughManager(const QWidget& window) {
-  const QString id = QString::number(window.winId());
-  // Towards the screen's middle, where the manager keeps the window as asked.
-  const QPoint middle = window.screen() ? window.screen()->geometry().center() : QPoint();
-  const QPoint centre = window.frameGeometry().center();
-  const QPoint to = window.pos() + QPoint(centre.x() > middle.x() ? -kMoveRight : kMoveRight,
-                                          centre.y() > middle.y() ? -kMoveDown : kMoveDown);
-  const QSize size = window.size() + QSize(kGrowWidth, kGrowHeight);
-  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), id,
-                                                    QString::number(to.x()), QString::number(to.y())}) != 0)
-    throw std::runtime_error("xdotool cannot move the window");
-  Settle();
-  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), id, QString::number(size.width()),
-                                                    QString::number(size.height())}) != 0)
-    throw std::runtime_error("xdotool cannot resize the window");
-  Settle();
 }
 
 // Whether a top-level window of another program whose class is `program` is on the display.

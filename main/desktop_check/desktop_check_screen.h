@@ -10,9 +10,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
+#include <QProcess>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -85,6 +89,45 @@ inline void ClickTab(const char* window_name, const std::string& caption) {
         return;
       }
   throw std::runtime_error("no tab " + caption);
+}
+
+inline constexpr int kMoveRight = 41, kMoveDown = 29, kGrowWidth = 36, kGrowHeight = 24;  // pixels
+
+// The window moved and resized by the window manager, as the user's drag of its title and edge: the
+// requests go to the X server, the manager carries them out and Qt hears of them as the user's.
+inline void MoveAndResizeThroughManager(const QWidget& window) {
+  const QString id = QString::number(window.winId());
+  // Towards the screen's middle, where the manager keeps the window as asked.
+  const QPoint middle = window.screen() ? window.screen()->geometry().center() : QPoint();
+  const QPoint centre = window.frameGeometry().center();
+  const QPoint to = window.pos() + QPoint(centre.x() > middle.x() ? -kMoveRight : kMoveRight,
+                                          centre.y() > middle.y() ? -kMoveDown : kMoveDown);
+  const QSize size = window.size() + QSize(kGrowWidth, kGrowHeight);
+  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), id,
+                                                    QString::number(to.x()), QString::number(to.y())}) != 0)
+    throw std::runtime_error("xdotool cannot move the window");
+  Settle();
+  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), id, QString::number(size.width()),
+                                                    QString::number(size.height())}) != 0)
+    throw std::runtime_error("xdotool cannot resize the window");
+  Settle();
+}
+
+// The mouse resting on the first visible control of that name that has a tool tip: the pointer moved
+// there on the display and the tip shown as the resting mouse shows it.
+inline void RestMouseOn(const char* window_name, const char* control_name) {
+  QWidget* window = TopWindow(window_name);
+  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
+  for (QWidget* control : window->findChildren<QWidget*>(QLatin1String(control_name)))
+    if (control->isVisible() && !control->toolTip().isEmpty()) {
+      const QPoint at = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
+      QCursor::setPos(at);
+      Settle();
+      QToolTip::showText(at, control->toolTip(), control);
+      Settle();
+      return;
+    }
+  throw std::runtime_error(std::string("no control with a tool tip ") + control_name);
 }
 
 }  // namespace kalorin::screen

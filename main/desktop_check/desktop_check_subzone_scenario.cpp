@@ -82,6 +82,10 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          vbf::ui::click(page.cmdPridatPodzonu);
          Settle();
          shoot("frmFilebox2", "s38-zone-page.png");
+         // A value the sub-zones give, with the tip the resting mouse shows on it.
+         RestMouseOn("frmFilebox2", "txtNum");
+         shootScreen("frmFilebox2", "s38-zone-derived-tip.png");
+         note("zone_derived_tip", page.ctl<vbf::Control>("txtNum", 2).toolTipText());
          note("zone_subzone_lines", std::to_string(page.lstPodzony.itemCount()));
          vbf::ui::closeBox(page);
        }},
@@ -93,6 +97,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          TypeNumber(page.txtNumber[3], page.txtNumber[0], "100");
          Settle();
          shoot("frmFilebox33", "s38-dwelling.png");
+         note("dwelling_heated_open", page.chkVytapeni.enabled() ? "1" : "0");
+         MoveAndResizeThroughManager(*TopWindow("frmFilebox33"));
+         shootScreen("frmFilebox33", "s38-dwelling-moved.png");
          for (int tab : {1, 2, 3, 4}) {  // the operating, lighting, switching and hot-water inputs
            ClickTab("frmFilebox33", page.SSTab8.tabCaption(tab));
            Settle();
@@ -132,6 +139,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          vbf::ui::choose(page.cmbProfilVlastni, 0);
          Settle();
          shoot("frmFilebox33", "s38-office.png");
+         note("office_room_index_open", page.txtNumber[14].enabled() ? "1" : "0");
+         MoveAndResizeThroughManager(*TopWindow("frmFilebox33"));
+         shootScreen("frmFilebox33", "s38-office-moved.png");
          for (int tab : {1, 2, 3, 4}) {  // the operating, lighting, switching and hot-water inputs
            ClickTab("frmFilebox33", page.SSTab8.tabCaption(tab));
            Settle();

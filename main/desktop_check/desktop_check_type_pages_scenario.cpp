@@ -52,6 +52,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::files
                      Settle();
                      shoot("frmFilebox22", "t1-construction-types.png");
                      note("construction_types.uref", page.lblUref.caption());
+                     RestMouseOn("frmFilebox22", "lblUrq");  // the source of the required value
+                     shootDisplay("t1-construction-types-tip.png");  // the tip reaches beyond the window
                      vbf::ui::choose(page.Combo3, 1);
                      Settle();
                      shoot("frmFilebox22", "t2-construction-types-direct-u.png");

@@ -74,7 +74,13 @@ TEST_F(Kalorin2023DesktopScenario, SubZonesWithContractualAndOwnProfilesReachThe
   EXPECT_EQ(report.at("office_persons_after_profile"), "20");
   EXPECT_EQ(report.at("hourly_equals_regeneration_after_profile"), "1");
   EXPECT_NE(report.at("profile_delivered"), report.at("after_delivered"));
-  for (const char* shot : {"s38-dwelling.png", "s38-office.png", "s38-zone-page.png", "s38-profile.png"})
+  // The zone's values derived from its sub-zones say so; the contractual profile heats the dwelling,
+  // the own profile gives the office's room index.
+  EXPECT_EQ(report.at("zone_derived_tip"), "Hodnota se vyplní po zadání podzón");
+  EXPECT_EQ(report.at("dwelling_heated_open"), "0");
+  EXPECT_EQ(report.at("office_room_index_open"), "0");
+  for (const char* shot : {"s38-dwelling.png", "s38-office.png", "s38-zone-page.png", "s38-profile.png",
+                           "s38-zone-derived-tip.png", "s38-dwelling-moved.png", "s38-office-moved.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
@@ -198,7 +204,8 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
   EXPECT_NE(report.at("construction_types.uref"), "---");
   for (const char* form : {"frmFilebox22", "frmFilebox23", "frmFilebox28", "frmFilebox1", "frmFilebox4", "frmFilebox5"})
     EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
-  for (const char* shot : {"t1-construction-types.png", "t2-construction-types-direct-u.png", "t3-required-u.png",
+  for (const char* shot : {"t1-construction-types.png", "t1-construction-types-tip.png",
+                           "t2-construction-types-direct-u.png", "t3-required-u.png",
                            "lc-frmFilebox22-closebox.png", "lc-frmFilebox23-closebox.png", "lc-frmFilebox28-closebox.png",
                            "lc-frmFilebox4-closebox.png", "lc-frmFilebox5-closebox.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});

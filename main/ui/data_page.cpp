@@ -124,9 +124,22 @@ void DataPage::reportWriteFailure(const std::filesystem::path& file, int sys_err
   common::ShowWarning(host(), text(306), detail);
 }
 
+bool DataPage::HoldsOnlyUntouchedBlank() const {
+  return blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_;
+}
+
+// The blank is compared with the file once the closing has stored the form as shown; the buffer keeps
+// the record the form was shown from.
+void DataPage::KeepBlankAsShown() {
+  if (!HoldsOnlyUntouchedBlank()) return;
+  const std::vector<char> shownFrom = buffer_;
+  GatherFormControls();
+  blankOfEmptyFile_ = buffer_;
+  buffer_ = shownFrom;
+}
+
 void DataPage::ClosePageFile() {
-  if (blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_)
-    (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
+  if (HoldsOnlyUntouchedBlank()) (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
   blankOfEmptyFile_.reset();
   file_.reset();
 }
@@ -139,7 +152,7 @@ std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
 void DataPage::InitFormFile(int32_t start) {
   count_ = file_ ? static_cast<int32_t>(file_->count()) : 0;
   current_ = start >= 1 && start <= count_ ? start : 1;
-  blankOfEmptyFile_.reset();
+  if (!HoldsOnlyUntouchedBlank()) blankOfEmptyFile_.reset();
   if (count_ >= 1) {
     ShowCurrentForm(kShowOnLoad);
   } else {

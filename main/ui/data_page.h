@@ -104,8 +104,15 @@ class DataPage : public vbf::Form {
   // opened and still holds only the blank form it was given is left empty again.
   void ClosePageFile();
   // Counts the forms, shows form `start` (1 when below 1) or appends a blank one to an empty file,
-  // sets the block to 1..1 and refreshes the list.
+  // sets the block to 1..1 and refreshes the list. Called again while the file still holds only the
+  // blank it was given, the blank stays the one left out on closing.
   void InitFormFile(int32_t start = 1);
+  // The page has given the blank form of an empty file what it shows on every opening (the default
+  // name): the blank is kept as it is shown now, so that only the user's edits keep it.
+  void KeepBlankAsShown();
+  // The file holds only the blank form it was given, stored as it was shown (the user changed nothing):
+  // the closing leaves the file empty, and has nothing of the blank to check.
+  [[nodiscard]] bool HoldsOnlyUntouchedBlank() const;
   // Gathers the controls into the buffer and writes it as the current record. False when the write
   // failed: the user has been told (text 306, the file and the reason) and the form is not stored;
   // false too when a value lies outside the domain the calculation accepts for its field: the user

@@ -6,6 +6,8 @@
 #include "common/number_text.h"
 #include "common/records/record_kinds.h"
 #include "common/records/record_value_check.h"
+#include "common/string_table.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages {
 
@@ -26,14 +28,26 @@ std::optional<common::records::LayoutView> PageFileLayout(const std::filesystem:
   return std::nullopt;
 }
 
+std::string CaptionQuantityName(std::string_view caption) {
+  std::string_view c = platform::text::trim_blanks(caption);
+  while (!c.empty() && (c.back() == ':' || c.back() == ' ')) c.remove_suffix(1);
+  return c.empty() ? std::string() : "položky „" + std::string(c) + "“";
+}
+
+// The value is not stored: the sentence of the value-limits warning, then why the domain holds (the
+// warning's usual note, that the value is kept and computed with, would be untrue here).
 bool RecordInsideDomains(vbf::Host& host, const common::records::LayoutView& layout, std::span<const char> record,
                          std::span<const char> stored, const FieldQuantityName& name, char decimalSeparator) {
   const auto fault = common::records::check_changed_record_values(layout, record, stored);
   if (!fault || fault->domain == nullptr) return true;
   std::string quantity = name ? name(fault->field, fault->element) : std::string();
   if (quantity.empty()) quantity = "položky " + std::string(fault->field);
-  common::CheckValueLimits(host, quantity, static_cast<float>(fault->value), static_cast<float>(fault->domain->lowest),
-                           static_cast<float>(fault->domain->highest), decimalSeparator);
+  std::string why(fault->domain->why);
+  if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
+  const std::string text = common::ValueLimitsSentence(quantity, fault->domain->lowest, fault->domain->highest,
+                                                       decimalSeparator) +
+                           "\r\n\r\n" + why + ".";
+  host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(1602));
   return false;
 }
 

@@ -25,8 +25,12 @@ namespace pages {
 // The quantity a page names in its warnings for a record field ("položky X" when it names none).
 using FieldQuantityName = std::function<std::string(std::string_view field, std::size_t element)>;
 
-// False, after the out-of-range warning with the field's domain, when the record holds a value the
-// calculation would refuse; true when every value lies inside its domain. A value that the record
+// A field named by the caption the page shows beside it: "Návrhová teplota:" -> "položky „Návrhová teplota“"
+// ("" for an empty caption).
+[[nodiscard]] std::string CaptionQuantityName(std::string_view caption);
+
+// False, after the refusal (the field's domain and why it holds; title "Kontrola hodnot"), when the
+// record holds a value the calculation would refuse; true when every value lies inside its domain. A value that the record
 // held as it was read (`stored`, empty for a new record) stands: the page did not put it there, and
 // the calculation names it with its file and record.
 bool RecordInsideDomains(vbf::Host& host, const common::records::LayoutView& layout, std::span<const char> record,

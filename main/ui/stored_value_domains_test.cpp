@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/field_domains.h"
 #include "common/records/opaque_record.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/transparent_record.h"
@@ -64,6 +65,12 @@ TEST_F(StoredValueDomainsTest, AValueBeyondItsDomainIsRefusedAndOneInsidePasses)
     host.expectMsgBox(Title{"Kontrola hodnot"}, Contains{c.warning});
     EXPECT_FALSE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {}, name, ','));
     host.verifyDone();
+    const std::string said = host.messages().back().text;
+    // The refusal says why the value cannot be, not that it is kept and computed with.
+    const auto* domain = rec::field_domain(c.layout.name, FieldByName(c.layout.fields, c.field));
+    ASSERT_NE(domain, nullptr);
+    EXPECT_NE(said.find(std::string(domain->why.substr(1))), std::string::npos) << said;
+    EXPECT_EQ(said.find("program s ní bude"), std::string::npos) << said;
     slot.setNumber({record.data(), record.size()}, c.inside);
     const std::string inside = record;
     EXPECT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {}, name, ','));
@@ -73,6 +80,11 @@ TEST_F(StoredValueDomainsTest, AValueBeyondItsDomainIsRefusedAndOneInsidePasses)
     const std::string read = record;
     EXPECT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {read.data(), read.size()}, name, ','));
   }
+}
+
+TEST(CaptionQuantityName, QuotesTheCaptionWithoutItsColon) {
+  EXPECT_EQ(CaptionQuantityName(" Objem podzóny: "), "položky „Objem podzóny“");
+  EXPECT_EQ(CaptionQuantityName(""), "");
 }
 
 }  // namespace

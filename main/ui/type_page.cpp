@@ -34,6 +34,7 @@ void TypePage::WireTypePageLife(TypePageLife life) {
     InitFormFile(shared->startForm);
     if (shared->nameBox != nullptr && platform::text::trim_blanks(shared->nameBox->text()).empty())
       shared->nameBox->setText(std::to_string(CurrentForm()) + text(shared->unnamedText));
+    KeepBlankAsShown();
     LoadPageGeometry();
   };
   QueryUnload += [this, shared](bool& cancel) {

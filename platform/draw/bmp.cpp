@@ -1,6 +1,7 @@
 // bmp.cpp: 24-bit bitmap file encoding.
 #include "platform/draw/bmp.h"
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -78,7 +79,9 @@ bool saveBmp(const Image& image, const std::filesystem::path& path, double dpi) 
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {
-    std::filesystem::remove(temp, ec);
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    errno = ec.value();  // the caller tells the rename's failure, not the clean-up's
     return false;
   }
   return true;

@@ -103,6 +103,8 @@ TEST(PropagateCompositions, EveryEnvelopeFileGetsTheTypeValues) {
   const auto l = Read<rec::ZoneLinkRecordLayout>(rec::task_file_path(base, "DT3"));
   EXPECT_FLOAT_EQ(l.f32("ConstructionU", 0), 0.193f);
   EXPECT_FLOAT_EQ(l.f32("URequired", 0), 0.30f);  // the warmer of the two zones
+  EXPECT_FLOAT_EQ(l.f32("UN20", 0), 0.30f);        // the requirement, as a window type's row has it
+  EXPECT_FLOAT_EQ(l.f32("URecommended", 0), 0.25f);
   EXPECT_EQ(l.f32("ConstructionU", 1), 0.0f);
   const auto sol = Read<rec::SolarConstructionRecordLayout>(rec::zone_file_path(base, 'T', 2));
   EXPECT_NEAR(sol.f32("R"), 5.0f, 1e-3);

@@ -166,8 +166,16 @@ void frmFilebox22::wireUFieldChecks() {
       box->setWidth(DesignedWidth(box->name(), -1));
     };
     box->LostFocus += [this, box = box, marker = marker, limits = limits] {
+      // The value as the page shows it: U with three decimals, U,N,20 with two to four and never below 0.
+      const char sep = services().decimalSeparator();
+      const bool required = box == &txtUN;
+      float v = common::TextToNumber(box->text(), sep);
+      if (required && !(v >= 0)) v = 0;
+      const std::string shown = common::FormatPattern(v, required ? "#####0.00##" : "####0.000", sep);
+      if (box->text() != shown) box->setText(shown);
       if (!services().shell.options.CheckLimits) return;
-      const float v = common::TextToNumber(box->text(), services().decimalSeparator());
+      for (const vbf::Form* f : runtime().forms())
+        if (f->name() == "frmHELP" || (required && f->name() == "frmUrq_Urc")) return;
       if (!common::IsOutsideLimits(v, limits.lower, limits.upper)) return;
       host().beep();
       box->setWidth(DesignedWidth(box->name(), -1) - kMarkerWidth);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/records/floor_record.h"
+#include "common/string_table.h"
 #include "common/records/opaque_record.h"
 #include "common/records/solar_construction_record.h"
 #include "common/records/unheated_space_record.h"
@@ -125,15 +126,25 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
-TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
-  auto& p = Open();
+// An empty file shows one blank named form. Looked at and closed, it leaves no type in the task and
+// asks nothing; renamed, the closing asks about the missing U and the type is kept.
+TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+  {
+    auto& p = Open();
+    EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+    vbf::ui::closeBox(p);
+    EXPECT_FALSE(p.loaded());
+    EXPECT_TRUE(Types().empty());
+  }
+  auto& p = Open(false);
   EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+  vbf::ui::type(p.txtString, "Stěna");
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
-  ASSERT_TRUE(p.unload());
+  vbf::ui::closeBox(p);
   const auto types = Types();
   ASSERT_EQ(types.size(), 1u);
   auto expected = rec::new_composition_record();
-  expected.set_text("Nazev", "1. konstrukce");
+  expected.set_text("Nazev", "Stěna");
   // The first code of the list with its standard values.
   expected.set_text("KodTypu", "WallExtH11");
   expected.set_f32("UN20", 0.30f);
@@ -356,6 +367,46 @@ TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
   EXPECT_TRUE(p.txtNazev[0].visible());
   EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
   EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,315");
+  ASSERT_TRUE(p.unload());
+}
+
+// U and U,N,20 show as the page formats them once the box is left; a negative U,N,20 is no
+// requirement and becomes 0, which is stored without a word.
+TEST_F(ConstructionTypePageTest, TheUValuesAreFormattedWhenLeftAndANegativeRequirementIsZero) {
+  auto own = Wall("Stěna", 0.1f);
+  own.set_text("KodTypu", "IndivInput");  // the requirement is typed
+  builder.add<rec::CompositionRecordLayout>(own);
+  auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);
+  EXPECT_TRUE(p.Label3[5].visible());  // the typed U holds the composition's bridges
+  EXPECT_EQ(p.Label3[5].caption(), common::str(16943));
+  ASSERT_TRUE(p.txtUN.enabled());
+  struct Case {
+    vbf::TextBox& box;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{p.txtU, "0,2", "0,200"}, Case{p.txtU, "1,23456", "1,235"}, Case{p.txtU, "0", "0,000"},
+                        Case{p.txtUN, "0,3", "0,30"}, Case{p.txtUN, "0,123456", "0,1235"},
+                        Case{p.txtUN, "-0,5", "0,00"}}) {
+    SCOPED_TRACE(std::string(c.box.name()) + " " + c.typed);
+    vbf::ui::type(c.box, c.typed);
+    vbf::ui::click(p.txtString);
+    EXPECT_EQ(c.box.text(), c.shown);
+  }
+  vbf::ui::type(p.txtU, "0,2");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types().at(0).f32("UN20"), 0.0f);
+  EXPECT_FLOAT_EQ(Types().at(0).f32("Uprimo"), 0.2f);
+}
+
+TEST_F(ConstructionTypePageTest, TheRequirementValuesNameTheirSourceInTheirToolTips) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  EXPECT_EQ(p.lblUrq.toolTipText(), "Požadavek ČSN 730540-2");
+  EXPECT_EQ(p.lblUrc.toolTipText(), "Doporučení ČSN 730540-2");
+  EXPECT_EQ(p.lblUref.toolTipText(), "Orientační referenční hodnota (vyhl. 264/2020 Sb.)");
+  EXPECT_FALSE(p.Label3[5].visible());  // the layers give U
   ASSERT_TRUE(p.unload());
 }
 

@@ -46,7 +46,7 @@ PageTraits frmFilebox22::Traits() {
 frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
     : TypePage(rt, "frmFilebox22", services, Traits()),
       Label1(*this, "Label1", {0}),
-      Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
+      Label3(*this, "Label3", {0, 1, 2, 3, 4, 5, 6}),
       Label6(*this, "Label6", {0, 2, 3}),
       Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
@@ -98,6 +98,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     InitFormFile(context_.startForm);
     if (platform::text::trim_blanks(txtString.text()).empty())
       txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
+    KeepBlankAsShown();
     LoadPageGeometry();
     FillFavouriteConstructionMenu();
     FillFavouriteMaterialMenus();
@@ -138,7 +139,7 @@ void frmFilebox22::loadTexts() {
   setCaption(text(15885));
   const std::pair<vbf::Label*, int> captions[] = {
       {&Label1[0], 17255}, {&Label3[0], 19518}, {&Label3[1], 16006}, {&Label3[2], 19357}, {&Label3[3], 16939},
-      {&Label3[4], 16942}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
+      {&Label3[4], 16942}, {&Label3[5], 16943}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
       {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
       {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
       {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}, {&lblWarn, 16731}};
@@ -148,6 +149,9 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
+  lblUrq.setToolTipText(text(19345));
+  lblUrc.setToolTipText(text(19346));
+  lblUref.setToolTipText(text(19347));
   Label8[6].setCaption("U,N [W/(m2K)]:");
   Label8[7].setCaption("U,rec [W/(m2K)]:");
   Label8[8].setCaption("U,ref [W/(m2K)]:");
@@ -456,6 +460,7 @@ void frmFilebox22::CalcSurfaceResistance(int side) {
 void frmFilebox22::showInputType() {
   const bool direct = Combo3.listIndex() == 1;
   txtU.setEnabled(direct);
+  Label3[5].setVisible(direct);  // a typed U has to hold the bridges of the composition
   // A directly entered U has no layers: the table goes out of sight with its drawing and keeps its
   // values for a return to the composition.
   const bool table = !direct;

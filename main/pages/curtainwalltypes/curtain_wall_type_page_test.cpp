@@ -122,13 +122,21 @@ TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
   vbf::ui::click(p.cmdInfoName);
 }
 
-TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+// Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is
+// checked and kept.
+TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+  {
+    auto& p = Open();
+    EXPECT_EQ(p.txtString.text(), "1. typ LOP");
+    ASSERT_TRUE(p.unload());
+    EXPECT_TRUE(Types().empty());
+  }
   auto& p = Open();
-  EXPECT_EQ(p.txtString.text(), "1. typ LOP");
+  p.txtString.setText("LOP");
   host.expectMsgBox(vbf::Contains("Na formuláři č. 1 je buď zadán"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
   auto expected = rec::new_curtain_wall_type_record();
-  expected.set_text("TypeName", "1. typ LOP");
+  expected.set_text("TypeName", "LOP");
   EXPECT_EQ(Types(), std::vector{expected});
 }
 

@@ -104,6 +104,7 @@ bool frmFilebox31::propagate() {
 
 bool frmFilebox31::CloseChecks() {
   StoreCurrentForm();
+  if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   return makeNamesUnique() && checkCurves() && checkCompleteness() && propagate();
 }
 

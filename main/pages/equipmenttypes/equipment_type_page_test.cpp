@@ -105,10 +105,14 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_EQ(p.txtCO2[4].text(), "0,249");
   EXPECT_TRUE(p.Frame1.visible());
   ASSERT_TRUE(p.unload());
+  EXPECT_TRUE(Types().empty());  // looked at only: no type is left behind
+  auto& edited = Open();
+  edited.txtString.setText("Kotel");
+  ASSERT_TRUE(edited.unload());
   const auto types = Types();
   ASSERT_EQ(types.size(), 1u);
   auto expected = equipment::BlankEquipmentForm();
-  expected.set_text("Name", "1. typ zařízení");
+  expected.set_text("Name", "Kotel");
   EXPECT_EQ(types[0], expected);
   // The blank form is the new record with what the first items of the lists propose.
   const auto blank = rec::new_equipment_record();

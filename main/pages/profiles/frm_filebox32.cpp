@@ -148,6 +148,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
     InitFormFile(start);
     if (platform::text::trim_blanks(txtString.text()).empty())
       txtString.setText(std::to_string(CurrentForm()) + text(17824));
+    KeepBlankAsShown();
     LoadPageGeometry();
   };
   QueryUnload += [this](bool& cancel) {

@@ -107,15 +107,25 @@ TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresence
   ASSERT_TRUE(p.unload());
 }
 
-TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileWithTheNewRecordsDefaults) {
+// An empty file shows one blank profile with the new record's defaults. Looked at and closed, it leaves
+// no profile in the task, even after a second look; edited, it is kept as shown.
+TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
+  for (int look = 1; look <= 2; ++look) {
+    SCOPED_TRACE(look);
+    auto& p = Open();
+    EXPECT_EQ(p.txtString.text(), "1. profil užívání");
+    EXPECT_EQ(p.Number(0).text(), "40,0");
+    EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "20");
+    EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 3);
+    vbf::ui::closeBox(p);
+    EXPECT_FALSE(p.loaded());
+    EXPECT_TRUE(Profiles().empty());
+  }
   auto& p = Open();
-  EXPECT_EQ(p.txtString.text(), "1. profil užívání");
-  EXPECT_EQ(p.Number(0).text(), "40,0");
-  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "20");
-  EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 3);
-  ASSERT_TRUE(p.unload());
+  vbf::ui::type(p.txtString, "Kancelář");
+  vbf::ui::closeBox(p);
   auto expected = rec::new_usage_profile_record();
-  expected.set_text("Name", "1. profil užívání");
+  expected.set_text("Name", "Kancelář");
   ASSERT_EQ(Profiles().size(), 1u);
   EXPECT_EQ(Profiles()[0], expected);
 }

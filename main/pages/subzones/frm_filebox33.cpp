@@ -11,6 +11,8 @@
 #include "main/pages/subzones/form_layouts.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages {
 namespace {
@@ -293,16 +295,39 @@ void frmFilebox33::loadTexts() {
   for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
 }
 
+// The fields follow each other as the page shows them: the top area, then each input tab's choices and
+// numbers, so that Enter and Tab move on to the next field of the same tab.
+void frmFilebox33::setTabOrder() {
+  int order = 1;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtString, &txtKomentar, &chkZahrnout, &cmbTypZony,
+                                                              &cmbTypProfilu, &cmbProfilCSN_ObytZony,
+                                                              &cmbProfilCSN_OstZony, &cmbProfilVlastni})
+    c->setTabIndex(order++);
+  for (int tab : {0, 1, 2, 3, 4, 10}) {  // the input tabs, then the forced-ventilation settings
+    for (const sz::InputChoice& c : sz::InputChoices())
+      if (c.tab == tab) findControl(c.control, -1)->setTabIndex(order++);
+    for (const sz::InputNumber& n : sz::InputNumbers())
+      if (n.tab == tab) (n.small ? txtNum[n.index] : txtNumber[n.index]).setTabIndex(order++);
+  }
+}
+
 void frmFilebox33::wireFields() {
+  setTabOrder();
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  // A sub-zone left without a name is called by its number ("3. podzóna").
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(18119));
+  };
   TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
   const auto numberBox = [this](vbf::TextBox& box, bool small) {
-    NumericFieldKeys(*this, box);
+    NumericFieldKeys(*this, box, !small && !sz::EnterStaysIn(box.index()));
     box.Change += [this, &box, small] {
       if (!small && cmdNumber.exists(box.index())) {
         cmdNumber[box.index()].setVisible(false);
         box.setWidth(876);
       }
+      if (!small && box.index() == 5) followConstantIlluminance(!applying_ && box.enabled());
       if (!small && box.index() == 9) BalanceNominalFlows();
       if (applying_) return;  // the record being shown is marked as a whole afterwards
       if (small) {
@@ -441,9 +466,32 @@ bool frmFilebox33::correctInput(int index) {
   return true;
 }
 
+bool frmFilebox33::limitsMarked() const {
+  if (!services().shell.options.CheckLimits) return false;
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == "frmHELP") return false;
+  return true;
+}
+
+void frmFilebox33::followConstantIlluminance(bool write) {
+  const char sep = services().decimalSeparator();
+  const float f = common::TextToNumber(txtNumber[5].text(), sep);
+  const bool derived = f != 1.0f;
+  lblNumber[224].setEnabled(!derived);
+  txtNumber[224].setEnabled(!derived);
+  if (derived) {
+    cmdNumber[224].setVisible(false);
+    txtNumber[224].setWidth(876);
+  }
+  if (!derived || !write) return;
+  const float m = 2.0f * f - 1.0f;
+  const std::string shown = common::FormatNumberMask(m > 0 ? m : 0.1f, "###0.0##", sep);
+  if (txtNumber[224].text() != shown) txtNumber[224].setText(shown);
+}
+
 void frmFilebox33::numberLeft(bool small, int index) {
   const sz::InputNumber* n = sz::InputNumberOf(small, index);
-  if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index)) return;
+  if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index) || !limitsMarked()) return;
   const float value = common::TextToNumber(txtNumber[index].text(), services().decimalSeparator());
   if (value >= n->lower && value <= n->upper) return;
   host().beep();

@@ -95,6 +95,7 @@ class frmFilebox33 : public DataPage {
   void RefreshFormList() override {}
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] vbf::ControlArray<vbf::Menu>* EditMenuItems() override { return &mnuUpravyItem; }
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
 
   // FillProfileLists: the own profiles of the task (all lists unless `ownOnly`).
   void FillProfileLists(bool ownOnly);
@@ -140,11 +141,15 @@ class frmFilebox33 : public DataPage {
   void makeControls();
   void loadTexts();
   void wireFields();
+  void setTabOrder();
   void wireMenus();
   void wireTools();
   void loadPage();
   void arrangeControls();
   void showProfileCombo();
+  void arrangeProfileControls();
+  // The caption lblChoice of the choice list or check box named `control`.
+  [[nodiscard]] vbf::Label* choiceCaption(std::string_view control);
   void showLocks();
   void showHighlightFrames();
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
@@ -160,6 +165,11 @@ class frmFilebox33 : public DataPage {
   void showInclusion();
   // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
   bool correctInput(int index);
+  // The maintenance factor follows a constant-illuminance factor other than 1 (M = 2F - 1) and is
+  // locked meanwhile; `write` puts the derived value into its box.
+  void followConstantIlluminance(bool write);
+  // The usual limits are marked only with the option "Kontrola" and while no field help is open.
+  [[nodiscard]] bool limitsMarked() const;
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);

@@ -184,6 +184,11 @@ std::span<const RecordControl> SubZoneFieldTable() {
   return table;
 }
 
+bool EnterStaysIn(int index) {
+  constexpr int kStays[] = {11, 17, 18, 19, 34, 48};
+  return std::find(std::begin(kStays), std::end(kStays), index) != std::end(kStays);
+}
+
 std::optional<Correction> CorrectedInput(int index, float value) {
   const auto* limit = std::find_if(std::begin(kHardLimits), std::end(kHardLimits),
                                    [index](const HardLimit& l) { return l.index == index; });

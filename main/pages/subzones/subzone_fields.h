@@ -36,6 +36,10 @@ struct InputNumber {
 [[nodiscard]] const InputNumber* InputNumberOf(bool small, int index);
 [[nodiscard]] std::vector<int> InputIndexes(bool small);
 
+// Enter keeps the focus in txtNumber(index) (the lighting power, the hot-water days, the emergency and
+// lighting energy, the persons and the forced-ventilation share); it moves on from the other boxes.
+[[nodiscard]] bool EnterStaysIn(int index);
+
 // The hard correction of txtNumber(index) when the focus leaves it with `value`: the admissible value
 // and the pattern it is written with, nullopt when the value stands. The floor area from the internal
 // dimensions (3) is not corrected here: it takes the energy reference area's text when that is smaller.

@@ -49,6 +49,7 @@ inline common::records::SubZoneRecord Dwelling() {
   r.set_f32("MaxPersons", 3.0f);
   r.set_f32("DesignInternalTemperature", 20.0f);
   r.set_u8("Heated", 1);
+  r.set_f32("ConstantIlluminanceFactor", 1.0f);
   return r;
 }
 

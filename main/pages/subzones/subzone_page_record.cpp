@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/ui/record_controls.h"
+#include "main/ui/stored_value_domains.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/import/lighting_power.h"
@@ -57,6 +58,9 @@ void frmFilebox33::ShowFormRecord(int flag) {
   resetLighting_ = true;
   showProfileCombo();
   arrangeControls();
+  // A record stored with a maintenance factor of its own beside a constant-illuminance factor other
+  // than 1 takes the derived one, as the evaluation has to use the factor the lighting power was made with.
+  followConstantIlluminance(txtNumber[5].enabled());
   GatherFormControls();
   markInputTabs();
   showInclusion();
@@ -93,6 +97,15 @@ void frmFilebox33::ClearFormControls(bool) {
   ShowFormRecord(kShowOnLoad);
 }
 
+// A refused value is named by the caption beside its box (the series' year caption for a month).
+std::string frmFilebox33::DomainQuantityName(std::string_view field, std::size_t) const {
+  for (const sz::InputNumber& n : sz::InputNumbers())
+    if (n.field == field) return CaptionQuantityName(common::str(n.caption));
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    if (s.field == field) return CaptionQuantityName(common::str(s.annual));
+  return "";
+}
+
 bool frmFilebox33::IsFormEmpty() const { return rec::is_form_empty(bufferAs<SubZoneRecord>()); }
 
 // The states the inputs give: what the profile decides is locked, the boxes of the chosen method shown.
@@ -101,10 +114,7 @@ void frmFilebox33::arrangeControls() {
   const bool own = cmbTypProfilu.listIndex() == 1;
   const int ventilation = cmbTypVetrani.listIndex();
   const bool forced = ventilation > 0;
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkVytapeni), static_cast<vbf::Control*>(&chkChlazeni),
-                          static_cast<vbf::Control*>(&chkZvlhcovani), static_cast<vbf::Control*>(&chkOdvlhcovani),
-                          static_cast<vbf::Control*>(&cmbTypVetrani)})
-    c->setEnabled(!own);
+  arrangeProfileControls();
   cmbZadaniPoctuOsob.setEnabled(!own);
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
@@ -129,6 +139,7 @@ void frmFilebox33::arrangeControls() {
   }
   const bool user = chkUzivatel.value() == 1;
   for (int i : {4, 5, 6, 7, 8}) txtNumber[i].setEnabled(!user);
+  followConstantIlluminance(false);
   cmbPrikon.setEnabled(!user);
   cmbTypOsvetleni.setEnabled(!user);
   const bool known = cmbPrikon.listIndex() == 1;
@@ -155,6 +166,42 @@ void frmFilebox33::arrangeControls() {
   lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
   lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
   showLocks();
+}
+
+// What the kind of profile decides. A contractual profile heats the sub-zone (its table says so) and
+// leaves cooling and the ventilation type open, and humidity open unless it is the residential
+// common areas' profile, which has none; the dwelling units count only for the two dwelling profiles.
+// An own profile decides the four switches, the ventilation type, the room index and the lighting
+// control itself, and its design temperature is the profile's.
+void frmFilebox33::arrangeProfileControls() {
+  const bool own = cmbTypProfilu.listIndex() == 1;
+  const bool residential = cmbTypZony.listIndex() != 1;
+  const int profile = (residential ? cmbProfilCSN_ObytZony : cmbProfilCSN_OstZony).listIndex();
+  const bool humidity = !own && profile != sz::kCommonAreasProfile;
+  chkVytapeni.setEnabled(false);
+  chkChlazeni.setEnabled(!own);
+  chkZvlhcovani.setEnabled(humidity);
+  chkOdvlhcovani.setEnabled(humidity);
+  cmbTypVetrani.setEnabled(!own);
+  cmdZmenaT.setVisible(!own);
+  const bool dwellings = !own && residential && (profile == 0 || profile == 1);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[208]), static_cast<vbf::Control*>(&lblNumber[208]),
+                          static_cast<vbf::Control*>(&lblNumberUnit[208])})
+    c->setVisible(dwellings);
+  if (!dwellings) cmdNumber[208].setVisible(false);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[14]), static_cast<vbf::Control*>(&lblNumber[14]),
+                          static_cast<vbf::Control*>(&cmbOsvetl), static_cast<vbf::Control*>(choiceCaption("cmbOsvetl"))})
+    c->setEnabled(!own);
+  if (own) {
+    cmdNumber[14].setVisible(false);
+    txtNumber[14].setWidth(876);
+  }
+}
+
+vbf::Label* frmFilebox33::choiceCaption(std::string_view control) {
+  for (std::size_t i = 0; i < sz::InputChoices().size(); ++i)
+    if (sz::InputChoices()[i].control == control) return &lblChoice[static_cast<int>(i)];
+  return nullptr;
 }
 
 void frmFilebox33::showLocks() {

@@ -234,7 +234,8 @@ TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLe
   const Case cases[] = {{0, "-5", "0,0"},     {1, "150", "100,0"},  {4, "1,5", "1,0"},   {5, "-2", "0,55"},
                         {5, "1,3", "1,0"},    {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1,0"},
                         {14, "0,3", "0,6"},   {14, "7", "5,0"},     {16, "2", "1,0"},    {17, "9", "7"},
-                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {224, "0,05", "0,1"},
+                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {5, "1", "1,0"},
+                        {224, "0,05", "0,1"},
                         {3, "200", "130,0"},  {8, "-1", "0,0"}};
   frmFilebox33& p = Open();
   p.chkUzivatel.setValue(0);
@@ -253,7 +254,7 @@ TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLe
     p.txtNumber[box].LostFocus();
   }
   (void)p.unload();
-  EXPECT_FLOAT_EQ(Stored().at(0).f32("ConstantIlluminanceFactor"), 0.55f);
+  EXPECT_FLOAT_EQ(Stored().at(0).f32("ConstantIlluminanceFactor"), 1.0f);
 }
 
 TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpenToAChoice) {

@@ -21,6 +21,7 @@
 namespace pages::subzones {
 
 inline constexpr int kResidentialProfileCount = 3;  // contractual profiles 0..2 are residential
+inline constexpr int kCommonAreasProfile = 2;       // the residential common areas: no humidity of their own
 
 // True for the contractual profiles with natural ventilation (the rest are forced and combined).
 [[nodiscard]] bool StandardProfileNaturalVentilation(int number);

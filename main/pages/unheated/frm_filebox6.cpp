@@ -90,6 +90,8 @@ PageTraits frmFilebox6::Traits() {
   t.position.lastFormPicture = "14";
   t.position.nextFormPicture = "15";
   t.refusesLockedHelpValue = true;  // a computed value (gross area, total area) takes no picked help value
+  t.emptyCopyNameText = 19275;       // "4. nevytápěný prostor"
+  t.emptyCopyNameJoin = "";
   return t;
 }
 

@@ -99,6 +99,8 @@ class frmFilebox6 : public DataPage {
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
+  // A copied space is another space: it gets its own name (the name joins a space's records).
+  void RenameCopy(int32_t position) override;
 
   // cmbTypVyp's switch between the approximate and the detailed method.
   void ApplyCalculationMethod();

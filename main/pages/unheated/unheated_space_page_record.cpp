@@ -256,4 +256,10 @@ void frmFilebox6::clearItems(const ItemGroup& g) {
 
 bool frmFilebox6::IsFormEmpty() const { return rec::is_form_empty(bufferAs<UnheatedSpaceRecord>()); }
 
+void frmFilebox6::RenameCopy(int32_t position) {
+  auto r = bufferAs<UnheatedSpaceRecord>();
+  r.set_text("SpaceName", CopyName(r.text("SpaceName"), position, 150));
+  setBuffer(r);
+}
+
 }  // namespace pages

@@ -5,6 +5,8 @@
 // table of pages.
 #include <gtest/gtest.h>
 
+#include "main/ui/frm_vloz_blok.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -104,6 +106,32 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "4");
   ASSERT_TRUE(page->unload());
   EXPECT_EQ(Differences(Records(spaceFile()).at(0), garage), "");
+}
+
+// A copied block is a block of other spaces: each copy gets its own name, a nameless one the number
+// of its new place, so no two spaces of one name are left in the task.
+TEST_F(UnheatedSpacePageTest, BlockCopiesOfSpacesGetNewNames) {
+  auto nameless = Garage();
+  nameless.set_text("SpaceName", "");
+  Write(spaceFile(), {Garage(), nameless});
+  Open(spaceFile());
+  page->SetBlock(1, 2);
+  page->GoToNextForm();
+  ASSERT_EQ(page->InsertBlockAsk(false), 2);  // after the current form
+  std::vector<std::string> names;
+  for (const UnheatedSpaceRecord& r : Records(spaceFile())) names.emplace_back(r.text("SpaceName"));
+  EXPECT_EQ(names, (std::vector<std::string>{"Garáž", "", "Garáž (kopie)", "4. nevytápěný prostor"}));
+  // Inserted before, the copy is named for its own place.
+  page->SetBlock(2, 2);
+  page->GoToFirstForm();
+  host.onModal("frmVlozBlok", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVlozBlok&>(f);
+    d.optPred.setValue(true);
+    d.cmdOK.Click();
+  });
+  ASSERT_EQ(page->InsertBlockAsk(), 1);
+  EXPECT_EQ(std::string(Records(spaceFile()).at(0).text("SpaceName")), "1. nevytápěný prostor");
+  (void)page->unload();
 }
 
 TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {

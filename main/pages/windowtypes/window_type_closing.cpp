@@ -107,6 +107,7 @@ void frmFilebox23::RenameType(const std::string& newName) {
 
 bool frmFilebox23::CloseChecks() {
   StoreCurrentForm();
+  if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   if (!makeNamesUnique()) return false;
   const std::vector<WindowTypeRecord> types = readAll();
   return checkCompleteness(types) && propagate(types);

@@ -88,15 +88,24 @@ TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
-TEST_F(WindowTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+// Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is
+// checked and kept.
+TEST_F(WindowTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+  {
+    auto& p = Open();
+    EXPECT_EQ(p.txtString.text(), "1. typ okna");
+    ASSERT_TRUE(p.unload());
+    EXPECT_TRUE(Types().empty());
+  }
   auto& p = Open();
   EXPECT_EQ(p.txtString.text(), "1. typ okna");
+  p.txtString.setText("Okno");
   host.expectMsgBox(vbf::Contains("nejsou buď zadány rozměry okna"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
   const auto types = Types();
   ASSERT_EQ(types.size(), 1u);
   auto expected = rec::new_window_type_record({}, 1.5f, 0.0f);  // the first code's U,N,20
-  expected.set_text("TypeName", "1. typ okna");
+  expected.set_text("TypeName", "Okno");
   EXPECT_EQ(types[0], expected);
 }
 

@@ -236,8 +236,9 @@ class Propagation {
       const float theta =
           std::max(Temperature(r.i16("FirstZoneIndex") + 1), Temperature(r.i16("SecondZoneIndex") + 1));
       const WindowRequirement q = WindowTypeRequirement(*t, theta);
-      // The interface rows keep the recommended value in both reference columns.
-      if (q.urc > 0) r.set_f32("UN20", q.urc, j);
+      // The interface's requirement column takes the requirement, as a construction type's row does:
+      // the recommended value there would fail an interface that meets the requirement.
+      if (q.un > 0) r.set_f32("UN20", q.un, j);
       if (q.urq > 0) r.set_f32("URequired", q.urq, j);
       if (q.urc > 0) r.set_f32("URecommended", q.urc, j);
       if (const int code = WindowRenovationCode(*t); code >= 0) r.set_i16("ChangeKind", static_cast<int16_t>(code), j);

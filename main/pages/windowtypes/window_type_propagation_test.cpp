@@ -162,7 +162,7 @@ TEST_F(WindowPropagationTest, UnheatedSpacesAndInterfacesByTheirMarkers) {
   // Zones at 20 and 15 °C: the interface is corrected for the higher, i.e. not at all.
   EXPECT_FLOAT_EQ(l.f32("URequired", 0), 1.5f);
   EXPECT_FLOAT_EQ(l.f32("URecommended", 0), 1.2f);
-  EXPECT_FLOAT_EQ(l.f32("UN20", 0), 1.2f);
+  EXPECT_FLOAT_EQ(l.f32("UN20", 0), 1.5f);  // the type's requirement, not the recommendation
 }
 
 TEST_F(WindowPropagationTest, WhereTheClosingStops) {

@@ -1,6 +1,8 @@
 // frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
 #include "main/pages/zone/frm_filebox2.h"
 
+#include "main/ui/stored_value_domains.h"
+
 #include <algorithm>
 
 #include "main/pages/zone/zone_systems_config.h"
@@ -75,6 +77,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
+  cogenerationPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 351);
+  cogenerationExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 313);
   // Renewables: the notes in place of the use settings, the annual sums.
   pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
   collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
@@ -401,6 +405,17 @@ void frmFilebox2::ClearFormControls(bool) {
 bool frmFilebox2::IsFormEmpty() const {
   const auto r = bufferAs<ZoneRecord>();
   return !(r.f32("Tim") > 0) && !(r.f32("V") > 0) && !(r.f32("EnVztPlocha") > 0);
+}
+
+// A refused value is named by the caption the page shows beside its field (the row of its element
+// when the field is an array shown in several rows).
+std::string frmFilebox2::DomainQuantityName(std::string_view field, std::size_t element) const {
+  const ZoneControl* found = nullptr;
+  for (const ZoneControl& row : ZoneControlTable()) {
+    if (row.field != field || row.caption == 0) continue;
+    if (found == nullptr || static_cast<std::size_t>(row.element) <= element) found = &row;
+  }
+  return found != nullptr ? CaptionQuantityName(str(found->caption)) : std::string();
 }
 
 void frmFilebox2::RenameCopy(int32_t position) {

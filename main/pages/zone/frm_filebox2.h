@@ -104,6 +104,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void ClearSingleForm() override;
   void LayoutPageControls() override;
   [[nodiscard]] std::string HelpCapacityUnit() const override { return Label1_15.caption(); }
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
 
   // ---- Zone operations ----
   void InsertEmptyZone();                   // before the current zone
@@ -336,6 +337,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool loading_ = false;
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
+  // Label1(351), Label1(313): how the cogeneration's electricity counts in the primary energy.
+  std::unique_ptr<vbf::Label> cogenerationPrimaryNote_, cogenerationExportNote_;
   // Headings and units of groups of fields: Frame7(5), Frame7(4), Frame2, Label1(44), Label1(46), Label1(53).
   std::vector<std::unique_ptr<vbf::Label>> groupLabels_;
   std::vector<int> subZoneRecords_;  // lstPodzony line -> record

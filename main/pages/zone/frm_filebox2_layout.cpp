@@ -361,9 +361,12 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       // Renewables: the notes in place of the PV and collector use settings, the collector-use note button.
       if (sub.control == kProducedUseControl && k <= 1)
         p.push_back({"Label1", k == 0 ? 309 : 310, kMargin, kSubTabTop + 30, w - 2 * kMargin - 600, 2 * kLine + 45});
-      if (sub.control == kProducedUseControl && k == 0) {  // the notes on the use of PV electricity
-        p.push_back({"Label1", 405, kMargin, kSubTabTop + 3450, w - 2 * kMargin, 3 * kLine + 45});
-        p.push_back({"Label1", 312, kMargin, kSubTabTop + 4200, w - 2 * kMargin, 2 * kLine + 45});
+      // The notes on how the PV and the cogeneration electricity count, below the page's rows.
+      if (sub.control == kProducedUseControl && (k == 0 || k == kCogenerationUsePage)) {
+        Twips below = 0;
+        for (std::size_t c = first; c < p.size(); ++c) below = std::max(below, p[c].top + p[c].height);
+        p.push_back({"Label1", k == 0 ? 405 : 351, kMargin, below + 120, w - 2 * kMargin, 3 * kLine + 45});
+        p.push_back({"Label1", k == 0 ? 312 : 313, kMargin, below + 120 + 3 * kLine + 150, w - 2 * kMargin, 2 * kLine + 45});
       }
       if (sub.control == kProducedUseControl && k == 1)  // in the caption line of the monthly shares' frame
         for (std::size_t c = first; c < p.size(); ++c)

@@ -165,6 +165,9 @@ inline constexpr FieldGroup kFieldGroups[] = {
     {"Frame1", 0, 10058, "", "txtProdFV", 0, "txtProdFV", 11, false, kAnnualProductionLine},
     {"Frame1", 27, 10057, "", "txtKolektProd", 0, "txtKolektProd", 11, false, kAnnualProductionLine},
     {"Frame1", 26, 8294, "", "txtNumber", 107, "txtNumber", 118},
+    // What the PV and the cogeneration electricity is used for first, next and then.
+    {"Frame1", 2, 9149, "", "cmbUcelFV", 0, "cmbUcelFV", 4},
+    {"Frame1", 3, 9149, "", "cmbUcelKVET", 0, "cmbUcelKVET", 4},
     // The covers: the set points of a zone not heated, not cooled, not humidified, not dehumidified;
     // the computed water-vapour production while a humidity class stands for it, and the reverse.
     {"pnlVyt", -1, 0, "", "txtNum", 6, "txtNum", 6, true},

@@ -17,6 +17,7 @@ constexpr FieldUnit kUnits[] = {
     {"txtNum", 5, 0, "m2"},
     {"txtNum", 6, 0, "°C"},
     {"txtNum", 7, 0, "°C"},
+    {"txtNum", 9, 15488},
     {"txtNum", 10, 0, "1/h"},
     {"txtNum", 11, 0, "m3/h"},
     {"txtNum", 12, 0, "m3/h"},

@@ -107,6 +107,7 @@ struct ZoneHourlyTab {
   std::array<std::unique_ptr<vbf::CommandButton>, 11> chartButtons;  // in kHourChartButtons order
   std::unique_ptr<vbf::Panel3D> pnlProces;
   std::unique_ptr<vbf::Label> lblNazev;
+  std::unique_ptr<vbf::Label> waitCaption;  // Label80(25): the hourly parameters are being recalculated
   std::unique_ptr<vbf::Label> parameterCaption, dayCaption;  // Label2(54) "Upravovaný parametr:", Label2(57) "den"
   std::unique_ptr<vbf::ProgressBar> progressDay, progressAll;  // ProgressBar1, ProgressBar2
   std::unique_ptr<vbf::Label> pnlTip;

@@ -31,12 +31,13 @@ void AddHourlyTabPlaces(std::vector<vbf::ControlPlacement>& p) {
     field->width -= kButton + 45;
     p.push_back({b.button, -1, field->left + field->width + 45, field->top, kButton, kButton, field->tabPage});
   }
-  p.push_back({"pnlProces", -1, 4200, 2700, 9000, 1320});
-  p.push_back({"Label2", 54, 300, 120, 2100, 255});
-  p.push_back({"lblNazev", -1, 2400, 120, 6300, 255});
-  p.push_back({"Label2", 57, 300, 510, 600, 255});
-  p.push_back({"ProgressBar1", -1, 900, 480, 7800, 300});
-  p.push_back({"ProgressBar2", -1, 300, 870, 8400, 300});
+  p.push_back({"pnlProces", -1, 4200, 2700, 9000, 1680});
+  p.push_back({"Label80", 25, 300, 120, 8400, 255});
+  p.push_back({"Label2", 54, 300, 480, 2100, 255});
+  p.push_back({"lblNazev", -1, 2400, 480, 6300, 255});
+  p.push_back({"Label2", 57, 300, 870, 600, 255});
+  p.push_back({"ProgressBar1", -1, 900, 840, 7800, 300});
+  p.push_back({"ProgressBar2", -1, 300, 1230, 8400, 300});
   p.push_back({"pnlTip", -1, 1200, 10400 + 420, 14700, 330});
 }
 

@@ -58,10 +58,15 @@ void frmFilebox2::showCogenerationDistribution(bool on) {
   for (int k = 0; k < 5; ++k) showWithCaption("cmbUcelKVET", k, on);
   showWithCaption("cmbRozdeleni", 1, on);
   ctl<vbf::Control>("chkJenMistoSite", 1).setVisible(on);
+  ctl<vbf::Control>("Frame1", 3).setVisible(on);
+  cogenerationPrimaryNote_->setVisible(on);
+  cogenerationExportNote_->setVisible(on);
 }
 
 void frmFilebox2::wireCogeneration() {
   cogenerationNote_->setCaption(text(18787));
+  cogenerationPrimaryNote_->setCaption(text(9161));
+  cogenerationExportNote_->setCaption(text(18788));
   ctl<vbf::ComboBox>("cmbVyuzitiKog").Click += [this] {
     if (cogenerationInUse()) ShowCogenerationSettings();
   };

@@ -37,6 +37,8 @@ void frmFilebox2::createHourlyTab() {
     t.chartButtons[k]->setEnabled(false);
   }
   t.pnlProces = std::make_unique<vbf::Panel3D>(*this, "pnlProces");
+  t.waitCaption = std::make_unique<vbf::Label>(*this, "Label80", t.pnlProces.get(), 25);
+  t.waitCaption->setCaption(text(19662));
   t.lblNazev = std::make_unique<vbf::Label>(*this, "lblNazev", t.pnlProces.get());
   t.parameterCaption = std::make_unique<vbf::Label>(*this, "Label2", t.pnlProces.get(), 54);
   t.parameterCaption->setCaption(text(19675));

@@ -195,6 +195,7 @@ void frmFilebox2::showPvInBuildingGroup(bool on) {
   for (int k = 0; k < 5; ++k) showWithCaption("cmbUcelFV", k, on);
   showWithCaption("cmbRozdeleni", 0, on);
   ctl<vbf::Control>("chkJenMistoSite", 0).setVisible(on);
+  ctl<vbf::Control>("Frame1", 2).setVisible(on);
   pvPrimaryNote_->setVisible(on);
   pvExportNote_->setVisible(on);
 }

@@ -8,6 +8,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_field_units.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_renumbering.h"
@@ -121,6 +122,13 @@ TEST_F(ZonePageTest, MonthsStandInTheirFramesAndNotesUnderTheirRows) {
   }
   EXPECT_FALSE(inside(page->ctl<vbf::Control>("txtNumber", 251), page->ctl<vbf::Frame>("Frame1", 27)))
       << "the solar circuit stands beside the collector months";
+  // What the PV and the cogeneration electricity is used for stands in its frame "Získaná energie se využije:".
+  for (const auto& [frame, list] : {std::pair{2, "cmbUcelFV"}, std::pair{3, "cmbUcelKVET"}}) {
+    SCOPED_TRACE(list);
+    const auto& f = page->ctl<vbf::Frame>("Frame1", frame);
+    EXPECT_EQ(f.caption(), "Získaná energie se využije:");
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(inside(page->ctl<vbf::Control>(list, k), f)) << k;
+  }
   struct Note {
     const char* row;
     int rowIndex;
@@ -136,6 +144,32 @@ TEST_F(ZonePageTest, MonthsStandInTheirFramesAndNotesUnderTheirRows) {
     EXPECT_GE(note.top(), row.top() + row.height());
     EXPECT_LT(note.top(), row.top() + row.height() + 1000) << "next to its row, below the row's caption";
   }
+  Close();
+}
+
+// The zone's values derived from its sub-zones say so in their tool tip; the natural-ventilation share
+// is a share of the zone's volume; the rebuild panel asks the user to wait; the cogeneration's use page
+// explains how its electricity counts.
+TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
+  Open();
+  int derived = 0;
+  for (int i = 0; i <= 38; ++i) {
+    if (page->findControl("txtNum", i) == nullptr) continue;
+    EXPECT_EQ(page->ctl<vbf::Control>("txtNum", i).toolTipText(), "Hodnota se vyplní po zadání podzón") << i;
+    ++derived;
+  }
+  for (const char* label : {"lblPocetOsob", "lblObjem"}) {
+    EXPECT_EQ(page->ctl<vbf::Control>(label).toolTipText(), "Hodnota se vyplní po zadání podzón") << label;
+    ++derived;
+  }
+  EXPECT_EQ(derived, 39);
+  const FieldUnit* share = FieldUnitOf("txtNum", 9);
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*share)).caption(), "% z celkového objemu zóny");
+  EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
+  EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).container(), &page->ProgressPanel());
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).caption(), common::str(9161));
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 313).caption(), common::str(18788));
   Close();
 }
 
@@ -205,6 +239,20 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
   EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
   EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+// A value that cannot be is refused on storing, and the refusal names the field as the page shows it.
+TEST_F(ZonePageTest, ARefusedValueIsNamedByItsCaption) {
+  Open();
+  Box("txtNum", 0).setText("-200");  // a design temperature below any set point
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"),
+                    Contains("položky „Převažující návrhová vnitřní teplota pro určení požadavku na součinitel "
+                             "prostupu tepla konstrukcí“"));
+  EXPECT_FALSE(page->StoreCurrentForm());
+  host.verifyDone();
+  EXPECT_EQ(host.messages().back().text.find("položky Tim"), std::string::npos);
+  Box("txtNum", 0).setText("20");
   Close();
 }
 

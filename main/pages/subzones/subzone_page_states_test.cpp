@@ -1,0 +1,225 @@
+// The sub-zone page as the kind of profile and the lighting inputs leave it: what a contractual or an
+// own profile locks, the maintenance factor that follows the constant-illuminance factor (and the
+// installed power the evaluation takes back from the stored record), and the handling of the name,
+// the Enter key and the usual limits while the user moves through the fields.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/dialogs/frm_help.h"
+#include "main/pages/subzones/subzone_page_fixture.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using rec::SubZoneRecord;
+
+class SubZonePageStatesTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
+ protected:
+  frmFilebox33& Open() {
+    page = std::make_unique<frmFilebox33>(rt, pageServices, Context());
+    page->load();
+    return *page;
+  }
+  SubZoneRecord Stored() { return rec::read_records<rec::SubZoneRecordLayout>(subZoneFile())->at(0); }
+  std::unique_ptr<frmFilebox33> page;
+};
+
+// What the profile kind decides, as the user chooses the zone type, the profile type and the profile.
+TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
+  struct Case {
+    const char* what;
+    int zoneType, profileType, profile;  // profile: item of the zone type's list, -1 the own profile
+    bool heated, cooled, humidity, dwellings, roomIndex, lightingControl, changeTemperature;
+  };
+  const Case cases[] = {
+      {"family house", 0, 0, 0, false, true, true, true, true, true, true},
+      {"block of flats", 0, 0, 1, false, true, true, true, true, true, true},
+      {"residential common areas", 0, 0, 2, false, true, false, false, true, true, true},
+      {"offices", 1, 0, 3, false, true, true, false, true, true, true},
+      {"family house in the other list", 1, 0, 0, false, true, true, false, true, true, true},
+      {"common areas in the other list", 1, 0, 2, false, true, false, false, true, true, true},
+      {"own profile, residential", 0, 1, -1, false, false, false, false, false, false, false},
+      {"own profile, other", 1, 1, -1, false, false, false, false, false, false, false},
+  };
+  frmFilebox33& p = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.cmbTypZony.setListIndex(c.zoneType);
+    p.cmbTypProfilu.setListIndex(c.profileType);
+    if (c.profileType == 0)
+      (c.zoneType == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony).setListIndex(c.profile);
+    else
+      p.cmbProfilVlastni.setListIndex(0);
+    EXPECT_EQ(p.chkVytapeni.enabled(), c.heated);
+    EXPECT_EQ(p.chkChlazeni.enabled(), c.cooled);
+    EXPECT_EQ(p.chkZvlhcovani.enabled(), c.humidity);
+    EXPECT_EQ(p.chkOdvlhcovani.enabled(), c.humidity);
+    EXPECT_EQ(p.txtNumber[208].visible(), c.dwellings);
+    EXPECT_EQ(p.lblNumber[208].visible(), c.dwellings);
+    EXPECT_EQ(p.txtNumber[14].enabled(), c.roomIndex);
+    EXPECT_EQ(p.cmbOsvetl.enabled(), c.lightingControl);
+    EXPECT_EQ(p.cmdZmenaT.visible(), c.changeTemperature);
+  }
+  (void)p.unload();
+}
+
+// Under an own profile the room index and the lighting control are the profile's: they cannot be
+// typed over, and applying the profile again gives the profile's values, not a value the user lost.
+TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  const std::string index = p.txtNumber[14].text();
+  const int control = p.cmbOsvetl.listIndex();
+  EXPECT_FALSE(p.txtNumber[14].enabled());
+  EXPECT_FALSE(p.cmbOsvetl.enabled());
+  EXPECT_FALSE(p.txtNumber[14].setFocus());
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[14].text(), index);
+  EXPECT_EQ(p.cmbOsvetl.listIndex(), control);
+  // Back to a contractual profile, both are open again.
+  p.cmbTypProfilu.setListIndex(0);
+  EXPECT_TRUE(p.txtNumber[14].enabled());
+  EXPECT_TRUE(p.cmbOsvetl.enabled());
+  (void)p.unload();
+}
+
+// A constant-illuminance factor other than 1 derives the maintenance factor (2F - 1, at least 0.1)
+// and locks it; 1 opens it again and leaves its value.
+TEST_F(SubZonePageStatesTest, TheMaintenanceFactorFollowsTheConstantIlluminanceFactor) {
+  struct Case {
+    const char* typed;
+    const char* maintenance;
+    bool open;
+  };
+  frmFilebox33& p = Open();
+  p.chkUzivatel.setValue(0);
+  p.txtNumber[224].setText("0,7");
+  for (const Case& c : {Case{"0,8", "0,6", false}, Case{"0,9", "0,8", false}, Case{"0,5", "0,1", false},
+                        Case{"1", "0,1", true}}) {
+    SCOPED_TRACE(c.typed);
+    p.txtNumber[5].setText(c.typed);
+    EXPECT_EQ(p.txtNumber[224].text(), c.maintenance);
+    EXPECT_EQ(p.txtNumber[224].enabled(), c.open);
+    EXPECT_EQ(p.lblNumber[224].enabled(), c.open);
+  }
+  // Left at 0,5 the factor is raised to 0,55: the maintenance factor follows the corrected value.
+  p.txtNumber[5].setText("0,5");
+  p.txtNumber[5].LostFocus();
+  EXPECT_EQ(p.txtNumber[5].text(), "0,55");
+  EXPECT_EQ(p.txtNumber[224].text(), "0,1");
+  EXPECT_FALSE(p.cmdNumber[224].visible());
+  (void)p.unload();
+}
+
+// The installed power the evaluation takes back from a stored sub-zone (area x specific power x
+// illuminance x source factor x 0.8 / maintenance factor) is the power the user entered: with the
+// record's own maintenance factor of 0.7 beside F = 0.9 it came out 0.8 / 0.7 - 1 = 14 % too high.
+TEST_F(SubZonePageStatesTest, TheStoredMaintenanceFactorGivesBackTheEnteredLightingPower) {
+  frmFilebox33& p = Open();
+  p.StandardProfileChosen(0);  // the family house's illuminance
+  p.chkUzivatel.setValue(0);
+  p.cmbPrikon.setListIndex(1);  // the installed power is known
+  for (const auto& [box, typed] : {std::pair{5, "0,9"}, std::pair{6, "1"}, std::pair{11, "600"}}) {
+    p.txtNumber[box].setText(typed);
+    p.txtNumber[box].LostFocus();
+  }
+  EXPECT_EQ(p.txtNumber[224].text(), "0,8");
+  ASSERT_TRUE(p.unload());
+  const SubZoneRecord r = Stored();
+  EXPECT_FLOAT_EQ(r.f32("MaintenanceFactor"), 0.8f);
+  const double area_use = r.u8("SpaceUseInIlluminance") == 1 ? 1.0 : r.f32("SpaceUseFactor");
+  const double installed = r.f32("InternalFloorSpace") * r.f32("LightingSpecificPower") *
+                           r.f32("RequiredIlluminance") * area_use * r.f32("LightSourceTypeFactor") * 0.8 /
+                           r.f32("MaintenanceFactor");
+  ASSERT_GT(r.f32("LightingSpecificPower"), 0.0f);
+  EXPECT_NEAR(installed, 600.0, 600.0 * 0.03);  // the specific power is kept to three decimals
+}
+
+// A value that cannot be is refused on storing, named as the page shows it, and is not stored.
+TEST_F(SubZonePageStatesTest, ARefusedValueIsNamedByItsCaption) {
+  frmFilebox33& p = Open();
+  p.txtNum[1].setEnabled(true);
+  p.txtNum[1].setText("150");  // a design temperature of 150 °C
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"),
+                    vbf::Contains("položky „Návrhová vnitřní teplota pro určení požadavků na součinitel prostupu "
+                                  "tepla konstrukcí“"));
+  EXPECT_FALSE(p.StoreCurrentForm());
+  host.verifyDone();
+  EXPECT_FLOAT_EQ(Stored().f32("DesignInternalTemperature"), 20.0f);
+  p.txtNum[1].setText("20");
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageStatesTest, AnEmptyNameBecomesTheSubZonesNumber) {
+  frmFilebox33& p = Open();
+  for (const char* typed : {"", "   "}) {
+    p.txtString.setText(typed);
+    p.txtString.LostFocus();
+    EXPECT_EQ(p.txtString.text(), "1. podzóna");
+  }
+  (void)p.unload();
+  EXPECT_EQ(std::string(Stored().text("Name")), "1. podzóna");
+}
+
+// Enter moves on from most number boxes, stays in the lighting power, the hot-water days, the
+// lighting energies, the persons and the forced-ventilation share and in the profile's small boxes.
+TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
+  frmFilebox33& p = Open();
+  p.show();
+  p.chkUzivatel.setValue(0);
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbPrikon.setListIndex(1);
+  p.chkNouzOsv.setValue(1);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);  // the persons of a dwelling typed
+  p.cmbZadaniPoctuOsob.setListIndex(1);
+  struct Case {
+    int tab;
+    bool small;
+    int box;
+    bool stays;
+  };
+  for (const Case& c : {Case{0, false, 0, false}, Case{0, false, 2, false}, Case{0, false, 34, true},
+                        Case{1, false, 9, false}, Case{1, false, 48, true}, Case{2, false, 14, false},
+                        Case{2, false, 11, true}, Case{2, false, 19, true}, Case{3, false, 18, true},
+                        Case{4, false, 13, false}, Case{4, false, 17, true}, Case{2, true, 3, true}}) {
+    SCOPED_TRACE(std::to_string(c.box) + (c.small ? " small" : ""));
+    vbf::TextBox& box = c.small ? p.txtNum[c.box] : p.txtNumber[c.box];
+    if (!box.enabled()) box.setEnabled(true);
+    vbf::ui::chooseTab(p.SSTab8, c.tab);
+    ASSERT_TRUE(box.setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() == &box, c.stays);
+  }
+  (void)p.unload();
+}
+
+// The usual limits are marked only with the option "Kontrola" and while no field help is open; the
+// value stays either way.
+TEST_F(SubZonePageStatesTest, TheLimitMarksFollowTheCheckOption) {
+  frmFilebox33& p = Open();
+  for (bool check : {true, false}) {
+    SCOPED_TRACE(check);
+    state.options.CheckLimits = check;
+    p.txtNumber[0].setText("2000000");
+    p.txtNumber[0].LostFocus();
+    EXPECT_EQ(p.cmdNumber[0].visible(), check);
+    EXPECT_EQ(p.txtNumber[0].text(), "2000000,0");
+  }
+  state.options.CheckLimits = true;
+  p.txtNumber[0].setText("360");
+  dialogs::frmHELP help(rt, state);
+  help.load();
+  p.txtNumber[0].setText("3000000");
+  p.txtNumber[0].LostFocus();
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  (void)help.unload();
+  (void)p.unload();
+}
+
+}  // namespace
+}  // namespace pages::subzones
