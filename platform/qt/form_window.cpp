@@ -304,7 +304,8 @@ QSize FormWindow::clientSize() const {
 
 QSize FormWindow::atLeastDesigned(QSize client) const {
     const vbf::Form& f = form();
-    if (f.designWidth() <= 0 || f.designHeight() <= 0) return client;
+    // An MDI frame lays its children out in whatever room it has: it has no scroll area.
+    if (!scroller_ || f.designWidth() <= 0 || f.designHeight() <= 0) return client;
     const vbf::Twips caption = f.runtime().host().screen().captionHeight;
     const QSize designed(scale().px(f.designWidth() - kBorders), scale().px(f.designHeight() - kBorders - caption));
     return client.expandedTo(designed);
