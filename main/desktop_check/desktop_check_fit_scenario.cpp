@@ -9,7 +9,6 @@
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
-#include "main/shell/start_dialog.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "main/desktop_check/desktop_check_screen.h"
@@ -81,7 +80,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
   auto walls_done = std::make_shared<bool>(false);
   return {
       // F1. The start dialog, stored beyond the screen's edges: on the screen whole, Storno in reach.
-      {[this] { return ShownForm<shell::frmFirst>(runtime_) != nullptr; },
+      {[] { return TopWindow("frmFirst") != nullptr; },
        [this] {
          QWidget* window = TopWindow("frmFirst");
          if (!window) throw std::runtime_error("no start dialog window");
@@ -94,7 +93,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          PressButton("frmFirst", "cmdZrusit");
        }},
       // F2. The example task, as from the recent files.
-      {[this] { return ShownForm<shell::frmFirst>(runtime_) == nullptr && NoModalWindow(); },
+      {[] { return TopWindow("frmFirst") == nullptr && NoModalWindow(); },
        [this, task] { main_.state().tasks.openTaskByPath(task.string()); }},
       // F3. The walls of zone 1 from the tree (returns when the page closed).
       {[this, task] {
