@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -126,12 +127,19 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          note("walls.form_after_back", std::to_string(page.CurrentForm()));
          note("walls.slope_stored", page.txtSklon.text());
          note("walls.count_before_plus", std::to_string(page.FormCount()));
-         ClickOnScreen(Child("frmFilebox3", "ToolPaste"));  // its question is answered by the check
+         ClickOnScreen(Child("frmFilebox3", "ToolPaste"));  // its dialog has a step of its own (F4b)
          Settle();
          note("walls.count_after_plus", std::to_string(page.FormCount()));
          shootDisplay("f3-walls-after.png");
          *walls_done = true;
          if (auto* shown = ShownForm<pages::frmFilebox3>(runtime_)) vbf::ui::closeBox(*shown);
+       }},
+      // F4b. The block insertion that + opens, confirmed as it comes.
+      {[] { return TopWindow("frmVlozBlok") != nullptr; },
+       [this] {
+         Settle();
+         shootDisplay("f3-insert-block.png");
+         PressButton("frmVlozBlok", "cmdOK");
        }},
       // F5. The zone page (returns when it closed).
       {[this, task, walls_done] { return *walls_done && taskWindowShown(task); },
@@ -162,8 +170,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          window->showMaximized();
          Settle();
          Settle();
-         note("zone.list_width", std::to_string(list_width));  // the page keeps at least its design width
-         note("zone.maximised_list_width", std::to_string(page.skeleton().list.width()));
+         note("zone.list_width", std::to_string(std::lround(list_width)));  // the page keeps at least its design width
+         note("zone.maximised_list_width", std::to_string(std::lround(page.skeleton().list.width())));
          note("zone.maximised_frame", RectText(window->frameGeometry()));
          shootDisplay("f6-zone-maximised.png");
          vbf::ui::closeBox(page);
