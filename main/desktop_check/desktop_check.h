@@ -23,7 +23,8 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages", "views", "modalpages").
+// "air", "envelope", "lifecycle", "typepages", "views", "modalpages", "fit"). The lifecycle and fit
+// scenarios open the task themselves (fit after leaving the start dialog with Storno).
 #pragma once
 
 #include <filesystem>
@@ -82,6 +83,7 @@ class DesktopCheck {
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
   std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
   std::vector<Step> modalPagesScenario(const std::filesystem::path& task);
+  std::vector<Step> fitScenario(const std::filesystem::path& task);  // desktop_check_fit_scenario.cpp
   void dropEveryMenu(const char* window_name, const std::string& key);
   void shootDisplay(const std::string& file);
   // A window of the lifecycle sweep (desktop_check_lifecycle_scenario.cpp).

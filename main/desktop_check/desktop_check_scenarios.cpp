@@ -43,8 +43,9 @@ void DesktopCheck::runScenario(const std::string& scenario, const std::filesyste
   else if (scenario == "typepages") steps_ = typePagesScenario(task);
   else if (scenario == "views") steps_ = viewsScenario(task);
   else if (scenario == "modalpages") steps_ = modalPagesScenario(task);
-  else if (scenario == "lifecycle") {
-    steps_ = lifecycleScenario(task);  // opens the task itself, from the File menu
+  else if (scenario == "lifecycle" || scenario == "fit") {
+    // These open the task themselves: from the File menu, or after the start dialog.
+    steps_ = scenario == "fit" ? fitScenario(task) : lifecycleScenario(task);
     nextStep();
     return;
   } else throw std::runtime_error("no scenario " + scenario);

@@ -103,8 +103,11 @@ inline std::map<std::string, std::string> ReadReport(const fs::path& file) {
 
 class Kalorin2023Desktop : public ::testing::Test {
  protected:
+  // The desktop's screen, "<width>x<height>x<depth>".
+  [[nodiscard]] virtual std::string Screen() const { return "1280x1024x24"; }
+
   void SetUp() override {
-    session_ = std::make_unique<DesktopSession>();
+    session_ = std::make_unique<DesktopSession>(Screen());
     if (!session_->ready()) {
       if (DesktopRequired()) FAIL() << "no desktop for the test: " << session_->error();
       GTEST_SKIP() << "no desktop for the test: " << session_->error();

@@ -244,4 +244,45 @@ TEST_F(Kalorin2023DesktopScenario, ModalWindowsOpenedAgainAndAgainAlwaysComeOnTh
   EXPECT_EQ(report.at("modal_misses"), "0");
 }
 
+// A small screen (1024 x 768) and a start dialog stored at a place of a larger screen: every window
+// comes onto the screen whole, a box clicked into takes the typed value in place of its own (stored
+// and read back), the walls page's ► and + answer where they are seen, and the zone page, larger than
+// the screen, fits it and reaches its bottom buttons by scrolling.
+class Kalorin2023SmallScreen : public Kalorin2023DesktopScenario {
+ protected:
+  std::string Screen() const override { return "1024x768x24"; }
+  void SetUp() override {
+    Kalorin2023DesktopScenario::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    platform::settings::SettingsStore store(config_);
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "0"));  // the start dialog shows
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialogLeft", "21000"));  // 1400 px
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialogTop", "13500"));   // 900 px
+  }
+};
+
+TEST_F(Kalorin2023SmallScreen, WindowsFitBoxesTakeTypedValuesAndEveryButtonAnswers) {
+  const auto report = Run("fit");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("start.screen"), "0,0 1024x768");
+  EXPECT_EQ(report.at("start.on_screen"), "1") << report.at("start.frame");
+  EXPECT_EQ(report.at("start.storno_reachable"), "1");
+  EXPECT_EQ(report.at("walls.slope_typed"), "45") << "typed over " << report.at("walls.slope_before");
+  EXPECT_EQ(report.at("walls.slope_left").substr(0, 2), "45") << report.at("walls.slope_left");  // formatted on leaving
+  EXPECT_EQ(report.at("walls.slope_stored"), report.at("walls.slope_left"));
+  EXPECT_EQ(report.at("walls.next_under_pointer"), "ToolNext");
+  EXPECT_EQ(report.at("walls.plus_under_pointer"), "ToolPaste");
+  EXPECT_EQ(report.at("walls.form_after_next"), std::to_string(std::stoi(report.at("walls.form_before")) + 1));
+  EXPECT_EQ(report.at("walls.form_after_back"), report.at("walls.form_before"));
+  EXPECT_GT(std::stoi(report.at("walls.count_after_plus")), std::stoi(report.at("walls.count_before_plus")));
+  EXPECT_EQ(report.at("zone.on_screen"), "1") << report.at("zone.frame");
+  EXPECT_EQ(report.at("zone.reduce_reachable_before"), "0") << "the page is larger than the screen";
+  EXPECT_EQ(report.at("zone.reduce_reachable"), "1");
+  EXPECT_EQ(report.at("zone.enlarge_reachable"), "1");
+  for (const char* shot : {"f1-start-dialog.png", "f2-walls.png", "f3-insert-block.png", "f3-walls-after.png", "f4-zone-top.png",
+                           "f5-zone-scrolled.png", "f6-zone-maximised.png"})
+    ExpectScreenshot(report, shot, {1024, 768}, {1024, 768});
+}
+
 }  // namespace

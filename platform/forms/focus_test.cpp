@@ -165,7 +165,7 @@ TEST_F(FocusTest, TabKeyFollowsTabIndexSkippingHiddenTabs) {
 // its caret.
 TEST_F(FocusTest, ABoxEnteredByClickOrTabTakesTheTypedValueInPlaceOfItsOwn) {
     page.txt1.setText("0,0");
-    ui::click(page.txt1);
+    ASSERT_TRUE(enterControl(page.txt1));  // the desktop's click into the box
     ui::type(page.txt1, "20");
     EXPECT_EQ(page.txt1.text(), "20");
 
@@ -179,7 +179,7 @@ TEST_F(FocusTest, ABoxEnteredByClickOrTabTakesTheTypedValueInPlaceOfItsOwn) {
 
     page.txt1.GotFocus += [this] { page.txt1.setSelStart(page.txt1.editText().length()); };
     ui::click(page.cmdOK);
-    ui::click(page.txt1);
+    ASSERT_TRUE(enterControl(page.txt1));
     ui::type(page.txt1, "5");
     EXPECT_EQ(page.txt1.text(), "205");
     page.txt1.setSelStart(1);
@@ -190,7 +190,7 @@ TEST_F(FocusTest, ABoxEnteredByClickOrTabTakesTheTypedValueInPlaceOfItsOwn) {
     page.txtOff.setMultiLine(true);
     page.txtOff.setText("řádek");
     page.txtOff.setLeft(120);
-    ui::click(page.txtOff);
+    ASSERT_TRUE(enterControl(page.txtOff));
     ui::type(page.txtOff, "x");
     EXPECT_EQ(page.txtOff.text(), "xřádek");
 }

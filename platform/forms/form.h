@@ -47,6 +47,15 @@ public:
     // The inner area: the size less the borders and, for height, the caption.
     [[nodiscard]] Twips scaleWidth() const;
     [[nodiscard]] Twips scaleHeight() const;
+    // The size the form was designed at (its layout's; 0 when it has none): the smallest its window
+    // lets it become. A window made smaller, or a screen too small for it, scrolls the form instead
+    // of cutting it.
+    [[nodiscard]] Twips designWidth() const { return designWidth_; }
+    [[nodiscard]] Twips designHeight() const { return designHeight_; }
+    void setDesignSize(Twips width, Twips height) {
+        designWidth_ = width;
+        designHeight_ = height;
+    }
 
     [[nodiscard]] Control* activeControl() const { return activeControl_; }
     [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }
@@ -102,6 +111,7 @@ private:
     Control* activeControl_ = nullptr;
     std::string caption_;
     int windowState_ = 0;
+    Twips designWidth_ = 0, designHeight_ = 0;
     int mousePointer_ = 0;
     bool keyPreview_ = false;
     bool controlBox_ = true;

@@ -53,7 +53,10 @@ void applyLayout(Form& form, const FormLayout& layout) {
     font.size = layout.fontSize;
     form.setFont(font);
     form.setBorder(layout.border);
-    if (layout.width > 0 && layout.height > 0) form.move(form.left(), form.top(), layout.width, layout.height);
+    if (layout.width > 0 && layout.height > 0) {
+        form.setDesignSize(layout.width, layout.height);
+        form.move(form.left(), form.top(), layout.width, layout.height);
+    }
     for (const ControlPlacement& p : layout.controls) {
         Control* control = form.findControl(p.control, p.index);
         if (control == nullptr)

@@ -198,7 +198,7 @@ bool menuReachable(const Menu& m, const Menu* popup) {
 
 void click(Control& control) {
     requireReachable(control, "click");
-    if (control.canFocus()) (void)enterControl(control);
+    if (control.canFocus()) (void)control.setFocus();
     control.userClick();
 }
 

@@ -3,8 +3,8 @@
 // UserActionError when not, because such a test asks for the impossible.
 //   type: each character runs KeyDown -> KeyPress (KeyAscii 0 cancels) -> edit -> Change -> KeyUp,
 //         with the form's KeyPreview handlers first.
-//   click: moves the focus first (LostFocus of the old control, GotFocus), then clicks; a
-//          single-line text box clicked into selects its whole text (focus.h, enterControl).
+//   click: moves the focus first (LostFocus of the old control, GotFocus), then clicks. The
+//          desktop's own click into a text box enters it as Tab does (focus.h, enterControl).
 //   Ctrl+A in an edit field selects its whole text.
 //   key: Enter clicks the default button and Esc the cancel button (the focus stays); Tab moves
 //        the focus; menu shortcuts choose their item; other keys go through the key events.

@@ -2,6 +2,7 @@
 #include "platform/qt/form_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +38,18 @@ namespace {
 
 constexpr vbf::Twips kBorders = 120;  // both sizable borders, as the runtime counts them
 constexpr std::size_t kRequestsKept = 8;  // sizes asked of the window system not yet confirmed
+// A window manager's frame before the window has one to measure: the borders and the title bar.
+constexpr QSize kFrameGuess{10, 32};
+
+// The form's client in a scroll area of the window's content: at the form's size, scrolled when
+// the window gives it less room.
+QScrollArea* makeScroller(QWidget* client) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setWidget(client);
+    return area;
+}
 
 // Window events of the frame (close box, activation) and of the client (size). The filter knows
 // its window only by the form's id: once the window is detached the renderer has no window of that
@@ -62,9 +77,9 @@ protected:
                 // A top-level window is sized by the window manager: the outer window's event is
                 // spontaneous, its client follows in the layout (some window systems send only
                 // that). A child is sized by its MDI area, which tells nobody: its client is seen.
-                if (w->mainWindow() && (watched == w->client() || (watched == w->window() && e->spontaneous())))
+                if (w->mainWindow() && (watched == w->viewArea() || (watched == w->window() && e->spontaneous())))
                     w->windowSystemResized(w->mainWindow()->size());
-                else if (watched == w->client() && w->subWindow())
+                else if (watched == w->viewArea() && w->subWindow())
                     w->childResized();
                 return false;
             case QEvent::Move:
@@ -139,6 +154,7 @@ FormWindow::~FormWindow() {
     if (events_) {
         if (QWidget* w = window()) w->removeEventFilter(events_);
         if (client_) client_->removeEventFilter(events_);
+        if (scroller_) scroller_->removeEventFilter(events_);
     }
     QObject::disconnect(childActivation_);
     bindings_.clear();
@@ -158,6 +174,11 @@ vbf::Form& FormWindow::form() const {
 QWidget* FormWindow::window() const {
     if (sub_) return sub_;
     return main_;
+}
+
+QWidget* FormWindow::viewArea() const {
+    if (scroller_) return scroller_;
+    return client_;
 }
 
 const PixelScale& FormWindow::scale() const { return renderer_.scale(); }
@@ -185,7 +206,8 @@ void FormWindow::buildWindow() {
             });
     } else if (vbf::MdiForm* parent = form.mdiParent(); parent && renderer_.windowFor(*parent)) {
         client_ = new QWidget;
-        sub_ = renderer_.windowFor(*parent)->mdiArea()->addSubWindow(client_);
+        scroller_ = makeScroller(client_);
+        sub_ = renderer_.windowFor(*parent)->mdiArea()->addSubWindow(scroller_);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         // No system menu: its Ctrl+W (close) would take the key from the form's own menus, and
         // a maximised child would show the toolkit's logo in the menu bar. The form's menus and
@@ -196,14 +218,16 @@ void FormWindow::buildWindow() {
         sub_->setWindowIcon(QIcon(blank));
     } else {
         main_ = new QMainWindow;
-        client_ = new QWidget(main_);
-        main_->setCentralWidget(client_);
+        client_ = new QWidget;
+        scroller_ = makeScroller(client_);
+        main_->setCentralWidget(scroller_);
         if (fixedBorder()) main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
     events->setParent(window());
     window()->installEventFilter(events);
     client_->installEventFilter(events);
+    if (scroller_) scroller_->installEventFilter(events);
     window()->setObjectName(qs(form.name()));
 }
 
@@ -278,6 +302,59 @@ QSize FormWindow::clientSize() const {
     return {scale().px(form().scaleWidth()), scale().px(form().scaleHeight())};
 }
 
+QSize FormWindow::atLeastDesigned(QSize client) const {
+    const vbf::Form& f = form();
+    // An MDI frame lays its children out in whatever room it has: it has no scroll area.
+    if (!scroller_ || f.designWidth() <= 0 || f.designHeight() <= 0) return client;
+    const vbf::Twips caption = f.runtime().host().screen().captionHeight;
+    const QSize designed(scale().px(f.designWidth() - kBorders), scale().px(f.designHeight() - kBorders - caption));
+    return client.expandedTo(designed);
+}
+
+void FormWindow::fitClient() {
+    if (scroller_ && client_ && client_->size() != clientSize()) client_->resize(clientSize());
+}
+
+QSize FormWindow::decoration() const {
+    if (sub_) {
+        if (sub_->isVisible() && scroller_) return sub_->size() - scroller_->size();
+        const int frame = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
+        return {2 * frame, 2 * frame + sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub_)};
+    }
+    if (!main_ || !shownOnce_) return kFrameGuess;
+    return main_->frameGeometry().size() - main_->size();
+}
+
+QSize FormWindow::roomForContent() const {
+    QSize room;
+    if (sub_) {
+        if (!sub_->mdiArea()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        room = sub_->mdiArea()->viewport()->size();
+    } else {
+        const QScreen* screen = main_ && main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        room = screen->availableGeometry().size() - QSize(0, menuBarHeight());
+    }
+    return (room - decoration()).expandedTo(QSize(1, 1));
+}
+
+QPoint FormWindow::onScreen(QPoint topLeft, QSize outer) const {
+    if (!renderer_.fitsWindowsToScreen()) return topLeft;
+    QRect area;
+    if (sub_) {
+        if (!sub_->mdiArea()) return topLeft;
+        area = QRect(QPoint(0, 0), sub_->mdiArea()->viewport()->size());
+    } else {
+        const QScreen* screen = QGuiApplication::screenAt(topLeft);
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (!screen) return topLeft;
+        area = screen->availableGeometry();
+    }
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.left() + area.width() - outer.width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.top() + area.height() - outer.height()));
+    return {x, y};
+}
+
 void FormWindow::pullWindow(std::string_view p) {
     const bool all = p.empty();
     QWidget* w = window();
@@ -286,9 +363,14 @@ void FormWindow::pullWindow(std::string_view p) {
     const bool geometry = p == "Geometry" && !followingUser_;
     const bool place = (p == "Left" || p == "Top") && !followingUser_;
     if (all || p == "Width" || p == "Height" || geometry) renderer_.quietly([this] { pullSize(); });
+    if (p == "Geometry") fitClient();  // the user's own size too: the form's controls follow it
+    // A stored place from a larger screen, or one the window manager no longer has, is brought
+    // back onto the screen (a child into its frame's area) before the window is shown there.
     if ((all || place || geometry) && (form().left() != 0 || form().top() != 0) &&
-        !w->isMaximized() && !w->isMinimized())
-        w->move(scale().px(form().left()), scale().px(form().top()));
+        !w->isMaximized() && !w->isMinimized()) {
+        const QSize outer = sub_ ? sub_->size() : w->size() + decoration();
+        w->move(onScreen(QPoint(scale().px(form().left()), scale().px(form().top())), outer));
+    }
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
             auto& mdi = static_cast<vbf::MdiForm&>(form());
@@ -321,18 +403,23 @@ void FormWindow::pullWindow(std::string_view p) {
 // the form as the user's.
 void FormWindow::pullSize() {
     const QSize client = clientSize();
+    fitClient();
+    // A form larger than the room the screen (or the frame's area) has gets a window that fits,
+    // and scrolls.
+    const QSize view = renderer_.fitsWindowsToScreen() ? client.boundedTo(roomForContent()) : client;
     if (sub_) {
         if (sub_->isMaximized() || sub_->isMinimized()) return;
-        // The sub-window takes its size from its content's hint, which a plain client has not:
-        // the designed size becomes the client's minimum just for the adjustment.
-        client_->setMinimumSize(client);
+        // The sub-window takes its size from its content's hint, which a scroll area bounds: the
+        // room for the form is its content's size just for the adjustment.
+        scroller_->setMinimumSize(view);
+        scroller_->setMaximumSize(view);
         sub_->adjustSize();
-        client_->setMinimumSize(0, 0);
-        client_->resize(client);
+        scroller_->setMinimumSize(0, 0);
+        scroller_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return;
     }
     if (!main_ || main_->isMaximized() || main_->isMinimized() || main_->isFullScreen()) return;
-    const QSize outer = outerSize(client);
+    const QSize outer = outerSize(view);
     if (outer == main_->size() && (!fixedBorder() || main_->maximumSize() == outer)) return;
     // The window system confirms the size later with an event of its own, which must not come
     // back as the user's change (the form may meanwhile have been given another size).
@@ -371,8 +458,8 @@ void FormWindow::windowSystemResized(QSize outer) {
 }
 
 void FormWindow::childResized() {
-    if (!sub_ || sub_->isMinimized() || client_->size() == clientSize()) return;
-    userResized(client_->size());
+    if (!sub_ || sub_->isMinimized() || viewArea()->size() == clientSize()) return;
+    userResized(viewArea()->size());
 }
 
 void FormWindow::focusOnActivation() {
@@ -427,7 +514,8 @@ void FormWindow::showWindow() {
     if (!shownOnce_ && !sub_ && form().left() == 0 && form().top() == 0)
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect area = s->availableGeometry();
-            w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+            const QSize outer = w->size() + decoration();
+            w->move(onScreen(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
         }
     shownOnce_ = true;
     applyModality(form().isModal());
@@ -474,7 +562,8 @@ void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {
 
 // Each of these hands the renderer what to do on the form and touches nothing of the window
 // afterwards: the action may have destroyed it.
-void FormWindow::userResized(QSize client) {
+void FormWindow::userResized(QSize room) {
+    const QSize client = atLeastDesigned(room);
     const PixelScale& s = scale();
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
@@ -512,7 +601,7 @@ void FormWindow::userChangedState() {
     if (state != form().windowState()) userAction([state](vbf::Form& f) { f.setWindowState(state); });
     // The area sizes a maximised child again when the frame's size changes, and tells its state
     // only once that is done: the form follows the new size.
-    if (sub_ && state == 2) userResized(client_->size());
+    if (sub_ && state == 2) userResized(viewArea()->size());
 }
 
 void FormWindow::userClosed() {

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     // The top-level window (for an MDI child: its sub-window).
     [[nodiscard]] QWidget* window() const;
     [[nodiscard]] QWidget* client() const { return client_; }
+    // What shows the client: the scroll area around it (top-level forms and MDI children), or the
+    // client itself (an MDI frame's area). Its size is the room the window gives the form.
+    [[nodiscard]] QWidget* viewArea() const;
     [[nodiscard]] QMainWindow* mainWindow() const { return main_; }
     [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
     // An MDI frame's strip aligned at the top (a picture box) keeps this many pixels above the
@@ -79,8 +83,9 @@ public:
 
     // A user action on this window's form, dropped when the form is gone.
     void userAction(const std::function<void(vbf::Form&)>& action);
-    // The user resized the window's client area to this many pixels.
-    void userResized(QSize client);
+    // The user resized the window's client area to this many pixels: the form takes them, never less
+    // than its design (the window scrolls it then).
+    void userResized(QSize room);
     // The top-level window has this outer size now (the window system's event, or its client's
     // that follows): the user's change unless it is one the renderer asked for, the form's own or
     // the one heard last.
@@ -113,6 +118,15 @@ private:
     [[nodiscard]] int menuBarHeight() const;
     [[nodiscard]] QWidget* parentFor(const vbf::Control& control);
     [[nodiscard]] QSize clientSize() const;
+    // The client never smaller than the form's design: below it the form scrolls.
+    [[nodiscard]] QSize atLeastDesigned(QSize client) const;
+    // The client's widget at the form's size, inside its scroll area.
+    void fitClient();
+    // Inside the screen's free area (a top-level window) or the MDI frame's area (a child); the
+    // room there for a window's content.
+    [[nodiscard]] QPoint onScreen(QPoint topLeft, QSize outer) const;
+    [[nodiscard]] QSize roomForContent() const;
+    [[nodiscard]] QSize decoration() const;  // the window frame around the content
 
     FormRenderer& renderer_;
     FormHandle handle_;
@@ -122,6 +136,7 @@ private:
     QPointer<QMdiSubWindow> sub_;
     QPointer<QMdiArea> mdiArea_;
     QPointer<QWidget> client_;
+    QPointer<QScrollArea> scroller_;
     std::map<const vbf::Control*, std::unique_ptr<Binding>> bindings_;
     std::unique_ptr<MenuBar> menus_;
     std::vector<QSize> requestedSizes_;  // outer sizes asked of the window system, oldest first

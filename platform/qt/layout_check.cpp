@@ -391,6 +391,7 @@ LayoutCheckResult runLayoutCheck(const vbf::LayoutCheckEntry& entry) {
     QtHost host;
     vbf::Runtime rt(host);
     FormRenderer renderer(rt, host);
+    renderer.setFitWindowsToScreen(false);  // each window at its designed size: the rules judge that
     const ModalCloser closer(result.problems);
     std::unique_ptr<vbf::Form> form = entry.make(rt);
     form->show();

@@ -70,6 +70,11 @@ public:
     // Runs `work` while window events are not taken as user actions.
     void quietly(const std::function<void()>& work);
     [[nodiscard]] int modalDepth() const { return modalDepth_; }
+    // Whether windows are kept on the screen (the default): a window is placed and sized inside the
+    // screen's free area, or its MDI frame's area, and scrolls a form larger than that. The layout
+    // check turns it off, to see every window at its designed size whatever the screen.
+    [[nodiscard]] bool fitsWindowsToScreen() const { return fitToScreen_; }
+    void setFitWindowsToScreen(bool on) { fitToScreen_ = on; }
     // From now on the event loop ends (QCoreApplication::exit) once no form is loaded any more
     // after a user action or an unload, outside any modal run: the program's last window closed.
     void endEventLoopWithLastForm() { endsWithLastForm_ = true; }
@@ -91,6 +96,7 @@ private:
     QTimer poller_;
     int syncing_ = 0;
     int modalDepth_ = 0;
+    bool fitToScreen_ = true;
     bool waitCursor_ = false;
     bool endsWithLastForm_ = false;
 };

@@ -10,6 +10,10 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -114,6 +118,44 @@ TEST_F(RendererWindowTest, TheWindowManagersResizeReachesTheFormOnceAndTheRender
     EXPECT_EQ(f.width(), 7000);
     EXPECT_EQ(f.height(), 5000);
     EXPECT_EQ(f.resizes, afterCode);
+}
+
+// A window is kept on the screen: a stored place off it is brought back before the window shows, a
+// form larger than the screen gets a window that fits and scrolls it whole, and a window made smaller
+// than the form's design scrolls instead of handing the form (and its Resize) a smaller size.
+TEST_F(RendererWindowTest, AWindowFitsTheScreenAndScrollsAFormItCannotHoldWhole) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const PixelScale& px = renderer.scale();
+    frmProhlizec stray(rt);
+    stray.setDesignSize(6000, 4500);
+    stray.move(px.twips(screen.right() + 400), px.twips(screen.bottom() + 300), 6000, 4500);  // a larger screen's
+    stray.show();
+    auto* window = qobject_cast<QMainWindow*>(renderer.windowOf(stray));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+
+    frmProhlizec large(rt);
+    const vbf::Twips width = px.twips(screen.width() + 300), height = px.twips(screen.height() + 200);
+    large.setDesignSize(width, height);
+    large.move(0, 0, width, height);
+    large.show();
+    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(large));
+    ASSERT_NE(main, nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(main->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(screen.contains(main->frameGeometry()));
+    EXPECT_EQ(scroller->widget()->size(), QSize(px.px(large.scaleWidth()), px.px(large.scaleHeight())));
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(large.width(), width) << "the form keeps its designed size";
+
+    const int resizes = stray.resizes;
+    windowManagerResizes(window, window->size() - QSize(120, 80));  // the user drags it smaller
+    EXPECT_EQ(stray.width(), 6000);
+    EXPECT_EQ(stray.height(), 4500);
+    EXPECT_EQ(stray.resizes, resizes);
+    windowManagerResizes(window, window->size() + QSize(300, 0));  // and larger: the form follows
+    EXPECT_GT(stray.width(), 6000);
 }
 
 // A fixed dialog border: the window has the form's size as its minimum and maximum (the window
