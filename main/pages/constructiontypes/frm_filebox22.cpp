@@ -424,6 +424,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
     return text;
   };
   txtNazev[r].setText(material->name);
+  givenLayerName_[r] = material->name;
   if (material->thickness > 0) txtD[r].setText(PatternText(material->thickness, 1, 5, sep));
   txtLambda[r].setText(localised(material->lambda));
   txtC[r].setText(localised(material->cp));
