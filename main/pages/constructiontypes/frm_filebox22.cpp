@@ -229,7 +229,9 @@ void frmFilebox22::wireFields() {
       box.Change += [this] { UpdateCompositionSummary(); };
     });
   txtNazev.wire([this](vbf::TextBox& box) {
-    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
+    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false, [this, &box] {
+      return platform::text::trim_blanks(box.text()) != platform::text::trim_blanks(givenLayerName_[box.index()]);
+    });
     box.setMaxLength(100);
   });
   chkVrstva.wire([this](vbf::CheckBox& box) {
