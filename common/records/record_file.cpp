@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -153,6 +154,13 @@ Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const c
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
+  if (n <= count_) {
+    // A record written as it stands leaves the file untouched: the file's date tells the user when
+    // the data last changed, and opening and closing a page changes none.
+    std::vector<char> stored(record_length_);
+    if (read_fully(fd_, stored.data(), stored.size(), offset) && std::equal(stored.begin(), stored.end(), bytes.begin()))
+      return Ok{};
+  }
   if (!write_fully(fd_, bytes.data(), bytes.size(), offset)) {
     const int err = errno;
     // A partly appended record would break the length rule for every later reader: cut it off.
@@ -229,8 +237,16 @@ Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& p
   return Ok{};
 }
 
+void keep_permissions(const std::filesystem::path& replaced, const std::filesystem::path& replacement) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(replaced, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return;
+  std::filesystem::permissions(replacement, status.permissions(), ec);  // a failure leaves the umask's mode
+}
+
 Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path, std::size_t record_length) {
   const std::filesystem::path temp = records_aside_path(path);
+  keep_permissions(path, temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());

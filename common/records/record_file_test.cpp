@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "common/records/task_record.h"
@@ -57,6 +60,41 @@ TEST(RecordFile, ReadWriteAppendAndRange) {
   EXPECT_EQ(std::string(f->read(2)->data(), 4), b);
   EXPECT_EQ(f->read(3).error().kind, Kind::OutOfRange);
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "x"), 8u);
+}
+
+// Writing a record as it stands leaves the file's date (the task window's "Vstup.data"); replacing a
+// whole file keeps its mode, whatever the umask of the rewrite.
+TEST(RecordFile, UnchangedRecordsKeepTheDateAndRewritesKeepTheMode) {
+  testsupport::TempDir dir;
+  const auto p = dir.path() / "uloha.DT6";
+  {
+    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->append(std::string("aaaa")));
+  }
+  const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(p, old_time);
+  {
+    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(f->write(1, std::string("aaaa")));
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(p), old_time);
+  {
+    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(f->write(1, std::string("bbbb")));
+  }
+  EXPECT_NE(std::filesystem::last_write_time(p), old_time);
+
+  namespace fs = std::filesystem;
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(p, mode);
+  const mode_t umask_before = ::umask(077);  // a rewrite under a strict umask
+  const std::string record = "cccc";
+  const std::span<const char> one(record.data(), record.size());
+  const auto written = write_all_records(p, 4, std::span<const std::span<const char>>(&one, 1));
+  ::umask(umask_before);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(p).permissions(), mode);
 }
 
 TEST(RecordFile, ReservedTailSurvivesARewriteOfTheTypedFields) {

@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "common/file_open.h"
+#include "common/file_paths.h"
+#include "common/records/record_file.h"
 
 namespace pages {
 namespace fs = std::filesystem;
@@ -61,6 +63,7 @@ bool PageRecordFile::writeScratch(const fs::path& scratch, const std::function<b
 // beside the page file, so the page file itself is only ever replaced whole.
 bool PageRecordFile::replaceBy(const fs::path& scratch) {
   if (fails(RebuildStep::ReplacePage)) return false;
+  common::records::keep_permissions(path_, scratch);
   std::error_code ec;
   fs::rename(scratch, path_, ec);
   if (!ec) return true;
@@ -84,7 +87,8 @@ bool PageRecordFile::rebuild(vbf::Host& host, const fs::path& scratch_folder,
   const fs::path scratch = scratch_folder / kPageScratchFileName;
   bool done = writeScratch(scratch, fill);
   file_.reset();  // the page file is closed while it is replaced
-  if (done) done = replaceBy(scratch);
+  // The same records again leave the page file as it is (its date says when the data changed).
+  if (done && !common::FilesAreEqual(scratch, path_, true)) done = replaceBy(scratch);
   std::error_code ignored;
   fs::remove(scratch, ignored);
   reopen(host);
