@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -51,6 +52,31 @@ QAction* actionFor(QToolBar& bar, const QString& text) {
     for (QAction* a : bar.actions())
         if (a->text() == text) return a;
     return nullptr;
+}
+
+// A button-menu item of hyphens is a separator line, which Qt hides where nothing precedes it: a
+// favourites menu without favourites starts with its first command.
+TEST(ToolbarPicture, AHyphenLineInAButtonMenuIsASeparator) {
+    test::app();
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    frmBar f(rt);
+    f.Toolbar1.addButton("FAV", "Oblíbené", vbf::ButtonStyle::DropDown);
+    vbf::ToolButton& fav = f.Toolbar1.button("FAV");
+    fav.addMenu("VOID", "------------");
+    fav.addMenu("DEFINE", "Definovat oblíbený materiál...");
+    f.show();
+    auto* bar = qobject_cast<QToolBar*>(renderer.widgetOf(f.Toolbar1));
+    ASSERT_NE(bar, nullptr);
+    QAction* button = actionFor(*bar, QString::fromUtf8("Oblíbené"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    const QList<QAction*> items = button->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0]->isSeparator());
+    EXPECT_TRUE(button->menu()->separatorsCollapsible());  // a leading separator is not shown
+    EXPECT_EQ(items[1]->text(), QString::fromUtf8("Definovat oblíbený materiál..."));
 }
 
 TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {
