@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -154,13 +153,6 @@ Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const c
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
-  if (n <= count_) {
-    // A record written as it stands leaves the file untouched: the file's date tells the user when
-    // the data last changed, and opening and closing a page changes none.
-    std::vector<char> stored(record_length_);
-    if (read_fully(fd_, stored.data(), stored.size(), offset) && std::equal(stored.begin(), stored.end(), bytes.begin()))
-      return Ok{};
-  }
   if (!write_fully(fd_, bytes.data(), bytes.size(), offset)) {
     const int err = errno;
     // A partly appended record would break the length rule for every later reader: cut it off.

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "common/records/task_record.h"
@@ -62,29 +61,11 @@ TEST(RecordFile, ReadWriteAppendAndRange) {
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "x"), 8u);
 }
 
-// Writing a record as it stands leaves the file's date (the task window's "Vstup.data"); replacing a
-// whole file keeps its mode, whatever the umask of the rewrite.
-TEST(RecordFile, UnchangedRecordsKeepTheDateAndRewritesKeepTheMode) {
+// Replacing a whole file keeps its mode, whatever the umask of the rewrite.
+TEST(RecordFile, RewritesKeepTheMode) {
   testsupport::TempDir dir;
   const auto p = dir.path() / "uloha.DT6";
-  {
-    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
-    ASSERT_TRUE(f);
-    ASSERT_TRUE(f->append(std::string("aaaa")));
-  }
-  const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-  std::filesystem::last_write_time(p, old_time);
-  {
-    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
-    ASSERT_TRUE(f->write(1, std::string("aaaa")));
-  }
-  EXPECT_EQ(std::filesystem::last_write_time(p), old_time);
-  {
-    auto f = RecordFile::open(p, 4, RecordFile::Mode::ReadWrite);
-    ASSERT_TRUE(f->write(1, std::string("bbbb")));
-  }
-  EXPECT_NE(std::filesystem::last_write_time(p), old_time);
-
+  write_bytes(p, 4);
   namespace fs = std::filesystem;
   const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(p, mode);

@@ -1,5 +1,6 @@
 #include "main/ui/page_record_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "common/file_open.h"
@@ -30,6 +31,12 @@ bool PageRecordFile::write(std::size_t n, std::span<const char> bytes) {
   if (!file_ || bytes.size() != recordLength_) return false;
   int err = failingWrites_;
   if (err == 0) {
+    // A form stored as it stands leaves the page file untouched: the file's date tells the user when
+    // the data last changed, and opening and closing a page changes none.
+    if (n <= file_->count()) {
+      const auto stored = file_->read(n);
+      if (stored && std::equal(stored->begin(), stored->end(), bytes.begin(), bytes.end())) return true;
+    }
     const auto written = file_->write(n, bytes);
     if (written) {
       failureReported_ = false;
