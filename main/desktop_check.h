@@ -23,7 +23,7 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages", "views", "modalpages").
+// "air", "envelope", "lifecycle", "typepages", "units", "views", "modalpages").
 #pragma once
 
 #include <filesystem>
@@ -80,6 +80,7 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
+  std::vector<Step> unitsScenario(const std::filesystem::path& task);  // desktop_check_units_scenario.cpp
   std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
   std::vector<Step> modalPagesScenario(const std::filesystem::path& task);
   void dropEveryMenu(const char* window_name, const std::string& key);
