@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/number_mask.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace evaluation {
 
@@ -24,7 +24,7 @@ void ReportForm::Close(std::string_view productLine) {
 std::string ReportForm::Rtf() const {
   std::string all;
   for (const std::string& l : lines_) {
-    all += platform::text::cp1250_from_utf8(l);
+    all += platform::rtf::rtf_bytes_from_utf8(l);
     all += "\r\n";
   }
   return all;

@@ -28,15 +28,20 @@ std::string CopyExample(const fs::path& to, std::string_view task) {
   return (to / (std::string(task) + ".")).string();
 }
 
-// A page closed by its close box, as a user leaves it.
-void ClosePage(vbf::Form& page) { ui::closeBox(page); }
+// A page closed by its close box, as a user leaves it: the page's close question answered Yes, then
+// what its closing check asks (`closing` expects those boxes).
+void ClosePage(vbf::ScriptedHost& host, vbf::Form& page, const std::function<void()>& closing = {}) {
+  host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);
+  if (closing) closing();
+  ui::closeBox(page);
+}
 
 // A page opened by a button of the task page, entered by `enter` and closed.
 void OpenFromTaskPage(vbf::ScriptedHost& host, vbf::CommandButton& button, std::string_view page,
                       const std::function<void(vbf::Form&)>& enter) {
-  host.onModal(std::string(page), [enter](vbf::Form& f) {
+  host.onModal(std::string(page), [&host, enter](vbf::Form& f) {
     enter(f);
-    if (f.loaded()) ClosePage(f);
+    if (f.loaded()) ClosePage(host, f);
   });
   Reveal(button);
   ui::click(button);
@@ -49,7 +54,7 @@ void EnterZoneDataPage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones,
   if (entries.empty()) return;
   host.onModal(std::string(page), [&host, &entries, leave_to](vbf::Form& f) {
     EnterPage(host, f, entries, leave_to);
-    if (f.loaded()) ClosePage(f);
+    if (f.loaded()) ClosePage(host, f);
   });
   auto& open = zones.ctl<vbf::CommandButton>(button, index);
   Reveal(open);
@@ -67,8 +72,8 @@ void AddSubZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const 
   if (entries.empty()) return;
   host.onModal("frmFilebox33", [&host, &entries](vbf::Form& f) {
     EnterPage(host, f, entries, "txtKomentar");
-    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Yes);
-    if (f.loaded()) ClosePage(f);
+    if (f.loaded())
+      ClosePage(host, f, [&host] { host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Yes); });
   });
   Reveal(zones.cmdPridatPodzonu);
   ui::click(zones.cmdPridatPodzonu);
@@ -103,7 +108,7 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
                    [&](vbf::Form& f) { EnterPage(host, f, example.window_types, "txtString"); });
   host.onModal("frmFilebox2", [&](vbf::Form& f) {
     EnterZonePage(host, dynamic_cast<pages::zone::frmFilebox2&>(f), example);
-    if (f.loaded()) ClosePage(f);
+    if (f.loaded()) ClosePage(host, f);
   });
   Reveal(page.cmdZony);
   ui::click(page.cmdZony);

@@ -91,12 +91,39 @@ void Enter(vbf::Form& form, const Entry& e) {
   }
 }
 
+namespace {
+
+bool IsBox(const Entry& e) { return e.control == kMessage || e.control == kQuestion; }
+
+// True when the boxes of the page from entry i on lead to its close box: the page's own close question
+// ("Zavřít okno", answered Yes) then comes before them.
+bool BoxesBeforeCloseBox(std::span<const Entry> entries, std::size_t i, std::string_view page) {
+  for (std::size_t j = i; j < entries.size(); ++j) {
+    if (entries[j].page != page) continue;
+    if (entries[j].control == kCloseBox) return true;
+    if (!IsBox(entries[j])) return false;
+  }
+  return false;
+}
+
+// True when entry i is the first of a run of the page's boxes (or the page's entry right after others).
+bool FirstOfRun(std::span<const Entry> entries, std::size_t i, std::string_view page) {
+  for (std::size_t j = i; j-- > 0;)
+    if (entries[j].page == page) return !IsBox(entries[j]);
+  return true;
+}
+
+}  // namespace
+
 void EnterPage(vbf::ScriptedHost& host, vbf::Form& form, std::span<const Entry> entries, std::string_view leave_to,
                int leave_index) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     if (e.page != form.name()) continue;
-    if (e.control == kMessage || e.control == kQuestion) {
+    if ((IsBox(e) || e.control == kCloseBox) && FirstOfRun(entries, i, e.page) &&
+        BoxesBeforeCloseBox(entries, i, e.page))
+      host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);
+    if (IsBox(e)) {
       host.expectMsgBox(vbf::Text(std::string(e.value)), e.control == kMessage ? vbf::MsgResult::OK : vbf::MsgResult::No);
       continue;
     }

@@ -9,7 +9,7 @@
 #include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
@@ -167,7 +167,7 @@ void WritePaidEnergyProtocol(RunContext& rc) {
     std::ofstream out(working, std::ios::binary | std::ios::trunc);
     for (const std::string& line : PaidEnergyProtocolLines(rc, UserDecimalSeparator())) {
       if (!out) break;  // writes after the first failure are skipped
-      out << platform::text::cp1250_from_utf8(line) << "\r\n";
+      out << platform::rtf::rtf_bytes_from_utf8(line) << "\r\n";
     }
     out.close();
     if (!out) {

@@ -7,13 +7,13 @@
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 #include "common/rtf_protocol_head.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
 
 void WriteLines(std::ofstream& out, const std::vector<std::string>& lines, const std::string& protocol) {
-  for (const auto& line : lines) out << platform::text::cp1250_from_utf8(line) << "\r\n";
+  for (const auto& line : lines) out << platform::rtf::rtf_bytes_from_utf8(line) << "\r\n";
   out.flush();  // the working file holds every section once it is appended
   if (!out) DiskError(protocol);
 }

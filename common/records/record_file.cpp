@@ -229,8 +229,16 @@ Expected<Ok, RecordFileError> write_records_aside(const std::filesystem::path& p
   return Ok{};
 }
 
+void keep_permissions(const std::filesystem::path& replaced, const std::filesystem::path& replacement) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(replaced, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return;
+  std::filesystem::permissions(replacement, status.permissions(), ec);  // a failure leaves the umask's mode
+}
+
 Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path, std::size_t record_length) {
   const std::filesystem::path temp = records_aside_path(path);
+  keep_permissions(path, temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());

@@ -101,6 +101,10 @@ class RecordFile {
 [[nodiscard]] Expected<Ok, RecordFileError> put_records_in_place(const std::filesystem::path& path,
                                                                  std::size_t record_length);
 
+// Gives `replacement` the permissions of `replaced` when that file exists, before it is renamed over
+// it: a rewritten task file keeps the mode it had, so every file of a task has the same mode.
+void keep_permissions(const std::filesystem::path& replaced, const std::filesystem::path& replacement);
+
 template <class L>
 [[nodiscard]] Expected<std::vector<Record<L>>, RecordFileError> read_records(const std::filesystem::path& path) {
   auto all = read_all_records(path, L::kLength);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "common/records/task_record.h"
@@ -57,6 +59,23 @@ TEST(RecordFile, ReadWriteAppendAndRange) {
   EXPECT_EQ(std::string(f->read(2)->data(), 4), b);
   EXPECT_EQ(f->read(3).error().kind, Kind::OutOfRange);
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "x"), 8u);
+}
+
+// Replacing a whole file keeps its mode, whatever the umask of the rewrite.
+TEST(RecordFile, RewritesKeepTheMode) {
+  testsupport::TempDir dir;
+  const auto p = dir.path() / "uloha.DT6";
+  write_bytes(p, 4);
+  namespace fs = std::filesystem;
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(p, mode);
+  const mode_t umask_before = ::umask(077);  // a rewrite under a strict umask
+  const std::string record = "cccc";
+  const std::span<const char> one(record.data(), record.size());
+  const auto written = write_all_records(p, 4, std::span<const std::span<const char>>(&one, 1));
+  ::umask(umask_before);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(p).permissions(), mode);
 }
 
 TEST(RecordFile, ReservedTailSurvivesARewriteOfTheTypedFields) {

@@ -1,11 +1,13 @@
 // The annual courses: the time axis ticks, the axis captions, the statistics box, the chart drawn
 // from a whole-building file with a left-out series, and the damaged-file message.
 #include "graphics/charts/annual_courses_chart.h"
+#include "graphics/charts/legend_panels.h"
 
 #include <gtest/gtest.h>
 
 #include "graphics/results/results_fixture.h"
 #include <fstream>
+#include <variant>
 
 #include "platform/forms/form.h"
 #include "testsupport/headless_host.h"
@@ -57,6 +59,24 @@ class CoursesChartTest : public testsupport::HeadlessTest {
   vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
   vbf::Chart chart{form, "Graph1", &chartBox};
 };
+
+// The legend's title, a long name in capitals, ends inside the designed panel in each of its heads.
+TEST_F(CoursesChartTest, TheLegendShowsTheWholeBuildingName) {
+  legend.setWidth(2145);
+  legend.setHeight(3120);
+  for (const auto draw : {&DrawLegendHead, &DrawLegendHeadAt2}) {
+    draw(legend, "Bytový dům Wolkerova ulice č. 12");
+    const auto& ops = legend.canvas().displayList().ops;
+    const auto title = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+      const auto* text = std::get_if<platform::draw::TextOp>(&op);
+      return text != nullptr && text->text.starts_with("BYTOVÝ DŮM");
+    });
+    ASSERT_NE(title, ops.end());
+    const auto& text = std::get<platform::draw::TextOp>(*title);
+    EXPECT_EQ(text.text, "BYTOVÝ DŮM WOLKEROVA...");
+    EXPECT_LE(text.topLeft.x + text.width, legend.width() / 15.0) << "the title runs past the panel";
+  }
+}
 
 TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
   fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",

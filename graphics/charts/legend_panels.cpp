@@ -80,15 +80,27 @@ void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_
 
 void LegendRule(vbf::PictureBox& panel, double y) { panel.canvas().line(2, y, 98, y, kBlack); }
 
+// The building's name on its line: in a smaller type when its capitals would run past the panel's
+// right edge (the rules' end), so that the whole title is seen; the legend's type is kept afterwards.
+void PrintLegendTitle(vbf::PictureBox& panel, double x, double line, std::string_view title) {
+  draw::Canvas& canvas = panel.canvas();
+  const double kept = canvas.fontSize();
+  canvas.setCurrentX(x);
+  canvas.setCurrentY(line == 0 ? 5 : line * canvas.textHeight("zk"));
+  while (canvas.fontSize() > 1 && x + canvas.textWidth(title) > 98) canvas.setFontSize(canvas.fontSize() - 0.5);
+  canvas.print(title);
+  canvas.setFontSize(kept);
+}
+
 void DrawLegendHead(vbf::PictureBox& panel, std::string_view buildingName) {
   PrepareLegendPanel(panel);
-  PrintLegendLine(panel, 5, 0.2, LegendTitle(buildingName));
+  PrintLegendTitle(panel, 5, 0.2, LegendTitle(buildingName));
   LegendRule(panel, 50);
 }
 
 void DrawLegendHeadAt2(vbf::PictureBox& panel, std::string_view buildingName) {
   PrepareLegendPanel(panel);
-  PrintLegendLine(panel, 2, 0, LegendTitle(buildingName));
+  PrintLegendTitle(panel, 2, 0, LegendTitle(buildingName));
   LegendRule(panel, 50);
 }
 
@@ -135,7 +147,7 @@ void DrawPrimaryEnergyLegend(vbf::PictureBox& panel, std::string_view buildingNa
 
 void DrawHeatFlowLegendFrame(vbf::PictureBox& panel, std::string_view buildingName) {
   PrepareLegendPanel(panel, false);
-  PrintLegendLine(panel, 2, 0, LegendTitleTrimmed(buildingName));
+  PrintLegendTitle(panel, 2, 0, LegendTitleTrimmed(buildingName));
   LegendRule(panel, 50);
   PrintLegendLine(panel, 2, 2, gs(52));
   LegendRule(panel, 110);

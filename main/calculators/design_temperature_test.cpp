@@ -42,12 +42,12 @@ TEST_F(DesignTemperatureDialog, OpensOnBenesovAndAnswersTheTemperatureOrMinus100
   dialog.show();
   EXPECT_EQ(dialog.cmbOkres.text(), "Benešov");
   EXPECT_EQ(dialog.txtVNM.text(), "327");
-  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -15,0 C");
+  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -15,0 °C");
   vbf::ui::choose(dialog.cmbOkres, 64);  // Praha
-  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -13,0 C");
+  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -13,0 °C");
   dialog.optVyska[1].setValue(true);
   EXPECT_FALSE(dialog.txtVNM.enabled());
-  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -12,0 C");
+  EXPECT_EQ(dialog.SSPanel1.caption(), "Te = -12,0 °C");
   vbf::ui::click(dialog.cmdOK);
   EXPECT_EQ(dialog.txtTe.text(), "-12");
   dialog.show();

@@ -127,7 +127,7 @@ void frmCSNTe::update(int mode) {
     altitude = common::TextToNumber(txtVNM.text(), separator_);
   }
   te_ = DesignTemperature(district, altitude, optVyska[0].value());
-  SSPanel1.setCaption("Te = " + withSeparator(platform::text::fixed_decimal(te_, 1), separator_) + " C");
+  SSPanel1.setCaption("Te = " + withSeparator(platform::text::fixed_decimal(te_, 1), separator_) + " °C");
 }
 
 }  // namespace calculators

@@ -123,6 +123,7 @@ void frmFilebox34::wire() {
     m.Click += [this, i] { ToolsMenu(i); };
   });
   mnuKonec.Click += [this] { CloseAsk(); };
+  CloseBoxQuery += [this](bool& cancel) { cancel = !CloseConfirmed(); };  // the close box asks as Zavřít
 }
 
 void frmFilebox34::wireTextBox(vbf::TextBox& box) {
@@ -302,9 +303,12 @@ void frmFilebox34::ToolsMenu(int item) {
 }
 
 void frmFilebox34::CloseAsk() {
-  const auto answer =
-      runtime().host().msgBox(str(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Zavřít okno");
-  if (answer == vbf::MsgResult::Yes) (void)unload();
+  if (CloseConfirmed()) (void)unload();
+}
+
+bool frmFilebox34::CloseConfirmed() {
+  return runtime().host().msgBox(str(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Zavřít okno") ==
+         vbf::MsgResult::Yes;
 }
 
 void frmFilebox34::PageUnload() {

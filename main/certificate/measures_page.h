@@ -64,6 +64,7 @@ class frmFilebox34 : public vbf::Form {
   void EditMenu(int item);
   void ToolsMenu(int item);
   void CloseAsk();
+  [[nodiscard]] bool CloseConfirmed();
   void PageUnload();
   // The eight text boxes with their settings keys, in the order of the insert buttons 1 to 8.
   [[nodiscard]] std::array<std::pair<vbf::TextBox*, const char*>, 8> TextBoxes();

@@ -23,7 +23,7 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages", "views", "modalpages", "fit"). The lifecycle and fit
+// "air", "envelope", "lifecycle", "typepages", "units", "views", "modalpages", "fit"). The lifecycle and fit
 // scenarios open the task themselves (fit after leaving the start dialog with Storno).
 #pragma once
 
@@ -81,6 +81,7 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
+  std::vector<Step> unitsScenario(const std::filesystem::path& task);  // desktop_check_units_scenario.cpp
   std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
   std::vector<Step> modalPagesScenario(const std::filesystem::path& task);
   std::vector<Step> fitScenario(const std::filesystem::path& task);  // desktop_check_fit_scenario.cpp

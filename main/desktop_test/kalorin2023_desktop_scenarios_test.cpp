@@ -211,6 +211,21 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
+// What the user reads on the screen: the wrapped comment of the task window, the sky view factor that
+// follows a 35° slope on the walls page, and the close box asking as "Zavřít".
+TEST_F(Kalorin2023DesktopScenario, UnitsTheSkyViewFactorAndTheCloseQuestionOnTheScreen) {
+  const auto report = Run("units");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("sky_view_35"), "0,91");
+  EXPECT_EQ(report.at("frmFilebox3.closebox.left_behind"), "0");
+  bool asked = false;
+  for (const auto& [key, value] : report) asked |= key.starts_with("box") && value == "Chcete opravdu zavřít aktuální okno?";
+  EXPECT_TRUE(asked);
+  for (const char* shot : {"u1-task-window.png", "lc-frmFilebox3-closebox.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
 // Every menu of the main window, the construction-type page and the zone page dropped on the screen
 // without an item shown as "-"; the layer-conductivity dialog on each of its tabs from the Tools menu,
 // the unheated spaces' energy-use page and the zone page's grids and solar tabs, each moved, resized

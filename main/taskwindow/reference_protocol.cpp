@@ -18,7 +18,7 @@
 #include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/task_tree_results.h"
 #include "main/taskwindow/task_window_registry.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 #include "platform/text/fixed_text.h"
 
 namespace taskwindow {
@@ -110,7 +110,7 @@ std::optional<ReferenceBuildingChoice> AskBuildingType(TaskWindowContext& ctx, c
 bool WriteProtocolFile(vbf::Host& host, const std::string& path, const std::vector<std::string>& lines) {
   std::optional<common::TextOutputFile> out = common::OpenOutputFile(host, path);
   if (!out) return false;
-  for (const std::string& line : lines) out->WriteLine(platform::text::cp1250_from_utf8(line));
+  for (const std::string& line : lines) out->WriteLine(platform::rtf::rtf_bytes_from_utf8(line));
   if (out->Close()) return true;
   out.reset();
   common::DeleteFileIfExists(path);

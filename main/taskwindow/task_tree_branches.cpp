@@ -141,7 +141,7 @@ void AddZoneValues(vbf::TreeView& tree, const rec::Record<rec::ZoneRecordLayout>
   node.bold = true;
   node.foreColor = included ? kButtonTextColor : kExcludedZoneColor;
   if (!included) Add(tree, root, ZoneKey("IncInCalc", i), str(15311), 7);
-  Add(tree, root, ZoneKey("Ti", i), "Ti = " + PatternNumber(z.f32("Tim"), 1, sep) + " C", 10);
+  Add(tree, root, ZoneKey("Ti", i), "Ti = " + PatternNumber(z.f32("Tim"), 1, sep) + " °C", 10);
   Add(tree, root, ZoneKey("Objem", i), str(6495) + " " + PatternNumber(z.f32("V"), 1, sep) + " m3", 3);
   Add(tree, root, ZoneKey("Plocha", i), str(15143) + " " + PatternNumber(z.f32("EnVztPlocha"), 1, sep) + " m2", 29);
   const int16_t ventilation = z.i16("TypVetrani");

@@ -67,7 +67,7 @@ TEST_F(TaskTreeBranchesTest, TypesZonesAndEnvelopeCountsComeFromTheRecordFiles) 
   EXPECT_EQ(Text("Vyplne"), "Typy výplní: 0");
   EXPECT_EQ(Text("HVAC"), "<none>");
   EXPECT_EQ(Text("Z1"), "Zóna: Byt");
-  EXPECT_EQ(Text("Ti1"), "Ti = 20" + Sep() + "0 C");
+  EXPECT_EQ(Text("Ti1"), "Ti = 20" + Sep() + "0 °C");
   EXPECT_EQ(Text("Objem1"), "Objem: 300" + Sep() + "3 m3");
   EXPECT_EQ(Text("Vetr1"), "Větrání: kombinované (přirozené i nucené)");
   EXPECT_EQ(Text("Chlaz1"), "Chlazení: ano");

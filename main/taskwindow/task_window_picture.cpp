@@ -45,6 +45,8 @@ void MDIchildHestu::wirePictureAndComment() {
     txtKomentar.setSelLength(*withActivation ? 0 : length);
     *withActivation = false;
   };
+  // One line of comment, wrapped at the box's width so that all of it is seen; Enter adds no line.
+  txtKomentar.setMultiLine(true);
   txtKomentar.KeyPress += [this](int& key) {
     if (key == 13) {
       key = 0;

@@ -233,7 +233,7 @@ void DataPage::wireSkeleton() {
   s.mnuPosunyItem.wire([this](vbf::Menu& m) { m.Click += [this, &m] { MoveMenuCommand(m.index()); }; });
   s.mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   s.mnuClearForm.Click += [this] { ClearFormAsk(); };
-  s.mnuKonec.Click += [this] { CloseFormAsk(); };
+  WireCloseCommand(s.mnuKonec);
   s.tlbAdd.ButtonClick += [this](vbf::ToolButton&) { GoToNextForm(); };
   s.tlbAdd.ButtonMenuClick += [this](vbf::ButtonMenu& m) { AddFormFromToolbar(m.key); };
   s.lblFormular.DblClick += [this] { GoToFormNumber(); };

@@ -166,6 +166,9 @@ class DataPage : public vbf::Form {
   // ---- Menus, help, width ----
   void EditMenuCommand(int index);
   void CloseFormAsk();
+  // The page's "Zavřít" command: the menu item and the window's close box ask the same question.
+  void WireCloseCommand(vbf::Menu& close);
+  [[nodiscard]] bool CloseConfirmed();
   void ShowFieldHelp();
   void ShowHelpTopics();
   void EnlargeWindow();

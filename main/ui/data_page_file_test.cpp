@@ -4,7 +4,10 @@
 // and no run leaves a scratch file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -218,6 +221,29 @@ TEST_F(PageFileTest, AWriteThatWorksAgainStoresAsBefore) {
   vbf::ui::type(page->txtString, "Znovu");
   EXPECT_TRUE(page->StoreCurrentForm());
   EXPECT_EQ(ReadForms()[0].name, "Znovu");
+}
+
+// A page opened and closed without an edit leaves its file and the file's date alone (the task
+// window's "Vstup.data"); a rebuild keeps the file's mode whatever the umask.
+TEST_F(PageFileTest, AnUneditedPageLeavesItsFileAndARebuildKeepsTheMode) {
+  WriteForms(kThree);
+  const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(pageFile, earlier);
+  OpenPage();
+  EXPECT_TRUE(page->StoreCurrentForm());
+  EXPECT_TRUE(page->unload());
+  EXPECT_EQ(fs::last_write_time(pageFile), earlier);
+  EXPECT_EQ(ReadForms(), kThree);
+
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(pageFile, mode);
+  OpenPage();
+  const mode_t kept = ::umask(077);
+  page->InsertEmptyFormAfter();
+  ::umask(kept);
+  EXPECT_EQ(ReadForms(), (std::vector<Form>{{"A"}, {""}, {"B"}, {"C"}}));
+  EXPECT_EQ(fs::status(pageFile).permissions(), mode);
+  EXPECT_TRUE(page->unload());
 }
 
 TEST_F(PageFileTest, AStaleScratchFileAddsNothing) {

@@ -27,8 +27,16 @@ void DataPage::EditMenuCommand(int index) {
 }
 
 void DataPage::CloseFormAsk() {
-  const auto answer = host().msgBox(text(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(822));
-  if (answer == vbf::MsgResult::Yes) (void)unload();
+  if (CloseConfirmed()) (void)unload();
+}
+
+bool DataPage::CloseConfirmed() {
+  return host().msgBox(text(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(822)) == vbf::MsgResult::Yes;
+}
+
+void DataPage::WireCloseCommand(vbf::Menu& close) {
+  close.Click += [this] { CloseFormAsk(); };
+  CloseBoxQuery += [this](bool& cancel) { cancel = !CloseConfirmed(); };
 }
 
 }  // namespace pages

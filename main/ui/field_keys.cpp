@@ -49,7 +49,8 @@ void enterMovesOn(DataPage& page, vbf::Control& control) {
 
 }  // namespace
 
-void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box) {
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box,
+                   std::function<bool()> typedByUser) {
   vbf::Host& host = page.runtime().host();
   box.GotFocus += [&box] { selectAll(box); };
   if (name_box) enterMovesOn(page, box);
@@ -65,9 +66,10 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
   };
   box.KeyUp += [strip](int&, int) { strip(); };
   box.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
-  box.LostFocus += [&box, &host, variant] {
+  box.LostFocus += [&box, &host, variant, typedByUser = std::move(typedByUser)] {
     std::string text(platform::text::trim_blanks(box.text()));
     box.setText(text);
+    if (typedByUser && !typedByUser()) return;
     box.setText(variant == TextKeyVariant::Markup ? taskstore::RemoveMarkupChars(host, text, true)
                                                   : taskstore::RemoveReservedChars(host, text, true));
   };

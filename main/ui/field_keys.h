@@ -3,6 +3,8 @@
 // steps (default names, checks, tips) then run after the shared ones.
 #pragma once
 
+#include <functional>
+
 #include "platform/forms/control.h"
 #include "platform/forms/text_box.h"
 
@@ -20,8 +22,10 @@ enum class TextKeyVariant {
 
 // GotFocus selects all; Enter moves on (name boxes only); refused characters beep; control characters
 // are stripped at every key or mouse release; LostFocus trims and removes reserved characters with
-// the notice 835.
-void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box);
+// the notice 835 — for a box given `typedByUser`, only from a text the user changed (a name taken from
+// a catalogue keeps its comma).
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box,
+                   std::function<bool()> typedByUser = {});
 
 // GotFocus selects all and disables Edit item 5 (paste); Shift+Insert and Ctrl+V beep; Enter moves
 // on (unless `enterMovesOn` is false: the key is then left to the box); only numbers in the locale's

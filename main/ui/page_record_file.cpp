@@ -1,8 +1,11 @@
 #include "main/ui/page_record_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "common/file_open.h"
+#include "common/file_paths.h"
+#include "common/records/record_file.h"
 
 namespace pages {
 namespace fs = std::filesystem;
@@ -28,6 +31,12 @@ bool PageRecordFile::write(std::size_t n, std::span<const char> bytes) {
   if (!file_ || bytes.size() != recordLength_) return false;
   int err = failingWrites_;
   if (err == 0) {
+    // A form stored as it stands leaves the page file untouched: the file's date tells the user when
+    // the data last changed, and opening and closing a page changes none.
+    if (n <= file_->count()) {
+      const auto stored = file_->read(n);
+      if (stored && std::equal(stored->begin(), stored->end(), bytes.begin(), bytes.end())) return true;
+    }
     const auto written = file_->write(n, bytes);
     if (written) {
       failureReported_ = false;
@@ -61,6 +70,7 @@ bool PageRecordFile::writeScratch(const fs::path& scratch, const std::function<b
 // beside the page file, so the page file itself is only ever replaced whole.
 bool PageRecordFile::replaceBy(const fs::path& scratch) {
   if (fails(RebuildStep::ReplacePage)) return false;
+  common::records::keep_permissions(path_, scratch);
   std::error_code ec;
   fs::rename(scratch, path_, ec);
   if (!ec) return true;
@@ -84,7 +94,8 @@ bool PageRecordFile::rebuild(vbf::Host& host, const fs::path& scratch_folder,
   const fs::path scratch = scratch_folder / kPageScratchFileName;
   bool done = writeScratch(scratch, fill);
   file_.reset();  // the page file is closed while it is replaced
-  if (done) done = replaceBy(scratch);
+  // The same records again leave the page file as it is (its date says when the data changed).
+  if (done && !common::FilesAreEqual(scratch, path_, true)) done = replaceBy(scratch);
   std::error_code ignored;
   fs::remove(scratch, ignored);
   reopen(host);

@@ -90,6 +90,8 @@ public:
 
     Event<> Load, Activate, Deactivate, Resize, Unload;
     Event<bool&> QueryUnload;  // Cancel
+    // The user's close box (title bar or window manager), before QueryUnload: Cancel keeps the form.
+    Event<bool&> CloseBoxQuery;
 
 protected:
     void sizeChanged() override;

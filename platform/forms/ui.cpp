@@ -328,7 +328,9 @@ void keyToActiveControl(Form& form, int keyCode, int shift) {
 void closeBox(Form& form) {
     if (!form.shown()) throw UserActionError("zavření: formulář " + form.name() + " není zobrazen");
     if (!form.controlBox()) throw UserActionError("zavření: formulář " + form.name() + " nemá tlačítko zavření");
-    (void)form.unload();
+    bool cancel = false;
+    form.CloseBoxQuery(cancel);
+    if (!cancel) (void)form.unload();
 }
 
 void dropMenu(Menu& topLevel) {

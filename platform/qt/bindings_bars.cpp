@@ -128,6 +128,12 @@ private:
         auto menu = std::make_unique<QMenu>();
         for (int m = 1; m <= b.menuCount(); ++m) {
             const vbf::ButtonMenu& bm = b.menu(m);
+            // A line of hyphens is the menus' separator; shown as one, Qt hides it where nothing
+            // precedes it (a favourites menu without favourites starts with its commands).
+            if (!bm.text.empty() && bm.text.find_first_not_of('-') == std::string::npos) {
+                menu->addSeparator()->setVisible(bm.visible);
+                continue;
+            }
             QAction* item = menu->addAction(qs(bm.text));
             item->setEnabled(bm.enabled);
             item->setVisible(bm.visible);

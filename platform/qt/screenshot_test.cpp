@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QThread>
@@ -104,6 +106,10 @@ TEST(Screenshot, FileDialogSpeaksCzech) {
     QStringList labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("Hledat v:")) << labels.join('|').toStdString();
+    // The type column names a folder in Czech too (a text Qt's Czech file lacks).
+    std::filesystem::create_directories(dir / "podklady");
+    QFileIconProvider icons;
+    EXPECT_EQ(icons.type(QFileInfo(QString::fromStdString((dir / "podklady").string()))).toStdString(), "Složka");
     const QImage shot = dialog.grab().toImage();
     ASSERT_TRUE(shot.save(QString::fromStdString((dir.parent_path() / "file_dialog_cs.png").string()), "PNG"));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/rtf/rtf_code_page.h"
 #include "platform/rtf/rtf_picture.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -161,6 +162,32 @@ TEST(RtfWrite, TextEscapesAndFormats) {
             "\\b\\cf1 \\'8elu\\'9d \\{a\\}\\\\ \\'80\\b0\\cf0\\tab konec\r\n"
             "\\par \\pard\\tx300\\tx1600\\qc}\r\n");
   EXPECT_EQ(read_ok(written), doc);
+}
+
+// Characters outside code page 1250 reach the file as \uN? escapes, from protocol lines and from the
+// document model alike, and every reader gets the character back; Czech letters stay single bytes.
+TEST(RtfCodePage, CharactersOutsideTheCodePageAreUnicodeEscapes) {
+  struct Case { const char* utf8; const char* bytes; };
+  const Case cases[] = {
+      {"kg/m³", "kg/m\\u179?"},
+      {"ψ = 0,05 W/(m·K)", "\\u968? = 0,05 W/(m\xb7K)"},
+      {"λ", "\\u955?"},
+      {"Žluť 2€", "\x8elu\x9d 2\x80"},  // all in the code page: raw bytes as the protocols keep them
+      {"😀", "\\u-10179?\\u-8704?"},
+      {"x\xC3", "x?"},  // a cut UTF-8 sequence
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = rtf_bytes_from_utf8(c.utf8);
+    EXPECT_EQ(bytes, c.bytes) << c.utf8;
+    const std::string line = std::string("\\par \\plain\\f5\\fs18 ") + c.utf8;
+    const std::string expected = std::string(c.utf8) == "x\xC3" ? "x?" : c.utf8;
+    EXPECT_EQ(plain_text(read_ok("{\\rtf1\r\n" + rtf_bytes_from_utf8(line) + "}")), "\r\n" + expected) << c.utf8;
+  }
+  Document doc;
+  doc.paragraphs[0].runs = {rtf::Run{CharFormat{}, "kg/m³ ψ λ", std::nullopt}};
+  const std::string written = write_rtf(doc);
+  EXPECT_NE(written.find("kg/m\\u179?"), std::string::npos) << written;
+  EXPECT_EQ(plain_text(read_ok(written)), "kg/m³ ψ λ");
 }
 
 TEST(RtfPicture, ChartLineIsKeptAndWrittenBack) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/rtf/rtf_code_page.h"
 #include "platform/text/cp1250.h"
 
 namespace platform::rtf {
@@ -153,31 +154,14 @@ class Writer {
 
   void non_ascii(char32_t c) {
     std::string utf8;
-    // Re-encode the one character so that the code page converter can judge it.
-    if (c < 0x800) {
-      utf8 = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-      utf8 = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (c & 0x3F))};
-    }
-    if (!utf8.empty() && text::fits_cp1250(utf8)) {
+    platform::text::append_utf8(utf8, c);
+    if (text::fits_cp1250(utf8)) {
       static constexpr char kHex[] = "0123456789abcdef";
       const auto b = static_cast<unsigned char>(text::cp1250_from_utf8(utf8)[0]);
       plain(std::string{'\\', '\'', kHex[b >> 4], kHex[b & 15]});
       return;
     }
-    if (c >= 0x10000) {  // outside the basic plane: a surrogate pair
-      const char32_t v = c - 0x10000;
-      unicode(0xD800 + (v >> 10));
-      unicode(0xDC00 + (v & 0x3FF));
-    } else {
-      unicode(c);
-    }
-  }
-
-  void unicode(char32_t c) {
-    word("u", static_cast<std::int16_t>(static_cast<std::uint16_t>(c)));
-    plain("?");  // the fallback character that readers without \u show
+    plain(unicode_escape(c));
   }
 
   void word(std::string_view w) {

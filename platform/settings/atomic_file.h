@@ -8,7 +8,8 @@
 namespace platform::settings {
 
 // Writes the content to a temporary file beside the target, flushes it to disk and renames it over
-// the target (then flushes the folder). False when any step fails; the target is then untouched.
+// the target (then flushes the folder). A target replaced keeps its permissions; a new one is readable
+// by its owner only. False when any step fails; the target is then untouched.
 [[nodiscard]] bool replace_file_atomically(const std::filesystem::path& target, std::string_view content);
 
 // An exclusive advisory lock on a lock file (created when missing), held until destruction.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/settings/atomic_file.h"
 #include "platform/settings/settings_store.h"
 
 namespace platform::settings {
@@ -39,6 +40,19 @@ class SettingsStoreTest : public ::testing::Test {
 
   fs::path folder_;
 };
+
+// A replaced file keeps its mode (the in-use marks of a task's type files); a new one is the owner's.
+TEST_F(SettingsStoreTest, AReplacedFileKeepsItsMode) {
+  const fs::path existing = folder_ / "Dum.DT6", created = folder_ / "nove.ini";
+  write_file(existing, "old");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(existing, mode);
+  ASSERT_TRUE(replace_file_atomically(existing, "new"));
+  EXPECT_EQ(read_file(existing), "new");
+  EXPECT_EQ(fs::status(existing).permissions(), mode);
+  ASSERT_TRUE(replace_file_atomically(created, "x"));
+  EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
 
 TEST_F(SettingsStoreTest, SaveGetDefaultAndCaseInsensitiveNames) {
   SettingsStore store(folder_ / "new" / "folder");

@@ -31,6 +31,20 @@ unsigned char byte_of(char32_t cp) {
   return 0;
 }
 
+// The byte written for a code point the code page lacks: the plain digit or minus of a superscript
+// (catalogue names say "kg/m³", which the task files keep as "kg/m3"), "?" for anything else.
+char stand_in_of(char32_t cp) {
+  switch (cp) {
+    case 0x00B9: return '1';
+    case 0x00B2: return '2';
+    case 0x00B3: return '3';
+    case 0x207B: return '-';
+    default: break;
+  }
+  if (cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079)) return static_cast<char>('0' + (cp - 0x2070));
+  return '?';
+}
+
 }  // namespace
 
 std::string utf8_from_cp1250(std::string_view bytes) {
@@ -63,7 +77,8 @@ std::string cp1250_from_utf8(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const auto cp = next_code_point(utf8, pos);
     const unsigned char b = cp ? byte_of(*cp) : 0;
-    out += (cp && (*cp == 0 || b != 0)) ? static_cast<char>(b) : '?';
+    if (!cp) out += '?';
+    else out += (*cp == 0 || b != 0) ? static_cast<char>(b) : stand_in_of(*cp);
   }
   return out;
 }

@@ -15,8 +15,9 @@ std::string utf8_from_cp1250(std::string_view bytes);
 // As utf8_from_cp1250, but an undefined byte makes the whole conversion fail.
 std::optional<std::string> utf8_from_cp1250_strict(std::string_view bytes);
 
-// UTF-8 -> code page 1250, one byte per character. A character the code page lacks becomes "?", and
-// so does each byte of a malformed UTF-8 sequence.
+// UTF-8 -> code page 1250, one byte per character. A superscript digit or minus the code page lacks
+// becomes its plain form ("m³" -> "m3"), any other missing character "?", and so does each byte of a
+// malformed UTF-8 sequence.
 std::string cp1250_from_utf8(std::string_view utf8);
 
 // True when every character of the UTF-8 text exists in code page 1250.

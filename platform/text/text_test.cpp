@@ -51,6 +51,14 @@ TEST(Cp1250, MissingCharactersAndBrokenUtf8BecomeQuestionMarks) {
   }
 }
 
+TEST(Cp1250, SuperscriptsTheCodePageLacksBecomePlainDigits) {
+  EXPECT_EQ(cp1250_from_utf8("kg/m³, m², 10⁻⁹ s, x¹⁰"), "kg/m3, m2, 10-9 s, x10");
+  EXPECT_FALSE(fits_cp1250("kg/m³"));  // still reported: a stand-in is not the character
+  std::array<char, 8> field{};
+  write_fixed_text(field, "kg/m³");
+  EXPECT_EQ(read_fixed_text(field), "kg/m3");
+}
+
 TEST(FixedText, WritesCutsPadsAndTrims) {
   std::array<char, 6> field{};
   write_fixed_text(field, "Kůň");

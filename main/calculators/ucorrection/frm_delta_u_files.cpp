@@ -10,7 +10,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calculators {
 namespace {
@@ -116,7 +116,7 @@ void frmDeltaU::WriteProtocol() {
   const std::string path = askFile(true, 3226, 3227);
   if (path.empty()) return;
   const std::string text = CorrectionProtocolText(ReadSectionInputs(), sections, context_.programLine, separator_);
-  if (!WriteFileReplacing(path, platform::text::cp1250_from_utf8(text))) {
+  if (!WriteFileReplacing(path, platform::rtf::rtf_bytes_from_utf8(text))) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
     return;

@@ -142,6 +142,7 @@ class frmKatalog : public vbf::Form {
   bool recordChanged_ = false, nameChanged_ = false;
   bool adding_ = false;  // new-record mode
   std::string returnMaterialName_;
+  std::string nameAtFocus_;  // a catalogue's own name keeps its comma; only a typed or pasted one is cut
   common::VapourPressureBand band_ = common::VapourPressureBand::Low;
   float airPermeability_ = 0.18824f;
   vbf::Twips loadedHeight_ = 0, loadedWidth_ = 0;

@@ -130,11 +130,13 @@ void frmKatalog::wireName() {
     if (code == kEnterKey) (void)txtLambdaP.setFocus();
     else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)txtDeltaP.setFocus();
   };
+  txtNazev.GotFocus += [this] { nameAtFocus_ = txtNazev.text(); };
   txtNazev.LostFocus += [this] {
     std::string name(platform::text::trim_blanks(txtNazev.text()));
     if (name.empty()) name = texts::kDefaultName;
     txtNazev.setText(name);
-    if (const std::size_t comma = name.find(','); comma != std::string::npos) {
+    const bool edited = name != platform::text::trim_blanks(nameAtFocus_);
+    if (const std::size_t comma = name.find(','); edited && comma != std::string::npos) {
       runtime().host().beep();
       runtime().host().msgBox(texts::kNoComma, vbf::MsgButtons::OK, vbf::MsgIcon::Information, texts::kInformation);
       txtNazev.setText(name.substr(0, comma));

@@ -182,6 +182,29 @@ TEST_F(KatalogTest, EditingSwitchedOffRefusesEveryCommit) {
   EXPECT_EQ(Bytes(dir.path() / "vivur32.mdb"), before);
 }
 
+// A computed conductivity refused for want of the conditions of use: the choice goes back to the design
+// value, which the next "Použít" hands over.
+TEST_F(KatalogTest, RefusingTheComputedValueReturnsToTheDesignValue) {
+  addOwn("Izolace", "Vata", 30);  // no characteristic values: the computation lacks its inputs
+  MaterialCatalogue catalogue(rt, state);
+  host.onModal("frmKatalog", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalog&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
+    host.expectMsgBox(Title("Informace"), Contains("výpočtem"), MsgResult::OK);
+    ui::click(f.optVypoctena);
+    host.expectMsgBox(Contains("Chcete přesto tepelnou vodivost stanovit výpočtem?"), MsgResult::No);
+    ui::click(f.cmdPouzit);
+    EXPECT_TRUE(f.shown());
+    EXPECT_TRUE(f.optVypoctova.value());
+    EXPECT_FALSE(f.optVypoctena.value());
+    ui::click(f.cmdPouzit);
+  });
+  const auto choice = catalogue.choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->lambda, "0,5");
+}
+
 // Use mode through the opening protocol: what each way of leaving hands over.
 TEST_F(KatalogTest, HandOverInUseMode) {
   addOwn("Izolace", "Vata", 30);

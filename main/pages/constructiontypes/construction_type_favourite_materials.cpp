@@ -60,6 +60,7 @@ void frmFilebox22::ApplyFavouriteMaterial(const std::string& section, int row) {
   const favourites::FavouritesStore store(services().shell.store, sep);
   const favourites::Favourite f = store.read(favourites::kMaterials, section);
   txtNazev[row].setText(std::string(platform::text::trim_blanks(f.name)));
+  givenLayerName_[row] = txtNazev[row].text();
   const char* patterns[] = {"0.0000#", "###0.000#", "####0.0##", "####0.0#"};
   vbf::TextBox* boxes[] = {&txtD[row], &txtLambda[row], &txtC[row], &txtRo[row]};
   for (int k = 0; k < 4; ++k) boxes[k]->setText(common::FormatPattern(f.numbers[static_cast<std::size_t>(k)], patterns[k], sep));

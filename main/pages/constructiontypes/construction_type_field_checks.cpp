@@ -128,9 +128,11 @@ void frmFilebox22::wireFieldChecks() {
       for (std::size_t pos = 0; pos < name.size() && platform::text::next_code_point(name, pos);) ++characters;
       txtNazev[row].setToolTipText(characters >= 15 ? std::string(name) : std::string());
     };
+    txtNazev[row].GotFocus += [this, row] { givenLayerName_[row] = txtNazev[row].text(); };
     txtNazev[row].LostFocus += [this, row] {
       std::string name(platform::text::trim_blanks(txtNazev[row].text()));
-      if (const std::size_t comma = name.find(','); comma != std::string::npos) name = name.substr(0, comma);
+      const bool edited = name != platform::text::trim_blanks(givenLayerName_[row]);
+      if (const std::size_t comma = name.find(','); edited && comma != std::string::npos) name = name.substr(0, comma);
       if (name != txtNazev[row].text()) txtNazev[row].setText(name);
     };
   }

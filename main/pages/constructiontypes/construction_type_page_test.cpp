@@ -429,6 +429,28 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   ASSERT_TRUE(p.unload());
 }
 
+// A catalogue name keeps its comma through the layer box and into the record; one the user pastes
+// is still cut when the box is left.
+TEST_F(ConstructionTypePageTest, ACatalogueNameKeepsItsCommaAPastedOneIsCut) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  picked = LayerMaterial{"EPS 70 F (fasádní, bílý)", 0.1f, "0.039", "1270", "15"};
+  p.txtNazev[1].GotFocus();
+  p.TakeMaterialFromCatalogue();
+  p.txtNazev[1].LostFocus();
+  EXPECT_EQ(p.txtNazev[1].text(), "EPS 70 F (fasádní, bílý)");
+  p.txtNazev[1].GotFocus();  // entered and left again without typing
+  p.txtNazev[1].LostFocus();
+  EXPECT_EQ(p.txtNazev[1].text(), "EPS 70 F (fasádní, bílý)");
+  p.GatherFormControls();
+  EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().text("NazevVrstvy", 1), "EPS 70 F (fasádní, bílý)");
+  p.txtNazev[2].GotFocus();
+  p.txtNazev[2].setText("Omítka, vnější");  // pasted
+  p.txtNazev[2].LostFocus();
+  EXPECT_EQ(p.txtNazev[2].text(), "Omítka");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();

@@ -233,7 +233,9 @@ void frmFilebox22::wireFields() {
       box.Change += [this] { UpdateCompositionSummary(); };
     });
   txtNazev.wire([this](vbf::TextBox& box) {
-    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
+    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false, [this, &box] {
+      return platform::text::trim_blanks(box.text()) != platform::text::trim_blanks(givenLayerName_[box.index()]);
+    });
     box.setMaxLength(100);
   });
   chkVrstva.wire([this](vbf::CheckBox& box) {
@@ -428,6 +430,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
     return text;
   };
   txtNazev[r].setText(material->name);
+  givenLayerName_[r] = material->name;
   if (material->thickness > 0) txtD[r].setText(PatternText(material->thickness, 1, 5, sep));
   txtLambda[r].setText(localised(material->lambda));
   txtC[r].setText(localised(material->cp));

@@ -246,6 +246,9 @@ class frmFilebox22 : public TypePage {
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};
+  // Per layer the name as the program last gave it (on focus, or from the catalogue or a favourite):
+  // only a comma the user typed or pasted is cut, a catalogue name keeps its own.
+  std::array<std::string, kLayers> givenLayerName_{};
 };
 
 }  // namespace pages

@@ -7,6 +7,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/requirement_types.h"
+#include "common/sky_view_factor.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
@@ -58,8 +59,7 @@ void frmFilebox29::wireFields() {
   for (int i = 0; i <= 15; ++i) txtNum[i].Change += [this, i] {
     if (i == 4) {  // the slope: the picture and the sky view factor follow
       ShowCurtainWallPicture(chkZahrnout.value() != 1);
-      const float f = static_cast<float>((std::cos(value(txtNum[4]) * 3.1415 / 180) + 1) * 0.5);
-      setNumber(txtNumber[30], f < 0 ? 0.0f : (f > 1 ? 1.0f : f), "0.0#");
+      setNumber(txtNumber[30], common::SkyViewFactorOfSlope(value(txtNum[4])), "0.0#");
     }
     if (i == 0 || i == 1 || i == 3 || i == 9) RefreshSelectedRow();
   };

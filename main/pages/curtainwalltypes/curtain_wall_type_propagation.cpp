@@ -10,6 +10,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
+#include "common/sky_view_factor.h"
 #include "main/ui/unheated_space_areas.h"
 #include "platform/text/fixed_text.h"
 
@@ -130,7 +131,7 @@ class Propagation {
     const float tilt = t->f32("Tilt");
     if (std::fabs(r.f32("Slope") - tilt) > 0.01f) {
       r.set_f32("Slope", tilt);
-      r.set_f32("SkyViewFactor", std::clamp(static_cast<float>((std::cos(tilt * 3.1415 / 180) + 1) * 0.5), 0.0f, 1.0f));
+      r.set_f32("SkyViewFactor", common::SkyViewFactorOfSlope(tilt));
     }
     r.set_f32("TransparentU", t->f32("UTransparent"));
     r.set_f32("OpaqueU", t->f32("UOpaque"));

@@ -264,7 +264,10 @@ void frmFilebox3::wireFields() {
     RefreshSelectedListRow();
   };
   for (vbf::TextBox* box : {&txtB1, &txtU, &txtUN, &txtUrq}) box->Change += [this] { RefreshSelectedListRow(); };
-  txtSklon.Change += [this, hide] { hide(txtSklon, cmdSklon); };
+  txtSklon.Change += [this, hide] {
+    hide(txtSklon, cmdSklon);
+    ShowSkyViewFactor();
+  };
   for (vbf::ComboBox* list : {&txtJmeno, &cmbTypZadaniPlochy, &cmbMenenaKce, &cmbTyp, &cmbOrient})
     ChoiceFieldKeys(*this, *list);
   for (vbf::CheckBox* box : {&chkZahrnout, &chkPevnePrekazky, &chkStineni}) ChoiceFieldKeys(*this, *box);

@@ -93,6 +93,8 @@ class frmFilebox3 : public DataPage {
   void ChooseOrientation(int index);
   void ChooseRequirementCode(int index);
   void ChooseConstructionType(int index);
+  // The sky view factor from the slope; a floor above the outside air sees none.
+  void ShowSkyViewFactor();
   void IncludeClicked();
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();

@@ -1,8 +1,10 @@
 // opaque_page_handlers.cpp: the opaque page's rules between its fields: the openings placed in the
 // construction and the net area, the area input method, the orientation, the requirement code, the
 // construction type taken over, the inclusion in the calculation and the fixed obstacles.
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/requirement_types.h"
+#include "common/sky_view_factor.h"
 #include "common/string_table.h"
 #include "main/ui/envelope_records.h"
 #include "main/ui/limits_marker.h"
@@ -189,8 +191,17 @@ void frmFilebox3::ChooseConstructionType(int k) {
     cmbTyp.setListIndex(code);
     ChooseRequirementCode(code);
     if (t.un20 > 0) txtUN.setText(PatternText(t.un20, 2, 3, separator));
+    ShowSkyViewFactor();
   }
   RefreshSelectedListRow();
+}
+
+void frmFilebox3::ShowSkyViewFactor() {
+  const int k = opaque::FindConstructionTypeIndex(types_, platform::text::trim_blanks(txtJmeno.text()));
+  const std::string_view code = k >= 0 ? std::string_view(types_[static_cast<std::size_t>(k)].code) : "";
+  const bool floorAboveOutside = code == "FloorExt22" || code == "FloorExt11";
+  const float f = floorAboveOutside ? 0.0f : common::SkyViewFactorOfSlope(number(txtSklon));
+  txtFsky.setText(common::FormatNumberMask(f, "0.0#", services().decimalSeparator()));
 }
 
 void frmFilebox3::colourInputs(bool included) {

@@ -185,6 +185,21 @@ TEST_F(OpaquePageTest, OrientationRules) {
   page.reset();
 }
 
+// The share of the sky follows the slope as (1 + cos β) / 2: a 35° roof face sees 0,91 of it.
+TEST_F(OpaquePageTest, TheSkyViewFactorFollowsTheSlope) {
+  Open(opaqueFile());
+  const std::pair<const char*, const char*> cases[] = {{"35", "0,91"}, {"90", "0,5"}, {"0", "1,0"}, {"45", "0,85"}};
+  for (const auto& [slope, factor] : cases) {
+    page->txtSklon.setText(slope);
+    EXPECT_EQ(page->txtFsky.text(), factor) << slope;
+  }
+  page->txtJmeno.setListIndex(1);  // a type taken over recomputes it from the slope shown
+  page->txtFsky.setText("0,3");
+  page->txtJmeno.setListIndex(0);
+  EXPECT_EQ(page->txtFsky.text(), "0,85");
+  page.reset();
+}
+
 TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
   Open(opaqueFile());
   page->chkPevnePrekazky.setValue(1);  // the wall: geometry, no warning with the gross area

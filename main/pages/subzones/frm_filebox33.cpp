@@ -439,7 +439,7 @@ void frmFilebox33::wireMenus() {
   for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   mnuClearForm.Click += [this] { ClearFormAsk(); };
-  mnuKonec.Click += [this] { CloseFormAsk(); };
+  WireCloseCommand(mnuKonec);
   wireTools();
 }
 

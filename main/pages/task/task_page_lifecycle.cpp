@@ -30,7 +30,7 @@ void frmFilebox1::wireLifecycle() {
   for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
   for (const int i : {0, 1, 5}) mnuPomuckyItem[i].Click += [this, i] { onToolsMenu(i); };
   mnuPomuckyItem[1].setEnabled(false);
-  mnuKonec.Click += [this] { CloseFormAsk(); };
+  WireCloseCommand(mnuKonec);
   chkDatum.Click += [this] { onDatum(); };
   chkProjekt.Click += [this] { onProjekt(); };
   for (vbf::CheckBox* box : {&chkDatum, &chkProjekt}) {

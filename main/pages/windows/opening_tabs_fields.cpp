@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_mask.h"
+#include "common/sky_view_factor.h"
 #include "common/string_table.h"
 #include "main/ui/fixed_shading.h"
 #include "main/ui/limits_marker.h"
@@ -34,9 +35,7 @@ void OpeningTabs::numberChanged(int i) {
   if (i == 23 || i == 25 || i == 28 || i == 31 || i == 32) paintObstacles();
   if (i == 16) {
     ShowOpeningPicture(chkZahrnout.value() != 1);
-    // The share of the sky the opening sees from its slope (the constant as the method writes it).
-    const auto f = static_cast<float>((std::cos(number(16) * 3.1415 / 180) + 1) * 0.5);
-    txtNumber[30].setText(common::FormatNumberMask(std::clamp(f, 0.0f, 1.0f), "0.0#", sep));
+    txtNumber[30].setText(common::FormatNumberMask(common::SkyViewFactorOfSlope(number(16)), "0.0#", sep));
   }
   if (i == 35) {
     const bool shutters = number(35) > 0;

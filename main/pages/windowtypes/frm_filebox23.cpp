@@ -1,6 +1,9 @@
 // frm_filebox23.cpp: the window-type page's controls, texts, field wiring and lifecycle.
 #include "main/pages/windowtypes/frm_filebox23.h"
 
+#include <string_view>
+#include <utility>
+
 #include "common/number_text.h"
 #include "main/calculators/frm_svetlik.h"
 #include "main/calculators/required_u_request.h"
@@ -25,6 +28,14 @@ using common::records::WindowTypeRecordLayout;
 
 std::initializer_list<int> kNumberIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
 
+// The units of the number fields as the record holds them (the frame datum's "m" becomes "%" with the
+// share of the frame; the slope has its "st." label of its own).
+constexpr std::pair<int, std::string_view> kFieldUnits[] = {
+    {0, "m"},        {1, "m"},        {2, "m"},       {3, "m2"},      {4, "W/(m2K)"}, {5, "m2"},
+    {6, "W/(m2K)"},  {7, "m"},        {8, "W/(mK)"},  {9, "m2"},      {10, "W/(m2K)"}, {12, "W/(m2K)"},
+    {13, "m2"},      {14, "W/(m2K)"}, {15, "m"},      {16, "W/(mK)"}, {17, "m"},      {18, "m2/(s.Pa^0.67)"},
+    {20, "W/(m2K)"}};
+
 }  // namespace
 
 PageTraits frmFilebox23::Traits() {
@@ -48,6 +59,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       Label3(*this, "Label3", {0, 1, 2, 3, 4}),
       Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
       Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 3}),
+      lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20}),
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
@@ -67,6 +79,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
+  for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) lblUnit[i].setContainer(&Frame3);
+  for (int i : {9, 10, 12}) lblUnit[i].setContainer(&SSPanel3);
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
   for (int i : {9, 10, 12}) txtNumber[i].setContainer(&SSPanel3);
   for (int i : {8, 9, 15}) Label1[i].setContainer(&SSPanel3);
@@ -129,6 +143,7 @@ void frmFilebox23::loadTexts() {
       {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   Label2[30].setCaption("U,N,20 [W/(m2K)]:");
+  for (const auto& [field, unit] : kFieldUnits) lblUnit[field].setCaption(std::string(unit));
   // The joints count only in calculations under the Slovak rules.
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
     c->setToolTipText(text(16039));
@@ -364,6 +379,7 @@ void frmFilebox23::showInputMethod() {
   }
   // Without a size the type's dimensions are not part of it.
   for (int i : {0, 1}) txtNumber[i].setEnabled(method != 2);
+  for (int i : {0, 1}) lblUnit[i].setEnabled(method != 2);
 }
 
 void frmFilebox23::showCalculationType() {
@@ -404,7 +420,9 @@ void frmFilebox23::ConvertForSkylight() {
 void frmFilebox23::showFrameDatum() {
   const bool percent = chkProcento.value() != 0;
   Label1[1].setCaption(percent ? "Plocha rámu činí z celkové plochy výplně:" : text(8575));
+  lblUnit[2].setCaption(percent ? "%" : "m");
   txtNumber[3].setEnabled(!percent);
+  lblUnit[3].setEnabled(!percent);
   chkStand.setEnabled(percent && cmbZadaniU.listIndex() == 0);
 }
 
@@ -412,8 +430,10 @@ void frmFilebox23::showSecondKinds() {
   const bool second = chkDruhaVypln.value() == 1, edge = chkParapet.value() == 1;
   chkPlnaVypln.setEnabled(second);
   for (int i : {13, 14}) txtNumber[i].setEnabled(second);
+  for (int i : {13, 14}) lblUnit[i].setEnabled(second);
   for (int i : {17, 18}) Label1[i].setEnabled(second);
   for (int i : {15, 16}) txtNumber[i].setEnabled(edge);
+  for (int i : {15, 16}) lblUnit[i].setEnabled(edge);
   for (int i : {19, 20}) Label1[i].setEnabled(edge);
 }
 

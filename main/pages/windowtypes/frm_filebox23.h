@@ -59,6 +59,8 @@ class frmFilebox23 : public TypePage {
   // values.
   vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label8, Label11, Label16, lblHeading;
+  // The unit beside each number field that has one, indexed as the field.
+  vbf::ControlArray<vbf::Label> lblUnit;
   vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
   vbf::TextBox txtString, txtUN, txtSirkaRamu;
   vbf::ControlArray<vbf::TextBox> txtNumber;

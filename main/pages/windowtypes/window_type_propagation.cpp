@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
+#include "common/sky_view_factor.h"
 #include "main/ui/unheated_space_areas.h"
 #include "platform/text/fixed_text.h"
 
@@ -105,7 +106,7 @@ class Propagation {
     const float slope = t->f32("Slope");
     if (std::fabs(r.f32("Slope") - slope) > 0.01f) {
       r.set_f32("Slope", slope);
-      r.set_f32("SkyViewFactor", std::clamp(static_cast<float>((1 + std::cos(slope * 3.1415 / 180)) * 0.5), 0.0f, 1.0f));
+      r.set_f32("SkyViewFactor", common::SkyViewFactorOfSlope(slope));
     }
     r.set_f32("SolarTransmittance", t->f32("SolarTransmittance"));
     r.set_f32("CrackLength", t->f32("JointLen"));

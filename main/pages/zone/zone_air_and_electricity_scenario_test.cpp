@@ -188,6 +188,7 @@ TEST_F(ZoneAirAndElectricityScenario, EveryDialogsValuesReachTheZoneRecordAndThe
   EnterElectricity();
   EnterSupplyAirDifferences();
   const zonedialogs::PoolInput pool = EnterPool();
+  host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);  // the close box asks as "Zavřít"
   ui::closeBox(*page);
   ASSERT_FALSE(page->loaded());
   EXPECT_EQ(task.closedWith, 1);

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/records/record_file.h"
+
 namespace pages::zone {
 
 bool FileOps::exists(const fs::path& p) {
@@ -50,6 +52,7 @@ bool FileOps::write(const fs::path& p, const std::vector<char>& bytes) {
       return false;
     }
   }
+  common::records::keep_permissions(p, temporary);
   std::error_code ec;
   fs::rename(temporary, p, ec);
   if (ec) fs::remove(temporary, ec);

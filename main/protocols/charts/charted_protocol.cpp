@@ -17,7 +17,7 @@
 #include "main/hourly/zone_hourly_task.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/protocols/charts/charted_protocol_picture.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 #include "platform/text/fixed_text.h"
 
 namespace taskwindow {
@@ -35,7 +35,7 @@ constexpr std::string_view kF16 = "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab ";
 // The zone number of the heat transfer line starts after this many characters.
 constexpr std::size_t kZoneNumberColumn = 76;
 
-std::string Text(int id) { return platform::text::cp1250_from_utf8(common::str(id)); }
+std::string Text(int id) { return platform::rtf::rtf_bytes_from_utf8(common::str(id)); }
 std::string F18(int id) { return std::string(kF18) + Text(id); }
 std::string F16(int id) { return std::string(kF16) + Text(id); }
 

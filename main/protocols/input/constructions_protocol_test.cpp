@@ -57,6 +57,17 @@ TEST_F(ConstructionsTest, RAndUWithTheCorrection) {
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Korekce součinitele prostupu dU: \\tab 0,020 W/(m2K)"));
 }
 
+// A catalogue name with a comma is printed whole; a unit the task file keeps as "m3" prints as such.
+TEST_F(ConstructionsTest, LayerNamesWithACommaArePrintedWhole) {
+  CompositionRecord& c = Composition("Stěna", {{0.1f, 0.039f}, {0.2f, 1.0f}});
+  c.set_text("NazevVrstvy", "EPS 70 F (fasádní, bílý)", 0);
+  c.set_text("NazevVrstvy", "Beton 2100 kg/m³", 1);
+  const auto lines = Write();
+  EXPECT_TRUE(HasPart(lines, "EPS 70 F (fasádní, bílý)"));
+  EXPECT_TRUE(HasPart(lines, "Beton 2100 kg/m3"));
+  EXPECT_FALSE(HasPart(lines, "kg/m?"));
+}
+
 TEST_F(ConstructionsTest, ACorrectionThatLeavesNoUPrintsDashesAndTheLayerSum) {
   Composition("Stěna", {{0.3f, 0.04f}}).set_f32("DeltaU", -1.0f);
   const auto lines = Write();

@@ -11,13 +11,13 @@
 #include "common/string_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "platform/settings/atomic_file.h"
-#include "platform/text/cp1250.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace protocols {
 
 using common::str;
 
-void ProtocolText::Line(std::string_view utf8) { file_.WriteLine(platform::text::cp1250_from_utf8(utf8)); }
+void ProtocolText::Line(std::string_view utf8) { file_.WriteLine(platform::rtf::rtf_bytes_from_utf8(utf8)); }
 
 std::string ProtocolText::F(float value, std::string_view mask) const {
   return common::FormatNumberMask(value, mask, separator_);
