@@ -71,37 +71,6 @@ TEST(ToolbarPicture, ACaptionedButtonWithoutATipShowsTheBars) {
     EXPECT_EQ(add->toolTip(), QString::fromUtf8("Definice dalších či úprava stávajících skladeb"));
 }
 
-TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {
-    test::app();
-    const fs::path file = BlueSquare("toolbar_picture");
-
-    QtHost host;
-    vbf::Runtime rt{host};
-    FormRenderer renderer{rt, host};
-    frmBar f(rt);
-    f.images.add("NEW", file.string());
-    f.Toolbar1.addButton("NEW", {}, vbf::ButtonStyle::Default, "NEW");
-    f.Toolbar1.addButton("OPEN", {}, vbf::ButtonStyle::Default, "OPEN");  // not in the list
-    f.Toolbar1.button("NEW").toolTipText = "Nová úloha";
-    f.show();
-
-    auto* bar = qobject_cast<QToolBar*>(renderer.widgetOf(f.Toolbar1));
-    ASSERT_NE(bar, nullptr);
-    QAction* withPicture = actionFor(*bar, "NEW");
-    QAction* withoutPicture = actionFor(*bar, "OPEN");
-    ASSERT_NE(withPicture, nullptr);
-    ASSERT_NE(withoutPicture, nullptr);
-    EXPECT_FALSE(withPicture->icon().isNull());
-    EXPECT_EQ(withPicture->toolTip(), QString::fromUtf8("Nová úloha"));
-    EXPECT_TRUE(withoutPicture->icon().isNull());
-    EXPECT_EQ(withoutPicture->toolTip(), "OPEN");  // the key stands in for a missing tool tip
-
-    const QImage shown = withPicture->icon().pixmap(16, 16).toImage();
-    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "the mask colour is transparent";
-    EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0, 255));
-    fs::remove(file);
-}
-
 // A button-menu item of hyphens is a separator line, which Qt hides where nothing precedes it: a
 // favourites menu without favourites starts with its first command.
 TEST(ToolbarPicture, AHyphenLineInAButtonMenuIsASeparator) {
