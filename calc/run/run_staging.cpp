@@ -226,7 +226,7 @@ std::vector<fs::path> StagedRecordFiles(const std::string& staged_prefix) {
 
 fs::path StagingFolderPath(const std::string& task_prefix) {
   const std::string stem = StemName(task_prefix);
-  return TaskFolder(task_prefix) / (stem + "_Vypocet" + kWorkingFileSuffix);
+  return TaskFolder(task_prefix) / (stem + kStagingFolderEnd);
 }
 
 RunStaging::RunStaging(const std::string& task_prefix)
@@ -266,16 +266,17 @@ void RunStaging::CopyTaskFiles() {
 }
 
 std::vector<std::string> RunStaging::TaskFilesChangedSince(const std::vector<fs::path>& to_move) const {
-  std::set<std::string> changed;
-  for (const auto& [name, stamp] : originals_) {
-    if (StampOf(task_folder_ / name) != stamp) changed.insert(name);
-  }
-  // A file the run made that the user made meanwhile, too.
+  // Only a file the run would move over the task's is at stake: one it left alone stays the user's.
+  std::vector<std::string> changed;
   for (const fs::path& staged : to_move) {
     const std::string name = staged.filename().string();
-    if (!originals_.contains(name) && common::FileExists(task_folder_ / name)) changed.insert(name);
+    const auto original = originals_.find(name);
+    const bool users = original != originals_.end() ? StampOf(task_folder_ / name) != original->second
+                                                    : !outputs_.contains(common::UpperCaseText(name)) &&
+                                                          common::FileExists(task_folder_ / name);
+    if (users) changed.push_back(name);
   }
-  return {changed.begin(), changed.end()};
+  return changed;
 }
 
 void RunStaging::KeepUsersFiles(std::vector<fs::path>& to_move) {
@@ -305,6 +306,7 @@ void RunStaging::Commit() {
   std::vector<fs::path> changed;
   std::set<std::string> made;
   const std::set<std::string> outputs = NamesNotStaged(task_prefix_);
+  outputs_ = outputs;
   for (const fs::path& staged : RegularFilesOf(folder_)) {
     const std::string name = staged.filename().string();
     const std::string upper_name = common::UpperCaseText(name);

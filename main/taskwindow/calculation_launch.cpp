@@ -131,7 +131,9 @@ std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
 void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured) {
   std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
   if (time.empty()) time = MeasuredRunTime(measured);
-  const std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
+  const std::string warnings = InputWarningsText(ReadInputWarnings(host, base));
+  const std::string text =
+      str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)" + (warnings.empty() ? "" : "\r\n\r\n" + warnings);
   (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(30));
 }
 
