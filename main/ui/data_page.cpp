@@ -168,10 +168,12 @@ std::string PageTaskBase(const std::filesystem::path& page_file) {
 
 bool DataPage::StoreCurrentForm() {
   // A run computes the task as it was when it began and keeps the user's file at its end; a form
-  // stored meanwhile would be left out of the run's results without the user noticing.
-  if (file_ && common::TaskBeingComputed(PageTaskBase(file_->path()))) {
-    warn(std::string(kStoreDuringRunMessage));
-    return false;
+  // stored meanwhile would be left out of the run's results without the user noticing. The user may
+  // wait for the run's end and store then, also while the page closes.
+  while (file_ && common::TaskBeingComputed(PageTaskBase(file_->path()))) {
+    if (host().msgBox(kStoreDuringRunMessage, vbf::MsgButtons::RetryCancel, vbf::MsgIcon::Exclamation, "Upozornění") !=
+        vbf::MsgResult::Retry)
+      return false;
   }
   setHourglass(true);
   GatherFormControls();

@@ -28,8 +28,8 @@ namespace pages {
 // Why a form is not stored while the calculation module runs on its task.
 inline constexpr const char* kStoreDuringRunMessage =
     "Pro tuto úlohu právě probíhá výpočet. Změny nelze uložit, dokud výpočet neskončí: výpočet počítá s úlohou, "
-    "jak byla při jeho spuštění, a změněný soubor by do jeho výsledků nezahrnul.\r\nPočkejte prosím na konec výpočtu "
-    "a uložte změny potom.";
+    "jak byla při jeho spuštění, a změněný soubor by do jeho výsledků nezahrnul.\r\nPo skončení výpočtu zvolte "
+    "„Opakovat“ a změny se uloží; „Storno“ je neuloží.";
 
 // ShowFormRecord's flag: -1 after navigation and editing (the page may move the focus to its first
 // fields), 0 while the page loads or re-reads a form (the focus stays).

@@ -222,7 +222,7 @@ TEST_F(PageFileTest, AWriteThatWorksAgainStoresAsBefore) {
 }
 
 // While the calculation module runs on the task, a form is not stored (the run would compute the task
-// without it); the user is told why, and the form stores once the run has ended.
+// without it); the user is told why, may try again from the same box and stores once the run has ended.
 TEST_F(PageFileTest, NoFormIsStoredWhileTheTaskIsComputed) {
   WriteForms(kThree);
   OpenPage();
@@ -230,10 +230,16 @@ TEST_F(PageFileTest, NoFormIsStoredWhileTheTaskIsComputed) {
   {
     auto lock = common::TaskRunLock::Take((tasks / "Dum.").string());
     ASSERT_TRUE(lock.has_value());
-    host.expectMsgBox(Contains{"Pro tuto úlohu právě probíhá výpočet. Změny nelze uložit, dokud výpočet neskončí"});
+    host.expectMsgBox(Contains{"Pro tuto úlohu právě probíhá výpočet. Změny nelze uložit, dokud výpočet neskončí"},
+                      MsgResult::Cancel);
     EXPECT_FALSE(page->StoreCurrentForm());
     host.verifyDone();
     EXPECT_EQ(ReadForms(), kThree);
+    // "Opakovat" asks again while the run goes on.
+    host.expectMsgBox(Contains{"„Opakovat“"}, MsgResult::Retry);
+    host.expectMsgBox(Contains{"„Opakovat“"}, MsgResult::Cancel);
+    EXPECT_FALSE(page->StoreCurrentForm());
+    host.verifyDone();
   }
   EXPECT_TRUE(page->StoreCurrentForm());
   EXPECT_EQ(ReadForms()[0].name, "Změněno");
