@@ -65,6 +65,13 @@ class RunStaging {
     bool operator==(const FileStamp&) const = default;
   };
 
+  // A task file copied into the working folder: its name, its identity and its copy's.
+  struct StagedCopy {
+    std::string name;
+    FileStamp original;
+    FileStamp copy;
+  };
+
   // Moves every file the run changed or made over the task's file of its name, deletes the task's old
   // outputs the run did not make again and removes the error marker of an earlier failed run. Throws
   // FatalError with the disk-error message of the first file it cannot flush, rename or delete; the
@@ -78,6 +85,7 @@ class RunStaging {
 
  private:
   void CopyTaskFiles();
+  void Keep(const StagedCopy& copy);
   // The names of the files among `to_move` whose task file is not what it was at the copy (or that the
   // user made meanwhile).
   [[nodiscard]] std::vector<std::string> TaskFilesChangedSince(const std::vector<std::filesystem::path>& to_move) const;
