@@ -19,6 +19,11 @@ inline constexpr const char* kFailedRunMessage = "Výpočet této úlohy nebyl �
 // the file's name up to any of its "." or "_", as task files are named.
 [[nodiscard]] bool ResultsFileIsWhole(const std::filesystem::path& file);
 
+// The results' list of input values the run found only unusual (and of zones without openings or
+// ground constructions): one "Warning" child each, absent when there is none.
+inline constexpr const char* kInputWarningsElement = "InputWarnings";
+inline constexpr const char* kInputWarningsPath = "//Building/evlBuilding/InputWarnings";
+
 // kFailedRunMessage + CR LF + `what` (e.g. "Grafický výstup nelze otevřít.").
 [[nodiscard]] std::string FailedRunMessage(const std::string& what);
 

@@ -104,6 +104,13 @@ TEST_F(EvaluationWindowTest, RefusedStartsEndTheProgramAfterTheirMessage) {
          WriteResults(xml);
        },
        "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.", true},
+      // Results under the failed-run marker may be a mix of two runs, whatever they hold.
+      {"a failed run", Base(),
+       [this] {
+         WriteResults(Results());
+         WriteResults("", "dum.ERR");
+       },
+       "Výpočet této úlohy nebyl úspěšně dokončen.\r\nVyhodnocení nelze provést.", true},
       {"no reference building", Base(), [this] { WriteResults(Results("VYHLASKA CZ", "2023.0", false)); },
        "Vyhodnocení nelze provést, protože nejsou k dispozici údaje pro referenční budovu.\r\nProveďte prosím "
        "znovu výpočet této úlohy, a to včetně referenční budovy.",

@@ -311,6 +311,62 @@ INSTANTIATE_TEST_SUITE_P(
                  });
                },
                {"Zóna č. 1 je větrána nuceně", "vzduchotechnické zařízení", "výpočet nelze provést"}},
+        Damage{"opaque_file_of_empty_records",
+               [](const std::string& base) {
+                 const fs::path path = r::zone_file_path(base, 'S', 1);
+                 const std::string zeros(fs::file_size(path), '\0');
+                 std::ofstream(path, std::ios::binary) << zeros;
+               },
+               {"zónu č. 1", "RodinnyDum.S01", "obsahuje jen prázdné záznamy", kCannot}},
+        // ---- values against the task itself and against real materials ----
+        Damage{"ground_floor_larger_than_the_zone",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::FloorRecordLayout>(base, 'P', [](auto& p) { p.set_f32("FloorArea", 1e7f); });
+               },
+               {"RodinnyDum.P01", "záznam č. 1", "položka FloorArea", "1e+07 m²", "160 m² zóny č. 1",
+                "nejvýše 1,5násobek podlahové plochy zóny", kCannot}},
+        Damage{"openings_larger_than_the_walls",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::TransparentRecordLayout>(base, 'O', [](auto& o) { o.set_f32("Width", 1000.0f); });
+               },
+               {"RodinnyDum.O01", "plocha výplní otvorů vůči hrubé ploše neprůsvitných konstrukcí",
+                "nejvýše hrubá plocha neprůsvitných konstrukcí zóny"}},
+        Damage{"envelope_beyond_what_the_volume_encloses",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", 10.0f); }); },
+               {"RodinnyDum.DT2", "položka V", "plocha obálky vůči objemu zóny", "10 m³ zóny č. 1"}},
+        Damage{"layer_conductivity_of_no_material",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(base + "DT6",
+                                                                          [](auto& c) { c.set_f32("La", 1e-6f, 0); });
+               },
+               {"RodinnyDum.DT6", "záznam č. 1", "položka La (vrstva č. 1)", "1e-06", "přípustné 0,002 až 400 W/(m·K)"}},
+        Damage{"layer_density_of_no_material",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(base + "DT6",
+                                                                          [](auto& c) { c.set_f32("Ro", 1e6f, 0); });
+               },
+               {"RodinnyDum.DT6", "položka Ro (vrstva č. 1)", "přípustné 0,5 až 23 000 kg/m³"}},
+        Damage{"layer_heat_capacity_of_no_material",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(base + "DT6",
+                                                                          [](auto& c) { c.set_f32("C", 5.0f, 0); });
+               },
+               {"RodinnyDum.DT6", "položka C (vrstva č. 1)", "přípustné 100 až 15 000 J/(kg·K)"}},
+        Damage{"daylight_factor_negative",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("CinitelDenniOsv", -1.0f); }); },
+               {"RodinnyDum.DT2", "položka CinitelDenniOsv", "-1", "mezi 0 a 100 %"}},
+        Damage{"hot_water_no_building_draws",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 9, "1000"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "objem teplé vody", "8760000 m³ za rok v zóně č. 1",
+                "nejvýše 73 m³/(m²·rok)"}},
+        // ---- a negative envelope is no zero one ----
+        Damage{"bridges_give_a_negative_envelope",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::ThermalBridgeRecordLayout>(r::zone_file_path(base, 'J', 1),
+                                                                            [](auto& j) { j.set_f32("LinearLength", 1e5f, 0); });
+               },
+               {"zóny č. 1 vychází záporná", "W/K", "není nulový, ale záporný", "RodinnyDum.J01",
+                "Ψ = -0,05 W/(m·K) na délce 100000 m"}},
         // ---- record file lengths ----
         Damage{"subzone_file_one_byte_short",
                [](const std::string& base) { CutFile(r::zone_file_path(base, 'D', 1), 1); },
@@ -332,6 +388,24 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 namespace {
+
+// A zone may have no windows and no floor on the ground: it is computed, and the warnings list, the
+// protocol and the results (which the certificate shows before it is made) say so.
+TEST(DamagedInputRun, ZoneWithoutOpeningsOrGroundFloorIsComputedWithAWarning) {
+  for (const auto& [letter, warning] : {std::pair{'O', "Zóna č. 1: zóna nemá žádné výplně otvorů (soubor „RodinnyDum.O01“)."},
+                                        std::pair{'P', "Zóna č. 1: zóna nemá žádnou konstrukci na terénu (soubor „RodinnyDum.P01“)."}}) {
+    SCOPED_TRACE(letter);
+    testsupport::TempDir dir;
+    const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+    fs::remove(r::zone_file_path(base, letter, 1));
+    const fs::path output = dir.path() / "output.txt";
+    ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), output, output), 0);
+    EXPECT_NE(examples::ReadFile(output).find(warning), std::string::npos) << examples::ReadFile(output);
+    EXPECT_NE(examples::ReadFile(base + "out").find("UPOZORN"), std::string::npos);
+    EXPECT_NE(examples::ReadFile(base + "exm").find(std::string("<Warning>") + warning + "</Warning>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + "err"));
+  }
+}
 
 // A zone count below the task's would compute a part of the building as if it were the whole.
 TEST(DamagedInputRun, ZoneCountBelowTheTasksIsRefused) {

@@ -95,6 +95,8 @@ class ExampleRun : public ::testing::TestWithParam<Mode> {
     if (!mode.mean_u_only) paths.insert(paths.end(), kFullCalculation.begin(), kFullCalculation.end());
     if (mode.reference && !mode.mean_u_only) paths.insert(paths.end(), kWithReference.begin(), kWithReference.end());
     for (const auto& path : paths) EXPECT_TRUE(static_cast<bool>(building.select_single_node(path))) << path;
+    // The examples are plausible against themselves: no value of theirs is even unusual.
+    EXPECT_FALSE(static_cast<bool>(building.select_single_node("evlBuilding/InputWarnings")));
     const std::string text = building.select_single_node("evlBuilding/MeanTransmittance/Uem").text();
     EXPECT_NE(text, "0.00");
     EXPECT_NE(text, "0,00");

@@ -62,6 +62,15 @@ TEST_F(ResultsSummaryTest, PrintsTheSameSummaryForEitherSeparatorAndFindsFilesIg
   EXPECT_EQ(err.str(), "");
 }
 
+// Whole results under the failed-run marker are no results: the mix of two runs reads like one.
+TEST_F(ResultsSummaryTest, FailedRunShowsNoSummary) {
+  taskwindow::WriteResultsXml(dir.path() / "Dum.EXM", FullResults('.'));
+  std::ofstream(dir.path() / "Dum.ERR");
+  EXPECT_EQ(SummariseTaskResults(base, out, err), 1);
+  EXPECT_EQ(err.str(), "Výpočet této úlohy nebyl úspěšně dokončen.\r\nSouhrn výsledků nelze vypsat.\n");
+  EXPECT_EQ(out.str(), "");
+}
+
 // A calculation of the mean transmittance alone, without the reference building: no energies, no
 // classes, no protocol on disk.
 TEST_F(ResultsSummaryTest, SaysWhatTheResultsDoNotHold) {

@@ -277,6 +277,25 @@ TEST_F(ViewerTest, TurningThePrinterResetsTheAreaInMemoryOnly) {
   EXPECT_EQ(store.get("Kalorin2023OXA", "Settings", "PrintTWidth", "-"), "-");
 }
 
+// Protocols under the failed-run marker may be a mix of two runs: neither shown nor evaluated.
+TEST_F(ViewerTest, FailedRunShowsNoProtocolAndStartsNoEvaluation) {
+  File("dum.out");
+  File("dum.EXM", "<x/>");
+  fs::create_directories(dir.path() / "bin");
+  std::ofstream(dir.path() / "bin" / "Kalorin2023CP") << "x";
+  File("dum.err", "");
+  host.expectMsgBox(Title("Upozornění"), Text("Výpočet této úlohy nebyl úspěšně dokončen.\r\nProtokol o výpočtu nelze zobrazit."),
+                    MsgResult::OK);
+  EXPECT_THROW(OpenMain(), vbf::ProgramEnded);
+  fs::remove(dir.path() / "ulohy" / "dum.err");
+  frmVystup& w = OpenMain();
+  File("DUM.ERR", "");  // a run that failed while the protocol was open
+  host.expectMsgBox(Title("Upozornění"), Text("Výpočet této úlohy nebyl úspěšně dokončen.\r\nVyhodnocení nelze provést."),
+                    MsgResult::OK);
+  vbf::ui::menu(w.mnuVyhodnoceni);
+  EXPECT_TRUE(host.processes().empty());
+}
+
 TEST_F(ViewerTest, EvaluationStartsOnTheTaskBaseOrWarns) {
   File("dum.out");
   fs::create_directories(dir.path() / "bin");

@@ -46,6 +46,11 @@ std::string SourceText(const Source& s) {
   return text;
 }
 
+void Warn(RunContext& rc, const std::string& text) {
+  rc.report.ShowWarnings(text);
+  rc.inputWarnings.push_back(text);
+}
+
 // Stops on a value that cannot be; lists one that is only unusual.
 void Judge(RunContext& rc, PlausibilityRuleId id, double value, const Source& source, const std::string& of_what = {}) {
   const PlausibilityRule& rule = common::records::plausibility_rule(id);
@@ -55,7 +60,7 @@ void Judge(RunContext& rc, PlausibilityRuleId id, double value, const Source& so
   if (verdict == Plausibility::Impossible)
     throw FatalError(SourceText(source) + ": " + what + " má nemožnou hodnotu " + ValueText(value) + " (" +
                      std::string(rule.physical_text) + ").\r\nVýpočet nelze provést.");
-  rc.report.ShowWarnings(SourceText(source) + ": " + what + " má neobvyklou hodnotu " + ValueText(value) + " (" +
+  Warn(rc, SourceText(source) + ": " + what + " má neobvyklou hodnotu " + ValueText(value) + " (" +
                          std::string(rule.usual_text) + ").");
 }
 
@@ -84,7 +89,15 @@ double OpaqueGrossArea(const std::string& prefix, int zone) {
   return gross;
 }
 
-double OpeningArea(RunContext& rc, const std::string& prefix, int zone) {
+// What the zones of a building hold besides their opaque constructions. A zone may lack windows or a
+// floor on the ground (an upper storey, an inner room); a building whose every zone lacks them is
+// suspect, and each of its zones is named.
+struct ZonesWithout {
+  std::vector<std::string> openings, ground;
+  bool any_openings = false, any_ground = false;
+};
+
+double OpeningArea(const std::string& prefix, int zone, ZonesWithout& without) {
   using common::records::TransparentRecordLayout;
   const auto path = common::records::zone_file_path(prefix, 'O', zone);
   double area = 0.0;
@@ -95,11 +108,13 @@ double OpeningArea(RunContext& rc, const std::string& prefix, int zone) {
     if (record.i16("IncludeInCalculation") == 1)
       area += static_cast<double>(record.f32("Width")) * record.f32("Height") * std::max<int>(1, record.i16("WindowCount"));
   }
-  if (!any) rc.report.ShowWarnings("Zóna č. " + std::to_string(zone) + ": zóna nemá žádné výplně otvorů (soubor " + Quoted(path) + ").");
+  if (any) without.any_openings = true;
+  else without.openings.push_back("Zóna č. " + std::to_string(zone) + ": zóna nemá žádné výplně otvorů (soubor " + Quoted(path) + ").");
   return area;
 }
 
-double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, double zone_floor_area) {
+double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, double zone_floor_area,
+                       ZonesWithout& without) {
   using common::records::FloorRecordLayout;
   const auto path = common::records::zone_file_path(prefix, 'P', zone);
   double area = 0.0;
@@ -115,17 +130,18 @@ double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, doub
             "(" + ValueText(floor) + " m² proti " + ValueText(zone_floor_area) + " m² " + ZoneText(zone) + ")");
     area += floor;
   }
-  if (!any)
-    rc.report.ShowWarnings("Zóna č. " + std::to_string(zone) + ": zóna nemá žádnou konstrukci na terénu (soubor " + Quoted(path) + ").");
+  if (any) without.any_ground = true;
+  else without.ground.push_back("Zóna č. " + std::to_string(zone) + ": zóna nemá žádnou konstrukci na terénu (soubor " + Quoted(path) + ").");
   return area;
 }
 
-void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record) {
+void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
+                    ZonesWithout& without) {
   const auto zones_file = common::records::task_file_path(prefix, "DT2");
   const double floor_area = std::max(record.f32("EnVztPlocha"), record.f32("CistaPodlPlocha"));
   const double opaque = OpaqueGrossArea(prefix, zone);
-  const double openings = OpeningArea(rc, prefix, zone);
-  const double ground = GroundFloorArea(rc, prefix, zone, floor_area);
+  const double openings = OpeningArea(prefix, zone, without);
+  const double ground = GroundFloorArea(rc, prefix, zone, floor_area, without);
   const auto opening_file = common::records::zone_file_path(prefix, 'O', zone);
   if (opaque > 0.0)
     Judge(rc, PlausibilityRuleId::OpeningArea, openings / opaque, {opening_file, 0, ""},
@@ -189,10 +205,15 @@ std::string StrongestNegativeBridgeText(const std::string& prefix, int zone) {
 void CheckRecordPlausibility(RunContext& context) {
   const std::string& prefix = context.options.TaskPrefix;
   const auto zones = Records<common::records::ZoneRecordLayout>(common::records::task_file_path(prefix, "DT2"));
+  ZonesWithout without;
   for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone) {
     const auto& record = zones[static_cast<std::size_t>(zone - 1)];
-    if (record.u8("Zahrnout") == 1) CheckZoneAreas(context, prefix, zone, record);
+    if (record.u8("Zahrnout") == 1) CheckZoneAreas(context, prefix, zone, record, without);
   }
+  if (!without.any_openings)
+    for (const std::string& text : without.openings) Warn(context, text);
+  if (!without.any_ground)
+    for (const std::string& text : without.ground) Warn(context, text);
   CheckCompositions(context, prefix);
 }
 
@@ -204,7 +225,7 @@ void CheckHotWaterPlausibility(RunContext& rc) {
     for (int day = 1; day <= 365; ++day)
       for (int hour = 1; hour <= 24; ++hour) year += GetZoneHourHotWaterVolume(rc.hourly, zone, day, hour);
     const auto file = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
-    const std::string of = "(" + ValueText(year) + " m³ za rok v " + ZoneText(zone) + ")";
+    const std::string of = "(" + ValueText(year) + " m³ za rok v zóně č. " + std::to_string(zone) + ")";
     const double area = std::max(z.EnVztPlocha, z.CistaPodlPlocha);
     if (area > 0.0) Judge(rc, PlausibilityRuleId::HotWaterPerArea, year / area, {file, 0, "sloupec 10 (objem teplé vody)"}, of);
     if (z.VypoctenyPocetOsob > 0.0f)

@@ -1,7 +1,8 @@
 // plausibility_checks.h: the task's values checked against the task itself before the calculation
 // uses them (the rules are in common/records/plausibility.h): a value that cannot be stops the run
 // naming the file, the record, the field, the value and the range; one that is only unusual, and a
-// zone without openings or without a construction on the ground, is listed among the run's warnings.
+// building whose zones have no openings or no construction on the ground, is listed among the run's
+// warnings (naming each zone).
 #pragma once
 
 #include "calc/model/run_context.h"

@@ -94,7 +94,9 @@ TEST_P(HotZone, RunsThroughAt110Degrees) {
 TEST_P(HotZone, StopsAbove200Degrees) {
   RunContext& run = StartHot(300.0);
   EXPECT_THAT([&] { CalculateFreeFloating(run, files, 1); },
-              ::testing::ThrowsMessage<FatalError>(InstabilityMessage(1)));
+              ::testing::ThrowsMessage<FatalError>(::testing::AllOf(
+                  ::testing::StartsWith("Výpočet pro zónu č. 1 není bohužel numericky stabilní.\r\nNestabilní je uzel "),
+                  ::testing::HasSubstr(" °C)."))));
   EXPECT_FALSE(std::filesystem::exists(Protocol(run)));
   EXPECT_TRUE(files.ZoneCsv[0]->cell(kEvaluatedBlockStart + 1, kFreeFloatingColumn).empty());  // stopped in the warm-up
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 
+#include "calc/model/input_value_gate.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 
@@ -198,10 +199,36 @@ void ZoneNodeBalance::NodeTemperatures(double power, std::span<double> out) cons
   WriteNodeTemperatures(power, out);
 }
 
-std::string InstabilityMessage(int zone) {
+std::string UnstableNodeText(const Zone& zone, std::span<const double> nodes) {
+  std::size_t worst = 0;
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    if (!std::isfinite(nodes[n])) {
+      worst = n;
+      break;
+    }
+    if (std::fabs(nodes[n]) > std::fabs(nodes[worst])) worst = n;
+  }
+  if (nodes.empty()) return {};
+  const std::string value = "teplota " + ValueText(nodes[worst]) + " °C";
+  if (worst == 0) return "Nestabilní je uzel vzduchu zóny (" + value + ").";
+  std::size_t first = 1;
+  for (int j = 0; j < zone.PocetNK; ++j) {
+    const OpaqueConstruction& e = zone.NK[static_cast<std::size_t>(j)];
+    const std::size_t count = static_cast<std::size_t>(e.nVyp + 1);
+    if (worst < first + count)
+      return "Nestabilní je uzel č. " + std::to_string(worst - first + 1) + " neprůsvitné konstrukce č. " +
+             std::to_string(j + 1) + " „" + e.Nazev + "“ (" + value + ").";
+    first += count;
+  }
+  const std::size_t window = (worst - first) / 2;
+  const std::string name = window < static_cast<std::size_t>(zone.PocetPK) ? zone.PK[window].Nazev : std::string();
+  return "Nestabilní je uzel výplně otvoru č. " + std::to_string(window + 1) + " „" + name + "“ (" + value + ").";
+}
+
+std::string InstabilityMessage(int zone, const std::string& detail) {
   const std::string crlf = "\r\n";
   return "Výpočet pro zónu č." + std::string(" ") + std::to_string(zone) + " " + "není bohužel numericky stabilní." +
-         crlf + crlf +
+         (detail.empty() ? "" : crlf + detail) + crlf + crlf +
          "Zkuste prosím provést výpočet znovu s jiným modelem konstrukcí (tzn. místo n-uzlového použijte 5-uzlový "
          "model, případně obráceně)." +
          crlf +
@@ -216,7 +243,7 @@ bool NodeTemperaturesUnstable(double largest_magnitude) {
 
 namespace {
 
-[[noreturn]] void StopUnstable(const RunContext& rc, int zone) {
+[[noreturn]] void StopUnstable(const RunContext& rc, int zone, const std::string& detail) {
   // Zones of one hour calculated side by side may become unstable in the same hour: their deletions of
   // the outputs go one after the other, never through the same working files at once.
   static std::mutex deleting;
@@ -224,19 +251,23 @@ namespace {
     std::lock_guard lock(deleting);
     DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
   }
-  throw FatalError(InstabilityMessage(zone));
+  throw FatalError(InstabilityMessage(zone, detail));
 }
 
 }  // namespace
 
 void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude) {
   if (day < -9) return;
-  if (NodeTemperaturesUnstable(largest_magnitude)) StopUnstable(rc, zone);
+  if (NodeTemperaturesUnstable(largest_magnitude))
+    StopUnstable(rc, zone, "Největší teplota uzlu vychází " + ValueText(largest_magnitude) + " °C.");
 }
 
 void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power) {
   if (day < -9) return;
-  if (balance.Exceeds(power, kNodeTemperatureLimit)) StopUnstable(rc, zone);
+  if (!balance.Exceeds(power, kNodeTemperatureLimit)) return;
+  std::vector<double> nodes(static_cast<std::size_t>(balance.NodeCount()));
+  balance.NodeTemperatures(power, std::span<double>(nodes));
+  StopUnstable(rc, zone, UnstableNodeText(rc.Zones.At(zone), nodes));
 }
 
 ZoneTemperatures SolveZoneHour(RunContext& rc, int day, int zone, const ZoneNodeBalance& balance,

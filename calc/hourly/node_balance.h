@@ -157,7 +157,10 @@ inline constexpr double kNodeTemperatureLimit = 200.0;
 void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude);
 // The same for the hour `balance` solved, with the power.
 void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power);
-[[nodiscard]] std::string InstabilityMessage(int zone);
+[[nodiscard]] std::string InstabilityMessage(int zone, const std::string& detail = {});
+// What made the zone's system unstable, for the message: the node of the largest (or a non-finite)
+// temperature, its element and its value, from the node temperatures numbered as SolveHour takes them.
+[[nodiscard]] std::string UnstableNodeText(const Zone& zone, std::span<const double> nodes);
 
 // One call of the hour for a power: the stability stop, then the node temperatures into zone.vectorX
 // and the temperatures of the hour. `balance` must have solved the hour.

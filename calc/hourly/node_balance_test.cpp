@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/model/input_value_gate.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 #include "calc/run/recording_progress_view.h"
@@ -277,7 +278,8 @@ TEST(ZoneNodeBalance, StabilityStopFromDayMinusNine) {
       CheckNodeStability(rc, c.day, 3, c.largest);
     } catch (const FatalError& e) {
       stopped = true;
-      EXPECT_EQ(e.what(), InstabilityMessage(3));
+      // The stop names the value that made the system unstable.
+      EXPECT_EQ(e.what(), InstabilityMessage(3, "Největší teplota uzlu vychází " + ValueText(c.largest) + " °C."));
     }
     EXPECT_EQ(stopped, c.stops) << "day " << c.day << ", value " << c.largest;
     EXPECT_EQ(std::filesystem::exists(output), !c.stops) << "day " << c.day;

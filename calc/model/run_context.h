@@ -82,6 +82,9 @@ struct RunContext {
   RunTiming timing;
   Reporter report;
   TaskData task;
+  // The input values found only unusual and the zones without openings or ground constructions: the
+  // end box lists them, and so do the protocol and the results (for the certificate).
+  std::vector<std::string> inputWarnings;
   std::string ProtocolFileName;  // the RTF protocol being written
   // Its working file, open from OpenProtocol to CloseProtocol: the sections append to it (protocol_file.h).
   mutable std::ofstream protocolOut;

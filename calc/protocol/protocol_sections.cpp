@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "calc/model/protocol_texts.h"
@@ -12,6 +13,30 @@
 
 namespace calc {
 namespace {
+
+// A text for the RTF protocol: its braces and backslashes escaped, and the letters the protocol's code
+// page lacks (λ, ρ, χ, Ψ, ², ³) as RTF Unicode escapes.
+std::string ProtocolText(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += static_cast<char>(c);
+      continue;
+    }
+    if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      if (code == 0x3BB || code == 0x3C1 || code == 0x3C7 || code == 0x3A8 || code == 0xB2 || code == 0xB3) {
+        out += "\\u" + std::to_string(code) + "?";
+        ++i;
+        continue;
+      }
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
 
 constexpr const char* kPlain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
 constexpr const char* kBold = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
@@ -267,6 +292,10 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   if (variant == 1 && !rc.idleSystemNotices.empty()) {
     s.Heading("UPOZORNĚNÍ");
     for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + notice);
+  }
+  if (variant == 1 && !rc.inputWarnings.empty()) {  // the evaluated building's protocol
+    s.Heading("UPOZORNĚNÍ NA VSTUPNÍ DATA");
+    for (const std::string& warning : rc.inputWarnings) s.Text(ProtocolText(warning));
   }
   s.Flush();
 }

@@ -1,6 +1,6 @@
 #include "calc/run/input_data_message.h"
 
-#include "calc/run/output_deletion.h"
+#include "calc/run/run_staging.h"
 
 namespace calc {
 namespace {
@@ -23,7 +23,7 @@ std::string DiskErrorCause(int error) {
 
 bool IsWorkingFolder(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  const std::string end = std::string("_Vypocet") + kWorkingFileSuffix;
+  const std::string end = kStagingFolderEnd;
   return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
 }
 

@@ -18,6 +18,7 @@
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
 #include "calc/run/output_deletion.h"
+#include "calc/run/parallel_work.h"
 #include "common/file_paths.h"
 #include "common/task_run_lock.h"
 
@@ -192,6 +193,20 @@ std::set<std::string> HourlyZoneFileNames(const std::string& task_prefix) {
   return names;
 }
 
+// Copies the task file into the working folder. The task file's identity is taken from the file the
+// bytes are read from, before the copy: a change during the copy or after it shows at the commit. A
+// symbolic link is copied with its bytes. Throws FatalError with the disk error of the file.
+RunStaging::StagedCopy CopyIntoFolder(const fs::path& file, const fs::path& folder) {
+  Descriptor from(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat original {};
+  if (from.fd < 0 || ::fstat(from.fd, &original) != 0) throw FatalError(DiskErrorMessage(file, errno));
+  const fs::path staged = folder / file.filename();
+  if (const int error = WriteCopy(from.fd, original, staged); error != 0) throw FatalError(DiskErrorMessage(file, error));
+  const auto stamp = StampOf(staged);
+  if (!stamp) throw FatalError(DiskErrorMessage(file, errno));
+  return {file.filename().string(), StampOf(original), *stamp};
+}
+
 void RemoveFolder(const fs::path& folder) {
   std::error_code ec;
   fs::remove_all(folder, ec);
@@ -226,7 +241,7 @@ std::vector<fs::path> StagedRecordFiles(const std::string& staged_prefix) {
 
 fs::path StagingFolderPath(const std::string& task_prefix) {
   const std::string stem = StemName(task_prefix);
-  return TaskFolder(task_prefix) / (stem + "_Vypocet" + kWorkingFileSuffix);
+  return TaskFolder(task_prefix) / (stem + kStagingFolderEnd);
 }
 
 RunStaging::RunStaging(const std::string& task_prefix)
@@ -248,34 +263,38 @@ RunStaging::RunStaging(const std::string& task_prefix)
 void RunStaging::CopyTaskFiles() {
   const std::string upper_stem = common::UpperCaseText(StemName(task_prefix_));
   const std::set<std::string> not_staged = NamesNotStaged(task_prefix_);
+  const std::set<std::string> hourly = HourlyZoneFileNames(task_prefix_);
+  std::vector<fs::path> records, zone_files;
   for (const fs::path& file : RegularFilesOf(task_folder_)) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
-    // The task file's identity is taken from the file the bytes are read from, before the copy: a
-    // change during the copy or after it shows at the commit. A symbolic link is copied with its bytes.
-    Descriptor from(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat original {};
-    if (from.fd < 0 || ::fstat(from.fd, &original) != 0) throw FatalError(DiskErrorMessage(file, errno));
-    const fs::path staged = folder_ / file.filename();
-    if (const int error = WriteCopy(from.fd, original, staged); error != 0) throw FatalError(DiskErrorMessage(file, error));
-    const auto stamp = StampOf(staged);
-    if (!stamp) throw FatalError(DiskErrorMessage(file, errno));
-    copied_[file.filename().string()] = *stamp;
-    originals_[file.filename().string()] = StampOf(original);
+    (hourly.contains(upper_name) ? zone_files : records).push_back(file);
   }
+  // The record files first, then the hourly zone files, the bulk of a large task, side by side: each
+  // copy is its own file's alone.
+  for (const fs::path& file : records) Keep(CopyIntoFolder(file, folder_));
+  std::vector<StagedCopy> copies(zone_files.size());
+  RethrowFirstFault(RunInParallel(zone_files.size(), [&](std::size_t n) { copies[n] = CopyIntoFolder(zone_files[n], folder_); }));
+  for (const StagedCopy& copy : copies) Keep(copy);
+}
+
+void RunStaging::Keep(const StagedCopy& copy) {
+  copied_[copy.name] = copy.copy;
+  originals_[copy.name] = copy.original;
 }
 
 std::vector<std::string> RunStaging::TaskFilesChangedSince(const std::vector<fs::path>& to_move) const {
-  std::set<std::string> changed;
-  for (const auto& [name, stamp] : originals_) {
-    if (StampOf(task_folder_ / name) != stamp) changed.insert(name);
-  }
-  // A file the run made that the user made meanwhile, too.
+  // Only a file the run would move over the task's is at stake: one it left alone stays the user's.
+  std::vector<std::string> changed;
   for (const fs::path& staged : to_move) {
     const std::string name = staged.filename().string();
-    if (!originals_.contains(name) && common::FileExists(task_folder_ / name)) changed.insert(name);
+    const auto original = originals_.find(name);
+    const bool users = original != originals_.end() ? StampOf(task_folder_ / name) != original->second
+                                                    : !outputs_.contains(common::UpperCaseText(name)) &&
+                                                          common::FileExists(task_folder_ / name);
+    if (users) changed.push_back(name);
   }
-  return {changed.begin(), changed.end()};
+  return changed;
 }
 
 void RunStaging::KeepUsersFiles(std::vector<fs::path>& to_move) {
@@ -305,6 +324,7 @@ void RunStaging::Commit() {
   std::vector<fs::path> changed;
   std::set<std::string> made;
   const std::set<std::string> outputs = NamesNotStaged(task_prefix_);
+  outputs_ = outputs;
   for (const fs::path& staged : RegularFilesOf(folder_)) {
     const std::string name = staged.filename().string();
     const std::string upper_name = common::UpperCaseText(name);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ inline constexpr const char* kRunsVersionSuffix = ".~vypocet";
 [[nodiscard]] std::string ChangedDuringRunMessage(const std::vector<std::string>& changed,
                                                   const std::vector<std::string>& beside);
 
-// The working folder of the task's runs: stem + "_Vypocet.part" beside the task files.
+// The end of the working folder's name.
+inline constexpr const char* kStagingFolderEnd = "_Vypocet.part";
+
+// The working folder of the task's runs: stem + kStagingFolderEnd beside the task files.
 [[nodiscard]] std::filesystem::path StagingFolderPath(const std::string& task_prefix);
 
 // The record files of a staged task: its files in the working folder that are no output, no hourly
@@ -61,6 +65,13 @@ class RunStaging {
     bool operator==(const FileStamp&) const = default;
   };
 
+  // A task file copied into the working folder: its name, its identity and its copy's.
+  struct StagedCopy {
+    std::string name;
+    FileStamp original;
+    FileStamp copy;
+  };
+
   // Moves every file the run changed or made over the task's file of its name, deletes the task's old
   // outputs the run did not make again and removes the error marker of an earlier failed run. Throws
   // FatalError with the disk-error message of the first file it cannot flush, rename or delete; the
@@ -74,8 +85,9 @@ class RunStaging {
 
  private:
   void CopyTaskFiles();
-  // The names of the task files that are not what they were at the copy, and of the files among
-  // `to_move` the user made meanwhile.
+  void Keep(const StagedCopy& copy);
+  // The names of the files among `to_move` whose task file is not what it was at the copy (or that the
+  // user made meanwhile).
   [[nodiscard]] std::vector<std::string> TaskFilesChangedSince(const std::vector<std::filesystem::path>& to_move) const;
   // Moves the run's versions of the files changed during the run out of `to_move`, beside the task's.
   void KeepUsersFiles(std::vector<std::filesystem::path>& to_move);
@@ -86,6 +98,7 @@ class RunStaging {
   std::string staged_prefix_;
   std::map<std::string, FileStamp> copied_;     // by file name: each staged copy as the run began with it
   std::map<std::string, FileStamp> originals_;  // by file name: each task file as it was copied
+  std::set<std::string> outputs_;                // upper-cased names of the outputs, at the commit
   std::vector<std::string> changed_during_run_;  // task files the user changed while the run went on
   std::vector<std::string> kept_beside_;         // the run's versions of them, beside the task's
   bool committed_ = false;

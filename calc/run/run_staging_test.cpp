@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
@@ -38,8 +40,8 @@ struct Task {
   }
 };
 
-// The zone file is staged without a copy of its bytes, yet the task keeps them until the commit, which
-// moves the replaced file over the task's own; a record written in place stays the staging's alone.
+// The task keeps its files until the commit, which moves the files the run replaced or wrote in place
+// over the task's own.
 TEST(RunStaging, StagedZoneFilesReplacedByTheRunReachTheTaskOnlyAtTheCommit) {
   for (const bool commit : {false, true}) {
     Task task;
@@ -88,6 +90,75 @@ TEST(RunStaging, ZoneFileBehindARelativeSymbolicLinkIsStagedWithItsBytes) {
   const fs::path staged = fs::path(staging.StagedTaskPrefix()).parent_path() / "Ukol_HodinovaData_Zona02.csv";
   EXPECT_FALSE(fs::is_symlink(staged));
   EXPECT_EQ(testsupport::ReadWholeFile(staged), "Hodina\r\n2\r\n");
+}
+
+// The working copy shares no file with the task: a zone file written in place after the copy (as the
+// task window's trim writes it) leaves the run's copy as it was.
+TEST(RunStaging, TaskFileWrittenInPlaceAfterTheCopyDoesNotReachTheRun) {
+  Task task;
+  RunStaging staging(task.prefix);
+  const fs::path staged = fs::path(staging.StagedTaskPrefix()).parent_path() / task.zone_file.filename();
+  {
+    std::fstream in_place(task.zone_file, std::ios::in | std::ios::out | std::ios::binary);
+    in_place.seekp(12);
+    in_place << '9';
+  }
+  EXPECT_EQ(testsupport::ReadWholeFile(task.zone_file), "Hodina;A\r\n1;9\r\n");
+  EXPECT_EQ(testsupport::ReadWholeFile(staged), "Hodina;A\r\n1;2\r\n");
+  struct stat task_status {}, staged_status {};
+  ASSERT_EQ(::stat(task.zone_file.c_str(), &task_status), 0);
+  ASSERT_EQ(::stat(staged.c_str(), &staged_status), 0);
+  EXPECT_NE(task_status.st_ino, staged_status.st_ino);
+}
+
+// A file the user changed while the run went on, by a replacement or in place, is not overwritten:
+// the run's version goes beside it, the rest of the run is committed and the message names the file.
+TEST(RunStaging, FileChangedBesideTheRunIsKeptAndNamed) {
+  for (const bool in_place : {false, true}) {
+    SCOPED_TRACE(in_place ? "written in place" : "replaced");
+    Task task;
+    const fs::path other = task.folder.path() / "Ukol.S01";
+    Write(other, "walls");
+    std::string changed;
+    {
+      RunStaging staging(task.prefix);
+      const fs::path folder = fs::path(staging.StagedTaskPrefix()).parent_path();
+      Write(folder / task.records.filename(), "run's results");
+      Write(folder / other.filename(), "walls with results");
+      Write(folder / "Ukol.out", "protocol");
+      if (in_place) {
+        std::ofstream(task.records, std::ios::binary | std::ios::app) << " and the user's";
+      } else {
+        Replace(task.records, "the user's records");
+      }
+      staging.Commit();
+      changed = staging.ChangedDuringRun();
+    }
+    EXPECT_EQ(testsupport::ReadWholeFile(task.records), in_place ? "records and the user's" : "the user's records");
+    EXPECT_EQ(testsupport::ReadWholeFile(task.folder.path() / ("Ukol.DT1" + std::string(kRunsVersionSuffix))),
+              "run's results");
+    EXPECT_EQ(testsupport::ReadWholeFile(other), "walls with results");
+    EXPECT_EQ(testsupport::ReadWholeFile(task.folder.path() / "Ukol.out"), "protocol");
+    EXPECT_NE(changed.find("Soubor úlohy „Ukol.DT1“ se během výpočtu změnil."), std::string::npos) << changed;
+    EXPECT_NE(changed.find("„Ukol.DT1.~vypocet“"), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("Ukol.S01"), std::string::npos) << changed;
+    EXPECT_FALSE(fs::exists(StagingFolderPath(task.prefix)));
+  }
+}
+
+// Working files of the task window, of the module and of an interrupted write hold no input: they are
+// not staged, so one that goes away during the copy stops nothing; nor is the run's version of a file.
+TEST(RunStaging, WorkingFilesAreNeverStaged) {
+  Task task;
+  for (const char* name : {"Ukol.DT2.~tmp", "Ukol_HodinovaData_Zona01.csv.~TMP", "Ukol.S01.~new", "Ukol.out.part",
+                           "Ukol.DT1.~vypocet"})
+    Write(task.folder.path() / name, "x");
+  RunStaging staging(task.prefix);
+  std::vector<std::string> staged;
+  for (const auto& entry : fs::directory_iterator(fs::path(staging.StagedTaskPrefix()).parent_path()))
+    staged.push_back(entry.path().filename().string());
+  std::sort(staged.begin(), staged.end());
+  EXPECT_EQ(staged, (std::vector<std::string>{"Ukol.DT1", "Ukol_HodinovaData_Zona01.csv"}));
 }
 
 }  // namespace

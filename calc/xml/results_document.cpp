@@ -6,6 +6,7 @@
 #include "calc/model/protocol_texts.h"
 #include "calc/run/run_timing.h"
 #include "calc/zones/zone_file_totals.h"
+#include "common/results_whole.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_number_check.h"
 #include "calc/xml/results_needs.h"
@@ -22,6 +23,7 @@
 #include "calc/xml/results_ventilation.h"
 #include "calc/xml/results_zones.h"
 #include "calc/xml/result_numbers.h"
+#include "calc/xml/results_elements.h"
 #include "calc/xml/results_serializer.h"
 
 namespace calc {
@@ -69,6 +71,11 @@ void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, c
   const ConstructionGroupLosses losses = WriteConstructionsSection(evl, lists, write_construction, constructions_ok);
   RequireWritten(constructions_ok);
   RequireWritten(WriteMeanTransmittance(evl, BuildingHT(b, 1), TotalEnvelopeSurface(b), separator));
+  // The unusual input values, for the certificate to show before it is made.
+  if (!rc.inputWarnings.empty()) {
+    ElementWriter warnings = ElementWriter(evl, separator).Child(common::kInputWarningsElement);
+    for (const std::string& warning : rc.inputWarnings) warnings.Text("Warning", ResultText(warning));
+  }
   if (rc.options.AverageTransmittanceOnly) return;
   const NeedAreas areas{TotalEnergyReferenceFloor(b), TotalNetFloorSurface(b)};
   RequireWritten(WriteEnergyNeedSections(evl, rc.buildings.EvaluatedBuilding, losses, areas, separator));

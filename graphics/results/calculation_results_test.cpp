@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "graphics/results/results_fixture.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -108,6 +110,16 @@ TEST_F(ResultsReadTest, FailuresAndTheirMessages) {
     host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text(c.message));
     ReportResultsFailure(host, reading.failure);
   }
+}
+
+// Results under the failed-run marker (in any letter case) are not read, however whole they look.
+TEST_F(ResultsReadTest, FailedRunIsRefusedWithItsMessage) {
+  std::ofstream(dir.path() / "DUM.ERR");
+  const ResultsReading reading = Read(fixture::Results{});
+  EXPECT_EQ(reading.failure, ResultsFailure::FailedRun);
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Text("Výpočet této úlohy nebyl úspěšně dokončen.\r\nGrafický výstup nelze otevřít."));
+  ReportResultsFailure(host, reading.failure);
 }
 
 TEST_F(ResultsReadTest, MalformedXmlIsFailureA) {

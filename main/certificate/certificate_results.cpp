@@ -100,6 +100,14 @@ ResultsCheck CertificateTaskCheck() {
           "Proveďte prosím znovu výpočet této úlohy, a to včetně referenční budovy."};
 }
 
+bool ConfirmInputWarnings(vbf::Host& host, const std::string& base) {
+  const std::string list = taskwindow::InputWarningsText(taskwindow::ReadInputWarnings(host, base));
+  if (list.empty()) return true;
+  const auto answer = host.msgBox(list + "\r\n\r\nZkontrolujte je prosím. Chcete přesto pokračovat?",
+                                  vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, "Upozornění");
+  return answer == vbf::MsgResult::Yes;
+}
+
 bool LoadCertificateResults(vbf::Host& host, const std::string& base, const ResultsCheck& check,
                             CertificateResults& results) {
   if (!common::TaskResultsAreWhole(base)) {

@@ -27,6 +27,10 @@ struct ResultsCheck {
 // The check the certificate run makes on its own task.
 [[nodiscard]] ResultsCheck CertificateTaskCheck();
 
+// The input values the run found only unusual (the results' list), shown before a document is made;
+// true when there are none or the user goes on.
+[[nodiscard]] bool ConfirmInputWarnings(vbf::Host& host, const std::string& base);
+
 // Checks "<base>EXM"; true when it failed (its box has been shown). Values read before a failure stay
 // in `results`.
 [[nodiscard]] bool LoadCertificateResults(vbf::Host& host, const std::string& base, const ResultsCheck& check,

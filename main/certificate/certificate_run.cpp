@@ -88,6 +88,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
     ErrorBox(host, "Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy.");
     return;
   }
+  if (!ConfirmInputWarnings(host, base)) return;
   DataFile file;
   const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator()};
   try {

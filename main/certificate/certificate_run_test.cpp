@@ -75,6 +75,30 @@ TEST_F(CertificateRun, StopsBeforeTheDialogWithoutResultsOrReferenceBuilding) {
   EXPECT_FALSE(fs::exists(pd5()));
 }
 
+// A failed run's results are not certified; the run's unusual input values are shown before the PDF
+// is made, and the user may stop there.
+TEST_F(CertificateRun, FailedRunIsRefusedAndUnusualInputIsShownBeforeThePdf) {
+  auto& window = Task();
+  Write(tasks / "Dum.err", "");
+  host.expectMsgBox(Title("Upozornění"),
+                    Contains("Výpočet této úlohy nebyl úspěšně dokončen.\r\nDokument z výsledků výpočtu nelze vytvořit."),
+                    MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_TRUE(host.modalForms().empty());
+  fs::remove(tasks / "Dum.err");
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM",
+                              Results(true) + "<evlBuilding><InputWarnings><Warning>Zóna č. 1: zóna nemá žádné výplně "
+                                              "otvorů.</Warning></InputWarnings></evlBuilding>");
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) { vbf::ui::click(d.cmdOK); });
+  host.expectMsgBox(Contains("Chcete skutečně vygenerovat neúplný energetický průkaz?"), MsgResult::Yes);
+  host.expectMsgBox(Title("Upozornění"), Contains("upozornil na neobvyklé vstupní údaje:\r\n- Zóna č. 1: zóna nemá žádné výplně otvorů."),
+                    MsgResult::No);
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(pdf()));
+}
+
 TEST_F(CertificateRun, CancelledDialogWritesNothingAndStartsNoGenerator) {
   auto& window = Task();
   FakeGenerator();

@@ -132,13 +132,14 @@ std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
 // The notices of systems that contribute nothing follow the run time: the box then warns, and it shows
 // even when the messages are switched off, since a system counted as 0 must not pass unseen.
 void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured,
-                 const std::vector<std::string>& notices) {
+                 const std::vector<std::string>& notices, const std::string& warnings) {
   std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
   if (time.empty()) time = MeasuredRunTime(measured);
   std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
   for (const std::string& notice : notices) text += "\r\n\r\n" + notice;
-  const vbf::MsgIcon icon = notices.empty() ? vbf::MsgIcon::Information : vbf::MsgIcon::Exclamation;
-  (void)host.msgBox(text, vbf::MsgButtons::OK, icon, str(30));
+  if (!warnings.empty()) text += "\r\n\r\n" + warnings;
+  const bool warn = !notices.empty() || !warnings.empty();
+  (void)host.msgBox(text, vbf::MsgButtons::OK, warn ? vbf::MsgIcon::Exclamation : vbf::MsgIcon::Information, str(30));
 }
 
 std::string Stem(const std::string& base) {
@@ -253,7 +254,9 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
                               {options.input_protocols, options.solar_protocols && options.uem_only != 1});
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
   const std::vector<std::string> notices = ProtocolNotices(*protocol);
-  if (ctx.shell.options.ShowMessages || !notices.empty()) ShowRunTime(host, task_base, run_time, notices);
+  const std::string warnings = InputWarningsText(ReadInputWarnings(host, task_base));
+  if (ctx.shell.options.ShowMessages || !notices.empty() || !warnings.empty())
+    ShowRunTime(host, task_base, run_time, notices, warnings);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
 }
 

@@ -91,6 +91,16 @@ TEST_F(ModuleLaunchTest, TaskProtocolsNeedNoMarkerAndAnyProtocol) {
   EXPECT_FALSE(OpenTaskProtocols(host, state, base));
 }
 
+TEST_F(ModuleLaunchTest, EvaluationRefusesTheResultsOfAFailedRun) {
+  Touch(base + "EXM");
+  Touch(base + "ERR");
+  host.expectMsgBox(Title("Upozornění"), Contains("Výpočet této úlohy nebyl úspěšně dokončen.\r\nVyhodnocení nelze provést."),
+                    MsgResult::OK);
+  StartEvaluationModule(host, state, base);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(host.beeps(), 1);
+}
+
 TEST_F(ModuleLaunchTest, EvaluationGetsTheBaseAndRequirementsTableNothing) {
   host.expectMsgBox(Contains("Nejsou k dispozici potřebné údaje!"), MsgResult::OK);
   StartEvaluationModule(host, state, base);

@@ -123,6 +123,31 @@ bool ReadResultSummary(vbf::Host& host, const std::string& task_base, ResultSumm
   }
 }
 
+std::vector<std::string> ReadInputWarnings(vbf::Host& host, const std::string& task_base) {
+  std::vector<std::string> warnings;
+  try {
+    common::CXMLFileRead reader(host);
+    if (!OpenTaskResults(reader, task_base)) return warnings;
+    bool found = false;
+    (void)reader.GetNodeValue(common::kInputWarningsPath, true, found);
+    if (!found) return warnings;
+    for (int16_t n = 0, count = reader.GetChildNodeCount(); n < count; ++n) {
+      std::string name, value;
+      if (reader.GetChildNode(n, false, name, value) && name == "Warning") warnings.push_back(value);
+    }
+  } catch (const std::exception&) {
+    warnings.clear();
+  }
+  return warnings;
+}
+
+std::string InputWarningsText(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return {};
+  std::string text = "Výpočet upozornil na neobvyklé vstupní údaje:";
+  for (const std::string& warning : warnings) text += "\r\n- " + warning;
+  return text;
+}
+
 std::string ReadElapsedCalculationTime(vbf::Host& host, const std::string& task_base) {
   try {
     common::CXMLFileRead reader(host);

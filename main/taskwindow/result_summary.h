@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/xml_file_read.h"
 #include "platform/host/host.h"
@@ -54,6 +55,13 @@ struct ResultSummary {
 
 // The untrimmed text of "//Building/ElapsedCalculationTime"; empty when it cannot be read.
 [[nodiscard]] std::string ReadElapsedCalculationTime(vbf::Host& host, const std::string& task_base);
+
+// The input values the task's last run found only unusual (and its zones without openings or ground
+// constructions), in the run's order; empty when there are none or the results cannot be read.
+[[nodiscard]] std::vector<std::string> ReadInputWarnings(vbf::Host& host, const std::string& task_base);
+
+// The warnings as the boxes list them: "" for none, else a heading and one line each.
+[[nodiscard]] std::string InputWarningsText(const std::vector<std::string>& warnings);
 
 // A class text as exactly 10 characters: trimmed, left-aligned, padded or cut.
 [[nodiscard]] std::string ClassText(const std::string& text);

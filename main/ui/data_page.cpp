@@ -4,6 +4,7 @@
 
 #include "common/file_error.h"
 #include "common/string_table.h"
+#include "common/task_run_lock.h"
 #include "main/ui/stored_value_domains.h"
 #include "platform/forms/runtime.h"
 
@@ -169,7 +170,24 @@ void DataPage::InitFormFile(int32_t start) {
   RefreshFormList();
 }
 
+namespace {
+
+// The task base of a page file ("…/Ukol.S01" → "…/Ukol.").
+std::string PageTaskBase(const std::filesystem::path& page_file) {
+  return std::filesystem::path(page_file).replace_extension().string() + ".";
+}
+
+}  // namespace
+
 bool DataPage::StoreCurrentForm() {
+  // A run computes the task as it was when it began and keeps the user's file at its end; a form
+  // stored meanwhile would be left out of the run's results without the user noticing. The user may
+  // wait for the run's end and store then, also while the page closes.
+  while (file_ && common::TaskBeingComputed(PageTaskBase(file_->path()))) {
+    if (host().msgBox(kStoreDuringRunMessage, vbf::MsgButtons::RetryCancel, vbf::MsgIcon::Exclamation, "Upozornění") !=
+        vbf::MsgResult::Retry)
+      return false;
+  }
   setHourglass(true);
   GatherFormControls();
   const auto name = [this](std::string_view field, std::size_t element) { return DomainQuantityName(field, element); };

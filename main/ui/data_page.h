@@ -25,6 +25,12 @@
 
 namespace pages {
 
+// Why a form is not stored while the calculation module runs on its task.
+inline constexpr const char* kStoreDuringRunMessage =
+    "Pro tuto úlohu právě probíhá výpočet. Změny nelze uložit, dokud výpočet neskončí: výpočet počítá s úlohou, "
+    "jak byla při jeho spuštění, a změněný soubor by do jeho výsledků nezahrnul.\r\nPo skončení výpočtu zvolte "
+    "„Opakovat“ a změny se uloží; „Storno“ je neuloží.";
+
 // ShowFormRecord's flag: -1 after navigation and editing (the page may move the focus to its first
 // fields), 0 while the page loads or re-reads a form (the focus stays).
 inline constexpr int kShowAfterEdit = -1;
@@ -117,6 +123,7 @@ class DataPage : public vbf::Form {
   // failed: the user has been told (text 306, the file and the reason) and the form is not stored;
   // false too when a value lies outside the domain the calculation accepts for its field: the user
   // has been warned with the field's limits and the form is not stored.
+  // While the calculation module runs on the task the form is not stored either (kStoreDuringRunMessage).
   bool StoreCurrentForm();
   // The store of a closing page: true when the form was stored or the user, told that it could not be,
   // still wants to close (text 15664); the unload then does not try again.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/string_table.h"
+#include "common/task_run_lock.h"
 #include "main/ui/frm_move_to.h"
 #include "main/ui/frm_vloz_blok.h"
 #include "main/ui/page_test_fixture.h"
@@ -244,6 +245,30 @@ TEST_F(PageFileTest, AnUneditedPageLeavesItsFileAndARebuildKeepsTheMode) {
   EXPECT_EQ(ReadForms(), (std::vector<Form>{{"A"}, {""}, {"B"}, {"C"}}));
   EXPECT_EQ(fs::status(pageFile).permissions(), mode);
   EXPECT_TRUE(page->unload());
+}
+
+// While the calculation module runs on the task, a form is not stored (the run would compute the task
+// without it); the user is told why, may try again from the same box and stores once the run has ended.
+TEST_F(PageFileTest, NoFormIsStoredWhileTheTaskIsComputed) {
+  WriteForms(kThree);
+  OpenPage();
+  vbf::ui::type(page->txtString, "Změněno");
+  {
+    auto lock = common::TaskRunLock::Take((tasks / "Dum.").string());
+    ASSERT_TRUE(lock.has_value());
+    host.expectMsgBox(Contains{"Pro tuto úlohu právě probíhá výpočet. Změny nelze uložit, dokud výpočet neskončí"},
+                      MsgResult::Cancel);
+    EXPECT_FALSE(page->StoreCurrentForm());
+    host.verifyDone();
+    EXPECT_EQ(ReadForms(), kThree);
+    // "Opakovat" asks again while the run goes on.
+    host.expectMsgBox(Contains{"„Opakovat“"}, MsgResult::Retry);
+    host.expectMsgBox(Contains{"„Opakovat“"}, MsgResult::Cancel);
+    EXPECT_FALSE(page->StoreCurrentForm());
+    host.verifyDone();
+  }
+  EXPECT_TRUE(page->StoreCurrentForm());
+  EXPECT_EQ(ReadForms()[0].name, "Změněno");
 }
 
 TEST_F(PageFileTest, AStaleScratchFileAddsNothing) {

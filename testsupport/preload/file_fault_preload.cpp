@@ -2,7 +2,8 @@
 // system refuse one kind of file operation on paths containing a given text, with a given errno: a
 // full disk, a read-only file system or a missing right, where the tests (run as root) cannot make
 // the disk refuse. Set by the environment:
-//   KALORIN_FAULT_CALL   "write" (opening a file for writing), "rename" or "mkdir"
+//   KALORIN_FAULT_CALL   "write" (opening a file for writing, or naming a written unnamed file with
+//                        linkat), "rename" or "mkdir"
 //   KALORIN_FAULT_PATH   the text the path (either path of a rename) contains
 //   KALORIN_FAULT_ERRNO  the error number, e.g. 28 for ENOSPC
 #include <dlfcn.h>
@@ -90,6 +91,11 @@ FILE* fopen64(const char* path, const char* mode) {
 int rename(const char* from, const char* to) {
   if (Faulted("rename", from, to)) return -1;
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+  if (Faulted("write", to)) return -1;
+  return Next<int (*)(int, const char*, int, const char*, int)>("linkat")(from_dir, from, to_dir, to, flags);
 }
 
 int mkdir(const char* path, mode_t mode) {
