@@ -129,8 +129,8 @@ std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
 
 // The module writes its own run time into the results, but none for a run under a second (and none
 // when its results lack it): the end box then shows the time the launch measured around the run.
-// The notices of systems that contribute nothing follow the run time: the box then warns, and it shows
-// even when the messages are switched off, since a system counted as 0 must not pass unseen.
+// The notices of systems that contribute nothing and the warnings on unusual input follow the run time:
+// the box then warns, and it shows even when the messages are switched off, since neither may pass unseen.
 void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured,
                  const std::vector<std::string>& notices, const std::string& warnings) {
   std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
