@@ -87,6 +87,13 @@ float GridElectricityPrimaryFactor(FactorEdition edition) {
 
 float ExportedElectricityPrimaryFactor(FactorEdition edition) { return -GridElectricityPrimaryFactor(edition); }
 
+records::NewRecordCarrierFactors NewRecordCarrierFactorsOn(std::time_t today) {
+  const FactorEdition edition = FactorEditionOfTaskDate("", today);
+  const CarrierFactors gas = *CarrierFactorsOfCode(0, edition);
+  const CarrierFactors grid = *CarrierFactorsOfCode(kGridElectricityCarrierCode, edition);
+  return {{gas.primary, gas.co2}, {grid.primary, grid.co2}};
+}
+
 std::string FactorHeadingText(float factor) { return FormatPattern(factor, "0.0", ','); }
 
 std::string ReferenceCarrierHeading(int code, FactorEdition edition) {

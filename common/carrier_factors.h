@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/records/equipment_record.h"
+
 namespace common {
 
 enum class FactorEdition : unsigned char {
@@ -64,6 +66,10 @@ inline constexpr float kExportedElectricityCo2Factor = -1.012f;
 // (f,pN=1,0)" for code 0 (natural gas), "ref. energonositel 2 (f,pN=2,1)" (grid electricity of the
 // edition) for any other code.
 [[nodiscard]] std::string ReferenceCarrierHeading(int code, FactorEdition edition);
+
+// The factors a new equipment record starts with: natural gas and grid electricity of the edition in
+// force on `today` (local time), as the equipment-type page fills them when a carrier is chosen.
+[[nodiscard]] records::NewRecordCarrierFactors NewRecordCarrierFactorsOn(std::time_t today);
 
 // District heat and unlisted carriers (codes 8..11) have no fixed CO2 factor: the user supplies it.
 [[nodiscard]] constexpr bool CarrierAsksForCo2(int code) { return code >= 8 && code <= 11; }

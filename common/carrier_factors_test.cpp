@@ -23,6 +23,24 @@ TEST(CarrierFactors, TheAmendedAnnexHoldsFromTheFirstOfSeptember2024) {
   EXPECT_EQ(FactorEditionOfTaskDate("    ", std::mktime(&day)), FactorEdition::kAmended2024);
 }
 
+// A new equipment record starts with the gas and grid electricity of the table in force on its day.
+TEST(CarrierFactors, ANewEquipmentRecordTakesTheFactorsOfItsDay) {
+  std::tm day{};
+  day.tm_year = 2024 - 1900, day.tm_mon = 7, day.tm_mday = 31, day.tm_hour = 12;
+  const records::NewRecordCarrierFactors before = NewRecordCarrierFactorsOn(std::mktime(&day));
+  day.tm_mon = 8, day.tm_mday = 1;
+  const records::NewRecordCarrierFactors after = NewRecordCarrierFactorsOn(std::mktime(&day));
+  EXPECT_FLOAT_EQ(before.grid_electricity.primary, 2.6f);
+  EXPECT_FLOAT_EQ(after.grid_electricity.primary, 2.1f);
+  for (const auto& f : {before, after}) {
+    EXPECT_FLOAT_EQ(f.natural_gas.primary, 1.0f);
+    EXPECT_FLOAT_EQ(f.natural_gas.co2, 0.2f);
+    EXPECT_FLOAT_EQ(f.grid_electricity.co2, kGridElectricityCo2Factor);
+  }
+  const records::EquipmentRecord r = records::new_equipment_record(after);
+  EXPECT_FLOAT_EQ(r.f32("FanCarrierPrimaryFactor"), 2.1f);
+}
+
 TEST(CarrierFactors, EachListCodeHasItsFactorInBothEditions) {
   struct Row {
     int code;

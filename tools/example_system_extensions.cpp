@@ -1,7 +1,9 @@
 #include "tools/example_system_extensions.h"
 
+#include <ctime>
 #include <vector>
 
+#include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 
 namespace example_tasks {
@@ -11,11 +13,16 @@ using common::records::EquipmentKind;
 using common::records::EquipmentRecord;
 using common::records::EquipmentRecordLayout;
 
-constexpr int16_t kNaturalGas = 0, kGridElectricity = 5;
-constexpr float kGasPrimary = 1.0f, kGasCo2 = 0.2f, kGridPrimary = 2.6f, kGridCo2 = 0.86f;
+constexpr int16_t kNaturalGas = 0;
 
+// The factors in force today, as the equipment-type page fills them.
+common::records::NewRecordCarrierFactors FactorsOfToday() {
+  return common::NewRecordCarrierFactorsOn(std::time(nullptr));
+}
+
+// A new type: heat from natural gas, the fans on grid electricity.
 EquipmentRecord NewType(std::string_view name, EquipmentKind kind) {
-  EquipmentRecord r = common::records::new_equipment_record();
+  EquipmentRecord r = common::records::new_equipment_record(FactorsOfToday());
   r.set_text("Name", name);
   r.set_i16("DeviceKind", static_cast<int16_t>(kind));
   r.set_i16("InUse", 0);
@@ -35,9 +42,6 @@ EquipmentRecord CogenerationUnit() {
   r.set_f32("ChpHeatEfficiencyHeating", 53.0f);
   r.set_f32("ChpHeatEfficiencyDhw", 53.0f);
   r.set_f32("ChpElectricEfficiency", 30.0f);
-  r.set_i16("HeatCarrier", kNaturalGas);
-  r.set_f32("HeatCarrierPrimaryFactor", kGasPrimary);
-  r.set_f32("HeatCarrierCo2Factor", kGasCo2);
   r.set_i16("HeatSourceEnexCode", 17);  // a gas-fired cogeneration unit
   r.set_f32("RatedHeatingOutput", 6.0f);
   r.set_f32("ChpElectricOutput", 3.4f);
@@ -48,8 +52,9 @@ EquipmentRecord Generator() {
   EquipmentRecord r = NewType(kGenerator, EquipmentKind::ElectricityGenerator);
   r.set_f32("GeneratorEfficiency", 28.0f);
   r.set_f32("GeneratorCarrier", kNaturalGas);
-  r.set_f32("GeneratorCarrierPrimaryFactor", kGasPrimary);
-  r.set_f32("GeneratorCarrierCo2Factor", kGasCo2);
+  const common::records::CarrierFactorPair gas = FactorsOfToday().natural_gas;
+  r.set_f32("GeneratorCarrierPrimaryFactor", gas.primary);
+  r.set_f32("GeneratorCarrierCo2Factor", gas.co2);
   r.set_text("GeneratorCarrierName", "");
   return r;
 }
@@ -68,9 +73,6 @@ EquipmentRecord air_device(std::string_view name, int16_t type, float recovery, 
   r.set_f32("ConstantControlFactor", 1.0f);
   for (std::size_t k = 0; k < 8; ++k) r.set_f32("ControlFactorCurve", 1.0f, k);
   for (std::size_t m = 0; m < 12; ++m) r.set_f32("MonthlySpecificFanPower", fan_power, m);
-  r.set_i16("FanCarrier", kGridElectricity);
-  r.set_f32("FanCarrierPrimaryFactor", kGridPrimary);
-  r.set_f32("FanCarrierCo2Factor", kGridCo2);
   return r;
 }
 

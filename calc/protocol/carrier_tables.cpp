@@ -109,6 +109,14 @@ void ForSpaceCarriers(const RunContext& rc, const std::string& key, F f) {
     if (CarrierKey(space.EnNos.Nazev) == key) f(space.EnNos);
 }
 
+// One row of the protocol's carrier table: name, factors, delivered energy, primary energy, CO2.
+std::string CarrierRow(std::string_view name, float fNPE, float fCO2, float delivered, float primary, float co2) {
+  const char sep = UserDecimalSeparator();
+  return "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::string(name) + " \\tab " + FixedText(fNPE, 2, sep) +
+         " \\tab " + FixedText(fCO2, 3, sep) + " \\tab " + FixedText(delivered, 1, sep) + " \\tab " +
+         FixedText(primary, 1, sep) + " \\tab " + FixedText(co2, 3, sep);
+}
+
 void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carriers, const Building& b) {
   const char sep = UserDecimalSeparator();
   const std::string plain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
@@ -116,12 +124,17 @@ void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carri
                                  plain + "Energonositel \\tab f,pN \\tab f,CO2 \\tab Q,fuel [kWh] \\tab E,pN [kWh] \\tab CO2 [t]"};
   double delivered = 0, primary = 0, co2 = 0;
   for (std::size_t s = 0; s < carriers.size(); ++s) {
-    lines.push_back(plain + carriers[s].Name + " \\tab " + FixedText(carriers[s].fNPE, 2, sep) + " \\tab " +
-                    FixedText(carriers[s].fCO2, 3, sep) + " \\tab " + FixedText(b.QfEN[s][0], 1, sep) + " \\tab " +
-                    FixedText(b.QpnEN[s], 1, sep) + " \\tab " + FixedText(b.QcEN[s], 3, sep));
+    lines.push_back(CarrierRow(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]));
     delivered += b.QfEN[s][0];
     primary += b.QpnEN[s];
     co2 += b.QcEN[s];
+  }
+  // The building's delivered energy counts the photovoltaic electricity its uses take, which no carrier
+  // delivers (the grid electricity is net of it): this row lets the table add up to that total.
+  const float pv_used = b.sum_Qel_FV_UsedIn[0];
+  if (pv_used != 0.0f) {
+    lines.push_back(CarrierRow("elektřina vyrobená v budově (FV) a v ní využitá", 0.0f, 0.0f, pv_used, 0.0f, 0.0f));
+    delivered += pv_used;
   }
   lines.push_back(plain + "Celkem \\tab  \\tab  \\tab " + FixedText(static_cast<float>(delivered), 1, sep) + " \\tab " +
                   FixedText(static_cast<float>(primary), 1, sep) + " \\tab " + FixedText(static_cast<float>(co2), 3, sep));

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "calc/protocol/protocol_file.h"
+#include "common/decimal_separator.h"
 #include "calc/run/recording_progress_view.h"
+#include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
 
 namespace calc {
@@ -100,6 +106,38 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)).Pocet = 0;
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
+}
+
+// The photovoltaic electricity the building's uses take is part of the building's delivered energy but
+// of no carrier: the table shows it as a row of its own, so that "Celkem" is the building's total; a
+// building without it (every reference building) has no such row.
+TEST_F(CarrierFixture, ProtocolTableShowsThePhotovoltaicElectricityUsedInTheBuilding) {
+  const auto table_of = [&](int variant) {
+    OpenProtocol(*rc, variant);
+    WriteCarrierTables(*rc, variant);
+    CloseProtocol(*rc, variant);
+    std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, variant), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return platform::text::utf8_from_cp1250(bytes.str());
+  };
+  const auto in_user_form = [](std::string text) {  // the protocol writes the user's decimal separator
+    for (char& c : text)
+      if (c == ',') c = common::UserDecimalSeparator();
+    return text;
+  };
+  rc->buildings.EvaluatedBuilding.sum_Qel_FV_UsedIn[0] = 117.5f;
+  const std::string evaluated = table_of(1);
+  EXPECT_NE(evaluated.find(in_user_form("elektřina vyrobená v budově (FV) a v ní využitá \\tab 0,00 \\tab 0,000 "
+                                        "\\tab 117,5 \\tab 0,0 \\tab 0,000")),
+            std::string::npos)
+      << evaluated;
+  // Carriers 1000 + 202 + 500, the panels' 117,5; the primary energy and CO2 are the carriers' alone.
+  EXPECT_NE(evaluated.find(in_user_form("Celkem \\tab  \\tab  \\tab 1819,5 \\tab 1494,0 \\tab 0,200")), std::string::npos)
+      << evaluated;
+  const std::string reference = table_of(2);
+  EXPECT_EQ(reference.find("(FV)"), std::string::npos);
+  EXPECT_NE(reference.find(in_user_form("Celkem \\tab  \\tab  \\tab 1702,0 ")), std::string::npos) << reference;
 }
 
 }  // namespace

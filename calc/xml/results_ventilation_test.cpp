@@ -4,11 +4,13 @@
 // the weighting coefficients given or taken from the summed flows.
 #include "calc/xml/results_ventilation.h"
 
+#include <ctime>
 #include <fstream>
 
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
 #include "calc/xml/results_hvac_common_fixture.h"
+#include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 #include "common/records/unheated_space_use_record.h"
 
@@ -46,7 +48,7 @@ class VentilationSection : public HvacSectionTest {
     return r;
   }
   static rec::EquipmentRecord Equipment(const std::string& name, float recovery, float change_status) {
-    rec::EquipmentRecord r = rec::new_equipment_record();
+    rec::EquipmentRecord r = rec::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
     r.set_text("Name", name);
     r.set_f32("HeatRecoveryEfficiency", recovery);
     r.set_f32("ChangeStatus", change_status);

@@ -18,7 +18,7 @@ bool tag_is_one_of(const EquipmentRecord& r, std::initializer_list<std::string_v
 
 }  // namespace
 
-EquipmentRecord new_equipment_record() {
+EquipmentRecord new_equipment_record(const NewRecordCarrierFactors& factors) {
   EquipmentRecord r;  // other numbers, lists and check boxes 0; working fields and reserve zero bytes
   r.set_text("VersionTag", kEquipmentVersionTag);
   r.set_text("Name", "");
@@ -29,22 +29,22 @@ EquipmentRecord new_equipment_record() {
   r.set_f32("ConstantControlFactor", 1.0f);
   r.set_i16("FanControlSystem", 1);
   r.set_f32("HasBypass", 1.0f);
-  // The carriers with their standard factors [kWh/kWh] and [kg/kWh].
+  // The carriers with the factors of the table in force [kWh/kWh] and [kg/kWh].
   r.set_i16("HeatCarrier", kNaturalGas);
-  r.set_f32("HeatCarrierPrimaryFactor", 1.0f);
-  r.set_f32("HeatCarrierCo2Factor", 0.2f);
+  r.set_f32("HeatCarrierPrimaryFactor", factors.natural_gas.primary);
+  r.set_f32("HeatCarrierCo2Factor", factors.natural_gas.co2);
   r.set_text("HeatCarrierName", "Vlastní energonositel");
   r.set_i16("ColdCarrier", kGridElectricity);
-  r.set_f32("ColdCarrierPrimaryFactor", 2.6f);
-  r.set_f32("ColdCarrierCo2Factor", 0.86f);
+  r.set_f32("ColdCarrierPrimaryFactor", factors.grid_electricity.primary);
+  r.set_f32("ColdCarrierCo2Factor", factors.grid_electricity.co2);
   r.set_text("ColdCarrierName", "Vlastní energonositel");
   r.set_i16("HumidityCarrier", kGridElectricity);
-  r.set_f32("HumidityCarrierPrimaryFactor", 2.6f);
-  r.set_f32("HumidityCarrierCo2Factor", 0.86f);
+  r.set_f32("HumidityCarrierPrimaryFactor", factors.grid_electricity.primary);
+  r.set_f32("HumidityCarrierCo2Factor", factors.grid_electricity.co2);
   r.set_text("HumidityCarrierName", "Vlastní energonositel");
   r.set_i16("FanCarrier", kGridElectricity);
-  r.set_f32("FanCarrierPrimaryFactor", 2.6f);
-  r.set_f32("FanCarrierCo2Factor", 0.86f);
+  r.set_f32("FanCarrierPrimaryFactor", factors.grid_electricity.primary);
+  r.set_f32("FanCarrierCo2Factor", factors.grid_electricity.co2);
   r.set_text("FanCarrierName", "Vlastní energonositel");
   r.set_f32("GeneratorCarrier", kOwnCarrier);
   r.set_f32("GeneratorCarrierPrimaryFactor", 1.2f);

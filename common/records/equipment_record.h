@@ -125,10 +125,23 @@ enum class EquipmentKind : int16_t {
   ElectricityGenerator = 4,
 };
 
+// The primary [kWh/kWh] and CO2 [kg/kWh] factors of a carrier.
+struct CarrierFactorPair {
+  float primary;
+  float co2;
+};
+
+// The factors a new record's carriers start with: those of the factor table in force on the day the
+// record is made (common/carrier_factors.h gives them), never a copy of the table here.
+struct NewRecordCarrierFactors {
+  CarrierFactorPair natural_gas;
+  CarrierFactorPair grid_electricity;
+};
+
 // The record of a new, blank type: a boiler for heating on natural gas, the cold, humidity and fan
 // groups on grid electricity, the generator on an own fuel. The page's parameter handlers may add the
 // presets of the chosen list items on top when they run.
-[[nodiscard]] EquipmentRecord new_equipment_record();
+[[nodiscard]] EquipmentRecord new_equipment_record(const NewRecordCarrierFactors& factors);
 
 // Which fields a record carries, by its trimmed `VersionTag`: records tagged "2020" or "2020.4" lack
 // the rated values of changed devices; "2020", "2020.4" and "2020.5" lack the bypass flag and the

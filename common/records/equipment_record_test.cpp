@@ -6,8 +6,11 @@
 namespace common::records {
 namespace {
 
+// Factors unlike any edition's, so that the test shows the record takes what it is given.
+constexpr NewRecordCarrierFactors kFactors{{1.1f, 0.21f}, {2.3f, 0.87f}};
+
 TEST(EquipmentRecord, BlankRecord) {
-  const EquipmentRecord r = new_equipment_record();
+  const EquipmentRecord r = new_equipment_record(kFactors);
   EXPECT_EQ(std::string(r.bytes().data(), 10), "v2022     ");
   EXPECT_EQ(r.text("Name"), "");
   EXPECT_EQ(r.i16("DeviceKind"), static_cast<int16_t>(EquipmentKind::HeatSource));
@@ -20,11 +23,16 @@ TEST(EquipmentRecord, BlankRecord) {
   EXPECT_EQ(r.i16("FanControlSystem"), 1);
   EXPECT_FLOAT_EQ(r.f32("HasBypass"), 1.0f);
   EXPECT_EQ(r.i16("HeatCarrier"), 0);
-  EXPECT_FLOAT_EQ(r.f32("HeatCarrierCo2Factor"), 0.2f);
+  EXPECT_FLOAT_EQ(r.f32("HeatCarrierPrimaryFactor"), 1.1f);
+  EXPECT_FLOAT_EQ(r.f32("HeatCarrierCo2Factor"), 0.21f);
   EXPECT_EQ(r.i16("ColdCarrier"), 5);
   EXPECT_EQ(r.i16("HumidityCarrier"), 5);
   EXPECT_EQ(r.i16("FanCarrier"), 5);
-  EXPECT_FLOAT_EQ(r.f32("FanCarrierPrimaryFactor"), 2.6f);
+  for (float primary : {r.f32("ColdCarrierPrimaryFactor"), r.f32("HumidityCarrierPrimaryFactor"),
+                        r.f32("FanCarrierPrimaryFactor")})
+    EXPECT_FLOAT_EQ(primary, 2.3f);
+  for (float co2 : {r.f32("ColdCarrierCo2Factor"), r.f32("HumidityCarrierCo2Factor"), r.f32("FanCarrierCo2Factor")})
+    EXPECT_FLOAT_EQ(co2, 0.87f);
   EXPECT_FLOAT_EQ(r.f32("GeneratorCarrier"), 13.0f);
   EXPECT_EQ(r.text("GeneratorCarrierName"), "palivo pro elektrocentrálu");
   EXPECT_FLOAT_EQ(r.f32("GeneratorCarrierPrimaryFactor"), 1.2f);
@@ -37,7 +45,7 @@ TEST(EquipmentRecord, BlankRecord) {
 }
 
 TEST(EquipmentRecord, NameIsCutTo75Characters) {
-  EquipmentRecord r = new_equipment_record();
+  EquipmentRecord r = new_equipment_record(kFactors);
   r.set_text("Name", std::string(74, 'k') + "ěšč" + std::string(3, 'x'));  // 80 characters
   EXPECT_EQ(r.text("Name"), std::string(74, 'k') + "ě");
   EXPECT_EQ(r.i16("DeviceKind"), 0);

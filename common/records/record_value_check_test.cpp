@@ -40,7 +40,7 @@ TEST(RecordValueCheck, NewRecordsPass) {
   EXPECT_EQ(Check(new_opaque_record(true)), std::nullopt);
   EXPECT_EQ(Check(new_transparent_record(1.0f, true)), std::nullopt);
   EXPECT_EQ(Check(new_floor_record(4.0f)), std::nullopt);
-  EXPECT_EQ(Check(new_equipment_record()), std::nullopt);
+  EXPECT_EQ(Check(new_equipment_record({{1.0f, 0.2f}, {2.1f, 0.86f}})), std::nullopt);
   EXPECT_EQ(Check(new_unheated_space_record()), std::nullopt);
   EXPECT_EQ(Check(Record<TaskRecordLayout>()), std::nullopt);
 }

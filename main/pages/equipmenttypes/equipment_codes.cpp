@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+
+#include "common/carrier_factors.h"
 
 namespace pages::equipment {
 namespace {
@@ -125,7 +128,7 @@ std::array<float, 9> ControlFactorChartPoints(int mode, std::span<const float, 8
 namespace pages::equipment {
 
 common::records::EquipmentRecord BlankEquipmentForm() {
-  auto r = common::records::new_equipment_record();
+  auto r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
   const auto pump = HeatPumpDefaultFactors(0, 0, 0);
   r.set_f32("HeatPumpScopHeating", pump.heating);
   r.set_f32("HeatPumpCopDhw", pump.dhw);

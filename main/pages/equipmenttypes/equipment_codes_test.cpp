@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "common/carrier_factors.h"
 #include "main/pages/equipmenttypes/equipment_rules.h"
@@ -144,7 +145,7 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
       {4, 0, 0, 30, 0, "generátor elektřiny", "30 %", false},
   };
   for (const Case& c : cases) {
-    EquipmentRecord r = common::records::new_equipment_record();
+    EquipmentRecord r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
     r.set_i16("DeviceKind", c.kind);
     r.set_i16("HeatSourceType", c.sub);
     r.set_i16("HeatSourceUse", c.use);
@@ -169,7 +170,7 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
 }
 
 TEST(EquipmentRules, CurvesOfTheUse) {
-  EquipmentRecord r = common::records::new_equipment_record();
+  EquipmentRecord r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
   for (std::size_t i = 0; i < 6; ++i) r.set_f32("DhwCopCurve", 2, i), r.set_f32("DhwOutputCurve", 5, i);
   r.set_i16("HeatSourceUse", 1);
   EXPECT_TRUE(CurvesComplete(r));

@@ -3,8 +3,10 @@
 // values in the zones and unheated spaces.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 
+#include "common/carrier_factors.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
@@ -115,7 +117,7 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   expected.set_text("Name", "Kotel");
   EXPECT_EQ(types[0], expected);
   // The blank form is the new record with what the first items of the lists propose.
-  const auto blank = rec::new_equipment_record();
+  const auto blank = rec::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
   EXPECT_EQ(expected.f32("HeatingEfficiency"), blank.f32("HeatingEfficiency"));
   EXPECT_FLOAT_EQ(expected.f32("HeatPumpScopHeating"), 4.6f);
   EXPECT_FLOAT_EQ(expected.f32("ControlFactorCurve", 0), 0.68f);

@@ -2,6 +2,9 @@
 // decimal comma; one picture per kind's frame.
 #include "main/pages/equipmenttypes/layout_check_forms.h"
 
+#include <ctime>
+
+#include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "main/shell/shell_state.h"
@@ -20,7 +23,7 @@ struct Fakes {
     const char* names[] = {"Kondenzační plynový kotel", "Kompresorový zdroj chladu", "Parní zvlhčovač",
                            "Větrací jednotka s rekuperací", "Elektrocentrála"};
     for (int16_t kind = 0; kind < 5; ++kind) {
-      auto r = rec::new_equipment_record();
+      auto r = rec::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
       r.set_text("Name", names[kind]);
       r.set_i16("DeviceKind", kind);
       r.set_i16("HeatSourceType", 1);

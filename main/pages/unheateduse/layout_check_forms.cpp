@@ -2,6 +2,9 @@
 // the decimal comma.
 #include "main/pages/unheateduse/layout_check_forms.h"
 
+#include <ctime>
+
+#include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 #include "common/records/unheated_space_use_record.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
@@ -18,7 +21,7 @@ struct Fakes {
   Fakes() {
     state.DecimalPointIsDot = false;
     state.dirs.DataDirectory = dir.path().string();
-    auto unit = rec::new_equipment_record();
+    auto unit = rec::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
     unit.set_text("Name", "Odtahový ventilátor garáže");
     unit.set_i16("DeviceKind", 3);
     unit.set_f32("SpecificFanPower", 500);

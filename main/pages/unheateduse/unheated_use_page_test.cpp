@@ -3,6 +3,9 @@
 // checks and corrections.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -22,7 +25,7 @@ namespace rec = common::records;
 using rec::UnheatedSpaceUseRecord;
 
 rec::EquipmentRecord Fan(const char* name, int16_t kind = 0, float power = 500) {
-  auto r = rec::new_equipment_record();
+  auto r = rec::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
   r.set_text("Name", name);
   r.set_i16("DeviceKind", 3);
   r.set_i16("AirDeviceType", kind);

@@ -2,9 +2,11 @@
 // tank coverage made whole, and the page showing a zone with its lists, commands, marks and rules.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "common/carrier_factors.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_equipment_choices.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
@@ -210,7 +212,7 @@ TEST(EquipmentChoices, AirDevicesByTheirSystemAndGeneratorsByEfficiency) {
   namespace fx = zonedialogs::testing;
   testing::ZonePageTask task;
   auto generator = [](const char* name, float efficiency) {
-    auto r = common::records::new_equipment_record();
+    auto r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
     r.set_text("Name", name);
     r.set_i16("DeviceKind", 4);
     r.set_f32("GeneratorEfficiency", efficiency);
