@@ -133,7 +133,7 @@ void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carri
   // delivers (the grid electricity is net of it): this row lets the table add up to that total.
   const float pv_used = b.sum_Qel_FV_UsedIn[0];
   if (pv_used != 0.0f) {
-    lines.push_back(CarrierRow("elektřina vyrobená v budově (FV) a v ní využitá", 0.0f, 0.0f, pv_used, 0.0f, 0.0f));
+    lines.push_back(CarrierRow("elektřina z FV užitá v budově", 0.0f, 0.0f, pv_used, 0.0f, 0.0f));
     delivered += pv_used;
   }
   lines.push_back(plain + "Celkem \\tab  \\tab  \\tab " + FixedText(static_cast<float>(delivered), 1, sep) + " \\tab " +

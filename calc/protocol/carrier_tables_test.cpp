@@ -128,7 +128,7 @@ TEST_F(CarrierFixture, ProtocolTableShowsThePhotovoltaicElectricityUsedInTheBuil
   };
   rc->buildings.EvaluatedBuilding.sum_Qel_FV_UsedIn[0] = 117.5f;
   const std::string evaluated = table_of(1);
-  EXPECT_NE(evaluated.find(in_user_form("elektřina vyrobená v budově (FV) a v ní využitá \\tab 0,00 \\tab 0,000 "
+  EXPECT_NE(evaluated.find(in_user_form("elektřina z FV užitá v budově \\tab 0,00 \\tab 0,000 "
                                         "\\tab 117,5 \\tab 0,0 \\tab 0,000")),
             std::string::npos)
       << evaluated;
