@@ -2,6 +2,8 @@
 #include "main/taskwindow/result_summary.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/file_name_lookup.h"
 #include "common/number_text.h"
@@ -125,6 +127,9 @@ bool ReadResultSummary(vbf::Host& host, const std::string& task_base, ResultSumm
 
 std::vector<std::string> ReadInputWarnings(vbf::Host& host, const std::string& task_base) {
   std::vector<std::string> warnings;
+  // A run that wrote no results (stopped, or a module of an earlier version) has no warnings to tell.
+  std::error_code missing;
+  if (!std::filesystem::exists(ResultsFilePath(task_base), missing)) return warnings;
   try {
     common::CXMLFileRead reader(host);
     if (!OpenTaskResults(reader, task_base)) return warnings;

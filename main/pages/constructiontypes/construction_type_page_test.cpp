@@ -132,6 +132,7 @@ TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdi
   {
     auto& p = Open();
     EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+    host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
     vbf::ui::closeBox(p);
     EXPECT_FALSE(p.loaded());
     EXPECT_TRUE(Types().empty());
@@ -139,6 +140,7 @@ TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdi
   auto& p = Open(false);
   EXPECT_EQ(p.txtString.text(), "1. konstrukce");
   vbf::ui::type(p.txtString, "Stěna");
+  host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   vbf::ui::closeBox(p);
   const auto types = Types();

@@ -117,12 +117,14 @@ TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
     EXPECT_EQ(p.Number(0).text(), "40,0");
     EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "20");
     EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 3);
+    host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
     vbf::ui::closeBox(p);
     EXPECT_FALSE(p.loaded());
     EXPECT_TRUE(Profiles().empty());
   }
   auto& p = Open();
   vbf::ui::type(p.txtString, "Kancelář");
+  host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
   vbf::ui::closeBox(p);
   auto expected = rec::new_usage_profile_record();
   expected.set_text("Name", "Kancelář");
