@@ -23,6 +23,8 @@
 
 #include "calc/driver/progress_window_library.h"
 #include "calc/module_test_task.h"
+#include "common/records/floor_record.h"
+#include "common/records/transparent_record.h"
 #include "testsupport/hourly_zone_file.h"
 #include "testsupport/process_run.h"
 #include "testsupport/task_builder.h"
@@ -170,6 +172,10 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   testsupport::TaskBuilder builder{dir.path(), "Dum"};
   // The run of the mean transmittance alone on a zone with one wall: the whole course of a run.
   calc::testing::AddOneWallZone(builder);
+  // A window and a floor on the ground, both left out of the calculation: a zone without either is
+  // computed with a warning, which the window would show and wait on.
+  builder.add_to_zone<common::records::TransparentRecordLayout>(1).set_f32("Width", 1.0f);
+  builder.add_to_zone<common::records::FloorRecordLayout>(1).set_f32("FloorArea", 1.0f);
   builder.write();
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";
