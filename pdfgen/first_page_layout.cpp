@@ -102,23 +102,17 @@ void Scales(PageWriter& page, const std::vector<DataBlock>& blocks) {
     page.labelledValues({{JoinedLines(requirement[0]), requirement[1].empty() ? "–" : requirement[1]}}, 1);
 }
 
-// The PV system's electricity and the share of it the building uses in its total delivered energy.
+// The PV system's electricity as section G.9 gives it: produced, and used (in the building and sent to
+// the grid together, so it is no share of the building's own consumption and none is shown as one).
 void Photovoltaics(PageWriter& page, const std::vector<DataBlock>& blocks) {
   const DataBlock* pv = FindBlock(blocks, "G_TechnickeSystemyBudovy_9_FotovoltaickySystem");
   if (!pv || pv->lines.empty() || pv->name.ends_with("_NeniRelevantni")) return;
   const auto fields = LineFields(pv, 0, 12);
-  bool producedOk = false, usedOk = false, totalOk = false;
+  bool producedOk = false, usedOk = false;
   (void)FieldNumber(fields[10], producedOk);
-  const double used = FieldNumber(fields[11], usedOk);
-  const double total = FieldNumber(LastField(FindBlock(blocks, "B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie")), totalOk);
-  std::string share = "-";
-  // The data file's decimal separator is the one of its numbers.
-  const char separator = fields[11].find('.') != std::string::npos ? '.' : ',';
-  if (usedOk && totalOk && total + used > 0)
-    share = platform::text::with_decimal_separator(platform::text::fixed_decimal(used * 100 / (total + used), 1), separator);
+  (void)FieldNumber(fields[11], usedOk);
   page.labelledValues({{"Fotovoltaický systém – vyrobená elektřina (MWh/rok)", producedOk ? fields[10] : "-"},
-                       {"Využitá elektřina (MWh/rok)", usedOk ? fields[11] : "-"},
-                       {"Podíl využité elektřiny z FV systému na spotřebě energie budovy (%)", share}},
+                       {"Využitá elektřina v budově a dodaná do sítě (MWh/rok)", usedOk ? fields[11] : "-"}},
                       1);
 }
 

@@ -171,7 +171,7 @@ TEST_F(HandedOverDocument, SectionsGAndHAndTheFirstPageCarryTheDecreesItems) {
   EXPECT_NE(text.find("H. Doporučená opatření pro snížení energetické náročnosti budovy"), std::string::npos);
   EXPECT_NE(text.find("Návrh opatření nebyl proveden."), std::string::npos);
   // The first page: validity as section K gives it, the seven classes by name, the evidence number
-  // once, the PV system's electricity and its share: 3,1 of 12,32 + 3,1 MWh used is 20,1 %.
+  // once, the PV system's electricity (its use counts the export too, so no share of the consumption).
   EXPECT_EQ(ValueAfter(PdfLayoutLines(pdf, 1), 0, "Platnost průkazu do"), "15.3.2036");
   for (const char* name : {"mimořádně úsporná", "velmi úsporná", "méně úsporná", "nehospodárná", "velmi nehospodárná",
                            "mimořádně nehospodárná"})
@@ -179,7 +179,8 @@ TEST_F(HandedOverDocument, SectionsGAndHAndTheFirstPageCarryTheDecreesItems) {
   EXPECT_NE(first.find("úsporná (≤ 146)"), std::string::npos) << "delivered-energy limit of class C";
   EXPECT_EQ(Count(first, "Evidenční číslo průkazu"), 1u);
   EXPECT_NE(first.find("4,250"), std::string::npos);
-  EXPECT_NE(first.find("20,1"), std::string::npos);
+  EXPECT_NE(first.find("3,100"), std::string::npos);
+  EXPECT_EQ(first.find("Podíl využité elektřiny"), std::string::npos);
   // Sections F and I say in words what their colours show.
   EXPECT_NE(text.find("splněno"), std::string::npos);
 }
