@@ -2,14 +2,18 @@
 #include "examples/page_entry_driver.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "common/records/zone_file_name.h"
 #include "examples/page_entry_program.h"
+#include "examples/page_entry_tasks.h"
+#include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/ui.h"
+#include "testsupport/temp_dir.h"
 
 namespace examples::entry {
 
@@ -21,9 +25,12 @@ namespace {
 // The zone page's envelope buttons: O S P Z C J.
 constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeButton = 5;
 
+// The committed copy of the example, where examples/ has one (the 99-zone task has none).
 std::string CopyExample(const fs::path& to, std::string_view task) {
   fs::create_directories(to);
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
+  const fs::path committed = fs::path(EXAMPLES_DIR) / task;
+  if (fs::is_directory(committed))
+    for (const auto& entry : fs::directory_iterator(committed))
     fs::copy_file(entry.path(), to / entry.path().filename());
   return (to / (std::string(task) + ".")).string();
 }
@@ -79,11 +86,43 @@ void AddSubZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const 
   ui::click(zones.cmdPridatPodzonu);
 }
 
-// The zone page: each zone in turn, added as a new form, the pages of its envelope opened from it.
+// The zone of number `zone` shown by a click on its line of the zone page's overview list.
+void GoToZone(pages::zone::frmFilebox2& zones, int zone) {
+  if (zones.CurrentForm() == zone) return;
+  auto& list = zones.skeleton().list;
+  ui::clickItem(list, list.item(zone));
+  if (zones.CurrentForm() != zone) throw std::runtime_error("zone " + std::to_string(zone) + " not reached from the list");
+}
+
+// The zone `of` copied behind the last zone as the zone page copies: the zone chosen (☑), the last
+// zone shown, the copy inserted (+) after it, and the copy shown.
+void CopyZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, int of) {
+  auto& s = zones.skeleton();
+  GoToZone(zones, of);
+  ui::click(s.ToolEnd);
+  const int last = zones.FormCount();
+  GoToZone(zones, last);
+  host.onModal("frmVlozZonu", [](vbf::Form& f) {
+    auto& side = dynamic_cast<dialogs::frmVlozZonu&>(f);
+    ui::click(side.optZa);
+    ui::click(side.cmdOK);
+  });
+  ui::click(s.ToolPaste);
+  ui::click(s.ToolNext);
+  if (zones.CurrentForm() != last + 1) throw std::runtime_error("the copy of zone " + std::to_string(of) + " not shown");
+}
+
+// The zone page: each zone in turn, added as a new form (or copied from one before), the pages of its
+// envelope opened from it.
 void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const ExampleEntry& example) {
   for (std::size_t z = 0; z < example.zone_pages.size(); ++z) {
-    if (z > 0) ui::toolMenu(zones.skeleton().tlbAdd, "ADD", "Empty");  // the next zone, as a new form
     const ZoneEntry& zone = example.zone_pages[z];
+    if (zone.copy_of > 0) {
+      CopyZone(host, zones, zone.copy_of);
+      EnterPage(host, zones, zone.zone, "txtKomentar");
+      continue;
+    }
+    if (z > 0) ui::toolMenu(zones.skeleton().tlbAdd, "ADD", "Empty");  // the next zone, as a new form
     EnterPage(host, zones, zone.zone, "txtKomentar");
     EnterEnvelopePage(host, zones, kWindowsButton, "frmFilebox4", zone.windows, "txtKomentar");
     EnterEnvelopePage(host, zones, kOpaqueButton, "frmFilebox3", zone.opaque, "txtKomentar");
@@ -154,6 +193,26 @@ EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs:
     result.error = e.what();
   }
   return result;
+}
+
+bool WriteEntered(const ExampleEntry& example, const fs::path& folder, std::ostream& errors) {
+  bool failed = false;
+  vbf::ScriptedHost host([&failed, &errors](const std::string& message) {
+    errors << message << '\n';
+    failed = true;
+  });
+  vbf::Runtime rt(host);
+  testsupport::TempDir scratch;
+  const EnteredExample entered = EnterExample(host, rt, scratch.path(), example);
+  host.verifyDone();
+  if (!entered.error.empty()) errors << example.task << ": " << entered.error << '\n';
+  if (failed || !entered.error.empty()) return false;
+  const fs::path to = folder / std::string(example.task);
+  fs::create_directories(to);
+  for (const fs::path& old : TaskFiles(to, example.task)) fs::remove(old);
+  for (const fs::path& file : TaskFiles(fs::path(entered.entered_base).parent_path(), example.task))
+    fs::copy_file(file, to / file.filename());
+  return true;
 }
 
 }  // namespace examples::entry

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ struct EnteredExample {
 
 EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const std::filesystem::path& folder,
                             const ExampleEntry& example);
+
+// The example entered in a scratch folder by a host of its own, its task files then put in place of
+// those in `folder`/<task>/; false (with the reason in `errors`) when a step or a message box failed.
+bool WriteEntered(const ExampleEntry& example, const std::filesystem::path& folder, std::ostream& errors);
 
 }  // namespace examples::entry

@@ -8,7 +8,7 @@
 namespace examples::entry {
 
 std::span<const ExampleEntry* const> EnteredExamples() {
-  static const ExampleEntry* const examples[] = {&RodinnyDumEntry(), &DvouzonovyDumEntry()};
+  static const ExampleEntry* const examples[] = {&RodinnyDumEntry(), &DvouzonovyDumEntry(), &BytovyDumEntry()};
   return examples;
 }
 

@@ -1,5 +1,5 @@
 // page_entry_tasks.h: the bundled examples whose committed files are the entry of their data through
-// the pages (RodinnyDum and DvouzonovyDum), and the task files an entry leaves: every file of the task
+// the pages (RodinnyDum, DvouzonovyDum and BytovyDum), and the task files an entry leaves: every file of the task
 // ("<task>.*"), without the hourly zone files the closing writes beside them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The family-house examples entered through the pages of the headless program, as a new user enters
+// The bundled examples entered through the pages of the headless program, as a new user enters
 // them: the committed tasks are that entry (tools: make_entered_examples), so every file a fresh entry
 // leaves equals the committed one byte for byte (a difference is named field by field), and the closing
 // leaves what it must. Each example is entered once per test binary: closing the zone page rebuilds the
@@ -107,6 +107,8 @@ TEST_F(PageEntry, DvouzonovyDumCommittedIsItsEntryThroughThePages) { ExpectCommi
 TEST_F(PageEntry, DvouzonovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) {
   ExpectClosedCleanly(DvouzonovyDumEntry());
 }
+TEST_F(PageEntry, BytovyDumCommittedIsItsEntryThroughThePages) { ExpectCommittedTask(BytovyDumEntry()); }
+TEST_F(PageEntry, BytovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) { ExpectClosedCleanly(BytovyDumEntry()); }
 
 }  // namespace
 }  // namespace examples::entry

@@ -1,7 +1,7 @@
 // example_entry_tables.h: the bundled examples as a user types them, page by page: each row a page, a
 // control, its element and the value typed or chosen (examples/page_entry_script.h carries the rows
 // out through the program's pages). Data only: the values of the family houses are in
-// example_house_entries.cpp.
+// example_house_entries.cpp, those of the apartment buildings in example_apartment_entries.cpp.
 #pragma once
 
 #include <string_view>
@@ -28,8 +28,10 @@ inline constexpr std::string_view kMessage = "<message>";
 inline constexpr std::string_view kQuestion = "<question answered no>";
 inline constexpr std::string_view kCloseBox = "<close box>";
 
-// What the pages of one zone get, each opened from the zone page.
+// What the pages of one zone get, each opened from the zone page. A zone that is the copy of one
+// entered before (the zone page's copy, put after the last zone) gets only its own fields typed.
 struct ZoneEntry {
+  int copy_of = 0;             // the zone copied, 0 for a zone entered page by page
   std::vector<Entry> zone;     // the zone page's own fields
   std::vector<Entry> bridges;  // the thermal-bridge page
   std::vector<Entry> opaque;   // the opaque constructions
@@ -54,5 +56,8 @@ struct ExampleEntry {
 
 const ExampleEntry& RodinnyDumEntry();
 const ExampleEntry& DvouzonovyDumEntry();
+const ExampleEntry& BytovyDumEntry();
+// The apartment building stacked to 50 storeys, the 99 zones a task takes at most (not bundled).
+const ExampleEntry& BytovyDum99Entry();
 
 }  // namespace examples::entry

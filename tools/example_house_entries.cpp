@@ -3,13 +3,10 @@
 // gas condensing boiler, LED lighting; the second split by storeys, its upper floor cooled by a split
 // unit, a PV system on the south roof). examples/make_entered_examples types them into the program's
 // pages, and the committed tasks are what the pages wrote.
-#include "tools/example_entry_tables.h"
-
 #include <algorithm>
-#include <initializer_list>
-#include <span>
 #include <string_view>
-#include <vector>
+
+#include "tools/example_entries_common.h"
 
 namespace examples::entry {
 
@@ -54,85 +51,30 @@ constexpr Entry kTaskPage[] = {
     {"frmFilebox1", "txtString", 24, "0001"},
 };
 
-// The equipment page: the gas condensing boiler for heating and hot water (natural gas brings its own
-// factors).
-constexpr Entry kEquipment[] = {
-    {"frmFilebox31", "txtString", -1, "Plynový kondenzační kotel 18 kW"},
-    {"frmFilebox31", "cmbTypZarizeni", -1, "#0"},
-    {"frmFilebox31", "cmbTypZdrojeTepla", -1, "#0"},
-    {"frmFilebox31", "cmbVyuzitiZdrojeTepla", -1, "#2"},
-    {"frmFilebox31", "txtNumber", 0, "102"},
-    {"frmFilebox31", "txtNumber", 1, "95"},
-    {"frmFilebox31", "cmbEnergonositel", 0, "#0"},
-    {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#8"},
-    {"frmFilebox31", "txtNumber", 9, "18"},
-    {"frmFilebox31", "txtNumber", 10, "18"},
-};
-
-// The split unit of the upper floor, on grid electricity.
-constexpr Entry kSplitUnit[] = {
-    {"frmFilebox31", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox31", "txtString", -1, "Split jednotka 3.5 kW"},
-    {"frmFilebox31", "cmbTypZarizeni", -1, "#1"},
-    {"frmFilebox31", "cmbTypZdrojeChladu", -1, "#0"},
-    {"frmFilebox31", "cmbEnergonositel", 1, "#5"},
-    {"frmFilebox31", "txtNumber", 14, "3,5"},
-};
+// The equipment page: the gas condensing boiler for heating and hot water, and for the two-zone house
+// the split unit of the upper floor.
+Rows Equipment(bool split_unit) {
+  Rows rows;
+  GasBoiler(rows, "Plynový kondenzační kotel 18 kW", "18");
+  if (split_unit) SplitUnit(rows, "Split jednotka 3.5 kW", "3,5");
+  return rows;
+}
 
 // The window-type page: the triple-glazed window of 1.25 × 1.5 m and the entrance door of 1.1 × 2.1 m,
 // both with U given for their size.
-constexpr Entry kWindowTypes[] = {
-    {"frmFilebox23", "txtString", -1, "Okno s izolačním trojsklem"},
-    {"frmFilebox23", "Combo8", -1, "=okno ve vnější stěně a strmé střeše z vytáp. prostoru podle ČSN 730540-2 (2011)"},
-    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
-    {"frmFilebox23", "txtNumber", 0, "1,25"},
-    {"frmFilebox23", "txtNumber", 1, "1,5"},
-    {"frmFilebox23", "txtNumber", 20, "0,8"},
-    {"frmFilebox23", "txtNumber", 21, "0,5"},
-    {"frmFilebox23", "txtNumber", 19, "0,7"},
-    {"frmFilebox23", "txtNumber", 22, "0,84"},
-    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
-    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
-    {"frmFilebox23", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox23", "txtString", -1, "Vchodové dveře"},
-    {"frmFilebox23", "Combo8", -1, "=dveře z vytápěného prostoru do exteriéru podle ČSN 730540-2 (2011)"},
-    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
-    {"frmFilebox23", "txtNumber", 0, "1,1"},
-    {"frmFilebox23", "txtNumber", 1, "2,1"},
-    {"frmFilebox23", "txtNumber", 20, "1,1"},
-    {"frmFilebox23", "txtNumber", 21, "0"},
-    {"frmFilebox23", "txtNumber", 19, "0"},
-    {"frmFilebox23", "txtNumber", 22, "0,84"},
-    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
-    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
-};
-
-using Rows = std::vector<Entry>;
-
-void Add(Rows& rows, std::initializer_list<Entry> more) { rows.insert(rows.end(), more); }
+Rows WindowTypeRows() {
+  constexpr WindowType kTypes[] = {
+      {"Okno s izolačním trojsklem", "=okno ve vnější stěně a strmé střeše z vytáp. prostoru podle ČSN 730540-2 (2011)",
+       "1,25", "1,5", "0,8", "0,5", "0,7"},
+      {"Vchodové dveře", "=dveře z vytápěného prostoru do exteriéru podle ČSN 730540-2 (2011)", "1,1", "2,1", "1,1",
+       "0", "0"},
+  };
+  Rows rows;
+  WindowTypes(rows, kTypes);
+  return rows;
+}
 
 // ---- Construction types by their layers, from the interior side outwards. ----
-
-struct Layer {
-  std::string_view name, thickness, conductivity, capacity, density;
-};
-
-// A type of the construction-type page; every type after the first on a new form. The page offers the
-// requirement codes of the 2011 edition.
-void ConstructionType(Rows& rows, std::string_view name, std::string_view code, std::span<const Layer> layers,
-                      std::string_view mass, std::string_view arrangement, std::string_view absorptance) {
-  constexpr std::string_view P = "frmFilebox22";
-  if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
-  Add(rows, {{P, "txtString", -1, name}, {P, "Combo1", -1, code}, {P, "Combo3", -1, "#0"}});
-  if (!absorptance.empty()) Add(rows, {{P, "txtNumber", 5, absorptance}});
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const int k = static_cast<int>(i);
-    const Layer& l = layers[i];
-    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtNazev", k, l.name}, {P, "txtD", k, l.thickness},
-               {P, "txtLambda", k, l.conductivity}, {P, "txtC", k, l.capacity}, {P, "txtRo", k, l.density}});
-  }
-  Add(rows, {{P, "cmbTypKce", -1, mass}, {P, "cmbUsporadani", -1, arrangement}});
-}
 
 constexpr std::string_view kWall = "Obvodová stěna z pórobetonu se zateplením";
 constexpr std::string_view kRoof = "Šikmá střecha s tepelnou izolací mezi a pod krokvemi";
@@ -173,29 +115,6 @@ Rows ConstructionTypes() {
 
 // ---- The envelope of a zone. ----
 
-constexpr std::string_view kSouth = "#2", kNorth = "#6", kEast = "#0", kWest = "#4";
-
-// An opaque construction by its net area (the openings taken off), with its width and height.
-struct Opaque {
-  std::string_view type, code, orientation, slope, net, width, height, absorptance, sky_view;
-};
-
-Rows OpaqueConstructions(std::span<const Opaque> elements) {
-  constexpr std::string_view P = "frmFilebox3";
-  Rows rows;
-  for (const Opaque& e : elements) {
-    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
-    // Width and height are typed under the gross-area method, whose gross area they make; the net area
-    // is then typed under the net-area method, which keeps the two.
-    Add(rows, {{P, "txtJmeno", -1, e.type}, {P, "cmbTyp", -1, e.code}, {P, "cmbTypZadaniPlochy", -1, "#1"},
-               {P, "txtSirka", -1, e.width}, {P, "txtVyska", -1, e.height}, {P, "cmbTypZadaniPlochy", -1, "#0"},
-               {P, "txtA", -1, e.net}, {P, "cmbOrient", -1, e.orientation},
-               {P, "txtSklon", -1, e.slope}, {P, "txtAlfa", -1, e.absorptance}, {P, "txtFsky", -1, e.sky_view},
-               {P, "chkPevnePrekazky", -1, "[ ]"}});
-  }
-  return rows;
-}
-
 // The first construction left without its area and its dimensions: closing the page asks whether to
 // close with the page's warning, the user goes back and types them, and the entry goes on.
 Rows AreaForgotten(Rows rows) {
@@ -226,40 +145,7 @@ Opaque Roof(std::string_view orientation) {
           "0,8", "1"};
 }
 
-// A group of identical windows or doors of one type and orientation; frame joints of 0.02 W/(m·K).
-struct Openings {
-  std::string_view type, orientation, count;
-};
-
-Rows WindowsAndDoors(std::span<const Openings> groups) {
-  constexpr std::string_view P = "frmFilebox4";
-  Rows rows;
-  for (const Openings& g : groups) {
-    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
-    Add(rows, {{P, "txtString", -1, g.type}, {P, "txtNumber", 12, g.count}, {P, "Combo1", -1, g.orientation},
-               {P, "txtNumber", 16, "90"}, {P, "txtNumber", 3, "0,02"}, {P, "txtNumber", 4, "0,02"},
-               {P, "txtNumber", 5, "0,02"}, {P, "txtNumber", 30, "0,5"}, {P, "chkPevnePrekazky", -1, "[ ]"}});
-  }
-  return rows;
-}
-
 constexpr std::string_view kWindow = "=Okno s izolačním trojsklem", kDoor = "=Vchodové dveře";
-
-// The thermal bridges of one zone, b = 1.
-struct Bridge {
-  std::string_view name, length, psi;
-};
-
-Rows ThermalBridges(std::span<const Bridge> bridges) {
-  constexpr std::string_view P = "frmFilebox30";
-  Rows rows{{P, "txtSada", -1, "Tepelné vazby obvodových konstrukcí"}};
-  for (std::size_t i = 0; i < bridges.size(); ++i) {
-    const int k = static_cast<int>(i);
-    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtJmeno", k, bridges[i].name}, {P, "txtL", k, bridges[i].length},
-               {P, "txtU", k, bridges[i].psi}, {P, "txtB2", k, "1"}});
-  }
-  return rows;
-}
 
 constexpr Bridge kCorner{"Kout obvodových stěn", "23,2", "-0,05"}, kHalfCorner{"Kout obvodových stěn", "11,6", "-0,05"},
     kEaves{"Stěna / střecha u pozednice", "20", "0,04"}, kGable{"Stěna / štít u krajní krokve", "16", "0,03"},
@@ -284,23 +170,11 @@ constexpr Entry kSlabOnGround[] = {
     {"frmFilebox5", "txtNumber", 9, "0,8"},
 };
 
-// The sub-zone of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
-// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8, LED sources; the profile
+// The sub-zone of the standard residential profile "Obytné zóny - RD - byt": one dwelling; the profile
 // fixes the persons, the other lighting factors and the hot water.
-Rows SubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
-             bool cooled) {
-  constexpr std::string_view P = "frmFilebox33";
-  Rows rows{{P, "txtString", -1, name},       {P, "cmbTypZony", -1, "#0"},     {P, "cmbProfilCSN_ObytZony", -1, "#0"},
-            {P, "txtNumber", 0, volume},      {P, "txtNumber", 1, "80"},       {P, "txtNumber", 2, area},
-            {P, "txtNumber", 3, floor},       {P, "txtNumber", 208, "1"},      {P, "chkVytapeni", -1, "[x]"},
-            {P, "chkDenniSvetlo", -1, "[x]"}, {P, "txtNumber", 20, "2"},       {P, "txtNumber", 14, "1"},
-            {P, "txtNumber", 224, "0,8"},
-            // The house's lighting is designed (LED sources): the user's own lighting decision is
-            // cleared and the light-source factor of "LED bez uvedení měrného výkonu" typed, as the
-            // lighting-power calculator lists it.
-            {P, "chkUzivatel", -1, "[ ]"},    {P, "txtNumber", 6, "0,86"}};
-  if (cooled) Add(rows, {{P, "chkChlazeni", -1, "[x]"}});
-  return rows;
+Rows HouseSubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
+                  bool cooled) {
+  return SubZone({name, "#0", "cmbProfilCSN_ObytZony", "#0", volume, area, floor, "1", cooled});
 }
 
 // The photovoltaic system on the south roof: ten monocrystalline panels of 400 Wp tilted at 35°, an
@@ -341,62 +215,8 @@ constexpr Entry kPhotovoltaicUse[] = {
     {"frmFilebox2", "cmbUcelFV", 2, "=chlazení a úpravu vlhkosti"},
 };
 
-// ---- The zone page's own fields. ----
-
-// The zone's name and use and the envelope options: bridges one by one, n50 1.5 1/h, roof slope 35°.
-Rows ZoneHeader(std::string_view name) {
-  constexpr std::string_view P = "frmFilebox2";
-  return {{P, "txtString", -1, name},
-          {P, "txtKomentar", -1, "obytné místnosti obou podlaží"},
-          {P, "chkZadatDeltaU", -1, "[ ]"},
-          {P, "chkUmoznitZadaniPsi", -1, "[x]"},
-          {P, "txtNumber", 14, "1,5"},
-          {P, "txtNumber", 18, "35"}};
-}
-
-// After the sub-zone gave the zone its needs: LED lighting, heating system 1 with radiators and the
-// boiler, hot-water system 1 with the boiler and a 160 l tank, and for a cooled zone the split unit's
-// system; each source chosen in its dialog.
-Rows ZoneSystems(bool cooled) {
-  constexpr std::string_view P = "frmFilebox2";
-  constexpr std::string_view kBoilerName = "=Plynový kondenzační kotel 18 kW";
-  Rows rows{{P, "txtTypOsvetleni", -1, "LED zdroje"},
-            {P, "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
-            {P, "txtNumber", 46, "95"},
-            {P, "txtNumber", 45, "90"},
-            {P, "txtNumber", 237, "5"},
-            {P, "txtNumber", 65, "25"},
-            {P, "cmbTypCerpadel", 0, "#5"},
-            {P, "cmdPridatTZB", 0, "!"},
-            {"frmZdrojVytap", "cmbZdroj", -1, kBoilerName},
-            {"frmZdrojVytap", "cmdOK", -1, "!"},
-            {P, "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
-            {P, "txtNumber", 259, "15"},
-            {P, "txtNumber", 260, "7"},
-            {P, "txtNumber", 249, "2"},
-            {P, "txtNumber", 99, "0"},
-            {P, "cmbTypCerpadelTV", 0, "#0"},
-            {P, "cmdPridatTZB", 6, "!"},
-            {"frmZdrojTV", "cmbZdroj", -1, kBoilerName},
-            {"frmZdrojTV", "cmdOK", -1, "!"},
-            {P, "cmbPocetSoustav", 4, "#1"},
-            {P, "txtNumber", 98, "160"},
-            {P, "txtNumber", 30, "5,5"}};
-  if (cooled)
-    Add(rows, {{P, "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
-               {P, "txtNumber", 71, "2"},
-               {P, "cmdPridatTZB", 9, "!"},
-               {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 3.5 kW"},
-               {"frmZdrojChlaz", "cmdOK", -1, "!"}});
-  return rows;
-}
-
-template <class... Tables>
-Rows Joined(const Tables&... tables) {
-  Rows all;
-  (all.insert(all.end(), std::begin(tables), std::end(tables)), ...);
-  return all;
-}
+constexpr std::string_view kBoiler = "=Plynový kondenzační kotel 18 kW";
+constexpr std::string_view kZoneComment = "obytné místnosti obou podlaží";
 
 }  // namespace
 
@@ -409,15 +229,15 @@ const ExampleEntry& RodinnyDumEntry() {
                                  {kWindow, kNorth, "2"}, {kDoor, kNorth, "1"}};
     const Bridge bridges[] = {kCorner, kEaves, kGable, kCeiling};
     ZoneEntry zone;
-    zone.zone = ZoneHeader("Obytná zóna");
+    zone.zone = ZoneHeader("Obytná zóna", kZoneComment);
     zone.bridges = ThermalBridges(bridges);
     zone.opaque = AreaForgotten(OpaqueConstructions(opaque));
     zone.windows = WindowsAndDoors(openings);
     zone.ground = Joined(kSlabOnGround);
-    zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);
-    zone.systems = ZoneSystems(false);
-    ExampleEntry example{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
-                         Joined(kWindowTypes), ConstructionTypes(), {zone}};
+    zone.sub_zone = HouseSubZone("Byt rodinného domu", "480", "160", "136", false);
+    zone.systems = ZoneSystems({kBoiler});
+    ExampleEntry example{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Equipment(false),
+                         WindowTypeRows(), ConstructionTypes(), {zone}};
     example.comment = "Vzorová úloha: dvoupodlažní rodinný dům s jednou vytápěnou zónou";
     return example;
   }();
@@ -438,24 +258,24 @@ const ExampleEntry& DvouzonovyDumEntry() {
     const Bridge ground_bridges[] = {kHalfCorner, kCeiling};
     const Bridge upper_bridges[] = {kHalfCorner, kEaves, kGable};
     ZoneEntry ground;
-    ground.zone = Joined(ZoneHeader("Přízemí - denní část"), kPhotovoltaicsOfZone);
+    ground.zone = Joined(ZoneHeader("Přízemí - denní část", kZoneComment), kPhotovoltaicsOfZone);
     ground.bridges = ThermalBridges(ground_bridges);
     ground.opaque = OpaqueConstructions(ground_opaque);
     ground.windows = WindowsAndDoors(ground_openings);
     ground.ground = Joined(kSlabOnGround);
-    ground.sub_zone = SubZone("Denní část bytu", "240", "80", "68", false);
+    ground.sub_zone = HouseSubZone("Denní část bytu", "240", "80", "68", false);
     ground.pv = Joined(kPhotovoltaics);
     ground.pv_use = Joined(kPhotovoltaicUse);
-    ground.systems = ZoneSystems(false);
+    ground.systems = ZoneSystems({kBoiler});
     ZoneEntry upper;
-    upper.zone = ZoneHeader("Podkroví - noční část");
+    upper.zone = ZoneHeader("Podkroví - noční část", kZoneComment);
     upper.bridges = ThermalBridges(upper_bridges);
     upper.opaque = OpaqueConstructions(upper_opaque);
     upper.windows = WindowsAndDoors(upper_openings);
-    upper.sub_zone = SubZone("Noční část bytu", "240", "80", "68", true);
-    upper.systems = ZoneSystems(true);
-    ExampleEntry example{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
-                         Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+    upper.sub_zone = HouseSubZone("Noční část bytu", "240", "80", "68", true);
+    upper.systems = ZoneSystems({kBoiler, true, "=Split jednotka 3.5 kW"});
+    ExampleEntry example{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Equipment(true),
+                         WindowTypeRows(), ConstructionTypes(), {ground, upper}};
     example.comment = "Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou";
     return example;
   }();
