@@ -51,7 +51,10 @@ void AirHandlingUnit(Rows& rows, std::string_view name, std::string_view recover
              {P, "txtNumber", 20, recovery},
              {P, "chkBypass", -1, "[x]"},
              {P, "chkPrikonVent", -1, "[x]"},
-             {P, "txtNumber", 21, fan_power}});
+             {P, "txtNumber", 21, fan_power},
+             // The fans run at a constant flow: the weighting factor typed, 1.
+             {P, "cmbZadaniVahCinitele", -1, "#1"},
+             {P, "txtNumber", 22, "1"}});
 }
 
 // ---- Window types. ----

@@ -34,7 +34,8 @@ inline constexpr std::string_view kEast = "#0", kSouth = "#2", kWest = "#4", kNo
 void GasBoiler(Rows& rows, std::string_view name, std::string_view output);
 // A split unit of the first cold-source type on grid electricity.
 void SplitUnit(Rows& rows, std::string_view name, std::string_view output);
-// A supply and extract air-handling unit with heat recovery and its bypass, the fans' specific power known.
+// A supply and extract air-handling unit with heat recovery and its bypass, the fans' specific power
+// known, at a constant flow.
 void AirHandlingUnit(Rows& rows, std::string_view name, std::string_view recovery, std::string_view fan_power);
 
 // ---- The window-type page: U given for the type's size, three panes; every type after the first on a new form. ----
