@@ -11,6 +11,7 @@
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
 #include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
 #include "examples/example_run_support.h"
 #include "examples/page_entry_compare.h"
 #include "examples/page_entry_driver.h"
@@ -109,6 +110,32 @@ TEST_F(PageEntry, DvouzonovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) {
 }
 TEST_F(PageEntry, BytovyDumCommittedIsItsEntryThroughThePages) { ExpectCommittedTask(BytovyDumEntry()); }
 TEST_F(PageEntry, BytovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) { ExpectClosedCleanly(BytovyDumEntry()); }
+
+// The 99-zone task (make_large_task): its flats between the second storey and the top are the zone
+// page's copies of the second storey's flats, each under its own name with the envelope and sub-zone
+// files of the flat it copies; the top flats, entered page by page, have the roof besides.
+TEST_F(PageEntry, TheLargeTasksMiddleFlatsAreCopiesOfTheFirstFlatsUnderTheirOwnNames) {
+  const EnteredExample& e = Entered(BytovyDum99Entry());
+  ASSERT_EQ(e.error, "");
+  const auto zones = rec::read_records<rec::ZoneRecordLayout>(e.entered_base + "DT2");
+  ASSERT_TRUE(zones);
+  ASSERT_EQ(zones->size(), 99u);
+  const auto file = [&e](char kind, int zone) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%c%02d", kind, zone);
+    return ReadFile(e.entered_base + suffix);
+  };
+  for (int zone = 3; zone <= 99; ++zone) {
+    const int storey = 2 + (zone - 3) / 2, number = 1 + (zone - 3) % 2;
+    EXPECT_EQ((*zones)[zone - 1].text("Nazev"), "Byt " + std::to_string(storey) + ".0" + std::to_string(number));
+    if (zone < 5 || zone > 97) continue;
+    for (char kind : {'S', 'O', 'J', 'D'})
+      EXPECT_EQ(file(kind, zone), file(kind, 2 + number)) << kind << " of zone " << zone;
+  }
+  EXPECT_GT(file('S', 98).size(), file('S', 4).size());  // the roof of the top middle flat
+  EXPECT_GT(file('S', 99).size(), file('S', 3).size());
+}
+TEST_F(PageEntry, TheLargeTaskClosedLeavesTheHourlyFilesOfAll99Zones) { ExpectClosedCleanly(BytovyDum99Entry()); }
 
 }  // namespace
 }  // namespace examples::entry
