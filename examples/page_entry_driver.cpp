@@ -31,7 +31,7 @@ std::string CopyExample(const fs::path& to, std::string_view task) {
   const fs::path committed = fs::path(EXAMPLES_DIR) / task;
   if (fs::is_directory(committed))
     for (const auto& entry : fs::directory_iterator(committed))
-    fs::copy_file(entry.path(), to / entry.path().filename());
+      fs::copy_file(entry.path(), to / entry.path().filename());
   return (to / (std::string(task) + ".")).string();
 }
 

@@ -16,7 +16,7 @@
 namespace examples::entry {
 
 struct EnteredExample {
-  std::string built_base;    // the builder's copy: "<folder>/built/<task>."
+  std::string built_base;    // the committed copy: "<folder>/built/<task>." (none for a task examples/ lacks)
   std::string entered_base;  // the entered copy:  "<folder>/program/ulohy/<task>."
   std::filesystem::path data_folder;
   bool input_data_changed = false;
