@@ -16,6 +16,10 @@
 #include "calc/run/recording_progress_view.h"
 #include "calc/run/run_staging.h"
 #include "calc/xml/run_results_xml.h"
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/record_file.h"
+#include "common/records/transparent_record.h"
 #include "examples/example_run_support.h"
 #include "testsupport/temp_dir.h"
 
@@ -44,11 +48,11 @@ class BoxView final : public calc::RecordingProgressView {
 };
 
 // `runs` > 1: the module runs again over what the run before left, its results in the zone files among
-// it; the last run's outcome.
+// it; the last run's outcome. `reference`: the reference building is calculated too.
 Outcome RunTask(const fs::path& folder, const std::string& task, const char* zones, bool serial,
-            const calc::Calculation& calculation, int runs = 1) {
+            const calc::Calculation& calculation, int runs = 1, bool reference = true) {
   const std::string base = examples::CopyPreparedTask(folder, task);
-  std::vector<std::string> arguments = examples::ModuleArguments(base, zones, true, false);
+  std::vector<std::string> arguments = examples::ModuleArguments(base, zones, reference, false);
   arguments.erase(arguments.begin());
   auto line = calc::ParseCommandLine(arguments);
   EXPECT_TRUE(line.has_value());
@@ -98,6 +102,43 @@ TEST(VariantsBeside, RunAgainOverTheResultsOfAnEarlierRun) {
   const Outcome beside = RunTask(beside_dir.path(), "RodinnyDum", "01", false, calc::RunFullCalculation, 2);
   EXPECT_EQ(serial.code, 0);
   ExpectSameOutcome(serial, beside);
+}
+
+// The annual heat loss of every construction of zone 1 as its element files hold it after a run [kWh]:
+// the floors on the ground, the opaque constructions, the windows and doors.
+std::vector<float> ConstructionLosses(const fs::path& folder, const std::string& task) {
+  namespace rec = common::records;
+  const std::string base = (folder / task).string() + ".";
+  std::vector<float> losses;
+  const auto floors = rec::read_records<rec::FloorRecordLayout>(base + "P01");
+  const auto opaque = rec::read_records<rec::OpaqueRecordLayout>(base + "S01");
+  const auto windows = rec::read_records<rec::TransparentRecordLayout>(base + "O01");
+  EXPECT_TRUE(floors && opaque && windows);
+  if (!floors || !opaque || !windows) return losses;
+  for (const auto& r : *floors) losses.push_back(r.f32("AnnualLossFloor"));
+  for (const auto& r : *opaque) losses.push_back(r.f32("Reserved1"));
+  for (const auto& r : *windows) losses.push_back(r.f32("TransmissionEnergy"));
+  return losses;
+}
+
+// The constructions' annual heat losses are the evaluated building's (the zone page and the task window
+// show them after a run): a reference building, calculated in turn or beside, leaves them as the
+// evaluated building's pass added them, whether its own preparation rewrote a record as it stood or not.
+TEST(VariantsBeside, TheConstructionsKeepTheEvaluatedBuildingsHeatLosses) {
+  testsupport::TempDir alone_dir, serial_dir, beside_dir;
+  EXPECT_EQ(RunTask(alone_dir.path(), "RodinnyDum", "01", true, calc::RunFullCalculation, 1, false).code, 0);
+  EXPECT_EQ(RunTask(serial_dir.path(), "RodinnyDum", "01", true, calc::RunFullCalculation).code, 0);
+  EXPECT_EQ(RunTask(beside_dir.path(), "RodinnyDum", "01", false, calc::RunFullCalculation).code, 0);
+  const std::vector<float> alone = ConstructionLosses(alone_dir.path(), "RodinnyDum");
+  ASSERT_EQ(alone.size(), 12u);  // the slab, six walls and roof faces, five windows and doors
+  // The slab by hand (EN ISO 13370): B' = 80 m² / 18 m = 4,44 m, d_t = 0,48 + 2,0 × 4,40 = 9,29 m,
+  // U = 2,0 / (0,457 B' + d_t) = 0,177 W/(m²·K), the edge insulation's ψ −0,037 W/(m·K) over 36 m:
+  // H = 12,8 W/K against the annual mean of 8,7 °C, 11,3 K over the 6 552 h of the nine months with a
+  // heating need: 0,95 MWh (the monthly coefficients, larger in winter, give somewhat more).
+  EXPECT_NEAR(alone[0], 950.0f, 190.0f);
+  for (float loss : alone) EXPECT_GT(loss, 100.0f);
+  EXPECT_EQ(ConstructionLosses(serial_dir.path(), "RodinnyDum"), alone);
+  EXPECT_EQ(ConstructionLosses(beside_dir.path(), "RodinnyDum"), alone);
 }
 
 constexpr const char* kReferenceBox = "Upozornění referenční budovy";

@@ -1,7 +1,6 @@
 #include "calc/driver/reference_beside.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -52,6 +51,17 @@ void ReplaceFile(const fs::path& path, const std::string& bytes) {
   std::error_code ec;
   fs::rename(working, path, ec);
   if (ec) ErrorHalt(DiskErrorMessage(path));
+}
+
+// The run's bytes of a record file with every byte the reference variant changed since the mark taken
+// from the variant's; none when a length differs.
+std::optional<std::string> WithChangesSinceMark(const std::string& run, const std::string& at_mark,
+                                                const std::string& now) {
+  if (run.size() != now.size() || at_mark.size() != now.size()) return std::nullopt;
+  std::string taken = run;
+  for (std::size_t at = 0; at < taken.size(); ++at)
+    if (now[at] != at_mark[at]) taken[at] = now[at];
+  return taken;
 }
 
 }  // namespace
@@ -147,14 +157,10 @@ void ReferenceBeside::Mark() {
   std::error_code ec;
   protocol_at_mark_ = rc.ProtocolFileName.empty() ? 0 : fs::file_size(rc.ProtocolFileName + kWorkingFileSuffix, ec);
   if (ec) ErrorHalt(DiskErrorMessage(rc.ProtocolFileName));
-  // A write of the same bytes is a write all the same (a result the variant writes again as the task
-  // holds it): each record's time is set back, so that any later write moves it.
-  const auto before = fs::file_time_type::clock::now() - std::chrono::seconds(2);
   for (const fs::path& file : StagedRecordFiles(rc.options.TaskPrefix)) {
     auto bytes = common::ReadFileBytes(file);
-    fs::last_write_time(file, before, ec);
-    if (!bytes || ec) ErrorHalt(DiskErrorMessage(file));
-    records_at_mark_.emplace(file.filename().string(), RecordAtMark{std::move(*bytes), before});
+    if (!bytes) ErrorHalt(DiskErrorMessage(file));
+    records_at_mark_.emplace(file.filename().string(), std::move(*bytes));
   }
   marked_ = true;
 }
@@ -208,8 +214,8 @@ void ReferenceBeside::AppendProtocol(RunContext& rc) const {
   if (!rc.protocolOut) ErrorHalt(DiskErrorMessage(rc.ProtocolFileName));
 }
 
-// The record files the reference variant wrote or made in the second run's folder since the mark, and
-// those it removed.
+// The record files whose bytes the reference variant changed in the second run's folder since the mark,
+// those it made and those it removed. What it wrote as it stood changes nothing, as in the serial order.
 void ReferenceBeside::ReadRecordChanges() {
   auto left = records_at_mark_;
   for (const fs::path& file : StagedRecordFiles(context_->options.TaskPrefix)) {
@@ -217,20 +223,33 @@ void ReferenceBeside::ReadRecordChanges() {
     auto bytes = common::ReadFileBytes(file);
     if (!bytes) ErrorHalt(DiskErrorMessage(file));
     const auto before = left.find(name);
-    std::error_code ec;
-    const bool unchanged = before != left.end() && before->second.bytes == *bytes &&
-                           fs::last_write_time(file, ec) == before->second.time && !ec;
-    if (before != left.end()) left.erase(before);
-    if (!unchanged) records_written_.push_back({std::move(name), std::move(*bytes)});
+    if (before == left.end()) {
+      records_written_.push_back({std::move(name), std::move(*bytes), std::nullopt});
+      continue;
+    }
+    if (before->second != *bytes) records_written_.push_back({std::move(name), std::move(*bytes), before->second});
+    left.erase(before);
   }
   for (const auto& [name, bytes] : left) records_removed_.push_back(name);
 }
 
-// The record files the reference variant wrote, made or removed, written, made or removed alike in the
-// run's folder.
+// The record files the reference variant changed, made or removed, changed, made or removed alike in the
+// run's folder. A changed file takes only the bytes the variant changed: the rest is the run's, among
+// it what the evaluated building wrote into the same records after the second run took its copy (the
+// constructions' annual heat losses). A file whose length differs is taken whole.
 void ReferenceBeside::TakeOverRecordFiles(const RunContext& rc) const {
   const fs::path folder = fs::path(rc.options.TaskPrefix).parent_path();
-  for (const RecordWritten& record : records_written_) ReplaceFile(folder / record.name, record.bytes);
+  for (const RecordWritten& record : records_written_) {
+    const fs::path path = folder / record.name;
+    std::optional<std::string> taken;
+    if (record.at_mark && common::FileExists(path)) {
+      const std::optional<std::string> run = common::ReadFileBytes(path);
+      if (!run) ErrorHalt(DiskErrorMessage(path));
+      taken = WithChangesSinceMark(*run, *record.at_mark, record.bytes);
+      if (taken == run) continue;
+    }
+    ReplaceFile(path, taken ? *taken : record.bytes);
+  }
   for (const std::string& name : records_removed_) {
     std::error_code ec;
     fs::remove(folder / name, ec);

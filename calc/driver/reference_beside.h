@@ -2,10 +2,12 @@
 // two variants needs nothing of the other's results, so a second run on a thread of its own, over its
 // own staged copy of the task (a working folder inside the run's), prepares the building as the run
 // does and calculates the reference building's hours while the run calculates the evaluated building.
-// The run then takes over what the reference variant made (its protocol lines, the records it wrote,
-// its rows of the hourly tables and its part of the run state) and goes on exactly as when it
-// calculates the variants one after another: every warning box, warning and fault of the second run
-// comes where that order has it, after the evaluated building's outputs.
+// The run then takes over what the reference variant made (its protocol lines, the bytes it changed in
+// the record files, its rows of the hourly tables and its part of the run state) and goes on exactly as
+// when it calculates the variants one after another: every warning box, warning and fault of the second
+// run comes where that order has it, after the evaluated building's outputs. The record files agree
+// with that order as long as a field both variants write is written alike by both (as the cleared
+// solar gains): the take-over sees what the reference variant changed, not what it merely rewrote.
 //
 // The second run makes its copy of the task on its own thread while the run checks its task's files and
 // loads its zones, before the run knows whether it calculates its reference building beside: it goes
@@ -110,16 +112,13 @@ class ReferenceBeside {
   std::size_t warnings_at_mark_ = 0;
   std::uintmax_t protocol_at_mark_ = 0;
   float progress_at_mark_ = 0.0f;
-  struct RecordAtMark {
-    std::string bytes;
-    std::filesystem::file_time_type time;  // set back at the mark
-  };
-  std::map<std::string, RecordAtMark> records_at_mark_;  // by file name
+  std::map<std::string, std::string> records_at_mark_;  // the record files' bytes, by file name
   // What the run takes over, read once the second run's sequence ended.
   std::string protocol_tail_;  // its protocol from the mark on
   struct RecordWritten {
     std::string name;
     std::string bytes;
+    std::optional<std::string> at_mark;  // the file's bytes at the mark; none for a file made since
   };
   std::vector<RecordWritten> records_written_;  // changed or made from the mark on, in name order
   std::vector<std::string> records_removed_;    // removed from the mark on

@@ -132,50 +132,53 @@ void ClearZoneVariantResults(Zone& z) {
   z.kvet_fNPE_zona = z.kvet_fCO2_zona = 0;
 }
 
-void ClearZoneResultFields(const std::string& prefix, int zone) {
+void ClearZoneResultFields(const std::string& prefix, int zone, bool evaluated) {
+  // The annual heat losses of the constructions are the evaluated building's alone (WriteElementHeatLosses
+  // adds them in its pass only): a reference variant leaves them as that pass left them, so the element
+  // files end a run with the losses of the building the user entered.
   if (!NoOpaqueConstructionData(prefix, zone))
-    RewriteRecords<OpaqueRecordLayout>(ZoneFile(prefix, "S", zone), [](OpaqueRecord& r) {
+    RewriteRecords<OpaqueRecordLayout>(ZoneFile(prefix, "S", zone), [evaluated](OpaqueRecord& r) {
       ZeroField(r, "SolarGains", 13);
       ZeroField(r, "SolarGainsReference", 13);
-      r.set_f32("Reserved1", 0.0f);
+      if (evaluated) r.set_f32("Reserved1", 0.0f);
     });
   if (!NoWindowData(prefix, zone))
-    RewriteRecords<TransparentRecordLayout>(ZoneFile(prefix, "O", zone), [](TransparentRecord& r) {
+    RewriteRecords<TransparentRecordLayout>(ZoneFile(prefix, "O", zone), [evaluated](TransparentRecord& r) {
       ZeroField(r, "MonthlySeries1", 13);
       ZeroField(r, "MonthlySeries2", 13);
       ZeroField(r, "MonthlySeries3", 13);
       ZeroField(r, "MonthlySeries4", 13);
-      r.set_f32("TransmissionEnergy", 0.0f);
+      if (evaluated) r.set_f32("TransmissionEnergy", 0.0f);
     });
-  if (!NoGroundContactData(prefix, zone))
+  if (evaluated && !NoGroundContactData(prefix, zone))
     RewriteRecords<FloorRecordLayout>(ZoneFile(prefix, "P", zone), [](FloorRecord& r) {
       r.set_f32("AnnualLossFloor", 0.0f);
       r.set_f32("AnnualLossWall", 0.0f);
     });
-  if (!NoUnheatedSpaceData(prefix, zone))
+  if (evaluated && !NoUnheatedSpaceData(prefix, zone))
     RewriteRecords<UnheatedSpaceRecordLayout>(ZoneFile(prefix, "Z", zone), [](UnheatedSpaceRecord& r) {
       ZeroField(r, "OpaqueHeatLoss_i", 10);
       ZeroField(r, "GlazedHeatLoss_i", 10);
       r.set_f32("ApproxHeatLoss", 0.0f);
     });
   if (!NoCurtainWallData(prefix, zone))
-    RewriteRecords<CurtainWallRecordLayout>(ZoneFile(prefix, "C", zone), [](CurtainWallRecord& r) {
+    RewriteRecords<CurtainWallRecordLayout>(ZoneFile(prefix, "C", zone), [evaluated](CurtainWallRecord& r) {
       ZeroField(r, "QsTransparentH", 13);
       ZeroField(r, "QsTransparentRefH", 13);
       ZeroField(r, "QsTransparentC", 13);
       ZeroField(r, "QsTransparentRefC", 13);
       ZeroField(r, "QsOpaque", 13);
       ZeroField(r, "QsOpaqueRef", 13);
-      r.set_f32("HeatingSeasonLoss", 0.0f);
+      if (evaluated) r.set_f32("HeatingSeasonLoss", 0.0f);
     });
 }
 
-void PrepareZonesForCalculation(RunContext& rc) {
+void PrepareZonesForCalculation(RunContext& rc, int variant) {
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;
     ClearZoneVariantResults(z);
-    ClearZoneResultFields(rc.options.TaskPrefix, zone);
+    ClearZoneResultFields(rc.options.TaskPrefix, zone, variant == 1);
     ClearZoneEnergyCarriers(rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1)));
   }
   ResetExport(rc.carriers.PvExport);

@@ -15,11 +15,13 @@ namespace calc {
 void ClearZoneVariantResults(Zone& zone);
 
 // The computed fields of every record of the zone's S, O, P, Z and C files to zero; a file that holds no
-// data is not opened. A file that cannot be read or written stops the run with the input-data message.
-void ClearZoneResultFields(const std::string& task_prefix, int zone);
+// data is not opened. The constructions' annual heat losses only when the evaluated building is prepared
+// (`evaluated`): only its pass adds them, and a reference variant keeps them. A file that cannot be read
+// or written stops the run with the input-data message.
+void ClearZoneResultFields(const std::string& task_prefix, int zone, bool evaluated);
 
 // PrepareZonesForCalculation: the above for every included zone, then the export records and TotalLimit
-// of the three building records.
-void PrepareZonesForCalculation(RunContext& rc);
+// of the three building records. `variant`: 1 the evaluated building, 2 and 3 the reference buildings.
+void PrepareZonesForCalculation(RunContext& rc, int variant);
 
 }  // namespace calc

@@ -348,7 +348,7 @@ void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, Vari
                            EarlierVariants earlier) {
   passes.StartVariant(state);
   SetVariantStartValues(rc);
-  PrepareZonesForCalculation(rc);
+  PrepareZonesForCalculation(rc, variant);
   // The variant's tables live in the run context, where the routines that take no tables of their own
   // (delivered energy, the results file) read them.
   HourlyFiles& files = rc.hourly;

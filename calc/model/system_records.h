@@ -68,6 +68,9 @@ struct HeatSourceCommon {
   float ElektrVykon{};
   std::string TypEnex;
   uint8_t MenenyZdroj{};
+  // Every slot that names the source is an auxiliary one of main-and-auxiliary sharing: it covers only
+  // what the main source cannot, and a year it is not needed leaves it idle by design.
+  bool PomocnyZdroj{};
   float akt_Podil{};
   float akt_UcinnostDistribuce_IntRozvody{};
   float akt_UcinnostDistribuce{};
@@ -132,6 +135,7 @@ struct ZdrojChlazeni {
   float ChladVykon{};
   std::string TypEnex;
   uint8_t MenenyZdroj{};
+  bool PomocnyZdroj{};  // as in HeatSourceCommon
   float akt_Podil{};
   float akt_UcinnostSdileni{};
   float akt_UcinnostDistribuce_IntRozvody{};

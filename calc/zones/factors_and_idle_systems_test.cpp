@@ -1,16 +1,21 @@
 // The loaded zone under the factors in force, and the notices of systems that delivered nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/zones/factors_in_force.h"
 #include "calc/zones/idle_systems.h"
+#include "calc/zones/source_loading.h"
 #include "calc/run/recording_progress_view.h"
 
 namespace calc {
 namespace {
 
 using common::FactorEdition;
+using common::records::at_system;
 
 struct IdleSystemsRun {
   IdleSystemsRun() {
@@ -83,6 +88,94 @@ TEST(IdleSystems, ASourceThatDeliveredNothingToANeedIsNamed) {
             "V zóně č. 1 (Byt) je zahrnut zdroj tepla \"Tepelné čerpadlo\", který za celý rok nedodal žádnou energii "
             "(chybí jeho výkon nebo podíl): ve výpočtu nepřispívá.");
   EXPECT_EQ(rc.report.Warnings(), rc.idleSystemNotices);  // shown at the end of the run as well
+}
+
+
+// No heat-pump curves and no heat sources for cooling.
+class NoEquipment final : public SourceEquipment {
+ public:
+  [[nodiscard]] HeatPumpCurve HeatPumpCurveOf(const std::string&, bool) const override { return {}; }
+  [[nodiscard]] ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string&) const override { return {}; }
+};
+
+// The zone-record fields of a use's source slots.
+struct UseFields {
+  ZoneRecord::Txt name;
+  ZoneRecord::U8 share_kind;
+  ZoneRecord::F32 share;
+  ZoneRecord::F32 factor;  // efficiency of a boiler, cooling factor of a cooling unit
+  float factor_value;
+};
+constexpr UseFields kHeating{"vyt_Zdroj.Nazev", "vyt_TypPodiluZdroju", "vyt_PodilZdroje", "vyt_Zdroj.Ucinnost", 95};
+constexpr UseFields kHotWater{"tv_Zdroj.Nazev", "tv_TypPodiluZdroju", "tv_PodilZdroje", "tv_Zdroj.Ucinnost", 95};
+constexpr UseFields kCooling{"chl_Zdroj.Nazev", "chl_TypPodiluZdroju", "chl_PodilZdroje", "chl_Zdroj.EER", 3.2f};
+
+// Slot (s, k) of a use's system names a source of the share kind and share.
+struct SlotEntry {
+  const UseFields& use;
+  std::size_t s, k;
+  const char* name;
+  uint8_t share_kind;
+  float share;
+};
+
+void PutSource(ZoneRecord& r, const SlotEntry& e) {
+  const std::size_t at = at_system(e.s, e.k);
+  r.set_text(e.use.name, e.name, at);
+  r.set_u8(e.use.share_kind, e.share_kind, at);
+  r.set_f32(e.use.share, e.share, at);
+  r.set_f32(e.use.factor, e.use.factor_value, at);
+}
+
+// A zone whose heating, hot water and cooling each share between a main source and an auxiliary one
+// (heating in system 1 of two), loaded as the run loads it; the main sources covered every need of
+// the year, so the auxiliary ones delivered nothing. `then` changes the record before the loading.
+std::vector<std::string> NoticesOfAuxiliarySources(const std::function<void(ZoneRecord&)>& then) {
+  ZoneRecord r = common::records::new_zone_record();
+  r.set_u8("vyt_PocetSoustav_idx", 1);
+  r.set_f32("vyt_PodilSoustavy", 70.0f, at_system(0, 0));
+  r.set_f32("vyt_PodilSoustavy", 30.0f, at_system(1, 0));
+  r.set_f32("tv_PodilSoustavy", 100.0f, at_system(0, 0));
+  r.set_f32("chl_PodilSoustavy", 100.0f, at_system(0, 0));
+  const SlotEntry entries[] = {{kHeating, 0, 0, "Kotel", 1, 0},        {kHeating, 0, 1, "Elektrokotel", 1, 0},
+                               {kHeating, 1, 0, "Kamna", 0, 100},       {kHotWater, 0, 0, "Zásobník", 2, 0},
+                               {kHotWater, 0, 1, "Elektrická vložka", 2, 0}, {kCooling, 0, 0, "Split", 1, 0},
+                               {kCooling, 0, 1, "Mobilní klimatizace", 1, 0}};
+  for (const SlotEntry& e : entries) PutSource(r, e);
+  then(r);
+
+  IdleSystemsRun run;
+  RunContext& rc = *run.rc;
+  Zone& z = rc.Zones.At(1);
+  z.Zahrnout = z.Vytapeni = z.Chlazeni = true;
+  z.Nazev = "Byt";
+  const NoEquipment equipment;
+  LoadHeatingSources(z, 1, r, equipment);
+  LoadHotWaterSources(z, 1, r, equipment);
+  LoadCoolingSources(rc.report, z, 1, r, equipment);
+  z.Qh[1] = 800;
+  z.QW_need[1] = 200;
+  z.Qc[7] = 100;
+  for (int i = 0; i < z.vyt_PocetZdroju; ++i)
+    if (z.vyt_Zdroj[i].Nazev != "Elektrokotel") z.vyt_Zdroj[i].QH_nd[1] = 400;
+  z.tv_Zdroj[0].QW_nd[1] = 200;
+  z.chl_Zdroj[0].QC_nd[7] = 100;
+  NoteIdleConsumers(rc);
+  return rc.idleSystemNotices;
+}
+
+// An auxiliary source of main-and-auxiliary sharing covers only what its main source cannot: in a year
+// it was never needed it lacks no value, so no notice. A source that is also another system's own
+// (percentage) source was needed there and is named.
+TEST(IdleSystems, AnAuxiliarySourceThatWasNeverNeededIsSilent) {
+  EXPECT_EQ(NoticesOfAuxiliarySources([](ZoneRecord&) {}), std::vector<std::string>{});
+  const auto also_percentage = [](ZoneRecord& r) {
+    PutSource(r, {kHeating, 1, 1, "Elektrokotel", 0, 50});
+    r.set_f32("vyt_PodilZdroje", 50.0f, at_system(1, 0));
+  };
+  EXPECT_EQ(NoticesOfAuxiliarySources(also_percentage),
+            std::vector<std::string>{"V zóně č. 1 (Byt) je zahrnut zdroj tepla \"Elektrokotel\", který za celý rok "
+                                     "nedodal žádnou energii (chybí jeho výkon nebo podíl): ve výpočtu nepřispívá."});
 }
 
 }  // namespace

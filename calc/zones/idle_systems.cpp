@@ -35,6 +35,8 @@ void NoteSilentSources(RunContext& rc, int zone, const Source* sources, int coun
   for (int i = 0; i < count; ++i) {
     const Source& s = sources[i];
     if (YearOfMonths(s.*delivered) > 0.0f || YearOfMonths(s.*fuel) > 0.0f) continue;
+    // An auxiliary source that was never needed (its main source covered every hour) lacks no value.
+    if (s.PomocnyZdroj) continue;
     Note(rc, ZoneName(rc, zone) + " je zahrnut " + kind + " \"" + s.Nazev +
                  "\", který za celý rok nedodal žádnou energii (chybí jeho výkon nebo podíl): ve výpočtu nepřispívá.");
   }

@@ -2,7 +2,8 @@
 // missing: photovoltaics or solar collectors without a production, lighting in a zone whose usage
 // profile never asks for light, a heat, hot-water or cold source that delivered nothing to a zone with
 // a need for it. Each is a notice naming the zone and the system; the run shows the notices at its end
-// and the protocol lists them, so that none passes as a silent zero.
+// and the protocol lists them, so that none passes as a silent zero. An auxiliary source of main-and-
+// auxiliary sharing that was never needed is no such system: it stays silent.
 #pragma once
 
 #include <string>

@@ -16,6 +16,10 @@ using F32 = ZoneRecord::F32;
 
 constexpr int kMaxSources = 9;
 constexpr uint8_t kOwnCarrier = 13;
+// The share kind of a system that shares between a main and auxiliary sources, by use.
+constexpr uint8_t kHeatingMainAndAuxiliary = 1;
+constexpr uint8_t kCoolingMainAndAuxiliary = 1;
+constexpr uint8_t kHotWaterMainAndAuxiliary = 2;
 
 // The zone-record fields of one kind of heat source (heating or hot water).
 struct HeatSourceFields {
@@ -160,6 +164,18 @@ bool HeatSourceUsed(const ZoneRecord& r, const HeatSourceFields& f, std::size_t 
   return hot_water && kind == 2;
 }
 
+// Slot k (0-based) of system s names an auxiliary source: its system shares between a main source
+// (slot 0) and auxiliary ones (`main_and_auxiliary` is that sharing's kind for the use).
+bool AuxiliarySlot(const ZoneRecord& r, U8 share_kind, int s, int k, uint8_t main_and_auxiliary) {
+  return k > 0 && r.u8(share_kind, SystemSlot(s, 0)) == main_and_auxiliary;
+}
+
+// The listed source's auxiliary mark after one more slot names it: auxiliary only if every slot is.
+template <class Source>
+void MarkAuxiliary(Source& source, bool first_slot, bool auxiliary) {
+  source.PomocnyZdroj = (first_slot || source.PomocnyZdroj) && auxiliary;
+}
+
 template <class Source>
 void LoadHeatMember(std::array<Source, kMaxSources>& list, uint8_t& count, int zone, const ZoneRecord& r,
                     const HeatSourceFields& f, MessageWords words, bool heating, float efficiency_ref,
@@ -175,8 +191,14 @@ void LoadHeatMember(std::array<Source, kMaxSources>& list, uint8_t& count, int z
       const std::size_t slot = SystemSlot(s, k);
       const std::string name = TrimmedText(r, f.name, slot);
       if (name.empty() || !HeatSourceUsed(r, f, slot, !heating)) continue;
-      if (FindListed(list, count, name, r.u8(f.placement, slot), r.u8(f.changed, slot)) != 0) continue;
+      const bool auxiliary = AuxiliarySlot(r, f.share_kind, s, k, heating ? kHeatingMainAndAuxiliary
+                                                                            : kHotWaterMainAndAuxiliary);
+      if (const int listed = FindListed(list, count, name, r.u8(f.placement, slot), r.u8(f.changed, slot))) {
+        MarkAuxiliary(list[listed - 1], false, auxiliary);
+        continue;
+      }
       FillHeatSource(list[count], r, f, slot, s + 1, k + 1, zone, words, heating, equipment);
+      MarkAuxiliary(list[count], true, auxiliary);
       ++count;
     }
   }
@@ -390,11 +412,15 @@ void LoadCoolingSources(Reporter& report, Zone& z, int zone, const ZoneRecord& r
       const std::size_t slot = SystemSlot(s, k);
       const std::string name = TrimmedText(r, "chl_Zdroj.Nazev", slot);
       if (name.empty() || !CoolingSourceUsed(r, slot)) continue;
-      if (FindListed(z.chl_Zdroj, z.chl_PocetZdroju, name, r.u8("chl_Zdroj.Umisteni", slot),
-                     r.u8("chl_Zdroj.MenenyZdroj", slot)) != 0)
+      const bool auxiliary = AuxiliarySlot(r, "chl_TypPodiluZdroju", s, k, kCoolingMainAndAuxiliary);
+      if (const int listed = FindListed(z.chl_Zdroj, z.chl_PocetZdroju, name, r.u8("chl_Zdroj.Umisteni", slot),
+                                        r.u8("chl_Zdroj.MenenyZdroj", slot))) {
+        MarkAuxiliary(z.chl_Zdroj[listed - 1], false, auxiliary);
         continue;
+      }
       ZdrojChlazeni& source = z.chl_Zdroj[z.chl_PocetZdroju];
       FillCoolingSource(source, r, slot, s + 1, k + 1, zone, equipment);
+      MarkAuxiliary(source, true, auxiliary);
       adiabatic = adiabatic || source.EER > kAdiabaticCoolingFactor;
       ++z.chl_PocetZdroju;
     }
