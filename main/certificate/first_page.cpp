@@ -57,6 +57,13 @@ void WriteClassification(DataFile& file, const CertificateSource& s) {
   file.line(ResultNumber(s, delivered) > 0 ? ClassLimits(s, delivered, {0.7, 0.9, 1.2, 1.5, 2.0, 2.5}) : "|||||");
 }
 
+// One line of the carrier shares: "label - MWh (share %)|share|colour", the share with one decimal.
+std::string ShareLine(const CertificateSource& s, const std::string& label, float mwh, float total, const char* colour) {
+  const float share = static_cast<float>(static_cast<double>(mwh) * 100.0 / total);
+  return label + Number(s, mwh, "#####0.0") + " (" + Number(s, share, "##0.0") + " %)|" + Number(s, share, "##0.0") +
+         "|" + colour;
+}
+
 void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
   static constexpr std::array<const char*, kRemainingCategory> kLabels{
       "Zemní plyn - ",         "Tuhá fosilní paliva - ",   "Propan-butan/LPG - ",      "Topný olej - ",
@@ -72,11 +79,18 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
     const float delivered = ResultNumber(s, CarrierPath(n) + "/EnergyUse/Qfuel_Total");
     totals[static_cast<std::size_t>(CarrierCategoryOf(s, CarrierPath(n)))] += delivered;
   }
-  for (const auto& [k, v] : ChartSlices(totals)) {
-    const float share = static_cast<float>(static_cast<double>(v) * 100.0 / total);
-    file.line(std::string(kLabels[static_cast<std::size_t>(k - 1)]) + Number(s, v, "#####0.0") + " (" +
-              Number(s, share, "##0") + " %)|" + Number(s, share, "##0") + "|" + CategoryText(k).colour);
-  }
+  for (const auto& [k, v] : ChartSlices(totals))
+    file.line(ShareLine(s, kLabels[static_cast<std::size_t>(k - 1)], v, total, CategoryText(k).colour));
+  // The building's delivered energy also holds the electricity its own PV system and cogeneration unit
+  // make and its uses take; no carrier delivers it (the grid electricity is net of it), so without these
+  // lines the shares would not make the whole.
+  const std::string production = "//Building/evlBuilding/EnergyProduction/";
+  static constexpr std::array<std::array<const char*, 3>, 2> kOwnElectricity{
+      {{"PV_UsedIn/PV_Use_Annual", "Elektřina z FV užitá v budově - ", "#F2B705"},
+       {"CHP_ElectrUsedIn/CHP_ElUse_Annual", "Elektřina z KVET užitá v budově - ", "#A05A2C"}}};
+  for (const auto& [path, label, colour] : kOwnElectricity)
+    if (const float used = ResultNumber(s, production + path); used > 0)
+      file.line(ShareLine(s, label, used, total, colour));
 }
 
 void WriteIndicators(DataFile& file, const CertificateSource& s) {
