@@ -2,14 +2,15 @@
 // the task window write for an example (the calculation protocols of both buildings, the paid-energy
 // protocol, the input protocols), read with the viewer's RTF reader and measured with the bundled font's
 // metrics. In every row each tab finds a stop of its own paragraph (none falls past the last stop to
-// the default grid), the text between two tabs ends before the next column's stop (so no value slips
-// into the next column), a right or decimal stop's text does not run back into the text before it,
-// and a row of columns fits the A4 page within the standard 10 mm margins.
+// the default grid), the rows of one table and shape put their values on the same stops (no text
+// pushes a value into the next column), a right or decimal stop's text does not run back into the text
+// before it, and a row of columns fits the A4 page within the standard 10 mm margins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -110,51 +111,84 @@ std::string Shown(const std::vector<Segment>& line) {
   return text;
 }
 
-// What is wrong with the columns of one line of a paragraph; empty when nothing is.
-std::string ColumnFault(const rtf::Document& doc, const rtf::Paragraph& p, const std::vector<Segment>& line) {
-  if (line.size() < 2) return {};  // no tab
+// Where the tabs of one line land (the index of each one's stop, stops at 0 left out), or what is wrong
+// with the line on its own.
+struct Landing {
+  std::vector<std::size_t> stops;
+  std::string fault;
+};
+
+std::vector<rtf::TabStop> StopsOf(const rtf::Paragraph& p) {
   std::vector<rtf::TabStop> stops;
   for (const rtf::TabStop& s : p.format.tabs)
     if (s.position > 0) stops.push_back(s);
   std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+  return stops;
+}
+
+Landing LandingOf(const rtf::Document& doc, const rtf::Paragraph& p, const std::vector<Segment>& line) {
+  Landing landing;
+  const std::vector<rtf::TabStop> stops = StopsOf(p);
   double x = Width(doc, line[0]);
-  std::optional<std::size_t> previous;
   for (std::size_t t = 1; t < line.size(); ++t) {
     const auto next = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.position > x; });
-    if (next == stops.end()) return "tab " + std::to_string(t) + " past the last stop at x " + std::to_string(x);
-    const auto index = static_cast<std::size_t>(next - stops.begin());
-    if (previous && index != *previous + 1)
-      return "the text before tab " + std::to_string(t) + " runs past the stop at " +
-             std::to_string(stops[*previous + 1].position);
-    previous = index;
+    if (next == stops.end()) {
+      landing.fault = "tab " + std::to_string(t) + " past the last stop (x " + std::to_string(x) + ")";
+      return landing;
+    }
+    landing.stops.push_back(static_cast<std::size_t>(next - stops.begin()));
     const Segment& s = line[t];
     const double w = Width(doc, s);
     double start = next->position;
     if (next->kind == rtf::TabKind::Right) start -= w;
     if (next->kind == rtf::TabKind::Center) start -= w / 2;
     if (next->kind == rtf::TabKind::Decimal) start -= WidthBeforeSeparator(doc, s);
-    if (start < x - kSlackTwips && !s.pieces.empty())
-      return "the text after tab " + std::to_string(t) + " runs back into the text before it";
+    if (start < x - kSlackTwips && !s.pieces.empty()) {
+      landing.fault = "the text after tab " + std::to_string(t) + " runs back into the text before it";
+      return landing;
+    }
     x = std::max(x, start) + w;
     const bool last = t + 1 == line.size();
     const bool wraps = last && next->kind == rtf::TabKind::Left && s.Text().find(' ') != std::string::npos;
-    if (!wraps && x > kLineTwips + kSlackTwips) return "the row runs past the page's edge (" + std::to_string(x) + ")";
+    if (!wraps && x > kLineTwips + kSlackTwips) {
+      landing.fault = "the row runs past the page's edge (x " + std::to_string(x) + ")";
+      return landing;
+    }
   }
-  return {};
+  return landing;
 }
+
+// A table: the rows on the same stops, one after another. Rows of one shape (as many tabs) land on the
+// same stops; a row whose text pushed a tab on to a later stop stands out of its column.
+struct Table {
+  std::vector<rtf::TabStop> stops;
+  std::map<std::size_t, std::pair<std::vector<std::size_t>, std::string>> shapes;  // tabs -> landing, first row
+};
 
 void ExpectColumnsLineUp(const fs::path& protocol) {
   SCOPED_TRACE(protocol.filename().string());
   const auto read = rtf::read_rtf(examples::ReadFile(protocol));
   ASSERT_TRUE(read.document);
   std::size_t rows = 0, faults = 0;
-  for (const rtf::Paragraph& p : read.document->paragraphs)
+  Table table;
+  const auto fault = [&](const std::string& what, const std::vector<Segment>& line) {
+    if (++faults <= 8) ADD_FAILURE() << what << ": " << Shown(line);
+  };
+  for (const rtf::Paragraph& p : read.document->paragraphs) {
+    if (StopsOf(p) != table.stops) table = Table{StopsOf(p), {}};
     for (const auto& line : LinesOf(p)) {
+      if (line.size() < 2) continue;
       rows += line.size() > 2;
-      const std::string fault = ColumnFault(*read.document, p, line);
-      if (fault.empty()) continue;
-      if (++faults <= 8) ADD_FAILURE() << fault << ": " << Shown(line);
+      const Landing landing = LandingOf(*read.document, p, line);
+      if (!landing.fault.empty()) {
+        fault(landing.fault, line);
+        continue;
+      }
+      const auto [shape, first] = table.shapes.try_emplace(line.size(), landing.stops, Shown(line));
+      if (!first && shape->second.first != landing.stops)
+        fault("a tab lands on another stop than in the row \"" + shape->second.second + "\"", line);
     }
+  }
   EXPECT_EQ(faults, 0u) << "rows whose columns do not line up";
   EXPECT_GT(rows, 0u) << "no table";
 }

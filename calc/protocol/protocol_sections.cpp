@@ -92,7 +92,7 @@ class Section {
 
  private:
   void Row(const char* format, const std::string& label, const std::string& value, ProtocolFont font) {
-    lines_.push_back(format + label + " \tab " + value);
+    lines_.push_back(format + label + " \\tab " + value);
     label_twips_ = std::max(label_twips_, ProtocolTextTwips(label + " ", font));
     const std::string_view before = column_ == ValueColumn::Decimal ? IntegerPart(value, separator_) : "";
     value_lead_twips_ = std::max(value_lead_twips_, ProtocolTextTwips(before, font));
