@@ -2,9 +2,12 @@
 #include "calc/protocol/carrier_tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calc/model/protocol_texts.h"
+#include "calc/energy/zone_carriers.h"
 #include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/fixed_text.h"
 
@@ -109,36 +112,88 @@ void ForSpaceCarriers(const RunContext& rc, const std::string& key, F f) {
     if (CarrierKey(space.EnNos.Nazev) == key) f(space.EnNos);
 }
 
-// One row of the protocol's carrier table: name, factors, delivered energy, primary energy, CO2.
-std::string CarrierRow(std::string_view name, float fNPE, float fCO2, float delivered, float primary, float co2) {
-  const char sep = UserDecimalSeparator();
-  return "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::string(name) + " \\tab " + FixedText(fNPE, 2, sep) +
-         " \\tab " + FixedText(fCO2, 3, sep) + " \\tab " + FixedText(delivered, 1, sep) + " \\tab " +
-         FixedText(primary, 1, sep) + " \\tab " + FixedText(co2, 3, sep);
-}
+// The protocol's carrier table: a name column and five number columns (factors, delivered energy,
+// primary energy, CO2), each number ending at its column's right edge under its heading.
+class CarrierTable {
+ public:
+  static constexpr std::size_t kNumbers = 5;
+  using Numbers = std::array<std::string, kNumbers>;
+
+  CarrierTable() { Row("Energonositel", {"f,pN", "f,CO2", "Q,fuel [kWh]", "E,pN [kWh]", "CO2 [t]"}); }
+
+  void Carrier(std::string_view name, float fNPE, float fCO2, float delivered, float primary, float co2) {
+    const char sep = UserDecimalSeparator();
+    Row(name, {FixedText(fNPE, 2, sep), FixedText(fCO2, 3, sep), FixedText(delivered, 1, sep),
+               FixedText(primary, 1, sep), FixedText(co2, 3, sep)});
+  }
+  // Electricity made in the building and used there, without factors of its own.
+  void OwnElectricity(std::string_view name, float delivered) {
+    const char sep = UserDecimalSeparator();
+    Row(name, {"", "", FixedText(delivered, 1, sep), FixedText(0.0f, 1, sep), FixedText(0.0f, 3, sep)});
+  }
+  void Total(double delivered, double primary, double co2) {
+    const char sep = UserDecimalSeparator();
+    Row("Celkem", {"", "", FixedText(static_cast<float>(delivered), 1, sep), FixedText(static_cast<float>(primary), 1, sep),
+                   FixedText(static_cast<float>(co2), 3, sep)});
+  }
+
+  // The heading, the stops, then the rows.
+  [[nodiscard]] std::vector<std::string> Lines() const {
+    std::vector<std::string> lines{"\\par \\plain\\f5\\fs10", StopsLine(),
+                                   "\\par \\plain\\f5\\fs24\\b\\ql\\ulnone \\tab Energonositele:"};
+    lines.insert(lines.end(), rows_.begin(), rows_.end());
+    return lines;
+  }
+
+ private:
+  void Row(std::string_view name, const Numbers& numbers) {
+    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::string(name);
+    for (const std::string& number : numbers) row += " \\tab " + number;
+    rows_.push_back(std::move(row));
+    name_twips_ = std::max(name_twips_, ProtocolTextTwips(std::string(name) + " "));
+    for (std::size_t c = 0; c < kNumbers; ++c)
+      number_twips_[c] = std::max(number_twips_[c], ProtocolTextTwips(" " + numbers[c]));
+  }
+  [[nodiscard]] std::string StopsLine() const {
+    std::vector<ProtocolStop> stops;
+    double edge = kProtocolIndentTwips + name_twips_;
+    for (double width : number_twips_) {
+      edge += kProtocolColumnGapTwips + width;
+      stops.push_back({edge, "\\tqr"});
+    }
+    return ProtocolStopsLine(stops);
+  }
+
+  std::vector<std::string> rows_;
+  double name_twips_ = 0;
+  std::array<double, kNumbers> number_twips_{};
+};
 
 void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carriers, const Building& b) {
-  const char sep = UserDecimalSeparator();
-  const std::string plain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
-  std::vector<std::string> lines{"\\par \\plain\\f5\\fs10", "\\par \\plain\\f5\\fs24\\b\\ql\\ulnone \\tab Energonositele:",
-                                 plain + "Energonositel \\tab f,pN \\tab f,CO2 \\tab Q,fuel [kWh] \\tab E,pN [kWh] \\tab CO2 [t]"};
+  CarrierTable table;
   double delivered = 0, primary = 0, co2 = 0;
   for (std::size_t s = 0; s < carriers.size(); ++s) {
-    lines.push_back(CarrierRow(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]));
+    table.Carrier(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
     delivered += b.QfEN[s][0];
     primary += b.QpnEN[s];
     co2 += b.QcEN[s];
   }
-  // The building's delivered energy counts the photovoltaic electricity its uses take, which no carrier
-  // delivers (the grid electricity is net of it): this row lets the table add up to that total.
+  // The building's delivered energy counts the photovoltaic and the cogeneration electricity its uses
+  // take, which no carrier delivers (the grid electricity is net of them): their rows let the table add
+  // up to that total. The table's primary energy is the carriers' alone, as the building's total: the
+  // panels' electricity has none, and the unit's factors differ zone by zone, so its row shows none.
   const float pv_used = b.sum_Qel_FV_UsedIn[0];
   if (pv_used != 0.0f) {
-    lines.push_back(CarrierRow("elektřina z FV užitá v budově", 0.0f, 0.0f, pv_used, 0.0f, 0.0f));
+    table.Carrier(kPvUsedName, 0.0f, 0.0f, pv_used, 0.0f, 0.0f);
     delivered += pv_used;
   }
-  lines.push_back(plain + "Celkem \\tab  \\tab  \\tab " + FixedText(static_cast<float>(delivered), 1, sep) + " \\tab " +
-                  FixedText(static_cast<float>(primary), 1, sep) + " \\tab " + FixedText(static_cast<float>(co2), 3, sep));
-  AppendProtocolLines(rc, lines);
+  const float chp_used = b.sum_Qel_CHP_UsedIn[0];
+  if (chp_used != 0.0f) {
+    table.OwnElectricity(kChpUsedName, chp_used);
+    delivered += chp_used;
+  }
+  table.Total(delivered, primary, co2);
+  AppendProtocolLines(rc, table.Lines());
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
 }
 
-// The photovoltaic electricity the building's uses take is part of the building's delivered energy but
-// of no carrier: the table shows it as a row of its own, so that "Celkem" is the building's total; a
-// building without it (every reference building) has no such row.
-TEST_F(CarrierFixture, ProtocolTableShowsThePhotovoltaicElectricityUsedInTheBuilding) {
+// The photovoltaic and the cogeneration electricity the building's uses take are part of the building's
+// delivered energy but of no carrier: the table shows each as a row of its own, so that "Celkem" is the
+// building's total; a building without them (every reference building) has no such row.
+TEST_F(CarrierFixture, ProtocolTableShowsTheElectricityMadeAndUsedInTheBuilding) {
   const auto table_of = [&](int variant) {
     OpenProtocol(*rc, variant);
     WriteCarrierTables(*rc, variant);
@@ -126,17 +126,27 @@ TEST_F(CarrierFixture, ProtocolTableShowsThePhotovoltaicElectricityUsedInTheBuil
       if (c == ',') c = common::UserDecimalSeparator();
     return text;
   };
-  rc->buildings.EvaluatedBuilding.sum_Qel_FV_UsedIn[0] = 117.5f;
-  const std::string evaluated = table_of(1);
-  EXPECT_NE(evaluated.find(in_user_form("elektřina z FV užitá v budově \\tab 0,00 \\tab 0,000 "
-                                        "\\tab 117,5 \\tab 0,0 \\tab 0,000")),
-            std::string::npos)
-      << evaluated;
-  // Carriers 1000 + 202 + 500, the panels' 117,5; the primary energy and CO2 are the carriers' alone.
-  EXPECT_NE(evaluated.find(in_user_form("Celkem \\tab  \\tab  \\tab 1819,5 \\tab 1494,0 \\tab 0,200")), std::string::npos)
-      << evaluated;
+  struct Case {
+    float pv, chp;
+    const char* total;  // carriers 1000 + 202 + 500 and the electricity made; the carriers' E,pN and CO2
+  };
+  const Case cases[] = {{117.5f, 0.0f, "Celkem \\tab  \\tab  \\tab 1819,5 \\tab 1494,0 \\tab 0,200"},
+                        {0.0f, 250.0f, "Celkem \\tab  \\tab  \\tab 1952,0 \\tab 1494,0 \\tab 0,200"},
+                        {117.5f, 250.0f, "Celkem \\tab  \\tab  \\tab 2069,5 \\tab 1494,0 \\tab 0,200"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    Building& b = rc->buildings.EvaluatedBuilding;
+    b.sum_Qel_FV_UsedIn[0] = c.pv;
+    b.sum_Qel_CHP_UsedIn[0] = c.chp;
+    const std::string evaluated = table_of(1);
+    const std::string pv_row = in_user_form("elektřina z FV užitá v budově \\tab 0,00 \\tab 0,000 \\tab 117,5 \\tab 0,0 \\tab 0,000");
+    const std::string chp_row = in_user_form("elektřina z KVET užitá v budově \\tab  \\tab  \\tab 250,0 \\tab 0,0 \\tab 0,000");
+    EXPECT_EQ(evaluated.find(pv_row) != std::string::npos, c.pv != 0.0f) << evaluated;
+    EXPECT_EQ(evaluated.find(chp_row) != std::string::npos, c.chp != 0.0f) << evaluated;
+    EXPECT_NE(evaluated.find(in_user_form(c.total)), std::string::npos) << evaluated;
+  }
   const std::string reference = table_of(2);
-  EXPECT_EQ(reference.find("(FV)"), std::string::npos);
+  EXPECT_EQ(reference.find("užitá v budově"), std::string::npos);
   EXPECT_NE(reference.find(in_user_form("Celkem \\tab  \\tab  \\tab 1702,0 ")), std::string::npos) << reference;
 }
 

@@ -30,6 +30,12 @@ constexpr const char* kLegend[] = {
     "dodaných",
     "energií); Q,f,A je pomocná energie a Q,fuel je celková dodaná energie."};
 
+// The month at the first stop, each column's figures (and its caption and unit) ending at its own
+// right-hand stop, the rule under the table reaching the last stop.
+constexpr const char* kTableStops =
+    "\\pard\\tx0\\tx300\\tqr\\tx1650\\tqr\\tx2650\\tqr\\tx3550\\tqr\\tx4500\\tqr\\tx5400\\tqr\\tx6300\\tqr\\tx7200"
+    "\\tqr\\tx8100\\tqr\\tx9000\\tx9100";
+
 using Terms = std::array<double, kTotal>;
 
 // The terms of an included zone in month m, by column.
@@ -90,7 +96,7 @@ void AddTable(std::vector<std::string>& lines, const PaidEnergySeries& series, c
                 "\\par \\plain\\f5\\fs22\\b\\ql\\ulnone \\tab\\highlight5\\cf4 \\tab "
                 "CELKOVÁ ENERGIE DODANÁ DO BUDOVY Z ENERGETICKÝCH SOUSTAV: \\tab\\highlight0\\cf0 ",
                 "\\par",
-                "\\pard\\tx0\\tx300\\tx950\\tx1950\\tx2850\\tx3800\\tx4700\\tx5600\\tx6500\\tx7400\\tx8300\\tx9100",
+                kTableStops,
                 "\\par \\plain\\f5\\fs20\\ql\\b\\ulnone \\tab\\ul\\cf1 "
                 "Energie dodaná do budovy bez započítání energie z okolního prostředí:",
                 "\\par \\plain\\f5\\fs6\\ql\\ulnone\\cf0 "});

@@ -1,6 +1,7 @@
 // protocol_sections.cpp: the section writers of the calculation protocol: plain labelled values.
 #include "calc/protocol/protocol_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
 #include "common/idle_system_notice.h"
 
@@ -52,10 +54,16 @@ const char* ReferenceLevelText(int code) {
   }
 }
 
-// Collects the lines of one section and appends them in one write.
+// How a section's values stand in their column: numbers with their decimal separators one under the
+// other (texts such as "ano" end there), or every value beginning at the column (texts and mixed values).
+enum class ValueColumn { Decimal, Left };
+
+// Collects the lines of one section and appends them in one write, with the section's own tab stops:
+// its values in one column just right of its widest label.
 class Section {
  public:
-  explicit Section(const RunContext& rc) : rc_(rc), separator_(UserDecimalSeparator()) {}
+  explicit Section(const RunContext& rc, ValueColumn column = ValueColumn::Decimal)
+      : rc_(rc), separator_(UserDecimalSeparator()), column_(column) {}
   ~Section() = default;
   Section(const Section&) = delete;
   Section& operator=(const Section&) = delete;
@@ -65,17 +73,39 @@ class Section {
     lines_.push_back(kHeading + text);
   }
   void Text(const std::string& text) { lines_.push_back(kPlain + text); }
-  void BoldText(const std::string& text) { lines_.push_back(kBold + text); }
   void Value(const std::string& label, float value, const std::string& unit) {
-    Text(label + " \\tab " + Number(value) + (unit.empty() ? "" : " " + unit));
+    Label(label, Number(value) + (unit.empty() ? "" : " " + unit));
   }
-  void Label(const std::string& label, const std::string& text) { Text(label + " \\tab " + text); }
+  void BoldValue(const std::string& label, float value, const std::string& unit) {
+    Row(kBold, label, Number(value) + " " + unit, ProtocolFont{18, true});
+  }
+  void Label(const std::string& label, const std::string& text) { Row(kPlain, label, text, ProtocolFont{}); }
   [[nodiscard]] std::string Number(float value) const { return FixedText(value, 3, separator_); }
-  void Flush() { AppendProtocolLines(rc_, lines_); }
+  void Flush() {
+    if (!lines_.empty()) {
+      // After the section's first (empty) line, so that the previous section's last row keeps its stops.
+      const auto at = lines_.front() == kBlank ? lines_.begin() + 1 : lines_.begin();
+      lines_.insert(at, StopsLine());
+    }
+    AppendProtocolLines(rc_, lines_);
+  }
 
  private:
+  void Row(const char* format, const std::string& label, const std::string& value, ProtocolFont font) {
+    lines_.push_back(format + label + " \\tab " + value);
+    label_twips_ = std::max(label_twips_, ProtocolTextTwips(label + " ", font));
+    const std::string_view before = column_ == ValueColumn::Decimal ? IntegerPart(value, separator_) : "";
+    value_lead_twips_ = std::max(value_lead_twips_, ProtocolTextTwips(before, font));
+  }
+  [[nodiscard]] std::string StopsLine() const {
+    const double column = kProtocolIndentTwips + label_twips_ + kProtocolColumnGapTwips + value_lead_twips_;
+    return ProtocolStopsLine({{column, column_ == ValueColumn::Decimal ? "\\tqdec" : ""}});
+  }
+
   const RunContext& rc_;
   char separator_;
+  ValueColumn column_;
+  double label_twips_ = 0, value_lead_twips_ = 0;
   std::vector<std::string> lines_;
 };
 
@@ -106,7 +136,7 @@ float ZoneResultingHeatTransfer(const Zone& z, int variant) {
 void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   if (!Writes(variant)) return;
   const auto& record = rc.task.Record;
-  Section s(rc);
+  Section s(rc, ValueColumn::Left);
   s.Heading(variant == 1 ? "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - HODNOCENÁ BUDOVA"
                          : "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - REFERENČNÍ BUDOVA");
   s.Label("Název úlohy:", record.text("NazevBudovy"));
@@ -115,9 +145,8 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
   if (full_calculation) {
     s.Heading("Okrajové podmínky výpočtu");
-    s.Text(std::string(kClimateDataHeading) + " \\tab " +
-           (record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
-                                         : "lokalita " + record.text("NazevLokality")));
+    s.Label(kClimateDataHeading, record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
+                                                               : "lokalita " + record.text("NazevLokality"));
     s.Value("Zeměpisná šířka:", rc.task.SiteLatitude, "°");
     s.Value("Zeměpisná délka:", rc.task.SiteLongitude, "°");
     s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
@@ -149,8 +178,8 @@ void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
   s.Value("Tepelný tok do prostor s konstantní teplotou:", Pick(variant, z.HtConstTemp, z.HtConstTemp_ref), "W/K");
   s.Value("Tepelný tok větráním Hv:", Pick(variant, z.Hv, z.Hv_ref), "W/K");
   // The charted protocol reads the zone number from character 77 up to the colon.
-  s.BoldText(std::string(kZoneHeatTransferPrefix) + " " + std::to_string(zone) + ": \\tab " +
-             s.Number(ZoneResultingHeatTransfer(z, variant)) + " W/K");
+  s.BoldValue(std::string(kZoneHeatTransferPrefix) + " " + std::to_string(zone) + ":",
+              ZoneResultingHeatTransfer(z, variant), "W/K");
   s.Flush();
 }
 

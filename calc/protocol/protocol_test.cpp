@@ -96,6 +96,22 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
   EXPECT_EQ(zone_line->rfind("\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ", 0), 0u);
   // 100.5 + 20.25 + 30 = 150.75 W/K
   EXPECT_NE(zone_line->find("150" + std::string(1, UserDecimalSeparator()) + "750 W/K"), std::string::npos);
+
+  // Each section sets its own stops after its first (empty) line, so the previous section's last row
+  // keeps its own; the values stand on a decimal stop, the title's texts on a left one.
+  const std::string hd = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Přímý tepelný tok do exteriéru Hd: \\tab 100" +
+                         std::string(1, UserDecimalSeparator()) + "500 W/K";
+  const auto hd_line = std::find(lines.begin(), lines.end(), platform::text::cp1250_from_utf8(hd));
+  ASSERT_NE(hd_line, lines.end());
+  const auto stops = std::find_if(std::make_reverse_iterator(hd_line), lines.rend(),
+                                  [](const std::string& l) { return l.rfind("\\pard", 0) == 0; });
+  ASSERT_NE(stops, lines.rend());
+  EXPECT_EQ(stops->rfind("\\pard\\tx0\\tx300\\tqdec\\tx", 0), 0u) << *stops;
+  EXPECT_EQ(*std::next(stops), "\\par \\plain\\f5\\fs10") << "the stops follow the section's empty line";
+  const auto title = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(head.size()), lines.end(),
+                                  [](const std::string& l) { return l.rfind("\\pard", 0) == 0; });
+  ASSERT_NE(title, lines.end());
+  EXPECT_EQ(title->find("\\tqdec"), std::string::npos) << *title;
 }
 
 TEST_F(ProtocolFixture, ReferenceBuildingProtocolAndNothingForTheThirdVariant) {

@@ -7,11 +7,13 @@
 // writes the data files it made there for review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/xml_file_read.h"
@@ -127,6 +129,43 @@ TEST_P(CertificateGolden, DataFileKeepsItsBytes) {
     }
   }
 }
+
+// The first page's carrier shares make the whole delivered energy: the carriers, the PV electricity the
+// building uses, and whatever else the building makes and uses, within the rounding of one decimal.
+class FirstPageShares : public CertificateGolden {};
+
+TEST_P(FirstPageShares, CarrierSharesAddToTheWhole) {
+  const Example example = GetParam();
+  UseLocale("C.UTF-8");
+  fs::create_directories(dir.path() / "task");
+  const std::string base = examples::CopyPreparedTask(dir.path() / "task", example.name);
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
+  std::istringstream data(DataFileOf(base, ','));
+  double shares = 0;
+  std::size_t lines = 0;
+  bool in_block = false;
+  for (std::string line; std::getline(data, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("$$", 0) == 0) {
+      in_block = line == "$$__PrvniStranka_2_RozdeleniDodaneEnergie";
+      continue;
+    }
+    if (!in_block) continue;
+    const auto first = line.find('|'), second = line.find('|', first + 1);
+    ASSERT_NE(second, std::string::npos) << line;
+    std::string share = line.substr(first + 1, second - first - 1);
+    std::replace(share.begin(), share.end(), ',', '.');
+    shares += std::stod(share);
+    ++lines;
+  }
+  EXPECT_GT(lines, 0u);
+  EXPECT_NEAR(shares, 100.0, 0.1) << example.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, FirstPageShares,
+                         ::testing::Values(Example{"RodinnyDum", "01"}, Example{"DvouzonovyDum", "02"},
+                                           Example{"BytovyDum", "10"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Examples, CertificateGolden,
                          ::testing::Values(Example{"RodinnyDum", "01"}, Example{"DvouzonovyDum", "02"}),

@@ -1,7 +1,10 @@
 // first_page.cpp: the five blocks of the first page.
 #include "main/certificate/first_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "main/certificate/carrier_category.h"
 
@@ -57,6 +60,32 @@ void WriteClassification(DataFile& file, const CertificateSource& s) {
   file.line(ResultNumber(s, delivered) > 0 ? ClassLimits(s, delivered, {0.7, 0.9, 1.2, 1.5, 2.0, 2.5}) : "|||||");
 }
 
+struct ShareLine {
+  std::string label;
+  float mwh;
+  const char* colour;
+};
+
+// The shares of the lines in tenths of a per cent, rounded so that they make the rounded sum of the
+// exact shares (largest remainders first): the page's shares add up as the energy does.
+std::vector<long> SharesInTenths(const std::vector<ShareLine>& lines, float total) {
+  std::vector<long> tenths;
+  std::vector<std::pair<double, std::size_t>> remainders;
+  double exact_sum = 0;
+  long floor_sum = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double exact = static_cast<double>(lines[i].mwh) * 1000.0 / total;
+    exact_sum += exact;
+    tenths.push_back(static_cast<long>(std::floor(exact)));
+    floor_sum += tenths.back();
+    remainders.emplace_back(exact - std::floor(exact), i);
+  }
+  std::stable_sort(remainders.begin(), remainders.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const long missing = std::lround(exact_sum) - floor_sum;
+  for (long k = 0; k < missing && k < static_cast<long>(remainders.size()); ++k) ++tenths[remainders[k].second];
+  return tenths;
+}
+
 void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
   static constexpr std::array<const char*, kRemainingCategory> kLabels{
       "Zemní plyn - ",         "Tuhá fosilní paliva - ",   "Propan-butan/LPG - ",      "Topný olej - ",
@@ -72,10 +101,23 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
     const float delivered = ResultNumber(s, CarrierPath(n) + "/EnergyUse/Qfuel_Total");
     totals[static_cast<std::size_t>(CarrierCategoryOf(s, CarrierPath(n)))] += delivered;
   }
-  for (const auto& [k, v] : ChartSlices(totals)) {
-    const float share = static_cast<float>(static_cast<double>(v) * 100.0 / total);
-    file.line(std::string(kLabels[static_cast<std::size_t>(k - 1)]) + Number(s, v, "#####0.0") + " (" +
-              Number(s, share, "##0") + " %)|" + Number(s, share, "##0") + "|" + CategoryText(k).colour);
+  std::vector<ShareLine> lines;
+  for (const auto& [k, v] : ChartSlices(totals))
+    lines.push_back({kLabels[static_cast<std::size_t>(k - 1)], v, CategoryText(k).colour});
+  // The building's delivered energy also holds the electricity its own PV system and cogeneration unit
+  // make and its uses take; no carrier delivers it (the grid electricity is net of it), so without these
+  // lines the shares would not make the whole.
+  const std::string production = "//Building/evlBuilding/EnergyProduction/";
+  static constexpr std::array<std::array<const char*, 3>, 2> kOwnElectricity{
+      {{"PV_UsedIn/PV_Use_Annual", "Elektřina z FV užitá v budově - ", "#F2B705"},
+       {"CHP_ElectrUsedIn/CHP_ElUse_Annual", "Elektřina z KVET užitá v budově - ", "#A05A2C"}}};
+  for (const auto& [path, label, colour] : kOwnElectricity)
+    if (const float used = ResultNumber(s, production + path); used > 0) lines.push_back({label, used, colour});
+  const std::vector<long> tenths = SharesInTenths(lines, total);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string share = Number(s, static_cast<float>(tenths[i]) / 10.0f, "##0.0");
+    file.line(lines[i].label + Number(s, lines[i].mwh, "#####0.0") + " (" + share + " %)|" + share + "|" +
+              lines[i].colour);
   }
 }
 

@@ -1,5 +1,5 @@
-// The first page: class boundaries, requirement line, carrier shares with the remaining slice,
-// indicators without class, and the signature block.
+// The first page: class boundaries, requirement line, carrier shares with the remaining slice and the
+// PV electricity used in the building, indicators without class, and the signature block.
 #include "main/certificate/first_page.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,8 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "<QuseW_evlBuilding_EnergyRelArea>0</QuseW_evlBuilding_EnergyRelArea></EnergyUse_HotWater><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
       "<QuseH_evlBuilding_EnergyRelArea>82</QuseH_evlBuilding_EnergyRelArea></EnergyUse_Heating></Assessment>"
       "<evlBuilding><PrimaryEnergy><Qprim_EnergyRelArea>95.5</Qprim_EnergyRelArea></PrimaryEnergy><EnergyUse>"
-      "<Qfuel_Total><Qfuel_Annual>30</Qfuel_Annual></Qfuel_Total></EnergyUse>" +
+      "<Qfuel_Total><Qfuel_Annual>31.5</Qfuel_Annual></Qfuel_Total></EnergyUse>"
+      "<EnergyProduction><PV_UsedIn><PV_Use_Annual>1.5</PV_Use_Annual></PV_UsedIn></EnergyProduction>" +
       Carriers({{"zemní plyn", "4"}, {"hnědé uhlí", "4"}, {"topný olej", "4"}, {"dřevěné peletky", "4"},
                 {"solární energie", "4"}, {"odpadní teplo z technologie", "4"}, {"ostatní SZTE", "3"}, {"můj", "3"}}) +
       "</evlBuilding>";
@@ -63,13 +64,14 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "Požadavky pro výstavbu<br />nové budovy od 1.1.2022|jsou SPLNĚNY",
       "70|90|120|150|200|250",
       "$$__PrvniStranka_2_RozdeleniDodaneEnergie",
-      "Zemní plyn - 4,0 (13 %)|13|#DB3435",
-      "Tuhá fosilní paliva - 4,0 (13 %)|13|#373737",
-      "Topný olej - 4,0 (13 %)|13|#844858",
-      "Dřevěné peletky - 4,0 (13 %)|13|#62B777",
-      "Energie prostředí - 4,0 (13 %)|13|#FCDA05",
-      "Odpadní teplo - 4,0 (13 %)|13|#DEF664",
-      "Zbylé energonositele - 6,0 (20 %)|20|#808080",
+      "Zemní plyn - 4,0 (12,7 %)|12,7|#DB3435",
+      "Tuhá fosilní paliva - 4,0 (12,7 %)|12,7|#373737",
+      "Topný olej - 4,0 (12,7 %)|12,7|#844858",
+      "Dřevěné peletky - 4,0 (12,7 %)|12,7|#62B777",
+      "Energie prostředí - 4,0 (12,7 %)|12,7|#FCDA05",
+      "Odpadní teplo - 4,0 (12,7 %)|12,7|#DEF664",
+      "Zbylé energonositele - 6,0 (19,0 %)|19,0|#808080",
+      "Elektřina z FV užitá v budově - 1,5 (4,8 %)|4,8|#F2B705",  // the panels' share: the shares make 100 %
       "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti",
       "0,00|",
       "0|",

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/draw/text_metrics.h"
@@ -40,22 +41,29 @@ public:
                      std::vector<Line>& out)
         : doc_(doc), para_(para), width_(width), out_(out), lineStart_(start), pos_(start) {
         tabs_ = para.format.tabs;
-        std::sort(tabs_.begin(), tabs_.end());
+        std::sort(tabs_.begin(), tabs_.end(),
+                  [](const rtf::TabStop& a, const rtf::TabStop& b) { return a.position < b.position; });
     }
 
     void character(std::string_view utf8, const rtf::CharFormat& format) {
         const draw::Font font = fontOf(doc_, format);
         const Twips height = metrics().lineHeight(font, emOf(format));
         if (utf8 == "\v") {
+            pending_.reset();
             cells_.push_back({pos_++, 0, height, true});
             emit(pos_);
             return;
         }
         if (utf8 == "\t") {
-            cells_.push_back({pos_++, nextTab(x()) - x(), height, true});
+            const Twips at = x();
+            const rtf::TabStop stop = nextTab(at);
+            pending_.reset();
+            if (stop.kind != rtf::TabKind::Left) pending_ = PendingTab{cells_.size(), stop.kind};
+            cells_.push_back({pos_++, stop.position - at, height, true});
             return;
         }
         const Twips advance = metrics().lineWidth(font, emOf(format), utf8);
+        standAtPendingTab(utf8, advance);
         if (utf8 == " ") {
             cells_.push_back({pos_++, advance, height, true});  // trailing spaces hang in the margin
             return;
@@ -84,10 +92,29 @@ private:
         return sum;
     }
 
-    Twips nextTab(Twips at) const {
-        for (int stop : tabs_)
-            if (stop > at) return stop;
-        return (std::floor(at / kDefaultTab) + 1) * kDefaultTab;
+    // The first stop after `at`; past the last one, the next default stop.
+    rtf::TabStop nextTab(Twips at) const {
+        for (const rtf::TabStop& stop : tabs_)
+            if (stop.position > at) return stop;
+        return {static_cast<int>((std::floor(at / kDefaultTab) + 1) * kDefaultTab)};
+    }
+
+    // The text after a right, centred or decimal stop moves left as it grows (up to the decimal
+    // separator of a decimal stop): the tab's own room shrinks by the character's advance, or half of it.
+    void standAtPendingTab(std::string_view utf8, Twips advance) {
+        if (!pending_ || pending_->cell >= cells_.size()) return pending_.reset();
+        PendingTab& tab = *pending_;
+        if (tab.kind == rtf::TabKind::Decimal) {
+            if (tab.separatorSeen) return;
+            if (tab.afterDigit && (utf8 == "," || utf8 == ".")) {
+                tab.separatorSeen = true;
+                return;
+            }
+            tab.afterDigit = utf8.size() == 1 && utf8[0] >= '0' && utf8[0] <= '9';
+        }
+        const Twips shrink = tab.kind == rtf::TabKind::Center ? advance / 2 : advance;
+        Twips& room = cells_[tab.cell].width;
+        room = std::max<Twips>(0, room - shrink);
     }
 
     // Adds a cell that may not hang over the edge: lines are broken before it as needed.
@@ -108,6 +135,7 @@ private:
     void emit(int end) { emit(end, end, 0); }
 
     void emit(int end, int next, Twips emptyHeight) {
+        pending_.reset();  // a broken line starts at the margin
         Twips height = cells_.empty() ? emptyHeight : 0;
         for (const Cell& c : cells_) height = std::max(height, c.height);
         out_.push_back({lineStart_, end, next, height});
@@ -119,7 +147,14 @@ private:
     const rtf::Paragraph& para_;
     Twips width_;
     std::vector<Line>& out_;
-    std::vector<int> tabs_;
+    struct PendingTab {
+        std::size_t cell;  // the tab's cell on the line being built
+        rtf::TabKind kind;
+        bool afterDigit = false, separatorSeen = false;
+    };
+
+    std::vector<rtf::TabStop> tabs_;
+    std::optional<PendingTab> pending_;
     std::vector<Cell> cells_;
     int lineStart_;
     int pos_;

@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/rich_text_box.h"
+#include "platform/forms/rich_text_layout.h"
 #include "platform/rtf/rtf_reader.h"
 #include "testsupport/headless_host.h"
 
@@ -118,6 +119,23 @@ TEST_F(RichTextPrintTest, WrappedParagraphSplitsAtAWordBetweenPagesWithoutLosing
         joined += text;
     }
     EXPECT_EQ(joined, words);
+}
+
+// A number after a right or decimal stop ends (or has its separator) at the stop, so a row whose last
+// stop lies near the page's edge fits its line; after a left stop the same text runs past the edge.
+TEST(RichTextLayout, RightAndDecimalStopsEndTheirTextAtTheStop) {
+    struct Case {
+        const char* stop;
+        std::size_t lines;
+    };
+    const Case cases[] = {{"\\tx2800", 2}, {"\\tqr\\tx2800", 1}, {"\\tqdec\\tx2500", 1}, {"\\tqc\\tx2400", 1}};
+    for (const Case& c : cases) {
+        const std::string rtf = std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard") + c.stop +
+                                "\\plain\\fs20 Celkem\\tab 12345,678}";
+        const auto read = platform::rtf::read_rtf(rtf);
+        ASSERT_TRUE(read.document);
+        EXPECT_EQ(richlayout::layOut(*read.document, 3000, false).size(), c.lines) << c.stop;
+    }
 }
 
 // The standard margins: the printer's unprintable margin where it is 10 mm or more, else 10 mm.

@@ -47,11 +47,34 @@ QTextCharFormat charFormat(const platform::rtf::Document& doc, const platform::r
     return out;
 }
 
-QTextBlockFormat blockFormat(const platform::rtf::ParaFormat& p, double unitsPerTwip) {
+// The decimal separator a decimal tab stop aligns on: the first "," or "." after a digit in the
+// paragraph's text (the protocols write one separator throughout), else ",".
+QChar decimalSeparatorOf(const platform::rtf::Paragraph& p) {
+    bool afterDigit = false;
+    for (const platform::rtf::Run& run : p.runs)
+        for (char c : run.text) {
+            if (afterDigit && (c == ',' || c == '.')) return QChar(c);
+            afterDigit = c >= '0' && c <= '9';
+        }
+    return QChar(',');
+}
+
+QTextOption::Tab tabOf(const platform::rtf::TabStop& stop, double unitsPerTwip, QChar separator) {
+    const double at = stop.position * unitsPerTwip;
+    switch (stop.kind) {
+        case platform::rtf::TabKind::Right: return {at, QTextOption::RightTab};
+        case platform::rtf::TabKind::Center: return {at, QTextOption::CenterTab};
+        case platform::rtf::TabKind::Decimal: return {at, QTextOption::DelimiterTab, separator};
+        default: return {at, QTextOption::LeftTab};
+    }
+}
+
+QTextBlockFormat blockFormat(const platform::rtf::Paragraph& p, double unitsPerTwip) {
     QTextBlockFormat block;
-    block.setAlignment(alignmentOf(p.align));
+    block.setAlignment(alignmentOf(p.format.align));
+    const QChar separator = decimalSeparatorOf(p);
     QList<QTextOption::Tab> tabs;
-    for (int position : p.tabs) tabs.append(QTextOption::Tab(position * unitsPerTwip, QTextOption::LeftTab));
+    for (const platform::rtf::TabStop& stop : p.format.tabs) tabs.append(tabOf(stop, unitsPerTwip, separator));
     block.setTabPositions(tabs);
     return block;
 }
@@ -113,7 +136,7 @@ void insertParagraphs(QTextCursor& cursor, QTextDocument& out, const platform::r
                       std::size_t last, double unitsPerTwip, RichPictures pictures, int& counter) {
     for (std::size_t i = first; i < last; ++i) {
         const platform::rtf::Paragraph& p = doc.paragraphs[i];
-        const QTextBlockFormat block = blockFormat(p.format, unitsPerTwip);
+        const QTextBlockFormat block = blockFormat(p, unitsPerTwip);
         if (i == first) {
             cursor.setBlockFormat(block);
             cursor.setBlockCharFormat(charFormat(doc, p.mark));

@@ -86,15 +86,19 @@ TEST_F(RendererControlsTest, RichTextShowsPicturesAndTabStopsWithTheRuntimesPosi
     frmProtokol f(rt);
     const std::string dib = "28000000" "02000000" "02000000" "0100" "1800" "00000000" "10000000" "00000000"
                             "00000000" "00000000" "00000000" "0000ff0000ff0000" "0000ff0000ff0000";
-    ASSERT_TRUE(f.rtbText.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\tx2880 "
+    ASSERT_TRUE(f.rtbText.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\tx2880\\tqr\\tx5000\\tqdec\\tx7000 "
                                      "{\\pict\\dibitmap0\\picw2\\pich2\\picwgoal300\\pichgoal300 " + dib + "}A\\tab B}"));
     f.show();
     auto* edit = qobject_cast<QTextEdit*>(renderer.widgetOf(f.rtbText));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->toPlainText(), QString(QChar::ObjectReplacementCharacter) + "A\tB");
     const QList<QTextOption::Tab> tabs = edit->document()->firstBlock().blockFormat().tabPositions();
-    ASSERT_EQ(tabs.size(), 1);
+    ASSERT_EQ(tabs.size(), 3);
     EXPECT_NEAR(tabs[0].position, 2880 * edit->logicalDpiX() / 1440.0, 0.01);
+    EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
+    EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+    EXPECT_EQ(tabs[2].type, QTextOption::DelimiterTab);
+    EXPECT_EQ(tabs[2].delimiter, QChar(','));
     QTextCursor c(edit->document());
     c.setPosition(2);  // after the picture and "A": the runtime's position 1
     edit->setTextCursor(c);

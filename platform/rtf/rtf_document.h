@@ -36,9 +36,20 @@ struct CharFormat {
 
 enum class Align { Left, Center, Right, Justify };
 
+// How the text after a tab stands at its stop: begins there (\tx alone), ends there (\tqr), is
+// centred on it (\tqc), or has its decimal separator there (\tqdec; a text without one ends there).
+enum class TabKind { Left, Right, Center, Decimal };
+
+struct TabStop {
+  TabStop(int at = 0, TabKind how = TabKind::Left) : position(at), kind(how) {}  // NOLINT: a plain \txN
+  int position;  // twips
+  TabKind kind;
+  bool operator==(const TabStop&) const = default;
+};
+
 struct ParaFormat {
   Align align = Align::Left;
-  std::vector<int> tabs;  // tab stop positions in twips (\tx), in the order given
+  std::vector<TabStop> tabs;  // the tab stops (\tx with its \tqr, \tqc or \tqdec), in the order given
   bool operator==(const ParaFormat&) const = default;
 };
 

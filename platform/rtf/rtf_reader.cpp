@@ -22,6 +22,7 @@ struct GroupState {
   Destination dest = Destination::Text;
   CharFormat cf;
   ParaFormat pf;
+  TabKind next_tab = TabKind::Left;  // the kind the next \tx takes
   int uc = 1;
 };
 
@@ -162,7 +163,7 @@ class Reader {
     if (w == "par") return finish_paragraph(), true;
     if (w == "tab") return text_utf8("\t"), true;
     if (w == "line") return text_utf8("\v"), true;
-    if (w == "pard") return pf = ParaFormat{}, true;
+    if (w == "pard") return pf = ParaFormat{}, st_.next_tab = TabKind::Left, true;
     if (w == "plain") return cf = default_format(), true;
     if (w == "f") return cf.font = v, true;
     if (w == "fs") return cf.size = has_value ? v : 24, true;
@@ -177,7 +178,10 @@ class Reader {
     if (w == "qc") return pf.align = Align::Center, true;
     if (w == "qr") return pf.align = Align::Right, true;
     if (w == "qj") return pf.align = Align::Justify, true;
-    if (w == "tx") return pf.tabs.push_back(v), true;
+    if (w == "tqr") return st_.next_tab = TabKind::Right, true;
+    if (w == "tqc") return st_.next_tab = TabKind::Center, true;
+    if (w == "tqdec") return st_.next_tab = TabKind::Decimal, true;
+    if (w == "tx") return pf.tabs.emplace_back(v, std::exchange(st_.next_tab, TabKind::Left)), true;
     if (w == "uc") return st_.uc = v, true;
     if (w == "u") return unicode(has_value, v), true;
     if (w == "ansi") return doc_.ansi = true, true;

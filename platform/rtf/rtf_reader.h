@@ -1,9 +1,9 @@
 // rtf_reader.h: reads RTF into the document model (rtf_document.h). Understood: the font and colour
 // tables, \par \pard \plain \f \fs \b \i \ul \ulnone \strike \ql \qc \qr \qj \tab \line \tx
-// \highlight \cf, 8-bit text and \'xx escapes in code page 1250, \u with its fallback characters,
-// and pictures (\pict with \wmetafileN, \dibitmapN, \pngblip, \jpegblip, \emfblip). Other control
-// words are ignored and other destinations skipped. A document cut short (no closing brace, as a
-// protocol whose writer stopped) is read as far as it goes.
+// (with \tqr \tqc \tqdec) \highlight \cf, 8-bit text and \'xx escapes in code page 1250, \u with
+// its fallback characters, and pictures (\pict with \wmetafileN, \dibitmapN, \pngblip, \jpegblip,
+// \emfblip). Other control words are ignored and other destinations skipped. A document cut short
+// (no closing brace, as a protocol whose writer stopped) is read as far as it goes.
 #pragma once
 
 #include <optional>

@@ -65,7 +65,7 @@ TEST(RtfRead, ProtocolHead) {
 
   // "{\rtf1 ... \par }" with 12 \par gives 13 paragraphs, the last one empty.
   ASSERT_EQ(doc.paragraphs.size(), 13u);
-  EXPECT_EQ(doc.paragraphs[0].format.tabs, (std::vector<int>{0, 300, 600, 8400}));
+  EXPECT_EQ(doc.paragraphs[0].format.tabs, (std::vector<TabStop>{0, 300, 600, 8400}));
   EXPECT_TRUE(doc.paragraphs[0].runs.empty());
 
   const Paragraph& bar = doc.paragraphs[2];
@@ -83,9 +83,9 @@ TEST(RtfRead, ProtocolHead) {
   EXPECT_EQ(title.runs[1].format, (CharFormat{5, 28, true, false, false, false, 1, 0}));
   EXPECT_EQ(doc.paragraphs[5].mark.size, 10) << "an empty 5-pt gap line keeps its size";
 
-  EXPECT_EQ(doc.paragraphs[9].format.tabs, (std::vector<int>{0, 300, 1600})) << "\\pard before \\par";
+  EXPECT_EQ(doc.paragraphs[9].format.tabs, (std::vector<TabStop>{0, 300, 1600})) << "\\pard before \\par";
   const Paragraph& label = doc.paragraphs[10];
-  EXPECT_EQ(label.format.tabs, (std::vector<int>{0, 300, 1600}));
+  EXPECT_EQ(label.format.tabs, (std::vector<TabStop>{0, 300, 1600}));
   ASSERT_EQ(label.runs.size(), 2u);
   EXPECT_EQ(label.runs[0].text, "\tHodnocená budova: \t");
   EXPECT_EQ(label.runs[1].text, "Rodinný dům");
@@ -151,7 +151,7 @@ TEST(RtfWrite, TextEscapesAndFormats) {
   doc.paragraphs[0].runs = {rtf::Run{bold, "Žluť {a}\\ €", std::nullopt}, rtf::Run{normal, "\tkonec", std::nullopt}};
   doc.paragraphs[0].mark = normal;
   Paragraph centred;
-  centred.format = ParaFormat{Align::Center, {300, 1600}};
+  centred.format = ParaFormat{Align::Center, {300, {1600, TabKind::Right}, {2400, TabKind::Decimal}, {3000, TabKind::Center}}};
   centred.mark = normal;
   doc.paragraphs.push_back(centred);
   const std::string written = write_rtf(doc);
@@ -160,8 +160,17 @@ TEST(RtfWrite, TextEscapesAndFormats) {
             "{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial CE;}}\r\n"
             "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
             "\\b\\cf1 \\'8elu\\'9d \\{a\\}\\\\ \\'80\\b0\\cf0\\tab konec\r\n"
-            "\\par \\pard\\tx300\\tx1600\\qc}\r\n");
+            "\\par \\pard\\tx300\\tqr\\tx1600\\tqdec\\tx2400\\tqc\\tx3000\\qc}\r\n");
   EXPECT_EQ(read_ok(written), doc);
+}
+
+// A stop's kind word belongs to the \tx that follows it only; \pard drops a kind not yet used.
+TEST(RtfRead, TabKindsApplyToTheirOwnStop) {
+  const Document doc = read_ok("{\\rtf1\\pard\\tqr\\tx500\\tx900\\tqdec\\tx1400 a\\par \\tqc\\pard\\tx100 b}");
+  ASSERT_EQ(doc.paragraphs.size(), 2u);
+  EXPECT_EQ(doc.paragraphs[0].format.tabs,
+            (std::vector<TabStop>{{500, TabKind::Right}, 900, {1400, TabKind::Decimal}}));
+  EXPECT_EQ(doc.paragraphs[1].format.tabs, (std::vector<TabStop>{100}));
 }
 
 // Characters outside code page 1250 reach the file as \uN? escapes, from protocol lines and from the

@@ -11,6 +11,15 @@
 namespace platform::rtf {
 namespace {
 
+const char* tab_kind_word(TabKind k) {
+  switch (k) {
+    case TabKind::Right: return "tqr";
+    case TabKind::Center: return "tqc";
+    case TabKind::Decimal: return "tqdec";
+    default: return "";
+  }
+}
+
 const char* align_word(Align a) {
   switch (a) {
     case Align::Center: return "qc";
@@ -88,7 +97,10 @@ class Writer {
   void paragraph(const Paragraph& p) {
     if (!(p.format == pf_)) {
       word("pard");
-      for (int t : p.format.tabs) word("tx", t);
+      for (const TabStop& t : p.format.tabs) {
+        if (t.kind != TabKind::Left) word(tab_kind_word(t.kind));
+        word("tx", t.position);
+      }
       if (p.format.align != Align::Left) word(align_word(p.format.align));
       pf_ = p.format;
     }

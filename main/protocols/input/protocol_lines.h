@@ -6,7 +6,8 @@
 namespace protocols::rtf {
 
 inline constexpr const char* kSeparatorTabs = "\\pard\\tx0\\tx300\\tx600\\tx8400";
-inline constexpr const char* kLabelValueTabs = "\\pard\\tx0\\tx300\\tx1600";
+// The value column clears the longest label ("Název výplně otvoru:") in 9 pt.
+inline constexpr const char* kLabelValueTabs = "\\pard\\tx0\\tx300\\tx2600";
 inline constexpr const char* kPar = "\\par";
 // A 9-pt body line from the first tab stop; labels, values and table rows follow it.
 inline constexpr const char* kRow = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
