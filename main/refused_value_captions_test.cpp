@@ -20,7 +20,16 @@
 #include "main/shell/startup.h"
 #include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/mdichild_hestu.h"
+#include "main/pages/curtainwalls/curtain_wall_fields.h"
+#include "main/pages/ground/ground_fields.h"
+#include "main/pages/profiles/number_box_limits.h"
+#include "main/pages/profiles/profile_sections.h"
+#include "main/pages/subzones/subzone_fields.h"
+#include "main/pages/windows/opening_controls.h"
+#include "main/pages/zone/zone_controls.h"
+#include "main/pages/zone/zone_number_checks.h"
 #include "main/ui/data_page.h"
+#include "main/ui/record_field_slot.h"
 #include "platform/forms/text_box.h"
 
 namespace kalorin {
@@ -164,6 +173,54 @@ TEST(ExampleTaskDomains, EveryRecordOfTheExamplesLiesInsideTheDomains) {
       }
   }
   EXPECT_GT(checked, 50);
+}
+
+
+// A page's usual limits are warned about and stored: every domain holds them. The pages whose limit
+// tables name the record field: the zone, the sub-zone, the ground contact, the curtain walls, the
+// windows and the usage profiles.
+TEST(UsualLimits, LieInsideTheDomainOfTheirField) {
+  namespace rec = common::records;
+  struct Limit {
+    std::string page;
+    rec::LayoutView layout;
+    std::string_view field;
+    double lower, upper;
+  };
+  std::vector<Limit> limits;
+  const auto layout = [](auto l) { return rec::Record<decltype(l)>::layout(); };
+  for (const auto& n : pages::subzones::InputNumbers())
+    if (!n.field.empty() && n.upper >= 0 && n.upper < 1e30f)
+      limits.push_back({"sub-zone", layout(rec::SubZoneRecordLayout{}), n.field, n.lower, n.upper});
+  for (int i = 0; i < pages::ground::kNumberFields; ++i)
+    if (const auto& f = pages::ground::GroundField(i); f.limited)
+      limits.push_back({"ground", layout(rec::FloorRecordLayout{}), f.field.field().name, f.lower, f.upper});
+  for (const auto& table : {pages::curtainwalls::CurtainWallNumbers(), pages::curtainwalls::CurtainWallTypeValues()})
+    for (const auto& f : table)
+      if (f.nameText != 0) limits.push_back({"curtain walls", layout(rec::CurtainWallRecordLayout{}), f.field, f.lower, f.upper});
+  for (const auto& row : pages::windows::OpeningRecordControls())
+    if (row.control == "txtNumber")
+      if (const auto l = pages::windows::NumberLimitsOf(row.index))
+        limits.push_back({"windows", layout(rec::TransparentRecordLayout{}), row.field, l->lower, l->upper});
+  for (const auto& row : pages::zone::ZoneControlTable()) {
+    if (!row.field.empty() && row.lower < row.upper) limits.push_back({"zone", layout(rec::ZoneRecordLayout{}), row.field, row.lower, row.upper});
+    if (row.control == "txtNumber" && !row.field.empty())
+      if (const auto c = pages::zone::NumberCheckOf(row.index, true); c && c->upper < 1e30f)
+        limits.push_back({"zone", layout(rec::ZoneRecordLayout{}), row.field, c->lower, c->upper});
+  }
+  for (const auto& row : pages::profiles::NumberBoxTable())
+    for (const bool share : {false, true}) {
+      const auto l = pages::profiles::LimitsOfBox(row.first, share);
+      if (l.lower < l.upper)
+        limits.push_back({"usage profile", layout(rec::UsageProfileRecordLayout{}), row.field, l.lower, l.upper});
+    }
+  ASSERT_GT(limits.size(), 100u);
+  for (const Limit& l : limits) {
+    const rec::FieldDomain* d = rec::field_domain(l.layout.name, pages::FieldByName(l.layout.fields, l.field));
+    if (d == nullptr) continue;  // a byte or a text: every value the box can give is one
+    EXPECT_LE(d->lowest, l.lower) << l.page << " " << l.field;
+    EXPECT_GE(d->highest, l.upper) << l.page << " " << l.field;
+  }
 }
 
 }  // namespace
