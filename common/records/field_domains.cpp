@@ -288,6 +288,13 @@ constexpr std::array kDomains = {
     FieldDomain{"UnheatedSpaceRecord", "GlazedUN20_i", 0.0, kLargestU, kU},
     FieldDomain{"UnheatedSpaceRecord", "GlazedURq_i", 0.0, kLargestU, kU},
     FieldDomain{"UnheatedSpaceRecord", "GlazedURec_i", 0.0, kLargestU, kU},
+    FieldDomain{"UnheatedSpaceRecord", "ApproxCwUN20", 0.0, kLargestU, kU},
+    FieldDomain{"UnheatedSpaceRecord", "ApproxCwOpaqueUN20", 0.0, kLargestU, kU},
+    FieldDomain{"UnheatedSpaceRecord", "GlazedCwUN20_i", 0.0, kLargestU, kU},
+    FieldDomain{"UnheatedSpaceRecord", "GlazedCwOpaqueUN20_i", 0.0, kLargestU, kU},
+    FieldDomain{"SolarConstructionRecord", "UN20", 0.0, kLargestU, kU},
+    FieldDomain{"SolarConstructionRecord", "URq", 0.0, kLargestU, kU},
+    FieldDomain{"SolarConstructionRecord", "URec", 0.0, kLargestU, kU},
 
     // A sub-zone: its sizes and design temperature reach the zone's hourly inputs and the results.
     FieldDomain{"SubZoneRecord", "IncludeInCalculation", 0, 1, kFlag},
