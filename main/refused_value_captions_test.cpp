@@ -50,6 +50,10 @@ struct Refusal {
 
 class RefusedValueCaptionsTest : public shell::ShellTest {
  protected:
+  // The program changes into a task's folder; a test before may have left the process in one it has
+  // removed since, where the shell's fixture could not note the folder to return to.
+  static void SetUpTestSuite() { fs::current_path(fs::temp_directory_path()); }
+
   RefusedValueCaptionsTest() {
     EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "FirstStart", "1"));
     EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "FirstDialog", "1"));
