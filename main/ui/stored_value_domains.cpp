@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/static_controls.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages {
 
@@ -92,6 +93,16 @@ bool LooksLikeUnit(std::string_view caption) {
   return !text.empty() && text.size() <= kUnitLength && text.back() != ':';
 }
 
+// The reason as a sentence: its first letter upper case ("činitel …" -> "Činitel …").
+std::string SentenceStart(std::string_view text) {
+  std::size_t pos = 0;
+  const auto first = platform::text::next_code_point(text, pos);
+  if (!first) return std::string(text);
+  std::string sentence;
+  platform::text::append_utf8(sentence, platform::text::upper_code_point(*first));
+  return sentence + std::string(text.substr(pos));
+}
+
 }  // namespace
 
 std::string CaptionQuantityName(std::string_view caption, std::string_view unit) {
@@ -153,8 +164,7 @@ bool RecordInsideDomains(vbf::Host& host, const common::records::LayoutView& lay
   if (!fault || fault->domain == nullptr) return true;
   std::string quantity = name ? name(fault->field, fault->element) : std::string();
   if (quantity.empty()) quantity = "jedné z položek formuláře";
-  std::string why(fault->domain->why);
-  if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
+  const std::string why = SentenceStart(fault->domain->why);
   const std::string text = common::ValueLimitsSentence(quantity, fault->domain->lowest, fault->domain->highest,
                                                        decimalSeparator) +
                            "\r\n\r\n" + why + ".";

@@ -59,7 +59,7 @@ TEST_F(StoredValueDomainsTest, AValueBeyondItsDomainIsRefusedAndOneInsidePasses)
        "jedné z položek formuláře  leží mimo běžné fyzikální meze:  ( 0 ; 1000000000 )."},
       {rec::Record<rec::OpaqueRecordLayout>::layout(), bytes(rec::OpaqueRecord()), "UValue", 0, 1e30, 0.25, "jedné z položek formuláře  leží mimo běžné fyzikální meze:  ( 0 ; 20 )."},
       {rec::Record<rec::TransparentRecordLayout>::layout(), bytes(rec::TransparentRecord()),
-       "TemperatureReductionFactor", 0, 100, 1, "( -10 ; 10 )."},
+       "TemperatureReductionFactor", 0, 100, 1, "( -10 ; 10 ).\r\n\r\nČinitel teplotní redukce leží mezi -10 a 10."},
   };
   const auto name = [](std::string_view field, std::size_t) {
     return field == "HeatingSetpoint.Monthly" ? std::string("vnitřní teploty") : std::string();
@@ -77,7 +77,7 @@ TEST_F(StoredValueDomainsTest, AValueBeyondItsDomainIsRefusedAndOneInsidePasses)
     // The refusal says why the value cannot be, not that it is kept and computed with.
     const auto* domain = rec::field_domain(c.layout.name, FieldByName(c.layout.fields, c.field));
     ASSERT_NE(domain, nullptr);
-    EXPECT_NE(said.find(std::string(domain->why.substr(1))), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string(domain->why.substr(domain->why.find(' ')))), std::string::npos) << said;
     EXPECT_EQ(said.find("program s ní bude"), std::string::npos) << said;
     slot.setNumber({record.data(), record.size()}, c.inside);
     const std::string inside = record;
