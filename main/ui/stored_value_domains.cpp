@@ -87,6 +87,13 @@ bool ControlBetween(const vbf::Form& form, const vbf::Label& label, const vbf::C
   return false;
 }
 
+// A caption names something: a mark beside a box ("!", "*") does not.
+bool HasLetter(std::string_view caption) {
+  for (const char c : caption)
+    if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
 // A short label without a closing colon: the unit of the box on its left, not the caption of the next.
 bool LooksLikeUnit(std::string_view caption) {
   const std::string_view text = platform::text::trim_blanks(caption);
@@ -130,11 +137,11 @@ BoxCaption CaptionOfBox(const vbf::Form& form, const vbf::Control& box) {
     const vbf::Label* label = ShownLabel(c, box);
     if (label == nullptr) continue;
     if (OnOneRow(*label, box) && label->left() < box.left() && RightOf(*label) <= box.left() + kTouching) {
-      if (left == nullptr || RightOf(*label) > RightOf(*left)) left = label;
+      if (HasLetter(label->caption()) && (left == nullptr || RightOf(*label) > RightOf(*left))) left = label;
     } else if (OnOneRow(*label, box) && label->left() >= RightOf(box) - kTouching &&
                label->left() - RightOf(box) <= kUnitGap) {
       if (LooksLikeUnit(label->caption()) && (unit == nullptr || label->left() < unit->left())) unit = label;
-    } else if (Heads(*label, box) && BottomOf(*label) <= box.top() + kTouching) {
+    } else if (Heads(*label, box) && BottomOf(*label) <= box.top() + kTouching && HasLetter(label->caption())) {
       if (above == nullptr || BottomOf(*label) > BottomOf(*above)) above = label;
     }
   }

@@ -200,7 +200,7 @@ TEST(FieldDomainEnds, EachKindStoresThePossibleAndRefusesTheImpossible) {
 // table whose columns carry their headings above the rows, and a box whose left neighbour is another box.
 struct CaptionForm : vbf::Form {
   explicit CaptionForm(vbf::Runtime& rt) : Form(rt, "frmCaptions") {
-    place(lblObjem, 120, 600, 1800, 255, "Objem podzóny:");
+    place(lblObjem, 120, 600, 1600, 255, "Objem podzóny:");
     place(txtObjem, 2000, 570, 1000, 315);
     place(lblUnit, 3060, 600, 400, 255, "m3");
     place(lblNext, 3600, 600, 1500, 255, "Počet osob:");
@@ -209,6 +209,7 @@ struct CaptionForm : vbf::Form {
     place(txtL, 3960, 960, 1548, 315);
     place(lblHidden, 3000, 960, 900, 255, "Skrytý:");
     lblHidden.setVisible(false);
+    place(lblMark, 1800, 600, 150, 255, "!");  // a mark between a caption and its box names nothing
   }
   template <class C>
   static void place(C& c, int left, int top, int width, int height, std::string_view caption = {}) {
@@ -216,7 +217,7 @@ struct CaptionForm : vbf::Form {
     if constexpr (std::is_same_v<C, vbf::Label>) c.setCaption(caption);
   }
   vbf::Label lblObjem{*this, "lblObjem"}, lblUnit{*this, "lblUnit"}, lblNext{*this, "lblNext"};
-  vbf::Label lblHead{*this, "lblHead"}, lblHidden{*this, "lblHidden"};
+  vbf::Label lblHead{*this, "lblHead"}, lblHidden{*this, "lblHidden"}, lblMark{*this, "lblMark"};
   vbf::TextBox txtObjem{*this, "txtObjem"}, txtJmeno{*this, "txtJmeno"}, txtL{*this, "txtL"};
 };
 
