@@ -28,6 +28,7 @@
 #include "main/pages/windows/opening_controls.h"
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_number_checks.h"
+#include "main/pages/opaque/frm_filebox3.h"
 #include "main/ui/data_page.h"
 #include "main/ui/record_field_slot.h"
 #include "platform/forms/text_box.h"
@@ -43,8 +44,8 @@ struct Refusal {
   int index;        // its element, -1 for a single box
   const char* typed;
   const char* named;  // the box as the refusal names it
-  const char* via = nullptr;     // a page reached from another: that page and its button
-  const char* button = nullptr;
+  const char* via = nullptr;     // a page reached from another: that page and its button ("" its
+  const char* button = nullptr;  // new-opening tool)
   const char* closing = nullptr;  // the question its closing asks, answered No
 };
 
@@ -115,6 +116,8 @@ TEST_F(RefusedValueCaptionsTest, EveryPageNamesARefusedValueByTheCaptionOfItsBox
       {"frmFilebox32", "txtNumber", 21, "9999999999999", "položky „Prům. roční vnitřní teplota pro režim vytápění [°C]“"},
       {"frmFilebox3", "txtU", -1, "25", "položky „Součinitel prostupu tepla konstrukce [W/(m2K)]“"},
       {"frmFilebox4", "txtNumber", 0, "-3", "položky „Šířka [m]“"},
+      {"frmFilebox4_redux", "txtNumber", 1, "-3", "položky „Výška [m]“", "frmFilebox3", "",
+       "Chcete nově vytvořenou výplň otvoru použít"},
       {"frmFilebox5", "txtNumber", 3, "-3", "položky „Plocha podlahy hodnocené zóny či její části [m2]“"},
       {"frmFilebox6", "txtNumber", 0, "-3", "položky „Objem vzduchu v nevytápěném prostoru“"},
       {"frmFilebox29", "txtNumber", 3, "25", "položky „Požadovaná hodnota U,N,20 [W/(m2K)]“"},
@@ -135,7 +138,10 @@ TEST_F(RefusedValueCaptionsTest, EveryPageNamesARefusedValueByTheCaptionOfItsBox
     });
     if (r.via != nullptr) {
       host.onModal(r.via, [&r](vbf::Form& form) {
-        vbf::ui::click(form.ctl<vbf::CommandButton>(r.button));
+        if (*r.button == '\0')
+          (void)dynamic_cast<pages::frmFilebox3&>(form).AddNewOpening(2);
+        else
+          vbf::ui::click(form.ctl<vbf::CommandButton>(r.button));
         form.hide();
       });
     }
