@@ -109,7 +109,11 @@ void DataPage::ClearSingleForm() {
   RefreshFormList();
 }
 
-std::string DataPage::DomainQuantityName(std::string_view, std::size_t) const { return ""; }
+std::vector<FieldBox> DataPage::DomainBoxes() const { return {}; }
+
+std::string DataPage::DomainQuantityName(std::string_view field, std::size_t element) const {
+  return BoxQuantityName(*this, DomainBoxes(), field, element);
+}
 
 bool DataPage::OpenPageFile(const std::filesystem::path& path) {
   file_ = PageRecordFile::Open(host(), path, traits_.recordLength);
@@ -189,10 +193,14 @@ bool DataPage::StoreCurrentForm() {
       return false;
   }
   setHourglass(true);
+  // A refused gathering leaves nothing behind: a box typed back to what it showed keeps the bytes it
+  // showed, not the refused value.
+  const std::vector<char> shown = buffer_;
   GatherFormControls();
   const auto name = [this](std::string_view field, std::size_t element) { return DomainQuantityName(field, element); };
   const std::vector<char> asRead = file_ && layout_ ? ReadForm(current_).value_or(std::vector<char>{}) : std::vector<char>{};
   if (file_ && layout_ && !RecordInsideDomains(host(), *layout_, buffer_, asRead, name, services_.decimalSeparator())) {
+    buffer_ = shown;
     setHourglass(false);
     return false;
   }

@@ -21,6 +21,7 @@
 #include "main/ui/page_services.h"
 #include "main/ui/page_skeleton.h"
 #include "main/ui/page_traits.h"
+#include "main/ui/stored_value_domains.h"
 #include "platform/forms/form.h"
 
 namespace pages {
@@ -74,8 +75,12 @@ class DataPage : public vbf::Form {
   // The unit the zone page shows beside its heat capacity (topic 13 offers its values only per m2);
   // "" on every other page.
   [[nodiscard]] virtual std::string HelpCapacityUnit() const { return ""; }
-  // The quantity the out-of-range warning of a stored value names for a record field (a phrase in the
-  // genitive); "" lets the framework name the field itself.
+  // The boxes that show the page's record fields, by which a value the store refuses is named: the
+  // caption (and unit) the page shows with the box. Default: none.
+  [[nodiscard]] virtual std::vector<FieldBox> DomainBoxes() const;
+  // The quantity the refusal of a stored value names for a record field, as the page shows it
+  // ("položky „Objem podzóny [m³]“"); "" when the page shows the field in no box. Default: the caption
+  // of its box among DomainBoxes(); a page whose own tables hold its captions names them itself.
   [[nodiscard]] virtual std::string DomainQuantityName(std::string_view field, std::size_t element) const;
 
   // ---- State ----

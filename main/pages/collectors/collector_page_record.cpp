@@ -80,6 +80,13 @@ void frmFilebox24::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+std::vector<FieldBox> frmFilebox24::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"LongitudinalModifiers", "txtKL", 0}, {"TransverseModifiers", "txtKT", 0},
+                              {"CollectorCount", "txtNumber", 10}};
+  for (const FloatField& f : kFloatFields) boxes.push_back({f.field.field().name, "txtNumber", f.index});
+  return boxes;
+}
+
 void frmFilebox24::GatherFormControls() {
   auto r = bufferAs<CollectorSystemRecord>();
   const char separator = services().decimalSeparator();

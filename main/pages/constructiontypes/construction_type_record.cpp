@@ -202,6 +202,13 @@ CompositionRecord frmFilebox22::gathered() {
   return r;
 }
 
+std::vector<FieldBox> frmFilebox22::DomainBoxes() const {
+  return {{"UN20", "txtUN"},        {"DeltaU", "txtNumber", 2, 0}, {"Rsi", "txtNumber", 0, 0},
+          {"Rse", "txtNumber", 1, 0}, {"Uprimo", "txtU"},           {"D", "txtD", 0},
+          {"La", "txtLambda", 0},   {"C", "txtC", 0},               {"Ro", "txtRo", 0},
+          {"Emisivita", "txtNumber", 3, 0}, {"Alfa", "txtNumber", 5, 0}};
+}
+
 void frmFilebox22::GatherFormControls() {
   setHourglass(true);
   setBuffer(gathered());

@@ -98,6 +98,7 @@ class frmFilebox22 : public TypePage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;

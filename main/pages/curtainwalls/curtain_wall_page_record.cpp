@@ -220,6 +220,13 @@ void frmFilebox29::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+std::vector<FieldBox> frmFilebox29::DomainBoxes() const {
+  std::vector<FieldBox> boxes;
+  for (const cw::NumberField& f : cw::CurtainWallTypeValues()) boxes.push_back({f.field, "txtNum", f.index});
+  for (const cw::NumberField& f : cw::CurtainWallNumbers()) boxes.push_back({f.field, "txtNumber", f.index});
+  return boxes;
+}
+
 void frmFilebox29::GatherFormControls() {
   auto r = bufferAs<CurtainWallRecord>();
   r.set_text("VersionTag", rec::kCurtainWallVersionTag);

@@ -141,6 +141,13 @@ CurtainWallTypeRecord frmFilebox28::gathered() {
   return r;
 }
 
+std::vector<FieldBox> frmFilebox28::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"URequiredTransparent", "txtUN", 0, 0}, {"URequiredOpaque", "txtUN", 1, 0}};
+  for (const auto& f : kNumberFields)
+    boxes.push_back({f.field.field().name, "txtNumber", f.n, static_cast<int>(f.element)});
+  return boxes;
+}
+
 void frmFilebox28::GatherFormControls() {
   setHourglass(true);
   setBuffer(gathered());

@@ -62,6 +62,8 @@ EquipmentRecord frmFilebox31::ShownRecord() const {
   return r;
 }
 
+std::vector<FieldBox> frmFilebox31::DomainBoxes() const { return RecordControlBoxes(eq::EquipmentFieldTable()); }
+
 void frmFilebox31::GatherFormControls() {
   setHourglass(true);
   const auto r = ShownRecord();

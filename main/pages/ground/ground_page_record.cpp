@@ -8,6 +8,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/frm_filebox5.h"
+#include "main/pages/ground/ground_captions.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -110,6 +111,22 @@ void frmFilebox5::ShowFormRecord(int flag) {
   filling_ = false;
   UpdateOverviewRow();
   setHourglass(false);
+}
+
+std::vector<FieldBox> frmFilebox5::DomainBoxes() const {
+  std::vector<FieldBox> boxes;
+  for (int i = 0; i < kFields; ++i) boxes.push_back({GroundField(i).field.field().name, "txtNumber", i});
+  return boxes;
+}
+
+// The caption table names the field with its designed unit; a field that shares its caption with
+// another is named by what the form shows beside its box.
+std::string frmFilebox5::DomainQuantityName(std::string_view field, std::size_t element) const {
+  for (int i = 0; i < kFields; ++i) {
+    const ground::FieldCaption& c = ground::CaptionOf(i);
+    if (GroundField(i).field.field().name == field && c.text != 0) return CaptionQuantityName(text(c.text), c.unit);
+  }
+  return DataPage::DomainQuantityName(field, element);
 }
 
 void frmFilebox5::GatherFormControls() {

@@ -132,6 +132,21 @@ void frmFilebox3::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+std::vector<FieldBox> frmFilebox3::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"NetSurface", txtA.name()},        {"GrossSurface", txtHrPlocha.name()},
+                              {"TotalWidth", txtSirka.name()},    {"TotalHeight", txtVyska.name()},
+                              {"UValue", txtU.name()},            {"TemperatureReductionFactor", txtB1.name()},
+                              {"RequiredUN20", txtUN.name()},     {"RequiredURq", txtUrq.name()},
+                              {"RecommendedURec", txtUrc.name()}, {"SolarAbsorptance", txtAlfa.name()},
+                              {"Slope", txtSklon.name()},         {"SkyViewFactor", txtFsky.name()}};
+  const vbf::TextBox* dimensions[] = {&txtmDimA, &txtmDimB, &txtlDimA, &txtlDimB,
+                                      &txtpDimA, &txtpDimB, &txtoDimA, &txtoDimB};
+  for (std::size_t i = 0; i < 8; ++i) boxes.push_back({kDimensionFields[i].field().name, dimensions[i]->name()});
+  const vbf::TextBox* factors[] = {&txtFh, &txtFc, &txtFf};
+  for (std::size_t i = 0; i < 3; ++i) boxes.push_back({kFactorFields[i].field().name, factors[i]->name()});
+  return boxes;
+}
+
 void frmFilebox3::GatherFormControls() {
   setHourglass(true);
   auto r = bufferAs<OpaqueRecord>();

@@ -8,6 +8,7 @@
 #include "common/string_table.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/openings/form_layouts.h"
+#include "main/pages/windows/opening_controls.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
@@ -136,6 +137,8 @@ void frmFilebox4_redux::ShowFormRecord(int) {
   setBuffer(r);
   showing_ = false;
 }
+
+std::vector<FieldBox> frmFilebox4_redux::DomainBoxes() const { return windows::OpeningBoxes(); }
 
 void frmFilebox4_redux::GatherFormControls() {
   auto r = bufferAs<rec::TransparentRecord>();

@@ -86,12 +86,17 @@ void frmFilebox32::NumberMarkerClicked(int index) {
                 services().decimalSeparator());
 }
 
+// A refused value is named by the caption and unit the page shows with its box (a series by its
+// annual caption), as the labels read now: the flows' unit follows the ventilation type.
 std::string frmFilebox32::DomainQuantityName(std::string_view field, std::size_t element) const {
+  const auto shown = [this](std::string_view label, int index, std::string_view designed) {
+    const auto* l = index >= 0 ? dynamic_cast<const vbf::Label*>(findControl(label, index)) : nullptr;
+    return l != nullptr && !l->caption().empty() ? l->caption() : std::string(designed);
+  };
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    if (row.field == field && element < static_cast<std::size_t>(row.count)) {
-      const int nameText = profiles::WarningOfBox(row.first + static_cast<int>(element), FlowsAreShares()).nameText;
-      return nameText != 0 ? text(nameText) : std::string();
-    }
+    if (row.field == field && element < static_cast<std::size_t>(row.count))
+      return CaptionQuantityName(shown("Label80", row.caption, text(row.captionText)),
+                                 shown("Label81", row.unitLabel, row.unit));
   return "";
 }
 

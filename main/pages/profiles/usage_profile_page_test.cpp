@@ -398,7 +398,7 @@ TEST_F(UsageProfilePageTest, TheMarkersClickNamesTheQuantityAndItsLimits) {
 }
 
 // A value the calculation would refuse never reaches the file: the store is refused with the warning
-// that names the box's quantity and the form stays; a value inside is stored as typed.
+// that names the box by its caption and unit and the form stays; a value inside is stored as typed.
 TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
@@ -406,8 +406,9 @@ TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
   p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
   struct Case { int box; const char* beyond; const char* inside; const char* field; std::size_t element; const char* name; };
   const Case cases[] = {
-      {21, "9999999999999", "22", "HeatingSetpoint.Monthly", 5, "vnitřní teploty"},
-      {4, "2000000000000", "500", "RequiredIlluminance", 0, "požadované osvětlenosti"},
+      {21, "9999999999999", "22", "HeatingSetpoint.Monthly", 5,
+       "položky „Návrhová vnitřní teplota pro režim vytápění [°C]“"},
+      {4, "2000000000000", "500", "RequiredIlluminance", 0, "položky „Požadovaná osvětlenost [lx]“"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);

@@ -85,6 +85,12 @@ void frmFilebox17::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+std::vector<FieldBox> frmFilebox17::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"PanelCount", "txtNumber", kCountField}};
+  for (const FloatField& f : kFloatFields) boxes.push_back({f.field.field().name, "txtNumber", f.index});
+  return boxes;
+}
+
 void frmFilebox17::GatherFormControls() {
   auto r = bufferAs<PvSystemRecord>();
   r.set_text("ClimateDataName", Trimmed(context_.task.climateDataName));

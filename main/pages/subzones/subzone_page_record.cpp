@@ -100,7 +100,7 @@ void frmFilebox33::ClearFormControls(bool) {
 // A refused value is named by the caption beside its box (the series' year caption for a month).
 std::string frmFilebox33::DomainQuantityName(std::string_view field, std::size_t) const {
   for (const sz::InputNumber& n : sz::InputNumbers())
-    if (n.field == field) return CaptionQuantityName(common::str(n.caption));
+    if (n.field == field) return CaptionQuantityName(common::str(n.caption), n.unit);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
     if (s.field == field) return CaptionQuantityName(common::str(s.annual));
   return "";

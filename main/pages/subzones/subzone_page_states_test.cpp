@@ -147,7 +147,7 @@ TEST_F(SubZonePageStatesTest, ARefusedValueIsNamedByItsCaption) {
   p.txtNum[1].setText("150");  // a design temperature of 150 °C
   host.expectMsgBox(vbf::Title("Kontrola hodnot"),
                     vbf::Contains("položky „Návrhová vnitřní teplota pro určení požadavků na součinitel prostupu "
-                                  "tepla konstrukcí“"));
+                                  "tepla konstrukcí [°C]“"));
   EXPECT_FALSE(p.StoreCurrentForm());
   host.verifyDone();
   EXPECT_FLOAT_EQ(Stored().f32("DesignInternalTemperature"), 20.0f);

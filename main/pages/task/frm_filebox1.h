@@ -96,6 +96,7 @@ class frmFilebox1 : public DataPage {
   // ---- Hooks ----
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override {}
   [[nodiscard]] bool IsFormEmpty() const override { return false; }

@@ -141,6 +141,12 @@ void frmFilebox1::fillDesigners() {
     if (txtString[element].text().empty()) txtString[element].setText(trimmed(setting(key)));
 }
 
+std::vector<FieldBox> frmFilebox1::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"Te", "txtTe", 0}, {"RH", "txtRH", 0}, {"Sol", "txtSol", 0}};
+  for (const auto& [element, field] : kNumbers) boxes.push_back({field.field().name, "txtNumber", element, 0});
+  return boxes;
+}
+
 void frmFilebox1::GatherFormControls() {
   setHourglass(true);
   auto r = bufferAs<TaskRecord>();

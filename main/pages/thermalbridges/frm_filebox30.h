@@ -57,6 +57,7 @@ class frmFilebox30 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;

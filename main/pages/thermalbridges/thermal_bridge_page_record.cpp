@@ -64,6 +64,12 @@ void frmFilebox30::ShowFormRecord(int) {
   setHourglass(false);
 }
 
+// The rows of the linear bridges are elements 0.. of their boxes, those of the point bridges follow.
+std::vector<FieldBox> frmFilebox30::DomainBoxes() const {
+  return {{"LinearLength", "txtL", 0},   {"LinearPsi", "txtU", 0},  {"LinearFactorB", "txtB2", 0},
+          {"PointChi", "txtU", kRows}, {"PointFactorB", "txtB3", 0}};
+}
+
 void frmFilebox30::GatherFormControls() {
   auto r = bufferAs<ThermalBridgeRecord>();
   const char sep = services().decimalSeparator();

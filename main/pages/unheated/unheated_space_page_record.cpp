@@ -132,6 +132,16 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
   }
 }
 
+std::vector<FieldBox> frmFilebox6::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"ApproxFactorB", "txtNumber", 5}};
+  for (const auto& h : us::HeaderNumbers()) boxes.push_back({h.field, "txtNumber", h.index});
+  for (const ItemGroup& g : us::ItemGroups())
+    for (const us::RecordCell& c : g.cells)
+      if (c.cell == Cell::Number || c.cell == Cell::PositiveNumber)
+        boxes.push_back({c.field, c.control.name, c.control.index(g.base, 0)});
+  return boxes;
+}
+
 void frmFilebox6::GatherFormControls() {
   auto r = bufferAs<UnheatedSpaceRecord>();
   const char sep = services().decimalSeparator();

@@ -67,6 +67,10 @@ void frmFilebox13::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+std::vector<FieldBox> frmFilebox13::DomainBoxes() const {
+  return RecordControlBoxes(unheateduse::UnheatedUseFieldTable());
+}
+
 void frmFilebox13::GatherFormControls() {
   auto r = bufferAs<UnheatedSpaceUseRecord>();
   r.set_text("VersionTag", rec::kUnheatedSpaceUseVersionTag);

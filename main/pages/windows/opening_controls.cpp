@@ -105,6 +105,12 @@ std::string Lacking() { return "---"; }
 }  // namespace
 
 std::span<const RecordControl> OpeningRecordControls() { return kRows; }
+
+std::vector<FieldBox> OpeningBoxes() {
+  std::vector<FieldBox> boxes = RecordControlBoxes(kRows);
+  boxes.push_back({"WindowCount", "txtNumber", 12, 0});  // gathered as a count of its own
+  return boxes;
+}
 std::string_view NumberPatternOf(int i) {
   for (const RecordControl& row : kRows)
     if (row.control == "txtNumber" && row.index == i) return row.pattern;

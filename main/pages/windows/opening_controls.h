@@ -6,9 +6,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/records/transparent_record.h"
 #include "main/ui/record_controls.h"
+#include "main/ui/stored_value_domains.h"
 
 namespace vbf {
 struct ListItem;
@@ -18,6 +20,8 @@ namespace pages::windows {
 
 // The rows of the table, in the order the form is shown.
 [[nodiscard]] std::span<const RecordControl> OpeningRecordControls();
+// The number boxes of the record fields, by which a refused value is named.
+[[nodiscard]] std::vector<FieldBox> OpeningBoxes();
 
 // The display pattern of txtNumber(i) ("#####0.00##").
 [[nodiscard]] std::string_view NumberPatternOf(int i);

@@ -30,6 +30,8 @@ void frmFilebox4::ShowFormRecord(int flag) {
   RefreshCurrentListRow();
 }
 
+std::vector<FieldBox> frmFilebox4::DomainBoxes() const { return windows::OpeningBoxes(); }
+
 void frmFilebox4::GatherFormControls() {
   auto r = bufferAs<rec::TransparentRecord>();
   GatherOpening(r);

@@ -158,6 +158,12 @@ WindowTypeRecord frmFilebox23::gathered() {
   return r;
 }
 
+std::vector<FieldBox> frmFilebox23::DomainBoxes() const {
+  std::vector<FieldBox> boxes{{"UN20", "txtUN"}, {"FrameWidth", "txtSirkaRamu"}};
+  for (int i = 0; i < kNumbers; ++i) boxes.push_back({kNumberFields[i].field().name, "txtNumber", i, 0});
+  return boxes;
+}
+
 void frmFilebox23::GatherFormControls() {
   setHourglass(true);
   setBuffer(gathered());

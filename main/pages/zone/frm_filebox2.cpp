@@ -408,14 +408,16 @@ bool frmFilebox2::IsFormEmpty() const {
 }
 
 // A refused value is named by the caption the page shows beside its field (the row of its element
-// when the field is an array shown in several rows).
+// when the field is an array shown in several rows), with the unit the form shows right of its box.
 std::string frmFilebox2::DomainQuantityName(std::string_view field, std::size_t element) const {
   const ZoneControl* found = nullptr;
   for (const ZoneControl& row : ZoneControlTable()) {
     if (row.field != field || row.caption == 0) continue;
     if (found == nullptr || static_cast<std::size_t>(row.element) <= element) found = &row;
   }
-  return found != nullptr ? CaptionQuantityName(str(found->caption)) : std::string();
+  if (found == nullptr) return {};
+  const vbf::Control* box = findControl(found->control, found->index);
+  return CaptionQuantityName(str(found->caption), box != nullptr ? CaptionOfBox(*this, *box).unit : std::string());
 }
 
 void frmFilebox2::RenameCopy(int32_t position) {

@@ -248,7 +248,7 @@ TEST_F(ZonePageTest, ARefusedValueIsNamedByItsCaption) {
   Box("txtNum", 0).setText("-200");  // a design temperature below any set point
   host.expectMsgBox(vbf::Title("Kontrola hodnot"),
                     Contains("položky „Převažující návrhová vnitřní teplota pro určení požadavku na součinitel "
-                             "prostupu tepla konstrukcí“"));
+                             "prostupu tepla konstrukcí [°C]“"));
   EXPECT_FALSE(page->StoreCurrentForm());
   host.verifyDone();
   EXPECT_EQ(host.messages().back().text.find("položky Tim"), std::string::npos);

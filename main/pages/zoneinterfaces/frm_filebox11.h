@@ -62,6 +62,7 @@ class frmFilebox11 : public DataPage {
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
+  [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;

@@ -97,6 +97,15 @@ void frmFilebox11::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
+// The construction rows are elements 0.. of their boxes, the bridge rows follow them.
+std::vector<FieldBox> frmFilebox11::DomainBoxes() const {
+  return {{"AirFlow", "txtNumber", 0, 0},  {"GroundHeatTransfer", "txtNumber", 1, 0},
+          {"ConstructionA", "txtA", 0},    {"ConstructionU", "txtU", 0},
+          {"UN20", "txtUN", 0},            {"URequired", "txtUrq", 0},
+          {"URecommended", "txtUdop", 0},  {"BridgeLength", "txtA", kRows},
+          {"BridgePsi", "txtU", kRows}};
+}
+
 void frmFilebox11::GatherFormControls() {
   auto r = bufferAs<ZoneLinkRecord>();
   const char sep = services().decimalSeparator();
