@@ -1,9 +1,22 @@
 #include "calc/driver/plausibility_checks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <vector>
+
+#include "calc/driver/calculation_module.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/recording_progress_view.h"
+#include "common/records/floor_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "testsupport/temp_dir.h"
 
 namespace calc {
 namespace {
@@ -85,6 +98,78 @@ TEST(OpeningsByHost, JudgesPlacedOpeningsAgainstTheirConstructionAndTheRestAgain
       EXPECT_NEAR(hosts[n].host_area, c.expected[n].host_area, 1e-9);
     }
   }
+}
+
+// A task of `zones` included zones with one wall each; `with_openings` / `with_ground` zones have an
+// opening in that wall and a floor on the ground. What CheckRecordPlausibility reports, through the
+// module as a run calls it: its warnings, or the message it stops with.
+struct CheckedTask {
+  testsupport::TempDir dir;
+  std::string prefix = (dir.path() / "Ukol.").string();
+  std::vector<std::string> warnings;
+  std::string stop;
+
+  CheckedTask(int zones, std::vector<int> with_openings, std::vector<int> with_ground, float opening_area = 2.0f) {
+    std::vector<common::records::ZoneRecord> records(static_cast<std::size_t>(zones), common::records::new_zone_record());
+    for (auto& zone : records) {
+      zone.set_u8("Zahrnout", 1);
+      zone.set_f32("EnVztPlocha", 100.0f);
+      zone.set_f32("V", 300.0f);
+    }
+    EXPECT_TRUE(common::records::write_records(common::records::task_file_path(prefix, "DT2"),
+                                               std::span<const common::records::ZoneRecord>(records)));
+    for (int zone = 1; zone <= zones; ++zone) {
+      const bool opening = std::find(with_openings.begin(), with_openings.end(), zone) != with_openings.end();
+      const OpaqueRecord wall[] = {Wall(0.0f, 20.0f, opening ? std::initializer_list<float>{1} : std::initializer_list<float>{})};
+      EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'S', zone), std::span<const OpaqueRecord>(wall)));
+      if (opening) {
+        const TransparentRecord openings[] = {Opening(1, opening_area, 1.0f)};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'O', zone), std::span<const TransparentRecord>(openings)));
+      }
+      if (std::find(with_ground.begin(), with_ground.end(), zone) != with_ground.end()) {
+        auto floor = common::records::new_floor_record(4.0f);
+        floor.set_i16("Included", 1);
+        floor.set_f32("FloorArea", 80.0f);
+        const common::records::FloorRecord floors[] = {floor};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
+      }
+    }
+    CommandLine line;
+    line.TaskPrefix = prefix;
+    line.ZoneCount = zones;
+    RecordingProgressView view;
+    CalculationModule module(line, view);
+    (void)module.Run([&](RunContext& context) {
+      try {
+        CheckRecordPlausibility(context);
+      } catch (const FatalError& error) {
+        stop = error.what();
+      }
+      warnings = context.inputWarnings;
+    });
+  }
+};
+
+// Every zone without openings or without a floor on the ground is named, one line per kind.
+TEST(CheckRecordPlausibility, NamesTheZonesWithoutOpeningsOrGroundInOneLinePerKind) {
+  using ::testing::ElementsAre;
+  EXPECT_THAT(CheckedTask(1, {1}, {1}).warnings, ElementsAre());
+  EXPECT_THAT(CheckedTask(2, {1, 2}, {1}).warnings,
+              ElementsAre("Zóna č. 2: zóna nemá žádnou konstrukci na terénu (soubor „Ukol.P02“)."));
+  EXPECT_THAT(CheckedTask(4, {1, 3}, {1, 2, 3, 4}).warnings,
+              ElementsAre("Zóny č. 2 a 4: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“)."));
+  EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}).warnings,
+              ElementsAre("Zóny č. 3, 4, 5, 6, 7, 8 a 9: zóny nemají žádnou konstrukci na terénu."));
+}
+
+// Openings larger than the wall whose window list names them stop the run, naming that wall.
+TEST(CheckRecordPlausibility, StopsOnOpeningsLargerThanTheirWall) {
+  const CheckedTask task(1, {1}, {1}, 25.0f);
+  EXPECT_THAT(task.stop, ::testing::StartsWith("Soubor vstupních dat „Ukol.S01“, záznam č. 1, položka OpeningNumbers: "
+                                               "plocha výplní otvorů vložených do konstrukce vůči její hrubé ploše (25"));
+  EXPECT_THAT(task.stop, ::testing::HasSubstr("nejvýše hrubá plocha konstrukce"));
+  EXPECT_THAT(CheckedTask(1, {1}, {1}, 19.0f).warnings,
+              ::testing::ElementsAre(::testing::HasSubstr("neobvyklou hodnotu 0,95 (nejvýše 90 % hrubé plochy konstrukce)")));
 }
 
 }  // namespace
