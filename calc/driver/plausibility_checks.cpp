@@ -123,7 +123,25 @@ double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, doub
   return area;
 }
 
-// "Zóna č. 2: zóna nemá … (soubor „Ukol.O02“)." for one zone, "Zóny č. 2, 3 a 5: zóny nemají … (soubory
+// "2, 4 a 7–99": the zone numbers in order, three or more in a row as a range.
+std::string ZoneNumbersText(const std::vector<int>& zones) {
+  std::vector<std::string> parts;
+  for (std::size_t n = 0; n < zones.size();) {
+    std::size_t last = n;
+    while (last + 1 < zones.size() && zones[last + 1] == zones[last] + 1) ++last;
+    if (last >= n + 2) {
+      parts.push_back(std::to_string(zones[n]) + "–" + std::to_string(zones[last]));
+    } else {
+      for (std::size_t k = n; k <= last; ++k) parts.push_back(std::to_string(zones[k]));
+    }
+    n = last + 1;
+  }
+  std::string text;
+  for (std::size_t n = 0; n < parts.size(); ++n) text += (n == 0 ? "" : n + 1 == parts.size() ? " a " : ", ") + parts[n];
+  return text;
+}
+
+// "Zóna č. 2: zóna nemá … (soubor „Ukol.O02“)." for one zone, "Zóny č. 2 a 5: zóny nemají … (soubory
 // …)." for several; the files are left out beyond a few zones, whose numbers say it all.
 std::string ZonesWithoutText(const std::string& prefix, const std::vector<int>& zones, char letter,
                              const std::string& what_one, const std::string& what_several) {
@@ -131,12 +149,9 @@ std::string ZonesWithoutText(const std::string& prefix, const std::vector<int>& 
   auto file = [&](int zone) { return Quoted(common::records::zone_file_path(prefix, letter, zone)); };
   if (zones.size() == 1)
     return "Zóna č. " + std::to_string(zones[0]) + ": zóna " + what_one + " (soubor " + file(zones[0]) + ").";
-  std::string numbers, files;
-  for (std::size_t n = 0; n < zones.size(); ++n) {
-    numbers += (n == 0 ? "" : n + 1 == zones.size() ? " a " : ", ") + std::to_string(zones[n]);
-    files += (n == 0 ? "" : ", ") + file(zones[n]);
-  }
-  return "Zóny č. " + numbers + ": zóny " + what_several +
+  std::string files;
+  for (const int zone : zones) files += (files.empty() ? "" : ", ") + file(zone);
+  return "Zóny č. " + ZoneNumbersText(zones) + ": zóny " + what_several +
          (zones.size() <= kFilesNamedUpTo ? " (soubory " + files + ")." : ".");
 }
 

@@ -158,8 +158,11 @@ TEST(CheckRecordPlausibility, NamesTheZonesWithoutOpeningsOrGroundInOneLinePerKi
               ElementsAre("Zóna č. 2: zóna nemá žádnou konstrukci na terénu (soubor „Ukol.P02“)."));
   EXPECT_THAT(CheckedTask(4, {1, 3}, {1, 2, 3, 4}).warnings,
               ElementsAre("Zóny č. 2 a 4: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“)."));
-  EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}).warnings,
-              ElementsAre("Zóny č. 3, 4, 5, 6, 7, 8 a 9: zóny nemají žádnou konstrukci na terénu."));
+  EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 4}).warnings,
+              ElementsAre("Zóny č. 3 a 5–9: zóny nemají žádnou konstrukci na terénu."));
+  EXPECT_THAT(CheckedTask(9, {1, 3, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9}).warnings,
+              ElementsAre("Zóny č. 2, 4, 5, 8 a 9: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“, "
+                          "„Ukol.O05“, „Ukol.O08“, „Ukol.O09“)."));
 }
 
 // Openings larger than the wall whose window list names them stop the run, naming that wall.
