@@ -298,6 +298,40 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   EXPECT_FALSE(fs::exists(StagingFolderPath(Line().TaskPrefix)));
 }
 
+// A zone file and a record file changed by the user while the run goes on: the run commits nothing,
+// ends non-zero naming both files, and the task keeps the user's files and its earlier results.
+TEST_F(ModuleTest, RunWhoseInputsChangedMeanwhileSavesNothingAndFails) {
+  const fs::path zone_file = HourlyZoneFilePath(Line().TaskPrefix, 1);
+  WriteZoneFile(zone_file, 8763);
+  std::ofstream(dir.path() / "Dum.out") << "the previous protocol";
+  std::ofstream(dir.path() / "Dum.S01") << "walls";
+  std::ofstream(dir.path() / "Dum.DT1") << "task";
+  CalculationModule module(Line(), view);
+  std::string users_zone_file;
+  const int code = module.Run([&](RunContext& context) {
+    std::ofstream(context.options.TaskPrefix + "out") << "the new protocol";
+    std::ofstream(context.options.TaskPrefix + "S01", std::ios::app) << " with results";
+    std::ofstream(HourlyZoneFilePath(context.options.TaskPrefix, 1), std::ios::app) << "8764;2\r\n";
+    // The user, meanwhile.
+    std::ofstream(dir.path() / "Dum.S01") << "the user's walls";
+    WriteZoneFile(zone_file, 8763);
+    std::ofstream(zone_file, std::ios::app) << "changed";
+    users_zone_file = ReadAll(zone_file);
+  });
+  EXPECT_EQ(code, kFatalExitCode);
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.out"), "the previous protocol");
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.S01"), "the user's walls");
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.DT1"), "task");
+  EXPECT_TRUE(ReadAll(zone_file) == users_zone_file);
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.S01.~vypocet"), "walls with results");
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.err")) << "the earlier results are whole";
+  EXPECT_FALSE(fs::exists(StagingFolderPath(Line().TaskPrefix)));
+  ASSERT_EQ(view.calls.size(), 2u);
+  EXPECT_EQ(view.calls[0], "beep");
+  EXPECT_THAT(view.calls[1], ::testing::StartsWith("error Soubory úlohy „Dum.S01“, „Dum_HodinovaData_Zona01.csv“ se během"));
+  EXPECT_THAT(view.calls[1], ::testing::HasSubstr("Výsledky výpočtu nebyly uloženy"));
+}
+
 TEST_F(ModuleTest, FatalErrorAlreadyShownWritesTheMarkerWithoutRepeatingIt) {
   CalculationModule module(Line(), view);
   const int code = module.Run([](RunContext&) { throw ShownFatalError("Chyba v ploše podlahy zóny č. 1."); });

@@ -53,8 +53,8 @@ void CalculationModule::Worker(const Calculation& calculation) {
     staging->Commit();
     if (process_ends_with_run_) LeaveZoneTablesToProcessEnd(context->hourly);
     context->report.SetWorkerRunning(false);
-    // The committed results are whole (those of the task as the run began), so no marker: the user
-    // learns which file changed and that the run keeps its own version of it beside.
+    // A task file changed under the run: nothing was committed, the task keeps its earlier results
+    // whole (so no marker), and the user learns which file changed and that the run must be repeated.
     if (const std::string changed = staging->ChangedDuringRun(); !changed.empty()) {
       context->report.ReportStop(changed);
       ui_.Post([this] { WorkerEnded(Outcome::Fatal, {}); });

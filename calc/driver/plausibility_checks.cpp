@@ -1,6 +1,7 @@
 #include "calc/driver/plausibility_checks.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,45 +73,46 @@ std::vector<common::records::Record<Layout>> Records(const std::filesystem::path
 
 std::string ZoneText(int zone) { return "zóny č. " + std::to_string(zone); }
 
-// The opaque constructions of an included zone: a file whose every record is empty describes none.
-double OpaqueGrossArea(const std::string& prefix, int zone) {
+// The opaque constructions of an included zone that hold any input; a file whose every record is
+// empty describes none and stops the run.
+std::vector<common::records::OpaqueRecord> OpaqueConstructions(const std::string& prefix, int zone) {
   using common::records::OpaqueRecordLayout;
   const auto path = common::records::zone_file_path(prefix, 'S', zone);
-  double gross = 0.0;
-  bool any = false;
-  for (const auto& record : Records<OpaqueRecordLayout>(path)) {
-    if (common::records::is_form_empty(record)) continue;
-    any = true;
-    if (record.i16("IncludeInCalculation") == 1) gross += std::max(record.f32("GrossSurface"), record.f32("NetSurface"));
-  }
+  auto walls = Records<OpaqueRecordLayout>(path);
+  const bool any = std::any_of(walls.begin(), walls.end(), [](const auto& r) { return !common::records::is_form_empty(r); });
   if (!any)
     throw FatalError("Pro zónu č. " + std::to_string(zone) + " chybí popis neprůsvitných konstrukcí: soubor " +
                      Quoted(path) + " obsahuje jen prázdné záznamy.\r\nVýpočet nelze provést.");
-  return gross;
+  return walls;
 }
 
-// What the zones of a building hold besides their opaque constructions. A zone may lack windows or a
-// floor on the ground (an upper storey, an inner room); a building whose every zone lacks them is
-// suspect, and each of its zones is named.
+// The zones without openings or without a construction on the ground. A zone may well lack either (an
+// upper storey, an inner room), but an envelope file left out by mistake changes the result without a
+// word, so such zones are named; one line per kind names them all. Upper storeys have no floor file
+// of their own, and the records cannot tell them from a zone whose file was lost: a zone without a
+// floor file is named only when no included zone has a construction on the ground, while a floor
+// file that exists and holds only empty records is always named.
 struct ZonesWithout {
-  std::vector<std::string> openings, ground;
-  bool any_openings = false, any_ground = false;
+  std::vector<int> openings;
+  std::vector<int> ground_file_missing;
+  std::vector<int> ground_file_empty;
+  bool any_ground = false;
+
+  std::vector<int> GroundToName() const {
+    std::vector<int> zones = ground_file_empty;
+    if (!any_ground) zones.insert(zones.end(), ground_file_missing.begin(), ground_file_missing.end());
+    std::sort(zones.begin(), zones.end());
+    return zones;
+  }
 };
 
-double OpeningArea(const std::string& prefix, int zone, ZonesWithout& without) {
+// The zone's openings that hold any input; none when the file is missing.
+std::vector<common::records::TransparentRecord> Openings(const std::string& prefix, int zone, ZonesWithout& without) {
   using common::records::TransparentRecordLayout;
-  const auto path = common::records::zone_file_path(prefix, 'O', zone);
-  double area = 0.0;
-  bool any = false;
-  for (const auto& record : Records<TransparentRecordLayout>(path)) {
-    if (common::records::is_form_empty(record)) continue;
-    any = true;
-    if (record.i16("IncludeInCalculation") == 1)
-      area += static_cast<double>(record.f32("Width")) * record.f32("Height") * std::max<int>(1, record.i16("WindowCount"));
-  }
-  if (any) without.any_openings = true;
-  else without.openings.push_back("Zóna č. " + std::to_string(zone) + ": zóna nemá žádné výplně otvorů (soubor " + Quoted(path) + ").");
-  return area;
+  auto openings = Records<TransparentRecordLayout>(common::records::zone_file_path(prefix, 'O', zone));
+  std::erase_if(openings, [](const auto& r) { return common::records::is_form_empty(r); });
+  if (openings.empty()) without.openings.push_back(zone);
+  return openings;
 }
 
 double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, double zone_floor_area,
@@ -130,24 +132,132 @@ double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, doub
             "(" + ValueText(floor) + " m² proti " + ValueText(zone_floor_area) + " m² " + ZoneText(zone) + ")");
     area += floor;
   }
-  if (any) without.any_ground = true;
-  else without.ground.push_back("Zóna č. " + std::to_string(zone) + ": zóna nemá žádnou konstrukci na terénu (soubor " + Quoted(path) + ").");
+  if (any)
+    without.any_ground = true;
+  else
+    (floors.empty() ? without.ground_file_missing : without.ground_file_empty).push_back(zone);
   return area;
+}
+
+// "2, 4 a 7–99": the zone numbers in order, three or more in a row as a range.
+std::string ZoneNumbersText(const std::vector<int>& zones) {
+  std::vector<std::string> parts;
+  for (std::size_t n = 0; n < zones.size();) {
+    std::size_t last = n;
+    while (last + 1 < zones.size() && zones[last + 1] == zones[last] + 1) ++last;
+    if (last >= n + 2) {
+      parts.push_back(std::to_string(zones[n]) + "–" + std::to_string(zones[last]));
+    } else {
+      for (std::size_t k = n; k <= last; ++k) parts.push_back(std::to_string(zones[k]));
+    }
+    n = last + 1;
+  }
+  std::string text;
+  for (std::size_t n = 0; n < parts.size(); ++n) text += (n == 0 ? "" : n + 1 == parts.size() ? " a " : ", ") + parts[n];
+  return text;
+}
+
+// "Zóna č. 2: zóna nemá … (soubor „Ukol.O02“)." for one zone, "Zóny č. 2 a 5: zóny nemají … (soubory
+// …)." for several; the files are left out beyond a few zones, whose numbers say it all.
+std::string ZonesWithoutText(const std::string& prefix, const std::vector<int>& zones, char letter,
+                             const std::string& what_one, const std::string& what_several) {
+  constexpr std::size_t kFilesNamedUpTo = 5;
+  auto file = [&](int zone) { return Quoted(common::records::zone_file_path(prefix, letter, zone)); };
+  if (zones.size() == 1)
+    return "Zóna č. " + std::to_string(zones[0]) + ": zóna " + what_one + " (soubor " + file(zones[0]) + ").";
+  std::string files;
+  for (const int zone : zones) files += (files.empty() ? "" : ", ") + file(zone);
+  return "Zóny č. " + ZoneNumbersText(zones) + ": zóny " + what_several +
+         (zones.size() <= kFilesNamedUpTo ? " (soubory " + files + ")." : ".");
+}
+
+}  // namespace
+
+std::vector<OpeningsInHost> OpeningsByHost(std::span<const common::records::OpaqueRecord> walls,
+                                           std::span<const common::records::TransparentRecord> openings) {
+  // The openings in the calculation, by their id; each counts once, in the first construction that
+  // lists it.
+  std::map<float, double> not_yet_placed;
+  std::vector<double> unnumbered;
+  for (const auto& opening : openings) {
+    if (common::records::is_form_empty(opening) || opening.i16("IncludeInCalculation") != 1) continue;
+    const double area = static_cast<double>(opening.f32("Width")) * opening.f32("Height") *
+                        std::max<int>(1, opening.i16("WindowCount"));
+    const float id = opening.f32("OpeningId");
+    if (id > 0.0f && !not_yet_placed.contains(id)) not_yet_placed[id] = area;
+    else unnumbered.push_back(area);
+  }
+  std::vector<OpeningsInHost> hosts;
+  double zone_gross = 0.0;
+  bool any_net_entered = false;
+  for (std::size_t n = 0; n < walls.size(); ++n) {
+    const auto& wall = walls[n];
+    if (common::records::is_form_empty(wall)) continue;
+    double placed = 0.0;
+    for (const float id : common::records::placed_opening_numbers(wall)) {
+      if (const auto it = not_yet_placed.find(id); it != not_yet_placed.end()) {
+        placed += it->second;
+        not_yet_placed.erase(it);
+      }
+    }
+    // A gross area holds its openings; a net area is what is left beside them.
+    const bool gross_entered =
+        wall.i16("SurfaceInputMethod") == static_cast<int16_t>(common::records::SurfaceInputMethod::GrossLessOpenings);
+    const double gross = gross_entered ? wall.f32("GrossSurface") : wall.f32("NetSurface") + placed;
+    if (placed > 0.0) hosts.push_back({n + 1, placed, gross});
+    if (wall.i16("IncludeInCalculation") != 1) continue;
+    // A gross area left at zero (a record of an older program) still holds its net area.
+    zone_gross += gross_entered ? std::max<double>(gross, wall.f32("NetSurface")) : gross;
+    any_net_entered = any_net_entered || !gross_entered;
+  }
+  double elsewhere = 0.0;
+  for (const auto& [id, area] : not_yet_placed) elsewhere += area;
+  for (const double area : unnumbered) elsewhere += area;
+  // Openings placed in none may sit beside a construction of net area as well as within one of gross.
+  if (elsewhere > 0.0) hosts.push_back({0, elsewhere, zone_gross + (any_net_entered ? elsewhere : 0.0)});
+  return hosts;
+}
+
+namespace {
+
+// Each construction's openings against its gross area; the openings placed in none against the
+// gross area of all the zone's walls and roofs.
+void CheckOpeningAreas(RunContext& rc, const std::string& prefix, int zone,
+                       const std::vector<common::records::OpaqueRecord>& walls,
+                       const std::vector<common::records::TransparentRecord>& openings) {
+  const auto wall_file = common::records::zone_file_path(prefix, 'S', zone);
+  const auto opening_file = common::records::zone_file_path(prefix, 'O', zone);
+  for (const OpeningsInHost& host : OpeningsByHost(walls, openings)) {
+    if (!(host.host_area > 0.0)) continue;  // no area to hold them: the envelope's own checks speak
+    const std::string of = "(" + ValueText(host.openings_area) + " m² proti " + ValueText(host.host_area) + " m² ";
+    if (host.wall_record > 0)
+      Judge(rc, PlausibilityRuleId::OpeningAreaInConstruction, host.openings_area / host.host_area,
+            {wall_file, host.wall_record, "OpeningNumbers"}, of + "konstrukce " + ZoneText(zone) + ")");
+    else
+      Judge(rc, PlausibilityRuleId::OpeningArea, host.openings_area / host.host_area, {opening_file, 0, ""},
+            of + ZoneText(zone) + ")");
+  }
+}
+
+// The gross area of the zone's opaque constructions in the calculation.
+double OpaqueGrossArea(const std::vector<common::records::OpaqueRecord>& walls) {
+  double gross = 0.0;
+  for (const auto& wall : walls)
+    if (!common::records::is_form_empty(wall) && wall.i16("IncludeInCalculation") == 1)
+      gross += std::max(wall.f32("GrossSurface"), wall.f32("NetSurface"));
+  return gross;
 }
 
 void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
                     ZonesWithout& without) {
   const auto zones_file = common::records::task_file_path(prefix, "DT2");
   const double floor_area = std::max(record.f32("EnVztPlocha"), record.f32("CistaPodlPlocha"));
-  const double opaque = OpaqueGrossArea(prefix, zone);
-  const double openings = OpeningArea(prefix, zone, without);
+  const auto walls = OpaqueConstructions(prefix, zone);
+  const auto openings = Openings(prefix, zone, without);
   const double ground = GroundFloorArea(rc, prefix, zone, floor_area, without);
-  const auto opening_file = common::records::zone_file_path(prefix, 'O', zone);
-  if (opaque > 0.0)
-    Judge(rc, PlausibilityRuleId::OpeningArea, openings / opaque, {opening_file, 0, ""},
-          "(" + ValueText(openings) + " m² proti " + ValueText(opaque) + " m² " + ZoneText(zone) + ")");
+  CheckOpeningAreas(rc, prefix, zone, walls, openings);
   const double volume = record.f32("V");
-  const double envelope = opaque + ground;
+  const double envelope = OpaqueGrossArea(walls) + ground;
   if (volume > 0.0)
     Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume, {zones_file, static_cast<std::size_t>(zone), "V"},
           "(" + ValueText(envelope) + " m² obálky proti " + ValueText(volume) + " m³ " + ZoneText(zone) + ")");
@@ -210,10 +320,11 @@ void CheckRecordPlausibility(RunContext& context) {
     const auto& record = zones[static_cast<std::size_t>(zone - 1)];
     if (record.u8("Zahrnout") == 1) CheckZoneAreas(context, prefix, zone, record, without);
   }
-  if (!without.any_openings)
-    for (const std::string& text : without.openings) Warn(context, text);
-  if (!without.any_ground)
-    for (const std::string& text : without.ground) Warn(context, text);
+  if (!without.openings.empty())
+    Warn(context, ZonesWithoutText(prefix, without.openings, 'O', "nemá žádné výplně otvorů", "nemají žádné výplně otvorů"));
+  if (const std::vector<int> ground = without.GroundToName(); !ground.empty())
+    Warn(context, ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu",
+                                   "nemají žádnou konstrukci na terénu"));
   CheckCompositions(context, prefix);
 }
 

@@ -1,11 +1,18 @@
 // plausibility_checks.h: the task's values checked against the task itself before the calculation
 // uses them (the rules are in common/records/plausibility.h): a value that cannot be stops the run
 // naming the file, the record, the field, the value and the range; one that is only unusual, and a
-// building whose zones have no openings or no construction on the ground, is listed among the run's
-// warnings (naming each zone).
+// zone without openings or without a construction on the ground, is listed among the run's warnings
+// (one line per kind naming every such zone).
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "calc/model/run_context.h"
+#include "common/records/opaque_record.h"
+#include "common/records/transparent_record.h"
 
 namespace calc {
 
@@ -17,6 +24,21 @@ void CheckRecordPlausibility(RunContext& context);
 // The zones' hot water of the year against their floor area and persons; the hourly zone files must be
 // loaded.
 void CheckHotWaterPlausibility(RunContext& context);
+
+// The openings of a zone with what holds them: the construction they are placed in (the window list
+// of an opaque construction names them by their id), or the zone's walls and roofs for the openings
+// placed in none.
+struct OpeningsInHost {
+  std::size_t wall_record = 0;  // 1-based record of the construction; 0 for the zone's walls and roofs
+  double openings_area = 0.0;   // [m²] of the openings in the calculation
+  double host_area = 0.0;       // [m²] gross: of the construction, or of the zone's constructions in the calculation
+};
+
+// A construction entered by its gross area holds its openings within it; one entered by its net area
+// holds them beside it (gross = net + its openings). Empty records take no part; an opening listed by
+// two constructions counts in the first.
+[[nodiscard]] std::vector<OpeningsInHost> OpeningsByHost(std::span<const common::records::OpaqueRecord> walls,
+                                                         std::span<const common::records::TransparentRecord> openings);
 
 // " Nejvíce ji snižuje tepelná vazba … (soubor …, záznam č. …, položka …, Ψ·L …)." for the zone's
 // linear or point bridge of the most negative contribution; "" when none is negative.

@@ -71,6 +71,12 @@ bool IsTaskFile(const std::string& upper_name, const std::string& upper_stem) {
   return !IsWorkingFile(upper_name);
 }
 
+// The task's central file: the task window's list of the task, which the run never reads. It is not
+// staged, so the task window may store it while the run goes on.
+bool IsCentralFile(const std::string& upper_name, const std::string& upper_stem) {
+  return upper_name == upper_stem + ".KUX";
+}
+
 std::vector<fs::path> RegularFilesOf(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
@@ -217,9 +223,9 @@ void RemoveFolder(const fs::path& folder) {
 std::string ChangedDuringRunMessage(const std::vector<std::string>& changed, const std::vector<std::string>& beside) {
   std::string names;
   for (const std::string& name : changed) names += (names.empty() ? "„" : ", „") + name + "“";
-  std::string text = (changed.size() == 1 ? "Soubor úlohy " + names + " se během výpočtu změnil."
-                                          : "Soubory úlohy " + names + " se během výpočtu změnily.") +
-                     (changed.size() == 1 ? "\r\nVýpočet jej nepřepsal" : "\r\nVýpočet je nepřepsal") + "; výsledky výpočtu odpovídají úloze, jak byla při jeho spuštění.";
+  std::string text = changed.size() == 1 ? "Soubor úlohy " + names + " se během výpočtu změnil."
+                                         : "Soubory úlohy " + names + " se během výpočtu změnily.";
+  text += "\r\nVýsledky výpočtu nebyly uloženy: závisí na všech vstupních souborech úlohy. Úloha zůstala, jak jste ji upravili.";
   std::string kept;
   for (const std::string& name : beside) kept += (kept.empty() ? "„" : ", „") + name + "“";
   if (!kept.empty()) text += "\r\nVerze z výpočtu je uložena vedle: " + kept + ".";
@@ -267,7 +273,8 @@ void RunStaging::CopyTaskFiles() {
   std::vector<fs::path> records, zone_files;
   for (const fs::path& file : RegularFilesOf(task_folder_)) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
-    if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
+    if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name) || IsCentralFile(upper_name, upper_stem))
+      continue;
     (hourly.contains(upper_name) ? zone_files : records).push_back(file);
   }
   // The record files first, then the hourly zone files, the bulk of a large task, side by side: each
@@ -284,32 +291,29 @@ void RunStaging::Keep(const StagedCopy& copy) {
 }
 
 std::vector<std::string> RunStaging::TaskFilesChangedSince(const std::vector<fs::path>& to_move) const {
-  // Only a file the run would move over the task's is at stake: one it left alone stays the user's.
-  std::vector<std::string> changed;
+  // Every staged file is an input of the run: one that is not what it was at the copy (replaced,
+  // written in place or deleted) changed under the run.
+  std::set<std::string> changed;
+  for (const auto& [name, original] : originals_)
+    if (StampOf(task_folder_ / name) != original) changed.insert(name);
+  // A file the run would make that the user made meanwhile is the user's too.
   for (const fs::path& staged : to_move) {
     const std::string name = staged.filename().string();
-    const auto original = originals_.find(name);
-    const bool users = original != originals_.end() ? StampOf(task_folder_ / name) != original->second
-                                                    : !outputs_.contains(common::UpperCaseText(name)) &&
-                                                          common::FileExists(task_folder_ / name);
-    if (users) changed.push_back(name);
+    if (!originals_.contains(name) && !outputs_.contains(common::UpperCaseText(name)) &&
+        common::FileExists(task_folder_ / name))
+      changed.insert(name);
   }
-  return changed;
+  return {changed.begin(), changed.end()};
 }
 
-void RunStaging::KeepUsersFiles(std::vector<fs::path>& to_move) {
-  std::vector<fs::path> rest;
+void RunStaging::KeepRunsVersionsBeside(const std::vector<fs::path>& to_move) {
   for (const fs::path& staged : to_move) {
     const std::string name = staged.filename().string();
-    if (std::find(changed_during_run_.begin(), changed_during_run_.end(), name) == changed_during_run_.end()) {
-      rest.push_back(staged);
-      continue;
-    }
+    if (std::find(changed_during_run_.begin(), changed_during_run_.end(), name) == changed_during_run_.end()) continue;
     const fs::path kept = task_folder_ / (name + kRunsVersionSuffix);
     if (::rename(staged.c_str(), kept.c_str()) != 0) throw FatalError(DiskErrorMessage(kept, errno));
     kept_beside_.push_back(kept.filename().string());
   }
-  to_move = std::move(rest);
 }
 
 std::string RunStaging::ChangedDuringRun() const {
@@ -339,9 +343,15 @@ void RunStaging::Commit() {
     // The writers flushed to the disk what they flush (the record files); a rename moves no data.
     changed.push_back(staged);
   }
-  // What the user changed beside the run stays; the run's own version of such a file goes beside it.
+  // The results of a whole-building run depend on every input file: when the user changed any of them
+  // meanwhile, nothing of this run replaces anything. The task stays as the user left it (the earlier
+  // results with it, whole), and the run's own versions of the changed files go beside them.
   changed_during_run_ = TaskFilesChangedSince(changed);
-  if (!changed_during_run_.empty()) KeepUsersFiles(changed);
+  if (!changed_during_run_.empty()) {
+    KeepRunsVersionsBeside(changed);
+    RemoveFolder(folder_);
+    return;
+  }
   if (!CreateErrorMarker(task_prefix_) || !SyncFolder(task_folder_))
     throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   for (const fs::path& staged : changed) {

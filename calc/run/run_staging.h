@@ -8,9 +8,10 @@
 // shared extents where the file system offers them, so the copy of a large task stays fast.
 //
 // A task file the user changed while the run went on is never overwritten: the commit compares each
-// task file with the identity (inode, size, modification time) it had at the copy; the run's version
-// of a changed file goes beside it (name + kRunsVersionSuffix), the results of the task as the run
-// began with it are committed, and the run ends with a message naming the file.
+// task file with the identity (inode, size, modification time) it had at the copy. Since the results
+// of the whole building depend on every input file, a change to any of them commits nothing: the task
+// keeps the user's files and the earlier results, the run's version of a changed file it wrote goes
+// beside it (name + kRunsVersionSuffix), and the run ends with a message naming the file.
 //
 // The move happens under the error marker: the marker is written before the first file is renamed and
 // removed after the last, so a run killed in the middle of its commit leaves a mix only under a marker,
@@ -75,22 +76,22 @@ class RunStaging {
   // Moves every file the run changed or made over the task's file of its name, deletes the task's old
   // outputs the run did not make again and removes the error marker of an earlier failed run. Throws
   // FatalError with the disk-error message of the first file it cannot flush, rename or delete; the
-  // marker then stays. A task file changed since the copy is not overwritten: the run's version of it
-  // goes beside it, everything else moves (the results are those of the task as the run began), and
-  // ChangedDuringRun tells the user.
+  // marker then stays. When a task file changed since the copy, nothing moves and nothing is deleted:
+  // the run's versions of the changed files go beside them and ChangedDuringRun tells the user.
   void Commit();
 
-  // After the commit: the message naming the task files the user changed during the run, or "".
+  // After the commit: the message naming the task files the user changed during the run (the results
+  // then not saved), or "".
   [[nodiscard]] std::string ChangedDuringRun() const;
 
  private:
   void CopyTaskFiles();
   void Keep(const StagedCopy& copy);
-  // The names of the files among `to_move` whose task file is not what it was at the copy (or that the
-  // user made meanwhile).
+  // The names of the staged task files that are not what they were at the copy, and of the files among
+  // `to_move` the user made meanwhile, in name order.
   [[nodiscard]] std::vector<std::string> TaskFilesChangedSince(const std::vector<std::filesystem::path>& to_move) const;
-  // Moves the run's versions of the files changed during the run out of `to_move`, beside the task's.
-  void KeepUsersFiles(std::vector<std::filesystem::path>& to_move);
+  // Moves the run's versions among `to_move` of the files changed during the run beside the task's.
+  void KeepRunsVersionsBeside(const std::vector<std::filesystem::path>& to_move);
 
   std::string task_prefix_;
   std::filesystem::path task_folder_;

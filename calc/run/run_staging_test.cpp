@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,39 +113,88 @@ TEST(RunStaging, TaskFileWrittenInPlaceAfterTheCopyDoesNotReachTheRun) {
   EXPECT_NE(task_status.st_ino, staged_status.st_ino);
 }
 
-// A file the user changed while the run went on, by a replacement or in place, is not overwritten:
-// the run's version goes beside it, the rest of the run is committed and the message names the file.
-TEST(RunStaging, FileChangedBesideTheRunIsKeptAndNamed) {
-  for (const bool in_place : {false, true}) {
-    SCOPED_TRACE(in_place ? "written in place" : "replaced");
+// The bytes of every file of the folder, by name.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> bytes;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) bytes[entry.path().filename().string()] = testsupport::ReadWholeFile(entry.path());
+  return bytes;
+}
+
+// The results of a whole-building run depend on every input file: when the user changes a zone file
+// or a record file while the run goes on (by a replacement, in place, or by deleting it), nothing of
+// the run replaces anything. The task's files stay as the user left them, the earlier outputs with
+// them; the run's versions of the files it wrote go beside the changed ones, and the message names them.
+TEST(RunStaging, FileChangedBesideTheRunCommitsNothingAndIsNamed) {
+  struct Case {
+    const char* how;
+    std::function<void(const Task&)> change;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"replaced", [](const Task& t) { Replace(t.records, "the user's records"); }, {"Ukol.DT1"}},
+      {"written in place", [](const Task& t) { std::ofstream(t.records, std::ios::binary | std::ios::app) << "+"; },
+       {"Ukol.DT1"}},
+      {"a file the run only reads", [](const Task& t) { Replace(t.folder.path() / "Ukol.D01", "heat source 2"); },
+       {"Ukol.D01"}},
+      {"zone and record file", [](const Task& t) {
+         Replace(t.zone_file, "Hodina;A\r\n1;7\r\n");
+         Replace(t.folder.path() / "Ukol.S01", "other walls");
+       }, {"Ukol.S01", "Ukol_HodinovaData_Zona01.csv"}},
+      {"deleted", [](const Task& t) { fs::remove(t.folder.path() / "Ukol.S01"); }, {"Ukol.S01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
     Task task;
-    const fs::path other = task.folder.path() / "Ukol.S01";
-    Write(other, "walls");
-    std::string changed;
+    Write(task.folder.path() / "Ukol.S01", "walls");
+    Write(task.folder.path() / "Ukol.D01", "heat source");
+    Write(task.folder.path() / "Ukol.out", "the earlier protocol");
+    Write(task.folder.path() / "Ukol_REFERENCE.out", "an earlier reference protocol");
+    std::map<std::string, std::string> expected;
+    std::string message;
     {
       RunStaging staging(task.prefix);
       const fs::path folder = fs::path(staging.StagedTaskPrefix()).parent_path();
       Write(folder / task.records.filename(), "run's results");
-      Write(folder / other.filename(), "walls with results");
-      Write(folder / "Ukol.out", "protocol");
-      if (in_place) {
-        std::ofstream(task.records, std::ios::binary | std::ios::app) << " and the user's";
-      } else {
-        Replace(task.records, "the user's records");
-      }
+      Write(folder / "Ukol.S01", "walls with results");
+      Replace(folder / task.zone_file.filename(), "Hodina;A\r\n1;2\r\nresults\r\n");
+      Write(folder / "Ukol.out", "the new protocol");
+      c.change(task);
+      expected = FolderBytes(task.folder.path());
       staging.Commit();
-      changed = staging.ChangedDuringRun();
+      message = staging.ChangedDuringRun();
     }
-    EXPECT_EQ(testsupport::ReadWholeFile(task.records), in_place ? "records and the user's" : "the user's records");
-    EXPECT_EQ(testsupport::ReadWholeFile(task.folder.path() / ("Ukol.DT1" + std::string(kRunsVersionSuffix))),
-              "run's results");
-    EXPECT_EQ(testsupport::ReadWholeFile(other), "walls with results");
-    EXPECT_EQ(testsupport::ReadWholeFile(task.folder.path() / "Ukol.out"), "protocol");
-    EXPECT_NE(changed.find("Soubor úlohy „Ukol.DT1“ se během výpočtu změnil."), std::string::npos) << changed;
-    EXPECT_NE(changed.find("„Ukol.DT1.~vypocet“"), std::string::npos) << changed;
-    EXPECT_EQ(changed.find("Ukol.S01"), std::string::npos) << changed;
+    std::map<std::string, std::string> after = FolderBytes(task.folder.path());
+    std::vector<std::string> beside;
+    for (const std::string& name : c.named) {
+      const std::string kept = name + kRunsVersionSuffix;
+      if (name != "Ukol.D01") {  // the run wrote its own version of every other one
+        EXPECT_TRUE(after.contains(kept)) << kept;
+        beside.push_back(kept);
+      }
+      after.erase(kept);
+    }
+    EXPECT_EQ(after, expected) << "the task's files are as the user left them";
+    EXPECT_FALSE(fs::exists(task.folder.path() / "Ukol.err"));
     EXPECT_FALSE(fs::exists(StagingFolderPath(task.prefix)));
+    EXPECT_EQ(message, ChangedDuringRunMessage(c.named, beside));
+    for (const std::string& name : c.named) EXPECT_NE(message.find("„" + name + "“"), std::string::npos) << message;
+    EXPECT_NE(message.find("Výsledky výpočtu nebyly uloženy"), std::string::npos) << message;
+    EXPECT_NE(message.find("Spusťte výpočet znovu."), std::string::npos) << message;
   }
+}
+
+// The central file is the task window's; the run never reads it, so storing it meanwhile stops nothing.
+TEST(RunStaging, CentralFileIsNotStagedAndMayChangeDuringTheRun) {
+  Task task;
+  Write(task.folder.path() / "Ukol.kux", "task");
+  RunStaging staging(task.prefix);
+  const fs::path folder = fs::path(staging.StagedTaskPrefix()).parent_path();
+  EXPECT_FALSE(fs::exists(folder / "Ukol.kux"));
+  Write(folder / task.records.filename(), "run's results");
+  Replace(task.folder.path() / "Ukol.kux", "task stored meanwhile");
+  staging.Commit();
+  EXPECT_EQ(staging.ChangedDuringRun(), "");
+  EXPECT_EQ(testsupport::ReadWholeFile(task.records), "run's results");
 }
 
 // Working files of the task window, of the module and of an interrupted write hold no input: they are

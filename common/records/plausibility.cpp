@@ -7,34 +7,54 @@ namespace {
 
 constexpr double kNoLimit = 1e300;
 
-// The ratios allow for what the calculation's inputs are: floor and envelope areas taken from the
-// external dimensions against the zone's floor area from internal ones, openings of roofs and walls
-// alike. The physical limits leave room for any real building; the usual ones for the common ones.
+// Every limit is an estimate: the physical one leaves room for any real building or material, so that
+// only a value no building can have stops a run; the usual one for the common ones, so that what is
+// only rare is named and left to the user. The areas allow for what the calculation's inputs are: floor
+// and envelope areas from external dimensions against a zone's floor area, which may be from internal ones.
 constexpr PlausibilityRule kRules[] = {
-    // A floor on the ground lies under the zone: its area is at most the zone's floor area (some more
-    // for the external dimensions).
+    // A floor on the ground lies under the zone, so it is at most the zone's floor area. External
+    // dimensions against internal ones add the walls' footprint: a small single-storey zone, 6 × 6 m
+    // inside within 0,5 m walls, has 49 m² of floor on the ground for 36 m² of floor area (1,36).
     {PlausibilityRuleId::GroundFloorArea, "plocha podlah na terénu vůči podlahové ploše zóny", {0.0, 1.5}, {0.0, 1.0},
      "nejvýše 1,5násobek podlahové plochy zóny", "nejvýše podlahová plocha zóny"},
-    // Openings sit in the gross area of the walls and roofs.
+    // Openings placed in no construction sit in the zone's walls and roofs. Even a glazed tower keeps
+    // its roof, floor edges and columns opaque, so more than 80 % glazed is rare.
     {PlausibilityRuleId::OpeningArea, "plocha výplní otvorů vůči hrubé ploše neprůsvitných konstrukcí", {0.0, 1.0},
      {0.0, 0.8}, "nejvýše hrubá plocha neprůsvitných konstrukcí zóny", "nejvýše 80 % hrubé plochy neprůsvitných konstrukcí"},
-    // A zone only 0,2 m thick encloses 10 m² of envelope per m³; a building is far from that.
+    // The openings placed in a construction lie within its gross area. A curtain-wall facade still keeps
+    // about a tenth of its area opaque (frames, spandrels); a short piece of wall around a door may
+    // exceed that, so it is only unusual.
+    {PlausibilityRuleId::OpeningAreaInConstruction, "plocha výplní otvorů vložených do konstrukce vůči její hrubé ploše",
+     {0.0, 1.0}, {0.0, 0.9}, "nejvýše hrubá plocha konstrukce", "nejvýše 90 % hrubé plochy konstrukce"},
+    // An envelope of 10 m² per m³ would enclose a layer 0,2 m thick, thinner than its walls. A heated
+    // cube of 3 m edge standing free, about the smallest heated building there is, has 2 m² per m³.
     {PlausibilityRuleId::EnvelopePerVolume, "plocha obálky vůči objemu zóny", {0.0, 10.0}, {0.0, 2.0},
      "nejvýše 10 m² na m³ objemu zóny", "nejvýše 2 m² na m³ objemu zóny"},
-    // 200 l of hot water a day on every m² of floor is more than any building draws.
+    // Dwellings draw 0,3–1 m³ of hot water per m² a year; hotels, baths and sports halls with showers
+    // about 3. 200 l a day on every m² of floor would be a layer of water 0,2 m deep drawn over the
+    // whole floor every day.
     {PlausibilityRuleId::HotWaterPerArea, "roční spotřeba teplé vody na m² podlahové plochy", {0.0, 73.0}, {0.0, 3.0},
      "nejvýše 73 m³/(m²·rok), tj. 200 l na m² za den", "nejvýše 3 m³/(m²·rok)"},
+    // A resident draws 15–25 m³ a year (40–70 l a day); 100 m³ is 270 l a day. No physical limit: the
+    // persons of a building open to visitors (a pool, a sports hall) are not all counted, the floor
+    // area rule bounds it instead.
     {PlausibilityRuleId::HotWaterPerPerson, "roční spotřeba teplé vody na osobu", {0.0, kNoLimit}, {0.0, 100.0}, "",
      "nejvýše 100 m³ na osobu za rok"},
-    // From aerogels and vacuum panels to silver and copper.
+    // No building material conducts heat less than vacuum panels (0,004 W/(m·K) at their centre) or
+    // more than copper (380–400). Usual: from aerogel blankets (0,013) and vacuum panels with their
+    // ageing to structural steel (50); aluminium and copper appear only as thin sheets.
     {PlausibilityRuleId::LayerConductivity, "součinitel tepelné vodivosti λ", {0.002, 400.0}, {0.01, 60.0},
      "přípustné 0,002 až 400 W/(m·K)", "obvyklé 0,01 až 60 W/(m·K)"},
-    // From the air of a cavity to heavy metals.
+    // The lightest filling of a layer is the air of a cavity (1,2 kg/m³), the densest metal osmium
+    // (22 600). Usual: from air to steel (7 850); lead (11 300) is rare.
     {PlausibilityRuleId::LayerDensity, "objemová hmotnost ρ", {0.5, 23000.0}, {1.0, 8000.0},
      "přípustné 0,5 až 23 000 kg/m³", "obvyklé 1 až 8 000 kg/m³"},
-    // From lead to water and hydrogen-rich materials.
-    {PlausibilityRuleId::LayerHeatCapacity, "měrná tepelná kapacita c", {100.0, 15000.0}, {400.0, 4200.0},
-     "přípustné 100 až 15 000 J/(kg·K)", "obvyklé 400 až 4 200 J/(kg·K)"},
+    // The specific heat of solids ranges from lead (130 J/(kg·K)) to water (4 190); hydrogen-rich
+    // matter stays below 15 000. The apparent capacity of a phase-change material over its melting
+    // range is larger, but a constant c cannot stand for it. Usual: from copper and zinc sheets (385)
+    // to water.
+    {PlausibilityRuleId::LayerHeatCapacity, "měrná tepelná kapacita c", {100.0, 15000.0}, {350.0, 4200.0},
+     "přípustné 100 až 15 000 J/(kg·K)", "obvyklé 350 až 4 200 J/(kg·K)"},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace common::records {
 
 enum class PlausibilityRuleId {
   GroundFloorArea,      // the zone's floors on the ground / its floor area
-  OpeningArea,          // the zone's openings / the gross area of its opaque constructions
+  OpeningArea,          // the zone's openings placed in no construction / the gross area of its opaque constructions
+  OpeningAreaInConstruction,  // the openings placed in a construction / its gross area
   EnvelopePerVolume,    // the zone's envelope area / its volume [1/m]
   HotWaterPerArea,      // the zone's yearly hot water / its floor area [m³/(m²·a)]
   HotWaterPerPerson,    // the zone's yearly hot water / its persons [m³/(os·a)]

@@ -23,6 +23,9 @@ TEST(Plausibility, JudgesEachRuleAgainstItsRanges) {
       {OpeningArea, 0.25, Plausibility::Plausible},
       {OpeningArea, 0.9, Plausibility::Unusual},            // a glass facade
       {OpeningArea, 1.5, Plausibility::Impossible},
+      {OpeningAreaInConstruction, 0.85, Plausibility::Plausible},  // a shopfront
+      {OpeningAreaInConstruction, 0.95, Plausibility::Unusual},    // a door in a short piece of wall
+      {OpeningAreaInConstruction, 1.2, Plausibility::Impossible},
       {EnvelopePerVolume, 0.7, Plausibility::Plausible},
       {EnvelopePerVolume, 3.0, Plausibility::Unusual},
       {EnvelopePerVolume, 40.0, Plausibility::Impossible},
@@ -40,6 +43,7 @@ TEST(Plausibility, JudgesEachRuleAgainstItsRanges) {
       {LayerDensity, 2400.0, Plausibility::Plausible},      // concrete
       {LayerDensity, 1e6, Plausibility::Impossible},
       {LayerHeatCapacity, 840.0, Plausibility::Plausible},
+      {LayerHeatCapacity, 385.0, Plausibility::Plausible},  // copper sheet
       {LayerHeatCapacity, 130.0, Plausibility::Unusual},    // lead
       {LayerHeatCapacity, 5.0, Plausibility::Impossible},
   };

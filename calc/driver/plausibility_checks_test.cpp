@@ -1,0 +1,188 @@
+#include "calc/driver/plausibility_checks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/driver/calculation_module.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/recording_progress_view.h"
+#include "common/records/floor_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+using common::records::OpaqueRecord;
+using common::records::SurfaceInputMethod;
+using common::records::TransparentRecord;
+
+// A construction by its net area (gross = 0) or by its gross area, with the openings of its window list.
+OpaqueRecord Wall(float net, float gross, std::initializer_list<float> placed, bool included = true) {
+  OpaqueRecord wall = common::records::new_opaque_record(false);
+  wall.set_f32("NetSurface", net);
+  wall.set_f32("UValue", 0.2f);
+  wall.set_i16("IncludeInCalculation", included ? 1 : 0);
+  wall.set_i16("SurfaceInputMethod",
+                static_cast<int16_t>(gross > 0.0f ? SurfaceInputMethod::GrossLessOpenings : SurfaceInputMethod::Net));
+  wall.set_f32("GrossSurface", gross);
+  const std::vector<float> ids(placed);
+  common::records::set_opening_numbers(wall, ids);
+  return wall;
+}
+
+TransparentRecord Opening(float id, float width, float height, int16_t count = 1, bool included = true) {
+  TransparentRecord opening = common::records::new_transparent_record(id, false);
+  opening.set_f32("Width", width);
+  opening.set_f32("Height", height);
+  opening.set_f32("UValue", 1.0f);
+  opening.set_i16("WindowCount", count);
+  opening.set_i16("IncludeInCalculation", included ? 1 : 0);
+  return opening;
+}
+
+// The openings a construction's window list names are judged against that construction; the rest
+// against the zone's walls and roofs in the calculation.
+TEST(OpeningsByHost, JudgesPlacedOpeningsAgainstTheirConstructionAndTheRestAgainstTheZone) {
+  struct Case {
+    const char* what;
+    std::vector<OpaqueRecord> walls;
+    std::vector<TransparentRecord> openings;
+    std::vector<OpeningsInHost> expected;
+  } cases[] = {
+      {"placed in a wall of gross area: the wall holds them",
+       {Wall(20.0f, 26.0f, {1}), Wall(50.0f, 0.0f, {})},
+       {Opening(1, 1.5f, 2.0f, 2)},
+       {{1, 6.0, 26.0}}},
+      {"placed in a wall of net area: it holds them beside its net area",
+       {Wall(10.0f, 0.0f, {}), Wall(4.0f, 0.0f, {7})},
+       {Opening(7, 2.0f, 2.0f)},
+       {{2, 4.0, 8.0}}},
+      {"more openings than the wall's gross area, the other walls large: the wall is named",
+       {Wall(0.0f, 3.0f, {1, 2}), Wall(300.0f, 0.0f, {})},
+       {Opening(1, 2.0f, 1.0f), Opening(2, 2.0f, 1.0f)},
+       {{1, 4.0, 3.0}}},
+      {"unplaced: against the included walls and roofs by their gross, and beside those of net area",
+       {Wall(20.0f, 30.0f, {}), Wall(40.0f, 0.0f, {1}), Wall(500.0f, 0.0f, {}, false)},
+       {Opening(1, 1.0f, 1.0f), Opening(2, 1.0f, 2.0f, 3)},
+       {{2, 1.0, 41.0}, {0, 6.0, 77.0}}},
+      {"a listed id with no opening, an opening left out of the calculation, an empty record",
+       {Wall(20.0f, 0.0f, {5, 1})},
+       {Opening(1, 1.0f, 1.0f, 1, false), Opening(2, 0.0f, 0.0f), Opening(3, 2.0f, 1.0f)},
+       {{0, 2.0, 22.0}}},
+      {"an opening listed twice counts in the first construction",
+       {Wall(10.0f, 0.0f, {1}), Wall(10.0f, 0.0f, {1})},
+       {Opening(1, 2.0f, 1.0f)},
+       {{1, 2.0, 12.0}}},
+      {"unplaced beside walls all of gross area: within them",
+       {Wall(20.0f, 30.0f, {}), Wall(0.0f, 5.0f, {})},
+       {Opening(1, 10.0f, 4.0f)},
+       {{0, 40.0, 35.0}}},
+      {"no openings", {Wall(10.0f, 0.0f, {})}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hosts = OpeningsByHost(c.walls, c.openings);
+    ASSERT_EQ(hosts.size(), c.expected.size());
+    for (std::size_t n = 0; n < hosts.size(); ++n) {
+      EXPECT_EQ(hosts[n].wall_record, c.expected[n].wall_record);
+      EXPECT_NEAR(hosts[n].openings_area, c.expected[n].openings_area, 1e-9);
+      EXPECT_NEAR(hosts[n].host_area, c.expected[n].host_area, 1e-9);
+    }
+  }
+}
+
+// A task of `zones` included zones with one wall each; `with_openings` / `with_ground` zones have an
+// opening in that wall and a floor on the ground. What CheckRecordPlausibility reports, through the
+// module as a run calls it: its warnings, or the message it stops with.
+struct CheckedTask {
+  testsupport::TempDir dir;
+  std::string prefix = (dir.path() / "Ukol.").string();
+  std::vector<std::string> warnings;
+  std::string stop;
+
+  CheckedTask(int zones, std::vector<int> with_openings, std::vector<int> with_ground, float opening_area = 2.0f,
+              std::vector<int> with_emptied_ground = {}) {
+    std::vector<common::records::ZoneRecord> records(static_cast<std::size_t>(zones), common::records::new_zone_record());
+    for (auto& zone : records) {
+      zone.set_u8("Zahrnout", 1);
+      zone.set_f32("EnVztPlocha", 100.0f);
+      zone.set_f32("V", 300.0f);
+    }
+    EXPECT_TRUE(common::records::write_records(common::records::task_file_path(prefix, "DT2"),
+                                               std::span<const common::records::ZoneRecord>(records)));
+    for (int zone = 1; zone <= zones; ++zone) {
+      const bool opening = std::find(with_openings.begin(), with_openings.end(), zone) != with_openings.end();
+      const OpaqueRecord wall[] = {Wall(0.0f, 20.0f, opening ? std::initializer_list<float>{1} : std::initializer_list<float>{})};
+      EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'S', zone), std::span<const OpaqueRecord>(wall)));
+      if (opening) {
+        const TransparentRecord openings[] = {Opening(1, opening_area, 1.0f)};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'O', zone), std::span<const TransparentRecord>(openings)));
+      }
+      if (std::find(with_ground.begin(), with_ground.end(), zone) != with_ground.end()) {
+        auto floor = common::records::new_floor_record(4.0f);
+        floor.set_i16("Included", 1);
+        floor.set_f32("FloorArea", 80.0f);
+        const common::records::FloorRecord floors[] = {floor};
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
+      }
+      if (std::find(with_emptied_ground.begin(), with_emptied_ground.end(), zone) != with_emptied_ground.end()) {
+        const common::records::FloorRecord floors[] = {common::records::FloorRecord{}};  // a zeroed file
+        EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
+      }
+    }
+    CommandLine line;
+    line.TaskPrefix = prefix;
+    line.ZoneCount = zones;
+    RecordingProgressView view;
+    CalculationModule module(line, view);
+    (void)module.Run([&](RunContext& context) {
+      try {
+        CheckRecordPlausibility(context);
+      } catch (const FatalError& error) {
+        stop = error.what();
+      }
+      warnings = context.inputWarnings;
+    });
+  }
+};
+
+// Every zone without openings is named, one line per kind. A zone without a floor file is named only
+// when no zone has a construction on the ground (upper storeys have none); an emptied floor file always.
+TEST(CheckRecordPlausibility, NamesTheZonesWithoutOpeningsOrGroundInOneLinePerKind) {
+  using ::testing::ElementsAre;
+  EXPECT_THAT(CheckedTask(1, {1}, {1}).warnings, ElementsAre());
+  EXPECT_THAT(CheckedTask(2, {1, 2}, {1}).warnings, ElementsAre());
+  EXPECT_THAT(CheckedTask(1, {1}, {}).warnings,
+              ElementsAre("Zóna č. 1: zóna nemá žádnou konstrukci na terénu (soubor „Ukol.P01“)."));
+  EXPECT_THAT(CheckedTask(3, {1, 2, 3}, {1}, 2.0f, {3}).warnings,
+              ElementsAre("Zóna č. 3: zóna nemá žádnou konstrukci na terénu (soubor „Ukol.P03“)."));
+  EXPECT_THAT(CheckedTask(4, {1, 3}, {1, 2, 3, 4}).warnings,
+              ElementsAre("Zóny č. 2 a 4: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“)."));
+  EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 2.0f, {4}).warnings,
+              ElementsAre("Zóny č. 1–9: zóny nemají žádnou konstrukci na terénu."));
+  EXPECT_THAT(CheckedTask(9, {1, 3, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9}).warnings,
+              ElementsAre("Zóny č. 2, 4, 5, 8 a 9: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“, "
+                          "„Ukol.O05“, „Ukol.O08“, „Ukol.O09“)."));
+}
+
+// Openings larger than the wall whose window list names them stop the run, naming that wall.
+TEST(CheckRecordPlausibility, StopsOnOpeningsLargerThanTheirWall) {
+  const CheckedTask task(1, {1}, {1}, 25.0f);
+  EXPECT_THAT(task.stop, ::testing::StartsWith("Soubor vstupních dat „Ukol.S01“, záznam č. 1, položka OpeningNumbers: "
+                                               "plocha výplní otvorů vložených do konstrukce vůči její hrubé ploše (25"));
+  EXPECT_THAT(task.stop, ::testing::HasSubstr("nejvýše hrubá plocha konstrukce"));
+  EXPECT_THAT(CheckedTask(1, {1}, {1}, 19.0f).warnings,
+              ::testing::ElementsAre(::testing::HasSubstr("neobvyklou hodnotu 0,95 (nejvýše 90 % hrubé plochy konstrukce)")));
+}
+
+}  // namespace
+}  // namespace calc
