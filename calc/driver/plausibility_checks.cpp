@@ -200,20 +200,27 @@ std::vector<OpeningsInHost> OpeningsByHost(std::span<const common::records::Opaq
         not_yet_placed.erase(it);
       }
     }
-    // A gross area holds its openings; a net area is what is left beside them.
+    // A gross area holds its openings. A net area is what is left beside them; the page keeps the
+    // construction's outline (its gross area or width × height) beside it where the user gave one, and
+    // the outline holds the openings. Without an outline the net area bounds nothing.
     const bool gross_entered =
         wall.i16("SurfaceInputMethod") == static_cast<int16_t>(common::records::SurfaceInputMethod::GrossLessOpenings);
-    const double gross = gross_entered ? wall.f32("GrossSurface") : wall.f32("NetSurface") + placed;
+    const double net = wall.f32("NetSurface");
+    const double outline = std::max(static_cast<double>(wall.f32("GrossSurface")),
+                                    static_cast<double>(wall.f32("TotalWidth")) * wall.f32("TotalHeight"));
+    const bool outline_known = !gross_entered && outline >= net && outline > 0.0;
+    const double gross = gross_entered ? wall.f32("GrossSurface") : outline_known ? outline : net + placed;
     if (placed > 0.0) hosts.push_back({n + 1, placed, gross});
     if (wall.i16("IncludeInCalculation") != 1) continue;
     // A gross area left at zero (a record of an older program) still holds its net area.
-    zone_gross += gross_entered ? std::max<double>(gross, wall.f32("NetSurface")) : gross;
-    any_net_entered = any_net_entered || !gross_entered;
+    zone_gross += gross_entered ? std::max(gross, net) : gross;
+    any_net_entered = any_net_entered || (!gross_entered && !outline_known);
   }
   double elsewhere = 0.0;
   for (const auto& [id, area] : not_yet_placed) elsewhere += area;
   for (const double area : unnumbered) elsewhere += area;
-  // Openings placed in none may sit beside a construction of net area as well as within one of gross.
+  // Openings placed in none may sit beside a construction of net area without an outline as well as
+  // within one of gross area or of a known outline.
   if (elsewhere > 0.0) hosts.push_back({0, elsewhere, zone_gross + (any_net_entered ? elsewhere : 0.0)});
   return hosts;
 }
