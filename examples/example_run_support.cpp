@@ -60,6 +60,18 @@ std::string WithoutRunTimes(const std::string& bytes) {
   return std::regex_replace(blanked, processing_date, "<datumZprac>0000-00-00</datumZprac>");
 }
 
+std::optional<double> EvaluatedBuildingValue(const std::string& xml, const std::string& parent,
+                                             const std::string& tag) {
+  const auto begin = xml.find("<evlBuilding>");
+  const auto end = xml.find("</evlBuilding>");
+  if (begin == std::string::npos || end == std::string::npos) return std::nullopt;
+  const auto from = xml.find("<" + parent + ">", begin);
+  if (from == std::string::npos || from > end) return std::nullopt;
+  const auto at = xml.find("<" + tag + ">", from);
+  if (at == std::string::npos || at > end) return std::nullopt;
+  return std::strtod(xml.c_str() + at + tag.size() + 2, nullptr);
+}
+
 using common::records::Record;
 using common::records::TaskRecordLayout;
 using common::records::ZoneRecordLayout;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // An output file's bytes with the run time and the processing date blanked out (both change from run to
 // run and day to day; the date keeps its length).
 std::string WithoutRunTimes(const std::string& bytes);
+
+// The number of the first <tag> after <parent> inside the evaluated building's block of the XML results.
+std::optional<double> EvaluatedBuildingValue(const std::string& xml, const std::string& parent, const std::string& tag);
 
 // The task record, and the record of zone 1..n, changed through their layouts.
 void EditTaskRecord(const std::string& base,

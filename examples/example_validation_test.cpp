@@ -5,9 +5,7 @@
 // needs and delivered energy, which no change of the primary-energy factors moves.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "examples/example_run_support.h"
@@ -33,18 +31,6 @@ struct Example {
   const char* zones;
   std::vector<Use> uses;
 };
-
-// The number of the first <tag> after <parent> inside the evaluated building's block of the results.
-std::optional<double> Value(const std::string& xml, const std::string& parent, const std::string& tag) {
-  const auto begin = xml.find("<evlBuilding>");
-  const auto end = xml.find("</evlBuilding>");
-  if (begin == std::string::npos || end == std::string::npos) return std::nullopt;
-  const auto from = xml.find("<" + parent + ">", begin);
-  if (from == std::string::npos || from > end) return std::nullopt;
-  const auto at = xml.find("<" + tag + ">", from);
-  if (at == std::string::npos || at > end) return std::nullopt;
-  return std::strtod(xml.c_str() + at + tag.size() + 2, nullptr);
-}
 
 // MWh/rok, the heating need in kWh/(m²·rok) of the energy reference area (docs/validation.md).
 const Example kExamples[] = {
@@ -84,7 +70,7 @@ TEST_P(ExampleValidation, EachUseLiesWithinTheBandOfItsHandEstimate) {
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
   const std::string xml = examples::ReadFile(base + "exm");
   for (const Use& use : example.uses) {
-    const auto value = Value(xml, use.parent, use.tag);
+    const auto value = examples::EvaluatedBuildingValue(xml, use.parent, use.tag);
     ASSERT_TRUE(value.has_value()) << example.task << ": no " << use.tag << " after " << use.parent;
     const double allowed = use.estimate == 0.0 ? use.band : use.band * use.estimate;
     EXPECT_NEAR(*value, use.estimate, allowed) << example.task << ", " << use.what << " (" << use.tag << ")";
