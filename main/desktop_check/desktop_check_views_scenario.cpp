@@ -5,7 +5,8 @@
 // dialog is opened from a layer row through the page's Tools menu, shot on every tab and sub-tab (with
 // which of its explanatory drawings are shown), moved, resized and closed. The energy-use page of the
 // unheated spaces and the zone page's tabs (the month grids, the hot water, the solar systems and the
-// use of their energy) are shot, moved and closed. The task is calculated and the program closes.
+// use of their energy) are shot, maximised (its list growing) and restored, moved and closed. The task
+// is calculated and the program closes.
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/desktop_check/desktop_check.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -207,6 +209,22 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                        Settle();
                        shootScreen("frmFilebox2", std::string("v-zone-use-") + file + ".png");
                      }
+                     // Maximised: the zone list grows into the window's height; restored, it is as designed.
+                     QWidget* window = TopWindow("frmFilebox2");
+                     const vbf::Twips list = page.skeleton().list.height();
+                     window->showMaximized();
+                     Settle();
+                     Settle();
+                     note("zone.maximised_list_grown", std::to_string(std::lround(page.skeleton().list.height() - list)));
+                     shootDisplay("v-zone-maximised.png");
+                     window->showNormal();
+                     Settle();
+                     Settle();
+                     note("zone.restored_list_grown", std::to_string(std::lround(page.skeleton().list.height() - list)));
+                     note("zone.restored_form", std::to_string(std::lround(page.width())) + "x" +
+                                                    std::to_string(std::lround(page.height())));
+                     note("zone.restored_window", std::to_string(window->width()) + "x" + std::to_string(window->height()));
+                     shootDisplay("v-zone-restored.png");
                    }});
   closeHeldByBox(steps, zone);
   // Calculated at the end, so that the task folder holds the results the graphics module shows.

@@ -246,7 +246,10 @@ TEST_F(Kalorin2023DesktopScenario, MenusDialogsAndGridsLookRight) {
   for (const char* form : {"frmFilebox22", "frmFilebox13", "frmFilebox1", "frmFilebox2"})
     EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
   EXPECT_EQ(report.at("frmVzduch.cmdZrusit.left_behind"), "0");
-  for (const char* shot : {"v-vzduch-0-0.png", "v-vzduch-1.png", "v-vzduch-2.png", "v-vzduch-3-0.png", "v-vzduch-3-1.png",
+  // The maximised zone page's list takes the height the screen has beyond the page's (about 200 px).
+  EXPECT_GT(std::stoi(report.at("zone.maximised_list_grown")), 1500);
+  EXPECT_EQ(report.at("zone.restored_list_grown"), "0");
+  for (const char* shot : {"v-zone-maximised.png", "v-vzduch-0-0.png", "v-vzduch-1.png", "v-vzduch-2.png", "v-vzduch-3-0.png", "v-vzduch-3-1.png",
                            "v-vzduch-3-2.png", "v-vzduch-5.png", "v-unheated-use.png", "v-zone-0-6.png", "v-zone-solar.png",
                            "v-zone-use-collectors.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});

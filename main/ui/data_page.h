@@ -225,6 +225,9 @@ class DataPage : public vbf::Form {
   int32_t blockEnd_ = 1;
   vbf::Twips designWidth_ = 0;
   std::optional<FormGrowth> listGrowth_;  // noted at the page's fixed height
+  // The width of the page's normal window, which a restore from maximised gives back.
+  vbf::Twips normalWidth_ = 0;
+  bool maximised_ = false;
   bool clearingNewForm_ = false;
   bool closingUnstored_ = false;
   // The record of the blank form an empty file was given when the page opened (see ClosePageFile).

@@ -3,6 +3,7 @@
 // Widths are twips throughout, so a width saved at one resolution comes back unchanged at another.
 #include "main/ui/data_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -102,8 +103,19 @@ void DataPage::growListWithMaximisedWindow() {
 }
 
 void DataPage::LayoutPageWindow() {
-  if (windowState() != kMaximised && traits_.height > 0 && height() != traits_.height) setHeight(traits_.height);
-  if (width() < designWidth_) setWidth(designWidth_);
+  const bool maximised = windowState() == kMaximised;
+  if (!maximised && maximised_) {
+    // Restored: the form still has the maximised window's size; it gets its normal window's back at
+    // once, as the window shows it.
+    maximised_ = false;
+    move(left(), top(), std::max(normalWidth_, designWidth_), traits_.height > 0 ? traits_.height : height());
+  }
+  maximised_ = maximised;
+  if (!maximised) {
+    if (traits_.height > 0 && height() != traits_.height) setHeight(traits_.height);
+    if (width() < designWidth_) setWidth(designWidth_);
+    normalWidth_ = width();
+  }
   growListWithMaximisedWindow();
   if (skeleton_) {
     PageSkeleton& s = *skeleton_;

@@ -227,7 +227,7 @@ TEST_F(PageUiTest, AMaximisedPageGrowsItsListIntoTheWindow) {
   EXPECT_EQ(s().cmdReduce.top(), s().cmdEnlarge.top());
   EXPECT_EQ(s().cmdReduce.left() + s().cmdReduce.width(), 14400 - 360);
   page->setWindowState(0);
-  page->setWidth(9000);
+  EXPECT_EQ(page->width(), 9000) << "the normal window's width again";
   EXPECT_EQ(page->height(), 6600);
   EXPECT_EQ(s().list.height(), list);
   EXPECT_EQ(s().cmdEnlarge.top() - s().list.top(), gap);
