@@ -47,6 +47,10 @@ class MDIchildHestu;
 
 namespace kalorin {
 
+// The way of closing a window that the sweep's steps know besides a button's name: the close box of
+// the window manager's frame.
+inline constexpr const char* kByCloseBox = "closebox";
+
 // What the check is to do, from its command line.
 struct DesktopCheckPlan {
   std::filesystem::path folder;  // where check.txt and the screenshots go
@@ -96,6 +100,26 @@ class DesktopCheck {
     std::string parent = {};        // the modal window it opens over; "" = the main window
   };
   void sweepWindow(std::vector<Step>& steps, const SweptWindow& window);
+  // A window a scenario opens in one step and, after steps of its own, moves, resizes and closes by
+  // its close box through the window manager: where it was left and whether its entry opened it.
+  struct HeldWindow {
+    std::string form;
+    std::string parent;        // the modal window it opens over; "" = the main window
+    std::string position_key;  // where it stores its position; "" when it stores none
+    std::shared_ptr<std::string> left_top = std::make_shared<std::string>();
+    std::shared_ptr<int> opened = std::make_shared<int>(0);
+  };
+  HeldWindow openHeld(std::vector<Step>& steps, HeldWindow window, const std::function<void()>& open);
+  void closeHeldByBox(std::vector<Step>& steps, const HeldWindow& window);
+  // The scenario's task window, for a step that cannot go on without it.
+  [[nodiscard]] std::function<taskwindow::MDIchildHestu&()> taskWindowOf(const std::filesystem::path& task) const;
+  // The opening of the type-pages and views scenarios: the task window (where `at_task_window` acts
+  // first), the task page from its data button and over it the construction-type page.
+  struct TypesOverTaskPage {
+    HeldWindow task_page, types;
+  };
+  TypesOverTaskPage openTypesOverTaskPage(std::vector<Step>& steps, const std::filesystem::path& task,
+                                          const std::function<void()>& at_task_window);
   Step openStep(const std::string& form, const std::string& parent, const std::function<void()>& open,
                 std::shared_ptr<int> opened);
   Step moveAndCloseStep(const std::string& form, const std::string& way, std::shared_ptr<std::string> left_top,

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <fstream>
@@ -82,12 +83,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::envelopeScenario(const std::filesy
          const std::string base = w->taskBase();
          calculateAndNote(*w, "before");
          note("envelope_area_before", ResultValue(base, "EnvelopeArea"));
-         for (const char* node : {"Steny1", "Okna1"}) {
-           vbf::Node* n = w->TreeView1.findNode(node);
-           if (!n) throw std::runtime_error(std::string("the tree has no ") + node);
-           w->TreeView1.setSelectedItem(n);
-           w->TreeView1_DblClick();
-         }
+         for (const char* node : {"Steny1", "Okna1"}) OpenFromTree(*w, node);
          note("south_blinds_before", SouthBlinds(base));
          vbf::ui::menu(w->mnuDataItem[1]);
          note("south_blinds_after", SouthBlinds(base));
@@ -126,7 +122,15 @@ std::vector<DesktopCheck::Step> DesktopCheck::envelopeScenario(const std::filesy
       {[this] { return ShownForm<pages::openings::frmSelectWinID>(runtime_) != nullptr; },
        [this] {
          auto& dialog = *ShownForm<pages::openings::frmSelectWinID>(runtime_);
+         Settle();
          shoot("frmSelectWinID", "e2-selection.png");
+         // Opened taller than designed, and its lists follow the window manager's resize.
+         note("selection_taller_than_designed", std::to_string(std::lround(dialog.height() - dialog.designHeight())));
+         const vbf::Twips first_list = dialog.lstView.height(), second_list = dialog.lstView1.height();
+         MoveAndResizeThroughManager(*TopWindow("frmSelectWinID"));
+         note("selection_lists_grown", std::to_string(std::lround(dialog.lstView.height() - first_list)) + "," +
+                                           std::to_string(std::lround(dialog.lstView1.height() - second_list)));
+         shoot("frmSelectWinID", "e2b-selection-resized.png");
          note("selection_ticks_before", std::to_string(dialog.tickCount()));
          vbf::ui::click(dialog.cmdPridat);
          note("selection_ticks_after", std::to_string(dialog.tickCount()));

@@ -101,11 +101,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          const auto* w = TaskWindow(runtime_, task.filename().string());
          return taskWindowShown(task) && w->TreeView1.findNode("Steny1");
        },
-       [this, task] {
-         auto& w = OpenTaskWindow(runtime_, task.filename().string());
-         w.TreeView1.setSelectedItem(w.TreeView1.findNode("Steny1"));
-         w.TreeView1_DblClick();
-       }},
+       [this, task] { OpenFromTree(OpenTaskWindow(runtime_, task.filename().string()), "Steny1"); }},
       // F4. On the walls page: the slope typed over, stored and read back; ► and + clicked.
       {[this] { return ShownForm<pages::frmFilebox3>(runtime_) != nullptr && NoMessageBox(); },
        [this, walls_done] {

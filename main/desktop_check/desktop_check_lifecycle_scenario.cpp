@@ -40,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace screen;
 
-constexpr const char* kCloseBox = "closebox";
 constexpr int kOpenPolls = 15;  // polls a window may take to appear after its entry returned
 constexpr int kNotOpened = -1;
 
@@ -49,14 +48,6 @@ vbf::Form* ShownFormNamed(const vbf::Runtime& runtime, const std::string& name) 
   for (vbf::Form* form : runtime.forms())
     if (form->name() == name && form->shown()) return form;
   return nullptr;
-}
-
-// Whether the window is up and is the one waiting for the user (no message box over it).
-bool WaitingWindow(const char* name) {
-  QWidget* window = TopWindow(name);
-  if (!window) return false;
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal == nullptr || modal == window;
 }
 
 bool Idle() { return QApplication::activeModalWidget() == nullptr; }
@@ -88,7 +79,7 @@ std::string VisibleWindowsBesidesMain() {
 }
 
 // Whether the sweep may act: the window `parent` waits for the user ("" = no window is modal).
-bool ParentWaiting(const std::string& parent) { return parent.empty() ? Idle() : WaitingWindow(parent.c_str()); }
+bool ParentWaiting(const std::string& parent) { return parent.empty() ? Idle() : WaitingForUser(parent.c_str()); }
 
 }  // namespace
 
@@ -110,7 +101,7 @@ DesktopCheck::Step DesktopCheck::openStep(const std::string& form, const std::st
 DesktopCheck::Step DesktopCheck::moveAndCloseStep(const std::string& form, const std::string& way,
                                                   std::shared_ptr<std::string> left_top, std::shared_ptr<int> opened) {
   return {[form, opened] {
-            if (WaitingWindow(form.c_str())) return true;
+            if (WaitingForUser(form.c_str())) return true;
             // An entry that returned without its window (a message box instead): noted, the pass ends.
             if (*opened > 0 && Idle() && ++*opened > kOpenPolls) *opened = kNotOpened;
             return *opened == kNotOpened;
@@ -134,7 +125,7 @@ DesktopCheck::Step DesktopCheck::moveAndCloseStep(const std::string& form, const
             note(pass + ".moved", std::to_string(new_left - left) + "," + std::to_string(new_top - top));
             shoot(form.c_str(), "lc-" + form + "-" + way + ".png");
             reached(pass + ".close");
-            if (way == kCloseBox) window->close();
+            if (way == kByCloseBox) window->close();
             else PressButton(form.c_str(), way.c_str());
           }};
 }
@@ -178,13 +169,13 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                                                     {4, "frmKatPodm"},   {6, "frmKatHodDat"},  {7, "frmKatHodProf"},
                                                     {9, "frmKatFV"}};
   for (const auto& [index, form] : catalogues)
-    sweepWindow(steps, {form, index == 4 ? "" : form, catalogue(index), {"cmdNavrat", kCloseBox}});
-  sweepWindow(steps, {"frmSetKat", "", catalogue(11), {"cmdZrusit", "cmdOK", kCloseBox}});
-  sweepWindow(steps, {"frmPathToTBC", "", catalogue(13), {"cmdZrusit", "cmdOK", kCloseBox}});
+    sweepWindow(steps, {form, index == 4 ? "" : form, catalogue(index), {"cmdNavrat", kByCloseBox}});
+  sweepWindow(steps, {"frmSetKat", "", catalogue(11), {"cmdZrusit", "cmdOK", kByCloseBox}});
+  sweepWindow(steps, {"frmPathToTBC", "", catalogue(13), {"cmdZrusit", "cmdOK", kByCloseBox}});
   // The options from the toolbar; Ctrl+N's new task, left again.
   sweepWindow(steps, {"frmVolby", "", [this] { vbf::ui::toolButton(main_.Toolbar1, "VOLBY2"); },
-                      {"cmdZrusit", "cmdOK", kCloseBox}});
-  sweepWindow(steps, {"frmJmenoUlohy", "", [] { PressKeys("ctrl+n"); }, {"cmdZrusit", kCloseBox}});
+                      {"cmdZrusit", "cmdOK", kByCloseBox}});
+  sweepWindow(steps, {"frmJmenoUlohy", "", [] { PressKeys("ctrl+n"); }, {"cmdZrusit", kByCloseBox}});
 
   // The example from Soubor > Otevřít, chosen in the file dialog.
   steps.push_back({[] { return Idle(); },
@@ -207,7 +198,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                      open->click();
                    }});
   const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
+  const auto task_window = taskWindowOf(task);
   steps.push_back({[this, caption] { return Idle() && TaskWindow(runtime_, caption) != nullptr; },
                    [this, task_window] {
                      reached("task_window");
@@ -215,14 +206,12 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                    }});
 
   // The task's windows: the task page from its button, the global shading change.
-  sweepWindow(steps, {"frmFilebox1", "FB1", [task_window] { vbf::ui::click(task_window().imgData); }, {kCloseBox}});
+  sweepWindow(steps, {"frmFilebox1", "FB1", [task_window] { vbf::ui::click(task_window().imgData); }, {kByCloseBox}});
   sweepWindow(steps, {"frmGlobZmena", "frmGlobZmena", [task_window] { vbf::ui::menu(task_window().mnuDataItem[1]); },
-                      {"cmdZrusit", kCloseBox}});
+                      {"cmdZrusit", kByCloseBox}});
   // The zone page from the tree, and over it its first sub-zone and the heating's source dialog.
   const auto zone_page = [this] { return ShownForm<pages::zone::frmFilebox2>(runtime_); };
-  auto zone_left_top = std::make_shared<std::string>();
-  auto zone_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox2", "", [task_window] { openZonePage(task_window()); }, zone_opened));
+  const HeldWindow zone = openHeld(steps, {"frmFilebox2", "", ""}, [task_window] { openZonePage(task_window()); });
   sweepWindow(steps, {"frmFilebox33", "", [zone_page] {
                         auto& page = *zone_page();
                         vbf::ui::chooseTab(page.SSTab3, 0);
@@ -230,32 +219,23 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                         vbf::ui::clickItem(page.lstPodzony, page.lstPodzony.item(1));
                         vbf::ui::click(page.cmdUpravitPodzonu);
                       },
-                      {kCloseBox}, "frmFilebox2"});
+                      {kByCloseBox}, "frmFilebox2"});
   sweepWindow(steps, {"frmZdrojVytap", "", [zone_page] {
                         ClickTab("frmFilebox2", zone_page()->SSTab3.tabCaption(2));
                         PressButton("frmFilebox2", "cmdPridatTZB");
                       },
-                      {"cmdStorno", kCloseBox}, "frmFilebox2"});
-  steps.push_back(moveAndCloseStep("frmFilebox2", kCloseBox, zone_left_top, zone_opened));
-  steps.push_back(closedStep("frmFilebox2", kCloseBox, "", "", zone_left_top, zone_opened));
+                      {"cmdStorno", kByCloseBox}, "frmFilebox2"});
+  closeHeldByBox(steps, zone);
   // The unheated-space page of the garage node, and its air-volume calculator.
-  auto garage_left_top = std::make_shared<std::string>();
-  auto garage_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox6", "", [task_window] {
-    auto& w = task_window();
-    vbf::Node* garage = w.TreeView1.findNode("Garaz1");
-    if (!garage) throw std::runtime_error("the tree has no garage node");
-    w.TreeView1.setSelectedItem(garage);
-    w.TreeView1_DblClick();
-  }, garage_opened));
+  const HeldWindow garage =
+      openHeld(steps, {"frmFilebox6", "", ""}, [task_window] { OpenFromTree(task_window(), "Garaz1"); });
   sweepWindow(steps, {"frmObjem", "", [this] {
                         auto& page = *ShownForm<pages::frmFilebox6>(runtime_);
                         (void)page.txtNumber[0].setFocus();
                         vbf::ui::menu(page.skeleton().mnuPomuckyItem[3]);
                       },
-                      {"cmdZrusit", kCloseBox}, "frmFilebox6"});
-  steps.push_back(moveAndCloseStep("frmFilebox6", kCloseBox, garage_left_top, garage_opened));
-  steps.push_back(closedStep("frmFilebox6", kCloseBox, "", "", garage_left_top, garage_opened));
+                      {"cmdZrusit", kByCloseBox}, "frmFilebox6"});
+  closeHeldByBox(steps, garage);
 
   // The calculation: Ctrl+W on the display, its options confirmed with Enter, the end box (answered
   // by the poller, its text noted), the viewer's window with the protocol, the results panel.
@@ -267,7 +247,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                      *boxes_before = boxes_;
                      PressKeys("ctrl+w");
                    }});
-  steps.push_back({[this] { return WaitingWindow("frmTypVyp") && ShownForm<taskwindow::frmTypVyp>(runtime_); },
+  steps.push_back({[this] { return WaitingForUser("frmTypVyp") && ShownForm<taskwindow::frmTypVyp>(runtime_); },
                    [this] {
                      reached("calculation_options");
                      Settle();
@@ -287,9 +267,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                    }});
   // After the run: the reference building's parameters, the comparison of variants.
   sweepWindow(steps, {"frmSelRef", "", [task_window] { vbf::ui::menu(task_window().mnuVypocetItem[8]); },
-                      {"cmdZrus", kCloseBox}});
+                      {"cmdZrus", kByCloseBox}});
   sweepWindow(steps, {"frmCompare", "", [task_window] { vbf::ui::menu(task_window().mnuVypocetItem[12]); },
-                      {"cmdOK", kCloseBox}});
+                      {"cmdOK", kByCloseBox}});
 
   steps.push_back({[] { return Idle(); },
                    [this] {

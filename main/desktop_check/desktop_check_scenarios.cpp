@@ -1,8 +1,9 @@
 // desktop_check_scenarios.cpp: what the scenarios of the desktop check share (see desktop_check.h):
-// the task opened, its zone page opened from the tree, the calculation with its options confirmed and
+// the task opened, its task page and zone page opened, a window held open over steps of its own, the calculation with its options confirmed and
 // what it reported, and the zone's hourly file compared with the task window's regeneration.
 #include "main/desktop_check/desktop_check.h"
 #include "main/hourly/zone_hourly_task.h"
+#include "main/pages/task/frm_filebox1.h"
 #include "main/shell/main_window.h"
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskwindow/calc_options_dialog.h"
@@ -60,11 +61,40 @@ bool DesktopCheck::taskWindowShown(const std::filesystem::path& task) const {
 }
 
 // Zone 1 from the task window's tree; returns when its page closed.
-void DesktopCheck::openZonePage(taskwindow::MDIchildHestu& w) {
-  vbf::Node* zone = w.TreeView1.findNode("Objem1");
-  if (!zone) throw std::runtime_error("the tree has no zone 1");
-  w.TreeView1.setSelectedItem(zone);
-  w.TreeView1_DblClick();
+void DesktopCheck::openZonePage(taskwindow::MDIchildHestu& w) { OpenFromTree(w, "Objem1"); }
+
+std::function<taskwindow::MDIchildHestu&()> DesktopCheck::taskWindowOf(const fs::path& task) const {
+  return [this, caption = task.filename().string()]() -> taskwindow::MDIchildHestu& {
+    return OpenTaskWindow(runtime_, caption);
+  };
+}
+
+DesktopCheck::HeldWindow DesktopCheck::openHeld(std::vector<Step>& steps, HeldWindow window,
+                                                const std::function<void()>& open) {
+  steps.push_back(openStep(window.form, window.parent, open, window.opened));
+  return window;
+}
+
+void DesktopCheck::closeHeldByBox(std::vector<Step>& steps, const HeldWindow& window) {
+  steps.push_back(moveAndCloseStep(window.form, kByCloseBox, window.left_top, window.opened));
+  steps.push_back(closedStep(window.form, kByCloseBox, window.parent, window.position_key, window.left_top,
+                             window.opened));
+}
+
+DesktopCheck::TypesOverTaskPage DesktopCheck::openTypesOverTaskPage(std::vector<Step>& steps, const fs::path& task,
+                                                                    const std::function<void()>& at_task_window) {
+  const auto task_window = taskWindowOf(task);
+  steps.push_back({[this, task] { return taskWindowShown(task); },
+                   [this, at_task_window] {
+                     reached("task_window");
+                     if (at_task_window) at_task_window();
+                   }});
+  TypesOverTaskPage opened;
+  opened.task_page = openHeld(steps, {"frmFilebox1", "", "FB1"}, [task_window] { vbf::ui::click(task_window().imgData); });
+  opened.types = openHeld(steps, {"frmFilebox22", "frmFilebox1", "FB22"}, [this] {
+    vbf::ui::click(OpenForm<pages::frmFilebox1>(runtime_, "the task page").cmdKce);
+  });
+  return opened;
 }
 
 void DesktopCheck::shootAndPress(const char* form_name, const std::string& file, const char* button) {

@@ -58,6 +58,22 @@ inline QWidget* TopWindow(const char* name) {
   return nullptr;
 }
 
+// Whether the window is up and is the one waiting for the user (no message box or dialog over it).
+inline bool WaitingForUser(const char* name) {
+  QWidget* window = TopWindow(name);
+  QWidget* modal = QApplication::activeModalWidget();
+  return window != nullptr && (modal == nullptr || modal == window);
+}
+
+// The page of a node of the task window's tree opened as by the user's double click on it; returns
+// when the page closed.
+inline void OpenFromTree(taskwindow::MDIchildHestu& w, const std::string& node_key) {
+  vbf::Node* node = w.TreeView1.findNode(node_key);
+  if (!node) throw std::runtime_error("the tree has no " + node_key);
+  w.TreeView1.setSelectedItem(node);
+  w.TreeView1_DblClick();
+}
+
 // Lets the windows lay themselves out and paint after a change, inside a step.
 inline void Settle() {
   QEventLoop loop;

@@ -4,13 +4,11 @@
 // page moved, resized, shot and closed by its close box through the window manager (it asks as
 // "Zavřít" does). The program closes afterwards.
 #include "main/desktop_check/desktop_check.h"
-#include "main/desktop_check/desktop_check_screen.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "platform/forms/ui.h"
+#include "main/desktop_check/desktop_check_screen.h"
 
 #include <QApplication>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace kalorin {
@@ -18,20 +16,11 @@ namespace {
 
 using namespace screen;
 
-constexpr const char* kClosedByItsBox = "closebox";
-
-bool UnitsPageShownAlone(const char* name) {
-  QWidget* window = TopWindow(name);
-  QWidget* modal = QApplication::activeModalWidget();
-  return window != nullptr && (modal == nullptr || modal == window);
-}
-
 }  // namespace
 
 std::vector<DesktopCheck::Step> DesktopCheck::unitsScenario(const std::filesystem::path& task) {
   std::vector<Step> steps;
-  const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
+  const auto task_window = taskWindowOf(task);
   steps.push_back({[this, task] { return taskWindowShown(task); },
                    [this, task_window] {
                      reached("task_window");
@@ -41,18 +30,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::unitsScenario(const std::filesyste
                      Settle();
                      shoot("MDIKalorin", "u1-task-window.png");
                    }});
-  auto left_top = std::make_shared<std::string>();
-  auto opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox3", "",
-                           [task_window] {
-                             auto& w = task_window();
-                             vbf::Node* n = w.TreeView1.findNode("Steny1");
-                             if (!n) throw std::runtime_error("the tree has no Steny1");
-                             w.TreeView1.setSelectedItem(n);
-                             w.TreeView1_DblClick();
-                           },
-                           opened));
-  steps.push_back({[] { return UnitsPageShownAlone("frmFilebox3"); },
+  const HeldWindow walls =
+      openHeld(steps, {"frmFilebox3", "", ""}, [task_window] { OpenFromTree(task_window(), "Steny1"); });
+  steps.push_back({[] { return WaitingForUser("frmFilebox3"); },
                    [this] {
                      reached("walls");
                      auto& page = *ShownForm<pages::frmFilebox3>(runtime_);
@@ -60,8 +40,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::unitsScenario(const std::filesyste
                      page.txtSklon.setText("35");
                      note("sky_view_35", page.txtFsky.text());  // the next step's shot shows it
                    }});
-  steps.push_back(moveAndCloseStep("frmFilebox3", kClosedByItsBox, left_top, opened));
-  steps.push_back(closedStep("frmFilebox3", kClosedByItsBox, "", "", left_top, opened));
+  closeHeldByBox(steps, walls);
   steps.push_back({[] { return QApplication::activeModalWidget() == nullptr; }, [this] { endScenario(); }});
   return steps;
 }

@@ -5,7 +5,8 @@
 // dialog is opened from a layer row through the page's Tools menu, shot on every tab and sub-tab (with
 // which of its explanatory drawings are shown), moved, resized and closed. The energy-use page of the
 // unheated spaces and the zone page's tabs (the month grids, the hot water, the solar systems and the
-// use of their energy) are shot, moved and closed. The task is calculated and the program closes.
+// use of their energy) are shot, maximised (its list growing) and restored, moved and closed. The task
+// is calculated and the program closes.
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/desktop_check/desktop_check.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,14 +31,6 @@ namespace kalorin {
 namespace {
 
 using namespace screen;
-
-constexpr const char* kCloseByBox = "closebox";
-
-bool ViewWaiting(const char* name) {
-  QWidget* window = TopWindow(name);
-  QWidget* modal = QApplication::activeModalWidget();
-  return window != nullptr && (modal == nullptr || modal == window);
-}
 
 // The caption of a menu item as shown: without the accelerator mark and the shortcut.
 std::string Shown(const QAction& action) {
@@ -115,27 +109,16 @@ void DesktopCheck::dropEveryMenu(const char* window_name, const std::string& key
 std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesystem::path& task) {
   std::vector<Step> steps;
   auto busy = std::make_shared<bool>(false);
-  const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
+  const auto task_window = taskWindowOf(task);
   const auto task_page = [this]() -> pages::frmFilebox1& { return OpenForm<pages::frmFilebox1>(runtime_, "the task page"); };
-  steps.push_back({[this, task] { return taskWindowShown(task); },
-                   [this, busy] {
-                     Busy looking(busy);
-                     reached("task_window");
-                     Settle();
-                     dropEveryMenu("MDIKalorin", "main");
-                   }});
-  auto page_left_top = std::make_shared<std::string>();
-  auto page_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox1", "", [task_window] { vbf::ui::click(task_window().imgData); }, page_opened));
-
   // The construction types: their menus, then the layer-conductivity dialog of the first layer row
   // from the Tools menu's auxiliary calculation.
-  auto types_left_top = std::make_shared<std::string>();
-  auto types_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox22", "frmFilebox1", [task_page] { vbf::ui::click(task_page().cmdKce); },
-                           types_opened));
-  steps.push_back({[] { return ViewWaiting("frmFilebox22"); },
+  const TypesOverTaskPage opened = openTypesOverTaskPage(steps, task, [this, busy] {
+    Busy looking(busy);
+    Settle();
+    dropEveryMenu("MDIKalorin", "main");
+  });
+  steps.push_back({[] { return WaitingForUser("frmFilebox22"); },
                    [this, busy] {
                      {
                        Busy looking(busy);
@@ -149,7 +132,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                    }});
   auto dialog_left_top = std::make_shared<std::string>();
   auto dialog_opened = std::make_shared<int>(1);
-  steps.push_back({[] { return ViewWaiting("frmVzduch"); },
+  steps.push_back({[] { return WaitingForUser("frmVzduch"); },
                    [this, busy] {
                      Busy looking(busy);
                      reached("layer_conductivity");
@@ -179,31 +162,24 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                    }});
   steps.push_back(moveAndCloseStep("frmVzduch", "cmdZrusit", dialog_left_top, dialog_opened));
   steps.push_back(closedStep("frmVzduch", "cmdZrusit", "frmFilebox22", "frmVzduch", dialog_left_top, dialog_opened));
-  steps.push_back(moveAndCloseStep("frmFilebox22", kCloseByBox, types_left_top, types_opened));
-  steps.push_back(closedStep("frmFilebox22", kCloseByBox, "frmFilebox1", "FB22", types_left_top, types_opened));
+  closeHeldByBox(steps, opened.types);
 
   // The energy use of the unheated spaces.
-  auto use_left_top = std::make_shared<std::string>();
-  auto use_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox13", "frmFilebox1", [task_page] { vbf::ui::click(task_page().cmdGaraze); },
-                           use_opened));
-  steps.push_back({[] { return ViewWaiting("frmFilebox13"); },
+  const HeldWindow use =
+      openHeld(steps, {"frmFilebox13", "frmFilebox1", "FB13"}, [task_page] { vbf::ui::click(task_page().cmdGaraze); });
+  steps.push_back({[] { return WaitingForUser("frmFilebox13"); },
                    [this, busy] {
                      Busy looking(busy);
                      reached("unheated_use");
                      Settle();
                      shootScreen("frmFilebox13", "v-unheated-use.png");
                    }});
-  steps.push_back(moveAndCloseStep("frmFilebox13", kCloseByBox, use_left_top, use_opened));
-  steps.push_back(closedStep("frmFilebox13", kCloseByBox, "frmFilebox1", "FB13", use_left_top, use_opened));
-  steps.push_back(moveAndCloseStep("frmFilebox1", kCloseByBox, page_left_top, page_opened));
-  steps.push_back(closedStep("frmFilebox1", kCloseByBox, "", "FB1", page_left_top, page_opened));
+  closeHeldByBox(steps, use);
+  closeHeldByBox(steps, opened.task_page);
 
   // The zone page: every page of its first tab, the solar systems and the use of their energy.
-  auto zone_left_top = std::make_shared<std::string>();
-  auto zone_opened = std::make_shared<int>(0);
-  steps.push_back(openStep("frmFilebox2", "", [task_window] { openZonePage(task_window()); }, zone_opened));
-  steps.push_back({[] { return ViewWaiting("frmFilebox2"); },
+  const HeldWindow zone = openHeld(steps, {"frmFilebox2", "", ""}, [task_window] { openZonePage(task_window()); });
+  steps.push_back({[] { return WaitingForUser("frmFilebox2"); },
                    [this, busy] {
                      Busy looking(busy);
                      reached("zone_page");
@@ -233,9 +209,24 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                        Settle();
                        shootScreen("frmFilebox2", std::string("v-zone-use-") + file + ".png");
                      }
+                     // Maximised: the zone list grows into the window's height; restored, it is as designed.
+                     QWidget* window = TopWindow("frmFilebox2");
+                     const vbf::Twips list = page.skeleton().list.height();
+                     window->showMaximized();
+                     Settle();
+                     Settle();
+                     note("zone.maximised_list_grown", std::to_string(std::lround(page.skeleton().list.height() - list)));
+                     shootDisplay("v-zone-maximised.png");
+                     window->showNormal();
+                     Settle();
+                     Settle();
+                     note("zone.restored_list_grown", std::to_string(std::lround(page.skeleton().list.height() - list)));
+                     note("zone.restored_form", std::to_string(std::lround(page.width())) + "x" +
+                                                    std::to_string(std::lround(page.height())));
+                     note("zone.restored_window", std::to_string(window->width()) + "x" + std::to_string(window->height()));
+                     shootDisplay("v-zone-restored.png");
                    }});
-  steps.push_back(moveAndCloseStep("frmFilebox2", kCloseByBox, zone_left_top, zone_opened));
-  steps.push_back(closedStep("frmFilebox2", kCloseByBox, "", "", zone_left_top, zone_opened));
+  closeHeldByBox(steps, zone);
   // Calculated at the end, so that the task folder holds the results the graphics module shows.
   steps.push_back({[this, task] { return taskWindowShown(task); },
                    [this, task_window] {

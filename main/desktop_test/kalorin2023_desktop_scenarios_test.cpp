@@ -172,6 +172,10 @@ TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalcul
   EXPECT_EQ(report.at("new_opening_page"), "OBÁLKA ZÓNY č. 1 : Zadání nové výplně otvoru");
   EXPECT_EQ(report.at("new_opening_area"), "1,80");
   EXPECT_EQ(report.at("selection_ticks_before"), "0");
+  // The selection opens taller than designed on this screen and its two lists share what the window
+  // manager's resize adds (24 px, 360 twips).
+  EXPECT_EQ(report.at("selection_taller_than_designed"), "2700");
+  EXPECT_EQ(report.at("selection_lists_grown"), "180,180");
   EXPECT_EQ(report.at("selection_ticks_after"), "1");
   EXPECT_EQ(report.at("wall_openings_after"), "1");
   EXPECT_EQ(report.at("wall_area_after"), "56,20");
@@ -187,7 +191,7 @@ TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalcul
   EXPECT_NE(report.at("envelope_area_before"), "");
   EXPECT_NE(report.at("envelope_area_after"), report.at("envelope_area_before"));
   ExpectResultsChanged(report);
-  for (const char* shot : {"e1-opaque-page.png", "e2-selection.png", "e3-new-opening.png", "e3b-new-opening-shading.png",
+  for (const char* shot : {"e1-opaque-page.png", "e2-selection.png", "e2b-selection-resized.png", "e3-new-opening.png", "e3b-new-opening-shading.png",
                            "e4-opaque-page-after.png", "e5-windows-page-blind.png", "e6-blind-catalogue.png",
                            "e7-global-change.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
@@ -242,7 +246,10 @@ TEST_F(Kalorin2023DesktopScenario, MenusDialogsAndGridsLookRight) {
   for (const char* form : {"frmFilebox22", "frmFilebox13", "frmFilebox1", "frmFilebox2"})
     EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
   EXPECT_EQ(report.at("frmVzduch.cmdZrusit.left_behind"), "0");
-  for (const char* shot : {"v-vzduch-0-0.png", "v-vzduch-1.png", "v-vzduch-2.png", "v-vzduch-3-0.png", "v-vzduch-3-1.png",
+  // The maximised zone page's list takes the height the screen has beyond the page's (about 200 px).
+  EXPECT_GT(std::stoi(report.at("zone.maximised_list_grown")), 1500);
+  EXPECT_EQ(report.at("zone.restored_list_grown"), "0");
+  for (const char* shot : {"v-zone-maximised.png", "v-vzduch-0-0.png", "v-vzduch-1.png", "v-vzduch-2.png", "v-vzduch-3-0.png", "v-vzduch-3-1.png",
                            "v-vzduch-3-2.png", "v-vzduch-5.png", "v-unheated-use.png", "v-zone-0-6.png", "v-zone-solar.png",
                            "v-zone-use-collectors.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});

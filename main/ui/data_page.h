@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/records/layout.h"
+#include "main/ui/form_growth.h"
 #include "main/ui/page_record_file.h"
 #include "main/ui/page_services.h"
 #include "main/ui/page_skeleton.h"
@@ -190,7 +191,9 @@ class DataPage : public vbf::Form {
   void LoadPageWidth();        // Form_Load step: the saved width, or the design width remembered
   void LoadPageGeometry();     // the design width and the list columns
   void SavePageGeometry();
-  void LayoutPageWindow();     // Resize: fixed height, width >= design width, the skeleton's places
+  // Resize: fixed height (a maximised page takes the window's, its overview list growing into it),
+  // width >= design width, the skeleton's places.
+  void LayoutPageWindow();
   [[nodiscard]] vbf::Twips designWidth() const { return designWidth_; }
 
  protected:
@@ -200,6 +203,7 @@ class DataPage : public vbf::Form {
 
  private:
   void wireSkeleton();
+  void growListWithMaximisedWindow();
   bool rebuildWith(const std::function<bool(const PageRecordFile::RecordSink&)>& fill);
   bool copyRecords(const PageRecordFile::RecordSink& sink, int32_t first, int32_t last);
   bool insertCopies(bool rename, bool before);
@@ -225,6 +229,10 @@ class DataPage : public vbf::Form {
   int32_t blockStart_ = 1;
   int32_t blockEnd_ = 1;
   vbf::Twips designWidth_ = 0;
+  std::optional<FormGrowth> listGrowth_;  // noted at the page's fixed height
+  // The width of the page's normal window, which a restore from maximised gives back.
+  vbf::Twips normalWidth_ = 0;
+  bool maximised_ = false;
   bool clearingNewForm_ = false;
   bool closingUnstored_ = false;
   // The record of the blank form an empty file was given when the page opened (see ClosePageFile).

@@ -3,6 +3,7 @@
 // Widths are twips throughout, so a width saved at one resolution comes back unchanged at another.
 #include "main/ui/data_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -13,6 +14,14 @@ namespace pages {
 namespace {
 
 constexpr vbf::Twips kRightMargin = 360;
+
+constexpr int kMaximised = 2;
+
+// Whether the control stands in `container` (nullptr or the form: on the form itself).
+bool StandsIn(const vbf::Control& control, const vbf::Control* container, const vbf::Form& form) {
+  const vbf::Control* own = control.container() == &form ? nullptr : control.container();
+  return own == (container == &form ? nullptr : container);
+}
 
 // "FBn" + suffix; the values are numbers in the default number-to-text form of the locale.
 std::string keyOf(const PageTraits& traits, std::string_view suffix) {
@@ -70,9 +79,44 @@ void DataPage::SavePageGeometry() {
   }
 }
 
+// A maximised page's window is taller than the page's fixed height: the overview list (and the frame
+// it stands in) takes the extra height, what stands under it moves down with its foot. Back in a
+// normal window all is at its designed place again.
+void DataPage::growListWithMaximisedWindow() {
+  if (!skeleton_) return;
+  vbf::ListView& list = skeleton_->list;
+  if (!listGrowth_) {
+    if (windowState() == kMaximised) return;  // noted first at the fixed height
+    vbf::Control* frame = list.container() == this ? nullptr : list.container();
+    std::vector<Growth> growths{{&list, 0, 1, 0, 0}};
+    if (frame != nullptr) growths.push_back({frame, 0, 1, 0, 0});
+    const auto under = [this](const vbf::Control& above, vbf::Control* in, std::vector<Growth>& out) {
+      for (vbf::Control* c : controls())
+        if (c != &above && StandsIn(*c, in, *this) && c->top() >= above.top() + above.height())
+          out.push_back({c, 1, 0, 0, 0});
+    };
+    under(list, frame, growths);
+    if (frame != nullptr) under(*frame, nullptr, growths);
+    listGrowth_ = FormGrowth(*this, growths);
+  }
+  listGrowth_->apply(*this);
+}
+
 void DataPage::LayoutPageWindow() {
-  if (traits_.height > 0 && height() != traits_.height) setHeight(traits_.height);
-  if (width() < designWidth_) setWidth(designWidth_);
+  const bool maximised = windowState() == kMaximised;
+  if (!maximised && maximised_) {
+    // Restored: the form still has the maximised window's size; it gets its normal window's back at
+    // once, as the window shows it.
+    maximised_ = false;
+    move(left(), top(), std::max(normalWidth_, designWidth_), traits_.height > 0 ? traits_.height : height());
+  }
+  maximised_ = maximised;
+  if (!maximised) {
+    if (traits_.height > 0 && height() != traits_.height) setHeight(traits_.height);
+    if (width() < designWidth_) setWidth(designWidth_);
+    normalWidth_ = width();
+  }
+  growListWithMaximisedWindow();
   if (skeleton_) {
     PageSkeleton& s = *skeleton_;
     vbf::Control* frame = s.list.container();

@@ -211,6 +211,28 @@ TEST_F(PageUiTest, AWidthSavedAtOneResolutionComesBackAtAnother) {
   }
 }
 
+// Maximised, the page takes the window's height and its overview list grows into it, the width
+// buttons under it keeping to its foot; restored, the page has its fixed height and the list its
+// designed one again.
+TEST_F(PageUiTest, AMaximisedPageGrowsItsListIntoTheWindow) {
+  WriteForms({{"A"}});
+  OpenPage();
+  const vbf::Twips list = s().list.height(), gap = s().cmdEnlarge.top() - s().list.top();
+  page->setWindowState(2);
+  page->move(0, 0, 14400, 6600 + 4500);
+  EXPECT_EQ(page->height(), 6600 + 4500);
+  EXPECT_EQ(s().list.height(), list + 4500);
+  EXPECT_EQ(s().list.width(), 14400 - 120 - 360);
+  EXPECT_EQ(s().cmdEnlarge.top() - s().list.top(), gap + 4500);
+  EXPECT_EQ(s().cmdReduce.top(), s().cmdEnlarge.top());
+  EXPECT_EQ(s().cmdReduce.left() + s().cmdReduce.width(), 14400 - 360);
+  page->setWindowState(0);
+  EXPECT_EQ(page->width(), 9000) << "the normal window's width again";
+  EXPECT_EQ(page->height(), 6600);
+  EXPECT_EQ(s().list.height(), list);
+  EXPECT_EQ(s().cmdEnlarge.top() - s().list.top(), gap);
+}
+
 TEST_F(PageUiTest, TheWidthButtonsWidenToTheScreenAndBack) {
   vbf::ScreenInfo screen;
   screen.width = 19200;  // 1280 pixels of 15 twips

@@ -7,6 +7,7 @@
 #include "main/pages/openings/opening_choice_lists.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -29,6 +30,10 @@ frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectW
       request_(std::move(request)) {
   vbf::applyLayout(*this, kSelectWinIdLayout);
   loadTexts();
+  growth_ = OpeningChoiceGrowth(*this, Label1, lstView, lstView1, {&cmdPridat, &cmdDelete},
+                                {&cmdDelete1, &cmdOK, &cmdZrusit});
+  Resize += [this] { growth_.apply(*this); };
+  setHeight(OpeningChoiceOpeningHeight(*this, rt.host().screen().height));
   cmdPridat.setEnabled(static_cast<bool>(request_.newOpening));
   cmdDelete.setEnabled(false);
   cmdDelete1.setEnabled(false);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "main/ui/form_growth.h"
 #include "main/ui/page_services.h"
 #include "main/pages/openings/opening_selection.h"
 #include "platform/forms/buttons.h"
@@ -54,6 +55,7 @@ class frmSelectWinID : public vbf::Form {
 
   PageServices& services_;
   SelectWinIdRequest request_;
+  FormGrowth growth_;
   int ticks_ = 0;
   bool confirmed_ = false;
 };

@@ -6,6 +6,8 @@
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_choice_lists.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace pages::openings {
 namespace {
@@ -20,6 +22,9 @@ frmSelectWinID_FB6::frmSelectWinID_FB6(vbf::Runtime& rt, bool exterior, std::vec
       exterior_(exterior), rows_(std::move(rows)) {
   vbf::applyLayout(*this, exterior ? kSelectWinIdFb6eLayout : kSelectWinIdFb6iLayout);
   loadTexts();
+  growth_ = OpeningChoiceGrowth(*this, Label1, lstView, lstView1, {}, {&cmdOK, &cmdZrusit});
+  Resize += [this] { growth_.apply(*this); };
+  setHeight(OpeningChoiceOpeningHeight(*this, rt.host().screen().height));
   lstView.ItemCheck += [this](vbf::ListItem& item) { lstView.setSelectedItem(&item); };
   lstView1.ItemCheck += [this](vbf::ListItem& item) { lstView1.setSelectedItem(&item); };
   Load += [this] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/pages/openings/opening_selection.h"
+#include "main/ui/form_growth.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -33,6 +34,7 @@ class frmSelectWinID_FB6 : public vbf::Form {
 
   bool exterior_;
   std::vector<SelectableOpening> rows_;
+  FormGrowth growth_;
   bool confirmed_ = false;
 };
 

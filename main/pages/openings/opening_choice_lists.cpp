@@ -1,5 +1,7 @@
 #include "main/pages/openings/opening_choice_lists.h"
 
+#include <algorithm>
+
 #include "common/string_table.h"
 
 namespace pages::openings {
@@ -7,6 +9,10 @@ namespace {
 
 constexpr vbf::Color kGreyText{0x80000011};
 constexpr vbf::Color kWindowText{0x80000008};
+// What the dialog opens taller by: about five more rows in each list.
+constexpr vbf::Twips kTallerBy = 2700;
+// What the screen keeps beside the dialog: the window manager's frame and a desktop panel.
+constexpr vbf::Twips kScreenMargin = 1200;
 
 }  // namespace
 
@@ -56,6 +62,23 @@ bool AddOpeningRow(vbf::ListView& included, vbf::ListView& excluded, const Selec
   item.subItemForeColors.back() = kGreyText;
   if (row.ticked) list.setItemChecked(item, true);
   return row.ticked;
+}
+
+FormGrowth OpeningChoiceGrowth(const vbf::Form& dialog, vbf::ControlArray<vbf::Label>& notes,
+                               vbf::ListView& included, vbf::ListView& excluded,
+                               std::initializer_list<vbf::CommandButton*> between,
+                               std::initializer_list<vbf::CommandButton*> below) {
+  const vbf::Twips middle = included.left() + included.width() / 2;
+  const auto atRight = [middle](const vbf::Control& c) { return c.left() > middle ? 1.0 : 0.0; };
+  std::vector<Growth> growths{{&included, 0, 0.5, 0, 1}, {&excluded, 0.5, 0.5, 0, 1}};
+  for (const int i : notes.indexes()) growths.push_back({&notes[i], notes[i].top() > included.top() ? 0.5 : 0, 0, 0, 1});
+  for (vbf::CommandButton* b : between) growths.push_back({b, 0.5, 0, atRight(*b), 0});
+  for (vbf::CommandButton* b : below) growths.push_back({b, 1, 0, atRight(*b), 0});
+  return FormGrowth(dialog, growths);
+}
+
+vbf::Twips OpeningChoiceOpeningHeight(const vbf::Form& dialog, vbf::Twips screenHeight) {
+  return std::max(dialog.designHeight(), std::min(dialog.designHeight() + kTallerBy, screenHeight - kScreenMargin));
 }
 
 std::vector<vbf::ControlPlacement> OpeningChoicePlaces(std::initializer_list<vbf::ControlPlacement> own) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/pages/openings/opening_selection.h"
+#include "main/ui/form_growth.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -32,6 +33,19 @@ void SetUpOpeningLists(vbf::ListView& included, vbf::ListView& excluded,
 // true when it is ticked.
 bool AddOpeningRow(vbf::ListView& included, vbf::ListView& excluded, const SelectableOpening& row,
                    const std::vector<std::string>& cells);
+
+// How the dialog's controls follow its size: the two lists share the height it has beyond its design
+// and take its width with the notes; the note over the second list and `between` (the buttons under
+// the first) move down with the first list's foot, `below` (under the second, OK and Storno) with
+// the dialog's; a button in the right half keeps to the right edge. Made right after the layout.
+[[nodiscard]] FormGrowth OpeningChoiceGrowth(const vbf::Form& dialog, vbf::ControlArray<vbf::Label>& notes,
+                                             vbf::ListView& included, vbf::ListView& excluded,
+                                             std::initializer_list<vbf::CommandButton*> between,
+                                             std::initializer_list<vbf::CommandButton*> below);
+
+// The dialog's height as it opens: taller than designed where the screen has room, so that each list
+// shows more rows than its design's few; never below the design.
+[[nodiscard]] vbf::Twips OpeningChoiceOpeningHeight(const vbf::Form& dialog, vbf::Twips screenHeight);
 
 // The designed places of the notes above the lists and of the first list, the same on both dialogs,
 // followed by the dialog's own.

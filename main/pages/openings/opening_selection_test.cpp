@@ -56,6 +56,39 @@ TEST_F(OpeningSelectionTest, OffersTheZonesFreeOpeningsOfTheOrientation) {
   EXPECT_FALSE(dialog->chosenIds().has_value());
 }
 
+// The lists show as many rows as the dialog's height allows: it opens taller than designed where the
+// screen has room (within a small screen), the two lists share what the user adds by resizing, the
+// controls under each list keep their distance to its foot, and back at the design all is as designed.
+TEST_F(OpeningSelectionTest, TheListsGrowAndShrinkWithTheDialog) {
+  struct Screen {
+    vbf::Twips height, opened;
+  };
+  for (const Screen& screen : {Screen{16200, 8550 + 2700}, Screen{11520, 11520 - 1200}, Screen{7000, 8550}}) {
+    host.screenInfo().height = screen.height;
+    auto& d = Open({}, {});
+    EXPECT_EQ(d.height(), screen.opened) << screen.height;
+  }
+  auto& d = *dialog;
+  d.move(d.left(), d.top(), 9720, 8550);
+  const vbf::Twips first = d.lstView.height(), second = d.lstView1.height(), ok = d.cmdOK.top();
+  const vbf::Twips added = d.cmdDelete.top() - d.lstView.top(), right = d.cmdZrusit.left();
+  EXPECT_EQ(first, 2100);
+  EXPECT_EQ(second, 1500);
+  d.move(d.left(), d.top(), 9720 + 900, 8550 + 3000);
+  EXPECT_EQ(d.lstView.height(), first + 1500);
+  EXPECT_EQ(d.lstView1.height(), second + 1500);
+  EXPECT_EQ(d.lstView.width(), 9360 + 900);
+  EXPECT_EQ(d.cmdDelete.top() - d.lstView.top(), added + 1500) << "under the first list";
+  EXPECT_EQ(d.lstView1.top(), d.Label1[3].top() + 270) << "the second list under its note";
+  EXPECT_EQ(d.cmdOK.top(), ok + 3000);
+  EXPECT_EQ(d.cmdZrusit.left(), right + 900);
+  EXPECT_EQ(d.cmdPridat.left(), 120) << "a button at the left stays there";
+  d.move(d.left(), d.top(), 9720, 8550);
+  EXPECT_EQ(d.lstView.height(), first);
+  EXPECT_EQ(d.lstView1.top(), 5580);
+  EXPECT_EQ(d.cmdOK.top(), ok);
+}
+
 TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
   state.options.DataChangeCheck = true;
   Open({8}, {});

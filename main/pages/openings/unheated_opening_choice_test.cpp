@@ -67,6 +67,11 @@ TEST_F(UnheatedOpeningDialogTest, OkTakesTheTickedRowsInListOrderAndEveryOtherEn
       auto& d = dynamic_cast<frmSelectWinID_FB6&>(f);
       EXPECT_EQ(d.lstView.itemCount(), 2);
       EXPECT_EQ(d.lstView1.itemCount(), 1);
+      // Opened taller than designed: the lists share the room, OK keeps to the dialog's foot.
+      EXPECT_EQ(d.height(), 7650 + 2700);
+      EXPECT_EQ(d.lstView.height(), 2100 + 1350);
+      EXPECT_EQ(d.lstView1.top(), 5130 + 1350);
+      EXPECT_EQ(d.cmdOK.top(), 6780 + 2700);
       c.end(d);
     });
     dialog.show(true);

@@ -168,6 +168,9 @@ class frmFilebox1 : public DataPage {
   bool taskFileWasEmpty_ = false;
   bool loading_ = false;
   bool firstDayLocked_ = false;
+  // The closing's store was refused (the user was told why, e.g. a run holds the task): the unload
+  // does not try again, which would only tell it twice.
+  bool closingStoreRefused_ = false;
   int16_t zoneCount_ = 0;
   float lastOpeningId_ = 0;
 };

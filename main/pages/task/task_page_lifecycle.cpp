@@ -113,7 +113,7 @@ void frmFilebox1::onActivate() {
 
 void frmFilebox1::onQueryUnload(bool& cancel) {
   if (pageFile() == nullptr) return;
-  StoreCurrentForm();
+  closingStoreRefused_ = !StoreCurrentForm();
   if (!services().shell.options.CheckFormsOnClose || chkQueryNot.value() != 0) return;
   setHourglass(true);
   const auto stored = ReadForm(1);
@@ -124,13 +124,16 @@ void frmFilebox1::onQueryUnload(bool& cancel) {
     if (r.f32("Te", m) != 0) return;
   host().beep();
   const std::string question = text(790) + "1" + text(791) + "\r\n" + text(1088) + "\r\n\r\n" + text(794);
-  if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::No)
+  if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::No) {
     cancel = true;
+    closingStoreRefused_ = false;  // the page stays open: its next closing stores afresh
+  }
 }
 
 void frmFilebox1::onUnload() {
   if (pageFile() == nullptr) return;
-  StoreCurrentForm();
+  if (!closingStoreRefused_) StoreCurrentForm();
+  closingStoreRefused_ = false;
   saveLastDescriptions();
   (void)shell::SaveFormPosition(services().shell.store, *this, "FB1");
   ClosePageFile();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/task_run_lock.h"
 #include "main/pages/task/task_page_test_fixture.h"
 
 namespace pages::testing {
@@ -93,6 +94,25 @@ TEST_F(TaskPageRecordTest, StoredRecordMatchesTheBuilderFieldByFieldAfterTheUser
   std::set<std::string> differ = DifferentFields(expected, stored);
   for (const auto& name : kDerived) differ.erase(std::string(name));
   EXPECT_TRUE(differ.empty()) << *differ.begin();
+}
+
+// Closed while a run holds the task: the page says once that it cannot store, and "Storno" closes it
+// without the change, which the next opening after the run does not show.
+TEST_F(TaskPageRecordTest, ClosedDuringARunSaysOnceThatItCannotStore) {
+  testsupport::TaskBuilder b(dir.path(), "Dum");
+  b.task().set_text("NazevBudovy", "Rodinný dům");
+  b.write();
+  vbf::ui::type(Open(Base()).txtString[0], "Řadový dům");
+  {
+    auto lock = common::TaskRunLock::Take(Base());
+    ASSERT_TRUE(lock.has_value());
+    host.expectMsgBox(vbf::Contains("Pro tuto úlohu právě probíhá výpočet"), vbf::MsgResult::Cancel);
+    Close();
+    host.verifyDone();  // a second box would be unexpected and fail here
+    EXPECT_FALSE(page->loaded());
+  }
+  EXPECT_EQ(ReadRecord(Base()).text("NazevBudovy"), "Rodinný dům");
+  EXPECT_EQ(Open(Base()).txtString[0].text(), "Rodinný dům");
 }
 
 TEST_F(TaskPageRecordTest, ListIndexBeyondItsListShowsNoChoiceAndKeepsTheStoredValue) {

@@ -102,6 +102,8 @@ class frmFilebox6 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   // A copied space is another space: it gets its own name (the name joins a space's records).
   void RenameCopy(int32_t position) override;
+  // The tree of the space's constructions takes the width of the overview list under it.
+  void LayoutPageControls() override;
 
   // cmbTypVyp's switch between the approximate and the detailed method.
   void ApplyCalculationMethod();

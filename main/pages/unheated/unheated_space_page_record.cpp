@@ -266,6 +266,8 @@ void frmFilebox6::clearItems(const ItemGroup& g) {
 
 bool frmFilebox6::IsFormEmpty() const { return rec::is_form_empty(bufferAs<UnheatedSpaceRecord>()); }
 
+void frmFilebox6::LayoutPageControls() { trvSeznam.setWidth(skeleton().list.width()); }
+
 void frmFilebox6::RenameCopy(int32_t position) {
   auto r = bufferAs<UnheatedSpaceRecord>();
   r.set_text("SpaceName", CopyName(r.text("SpaceName"), position, 150));
