@@ -39,14 +39,14 @@ class ZoneHourInputs {
       : table_(f.Zone(zone)),  // checks the zone number first
         numbers_(f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]),
         row_(ZoneInputRow(HourOfYear(day, hour))),
-        held_(numbers_.HeldRow(table_, row_, width_)) {}
+        held_(numbers_.HeldRow(table_, row_, view_)) {}
 
   float operator()(int column) {
-    if (held_ != nullptr && static_cast<unsigned>(column) < static_cast<unsigned>(width_)) {
-      const float value = held_[column];
+    if (held_ && static_cast<unsigned>(column) < static_cast<unsigned>(view_.width())) {
+      const float value = view_[column];
       if (value == value) return value;
     }
-    held_ = nullptr;  // the read below may parse, which may change what is held
+    held_ = false;  // the read below may parse, which may change what is held
     return numbers_.At(table_, row_, column);
   }
 
@@ -54,8 +54,8 @@ class ZoneHourInputs {
   const platform::csv::CsvTable& table_;
   HourNumbers& numbers_;
   int row_;
-  int width_ = 0;
-  const float* held_;
+  HourNumbers::RowView view_;
+  bool held_;
 };
 
 // Cells first .. first + count - 1 of the hour's input row, each the number Input gives, in column
