@@ -6,6 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "calc/run/fatal_error.h"
 #include "calc/model/hourly_file_access.h"
 
@@ -19,6 +22,17 @@ constexpr std::uint64_t kNothingHeld = std::numeric_limits<std::uint64_t>::max()
 
 std::size_t Index(int row, int width, int column) {
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
+}
+
+// The whole pages of a buffer about to be freed, handed back to the system: the run's heap keeps what
+// is freed for its next blocks (run_heap.h), so a large buffer read once would otherwise stay resident
+// for the whole run. Its first and last page stay, where the heap keeps its own marks.
+void ReleasePages(std::vector<float>& buffer) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+  const std::uintptr_t first = (begin + 2 * page - 1) / page * page;
+  const std::uintptr_t end = (begin + buffer.size() * sizeof(float)) / page * page;
+  if (end > first + page) (void)madvise(reinterpret_cast<void*>(first), end - page - first, MADV_DONTNEED);
 }
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
@@ -63,6 +77,7 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
     for (int column = 0; column < width_; ++column)
       if (const int slot = slots_[static_cast<std::size_t>(column)]; slot >= 0)
         values_[Index(row, stride_, slot)] = numbers.values[Index(row, width_, column)];
+  ReleasePages(numbers.values);
   stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
   for (int column = 0; column < width_; ++column)  // a column no rule covers (NaN) is parsed on its first read
