@@ -23,6 +23,7 @@
 
 #include "calc/model/hour_numbers.h"
 #include "calc/model/positive_hours.h"
+#include "calc/model/spilled_blocks.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
@@ -41,6 +42,8 @@ struct HourlyFiles {
   // getters below; like the memo above they follow the tables' changes by themselves.
   mutable HourNumbers climateNumbers;
   mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
+  // The result blocks of earlier variants held in files until the zone tables are saved.
+  SpilledBlocks spilledBlocks;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   // Inline: every zone input read asks for it.
