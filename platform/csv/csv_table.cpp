@@ -351,14 +351,19 @@ void CsvTable::take_rows_from(CsvTable& other, int first_row, int rows) {
     blocks_.push_back(std::move(other.blocks_[*b]));
     other.blocks_.erase(other.blocks_.begin() + static_cast<std::ptrdiff_t>(*b));
   }
-  other.all_columns_changed();
   // A line taken as loaded borrows its bytes from the other table's texts.
   for (const auto& text : other.loaded_texts_)
     if (std::find(loaded_texts_.begin(), loaded_texts_.end(), text) == loaded_texts_.end()) loaded_texts_.push_back(text);
   const int last_row = first_row + static_cast<int>(count) - 1;
+  rows_written(first_row, last_row, widest);
+  // The other table's rows are emptied, and only they: what it derived from its other bands stays valid.
+  other.rows_written(first_row, last_row, widest);
+}
+
+void CsvTable::rows_written(int first_row, int last_row, int columns) {
   for (int band = band_of(first_row); band <= band_of(last_row); ++band) {
     const int row = std::max(first_row, band * std::max(band_rows_, 1));
-    for (int column = 0; column < widest; ++column) column_written(row, column);
+    for (int column = 0; column < columns; ++column) column_written(row, column);
   }
 }
 

@@ -248,6 +248,8 @@ class CsvTable {
   void append_line(std::size_t index, std::string& out) const;
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
+  // Columns 0..columns-1 of the data rows first_row..last_row may have changed (their bands' stamps move).
+  void rows_written(int first_row, int last_row, int columns);
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
   void load_lines(std::string_view text);
