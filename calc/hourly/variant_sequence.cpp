@@ -93,7 +93,8 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Earl
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) {
       table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
-                            files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
+                            files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)],
+                            &files.zoneInputHeads[static_cast<std::size_t>(zone - 1)]);
       if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
@@ -252,7 +253,7 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, HourlyFiles& file
     } else if (const auto& table = files.ZoneCsv[n]) {
       const int zone = static_cast<int>(n) + 1;
       TakeBackResultBlocks(files, zone, *table);
-      saved[n] = table->replace_file(HourlyZoneFilePath(rc.options.TaskPrefix, zone));
+      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone);
       DropTakenBackBlocks(files, zone, *table);
     }
   });

@@ -85,6 +85,29 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
       stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
 }
 
+bool HourNumbers::HoldEveryCell(const platform::csv::CsvTable& table) {
+  Hold(table, std::max(width_, table.column_count()));
+  if (const std::uint64_t rows = table.rows_stamp(0, kRows - 1); rows != rows_stamp_) {
+    Revalidate(table);
+    rows_stamp_ = rows;
+  }
+  for (int column = 0; column < width_; ++column) {
+    const std::uint64_t stamp = table.column_stamp(column, 0, kRows - 1);
+    if (stamps_[static_cast<std::size_t>(column)] != stamp) Parse(table, column, stamp);
+  }
+  const auto held = [](float v) { return v == v; };
+  for (int column = 0; column < width_; ++column)
+    if (slots_[static_cast<std::size_t>(column)] < 0 && !held(constants_[static_cast<std::size_t>(column)])) return false;
+  return std::all_of(values_.begin(), values_.end(), held);
+}
+
+void HourNumbers::HoldForRowsLeftOut(const platform::csv::CsvTable& table) {
+  table_ = &table;
+  rows_stamp_ = table.rows_stamp(0, kRows - 1);
+  for (int column = 0; column < width_; ++column)
+    stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
+}
+
 void HourNumbers::Revalidate(const platform::csv::CsvTable& table) {
   for (int column = 0; column < width_; ++column) {
     const std::uint64_t held = stamps_[static_cast<std::size_t>(column)];

@@ -85,6 +85,13 @@ class HourNumbers {
     return true;
   }
 
+  // Parses every column of the table's hour rows not held yet; true when every cell of them is then held
+  // as a number (a cell that is no number is read from the table, to stop the run where it is read).
+  [[nodiscard]] bool HoldEveryCell(const platform::csv::CsvTable& table);
+  // The table was loaded anew without the bytes of its hour rows, whose every cell is held
+  // (HoldEveryCell): what is held stands for them at the table's new stamps.
+  void HoldForRowsLeftOut(const platform::csv::CsvTable& table);
+
   // Takes the numbers the check of the table's hour rows read (common::CheckHourlyTable over kRows
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
