@@ -70,7 +70,8 @@ int SearchedHour(int day, int hour) {
 bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, int row_of_hour_0) {
   const platform::csv::CsvTable& table = f.Zone(zone);
   const int h = SearchedHour(day, hour);
-  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(table, column, row_of_hour_0);
+  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(
+      table, column, row_of_hour_0, &f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
   if (hours.all_numbers && h >= 1 && h <= kHours) {
     if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
     return hours.derived[static_cast<std::size_t>(h)] != 0;
@@ -78,7 +79,12 @@ bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, i
   const auto positive = [&](int n) {
     const int wrapped = Wrap(n);
     const auto cell = hours.cells[static_cast<std::size_t>(wrapped)];
-    if (cell == PositiveHours::Cell::NotANumber) (void)CellNumber(table, row_of_hour_0 + wrapped, column);
+    if (cell == PositiveHours::Cell::NotANumber) {
+      if (row_of_hour_0 == -1)
+        (void)f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].At(table, row_of_hour_0 + wrapped, column);
+      else
+        (void)CellNumber(table, row_of_hour_0 + wrapped, column);
+    }
     return cell == PositiveHours::Cell::Positive;
   };
   return NearbyAround(h, positive);
@@ -89,7 +95,8 @@ bool NeedNearby(const HourlyFiles& f, int zone, int column, int day, int hour, i
 // outside the year).
 std::optional<DayNearby> NearbyOfDay(const HourlyFiles& f, int zone, int column, int day, int row_of_hour_0) {
   const platform::csv::CsvTable& table = f.Zone(zone);
-  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(table, column, row_of_hour_0);
+  PositiveHours::Hours& hours = f.positiveHours[static_cast<std::size_t>(zone - 1)].Of(
+      table, column, row_of_hour_0, &f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
   if (!hours.all_numbers) return std::nullopt;
   if (hours.derived.empty()) hours.derived = NearbyOfEveryHour(hours.cells);
   DayNearby out{};

@@ -1,10 +1,13 @@
 #include "calc/hourly/variant_sequence.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
@@ -14,6 +17,7 @@
 #include "calc/run/parallel_work.h"
 #include "calc/hourly/building_needs.h"
 #include "calc/hourly/monthly_zone_balance.h"
+#include "calc/hourly/need_nearby.h"
 #include "calc/hourly/variant_preparation.h"
 #include "calc/zones/idle_systems.h"
 #include "common/program_folder.h"
@@ -89,7 +93,8 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Earl
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) {
       table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
-                            files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
+                            files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)],
+                            &files.zoneInputHeads[static_cast<std::size_t>(zone - 1)]);
       if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
@@ -175,10 +180,70 @@ void SetExportRecords(RunContext& rc, int variant) {
   if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "", edition);
 }
 
+// A table of the rows of one result block, as a zone table holds them, for its file of its own. Its
+// lines, when loaded, hold their own bytes: lines borrowing the loaded text would keep the whole text
+// alive in the zone table they are put back into, long after they have left it.
+platform::csv::CsvTable BlockTable() {
+  platform::csv::CsvTable block;
+  block.set_delimiter(';');
+  block.set_has_column_names(true);
+  return block;
+}
+
+// The save puts the spilled blocks back a crew's worth of zones at a time, each as text, which takes
+// about twice the memory of a block held as numbers: spilling pays only where the zones are many more.
+bool SpillPays(const RunContext& rc) {
+  const unsigned crew = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<unsigned>(rc.zoneModel.IncludedZoneCount) > 2 * crew;
+}
+
+// The variant's result block of every zone table, moved into its file (the table keeps the rows empty):
+// no later variant reads it, and only the save of the tables needs it again.
+void SpillResultBlocks(RunContext& rc, int variant, HourlyFiles& files) {
+  const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
+  const int start = ResultBlockStartOfVariant(static_cast<std::uint8_t>(variant));
+  files.spilledBlocks.Prepare();
+  RethrowFirstFault(RunInParallel(zones, [&](std::size_t n) {
+    const auto& table = files.ZoneCsv[n];
+    if (!table) return;
+    const int zone = static_cast<int>(n) + 1;
+    platform::csv::CsvTable block = BlockTable();
+    block.take_rows_from(*table, start, kEvaluatedBlockStart);
+    const fs::path file = files.spilledBlocks.FileOf(zone, start);
+    if (!block.save_file(file)) ErrorHalt(DiskErrorMessage(file));
+    files.spilledBlocks.Of(zone).push_back(start);
+  }));
+  // The run's heap keeps what is freed for its next blocks (run_heap.h), but the next variant's blocks
+  // are taken on other threads, from other heaps: the blocks' pages go back to the system now.
+  (void)malloc_trim(0);
+}
+
+// The zone's spilled blocks, put back into its table from their files.
+void TakeBackResultBlocks(HourlyFiles& files, int zone, platform::csv::CsvTable& table) {
+  for (const int start : files.spilledBlocks.Of(zone)) {
+    const fs::path file = files.spilledBlocks.FileOf(zone, start);
+    platform::csv::CsvTable block = BlockTable();
+    if (!block.load_file(file)) ErrorHalt(DiskErrorMessage(file));
+    table.take_rows_from(block, start, kEvaluatedBlockStart);
+    std::error_code ignored;
+    fs::remove(file, ignored);
+  }
+}
+
+// The blocks put back for the save, out of the table again once it is saved.
+void DropTakenBackBlocks(HourlyFiles& files, int zone, platform::csv::CsvTable& table) {
+  std::vector<int>& starts = files.spilledBlocks.Of(zone);
+  for (const int start : starts) {
+    platform::csv::CsvTable dropped = BlockTable();
+    dropped.take_rows_from(table, start, kEvaluatedBlockStart);
+  }
+  starts.clear();
+}
+
 // Every held zone table and the building table, each saved through its working file, side by side
 // (formatting the result blocks is most of a save). A table that cannot be saved stops the run with its
 // disk-error message: the first such zone in order, the building table last.
-void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles& files) {
+void SaveHourlyFiles(RunContext& rc, const DriverState& state, HourlyFiles& files) {
   const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
   const bool building = BuildingFileUsed(rc, state);
   std::vector<char> saved(zones + 1, 1);
@@ -186,7 +251,10 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles
     if (n == zones) {
       if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
     } else if (const auto& table = files.ZoneCsv[n]) {
-      saved[n] = table->replace_file(HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1));
+      const int zone = static_cast<int>(n) + 1;
+      TakeBackResultBlocks(files, zone, *table);
+      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone);
+      DropTakenBackBlocks(files, zone, *table);
     }
   });
   for (std::size_t n = 0; n <= zones; ++n) {
@@ -368,6 +436,7 @@ void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasse
   WriteXml(rc, variant, protocol, xml);
   AdvanceProgress(rc, state, variant);
   DeleteWorkingFiles(rc);
+  if (state.LaterVariantFollows && SpillPays(rc)) SpillResultBlocks(rc, variant, rc.hourly);
 }
 
 void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,

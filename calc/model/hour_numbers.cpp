@@ -1,9 +1,13 @@
 #include "calc/model/hour_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "calc/run/fatal_error.h"
 #include "calc/model/hourly_file_access.h"
@@ -20,6 +24,19 @@ std::size_t Index(int row, int width, int column) {
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
 }
 
+// The whole pages of a buffer about to be freed, handed back to the system: the run's heap keeps what
+// is freed for its next blocks (run_heap.h), so a large buffer read once would otherwise stay resident
+// for the whole run. Its first and last page stay, where the heap keeps its own marks.
+void ReleasePages(std::vector<float>& buffer) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+  const std::uintptr_t first = (begin + 2 * page - 1) / page * page;
+  const std::uintptr_t end = (begin + buffer.size() * sizeof(float)) / page * page;
+  if (end > first + page) (void)madvise(reinterpret_cast<void*>(first), end - page - first, MADV_DONTNEED);
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 }  // namespace
 
 float HourNumbers::Read(const platform::csv::CsvTable& table, int row, int column) {
@@ -31,7 +48,7 @@ float HourNumbers::Read(const platform::csv::CsvTable& table, int row, int colum
   }
   const std::uint64_t stamp = table.column_stamp(column, 0, kRows - 1);
   if (stamps_[static_cast<std::size_t>(column)] != stamp) Parse(table, column, stamp);
-  const float value = values_[Index(row, width_, column)];
+  const float value = Held(row, column);
   if (std::isnan(value)) return CellNumber(table, row, column);  // stops the run with the cell's message
   return value;
 }
@@ -42,12 +59,53 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
     return;
   table_ = &table;
   width_ = numbers.width;
-  values_ = std::move(numbers.values);
-  stamps_.assign(static_cast<std::size_t>(width_), kNothingHeld);
+  const auto width = static_cast<std::size_t>(width_);
+  slots_.assign(width, -1);
+  constants_.assign(width, kNoNumber);
+  stride_ = 0;
+  for (int column = 0; column < width_; ++column) {
+    const float first = numbers.values[Index(0, width_, column)];
+    bool same = true;
+    for (int row = 1; row < kRows && same; ++row) same = SameBits(numbers.values[Index(row, width_, column)], first);
+    if (same)
+      constants_[static_cast<std::size_t>(column)] = first;
+    else
+      slots_[static_cast<std::size_t>(column)] = stride_++;
+  }
+  values_.assign(Index(kRows, stride_, 0), kNoNumber);
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < width_; ++column)
+      if (const int slot = slots_[static_cast<std::size_t>(column)]; slot >= 0)
+        values_[Index(row, stride_, slot)] = numbers.values[Index(row, width_, column)];
+  ReleasePages(numbers.values);
+  stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
   for (int column = 0; column < width_; ++column)  // a column no rule covers (NaN) is parsed on its first read
     if (numbers.covered[static_cast<std::size_t>(column)])
       stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
+}
+
+bool HourNumbers::HoldEveryCell(const platform::csv::CsvTable& table) {
+  Hold(table, std::max(width_, table.column_count()));
+  if (const std::uint64_t rows = table.rows_stamp(0, kRows - 1); rows != rows_stamp_) {
+    Revalidate(table);
+    rows_stamp_ = rows;
+  }
+  for (int column = 0; column < width_; ++column) {
+    const std::uint64_t stamp = table.column_stamp(column, 0, kRows - 1);
+    if (stamps_[static_cast<std::size_t>(column)] != stamp) Parse(table, column, stamp);
+  }
+  const auto held = [](float v) { return v == v; };
+  for (int column = 0; column < width_; ++column)
+    if (slots_[static_cast<std::size_t>(column)] < 0 && !held(constants_[static_cast<std::size_t>(column)])) return false;
+  return std::all_of(values_.begin(), values_.end(), held);
+}
+
+void HourNumbers::HoldForRowsLeftOut(const platform::csv::CsvTable& table) {
+  table_ = &table;
+  rows_stamp_ = table.rows_stamp(0, kRows - 1);
+  for (int column = 0; column < width_; ++column)
+    stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
 }
 
 void HourNumbers::Revalidate(const platform::csv::CsvTable& table) {
@@ -58,40 +116,64 @@ void HourNumbers::Revalidate(const platform::csv::CsvTable& table) {
 }
 
 void HourNumbers::Forget(int column) {
-  for (int row = 0; row < kRows; ++row) values_[Index(row, width_, column)] = kNoNumber;
-  stamps_[static_cast<std::size_t>(column)] = kNothingHeld;
+  const auto c = static_cast<std::size_t>(column);
+  if (const int slot = slots_[c]; slot >= 0)
+    for (int row = 0; row < kRows; ++row) values_[Index(row, stride_, slot)] = kNoNumber;
+  else
+    constants_[c] = kNoNumber;
+  stamps_[c] = kNothingHeld;
 }
 
-// Room for `width` columns of the table's numbers; what is held of the same table stays.
+// Room for `width` columns of the table's numbers; what is held of the same table stays. A column
+// added is held once (as no number) until it is parsed.
 void HourNumbers::Hold(const platform::csv::CsvTable& table, int width) {
   if (&table != table_) {
     table_ = &table;
     rows_stamp_ = 0;
     width_ = 0;
+    stride_ = 0;
     values_.clear();
+    slots_.clear();
+    constants_.clear();
     stamps_.clear();
   }
   if (width <= width_) return;
-  std::vector<float> wider(Index(kRows, width, 0), kNoNumber);
-  if (width_ > 0)
-    for (int row = 0; row < kRows; ++row)
-      std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(Index(row, width_, 0)), width_,
-                  wider.begin() + static_cast<std::ptrdiff_t>(Index(row, width, 0)));
-  values_ = std::move(wider);
-  stamps_.resize(static_cast<std::size_t>(width), kNothingHeld);
+  const auto wider = static_cast<std::size_t>(width);
+  slots_.resize(wider, -1);
+  constants_.resize(wider, kNoNumber);
+  stamps_.resize(wider, kNothingHeld);
   width_ = width;
 }
 
+void HourNumbers::GiveSlot(int column) {
+  const int stride = stride_ + 1;
+  std::vector<float> wider(Index(kRows, stride, 0), kNoNumber);
+  for (int row = 0; row < kRows; ++row)
+    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(Index(row, stride_, 0)), stride_,
+                wider.begin() + static_cast<std::ptrdiff_t>(Index(row, stride, 0)));
+  values_ = std::move(wider);
+  slots_[static_cast<std::size_t>(column)] = stride_;
+  stride_ = stride;
+}
+
 void HourNumbers::Parse(const platform::csv::CsvTable& table, int column, std::uint64_t stamp) {
+  std::vector<float> parsed(static_cast<std::size_t>(kRows));
   for (int row = 0; row < kRows; ++row) {
-    float& value = values_[Index(row, width_, column)];
     try {
-      value = CellNumber(table, row, column);
+      parsed[static_cast<std::size_t>(row)] = CellNumber(table, row, column);
     } catch (const FatalError&) {
-      value = kNoNumber;
+      parsed[static_cast<std::size_t>(row)] = kNoNumber;
     }
   }
-  stamps_[static_cast<std::size_t>(column)] = stamp;
+  const auto c = static_cast<std::size_t>(column);
+  const bool same = std::all_of(parsed.begin(), parsed.end(), [&](float v) { return SameBits(v, parsed.front()); });
+  if (same && slots_[c] < 0) {
+    constants_[c] = parsed.front();
+  } else {
+    if (slots_[c] < 0) GiveSlot(column);
+    for (int row = 0; row < kRows; ++row) values_[Index(row, stride_, slots_[c])] = parsed[static_cast<std::size_t>(row)];
+  }
+  stamps_[c] = stamp;
 }
 
 }  // namespace calc

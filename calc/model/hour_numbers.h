@@ -7,7 +7,8 @@
 // once it changes, the column stamps tell which columns to parse again.
 //
 // The numbers lie row by row, so the few dozen cells an hour reads of one table share a few cache
-// lines; held column by column, every one of them was a miss of its own. The numbers a table's check
+// lines; held column by column, every one of them was a miss of its own. A column with the same number
+// in every hour row is held once. The numbers a table's check
 // read when it loaded are taken over whole, so most cells are parsed only once in a run.
 #pragma once
 
@@ -29,8 +30,7 @@ class HourNumbers {
     if (&table == table_ && static_cast<unsigned>(row) < static_cast<unsigned>(kRows) &&
         static_cast<unsigned>(column) < static_cast<unsigned>(width_) &&
         rows_stamp_ == table.rows_stamp(0, kRows - 1)) {
-      const float value =
-          values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)];
+      const float value = Held(row, column);
       if (value == value) return value;  // NaN: a cell that is no number, or a column not read yet
     }
     return Read(table, row, column);
@@ -44,42 +44,84 @@ class HourNumbers {
     if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) || first_column < 0 ||
         count < 0 || first_column + count > width_ || rows_stamp_ != table.rows_stamp(0, kRows - 1))
       return false;
-    const float* held = values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                        static_cast<std::size_t>(first_column);
     for (int i = 0; i < count; ++i) {
-      if (held[i] != held[i]) return false;  // NaN: not held as a number
-      out[i] = held[i];
+      const float value = Held(row, first_column + i);
+      if (value != value) return false;  // NaN: not held as a number
+      out[i] = value;
     }
     return true;
   }
 
+  // The numbers held for one hour row, each cell as At would take it from what is held.
+  class RowView {
+   public:
+    [[nodiscard]] int width() const { return width_; }
+    // Column 0..width() - 1; NaN for a cell not held as a number, which is read through At.
+    [[nodiscard]] float operator[](int column) const {
+      const int slot = slots_[column];
+      return slot >= 0 ? row_[slot] : constants_[column];
+    }
+
+   private:
+    friend class HourNumbers;
+    const float* row_ = nullptr;
+    const int* slots_ = nullptr;
+    const float* constants_ = nullptr;
+    int width_ = 0;
+  };
+
   // The numbers held for the row, when At would take the row's held cells straight from them (the
-  // table the one held, the row an hour row, its stamp current); nullptr otherwise. A cell of it that
-  // is NaN (no number, or its column not read yet) is read through At, as is every column past `width`.
-  // What is held may change with any At that parses, so the row is asked for again after one.
-  const float* HeldRow(const platform::csv::CsvTable& table, int row, int& width) const {
+  // table the one held, the row an hour row, its stamp current); false otherwise. A cell of it that
+  // is NaN (no number, or its column not read yet) is read through At, as is every column past its
+  // width. What is held may change with any At that parses, so the row is asked for again after one.
+  bool HeldRow(const platform::csv::CsvTable& table, int row, RowView& view) const {
     if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) ||
         rows_stamp_ != table.rows_stamp(0, kRows - 1))
-      return nullptr;
-    width = width_;
-    return values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
+      return false;
+    view.row_ = values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_);
+    view.slots_ = slots_.data();
+    view.constants_ = constants_.data();
+    view.width_ = width_;
+    return true;
   }
+
+  // Parses every column of the table's hour rows not held yet; true when every cell of them is then held
+  // as a number (a cell that is no number is read from the table, to stop the run where it is read).
+  [[nodiscard]] bool HoldEveryCell(const platform::csv::CsvTable& table);
+  // The table was loaded anew without the bytes of its hour rows, whose every cell is held
+  // (HoldEveryCell): what is held stands for them at the table's new stamps.
+  void HoldForRowsLeftOut(const platform::csv::CsvTable& table);
 
   // Takes the numbers the check of the table's hour rows read (common::CheckHourlyTable over kRows
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
 
  private:
+  // The held number of an hour row's cell (column below width_), NaN where none is held.
+  [[nodiscard]] float Held(int row, int column) const {
+    const int slot = slots_[static_cast<std::size_t>(column)];
+    return slot >= 0 ? values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
+                               static_cast<std::size_t>(slot)]
+                     : constants_[static_cast<std::size_t>(column)];
+  }
   float Read(const platform::csv::CsvTable& table, int row, int column);
   void Hold(const platform::csv::CsvTable& table, int width);
   void Parse(const platform::csv::CsvTable& table, int column, std::uint64_t stamp);
   // After a change of the rows' stamp: forgets the numbers of the columns whose own stamp moved.
   void Revalidate(const platform::csv::CsvTable& table);
   void Forget(int column);  // NaN for its numbers, none held: its next read parses it
+  // The column's numbers held row by row from now on (a column held as one number whose rows now differ).
+  void GiveSlot(int column);
 
   const platform::csv::CsvTable* table_ = nullptr;
   int width_ = 0;
-  std::vector<float> values_;          // [row * width_ + column]; NaN marks a cell that is no number
+  // Most columns of an hourly input table hold one number in every hour (a set point, a share, a zero):
+  // such a column is held once, in constants_, and only the others row by row, which keeps a zone's
+  // numbers a fraction of the size of all its cells.
+  std::vector<int> slots_;        // by column: its place in a row of values_, or -1 for a column held once
+  std::vector<float> constants_;  // by column: the number of a column held once; NaN where none is held
+  int stride_ = 0;                // columns held row by row
+  std::vector<float> values_;     // [row * stride_ + slot]; NaN marks a cell that is no number
   std::vector<std::uint64_t> stamps_;  // by column: the stamp its numbers were read at
   // The rows' stamp at which every column's numbers (NaN where not held) were last known to be current.
   std::uint64_t rows_stamp_ = 0;

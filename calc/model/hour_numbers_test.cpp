@@ -76,8 +76,18 @@ TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
       ASSERT_EQ(std::bit_cast<std::uint32_t>(numbers.At(table, row, column)),
                 std::bit_cast<std::uint32_t>(CellNumber(table, row, column)))
           << row << " " << column;
+  // A span across columns of one number in every hour and columns that vary: as each cell reads.
+  float span[6] = {};
+  ASSERT_TRUE(numbers.HeldSpan(table, 9, common::kGainsAdditional - 2, 6, span));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(span[i], CellNumber(table, 9, common::kGainsAdditional - 2 + i)) << i;
   (void)table.set_cell(4, common::kGainsAdditional, "8,5");
   EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kGainsAdditional), 8.5f);
+  // A column that held one number in every hour and now differs in one of them.
+  (void)table.set_cell(4, 16, "50");
+  EXPECT_FLOAT_EQ(numbers.At(table, 4, 16), 50.0f);
+  EXPECT_FLOAT_EQ(numbers.At(table, 5, 16), 100.0f);
+  EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kGainsAdditional), 8.5f);
+  EXPECT_FLOAT_EQ(numbers.At(table, 5, 3), 0.25f);
   (void)table.set_cell(4, common::kSolarCollectorsEntered + 1, "3");  // no rule covers it: read when asked
   EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kSolarCollectorsEntered + 1), 3.0f);
 }

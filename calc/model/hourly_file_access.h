@@ -23,11 +23,20 @@
 
 #include "calc/model/hour_numbers.h"
 #include "calc/model/positive_hours.h"
+#include "calc/model/spilled_blocks.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
 
 class ZoneArray;
+
+// The bytes of a zone file's column-name line and hour rows, which the run holds as numbers only once
+// they are checked, and writes from the file itself when it saves the table: how many they are and
+// their fingerprint, so that a file changed meanwhile never gets the run's results.
+struct ZoneInputHead {
+  std::size_t bytes = 0;  // 0: the table holds those bytes itself
+  std::size_t fingerprint = 0;
+};
 
 // The open hourly files of a run. Loading and saving belong to the calculation sequence.
 struct HourlyFiles {
@@ -41,6 +50,9 @@ struct HourlyFiles {
   // getters below; like the memo above they follow the tables' changes by themselves.
   mutable HourNumbers climateNumbers;
   mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
+  std::array<ZoneInputHead, 99> zoneInputHeads;          // zone n at [n - 1]
+  // The result blocks of earlier variants held in files until the zone tables are saved.
+  SpilledBlocks spilledBlocks;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   // Inline: every zone input read asks for it.
@@ -73,8 +85,16 @@ inline constexpr int kBuildingLineCells = 32;
 // for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell)
 // and the numbers the check read handed to `numbers`; nullptr when the file cannot be read, which each
 // caller reports in its own words.
+// With `head`, the hour rows' bytes are left out of the table once every cell of them is held as a
+// number (`head` tells what SaveZoneTable needs for them; bytes 0 where they stay).
 [[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path,
-                                                                     HourNumbers& numbers);
+                                                                     HourNumbers& numbers,
+                                                                     ZoneInputHead* head = nullptr);
+// Saves a zone table through its working file, the bytes left out of it taken from the file it replaces;
+// false when the file cannot be read or written. A file whose left-out bytes changed since the load
+// stops the run (FatalError) and stays as it is.
+[[nodiscard]] bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTable& table,
+                                 const ZoneInputHead& head, int zone);
 
 // Hour n (1..8760) of the year of day and hour. Inline: every result cell of the passes asks for it.
 [[nodiscard]] inline int HourOfYear(int day, int hour) {

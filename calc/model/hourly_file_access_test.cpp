@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "calc/run/fatal_error.h"
@@ -11,6 +13,8 @@
 #include "calc/model/zone_data.h"
 #include "common/hourly_climate.h"
 #include "common/hourly_table_check.h"
+#include "testsupport/hourly_zone_file.h"
+#include "testsupport/temp_dir.h"
 
 namespace calc {
 namespace {
@@ -242,6 +246,62 @@ TEST(CellNumber, WrittenCellsReadAsTheirLoadedText) {
     const float read = CellNumber(written, 0, 0);
     EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
     EXPECT_EQ(read, expected) << text;
+  }
+}
+
+}  // namespace
+}  // namespace calc
+
+namespace calc {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A zone table whose hour rows are held as numbers only reads and saves as the table that holds their
+// bytes: the same numbers, and the same file once a result is written (a file whose last hour row has
+// no line end included); a file changed under the run is not saved over.
+TEST(ZoneTableWithoutItsRowBytes, ReadsAndSavesAsTheWholeTable) {
+  for (const bool last_line_end : {true, false}) {
+    SCOPED_TRACE(last_line_end);
+    testsupport::TempDir dir;
+    const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
+    testsupport::WriteHourlyZoneFile(path, [](int hour, int column) {
+      return column == 8 ? std::to_string(hour % 7) + ",5" : column == 1 ? "20" : "";
+    });
+    std::string text = FileText(path);
+    if (!last_line_end) {
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      WriteText(path, text);
+    }
+    HourNumbers whole_numbers, numbers;
+    const auto whole = LoadZoneTable(path, whole_numbers);
+    ZoneInputHead head;
+    const auto table = LoadZoneTable(path, numbers, &head);
+    ASSERT_TRUE(whole && table);
+    EXPECT_GT(head.bytes, 0u);
+    EXPECT_EQ(table->row_count(), whole->row_count());
+    for (int row = 0; row < HourNumbers::kRows; row += 101)
+      for (int column = 0; column < 12; ++column)
+        ASSERT_EQ(numbers.At(*table, row, column), CellNumber(*whole, row, column)) << row << " " << column;
+    for (platform::csv::CsvTable* t : {whole.get(), table.get()}) {
+      (void)t->set_cell(kEvaluatedBlockStart, 0, "Hour");
+      (void)t->set_cell(kEvaluatedBlockStart + 1, 0, "1");
+    }
+    const auto whole_path = dir.path() / "whole.csv";
+    ASSERT_TRUE(whole->replace_file(whole_path));
+    ASSERT_TRUE(SaveZoneTable(path, *table, head, 1));
+    EXPECT_EQ(FileText(path), FileText(whole_path));
+    // The zone file changed since the load: the run stops, the file stays.
+    WriteText(path, "x" + text);
+    EXPECT_THROW((void)SaveZoneTable(path, *table, head, 1), FatalError);
+    EXPECT_EQ(FileText(path), "x" + text);
   }
 }
 

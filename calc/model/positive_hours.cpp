@@ -5,7 +5,8 @@
 
 namespace calc {
 
-PositiveHours::Hours& PositiveHours::Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0) {
+PositiveHours::Hours& PositiveHours::Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0,
+                                        HourNumbers* numbers) {
   constexpr int kHours = 8760;
   const Key key{&table, column, row_of_hour_0};
   const std::size_t hash = KeyHash()(key);
@@ -20,7 +21,10 @@ PositiveHours::Hours& PositiveHours::Of(const platform::csv::CsvTable& table, in
   hours.derived.clear();
   for (int n = 1; n <= kHours; ++n) {
     try {
-      if (CellNumber(table, row_of_hour_0 + n, column) > 0.0f) hours.cells[static_cast<std::size_t>(n)] = Cell::Positive;
+      const int row = row_of_hour_0 + n;
+      const float value = numbers != nullptr && row_of_hour_0 == -1 ? numbers->At(table, row, column)
+                                                                    : CellNumber(table, row, column);
+      if (value > 0.0f) hours.cells[static_cast<std::size_t>(n)] = Cell::Positive;
     } catch (const FatalError&) {
       hours.cells[static_cast<std::size_t>(n)] = Cell::NotANumber;
       hours.all_numbers = false;

@@ -15,6 +15,8 @@
 
 namespace calc {
 
+class HourNumbers;
+
 class PositiveHours {
  public:
   enum class Cell : uint8_t { NotPositive, Positive, NotANumber };
@@ -30,7 +32,8 @@ class PositiveHours {
   };
 
   // The hours of the column, hour n in row `row_of_hour_0 + n`. Valid until the next call.
-  Hours& Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0);
+  // `numbers`: the table's hour numbers, which a column of the hour rows (row_of_hour_0 -1) is read from.
+  Hours& Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0, HourNumbers* numbers = nullptr);
 
  private:
   struct Column {

@@ -1,5 +1,7 @@
 #include "calc/zones/zone_loading.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -151,10 +153,14 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(RunContext& rc, const std::v
     const std::size_t i = included[n];
     const int zone = static_cast<int>(i) + 1;
     (void)rc.Zones.At(zone);
-    files.ZoneCsv.at(i) = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), files.zoneInputNumbers.at(i));
+    files.ZoneCsv.at(i) = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), files.zoneInputNumbers.at(i),
+                                        &files.zoneInputHeads.at(i));
     if (files.ZoneCsv.at(i)) loaded[i].year = SumZoneYearInputs(rc, records[i], files, zone);
   });
   for (std::size_t n = 0; n < included.size(); ++n) loaded[included[n]].fault = faults[n];
+  // Each table's full text went once its hour rows were held as numbers; the run's heaps would keep
+  // those pages for blocks that come on other threads (run_heap.h): they go back to the system now.
+  (void)malloc_trim(0);
   return loaded;
 }
 

@@ -29,11 +29,12 @@ std::string_view line_end_text(LineEnd end) {
 // the last line keeps its own line end (possibly none), every other line ends with its own or, lacking
 // one, with fallback.
 template <class Append, class Sink>
-bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& append_line, Sink&& sink) {
+bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& append_line, Sink&& sink,
+                 std::size_t first = 0) {
   constexpr std::size_t chunk_size = std::size_t{1} << 18;
   std::string chunk;
   chunk.reserve(chunk_size + 4096);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
     append_line(i, chunk);
     const bool last = i + 1 == lines.size();
     LineEnd end = lines[i].line_end();
@@ -215,12 +216,15 @@ std::string CsvTable::save_text() const {
   return out;
 }
 
-bool CsvTable::save_file(const std::filesystem::path& path) const {
+bool CsvTable::save_file(const std::filesystem::path& path) const { return save_lines(path, {}, 0); }
+
+bool CsvTable::save_lines(const std::filesystem::path& path, std::string_view head, std::size_t first) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
+  if (!head.empty() && std::fwrite(head.data(), 1, head.size(), file.get()) != head.size()) return false;
   const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
   off_t sent = 0;    // bytes whose write-out is under way
-  off_t handed = 0;  // bytes given to the stream
+  auto handed = static_cast<off_t>(head.size());  // bytes given to the stream
   const auto write_out = [&](off_t length) {
     if (std::fflush(file.get()) != 0) return false;
     start_write_out(file.get(), sent, length);
@@ -231,16 +235,19 @@ bool CsvTable::save_file(const std::filesystem::path& path) const {
     if (std::fwrite(chunk.data(), 1, chunk.size(), file.get()) != chunk.size()) return false;
     handed += static_cast<off_t>(chunk.size());
     return static_cast<std::size_t>(handed - sent) < write_out_step || write_out(handed - sent);
-  });
+  }, first);
   written = written && write_out(0);
   return std::fclose(file.release()) == 0 && written;
 }
 
-bool CsvTable::replace_file(const std::filesystem::path& path) const {
+bool CsvTable::replace_file(const std::filesystem::path& path) const { return replace_file_after(path, {}, -1); }
+
+bool CsvTable::replace_file_after(const std::filesystem::path& path, std::string_view head, int first_row) const {
   std::filesystem::path working = path;
   working += ".part";
   std::error_code ec;
-  if (save_file(working)) {
+  const auto first = static_cast<std::size_t>(std::max(0, first_row + first_data_line()));
+  if (save_lines(working, head, first)) {
     std::filesystem::rename(working, path, ec);
     if (!ec) return true;
   }
@@ -351,14 +358,19 @@ void CsvTable::take_rows_from(CsvTable& other, int first_row, int rows) {
     blocks_.push_back(std::move(other.blocks_[*b]));
     other.blocks_.erase(other.blocks_.begin() + static_cast<std::ptrdiff_t>(*b));
   }
-  other.all_columns_changed();
   // A line taken as loaded borrows its bytes from the other table's texts.
   for (const auto& text : other.loaded_texts_)
     if (std::find(loaded_texts_.begin(), loaded_texts_.end(), text) == loaded_texts_.end()) loaded_texts_.push_back(text);
   const int last_row = first_row + static_cast<int>(count) - 1;
+  rows_written(first_row, last_row, widest);
+  // The other table's rows are emptied, and only they: what it derived from its other bands stays valid.
+  other.rows_written(first_row, last_row, widest);
+}
+
+void CsvTable::rows_written(int first_row, int last_row, int columns) {
   for (int band = band_of(first_row); band <= band_of(last_row); ++band) {
     const int row = std::max(first_row, band * std::max(band_rows_, 1));
-    for (int column = 0; column < widest; ++column) column_written(row, column);
+    for (int column = 0; column < columns; ++column) column_written(row, column);
   }
 }
 

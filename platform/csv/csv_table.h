@@ -56,6 +56,9 @@ class CsvTable {
   // The same through a working file (path + ".part") renamed over the file once it is complete, so a
   // save that fails or is cut short leaves the previous file as it was (and no working file on a failure).
   [[nodiscard]] bool replace_file(const std::filesystem::path& path) const;
+  // The same with `head` written in place of the table's lines before data row first_row (the column-name
+  // line included): the bytes of those lines with their line ends, for a table that holds them elsewhere.
+  [[nodiscard]] bool replace_file_after(const std::filesystem::path& path, std::string_view head, int first_row) const;
   void load_text(std::string_view text);
   std::string save_text() const;
 
@@ -248,11 +251,15 @@ class CsvTable {
   void append_line(std::size_t index, std::string& out) const;
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
+  // Columns 0..columns-1 of the data rows first_row..last_row may have changed (their bands' stamps move).
+  void rows_written(int first_row, int last_row, int columns);
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
   void load_lines(std::string_view text);
   // load_text for a text the table may keep: an on-demand load takes it over without a copy.
   void load_kept_text(std::string&& text);
+  // Writes `head`, then the lines from index `first` on.
+  [[nodiscard]] bool save_lines(const std::filesystem::path& path, std::string_view head, std::size_t first) const;
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
   // bands: those are told by comparing, without a division.

@@ -674,6 +674,29 @@ TEST(CsvTableDecimals, RowsTakenWholeFromAnotherTable) {
   }
 }
 
+// Rows taken from a table of several bands leave what a reader derived from the table's other bands
+// valid (a result block moved out must not make the input block read anew), and move the stamps of
+// the band they were taken from in both tables.
+TEST(CsvTableDecimals, RowsTakenMoveTheStampsOfTheirBandOnly) {
+  CsvTable source;
+  source.set_stamp_band_rows(3);
+  source.load_text("1;2\r\n3;4\r\n5;6\r\n7;8\r\n9;10\r\n");
+  const std::uint64_t input_rows = source.rows_stamp(0, 2);
+  const std::uint64_t input_column = source.column_stamp(1, 0, 2);
+  const std::uint64_t taken_column = source.column_stamp(1, 3, 4);
+  CsvTable taker;
+  taker.set_stamp_band_rows(3);
+  const std::uint64_t taker_column = taker.column_stamp(1, 3, 4);
+  taker.take_rows_from(source, 3, 2);
+  EXPECT_EQ(source.rows_stamp(0, 2), input_rows);
+  EXPECT_EQ(source.column_stamp(1, 0, 2), input_column);
+  EXPECT_NE(source.column_stamp(1, 3, 4), taken_column);
+  EXPECT_NE(taker.column_stamp(1, 3, 4), taker_column);
+  EXPECT_EQ(source.cell(4, 1), "");
+  EXPECT_EQ(taker.cell(4, 1), "10");
+  EXPECT_EQ(source.cell(2, 1), "6");
+}
+
 // Cells of a row set in one go end as set one by one, in a block row with room for them all, in one
 // without (a cell beyond its room, the other separator) and in a row of its own; a negative column
 // fails as it does alone.
