@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 #include <system_error>
 
@@ -21,14 +20,15 @@ SpilledBlocks::~SpilledBlocks() {
 
 void SpilledBlocks::Prepare() {
   if (!folder_.empty()) return;
-  static std::atomic<unsigned> made{0};
   std::error_code ec;
   const fs::path base = fs::temp_directory_path(ec);
-  const fs::path folder = base / ("kalorin-bloky-" + std::to_string(getpid()) + "-" + std::to_string(made++));
-  if (ec || !fs::create_directories(folder, ec) || ec)
+  // A fresh folder of this run's own (mode 700, a name nobody can take before it), not one whose name
+  // another process could guess and place first.
+  std::string pattern = (base / "kalorin-bloky-XXXXXX").string();
+  if (ec || mkdtemp(pattern.data()) == nullptr)
     throw FatalError("Nelze vytvořit pracovní složku výpočtu v dočasné složce systému (" + base.string() +
                      ").\r\nVýpočet nelze dokončit.");
-  folder_ = folder;
+  folder_ = pattern;
 }
 
 fs::path SpilledBlocks::FileOf(int zone, int first_row) const {
