@@ -50,7 +50,11 @@ void RunZoneHours(std::vector<PassZone>& zones, const PassHour& at, const PassZo
 }  // namespace
 
 std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
-  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  // A zone-hour is a few microseconds of work, about what handing a batch to a thread and waking it
+  // costs: a thread pays its way only with several zones of its own each hour.
+  constexpr std::size_t kZonesPerThread = 4;
+  const auto threads = static_cast<unsigned>(
+      std::min<std::size_t>(WorkThreadCount(), (zones + kZonesPerThread - 1) / kZonesPerThread));
   if (!options.zonesSideBySide || threads < 2) return nullptr;
   return std::make_unique<WorkCrew>(threads);
 }
