@@ -203,8 +203,7 @@ class ProtocolColumns : public testsupport::HeadlessTest, public ::testing::With
 TEST_P(ProtocolColumns, EveryTableRowFindsTheStopsOfItsColumns) {
   const Task task = GetParam();
   testsupport::TempDir dir;
-  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
+  examples::UseFixedLocale();
   const std::string base = examples::CopyPreparedTask(dir.path(), task.name);
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, task.zones, true, false)), 0);
   EXPECT_TRUE(protocols::WriteInputProtocols({host, base, false, ',', {}}, {}, {}).empty());

@@ -266,8 +266,7 @@ class ProtocolSums : public testsupport::HeadlessTest, public ::testing::WithPar
 TEST_P(ProtocolSums, EveryTotalHoldsItsLinesAndEveryUIsTheCalculations) {
   const Task task = GetParam();
   testsupport::TempDir dir;
-  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
+  examples::UseFixedLocale();
   const std::string base = examples::CopyPreparedTask(dir.path(), task.name);
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, task.zones, true, false)), 0);
   const std::string stem = examples::TaskStem(base);
