@@ -47,6 +47,13 @@ void RunZoneHours(std::vector<PassZone>& zones, const PassHour& at, const PassZo
     std::rethrow_exception(fault);
 }
 
+// The planes of every zone's sunlit elements, indexed for the pass.
+PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
+  PassPlanes planes;
+  for (PassZone& pz : zones) pz.planes = IndexElementPlanes(rc.Zones.At(pz.zone), pz.azimuths, planes);
+  return planes;
+}
+
 }  // namespace
 
 std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
@@ -72,6 +79,8 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
                        const PassHourStart& start_hour, const PassHourHooks& hooks) {
   const bool spaces = options.unheatedSpaces &&
                       std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
+  const PassPlanes planes = IndexPassPlanes(rc, zones);
+  HourPlanes hour_planes;
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
     const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
@@ -80,6 +89,11 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
       // Every zone-hour takes it; worked out here it is worked out once, and the climate table's numbers
       // are read before the zones run side by side.
       if (!zones.empty()) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
+      if (!planes.All().empty()) {
+        WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes.All(),
+                          hour_planes);
+        at.planes = &hour_planes;
+      }
       if (start_hour) start_hour(at);
       if (spaces) options.unheatedSpaces(rc, variant, day, hour, at.climate);
       if (hooks.beforeZones) hooks.beforeZones(at);

@@ -131,7 +131,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   // The windows' Fsun depends on nothing the hour's U, g or R change, so it comes first and the
   // window step takes the irradiance it found.
   const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
-  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.shading, pz.windowSun);
+  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.shading, pz.windowSun, at.planes, pz.planes.windows);
   ZoneHourSolar(rc, zone, at.month, at.dayOfMonth, at.hour, global, te, pz.builtWindowU,
                 [&rc](int element, int in_zone, float diffuse, float direct) {
                   UpdateShadedWindowTransmittance(rc.Zones.At(in_zone).PK[static_cast<std::size_t>(element - 1)],
@@ -150,7 +150,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
   s.ventilationH = heat.H;
 
-  OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.shading, pz.opaqueSun);
+  OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.shading, pz.opaqueSun, at.planes, pz.planes.opaque);
   s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
   s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(rc, files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);

@@ -14,6 +14,7 @@
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/run_context.h"
+#include "calc/hourly/hour_planes.h"
 #include "calc/hourly/node_balance.h"
 #include "calc/zones/hourly_zone_gains.h"
 #include "calc/zones/hourly_zone_ventilation.h"
@@ -30,6 +31,9 @@ struct PassHour {
   // The external illuminance of the hour, the same for every zone: worked out once for the hour by the
   // day loop (a caller that leaves it out has it worked out per zone).
   std::optional<float> externalIlluminance;
+  // The sun and the irradiance on the pass's planes in this hour, the same for every zone: worked out
+  // once for the hour by the day loop (a caller that leaves it out has each zone ask the chain).
+  const HourPlanes* planes = nullptr;
 };
 
 // A zone's element model for the whole pass.
@@ -47,6 +51,7 @@ struct PassZone {
   float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)
   ElementAzimuths azimuths;      // of the elements the pass built
   ElementShadingGeometry shading;  // of the same elements
+  ElementPlanes planes;            // their planes among the pass's (set by the day loop)
   std::vector<ZoneCouplingLink> coupling;  // the zones coupled through the air
   std::unique_ptr<ZoneNodeBalance> balance;
   // The hour's irradiance on the opaque elements' and the windows' planes, kept from hour to hour so

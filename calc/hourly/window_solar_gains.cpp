@@ -6,8 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "calc/envelope/shading_hourly.h"
+#include "calc/hourly/hour_planes.h"
 #include "calc/zones/surface_irradiance.h"
 #include "common/solar/glazing_angle.h"
 #include "common/solar/solar_geometry.h"
@@ -72,18 +74,26 @@ std::vector<ShadingGeometry> GeometriesOf(const Element* elements, int count, st
   return geometries;
 }
 
+// The plane index of element j, -1 when it has none.
+int PlaneOf(std::span<const int> plane_of, int j) {
+  return static_cast<std::size_t>(j) < plane_of.size() ? plane_of[static_cast<std::size_t>(j)] : -1;
+}
+
 template <class Element>
 void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
                    std::span<const float> azimuths, std::span<const ShadingGeometry> geometries,
-                   bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out) {
+                   bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out, const HourPlanes* hour,
+                   std::span<const int> plane_of) {
   out.assign(static_cast<std::size_t>(std::max(count, 0)), PlaneIrradiance{});
   if (!(hour_sun.globalHorizontal > 0.0f)) {
     for (int j = 0; j < count; ++j) elements[j].Fsun = 0.0f;
     return;
   }
-  const SunOfHour sun = SunAt(rc, hour_sun);
-  // The elements of a zone ask the same hour one after another: the hour is looked up once.
-  HourIrradiance planes(rc, hour_sun.month, hour_sun.dayOfMonth, hour_sun.hour, hour_sun.globalHorizontal);
+  if (hour != nullptr && !hour->sunny) hour = nullptr;  // not this hour's
+  const SunOfHour sun = hour != nullptr ? SunOfHour{hour->sunAltitude, hour->sunAzimuth} : SunAt(rc, hour_sun);
+  // The elements of a zone ask the same hour one after another: the hour is looked up once, and only
+  // when an element's plane is not among those the day loop worked out.
+  std::optional<HourIrradiance> planes;
   for (int j = 0; j < count; ++j) {
     Element& e = elements[j];
     if (!receives_sun(e.Typ)) {
@@ -91,7 +101,10 @@ void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, i
       continue;
     }
     const float azimuth = azimuths[static_cast<std::size_t>(j)];
-    const PlaneIrradiance irradiance = planes.On(e.Sklon, azimuth);
+    const PlaneIrradiance* known = hour != nullptr ? hour->Of(PlaneOf(plane_of, j), e.Sklon, azimuth) : nullptr;
+    if (known == nullptr && !planes)
+      planes.emplace(rc, hour_sun.month, hour_sun.dayOfMonth, hour_sun.hour, hour_sun.globalHorizontal);
+    const PlaneIrradiance irradiance = known != nullptr ? *known : planes->On(e.Sklon, azimuth);
     out[static_cast<std::size_t>(j)] = irradiance;
     e.Fsun = ShadingFactor(e, geometries[static_cast<std::size_t>(j)], sun, irradiance);
   }
@@ -106,6 +119,17 @@ std::vector<float> AzimuthsOf(const Element* elements, int count) {
 
 bool OpaqueReceivesSun(int type) { return type == 2 || type == 3; }
 bool WindowReceivesSun(int type) { return type == 2; }
+
+template <class Element>
+std::vector<int> PlanesOf(const Element* elements, int count, std::span<const float> azimuths,
+                          bool (*receives_sun)(int), PassPlanes& planes) {
+  std::vector<int> indexes;
+  for (int j = 0; j < count; ++j) {
+    const Element& e = elements[j];
+    indexes.push_back(receives_sun(e.Typ) ? planes.IndexOf(e.Sklon, azimuths[static_cast<std::size_t>(j)]) : -1);
+  }
+  return indexes;
+}
 
 }  // namespace
 
@@ -155,15 +179,23 @@ ElementShadingGeometry ElementShadingGeometryOf(const Zone& zone, const ElementA
 }
 
 void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out) {
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
+                          const HourPlanes* hour, std::span<const int> plane_of) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, geometry.opaque, OpaqueReceivesSun, out);
+  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, geometry.opaque, OpaqueReceivesSun, out, hour, plane_of);
 }
 
 void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out) {
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
+                          const HourPlanes* hour, std::span<const int> plane_of) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, geometry.windows, WindowReceivesSun, out);
+  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, geometry.windows, WindowReceivesSun, out, hour,
+                plane_of);
+}
+
+ElementPlanes IndexElementPlanes(const Zone& zone, const ElementAzimuths& azimuths, PassPlanes& planes) {
+  return {PlanesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque, OpaqueReceivesSun, planes),
+          PlanesOf(zone.PK.data(), zone.PocetPK, azimuths.windows, WindowReceivesSun, planes)};
 }
 
 std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {

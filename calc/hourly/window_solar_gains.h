@@ -44,11 +44,22 @@ struct ElementAzimuths {
   std::vector<float> opaque, windows;
 };
 [[nodiscard]] ElementAzimuths ElementAzimuthsOf(const Zone& zone);
+// With `hour` (the sun and planes the day loop worked out for this hour, calc/hourly/hour_planes.h)
+// and the elements' plane indexes `plane_of`, an element takes its irradiance from there.
 struct ElementShadingGeometry;
+struct HourPlanes;
 void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out);
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
+                          const HourPlanes* hour = nullptr, std::span<const int> plane_of = {});
 void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
-                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out);
+                          const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
+                          const HourPlanes* hour = nullptr, std::span<const int> plane_of = {});
+
+// Indexes the planes of the zone's elements that receive sun (opaque Typ 2 and 3, windows Typ 2) in
+// the pass's `planes`.
+class PassPlanes;
+struct ElementPlanes;
+[[nodiscard]] ElementPlanes IndexElementPlanes(const Zone& zone, const ElementAzimuths& azimuths, PassPlanes& planes);
 
 // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) of every external window (Typ 2; 0 for the others and at
 // night), from the irradiance WindowShadingFactors returned; the sum over the windows [W].

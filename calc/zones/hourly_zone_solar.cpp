@@ -51,7 +51,9 @@ void ZoneHourSolar(RunContext& rc, int zone, int month, int day_of_month, int ho
       w.U = HourU(u_el, w.OdporOkenic, global_horizontal);
       const auto element = static_cast<std::size_t>(i - 1);
       common::solar::SurfaceHourIrradiance irr;
-      if (global_horizontal > 0.0f && element < daylight.size()) {
+      if (!(global_horizontal > 0.0f)) {
+        // no sun on the horizontal: the chain gives nothing on any plane
+      } else if (element < daylight.size()) {
         irr = daylight[element];
       } else {
         const float azimuth =

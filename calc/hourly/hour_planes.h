@@ -1,0 +1,61 @@
+// hour_planes.h: the sun of a pass's hour on the planes of its zones' sunlit elements. Every zone of an
+// hour shades its elements under the same sun, and a building has a handful of orientations and tilts:
+// the day loop works the sun's position and the irradiance on each of the pass's planes out once per
+// hour, before the zones, and the zones read them by the plane's index instead of each zone asking the
+// irradiance chain for every element. What is read is what the chain gives for the same inputs.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "calc/hourly/window_solar_gains.h"
+#include "calc/model/run_context.h"
+
+namespace calc {
+
+// A plane's tilt and azimuth [deg] as bits: equal bits give the same irradiance.
+struct PassPlane {
+  std::uint32_t tilt = 0, azimuth = 0;
+  [[nodiscard]] static PassPlane Of(float tilt, float azimuth);
+  bool operator==(const PassPlane&) const = default;
+};
+
+// The distinct planes of a pass in the order they were first met.
+class PassPlanes {
+ public:
+  // The plane's index, the plane added when it is new.
+  int IndexOf(float tilt, float azimuth);
+  [[nodiscard]] std::span<const PassPlane> All() const { return planes_; }
+
+ private:
+  std::vector<PassPlane> planes_;
+};
+
+// The plane index of each of a zone's opaque elements and windows that receive sun (element j at
+// [j - 1]), -1 for the others.
+struct ElementPlanes {
+  std::vector<int> opaque, windows;
+};
+
+// The sun of one hour and the irradiance on every plane of the pass (by index); nothing but `sunny`
+// when the global horizontal irradiance is not above 0, which leaves every plane in the dark.
+struct HourPlanes {
+  bool sunny = false;
+  float sunAltitude = 0, sunAzimuth = 0;  // [deg]
+  std::span<const PassPlane> planes;
+  std::vector<PlaneIrradiance> irradiance;  // by plane index
+
+  // The irradiance of plane `index` when it is the element's plane (tilt and azimuth as bits), else
+  // nullptr (an element the pass did not index, or one whose plane changed since).
+  [[nodiscard]] const PlaneIrradiance* Of(int index, float tilt, float azimuth) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= irradiance.size()) return nullptr;
+    if (!(planes[static_cast<std::size_t>(index)] == PassPlane::Of(tilt, azimuth))) return nullptr;
+    return &irradiance[static_cast<std::size_t>(index)];
+  }
+};
+
+// Works the hour out into `out`, which keeps its room from hour to hour.
+void WorkOutHourPlanes(const RunContext& rc, const HourSun& sun, std::span<const PassPlane> planes, HourPlanes& out);
+
+}  // namespace calc
