@@ -115,6 +115,7 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
     pz.azimuths = ElementAzimuthsOf(rc.Zones.At(zone));
     pz.shading = ElementShadingGeometryOf(rc.Zones.At(zone), pz.azimuths);
     pz.coupling = ZoneCouplingLinks(rc, zone);
+    pz.leakage = ZoneLeakageShape(rc, zone);
     pz.balance = std::make_unique<ZoneNodeBalance>(rc.Zones.At(zone), PowerSplitOf(rc.options.TestClimateMode));
     zones.push_back(std::move(pz));
   }
@@ -147,7 +148,8 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   s.air = AirInputs(files, pz, at, s.setpoints);
   s.wind = ScaleFactorByType(at.climate.WindSpeed, pz.terrainType);
   VentilationHeat heat;
-  s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
+  s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat,
+                                      pz.leakage ? &*pz.leakage : nullptr);
   s.ventilationH = heat.H;
 
   OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.shading, pz.opaqueSun, at.planes, pz.planes.opaque);

@@ -53,6 +53,7 @@ struct PassZone {
   ElementShadingGeometry shading;  // of the same elements
   ElementPlanes planes;            // their planes among the pass's (set by the day loop)
   std::vector<ZoneCouplingLink> coupling;  // the zones coupled through the air
+  std::optional<LeakageShape> leakage;     // the zone's leakage paths (ZoneLeakageShape)
   std::unique_ptr<ZoneNodeBalance> balance;
   // The hour's irradiance on the opaque elements' and the windows' planes, kept from hour to hour so
   // that an hour fills them without allocating.

@@ -58,22 +58,31 @@ float PathPressureDifference(float theta_e, float theta_i, float cp, float wind,
   return OuterPressure(AirDensity(theta_e), cp, wind, height) - (p - InnerStack(AirDensity(theta_i), height));
 }
 
-LeakagePaths::LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i, float wind) {
-  const float rho_e = AirDensity(theta_e);
-  const float rho_i = AirDensity(theta_i);
+LeakageShape LeakageShapeOf(const LeakageRoom& room) {
+  LeakageShape shape;
   const float quarter = 0.25f * room.c_facade;
-  auto path = [&](float coefficient, float cp, float h) {
-    return Path{coefficient, OuterPressure(rho_e, cp, wind, h), InnerStack(rho_i, h)};
-  };
   std::size_t k = 0;
   for (const float share : {0.25f, 0.75f}) {
     const float h = share * room.height;
     const auto cp = WindPressureCoefficients(room.cross_ventilation, h, room.shielding_class, room.roof_tilt);
-    paths_[k++] = path(quarter, cp.windward, h);
-    paths_[k++] = path(quarter, cp.leeward, h);
+    shape.paths[k++] = {quarter, cp.windward, h};
+    shape.paths[k++] = {quarter, cp.leeward, h};
   }
   const auto cp = WindPressureCoefficients(room.cross_ventilation, room.height, room.shielding_class, room.roof_tilt);
-  paths_[k] = path(room.c_roof, cp.roof, room.height);
+  shape.paths[k] = {room.c_roof, cp.roof, room.height};
+  return shape;
+}
+
+LeakagePaths::LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i, float wind)
+    : LeakagePaths(LeakageShapeOf(room), theta_e, theta_i, wind) {}
+
+LeakagePaths::LeakagePaths(const LeakageShape& shape, float theta_e, float theta_i, float wind) {
+  const float rho_e = AirDensity(theta_e);
+  const float rho_i = AirDensity(theta_i);
+  for (std::size_t k = 0; k < paths_.size(); ++k) {
+    const LeakageShape::Path& p = shape.paths[k];
+    paths_[k] = Path{p.coefficient, OuterPressure(rho_e, p.cp, wind, p.height), InnerStack(rho_i, p.height)};
+  }
 }
 
 LeakageFlows LeakagePaths::At(float p) const {

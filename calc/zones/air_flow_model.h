@@ -69,6 +69,18 @@ struct LeakageFlows {
 };
 [[nodiscard]] LeakageFlows OpeningAirFlows(const LeakageRoom& room, float theta_e, float theta_i, float wind, float p);
 
+// The five paths of a room as they stand in every hour: each path's leakage coefficient, height and
+// wind pressure coefficient. A pass works them out once per zone; LeakagePaths adds the hour's air.
+struct LeakageShape {
+  struct Path {
+    float coefficient = 0;  // m3/(h Pa^0.667)
+    float cp = 0;
+    float height = 0;  // [m]
+  };
+  std::array<Path, 5> paths{};
+};
+[[nodiscard]] LeakageShape LeakageShapeOf(const LeakageRoom& room);
+
 // The five paths of OpeningAirFlows for one room, air temperatures and wind, ready to be evaluated at
 // many trial pressures. Each path's pressure difference splits into the part that does not depend on p,
 // rho_e (0.5 Cp v^2 - 9.81 h), and the inner stack rho_i 9.81 h, worked out once with the same float
@@ -76,6 +88,7 @@ struct LeakageFlows {
 class LeakagePaths {
  public:
   LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i, float wind);
+  LeakagePaths(const LeakageShape& shape, float theta_e, float theta_i, float wind);
   [[nodiscard]] LeakageFlows At(float p) const;
 
  private:

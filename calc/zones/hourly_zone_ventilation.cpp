@@ -120,9 +120,13 @@ float RecoveredSupplyTemperature(const AirDeviceRecovery& device, float supply, 
   return heating ? std::max(theta_sup, theta_r) : std::min(theta_sup, theta_r);
 }
 
+LeakageShape ZoneLeakageShape(const RunContext& rc, int zone) {
+  return LeakageShapeOf(ZoneLeakageRoom(rc, rc.Zones.At(zone)));
+}
+
 ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int zone, const ZoneHourAirInputs& hour,
                                               const AirDeviceRecoveries& devices, float wind, float theta_e,
-                                              VentilationHeat& sums) {
+                                              VentilationHeat& sums, const LeakageShape* leakage_shape) {
   Zone& z = rc.Zones.At(zone);
   if (z.n50 < 0.0f) z.n50 = 0.0f;
   const float ti = z.Ti_PredchoziKrok;
@@ -175,7 +179,8 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
 
   // Infiltration at the balance pressure. The search ends on the pressure it tried last (but for a
   // balance at the first trial, which gives 0), so the flows of that trial are the infiltration.
-  const LeakagePaths leakage(ZoneLeakageRoom(rc, z), theta_e, ti, wind);
+  const LeakagePaths leakage(leakage_shape != nullptr ? *leakage_shape : LeakageShapeOf(ZoneLeakageRoom(rc, z)),
+                             theta_e, ti, wind);
   float last_p = 0;
   LeakageFlows last;
   result.p = BalancePressure([&](float p) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/model/run_context.h"
+#include "calc/zones/air_flow_model.h"
 #include "calc/zones/air_flow_unheated_space.h"
 
 namespace calc {
@@ -52,13 +53,18 @@ struct ZoneHourVentilationResult {
   float infiltration = 0;  // leakage inflow at p [m3/h]
 };
 
+// The leakage paths of `zone` as its record and the task's shielding class give them; they hold for a
+// pass, which works them out once.
+[[nodiscard]] LeakageShape ZoneLeakageShape(const RunContext& rc, int zone);
+
 // The hour's ventilation of `zone` in building variant 1..3; every air path into the zone adds its H
 // and H theta to `sums` (cleared by the caller). `wind` is already reduced by the terrain type. A
-// negative n50 of the zone is set to 0.
+// negative n50 of the zone is set to 0. `leakage`: the zone's ZoneLeakageShape when the caller holds it.
 [[nodiscard]] ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int zone,
                                                             const ZoneHourAirInputs& hour,
                                                             const AirDeviceRecoveries& devices, float wind,
-                                                            float theta_e, VentilationHeat& sums);
+                                                            float theta_e, VentilationHeat& sums,
+                                                            const LeakageShape* leakage = nullptr);
 
 // Humidity of the supply air: mode 0 as the exterior, 1 humidified, 2 dehumidified by
 // `moisture_power` [kg/s].
