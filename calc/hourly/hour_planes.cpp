@@ -3,7 +3,6 @@
 
 #include <bit>
 
-#include "calc/zones/surface_irradiance.h"
 
 namespace calc {
 
@@ -16,20 +15,19 @@ int PassPlanes::IndexOf(float tilt, float azimuth) {
   for (std::size_t k = 0; k < planes_.size(); ++k)
     if (planes_[k] == plane) return static_cast<int>(k);
   planes_.push_back(plane);
+  trig_.push_back(IrradiancePlaneOf(tilt, azimuth));
   return static_cast<int>(planes_.size() - 1);
 }
 
-void WorkOutHourPlanes(const RunContext& rc, const HourSun& sun, std::span<const PassPlane> planes, HourPlanes& out) {
+void WorkOutHourPlanes(const RunContext& rc, const HourSun& sun, const PassPlanes& planes, HourPlanes& out) {
   out.sunny = sun.globalHorizontal > 0.0f;
-  out.planes = planes;
+  out.planes = planes.All();
   out.irradiance.clear();
   if (!out.sunny) return;
   const common::solar::SunPosition position = SunPositionOfHour(rc, sun.month, sun.dayOfMonth, sun.hour);
   out.sunAltitude = position.altitude;
   out.sunAzimuth = position.azimuth;
-  HourIrradiance hour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal);
-  for (const PassPlane& plane : planes)
-    out.irradiance.push_back(hour.On(std::bit_cast<float>(plane.tilt), std::bit_cast<float>(plane.azimuth)));
+  IrradianceOnPlanes(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, planes.Trig(), out.irradiance);
 }
 
 }  // namespace calc

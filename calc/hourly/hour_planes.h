@@ -11,6 +11,7 @@
 
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/model/run_context.h"
+#include "calc/zones/surface_irradiance.h"
 
 namespace calc {
 
@@ -27,9 +28,11 @@ class PassPlanes {
   // The plane's index, the plane added when it is new.
   int IndexOf(float tilt, float azimuth);
   [[nodiscard]] std::span<const PassPlane> All() const { return planes_; }
+  [[nodiscard]] std::span<const IrradiancePlane> Trig() const { return trig_; }  // the same planes
 
  private:
   std::vector<PassPlane> planes_;
+  std::vector<IrradiancePlane> trig_;
 };
 
 // The plane index of each of a zone's opaque elements and windows that receive sun (element j at
@@ -56,6 +59,6 @@ struct HourPlanes {
 };
 
 // Works the hour out into `out`, which keeps its room from hour to hour.
-void WorkOutHourPlanes(const RunContext& rc, const HourSun& sun, std::span<const PassPlane> planes, HourPlanes& out);
+void WorkOutHourPlanes(const RunContext& rc, const HourSun& sun, const PassPlanes& planes, HourPlanes& out);
 
 }  // namespace calc

@@ -90,8 +90,7 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
       // are read before the zones run side by side.
       if (!zones.empty()) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
       if (!planes.All().empty()) {
-        WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes.All(),
-                          hour_planes);
+        WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, hour_planes);
         at.planes = &hour_planes;
       }
       if (start_hour) start_hour(at);

@@ -24,6 +24,23 @@ struct SharedHourKey {
   std::uint32_t globalHorizontal = 0;
 };
 
+// One hour of the shared year, looked up once for the several planes an hour asks for; used at once
+// and dropped, like the table it points into.
+struct SharedPlaneHour;
+class SharedPlaneHourView {
+ public:
+  SharedPlaneHourView(const SolarTaskKey& task, const SharedHourKey& hour);
+  // What a thread published for the plane in the hour, if any.
+  [[nodiscard]] std::optional<common::solar::SurfaceHourIrradiance> Find(std::uint32_t tilt,
+                                                                         std::uint32_t azimuth) const;
+  // Publishes the plane as PublishPlaneIrradiance does.
+  void Publish(std::uint32_t tilt, std::uint32_t azimuth, const common::solar::SurfaceHourIrradiance& irradiance);
+
+ private:
+  SharedPlaneHour* hour_;
+  std::uint32_t global_horizontal_;
+};
+
 // What a thread published for the plane in that hour, if any.
 [[nodiscard]] std::optional<common::solar::SurfaceHourIrradiance> SharedPlaneIrradiance(
     const SolarTaskKey& task, const SharedHourKey& hour, std::uint32_t tilt, std::uint32_t azimuth);

@@ -32,6 +32,10 @@ constexpr std::size_t kIrradianceSlots = kYearHourSlots;
 
 // What is equal for every call of one task: the site, the ground reflectance and the solar constant.
 using TaskKey = SolarTaskKey;
+TaskKey TaskKeyOf(const solar::Site& site, float reflectance, solar::SolarConstant split) {
+  return {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone), Bits(reflectance),
+          static_cast<std::uint32_t>(split)};
+}
 
 }  // namespace
 
@@ -130,8 +134,7 @@ HourIrradiance::HourIrradiance(const RunContext& rc, int month, int day, int hou
   // Without sun on the horizontal (the night, half of every hour) the chain gives nothing on any plane.
   dark_ = !(global_horizontal > 0.0f);
   if (dark_) return;
-  task_ = {Bits(site_.latitude), Bits(site_.longitude), Bits(site_.time_zone), Bits(reflectance_),
-           static_cast<std::uint32_t>(split_constant_)};
+  task_ = TaskKeyOf(site_, reflectance_, split_constant_);
   kept_ = RememberedHourOf(task_, month, day, hour, global_horizontal);
   if (const std::size_t slot = YearHourSlot(month, day, hour); slot < kYearHourSlots)
     shared_ = SharedHourKey{slot, Bits(global_horizontal)};
@@ -160,6 +163,36 @@ common::solar::SurfaceHourIrradiance HourIrradiance::On(float tilt, float azimut
   if (kept.Count() < kMostPlanesKept) kept.Add({Bits(tilt), Bits(azimuth), irradiance});
   if (shared_) PublishPlaneIrradiance(task_, *shared_, Bits(tilt), Bits(azimuth), irradiance);
   return irradiance;
+}
+
+IrradiancePlane IrradiancePlaneOf(float tilt, float azimuth) {
+  return {tilt, azimuth, solar::SurfaceTrigOf(azimuth, tilt)};
+}
+
+void IrradianceOnPlanes(const RunContext& rc, int month, int day, int hour, float global_horizontal,
+                        std::span<const IrradiancePlane> planes, std::vector<solar::SurfaceHourIrradiance>& out) {
+  out.clear();
+  const std::size_t slot = YearHourSlot(month, day, hour);
+  if (!(global_horizontal > 0.0f) || slot >= kYearHourSlots) {
+    for (const IrradiancePlane& plane : planes)
+      out.push_back(SurfaceIrradianceOfHour(rc, month, day, hour, global_horizontal, plane.tilt, plane.azimuth));
+    return;
+  }
+  const solar::Site site = TaskSite(rc);
+  const auto split = rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
+  const float reflectance = rc.task.GroundAlbedo;
+  SharedPlaneHourView shared(TaskKeyOf(site, reflectance, split), SharedHourKey{slot, Bits(global_horizontal)});
+  std::optional<solar::HourSky> sky;
+  for (const IrradiancePlane& plane : planes) {
+    if (const auto published = shared.Find(Bits(plane.tilt), Bits(plane.azimuth))) {
+      out.push_back(*published);
+      continue;
+    }
+    // The same steps HourIrradiance::On takes.
+    if (!sky) sky = solar::SkyOfHour(SunPositionOfHour(rc, month, day, hour), month, day, site, global_horizontal, split);
+    out.push_back(solar::IrradianceUnderSky(*sky, site, plane.trig, reflectance));
+    shared.Publish(Bits(plane.tilt), Bits(plane.azimuth), out.back());
+  }
 }
 
 common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,

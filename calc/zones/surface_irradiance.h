@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "calc/model/run_context.h"
 #include "calc/zones/shared_plane_hours.h"
@@ -40,6 +42,22 @@ class HourIrradiance {
   SolarTaskKey task_{};
   std::optional<SharedHourKey> shared_;  // the hour among those the threads share
 };
+
+// A plane asked for hour after hour: its tilt and azimuth [deg] and their sines and cosines.
+struct IrradiancePlane {
+  float tilt = 0, azimuth = 0;
+  common::solar::SurfaceTrig trig;
+};
+[[nodiscard]] IrradiancePlane IrradiancePlaneOf(float tilt, float azimuth);
+
+// The irradiance on each of `planes` in one hour (month 1..12, day of month, hour 1..24, global
+// horizontal irradiance [W/m²]) into `out` (plane k at [k]), each what SurfaceIrradianceOfHour gives
+// for it, for a caller that asks for all the planes of an hour at once: the hour is looked up once
+// among those the threads share, and a plane no thread published yet is worked out under the hour's
+// sky (taken once) and published.
+void IrradianceOnPlanes(const RunContext& rc, int month, int day, int hour, float global_horizontal,
+                        std::span<const IrradiancePlane> planes,
+                        std::vector<common::solar::SurfaceHourIrradiance>& out);
 
 // The sun of month 1..12, day of month, hour 1..24 at the task's site: common::solar::HourlySunPosition
 // of the day's number in the year. The shading of every zone and the daylight ask for the same hours in
