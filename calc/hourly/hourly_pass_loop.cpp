@@ -9,6 +9,7 @@
 #include "calc/model/fixed_cell.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/hourly/hour_external_illuminance.h"
+#include "calc/hourly/pass_climate_year.h"
 #include "calc/run/parallel_work.h"
 #include "calc/run/run_timing.h"
 #include "calc/hourly/unheated_space_hourly.h"
@@ -47,6 +48,25 @@ void RunZoneHours(std::vector<PassZone>& zones, const PassHour& at, const PassZo
     std::rethrow_exception(fault);
 }
 
+// The climate of the hour and, for a pass with zones, its external illuminance, which every zone-hour
+// takes: worked out here it is worked out once for the hour, and the climate table's numbers are read
+// before the zones run side by side.
+PassHour HourOfPass(const RunContext& rc, const HourlyFiles& files, PassClimateYear* year, int day, int hour,
+                    const MonthDay& date) {
+  PassHour at{day, hour, date.month, date.day_of_month, {}, std::nullopt};
+  if (year == nullptr) {
+    at.climate = GetClimateHour(files, day, hour);
+    return at;
+  }
+  const PassClimateHour h = year->At(day, hour, [&] {
+    at.climate = GetClimateHour(files, day, hour);
+    return PassClimateHour{at.climate, ExternalIlluminanceOfHour(rc, files, at)};
+  });
+  at.climate = h.climate;
+  at.externalIlluminance = h.externalIlluminance;
+  return at;
+}
+
 // The planes of every zone's sunlit elements, indexed for the pass.
 PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
   PassPlanes planes;
@@ -79,16 +99,15 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
                        const PassHourStart& start_hour, const PassHourHooks& hooks) {
   const bool spaces = options.unheatedSpaces &&
                       std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
+  const std::shared_ptr<PassClimateYear> climate = zones.empty() ? nullptr : PassClimateYear::Of(rc, files);
   const PassPlanes planes = IndexPassPlanes(rc, zones);
   HourPlanes hour_planes;
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
     const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
     for (int hour = 1; hour <= 24; ++hour) {
-      PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour), std::nullopt};
-      // Every zone-hour takes it; worked out here it is worked out once, and the climate table's numbers
-      // are read before the zones run side by side.
-      if (!zones.empty()) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
+      PassHour at = HourOfPass(rc, files, climate.get(), day, hour, date);
+      if (!zones.empty() && !at.externalIlluminance) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
       if (!planes.All().empty()) {
         WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, hour_planes);
         at.planes = &hour_planes;
