@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "calc/run/recording_progress_view.h"
 #include "calc/hourly/window_solar_gains.h"
+#include "calc/hourly/hour_planes.h"
 
 namespace calc {
 namespace {
@@ -200,6 +203,44 @@ TEST_F(HourShading, FixedFactorByDayAndNoSunForOtherKinds) {
   // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) is at most A Fg g (Idif + Idir).
   EXPECT_LE(gains, 2 * 0.7f * 0.5f * (windows[0].diffuse + windows[0].direct));
   EXPECT_FLOAT_EQ(WindowSolarGains(rc, night, 1, windows), 0.0f);
+}
+
+// The sun and planes the day loop works out once for an hour give every element, bit for bit, what it
+// gets asking the chain itself: Fsun under an overhang and the irradiance of its plane. An element whose
+// plane is not the one it was indexed with (its tilt changed since) asks the chain again.
+TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
+  Zone& z = rc.Zones.At(1);
+  z.PK[0].Over = 1;
+  z.PK[0].DOver = 0.6f;
+  z.PK[0].LOver = 0.2f;
+  z.PK[1].Typ = 2;
+  z.PK[1].Orient = "V";
+  const ElementAzimuths azimuths = ElementAzimuthsOf(z);
+  const ElementShadingGeometry geometry = ElementShadingGeometryOf(z, azimuths);
+  PassPlanes planes;
+  const ElementPlanes indexed = IndexElementPlanes(z, azimuths, planes);
+  ASSERT_EQ(planes.All().size(), 2u);
+  EXPECT_EQ(indexed.opaque, (std::vector<int>{0, -1}));  // the second adjoins another space
+  auto bits = [](const PlaneIrradiance& i) {
+    return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(i.direct), std::bit_cast<std::uint32_t>(i.diffuse),
+                                      std::bit_cast<std::uint32_t>(i.incidence)};
+  };
+  for (const float tilt : {90.0f, 60.0f}) {
+    z.PK[0].Sklon = tilt;
+    for (const HourSun& sun : {HourSun{6, 21, 9, 420}, HourSun{6, 21, 12, 700}, HourSun{12, 1, 24, 0}}) {
+      std::vector<PlaneIrradiance> asked, read;
+      WindowShadingFactors(rc, sun, 1, azimuths.windows, geometry, asked);
+      const std::array<float, 2> fsun{z.PK[0].Fsun, z.PK[1].Fsun};
+      HourPlanes hour;
+      WorkOutHourPlanes(rc, sun, planes, hour);
+      WindowShadingFactors(rc, sun, 1, azimuths.windows, geometry, read, &hour, indexed.windows);
+      ASSERT_EQ(read.size(), asked.size());
+      for (std::size_t k = 0; k < read.size(); ++k) {
+        EXPECT_EQ(bits(read[k]), bits(asked[k])) << tilt << " " << sun.hour << " " << k;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(z.PK[k].Fsun), std::bit_cast<std::uint32_t>(fsun[k])) << sun.hour;
+      }
+    }
+  }
 }
 
 }  // namespace

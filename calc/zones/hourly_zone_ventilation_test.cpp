@@ -105,6 +105,14 @@ TEST_F(ZoneHourVentilationTest, InfiltrationIsTheLeakageInflowAtTheReportedPress
   EXPECT_EQ(searched.infiltration, OpeningAirFlows(room, te, 20, wind, searched.p).inflow);
   EXPECT_GT(searched.infiltration, 0.0f);
   EXPECT_EQ(searched.Hinf, HeatCapacityFlow(searched.infiltration));
+  // The leakage paths a pass holds for the zone give the same hour.
+  const LeakageShape shape = ZoneLeakageShape(*run.rc, 1);
+  VentilationHeat held_sums;
+  const auto held = ZoneHourVentilation(*run.rc, 2, 1, natural, {}, wind, te, held_sums, &shape);
+  EXPECT_EQ(held.p, searched.p);
+  EXPECT_EQ(held.infiltration, searched.infiltration);
+  EXPECT_EQ(held_sums.H, sums.H);
+  EXPECT_EQ(held_sums.HTheta, sums.HTheta);
 
   ZoneHourMoistureInputs moisture;
   moisture.xe = 0.002;

@@ -145,6 +145,40 @@ TEST(HourIrradiance, PlanesSharedBetweenThreadsAreTheChains) {
   EXPECT_EQ(mismatches, std::vector<int>(kThreads, 0));
 }
 
+// The planes of an hour asked at once give each plane the chain's answer, bit for bit: worked out by
+// the first asking, read from the shared hour by the second, in the dark (0, NaN), in an hour that is
+// not kept, and for more planes than an hour shares.
+TEST(IrradianceOnPlanes, EachPlaneOfTheHourIsTheChains) {
+  SiteRun run;
+  RunContext& rc = run.rc;
+  rc.task.SiteLatitude = 48.5f;
+  rc.task.GroundAlbedo = 0.25f;
+  std::vector<IrradiancePlane> planes;
+  for (int k = 0; k < 11; ++k)
+    planes.push_back(IrradiancePlaneOf(k % 3 == 0 ? 90.0f : 20.0f * static_cast<float>(k % 5), -150.0f + 30.0f * k));
+  struct Hour {
+    int month, day, hour;
+    float global;
+  };
+  const Hour hours[] = {{9, 2, 10, 380}, {9, 2, 21, 0}, {9, 2, 7, std::numeric_limits<float>::quiet_NaN()},
+                        {9, 2, 25, 300}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Hour& h : hours) {
+      std::vector<common::solar::SurfaceHourIrradiance> got;
+      IrradianceOnPlanes(rc, h.month, h.day, h.hour, h.global, planes, got);
+      ASSERT_EQ(got.size(), planes.size());
+      for (std::size_t k = 0; k < planes.size(); ++k) {
+        const auto chain = common::solar::IrradianceOnSurfaceInHour(h.month, h.day, h.hour, {48.5f, 15, 1}, h.global,
+                                                                    planes[k].tilt, planes[k].azimuth, 0.25f,
+                                                                    common::solar::SolarConstant::k1370);
+        for (const auto& [a, b] : {std::pair{got[k].direct, chain.direct}, {got[k].diffuse, chain.diffuse},
+                                   {got[k].incidence, chain.incidence}})
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << round << " " << h.hour << " " << k;
+      }
+    }
+  }
+}
+
 // The remembered sun of an hour is the sun worked out for it, bit for bit, whatever was asked before it.
 TEST(SunPositionOfHour, EveryAnswerIsTheSunOfTheHourWhateverCameBefore) {
   UiThread ui;
