@@ -22,23 +22,36 @@ struct PassPlane {
   bool operator==(const PassPlane&) const = default;
 };
 
-// The distinct planes of a pass in the order they were first met.
+// A kind of external window of a pass: its plane (index) and what its glazing's angle dependence
+// factor takes besides the angle of incidence.
+struct PassWindowKind {
+  int plane = 0;
+  int angleDependence = 0, panes = 0, coating = 0;  // VlivDopadu, PocetSkel, TypPokoveni
+  bool operator==(const PassWindowKind&) const = default;
+};
+
+// The distinct planes and window kinds of a pass in the order they were first met.
 class PassPlanes {
  public:
   // The plane's index, the plane added when it is new.
   int IndexOf(float tilt, float azimuth);
+  // The window kind's index, the kind added when it is new.
+  int KindOf(const PassWindowKind& kind);
   [[nodiscard]] std::span<const PassPlane> All() const { return planes_; }
   [[nodiscard]] std::span<const IrradiancePlane> Trig() const { return trig_; }  // the same planes
+  [[nodiscard]] std::span<const PassWindowKind> Kinds() const { return kinds_; }
 
  private:
   std::vector<PassPlane> planes_;
   std::vector<IrradiancePlane> trig_;
+  std::vector<PassWindowKind> kinds_;
 };
 
 // The plane index of each of a zone's opaque elements and windows that receive sun (element j at
 // [j - 1]), -1 for the others.
 struct ElementPlanes {
   std::vector<int> opaque, windows;
+  std::vector<int> windowKinds;  // the external windows' kinds, -1 for the others
 };
 
 // The sun of one hour and the irradiance on every plane of the pass (by index); nothing but `sunny`
@@ -48,6 +61,8 @@ struct HourPlanes {
   float sunAltitude = 0, sunAzimuth = 0;  // [deg]
   std::span<const PassPlane> planes;
   std::vector<PlaneIrradiance> irradiance;  // by plane index
+  std::span<const PassWindowKind> kinds;
+  std::vector<float> angleFactors;  // by window kind: its angle dependence factor at its plane's incidence
 
   // The irradiance of plane `index` when it is the element's plane (tilt and azimuth as bits), else
   // nullptr (an element the pass did not index, or one whose plane changed since).
@@ -56,6 +71,9 @@ struct HourPlanes {
     if (!(planes[static_cast<std::size_t>(index)] == PassPlane::Of(tilt, azimuth))) return nullptr;
     return &irradiance[static_cast<std::size_t>(index)];
   }
+  // The angle dependence factor of window kind `index` when it is the window's (its glazing and the
+  // incidence it was given, as bits), else nullptr.
+  [[nodiscard]] const float* AngleFactorOf(int index, const PassWindowKind& glazing, float incidence) const;
 };
 
 // Works the hour out into `out`, which keeps its room from hour to hour.

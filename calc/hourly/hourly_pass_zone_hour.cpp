@@ -153,7 +153,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   s.ventilationH = heat.H;
 
   OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.shading, pz.opaqueSun, at.planes, pz.planes.opaque);
-  s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
+  s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun, at.planes, pz.planes.windowKinds);
   s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(rc, files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);
 

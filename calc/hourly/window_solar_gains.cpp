@@ -74,9 +74,9 @@ std::vector<ShadingGeometry> GeometriesOf(const Element* elements, int count, st
   return geometries;
 }
 
-// The plane index of element j, -1 when it has none.
-int PlaneOf(std::span<const int> plane_of, int j) {
-  return static_cast<std::size_t>(j) < plane_of.size() ? plane_of[static_cast<std::size_t>(j)] : -1;
+// The index element j has in `indexes` (its plane or window kind), -1 when it has none.
+int IndexAt(std::span<const int> indexes, int j) {
+  return static_cast<std::size_t>(j) < indexes.size() ? indexes[static_cast<std::size_t>(j)] : -1;
 }
 
 template <class Element>
@@ -101,7 +101,7 @@ void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, i
       continue;
     }
     const float azimuth = azimuths[static_cast<std::size_t>(j)];
-    const PlaneIrradiance* known = hour != nullptr ? hour->Of(PlaneOf(plane_of, j), e.Sklon, azimuth) : nullptr;
+    const PlaneIrradiance* known = hour != nullptr ? hour->Of(IndexAt(plane_of, j), e.Sklon, azimuth) : nullptr;
     if (known == nullptr && !planes)
       planes.emplace(rc, hour_sun.month, hour_sun.dayOfMonth, hour_sun.hour, hour_sun.globalHorizontal);
     const PlaneIrradiance irradiance = known != nullptr ? *known : planes->On(e.Sklon, azimuth);
@@ -129,6 +129,16 @@ std::vector<int> PlanesOf(const Element* elements, int count, std::span<const fl
     indexes.push_back(receives_sun(e.Typ) ? planes.IndexOf(e.Sklon, azimuths[static_cast<std::size_t>(j)]) : -1);
   }
   return indexes;
+}
+
+// The window's angle dependence factor at the incidence on its plane: the hour's for its kind (the same
+// glazing at the same incidence), else worked out.
+float AngleFactor(const TransparentConstruction& w, float incidence, const HourPlanes* hour, int kind) {
+  if (hour != nullptr) {
+    if (const float* known = hour->AngleFactorOf(kind, {0, w.VlivDopadu, w.PocetSkel, w.TypPokoveni}, incidence))
+      return *known;
+  }
+  return solar::AngleDependenceFactor(w.VlivDopadu, w.PocetSkel, w.TypPokoveni, incidence);
 }
 
 }  // namespace
@@ -194,8 +204,14 @@ void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::spa
 }
 
 ElementPlanes IndexElementPlanes(const Zone& zone, const ElementAzimuths& azimuths, PassPlanes& planes) {
-  return {PlanesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque, OpaqueReceivesSun, planes),
-          PlanesOf(zone.PK.data(), zone.PocetPK, azimuths.windows, WindowReceivesSun, planes)};
+  ElementPlanes indexed{PlanesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque, OpaqueReceivesSun, planes),
+                        PlanesOf(zone.PK.data(), zone.PocetPK, azimuths.windows, WindowReceivesSun, planes), {}};
+  for (std::size_t k = 0; k < indexed.windows.size(); ++k) {
+    const TransparentConstruction& w = zone.PK[k];
+    const int plane = indexed.windows[k];
+    indexed.windowKinds.push_back(plane < 0 ? -1 : planes.KindOf({plane, w.VlivDopadu, w.PocetSkel, w.TypPokoveni}));
+  }
+  return indexed;
 }
 
 std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
@@ -214,15 +230,17 @@ std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun&
   return out;
 }
 
-float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance) {
+float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance,
+                       const HourPlanes* hour, std::span<const int> kind_of) {
   Zone& z = rc.Zones.At(zone);
+  if (hour != nullptr && !hour->sunny) hour = nullptr;
   double sum = 0;
   for (int k = 0; k < z.PocetPK; ++k) {
     TransparentConstruction& w = z.PK[static_cast<std::size_t>(k)];
     w.Fi_sol = 0.0f;
     if (w.Typ != 2 || !(sun.globalHorizontal > 0.0f) || static_cast<std::size_t>(k) >= irradiance.size()) continue;
     const PlaneIrradiance& i = irradiance[static_cast<std::size_t>(k)];
-    const float fw = solar::AngleDependenceFactor(w.VlivDopadu, w.PocetSkel, w.TypPokoveni, i.incidence);
+    const float fw = AngleFactor(w, i.incidence, hour, IndexAt(kind_of, k));
     w.Fi_sol = w.A * w.Fg * w.Fsun * w.g * (0.9f * i.diffuse + fw * i.direct);
     sum += w.Fi_sol;
   }

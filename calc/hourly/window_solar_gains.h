@@ -63,7 +63,10 @@ struct ElementPlanes;
 
 // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) of every external window (Typ 2; 0 for the others and at
 // night), from the irradiance WindowShadingFactors returned; the sum over the windows [W].
-float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance);
+// With `hour` and the windows' kinds `kind_of` (ElementPlanes::windowKinds), a window takes its angle
+// dependence factor from the hour's.
+float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance,
+                       const HourPlanes* hour = nullptr, std::span<const int> kind_of = {});
 
 // The shading factor of an element from its fixed shading geometry: the sunlit fraction F of the
 // beam and Fsun = (Idif + Idir F)/(Idir + Idif), 1 without irradiance.

@@ -206,8 +206,9 @@ TEST_F(HourShading, FixedFactorByDayAndNoSunForOtherKinds) {
 }
 
 // The sun and planes the day loop works out once for an hour give every element, bit for bit, what it
-// gets asking the chain itself: Fsun under an overhang and the irradiance of its plane. An element whose
-// plane is not the one it was indexed with (its tilt changed since) asks the chain again.
+// gets asking the chain itself: Fsun under an overhang, the irradiance of its plane and a window's solar
+// gain through its glazing's angle dependence. An element whose plane is not the one it was indexed with
+// (its tilt changed since) works its hour out again.
 TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
   Zone& z = rc.Zones.At(1);
   z.PK[0].Over = 1;
@@ -215,12 +216,19 @@ TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
   z.PK[0].LOver = 0.2f;
   z.PK[1].Typ = 2;
   z.PK[1].Orient = "V";
+  for (auto& w : z.PK) {  // the angle dependence worked out at the incidence
+    w.VlivDopadu = 1;
+    w.TypPokoveni = 2;
+  }
+  z.PK[0].PocetSkel = 3;
+  z.PK[1].PocetSkel = 2;
   const ElementAzimuths azimuths = ElementAzimuthsOf(z);
   const ElementShadingGeometry geometry = ElementShadingGeometryOf(z, azimuths);
   PassPlanes planes;
   const ElementPlanes indexed = IndexElementPlanes(z, azimuths, planes);
   ASSERT_EQ(planes.All().size(), 2u);
   EXPECT_EQ(indexed.opaque, (std::vector<int>{0, -1}));  // the second adjoins another space
+  EXPECT_EQ(indexed.windowKinds, (std::vector<int>{0, 1}));
   auto bits = [](const PlaneIrradiance& i) {
     return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(i.direct), std::bit_cast<std::uint32_t>(i.diffuse),
                                       std::bit_cast<std::uint32_t>(i.incidence)};
@@ -231,6 +239,8 @@ TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
       std::vector<PlaneIrradiance> asked, read;
       WindowShadingFactors(rc, sun, 1, azimuths.windows, geometry, asked);
       const std::array<float, 2> fsun{z.PK[0].Fsun, z.PK[1].Fsun};
+      const float gains = WindowSolarGains(rc, sun, 1, asked);
+      const std::array<float, 2> gain{z.PK[0].Fi_sol, z.PK[1].Fi_sol};
       HourPlanes hour;
       WorkOutHourPlanes(rc, sun, planes, hour);
       WindowShadingFactors(rc, sun, 1, azimuths.windows, geometry, read, &hour, indexed.windows);
@@ -239,6 +249,10 @@ TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
         EXPECT_EQ(bits(read[k]), bits(asked[k])) << tilt << " " << sun.hour << " " << k;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(z.PK[k].Fsun), std::bit_cast<std::uint32_t>(fsun[k])) << sun.hour;
       }
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(WindowSolarGains(rc, sun, 1, read, &hour, indexed.windowKinds)),
+                std::bit_cast<std::uint32_t>(gains));
+      for (std::size_t k = 0; k < gain.size(); ++k)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(z.PK[k].Fi_sol), std::bit_cast<std::uint32_t>(gain[k])) << k;
     }
   }
 }
