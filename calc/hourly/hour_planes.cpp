@@ -2,6 +2,7 @@
 #include "calc/hourly/hour_planes.h"
 
 #include <bit>
+#include <utility>
 
 #include "common/solar/glazing_angle.h"
 
@@ -26,6 +27,19 @@ int PassPlanes::KindOf(const PassWindowKind& kind) {
     if (kinds_[k] == kind) return static_cast<int>(k);
   kinds_.push_back(kind);
   return static_cast<int>(kinds_.size() - 1);
+}
+
+void PassPlanes::KeepSharedKinds(std::span<const int> uses, std::span<std::vector<int>* const> window_kinds) {
+  std::vector<int> renumbered(kinds_.size(), -1);
+  std::vector<PassWindowKind> kept;
+  for (std::size_t k = 0; k < kinds_.size(); ++k) {
+    if (k >= uses.size() || uses[k] < 2) continue;
+    renumbered[k] = static_cast<int>(kept.size());
+    kept.push_back(kinds_[k]);
+  }
+  kinds_ = std::move(kept);
+  for (std::vector<int>* kinds : window_kinds)
+    for (int& kind : *kinds) kind = kind >= 0 ? renumbered[static_cast<std::size_t>(kind)] : -1;
 }
 
 const float* HourPlanes::AngleFactorOf(int index, const PassWindowKind& glazing, float incidence) const {

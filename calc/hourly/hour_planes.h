@@ -40,6 +40,10 @@ class PassPlanes {
   [[nodiscard]] std::span<const PassPlane> All() const { return planes_; }
   [[nodiscard]] std::span<const IrradiancePlane> Trig() const { return trig_; }  // the same planes
   [[nodiscard]] std::span<const PassWindowKind> Kinds() const { return kinds_; }
+  // Keeps only the kinds that `uses` (by kind index) counts more than one window of: the factor of a kind
+  // of one window gains nothing from being worked out ahead. Renumbers `window_kinds` (every zone's
+  // ElementPlanes::windowKinds), -1 for a window whose kind went.
+  void KeepSharedKinds(std::span<const int> uses, std::span<std::vector<int>* const> window_kinds);
 
  private:
   std::vector<PassPlane> planes_;

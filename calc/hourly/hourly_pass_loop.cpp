@@ -67,10 +67,19 @@ PassHour HourOfPass(const RunContext& rc, const HourlyFiles& files, PassClimateY
   return at;
 }
 
-// The planes of every zone's sunlit elements, indexed for the pass.
+// The planes of every zone's sunlit elements and the kinds of window that several windows share,
+// indexed for the pass.
 PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
   PassPlanes planes;
   for (PassZone& pz : zones) pz.planes = IndexElementPlanes(rc.Zones.At(pz.zone), pz.azimuths, planes);
+  std::vector<int> uses(planes.Kinds().size(), 0);
+  std::vector<std::vector<int>*> window_kinds;
+  for (PassZone& pz : zones) {
+    window_kinds.push_back(&pz.planes.windowKinds);
+    for (const int kind : pz.planes.windowKinds)
+      if (kind >= 0) ++uses[static_cast<std::size_t>(kind)];
+  }
+  planes.KeepSharedKinds(uses, window_kinds);
   return planes;
 }
 

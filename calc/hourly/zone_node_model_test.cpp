@@ -255,6 +255,14 @@ TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(z.PK[k].Fi_sol), std::bit_cast<std::uint32_t>(gain[k])) << k;
     }
   }
+  // A kind of window that only one window has is left to that window; the others are renumbered.
+  ElementPlanes kept = indexed;
+  std::vector<int>* window_kinds[] = {&kept.windowKinds};
+  const int uses[] = {1, 2};
+  planes.KeepSharedKinds(uses, window_kinds);
+  EXPECT_EQ(kept.windowKinds, (std::vector<int>{-1, 0}));
+  ASSERT_EQ(planes.Kinds().size(), 1u);
+  EXPECT_EQ(planes.Kinds()[0].panes, 2);
 }
 
 }  // namespace
