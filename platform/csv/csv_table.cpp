@@ -64,9 +64,21 @@ void start_write_out(std::FILE* file, off_t from, off_t length) {
   (void)::sync_file_range(fileno(file), from, length, SYNC_FILE_RANGE_WRITE);
 }
 
-std::uint64_t next_stamp() {
+// A stamp above `floor` (the table's latest) that no table of the process has had. Each thread draws
+// from a run of the process-wide counter taken for it alone: the zones' tables are written side by side
+// by the crew, a new stamp for nearly every hour line, and one counter shared by all of them took a
+// noticeable share of the need pass in its threads' fight over its cache line. A run taken later lies
+// above every stamp drawn before it, so a table another thread wrote last takes a new run where its
+// latest stamp is above this thread's.
+std::uint64_t next_stamp(std::uint64_t floor) {
+  constexpr std::uint64_t kStampsTakenAtOnce = 1024;
   static std::atomic<std::uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  thread_local std::uint64_t next = 0, end = 0;  // [next, end) this thread's
+  if (next == end || next <= floor) {
+    next = last.fetch_add(kStampsTakenAtOnce, std::memory_order_relaxed) + 1;
+    end = next + kStampsTakenAtOnce;
+  }
+  return next++;
 }
 
 // The line feeds of a text, found by the library's byte search, which looks at many bytes at a time: a
@@ -105,12 +117,12 @@ void CsvTable::set_has_column_names(bool on) {
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
   band_latest_.clear();
-  table_stamp_ = next_stamp();
+  table_stamp_ = next_stamp(std::max(table_stamp_, last_write_stamp_));
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
 
 void CsvTable::draw_write_stamp() {
-  last_write_stamp_ = next_stamp();
+  last_write_stamp_ = next_stamp(std::max(table_stamp_, last_write_stamp_));
   stamp_seen_.seen.store(false, std::memory_order_relaxed);
 }
 

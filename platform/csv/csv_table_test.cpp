@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -297,6 +298,34 @@ TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
   ASSERT_TRUE(table.set_cell(0, 1, "t"));
   const CsvTable second_copy = table;
   EXPECT_NE(second_copy.column_stamp(1), copy_seen);
+}
+
+// A table written by one thread after another (the crew hands the zones' tables round): each thread
+// draws its stamps from a run of its own, and a thread whose run was taken before the run of the
+// table's last writer must still give a write a stamp that changes what a reader saw, in the whole
+// table's and in a band's range.
+TEST(CsvTable, WritesOnAnotherThreadChangeTheStampsThatReadsSaw) {
+  CsvTable early;
+  ASSERT_TRUE(early.set_cell(0, 0, "1"));  // this thread's run is taken by now
+  CsvTable table;
+  table.set_stamp_band_rows(2);
+  for (int round = 0; round < 3; ++round) {
+    std::thread later_writer([&] {  // a run above this thread's
+      for (int i = 0; i < 5; ++i) {
+        (void)table.column_stamp(0);
+        ASSERT_TRUE(table.set_cell(2, 0, "2"));
+        ASSERT_TRUE(table.set_cell(0, 0, "0"));  // the table's latest stamp in another band
+      }
+    });
+    later_writer.join();
+    const auto whole_seen = table.column_stamp(0);
+    const auto band_seen = table.column_stamp(0, 2, 3);
+    const auto rows_seen = table.rows_stamp(2, 3);
+    ASSERT_TRUE(table.set_cell(3, 0, "3"));
+    EXPECT_NE(table.column_stamp(0), whole_seen) << round;
+    EXPECT_NE(table.column_stamp(0, 2, 3), band_seen) << round;
+    EXPECT_NE(table.rows_stamp(2, 3), rows_seen) << round;
+  }
 }
 
 // Reads of some bands' stamps and writes to others, interleaved at random over six bands: every write
