@@ -457,7 +457,7 @@ void CsvTable::decimal_row_written(int row, int cells, std::span<const std::uint
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || !lines_[index].in_block()) return;
   block_of(index).cells_written(index, cells);
-  columns_written(row, columns);
+  columns_written(row, columns, cells);
 }
 
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
@@ -478,13 +478,21 @@ void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
   for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
 }
 
-void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns) {
-  const std::uint8_t widest = *std::max_element(columns.begin(), columns.end());
-  column_written(row, widest);
+void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns, int cells) {
+  // column_written for each column, the band's stamps looked up and the stamp drawn once. Room for
+  // `cells` stamps rather than for the highest column alone (which the writer knows without a search of
+  // its columns): a stamp the write does not set stays 0, which stands for table_stamp_ as no stamp does.
   const auto band = static_cast<std::size_t>(band_of(row));
-  std::uint64_t* stamps = band_stamps_[band].data();
-  const std::uint64_t stamp = band_latest_[band];
-  for (const std::uint8_t column : columns) stamps[column] = stamp;
+  if (band >= band_stamps_.size()) {
+    band_stamps_.resize(band + 1);
+    band_latest_.resize(band + 1, 0);
+  }
+  auto& stamps = band_stamps_[band];
+  if (stamps.size() < static_cast<std::size_t>(cells)) stamps.resize(static_cast<std::size_t>(cells), 0);
+  const std::uint64_t stamp = write_stamp();
+  std::uint64_t* const by_column = stamps.data();
+  for (const std::uint8_t column : columns) by_column[column] = stamp;
+  band_latest_[band] = stamp;
 }
 
 void CsvTable::column_written(int row, int column) {
