@@ -307,6 +307,14 @@ DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string
   return DecimalRead::no;
 }
 
+CsvTable::DecimalRowCells CsvTable::decimal_row_cells(int row) const {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || !lines_[index].in_block()) return {};
+  const DecimalBlock& block = block_of(index);
+  return {block.codes_of_line(index), block.cell_count(index), block.separator()};
+}
+
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
   // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it; one in a
   // block's range is held by the block.

@@ -129,6 +129,16 @@ class CsvTable {
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.
   DecimalRead read_cell(int row, int column, Decimal& value, std::string_view& raw) const;
+  // The cells of a data row held in a decimal block, for a reader of several cells of one row: the
+  // line looked up once, cell c (below count) read_cell's number of decimal_of_code(codes[c], separator)
+  // or its empty cell (kEmptyDecimalCode), valid until the table changes. No codes (nullptr) for any
+  // other row, whose cells are then read one by one.
+  struct DecimalRowCells {
+    const std::uint32_t* codes = nullptr;
+    int count = 0;
+    char separator = '.';
+  };
+  DecimalRowCells decimal_row_cells(int row) const;
 
   // The column-name line; "" / false when column names are off.
   std::string column_name(int column) const;
