@@ -153,6 +153,17 @@ bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
   return false;
 }
 
+// The seven digits rounded to whole units of kUnit; false on a tie (only the exact conversion can tell).
+template <std::uint32_t kUnit>
+bool RoundedToUnit(std::uint32_t seven, std::uint64_t& scaled) {
+  const std::uint32_t whole = seven / kUnit;
+  const std::uint32_t rest = seven - whole * kUnit;
+  constexpr std::uint32_t kHalf = kUnit / 2;
+  if (rest == kHalf) return false;
+  scaled = whole + (rest > kHalf ? 1 : 0);
+  return true;
+}
+
 // The digits of the text FixedTextByConversion writes, sign apart: value = scaled * 10^-decimals; false
 // where only the exact conversion can tell (exponent notation, a tie in the last rounding, a scale out
 // of range) and for zero.
@@ -168,14 +179,17 @@ bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (places <= decimals) {
     scaled = digits * kTens[static_cast<std::size_t>(decimals - places)];
   } else if (const int drop = places - decimals; drop <= 7) {
-    // Seven digits and their unit fit 32 bits, whose division is the quicker one.
+    // Seven digits fit 32 bits; each unit a constant, so that the division is a multiplication.
     const auto seven = static_cast<std::uint32_t>(digits);
-    const auto unit = static_cast<std::uint32_t>(kTens[static_cast<std::size_t>(drop)]);
-    const std::uint32_t whole = seven / unit;
-    const std::uint32_t rest = seven - whole * unit;
-    const std::uint32_t half = unit / 2;
-    if (rest == half) return false;
-    scaled = whole + (rest > half ? 1 : 0);
+    switch (drop) {
+      case 1: return RoundedToUnit<10U>(seven, scaled);
+      case 2: return RoundedToUnit<100U>(seven, scaled);
+      case 3: return RoundedToUnit<1000U>(seven, scaled);
+      case 4: return RoundedToUnit<10000U>(seven, scaled);
+      case 5: return RoundedToUnit<100000U>(seven, scaled);
+      case 6: return RoundedToUnit<1000000U>(seven, scaled);
+      default: return RoundedToUnit<10000000U>(seven, scaled);
+    }
   }  // more than 7 places dropped: below half a unit of the last decimal, so zero
   return true;
 }
@@ -212,16 +226,16 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
   return FixedTextByConversion(x, decimals, decimal_separator);
 }
 
-bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
-  if (decimals < 0 || decimals > platform::csv::kMaxDecimals) return false;
+namespace detail {
+
+bool NonZeroFixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
   std::uint64_t scaled = 0;
-  // A zero of either sign: "0,00" or "-0,00" as the exact conversion writes it (many result cells hold
-  // a negative zero, which the quick way leaves to that slow conversion).
-  const bool zero = x == 0.0f;
-  if (!zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)) return false;
+  if (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits) return false;
   value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
   return true;
 }
+
+}  // namespace detail
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }
 std::string FormatOrDashes2(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 2, sep); }

@@ -4,6 +4,8 @@
 // user's ("," on Czech systems), passed in.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +24,21 @@ namespace calc {
 // for the cases its quick way cannot decide.
 [[nodiscard]] std::string FixedTextByConversion(float x, int decimals, char decimal_separator);
 
+namespace detail {
+// FixedDecimal of a number other than zero with 0..kMaxDecimals decimals.
+[[nodiscard]] bool NonZeroFixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value);
+}  // namespace detail
+
 // FixedText's number as the digits of its text, for a table's decimal cell; false where that text is no
 // such decimal (more than 3 decimals, too many digits, exponent notation, not finite) or only the exact
-// conversion can tell: the caller then writes FixedText.
-[[nodiscard]] bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value);
+// conversion can tell: the caller then writes FixedText. Inline for a zero of either sign ("0,00" or
+// "-0,00" as the exact conversion writes it), which most result cells of most hours hold.
+[[nodiscard]] inline bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
+  if (static_cast<unsigned>(decimals) > static_cast<unsigned>(platform::csv::kMaxDecimals)) return false;
+  if (x != 0.0f) return detail::NonZeroFixedDecimal(x, decimals, decimal_separator, value);
+  value = {0, static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
+  return true;
+}
 
 [[nodiscard]] std::string FormatOrDashes3(float x, char decimal_separator);
 [[nodiscard]] std::string FormatOrDashes2(float x, char decimal_separator);
