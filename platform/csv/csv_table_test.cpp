@@ -570,6 +570,29 @@ TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
 // saves exactly as a table without one, whatever the writes: gaps, rewrites, empty cells, a caption, the
 // other separator, a cell beyond the block's room, a number too long for a code, and the rows' count
 // (a reserved row exists only once written).
+// Lines longer than the cells a save writes out at once, as lines of their own and in a block: their
+// bytes are those of the same text loaded, every kind of cell at every place of the line (zeros of
+// either sign, empty cells, the longest texts, the last cell empty or not).
+TEST(CsvTableDecimals, LongLinesSaveAsTheirText) {
+  const char* const texts[] = {"0", "-0,000", "", "268435,455", "-26843545,5", "7", "0,5", "-12", "268435455", "0,00"};
+  for (int cells : {59, 60, 61, 121, 200}) {
+    for (int shift = 0; shift < 3; ++shift) {
+      CsvTable own;
+      CsvTable in_block;
+      in_block.reserve_decimal_rows(0, 1, 200, ',');
+      std::string line;
+      for (int c = 0; c < cells; ++c) {
+        const char* text = texts[(c * 7 + shift) % 10];
+        if (c > 0) line += ';';
+        line += text;
+        for (CsvTable* t : {&own, &in_block}) ASSERT_TRUE(t->set_cell(0, c, text));
+      }
+      EXPECT_EQ(own.save_text(), line + "\r\n") << cells << " " << shift;
+      EXPECT_EQ(in_block.save_text(), line + "\r\n") << cells << " " << shift;
+    }
+  }
+}
+
 TEST(CsvTableDecimals, BlockLinesAgreeWithLinesOfTheirOwn) {
   const auto first_writes = [](CsvTable& t) {
     ASSERT_TRUE(t.set_cell(0, 0, "Hour"));
