@@ -228,11 +228,12 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
 
 namespace detail {
 
-bool NonZeroFixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
+std::uint32_t NonZeroFixedDecimalCode(float x, int decimals) {
   std::uint64_t scaled = 0;
-  if (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits) return false;
-  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
-  return true;
+  if (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)
+    return platform::csv::kEmptyDecimalCode;
+  return platform::csv::decimal_code(
+      {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), '.'});
 }
 
 }  // namespace detail
