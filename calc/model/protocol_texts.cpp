@@ -125,8 +125,9 @@ enum class SevenDigitScale { digits, tie, below, above };
 
 // The value scaled by 10^(6 - e) (|6 - e| <= 22, one exactly rounded product or quotient of exact
 // doubles, whose error stays below 1e-9 of the last digit) and rounded to whole digits, unless it lies
-// within 1e-6 of a half (where the rounding needs the exact conversion).
-SevenDigitScale SevenDigitsAt(double magnitude, int e, std::uint64_t& digits) {
+// within 1e-6 of a half (where the rounding needs the exact conversion). Inline (forced): the quick
+// scaling of every number cell passes here.
+[[gnu::always_inline]] inline SevenDigitScale SevenDigitsAt(double magnitude, int e, std::uint64_t& digits) {
   const int k = 6 - e;
   const double scaled = k >= 0 ? magnitude * ExactTen(k) : magnitude / ExactTen(-k);
   if (scaled < 1e6) return SevenDigitScale::below;
