@@ -210,8 +210,9 @@ bool RoundedToUnit(std::uint32_t seven, std::uint64_t& scaled) {
 
 // The digits of the text FixedTextByConversion writes, sign apart: value = scaled * 10^-decimals; false
 // where only the exact conversion can tell (exponent notation, a tie in the last rounding, a scale out
-// of range) and for zero.
-bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
+// of range) and for zero. Inline (forced) into the code of a result cell, which every number cell of a
+// run's result lines takes.
+[[gnu::always_inline]] inline bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return false;
   std::uint64_t digits = 0;
   int exponent = 0;

@@ -500,6 +500,31 @@ namespace {
 // Written cells come back byte for byte, whether the line keeps them as decimals or as text. Each case
 // is the second cell of a line that starts with a decimal, so a text the decimal form cannot hold turns
 // a decimal line into text.
+// A decimal's text is its digits with the separator before the last `decimals` of them (zeros in front
+// where there are fewer), and the sign: at every length of the whole part and across the steps by
+// which the digits are written.
+TEST(CsvTableDecimals, DecimalTextsAreTheirDigits) {
+  const auto expected = [](std::uint32_t digits, int decimals, bool negative) {
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+      if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+      text.insert(text.size() - static_cast<std::size_t>(decimals), 1, ',');
+    }
+    return negative ? "-" + text : text;
+  };
+  std::vector<std::uint32_t> all_digits = {0,      1,       9,       10,      99,       100,       999,       1000,
+                                           1001,   9999,    10000,   99999,   100000,   999999,    1000000,   1000999,
+                                           9999999, 12345678, 99999999, 100000000, 268435455, 999999999, 4294967295U};
+  for (std::uint32_t d = 0; d < 3000000; d += 997) all_digits.push_back(d);
+  for (const std::uint32_t digits : all_digits)
+    for (int decimals = 0; decimals <= 9; ++decimals)
+      for (const bool negative : {false, true}) {
+        char text[kDecimalTextRoom];
+        const std::size_t length = decimal_text(Decimal{digits, static_cast<std::uint8_t>(decimals), negative, ','}, text);
+        ASSERT_EQ(std::string(text, length), expected(digits, decimals, negative)) << digits << " " << decimals;
+      }
+}
+
 TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
   struct Case {
     const char* text;
