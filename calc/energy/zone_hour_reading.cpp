@@ -4,22 +4,28 @@
 #include <algorithm>
 
 #include "calc/hourly/need_nearby.h"
+#include "calc/hourly/zone_result_block.h"
 
 namespace calc {
 
 namespace {
 
+// The zone-hour's line of the variant's result block, looked up once for its cells (as the
+// GetZoneResult getters of hourly_file_access.h read them).
+RowCellNumbers ResultLine(const HourlyFiles& f, const DeliveredZoneHour& at) {
+  return {f.Zone(at.zone), ZoneResultRow(ResultBlockStart(at.variant), HourOfYear(at.day, at.hour))};
+}
+
 void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone, ZoneHourReading& r) {
-  const int block = ResultBlockStart(at.variant);
-  const HourlyFiles& f = run.files;
-  r.operative = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
-  r.air = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
-  r.heating = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
-  r.cooling = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
-  r.humidification = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
-  r.dehumidification = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
+  const RowCellNumbers line = ResultLine(run.files, at);
+  r.operative = line(kResultOperative);
+  r.air = line(kResultAir);
+  r.heating = line(kResultHeatingNeed);
+  r.cooling = line(kResultCoolingNeed);
+  r.humidification = line(kResultHumidificationNeed);
+  r.dehumidification = line(kResultDehumidificationNeed);
   if (at.variant == 1 && (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0)) {
-    const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
+    const float removed = line(kResultCoolingRemoved);
     const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
     r.usable_waste_heat = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
   }
@@ -43,9 +49,8 @@ ZoneHourInputs ReadInputs(const HourlyFiles& f, const DeliveredZoneHour& at) {
 }
 
 ZoneHourResults ReadResults(const HourlyFiles& f, const DeliveredZoneHour& at) {
-  const int block = ResultBlockStart(at.variant);
-  return {GetZoneResultHumidity(f, at.zone, at.day, at.hour, block),
-          GetZoneResultExternalAirFlow(f, at.zone, at.day, at.hour, block)};
+  const RowCellNumbers line = ResultLine(f, at);
+  return {line(kResultRelativeHumidity), line(kResultExternalAirFlow)};
 }
 
 // A group read ahead, or nothing when one of its cells cannot be read (the hour reads it then).

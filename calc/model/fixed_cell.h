@@ -33,9 +33,9 @@ class FixedCellLine {
 
   // Inline: every number of the result lines passes here (some ten million a run).
   void Fixed(int column, float x, int decimals, char decimal_separator) {
-    if (platform::csv::Decimal value; FixedDecimal(x, decimals, decimal_separator, value)) {
-      if (!Put(column, platform::csv::decimal_code(value), value.decimals > 0, decimal_separator))
-        Add({column, value, false});
+    if (const std::uint32_t code = FixedDecimalCode(x, decimals); code != platform::csv::kEmptyDecimalCode) {
+      if (!Put(column, code, decimals > 0, decimal_separator))
+        Add({column, platform::csv::decimal_of_code(code, decimal_separator), false});
       return;
     }
     FixedAsText(column, x, decimals, decimal_separator);

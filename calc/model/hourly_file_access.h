@@ -24,6 +24,7 @@
 #include "calc/model/hour_numbers.h"
 #include "calc/model/positive_hours.h"
 #include "calc/model/spilled_blocks.h"
+#include "common/file_number.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
@@ -108,6 +109,30 @@ inline constexpr int kBuildingLineCells = 32;
 
 // The number in a cell: empty or blank reads 0; a text that is not a number throws FatalError.
 [[nodiscard]] float CellNumber(const platform::csv::CsvTable& table, int row, int column);
+
+// The cells of one row as CellNumber reads them, the row looked up once: the delivered-energy pass reads
+// some ten cells of each result line the energy-need pass wrote. Valid until the table changes.
+class RowCellNumbers {
+ public:
+  RowCellNumbers(const platform::csv::CsvTable& table, int row)
+      : table_(table), row_(row), cells_(table.decimal_row_cells(row)) {}
+  // Inline: the cell of a result line, a number of few digits or empty, is read where it lies; any other
+  // cell as CellNumber reads it.
+  [[nodiscard]] float operator()(int column) const {
+    if (cells_.codes != nullptr && column >= 0 && column < cells_.count) {
+      const std::uint32_t code = cells_.codes[column];
+      if (code == platform::csv::kEmptyDecimalCode) return 0.0f;
+      const platform::csv::Decimal d = platform::csv::decimal_of_code(code, cells_.separator);
+      if (float value = 0.0f; common::ShortDecimalValue(d.digits, d.decimals, d.negative, value)) return value;
+    }
+    return CellNumber(table_, row_, column);
+  }
+
+ private:
+  const platform::csv::CsvTable& table_;
+  int row_;
+  platform::csv::CsvTable::DecimalRowCells cells_;
+};
 
 // --- Climate file ---
 struct ClimateHour {

@@ -2,6 +2,8 @@
 // share checks of heating and cooling, and the small routines living beside them.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -246,6 +248,36 @@ TEST(CellNumber, WrittenCellsReadAsTheirLoadedText) {
     const float read = CellNumber(written, 0, 0);
     EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
     EXPECT_EQ(read, expected) << text;
+  }
+}
+
+// A row read once for its cells gives what CellNumber gives for each of them (bit for bit) and stops on
+// a cell that is no number as it does: in lines of a decimal block with empty cells, cells beyond the
+// line, numbers beyond the quick rule, a line a text took out of the block, and rows of no block.
+TEST(CellNumber, RowReadOnceAsCellByCell) {
+  platform::csv::CsvTable table;
+  table.reserve_decimal_rows(1, 4, 8, ',');
+  const char* const texts[] = {"21,06", "", "-0,000", "16777217", "268435,455", "-12,345"};
+  for (int row = 0; row <= 5; ++row)
+    for (int column = 0; column < 6; ++column)
+      if ((row + column) % 4 != 3) ASSERT_TRUE(table.set_cell(row, column, texts[(row * 5 + column) % 6]));
+  ASSERT_TRUE(table.set_cell(3, 2, "text"));
+  for (int row = 0; row <= 6; ++row) {
+    const RowCellNumbers line(table, row);
+    for (int column = -1; column < 10; ++column) {
+      float expected = 0;
+      bool stops = false;
+      try {
+        expected = CellNumber(table, row, column);
+      } catch (const std::exception&) {
+        stops = true;
+      }
+      if (stops) {
+        EXPECT_ANY_THROW((void)line(column)) << row << " " << column;
+        continue;
+      }
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(line(column)), std::bit_cast<std::uint32_t>(expected)) << row << " " << column;
+    }
   }
 }
 

@@ -119,30 +119,74 @@ int BinaryExponent(double magnitude) {
   return static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
 }
 
+// How the value scaled to a decimal exponent falls: to seven digits, on a tie of their rounding, or
+// below or above the seven-digit range (the exponent then is one too large or too small).
+enum class SevenDigitScale { digits, tie, below, above };
+
+// The value scaled by 10^(6 - e) (|6 - e| <= 22, one exactly rounded product or quotient of exact
+// doubles, whose error stays below 1e-9 of the last digit) and rounded to whole digits, unless it lies
+// within 1e-6 of a half (where the rounding needs the exact conversion). Inline (forced): the quick
+// scaling of every number cell passes here.
+[[gnu::always_inline]] inline SevenDigitScale SevenDigitsAt(double magnitude, int e, std::uint64_t& digits) {
+  const int k = 6 - e;
+  const double scaled = k >= 0 ? magnitude * ExactTen(k) : magnitude / ExactTen(-k);
+  if (scaled < 1e6) return SevenDigitScale::below;
+  if (scaled >= 1e7) return SevenDigitScale::above;
+  // At least 2^19 and below 2^24, the scaled value is a whole number of 2^-33: its whole digits and its
+  // fraction are read from the 64-bit integer of 2^-33 units, exactly, without a conversion back.
+  const auto units = static_cast<std::uint64_t>(scaled * 0x1p33);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
+  constexpr std::uint64_t kTieUnits = 8589;  // 1e-6 (as a double) is 8589.93 units
+  const std::uint64_t fraction = units & (2 * kHalf - 1);
+  if (fraction - (kHalf - kTieUnits) <= 2 * kTieUnits) return SevenDigitScale::tie;
+  digits = (units >> 33) + (fraction > kHalf ? 1 : 0);
+  return SevenDigitScale::digits;
+}
+
+// The smallest double at or above 10^n, by n + 15 (n = -15..7): a value below it has a decimal exponent
+// below n. Above 10^n where that is no double (nothing is lost: a value between them goes the long way).
+constexpr auto kTenOrAbove = [] {
+  std::array<double, 23> t{};
+  for (int n = -15; n <= 7; ++n) {
+    double ten = 1.0;
+    for (int i = 0; i < (n < 0 ? -n : n); ++i) ten *= 10.0;  // exact up to 10^22
+    t[static_cast<std::size_t>(n + 15)] =
+        n >= 0 ? ten : std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0 / ten) + 1);  // the next double up
+  }
+  return t;
+}();
+
 // A positive value as seven significant digits: value ~ digits * 10^(exponent - 6) with
-// 1e6 <= digits < 1e7. The value is scaled by one exactly rounded product or quotient of exact
-// doubles, whose error stays below 1e-9 of the last digit; false when the scaled value lies that close
-// to a half (the rounding then needs the exact conversion) or the scale is out of the exact range.
+// 1e6 <= digits < 1e7; false when the scaled value lies close to a half (the rounding then needs the
+// exact conversion) or the scale is out of the exact range.
 bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
   // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
-  // at most one too small, and the scaled value tells.
-  int e = (BinaryExponent(magnitude) * 1233) >> 12;
+  // at most one too small, and the table of powers tells which: the scaling is then done once, as the
+  // search below would do it last.
+  const int guess = (BinaryExponent(magnitude) * 1233) >> 12;
+  int e = guess;
+  if (guess >= -16 && guess <= 6) {
+    e += magnitude >= kTenOrAbove[static_cast<std::size_t>(guess + 16)] ? 1 : 0;
+    if (const SevenDigitScale scale = SevenDigitsAt(magnitude, e, digits);
+        scale == SevenDigitScale::digits || scale == SevenDigitScale::tie) {
+      if (scale == SevenDigitScale::tie) return false;
+      exponent = e;
+      if (digits == kTens[7]) {
+        digits = kTens[6];
+        ++exponent;
+      }
+      return true;
+    }
+    e = guess;  // a value at a power of ten the table does not hold exactly: searched from the guess
+  }
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const int k = 6 - e;
-    if (k < -22 || k > 22) return false;
-    const double scaled = k >= 0 ? magnitude * ExactTen(k) : magnitude / ExactTen(-k);
-    if (scaled < 1e6) {
-      --e;
-      continue;
+    if (6 - e < -22 || 6 - e > 22) return false;
+    switch (SevenDigitsAt(magnitude, e, digits)) {
+      case SevenDigitScale::below: --e; continue;
+      case SevenDigitScale::above: ++e; continue;
+      case SevenDigitScale::tie: return false;
+      case SevenDigitScale::digits: break;
     }
-    if (scaled >= 1e7) {
-      ++e;
-      continue;
-    }
-    const auto truncated = static_cast<std::uint64_t>(scaled);  // below 1e7: exact, and floor of a positive
-    const double fraction = scaled - static_cast<double>(truncated);
-    if (std::fabs(fraction - 0.5) < 1e-6) return false;
-    digits = truncated + (fraction > 0.5 ? 1 : 0);
     exponent = e;
     if (digits == kTens[7]) {
       digits = kTens[6];
@@ -153,10 +197,22 @@ bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
   return false;
 }
 
+// The seven digits rounded to whole units of kUnit; false on a tie (only the exact conversion can tell).
+template <std::uint32_t kUnit>
+bool RoundedToUnit(std::uint32_t seven, std::uint64_t& scaled) {
+  const std::uint32_t whole = seven / kUnit;
+  const std::uint32_t rest = seven - whole * kUnit;
+  constexpr std::uint32_t kHalf = kUnit / 2;
+  if (rest == kHalf) return false;
+  scaled = whole + (rest > kHalf ? 1 : 0);
+  return true;
+}
+
 // The digits of the text FixedTextByConversion writes, sign apart: value = scaled * 10^-decimals; false
 // where only the exact conversion can tell (exponent notation, a tie in the last rounding, a scale out
-// of range) and for zero.
-bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
+// of range) and for zero. Inline (forced) into the code of a result cell, which every number cell of a
+// run's result lines takes.
+[[gnu::always_inline]] inline bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return false;
   std::uint64_t digits = 0;
   int exponent = 0;
@@ -168,14 +224,17 @@ bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
   if (places <= decimals) {
     scaled = digits * kTens[static_cast<std::size_t>(decimals - places)];
   } else if (const int drop = places - decimals; drop <= 7) {
-    // Seven digits and their unit fit 32 bits, whose division is the quicker one.
+    // Seven digits fit 32 bits; each unit a constant, so that the division is a multiplication.
     const auto seven = static_cast<std::uint32_t>(digits);
-    const auto unit = static_cast<std::uint32_t>(kTens[static_cast<std::size_t>(drop)]);
-    const std::uint32_t whole = seven / unit;
-    const std::uint32_t rest = seven - whole * unit;
-    const std::uint32_t half = unit / 2;
-    if (rest == half) return false;
-    scaled = whole + (rest > half ? 1 : 0);
+    switch (drop) {
+      case 1: return RoundedToUnit<10U>(seven, scaled);
+      case 2: return RoundedToUnit<100U>(seven, scaled);
+      case 3: return RoundedToUnit<1000U>(seven, scaled);
+      case 4: return RoundedToUnit<10000U>(seven, scaled);
+      case 5: return RoundedToUnit<100000U>(seven, scaled);
+      case 6: return RoundedToUnit<1000000U>(seven, scaled);
+      default: return RoundedToUnit<10000000U>(seven, scaled);
+    }
   }  // more than 7 places dropped: below half a unit of the last decimal, so zero
   return true;
 }
@@ -212,16 +271,17 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
   return FixedTextByConversion(x, decimals, decimal_separator);
 }
 
-bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
-  if (decimals < 0 || decimals > platform::csv::kMaxDecimals) return false;
+namespace detail {
+
+std::uint32_t NonZeroFixedDecimalCode(float x, int decimals) {
   std::uint64_t scaled = 0;
-  // A zero of either sign: "0,00" or "-0,00" as the exact conversion writes it (many result cells hold
-  // a negative zero, which the quick way leaves to that slow conversion).
-  const bool zero = x == 0.0f;
-  if (!zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)) return false;
-  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), decimal_separator};
-  return true;
+  if (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits)
+    return platform::csv::kEmptyDecimalCode;
+  return platform::csv::decimal_code(
+      {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), std::signbit(x), '.'});
 }
+
+}  // namespace detail
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }
 std::string FormatOrDashes2(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 2, sep); }

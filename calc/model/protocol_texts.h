@@ -4,6 +4,8 @@
 // user's ("," on Czech systems), passed in.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +24,32 @@ namespace calc {
 // for the cases its quick way cannot decide.
 [[nodiscard]] std::string FixedTextByConversion(float x, int decimals, char decimal_separator);
 
+namespace detail {
+// FixedDecimalCode of a number other than zero with 0..kMaxDecimals decimals.
+[[nodiscard]] std::uint32_t NonZeroFixedDecimalCode(float x, int decimals);
+}  // namespace detail
+
+// FixedDecimal's number as the code of its cell (platform::csv::decimal_code; the separator is the
+// line's), kEmptyDecimalCode where FixedDecimal gives none. A code in a register, not a decimal in memory:
+// a result line's writer passes some ten million numbers a run, and a decimal built field by field on the
+// stack and read back whole kept each of them waiting. Inline for a zero of either sign ("0,00" or
+// "-0,00" as the exact conversion writes it), which most result cells of most hours hold.
+[[nodiscard]] inline std::uint32_t FixedDecimalCode(float x, int decimals) {
+  if (static_cast<unsigned>(decimals) > static_cast<unsigned>(platform::csv::kMaxDecimals))
+    return platform::csv::kEmptyDecimalCode;
+  if (x != 0.0f) return detail::NonZeroFixedDecimalCode(x, decimals);
+  return platform::csv::decimal_code({0, static_cast<std::uint8_t>(decimals), std::signbit(x), '.'});
+}
+
 // FixedText's number as the digits of its text, for a table's decimal cell; false where that text is no
 // such decimal (more than 3 decimals, too many digits, exponent notation, not finite) or only the exact
 // conversion can tell: the caller then writes FixedText.
-[[nodiscard]] bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value);
+[[nodiscard]] inline bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
+  const std::uint32_t code = FixedDecimalCode(x, decimals);
+  if (code == platform::csv::kEmptyDecimalCode) return false;
+  value = platform::csv::decimal_of_code(code, decimal_separator);
+  return true;
+}
 
 [[nodiscard]] std::string FormatOrDashes3(float x, char decimal_separator);
 [[nodiscard]] std::string FormatOrDashes2(float x, char decimal_separator);

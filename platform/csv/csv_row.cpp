@@ -303,28 +303,30 @@ constexpr std::array<ZeroText, 8> kCommaZeros = ZeroTexts(',');
 void append_decimal_line(std::string& out, const char* code_bytes, std::size_t count, char separator,
                          char delimiter) {
   const std::array<ZeroText, 8>& zeros = separator == ',' ? kCommaZeros : kPointZeros;
-  // The numbers' texts go through a buffer on the stack, appended a few dozen cells at a time.
+  // The numbers' texts go through a buffer on the stack, appended a few dozen cells at a time: as many
+  // as have room in it however long their texts, so that no cell looks at the room left.
   constexpr std::size_t kBuffer = 1024;
+  constexpr std::size_t kCellsAtOnce = kBuffer / (kDecimalTextRoom + 1);  // a text and its delimiter each
   char buffer[kBuffer];
-  std::size_t used = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (used + kDecimalTextRoom + 1 > kBuffer) {
-      out.append(buffer, used);
-      used = 0;
+  for (std::size_t first = 0; first < count; first += kCellsAtOnce) {
+    const std::size_t end = std::min(count, first + kCellsAtOnce);
+    char* p = buffer;
+    for (std::size_t i = first; i < end; ++i) {
+      std::uint32_t code = 0;
+      std::memcpy(&code, code_bytes + i * sizeof code, sizeof code);
+      if (code == kEmptyDecimalCode) {
+      } else if ((code & kMaxDecimalDigits) == 0) {
+        const ZeroText& zero = zeros[code >> 28];  // bit 31 is clear in every code but the empty one
+        std::memcpy(p, zero.text, sizeof zero.text);  // within the cell's room
+        p += zero.size;
+      } else {
+        p += decimal_text(decimal_of_code(code, separator), p);
+      }
+      *p++ = delimiter;
     }
-    if (i > 0) buffer[used++] = delimiter;
-    std::uint32_t code = 0;
-    std::memcpy(&code, code_bytes + i * sizeof code, sizeof code);
-    if (code == kEmptyDecimalCode) continue;
-    if ((code & kMaxDecimalDigits) == 0) {
-      const ZeroText& zero = zeros[code >> 28];  // bit 31 is clear in every code but the empty one
-      std::memcpy(buffer + used, zero.text, sizeof zero.text);  // the buffer keeps kDecimalTextRoom free
-      used += zero.size;
-      continue;
-    }
-    used += decimal_text(decimal_of_code(code, separator), buffer + used);
+    if (end == count) --p;  // none after the line's last cell
+    out.append(buffer, static_cast<std::size_t>(p - buffer));
   }
-  out.append(buffer, used);
 }
 
 }  // namespace platform::csv

@@ -64,9 +64,21 @@ void start_write_out(std::FILE* file, off_t from, off_t length) {
   (void)::sync_file_range(fileno(file), from, length, SYNC_FILE_RANGE_WRITE);
 }
 
-std::uint64_t next_stamp() {
+// A stamp above `floor` (the table's latest) that no table of the process has had. Each thread draws
+// from a run of the process-wide counter taken for it alone: the zones' tables are written side by side
+// by the crew, a new stamp for nearly every hour line, and one counter shared by all of them took a
+// noticeable share of the need pass in its threads' fight over its cache line. A run taken later lies
+// above every stamp drawn before it, so a table another thread wrote last takes a new run where its
+// latest stamp is above this thread's.
+std::uint64_t next_stamp(std::uint64_t floor) {
+  constexpr std::uint64_t kStampsTakenAtOnce = 1024;
   static std::atomic<std::uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  thread_local std::uint64_t next = 0, end = 0;  // [next, end) this thread's
+  if (next == end || next <= floor) {
+    next = last.fetch_add(kStampsTakenAtOnce, std::memory_order_relaxed) + 1;
+    end = next + kStampsTakenAtOnce;
+  }
+  return next++;
 }
 
 // The line feeds of a text, found by the library's byte search, which looks at many bytes at a time: a
@@ -105,12 +117,12 @@ void CsvTable::set_has_column_names(bool on) {
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
   band_latest_.clear();
-  table_stamp_ = next_stamp();
+  table_stamp_ = next_stamp(std::max(table_stamp_, last_write_stamp_));
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
 
 void CsvTable::draw_write_stamp() {
-  last_write_stamp_ = next_stamp();
+  last_write_stamp_ = next_stamp(std::max(table_stamp_, last_write_stamp_));
   stamp_seen_.seen.store(false, std::memory_order_relaxed);
 }
 
@@ -295,6 +307,14 @@ DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string
   return DecimalRead::no;
 }
 
+CsvTable::DecimalRowCells CsvTable::decimal_row_cells(int row) const {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || !lines_[index].in_block()) return {};
+  const DecimalBlock& block = block_of(index);
+  return {block.codes_of_line(index), block.cell_count(index), block.separator()};
+}
+
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
   // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it; one in a
   // block's range is held by the block.
@@ -445,7 +465,7 @@ void CsvTable::decimal_row_written(int row, int cells, std::span<const std::uint
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || !lines_[index].in_block()) return;
   block_of(index).cells_written(index, cells);
-  columns_written(row, columns);
+  columns_written(row, columns, cells);
 }
 
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
@@ -466,13 +486,21 @@ void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
   for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
 }
 
-void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns) {
-  const std::uint8_t widest = *std::max_element(columns.begin(), columns.end());
-  column_written(row, widest);
+void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns, int cells) {
+  // column_written for each column, the band's stamps looked up and the stamp drawn once. Room for
+  // `cells` stamps rather than for the highest column alone (which the writer knows without a search of
+  // its columns): a stamp the write does not set stays 0, which stands for table_stamp_ as no stamp does.
   const auto band = static_cast<std::size_t>(band_of(row));
-  std::uint64_t* stamps = band_stamps_[band].data();
-  const std::uint64_t stamp = band_latest_[band];
-  for (const std::uint8_t column : columns) stamps[column] = stamp;
+  if (band >= band_stamps_.size()) {
+    band_stamps_.resize(band + 1);
+    band_latest_.resize(band + 1, 0);
+  }
+  auto& stamps = band_stamps_[band];
+  if (stamps.size() < static_cast<std::size_t>(cells)) stamps.resize(static_cast<std::size_t>(cells), 0);
+  const std::uint64_t stamp = write_stamp();
+  std::uint64_t* const by_column = stamps.data();
+  for (const std::uint8_t column : columns) by_column[column] = stamp;
+  band_latest_[band] = stamp;
 }
 
 void CsvTable::column_written(int row, int column) {

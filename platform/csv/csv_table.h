@@ -123,12 +123,22 @@ class CsvTable {
   };
   DecimalRowRoom decimal_row_room(int row);
   // The row's cells 0..cells-1 are its cells from now on (those not written stay as they were, empty
-  // beyond the line's earlier cells), and `columns` were written (their stamps change).
+  // beyond the line's earlier cells), and `columns`, each below `cells`, were written (their stamps change).
   void decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns);
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.
   DecimalRead read_cell(int row, int column, Decimal& value, std::string_view& raw) const;
+  // The cells of a data row held in a decimal block, for a reader of several cells of one row: the
+  // line looked up once, cell c (below count) read_cell's number of decimal_of_code(codes[c], separator)
+  // or its empty cell (kEmptyDecimalCode), valid until the table changes. No codes (nullptr) for any
+  // other row, whose cells are then read one by one.
+  struct DecimalRowCells {
+    const std::uint32_t* codes = nullptr;
+    int count = 0;
+    char separator = '.';
+  };
+  DecimalRowCells decimal_row_cells(int row) const;
 
   // The column-name line; "" / false when column names are off.
   std::string column_name(int column) const;
@@ -222,7 +232,8 @@ class CsvTable {
   CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
   void columns_written(int row, std::span<const DecimalCell> cells);
-  void columns_written(int row, std::span<const std::uint8_t> columns);
+  // The columns, each below `cells`.
+  void columns_written(int row, std::span<const std::uint8_t> columns, int cells);
   // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
   bool column_written_in_place(int row, int column) {
     const auto band = static_cast<std::size_t>(band_of(row));

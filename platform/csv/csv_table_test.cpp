@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -299,6 +300,34 @@ TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
   EXPECT_NE(second_copy.column_stamp(1), copy_seen);
 }
 
+// A table written by one thread after another (the crew hands the zones' tables round): each thread
+// draws its stamps from a run of its own, and a thread whose run was taken before the run of the
+// table's last writer must still give a write a stamp that changes what a reader saw, in the whole
+// table's and in a band's range.
+TEST(CsvTable, WritesOnAnotherThreadChangeTheStampsThatReadsSaw) {
+  CsvTable early;
+  ASSERT_TRUE(early.set_cell(0, 0, "1"));  // this thread's run is taken by now
+  CsvTable table;
+  table.set_stamp_band_rows(2);
+  for (int round = 0; round < 3; ++round) {
+    std::thread later_writer([&] {  // a run above this thread's
+      for (int i = 0; i < 5; ++i) {
+        (void)table.column_stamp(0);
+        ASSERT_TRUE(table.set_cell(2, 0, "2"));
+        ASSERT_TRUE(table.set_cell(0, 0, "0"));  // the table's latest stamp in another band
+      }
+    });
+    later_writer.join();
+    const auto whole_seen = table.column_stamp(0);
+    const auto band_seen = table.column_stamp(0, 2, 3);
+    const auto rows_seen = table.rows_stamp(2, 3);
+    ASSERT_TRUE(table.set_cell(3, 0, "3"));
+    EXPECT_NE(table.column_stamp(0), whole_seen) << round;
+    EXPECT_NE(table.column_stamp(0, 2, 3), band_seen) << round;
+    EXPECT_NE(table.rows_stamp(2, 3), rows_seen) << round;
+  }
+}
+
 // Reads of some bands' stamps and writes to others, interleaved at random over six bands: every write
 // changes each stamp a reader saw of a range holding it, however the writes between share their stamps.
 TEST(CsvTable, EveryWriteAfterAReadOfItsBandChangesWhatThatReadSaw) {
@@ -471,6 +500,31 @@ namespace {
 // Written cells come back byte for byte, whether the line keeps them as decimals or as text. Each case
 // is the second cell of a line that starts with a decimal, so a text the decimal form cannot hold turns
 // a decimal line into text.
+// A decimal's text is its digits with the separator before the last `decimals` of them (zeros in front
+// where there are fewer), and the sign: at every length of the whole part and across the steps by
+// which the digits are written.
+TEST(CsvTableDecimals, DecimalTextsAreTheirDigits) {
+  const auto expected = [](std::uint32_t digits, int decimals, bool negative) {
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+      if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+      text.insert(text.size() - static_cast<std::size_t>(decimals), 1, ',');
+    }
+    return negative ? "-" + text : text;
+  };
+  std::vector<std::uint32_t> all_digits = {0,      1,       9,       10,      99,       100,       999,       1000,
+                                           1001,   9999,    10000,   99999,   100000,   999999,    1000000,   1000999,
+                                           9999999, 12345678, 99999999, 100000000, 268435455, 999999999, 4294967295U};
+  for (std::uint32_t d = 0; d < 3000000; d += 997) all_digits.push_back(d);
+  for (const std::uint32_t digits : all_digits)
+    for (int decimals = 0; decimals <= 9; ++decimals)
+      for (const bool negative : {false, true}) {
+        char text[kDecimalTextRoom];
+        const std::size_t length = decimal_text(Decimal{digits, static_cast<std::uint8_t>(decimals), negative, ','}, text);
+        ASSERT_EQ(std::string(text, length), expected(digits, decimals, negative)) << digits << " " << decimals;
+      }
+}
+
 TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
   struct Case {
     const char* text;
@@ -541,6 +595,29 @@ TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
 // saves exactly as a table without one, whatever the writes: gaps, rewrites, empty cells, a caption, the
 // other separator, a cell beyond the block's room, a number too long for a code, and the rows' count
 // (a reserved row exists only once written).
+// Lines longer than the cells a save writes out at once, as lines of their own and in a block: their
+// bytes are those of the same text loaded, every kind of cell at every place of the line (zeros of
+// either sign, empty cells, the longest texts, the last cell empty or not).
+TEST(CsvTableDecimals, LongLinesSaveAsTheirText) {
+  const char* const texts[] = {"0", "-0,000", "", "268435,455", "-26843545,5", "7", "0,5", "-12", "268435455", "0,00"};
+  for (int cells : {59, 60, 61, 121, 200}) {
+    for (int shift = 0; shift < 3; ++shift) {
+      CsvTable own;
+      CsvTable in_block;
+      in_block.reserve_decimal_rows(0, 1, 200, ',');
+      std::string line;
+      for (int c = 0; c < cells; ++c) {
+        const char* text = texts[(c * 7 + shift) % 10];
+        if (c > 0) line += ';';
+        line += text;
+        for (CsvTable* t : {&own, &in_block}) ASSERT_TRUE(t->set_cell(0, c, text));
+      }
+      EXPECT_EQ(own.save_text(), line + "\r\n") << cells << " " << shift;
+      EXPECT_EQ(in_block.save_text(), line + "\r\n") << cells << " " << shift;
+    }
+  }
+}
+
 TEST(CsvTableDecimals, BlockLinesAgreeWithLinesOfTheirOwn) {
   const auto first_writes = [](CsvTable& t) {
     ASSERT_TRUE(t.set_cell(0, 0, "Hour"));

@@ -77,6 +77,8 @@ class DecimalBlock {
   }
 
   int cell_count(std::size_t line) const { return counts_[line - first_]; }
+  // The codes of a line held here (cell_count of them are its cells).
+  const std::uint32_t* codes_of_line(std::size_t line) const { return codes_of(line); }
   // The cell of a line held here; DecimalRead::no beyond its cells.
   DecimalRead read(std::size_t line, int column, Decimal& value) const;
   // The cell's text; "" beyond the line's cells.

@@ -5,6 +5,7 @@
 // ("+1", "007", "1.", "1e5", blanks, quotes) is kept as text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,11 +56,38 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The digits of whole (below 10^10) at p; the position after them.
+// "000" to "999", four bytes each (the fourth unused): three digits are copied as one 4-byte word.
+inline constexpr auto kDigitTriples = [] {
+  std::array<char, 4000> t{};
+  for (std::size_t i = 0; i < 1000; ++i) {
+    t[4 * i] = static_cast<char>('0' + i / 100);
+    t[4 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+    t[4 * i + 2] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
+// The digits of n (below 1000) without its leading zeros ("0" for zero) at p; the position after them.
+// Writes 4 bytes.
+[[gnu::always_inline]] inline char* short_digits(std::uint32_t n, char* p) {
+  const std::uint32_t skipped = (n < 10U ? 1U : 0U) + (n < 100U ? 1U : 0U);
+  std::memcpy(p, kDigitTriples.data() + 4 * n + skipped, 4);
+  return p + 3 - skipped;
+}
+
+// The three digits of n (below 1000), leading zeros included, at p; the position after them. Writes 4 bytes.
+[[gnu::always_inline]] inline char* three_digits(std::uint32_t n, char* p) {
+  std::memcpy(p, kDigitTriples.data() + 4 * n, 4);
+  return p + 3;
+}
+
+// The digits of whole (below 10^10) at p; the position after them. Writes at most 12 bytes. Nearly every
+// whole part of a result cell lies below a million: three digits at a time, without a loop.
 [[gnu::always_inline]] inline char* whole_digits(std::uint32_t whole, char* p) {
-  if (whole < 10U) {
-    *p = static_cast<char>('0' + whole);
-    return p + 1;
+  if (whole < 1000U) return short_digits(whole, p);
+  if (whole < 1000000U) {
+    const std::uint32_t thousands = whole / 1000U;
+    return three_digits(whole - thousands * 1000U, short_digits(thousands, p));
   }
   char buffer[2 * kDecimalTextRoom];
   char* const end = buffer + kDecimalTextRoom;
@@ -84,7 +112,7 @@ inline constexpr char kDigitPairs[] =
 
 // Writes the decimal's text into out (kDecimalTextRoom bytes at least); the length. Up to 9 decimals.
 // Every cell of a saved result file passes here, most of them zeros: inline (forced: the compiler would
-// otherwise call it from the loop that writes a line), the whole part two digits at a time, the usual
+// otherwise call it from the loop that writes a line), the whole part three digits at a time, the usual
 // counts of decimals by constant divisions.
 [[gnu::always_inline]] inline std::size_t decimal_text(const Decimal& value, char* out) {
   static constexpr std::uint32_t kTens[] = {1,      10,      100,      1000,      10000,
@@ -100,12 +128,10 @@ inline constexpr char kDigitPairs[] =
       return static_cast<std::size_t>(p + 3 - out);
     }
     case 3: {
-      p = detail::whole_digits(value.digits / 1000U, p);
-      const std::uint32_t fraction = value.digits % 1000U;
-      p[0] = value.separator;
-      p[1] = static_cast<char>('0' + fraction / 100U);
-      std::memcpy(p + 2, detail::kDigitPairs + 2 * (fraction % 100U), 2);
-      return static_cast<std::size_t>(p + 4 - out);
+      const std::uint32_t whole = value.digits / 1000U;
+      p = detail::whole_digits(whole, p);
+      *p = value.separator;
+      return static_cast<std::size_t>(detail::three_digits(value.digits - whole * 1000U, p + 1) - out);
     }
     default: break;
   }

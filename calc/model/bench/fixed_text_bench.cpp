@@ -1,8 +1,10 @@
 // Speed of the number texts of the hourly result cells: FixedText over values shaped like a zone's
 // result row (many plain zeros, energies and temperatures with three decimals), against the exact
-// conversions it stands for. Run calc_model_bench (not part of ctest).
+// conversions it stands for, and the cells' codes alone (FixedDecimalCode). Run calc_model_bench (not
+// part of ctest).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +40,18 @@ void BM_ResultCellTexts(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(values.size()));
 }
 
+// The codes of the same cells as a result line holds them (FixedDecimalCode), without their texts.
+void BM_ResultCellCodes(benchmark::State& state) {
+  const std::vector<float> values = ResultLikeValues();
+  std::uint32_t all = 0;
+  for (auto _ : state) {
+    for (const float v : values) all ^= calc::FixedDecimalCode(v, 3);
+    benchmark::DoNotOptimize(all);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(values.size()));
+}
+
+BENCHMARK(BM_ResultCellCodes);
 BENCHMARK(BM_ResultCellTexts<calc::FixedText>);
 BENCHMARK(BM_ResultCellTexts<calc::FixedTextByConversion>);
 
