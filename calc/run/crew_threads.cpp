@@ -15,12 +15,12 @@ namespace calc {
 namespace {
 
 // How long a thread with nothing to do keeps looking for its next piece of work before it sleeps. The
-// batches of an hour's zones follow one another within microseconds, and going to sleep and being
-// woken costs both threads several microseconds of system time: looking about that long costs no more
-// than one sleep would, and the thread is there at once (a run of ten zones spends a sixth less
-// processor time than sleeping at once or after the library's rounds of giving the core away). Longer
-// gaps (the reading of a day, a pass's end) find it asleep.
-constexpr std::chrono::nanoseconds kSpinTime{8000};
+// batches of an hour's zones often follow one another within microseconds, and going to sleep and
+// being woken costs both threads several microseconds of system time: looking about that long costs no
+// more than one sleep would, and the thread is there at once. Longer gaps (the reading of a day, a
+// pass's end) find it asleep. Looking longer saved no more processor time and holds a core that, on a
+// busy machine, another thread of the run is waiting for.
+constexpr std::chrono::nanoseconds kSpinTime{3000};
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -42,19 +42,27 @@ void WakeSleepers(std::atomic<std::uint32_t>& value, int how_many) {
                 nullptr, 0);
 }
 
-// Looks for done(value) for a short while (SpinTime), then waits for it asleep. Counted in `sleepers`
-// while asleep so that the thread that changes the value wakes it only when someone
-// sleeps. True when the thread slept (or was about to).
+// Looks for done(value) for a short while, then waits for it asleep. Counted in `sleepers` while
+// asleep so that the thread that changes the value wakes it only when someone sleeps. The while is the
+// thread's own `spin`: halved after a look that found nothing (down to a floor at which a look costs
+// little), doubled after one that found the change (up to kSpinTime), so that a thread whose waits are
+// long (a crew of many zones' hours, whose caller sums them all between batches) soon stops looking.
+// True when the thread slept (or was about to).
 template <class Done>
-bool AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers, Done done) {
+bool AwaitChange(const std::atomic<std::uint32_t>& value, std::atomic<std::uint32_t>& sleepers,
+                 std::chrono::nanoseconds& spin, Done done) {
+  constexpr std::chrono::nanoseconds kLeastSpin{500};
   if (done(value.load(std::memory_order_acquire))) return false;
-  const auto until = std::chrono::steady_clock::now() + kSpinTime;
+  const auto until = std::chrono::steady_clock::now() + spin;
   do {
     for (int i = 0; i < 32; ++i) {
       Pause();
-      if (done(value.load(std::memory_order_acquire))) return false;
+      if (!done(value.load(std::memory_order_acquire))) continue;
+      spin = std::min(kSpinTime, 2 * spin);
+      return false;
     }
   } while (std::chrono::steady_clock::now() < until);
+  spin = std::max(kLeastSpin, spin / 2);
   // Counted before the value is looked at again, both sequentially consistent as the change and the
   // waker's look at the count are: either this look sees the change or the waker sees the sleeper.
   sleepers.fetch_add(1, std::memory_order_seq_cst);
@@ -84,7 +92,7 @@ unsigned CrewThreads::ThreadsForBatch(std::size_t count, unsigned threads) {
   return static_cast<unsigned>((count + rounds - 1) / rounds);
 }
 
-CrewThreads::CrewThreads() : own_pieces_(std::make_unique<OwnPieces[]>(kMostThreads)) {}
+CrewThreads::CrewThreads() : caller_spin_(kSpinTime), own_pieces_(std::make_unique<OwnPieces[]>(kMostThreads)) {}
 
 CrewThreads::~CrewThreads() {
   stopping_.store(true, std::memory_order_seq_cst);
@@ -135,7 +143,7 @@ std::exception_ptr CrewThreads::Run(std::size_t count, const std::function<void(
   pieces_left_.store(static_cast<std::uint32_t>(count), std::memory_order_relaxed);
   GiveBatch(batch, threads - 1);
   TakePieces(batch, count, 0, threads, work);
-  AwaitChange(pieces_left_, pieces_left_sleepers_, [](std::uint32_t left) { return left == 0; });
+  AwaitChange(pieces_left_, pieces_left_sleepers_, caller_spin_, [](std::uint32_t left) { return left == 0; });
   busy_ = false;
   for (const std::exception_ptr& fault : faults_)
     if (fault) return fault;
@@ -180,8 +188,9 @@ void CrewThreads::StartHelpers(unsigned helpers) {
 void CrewThreads::Help(unsigned helper, std::uint32_t seen) {
   PrepareThreadHeap();
   OwnPieces& own = own_pieces_[helper];
+  std::chrono::nanoseconds spin = kSpinTime;
   for (;;) {
-    AwaitChange(own.given, own.asleep, [seen](std::uint32_t now) { return now != seen; });
+    AwaitChange(own.given, own.asleep, spin, [seen](std::uint32_t now) { return now != seen; });
     seen = own.given.load(std::memory_order_acquire);
     if (stopping_.load(std::memory_order_seq_cst)) return;
     // What was given with the batch, read after its number: when the batch has ended meanwhile and the

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -65,6 +66,7 @@ class CrewThreads {
   std::exception_ptr RunOnCaller(std::size_t count, const std::function<void(std::size_t)>& work);
 
   bool busy_ = false;  // the caller's
+  std::chrono::nanoseconds caller_spin_;  // how long the caller looks for the batch's end before it sleeps
   // What the caller hands out with a batch's number. Written only while no piece is being taken.
   std::atomic<const std::function<void(std::size_t)>*> work_{nullptr};
   std::atomic<std::size_t> count_{0};
