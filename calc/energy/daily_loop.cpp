@@ -532,9 +532,13 @@ void HoursBesideTheNextDay(WorkCrew& crew, HourLoop& loop, int variant, int day,
   loop.readings.swap(loop.nextReadings);
 }
 
-// One crew for the whole pass: as many threads as the zones can use, none for a single zone.
+// One crew for the whole pass, none for a single zone. Its batches are the days' readings beside the
+// hours (the calculation thread takes the hours, a helper a few zones' days) or the zones of an hour:
+// a helper pays its way only with a few zones of its own, as in the hourly passes.
 std::unique_ptr<WorkCrew> PassCrewFor(const DailyLoopSettings& settings, std::size_t zones) {
-  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  constexpr std::size_t kZonesPerHelper = 3;
+  const std::size_t helpers = (zones + kZonesPerHelper - 1) / kZonesPerHelper;
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones < 2 ? 1 : 1 + helpers));
   if (!settings.zones_side_by_side || threads < 2) return nullptr;
   return std::make_unique<WorkCrew>(threads);
 }

@@ -88,7 +88,7 @@ PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
 std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
   // A zone-hour is a few microseconds of work, about what handing a batch to a thread and waking it
   // costs: a thread pays its way only with several zones of its own each hour.
-  constexpr std::size_t kZonesPerThread = 4;
+  constexpr std::size_t kZonesPerThread = 5;
   const auto threads = static_cast<unsigned>(
       std::min<std::size_t>(WorkThreadCount(), (zones + kZonesPerThread - 1) / kZonesPerThread));
   if (!options.zonesSideBySide || threads < 2) return nullptr;

@@ -106,5 +106,40 @@ TEST(WorkCrewTest, SleepingHelpersWakeForTheNextBatch) {
   EXPECT_GE(whole_crew_batches, kBatches / 2);
 }
 
+// A piece may hand out a batch of its own (a table's check in ranges of rows while the tables load side
+// by side): on the caller's thread, whose crew is busy with the outer batch, as on a helper's. Every
+// inner piece runs once and the outer batch still ends whole.
+TEST(WorkCrewTest, APieceRunsABatchOfItsOwn) {
+  WorkCrew outer(4);
+  for (int batch = 0; batch < 50; ++batch) {
+    std::vector<std::atomic<int>> runs(8 * 6);
+    ASSERT_EQ(outer.Run(8, [&runs](std::size_t i) {
+      WorkCrew inner(3);
+      ASSERT_EQ(inner.Run(6, [&runs, i](std::size_t j) { ++runs[i * 6 + j]; }), nullptr);
+    }), nullptr);
+    for (std::size_t k = 0; k < runs.size(); ++k) ASSERT_EQ(runs[k], 1) << k << " of batch " << batch;
+  }
+}
+
+// The crews of a thread's passes one after another share its threads: a crew made anew for each pass
+// starts none once the first has.
+TEST(WorkCrewTest, CrewsOfOneThreadShareItsThreads) {
+  std::thread([] {
+    std::atomic<int> threads{0};
+    for (int pass = 0; pass < 20; ++pass) {
+      WorkCrew crew(pass % 2 == 0 ? 4 : 3);
+      ASSERT_EQ(crew.Run(8, [&threads](std::size_t) {
+        thread_local bool counted = false;  // fresh on every thread that was never seen
+        if (!counted) {
+          counted = true;
+          ++threads;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }), nullptr);
+    }
+    EXPECT_LE(threads, 4);
+  }).join();
+}
+
 }  // namespace
 }  // namespace calc
