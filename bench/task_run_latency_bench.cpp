@@ -203,7 +203,8 @@ std::optional<StornoClick> ClickStorno(const ModuleWatch& watch, double after) {
   std::this_thread::sleep_for(50ms);
   StornoClick click;
   click.clicked = Clock::now();
-  (void)Output("xdotool click 1");
+  // Without --delay 0 the program waits 100 ms after its click before it ends.
+  (void)Output("xdotool click --delay 0 1");
   while (Viewable(window)) std::this_thread::sleep_for(1ms);
   click.window_gone = Clock::now();
   return click;
