@@ -3,16 +3,16 @@
 // on a private desktop (Xvfb with the window manager openbox), the calculation module a process of its
 // own with its progress window there. Measured in the main program: how late a 5 ms timer fires, the
 // longest gap between two events it processed and between two repaints of its status bar, before the
-// module starts, while it runs, and from its end to the end box (or to the task window's return when
-// no box shows). In further runs "Storno" is clicked in the progress window through the X server, as
-// the user's click, at several moments of the run: the time from the click to the module's end.
-// Each figure is printed beside its goal (100 ms). Exit code 0 when every goal is met, else 1.
+// module starts (the launch's checks of the zones' hourly files), while it runs, and from its end to
+// the end box (the supplementary protocols and the protocol's charts). In further runs "Storno" is
+// clicked in the progress window through the X server, as the user's click, at several moments of the
+// run: the time from the click until the window leaves the screen and until the module's process has
+// ended. Each figure is printed beside its goal (100 ms). Exit code 0 when every goal is met, else 1.
 #include <sys/types.h>
 #include <unistd.h>
 
-// The task window's headers name a member "slots", which Qt's headers would turn into a macro: they
-// come first.
-#include "main/taskwindow/task_window_registry.h"
+// First: the task window's headers (large_task_window.h).
+#include "bench/large_task_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,24 +36,12 @@
 
 #include "calc/qt_progress_window_layout.h"
 #include "calc/run/progress_view.h"
-#include "common/records/record_file.h"
-#include "common/records/task_record.h"
 #include "main/desktop_test/desktop_session.h"
-#include "main/hourly/zone_hourly_task.h"
 #include "main/protocols/charts/main_protocol_charts.h"
-#include "main/shell/main_window.h"
-#include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
-#include "main/taskstore/task_file.h"
 #include "main/taskwindow/calculation_command_line.h"
-#include "main/taskwindow/hourly_regeneration.h"
-#include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
-#include "platform/host/scripted_host.h"
 #include "platform/qt/geometry.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/renderer.h"
-#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -64,8 +52,6 @@ using namespace std::chrono_literals;
 
 constexpr double kGoalMs = 100.0;
 constexpr int kTickMs = 5;
-constexpr int kZones = 99;
-const std::string kTask = "BytovyDum99";
 // When "Storno" is clicked, counted from the module's start: early (reading the task), in the hourly
 // passes and late in the run.
 constexpr double kStornoAfterSeconds[] = {0.7, 2.0, 3.5};
@@ -188,7 +174,12 @@ struct StornoClick {
 // Waits for the module's progress window, then clicks "Storno" `after` its start as the user does, and
 // watches the window until it leaves the screen; nothing when the run ended first.
 std::optional<StornoClick> ClickStorno(const ModuleWatch& watch, double after) {
-  while (!watch.started()) std::this_thread::sleep_for(1ms);
+  // The launch's checks come first; a module that never starts leaves nothing to click.
+  const auto deadline = Clock::now() + 60s;
+  while (!watch.started()) {
+    if (Clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(1ms);
+  }
   const std::string search = "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(watch.pid()) +
                              " --name '" + calc::kWindowCaption + "' 2>/dev/null";
   const std::string found = Output(search);
@@ -291,68 +282,21 @@ double LongestGapMs(const std::vector<Clock::time_point>& stamps, Clock::time_po
 
 // ---- the task and its window -------------------------------------------------------------------------
 
-// The 99-zone task written into `folder`, its hourly zone files prepared; its base ("" on a failure).
-std::string LargeTask(const fs::path& folder) {
-  if (testsupport::RunProgram({KALORIN_LARGE_TASK_PATH, folder.string()}) != 0) return {};
-  const std::string base = (folder / kTask / (kTask + ".")).string();
-  vbf::ScriptedHost quiet([](const std::string&) {});
-  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
-  if (!tasks || tasks->empty()) return {};
-  main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
-  taskwindow::CheckZoneHourlyFiles(task);
-  return base;
-}
-
 // The main window and a task window over the task, the module found beside this bench's modules.
-class TaskWindowBench {
+class TaskWindowBench : public large_task::Windows {
  public:
-  explicit TaskWindowBench(const fs::path& folder) : folder_(folder) {
-    state_.binFolder = fs::path(KALORIN_CM_PATH).parent_path().string();
+  explicit TaskWindowBench(const fs::path& folder) : Windows(folder) {
+    state().binFolder = fs::path(KALORIN_CM_PATH).parent_path().string();
     // The options the user would see are the defaults of the run without the dialog.
-    (void)shell::WriteSwitch(state_.store, shell::keys::ShowReportOptions, false);
-    // The charted protocol inserts the charts the program's own wiring gives it.
-    context_.charts = charts::MainProtocolChartDrawers([this] { return state_.decimalSeparator(); });
-    main_.setUpdateCheck([](vbf::StatusBar&) {});
-    main_.show();
+    (void)shell::WriteSwitch(state().store, shell::keys::ShowReportOptions, false);
     // The main window has read the options: the protocol viewer is not started after a run.
-    state_.options.ShowSetting = false;
-    QApplication::processEvents();
-  }
-
-  // Opens the task in a window of the next slot as the task store does; the window.
-  taskwindow::MDIchildHestu& Open(const std::string& base) {
-    const fs::path index = base + "kux";
-    taskstore::TaskFileContents contents;
-    contents.zone_count = kZones;
-    (void)taskstore::WriteTaskFile(host_, index.string(), contents);
-    const int slot = slots_.AllocTaskWindowSlot();
-    slots_.slot(slot).task_name = kTask;
-    slots_.slot(slot).task_directory = index.parent_path().string() + "/";
-    slots_.slot(slot).edit_directory = index.parent_path().string() + "/";
-    taskstore::TaskWindowFields fields;
-    fields.slot = slot;
-    fields.caption = index.string();
-    fields.name_label = kTask;
-    fields.zone_count = std::to_string(kZones);
-    fields.opening_id = "0";
-    registry_.ShowTaskWindow(fields);
-    registry_.SetTaskWindowFiles(slot, index.string(), "");
-    return *registry_.window(slot);
+    state().options.ShowSetting = false;
+    // The charted protocol inserts the charts the program's own wiring gives it.
+    context().charts = charts::MainProtocolChartDrawers([this] { return state().decimalSeparator(); });
   }
 
   // The widget whose repaints show that the main window paints: its status bar.
-  QWidget* StatusBar() { return renderer_.widgetOf(main_.Status); }
-
- private:
-  fs::path folder_;
-  platform::qt::QtHost host_;
-  vbf::Runtime rt_{host_};
-  platform::qt::FormRenderer renderer_{rt_, host_};
-  shell::ShellState state_{shell::SettingsStore(folder_ / "config"), (folder_ / "program").string()};
-  shell::MDIKalorin main_{rt_, state_};
-  taskstore::TaskWindowSlots slots_;
-  taskwindow::TaskWindowContext context_{rt_, state_, main_, slots_};
-  taskwindow::TaskWindowRegistry registry_{context_};
+  QWidget* StatusBar() { return renderer().widgetOf(main().Status); }
 };
 
 // ---- the runs ----------------------------------------------------------------------------------------
@@ -454,7 +398,7 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   testsupport::TempDir dir;
-  const std::string base = LargeTask(dir.path());
+  const std::string base = large_task::Prepare(dir.path());
   if (base.empty()) {
     std::printf("Velkou úlohu nelze připravit.\n");
     return 1;
