@@ -155,10 +155,10 @@ void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int
   vbf::Host& host = ctx.host();
   const ProtocolChartDrawers drawers = TurningBeforeEachChart(ctx.charts, [&host] { host.doEventsWithoutInput(); });
   ctx.rt.setMousePointer(kHourglass);
-  const bool charted = BuildChartedProtocol(host, request, drawers, ctx.rt.rasterizer()).has_value();
+  const bool built = BuildChartedProtocol(host, request, drawers, ctx.rt.rasterizer()).has_value();
   ctx.rt.setMousePointer(0);
   // A failure leaves the protocol as the module wrote it; the steps after this one still run.
-  if (!charted) return;
+  if (!built) return;
   // The charted copy replaces the protocol under the protocol's own name, whatever its letter case.
   if (const auto charted = common::FindFileIgnoringCase(task_base + "cha"))
     common::MoveFileReplacing(charted->string(), protocol.string());
