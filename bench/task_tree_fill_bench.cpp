@@ -7,9 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-// The task window's headers name a member "slots", which Qt's headers would turn into a macro: they
-// come first.
-#include "main/taskwindow/task_window_registry.h"
+// First: the task window's headers (large_task_window.h).
+#include "bench/large_task_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -19,18 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "common/records/record_file.h"
-#include "common/records/task_record.h"
-#include "main/hourly/zone_hourly_task.h"
-#include "main/shell/main_window.h"
-#include "main/shell/shell_state.h"
-#include "main/taskstore/task_file.h"
-#include "main/taskwindow/hourly_regeneration.h"
-#include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
-#include "platform/host/scripted_host.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/renderer.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -41,8 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kUsableGoalSeconds = 1.0;
 constexpr int kTries = 3;
-constexpr int kZones = 99;
-const std::string kTask = "BytovyDum99";
+using large_task::kZones;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -58,68 +45,12 @@ double Best(int tries, const std::function<void()>& step) {
   return best;
 }
 
-// The 99-zone task written into `folder`, its hourly zone files prepared; its base ("" on a failure).
-std::string LargeTask(const fs::path& folder) {
-  if (testsupport::RunProgram({KALORIN_LARGE_TASK_PATH, folder.string()}) != 0) return {};
-  const std::string base = (folder / kTask / (kTask + ".")).string();
-  vbf::ScriptedHost quiet([](const std::string&) {});
-  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
-  if (!tasks || tasks->empty()) return {};
-  main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
-  taskwindow::CheckZoneHourlyFiles(task);
-  return base;
-}
-
 bool Computed(const std::string& base) {
   return testsupport::RunProgram({KALORIN_CM_PATH, base, std::to_string(kZones), "1", "c", "0", "0", "0", "1", "1", "0",
                                   "0"}) == 0;
 }
 
-class TaskWindowBench {
- public:
-  explicit TaskWindowBench(const fs::path& folder) : folder_(folder) {
-    main_.setUpdateCheck([](vbf::StatusBar&) {});
-    main_.show();
-    QApplication::processEvents();
-  }
-
-  // Opens the task in a window of the next slot as the task store does; the window.
-  taskwindow::MDIchildHestu& Open(const std::string& base) {
-    const fs::path index = base + "kux";
-    taskstore::TaskFileContents contents;
-    contents.zone_count = kZones;
-    (void)taskstore::WriteTaskFile(host_, index.string(), contents);
-    const int slot = slots_.AllocTaskWindowSlot();
-    slots_.slot(slot).task_name = kTask;
-    slots_.slot(slot).task_directory = index.parent_path().string() + "/";
-    slots_.slot(slot).edit_directory = index.parent_path().string() + "/";
-    taskstore::TaskWindowFields fields;
-    fields.slot = slot;
-    fields.caption = index.string();
-    fields.name_label = kTask;
-    fields.zone_count = std::to_string(kZones);
-    fields.opening_id = "0";
-    registry_.ShowTaskWindow(fields);
-    registry_.SetTaskWindowFiles(slot, index.string(), "");
-    return *registry_.window(slot);
-  }
-
-  void Close(taskwindow::MDIchildHestu& window) {
-    window.unload();
-    QApplication::processEvents();
-  }
-
- private:
-  fs::path folder_;
-  platform::qt::QtHost host_;
-  vbf::Runtime rt_{host_};
-  platform::qt::FormRenderer renderer_{rt_, host_};
-  shell::ShellState state_{shell::SettingsStore(folder_ / "config"), (folder_ / "program").string()};
-  shell::MDIKalorin main_{rt_, state_};
-  taskstore::TaskWindowSlots slots_;
-  taskwindow::TaskWindowContext context_{rt_, state_, main_, slots_};
-  taskwindow::TaskWindowRegistry registry_{context_};
-};
+using TaskWindowBench = large_task::Windows;
 
 bool Report(const char* what, double seconds, int nodes) {
   const bool met = seconds <= kUsableGoalSeconds;
@@ -159,7 +90,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   testsupport::TempDir dir;
-  const std::string base = LargeTask(dir.path());
+  const std::string base = large_task::Prepare(dir.path());
   if (base.empty()) {
     std::printf("Velkou úlohu nelze připravit.\n");
     return 1;

@@ -196,6 +196,10 @@ void QtProgressWindow::OnButton() {
     return;
   }
   if (on_storno_) on_storno_();
+  // The calculation stops at once, at the worker's next report; what the module then does before it
+  // ends (its working copy of the task removed, its memory returned) takes a large task a few hundred
+  // milliseconds, which the user need not watch: the window leaves the screen as the run stops.
+  hide();
 }
 
 void QtProgressWindow::closeEvent(QCloseEvent* event) {

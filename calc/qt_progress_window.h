@@ -23,7 +23,7 @@ namespace calc {
 
 class QtProgressWindow : public QWidget, public ProgressView {
  public:
-  // `on_storno` runs on the GUI thread when the user presses "Storno".
+  // `on_storno` runs on the GUI thread when the user presses "Storno"; the window then hides itself.
   explicit QtProgressWindow(std::function<void()> on_storno);
 
   void SetMainProgress(int percent) override;

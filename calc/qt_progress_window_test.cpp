@@ -1,5 +1,5 @@
 // Tests of the progress window: reports from a worker thread reach the widgets, the end with warnings
-// waits for "OK", "Storno" reaches its handler, and Kalorin2023CM itself runs a task in the window
+// waits for "OK", "Storno" reaches its handler and takes the window off the screen, and Kalorin2023CM itself runs a task in the window
 // (offscreen) with the same outcome in the task directory as on the terminal.
 #include "calc/qt_progress_window.h"
 
@@ -68,7 +68,7 @@ class ProgressWindow : public ::testing::Test {
   calc::QtProgressWindow window{[this] { ++storno_presses; }};
 };
 
-TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandler) {
+TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandlerAndHidesTheWindow) {
   window.show();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Kalorin 2023 OXA : Výpočet"));
   EXPECT_EQ(Child<QLabel>(window, "lblInfo").text(), QString::fromUtf8("Tisk parametrů zón do protokolu..."));
@@ -80,9 +80,11 @@ TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandler) {
   auto& button = Child<QPushButton>(window, "btnStorno");
   EXPECT_EQ(button.text(), QString::fromUtf8("Storno"));
   EXPECT_EQ(button.toolTip(), QString::fromUtf8("Ukončí předčasně výpočet"));
+  EXPECT_FALSE(window.close()) << "the window has no way to be closed by the user";
+  EXPECT_TRUE(window.isVisible());
   button.click();
   EXPECT_EQ(storno_presses, 1);
-  EXPECT_FALSE(window.close()) << "the window has no way to be closed by the user";
+  EXPECT_FALSE(window.isVisible()) << "the stopped run leaves the screen while the module ends";
 }
 
 TEST_F(ProgressWindow, ReportsFromTheWorkerThreadReachTheWidgets) {

@@ -27,6 +27,7 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/output_status.h"
+#include "main/taskwindow/protocol_chart_turns.h"
 #include "main/taskwindow/protocol_notices.h"
 #include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/supplementary_protocols.h"
@@ -146,11 +147,18 @@ std::string Stem(const std::string& base) {
   return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
 }
 
+// The windows repaint meanwhile, without the user's input: a large task's protocol has a chart for
+// every zone, seconds of drawing in all.
 void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int zone_count,
                  const CalculationOptions& options, const std::filesystem::path& protocol) {
   const ChartedProtocolRequest request{task_base, zone_count, options.nominal_outputs, options.free_float};
+  vbf::Host& host = ctx.host();
+  const ProtocolChartDrawers drawers = TurningBeforeEachChart(ctx.charts, [&host] { host.doEventsWithoutInput(); });
+  ctx.rt.setMousePointer(kHourglass);
+  const bool built = BuildChartedProtocol(host, request, drawers, ctx.rt.rasterizer()).has_value();
+  ctx.rt.setMousePointer(0);
   // A failure leaves the protocol as the module wrote it; the steps after this one still run.
-  if (!BuildChartedProtocol(ctx.host(), request, ctx.charts, ctx.rt.rasterizer())) return;
+  if (!built) return;
   // The charted copy replaces the protocol under the protocol's own name, whatever its letter case.
   if (const auto charted = common::FindFileIgnoringCase(task_base + "cha"))
     common::MoveFileReplacing(charted->string(), protocol.string());
@@ -227,7 +235,8 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
 
   main_hourly::HourlyZoneTask hourly{host, task_base, taskstore::ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator(),
                         [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
-  CheckZoneHourlyFiles(hourly);
+  // Every zone's file is read: the windows repaint between zones, the user's input waits.
+  CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); });
 
   const std::string module = ModulePath(ctx.shell, kCalculationModule);
   if (!common::FileExists(module)) return common::ShowWarning(host, str(311), str(308));

@@ -34,15 +34,18 @@ bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std
   return empty;
 }
 
-void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
+void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone) {
   const std::filesystem::path zone_path = task.task_file("DT2");
   if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return;
   auto zones = common::OpenRandomFile(task.host, zone_path, ZoneRecord::kLength);
   if (!zones || zones->count() < 1) return;
   const int count = static_cast<int>(zones->count());
   const auto zone_record = [&zones](int zone) { return zones->read_record<ZoneRecordLayout>(zone); };
+  const auto zone_done = [&after_each_zone] {
+    if (after_each_zone) after_each_zone();
+  };
 
-  for (int zone = 1; zone <= count; ++zone) {
+  for (int zone = 1; zone <= count; ++zone, zone_done()) {
     const std::filesystem::path path = task.hourly_file(zone);
     if (common::FileExists(path)) continue;
     if (main_hourly::SetHourlyZoneHeader(path)) {
@@ -53,7 +56,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
     }
     if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
   }
-  for (int zone = 1; zone <= count; ++zone) {
+  for (int zone = 1; zone <= count; ++zone, zone_done()) {
     const std::filesystem::path path = task.hourly_file(zone);
     if (!common::FileExists(path)) {
       // Its creation failed above: the writers could not load it either, so the user hears of it once.
@@ -63,7 +66,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
     if (common::FileSize(path) >= kShortHourlyFileBytes) continue;
     if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
   }
-  for (int zone = 1; zone <= count; ++zone) {
+  for (int zone = 1; zone <= count; ++zone, zone_done()) {
     if (HourlyColumnHasEmptyCell(task, task.hourly_file(zone), common::kUnderpressureInflow)) {
       main_hourly::WriteUnderpressureColumn(task, zone);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "main/hourly/zone_hourly_task.h"
 
@@ -14,8 +15,10 @@ namespace taskwindow {
 // A file shorter than this is filled again by every column writer.
 inline constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
 
-// The three passes over the zones of base + "DT2" (missing, short, damaged files).
-void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task);
+// The three passes over the zones of base + "DT2" (missing, short, damaged files). `after_each_zone`,
+// when given, runs after each zone of each pass: a large task's check reads every zone's file and takes
+// a while, and the launch lets its windows repaint meanwhile.
+void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone = {});
 
 // True when the file loads and a data row 0..8,759 has a blank or missing cell in the column.
 [[nodiscard]] bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std::filesystem::path& path,

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "common/hourly_zone_columns.h"
@@ -101,6 +103,18 @@ TEST_F(HourlyRegenerationTest, MissingFilesAreCreatedForEveryZone) {
   EXPECT_EQ(at(t2, 1, 1), "");
   EXPECT_EQ(at(t2, 1, 11), "-6,7");
   EXPECT_EQ(at(t2, 1, 16), "0");
+}
+
+// The launch repaints its windows between zones: the first turn comes when zone 1's file is made and
+// zone 2's not yet, and every pass turns once per zone.
+TEST_F(HourlyRegenerationTest, TurnsComeBetweenZonesOfEveryPass) {
+  std::vector<std::pair<bool, bool>> made;  // zone 1's and zone 2's file at each turn
+  CheckZoneHourlyFiles(task(), [&] {
+    made.emplace_back(std::filesystem::exists(hourly(1)), std::filesystem::exists(hourly(2)));
+  });
+  ASSERT_EQ(made.size(), 6u);
+  EXPECT_EQ(made.front(), std::make_pair(true, false));
+  EXPECT_EQ(made[1], std::make_pair(true, true));
 }
 
 TEST_F(HourlyRegenerationTest, ShortFileIsRebuiltUnderItsOwnHeaderAndCompleteFileLeftAlone) {
