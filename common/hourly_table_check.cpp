@@ -122,6 +122,36 @@ std::vector<const HourlyColumnRule*> RuleOfEachColumn(std::span<const HourlyColu
   return of_column;
 }
 
+// One cell of a plain row under its rule, p at its first byte (or at the row's end for a cell the row
+// lacks) and left at its end: the value the cell-by-cell check gives it, false for a cell only that
+// check decides (a blank where a number is required, a quote, a word, a number of another form or
+// outside its domain).
+bool ReadRuleCell(const char*& p, const char* end, char delimiter, const HourlyColumnRule& rule, float& value) {
+  value = 0.0f;
+  // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
+  if (p == end || *p == delimiter) return !rule.required;
+  if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+    // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
+    value = static_cast<float>(*p - '0');
+    ++p;
+    return InDomain(value, rule);
+  }
+  // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
+  detail::ShortDecimalParts parts;
+  return detail::ReadShortDecimalParts(p, end, true, parts) && (p == end || *p == delimiter) &&
+         ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) && InDomain(value, rule);
+}
+
+// One cell of a plain row outside the rules, as a reader of the cell takes it: blank reads 0, a short
+// decimal its value (ReadShortFileNumber); false for any other text.
+bool ReadFreeCell(const char*& p, const char* end, char delimiter, float& value) {
+  value = 0.0f;
+  if (p == end || *p == delimiter) return true;
+  detail::ShortDecimalParts parts;
+  return detail::ReadShortDecimalParts(p, end, true, parts) && (p == end || *p == delimiter) &&
+         ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value);
+}
+
 // Nearly every row of an hourly file holds nothing but short decimals within their domains where the
 // rules look: such a row is read in one walk over its bytes, each cell taking the value its check would
 // give it, without looking each cell up by its offsets. False (values partly written) for any other
@@ -133,32 +163,34 @@ bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyC
   const char* const end = p + line.size();
   for (std::size_t column = 0; column < rule_of_column.size(); ++column) {
     const HourlyColumnRule* const rule = rule_of_column[column];
-    const bool row_ended = column > 0 && p == end;
-    if (column > 0 && !row_ended) ++p;  // past the delimiter
+    if (column > 0 && p != end) ++p;  // past the delimiter
     if (!rule) {
       for (; p != end && *p != delimiter; ++p)
         if (*p == '"') return false;  // a quoted cell may hold the delimiter
       continue;
     }
     float value = 0.0f;
-    if (row_ended || p == end || *p == delimiter) {
-      // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
-      if (rule->required) return false;
-    } else if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
-      // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
-      value = static_cast<float>(*p - '0');
-      ++p;
-      if (!InDomain(value, *rule)) return false;
-    } else {
-      // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
-      detail::ShortDecimalParts parts;
-      if (!detail::ReadShortDecimalParts(p, end, true, parts) || (p != end && *p != delimiter) ||
-          !ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) || !InDomain(value, *rule))
-        return false;
-    }
+    if (!ReadRuleCell(p, end, delimiter, *rule, value)) return false;
     if (values) values[column] = value;
   }
   return true;
+}
+
+// ReadPlainRow for a row of a table's lines held outside a table: every cell of the line, up to
+// `width`, read (the rules' cells as their check reads them, the others as ReadFreeCell does) into
+// values[0..width-1]; false for a row with a cell either way leaves undecided or more cells than `width`.
+bool ReadPlainLine(std::string_view line, char delimiter, std::span<const HourlyColumnRule* const> rule_of_column,
+                   int width, float* values) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (int column = 0; column < width; ++column) {
+    if (column > 0 && p != end) ++p;  // past the delimiter
+    const auto c = static_cast<std::size_t>(column);
+    const HourlyColumnRule* const rule = c < rule_of_column.size() ? rule_of_column[c] : nullptr;
+    if (!(rule ? ReadRuleCell(p, end, delimiter, *rule, values[c]) : ReadFreeCell(p, end, delimiter, values[c])))
+      return false;
+  }
+  return p == end;  // else a cell beyond the width
 }
 
 }  // namespace
@@ -193,6 +225,22 @@ std::optional<HourlyTableFault> CheckHourlyTableRows(const platform::csv::CsvTab
         if (auto fault = CheckCell(table, row, column, rule, values ? values[column] : ignored)) return fault;
   }
   return std::nullopt;
+}
+
+bool ReadPlainHourLines(std::span<const std::string_view> lines, int first_row, int end_row, char delimiter,
+                        std::span<const HourlyColumnRule> rules, HourlyTableNumbers& numbers) {
+  const std::vector<const HourlyColumnRule*> rule_of_column = RuleOfEachColumn(rules, delimiter);
+  if (rule_of_column.empty() || numbers.width < static_cast<int>(rule_of_column.size()) || first_row < 0 ||
+      end_row > static_cast<int>(lines.size()) ||
+      numbers.values.size() < static_cast<std::size_t>(std::max(end_row, 0)) * static_cast<std::size_t>(numbers.width))
+    return false;
+  const auto width = static_cast<std::size_t>(numbers.width);
+  for (int row = first_row; row < end_row; ++row) {
+    if (!ReadPlainLine(lines[static_cast<std::size_t>(row)], delimiter, rule_of_column, numbers.width,
+                       numbers.values.data() + static_cast<std::size_t>(row) * width))
+      return false;
+  }
+  return true;
 }
 
 std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,

@@ -1,0 +1,201 @@
+// zone_table_file.cpp: a zone's hourly file loaded as the run holds it, and saved back.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/input_value_gate.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/parallel_work.h"
+#include "common/file_paths.h"
+#include "common/hourly_table_check.h"
+
+namespace calc {
+
+namespace {
+
+// The position after the end of the line that starts at `pos` (a line break inside quotes belongs to its
+// cell, as the table reads it); npos when the text ends before a line end.
+std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
+  bool quoted = false;
+  for (; pos < text.size(); ++pos) {
+    if (text[pos] == '"') quoted = !quoted;
+    if (text[pos] == '\n' && !quoted) return pos + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The table loaded again without the bytes of its hour rows, once every cell of them is held as a number:
+// they are most of what a zone's table holds, and the run reads them only through its numbers.
+void LeaveOutInputBytes(const std::filesystem::path& path, platform::csv::CsvTable& table, HourNumbers& numbers,
+                        ZoneInputHead& head) {
+  head = {};
+  if (!numbers.HoldEveryCell(table)) return;
+  const auto content = common::ReadFileBytes(path);
+  if (!content) return;
+  const std::string_view text(*content);
+  const std::size_t names_end = AfterLineEnd(text, 0);
+  if (names_end == std::string_view::npos) return;
+  std::size_t end = names_end;
+  for (int row = 0; row < HourNumbers::kRows; ++row) {
+    const std::size_t next = AfterLineEnd(text, end);
+    if (next != std::string_view::npos) {
+      end = next;
+    } else if (row + 1 == HourNumbers::kRows && end < text.size()) {
+      end = text.size();  // the last hour row ends the file without a line end
+    } else {
+      return;
+    }
+  }
+  std::string without(text.substr(0, names_end));
+  without.append(static_cast<std::size_t>(HourNumbers::kRows), '\n');
+  without.append(text.substr(end));
+  table.load_text(without);
+  numbers.HoldForRowsLeftOut(table);
+  head.bytes = end;
+  head.fingerprint = std::hash<std::string_view>{}(text.substr(0, end));
+}
+
+// A zone table set up as the run holds it, before its load.
+std::unique_ptr<platform::csv::CsvTable> EmptyZoneTable() {
+  auto table = std::make_unique<platform::csv::CsvTable>();
+  table->set_delimiter(';');
+  table->set_has_column_names(true);
+  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
+  table->set_stamp_band_rows(kEvaluatedBlockStart);
+  table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
+  table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
+  // The input block is read whole by its check, whose numbers the run reads from then on, and saved as
+  // loaded: its lines need no offsets of their cells.
+  table->set_cells_on_demand(true);
+  return table;
+}
+
+// A zone file's column-name line and hour rows found in its bytes by their line ends, for a file whose
+// column-name line holds no quote (a quote in an hour row the quick check meets itself).
+struct HourLines {
+  std::size_t names_end = 0;            // the byte after the column-name line's line end
+  int names_cells = 0;                  // cells of the column-name line
+  std::vector<std::string_view> rows;   // hour row n at [n], without its line end
+  std::size_t end = 0;                  // the byte after the last hour row (its line end included)
+};
+
+// The line from `pos` to its line feed (or the text's end), without its line end as the table reads it
+// (a CR before the LF belongs to the line end); `next` past the line feed, npos without one.
+std::string_view LineAt(std::string_view text, std::size_t pos, std::size_t& next) {
+  const char* const begin = text.data() + pos;
+  const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', text.size() - pos));
+  const char* stop = feed ? feed : text.data() + text.size();
+  next = feed ? static_cast<std::size_t>(feed + 1 - text.data()) : std::string_view::npos;
+  if (feed && stop > begin && stop[-1] == '\r') --stop;
+  return {begin, static_cast<std::size_t>(stop - begin)};
+}
+
+std::optional<HourLines> SplitHourLines(std::string_view text) {
+  HourLines lines;
+  std::size_t next = 0;
+  const std::string_view names = LineAt(text, 0, next);
+  if (next == std::string_view::npos || names.find('"') != std::string_view::npos) return std::nullopt;
+  lines.names_end = next;
+  lines.names_cells = names.empty() ? 0 : 1 + static_cast<int>(std::count(names.begin(), names.end(), ';'));
+  lines.rows.reserve(static_cast<std::size_t>(HourNumbers::kRows));
+  std::size_t pos = next;
+  for (int row = 0; row < HourNumbers::kRows; ++row) {
+    // A row missing, or one that ends the file before the last hour: the careful way says which.
+    if (pos >= text.size()) return std::nullopt;
+    lines.rows.push_back(LineAt(text, pos, next));
+    if (next == std::string_view::npos && row + 1 < HourNumbers::kRows) return std::nullopt;
+    pos = next == std::string_view::npos ? text.size() : next;
+  }
+  lines.end = pos;
+  return lines;
+}
+
+// Rows a part of a table's check takes at least: fewer would cost more in starting threads than they save.
+constexpr int kRowsOfACheckPart = 1024;
+
+// The quick check of every hour row (ReadPlainHourLines) in ranges of rows side by side.
+bool ReadHourLinesSideBySide(const HourLines& lines, common::HourlyTableNumbers& numbers) {
+  const int rows = HourNumbers::kRows;
+  const int parts = std::clamp(rows / kRowsOfACheckPart, 1, static_cast<int>(WorkThreadCount()));
+  std::vector<char> plain(static_cast<std::size_t>(parts), 0);
+  RethrowFirstFault(RunInParallel(static_cast<std::size_t>(parts), [&](std::size_t part) {
+    const int first = rows * static_cast<int>(part) / parts;
+    const int end = rows * (static_cast<int>(part) + 1) / parts;
+    plain[part] = common::ReadPlainHourLines(lines.rows, first, end, ';', common::ZoneInputColumnRules(), numbers);
+  }));
+  return std::all_of(plain.begin(), plain.end(), [](char p) { return p != 0; });
+}
+
+// The quick load of a zone file whose every hour row passes the quick check with nothing but short
+// decimals and blanks (nearly every file): its bytes are split and its hour rows checked and read as
+// numbers in one walk, and its table made at once without their bytes, as LoadZoneTable's careful way
+// leaves it (the same table, numbers and head). False for any other file, which then takes that way.
+bool LoadWithoutRowBytes(std::string_view text, platform::csv::CsvTable& table, HourNumbers& numbers,
+                         ZoneInputHead& head) {
+  const std::optional<HourLines> lines = SplitHourLines(text);
+  if (!lines) return false;
+  // The width the careful way holds: the widest line of the table, and every column a rule covers. A
+  // row wider than the column-name line goes the careful way.
+  // Every cell of the rows is read, so every column is held.
+  common::HourlyTableNumbers read;
+  common::PrepareHourlyTableNumbers(read, 0, common::ZoneInputColumnRules());
+  const int width = std::max(read.width, lines->names_cells);
+  read.width = width;
+  read.values.resize(static_cast<std::size_t>(HourNumbers::kRows) * static_cast<std::size_t>(width));
+  read.covered.assign(static_cast<std::size_t>(width), true);
+  if (!ReadHourLinesSideBySide(*lines, read)) return false;
+  std::string without(text.substr(0, lines->names_end));
+  without.append(static_cast<std::size_t>(HourNumbers::kRows), '\n');
+  without.append(text.substr(lines->end));
+  table.load_kept_text(std::move(without));
+  if (table.column_count() > width) return false;  // lines after the hour rows wider still
+  numbers.Adopt(table, std::move(read));
+  head.bytes = lines->end;
+  head.fingerprint = std::hash<std::string_view>{}(text.substr(0, lines->end));
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers,
+                                                       ZoneInputHead* head) {
+  auto table = EmptyZoneTable();
+  std::optional<std::string> content = common::ReadFileBytes(path);
+  if (!content) return nullptr;
+  if (head && LoadWithoutRowBytes(*content, *table, numbers, *head)) return table;
+  // The careful way, which any file the quick one leaves takes: the whole table, checked cell by cell
+  // (the fault and its message), its hour rows left out only once every cell of them is held.
+  table = EmptyZoneTable();
+  table->load_kept_text(std::move(*content));
+  CheckZoneInputTable(path, *table, &numbers);
+  if (head) LeaveOutInputBytes(path, *table, numbers, *head);
+  return table;
+}
+
+bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTable& table, const ZoneInputHead& head,
+                   int zone) {
+  if (head.bytes == 0) return table.replace_file(path);
+  const auto bytes = common::ReadFileBytes(path);
+  if (!bytes) return false;
+  std::string_view kept(*bytes);
+  if (kept.size() < head.bytes || std::hash<std::string_view>{}(kept.substr(0, head.bytes)) != head.fingerprint)
+    throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) +
+                     " se během výpočtu změnil, výsledky výpočtu do něj nelze zapsat.\r\nSpusťte výpočet znovu.");
+  kept = kept.substr(0, head.bytes);
+  std::string ended;
+  if (!kept.empty() && kept.back() != '\n') {  // the last hour row ended the file: results follow it
+    const std::size_t first_end = kept.find('\n');
+    ended = std::string(kept) + (first_end != std::string_view::npos && first_end > 0 && kept[first_end - 1] == '\r'
+                                     ? "\r\n" : "\n");
+    kept = ended;
+  }
+  return table.replace_file_after(path, kept, HourNumbers::kRows);
+}
+
+}  // namespace calc
