@@ -126,7 +126,7 @@ std::vector<const HourlyColumnRule*> RuleOfEachColumn(std::span<const HourlyColu
 // lacks) and left at its end: the value the cell-by-cell check gives it, false for a cell only that
 // check decides (a blank where a number is required, a quote, a word, a number of another form or
 // outside its domain).
-bool ReadRuleCell(const char*& p, const char* end, char delimiter, const HourlyColumnRule& rule, float& value) {
+[[gnu::always_inline]] inline bool ReadRuleCell(const char*& p, const char* end, char delimiter, const HourlyColumnRule& rule, float& value) {
   value = 0.0f;
   // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
   if (p == end || *p == delimiter) return !rule.required;
@@ -140,16 +140,6 @@ bool ReadRuleCell(const char*& p, const char* end, char delimiter, const HourlyC
   detail::ShortDecimalParts parts;
   return detail::ReadShortDecimalParts(p, end, true, parts) && (p == end || *p == delimiter) &&
          ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) && InDomain(value, rule);
-}
-
-// One cell of a plain row outside the rules, as a reader of the cell takes it: blank reads 0, a short
-// decimal its value (ReadShortFileNumber); false for any other text.
-bool ReadFreeCell(const char*& p, const char* end, char delimiter, float& value) {
-  value = 0.0f;
-  if (p == end || *p == delimiter) return true;
-  detail::ShortDecimalParts parts;
-  return detail::ReadShortDecimalParts(p, end, true, parts) && (p == end || *p == delimiter) &&
-         ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value);
 }
 
 // Nearly every row of an hourly file holds nothing but short decimals within their domains where the
@@ -176,19 +166,48 @@ bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyC
   return true;
 }
 
+// What a plain line's walk asks of a column: a rule's domain and whether it takes a blank; a column no
+// rule covers is read as a reader of the cell takes it (blank reads 0, a short decimal its value), which
+// is a rule that takes a blank and every finite number.
+struct ColumnCheck {
+  float lowest = -std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::max();
+  bool required = false;
+};
+
+std::vector<ColumnCheck> ColumnChecks(std::span<const HourlyColumnRule* const> rule_of_column, int width) {
+  std::vector<ColumnCheck> checks(static_cast<std::size_t>(width));
+  for (std::size_t column = 0; column < rule_of_column.size() && column < checks.size(); ++column)
+    if (const HourlyColumnRule* rule = rule_of_column[column])
+      checks[column] = {rule->lowest, rule->highest, rule->required};
+  return checks;
+}
+
 // ReadPlainRow for a row of a table's lines held outside a table: every cell of the line, up to
-// `width`, read (the rules' cells as their check reads them, the others as ReadFreeCell does) into
-// values[0..width-1]; false for a row with a cell either way leaves undecided or more cells than `width`.
-bool ReadPlainLine(std::string_view line, char delimiter, std::span<const HourlyColumnRule* const> rule_of_column,
-                   int width, float* values) {
+// `width`, read under its column's check into values[0..width-1]; false for a row with a cell the check
+// leaves undecided (a quote among them) or more cells than `width`.
+bool ReadPlainLine(std::string_view line, char delimiter, const ColumnCheck* checks, int width, float* values) {
   const char* p = line.data();
   const char* const end = p + line.size();
   for (int column = 0; column < width; ++column) {
     if (column > 0 && p != end) ++p;  // past the delimiter
-    const auto c = static_cast<std::size_t>(column);
-    const HourlyColumnRule* const rule = c < rule_of_column.size() ? rule_of_column[c] : nullptr;
-    if (!(rule ? ReadRuleCell(p, end, delimiter, *rule, values[c]) : ReadFreeCell(p, end, delimiter, values[c])))
-      return false;
+    const ColumnCheck& check = checks[column];
+    float value = 0.0f;
+    if (p == end || *p == delimiter) {
+      if (check.required) return false;
+    } else {
+      if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+        value = static_cast<float>(*p - '0');  // one digit, as ShortDecimalValue reads it
+        ++p;
+      } else {
+        detail::ShortDecimalParts parts;
+        if (!detail::ReadShortDecimalParts(p, end, true, parts) || (p != end && *p != delimiter) ||
+            !ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value))
+          return false;
+      }
+      if (!(value >= check.lowest && value <= check.highest)) return false;
+    }
+    values[column] = value;
   }
   return p == end;  // else a cell beyond the width
 }
@@ -235,8 +254,9 @@ bool ReadPlainHourLines(std::span<const std::string_view> lines, int first_row, 
       numbers.values.size() < static_cast<std::size_t>(std::max(end_row, 0)) * static_cast<std::size_t>(numbers.width))
     return false;
   const auto width = static_cast<std::size_t>(numbers.width);
+  const std::vector<ColumnCheck> checks = ColumnChecks(rule_of_column, numbers.width);
   for (int row = first_row; row < end_row; ++row) {
-    if (!ReadPlainLine(lines[static_cast<std::size_t>(row)], delimiter, rule_of_column, numbers.width,
+    if (!ReadPlainLine(lines[static_cast<std::size_t>(row)], delimiter, checks.data(), numbers.width,
                        numbers.values.data() + static_cast<std::size_t>(row) * width))
       return false;
   }

@@ -88,11 +88,16 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
     else
       slots_[column] = stride_++;
   }
-  values_.assign(Index(kRows, stride_, 0), kNoNumber);
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < width_; ++column)
-      if (const int slot = slots_[static_cast<std::size_t>(column)]; slot >= 0)
-        values_[Index(row, stride_, slot)] = numbers.values[Index(row, width_, column)];
+  // The columns held row by row, in the order of their slots.
+  std::vector<std::size_t> moving;
+  for (std::size_t column = 0; column < width; ++column)
+    if (slots_[column] >= 0) moving.push_back(column);
+  values_.resize(Index(kRows, stride_, 0));
+  float* to = values_.data();
+  for (int row = 0; row < kRows; ++row) {
+    const float* const from = numbers.values.data() + Index(row, width_, 0);
+    for (const std::size_t column : moving) *to++ = from[column];
+  }
   ReleasePages(numbers.values);
   stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
