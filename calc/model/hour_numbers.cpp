@@ -106,6 +106,19 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
       stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
 }
 
+void HourNumbers::AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers held) {
+  table_ = &table;
+  width_ = held.width;
+  slots_ = std::move(held.slots);
+  constants_ = std::move(held.constants);
+  stride_ = held.stride;
+  values_ = std::move(held.values);
+  stamps_.resize(static_cast<std::size_t>(width_));
+  for (int column = 0; column < width_; ++column)
+    stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
+  rows_stamp_ = table.rows_stamp(0, kRows - 1);
+}
+
 bool HourNumbers::HoldEveryCell(const platform::csv::CsvTable& table) {
   Hold(table, std::max(width_, table.column_count()));
   if (const std::uint64_t rows = table.rows_stamp(0, kRows - 1); rows != rows_stamp_) {

@@ -10,6 +10,7 @@
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/input_value_gate.h"
+#include "calc/model/zone_input_share.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/parallel_work.h"
 #include "common/file_paths.h"
@@ -132,43 +133,81 @@ bool ReadHourLinesSideBySide(const HourLines& lines, common::HourlyTableNumbers&
   return std::all_of(plain.begin(), plain.end(), [](char p) { return p != 0; });
 }
 
+// The table of a zone file without the bytes of its hour rows: the column-name line, an empty line for
+// each hour row and the lines after them, as the careful way leaves it. False when a line after the hour
+// rows is wider than `width`, the columns held for them.
+bool LoadTableWithoutRows(std::string_view text, const HourLines& lines, int width, platform::csv::CsvTable& table) {
+  std::string without(text.substr(0, lines.names_end));
+  without.append(static_cast<std::size_t>(HourNumbers::kRows), '\n');
+  without.append(text.substr(lines.end));
+  table.load_kept_text(std::move(without));
+  return table.column_count() <= width;
+}
+
+// A claim of LoadAndLeave answered: with the numbers the rows gave, or with none where the quick way
+// left them (also when the load stops on the way).
+class RowsToLeave {
+ public:
+  RowsToLeave(ZoneInputSeat seat, const ZoneInputShare::Rows& rows, bool leave)
+      : share_(leave ? seat.share : nullptr), rows_(rows) {}
+  ~RowsToLeave() {
+    if (share_) share_->Leave(rows_, std::nullopt);
+  }
+  RowsToLeave(const RowsToLeave&) = delete;
+  RowsToLeave& operator=(const RowsToLeave&) = delete;
+  void Leave(const HourNumbers& numbers) {
+    if (share_) share_->Leave(rows_, numbers.HeldCopy());
+    share_ = nullptr;
+  }
+
+ private:
+  ZoneInputShare* share_;
+  ZoneInputShare::Rows rows_;
+};
+
 // The quick load of a zone file whose every hour row passes the quick check with nothing but short
 // decimals and blanks (nearly every file): its bytes are split and its hour rows checked and read as
 // numbers in one walk, and its table made at once without their bytes, as LoadZoneTable's careful way
-// leaves it (the same table, numbers and head). False for any other file, which then takes that way.
-bool LoadWithoutRowBytes(std::string_view text, platform::csv::CsvTable& table, HourNumbers& numbers,
-                         ZoneInputHead& head) {
+// leaves it (the same table, numbers and head). With a share, rows another load has read already are
+// taken from it instead. False for any other file, which then takes the careful way.
+bool LoadWithoutRowBytes(std::string_view text, ZoneInputSeat seat, platform::csv::CsvTable& table,
+                         HourNumbers& numbers, ZoneInputHead& head) {
   const std::optional<HourLines> lines = SplitHourLines(text);
   if (!lines) return false;
+  const ZoneInputShare::Rows rows{lines->end, std::hash<std::string_view>{}(text.substr(0, lines->end))};
+  ZoneInputShare::Claim claim;
+  if (seat.share) claim = seat.share->ClaimRows(rows);
+  if (claim.kind == ZoneInputShare::Kind::Take) {
+    if (!LoadTableWithoutRows(text, *lines, claim.numbers.width, table)) return false;
+    numbers.AdoptHeld(table, std::move(claim.numbers));
+    head = {rows.bytes, rows.fingerprint};
+    return true;
+  }
+  RowsToLeave to_leave(seat, rows, claim.kind == ZoneInputShare::Kind::LoadAndLeave);
   // The width the careful way holds: the widest line of the table, and every column a rule covers. A
-  // row wider than the column-name line goes the careful way.
-  // Every cell of the rows is read, so every column is held.
+  // row wider than the column-name line goes the careful way. Every cell of the rows is read, so every
+  // column is held.
   common::HourlyTableNumbers read;
   common::PrepareHourlyTableNumbers(read, 0, common::ZoneInputColumnRules());
   const int width = std::max(read.width, lines->names_cells);
   read.width = width;
   read.values.resize(static_cast<std::size_t>(HourNumbers::kRows) * static_cast<std::size_t>(width));
   read.covered.assign(static_cast<std::size_t>(width), true);
-  if (!ReadHourLinesSideBySide(*lines, read)) return false;
-  std::string without(text.substr(0, lines->names_end));
-  without.append(static_cast<std::size_t>(HourNumbers::kRows), '\n');
-  without.append(text.substr(lines->end));
-  table.load_kept_text(std::move(without));
-  if (table.column_count() > width) return false;  // lines after the hour rows wider still
+  if (!ReadHourLinesSideBySide(*lines, read) || !LoadTableWithoutRows(text, *lines, width, table)) return false;
   numbers.Adopt(table, std::move(read));
-  head.bytes = lines->end;
-  head.fingerprint = std::hash<std::string_view>{}(text.substr(0, lines->end));
+  to_leave.Leave(numbers);
+  head = {rows.bytes, rows.fingerprint};
   return true;
 }
 
 }  // namespace
 
 std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers,
-                                                       ZoneInputHead* head) {
+                                                       ZoneInputHead* head, ZoneInputSeat seat) {
   auto table = EmptyZoneTable();
   std::optional<std::string> content = common::ReadFileBytes(path);
   if (!content) return nullptr;
-  if (head && LoadWithoutRowBytes(*content, *table, numbers, *head)) return table;
+  if (head && LoadWithoutRowBytes(*content, seat, *table, numbers, *head)) return table;
   // The careful way, which any file the quick one leaves takes: the whole table, checked cell by cell
   // (the fault and its message), its hour rows left out only once every cell of them is held.
   table = EmptyZoneTable();
