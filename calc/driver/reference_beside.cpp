@@ -36,6 +36,10 @@ CommandLine LineOver(const CommandLine& line, const std::string& prefix) {
   return over;
 }
 
+// The sides of the two runs in their share of the zone files' hour rows.
+constexpr int kRunSide = 0;
+constexpr int kBesideSide = 1;
+
 // The cores the second run takes; the run keeps the others while both run.
 unsigned BesideThreads() { return std::max(1u, std::thread::hardware_concurrency() / 2); }
 
@@ -88,6 +92,7 @@ ReferenceBeside::ReferenceBeside(RunContext& rc)
 std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, CalculationStages& stages, Sequence sequence) {
   std::unique_ptr<ReferenceBeside> beside(new ReferenceBeside(rc));
   rc.hourly.inputShare = beside->input_share_;
+  rc.hourly.inputShareSide = kRunSide;
   try {
     const unsigned threads = std::thread::hardware_concurrency();
     beside->run_threads_.emplace(threads - BesideThreads());
@@ -101,7 +106,7 @@ std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, Calculat
 
 ReferenceBeside::~ReferenceBeside() {
   stop_ = true;
-  input_share_->Close();  // nothing waits for this run's rows any more, nor this run for the other's
+  input_share_->LoadingEnded(kBesideSide);  // this run loads no more zone files, if it ever did
   if (!proceed_set_) proceed_.set_value(false);
   if (thread_.joinable()) thread_.join();
 }
@@ -120,6 +125,7 @@ bool ReferenceBeside::Stage(CalculationStages& stages) {
     DeleteOutputFiles(staging_->StagedTaskPrefix(), line_.ZoneCount, true);
     context_ = std::make_unique<RunContext>(LineOver(line_, staging_->StagedTaskPrefix()), ui_, *view_);
     context_->hourly.inputShare = input_share_;
+    context_->hourly.inputShareSide = kBesideSide;
     stages_ = stages.StagesBeside(*context_);
   } catch (const FatalError&) {
     return false;  // no working folder for it, or no trimmed copy of a zone file
@@ -142,7 +148,7 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
   }
   staged_.set_value(staged);
   if (!staged || !proceed_future_.get() || stop_) {
-    input_share_->Close();  // this run loads no zone files: the run keeps nothing for it
+    input_share_->LoadingEnded(kBesideSide);  // this run loads no zone files: the run keeps nothing for it
     return;
   }
   try {
@@ -153,7 +159,7 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
   } catch (...) {
     fault_ = std::current_exception();
   }
-  input_share_->Close();  // nothing of it is needed any more, also where this run stopped before its loading
+  input_share_->LoadingEnded(kBesideSide);  // also where this run stopped before its loading
 }
 
 void ReferenceBeside::Mark() {

@@ -109,7 +109,7 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
 void HourNumbers::AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers held) {
   table_ = &table;
   width_ = held.width;
-  slots_ = std::move(held.slots);
+  slots_ = std::move(held.column_slots);
   constants_ = std::move(held.constants);
   stride_ = held.stride;
   values_ = std::move(held.values);

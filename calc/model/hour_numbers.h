@@ -96,11 +96,11 @@ class HourNumbers {
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
 
-  // The numbers held, without what ties them to their table: for a run beside this one that loads a copy
-  // of the same hour rows, which then neither checks nor parses them again.
+  // The numbers held, without what ties them to their table: for another load of the same hour rows (a
+  // zone alike, the run beside), which then neither checks nor parses them again.
   struct HeldNumbers {
     int width = 0;
-    std::vector<int> slots;
+    std::vector<int> column_slots;  // not "slots": a word Qt takes for itself
     std::vector<float> constants;
     int stride = 0;
     std::vector<float> values;

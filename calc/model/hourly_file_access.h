@@ -54,8 +54,10 @@ struct HourlyFiles {
   std::array<ZoneInputHead, 99> zoneInputHeads;          // zone n at [n - 1]
   // The result blocks of earlier variants held in files until the zone tables are saved.
   SpilledBlocks spilledBlocks;
-  // The share of the zone files' hour rows with the run beside this one; none without one.
+  // The share of the zone files' hour rows with the run beside this one (none without one), and this
+  // run's side in it.
   std::shared_ptr<ZoneInputShare> inputShare;
+  int inputShareSide = 0;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   // Inline: every zone input read asks for it.

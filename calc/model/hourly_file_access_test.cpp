@@ -405,30 +405,30 @@ TEST(ZoneInputShare, LoadsOfTheSameBytesTakeTheNumbersOfTheFirst) {
 }
 
 // A load waiting for rows another load is at goes on with what that one leaves: the numbers, or the
-// rows to read itself when it left none or the share closed.
+// rows to read itself when it left none. Once every side's loading ended, nothing more is shared.
 TEST(ZoneInputShare, AWaitingLoadGoesOnWithWhatTheFirstLeaves) {
   const ZoneInputShare::Rows rows{100, 7};
-  for (const int ending : {0, 1, 2}) {  // numbers left, none left, share closed
-    SCOPED_TRACE(ending);
-    ZoneInputShare share(1);
+  for (const bool numbers_left : {true, false}) {
+    SCOPED_TRACE(numbers_left);
+    ZoneInputShare share(2);
     ASSERT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::LoadAndLeave);
     ZoneInputShare::Claim claim;
     std::thread waiting([&] { claim = share.ClaimRows(rows); });
     HourNumbers::HeldNumbers held;
     held.width = 3;
-    if (ending == 0) share.Leave(rows, held);
-    if (ending == 1) share.Leave(rows, std::nullopt);
-    if (ending == 2) share.Close();
+    share.Leave(rows, numbers_left ? std::optional(held) : std::nullopt);
     waiting.join();
-    EXPECT_EQ(claim.kind, ending == 0 ? ZoneInputShare::Kind::Take : ZoneInputShare::Kind::Load);
-    if (ending == 0) EXPECT_EQ(claim.numbers.width, 3);
+    EXPECT_EQ(claim.kind, numbers_left ? ZoneInputShare::Kind::Take : ZoneInputShare::Kind::Load);
+    EXPECT_EQ(claim.numbers.width, numbers_left ? 3 : 0);
   }
-  // Once every side's loading ended, nothing is kept: the next load of the rows reads them anew.
-  ZoneInputShare share(1);
+  ZoneInputShare share(2);
   ASSERT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::LoadAndLeave);
   share.Leave(rows, HourNumbers::HeldNumbers{});
-  share.LoadingEnded();
-  EXPECT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::LoadAndLeave);
+  share.LoadingEnded(0);
+  share.LoadingEnded(0);  // a side that ends twice still waits for the other
+  EXPECT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::Take);
+  share.LoadingEnded(1);
+  EXPECT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::Load);
 }
 
 }  // namespace

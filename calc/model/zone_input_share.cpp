@@ -1,12 +1,14 @@
 // zone_input_share.cpp: the hand-over of checked hour rows between the loads of the same bytes.
 #include "calc/model/zone_input_share.h"
 
+#include <algorithm>
+
 namespace calc {
 
 ZoneInputShare::Claim ZoneInputShare::ClaimRows(const Rows& rows) {
   const Key key{rows.bytes, rows.fingerprint};
   std::unique_lock lock(mutex_);
-  if (closed_) return {};
+  if (over_) return {};
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
     entries_.emplace(key, Entry{});
@@ -14,9 +16,9 @@ ZoneInputShare::Claim ZoneInputShare::ClaimRows(const Rows& rows) {
   }
   left_.wait(lock, [&] {
     entry = entries_.find(key);
-    return closed_ || entry == entries_.end() || entry->second.left;
+    return entry == entries_.end() || entry->second.left;
   });
-  if (closed_ || entry == entries_.end() || !entry->second.numbers) return {};
+  if (entry == entries_.end() || !entry->second.numbers) return {};
   return {Kind::Take, *entry->second.numbers};
 }
 
@@ -31,18 +33,15 @@ void ZoneInputShare::Leave(const Rows& rows, std::optional<HourNumbers::HeldNumb
   left_.notify_all();
 }
 
-void ZoneInputShare::LoadingEnded() {
-  const std::lock_guard lock(mutex_);
-  if (++ended_ >= sides_) entries_.clear();  // no load comes any more
-}
-
-void ZoneInputShare::Close() {
+void ZoneInputShare::LoadingEnded(int side) {
   {
     const std::lock_guard lock(mutex_);
-    closed_ = true;
+    ended_.at(static_cast<std::size_t>(side)) = true;
+    if (std::find(ended_.begin(), ended_.end(), false) != ended_.end()) return;
+    over_ = true;  // no load comes any more: nothing is kept for one
     entries_.clear();
   }
-  left_.notify_all();
+  left_.notify_all();  // a load of a side said gone while it still loads reads its rows itself
 }
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "calc/model/hour_numbers.h"
 
@@ -28,7 +29,7 @@ class ZoneInputShare {
   };
 
   // The share of `sides` runs (1, or 2 for a run with a run beside), each with its side 0 .. sides - 1.
-  explicit ZoneInputShare(int sides) : sides_(sides) {}
+  explicit ZoneInputShare(int sides) : ended_(static_cast<std::size_t>(sides), false) {}
 
   // What a load is to do with a file's hour rows.
   enum class Kind {
@@ -46,10 +47,9 @@ class ZoneInputShare {
   // After LoadAndLeave: the numbers the rows gave (every column held), or none when the load did not
   // read them the quick way; the loads of the same rows then read them themselves.
   void Leave(const Rows& rows, std::optional<HourNumbers::HeldNumbers> numbers);
-  // A side's loading of its zone files ended; once every side's has, what is left goes.
-  void LoadingEnded();
-  // A side is gone: nothing more is shared, and a load waiting reads its rows itself.
-  void Close();
+  // The side's loading of its zone files ended, or the side is gone without them (told once or more);
+  // once every side's has, what is left goes and nothing more is shared.
+  void LoadingEnded(int side);
 
  private:
   using Key = std::pair<std::size_t, std::size_t>;
@@ -58,12 +58,11 @@ class ZoneInputShare {
     std::optional<HourNumbers::HeldNumbers> numbers;
   };
 
-  const int sides_;
   std::mutex mutex_;
   std::condition_variable left_;
   std::map<Key, Entry> entries_;
-  int ended_ = 0;  // sides whose loading ended
-  bool closed_ = false;
+  std::vector<bool> ended_;  // by side: its loading ended
+  bool over_ = false;        // every side's loading ended
 };
 
 // A load's share: none (nullptr) for a load of its own.

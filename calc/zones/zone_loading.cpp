@@ -152,6 +152,7 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(RunContext& rc, const std::v
   // Zones alike, and the run beside, check and read the same hour rows once.
   ZoneInputShare own_share(1);
   ZoneInputShare& share = files.inputShare ? *files.inputShare : own_share;
+  const int side = files.inputShare ? files.inputShareSide : 0;
   const auto faults = RunInParallel(included.size(), [&](std::size_t n) {
     const std::size_t i = included[n];
     const int zone = static_cast<int>(i) + 1;
@@ -160,7 +161,7 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(RunContext& rc, const std::v
                                         &files.zoneInputHeads.at(i), ZoneInputSeat{&share});
     if (files.ZoneCsv.at(i)) loaded[i].year = SumZoneYearInputs(rc, records[i], files, zone);
   });
-  share.LoadingEnded();
+  share.LoadingEnded(side);
   for (std::size_t n = 0; n < included.size(); ++n) loaded[included[n]].fault = faults[n];
   // Each table's full text went once its hour rows were held as numbers; the run's heaps would keep
   // those pages for blocks that come on other threads (run_heap.h): they go back to the system now.
