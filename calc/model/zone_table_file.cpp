@@ -1,7 +1,8 @@
 // zone_table_file.cpp: a zone's hourly file loaded as the run holds it, and saved back.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,38 @@
 namespace calc {
 
 namespace {
+
+// The fingerprint of a zone file's column-name line and hour rows (ZoneInputHead), which tells a file
+// changed under the run and the loads that read the same rows: 32 bytes a step in four independent
+// lanes, each word mixed in by a multiply and a rotation, the lanes and the length folded and mixed at
+// the end, so that every byte moves every bit of the result. A byte walk (std::hash) took a few times
+// the instructions over the megabytes of every zone file, at each load and each save.
+std::size_t RowsFingerprint(std::string_view bytes) {
+  constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87ULL;
+  constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4FULL;
+  constexpr std::uint64_t kOdd3 = 0x165667B19E3779F9ULL;
+  const auto word = [](const char* p) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const auto round = [](std::uint64_t lane, std::uint64_t w) { return std::rotl(lane + w * kOdd2, 31) * kOdd1; };
+  std::uint64_t lanes[4] = {kOdd1 + kOdd2, kOdd2, 0, 0 - kOdd1};
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  for (; left >= 32; p += 32, left -= 32)
+    for (std::size_t i = 0; i < 4; ++i) lanes[i] = round(lanes[i], word(p + 8 * i));
+  std::uint64_t h = static_cast<std::uint64_t>(bytes.size()) * kOdd3;
+  for (const std::uint64_t lane : lanes) h = std::rotl(h ^ round(0, lane), 27) * kOdd1 + kOdd3;
+  for (; left >= 8; p += 8, left -= 8) h = std::rotl(h ^ round(0, word(p)), 27) * kOdd1 + kOdd3;
+  for (; left > 0; ++p, --left) h = std::rotl(h ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(*p)) * kOdd3), 11) * kOdd1;
+  h ^= h >> 33;
+  h *= kOdd2;
+  h ^= h >> 29;
+  h *= kOdd3;
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h);
+}
 
 // The position after the end of the line that starts at `pos` (a line break inside quotes belongs to its
 // cell, as the table reads it); npos when the text ends before a line end.
@@ -59,7 +92,7 @@ void LeaveOutInputBytes(const std::filesystem::path& path, platform::csv::CsvTab
   table.load_text(without);
   numbers.HoldForRowsLeftOut(table);
   head.bytes = end;
-  head.fingerprint = std::hash<std::string_view>{}(text.substr(0, end));
+  head.fingerprint = RowsFingerprint(text.substr(0, end));
 }
 
 // A zone table set up as the run holds it, before its load.
@@ -174,7 +207,7 @@ bool LoadWithoutRowBytes(std::string_view text, ZoneInputSeat seat, platform::cs
                          HourNumbers& numbers, ZoneInputHead& head) {
   const std::optional<HourLines> lines = SplitHourLines(text);
   if (!lines) return false;
-  const ZoneInputShare::Rows rows{lines->end, std::hash<std::string_view>{}(text.substr(0, lines->end))};
+  const ZoneInputShare::Rows rows{lines->end, RowsFingerprint(text.substr(0, lines->end))};
   ZoneInputShare::Claim claim;
   if (seat.share) claim = seat.share->ClaimRows(rows);
   if (claim.kind == ZoneInputShare::Kind::Take) {
@@ -223,7 +256,7 @@ bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTa
   const auto bytes = common::ReadFileBytes(path);
   if (!bytes) return false;
   std::string_view kept(*bytes);
-  if (kept.size() < head.bytes || std::hash<std::string_view>{}(kept.substr(0, head.bytes)) != head.fingerprint)
+  if (kept.size() < head.bytes || RowsFingerprint(kept.substr(0, head.bytes)) != head.fingerprint)
     throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) +
                      " se během výpočtu změnil, výsledky výpočtu do něj nelze zapsat.\r\nSpusťte výpočet znovu.");
   kept = kept.substr(0, head.bytes);
