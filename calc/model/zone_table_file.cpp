@@ -36,13 +36,17 @@ std::size_t RowsFingerprint(std::string_view bytes) {
     return w;
   };
   const auto round = [](std::uint64_t lane, std::uint64_t w) { return std::rotl(lane + w * kOdd2, 31) * kOdd1; };
-  std::uint64_t lanes[4] = {kOdd1 + kOdd2, kOdd2, 0, 0 - kOdd1};
+  std::uint64_t a = kOdd1 + kOdd2, b = kOdd2, c = 0, d = 0 - kOdd1;  // the lanes, held in registers
   const char* p = bytes.data();
   std::size_t left = bytes.size();
-  for (; left >= 32; p += 32, left -= 32)
-    for (std::size_t i = 0; i < 4; ++i) lanes[i] = round(lanes[i], word(p + 8 * i));
+  for (; left >= 32; p += 32, left -= 32) {
+    a = round(a, word(p));
+    b = round(b, word(p + 8));
+    c = round(c, word(p + 16));
+    d = round(d, word(p + 24));
+  }
   std::uint64_t h = static_cast<std::uint64_t>(bytes.size()) * kOdd3;
-  for (const std::uint64_t lane : lanes) h = std::rotl(h ^ round(0, lane), 27) * kOdd1 + kOdd3;
+  for (const std::uint64_t lane : {a, b, c, d}) h = std::rotl(h ^ round(0, lane), 27) * kOdd1 + kOdd3;
   for (; left >= 8; p += 8, left -= 8) h = std::rotl(h ^ round(0, word(p)), 27) * kOdd1 + kOdd3;
   for (; left > 0; ++p, --left) h = std::rotl(h ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(*p)) * kOdd3), 11) * kOdd1;
   h ^= h >> 33;
