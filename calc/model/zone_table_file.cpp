@@ -154,13 +154,10 @@ std::optional<HourLines> SplitHourLines(std::string_view text) {
   return lines;
 }
 
-// Rows a part of a table's check takes at least: fewer would cost more in starting threads than they save.
-constexpr int kRowsOfACheckPart = 1024;
-
 // The quick check of every hour row (ReadPlainHourLines) in ranges of rows side by side.
 bool ReadHourLinesSideBySide(const HourLines& lines, common::HourlyTableNumbers& numbers) {
   const int rows = HourNumbers::kRows;
-  const int parts = std::clamp(rows / kRowsOfACheckPart, 1, static_cast<int>(WorkThreadCount()));
+  const int parts = HourCheckParts();
   std::vector<char> plain(static_cast<std::size_t>(parts), 0);
   RethrowFirstFault(RunInParallel(static_cast<std::size_t>(parts), [&](std::size_t part) {
     const int first = rows * static_cast<int>(part) / parts;
