@@ -122,6 +122,26 @@ std::vector<const HourlyColumnRule*> RuleOfEachColumn(std::span<const HourlyColu
   return of_column;
 }
 
+// One cell of a plain row under its rule, p at its first byte (or at the row's end for a cell the row
+// lacks) and left at its end: the value the cell-by-cell check gives it, false for a cell only that
+// check decides (a blank where a number is required, a quote, a word, a number of another form or
+// outside its domain).
+[[gnu::always_inline]] inline bool ReadRuleCell(const char*& p, const char* end, char delimiter, const HourlyColumnRule& rule, float& value) {
+  value = 0.0f;
+  // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
+  if (p == end || *p == delimiter) return !rule.required;
+  if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+    // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
+    value = static_cast<float>(*p - '0');
+    ++p;
+    return InDomain(value, rule);
+  }
+  // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
+  detail::ShortDecimalParts parts;
+  return detail::ReadShortDecimalParts(p, end, true, parts) && (p == end || *p == delimiter) &&
+         ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) && InDomain(value, rule);
+}
+
 // Nearly every row of an hourly file holds nothing but short decimals within their domains where the
 // rules look: such a row is read in one walk over its bytes, each cell taking the value its check would
 // give it, without looking each cell up by its offsets. False (values partly written) for any other
@@ -133,32 +153,63 @@ bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyC
   const char* const end = p + line.size();
   for (std::size_t column = 0; column < rule_of_column.size(); ++column) {
     const HourlyColumnRule* const rule = rule_of_column[column];
-    const bool row_ended = column > 0 && p == end;
-    if (column > 0 && !row_ended) ++p;  // past the delimiter
+    if (column > 0 && p != end) ++p;  // past the delimiter
     if (!rule) {
       for (; p != end && *p != delimiter; ++p)
         if (*p == '"') return false;  // a quoted cell may hold the delimiter
       continue;
     }
     float value = 0.0f;
-    if (row_ended || p == end || *p == delimiter) {
-      // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
-      if (rule->required) return false;
-    } else if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
-      // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
-      value = static_cast<float>(*p - '0');
-      ++p;
-      if (!InDomain(value, *rule)) return false;
-    } else {
-      // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
-      detail::ShortDecimalParts parts;
-      if (!detail::ReadShortDecimalParts(p, end, true, parts) || (p != end && *p != delimiter) ||
-          !ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) || !InDomain(value, *rule))
-        return false;
-    }
+    if (!ReadRuleCell(p, end, delimiter, *rule, value)) return false;
     if (values) values[column] = value;
   }
   return true;
+}
+
+// What a plain line's walk asks of a column: a rule's domain and whether it takes a blank; a column no
+// rule covers is read as a reader of the cell takes it (blank reads 0, a short decimal its value), which
+// is a rule that takes a blank and every finite number.
+struct ColumnCheck {
+  float lowest = -std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::max();
+  bool required = false;
+};
+
+std::vector<ColumnCheck> ColumnChecks(std::span<const HourlyColumnRule* const> rule_of_column, int width) {
+  std::vector<ColumnCheck> checks(static_cast<std::size_t>(width));
+  for (std::size_t column = 0; column < rule_of_column.size() && column < checks.size(); ++column)
+    if (const HourlyColumnRule* rule = rule_of_column[column])
+      checks[column] = {rule->lowest, rule->highest, rule->required};
+  return checks;
+}
+
+// ReadPlainRow for a row of a table's lines held outside a table: every cell of the line, up to
+// `width`, read under its column's check into values[0..width-1]; false for a row with a cell the check
+// leaves undecided (a quote among them) or more cells than `width`.
+bool ReadPlainLine(std::string_view line, char delimiter, const ColumnCheck* checks, int width, float* values) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (int column = 0; column < width; ++column) {
+    if (column > 0 && p != end) ++p;  // past the delimiter
+    const ColumnCheck& check = checks[column];
+    float value = 0.0f;
+    if (p == end || *p == delimiter) {
+      if (check.required) return false;
+    } else {
+      if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+        value = static_cast<float>(*p - '0');  // one digit, as ShortDecimalValue reads it
+        ++p;
+      } else {
+        detail::ShortDecimalParts parts;
+        if (!detail::ReadShortDecimalParts(p, end, true, parts) || (p != end && *p != delimiter) ||
+            !ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value))
+          return false;
+      }
+      if (!(value >= check.lowest && value <= check.highest)) return false;
+    }
+    values[column] = value;
+  }
+  return p == end;  // else a cell beyond the width
 }
 
 }  // namespace
@@ -193,6 +244,23 @@ std::optional<HourlyTableFault> CheckHourlyTableRows(const platform::csv::CsvTab
         if (auto fault = CheckCell(table, row, column, rule, values ? values[column] : ignored)) return fault;
   }
   return std::nullopt;
+}
+
+bool ReadPlainHourLines(std::span<const std::string_view> lines, int first_row, int end_row, char delimiter,
+                        std::span<const HourlyColumnRule> rules, HourlyTableNumbers& numbers) {
+  const std::vector<const HourlyColumnRule*> rule_of_column = RuleOfEachColumn(rules, delimiter);
+  if (rule_of_column.empty() || numbers.width < static_cast<int>(rule_of_column.size()) || first_row < 0 ||
+      end_row > static_cast<int>(lines.size()) ||
+      numbers.values.size() < static_cast<std::size_t>(std::max(end_row, 0)) * static_cast<std::size_t>(numbers.width))
+    return false;
+  const auto width = static_cast<std::size_t>(numbers.width);
+  const std::vector<ColumnCheck> checks = ColumnChecks(rule_of_column, numbers.width);
+  for (int row = first_row; row < end_row; ++row) {
+    if (!ReadPlainLine(lines[static_cast<std::size_t>(row)], delimiter, checks.data(), numbers.width,
+                       numbers.values.data() + static_cast<std::size_t>(row) * width))
+      return false;
+  }
+  return true;
 }
 
 std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,

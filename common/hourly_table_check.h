@@ -66,6 +66,18 @@ void PrepareHourlyTableNumbers(HourlyTableNumbers& numbers, int data_rows, std::
                                                                    int end_row, std::span<const HourlyColumnRule> rules,
                                                                    HourlyTableNumbers* numbers = nullptr);
 
+// The quick way for a reader that holds a table's hour rows as lines of bytes before it makes the table
+// (lines[row]: data row `row` without its line end): true when every row first_row..end_row - 1 is one
+// that CheckHourlyTableRows passes in its quick walk, no cell of it holds a quote, every cell the rules do
+// not cover up to numbers.width is blank or a short decimal (ReadShortFileNumber) and no row has more
+// cells than numbers.width; then every cell of those rows up to numbers.width is in `numbers` (a blank or
+// missing cell as 0, the value a reader of the cell gets). False (numbers partly written) otherwise: the
+// table is then made and checked cell by cell, which finds the fault and its message. `numbers` holds
+// room for end_row rows of numbers.width columns, numbers.width at least the rules' width.
+[[nodiscard]] bool ReadPlainHourLines(std::span<const std::string_view> lines, int first_row, int end_row,
+                                      char delimiter, std::span<const HourlyColumnRule> rules,
+                                      HourlyTableNumbers& numbers);
+
 // The columns of the climate file that the calculation reads (hourly_climate.h).
 [[nodiscard]] std::span<const HourlyColumnRule> ClimateColumnRules();
 // The 69 columns of a zone file's input block (hourly_zone_columns.h).

@@ -198,4 +198,55 @@ TEST(HourlyTableCheck, EveryFormOfRowGivesTheNumbersOfItsCells) {
 }
 
 }  // namespace
+// The quick read of lines held outside a table takes a line only where the table's check would pass it
+// and give the same numbers; every cell beyond the rules reads as its reader takes it (blank 0). Any
+// other line is left to the table's check.
+TEST(HourlyTableCheck, PlainLinesOutsideATableReadAsTheirTableChecks) {
+  const HourlyColumnRule rules[] = {{0, 1, true, -10.0f, 10.0f, ""}, {2, 2, false, 0.0f, 100.0f, ""}};
+  struct Case {
+    const char* name;
+    const char* line;
+    bool quick;
+  };
+  const Case cases[] = {
+      {"plain, both separators", "1;-2,5;3.25;7;", true},
+      {"optional cell missing", "1;2", true},
+      {"optional cell empty, free cell a decimal", "0;0;;0,125;", true},
+      {"domain edge", "-10;10;100;;", true},
+      {"required cell blank", "1;;3;4;", false},
+      {"outside the domain", "1;11;3;4;", false},
+      {"optional cell outside its domain", "1;1;101;;", false},
+      {"free cell a word", "1;1;1;abc;", false},
+      {"free cell with an exponent", "1;1;1;1e3;", false},
+      {"a quote", "1;1;\"1\";;", false},
+      {"a quote in a free cell", "1;1;1;\"a;b\"", false},
+      {"more cells than the width", "1;1;1;1;1;1", false},
+      {"blank around a number", "1; 1;1;;", false},
+  };
+  constexpr int kWidth = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string_view line(c.line);
+    HourlyTableNumbers numbers;
+    PrepareHourlyTableNumbers(numbers, 0, rules);
+    numbers.width = kWidth;
+    numbers.values.assign(kWidth, -1.0f);
+    const std::string_view lines[] = {line};
+    const bool quick = ReadPlainHourLines(lines, 0, 1, ';', rules, numbers);
+    EXPECT_EQ(quick, c.quick);
+    platform::csv::CsvTable table;
+    table.load_text(std::string(c.line) + "\r\n");
+    HourlyTableNumbers checked;
+    const auto fault = CheckHourlyTable(table, 1, rules, &checked);
+    if (!quick) continue;
+    ASSERT_EQ(fault, std::nullopt);
+    for (int column = 0; column < kWidth; ++column) {
+      const std::string cell = table.cell(0, column);
+      const float expected = column < checked.width ? checked.values[static_cast<std::size_t>(column)]
+                                                    : (cell.empty() ? 0.0f : *FileNumber(cell));
+      EXPECT_EQ(numbers.values[static_cast<std::size_t>(column)], expected) << column;
+    }
+  }
+}
+
 }  // namespace common

@@ -36,6 +36,10 @@ CommandLine LineOver(const CommandLine& line, const std::string& prefix) {
   return over;
 }
 
+// The sides of the two runs in their share of the zone files' hour rows.
+constexpr int kRunSide = 0;
+constexpr int kBesideSide = 1;
+
 // The cores the second run takes; the run keeps the others while both run.
 unsigned BesideThreads() { return std::max(1u, std::thread::hardware_concurrency() / 2); }
 
@@ -87,6 +91,8 @@ ReferenceBeside::ReferenceBeside(RunContext& rc)
 
 std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, CalculationStages& stages, Sequence sequence) {
   std::unique_ptr<ReferenceBeside> beside(new ReferenceBeside(rc));
+  rc.hourly.inputShare = beside->input_share_;
+  rc.hourly.inputShareSide = kRunSide;
   try {
     const unsigned threads = std::thread::hardware_concurrency();
     beside->run_threads_.emplace(threads - BesideThreads());
@@ -100,6 +106,7 @@ std::unique_ptr<ReferenceBeside> ReferenceBeside::Start(RunContext& rc, Calculat
 
 ReferenceBeside::~ReferenceBeside() {
   stop_ = true;
+  input_share_->LoadingEnded(kBesideSide);  // this run loads no more zone files, if it ever did
   if (!proceed_set_) proceed_.set_value(false);
   if (thread_.joinable()) thread_.join();
 }
@@ -117,6 +124,8 @@ bool ReferenceBeside::Stage(CalculationStages& stages) {
     // The copy may have been made before the run trimmed a zone file: it is trimmed here alike.
     DeleteOutputFiles(staging_->StagedTaskPrefix(), line_.ZoneCount, true);
     context_ = std::make_unique<RunContext>(LineOver(line_, staging_->StagedTaskPrefix()), ui_, *view_);
+    context_->hourly.inputShare = input_share_;
+    context_->hourly.inputShareSide = kBesideSide;
     stages_ = stages.StagesBeside(*context_);
   } catch (const FatalError&) {
     return false;  // no working folder for it, or no trimmed copy of a zone file
@@ -138,7 +147,10 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
     return;
   }
   staged_.set_value(staged);
-  if (!staged || !proceed_future_.get() || stop_) return;
+  if (!staged || !proceed_future_.get() || stop_) {
+    input_share_->LoadingEnded(kBesideSide);  // this run loads no zone files: the run keeps nothing for it
+    return;
+  }
   try {
     sequence(*context_, *stages_, state_, [this] { Mark(); });
     // Read here, while the run may still calculate its evaluated building: its take-over then only
@@ -147,6 +159,7 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
   } catch (...) {
     fault_ = std::current_exception();
   }
+  input_share_->LoadingEnded(kBesideSide);  // also where this run stopped before its loading
 }
 
 void ReferenceBeside::Mark() {

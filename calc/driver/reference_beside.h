@@ -98,6 +98,8 @@ class ReferenceBeside {
   void TakeOverRecordFiles(const RunContext& rc) const;
 
   std::optional<RunStaging> staging_;  // first in, last out: the folder goes after everything that writes into it
+  // The zone files' hour rows, checked once for both runs (the run's side 0, this one's 1).
+  std::shared_ptr<ZoneInputShare> input_share_ = std::make_shared<ZoneInputShare>(2);
   const CommandLine line_;  // the run's
   UiThread& ui_;            // the run's
   std::unique_ptr<ProgressView> view_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -37,6 +38,23 @@ void ReleasePages(std::vector<float>& buffer) {
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
+// By column: whether the column holds the same bits in every row of the numbers (rows of `width`),
+// found in one walk over the rows as they lie in memory (a walk down each column in turn missed the
+// cache on nearly every row).
+std::vector<bool> SameInEveryRow(const std::vector<float>& values, std::size_t width) {
+  const std::size_t rows = width > 0 ? values.size() / width : 0;
+  std::vector<std::uint32_t> first(width), differs(width, 0);
+  if (rows > 0) std::memcpy(first.data(), values.data(), width * sizeof(float));
+  for (std::size_t row = 1; row < rows; ++row) {
+    const float* const line = values.data() + row * width;
+    for (std::size_t column = 0; column < width; ++column)
+      differs[column] |= std::bit_cast<std::uint32_t>(line[column]) ^ first[column];
+  }
+  std::vector<bool> same(width);
+  for (std::size_t column = 0; column < width; ++column) same[column] = differs[column] == 0;
+  return same;
+}
+
 }  // namespace
 
 float HourNumbers::Read(const platform::csv::CsvTable& table, int row, int column) {
@@ -63,26 +81,42 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
   slots_.assign(width, -1);
   constants_.assign(width, kNoNumber);
   stride_ = 0;
-  for (int column = 0; column < width_; ++column) {
-    const float first = numbers.values[Index(0, width_, column)];
-    bool same = true;
-    for (int row = 1; row < kRows && same; ++row) same = SameBits(numbers.values[Index(row, width_, column)], first);
-    if (same)
-      constants_[static_cast<std::size_t>(column)] = first;
+  const std::vector<bool> same = SameInEveryRow(numbers.values, width);
+  for (std::size_t column = 0; column < width; ++column) {
+    if (same[column])
+      constants_[column] = numbers.values[column];
     else
-      slots_[static_cast<std::size_t>(column)] = stride_++;
+      slots_[column] = stride_++;
   }
-  values_.assign(Index(kRows, stride_, 0), kNoNumber);
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < width_; ++column)
-      if (const int slot = slots_[static_cast<std::size_t>(column)]; slot >= 0)
-        values_[Index(row, stride_, slot)] = numbers.values[Index(row, width_, column)];
+  // The columns held row by row, in the order of their slots.
+  std::vector<std::size_t> moving;
+  for (std::size_t column = 0; column < width; ++column)
+    if (slots_[column] >= 0) moving.push_back(column);
+  values_.resize(Index(kRows, stride_, 0));
+  float* to = values_.data();
+  for (int row = 0; row < kRows; ++row) {
+    const float* const from = numbers.values.data() + Index(row, width_, 0);
+    for (const std::size_t column : moving) *to++ = from[column];
+  }
   ReleasePages(numbers.values);
   stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
   for (int column = 0; column < width_; ++column)  // a column no rule covers (NaN) is parsed on its first read
     if (numbers.covered[static_cast<std::size_t>(column)])
       stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
+}
+
+void HourNumbers::AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers held) {
+  table_ = &table;
+  width_ = held.width;
+  slots_ = std::move(held.column_slots);
+  constants_ = std::move(held.constants);
+  stride_ = held.stride;
+  values_ = std::move(held.values);
+  stamps_.resize(static_cast<std::size_t>(width_));
+  for (int column = 0; column < width_; ++column)
+    stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
+  rows_stamp_ = table.rows_stamp(0, kRows - 1);
 }
 
 bool HourNumbers::HoldEveryCell(const platform::csv::CsvTable& table) {

@@ -96,6 +96,20 @@ class HourNumbers {
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
 
+  // The numbers held, without what ties them to their table: for another load of the same hour rows (a
+  // zone alike, the run beside), which then neither checks nor parses them again.
+  struct HeldNumbers {
+    int width = 0;
+    std::vector<int> column_slots;  // not "slots": a word Qt takes for itself
+    std::vector<float> constants;
+    int stride = 0;
+    std::vector<float> values;
+  };
+  [[nodiscard]] HeldNumbers HeldCopy() const { return {width_, slots_, constants_, stride_, values_}; }
+  // Takes numbers held for a table of the same hour rows whose every column was held (HeldCopy after an
+  // Adopt that covered every column): they stand for `table`'s cells as it holds them now.
+  void AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers held);
+
  private:
   // The held number of an hour row's cell (column below width_), NaN where none is held.
   [[nodiscard]] float Held(int row, int column) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -11,7 +10,6 @@
 #include <unistd.h>
 
 #include "calc/run/fatal_error.h"
-#include "calc/model/input_value_gate.h"
 #include "calc/numerics/moist_air.h"
 #include "calc/model/zone_data.h"
 #include "common/file_number.h"
@@ -121,90 +119,10 @@ SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int f
   return s;
 }
 
-// The position after the end of the line that starts at `pos` (a line break inside quotes belongs to its
-// cell, as the table reads it); npos when the text ends before a line end.
-std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
-  bool quoted = false;
-  for (; pos < text.size(); ++pos) {
-    if (text[pos] == '"') quoted = !quoted;
-    if (text[pos] == '\n' && !quoted) return pos + 1;
-  }
-  return std::string_view::npos;
-}
-
-// The table loaded again without the bytes of its hour rows, once every cell of them is held as a number:
-// they are most of what a zone's table holds, and the run reads them only through its numbers.
-void LeaveOutInputBytes(const std::filesystem::path& path, platform::csv::CsvTable& table, HourNumbers& numbers,
-                        ZoneInputHead& head) {
-  head = {};
-  if (!numbers.HoldEveryCell(table)) return;
-  const auto content = common::ReadFileBytes(path);
-  if (!content) return;
-  const std::string_view text(*content);
-  const std::size_t names_end = AfterLineEnd(text, 0);
-  if (names_end == std::string_view::npos) return;
-  std::size_t end = names_end;
-  for (int row = 0; row < HourNumbers::kRows; ++row) {
-    const std::size_t next = AfterLineEnd(text, end);
-    if (next != std::string_view::npos) {
-      end = next;
-    } else if (row + 1 == HourNumbers::kRows && end < text.size()) {
-      end = text.size();  // the last hour row ends the file without a line end
-    } else {
-      return;
-    }
-  }
-  std::string without(text.substr(0, names_end));
-  without.append(static_cast<std::size_t>(HourNumbers::kRows), '\n');
-  without.append(text.substr(end));
-  table.load_text(without);
-  numbers.HoldForRowsLeftOut(table);
-  head.bytes = end;
-  head.fingerprint = std::hash<std::string_view>{}(text.substr(0, end));
-}
-
 }  // namespace
 
 void HourlyFiles::NoZoneTable(int zone) {
   throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
-}
-
-std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers,
-                                                       ZoneInputHead* head) {
-  auto table = std::make_unique<platform::csv::CsvTable>();
-  table->set_delimiter(';');
-  table->set_has_column_names(true);
-  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
-  table->set_stamp_band_rows(kEvaluatedBlockStart);
-  table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
-  table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
-  // The input block is read whole by its check, whose numbers the run reads from then on, and saved as
-  // loaded: its lines need no offsets of their cells.
-  table->set_cells_on_demand(true);
-  if (!table->load_file(path)) return nullptr;
-  CheckZoneInputTable(path, *table, &numbers);
-  if (head) LeaveOutInputBytes(path, *table, numbers, *head);
-  return table;
-}
-
-bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTable& table, const ZoneInputHead& head,
-                   int zone) {
-  if (head.bytes == 0) return table.replace_file(path);
-  const auto bytes = common::ReadFileBytes(path);
-  if (!bytes) return false;
-  std::string_view kept(*bytes);
-  if (kept.size() < head.bytes || std::hash<std::string_view>{}(kept.substr(0, head.bytes)) != head.fingerprint)
-    throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) +
-                     " se během výpočtu změnil, výsledky výpočtu do něj nelze zapsat.\r\nSpusťte výpočet znovu.");
-  kept = kept.substr(0, head.bytes);
-  std::string ended;
-  if (!kept.empty() && kept.back() != '\n') {  // the last hour row ended the file: results follow it
-    const std::size_t first_end = kept.find('\n');
-    ended = std::string(kept) + (first_end != std::string_view::npos && first_end > 0 && kept[first_end - 1] == '\r'
-                                     ? "\r\n" : "\n");
-    kept = ended;
-  }
-  return table.replace_file_after(path, kept, HourNumbers::kRows);
 }
 
 int ClimateRow(int n) { return n == kHoursOfYear ? 0 : n; }

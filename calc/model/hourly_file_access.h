@@ -24,6 +24,7 @@
 #include "calc/model/hour_numbers.h"
 #include "calc/model/positive_hours.h"
 #include "calc/model/spilled_blocks.h"
+#include "calc/model/zone_input_share.h"
 #include "common/file_number.h"
 #include "platform/csv/csv_table.h"
 
@@ -54,6 +55,10 @@ struct HourlyFiles {
   std::array<ZoneInputHead, 99> zoneInputHeads;          // zone n at [n - 1]
   // The result blocks of earlier variants held in files until the zone tables are saved.
   SpilledBlocks spilledBlocks;
+  // The share of the zone files' hour rows with the run beside this one (none without one), and this
+  // run's side in it.
+  std::shared_ptr<ZoneInputShare> inputShare;
+  int inputShareSide = 0;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   // Inline: every zone input read asks for it.
@@ -87,10 +92,12 @@ inline constexpr int kBuildingLineCells = 32;
 // and the numbers the check read handed to `numbers`; nullptr when the file cannot be read, which each
 // caller reports in its own words.
 // With `head`, the hour rows' bytes are left out of the table once every cell of them is held as a
-// number (`head` tells what SaveZoneTable needs for them; bytes 0 where they stay).
+// number (`head` tells what SaveZoneTable needs for them; bytes 0 where they stay). With a share
+// (zone_input_share.h), hour rows another load of the same bytes has read are taken from it.
 [[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path,
                                                                      HourNumbers& numbers,
-                                                                     ZoneInputHead* head = nullptr);
+                                                                     ZoneInputHead* head = nullptr,
+                                                                     ZoneInputSeat seat = {});
 // Saves a zone table through its working file, the bytes left out of it taken from the file it replaces;
 // false when the file cannot be read or written. A file whose left-out bytes changed since the load
 // stops the run (FatalError) and stays as it is.

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "calc/run/fatal_error.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/zone_data.h"
+#include "calc/model/zone_input_share.h"
 #include "common/hourly_climate.h"
 #include "common/hourly_table_check.h"
 #include "testsupport/hourly_zone_file.h"
@@ -335,6 +338,129 @@ TEST(ZoneTableWithoutItsRowBytes, ReadsAndSavesAsTheWholeTable) {
     EXPECT_THROW((void)SaveZoneTable(path, *table, head, 1), FatalError);
     EXPECT_EQ(FileText(path), "x" + text);
   }
+}
+
+// The message a load stops with, or "" for a load that passes.
+std::string LoadMessage(const std::filesystem::path& path, HourNumbers& numbers, ZoneInputHead* head,
+                        ZoneInputSeat seat = {}) {
+  try {
+    return LoadZoneTable(path, numbers, head, seat) ? "" : "not read";
+  } catch (const FatalError& error) {
+    return error.what();
+  }
+}
+
+// A zone file loaded the run's way (the hour rows left out, read the quick way where they are plain)
+// holds every cell as the whole table does, whatever the form of its cells; a bad cell stops the load
+// with the message of the whole table's check.
+TEST(ZoneTableWithoutItsRowBytes, EveryFormOfFileReadsAsTheWholeTable) {
+  struct Case {
+    const char* name;
+    int hour, column;
+    const char* text;
+    const char* extra;  // appended to every hour row after its last cell
+    bool bad;
+    bool left_out;      // the hour rows' bytes left out of the table
+  };
+  const Case cases[] = {
+      {"plain", 5, 8, "0,5", "", false, true},
+      {"rows wider than the column names, a trailing delimiter", 9, 3, "2.25", ";0;0;1,5;", false, true},
+      {"a number with blanks", 17, 8, " 4 ", "", false, true},
+      {"an exponent", 17, 7, "1e1", "", false, true},
+      {"a quoted number", 8760, 12, "\"3\"", "", false, true},
+      {"a word in a column no rule covers", 2, 1, "20", ";0;0;x", false, false},
+      {"not a number", 400, 7, "nan", "", true, false},
+      {"outside the domain", 8000, 20, "101", "", true, false},
+      {"blank", 1, 9, " ", "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
+    testsupport::WriteHourlyZoneFile(path, [&c](int hour, int column) {
+      std::string text = hour == c.hour && column == c.column ? std::string(c.text) : column == 1 ? "20" : "";
+      if (column == common::kUnderpressureInflow) text = (text.empty() ? "0" : text) + c.extra;
+      return text;
+    });
+    HourNumbers whole_numbers, numbers;
+    const std::string whole_message = LoadMessage(path, whole_numbers, nullptr);
+    ZoneInputHead head;
+    EXPECT_EQ(LoadMessage(path, numbers, &head), whole_message);
+    EXPECT_EQ(!whole_message.empty(), c.bad);
+    if (c.bad) continue;
+    const auto whole = LoadZoneTable(path, whole_numbers);
+    const auto table = LoadZoneTable(path, numbers, &head);
+    EXPECT_EQ(head.bytes > 0, c.left_out);
+    EXPECT_EQ(table->row_count(), whole->row_count());
+    EXPECT_EQ(table->column_count() <= whole->column_count(), true);
+    for (int row = 0; row < HourNumbers::kRows; ++row)
+      for (const int column : {0, 1, 3, 7, 8, 9, 12, 66, 67, 68, 70})
+        ASSERT_EQ(numbers.At(*table, row, column), CellNumber(*whole, row, column)) << row << " " << column;
+  }
+}
+
+// Loads of the same bytes read their hour rows once: the others take the numbers, also from another
+// thread that waits for them; a file that differs reads its own, and a bad file stops as without a share.
+TEST(ZoneInputShare, LoadsOfTheSameBytesTakeTheNumbersOfTheFirst) {
+  testsupport::TempDir dir;
+  const auto write = [&dir](const char* name, const std::string& cell) {
+    const auto path = dir.path() / name;
+    testsupport::WriteHourlyZoneFile(path, [&cell](int hour, int column) {
+      return column == 8 ? std::to_string(hour % 5) + ",5" : column == 2 && hour == 77 ? cell : "";
+    });
+    return path;
+  };
+  const auto first = write("a.csv", "26");
+  const auto same = write("b.csv", "26");
+  const auto other = write("c.csv", "27");
+  const auto bad = write("d.csv", "x");
+  ZoneInputShare share(2);
+  HourNumbers numbers[4];
+  ZoneInputHead heads[4];
+  std::unique_ptr<platform::csv::CsvTable> tables[4];
+  tables[0] = LoadZoneTable(first, numbers[0], &heads[0], {&share});
+  std::thread beside([&] { tables[1] = LoadZoneTable(same, numbers[1], &heads[1], {&share}); });
+  beside.join();
+  tables[2] = LoadZoneTable(other, numbers[2], &heads[2], {&share});
+  ASSERT_TRUE(tables[0] && tables[1] && tables[2]);
+  EXPECT_EQ(heads[1].fingerprint, heads[0].fingerprint);
+  EXPECT_NE(heads[2].fingerprint, heads[0].fingerprint);
+  for (int row = 0; row < HourNumbers::kRows; row += 7)
+    for (int column = 0; column < 69; ++column)
+      ASSERT_EQ(numbers[1].At(*tables[1], row, column), numbers[0].At(*tables[0], row, column)) << row << " " << column;
+  EXPECT_EQ(numbers[2].At(*tables[2], 76, 2), 27.0f);
+  EXPECT_EQ(numbers[0].At(*tables[0], 76, 2), 26.0f);
+  HourNumbers alone;
+  ZoneInputHead head;
+  EXPECT_EQ(LoadMessage(bad, numbers[3], &heads[3], {&share}), LoadMessage(bad, alone, &head));
+  EXPECT_NE(LoadMessage(bad, alone, &head), "");
+}
+
+// A load waiting for rows another load is at goes on with what that one leaves: the numbers, or the
+// rows to read itself when it left none. Once every side's loading ended, nothing more is shared.
+TEST(ZoneInputShare, AWaitingLoadGoesOnWithWhatTheFirstLeaves) {
+  const ZoneInputShare::Rows rows{100, 7};
+  for (const bool numbers_left : {true, false}) {
+    SCOPED_TRACE(numbers_left);
+    ZoneInputShare share(2);
+    ASSERT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::LoadAndLeave);
+    ZoneInputShare::Claim claim;
+    std::thread waiting([&] { claim = share.ClaimRows(rows); });
+    HourNumbers::HeldNumbers held;
+    held.width = 3;
+    share.Leave(rows, numbers_left ? std::optional(held) : std::nullopt);
+    waiting.join();
+    EXPECT_EQ(claim.kind, numbers_left ? ZoneInputShare::Kind::Take : ZoneInputShare::Kind::Load);
+    EXPECT_EQ(claim.numbers.width, numbers_left ? 3 : 0);
+  }
+  ZoneInputShare share(2);
+  ASSERT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::LoadAndLeave);
+  share.Leave(rows, HourNumbers::HeldNumbers{});
+  share.LoadingEnded(0);
+  share.LoadingEnded(0);  // a side that ends twice still waits for the other
+  EXPECT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::Take);
+  share.LoadingEnded(1);
+  EXPECT_EQ(share.ClaimRows(rows).kind, ZoneInputShare::Kind::Load);
 }
 
 }  // namespace

@@ -36,16 +36,13 @@ std::string ColumnText(const platform::csv::CsvTable& table, int column) {
   return Quoted(name);
 }
 
-// Rows a part of a table's check takes at least: fewer would cost more in starting threads than they save.
-constexpr int kRowsOfACheckPart = 1024;
-
 // The table's hours checked in ranges of rows side by side (a table's check reads nothing another
 // range writes); the fault is the first one in the rows' order, as one check from the top would find it.
 std::optional<common::HourlyTableFault> CheckHoursSideBySide(const platform::csv::CsvTable& table,
                                                             std::span<const common::HourlyColumnRule> rules,
                                                             common::HourlyTableNumbers* numbers) {
   if (numbers) common::PrepareHourlyTableNumbers(*numbers, kHoursOfYear, rules);
-  const int parts = std::clamp(kHoursOfYear / kRowsOfACheckPart, 1, static_cast<int>(WorkThreadCount()));
+  const int parts = HourCheckParts();
   std::vector<std::optional<common::HourlyTableFault>> faults(static_cast<std::size_t>(parts));
   RethrowFirstFault(RunInParallel(faults.size(), [&](std::size_t part) {
     const int first = kHoursOfYear * static_cast<int>(part) / parts;
@@ -67,6 +64,11 @@ void StopOnFault(const std::filesystem::path& file, const platform::csv::CsvTabl
 }
 
 }  // namespace
+
+int HourCheckParts() {
+  constexpr int kRowsOfACheckPart = 1024;
+  return std::clamp(kHoursOfYear / kRowsOfACheckPart, 1, static_cast<int>(WorkThreadCount()));
+}
 
 std::string ValueText(double value) {
   if (std::isnan(value)) return "nan";

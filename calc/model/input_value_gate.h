@@ -34,6 +34,10 @@ void CheckRecordValues(const std::filesystem::path& file, const common::records:
 [[nodiscard]] std::string HourlyTableMessage(const std::filesystem::path& file, const platform::csv::CsvTable& table,
                                              const common::HourlyTableFault& fault);
 
+// The ranges of rows a check of a table's hours takes side by side: one a work thread, each of 1024 rows
+// at least (fewer would cost more in starting threads than they save).
+[[nodiscard]] int HourCheckParts();
+
 // Throws FatalError (HourlyTableMessage) when the climate table lacks an hour or holds a bad cell.
 // With `numbers`, the numbers the check read are handed to it, so the run does not parse them again.
 void CheckClimateTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,

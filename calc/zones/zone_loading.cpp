@@ -149,14 +149,19 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(RunContext& rc, const std::v
   std::vector<std::size_t> included;
   for (std::size_t i = 0; i < records.size(); ++i)
     if (records[i].u8("Zahrnout") == 1) included.push_back(i);
+  // Zones alike, and the run beside, check and read the same hour rows once.
+  ZoneInputShare own_share(1);
+  ZoneInputShare& share = files.inputShare ? *files.inputShare : own_share;
+  const int side = files.inputShare ? files.inputShareSide : 0;
   const auto faults = RunInParallel(included.size(), [&](std::size_t n) {
     const std::size_t i = included[n];
     const int zone = static_cast<int>(i) + 1;
     (void)rc.Zones.At(zone);
     files.ZoneCsv.at(i) = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), files.zoneInputNumbers.at(i),
-                                        &files.zoneInputHeads.at(i));
+                                        &files.zoneInputHeads.at(i), ZoneInputSeat{&share});
     if (files.ZoneCsv.at(i)) loaded[i].year = SumZoneYearInputs(rc, records[i], files, zone);
   });
+  share.LoadingEnded(side);
   for (std::size_t n = 0; n < included.size(); ++n) loaded[included[n]].fault = faults[n];
   // Each table's full text went once its hour rows were held as numbers; the run's heaps would keep
   // those pages for blocks that come on other threads (run_heap.h): they go back to the system now.

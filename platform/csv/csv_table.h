@@ -60,6 +60,8 @@ class CsvTable {
   // line included): the bytes of those lines with their line ends, for a table that holds them elsewhere.
   [[nodiscard]] bool replace_file_after(const std::filesystem::path& path, std::string_view head, int first_row) const;
   void load_text(std::string_view text);
+  // load_text for a text the table may keep: an on-demand load takes it over without a copy.
+  void load_kept_text(std::string&& text);
   std::string save_text() const;
 
   int row_count() const;     // data rows (the column-name line not counted)
@@ -267,8 +269,6 @@ class CsvTable {
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
   void load_lines(std::string_view text);
-  // load_text for a text the table may keep: an on-demand load takes it over without a copy.
-  void load_kept_text(std::string&& text);
   // Writes `head`, then the lines from index `first` on.
   [[nodiscard]] bool save_lines(const std::filesystem::path& path, std::string_view head, std::size_t first) const;
 
