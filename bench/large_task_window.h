@@ -9,6 +9,7 @@
 #include "main/taskwindow/task_window_registry.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -30,13 +31,18 @@ namespace large_task {
 inline constexpr int kZones = 99;
 inline const std::string kTask = "BytovyDum99";
 
-// The 99-zone task written into `folder`, its hourly zone files prepared; its base ("" on a failure).
+// The 99-zone task written into `folder`, its hourly zone files prepared; its base ("" on a failure,
+// which is said on the terminal).
 inline std::string Prepare(const std::filesystem::path& folder) {
-  if (testsupport::RunProgram({KALORIN_LARGE_TASK_PATH, folder.string()}) != 0) return {};
+  const auto failed = [] {
+    std::printf("Velkou úlohu nelze připravit.\n");
+    return std::string();
+  };
+  if (testsupport::RunProgram({KALORIN_LARGE_TASK_PATH, folder.string()}) != 0) return failed();
   const std::string base = (folder / kTask / (kTask + ".")).string();
   vbf::ScriptedHost quiet([](const std::string&) {});
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
-  if (!tasks || tasks->empty()) return {};
+  if (!tasks || tasks->empty()) return failed();
   main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
   return base;

@@ -399,10 +399,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   testsupport::TempDir dir;
   const std::string base = large_task::Prepare(dir.path());
-  if (base.empty()) {
-    std::printf("Velkou úlohu nelze připravit.\n");
-    return 1;
-  }
+  if (base.empty()) return 1;
   TaskWindowBench bench(dir.path());
   taskwindow::MDIchildHestu& window = bench.Open(base);
   QApplication::processEvents();
