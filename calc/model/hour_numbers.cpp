@@ -92,12 +92,13 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
   std::vector<std::size_t> moving;
   for (std::size_t column = 0; column < width; ++column)
     if (slots_[column] >= 0) moving.push_back(column);
-  values_.resize(Index(kRows, stride_, 0));
-  float* to = values_.data();
+  auto values = std::make_shared<std::vector<float>>(Index(kRows, stride_, 0));
+  float* to = values->data();
   for (int row = 0; row < kRows; ++row) {
     const float* const from = numbers.values.data() + Index(row, width_, 0);
     for (const std::size_t column : moving) *to++ = from[column];
   }
+  SetValues(std::move(values));
   ReleasePages(numbers.values);
   stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
@@ -112,7 +113,7 @@ void HourNumbers::AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers he
   slots_ = std::move(held.column_slots);
   constants_ = std::move(held.constants);
   stride_ = held.stride;
-  values_ = std::move(held.values);
+  SetValues(std::move(held.values));
   stamps_.resize(static_cast<std::size_t>(width_));
   for (int column = 0; column < width_; ++column)
     stamps_[static_cast<std::size_t>(column)] = table.column_stamp(column, 0, kRows - 1);
@@ -132,7 +133,7 @@ bool HourNumbers::HoldEveryCell(const platform::csv::CsvTable& table) {
   const auto held = [](float v) { return v == v; };
   for (int column = 0; column < width_; ++column)
     if (slots_[static_cast<std::size_t>(column)] < 0 && !held(constants_[static_cast<std::size_t>(column)])) return false;
-  return std::all_of(values_.begin(), values_.end(), held);
+  return !values_ || std::all_of(values_->begin(), values_->end(), held);
 }
 
 void HourNumbers::HoldForRowsLeftOut(const platform::csv::CsvTable& table) {
@@ -151,10 +152,12 @@ void HourNumbers::Revalidate(const platform::csv::CsvTable& table) {
 
 void HourNumbers::Forget(int column) {
   const auto c = static_cast<std::size_t>(column);
-  if (const int slot = slots_[c]; slot >= 0)
-    for (int row = 0; row < kRows; ++row) values_[Index(row, stride_, slot)] = kNoNumber;
-  else
+  if (const int slot = slots_[c]; slot >= 0) {
+    std::vector<float>& values = OwnValues();
+    for (int row = 0; row < kRows; ++row) values[Index(row, stride_, slot)] = kNoNumber;
+  } else {
     constants_[c] = kNoNumber;
+  }
   stamps_[c] = kNothingHeld;
 }
 
@@ -166,7 +169,7 @@ void HourNumbers::Hold(const platform::csv::CsvTable& table, int width) {
     rows_stamp_ = 0;
     width_ = 0;
     stride_ = 0;
-    values_.clear();
+    SetValues(nullptr);
     slots_.clear();
     constants_.clear();
     stamps_.clear();
@@ -181,13 +184,24 @@ void HourNumbers::Hold(const platform::csv::CsvTable& table, int width) {
 
 void HourNumbers::GiveSlot(int column) {
   const int stride = stride_ + 1;
-  std::vector<float> wider(Index(kRows, stride, 0), kNoNumber);
-  for (int row = 0; row < kRows; ++row)
-    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(Index(row, stride_, 0)), stride_,
-                wider.begin() + static_cast<std::ptrdiff_t>(Index(row, stride, 0)));
-  values_ = std::move(wider);
+  // A wider set of its own: what another holder shares stays as it was.
+  auto wider = std::make_shared<std::vector<float>>(Index(kRows, stride, 0), kNoNumber);
+  for (int row = 0; row < kRows && stride_ > 0; ++row)
+    std::copy_n(held_values_ + Index(row, stride_, 0), stride_, wider->begin() + static_cast<std::ptrdiff_t>(Index(row, stride, 0)));
+  SetValues(std::move(wider));
   slots_[static_cast<std::size_t>(column)] = stride_;
   stride_ = stride;
+}
+
+void HourNumbers::SetValues(std::shared_ptr<std::vector<float>> values) {
+  values_ = std::move(values);
+  held_values_ = values_ ? values_->data() : nullptr;
+}
+
+std::vector<float>& HourNumbers::OwnValues() {
+  // A count read while another holder lets go may still say shared: one copy too many, never one too few.
+  if (values_.use_count() > 1) SetValues(std::make_shared<std::vector<float>>(*values_));
+  return *values_;
 }
 
 void HourNumbers::Parse(const platform::csv::CsvTable& table, int column, std::uint64_t stamp) {
@@ -205,7 +219,8 @@ void HourNumbers::Parse(const platform::csv::CsvTable& table, int column, std::u
     constants_[c] = parsed.front();
   } else {
     if (slots_[c] < 0) GiveSlot(column);
-    for (int row = 0; row < kRows; ++row) values_[Index(row, stride_, slots_[c])] = parsed[static_cast<std::size_t>(row)];
+    std::vector<float>& values = OwnValues();
+    for (int row = 0; row < kRows; ++row) values[Index(row, stride_, slots_[c])] = parsed[static_cast<std::size_t>(row)];
   }
   stamps_[c] = stamp;
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/hourly_table_check.h"
@@ -78,7 +79,7 @@ class HourNumbers {
     if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) ||
         rows_stamp_ != table.rows_stamp(0, kRows - 1))
       return false;
-    view.row_ = values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_);
+    view.row_ = held_values_ + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_);
     view.slots_ = slots_.data();
     view.constants_ = constants_.data();
     view.width_ = width_;
@@ -97,13 +98,15 @@ class HourNumbers {
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
 
   // The numbers held, without what ties them to their table: for another load of the same hour rows (a
-  // zone alike, the run beside), which then neither checks nor parses them again.
+  // zone alike, the run beside), which then neither checks nor parses them again. The numbers of the
+  // rows are not copied but shared: the flats of a block and the run beside hold one set of them, and
+  // a holder that changes them takes its own copy first.
   struct HeldNumbers {
     int width = 0;
     std::vector<int> column_slots;  // not "slots": a word Qt takes for itself
     std::vector<float> constants;
     int stride = 0;
-    std::vector<float> values;
+    std::shared_ptr<std::vector<float>> values;
   };
   [[nodiscard]] HeldNumbers HeldCopy() const { return {width_, slots_, constants_, stride_, values_}; }
   // Takes numbers held for a table of the same hour rows whose every column was held (HeldCopy after an
@@ -114,8 +117,8 @@ class HourNumbers {
   // The held number of an hour row's cell (column below width_), NaN where none is held.
   [[nodiscard]] float Held(int row, int column) const {
     const int slot = slots_[static_cast<std::size_t>(column)];
-    return slot >= 0 ? values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
-                               static_cast<std::size_t>(slot)]
+    return slot >= 0 ? held_values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
+                                    static_cast<std::size_t>(slot)]
                      : constants_[static_cast<std::size_t>(column)];
   }
   float Read(const platform::csv::CsvTable& table, int row, int column);
@@ -126,6 +129,10 @@ class HourNumbers {
   void Forget(int column);  // NaN for its numbers, none held: its next read parses it
   // The column's numbers held row by row from now on (a column held as one number whose rows now differ).
   void GiveSlot(int column);
+  // The numbers of the rows from now on (none: nothing held row by row).
+  void SetValues(std::shared_ptr<std::vector<float>> values);
+  // The numbers of the rows for a change: copied first while another holder shares them.
+  std::vector<float>& OwnValues();
 
   const platform::csv::CsvTable* table_ = nullptr;
   int width_ = 0;
@@ -135,7 +142,10 @@ class HourNumbers {
   std::vector<int> slots_;        // by column: its place in a row of values_, or -1 for a column held once
   std::vector<float> constants_;  // by column: the number of a column held once; NaN where none is held
   int stride_ = 0;                // columns held row by row
-  std::vector<float> values_;     // [row * stride_ + slot]; NaN marks a cell that is no number
+  // [row * stride_ + slot]; NaN marks a cell that is no number. Possibly shared with other holders of
+  // the same rows (HeldCopy), so changed only through OwnValues.
+  std::shared_ptr<std::vector<float>> values_;
+  const float* held_values_ = nullptr;  // values_'s numbers, for the reads without a look through values_
   std::vector<std::uint64_t> stamps_;  // by column: the stamp its numbers were read at
   // The rows' stamp at which every column's numbers (NaN where not held) were last known to be current.
   std::uint64_t rows_stamp_ = 0;

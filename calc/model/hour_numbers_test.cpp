@@ -47,8 +47,10 @@ TEST(HourNumbers, FollowsWritesToTheHourRowsAndStopsOnNoNumber) {
 
 // The numbers the input check read stand for the cells: bit for bit what CellNumber reads from each
 // of the texts a zone file may hold, and still following later writes.
-TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
-  const char* const kTexts[] = {"0,5", " 2 ", "\"3.25\"", "1e3", "-0", "12,345678901", "0.1", "-250", "16777217"};
+const char* const kTexts[] = {"0,5", " 2 ", "\"3.25\"", "1e3", "-0", "12,345678901", "0.1", "-250", "16777217"};
+
+// A zone file's text: its additional gains vary from hour to hour, column 16 is 100 in every hour.
+std::string ZoneFileText() {
   std::string text;
   for (const std::string_view name : common::kHourlyZoneColumnNames) text += std::string(name) + ";";
   text += "\r\n";
@@ -64,11 +66,19 @@ TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
     }
     text += "\r\n";
   }
-  platform::csv::CsvTable table;
+  return text;
+}
+
+void LoadZoneTableText(platform::csv::CsvTable& table) {
   table.set_delimiter(';');
   table.set_has_column_names(true);
   table.set_stamp_band_rows(kEvaluatedBlockStart);
-  table.load_text(text);
+  table.load_text(ZoneFileText());
+}
+
+TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
+  platform::csv::CsvTable table;
+  LoadZoneTableText(table);
   HourNumbers numbers;
   CheckZoneInputTable("Zona01.csv", table, &numbers);
   for (int row = 0; row < HourNumbers::kRows; row += 97)
@@ -90,6 +100,35 @@ TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
   EXPECT_FLOAT_EQ(numbers.At(table, 5, 3), 0.25f);
   (void)table.set_cell(4, common::kSolarCollectorsEntered + 1, "3");  // no rule covers it: read when asked
   EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kSolarCollectorsEntered + 1), 3.0f);
+}
+
+// Holders of the same rows share their numbers (a zone alike, the run beside): a write into one
+// holder's table changes what that holder reads, never what the others read, whether the column held
+// its numbers row by row or once for every hour.
+TEST(HourNumbers, AWriteIntoOneHoldersTableLeavesTheOthersNumbers) {
+  constexpr int kVarying = common::kGainsAdditional;
+  constexpr int kSame = 16;
+  platform::csv::CsvTable tables[3];
+  HourNumbers numbers[3];
+  for (auto& table : tables) LoadZoneTableText(table);
+  CheckZoneInputTable("Zona01.csv", tables[0], &numbers[0]);
+  const float varying = numbers[0].At(tables[0], 4, kVarying);
+  numbers[1].AdoptHeld(tables[1], numbers[0].HeldCopy());
+  numbers[2].AdoptHeld(tables[2], numbers[0].HeldCopy());
+  (void)tables[0].set_cell(4, kVarying, "8,5");
+  (void)tables[1].set_cell(4, kSame, "50");
+  EXPECT_FLOAT_EQ(numbers[0].At(tables[0], 4, kVarying), 8.5f);
+  EXPECT_FLOAT_EQ(numbers[0].At(tables[0], 4, kSame), 100.0f);
+  EXPECT_FLOAT_EQ(numbers[1].At(tables[1], 4, kSame), 50.0f);
+  EXPECT_FLOAT_EQ(numbers[1].At(tables[1], 4, kVarying), varying);
+  HourNumbers::RowView row;
+  ASSERT_TRUE(numbers[2].HeldRow(tables[2], 4, row));
+  EXPECT_FLOAT_EQ(row[kVarying], varying);
+  EXPECT_FLOAT_EQ(row[kSame], 100.0f);
+  for (int n = 0; n < 3; ++n)
+    for (int r = 0; r < HourNumbers::kRows; r += 101)
+      for (const int column : {kVarying, kSame})
+        ASSERT_EQ(numbers[n].At(tables[n], r, column), CellNumber(tables[n], r, column)) << n << " " << r;
 }
 
 }  // namespace
