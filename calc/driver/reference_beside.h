@@ -40,8 +40,10 @@
 
 namespace calc {
 
-// The hourly zone files a run may calculate its reference building beside with [bytes]: a second set of
-// hourly tables takes about seven times their size, and the 99-zone task must stay under 1.5 GB.
+// The hourly zone files a run may calculate its reference building beside with [bytes]: while both run,
+// each holds a full result block of every zone, its table lines and its zone records, so the 99-zone
+// task (148 MB of zone files) would peak at about 710 MB beside against about 400 MB in turn, over its
+// 500 MiB goal.
 inline constexpr std::uintmax_t kBesideZoneFileBytesLimit = 64ull << 20;
 
 class ReferenceBeside {

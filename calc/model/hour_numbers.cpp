@@ -1,6 +1,7 @@
 #include "calc/model/hour_numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -201,6 +202,9 @@ void HourNumbers::SetValues(std::shared_ptr<std::vector<float>> values) {
 std::vector<float>& HourNumbers::OwnValues() {
   // A count read while another holder lets go may still say shared: one copy too many, never one too few.
   if (values_.use_count() > 1) SetValues(std::make_shared<std::vector<float>>(*values_));
+  // The count is read without ordering; the fence orders the writes below after the last reads of a
+  // holder on another thread that let go of them.
+  std::atomic_thread_fence(std::memory_order_acquire);
   return *values_;
 }
 
