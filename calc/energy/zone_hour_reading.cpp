@@ -44,7 +44,8 @@ class DayInputs {
  public:
   void ReadInto(const HourlyFiles& f, const DeliveredZoneHour& at, std::optional<ZoneHourInputs>& out) {
     ZoneHourInputRow row(f, at.zone, at.day, at.hour);
-    const ZoneHourInputs* earlier = earlier_ != nullptr && row.Held() && row.RowsStamp() == stamp_ ? earlier_ : nullptr;
+    const bool unchanged = earlier_ != nullptr && row.Held() && row.RowsStamp() == stamp_;
+    const ZoneHourInputs* earlier = unchanged ? earlier_ : nullptr;
     if (earlier == nullptr && row.Held()) Learn(row);
     earlier_ = nullptr;
     try {
@@ -58,7 +59,8 @@ class DayInputs {
 
  private:
   void Learn(const ZoneHourInputRow& row) {
-    for (int g = 0; g < kZoneInputGroups; ++g) same_[static_cast<std::size_t>(g)] = row.SameInEveryHour(static_cast<ZoneInputGroup>(g));
+    for (int g = 0; g < kZoneInputGroups; ++g)
+      same_[static_cast<std::size_t>(g)] = row.SameInEveryHour(static_cast<ZoneInputGroup>(g));
     stamp_ = row.RowsStamp();
   }
   [[nodiscard]] bool Copied(const ZoneHourInputs* earlier, ZoneInputGroup group) const {
@@ -110,7 +112,6 @@ SystemShares FirstSystems(const SystemShares& all, int systems) {
   return s;
 }
 
-
 // The hour's reading with its zone-hour and nothing read yet, as a fresh ZoneHourReading would be.
 // Field by field: a fresh reading copied over it would copy the whole room of its inputs each hour.
 void StartReading(ZoneHourReading& r, const DeliveredZoneHour& at) {
@@ -134,6 +135,7 @@ void StartReading(ZoneHourReading& r, const DeliveredZoneHour& at) {
 void EndDayAfter(ZoneDayReading& out, int hour) {
   std::fill(out.begin() + hour, out.end(), ZoneHourReading{});
 }
+
 }  // namespace
 
 void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const common::records::ZoneRecord& record,

@@ -53,7 +53,8 @@ std::span<const int> ColumnsOf(ZoneInputGroup group) {
 
 bool ZoneHourInputRow::SameInEveryHour(ZoneInputGroup group) const {
   if (!held_) return false;
-  return std::ranges::all_of(ColumnsOf(group), [this](int column) { return column < view_.width() && view_.HeldOnce(column); });
+  return std::ranges::all_of(ColumnsOf(group),
+                             [this](int column) { return column < view_.width() && view_.HeldOnce(column); });
 }
 
 float ZoneHourInputRow::Parsed(int column) {
