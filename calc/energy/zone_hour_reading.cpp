@@ -2,9 +2,13 @@
 #include "calc/energy/zone_hour_reading.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 
 #include "calc/hourly/need_nearby.h"
 #include "calc/hourly/zone_result_block.h"
+#include "calc/model/zone_hour_input_row.h"
 
 namespace calc {
 
@@ -31,22 +35,61 @@ void ReadNeeds(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const
   }
 }
 
-ZoneHourInputs ReadInputs(const HourlyFiles& f, const DeliveredZoneHour& at) {
-  ZoneHourInputs in;
-  in.hot_water_volume = GetZoneHourHotWaterVolume(f, at.zone, at.day, at.hour);
-  in.hot_water_extra = GetZoneHourHotWaterExtra(f, at.zone, at.day, at.hour);
-  in.heating_shares = GetZoneHourHeatingShareCells(f, at.zone, at.day, at.hour, 3);
-  in.hot_water_shares = GetZoneHourHotWaterShareCells(f, at.zone, at.day, at.hour);
-  in.cooling_shares = GetZoneHourCoolingShareCells(f, at.zone, at.day, at.hour, 3);
-  in.ventilation = GetZoneHourVentilation(f, at.zone, at.day, at.hour);
-  for (int d = 0; d < 3; ++d)
-    in.air_devices[static_cast<std::size_t>(d)] = GetZoneHourAirDeviceShares(f, at.zone, at.day, at.hour, d);
-  in.humidity_devices = GetZoneHourHumidityDeviceShares(f, at.zone, at.day, at.hour);
-  in.setpoints = GetZoneHourSetpoints(f, at.zone, at.day, at.hour);
-  in.collector_direct = GetZoneHourSCDirect(f, at.zone, at.day, at.hour);
-  in.pv_direct = GetZoneHourPVDirect(f, at.zone, at.day, at.hour);
-  return in;
-}
+// A zone's inputs read hour after hour through its day, straight into the readings (a copy of the
+// cells from a local would cost as much as reading them). A group of cells the same in every hour of the
+// table (ZoneHourInputRow::SameInEveryHour: most shares, the devices' shares and the entered
+// productions in most tasks) is read in the first hour and copied into the later ones, for as long as
+// the table's hour rows stay as they were then.
+class DayInputs {
+ public:
+  void ReadInto(const HourlyFiles& f, const DeliveredZoneHour& at, std::optional<ZoneHourInputs>& out) {
+    ZoneHourInputRow row(f, at.zone, at.day, at.hour);
+    const bool unchanged = earlier_ != nullptr && row.Held() && row.RowsStamp() == stamp_;
+    const ZoneHourInputs* earlier = unchanged ? earlier_ : nullptr;
+    if (earlier == nullptr && row.Held()) Learn(row);
+    earlier_ = nullptr;
+    try {
+      Read(row, earlier, out.emplace());
+    } catch (...) {
+      out.reset();  // the hour reads its cells itself
+      return;
+    }
+    if (row.Held()) earlier_ = &*out;
+  }
+
+ private:
+  void Learn(const ZoneHourInputRow& row) {
+    for (int g = 0; g < kZoneInputGroups; ++g)
+      same_[static_cast<std::size_t>(g)] = row.SameInEveryHour(static_cast<ZoneInputGroup>(g));
+    stamp_ = row.RowsStamp();
+  }
+  [[nodiscard]] bool Copied(const ZoneHourInputs* earlier, ZoneInputGroup group) const {
+    return earlier != nullptr && same_[static_cast<std::size_t>(group)];
+  }
+  // In the order the single getters would read the cells.
+  void Read(ZoneHourInputRow& row, const ZoneHourInputs* earlier, ZoneHourInputs& in) const {
+    using G = ZoneInputGroup;
+    in.hot_water_volume = Copied(earlier, G::hot_water_volume) ? earlier->hot_water_volume : row.HotWaterVolume();
+    in.hot_water_extra = Copied(earlier, G::hot_water_extra) ? earlier->hot_water_extra : row.HotWaterExtra();
+    in.heating_shares = Copied(earlier, G::heating_shares) ? earlier->heating_shares : row.HeatingShareCells(3);
+    in.hot_water_shares = Copied(earlier, G::hot_water_shares) ? earlier->hot_water_shares : row.HotWaterShareCells();
+    in.cooling_shares = Copied(earlier, G::cooling_shares) ? earlier->cooling_shares : row.CoolingShareCells(3);
+    in.ventilation = Copied(earlier, G::ventilation) ? earlier->ventilation : row.Ventilation();
+    if (Copied(earlier, G::air_device_shares))
+      in.air_devices = earlier->air_devices;
+    else
+      for (std::size_t d = 0; d < in.air_devices.size(); ++d) in.air_devices[d] = row.AirDeviceShares(static_cast<int>(d));
+    in.humidity_devices =
+        Copied(earlier, G::humidity_device_shares) ? earlier->humidity_devices : row.HumidityDeviceShares();
+    in.setpoints = Copied(earlier, G::setpoints) ? earlier->setpoints : row.Setpoints();
+    in.collector_direct = Copied(earlier, G::collector_direct) ? earlier->collector_direct : row.CollectorDirect();
+    in.pv_direct = Copied(earlier, G::pv_direct) ? earlier->pv_direct : row.PvDirect();
+  }
+
+  const ZoneHourInputs* earlier_ = nullptr;  // the last hour read whole or in part, while its row was held
+  std::uint64_t stamp_ = 0;                  // the hour rows' stamp same_ was learnt at
+  std::array<bool, kZoneInputGroups> same_{};
+};
 
 ZoneHourResults ReadResults(const HourlyFiles& f, const DeliveredZoneHour& at) {
   const RowCellNumbers line = ResultLine(f, at);
@@ -69,13 +112,37 @@ SystemShares FirstSystems(const SystemShares& all, int systems) {
   return s;
 }
 
+// The hour's reading with its zone-hour and nothing read yet, as a fresh ZoneHourReading would be.
+// Field by field: a fresh reading copied over it would copy the whole room of its inputs each hour.
+void StartReading(ZoneHourReading& r, const DeliveredZoneHour& at) {
+  r.variant = at.variant;
+  r.zone = at.zone;
+  r.day = at.day;
+  r.hour = at.hour;
+  r.operative = r.air = r.heating = r.cooling = r.humidification = r.dehumidification = 0;
+  r.usable_waste_heat = 0;
+  r.lighting = LightingHour{};
+  r.needs_fault = nullptr;
+  r.lighting_fault = nullptr;
+  r.inputs.reset();
+  r.results.reset();
+  r.heating_nearby.reset();
+  r.cooling_nearby.reset();
+  r.hot_water_nearby.reset();
+}
+
+// A fault ends the zone's day at the hour: the hours after it hold no reading.
+void EndDayAfter(ZoneDayReading& out, int hour) {
+  std::fill(out.begin() + hour, out.end(), ZoneHourReading{});
+}
+
 }  // namespace
 
 void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, const common::records::ZoneRecord& record,
                  int day, int month, bool routines_cells, ZoneDayReading& out) {
   const Zone& zone = run.rc.Zones.At(zone_number);
-  out.fill(ZoneHourReading{});
   std::optional<DayNearby> heating_nearby, cooling_nearby, hot_water_nearby;
+  DayInputs inputs;
   if (routines_cells) {
     const auto v = static_cast<uint8_t>(variant);
     heating_nearby = ReadAhead([&] { return HeatingNeedNearbyOfDay(run.files, v, zone_number, day); }).value_or(std::nullopt);
@@ -85,24 +152,23 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
   for (int hour = 1; hour <= 24; ++hour) {
     const DeliveredZoneHour at{variant, zone_number, day, hour, month};
     ZoneHourReading& r = out[static_cast<std::size_t>(hour - 1)];
-    r.variant = variant;
-    r.zone = zone_number;
-    r.day = day;
-    r.hour = hour;
+    StartReading(r, at);
     try {
       ReadNeeds(run, at, zone, r);
     } catch (...) {
       r.needs_fault = std::current_exception();
+      EndDayAfter(out, hour);
       return;
     }
     try {
       r.lighting = LightingOfHour(run, at, record, zone.CistaPodlPlocha);
     } catch (...) {
       r.lighting_fault = std::current_exception();
+      EndDayAfter(out, hour);
       return;
     }
     if (!routines_cells) continue;
-    r.inputs = ReadAhead([&] { return ReadInputs(run.files, at); });
+    inputs.ReadInto(run.files, at, r.inputs);
     r.results = ReadAhead([&] { return ReadResults(run.files, at); });
     const auto slot = static_cast<std::size_t>(hour - 1);
     if (heating_nearby) r.heating_nearby = (*heating_nearby)[slot];

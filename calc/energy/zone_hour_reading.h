@@ -47,6 +47,7 @@ struct ZoneHourResults {
   float relative_humidity = 0, external_air_flow = 0;
 };
 
+// ReadZoneDay starts each hour's reading field by field (StartReading): a field added here is started there.
 struct ZoneHourReading {
   int variant = 0, zone = 0, day = 0, hour = 0;
   // The energy-need pass's results the loop takes into the zone, and the lighting.

@@ -4,6 +4,7 @@
 #include "calc/envelope/window_shading_device.h"
 #include "calc/hourly/hour_external_illuminance.h"
 #include "calc/model/input_file_checks.h"
+#include "calc/model/zone_hour_input_row.h"
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/hourly/zone_node_model.h"
 #include "calc/zones/air_flow_model.h"
@@ -52,10 +53,8 @@ std::array<bool, 3> DeviceSharesUsed(const Zone& z, const AirDeviceRecoveries& d
   return used;
 }
 
-ZoneHourAirInputs AirInputs(const HourlyFiles& files, const PassZone& pz, const PassHour& at,
-                            const ZoneSetpoints& setpoints) {
-  const int zone = pz.zone;
-  const ZoneVentilation v = GetZoneHourVentilation(files, zone, at.day, at.hour);
+ZoneHourAirInputs AirInputs(ZoneHourInputRow& inputs, const PassZone& pz, const ZoneSetpoints& setpoints) {
+  const ZoneVentilation v = inputs.Ventilation();
   ZoneHourAirInputs air;
   air.Vnat = v.NaturalInflow;
   air.VnatNet = v.NetNaturalInflow;
@@ -66,22 +65,22 @@ ZoneHourAirInputs AirInputs(const HourlyFiles& files, const PassZone& pz, const 
   air.cooling_setpoint = setpoints.Cooling;
   for (int k = 0; k < 3; ++k) {
     if (!pz.deviceSharesUsed[static_cast<std::size_t>(k)]) continue;
-    const DeviceShares s = GetZoneHourAirDeviceShares(files, zone, at.day, at.hour, k);
+    const DeviceShares s = inputs.AirDeviceShares(k);
     air.supply_share[static_cast<std::size_t>(k)] = s.Inflow;
     air.exhaust_share[static_cast<std::size_t>(k)] = s.Outflow;
   }
   return air;
 }
 
-ZoneHourGainInputs GainInputs(const RunContext& rc, const HourlyFiles& files, int zone, const PassHour& at,
-                              const ZoneHourAirInputs& air) {
-  const ZoneGains g = GetZoneHourGains(files, zone, at.day, at.hour);
+ZoneHourGainInputs GainInputs(const RunContext& rc, const HourlyFiles& files, ZoneHourInputRow& inputs,
+                              const PassHour& at, const ZoneHourAirInputs& air) {
+  const ZoneGains g = inputs.Gains();
   ZoneHourGainInputs in;
   in.people = g.People;
   in.appliances = g.Appliances;
   in.additional = g.Additional;
   in.required_illuminance = g.Illuminance;
-  in.absence = GetZoneHourAbsenceFactor(files, zone, at.day, at.hour);
+  in.absence = inputs.AbsenceFactor();
   in.heating_setpoint = air.heating_setpoint;
   in.Vsup = air.Vsup;
   in.Vexh = air.Vexh;
@@ -144,8 +143,10 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   ZoneHourSolution s;
   ZoneHourLoads loads;
   loads.sums = pz.sums;
-  s.setpoints = GetZoneHourSetpoints(files, zone, at.day, at.hour);
-  s.air = AirInputs(files, pz, at, s.setpoints);
+  // One row for the hour's input cells: nothing below writes the zone's hour rows.
+  ZoneHourInputRow inputs(files, zone, at.day, at.hour);
+  s.setpoints = inputs.Setpoints();
+  s.air = AirInputs(inputs, pz, s.setpoints);
   s.wind = ScaleFactorByType(at.climate.WindSpeed, pz.terrainType);
   VentilationHeat heat;
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat,
@@ -154,7 +155,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
 
   OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.shading, pz.opaqueSun, at.planes, pz.planes.opaque);
   s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun, at.planes, pz.planes.windowKinds);
-  s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(rc, files, zone, at, s.air), daylight_statistics);
+  s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(rc, files, inputs, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);
 
   const ZoneCoupling coupling = ZoneCouplingOf(rc, pz.coupling);

@@ -62,6 +62,12 @@ class HourNumbers {
       const int slot = slots_[column];
       return slot >= 0 ? row_[slot] : constants_[column];
     }
+    // Column 0..width() - 1: whether it is held as one number for every hour row, so that its cells
+    // read the same in every hour as long as the table's hour rows are unchanged.
+    [[nodiscard]] bool HeldOnce(int column) const {
+      const float constant = constants_[column];
+      return slots_[column] < 0 && constant == constant;
+    }
 
    private:
     friend class HourNumbers;

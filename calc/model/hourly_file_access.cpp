@@ -12,6 +12,7 @@
 #include "calc/run/fatal_error.h"
 #include "calc/numerics/moist_air.h"
 #include "calc/model/zone_data.h"
+#include "calc/model/zone_hour_input_row.h"
 #include "common/file_number.h"
 #include "common/file_paths.h"
 #include "platform/text/fixed_text.h"
@@ -25,48 +26,6 @@ constexpr int kHoursOfYear = 8760;
 std::string BadCellMessage(int row, int column, const std::string& text) {
   return "Hodinový soubor obsahuje v řádku " + std::to_string(row) + " a sloupci " + std::to_string(column) +
          " údaj, který není číslem: \"" + text + "\".\r\nVýpočet nelze provést.";
-}
-
-float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
-  const platform::csv::CsvTable& table = f.Zone(zone);  // checks the zone number first
-  return f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].At(table, ZoneInputRow(HourOfYear(day, hour)), column);
-}
-
-// Several input cells of one zone-hour, each the number Input gives: the zone, the row and what is
-// held for it looked up once for them all (the passes read a few of them in every zone-hour).
-class ZoneHourInputs {
- public:
-  ZoneHourInputs(const HourlyFiles& f, int zone, int day, int hour)
-      : table_(f.Zone(zone)),  // checks the zone number first
-        numbers_(f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]),
-        row_(ZoneInputRow(HourOfYear(day, hour))),
-        held_(numbers_.HeldRow(table_, row_, view_)) {}
-
-  float operator()(int column) {
-    if (held_ && static_cast<unsigned>(column) < static_cast<unsigned>(view_.width())) {
-      const float value = view_[column];
-      if (value == value) return value;
-    }
-    held_ = false;  // the read below may parse, which may change what is held
-    return numbers_.At(table_, row_, column);
-  }
-
- private:
-  const platform::csv::CsvTable& table_;
-  HourNumbers& numbers_;
-  int row_;
-  HourNumbers::RowView view_;
-  bool held_;
-};
-
-// Cells first .. first + count - 1 of the hour's input row, each the number Input gives, in column
-// order: with one look-up for all of them while they are held, else one by one.
-void InputSpan(const HourlyFiles& f, int zone, int day, int hour, int first, int count, float* out) {
-  const platform::csv::CsvTable& table = f.Zone(zone);  // checks the zone number first
-  HourNumbers& numbers = f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)];
-  const int row = ZoneInputRow(HourOfYear(day, hour));
-  if (numbers.HeldSpan(table, row, first, count, out)) return;
-  for (int i = 0; i < count; ++i) out[i] = numbers.At(table, row, first + i);
 }
 
 float Climate(const HourlyFiles& f, int day, int hour, int column) {
@@ -111,12 +70,6 @@ void CheckShares(const SystemShares& s, int zone, int day, int hour, const Share
     if (s[base + 3] > 0) rest -= s[base + 3];
     if (!(std::fabs(rest) <= 0.01f)) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
   }
-}
-
-SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int first_column, int systems = 3) {
-  SystemShares s{};
-  InputSpan(f, zone, day, hour, first_column, 4 * std::clamp(systems, 0, 3), s.data());
-  return s;
 }
 
 }  // namespace
@@ -196,114 +149,93 @@ float GetClimateHourDewPoint(const HourlyFiles& f, int day, int hour) {
   return static_cast<float>(DewPointTemperature(Climate(f, day, hour, 3), Climate(f, day, hour, 4)));
 }
 
+// The single getters each read through a row of their own; a pass reading several groups of a
+// zone-hour keeps one ZoneHourInputRow for them all.
 ZoneSetpoints GetZoneHourSetpoints(const HourlyFiles& f, int zone, int day, int hour) {
-  ZoneHourInputs input(f, zone, day, hour);
-  return {input(1), input(2)};
+  return ZoneHourInputRow(f, zone, day, hour).Setpoints();
 }
-
 ZoneVentilation GetZoneHourVentilation(const HourlyFiles& f, int zone, int day, int hour) {
-  ZoneHourInputs input(f, zone, day, hour);
-  ZoneVentilation v;
-  v.NaturalInflow = input(64);
-  v.NetNaturalInflow = v.NaturalInflow - input(66);
-  if (v.NetNaturalInflow < 0.0001f) v.NetNaturalInflow = 0;
-  v.SupplyFlow = input(4);
-  v.ExhaustFlow = input(5);
-  v.SupplyTemperature = input(11);
-  return v;
+  return ZoneHourInputRow(f, zone, day, hour).Ventilation();
 }
-
 DeviceShares GetZoneHourAirDeviceShares(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  ZoneHourInputs input(f, zone, day, hour);
-  return {input(28 + device), input(31 + device)};
+  return ZoneHourInputRow(f, zone, day, hour).AirDeviceShares(device);
 }
 float GetZoneHourInflowShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  return Input(f, zone, day, hour, 27 + device);
+  return ZoneHourInputRow(f, zone, day, hour)(27 + device);
 }
 float GetZoneHourOutflowShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  return Input(f, zone, day, hour, 30 + device);
+  return ZoneHourInputRow(f, zone, day, hour)(30 + device);
 }
-
 ZoneGains GetZoneHourGains(const HourlyFiles& f, int zone, int day, int hour) {
-  ZoneHourInputs input(f, zone, day, hour);
-  return {input(7), input(8), input(12), input(6)};
+  return ZoneHourInputRow(f, zone, day, hour).Gains();
 }
-float GetZoneHourIlluminance(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 6); }
+float GetZoneHourIlluminance(const HourlyFiles& f, int zone, int day, int hour) {
+  return ZoneHourInputRow(f, zone, day, hour).Illuminance();
+}
 float GetZoneHourAbsenceFactor(const HourlyFiles& f, int zone, int day, int hour) {
-  return Input(f, zone, day, hour, 65);
+  return ZoneHourInputRow(f, zone, day, hour).AbsenceFactor();
 }
 ZoneHumidity GetZoneHourHumidity(const HourlyFiles& f, int zone, int day, int hour) {
-  ZoneHourInputs input(f, zone, day, hour);
-  return {input(15), input(14), input(10)};
+  return ZoneHourInputRow(f, zone, day, hour).Humidity();
 }
 float GetZoneHourHotWaterVolume(const HourlyFiles& f, int zone, int day, int hour) {
-  return Input(f, zone, day, hour, 9);
+  return ZoneHourInputRow(f, zone, day, hour).HotWaterVolume();
 }
 float GetZoneHourHotWaterExtra(const HourlyFiles& f, int zone, int day, int hour) {
-  return Input(f, zone, day, hour, 13);
+  return ZoneHourInputRow(f, zone, day, hour).HotWaterExtra();
 }
 float GetZoneHourHeatingShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
-  return Input(f, zone, day, hour, 12 + 4 * system);
+  return ZoneHourInputRow(f, zone, day, hour)(12 + 4 * system);
 }
 float GetZoneHourHeatingSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
-  return Input(f, zone, day, hour, 12 + 4 * system + source);
+  return ZoneHourInputRow(f, zone, day, hour)(12 + 4 * system + source);
 }
 float GetZoneHourHotWaterShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
-  return Input(f, zone, day, hour, 36 + 4 * system);
+  return ZoneHourInputRow(f, zone, day, hour)(36 + 4 * system);
 }
 float GetZoneHourHotWaterSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
-  return Input(f, zone, day, hour, 36 + 4 * system + source);
+  return ZoneHourInputRow(f, zone, day, hour)(36 + 4 * system + source);
 }
 float GetZoneHourCoolingShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
-  return Input(f, zone, day, hour, 48 + 4 * system);
+  return ZoneHourInputRow(f, zone, day, hour)(48 + 4 * system);
 }
 float GetZoneHourCoolingSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
-  return Input(f, zone, day, hour, 48 + 4 * system + source);
+  return ZoneHourInputRow(f, zone, day, hour)(48 + 4 * system + source);
 }
 float GetZoneHourHumidifierShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  return Input(f, zone, day, hour, 33 + device);
+  return ZoneHourInputRow(f, zone, day, hour)(33 + device);
 }
 float GetZoneHourDehumidifierShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
-  return Input(f, zone, day, hour, 36 + device);
+  return ZoneHourInputRow(f, zone, day, hour)(36 + device);
 }
-float GetZoneHourPVDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 67); }
-float GetZoneHourSCDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 68); }
+float GetZoneHourPVDirect(const HourlyFiles& f, int zone, int day, int hour) {
+  return ZoneHourInputRow(f, zone, day, hour).PvDirect();
+}
+float GetZoneHourSCDirect(const HourlyFiles& f, int zone, int day, int hour) {
+  return ZoneHourInputRow(f, zone, day, hour).CollectorDirect();
+}
 
 SystemShares GetZoneHourHeatingShareCells(const HourlyFiles& f, int zone, int day, int hour, int systems) {
-  return ReadShares(f, zone, day, hour, 16, systems);
+  return ZoneHourInputRow(f, zone, day, hour).HeatingShareCells(systems);
 }
 SystemShares GetZoneHourHotWaterShareCells(const HourlyFiles& f, int zone, int day, int hour) {
-  return ReadShares(f, zone, day, hour, 40);
+  return ZoneHourInputRow(f, zone, day, hour).HotWaterShareCells();
 }
 SystemShares GetZoneHourCoolingShareCells(const HourlyFiles& f, int zone, int day, int hour, int systems) {
-  return ReadShares(f, zone, day, hour, 52, systems);
+  return ZoneHourInputRow(f, zone, day, hour).CoolingShareCells(systems);
 }
-
 DeviceShareCells GetZoneHourHumidityDeviceShares(const HourlyFiles& f, int zone, int day, int hour) {
-  std::array<float, 6> cells{};  // humidifiers 1..3, then dehumidifiers 1..3
-  DeviceShareCells d;
-  const platform::csv::CsvTable& table = f.Zone(zone);
-  const int row = ZoneInputRow(HourOfYear(day, hour));
-  if (f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].HeldSpan(table, row, 34, 6, cells.data())) {
-    std::copy_n(cells.begin(), 3, d.humidifier.begin());
-    std::copy_n(cells.begin() + 3, 3, d.dehumidifier.begin());
-    return d;
-  }
-  for (std::size_t k = 0; k < 3; ++k) {  // one by one in the order the devices are asked for
-    d.humidifier[k] = GetZoneHourHumidifierShare(f, zone, day, hour, static_cast<int>(k) + 1);
-    d.dehumidifier[k] = GetZoneHourDehumidifierShare(f, zone, day, hour, static_cast<int>(k) + 1);
-  }
-  return d;
+  return ZoneHourInputRow(f, zone, day, hour).HumidityDeviceShares();
 }
 
 SystemShares GetZoneHourHeatingShares(const HourlyFiles& f, int zone, int day, int hour) {
-  const auto s = ReadShares(f, zone, day, hour, 16);
+  const auto s = GetZoneHourHeatingShareCells(f, zone, day, hour, 3);
   CheckShares(s, zone, day, hour, kHeatingShareTexts);
   return s;
 }
 
 SystemShares GetZoneHourCoolingShares(const HourlyFiles& f, int zone, int day, int hour) {
-  const auto s = ReadShares(f, zone, day, hour, 52);
+  const auto s = GetZoneHourCoolingShareCells(f, zone, day, hour, 3);
   CheckShares(s, zone, day, hour, kCoolingShareTexts);
   return s;
 }

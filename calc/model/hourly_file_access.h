@@ -3,6 +3,8 @@
 // compact CSV table, and the getters that turn a (day, hour) of the calculation into a row and read the
 // cells of fixed columns as numbers. The climate and zone-input getters read through a memo of parsed
 // columns that is dropped for a column as soon as its hour rows change; the others read their cells anew.
+// The zone-input getters each read through a row of the input block of their own
+// (zone_hour_input_row.h), which a pass reading several of them in a zone-hour keeps for them all.
 //
 // Days are 1..365, or 0 and below for the days before 1 January (day 0 = 31 December; the year is
 // cyclic, day -365 and below unsupported); hours 1..24. Hour 8760 of the year is never read from its

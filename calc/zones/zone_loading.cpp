@@ -13,6 +13,7 @@
 #include "calc/model/hourly_file_access.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_value_gate.h"
+#include "calc/model/zone_hour_input_row.h"
 #include "calc/run/output_deletion.h"
 #include "calc/run/parallel_work.h"
 #include "calc/zones/factors_in_force.h"
@@ -101,9 +102,10 @@ void SumHotWaterNeeds(const FloatRounding& rounding, const ZoneRecord& r, const 
   for (int day = 1; day <= 365; ++day) {
     const auto month = static_cast<std::size_t>(MonthOfDay(day));
     for (int hour = 1; hour <= 24; ++hour) {
-      const double volume = GetZoneHourHotWaterVolume(files, zone, day, hour);
-      const double energy = volume * 1000.0 * 4180.0 * rise / 3600.0 / 1000.0;            // [kWh]
-      const double additional = GetZoneHourHotWaterExtra(files, zone, day, hour) / 3.6;  // MJ -> kWh
+      ZoneHourInputRow inputs(files, zone, day, hour);
+      const double volume = inputs.HotWaterVolume();
+      const double energy = volume * 1000.0 * 4180.0 * rise / 3600.0 / 1000.0;  // [kWh]
+      const double additional = inputs.HotWaterExtra() / 3.6;                   // MJ -> kWh
       need[month] += energy;
       need[0] += energy;
       extra[month] += additional;
