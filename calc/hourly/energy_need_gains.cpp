@@ -3,11 +3,6 @@
 
 namespace calc {
 
-void AddHourToMonth(Monthly13& sum, int month, double watts, const FloatRounding& rounding) {
-  rounding.Add(sum[static_cast<std::size_t>(month)], watts / 1000.0);
-  rounding.Add(sum[0], watts / 1000.0);
-}
-
 float ServiceGains(const ZoneHourGains& g) {
   return g.fanGain + g.hotWaterTankGain + g.hotWaterDistributionGain + g.heatingTankGain;
 }

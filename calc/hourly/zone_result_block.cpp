@@ -93,8 +93,15 @@ void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
     for (int column : {kResultCapacityOperative, kResultCapacityAir, kResultCapacityHumidity}) line.Empty(column);
   number(kResultExternalAirFlow, r.externalAirFlow, 2);
   number(kResultHeatingNeed, r.heatingNeed, 3);
-  number(kResultCoolingNeed, r.coolingNeed, 3);
-  if (!owners_.capacityPassRan) number(kResultCoolingRemoved, r.coolingNeed, 3);
+  // The cooling removed is the need unless the capacity pass wrote it: its code made once for both.
+  const float cooling = std::isfinite(r.coolingNeed) ? r.coolingNeed : 0.0f;
+  if (const std::uint32_t code = FixedDecimalCode(cooling, 3); code != platform::csv::kEmptyDecimalCode) {
+    line.FixedCode(kResultCoolingNeed, code, 3, separator_);
+    if (!owners_.capacityPassRan) line.FixedCode(kResultCoolingRemoved, code, 3, separator_);
+  } else {
+    number(kResultCoolingNeed, cooling, 3);
+    if (!owners_.capacityPassRan) number(kResultCoolingRemoved, cooling, 3);
+  }
   number(kResultHumidificationNeed, r.humidificationNeed, 3);
   number(kResultDehumidificationNeed, r.dehumidificationNeed, 3);
   number(kResultLighting, r.lighting, 3);

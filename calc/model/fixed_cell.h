@@ -3,7 +3,6 @@
 // result line holds its numbers without making their texts until the table is saved.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,7 +25,7 @@ void SetWholeCell(platform::csv::CsvTable& table, int row, int column, std::uint
 // it; a number only its text can hold is written as SetFixedCell writes it, and so is a text.
 class FixedCellLine {
  public:
-  FixedCellLine(platform::csv::CsvTable& table, int row) : table_(table), row_(row), room_(table.decimal_row_room(row)) {}
+  FixedCellLine(platform::csv::CsvTable& table, int row) : table_(table), row_(row) { TakeRoom(); }
   FixedCellLine(const FixedCellLine&) = delete;
   FixedCellLine& operator=(const FixedCellLine&) = delete;
   ~FixedCellLine() { Write(); }
@@ -39,6 +38,12 @@ class FixedCellLine {
       return;
     }
     FixedAsText(column, x, decimals, decimal_separator);
+  }
+  // The same for a number whose code (FixedDecimalCode, not empty) the writer has made already, as for a
+  // value written into two columns.
+  void FixedCode(int column, std::uint32_t code, int decimals, char decimal_separator) {
+    if (!Put(column, code, decimals > 0, decimal_separator))
+      Add({column, platform::csv::decimal_of_code(code, decimal_separator), false});
   }
   void Whole(int column, std::uint32_t number) {
     const platform::csv::Decimal value{number, 0, false, '.'};
@@ -54,21 +59,24 @@ class FixedCellLine {
   void Write();
 
  private:
+  using WrittenColumns = platform::csv::CsvTable::WrittenColumns;
   static constexpr std::size_t kGatheredCells = 32;  // handed to the table this many at a time
 
+  // The line's room in its block, for the columns a written-columns mask holds (a cell beyond them is
+  // gathered).
+  void TakeRoom();
   void Add(const platform::csv::DecimalCell& cell);
   // A number only its text can hold, as SetFixedCell writes it.
   void FixedAsText(int column, float x, int decimals, char decimal_separator);
   // Puts the code into the line's room; false (nothing done) where the room does not take it (or cells
-  // are gathered already, which must reach the table first). Inline: every cell of a result line passes.
+  // are gathered already, which must reach the table first: the room's width is 0 then, as for a line
+  // without room). Inline: every cell of a result line passes.
   bool Put(int column, std::uint32_t code, bool with_decimals, char decimal_separator) {
-    if (room_.codes == nullptr || static_cast<unsigned>(column) >= static_cast<unsigned>(room_.width) ||
-        (with_decimals && decimal_separator != room_.separator) || !cells_.empty())
+    if (static_cast<unsigned>(column) >= static_cast<unsigned>(room_.width) ||
+        (with_decimals && decimal_separator != room_.separator))
       return false;
-    if (room_count_ == room_columns_.size()) WriteRoom();
     room_.codes[column] = code;
-    room_columns_[room_count_++] = static_cast<std::uint8_t>(column);
-    if (column >= room_cells_) room_cells_ = column + 1;
+    written_ |= WrittenColumns{1} << column;
     return true;
   }
   // The cells put into the room so far made known to the table; the cells gathered handed to it (after
@@ -79,9 +87,7 @@ class FixedCellLine {
   platform::csv::CsvTable& table_;
   int row_;
   platform::csv::CsvTable::DecimalRowRoom room_;
-  int room_cells_ = 0;  // 1 + the highest column put into the room
-  std::array<std::uint8_t, 64> room_columns_;  // the first room_count_ of them
-  std::size_t room_count_ = 0;
+  WrittenColumns written_ = 0;  // the columns put into the room
   // Cells the room does not take, handed to the table together; none (and no memory) for a line of a block.
   std::vector<platform::csv::DecimalCell> cells_;
 };

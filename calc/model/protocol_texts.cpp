@@ -156,29 +156,21 @@ constexpr auto kTenOrAbove = [] {
   return t;
 }();
 
-// A positive value as seven significant digits: value ~ digits * 10^(exponent - 6) with
-// 1e6 <= digits < 1e7; false when the scaled value lies close to a half (the rounding then needs the
-// exact conversion) or the scale is out of the exact range.
-bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
-  // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
-  // at most one too small, and the table of powers tells which: the scaling is then done once, as the
-  // search below would do it last.
-  const int guess = (BinaryExponent(magnitude) * 1233) >> 12;
-  int e = guess;
-  if (guess >= -16 && guess <= 6) {
-    e += magnitude >= kTenOrAbove[static_cast<std::size_t>(guess + 16)] ? 1 : 0;
-    if (const SevenDigitScale scale = SevenDigitsAt(magnitude, e, digits);
-        scale == SevenDigitScale::digits || scale == SevenDigitScale::tie) {
-      if (scale == SevenDigitScale::tie) return false;
-      exponent = e;
-      if (digits == kTens[7]) {
-        digits = kTens[6];
-        ++exponent;
-      }
-      return true;
-    }
-    e = guess;  // a value at a power of ten the table does not hold exactly: searched from the guess
+// The digits found at decimal exponent e as SevenDigits gives them: a rounding up to 10^7 is 10^6 at the
+// next exponent.
+[[gnu::always_inline]] inline bool SevenDigitsFound(int e, std::uint64_t& digits, int& exponent) {
+  exponent = e;
+  if (digits == kTens[7]) {
+    digits = kTens[6];
+    ++exponent;
   }
+  return true;
+}
+
+// SevenDigits from the exponent `guess` on, trying the scales next to it: the way for a value the first
+// guess does not settle. Out of line, so that the quick way stays small where it is inlined.
+[[gnu::noinline]] bool SevenDigitsSearched(double magnitude, int guess, std::uint64_t& digits, int& exponent) {
+  int e = guess;
   for (int attempt = 0; attempt < 4; ++attempt) {
     if (6 - e < -22 || 6 - e > 22) return false;
     switch (SevenDigitsAt(magnitude, e, digits)) {
@@ -187,14 +179,29 @@ bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
       case SevenDigitScale::tie: return false;
       case SevenDigitScale::digits: break;
     }
-    exponent = e;
-    if (digits == kTens[7]) {
-      digits = kTens[6];
-      ++exponent;
-    }
-    return true;
+    return SevenDigitsFound(e, digits, exponent);
   }
   return false;
+}
+
+// A positive value as seven significant digits: value ~ digits * 10^(exponent - 6) with
+// 1e6 <= digits < 1e7; false when the scaled value lies close to a half (the rounding then needs the
+// exact conversion) or the scale is out of the exact range. Inline (forced) into the code of a result
+// cell, whose digits and exponent then stay in registers.
+[[gnu::always_inline]] inline bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
+  // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
+  // at most one too small, and the table of powers tells which: the scaling is then done once, as the
+  // search would do it last.
+  const int guess = (BinaryExponent(magnitude) * 1233) >> 12;
+  if (guess >= -16 && guess <= 6) {
+    const int e = guess + (magnitude >= kTenOrAbove[static_cast<std::size_t>(guess + 16)] ? 1 : 0);
+    switch (SevenDigitsAt(magnitude, e, digits)) {
+      case SevenDigitScale::digits: return SevenDigitsFound(e, digits, exponent);
+      case SevenDigitScale::tie: return false;
+      default: break;  // a value at a power of ten the table does not hold exactly: searched from the guess
+    }
+  }
+  return SevenDigitsSearched(magnitude, guess, digits, exponent);
 }
 
 // The seven digits rounded to whole units of kUnit; false on a tie (only the exact conversion can tell).

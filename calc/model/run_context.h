@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -49,9 +51,16 @@ struct FloatRounding {
   // A real stored as a Single under the run's mode.
   [[nodiscard]] float ToSingle(double value) const {
     float stored = static_cast<float>(value);
-    if (Upward && std::isfinite(value) && static_cast<double>(stored) < value)
-      stored = std::nextafter(stored, std::numeric_limits<float>::infinity());
+    if (Upward && std::isfinite(value) && static_cast<double>(stored) < value) stored = NextSingleUp(stored);
     return stored;
+  }
+
+  // The Single just above x (not NaN, below +inf), as std::nextafter(x, +inf) gives it: from its bits,
+  // without the library's call, as the hourly sums store every hour of every zone this way.
+  [[nodiscard]] static float NextSingleUp(float x) {
+    if (x == 0.0f) return std::numeric_limits<float>::denorm_min();  // from either zero
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    return std::bit_cast<float>(x > 0.0f ? bits + 1 : bits - 1);
   }
 
   // acc := acc + value, the addition exact in double and the result stored as a Single.

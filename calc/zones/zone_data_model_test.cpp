@@ -2,7 +2,11 @@
 // zone-interface matrix sized for the task, the building record by variant, and the run-wide rounding.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "calc/run/recording_progress_view.h"
 #include "calc/model/run_context.h"
@@ -70,6 +74,21 @@ TEST(FloatRoundingTest, SinglesAreStoredUpwardInTheLastPlace) {
   float sum = 0;
   for (int i = 0; i < 10; ++i) rounding.Add(sum, 0.1);
   EXPECT_GE(static_cast<double>(sum), 1.0);  // never rounded down below the exact sum
+}
+
+// The Single above a value from its bits is the library's next one up, at the edges of its sign, of
+// the subnormals, of the range, and across the range of either sign.
+TEST(FloatRoundingTest, NextSingleUpIsTheLibrarysNextOne) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                               -std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                               -std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
+                               -std::numeric_limits<float>::max(), -inf, 1.0f, -1.0f};
+  for (std::uint32_t bits = 0; bits < 0x7F800000u; bits += 999983u)
+    for (const std::uint32_t sign : {0u, 0x80000000u}) values.push_back(std::bit_cast<float>(bits | sign));
+  for (const float x : values)
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(FloatRounding::NextSingleUp(x)), std::bit_cast<std::uint32_t>(std::nextafter(x, inf)))
+        << x;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -117,6 +118,7 @@ void CsvTable::set_has_column_names(bool on) {
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
   band_latest_.clear();
+  stamped_columns_ = 0;
   table_stamp_ = next_stamp(std::max(table_stamp_, last_write_stamp_));
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
@@ -460,12 +462,12 @@ CsvTable::DecimalRowRoom CsvTable::decimal_row_room(int row) {
   return {block.codes_for_writing(index), block.width(), block.separator()};
 }
 
-void CsvTable::decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns) {
-  if (row < 0 || columns.empty()) return;
+void CsvTable::decimal_row_written(int row, WrittenColumns columns) {
+  if (row < 0 || columns == 0) return;
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || !lines_[index].in_block()) return;
-  block_of(index).cells_written(index, cells);
-  columns_written(row, columns, cells);
+  block_of(index).cells_written(index, std::bit_width(columns));
+  columns_written(row, columns);
 }
 
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
@@ -486,21 +488,26 @@ void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
   for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
 }
 
-void CsvTable::columns_written(int row, std::span<const std::uint8_t> columns, int cells) {
-  // column_written for each column, the band's stamps looked up and the stamp drawn once. Room for
-  // `cells` stamps rather than for the highest column alone (which the writer knows without a search of
-  // its columns): a stamp the write does not set stays 0, which stands for table_stamp_ as no stamp does.
+void CsvTable::columns_written(int row, WrittenColumns columns) {
+  // column_written for each column, the band's stamps looked up and the stamp drawn once. Room for the
+  // stamps up to the highest column: a stamp the write does not set stays 0, which stands for
+  // table_stamp_ as no stamp does.
   const auto band = static_cast<std::size_t>(band_of(row));
+  const std::uint64_t stamp = write_stamp();
+  if (stamp == stamped_stamp_ && band == stamped_band_ && (columns & ~stamped_columns_) == 0) return;
   if (band >= band_stamps_.size()) {
     band_stamps_.resize(band + 1);
     band_latest_.resize(band + 1, 0);
   }
   auto& stamps = band_stamps_[band];
-  if (stamps.size() < static_cast<std::size_t>(cells)) stamps.resize(static_cast<std::size_t>(cells), 0);
-  const std::uint64_t stamp = write_stamp();
+  if (const auto cells = static_cast<std::size_t>(std::bit_width(columns)); stamps.size() < cells) stamps.resize(cells, 0);
   std::uint64_t* const by_column = stamps.data();
-  for (const std::uint8_t column : columns) by_column[column] = stamp;
+  for (WrittenColumns left = columns; left != 0; left &= left - 1) by_column[std::countr_zero(left)] = stamp;
   band_latest_[band] = stamp;
+  if (stamp != stamped_stamp_ || band != stamped_band_) stamped_columns_ = 0;
+  stamped_columns_ |= columns;
+  stamped_stamp_ = stamp;
+  stamped_band_ = band;
 }
 
 void CsvTable::column_written(int row, int column) {

@@ -116,17 +116,21 @@ class CsvTable {
   // line is looked up once and each cell's code (decimal_code, kEmptyDecimalCode) goes straight into
   // codes[column] for a column below `width` (numbers with decimals only in `separator`). The writer then
   // tells the table which columns it wrote (decimal_row_written) before anything else changes the table.
-  // No codes (nullptr) for a negative row or one that is no line of a block: the writer then sets its
-  // cells as set_decimal_cells does.
+  // No codes (nullptr, width 0) for a negative row or one that is no line of a block: the writer then sets
+  // its cells as set_decimal_cells does.
   struct DecimalRowRoom {
     std::uint32_t* codes = nullptr;
     int width = 0;
     char separator = '.';
   };
   DecimalRowRoom decimal_row_room(int row);
-  // The row's cells 0..cells-1 are its cells from now on (those not written stay as they were, empty
-  // beyond the line's earlier cells), and `columns`, each below `cells`, were written (their stamps change).
-  void decimal_row_written(int row, int cells, std::span<const std::uint8_t> columns);
+  // The columns of the row written into its room, as bits (bit c for column c, so the first 64 columns
+  // only): a writer marks each cell with one OR instead of listing it.
+  using WrittenColumns = std::uint64_t;
+  static constexpr int kWrittenColumnsWidth = 64;
+  // The row's cells up to its highest column written are its cells from now on (those not written stay
+  // as they were, empty beyond the line's earlier cells), and the columns written change their stamps.
+  void decimal_row_written(int row, WrittenColumns columns);
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.
@@ -234,8 +238,7 @@ class CsvTable {
   CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
   void columns_written(int row, std::span<const DecimalCell> cells);
-  // The columns, each below `cells`.
-  void columns_written(int row, std::span<const std::uint8_t> columns, int cells);
+  void columns_written(int row, WrittenColumns columns);
   // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
   bool column_written_in_place(int row, int column) {
     const auto band = static_cast<std::size_t>(band_of(row));
@@ -290,6 +293,12 @@ class CsvTable {
   std::uint64_t last_write_stamp_ = 0;
   mutable StampSeen stamp_seen_;
   int band_rows_ = 0;  // 0: one band
+  // The columns of band stamped_band_ whose stamp is stamped_stamp_ already, as the latest writes of
+  // whole rows (columns_written) left them: the rows of a day written one after another with no reader
+  // in between share one stamp, and their columns are stamped once instead of once a row.
+  WrittenColumns stamped_columns_ = 0;
+  std::uint64_t stamped_stamp_ = 0;
+  std::size_t stamped_band_ = 0;
 
   // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
   // none of its cells or bytes.

@@ -811,6 +811,34 @@ TEST(CsvTableDecimals, RowCellsInOneGoAsOneByOne) {
   EXPECT_EQ(table.save_text(), "1\r\n");
 }
 
+// Rows written straight into their room hold their columns up to the highest one written, and each
+// write reaches the stamps of its own band: rows of two bands written one after another with no reader
+// in between (one stamp drawn for them all), then a row after a reader.
+TEST(CsvTableDecimals, RowsWrittenIntoTheirRoomStampTheirBands) {
+  CsvTable table;
+  table.reserve_decimal_rows(0, 4, 3, ',');
+  table.set_stamp_band_rows(2);
+  const auto write = [&table](int row, CsvTable::WrittenColumns columns, std::uint32_t value) {
+    const CsvTable::DecimalRowRoom room = table.decimal_row_room(row);
+    ASSERT_NE(room.codes, nullptr);
+    for (int column = 0; column < room.width; ++column)
+      if ((columns >> column) & 1U) room.codes[column] = decimal_code({value, 0, false, '.'});
+    table.decimal_row_written(row, columns);
+  };
+  const std::uint64_t unwritten = table.column_stamp(0, 2, 3);
+  write(0, 0b111, 1);
+  write(1, 0b001, 2);
+  write(2, 0b001, 3);
+  EXPECT_NE(table.column_stamp(0, 2, 3), unwritten);  // band 1's column 0, with the stamp band 0 had already
+  EXPECT_EQ(table.column_stamp(1, 2, 3), unwritten);
+  const std::uint64_t first_band = table.column_stamp(1, 0, 1);
+  const std::uint64_t second_band = table.column_stamp(1, 2, 3);
+  write(3, 0b010, 4);
+  EXPECT_EQ(table.column_stamp(1, 0, 1), first_band);
+  EXPECT_NE(table.column_stamp(1, 2, 3), second_band);
+  EXPECT_EQ(table.save_text(), "1;1;1\r\n2\r\n3\r\n;4\r\n");
+}
+
 TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
   CsvTable table;
   table.set_delimiter(',');

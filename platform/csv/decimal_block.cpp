@@ -2,6 +2,7 @@
 #include "platform/csv/decimal_block.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::csv {
 
@@ -10,8 +11,24 @@ DecimalBlock::DecimalBlock(std::size_t first_line, std::size_t lines, int width,
       lines_(lines),
       width_(std::clamp(width, 1, kMaxWidth)),
       separator_(separator),
-      codes_(lines * static_cast<std::size_t>(width_), kEmptyDecimalCode),
+      codes_(std::make_unique_for_overwrite<std::uint32_t[]>(lines * static_cast<std::size_t>(width_))),
       counts_(lines, 0) {}
+
+// The whole room as bytes: the room of lines that have not come to the block holds no values yet.
+DecimalBlock::DecimalBlock(const DecimalBlock& other)
+    : first_(other.first_),
+      lines_(other.lines_),
+      width_(other.width_),
+      separator_(other.separator_),
+      codes_(std::make_unique_for_overwrite<std::uint32_t[]>(other.code_count())),
+      counts_(other.counts_) {
+  std::memcpy(codes_.get(), other.codes_.get(), code_count() * sizeof(std::uint32_t));
+}
+
+DecimalBlock& DecimalBlock::operator=(const DecimalBlock& other) {
+  if (this != &other) *this = DecimalBlock(other);
+  return *this;
+}
 
 DecimalRead DecimalBlock::read(std::size_t line, int column, Decimal& value) const {
   if (column < 0 || column >= cell_count(line)) return DecimalRead::no;
@@ -42,15 +59,16 @@ bool DecimalBlock::take_in(std::size_t line, const CsvRow& row) {
     counts_[at] = kLeft;
     return false;
   }
-  std::uint32_t* codes = codes_.data() + at * static_cast<std::size_t>(width_);
+  std::uint32_t* codes = codes_for_writing(line);
   for (int c = 0; c < count; ++c) codes[c] = row.code(c);
+  std::fill(codes + count, codes + width_, kEmptyDecimalCode);
   counts_[at] = static_cast<std::uint8_t>(count);
   return true;
 }
 
 CsvRow DecimalBlock::take_out(std::size_t line, LineEnd end) {
   const std::size_t at = line - first_;
-  std::uint32_t* codes = codes_.data() + at * static_cast<std::size_t>(width_);
+  std::uint32_t* codes = codes_for_writing(line);
   const int count = holds(line) ? cell_count(line) : 0;
   CsvRow row = CsvRow::of_codes(codes, count, separator_, end);
   std::fill(codes, codes + count, kEmptyDecimalCode);

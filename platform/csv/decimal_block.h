@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,8 +26,14 @@ class DecimalBlock {
   static constexpr int kMaxWidth = 254;
 
   // Lines first_line..first_line+lines-1 with room for `width` cells (1..kMaxWidth) each; numbers with
-  // decimals take `separator`. Every line starts without cells.
+  // decimals take `separator`. Every line starts without cells. The room is taken, not yet cleared: a
+  // line's room is cleared when the line comes to the block (start_line, take_in), just before its cells
+  // are written, instead of all of it at once long before.
   DecimalBlock(std::size_t first_line, std::size_t lines, int width, char separator);
+  DecimalBlock(const DecimalBlock& other);
+  DecimalBlock& operator=(const DecimalBlock& other);
+  DecimalBlock(DecimalBlock&&) noexcept = default;
+  DecimalBlock& operator=(DecimalBlock&&) noexcept = default;
 
   std::size_t first_line() const { return first_; }
   std::size_t end_line() const { return first_ + lines_; }
@@ -70,7 +78,7 @@ class DecimalBlock {
 
   // The line's room for writing codes straight into it (width() of them); the line then has at least
   // `cells` cells (cells_written).
-  std::uint32_t* codes_for_writing(std::size_t line) { return codes_.data() + (line - first_) * static_cast<std::size_t>(width_); }
+  std::uint32_t* codes_for_writing(std::size_t line) { return codes_.get() + (line - first_) * static_cast<std::size_t>(width_); }
   void cells_written(std::size_t line, int cells) {
     std::uint8_t& count = counts_[line - first_];
     if (cells > count) count = static_cast<std::uint8_t>(cells);
@@ -96,7 +104,11 @@ class DecimalBlock {
     return CsvRow::of_codes(codes_of(line), holds(line) ? cell_count(line) : 0, separator_, end);
   }
   // A line of the table added within the block's lines: held here, without cells.
-  void start_line(std::size_t line) { counts_[line - first_] = 0; }
+  void start_line(std::size_t line) {
+    counts_[line - first_] = 0;
+    std::uint32_t* const codes = codes_for_writing(line);
+    std::fill(codes, codes + width_, kEmptyDecimalCode);
+  }
 
  private:
   static constexpr std::uint8_t kLeft = 0xFF;
@@ -108,15 +120,17 @@ class DecimalBlock {
     if (column >= count) count = static_cast<std::uint8_t>(column + 1);  // the cells skipped are empty already
   }
   const std::uint32_t* codes_of(std::size_t line) const {
-    return codes_.data() + (line - first_) * static_cast<std::size_t>(width_);
+    return codes_.get() + (line - first_) * static_cast<std::size_t>(width_);
   }
+  std::size_t code_count() const { return lines_ * static_cast<std::size_t>(width_); }
 
   std::size_t first_;
   std::size_t lines_;
   int width_;
   char separator_;
-  // [line * width_ + column]; the room beyond a line's cells always holds empty cells.
-  std::vector<std::uint32_t> codes_;
+  // [line * width_ + column]; the room beyond a line's cells always holds empty cells, from the line's
+  // coming to the block on (before it, the room holds anything).
+  std::unique_ptr<std::uint32_t[]> codes_;
   std::vector<std::uint8_t> counts_;  // by line: its cells, or kLeft
 };
 
