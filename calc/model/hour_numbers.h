@@ -37,22 +37,6 @@ class HourNumbers {
     return Read(table, row, column);
   }
 
-  // The numbers of the cells first_column .. first_column + count - 1 of the row into `out` with one
-  // look at the stamp, when At would give every one of them straight from what is held (the rows
-  // unchanged, each held as a number); false, with `out` unspecified, otherwise, so that the caller
-  // reads them one by one through At (which parses a column again or stops on a cell as it must).
-  bool HeldSpan(const platform::csv::CsvTable& table, int row, int first_column, int count, float* out) const {
-    if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) || first_column < 0 ||
-        count < 0 || first_column + count > width_ || rows_stamp_ != table.rows_stamp(0, kRows - 1))
-      return false;
-    for (int i = 0; i < count; ++i) {
-      const float value = Held(row, first_column + i);
-      if (value != value) return false;  // NaN: not held as a number
-      out[i] = value;
-    }
-    return true;
-  }
-
   // The numbers held for one hour row, each cell as At would take it from what is held.
   class RowView {
    public:

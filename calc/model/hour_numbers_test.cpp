@@ -86,10 +86,11 @@ TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
       ASSERT_EQ(std::bit_cast<std::uint32_t>(numbers.At(table, row, column)),
                 std::bit_cast<std::uint32_t>(CellNumber(table, row, column)))
           << row << " " << column;
-  // A span across columns of one number in every hour and columns that vary: as each cell reads.
-  float span[6] = {};
-  ASSERT_TRUE(numbers.HeldSpan(table, 9, common::kGainsAdditional - 2, 6, span));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(span[i], CellNumber(table, 9, common::kGainsAdditional - 2 + i)) << i;
+  // A held row across columns of one number in every hour and columns that vary: as each cell reads.
+  HourNumbers::RowView row_view;
+  ASSERT_TRUE(numbers.HeldRow(table, 9, row_view));
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(row_view[common::kGainsAdditional - 2 + i], CellNumber(table, 9, common::kGainsAdditional - 2 + i)) << i;
   (void)table.set_cell(4, common::kGainsAdditional, "8,5");
   EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kGainsAdditional), 8.5f);
   // A column that held one number in every hour and now differs in one of them.
