@@ -78,8 +78,8 @@ Zone& SpaceModel(RunContext& rc) {
   const UnheatedSpaceElements& u = rc.unheated;
   m.PocetNK = u.UnheatedOpaqueCount;
   m.PocetPK = u.UnheatedTransparentCount;
-  std::copy_n(u.UnheatedOpaqueElements.begin(), m.PocetNK, m.NK.begin());
-  std::copy_n(u.UnheatedTransparentElements.begin(), m.PocetPK, m.PK.begin());
+  std::copy_n(u.UnheatedOpaqueElements.begin(), m.PocetNK, m.NK.First(m.PocetNK).begin());
+  std::copy_n(u.UnheatedTransparentElements.begin(), m.PocetPK, m.PK.First(m.PocetPK).begin());
   BuildOpaqueNodeModels(m);
   for (int k = 0; k < m.PocetPK; ++k) {
     TransparentConstruction& w = m.PK[static_cast<std::size_t>(k)];

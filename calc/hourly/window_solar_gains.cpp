@@ -180,32 +180,32 @@ float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azi
 }
 
 ElementAzimuths ElementAzimuthsOf(const Zone& zone) {
-  return {AzimuthsOf(zone.NK.data(), zone.PocetNK), AzimuthsOf(zone.PK.data(), zone.PocetPK)};
+  return {AzimuthsOf(zone.NK.First(zone.PocetNK).data(), zone.PocetNK), AzimuthsOf(zone.PK.First(zone.PocetPK).data(), zone.PocetPK)};
 }
 
 ElementShadingGeometry ElementShadingGeometryOf(const Zone& zone, const ElementAzimuths& azimuths) {
-  return {GeometriesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque),
-          GeometriesOf(zone.PK.data(), zone.PocetPK, azimuths.windows)};
+  return {GeometriesOf(zone.NK.First(zone.PocetNK).data(), zone.PocetNK, azimuths.opaque),
+          GeometriesOf(zone.PK.First(zone.PocetPK).data(), zone.PocetPK, azimuths.windows)};
 }
 
 void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
                           const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
                           const HourPlanes* hour, std::span<const int> plane_of) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, geometry.opaque, OpaqueReceivesSun, out, hour, plane_of);
+  ShadeElements(rc, sun, z.NK.First(z.PocetNK).data(), z.PocetNK, azimuths, geometry.opaque, OpaqueReceivesSun, out, hour, plane_of);
 }
 
 void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
                           const ElementShadingGeometry& geometry, std::vector<PlaneIrradiance>& out,
                           const HourPlanes* hour, std::span<const int> plane_of) {
   Zone& z = rc.Zones.At(zone);
-  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, geometry.windows, WindowReceivesSun, out, hour,
+  ShadeElements(rc, sun, z.PK.First(z.PocetPK).data(), z.PocetPK, azimuths, geometry.windows, WindowReceivesSun, out, hour,
                 plane_of);
 }
 
 ElementPlanes IndexElementPlanes(const Zone& zone, const ElementAzimuths& azimuths, PassPlanes& planes) {
-  ElementPlanes indexed{PlanesOf(zone.NK.data(), zone.PocetNK, azimuths.opaque, OpaqueReceivesSun, planes),
-                        PlanesOf(zone.PK.data(), zone.PocetPK, azimuths.windows, WindowReceivesSun, planes), {}};
+  ElementPlanes indexed{PlanesOf(zone.NK.First(zone.PocetNK).data(), zone.PocetNK, azimuths.opaque, OpaqueReceivesSun, planes),
+                        PlanesOf(zone.PK.First(zone.PocetPK).data(), zone.PocetPK, azimuths.windows, WindowReceivesSun, planes), {}};
   for (std::size_t k = 0; k < indexed.windows.size(); ++k) {
     const TransparentConstruction& w = zone.PK[k];
     const int plane = indexed.windows[k];

@@ -163,7 +163,7 @@ class HourShading : public ::testing::Test {
     z.NK[1].Typ = 4;  // adjoins another space: no sun
     z.NK[1].FsunIn = 0.7f;
     z.PocetPK = 2;
-    for (auto& w : z.PK) {
+    for (auto& w : z.PK.First(z.PocetPK)) {
       w.Sklon = 90;
       w.Orient = "J";
       w.FsunIn = -1;
@@ -216,7 +216,7 @@ TEST_F(HourShading, ThePlanesOfTheHourGiveEachElementWhatItAsksForItself) {
   z.PK[0].LOver = 0.2f;
   z.PK[1].Typ = 2;
   z.PK[1].Orient = "V";
-  for (auto& w : z.PK) {  // the angle dependence worked out at the incidence
+  for (auto& w : z.PK.First(z.PocetPK)) {  // the angle dependence worked out at the incidence
     w.VlivDopadu = 1;
     w.TypPokoveni = 2;
   }

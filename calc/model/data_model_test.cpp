@@ -27,6 +27,27 @@ TEST(DataModel, HoldsTheLimitsOfTheSystem) {
   EXPECT_EQ(building.NameEN.size(), 51u);
 }
 
+// A zone's element list reads as its fixed array did: unwritten elements are default ones, a rebuild
+// with fewer elements keeps the later ones, and a copy of the zone copies what was written.
+TEST(DataModel, ElementListsReadAsTheirFixedArrays) {
+  Zone zone;
+  const Zone& read = zone;
+  EXPECT_EQ(read.NK[199].A, 0.0f);
+  EXPECT_EQ(zone.NK.HeldCount(), 0u);  // a read holds nothing
+  zone.NK[2].A = 5;
+  EXPECT_EQ(zone.NK.HeldCount(), 3u);
+  EXPECT_EQ(read.NK[1].A, 0.0f);
+  EXPECT_EQ(read.NK[2].A, 5.0f);
+  EXPECT_EQ(zone.NK.First(3)[2].A, 5.0f);
+  EXPECT_THROW((void)read.NK.First(4), std::logic_error);  // a walk beyond the written elements
+  EXPECT_THROW(zone.PK[300].A = 1, std::out_of_range);
+  zone.NK[0].A = 1;  // rebuilt with one element: the third stays as it was
+  EXPECT_EQ(read.NK[2].A, 5.0f);
+  const Zone copy = zone;
+  EXPECT_EQ(copy.NK[2].A, 5.0f);
+  EXPECT_EQ(copy.NK[150].A, 0.0f);
+}
+
 TEST(DataModel, AFreshRunContextHasNinetyNineEmptyZones) {
   UiThread ui;
   RecordingProgressView view;

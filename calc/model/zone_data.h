@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/model/element_list.h"
 #include "calc/model/element_records.h"
 #include "calc/model/monthly_values.h"
 #include "calc/model/system_records.h"
@@ -392,15 +393,15 @@ struct Zone {
   // Equation vectors and elements
   std::array<float, kMaxZoneUnknowns> vectorX{};
   std::array<float, kMaxZoneUnknowns> vectorX_1{};
-  std::array<OpaqueConstruction, kMaxOpaqueElements> NK{};  // element i at [i - 1]
+  ElementList<OpaqueConstruction, kMaxOpaqueElements> NK;  // element i at [i - 1]
   int32_t PocetNK{};
-  std::array<TransparentConstruction, kMaxTransparentElements> PK{};  // element i at [i - 1]
+  ElementList<TransparentConstruction, kMaxTransparentElements> PK;  // element i at [i - 1]
   int32_t PocetPK{};
 
 };
 
 // The zones of a run; zone n (1..99, the number in the zone's file names) is At(n). A zone record takes
-// about 0.3 MB (most of it the element lists and the two node vectors), so a zone is allocated when it
+// about 80 KB (most of it the two node vectors) and its elements, so a zone is allocated when it
 // is first touched: a run of three zones holds three records, not ninety-nine.
 class ZoneArray {
  public:

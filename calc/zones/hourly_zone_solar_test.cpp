@@ -17,6 +17,7 @@ class ZoneHourSolarTest : public ::testing::Test {
     run.rc->task.SiteTimeZone = 1;
     run.rc->task.GroundAlbedo = 0.2f;
     zone.PocetPK = 2;
+    zone.PK.Hold(2);  // both written below through pointers taken first
     for (auto* w : {&zone.PK[0], &zone.PK[1]}) {
       w->Typ = 2;
       w->U = 1.2f;
