@@ -51,6 +51,9 @@ class CsvRow {
   // A line that stands for a line of its table's decimal block.
   static CsvRow block_line(LineEnd end) { return CsvRow(end, true); }
   bool in_block() const { return in_block_; }
+  // A line without cells of its own: an empty line, or one that stands for a line of its table's block.
+  // Two bare lines of the same line end and block state are alike in every cell and byte.
+  bool bare() const { return !decimal_ && starts_.empty() && text_.empty() && on_demand_delimiter_ == '\0'; }
 
   int cell_count() const {
     if (decimal_) return static_cast<int>(text_.size() / sizeof(std::uint32_t));
