@@ -33,10 +33,10 @@ struct LineRoom {
 
 class CsvRow {
  public:
-  CsvRow() = default;
-  explicit CsvRow(LineEnd end) : end_(end) {}
+  constexpr CsvRow() = default;
+  constexpr explicit CsvRow(LineEnd end) : end_(end) {}
   // A line without cells, or one that stands for a line of its table's decimal block.
-  CsvRow(LineEnd end, bool in_block) : end_(end), in_block_(in_block) {}
+  constexpr CsvRow(LineEnd end, bool in_block) : end_(end), in_block_(in_block) {}
 
   // Reads the line that starts at pos (a quoted cell may hold line breaks) and moves pos past its
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the

@@ -326,7 +326,7 @@ const CsvRow& CsvTable::line_for_writing(std::size_t index) {
   while (lines_.size() <= index) {  // lines skipped stay empty
     const std::size_t line = lines_.size();
     const auto block = std::find_if(blocks_.begin(), blocks_.end(), [line](const DecimalBlock& b) { return b.covers(line); });
-    lines_.push_back(CsvRow(new_line_end_, block != blocks_.end()));
+    lines_.push_back_bare(new_line_end_, block != blocks_.end());
     if (block != blocks_.end()) block->start_line(line);
   }
   return lines_[index];

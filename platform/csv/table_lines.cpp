@@ -2,39 +2,46 @@
 #include "platform/csv/table_lines.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform::csv {
 
-const CsvRow* TableLines::shared_line(const CsvRow& row) {
-  if (!row.bare()) return nullptr;
-  // One line for each kind, shared by every shared page of every table (never changed: a page takes lines
-  // of its own before one of them changes).
-  static const CsvRow lines[3][2] = {
-      {CsvRow(LineEnd::none, false), CsvRow(LineEnd::none, true)},
-      {CsvRow(LineEnd::lf, false), CsvRow(LineEnd::lf, true)},
-      {CsvRow(LineEnd::crlf, false), CsvRow(LineEnd::crlf, true)},
-  };
-  return &lines[static_cast<std::size_t>(row.line_end())][row.in_block() ? 1 : 0];
+constinit const CsvRow TableLines::kSharedLines[3][2] = {
+    {CsvRow(LineEnd::none, false), CsvRow(LineEnd::none, true)},
+    {CsvRow(LineEnd::lf, false), CsvRow(LineEnd::lf, true)},
+    {CsvRow(LineEnd::crlf, false), CsvRow(LineEnd::crlf, true)},
+};
+
+// Lines made in place (no copy of a line to each): a page of a table written line by line takes its lines
+// at its first write.
+CsvRow* TableLines::new_rows(const CsvRow* shared) {
+  CsvRow* rows = std::allocator<CsvRow>().allocate(kPageLines);
+  const LineEnd end = shared ? shared->line_end() : LineEnd::crlf;
+  const bool in_block = shared && shared->in_block();
+  for (std::size_t i = 0; i < kPageLines; ++i) std::construct_at(rows + i, end, in_block);
+  return rows;
 }
 
 void TableLines::own(Page& page) {
   if (page.mask != 0) return;
-  auto* rows = new CsvRow[kPageLines];
-  if (page.rows) std::fill(rows, rows + kPageLines, *page.rows);
-  page.rows = rows;
+  page.rows = new_rows(page.rows);
   page.mask = kPageLines - 1;
 }
 
 void TableLines::release(Page& page) {
-  if (page.mask != 0) delete[] page.rows;
+  if (page.mask != 0) {
+    CsvRow* rows = const_cast<CsvRow*>(page.rows);  // a page of its own is not const
+    std::destroy_n(rows, kPageLines);
+    std::allocator<CsvRow>().deallocate(rows, kPageLines);
+  }
   page = {};
 }
 
 TableLines::Page TableLines::copy_of(const Page& page) {
   if (page.mask == 0) return page;
-  auto* rows = new CsvRow[kPageLines];
-  std::copy(page.rows, page.rows + kPageLines, rows);
+  CsvRow* rows = std::allocator<CsvRow>().allocate(kPageLines);
+  std::uninitialized_copy_n(page.rows, kPageLines, rows);
   return {rows, page.mask};
 }
 
@@ -72,30 +79,17 @@ void TableLines::clear() {
   size_ = 0;
 }
 
-void TableLines::push_back(CsvRow&& row) {
-  const std::size_t at = size_ & (kPageLines - 1);
-  if (at == 0) {
-    if (const CsvRow* shared = shared_line(row)) {
-      pages_.push_back(shared_page(shared));
-    } else {
-      Page page;
-      own(page);
-      pages_.push_back(page);
-      const_cast<CsvRow&>(page.rows[0]) = std::move(row);
+void TableLines::push_back_otherwise(CsvRow&& row) {
+  if ((size_ & (kPageLines - 1)) == 0) {  // the first line of a page: a bare one starts a shared page
+    const CsvRow* shared = shared_line(row);
+    pages_.push_back(shared_page(shared));
+    if (shared) {
+      ++size_;
+      return;
     }
-    ++size_;
-    return;
   }
-  const Page& last = pages_.back();
+  writable(size_) = std::move(row);  // a line unlike those its page shares, or the first of a page of its own
   ++size_;
-  if (last.mask == 0 && shared_line(row) == last.rows) return;
-  writable(size_ - 1) = std::move(row);
-}
-
-void TableLines::set(std::size_t index, CsvRow&& row) {
-  const Page& page = pages_[index >> kPageShift];
-  if (page.mask == 0 && shared_line(row) == page.rows) return;
-  writable(index) = std::move(row);
 }
 
 void TableLines::share_bare_pages(std::size_t first, std::size_t end) {

@@ -42,9 +42,37 @@ class TableLines {
     return const_cast<CsvRow&>(page.rows[index & (kPageLines - 1)]);  // a page of its own is not const
   }
 
-  void push_back(CsvRow&& row);
+  // Inline for a line within the last page: a load and the writes that add lines add them one by one.
+  void push_back(CsvRow&& row) {
+    const std::size_t at = size_ & (kPageLines - 1);
+    if (at != 0) {
+      const Page& last = pages_.back();
+      if (last.mask != 0) {
+        const_cast<CsvRow&>(last.rows[at]) = std::move(row);
+        ++size_;
+        return;
+      }
+      if (shared_line(row) == last.rows) {
+        ++size_;
+        return;
+      }
+    }
+    push_back_otherwise(std::move(row));
+  }
+  // push_back for a bare line of this kind (a line a write adds): one comparison where its page shares one.
+  void push_back_bare(LineEnd end, bool in_block) {
+    if ((size_ & (kPageLines - 1)) != 0 && pages_.back().rows == &shared_of(end, in_block)) {
+      ++size_;
+      return;
+    }
+    push_back(CsvRow(end, in_block));
+  }
   // Replaces the line; a bare line where its page shares one of its kind changes nothing.
-  void set(std::size_t index, CsvRow&& row);
+  void set(std::size_t index, CsvRow&& row) {
+    const Page& page = pages_[index >> kPageShift];
+    if (page.mask == 0 && shared_line(row) == page.rows) return;
+    writable(index) = std::move(row);
+  }
   // Pages that hold lines of their own within lines first..end-1 share one again where every line of
   // them is bare of one kind (after lines were turned into such lines one by one).
   void share_bare_pages(std::size_t first, std::size_t end);
@@ -60,9 +88,20 @@ class TableLines {
     std::size_t mask = 0;
   };
 
+  // One line for each kind, shared by every shared page of every table (never changed: a page takes lines
+  // of its own before one of them changes). Initialised before any code runs.
+  static constinit const CsvRow kSharedLines[3][2];
+  static const CsvRow& shared_of(LineEnd end, bool in_block) {
+    return kSharedLines[static_cast<std::size_t>(end)][in_block ? 1 : 0];
+  }
   // The shared line for a bare row's kind; nullptr for any other row.
-  static const CsvRow* shared_line(const CsvRow& row);
+  static const CsvRow* shared_line(const CsvRow& row) {
+    return row.bare() ? &shared_of(row.line_end(), row.in_block()) : nullptr;
+  }
   static Page shared_page(const CsvRow* line) { return {line, 0}; }
+  void push_back_otherwise(CsvRow&& row);
+  // kPageLines lines, each a line like `shared` (an empty one without it).
+  static CsvRow* new_rows(const CsvRow* shared);
   static void own(Page& page);
   static void release(Page& page);
   static Page copy_of(const Page& page);
