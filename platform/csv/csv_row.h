@@ -33,10 +33,10 @@ struct LineRoom {
 
 class CsvRow {
  public:
-  CsvRow() = default;
-  explicit CsvRow(LineEnd end) : end_(end) {}
+  constexpr CsvRow() = default;
+  constexpr explicit CsvRow(LineEnd end) : end_(end) {}
   // A line without cells, or one that stands for a line of its table's decimal block.
-  CsvRow(LineEnd end, bool in_block) : end_(end), in_block_(in_block) {}
+  constexpr CsvRow(LineEnd end, bool in_block) : end_(end), in_block_(in_block) {}
 
   // Reads the line that starts at pos (a quoted cell may hold line breaks) and moves pos past its
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the
@@ -51,6 +51,9 @@ class CsvRow {
   // A line that stands for a line of its table's decimal block.
   static CsvRow block_line(LineEnd end) { return CsvRow(end, true); }
   bool in_block() const { return in_block_; }
+  // A line without cells of its own: an empty line, or one that stands for a line of its table's block.
+  // Two bare lines of the same line end and block state are alike in every cell and byte.
+  bool bare() const { return !decimal_ && starts_.empty() && text_.empty() && on_demand_delimiter_ == '\0'; }
 
   int cell_count() const {
     if (decimal_) return static_cast<int>(text_.size() / sizeof(std::uint32_t));

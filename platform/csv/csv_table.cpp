@@ -30,7 +30,7 @@ std::string_view line_end_text(LineEnd end) {
 // the last line keeps its own line end (possibly none), every other line ends with its own or, lacking
 // one, with fallback.
 template <class Append, class Sink>
-bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& append_line, Sink&& sink,
+bool write_lines(const TableLines& lines, LineEnd fallback, Append&& append_line, Sink&& sink,
                  std::size_t first = 0) {
   constexpr std::size_t chunk_size = std::size_t{1} << 18;
   std::string chunk;
@@ -103,8 +103,10 @@ std::size_t line_feeds(std::string_view text) {
 void CsvTable::set_delimiter(char delimiter) {
   if (delimiter == delimiter_) return;
   if (!decimal_delimiter(delimiter)) dissolve_blocks();  // its numbers' cells may need quotes now
-  for (CsvRow& row : lines_)
-    if (!row.in_block()) row = row.with_delimiter(delimiter);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const CsvRow& row = lines_[i];
+    if (!row.in_block() && !row.bare()) lines_.set(i, row.with_delimiter(delimiter));
+  }
   delimiter_ = delimiter;
   all_columns_changed();
 }
@@ -188,12 +190,12 @@ void CsvTable::load_lines(std::string_view text) {
   int expected_cells = 0;
   while (pos < text.size()) {
     lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells, cells_on_demand_));
-    if (!cells_on_demand_) expected_cells = lines_.back().cell_count();
+    if (!cells_on_demand_) expected_cells = lines_[lines_.size() - 1].cell_count();
   }
   all_columns_changed();
   new_line_end_ = LineEnd::crlf;
-  if (!lines_.empty() && lines_.front().line_end() != LineEnd::none) {
-    new_line_end_ = lines_.front().line_end();
+  if (!lines_.empty() && lines_[0].line_end() != LineEnd::none) {
+    new_line_end_ = lines_[0].line_end();
   }
 }
 
@@ -317,21 +319,21 @@ CsvTable::DecimalRowCells CsvTable::decimal_row_cells(int row) const {
   return {block.codes_of_line(index), block.cell_count(index), block.separator()};
 }
 
-CsvRow& CsvTable::line_for_writing(std::size_t index) {
+const CsvRow& CsvTable::line_for_writing(std::size_t index) {
   // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it; one in a
   // block's range is held by the block.
   if (index < lines_.size()) return lines_[index];
   while (lines_.size() <= index) {  // lines skipped stay empty
     const std::size_t line = lines_.size();
     const auto block = std::find_if(blocks_.begin(), blocks_.end(), [line](const DecimalBlock& b) { return b.covers(line); });
-    lines_.emplace_back(new_line_end_, block != blocks_.end());
+    lines_.push_back_bare(new_line_end_, block != blocks_.end());
     if (block != blocks_.end()) block->start_line(line);
   }
-  return lines_.back();
+  return lines_[index];
 }
 
 CsvRow& CsvTable::own_line(std::size_t index) const {
-  CsvRow& line = lines_[index];
+  CsvRow& line = lines_.writable(index);
   if (line.in_block()) line = block_of(index).take_out(index, line.line_end());
   return line;
 }
@@ -363,19 +365,24 @@ void CsvTable::take_rows_from(CsvTable& other, int first_row, int rows) {
   int widest = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t from = other_first + k;
-    CsvRow& line = other.lines_[from];
+    const CsvRow& line = other.lines_[from];
     const LineEnd end = line.line_end();
     if (line.in_block() && in_whole_block(from)) {
       widest = std::max(widest, other.block_of(from).cell_count(from));
-      lines_[first + k] = CsvRow::block_line(end);
+      lines_.set(first + k, CsvRow::block_line(end));
     } else {
-      CsvRow taken = line.in_block() ? other.block_of(from).take_out(from, end) : std::move(line);
+      CsvRow taken = line.in_block() ? other.block_of(from).take_out(from, end)
+                     : line.bare()   ? CsvRow(line)
+                                     : std::move(other.lines_.writable(from));
       widest = std::max(widest, taken.cell_count());
-      (void)own_line(first + k);  // a line of a block here leaves it
-      lines_[first + k] = std::move(taken);
+      const std::size_t to = first + k;
+      if (lines_[to].in_block()) (void)block_of(to).take_out(to, end);  // a line of a block here leaves it
+      lines_.set(to, std::move(taken));
     }
-    line = CsvRow(end);
+    other.lines_.set(from, CsvRow(end));
   }
+  lines_.share_bare_pages(first, first + count);
+  other.lines_.share_bare_pages(other_first, other_first + count);
   for (auto b = whole.rbegin(); b != whole.rend(); ++b) {
     blocks_.push_back(std::move(other.blocks_[*b]));
     other.blocks_.erase(other.blocks_.begin() + static_cast<std::ptrdiff_t>(*b));
@@ -411,10 +418,9 @@ void CsvTable::reserve_decimal_rows(int first_row, int rows, int cells, char sep
   for (const DecimalBlock& block : blocks_)
     if (first < block.end_line() && block.first_line() < end) return;  // the same block again, or a clash
   DecimalBlock& block = blocks_.emplace_back(first, static_cast<std::size_t>(rows), cells, separator);
-  for (std::size_t i = first; i < std::min(end, lines_.size()); ++i) {
-    CsvRow& line = lines_[i];
-    if (block.take_in(i, line)) line = CsvRow::block_line(line.line_end());
-  }
+  for (std::size_t i = first; i < std::min(end, lines_.size()); ++i)
+    if (block.take_in(i, lines_[i])) lines_.set(i, CsvRow::block_line(lines_[i].line_end()));
+  lines_.share_bare_pages(first, end);
 }
 
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
@@ -526,7 +532,7 @@ void CsvTable::column_written(int row, int column) {
 
 std::string CsvTable::column_name(int column) const {
   if (!has_column_names_ || lines_.empty()) return {};
-  return lines_.front().cell(column);
+  return lines_[0].cell(column);
 }
 
 bool CsvTable::set_column_name(int column, std::string_view name) {
@@ -550,7 +556,7 @@ bool CsvTable::delete_row(int row) {
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size()) return false;
   dissolve_blocks();  // the lines below move up out of their blocks' ranges
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+  lines_.erase(index, index + 1);
   all_columns_changed();
   return true;
 }
@@ -561,7 +567,7 @@ bool CsvTable::delete_rows(int first_row, int count) {
   if (first >= lines_.size()) return false;
   const std::size_t last = std::min(lines_.size(), first + static_cast<std::size_t>(count));
   dissolve_blocks();
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(last));
+  lines_.erase(first, last);
   all_columns_changed();
   return true;
 }

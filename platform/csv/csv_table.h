@@ -14,7 +14,8 @@
 //
 // Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB); a line
 // written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h), and the lines
-// of a range reserved for such numbers (reserve_decimal_rows) share one block of memory.
+// of a range reserved for such numbers (reserve_decimal_rows) share one block of memory. Runs of empty
+// lines and of lines held in such a block take no line of their own (table_lines.h).
 #pragma once
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 
 #include "platform/csv/csv_row.h"
 #include "platform/csv/decimal_block.h"
+#include "platform/csv/table_lines.h"
 
 namespace platform::csv {
 
@@ -101,8 +103,10 @@ class CsvTable {
     if (row < 0 || column < 0) return false;
     const auto index = static_cast<std::size_t>(row + first_data_line());
     if (index >= lines_.size()) return set_decimal_cell_otherwise(row, column, value);
-    CsvRow& line = lines_[index];
-    if (line.in_block() ? put_in_block(index, column, value) : line.put_decimal_in_place(column, value, delimiter_)) {
+    const CsvRow& line = lines_[index];
+    // Only a decimal line takes the number in place, and it lies in a page of its own (table_lines.h).
+    if (line.in_block() ? put_in_block(index, column, value)
+                        : line.decimal_form() && lines_.writable(index).put_decimal_in_place(column, value, delimiter_)) {
       if (!column_written_in_place(row, column)) column_written(row, column);
       return true;
     }
@@ -235,7 +239,8 @@ class CsvTable {
   void draw_write_stamp();
 
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
-  CsvRow& line_for_writing(std::size_t index);
+  // The line, added with the lines before it where the table ends before it.
+  const CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
   void columns_written(int row, std::span<const DecimalCell> cells);
   void columns_written(int row, WrittenColumns columns);
@@ -302,7 +307,7 @@ class CsvTable {
 
   // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
   // none of its cells or bytes.
-  mutable std::vector<CsvRow> lines_;
+  mutable TableLines lines_;
   // Ranges of lines reserved for decimals, in no order, none overlapping another; a line of lines_ in one
   // of them is a block line (CsvRow::in_block) unless it has left it.
   mutable std::vector<DecimalBlock> blocks_;

@@ -856,5 +856,150 @@ TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
   EXPECT_EQ(later.save_text(), "1,5-\"-2\"\r\n");
 }
 
+// A zone's table holds long runs of lines without cells of their own: empty lines (here of both line ends,
+// the runs spanning several pages of the table's lines) read, write, copy, delete and save as the other
+// lines do, whichever way the table was loaded.
+TEST(CsvTableBareLines, RunsOfEmptyLinesActAsLinesOfTheirOwn) {
+  std::vector<std::string> lines = {"h;a;b\r\n"};
+  lines.insert(lines.end(), 150, "\n");
+  lines.push_back("t;1;2\r\n");
+  lines.insert(lines.end(), 70, "\r\n");
+  lines.push_back("end");  // no line end
+  const auto joined = [](const std::vector<std::string>& all) {
+    std::string text;
+    for (const std::string& line : all) text += line;
+    return text;
+  };
+  const std::string text = joined(lines);
+  for (const bool on_demand : {false, true}) {
+    SCOPED_TRACE(on_demand ? "cells on demand" : "cells split");
+    CsvTable table;
+    table.set_has_column_names(true);
+    table.set_cells_on_demand(on_demand);
+    table.load_text(text);
+    EXPECT_EQ(table.save_text(), text);
+    EXPECT_EQ(table.row_count(), 222);
+    EXPECT_EQ(table.column_count(), 3);
+    struct Read {
+      int row;
+      std::string first_cell;
+    };
+    for (const Read& read : {Read{0, ""}, Read{63, ""}, Read{64, ""}, Read{149, ""}, Read{150, "t"}, Read{151, ""},
+                             Read{220, ""}, Read{221, "end"}}) {
+      EXPECT_EQ(table.cell(read.row, 0), read.first_cell) << read.row;
+      EXPECT_EQ(table.raw_cell(read.row, 0), read.first_cell) << read.row;
+      EXPECT_EQ(table.raw_cell(read.row, 1), read.row == 150 ? "1" : "") << read.row;
+      std::string_view bytes;
+      ASSERT_TRUE(table.text_of_row(read.row, bytes)) << read.row;
+      EXPECT_EQ(bytes, lines[static_cast<std::size_t>(read.row) + 1].substr(0, bytes.size())) << read.row;
+      Decimal value;
+      std::string_view raw;
+      EXPECT_EQ(table.read_cell(read.row, 0, value, raw), DecimalRead::no) << read.row;
+    }
+
+    const CsvTable copy = table;
+    ASSERT_TRUE(table.set_cell(100, 1, "x"));                            // inside a run, mid-page
+    ASSERT_TRUE(table.set_decimal_cell(30, 0, Decimal{5, 0, false, '.'}));  // a number into an empty line
+    ASSERT_TRUE(table.set_cell(200, 0, ""));                             // an empty cell: the same bytes
+    ASSERT_TRUE(table.set_cell(224, 0, "new"));                          // past the end, after a run added
+    std::vector<std::string> expected = lines;
+    expected[101] = ";x\n";
+    expected[31] = "5\n";
+    expected.back() += "\r\n";
+    expected.insert(expected.end(), {"\r\n", "\r\n", "new\r\n"});
+    EXPECT_EQ(table.save_text(), joined(expected));
+    EXPECT_EQ(table.row_count(), 225);
+    EXPECT_EQ(table.cell(100, 1), "x");
+    EXPECT_EQ(table.cell(99, 1), "");
+    EXPECT_EQ(copy.save_text(), text);  // the copy keeps its lines
+
+    ASSERT_TRUE(table.delete_rows(60, 50));  // across pages, the written line among them
+    expected.erase(expected.begin() + 61, expected.begin() + 111);
+    EXPECT_EQ(table.save_text(), joined(expected));
+    table.set_delimiter(',');
+    EXPECT_EQ(table.cell(100, 1), "1");
+    EXPECT_EQ(table.save_text().substr(0, 6), "h,a,b\r");
+  }
+}
+
+// A decimal block over hundreds of rows (several pages of lines, most of them standing for lines of the
+// block: empty lines loaded before the block was reserved, and lines added by writes) holds, saves and
+// copies its rows as a table without a block holds them, also after lines left the block (a text, a view
+// of a cell, a number in the other separator), and its rows taken whole by another table, with a block
+// over them or none, land there as they were.
+TEST(CsvTableBareLines, BlocksOverManyPagesAgreeWithLinesOfTheirOwn) {
+  const auto empty_lines = [](int count) {
+    std::string empty;
+    for (int row = 0; row < count; ++row) empty += "\r\n";
+    return empty;
+  };
+  const std::string names = "h;a;b\r\n";
+  const std::string head = names + empty_lines(250);
+  const auto write_rows = [](CsvTable& table) {
+    for (int row = 100; row < 400; row += (row % 50 == 49 ? 2 : 1)) {  // some rows of the block unwritten
+      const auto value = [row](int column) { return Decimal{static_cast<std::uint32_t>(row * 10 + column), 1, row % 3 == 0, ','}; };
+      const CsvTable::DecimalRowRoom room = table.decimal_row_room(row);
+      if (room.codes && row % 2 == 0) {
+        for (int column = 0; column < 3; ++column) room.codes[column] = decimal_code(value(column));
+        table.decimal_row_written(row, 0b111);
+      } else {
+        for (int column = 0; column < 3; ++column) ASSERT_TRUE(table.set_decimal_cell(row, column, value(column)));
+      }
+    }
+    ASSERT_TRUE(table.set_cell(250, 1, "text"));
+    ASSERT_TRUE(table.set_decimal_cell(350, 0, Decimal{25, 1, false, '.'}));
+  };
+  // Loaded without the block's rows (its lines all added by writes), or with empty lines in part of them.
+  for (const std::string* loaded : {&names, &head}) {
+    SCOPED_TRACE(loaded == &names ? "block rows added" : "block rows loaded");
+    CsvTable plain;
+    plain.set_has_column_names(true);
+    plain.load_text(*loaded);
+    write_rows(plain);
+    CsvTable blocked;
+    blocked.set_has_column_names(true);
+    blocked.load_text(*loaded);
+    blocked.reserve_decimal_rows(100, 300, 3, ',');
+    write_rows(blocked);
+    EXPECT_EQ(blocked.raw_cell(300, 2), plain.raw_cell(300, 2));  // the line leaves the block
+    const std::string expected = plain.save_text();
+    ASSERT_EQ(blocked.save_text(), expected);
+    EXPECT_EQ(blocked.row_count(), plain.row_count());
+    EXPECT_EQ(blocked.column_count(), plain.column_count());
+    for (int row : {99, 100, 149, 150, 199, 250, 300, 350, 399, 400}) {
+      for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(blocked.cell(row, column), plain.cell(row, column)) << row << " " << column;
+        Decimal value;
+        Decimal plain_value;
+        std::string_view raw;
+        std::string_view plain_raw;
+        const DecimalRead read = blocked.read_cell(row, column, value, raw);
+        ASSERT_EQ(read, plain.read_cell(row, column, plain_value, plain_raw)) << row << " " << column;
+        if (read == DecimalRead::number) {
+          EXPECT_EQ(decimal_code(value), decimal_code(plain_value));
+        }
+      }
+    }
+
+    for (const bool block_here : {true, false}) {
+      SCOPED_TRACE(block_here ? "a block over the rows here" : "no block here");
+      CsvTable copy = blocked;
+      CsvTable taker;
+      taker.set_has_column_names(true);
+      taker.load_text(head);
+      if (block_here) taker.reserve_decimal_rows(100, 300, 3, ',');
+      taker.take_rows_from(copy, 100, 300);
+      EXPECT_EQ(taker.save_text(), expected);
+      EXPECT_EQ(copy.save_text(), names + empty_lines(400));
+      ASSERT_TRUE(copy.set_cell(300, 0, "again"));
+      ASSERT_TRUE(taker.set_decimal_cell(120, 0, Decimal{9, 0, false, ','}));
+      EXPECT_EQ(copy.cell(300, 0), "again");
+      EXPECT_EQ(taker.cell(120, 0), "9");
+      EXPECT_EQ(taker.cell(121, 0), plain.cell(121, 0));
+      EXPECT_EQ(blocked.save_text(), expected);  // the original keeps its lines
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::csv
