@@ -380,7 +380,7 @@ void ZonePassesSideBySide(HourLoop& loop, int variant, int day, int hour, int mo
       ApplyGatheredWrites(run, z);
       side.ran[i] = 1;
       const HoldZoneHourHandOn hold(side.handOn[i]);
-      side.sums[i] = ZonePass(run, DeliveredZoneHour{variant, z, day, hour, month}, loop.records[i], climate,
+      side.sums[i] = ZonePass(run, ZoneHourOfPass(run, variant, z, day, hour, month), loop.records[i], climate,
                               loop.routines, loop.readings[i][slot]);
     } catch (...) {
       side.faults[i] = std::current_exception();
@@ -432,17 +432,17 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
     ZonePassesSideBySide(loop, variant, day, hour, date.month, climate, sums);
   else
     for (std::size_t i = 0; i < zones.size(); ++i)
-      AddZoneHour(sums, ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i],
+      AddZoneHour(sums, ZonePass(run, ZoneHourOfPass(run, variant, zones[i], day, hour, date.month), loop.records[i],
                                  climate, routines, loop.readings[i][slot]));
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
-    for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (int z : zones) WriteCollectorAndPanelColumns(run, ZoneHourOfPass(run, variant, z, day, hour, date.month));
   rc.carriers.pools.SharedBatteryEnergy = SharedBatteryEnergy(rc, zones);
   if (variant == 1) {
     const float generators = FiniteOrZero(routines.SharedElectricityAndGenerators(run, building_hour));
     sums.uses.compensation += generators;
     sums.total += generators;
-    for (int z : zones) WritePanelUseColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (int z : zones) WritePanelUseColumns(run, ZoneHourOfPass(run, variant, z, day, hour, date.month));
     routines.Export(run, building_hour);
   }
   for (int z : zones) {
