@@ -79,7 +79,7 @@ void AddZoneHour(BuildingHourSums& sums, const ZoneHourSums& z) {
   sums.total += z.total;
 }
 
-ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& zone_hour, const ZoneRecord& record,
                       const ClimateHour& climate, DeliveredEnergyRoutines& routines, ZoneHourReading& reading) {
   // The zone-hour's routines take the cells read ahead; no other hour's routine sees them.
   struct HeldForTheZoneHour {
@@ -88,9 +88,11 @@ ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, cons
       if (slot != nullptr) *slot = nullptr;
     }
   };
-  const auto index = static_cast<std::size_t>(at.zone - 1);
+  const auto index = static_cast<std::size_t>(zone_hour.zone - 1);
   const HeldForTheZoneHour held{index < run.heldReadings.size() ? &run.heldReadings[index] : nullptr};
   if (held.slot != nullptr) *held.slot = &reading;
+  DeliveredZoneHour at = zone_hour;
+  at.reading = HeldReadingOf(run, zone_hour);
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
   ZoneHourSums sums;

@@ -114,6 +114,9 @@ struct DeliveredZoneHour {
   // zone's gathered writes and the hour writes no caption (ZoneHourOfPass); nullptr: every cell looks.
   ZoneResultWrites* gathered = nullptr;
   int row = 0;  // the zone-hour's row in the variant's block, with `gathered`
+  // What the pass read ahead of the zone-hour (HeldReadingOf), looked up once for the some twenty cells
+  // its routines ask for; nullptr: every cell looks.
+  ZoneHourReading* reading = nullptr;
 };
 
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
