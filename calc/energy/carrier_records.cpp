@@ -63,6 +63,14 @@ bool Matches(const EN_standard& entry, const CarrierIdentity& carrier, bool comp
   return !(compare_names && carrier.code == 13) || TrimmedCarrierName(entry.Nazev) == TrimmedCarrierName(carrier.name);
 }
 
+// The last entry in use that matches, or -1. From the last one back: every zone-hour registers the
+// carriers of its sources again, and finds them.
+int LastMatching(const Zone_EnergyCarriers& carriers, const CarrierIdentity& carrier, bool compare_names) {
+  for (int i = std::min<int>(carriers.Pocet, kMaxZoneCarriers) - 1; i >= 0; --i)
+    if (Matches(carriers.Typ[static_cast<std::size_t>(i)], carrier, compare_names)) return i;
+  return -1;
+}
+
 }  // namespace
 
 void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
@@ -77,10 +85,7 @@ void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
 }
 
 int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdentity& carrier, bool compare_names) {
-  int found = -1;
-  for (int i = 0; i < carriers.Pocet && i < kMaxZoneCarriers; ++i)
-    if (Matches(carriers.Typ[static_cast<std::size_t>(i)], carrier, compare_names)) found = i;
-  if (found >= 0) return found;
+  if (const int found = LastMatching(carriers, carrier, compare_names); found >= 0) return found;
   if (carriers.Pocet >= kMaxZoneCarriers) {
     throw FatalError("Zóna " + std::to_string(zone) + " používá více než " + std::to_string(kMaxZoneCarriers) +
                      " energonositelů.");
@@ -96,6 +101,8 @@ int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdenti
 
 int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name,
                             common::FactorEdition edition) {
+  // The factors are a new entry's only: looked up when the zone has no entry of grid electricity yet.
+  if (const int found = LastMatching(carriers, {kGridElectricityCode, name, 0, 0}, false); found >= 0) return found;
   return RegisterCarrier(carriers, zone,
                          {kGridElectricityCode, name, common::GridElectricityPrimaryFactor(edition),
                           common::kGridElectricityCo2Factor},

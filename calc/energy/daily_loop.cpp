@@ -79,7 +79,7 @@ void AddZoneHour(BuildingHourSums& sums, const ZoneHourSums& z) {
   sums.total += z.total;
 }
 
-ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& zone_hour, const ZoneRecord& record,
                       const ClimateHour& climate, DeliveredEnergyRoutines& routines, ZoneHourReading& reading) {
   // The zone-hour's routines take the cells read ahead; no other hour's routine sees them.
   struct HeldForTheZoneHour {
@@ -88,9 +88,11 @@ ZoneHourSums ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, cons
       if (slot != nullptr) *slot = nullptr;
     }
   };
-  const auto index = static_cast<std::size_t>(at.zone - 1);
+  const auto index = static_cast<std::size_t>(zone_hour.zone - 1);
   const HeldForTheZoneHour held{index < run.heldReadings.size() ? &run.heldReadings[index] : nullptr};
   if (held.slot != nullptr) *held.slot = &reading;
+  DeliveredZoneHour at = zone_hour;
+  at.reading = HeldReadingOf(run, zone_hour);
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
   ZoneHourSums sums;
@@ -380,7 +382,7 @@ void ZonePassesSideBySide(HourLoop& loop, int variant, int day, int hour, int mo
       ApplyGatheredWrites(run, z);
       side.ran[i] = 1;
       const HoldZoneHourHandOn hold(side.handOn[i]);
-      side.sums[i] = ZonePass(run, DeliveredZoneHour{variant, z, day, hour, month}, loop.records[i], climate,
+      side.sums[i] = ZonePass(run, ZoneHourOfPass(run, variant, z, day, hour, month), loop.records[i], climate,
                               loop.routines, loop.readings[i][slot]);
     } catch (...) {
       side.faults[i] = std::current_exception();
@@ -432,17 +434,17 @@ void CalculateHour(HourLoop& loop, int variant, int day, int hour, const MonthDa
     ZonePassesSideBySide(loop, variant, day, hour, date.month, climate, sums);
   else
     for (std::size_t i = 0; i < zones.size(); ++i)
-      AddZoneHour(sums, ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, loop.records[i],
+      AddZoneHour(sums, ZonePass(run, ZoneHourOfPass(run, variant, zones[i], day, hour, date.month), loop.records[i],
                                  climate, routines, loop.readings[i][slot]));
   const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
   if (variant == 1)
-    for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (int z : zones) WriteCollectorAndPanelColumns(run, ZoneHourOfPass(run, variant, z, day, hour, date.month));
   rc.carriers.pools.SharedBatteryEnergy = SharedBatteryEnergy(rc, zones);
   if (variant == 1) {
     const float generators = FiniteOrZero(routines.SharedElectricityAndGenerators(run, building_hour));
     sums.uses.compensation += generators;
     sums.total += generators;
-    for (int z : zones) WritePanelUseColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    for (int z : zones) WritePanelUseColumns(run, ZoneHourOfPass(run, variant, z, day, hour, date.month));
     routines.Export(run, building_hour);
   }
   for (int z : zones) {

@@ -110,6 +110,13 @@ struct DeliveredZoneHour {
   int day = 1;
   int hour = 1;
   int month = 1;
+  // Where the zone-hour's result cells go, looked up once for the some twenty of them, when that is the
+  // zone's gathered writes and the hour writes no caption (ZoneHourOfPass); nullptr: every cell looks.
+  ZoneResultWrites* gathered = nullptr;
+  int row = 0;  // the zone-hour's row in the variant's block, with `gathered`
+  // What the pass read ahead of the zone-hour (HeldReadingOf), looked up once for the some twenty cells
+  // its routines ask for; nullptr: every cell looks.
+  ZoneHourReading* reading = nullptr;
 };
 
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
@@ -137,6 +144,17 @@ void SetResultCell(platform::csv::CsvTable& table, int row, int column, float va
   return ResultBlockStart(at.variant) + HourOfYear(at.day, at.hour);
 }
 
+// The zone-hour as the pass hands it to its routines: with the zone's gathered writes and the row
+// when its cells go there without a caption.
+[[nodiscard]] inline DeliveredZoneHour ZoneHourOfPass(DeliveredEnergyRun& run, int variant, int zone, int day, int hour,
+                                                    int month) {
+  DeliveredZoneHour at{variant, zone, day, hour, month};
+  if (day == 1 && hour == 1) return at;
+  at.gathered = GatheredWritesOf(run, zone);
+  at.row = ZoneHourResultRow(at);
+  return at;
+}
+
 // WriteZoneResultCell on day 1, hour 1 (the caption too) or for a zone that writes into its table.
 void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                              float value);
@@ -147,6 +165,8 @@ void WriteZoneResultCellOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 // the zones' hours one after another; a call for each cost more than the cell.
 [[gnu::always_inline]] inline void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                        int column, const char* caption, float value) {
+  if (at.gathered != nullptr) [[likely]]
+    return at.gathered->Fixed(at.row, column, std::isfinite(value) ? value : 0.0f, 3, run.decimal_separator);
   ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
   if (gathered == nullptr || (at.day == 1 && at.hour == 1)) [[unlikely]]
     return WriteZoneResultCellOnce(run, at, column, caption, value);
@@ -160,10 +180,12 @@ void WriteZoneResultTextOnce(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 // or panels writes "0" for them every hour.
 [[gnu::always_inline]] inline void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                        int column, const char* caption, std::string_view text) {
+  if (at.gathered != nullptr && text == "0") [[likely]]
+    return at.gathered->Whole(at.row, column, 0);  // as the number it reads (see the .cpp)
   ZoneResultWrites* gathered = GatheredWritesOf(run, at.zone);
   if (gathered == nullptr || (at.day == 1 && at.hour == 1) || text != "0") [[unlikely]]
     return WriteZoneResultTextOnce(run, at, column, caption, text);
-  gathered->Whole(ZoneHourResultRow(at), column, 0);  // as the number it reads (see the .cpp)
+  gathered->Whole(ZoneHourResultRow(at), column, 0);
 }
 
 }  // namespace calc

@@ -8,16 +8,6 @@
 
 namespace calc {
 
-namespace {
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-}  // namespace
-
-std::string_view TrimmedNameView(std::string_view name) {
-  while (!name.empty() && IsBlankOrControl(name.front())) name.remove_prefix(1);
-  while (!name.empty() && IsBlankOrControl(name.back())) name.remove_suffix(1);
-  return name;
-}
-
 std::string TrimmedName(std::string_view name) { return std::string(TrimmedNameView(name)); }
 
 void MemorySourceOutputs::Add(std::string_view name, float heating_wh, float cooling_wh) {

@@ -23,8 +23,14 @@ enum class OutputKind { Heating, Cooling };
 
 // The name without leading and trailing blanks and control characters.
 [[nodiscard]] std::string TrimmedName(std::string_view name);
-// The same as a view into `name`.
-[[nodiscard]] std::string_view TrimmedNameView(std::string_view name);
+// The same as a view into `name`. Inline: the zone-hours compare source names by it some ten times
+// each, nearly all of them names without a blank to trim.
+[[nodiscard]] inline std::string_view TrimmedNameView(std::string_view name) {
+  const auto blank_or_control = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!name.empty() && blank_or_control(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank_or_control(name.back())) name.remove_suffix(1);
+  return name;
+}
 
 class SourceHourOutputs {
  public:

@@ -180,9 +180,10 @@ void BookMainOrAuxiliary(const DeliveredZoneHour& at, const HotWaterSystemHour& 
   source.akt_Qw_distr_NoLimit += t.heat_no_limit + outside_no_limit;
 }
 
+// Whether the source fills slot s of system n, which names a source.
 bool TakesPart(const ZdrojTV& source, const HotWaterSystemsData& d, std::size_t n, std::size_t s) {
-  return !d.slot_name[n][s].empty() && platform::text::trim_blanks(source.Nazev) == d.slot_name[n][s] &&
-         source.Umisteni == d.slot_location[n][s] && source.MenenyZdroj == d.slot_changed[n][s];
+  return platform::text::trim_blanks(source.Nazev) == d.slot_name[n][s] && source.Umisteni == d.slot_location[n][s] &&
+         source.MenenyZdroj == d.slot_changed[n][s];
 }
 
 void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, std::size_t n) {
@@ -191,8 +192,10 @@ void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Hot
   const HotWaterSystemHour sys = HotWaterSystemHourOf(h.data, static_cast<int>(n), g, h.drawn_heat, h.extra_heat, at.variant);
   const bool main_and_auxiliary = zone.tv_TypPodiluZdroju[n] == kMainAndAuxiliary;
   float rest = 0;
+  const std::span<ZdrojTV> sources = HotWaterSources(zone);
   for (std::size_t s = 0; s < 3; ++s) {
-    for (ZdrojTV& source : HotWaterSources(zone)) {
+    if (h.data.slot_name[n][s].empty()) continue;  // no source takes part in it
+    for (ZdrojTV& source : sources) {
       if (!TakesPart(source, h.data, n, s)) continue;
       if (!main_and_auxiliary) {
         (void)TakePercentage(run, at, sys, g, h.shares.slot[n][s], source);

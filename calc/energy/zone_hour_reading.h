@@ -74,6 +74,7 @@ void ReadZoneDay(const DeliveredEnergyRun& run, int variant, int zone_number, co
 // The reading of the zone-hour the run holds (DeliveredEnergyRun::heldReadings), nullptr for another.
 // Inline, as ZoneHourCells: the routines ask for some twenty cells of every zone-hour.
 [[nodiscard]] inline ZoneHourReading* HeldReadingOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  if (at.reading != nullptr) return at.reading;
   const auto index = static_cast<std::size_t>(at.zone - 1);  // a zone below 1 lies beyond the list
   if (index >= run.heldReadings.size()) return nullptr;
   ZoneHourReading* r = run.heldReadings[index];

@@ -13,6 +13,7 @@ void ZoneResultWrites::Text(int row, int column, std::string_view text) {
 void ZoneResultWrites::Grow() {
   // A zone's day is some 24 x 20 cells: room for it from the first cell on.
   writes_.resize(std::max<std::size_t>(512, 2 * writes_.size()));
+  room_ = writes_.size();
 }
 
 void ZoneResultWrites::ApplyTo(platform::csv::CsvTable& table) {

@@ -27,11 +27,15 @@ class ZoneResultWrites {
   ZoneResultWrites& operator=(const ZoneResultWrites&) = default;
   // A list moved from holds nothing (its room went with the rest).
   ZoneResultWrites(ZoneResultWrites&& other) noexcept
-      : writes_(std::move(other.writes_)), count_(std::exchange(other.count_, 0)), texts_(std::move(other.texts_)) {}
+      : writes_(std::move(other.writes_)),
+        count_(std::exchange(other.count_, 0)),
+        room_(std::exchange(other.room_, 0)),
+        texts_(std::move(other.texts_)) {}
   ZoneResultWrites& operator=(ZoneResultWrites&& other) noexcept {
     if (this == &other) return *this;
     writes_ = std::move(other.writes_);
     count_ = std::exchange(other.count_, 0);
+    room_ = std::exchange(other.room_, 0);
     texts_ = std::move(other.texts_);
     return *this;
   }
@@ -66,7 +70,7 @@ class ZoneResultWrites {
   // Into the room the list has, which grows out of line when full: a vector's push_back stayed a call
   // for every cell.
   [[gnu::always_inline]] void Add(const Write& w) {
-    if (count_ == writes_.size()) [[unlikely]]
+    if (count_ == room_) [[unlikely]]
       Grow();
     writes_[count_++] = w;
   }
@@ -74,6 +78,7 @@ class ZoneResultWrites {
 
   std::vector<Write> writes_;  // the first count_ of them gathered, the rest room
   std::size_t count_ = 0;
+  std::size_t room_ = 0;  // writes_.size(), held: asked for every cell
   std::vector<std::string> texts_;  // the few texts (captions, "0"), by index
 };
 
