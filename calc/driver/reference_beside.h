@@ -41,10 +41,10 @@
 namespace calc {
 
 // The hourly zone files a run may calculate its reference building beside with [bytes]: while both run,
-// each holds a full result block of every zone, its table lines and its zone records, so the 99-zone
-// task (148 MB of zone files) would peak at about 710 MB beside against about 400 MB in turn, over its
-// 500 MiB goal.
-inline constexpr std::uintmax_t kBesideZoneFileBytesLimit = 64ull << 20;
+// each holds a full result block of every zone, its table lines and its zone records, so a run beside
+// peaks at about 2.7 times its zone files (the 99-zone task, 148 MB of zone files, at about 400 MB
+// against about 280 MB in turn): up to this limit it stays within its 500 MiB goal.
+inline constexpr std::uintmax_t kBesideZoneFileBytesLimit = 176ull << 20;
 
 class ReferenceBeside {
  public:

@@ -86,11 +86,9 @@ PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
 }  // namespace
 
 std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
-  // A zone-hour is a few microseconds of work, about what handing a batch to a thread and waking it
-  // costs: a thread pays its way only with several zones of its own each hour.
-  constexpr std::size_t kZonesPerThread = 5;
-  const auto threads = static_cast<unsigned>(
-      std::min<std::size_t>(WorkThreadCount(), (zones + kZonesPerThread - 1) / kZonesPerThread));
+  const std::size_t per_thread = std::max<std::size_t>(1, options.zonesPerThread);
+  const auto threads =
+      static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), (zones + per_thread - 1) / per_thread));
   if (!options.zonesSideBySide || threads < 2) return nullptr;
   return std::make_unique<WorkCrew>(threads);
 }

@@ -6,6 +6,7 @@
 // result cells of the evaluated building's block of a zone file.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,11 @@ struct HourlyPassOptions {
   // not coupled within the hour (free-floating, energy needs); off: one after another. The results are
   // the same either way.
   bool zonesSideBySide = true;
+  // The zones a thread of the crew takes each hour at least. A zone-hour is a few microseconds of
+  // work, and waking a sleeping thread for the hour's batch costs it some tens of microseconds before
+  // it takes its first zone: with fewer zones of its own a thread costs processor time and gains the
+  // hour nothing (ten zones ran with less processor time and no longer on one thread than on two).
+  std::size_t zonesPerThread = 10;
 };
 
 using PassZoneHour = std::function<void(PassZone&, const PassHour&)>;
@@ -52,8 +58,8 @@ struct PassHourHooks {
   WorkCrew* crew = nullptr;   // the zones of an hour side by side on it; none: one after another
 };
 
-// A crew for the zones of a pass's hours, when `options` allow it and there is more than one zone to
-// share out; none otherwise.
+// A crew for the zones of a pass's hours, when `options` allow it and there are zones for more than one
+// thread to share out; none otherwise.
 [[nodiscard]] std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones);
 
 // The day loop: `status` followed by the day number as the progress line, the step bar and the overall

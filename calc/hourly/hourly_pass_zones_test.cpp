@@ -72,6 +72,7 @@ class CoupledZones {
   std::string RunFreeFloating(bool side_by_side) {
     HourlyPassOptions options;
     options.zonesSideBySide = side_by_side;
+    options.zonesPerThread = 1;  // a crew even for these few zones
     CalculateFreeFloating(*run.rc, files, 1, options);
     std::string out;
     for (int zone = 1; zone <= kZones; ++zone)
@@ -85,6 +86,7 @@ class CoupledZones {
     EnergyNeedOptions options;
     options.buildingFile = true;
     options.pass.zonesSideBySide = side_by_side;
+    options.pass.zonesPerThread = 1;  // a crew even for these few zones
     CalculateEnergyNeeds(*run.rc, files, 1, options);
     std::string out = files.BuildingCsv.save_text();
     for (int zone = 1; zone <= kZones; ++zone) {
