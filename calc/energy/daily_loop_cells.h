@@ -110,12 +110,12 @@ struct DeliveredZoneHour {
   int day = 1;
   int hour = 1;
   int month = 1;
-  // Where the zone-hour's result cells go, looked up once for the some twenty of them, when that is the
+  // Where the zone-hour's result cells go, looked up once for its twenty or so cells, when that is the
   // zone's gathered writes and the hour writes no caption (ZoneHourOfPass); nullptr: every cell looks.
   ZoneResultWrites* gathered = nullptr;
   int row = 0;  // the zone-hour's row in the variant's block, with `gathered`
-  // What the pass read ahead of the zone-hour (HeldReadingOf), looked up once for the some twenty cells
-  // its routines ask for; nullptr: every cell looks.
+  // What the pass read ahead of the zone-hour (HeldReadingOf), looked up once for the twenty or so
+  // cells its routines ask for; nullptr: every cell looks.
   ZoneHourReading* reading = nullptr;
 };
 
