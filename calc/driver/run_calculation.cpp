@@ -224,6 +224,7 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::uni
   rc.timing.FirstDay.Restart();
   const bool reference = !incomplete && rc.options.ReferenceBuilding;
   state.LaterVariantFollows = reference;
+  state.LaterVariantBeside = reference && beside != nullptr;
   stages.CalculateVariant(rc, state, kEvaluatedVariant);
   rc.timing.Reference.Restart();
   if (!reference) return;
@@ -234,6 +235,7 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::uni
     stages.SummarizeEnergyCarriers(rc);
   }
   state.LaterVariantFollows = false;
+  state.LaterVariantBeside = false;
   WriteReferenceSections(rc, stages, several_zones);
   if (beside) {
     beside->TakeOver(rc, stages, state);

@@ -46,6 +46,9 @@ struct DriverState {
   // A later variant of the run follows the one being calculated: the hourly tables stay in memory for
   // it and are saved once, by the last variant, since nothing reads the saved files in between.
   bool LaterVariantFollows = false;
+  // That later variant was calculated beside this one: its hours are done (or nearly) when this one's
+  // end, so this one's tables are saved with it next, not held out of memory meanwhile.
+  bool LaterVariantBeside = false;
 };
 
 // The calculation protocol (RTF), written by calc/protocol (RunProtocol). The base class writes nothing:

@@ -191,8 +191,13 @@ platform::csv::CsvTable BlockTable() {
 }
 
 // The save puts the spilled blocks back a crew's worth of zones at a time, each as text, which takes
-// about twice the memory of a block held as numbers: spilling pays only where the zones are many more.
-bool SpillPays(const RunContext& rc) {
+// about twice the memory of a block held as numbers: spilling pays only where the zones are many more,
+// and only while the later variant still has its hours to calculate. Beside, its hours are done when
+// this variant's are: the peak of both sets of tables is behind, and a spill would only format every
+// block as text and parse it back before the save formats it again (a second or more for 99 zones,
+// for about 10 MB less at the end).
+bool SpillPays(const RunContext& rc, const DriverState& state) {
+  if (state.LaterVariantBeside) return false;
   const unsigned crew = std::max(1u, std::thread::hardware_concurrency());
   return static_cast<unsigned>(rc.zoneModel.IncludedZoneCount) > 2 * crew;
 }
@@ -436,7 +441,7 @@ void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasse
   WriteXml(rc, variant, protocol, xml);
   AdvanceProgress(rc, state, variant);
   DeleteWorkingFiles(rc);
-  if (state.LaterVariantFollows && SpillPays(rc)) SpillResultBlocks(rc, variant, rc.hourly);
+  if (state.LaterVariantFollows && SpillPays(rc, state)) SpillResultBlocks(rc, variant, rc.hourly);
 }
 
 void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
