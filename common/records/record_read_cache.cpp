@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace common::records {
 namespace {
@@ -31,6 +33,37 @@ struct Held {
 std::atomic<bool> holding{false};
 std::mutex mutex;
 std::map<std::string, Held> held;  // by the path as given
+// The paths each held file is held under, by its device and inode: a write in place names its file by
+// those, and a run writes its record files hundreds of times while holding a thousand of them.
+using InodeKey = std::pair<dev_t, ino_t>;
+std::multimap<InodeKey, std::string> paths_of_inode;
+// Counts the writes in place that forgot a file, and the count at the latest write of each file: a read
+// made without the lock is held only when no write of its file ended meanwhile (it may have read bytes
+// of that write half done, under the same identity).
+std::uint64_t writes_forgotten = 0;
+std::map<InodeKey, std::uint64_t> latest_write_of_inode;
+
+void Index(const std::string& path, const FileIdentity& id) {
+  if (id.found) paths_of_inode.emplace(InodeKey{id.device, id.inode}, path);
+}
+
+void Unindex(const std::string& path, const FileIdentity& id) {
+  if (!id.found) return;
+  const auto [first, last] = paths_of_inode.equal_range(InodeKey{id.device, id.inode});
+  for (auto it = first; it != last; ++it)
+    if (it->second == path) {
+      paths_of_inode.erase(it);
+      return;
+    }
+}
+
+// Forgets what is held under the path (the caller holds the mutex).
+void Forget(const std::string& path) {
+  const auto it = held.find(path);
+  if (it == held.end()) return;
+  Unindex(path, it->second.identity);
+  held.erase(it);
+}
 
 FileIdentity IdentityOf(const struct stat& st) {
   return {true, st.st_dev, st.st_ino, st.st_size,
@@ -76,6 +109,8 @@ void hold_whole_file_reads(bool on) {
   const std::lock_guard lock(mutex);
   holding = on;
   held.clear();
+  paths_of_inode.clear();
+  latest_write_of_inode.clear();
 }
 
 namespace detail {
@@ -84,32 +119,47 @@ bool held_file(const std::filesystem::path& path, HeldFile& out) {
   if (!holding) return false;
   FileIdentity now;
   if (!CurrentIdentity(path, now)) return false;
-  const std::lock_guard lock(mutex);
-  auto& entry = held[path.string()];
-  if (!(entry.identity == now) || (now.found && !entry.bytes)) {
-    entry = Held{now, now.found ? ReadWhole(path, now) : nullptr};
-    if (now.found && !entry.bytes) {  // changed while read, or unreadable: the caller reads it itself
-      held.erase(path.string());
-      return false;
+  const std::string key = path.string();
+  std::uint64_t writes_before = 0;
+  {
+    const std::lock_guard lock(mutex);
+    const auto it = held.find(key);
+    if (it != held.end() && it->second.identity == now && (!now.found || it->second.bytes)) {
+      out = HeldFile{now.found, it->second.bytes};
+      return true;
     }
+    writes_before = writes_forgotten;
   }
-  out = HeldFile{now.found, entry.bytes};
+  // Read without the lock, which the other threads' reads of other files need meanwhile; a write that
+  // comes between the stat and the read changes the identity, and ReadWhole then refuses the bytes.
+  Held fresh{now, now.found ? ReadWhole(path, now) : nullptr};
+  const std::lock_guard lock(mutex);
+  Forget(key);
+  // Changed while read, unreadable, or written in place meanwhile: the caller reads it itself.
+  if (now.found && !fresh.bytes) return false;
+  if (now.found) {
+    const auto written = latest_write_of_inode.find(InodeKey{now.device, now.inode});
+    if (written != latest_write_of_inode.end() && written->second > writes_before) return false;
+  }
+  out = HeldFile{now.found, fresh.bytes};
+  Index(key, now);
+  held.emplace(key, std::move(fresh));
   return true;
 }
 
 void forget_held_file(dev_t device, ino_t inode) {
   if (!holding) return;
   const std::lock_guard lock(mutex);
-  std::erase_if(held, [&](const auto& entry) {
-    const FileIdentity& id = entry.second.identity;
-    return id.found && id.device == device && id.inode == inode;
-  });
+  latest_write_of_inode[InodeKey{device, inode}] = ++writes_forgotten;
+  const auto [first, last] = paths_of_inode.equal_range(InodeKey{device, inode});
+  for (auto it = first; it != last; ++it) held.erase(it->second);
+  paths_of_inode.erase(first, last);
 }
 
 void forget_held_path(const std::filesystem::path& path) {
   if (!holding) return;
   const std::lock_guard lock(mutex);
-  held.erase(path.string());
+  Forget(path.string());
 }
 
 }  // namespace detail

@@ -74,5 +74,25 @@ TEST_F(HeldReads, EveryChangeIsSeenByTheNextRead) {
   EXPECT_EQ(refused.error().file_length, 3u);
 }
 
+TEST_F(HeldReads, AWriteInPlaceForgetsTheFileUnderEveryNameAndNoOtherFile) {
+  const auto p = dir.path() / "uloha.O01";
+  const auto other_name = dir.path() / "." / "uloha.O01";
+  const auto other_file = dir.path() / "uloha.O02";
+  using Texts = std::vector<std::string>;
+  WriteText(p, "aaaabbbb");
+  WriteText(other_file, "zzzz");
+  EXPECT_EQ(Read(p), (Texts{"aaaa", "bbbb"}));
+  EXPECT_EQ(Read(other_name), (Texts{"aaaa", "bbbb"}));
+  EXPECT_EQ(Read(other_file), Texts{"zzzz"});
+  {
+    auto file = RecordFile::open(p, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->write(1, std::string("cccc")));
+  }
+  EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
+  EXPECT_EQ(Read(other_name), (Texts{"cccc", "bbbb"}));
+  EXPECT_EQ(Read(other_file), Texts{"zzzz"});
+}
+
 }  // namespace
 }  // namespace common::records
