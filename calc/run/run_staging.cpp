@@ -213,8 +213,23 @@ RunStaging::StagedCopy CopyIntoFolder(const fs::path& file, const fs::path& fold
   return {file.filename().string(), StampOf(original), *stamp};
 }
 
+// The folder and all in it. Its files go side by side first: a run's folder holds a thousand copies
+// (two, with the reference building's folder inside), and freeing each file's blocks and cached pages
+// one after another made the end of a run, or its stop, wait a tenth of a second or more. What is left
+// (the emptied folders, a file that would not go) goes as before, which reports nothing either.
 void RemoveFolder(const fs::path& folder) {
   std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec)) files.push_back(it->path());
+  try {
+    (void)RunInParallel(files.size(), [&files](std::size_t i) {
+      std::error_code ignored;
+      fs::remove(files[i], ignored);
+    });
+  } catch (const std::exception&) {
+    // No thread for it: remove_all below takes every file in turn.
+  }
   fs::remove_all(folder, ec);
 }
 
