@@ -55,6 +55,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   std::vector<std::optional<HeatingHourInputs>> heating_;
   std::vector<std::optional<CoolingHourInputs>> cooling_;
   std::vector<std::optional<AirTransportRecord>> air_records_;  // the same for what air transport asks of the record
+  std::vector<ZoneCarrierEntries> carrier_entries_;  // the carrier entries each zone's booking found in the pass
   std::vector<int> zones_;  // the pass's included zones (BeginPass)
   // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
   std::vector<float> export_delivered_;
