@@ -96,6 +96,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   heating_.assign(count, std::nullopt);
   cooling_.assign(count, std::nullopt);
   air_records_.assign(count, std::nullopt);
+  humidity_records_.assign(count, std::nullopt);
   carrier_entries_.assign(count, ZoneCarrierEntries{});
   zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
@@ -104,6 +105,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
     heating_[index] = HeatingInputsOfRecord(run, zones[i], records[i]);
     cooling_[index] = CoolingInputsOfRecord(run, zones[i], records[i]);
     air_records_[index] = AirTransportRecordOf(records[i]);
+    humidity_records_[index] = HumidityDistributionOf(records[i]);
   }
 }
 
@@ -134,7 +136,8 @@ void PerUseRoutines::ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) {
 
 HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                       float x) {
-  const HumidityHourInputs in = HumidityInputsOf(run, at, record, x);
+  const HumidityDistribution* held = HeldForZone(humidity_records_, at.zone);
+  const HumidityHourInputs in = HumidityInputsOf(run, at, held != nullptr ? *held : HumidityDistributionOf(record), x);
   const HumidityHourEnergy energy = HumidityTreatmentEnergy(run.rc, in);
   WriteHumidityResults(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return {energy.humidification, energy.dehumidification};

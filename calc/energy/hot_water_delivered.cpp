@@ -91,7 +91,9 @@ float HotWaterDeliveredEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& 
                               float collector_heat, float te) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const auto month = static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1);
-  SplitCollectorHeat(run, at, collector_heat, record.f32("sk_PodilTV", month));
+  // The zone's share of its collectors' heat for hot water counts only where it has collectors.
+  const bool own_collectors = at.variant == 1 && zone.sk_KolektoryZadany;
+  SplitCollectorHeat(run, at, collector_heat, own_collectors ? record.f32("sk_PodilTV", month) : 0.0f);
   ResetHotWaterHour(zone);
   float energy = HotWaterHour(run, at, record, te);
   if (!std::isfinite(energy)) energy = 0.0f;
