@@ -78,10 +78,12 @@ void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
   // gather hourly values, so only they need resetting, and this runs for every zone and hour.
   const auto in_use = static_cast<std::size_t>(std::min<int>(carriers.Pocet, kMaxZoneCarriers));
   for (std::size_t i = 0; i < in_use; ++i) ResetStandard(carriers.Typ[i]);
-  ResetProducedHeat(carriers.SolEn);
-  ResetProducedHeat(carriers.OkolEn);
-  ResetProducedElectricity(carriers.FV_in);
-  ResetProducedElectricity(carriers.KVET_in);
+  // Likewise a produced-energy record gathers hourly values only once its flag is set (every booking
+  // into it sets the flag first, and nothing clears it in a variant): most zones have none of them.
+  if (carriers.aktivniSolEn) ResetProducedHeat(carriers.SolEn);
+  if (carriers.aktivniOkolEn) ResetProducedHeat(carriers.OkolEn);
+  if (carriers.aktivniFV_in) ResetProducedElectricity(carriers.FV_in);
+  if (carriers.aktivniKVET_in) ResetProducedElectricity(carriers.KVET_in);
 }
 
 int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdentity& carrier, bool compare_names) {

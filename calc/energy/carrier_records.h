@@ -26,8 +26,9 @@ inline void AddHourToMonthly(Monthly13& values, int month, float wh) {
 }
 
 // Every current-hour (akt_) value of the entries of Typ in use (0 .. Pocet - 1) and of SolEn, OkolEn,
-// FV_in and KVET_in set to 0; codes, names, factors, Pocet, the flags and the use modes stay. Entries past
-// Pocet hold nothing: registration starts each one from a cleared record.
+// FV_in and KVET_in whose flags (aktivni...) are set to 0; codes, names, factors, Pocet, the flags and the
+// use modes stay. Entries past Pocet and records whose flag is not set hold nothing: registration starts
+// each entry from a cleared record, and a booking into a produced-energy record sets its flag first.
 void ResetCurrentHourValues(Zone_EnergyCarriers& carriers);
 
 // A source's carrier: code (5 grid electricity, 13 named by the user), the name a new entry gets, and

@@ -33,7 +33,9 @@ TEST(CarrierRecords, ResetClearsCurrentHourOnlyInEveryEntryInUse) {
   c.Typ[0].ht_Qfuel[0] = 7;
   c.Typ[1].akt_gen_CO2 = 3;  // the last entry in use
   c.FV_in.akt_ax_QfuelRest = 2;
+  c.aktivniFV_in = true;
   c.KVET_in.akt_rh_CO2 = 2;
+  c.aktivniKVET_in = true;
   c.SolEn.akt_wt_Qfuel = 2;
   c.aktivniSolEn = true;
   c.FV_Vyuziti = 3;

@@ -15,6 +15,7 @@
 #include "calc/energy/heating_source_outputs.h"
 #include "calc/energy/daily_loop_routines_inputs.h"
 #include "calc/energy/hot_water_delivered.h"
+#include "calc/energy/hot_water_sources.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
 #include "calc/energy/zone_hour_hand_on.h"
@@ -573,6 +574,7 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   records.reserve(zones.size());
   const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
   run.hotWaterSystems.resize(zone_count);
+  run.hotWaterLinks.resize(zone_count);
   run.supplies.resize(zone_count);
   run.collectorSystems.resize(zone_count);
   run.pvSystems.resize(zone_count);
@@ -581,6 +583,7 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
     const auto index = static_cast<std::size_t>(z - 1);
     if (index >= zone_count) continue;
     run.hotWaterSystems[index] = ReadHotWaterSystems(records.back());
+    run.hotWaterLinks[index] = HotWaterSourceLinksOf(rc.Zones.At(z), *run.hotWaterSystems[index]);
     run.supplies[index] = ReadZoneSupplies(records.back());
   }
   // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.

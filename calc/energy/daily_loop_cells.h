@@ -12,6 +12,7 @@
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
+#include "calc/energy/hot_water_source_links.h"
 #include "calc/energy/solar_plane_hour.h"
 #include "calc/energy/zone_result_writes.h"
 #include "calc/hourly/need_nearby.h"
@@ -57,6 +58,8 @@ struct DeliveredEnergyRun {
   // starts: the records do not change while the hours run, and reading their many fields for every
   // zone-hour took a noticeable share of a run. A zone without them is read from the record it comes with.
   std::vector<std::optional<HotWaterSystemsData>> hotWaterSystems = {};
+  // With each zone's held systems, the links of its hot-water sources with them (found with them).
+  std::vector<std::optional<HotWaterSourceLinks>> hotWaterLinks = {};
   // The same for the heating and cooling supplies (their source names are texts to convert each time).
   std::vector<std::optional<ZoneSupplies>> supplies = {};
   // Empty: the takers look at every zone.

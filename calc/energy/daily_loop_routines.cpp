@@ -96,6 +96,8 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   heating_.assign(count, std::nullopt);
   cooling_.assign(count, std::nullopt);
   air_records_.assign(count, std::nullopt);
+  humidity_records_.assign(count, std::nullopt);
+  carrier_entries_.assign(count, ZoneCarrierEntries{});
   zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     if (zones[i] < 1) continue;
@@ -103,6 +105,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
     heating_[index] = HeatingInputsOfRecord(run, zones[i], records[i]);
     cooling_[index] = CoolingInputsOfRecord(run, zones[i], records[i]);
     air_records_[index] = AirTransportRecordOf(records[i]);
+    humidity_records_[index] = HumidityDistributionOf(records[i]);
   }
 }
 
@@ -133,7 +136,8 @@ void PerUseRoutines::ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) {
 
 HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                       float x) {
-  const HumidityHourInputs in = HumidityInputsOf(run, at, record, x);
+  const HumidityDistribution* held = HeldForZone(humidity_records_, at.zone);
+  const HumidityHourInputs in = HumidityInputsOf(run, at, held != nullptr ? *held : HumidityDistributionOf(record), x);
   const HumidityHourEnergy energy = HumidityTreatmentEnergy(run.rc, in);
   WriteHumidityResults(ZoneCellsOf(run, in.zone), in, energy, run.decimal_separator);
   return {energy.humidification, energy.dehumidification};
@@ -144,7 +148,9 @@ void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZ
   const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
   // The booking reads the run context's tables: the cells read ahead stand for them when they are the pass's.
   ZoneHourReading* held = &run.files == &run.rc.hourly ? HeldReadingOf(run, at) : nullptr;
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held);
+  const auto index = static_cast<std::size_t>(at.zone - 1);
+  ZoneCarrierEntries* entries = at.zone >= 1 && index < carrier_entries_.size() ? &carrier_entries_[index] : nullptr;
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held, entries);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {

@@ -14,6 +14,7 @@
 #include "calc/energy/air_transport.h"
 #include "calc/energy/cooling_delivered.h"
 #include "calc/energy/daily_loop.h"
+#include "calc/energy/daily_loop_routines_inputs.h"
 #include "calc/energy/export_electricity.h"
 #include "calc/energy/zone_carriers.h"
 
@@ -55,6 +56,8 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   std::vector<std::optional<HeatingHourInputs>> heating_;
   std::vector<std::optional<CoolingHourInputs>> cooling_;
   std::vector<std::optional<AirTransportRecord>> air_records_;  // the same for what air transport asks of the record
+  std::vector<std::optional<HumidityDistribution>> humidity_records_;  // and for what humidity treatment asks
+  std::vector<ZoneCarrierEntries> carrier_entries_;  // the carrier entries each zone's booking found in the pass
   std::vector<int> zones_;  // the pass's included zones (BeginPass)
   // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
   std::vector<float> export_delivered_;

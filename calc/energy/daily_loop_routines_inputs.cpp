@@ -187,8 +187,12 @@ CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const Delivered
   return WholeInputs(run, at, record, te, CoolingInputsOfRecord, FillCoolingHour);
 }
 
+HumidityDistribution HumidityDistributionOf(const ZoneRecord& record) {
+  return {record.f32("hum_UcinnostDistribuce"), record.f32("dehum_UcinnostDistribuce")};
+}
+
 HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
-                                    const ZoneRecord& record, float x) {
+                                    const HumidityDistribution& distribution, float x) {
   HumidityHourInputs in;
   in.variant = static_cast<uint8_t>(at.variant);
   in.zone = at.zone;
@@ -202,8 +206,8 @@ HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const Deliver
     in.humidifier_share[k] = devices.humidifier[k];
     in.dehumidifier_share[k] = devices.dehumidifier[k];
   }
-  in.humidification_distribution = record.f32("hum_UcinnostDistribuce");
-  in.dehumidification_distribution = record.f32("dehum_UcinnostDistribuce");
+  in.humidification_distribution = distribution.humidification;
+  in.dehumidification_distribution = distribution.dehumidification;
   in.heating_setpoint = cells.Setpoints().Heating;
   in.air_temperature = cells.AirTemperature();
   in.relative_humidity = cells.RelativeHumidity();

@@ -30,9 +30,15 @@ void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const
 [[nodiscard]] CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
                                                       const common::records::ZoneRecord& record);
 void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te);
+// The distribution efficiencies of humidification and dehumidification the zone record gives [%].
+struct HumidityDistribution {
+  float humidification = 0;
+  float dehumidification = 0;
+};
+[[nodiscard]] HumidityDistribution HumidityDistributionOf(const common::records::ZoneRecord& record);
 // `x` is the outdoor humidity ratio of the hour [kg/kg].
 [[nodiscard]] HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
-                                                  const common::records::ZoneRecord& record, float x);
+                                                  const HumidityDistribution& distribution, float x);
 
 // What the zone's collectors may cover of the hour's hot water, and their circuit.
 [[nodiscard]] HotWaterHour CollectorHotWaterOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,

@@ -49,7 +49,7 @@ float SumOf(const Zone& zone, float ZdrojTV::*field) {
 }
 
 float HotWaterHourOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, Zone& zone, const HotWaterSystemsData& data,
-                     float te) {
+                     HotWaterSourceLinks& links, float te) {
   const ZoneHourCells cells(run, at);
   const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water, cells.HotWaterVolume());
   const float extra = ExtraNeedHeat(cells.HotWaterExtra());
@@ -57,7 +57,7 @@ float HotWaterHourOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, Zone&
   const HotWaterHourShares shares = SharesOf(cells.HotWaterShareCells());
   CheckSystemShares(shares, data.systems, at.zone, at.day, at.hour);
   zone.akt_QW_zzt = RegainedHeat(data, shares, drawn, at.variant);
-  const HotWaterSourceHour hour{data, shares, drawn, extra, cells.HotWaterUseNearby()};
+  const HotWaterSourceHour hour{data, shares, links, drawn, extra, cells.HotWaterUseNearby()};
   ShareHotWaterOverSources(run, at, hour);
 
   const float sources_heat = SumOf(zone, &ZdrojTV::akt_Qw_distr);
@@ -70,12 +70,19 @@ float HotWaterHourOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, Zone&
 
 // The zone's systems as the pass holds them, else read from the record (made only then: the systems
 // hold some fifty names, too many to make and drop for every zone-hour, and an empty optional of them
-// made every zone-hour had its storage cleared in every call).
+// made every zone-hour had its storage cleared in every call); the links of its sources with them as
+// the pass holds them, else found for the hour.
 float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  if (const HotWaterSystemsData* held = HeldForZone(run.hotWaterSystems, at.zone))
-    return HotWaterHourOf(run, at, zone, *held, te);
-  return HotWaterHourOf(run, at, zone, ReadHotWaterSystems(record), te);
+  if (const HotWaterSystemsData* held = HeldForZone(run.hotWaterSystems, at.zone)) {
+    if (HotWaterSourceLinks* links = HeldForZone(run.hotWaterLinks, at.zone))
+      return HotWaterHourOf(run, at, zone, *held, *links, te);
+    HotWaterSourceLinks links = HotWaterSourceLinksOf(zone, *held);
+    return HotWaterHourOf(run, at, zone, *held, links, te);
+  }
+  const HotWaterSystemsData read = ReadHotWaterSystems(record);
+  HotWaterSourceLinks links = HotWaterSourceLinksOf(zone, read);
+  return HotWaterHourOf(run, at, zone, read, links, te);
 }
 
 }  // namespace
@@ -84,7 +91,9 @@ float HotWaterDeliveredEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& 
                               float collector_heat, float te) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const auto month = static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1);
-  SplitCollectorHeat(run, at, collector_heat, record.f32("sk_PodilTV", month));
+  // The zone's share of its collectors' heat for hot water counts only where it has collectors.
+  const bool own_collectors = at.variant == 1 && zone.sk_KolektoryZadany;
+  SplitCollectorHeat(run, at, collector_heat, own_collectors ? record.f32("sk_PodilTV", month) : 0.0f);
   ResetHotWaterHour(zone);
   float energy = HotWaterHour(run, at, record, te);
   if (!std::isfinite(energy)) energy = 0.0f;

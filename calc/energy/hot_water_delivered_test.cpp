@@ -189,6 +189,69 @@ TEST(HotWaterDelivered, BadSharesStop) {
   EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
 }
 
+// Which slots and tank entries a source takes part in: its name trimmed of blanks, and for a slot the
+// location and changed mark as well; a slot naming no source is filled by none, not even by a source
+// without a name.
+TEST(HotWaterSourceLinks, NamesLocationsAndChangedMarks) {
+  Zone zone;
+  zone.tv_PocetZdroju = 3;
+  zone.tv_Zdroj[0] = Boiler(" Kotel ");
+  zone.tv_Zdroj[1] = Boiler("Kotel");
+  zone.tv_Zdroj[1].Umisteni = 1;  // the same name outside the building
+  zone.tv_Zdroj[2] = Boiler("");
+  HotWaterSystemsData data;
+  data.slot_name[0][0] = "Kotel";
+  data.slot_name[1][2] = "Kotel";
+  data.slot_location[1][2] = 1;
+  data.tank_source[0][0] = "Kotel";
+  data.tank_source[0][4] = "Kotel";
+  const HotWaterSourceLinks links = HotWaterSourceLinksOf(zone, data);
+  EXPECT_EQ(links.slot_named[0][0], 0b011);
+  EXPECT_EQ(links.slot_filled[0][0], 0b001);
+  EXPECT_EQ(links.slot_filled[1][2], 0b010);
+  EXPECT_EQ(links.slot_named[0][1], 0b100);  // the empty slot names the source without a name ...
+  EXPECT_EQ(links.slot_filled[0][1], 0);     // ... which does not fill it
+  EXPECT_EQ(links.tank_entries[0][0], 0b10001);
+  EXPECT_EQ(links.tank_entries[0][1], 0b10001);
+  EXPECT_EQ(links.tank_entries[0][2], 0b111111111 & ~0b10001);
+}
+
+// The links the pass holds for its hours draw on the same equipment records, hour after hour, as the
+// links found for each hour: the main source's output refilled every hour, the rest passed on.
+TEST(HotWaterSourceLinks, HeldForThePassDrawAsFoundEachHour) {
+  const auto two_hours = [](bool held) {
+    HotWaterZone f;
+    f.rc->options.WithSystemCapacities = true;
+    Zone& z = f.rc->Zones.At(1);
+    z.tv_TypPodiluZdroju[0] = 2;
+    z.tv_PocetZdroju = 2;
+    z.tv_Zdroj[1] = Boiler("Pomocný");
+    f.Equipment({{"Jiný zdroj", 1}, {"Pomocný", 3}, {"Kotel", 5}});
+    const ZoneRecord record = HotWaterRecord(false);
+    if (held) {
+      f.run->hotWaterSystems.assign(1, ReadHotWaterSystems(record));
+      f.run->hotWaterLinks.assign(1, HotWaterSourceLinksOf(z, *f.run->hotWaterSystems[0]));
+    }
+    std::vector<float> state;
+    for (int hour = 1; hour <= 2; ++hour) {
+      f.Input(1, hour, 13, hour == 1 ? 36.0f : 25.2f);  // 10 000 Wh, then 7 000 Wh
+      f.Input(1, hour, 40, 100);
+      f.Input(1, hour, 41, 100);
+      CheckSourceCapacities(*f.rc, 0, true);
+      state.push_back(HotWaterDeliveredEnergy(*f.run, DeliveredZoneHour{1, 1, 1, hour, 1}, record, 0, 5));
+      state.push_back(z.tv_Zdroj[0].akt_Qw_distr);
+      state.push_back(z.tv_Zdroj[1].akt_Qw_distr);
+    }
+    return state;
+  };
+  const std::vector<float> found = two_hours(false);
+  EXPECT_EQ(two_hours(true), found);
+  EXPECT_NEAR(found[1], 5000, 0.1);
+  EXPECT_NEAR(found[2], 3000, 0.1);  // short of output in the first hour
+  EXPECT_NEAR(found[4], 5000, 0.1);
+  EXPECT_NEAR(found[5], 2000, 0.1);
+}
+
 TEST(HotWaterFuel, BySourceKind) {
   ZdrojTV pump;
   pump.TypZdroje = 1;

@@ -1,6 +1,8 @@
 #include "calc/energy/hot_water_sources.h"
 #include "calc/energy/zone_hour_hand_on.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -23,36 +25,47 @@ void MarkShort(DeliveredEnergyRun& run, const DeliveredZoneHour& at, ZdrojTV& so
   source.NedostatecnyVykon = true;
 }
 
-// Share w [%] of a tank's loss that a source covers by the hourly shares of the slots naming it.
-float HourlyTankShare(const HotWaterSourceHour& h, std::string_view name) {
+bool HasBit(std::uint16_t bits, std::size_t i) { return ((bits >> i) & 1U) != 0; }
+
+// The hot-water output left in the hour of source k, changed in place by `update`.
+HourOutputLookup UpdateSourceOutput(DeliveredEnergyRun& run, const HotWaterSourceHour& h, std::size_t k,
+                                    const ZdrojTV& source, HourOutputUpdate update) {
+  std::optional<EquipmentRecordRef>& record = h.links.equipment[k];
+  if (!record) record = FindEquipmentRecord(run.rc, source.Nazev);
+  return UpdateHourOutput(run.rc, *record, HourOutputKind::HotWater, update);
+}
+
+// Share w [%] of a tank's loss that source k covers by the hourly shares of the slots naming it.
+float HourlyTankShare(const HotWaterSourceHour& h, std::size_t k) {
   float w = 0;
   for (std::size_t n = 0; n < static_cast<std::size_t>(h.data.systems); ++n) {
     if (!(h.shares.system[n] > 0)) continue;
     for (std::size_t s = 0; s < 3; ++s)
-      if (h.shares.slot[n][s] > 0 && h.data.slot_name[n][s] == name)
+      if (h.shares.slot[n][s] > 0 && HasBit(h.links.slot_named[n][s], k))
         w += h.shares.system[n] / 100.0f * 100.0f * (h.shares.slot[n][s] / 100.0f);
   }
   return w;
 }
 
-void CoverTankLosses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, ZdrojTV& source) {
-  const std::string_view name = platform::text::trim_blanks(source.Nazev);  // compared only: no copy
+void CoverTankLosses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, std::size_t k,
+                     ZdrojTV& source) {
   if (h.draw_nearby) {
     for (int c = 0; c < h.data.tanks; ++c) {
       const float loss = TankLossHour(h.data, c, at.variant);
       const auto tank = static_cast<std::size_t>(c);
       if (!h.data.tank_by_hourly_shares[tank]) {
+        const std::uint16_t entries = h.links.tank_entries[tank][k];
         for (std::size_t j = 0; j < 9; ++j)
-          if (h.data.tank_source[tank][j] == name) source.akt_Qw_distr += loss * h.data.tank_source_share[tank][j] / 100;
+          if (HasBit(entries, j)) source.akt_Qw_distr += loss * h.data.tank_source_share[tank][j] / 100;
       } else {
-        source.akt_Qw_distr += loss * HourlyTankShare(h, name) / 100.0f;
+        source.akt_Qw_distr += loss * HourlyTankShare(h, k) / 100.0f;
       }
     }
   }
   source.akt_Qw_distr_NoLimit = source.akt_Qw_distr;
   const float tank_heat = source.akt_Qw_distr;
   bool short_of_output = false;
-  (void)UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+  (void)UpdateSourceOutput(run, h, k, source, [&](float& left) {
     if (tank_heat >= left) {
       if (left > kOutputGivenThreshold) {
         source.akt_Qw_distr = left;
@@ -73,8 +86,9 @@ struct SlotTake {
   float heat_no_limit = 0;
 };
 
-SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSystemHour& sys, float system_share,
-                        float slot_share, ZdrojTV& source) {
+SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h,
+                        const HotWaterSystemHour& sys, float system_share, float slot_share, std::size_t k,
+                        ZdrojTV& source) {
   SlotTake t{slot_share, 0, 0};
   const float u = system_share / 100.0f * 100.0f * t.p / 100.0f;
   source.akt_Podil += u;
@@ -86,7 +100,7 @@ SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
   t.heat_no_limit = t.heat;
   if (run.rc.options.WithSystemCapacities) {
     bool short_of_output = false;
-    (void)UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+    (void)UpdateSourceOutput(run, h, k, source, [&](float& left) {
       // A source without a given output is not limited (its record is not marked as used for hot water).
       if (left < kOutputGivenThreshold) return;
       if (t.heat >= left) {
@@ -123,7 +137,7 @@ SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
 // the heat left by the sources before it and carries on.
 std::optional<SlotTake> TakeMainOrAuxiliary(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h,
                                             const HotWaterSystemHour& sys, std::size_t n, std::size_t slot,
-                                            ZdrojTV& source, float& rest) {
+                                            std::size_t k, ZdrojTV& source, float& rest) {
   const float w = sys.deliver;
   SlotTake t;
   if (slot == 0) {
@@ -142,7 +156,7 @@ std::optional<SlotTake> TakeMainOrAuxiliary(DeliveredEnergyRun& run, const Deliv
   const bool capacities = run.rc.options.WithSystemCapacities;
   bool short_of_output = false;
   t.heat = t.heat_no_limit = q;
-  const auto found = UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+  const auto found = UpdateSourceOutput(run, h, k, source, [&](float& left) {
     if (left < kOutputGivenThreshold) StopWithoutHotWaterOutput(source.Nazev);
     if (compared >= left) {
       rest = compared - left;
@@ -180,7 +194,7 @@ void BookMainOrAuxiliary(const DeliveredZoneHour& at, const HotWaterSystemHour& 
   source.akt_Qw_distr_NoLimit += t.heat_no_limit + outside_no_limit;
 }
 
-// Whether the source fills slot s of system n, which names a source.
+// Whether the source fills slot s of system n.
 bool TakesPart(const ZdrojTV& source, const HotWaterSystemsData& d, std::size_t n, std::size_t s) {
   return platform::text::trim_blanks(source.Nazev) == d.slot_name[n][s] && source.Umisteni == d.slot_location[n][s] &&
          source.MenenyZdroj == d.slot_changed[n][s];
@@ -195,13 +209,15 @@ void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Hot
   const std::span<ZdrojTV> sources = HotWaterSources(zone);
   for (std::size_t s = 0; s < 3; ++s) {
     if (h.data.slot_name[n][s].empty()) continue;  // no source takes part in it
-    for (ZdrojTV& source : sources) {
-      if (!TakesPart(source, h.data, n, s)) continue;
+    const std::uint16_t filled = h.links.slot_filled[n][s];
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+      if (!HasBit(filled, k)) continue;
+      ZdrojTV& source = sources[k];
       if (!main_and_auxiliary) {
-        (void)TakePercentage(run, at, sys, g, h.shares.slot[n][s], source);
+        (void)TakePercentage(run, at, h, sys, g, h.shares.slot[n][s], k, source);
         continue;
       }
-      const auto take = TakeMainOrAuxiliary(run, at, h, sys, n, s, source, rest);
+      const auto take = TakeMainOrAuxiliary(run, at, h, sys, n, s, k, source, rest);
       if (take) BookMainOrAuxiliary(at, sys, g, *take, source);
     }
   }
@@ -235,11 +251,32 @@ std::string HotWaterOutputWarning(int zone, int day, int hour) {
 
 void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& hour) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  for (ZdrojTV& source : HotWaterSources(zone)) CoverTankLosses(run, at, hour, source);
+  const std::span<ZdrojTV> sources = HotWaterSources(zone);
+  for (std::size_t k = 0; k < sources.size(); ++k) CoverTankLosses(run, at, hour, k, sources[k]);
   CheckSourceShares(hour.shares, hour.data, zone.tv_TypPodiluZdroju, at.zone, at.day, at.hour);
   for (std::size_t n = 0; n < static_cast<std::size_t>(hour.data.systems); ++n)
     if (hour.shares.system[n] > 0) ShareSystem(run, at, hour, n);
   for (ZdrojTV& source : HotWaterSources(zone)) MeanEfficiencies(at.variant, source);
+}
+
+HotWaterSourceLinks HotWaterSourceLinksOf(const Zone& zone, const HotWaterSystemsData& data) {
+  HotWaterSourceLinks links;
+  const auto count = static_cast<std::size_t>(std::clamp<int>(zone.tv_PocetZdroju, 0, 9));
+  for (std::size_t k = 0; k < count; ++k) {
+    const ZdrojTV& source = zone.tv_Zdroj[k];
+    const std::string_view name = platform::text::trim_blanks(source.Nazev);
+    const auto bit = static_cast<std::uint16_t>(1U << k);
+    for (std::size_t c = 0; c < links.tank_entries.size(); ++c)
+      for (std::size_t j = 0; j < 9; ++j)
+        if (data.tank_source[c][j] == name) links.tank_entries[c][k] |= static_cast<std::uint16_t>(1U << j);
+    for (std::size_t n = 0; n < 3; ++n)
+      for (std::size_t s = 0; s < 3; ++s) {
+        if (data.slot_name[n][s] == name) links.slot_named[n][s] |= bit;
+        // A slot naming no source is filled by none (not even a source without a name).
+        if (!data.slot_name[n][s].empty() && TakesPart(source, data, n, s)) links.slot_filled[n][s] |= bit;
+      }
+  }
+  return links;
 }
 
 std::span<ZdrojTV> HotWaterSources(Zone& zone) {

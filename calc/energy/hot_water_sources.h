@@ -10,6 +10,7 @@
 
 #include "calc/energy/daily_loop_cells.h"
 #include "calc/energy/hot_water_need.h"
+#include "calc/energy/hot_water_source_links.h"
 
 namespace calc {
 
@@ -22,10 +23,14 @@ namespace calc {
 // The text added to the warnings when a source cannot deliver its hot-water share.
 [[nodiscard]] std::string HotWaterOutputWarning(int zone, int day, int hour);
 
+// The links of the zone's sources with its systems, tanks and equipment records.
+[[nodiscard]] HotWaterSourceLinks HotWaterSourceLinksOf(const Zone& zone, const HotWaterSystemsData& data);
+
 // Everything the sources of a zone-hour need.
 struct HotWaterSourceHour {
   const HotWaterSystemsData& data;
   const HotWaterHourShares& shares;
+  HotWaterSourceLinks& links;  // of the zone's sources and these systems
   float drawn_heat = 0;  // Qw
   float extra_heat = 0;  // Qx
   bool draw_nearby = false;  // a draw within the neighbouring hours: tank losses count

@@ -211,14 +211,20 @@ int EquipmentRecordCount(const std::string& task_prefix) {
   return static_cast<int>(ReadCalcRecords<EquipmentRecordLayout>(FilePath(task_prefix)).size());
 }
 
-HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
-                                  HourOutputUpdate update) {
+EquipmentRecordRef FindEquipmentRecord(RunContext& rc, std::string_view name) {
   EquipmentFileMemo& memo = rc.equipmentFile;
   memo.Load(rc.options.TaskPrefix);
-  if (!memo.Exists()) return HourOutputLookup::NoFile;
+  if (!memo.Exists()) return {HourOutputLookup::NoFile, 0};
   const auto index = FindByName(memo, name);
-  if (!index) return HourOutputLookup::NotFound;
-  EquipmentRecord& r = memo.Records()[*index];
+  if (!index) return {HourOutputLookup::NotFound, 0};
+  return {HourOutputLookup::Found, *index};
+}
+
+HourOutputLookup UpdateHourOutput(RunContext& rc, const EquipmentRecordRef& record, HourOutputKind kind,
+                                  HourOutputUpdate update) {
+  if (record.lookup != HourOutputLookup::Found) return record.lookup;
+  EquipmentFileMemo& memo = rc.equipmentFile;
+  EquipmentRecord& r = memo.Records()[record.index];
   const float before = r.f32(OutputField(kind));
   float value = before;
   update(value);
@@ -227,6 +233,11 @@ HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOut
     MarkEquipmentChanged(memo);
   }
   return HourOutputLookup::Found;
+}
+
+HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
+                                  HourOutputUpdate update) {
+  return UpdateHourOutput(rc, FindEquipmentRecord(rc, name), kind, update);
 }
 
 int EquipmentRecordCount(const RunContext& rc) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -64,6 +65,16 @@ enum class HourOutputLookup { NoFile, NotFound, Found };
 // writer of the sources' outputs during a run goes through these or through the copy itself.
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities);
 [[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
+                                                HourOutputUpdate update);
+// The record a name finds in the run's copy (read on first use), for a caller that draws on the same
+// source again and again: the run changes no record's name, so the look-up holds for the whole run.
+struct EquipmentRecordRef {
+  HourOutputLookup lookup = HourOutputLookup::NoFile;  // Found: the record at `index`
+  std::size_t index = 0;
+};
+[[nodiscard]] EquipmentRecordRef FindEquipmentRecord(RunContext& rc, std::string_view name);
+// UpdateHourOutput on the record found.
+[[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, const EquipmentRecordRef& record, HourOutputKind kind,
                                                 HourOutputUpdate update);
 [[nodiscard]] int EquipmentRecordCount(const RunContext& rc);
 

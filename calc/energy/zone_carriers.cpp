@@ -1,6 +1,8 @@
 // zone_carriers.cpp: booking a zone-hour by energy carrier.
 #include "calc/energy/zone_carriers.h"
 
+#include <optional>
+
 #include "calc/energy/carrier_records.h"
 #include "calc/model/energy_carriers.h"
 #include "calc/energy/zone_hour_reading.h"
@@ -23,6 +25,7 @@ struct Booking {
   Zone& zone;
   Zone_EnergyCarriers& carriers;
   ZoneHourCells cells;
+  ZoneCarrierEntries& entries;
 
   [[nodiscard]] bool Evaluated() const { return at.variant == 1; }
 
@@ -38,25 +41,32 @@ struct Booking {
     return Evaluated() ? names.ByCode(code) : names.Heading(code, rc.task.Factors);
   }
 
+  // The entry `slot` of the zone's entries holds, else the one `find` registers (its index), held there.
+  template <class Find>
+  EN_standard& Remembered(int8_t& slot, Find find) {
+    if (slot < 0) slot = static_cast<int8_t>(find());
+    return carriers.Typ[static_cast<std::size_t>(slot)];
+  }
+
   // A source's or device's carrier entry: its own code and factors, the _ref ones in the reference variants.
   template <class Source>
-  EN_standard& EntryOf(const Source& s) {
-    const uint8_t code = Evaluated() ? s.Energonositel : s.Energonositel_ref;
-    const std::string& name = NameOf(code, s.VlastniEN);
-    const CarrierIdentity id{code, Evaluated() && code == kNamedCarrierCode ? std::string_view(s.VlastniEN)
-                                                                           : std::string_view(name),
-                             Evaluated() ? s.fNPE : s.fNPE_ref, Evaluated() ? s.fCO2 : s.fCO2_ref};
-    return Register(id);
+  EN_standard& EntryOf(int8_t& slot, const Source& s) {
+    return Remembered(slot, [&] {
+      const uint8_t code = Evaluated() ? s.Energonositel : s.Energonositel_ref;
+      const std::string& name = NameOf(code, s.VlastniEN);
+      const CarrierIdentity id{code, Evaluated() && code == kNamedCarrierCode ? std::string_view(s.VlastniEN)
+                                                                             : std::string_view(name),
+                               Evaluated() ? s.fNPE : s.fNPE_ref, Evaluated() ? s.fCO2 : s.fCO2_ref};
+      return Register(id);
+    });
   }
 
-  EN_standard& Register(const CarrierIdentity& id) {
-    const int index = RegisterCarrier(carriers, at.zone, id, Evaluated());
-    return carriers.Typ[static_cast<std::size_t>(index)];
-  }
+  int Register(const CarrierIdentity& id) { return RegisterCarrier(carriers, at.zone, id, Evaluated()); }
 
   EN_standard& GridEntry() {
-    const std::string& name = NameOf(kGridElectricityCode);
-    return carriers.Typ[static_cast<std::size_t>(RegisterGridElectricity(carriers, at.zone, name, rc.task.Factors))];
+    return Remembered(entries.grid, [&] {
+      return RegisterGridElectricity(carriers, at.zone, NameOf(kGridElectricityCode), rc.task.Factors);
+    });
   }
 };
 
@@ -86,7 +96,7 @@ void BookHeating(Booking& b) {
     return;
   for (int p = 0; p < z.vyt_PocetZdroju && p < static_cast<int>(z.vyt_Zdroj.size()); ++p) {
     const ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(s), &EN_standard::akt_ht_Qfuel, &EN_standard::akt_ht_NPrimE, &EN_standard::akt_ht_CO2, s.akt_Qh_fuel);
+    Add(b.EntryOf(b.entries.heating[static_cast<std::size_t>(p)], s), &EN_standard::akt_ht_Qfuel, &EN_standard::akt_ht_NPrimE, &EN_standard::akt_ht_CO2, s.akt_Qh_fuel);
   }
   if (!b.Evaluated()) return;
   Zone_EnergyCarriers& c = b.carriers;
@@ -108,7 +118,7 @@ void BookCooling(Booking& b) {
   const int count = std::min<int>(z.chl_PocetZdroju, static_cast<int>(z.chl_Zdroj.size()));
   for (int p = 0; p < count; ++p) {
     const ZdrojChlazeni& s = z.chl_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(s), &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, s.akt_Qc_fuel);
+    Add(b.EntryOf(b.entries.cooling[static_cast<std::size_t>(p)], s), &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, s.akt_Qc_fuel);
   }
   if (!b.Evaluated()) return;
   for (int p = 0; p < count; ++p) {
@@ -116,8 +126,9 @@ void BookCooling(Booking& b) {
     const bool absorption = s.TypZdroje == 9 || s.TypZdroje == 12;
     if (!absorption || s.ExterniZdrojTepla != 1) continue;
     const ZdrojTeplaProChlazeni& h = s.ZdrojTepla;
-    const std::string& name = b.NameOf(h.Energonositel, h.VlastniEN);
-    EN_standard& e = b.Register({h.Energonositel, name, h.fNPE, h.fCO2});
+    EN_standard& e = b.Remembered(b.entries.cooling_heat[static_cast<std::size_t>(p)], [&] {
+      return b.Register({h.Energonositel, b.NameOf(h.Energonositel, h.VlastniEN), h.fNPE, h.fCO2});
+    });
     Add(e, &EN_standard::akt_cl_Qfuel, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_cl_CO2, h.akt_Q_fuel);
   }
   Zone_EnergyCarriers& c = b.carriers;
@@ -142,7 +153,7 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
   if (!HotWaterActive(b, hot_water_energy, record)) return;
   for (int p = 0; p < z.tv_PocetZdroju && p < static_cast<int>(z.tv_Zdroj.size()); ++p) {
     const ZdrojTV& s = z.tv_Zdroj[static_cast<std::size_t>(p)];
-    Add(b.EntryOf(s), &EN_standard::akt_wt_Qfuel, &EN_standard::akt_wt_NPrimE, &EN_standard::akt_wt_CO2, s.akt_Qw_fuel);
+    Add(b.EntryOf(b.entries.hot_water[static_cast<std::size_t>(p)], s), &EN_standard::akt_wt_Qfuel, &EN_standard::akt_wt_NPrimE, &EN_standard::akt_wt_CO2, s.akt_Qw_fuel);
   }
   if (!b.Evaluated()) return;
   Zone_EnergyCarriers& c = b.carriers;
@@ -157,9 +168,9 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
                  &EN_FV_v_zone::akt_wt_CO2, z.akt_QfuelW_fv);
 }
 
-// The fans' carrier of warm-air heating or air cooling: from the zone record in the evaluated
-// building, grid electricity in the reference buildings.
-EN_standard& FanEntry(Booking& b, const ZoneRecord& record, bool heating) {
+// The entry of the fans' carrier of warm-air heating or air cooling: from the zone record in the
+// evaluated building, grid electricity in the reference buildings.
+int FanEntryIndex(Booking& b, const ZoneRecord& record, bool heating) {
   if (!b.Evaluated()) {
     return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode),
                        common::GridElectricityPrimaryFactor(b.rc.task.Factors), common::kGridElectricityCo2Factor});
@@ -178,7 +189,7 @@ void BookVentilation(Booking& b, const ZoneRecord& record) {
   Zone& z = b.zone;
   for (int p = 0; p < z.vent_PocetZarizeni && p < static_cast<int>(z.vent_Zarizeni.size()); ++p) {
     const ZarizeniVZT& d = z.vent_Zarizeni[static_cast<std::size_t>(p)];
-    EN_standard& e = b.EntryOf(d);
+    EN_standard& e = b.EntryOf(b.entries.ventilation[static_cast<std::size_t>(p)], d);
     e.akt_vt_Qfuel += d.akt_QF_fuel;
     e.akt_ax_QfuelH += d.akt_QH_fuel;
     e.akt_ax_QfuelC += d.akt_QC_fuel;
@@ -191,14 +202,14 @@ void BookVentilation(Booking& b, const ZoneRecord& record) {
   }
   if (record.u8("vyt_TypSoustavy") == 1 && z.Vytapeni && z.akt_Potreba_Vytapeni > 0 &&
       record.u8("vyt_TypSoustavyVetrani") == 0) {
-    EN_standard& e = FanEntry(b, record, true);
+    EN_standard& e = b.Remembered(b.entries.warm_air_fans, [&] { return FanEntryIndex(b, record, true); });
     e.akt_ax_QfuelH += z.akt_QfuelF_vytap;
     e.akt_ax_NPrimE_H += z.akt_QfuelF_vytap * e.fNPE;
     e.akt_ax_CO2 += z.akt_QfuelF_vytap * e.fCO2;
   }
   if (record.u8("chl_TypSoustavyVetrani") == 0 && record.u8("chl_TypSoustavy") == 1 && CoolingFlag(b) &&
       z.akt_Potreba_Chlazeni > 0) {
-    EN_standard& e = FanEntry(b, record, false);
+    EN_standard& e = b.Remembered(b.entries.cold_air_fans, [&] { return FanEntryIndex(b, record, false); });
     e.akt_ax_QfuelC += z.akt_QfuelF_chlaz;
     e.akt_ax_NPrimE_C += z.akt_QfuelF_chlaz * e.fNPE;
     e.akt_ax_CO2 += z.akt_QfuelF_chlaz * e.fCO2;
@@ -210,13 +221,14 @@ void BookHumidity(Booking& b) {
   if (z.Zvlhcovani && z.akt_Potreba_Zvlhcovani > 0)
     for (int p = 0; p < z.hum_PocetZarizeni && p < static_cast<int>(z.hum_Zarizeni.size()); ++p) {
       const ZarizeniHum& d = z.hum_Zarizeni[static_cast<std::size_t>(p)];
-      Add(b.EntryOf(d), &EN_standard::akt_rh_Qfuel, &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2, d.akt_QH_fuel);
+      Add(b.EntryOf(b.entries.humidifiers[static_cast<std::size_t>(p)], d), &EN_standard::akt_rh_Qfuel,
+          &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2, d.akt_QH_fuel);
     }
   if (z.Odvlhcovani && z.akt_Potreba_Odvlhcovani > 0)
     for (int p = 0; p < z.dehum_PocetZarizeni && p < static_cast<int>(z.dehum_Zarizeni.size()); ++p) {
       const ZarizeniDeHum& d = z.dehum_Zarizeni[static_cast<std::size_t>(p)];
-      Add(b.EntryOf(d), &EN_standard::akt_rh_Qfuel, &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2,
-          d.akt_QDH_fuel);
+      Add(b.EntryOf(b.entries.dehumidifiers[static_cast<std::size_t>(p)], d), &EN_standard::akt_rh_Qfuel,
+          &EN_standard::akt_rh_NPrimE, &EN_standard::akt_rh_CO2, d.akt_QDH_fuel);
     }
 }
 
@@ -302,9 +314,15 @@ CarrierNameTable::CarrierNameTable(const CarrierNames& names) {
 }
 
 void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
-                          const ZoneRecord& record, ZoneHourReading* held) {
-  Booking b{rc, names, at, rc.Zones.At(at.zone), rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(at.zone - 1)),
-            ZoneHourCells(rc.hourly, held, at.variant, at.zone, at.day, at.hour)};
+                          const ZoneRecord& record, ZoneHourReading* held, ZoneCarrierEntries* entries) {
+  std::optional<ZoneCarrierEntries> searched;  // without the pass's: every entry searched for
+  Booking b{rc,
+            names,
+            at,
+            rc.Zones.At(at.zone),
+            rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(at.zone - 1)),
+            ZoneHourCells(rc.hourly, held, at.variant, at.zone, at.day, at.hour),
+            entries != nullptr ? *entries : searched.emplace()};
   ResetCurrentHourValues(b.carriers);
   BookHeating(b);
   BookCooling(b);
@@ -317,8 +335,8 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const Z
 
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy, const ZoneRecord& record,
-                               ZoneHourReading* held) {
-  BookZoneHourCarriers(rc, names, at, hot_water_energy, record, held);
+                               ZoneHourReading* held, ZoneCarrierEntries* entries) {
+  BookZoneHourCarriers(rc, names, at, hot_water_energy, record, held, entries);
   if (at.variant != 1) return;
   UseOwnPVElectricity(rc, pools, at.zone, hot_water_energy, record);
   UseOwnCHPElectricity(rc, pools, at.zone, record);

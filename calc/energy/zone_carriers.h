@@ -54,16 +54,36 @@ struct ZoneHour {
   int month = 1;  // 1..12
 };
 
+// The carrier entry of each source and device of a zone, as its first booking in a pass found or added
+// it (-1: not booked yet). An entry once found stays the one its source finds for the rest of the pass:
+// the booking only adds entries, and adds one only for a carrier no entry matches (carrier_records.h),
+// which the entry found would match as well. Held by the pass for each of its zones, it spares every
+// zone-hour the search of the entries by code and name.
+struct ZoneCarrierEntries {
+  std::array<int8_t, 9> heating, cooling, cooling_heat, hot_water;  // by source
+  std::array<int8_t, 3> ventilation, humidifiers, dehumidifiers;   // by device
+  int8_t warm_air_fans, cold_air_fans, grid;
+  ZoneCarrierEntries() { Clear(); }
+  void Clear() {
+    for (auto* list : {&heating, &cooling, &cooling_heat, &hot_water}) list->fill(-1);
+    for (auto* list : {&ventilation, &humidifiers, &dehumidifiers}) list->fill(-1);
+    warm_air_fans = cold_air_fans = grid = -1;
+  }
+};
+
 // Steps of the booking without the own use: reset, heating, cooling, hot water, ventilation with the
 // warm-air and air-cooling fans, humidity treatment, lighting, auxiliary energy, and the use modes.
 // A zone needing more carrier entries than the list holds stops the run (FatalError). `held` is what
-// the delivered-energy pass read ahead of the zone-hour from rc.hourly (nullptr: read it there).
+// the delivered-energy pass read ahead of the zone-hour from rc.hourly (nullptr: read it there);
+// `entries` the zone's entries the pass found in its earlier hours (nullptr: searched for every one).
 void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const ZoneHour& at, float hot_water_energy,
-                          const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr);
+                          const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr,
+                          ZoneCarrierEntries* entries = nullptr);
 
 // The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy,
-                               const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr);
+                               const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr,
+                               ZoneCarrierEntries* entries = nullptr);
 
 }  // namespace calc

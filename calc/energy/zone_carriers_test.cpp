@@ -93,6 +93,45 @@ TEST_F(DeliveredEnergyHour, GasBoilerAndLightingBookedByCarrierWithFactors) {
   EXPECT_FLOAT_EQ(C(2).Typ[0].akt_ht_Qfuel, 0);
 }
 
+// The entries a pass holds for a zone from its earlier hours book as a search of every entry does, while
+// carriers come into use hour by hour: lighting first (grid electricity), then heating by two sources of
+// one carrier named with and without blanks, and a third source of its own.
+TEST_F(DeliveredEnergyHour, EntriesHeldForThePassBookAsSearchedEachHour) {
+  const auto three_hours = [this](ZoneCarrierEntries* held) {
+    SetUp();
+    Zone& z = Z(1);
+    z.akt_QfuelL = 300;
+    z.vyt_PocetZdroju = 3;
+    const char* names_of_own[] = {" bioplyn", "bioplyn", "dřevo"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      z.vyt_Zdroj[k].Energonositel = 13;
+      z.vyt_Zdroj[k].VlastniEN = names_of_own[k];
+      z.vyt_Zdroj[k].fNPE = 0.1f * static_cast<float>(k + 1);
+      z.vyt_Zdroj[k].akt_Qh_fuel = 100.0f * static_cast<float>(k + 1);
+    }
+    std::vector<std::string> booked;
+    for (int hour = 1; hour <= 3; ++hour) {
+      z.Vytapeni = hour >= 2;
+      z.akt_Potreba_Vytapeni = hour >= 2 ? 500 : 0;
+      BookZoneHourCarriers(*rc, names, {1, 1, 1, hour, 1}, 0, ZoneRecord{}, nullptr, held);
+      const Zone_EnergyCarriers& c = C(1);
+      for (int i = 0; i < c.Pocet; ++i) {
+        const EN_standard& e = c.Typ[static_cast<std::size_t>(i)];
+        booked.push_back(std::to_string(hour) + " " + e.Nazev + " " + std::to_string(e.akt_ht_Qfuel) + " " +
+                         std::to_string(e.akt_ht_NPrimE) + " " + std::to_string(e.akt_lt_Qfuel));
+      }
+    }
+    return booked;
+  };
+  const std::vector<std::string> searched = three_hours(nullptr);
+  ZoneCarrierEntries held;
+  EXPECT_EQ(three_hours(&held), searched);
+  ASSERT_EQ(searched.size(), 7u);  // hour 1: grid electricity; hours 2 and 3: it, biogas (two sources), wood
+  EXPECT_EQ(searched[5], "3 bioplyn 300.000000 30.000000 0.000000");  // 300 × 0.1, the factor of its first source
+  EXPECT_EQ(searched[6], "3 dřevo 300.000000 90.000000 0.000000");
+  EXPECT_EQ(held.heating[0], held.heating[1]);
+}
+
 TEST_F(DeliveredEnergyHour, OwnPvUsedInTheZoneFirstThenOfferedForExport) {
   GasBoilerZone();
   Zone& z = Z(1);
