@@ -310,7 +310,7 @@ bool PreparedZoneRows::Holds(std::string_view rows) const {
   if (descriptor_ < 0 || bytes_ != rows.size() || ::fstat(descriptor_, &status) != 0 ||
       static_cast<std::size_t>(status.st_size) != rows.size())
     return false;
-  std::vector<char> chunk(std::size_t{1} << 18);
+  std::vector<char> chunk(std::size_t{1} << 16);
   for (std::size_t at = 0; at < rows.size();) {
     const ssize_t got = ::pread(descriptor_, chunk.data(), std::min(chunk.size(), rows.size() - at), static_cast<off_t>(at));
     if (got < 0 && errno == EINTR) continue;
