@@ -254,6 +254,50 @@ std::string_view KeptInputRows(std::string_view head, std::string& ended) {
   return ended;
 }
 
+// The line end KeptInputRows gives the rows, read from the file `from` whose first `bytes` bytes they
+// are: none where they end with one; none at all (nullopt) where the file cannot be read.
+std::optional<std::string_view> LineEndAfterRows(int from, std::size_t bytes) {
+  char piece[4096];
+  if (::pread(from, piece, 1, static_cast<off_t>(bytes - 1)) != 1) return std::nullopt;
+  if (piece[0] == '\n') return std::string_view();
+  char before = 0;  // the byte before the piece
+  for (std::size_t at = 0; at < bytes;) {
+    const ssize_t got = ::pread(from, piece, std::min(sizeof piece, bytes - at), static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;
+    if (const auto* feed = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(got)))) {
+      const char last = feed > piece ? feed[-1] : before;
+      return std::string_view(last == '\r' ? "\r\n" : "\n");
+    }
+    before = piece[got - 1];
+    at += static_cast<std::size_t>(got);
+  }
+  return std::string_view("\n");
+}
+
+// The kept input rows of the zone file open as `from` (its first `bytes` bytes, KeptInputRows) in an
+// unnamed working file of its folder, copied inside the kernel: a buffer of their megabytes on the
+// writing thread would raise the process's threshold of the blocks its heap maps of their own, and the
+// run's peak with it. None where any of it fails.
+PreparedZoneRows CopyInputRows(int from, const std::filesystem::path& path, std::size_t bytes) {
+  const std::optional<std::string_view> line_end = LineEndAfterRows(from, bytes);
+  if (!line_end) return {};
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  PreparedZoneRows prepared(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666), bytes + line_end->size());
+  if (prepared.descriptor() < 0) return {};
+  off_t read_at = 0;
+  for (std::size_t left = bytes; left > 0;) {
+    const ssize_t moved = ::copy_file_range(from, &read_at, prepared.descriptor(), nullptr, left, 0);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) return {};
+    left -= static_cast<std::size_t>(moved);
+  }
+  if (!line_end->empty() &&
+      ::write(prepared.descriptor(), line_end->data(), line_end->size()) != static_cast<ssize_t>(line_end->size()))
+    return {};
+  return prepared;
+}
+
 // The table's rows after the kept input rows appended to the working file that holds them, which then
 // takes the working file's name and the file's; false (no working file) where any of it fails.
 bool SaveAfterPreparedRows(const std::filesystem::path& path, const platform::csv::CsvTable& table,
@@ -324,27 +368,9 @@ PreparedZoneRows PrepareZoneRows(const std::filesystem::path& path, const ZoneIn
   if (head.bytes == 0) return {};
   const int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (from < 0) return {};
-  std::string bytes(head.bytes, '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t read = ::pread(from, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-    if (read < 0 && errno == EINTR) continue;
-    if (read <= 0) break;
-    got += static_cast<std::size_t>(read);
-  }
+  PreparedZoneRows prepared = CopyInputRows(from, path, head.bytes);
   ::close(from);
-  if (got < bytes.size()) return {};
-  std::string ended;
-  const std::string_view rows = KeptInputRows(bytes, ended);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  PreparedZoneRows prepared(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666), rows.size());
   if (prepared.descriptor() < 0) return {};
-  for (std::size_t put = 0; put < rows.size();) {
-    const ssize_t wrote = ::write(prepared.descriptor(), rows.data() + put, rows.size() - put);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return {};
-    put += static_cast<std::size_t>(wrote);
-  }
   // On to the disk now, as a save sends its bytes (platform/csv): the run's end then waits for none of
   // them. A refusal leaves them to the system's timing, which is no failure.
   (void)::sync_file_range(prepared.descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
