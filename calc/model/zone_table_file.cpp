@@ -276,9 +276,9 @@ std::optional<std::string_view> LineEndAfterRows(int from, std::size_t bytes) {
 }
 
 // The kept input rows of the zone file open as `from` (its first `bytes` bytes, KeptInputRows) in an
-// unnamed working file of its folder, copied inside the kernel: a buffer of their megabytes on the
-// writing thread would raise the process's threshold of the blocks its heap maps of their own, and the
-// run's peak with it. None where any of it fails.
+// unnamed working file of its folder, copied inside the kernel: no buffer of their megabytes on the
+// writing thread (a freed block that large raises the heap's threshold for blocks mapped of their own,
+// so the run's later blocks of that size would stay in its heaps). None where any of it fails.
 PreparedZoneRows CopyInputRows(int from, const std::filesystem::path& path, std::size_t bytes) {
   const std::optional<std::string_view> line_end = LineEndAfterRows(from, bytes);
   if (!line_end) return {};
