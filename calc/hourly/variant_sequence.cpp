@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
@@ -117,6 +119,20 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Earl
   if (!fresh && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
   files.BuildingCsv.reserve_rows(kSecondReferenceBlockStart);
   files.BuildingCsv.set_new_line_room(kBuildingLineBytes, kBuildingLineCells);
+}
+
+// The zone tables' input rows written into their working files while the variant's hours are
+// calculated, by the run that saves the tables: the one whose earlier variants are held, not a run
+// beside (whose tables are never saved). Once per run; the save then writes only the result blocks.
+void WriteZoneRowsAhead(const RunContext& rc, HourlyFiles& files) {
+  if (files.zoneRowsAhead.Started()) return;
+  std::vector<ZoneRowsAhead::Zone> zones;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const auto n = static_cast<std::size_t>(zone - 1);
+    if (files.ZoneCsv[n] && files.zoneInputHeads[n].bytes > 0)
+      zones.push_back({zone, HourlyZoneFilePath(rc.options.TaskPrefix, zone), files.zoneInputHeads[n]});
+  }
+  files.zoneRowsAhead.Start(std::move(zones));
 }
 
 // The delivered-energy pass follows the energy-need pass of the variant, whole; it cannot trail it day
@@ -252,13 +268,15 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, HourlyFiles& file
   const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
   const bool building = BuildingFileUsed(rc, state);
   std::vector<char> saved(zones + 1, 1);
+  files.zoneRowsAhead.Wait();
   const auto faults = RunInParallel(zones + 1, [&](std::size_t n) {
     if (n == zones) {
       if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
     } else if (const auto& table = files.ZoneCsv[n]) {
       const int zone = static_cast<int>(n) + 1;
       TakeBackResultBlocks(files, zone, *table);
-      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone);
+      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone,
+                               files.zoneRowsAhead.Take(zone));
       DropTakenBackBlocks(files, zone, *table);
     }
   });
@@ -426,6 +444,7 @@ void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, Vari
   // (delivered energy, the results file) read them.
   HourlyFiles& files = rc.hourly;
   OpenHourlyFiles(rc, state, variant, earlier, files);
+  if (earlier == EarlierVariants::Held) WriteZoneRowsAhead(rc, files);
   RunHourlyPasses(rc, variant, passes, files);
   FinishZoneMeans(rc, variant);
   if (!rc.zoneModel.SystemsIncomplete) SetExportRecords(rc, variant);

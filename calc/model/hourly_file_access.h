@@ -27,20 +27,13 @@
 #include "calc/model/positive_hours.h"
 #include "calc/model/spilled_blocks.h"
 #include "calc/model/zone_input_share.h"
+#include "calc/model/zone_table_file.h"
 #include "common/file_number.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
 
 class ZoneArray;
-
-// The bytes of a zone file's column-name line and hour rows, which the run holds as numbers only once
-// they are checked, and writes from the file itself when it saves the table: how many they are and
-// their fingerprint, so that a file changed meanwhile never gets the run's results.
-struct ZoneInputHead {
-  std::size_t bytes = 0;  // 0: the table holds those bytes itself
-  std::size_t fingerprint = 0;
-};
 
 // The open hourly files of a run. Loading and saving belong to the calculation sequence.
 struct HourlyFiles {
@@ -55,6 +48,8 @@ struct HourlyFiles {
   mutable HourNumbers climateNumbers;
   mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
   std::array<ZoneInputHead, 99> zoneInputHeads;          // zone n at [n - 1]
+  // The zone tables' input rows written into their working files while the run calculates.
+  ZoneRowsAhead zoneRowsAhead;
   // The result blocks of earlier variants held in files until the zone tables are saved.
   SpilledBlocks spilledBlocks;
   // The share of the zone files' hour rows with the run beside this one (none without one), and this
@@ -102,9 +97,11 @@ inline constexpr int kBuildingLineCells = 32;
                                                                      ZoneInputSeat seat = {});
 // Saves a zone table through its working file, the bytes left out of it taken from the file it replaces;
 // false when the file cannot be read or written. A file whose left-out bytes changed since the load
-// stops the run (FatalError) and stays as it is.
+// stops the run (FatalError) and stays as it is. A working file `prepared` that holds exactly those
+// bytes gets only the table's rows after them; any other (none, other bytes, a write that fails) is
+// left and the whole file written.
 [[nodiscard]] bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTable& table,
-                                 const ZoneInputHead& head, int zone);
+                                 const ZoneInputHead& head, int zone, const PreparedZoneRows& prepared = {});
 
 // Hour n (1..8760) of the year of day and hour. Inline: every result cell of the passes asks for it.
 [[nodiscard]] inline int HourOfYear(int day, int hour) {

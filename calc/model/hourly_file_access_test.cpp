@@ -2,6 +2,8 @@
 // share checks of heating and cooling, and the small routines living beside them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 
 #include <algorithm>
@@ -338,6 +340,101 @@ TEST(ZoneTableWithoutItsRowBytes, ReadsAndSavesAsTheWholeTable) {
     EXPECT_THROW((void)SaveZoneTable(path, *table, head, 1), FatalError);
     EXPECT_EQ(FileText(path), "x" + text);
   }
+}
+
+std::uintmax_t InodeOf(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<std::uintmax_t>(status.st_ino) : 0;
+}
+
+std::uintmax_t InodeOf(const PreparedZoneRows& prepared) {
+  struct stat status {};
+  return ::fstat(prepared.descriptor(), &status) == 0 ? static_cast<std::uintmax_t>(status.st_ino) : 0;
+}
+
+// A save whose input rows were written ahead appends the results to that working file only where it
+// holds exactly the rows the save writes (a last hour row without its line end included), and gives the
+// file a whole save gives; a working file of other bytes, of another size or none is left and the whole
+// file written. A working file a write cut short left goes either way.
+TEST(ZoneTableSavedAfterRowsWrittenAhead, TakesOnlyAWorkingFileThatHoldsTheRows) {
+  enum class Ahead { Rows, OtherBytes, FewerBytes, None };
+  struct Case {
+    const char* name;
+    bool last_line_end;
+    Ahead ahead;
+  };
+  const Case cases[] = {
+      {"the rows", true, Ahead::Rows},
+      {"the rows, the last without its line end", false, Ahead::Rows},
+      {"a byte of another file", true, Ahead::OtherBytes},
+      {"a byte fewer", true, Ahead::FewerBytes},
+      {"a byte fewer, the last row without its line end", false, Ahead::FewerBytes},
+      {"none", true, Ahead::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
+    testsupport::WriteHourlyZoneFile(path, [](int hour, int column) {
+      return column == 8 ? std::to_string(hour % 7) + ",5" : column == 1 ? "20" : "";
+    });
+    std::string text = FileText(path);
+    if (!c.last_line_end) {
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      WriteText(path, text);
+    }
+    HourNumbers whole_numbers, numbers;
+    const auto whole = LoadZoneTable(path, whole_numbers);
+    ZoneInputHead head;
+    const auto table = LoadZoneTable(path, numbers, &head);
+    ASSERT_TRUE(whole && table && head.bytes > 0);
+    for (platform::csv::CsvTable* t : {whole.get(), table.get()}) {
+      (void)t->set_cell(kEvaluatedBlockStart, 0, "Hour");
+      (void)t->set_cell(kEvaluatedBlockStart + 1, 0, "1");
+    }
+    const auto whole_path = dir.path() / "whole.csv";
+    ASSERT_TRUE(whole->replace_file(whole_path));
+
+    PreparedZoneRows prepared;
+    if (c.ahead == Ahead::Rows) prepared = PrepareZoneRows(path, head);
+    if (c.ahead == Ahead::FewerBytes) prepared = PrepareZoneRows(path, ZoneInputHead{head.bytes - 1, head.fingerprint});
+    if (c.ahead == Ahead::OtherBytes) {
+      std::string other = text;
+      const std::size_t digit = other.find_first_of("123456", head.bytes / 2);
+      other[digit] = other[digit] == '1' ? '2' : '1';
+      const auto other_path = dir.path() / "other.csv";
+      WriteText(other_path, other);
+      prepared = PrepareZoneRows(other_path, head);
+    }
+    EXPECT_EQ(prepared.descriptor() >= 0, c.ahead != Ahead::None);
+    const std::uintmax_t ahead_file = InodeOf(prepared);
+    WriteText(path.string() + ".part", "cut short");
+
+    ASSERT_TRUE(SaveZoneTable(path, *table, head, 1, prepared));
+    EXPECT_EQ(FileText(path), FileText(whole_path));
+    EXPECT_EQ(InodeOf(path) == ahead_file, c.ahead == Ahead::Rows);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+  }
+}
+
+// The rows written ahead on a thread of their own are each zone's to take once, and leave no file in
+// the folder until a save names them; a zone whose file cannot be read has none.
+TEST(ZoneTableSavedAfterRowsWrittenAhead, RowsWrittenAheadLeaveTheFolderAsItWas) {
+  testsupport::TempDir dir;
+  const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
+  testsupport::WriteHourlyZoneFile(path);
+  HourNumbers numbers;
+  ZoneInputHead head;
+  ASSERT_TRUE(LoadZoneTable(path, numbers, &head) && head.bytes > 0);
+  ZoneRowsAhead ahead;
+  ahead.Start({{1, path, head}, {3, dir.path() / "Ulohy_HodinovaData_Zona03.csv", head}});
+  ahead.Wait();
+  const auto entries = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+  EXPECT_EQ(entries, 1);
+  const PreparedZoneRows rows = ahead.Take(1);
+  EXPECT_TRUE(rows.Holds(FileText(path).substr(0, head.bytes)));
+  EXPECT_EQ(ahead.Take(1).descriptor(), -1);
+  EXPECT_EQ(ahead.Take(3).descriptor(), -1);
 }
 
 // The message a load stops with, or "" for a load that passes.

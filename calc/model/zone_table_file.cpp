@@ -1,12 +1,21 @@
 // zone_table_file.cpp: a zone's hourly file loaded as the run holds it, and saved back.
+#include "calc/model/zone_table_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calc/model/hourly_file_access.h"
@@ -234,6 +243,79 @@ bool LoadWithoutRowBytes(std::string_view text, ZoneInputSeat seat, platform::cs
   return true;
 }
 
+// The kept bytes of a zone file's column-name line and hour rows (`head`, as the file holds them) as the
+// save writes them: a last hour row that ended the file gets the line end of the column-name line, for
+// the results follow it.
+std::string_view KeptInputRows(std::string_view head, std::string& ended) {
+  if (head.empty() || head.back() == '\n') return head;
+  const std::size_t first_end = head.find('\n');
+  ended = std::string(head) + (first_end != std::string_view::npos && first_end > 0 && head[first_end - 1] == '\r'
+                                   ? "\r\n" : "\n");
+  return ended;
+}
+
+// The line end KeptInputRows gives the rows, read from the file `from` whose first `bytes` bytes they
+// are: none where they end with one; none at all (nullopt) where the file cannot be read.
+std::optional<std::string_view> LineEndAfterRows(int from, std::size_t bytes) {
+  char piece[4096];
+  if (::pread(from, piece, 1, static_cast<off_t>(bytes - 1)) != 1) return std::nullopt;
+  if (piece[0] == '\n') return std::string_view();
+  char before = 0;  // the byte before the piece
+  for (std::size_t at = 0; at < bytes;) {
+    const ssize_t got = ::pread(from, piece, std::min(sizeof piece, bytes - at), static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;
+    if (const auto* feed = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(got)))) {
+      const char last = feed > piece ? feed[-1] : before;
+      return std::string_view(last == '\r' ? "\r\n" : "\n");
+    }
+    before = piece[got - 1];
+    at += static_cast<std::size_t>(got);
+  }
+  return std::string_view("\n");
+}
+
+// The kept input rows of the zone file open as `from` (its first `bytes` bytes, KeptInputRows) in an
+// unnamed working file of its folder, copied inside the kernel: no buffer of their megabytes on the
+// writing thread (a freed block that large raises the heap's threshold for blocks mapped of their own,
+// so the run's later blocks of that size would stay in its heaps). None where any of it fails.
+PreparedZoneRows CopyInputRows(int from, const std::filesystem::path& path, std::size_t bytes) {
+  const std::optional<std::string_view> line_end = LineEndAfterRows(from, bytes);
+  if (!line_end) return {};
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  PreparedZoneRows prepared(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666), bytes + line_end->size());
+  if (prepared.descriptor() < 0) return {};
+  off_t read_at = 0;
+  for (std::size_t left = bytes; left > 0;) {
+    const ssize_t moved = ::copy_file_range(from, &read_at, prepared.descriptor(), nullptr, left, 0);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) return {};
+    left -= static_cast<std::size_t>(moved);
+  }
+  if (!line_end->empty() &&
+      ::write(prepared.descriptor(), line_end->data(), line_end->size()) != static_cast<ssize_t>(line_end->size()))
+    return {};
+  return prepared;
+}
+
+// The table's rows after the kept input rows appended to the working file that holds them, which then
+// takes the working file's name and the file's; false (no working file) where any of it fails.
+bool SaveAfterPreparedRows(const std::filesystem::path& path, const platform::csv::CsvTable& table,
+                           const PreparedZoneRows& prepared) {
+  std::filesystem::path working = path;
+  working += ".part";
+  std::error_code ec;
+  std::filesystem::remove(working, ec);  // one a write cut short left would keep the name
+  const std::string self = "/proc/self/fd/" + std::to_string(prepared.descriptor());
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, working.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  if (table.append_to_file(prepared.descriptor(), prepared.bytes(), HourNumbers::kRows)) {
+    std::filesystem::rename(working, path, ec);
+    if (!ec) return true;
+  }
+  std::filesystem::remove(working, ec);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers,
@@ -251,23 +333,95 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   return table;
 }
 
+PreparedZoneRows::~PreparedZoneRows() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+PreparedZoneRows::PreparedZoneRows(PreparedZoneRows&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), bytes_(std::exchange(other.bytes_, 0)) {}
+
+PreparedZoneRows& PreparedZoneRows::operator=(PreparedZoneRows&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+bool PreparedZoneRows::Holds(std::string_view rows) const {
+  struct stat status {};
+  if (descriptor_ < 0 || bytes_ != rows.size() || ::fstat(descriptor_, &status) != 0 ||
+      static_cast<std::size_t>(status.st_size) != rows.size())
+    return false;
+  std::vector<char> chunk(std::size_t{1} << 16);
+  for (std::size_t at = 0; at < rows.size();) {
+    const ssize_t got = ::pread(descriptor_, chunk.data(), std::min(chunk.size(), rows.size() - at), static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || std::memcmp(chunk.data(), rows.data() + at, static_cast<std::size_t>(got)) != 0) return false;
+    at += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+PreparedZoneRows PrepareZoneRows(const std::filesystem::path& path, const ZoneInputHead& head) {
+  if (head.bytes == 0) return {};
+  const int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return {};
+  PreparedZoneRows prepared = CopyInputRows(from, path, head.bytes);
+  ::close(from);
+  if (prepared.descriptor() < 0) return {};
+  // On to the disk now, as a save sends its bytes (platform/csv): the run's end then waits for none of
+  // them. A refusal leaves them to the system's timing, which is no failure.
+  (void)::sync_file_range(prepared.descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  return prepared;
+}
+
+ZoneRowsAhead::~ZoneRowsAhead() {
+  stop_ = true;
+  Wait();
+}
+
+void ZoneRowsAhead::Start(std::vector<Zone> zones) {
+  if (started_) return;
+  started_ = true;
+  try {
+    thread_ = std::thread([this, zones = std::move(zones)] {
+      for (const Zone& z : zones) {
+        if (stop_) return;
+        try {
+          prepared_.at(static_cast<std::size_t>(z.zone - 1)) = PrepareZoneRows(z.path, z.head);
+        } catch (...) {
+          // Not written ahead: the save writes the whole file.
+        }
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread: nothing is written ahead.
+  }
+}
+
+void ZoneRowsAhead::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+PreparedZoneRows ZoneRowsAhead::Take(int zone) {
+  if (zone < 1 || zone > 99 || thread_.joinable()) return {};
+  return std::move(prepared_[static_cast<std::size_t>(zone - 1)]);
+}
+
 bool SaveZoneTable(const std::filesystem::path& path, const platform::csv::CsvTable& table, const ZoneInputHead& head,
-                   int zone) {
+                   int zone, const PreparedZoneRows& prepared) {
   if (head.bytes == 0) return table.replace_file(path);
   const auto bytes = common::ReadFileBytes(path);
   if (!bytes) return false;
-  std::string_view kept(*bytes);
-  if (kept.size() < head.bytes || RowsFingerprint(kept.substr(0, head.bytes)) != head.fingerprint)
+  const std::string_view file(*bytes);
+  if (file.size() < head.bytes || RowsFingerprint(file.substr(0, head.bytes)) != head.fingerprint)
     throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) +
                      " se během výpočtu změnil, výsledky výpočtu do něj nelze zapsat.\r\nSpusťte výpočet znovu.");
-  kept = kept.substr(0, head.bytes);
   std::string ended;
-  if (!kept.empty() && kept.back() != '\n') {  // the last hour row ended the file: results follow it
-    const std::size_t first_end = kept.find('\n');
-    ended = std::string(kept) + (first_end != std::string_view::npos && first_end > 0 && kept[first_end - 1] == '\r'
-                                     ? "\r\n" : "\n");
-    kept = ended;
-  }
+  const std::string_view kept = KeptInputRows(file.substr(0, head.bytes), ended);
+  if (prepared.Holds(kept) && SaveAfterPreparedRows(path, table, prepared)) return true;
   return table.replace_file_after(path, kept, HourNumbers::kRows);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/csv/csv_table.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -237,23 +238,43 @@ bool CsvTable::save_file(const std::filesystem::path& path) const { return save_
 bool CsvTable::save_lines(const std::filesystem::path& path, std::string_view head, std::size_t first) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  if (!head.empty() && std::fwrite(head.data(), 1, head.size(), file.get()) != head.size()) return false;
+  const bool written = write_lines_to(file.get(), head, first, 0);
+  return std::fclose(file.release()) == 0 && written;
+}
+
+bool CsvTable::write_lines_to(std::FILE* file, std::string_view head, std::size_t first, std::int64_t sent_before) const {
+  if (!head.empty() && std::fwrite(head.data(), 1, head.size(), file) != head.size()) return false;
   const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
-  off_t sent = 0;    // bytes whose write-out is under way
-  auto handed = static_cast<off_t>(head.size());  // bytes given to the stream
+  auto sent = static_cast<off_t>(sent_before);            // bytes whose write-out is under way
+  off_t handed = sent + static_cast<off_t>(head.size());  // bytes given to the stream
   const auto write_out = [&](off_t length) {
-    if (std::fflush(file.get()) != 0) return false;
-    start_write_out(file.get(), sent, length);
+    if (std::fflush(file) != 0) return false;
+    start_write_out(file, sent, length);
     sent = handed;
     return true;
   };
-  bool written = write_lines(lines_, new_line_end_, append, [&](const std::string& chunk) {
-    if (std::fwrite(chunk.data(), 1, chunk.size(), file.get()) != chunk.size()) return false;
+  const bool written = write_lines(lines_, new_line_end_, append, [&](const std::string& chunk) {
+    if (std::fwrite(chunk.data(), 1, chunk.size(), file) != chunk.size()) return false;
     handed += static_cast<off_t>(chunk.size());
     return static_cast<std::size_t>(handed - sent) < write_out_step || write_out(handed - sent);
   }, first);
-  written = written && write_out(0);
-  return std::fclose(file.release()) == 0 && written;
+  return written && write_out(0);
+}
+
+bool CsvTable::append_to_file(int descriptor, std::size_t written, int first_row) const {
+  // A stream of its own over the file, the descriptor left to its owner.
+  const auto offset = static_cast<off_t>(written);
+  if (::lseek(descriptor, offset, SEEK_SET) != offset) return false;
+  const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return false;
+  std::unique_ptr<std::FILE, FileCloser> file(::fdopen(own, "wb"));
+  if (!file) {
+    ::close(own);
+    return false;
+  }
+  const auto first = static_cast<std::size_t>(std::max(0, first_row + first_data_line()));
+  const bool appended = write_lines_to(file.get(), {}, first, offset);
+  return std::fclose(file.release()) == 0 && appended;
 }
 
 bool CsvTable::replace_file(const std::filesystem::path& path) const { return replace_file_after(path, {}, -1); }

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -61,6 +62,10 @@ class CsvTable {
   // The same with `head` written in place of the table's lines before data row first_row (the column-name
   // line included): the bytes of those lines with their line ends, for a table that holds them elsewhere.
   [[nodiscard]] bool replace_file_after(const std::filesystem::path& path, std::string_view head, int first_row) const;
+  // Appends the table's lines from data row first_row on to the open file `descriptor` (left open), which
+  // holds the `written` bytes of the lines before them, their write to the disk started: the rest of a
+  // save whose first part was written ahead. False when they cannot be written completely.
+  [[nodiscard]] bool append_to_file(int descriptor, std::size_t written, int first_row) const;
   void load_text(std::string_view text);
   // load_text for a text the table may keep: an on-demand load takes it over without a copy.
   void load_kept_text(std::string&& text);
@@ -279,6 +284,8 @@ class CsvTable {
   void load_lines(std::string_view text);
   // Writes `head`, then the lines from index `first` on.
   [[nodiscard]] bool save_lines(const std::filesystem::path& path, std::string_view head, std::size_t first) const;
+  // The same into an open stream, after the `sent` bytes it holds already, whose write-out is under way.
+  [[nodiscard]] bool write_lines_to(std::FILE* file, std::string_view head, std::size_t first, std::int64_t sent) const;
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
   // bands: those are told by comparing, without a division.
