@@ -301,6 +301,28 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// A zone file with numbers in one column of its hour rows (its last hour row with or without its line
+// end), loaded the two ways: whole, the table holding every row's bytes, and with its head, the hour
+// rows held as numbers only. Returns the file's text.
+struct ZoneFileLoads {
+  HourNumbers whole_numbers, numbers;
+  std::unique_ptr<platform::csv::CsvTable> whole, table;
+  ZoneInputHead head;
+};
+std::string WriteAndLoadZoneFile(const std::filesystem::path& path, bool last_line_end, ZoneFileLoads& loads) {
+  testsupport::WriteHourlyZoneFile(path, [](int hour, int column) {
+    return column == 8 ? std::to_string(hour % 7) + ",5" : column == 1 ? "20" : "";
+  });
+  std::string text = FileText(path);
+  if (!last_line_end) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    WriteText(path, text);
+  }
+  loads.whole = LoadZoneTable(path, loads.whole_numbers);
+  loads.table = LoadZoneTable(path, loads.numbers, &loads.head);
+  return text;
+}
+
 // A zone table whose hour rows are held as numbers only reads and saves as the table that holds their
 // bytes: the same numbers, and the same file once a result is written (a file whose last hour row has
 // no line end included); a file changed under the run is not saved over.
@@ -309,18 +331,9 @@ TEST(ZoneTableWithoutItsRowBytes, ReadsAndSavesAsTheWholeTable) {
     SCOPED_TRACE(last_line_end);
     testsupport::TempDir dir;
     const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
-    testsupport::WriteHourlyZoneFile(path, [](int hour, int column) {
-      return column == 8 ? std::to_string(hour % 7) + ",5" : column == 1 ? "20" : "";
-    });
-    std::string text = FileText(path);
-    if (!last_line_end) {
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      WriteText(path, text);
-    }
-    HourNumbers whole_numbers, numbers;
-    const auto whole = LoadZoneTable(path, whole_numbers);
-    ZoneInputHead head;
-    const auto table = LoadZoneTable(path, numbers, &head);
+    ZoneFileLoads loads;
+    const std::string text = WriteAndLoadZoneFile(path, last_line_end, loads);
+    auto& [whole_numbers, numbers, whole, table, head] = loads;
     ASSERT_TRUE(whole && table);
     EXPECT_GT(head.bytes, 0u);
     EXPECT_EQ(table->row_count(), whole->row_count());
@@ -375,18 +388,9 @@ TEST(ZoneTableSavedAfterRowsWrittenAhead, TakesOnlyAWorkingFileThatHoldsTheRows)
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
     const auto path = dir.path() / "Ulohy_HodinovaData_Zona01.csv";
-    testsupport::WriteHourlyZoneFile(path, [](int hour, int column) {
-      return column == 8 ? std::to_string(hour % 7) + ",5" : column == 1 ? "20" : "";
-    });
-    std::string text = FileText(path);
-    if (!c.last_line_end) {
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      WriteText(path, text);
-    }
-    HourNumbers whole_numbers, numbers;
-    const auto whole = LoadZoneTable(path, whole_numbers);
-    ZoneInputHead head;
-    const auto table = LoadZoneTable(path, numbers, &head);
+    ZoneFileLoads loads;
+    const std::string text = WriteAndLoadZoneFile(path, c.last_line_end, loads);
+    auto& [whole_numbers, numbers, whole, table, head] = loads;
     ASSERT_TRUE(whole && table && head.bytes > 0);
     for (platform::csv::CsvTable* t : {whole.get(), table.get()}) {
       (void)t->set_cell(kEvaluatedBlockStart, 0, "Hour");
