@@ -243,36 +243,35 @@ bool LoadWithoutRowBytes(std::string_view text, ZoneInputSeat seat, platform::cs
   return true;
 }
 
+// The line end the save gives hour rows that end the file without one, for the results follow them:
+// the column-name line's. `start` is the rows' bytes up to their first line feed (all of them if none).
+std::string_view AddedLineEnd(std::string_view start) {
+  const std::size_t first_end = start.find('\n');
+  return first_end != std::string_view::npos && first_end > 0 && start[first_end - 1] == '\r' ? "\r\n" : "\n";
+}
+
 // The kept bytes of a zone file's column-name line and hour rows (`head`, as the file holds them) as the
-// save writes them: a last hour row that ended the file gets the line end of the column-name line, for
-// the results follow it.
+// save writes them: with AddedLineEnd where the last hour row ended the file.
 std::string_view KeptInputRows(std::string_view head, std::string& ended) {
   if (head.empty() || head.back() == '\n') return head;
-  const std::size_t first_end = head.find('\n');
-  ended = std::string(head) + (first_end != std::string_view::npos && first_end > 0 && head[first_end - 1] == '\r'
-                                   ? "\r\n" : "\n");
+  ended = std::string(head) + std::string(AddedLineEnd(head));
   return ended;
 }
 
-// The line end KeptInputRows gives the rows, read from the file `from` whose first `bytes` bytes they
-// are: none where they end with one; none at all (nullopt) where the file cannot be read.
+// The line end KeptInputRows adds to the first `bytes` bytes of the file `from`, read from the file:
+// none where they end with one; none at all (nullopt) where the file cannot be read.
 std::optional<std::string_view> LineEndAfterRows(int from, std::size_t bytes) {
   char piece[4096];
   if (::pread(from, piece, 1, static_cast<off_t>(bytes - 1)) != 1) return std::nullopt;
   if (piece[0] == '\n') return std::string_view();
-  char before = 0;  // the byte before the piece
-  for (std::size_t at = 0; at < bytes;) {
-    const ssize_t got = ::pread(from, piece, std::min(sizeof piece, bytes - at), static_cast<off_t>(at));
+  std::string start;  // up to the first line feed: the column-name line, a few kilobytes
+  while (start.size() < bytes && start.find('\n') == std::string::npos) {
+    const ssize_t got = ::pread(from, piece, std::min(sizeof piece, bytes - start.size()), static_cast<off_t>(start.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return std::nullopt;
-    if (const auto* feed = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(got)))) {
-      const char last = feed > piece ? feed[-1] : before;
-      return std::string_view(last == '\r' ? "\r\n" : "\n");
-    }
-    before = piece[got - 1];
-    at += static_cast<std::size_t>(got);
+    start.append(piece, static_cast<std::size_t>(got));
   }
-  return std::string_view("\n");
+  return AddedLineEnd(start);
 }
 
 // The kept input rows of the zone file open as `from` (its first `bytes` bytes, KeptInputRows) in an
