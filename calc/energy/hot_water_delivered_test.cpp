@@ -150,16 +150,23 @@ TEST(HotWaterDelivered, InsufficientOutputIsLimitedAndWarned) {
   EXPECT_EQ(f.rc->report.Warnings()[0], " Nedostatečný výkon zdrojů tepla na přípravu TV (zóna: 1, den: 1, čas: 1 h).");
 }
 
+// The fixture's zone with its first system shared between a main source ("Kotel") and an auxiliary one
+// ("Pomocný"), the sources' outputs limiting them or not.
+Zone& WithMainAndAuxiliarySource(HotWaterZone& f, bool capacities) {
+  f.rc->options.WithSystemCapacities = capacities;
+  Zone& z = f.rc->Zones.At(1);
+  z.tv_TypPodiluZdroju[0] = 2;
+  z.tv_PocetZdroju = 2;
+  z.tv_Zdroj[1] = Boiler("Pomocný");
+  return z;
+}
+
 TEST(HotWaterDelivered, MainAndAuxiliarySourcesPassTheRestOn) {
   // W = 10 000 Wh (36 MJ), main source 5 kW, auxiliary 3 kW: the main delivers 5000 Wh; the auxiliary
   // 3000 Wh and is short with capacities on, the remaining 5000 Wh without them.
   for (bool capacities : {true, false}) {
     HotWaterZone f;
-    f.rc->options.WithSystemCapacities = capacities;
-    Zone& z = f.rc->Zones.At(1);
-    z.tv_TypPodiluZdroju[0] = 2;
-    z.tv_PocetZdroju = 2;
-    z.tv_Zdroj[1] = Boiler("Pomocný");
+    Zone& z = WithMainAndAuxiliarySource(f, capacities);
     f.Input(1, 1, 13, 36.0f);
     f.Equipment({{"Kotel", 5}, {"Pomocný", 3}});
     (void)f.Run(1, HotWaterRecord(false));
@@ -221,11 +228,7 @@ TEST(HotWaterSourceLinks, NamesLocationsAndChangedMarks) {
 TEST(HotWaterSourceLinks, HeldForThePassDrawAsFoundEachHour) {
   const auto two_hours = [](bool held) {
     HotWaterZone f;
-    f.rc->options.WithSystemCapacities = true;
-    Zone& z = f.rc->Zones.At(1);
-    z.tv_TypPodiluZdroju[0] = 2;
-    z.tv_PocetZdroju = 2;
-    z.tv_Zdroj[1] = Boiler("Pomocný");
+    Zone& z = WithMainAndAuxiliarySource(f, true);
     f.Equipment({{"Jiný zdroj", 1}, {"Pomocný", 3}, {"Kotel", 5}});
     const ZoneRecord record = HotWaterRecord(false);
     if (held) {
