@@ -12,4 +12,14 @@ namespace calc {
 
 [[nodiscard]] float ExternalIlluminanceOfHour(const RunContext& rc, const HourlyFiles& files, const PassHour& at);
 
+// The climate file's cells of the hour that the illuminance takes besides `at.climate`: the measured
+// value, and the dew point only where there is none. Read apart from the sums below, so that the sums
+// of many hours can run side by side while their table is read by one thread.
+struct HourLightCells {
+  float measured = -1;  // column 15 [lx]; negative when the file has none
+  float dewPoint = 0;   // [°C]
+};
+[[nodiscard]] HourLightCells LightCellsOfHour(const HourlyFiles& files, const PassHour& at);
+[[nodiscard]] float ExternalIlluminanceOf(const RunContext& rc, const PassHour& at, const HourLightCells& cells);
+
 }  // namespace calc

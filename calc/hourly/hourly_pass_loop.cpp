@@ -67,6 +67,81 @@ PassHour HourOfPass(const RunContext& rc, const HourlyFiles& files, PassClimateY
   return at;
 }
 
+// The hours of a piece of the year's work on the crew: a few days, so that the crew's threads share out
+// the year in about fifty pieces.
+constexpr std::size_t kHoursAPiece = 192;
+
+MonthDay DateOfPassDay(int day) { return DayToMonth(day).value_or(MonthDay{12, 31}); }
+
+// The year's climate hours with their illuminance, worked out before the first day for every pass of the
+// process that reads the year: a pass works an hour out before its zones, which wait for it, and the
+// reference building beside worked the same hours out again at the same time. The climate table is read
+// here, one hour after another (a table is read by one thread at a time); the illuminance then runs side
+// by side on the crew and is published as the hours would publish it, so a pass reads what it would have
+// worked out. Only the first pass to reach the year does this.
+void WorkOutYearAhead(const RunContext& rc, const HourlyFiles& files, PassClimateYear& year) {
+  struct AheadHour {
+    PassHour at;
+    HourLightCells light;
+  };
+  std::vector<AheadHour> hours;
+  hours.reserve(static_cast<std::size_t>(kLastPassDay - kFirstPassDay + 1) * 24);
+  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
+    const MonthDay date = DateOfPassDay(day);
+    for (int hour = 1; hour <= 24; ++hour) {
+      PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour), std::nullopt};
+      const HourLightCells light = LightCellsOfHour(files, at);
+      hours.push_back({at, light});
+    }
+  }
+  const std::size_t pieces = (hours.size() + kHoursAPiece - 1) / kHoursAPiece;
+  const auto piece = [&](std::size_t p) {
+    const std::size_t end = std::min(hours.size(), (p + 1) * kHoursAPiece);
+    for (std::size_t i = p * kHoursAPiece; i < end; ++i) {
+      const PassHour& at = hours[i].at;
+      const float illuminance = ExternalIlluminanceOf(rc, at, hours[i].light);
+      (void)year.At(at.day, at.hour, [&] { return PassClimateHour{at.climate, illuminance}; });
+    }
+  };
+  // Nothing here throws: an hour left unpublished is worked out by the pass as before.
+  (void)RunInParallel(pieces, piece);
+}
+
+// The pass's hours, day -20 to 365, with their climate and, for a pass with zones, their external
+// illuminance, read one after another before the first (a table is read by one thread at a time).
+std::vector<PassHour> PassHoursOfTheYear(const RunContext& rc, const HourlyFiles& files, PassClimateYear* year,
+                                         bool with_illuminance) {
+  std::vector<PassHour> hours;
+  hours.reserve(static_cast<std::size_t>(kLastPassDay - kFirstPassDay + 1) * 24);
+  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
+    const MonthDay date = DateOfPassDay(day);
+    for (int hour = 1; hour <= 24; ++hour) {
+      PassHour at = HourOfPass(rc, files, year, day, hour, date);
+      if (with_illuminance && !at.externalIlluminance) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
+      hours.push_back(at);
+    }
+  }
+  return hours;
+}
+
+// The sun and the irradiance on the pass's planes in each of `hours`, side by side on the crew (an hour's
+// planes are worked out from its climate alone); none for a pass without planes.
+std::vector<HourPlanes> PlanesOfTheHours(const RunContext& rc, const std::vector<PassHour>& hours,
+                                         const PassPlanes& planes) {
+  if (planes.All().empty()) return {};
+  std::vector<HourPlanes> out(hours.size());
+  const std::size_t pieces = (hours.size() + kHoursAPiece - 1) / kHoursAPiece;
+  const auto piece = [&](std::size_t p) {
+    const std::size_t end = std::min(hours.size(), (p + 1) * kHoursAPiece);
+    for (std::size_t i = p * kHoursAPiece; i < end; ++i) {
+      const PassHour& at = hours[i];
+      WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, out[i]);
+    }
+  };
+  RethrowFirstFault(RunInParallel(pieces, piece));
+  return out;
+}
+
 // The planes of every zone's sunlit elements and the kinds of window that several windows share,
 // indexed for the pass.
 PassPlanes IndexPassPlanes(const RunContext& rc, std::vector<PassZone>& zones) {
@@ -108,17 +183,15 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
                       std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
   const std::shared_ptr<PassClimateYear> climate = zones.empty() ? nullptr : PassClimateYear::Of(rc, files);
   const PassPlanes planes = IndexPassPlanes(rc, zones);
-  HourPlanes hour_planes;
+  if (climate && WorkThreadCount() > 1 && climate->ClaimTheYear()) WorkOutYearAhead(rc, files, *climate);
+  const std::vector<PassHour> hours = PassHoursOfTheYear(rc, files, climate.get(), !zones.empty());
+  const std::vector<HourPlanes> hour_planes = PlanesOfTheHours(rc, hours, planes);
+  std::size_t next = 0;
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
-    const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
-    for (int hour = 1; hour <= 24; ++hour) {
-      PassHour at = HourOfPass(rc, files, climate.get(), day, hour, date);
-      if (!zones.empty() && !at.externalIlluminance) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
-      if (!planes.All().empty()) {
-        WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, hour_planes);
-        at.planes = &hour_planes;
-      }
+    for (int hour = 1; hour <= 24; ++hour, ++next) {
+      PassHour at = hours[next];
+      if (!hour_planes.empty()) at.planes = &hour_planes[next];
       if (start_hour) start_hour(at);
       if (spaces) options.unheatedSpaces(rc, variant, day, hour, at.climate);
       if (hooks.beforeZones) hooks.beforeZones(at);

@@ -46,6 +46,10 @@ class PassClimateYear {
     return h;
   }
 
+  // True for the one pass that is to work the whole year out ahead of its hours; false for every later
+  // caller (the year is being or has been worked out).
+  [[nodiscard]] bool ClaimTheYear() { return !claimed_.exchange(true, std::memory_order_acq_rel); }
+
   PassClimateYear(std::string key, std::size_t hours) : key_(std::move(key)), slots_(hours) {}
 
  private:
@@ -58,6 +62,7 @@ class PassClimateYear {
 
   const std::string key_;
   std::vector<Slot> slots_;
+  std::atomic<bool> claimed_{false};
 };
 
 }  // namespace calc
