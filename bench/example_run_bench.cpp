@@ -5,9 +5,9 @@
 // kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time, the
 // processor time (user + system, all threads), that time over the processor time of the run's
 // zone-years in the node-balance bench (calc_hourly_bench, measured first), the peak memory and the
-// page faults of the best of three such runs, with the machine's load before each task; then runs it
-// once more under strace (when it is installed) to count its file opens, closes, status calls, writes
-// and futex waits (the thread hand-overs). Given the path of an earlier module as its argument, it runs
+// page faults of the best of three such runs (each after a sync, on a settled disk), with the machine's
+// load before each task; then runs it once more under strace (when it is installed) to count its file
+// opens, closes, status calls, writes and futex waits (the thread hand-overs). Given the path of an earlier module as its argument, it runs
 // that one in turn with this one, run for run, so that both meet the same load, and reports both.
 // Goals of this module with the reference building: wall time at most 0.1 s for the family house,
 // 0.4 s for the ten zones and 3 s for the 99 zones; processor time at most 3 times the physics for those
@@ -269,6 +269,10 @@ bool BenchOne(const Example& example, bool reference, const fs::path& work, cons
       if (best[m].any && !Finished(best[m].run)) continue;
       const std::string base = PrepareTask(example, folder);
       if (base.empty()) return false;
+      // Each run meets a settled disk, as a task the user opens has long been on it: the prepared files
+      // and the previous run's hourly results (half a gigabyte after the 99 zones) are written back
+      // before the clock starts, not while this run waits for its own files at its end.
+      ::sync();
       best[m].add(RunMeasured(ModuleArguments(modules[m], base, example, reference), folder / "module.out.txt",
                               folder / "module.err.txt"));
     }
