@@ -2,11 +2,13 @@
 // handling of what the module leaves in the task directory.
 #include "main/taskwindow/calculation_launch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -27,7 +29,6 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/output_status.h"
-#include "main/taskwindow/protocol_chart_turns.h"
 #include "main/taskwindow/protocol_notices.h"
 #include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/supplementary_protocols.h"
@@ -143,19 +144,25 @@ void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_c
   (void)host.msgBox(text, vbf::MsgButtons::OK, warn ? vbf::MsgIcon::Exclamation : vbf::MsgIcon::Information, str(30));
 }
 
+// The threads that draw the zones' charts: the machine's cores but one (the window's), at most eight.
+unsigned ZoneChartThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
+}
+
 std::string Stem(const std::string& base) {
   return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
 }
 
 // The windows repaint meanwhile, without the user's input: a large task's protocol has a chart for
-// every zone, seconds of drawing in all.
+// every zone, drawn on a few threads ahead of the copy (one after another they took seconds).
 void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int zone_count,
                  const CalculationOptions& options, const std::filesystem::path& protocol) {
   const ChartedProtocolRequest request{task_base, zone_count, options.nominal_outputs, options.free_float};
   vbf::Host& host = ctx.host();
-  const ProtocolChartDrawers drawers = TurningBeforeEachChart(ctx.charts, [&host] { host.doEventsWithoutInput(); });
+  const ChartedProtocolPace pace{[&host] { host.doEventsWithoutInput(); }, ZoneChartThreads()};
   ctx.rt.setMousePointer(kHourglass);
-  const bool built = BuildChartedProtocol(host, request, drawers, ctx.rt.rasterizer()).has_value();
+  const bool built = BuildChartedProtocol(host, request, ctx.charts, ctx.rt.rasterizer(), pace).has_value();
   ctx.rt.setMousePointer(0);
   // A failure leaves the protocol as the module wrote it; the steps after this one still run.
   if (!built) return;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/file_name_lookup.h"
 #include "common/file_open.h"
@@ -17,6 +18,7 @@
 #include "main/hourly/zone_hourly_task.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/protocols/charts/charted_protocol_picture.h"
+#include "main/protocols/charts/zone_charts_ahead.h"
 #include "platform/rtf/rtf_code_page.h"
 #include "platform/text/fixed_text.h"
 
@@ -76,11 +78,10 @@ std::optional<int> ZoneNumberOfLine(const std::string& line) {
 
 class ChartedCopy {
  public:
-  ChartedCopy(const ChartedProtocolRequest& request, const ProtocolChartDrawers& drawers,
-              const platform::draw::Rasterizer& rasterizer, const main_hourly::HourlyZoneTask& task, int last_zone,
+  ChartedCopy(const ChartJob& job, const ChartedProtocolPace& pace, ZoneChartsAhead* ahead, int last_zone,
               common::TextOutputFile& out)
-      : request_(request), drawers_(drawers), rasterizer_(rasterizer), task_(task), out_(out),
-        climate_(main_hourly::TaskClimateFile(task)), last_zone_(last_zone) {}
+      : job_(job), request_(job.request), drawers_(job.drawers), pace_(pace), ahead_(ahead), out_(out),
+        climate_(main_hourly::TaskClimateFile(job.task)), last_zone_(last_zone) {}
 
   // The line as it stands, then the groups of the triggers it holds, in their order.
   [[nodiscard]] Result copy(const std::string& line) {
@@ -98,12 +99,9 @@ class ChartedCopy {
   }
 
  private:
-  template <class Draw>
-  std::optional<std::string> picture(const Draw& draw) const {
-    platform::draw::Canvas canvas(kProtocolChartSize);
-    canvas.setBackColor(platform::draw::rgb(255, 255, 255));
-    if (!draw(canvas)) return std::nullopt;
-    return EmbeddedChartPicture(canvas, rasterizer_);
+  std::optional<std::string> picture(const std::function<bool(platform::draw::Canvas&)>& draw) const {
+    if (pace_.turn) pace_.turn();
+    return ChartPicture(draw, job_.rasterizer);
   }
   template <class Chart, class... Args>
   std::optional<std::string> draw(const Chart& chart, const Args&... args) const {
@@ -120,18 +118,13 @@ class ChartedCopy {
   }
 
   void zoneCharts(int zone) {
-    const bool with_hourly_file = zone >= 1 && zone <= request_.zone_count && common::FileExists(task_.hourly_file(zone));
-    if (request_.free_float == 1) {
-      if (zone < 1) return;
-      if (with_hourly_file) {
-        if (auto p = draw(drawers_.zone_free_floating, request_.task_base, zone))
-          write({kF18, kF18, F18(19992), kF2, *p, kF2, F16(19993), kF18});
-      }
-    }
-    if (!with_hourly_file) return;
+    // A zone line numbered 0 or beyond the task's zones has no hourly file, hence no charts.
+    std::optional<ZonePictures> ahead = ahead_ != nullptr ? ahead_->Take(zone, pace_.turn) : std::nullopt;
+    const ZonePictures pictures = ahead ? std::move(*ahead) : DrawZonePictures(job_, zone, pace_.turn);
+    if (pictures.freeFloating) write({kF18, kF18, F18(19992), kF2, *pictures.freeFloating, kF2, F16(19993), kF18});
+    if (!pictures.hourlyFile) return;
     const bool nominal = request_.nominal_outputs != 0;
-    if (auto p = draw(nominal ? drawers_.zone_climate_nominal : drawers_.zone_climate, request_.task_base, zone))
-      write({kF18, kF18, F18(19956), kF2, *p, kF2, F16(nominal ? 19994 : 19957), kF18});
+    if (pictures.climate) write({kF18, kF18, F18(19956), kF2, *pictures.climate, kF2, F16(nominal ? 19994 : 19957), kF18});
   }
 
   void energyNeedChart() {
@@ -151,14 +144,25 @@ class ChartedCopy {
       write({kF18, kF18, F18(19950), kF2, *p, kF2});
   }
 
+  const ChartJob& job_;
   const ChartedProtocolRequest& request_;
   const ProtocolChartDrawers& drawers_;
-  const platform::draw::Rasterizer& rasterizer_;
-  const main_hourly::HourlyZoneTask& task_;
+  const ChartedProtocolPace& pace_;
+  ZoneChartsAhead* ahead_;
   common::TextOutputFile& out_;
   std::filesystem::path climate_;
   int last_zone_;
 };
+
+// The zones of the protocol's zone lines, in their order (a line without a number is left out: the copy
+// stops there).
+std::vector<int> ZonesOfProtocol(common::TextInputFile& in) {
+  std::vector<int> zones;
+  while (std::optional<std::string> line = in.ReadLine())
+    if (Contains(*line, 19955))
+      if (const std::optional<int> zone = ZoneNumberOfLine(*line)) zones.push_back(*zone);
+  return zones;
+}
 
 Result CopyWithCharts(common::TextInputFile& in, common::TextOutputFile& out, ChartedCopy& copy) {
   while (std::optional<std::string> line = in.ReadLine()) {
@@ -187,19 +191,28 @@ int LastIncludedZone(vbf::Host& host, const std::string& task_base) {
 common::Expected<common::Ok, ChartedProtocolError> BuildChartedProtocol(vbf::Host& host,
                                                                         const ChartedProtocolRequest& request,
                                                                         const ProtocolChartDrawers& drawers,
-                                                                        const platform::draw::Rasterizer& rasterizer) {
+                                                                        const platform::draw::Rasterizer& rasterizer,
+                                                                        const ChartedProtocolPace& pace) {
   std::optional<common::records::TaskRecord> record = ReadTaskRecord(host, request.task_base);
   if (!record) return common::unexpected(Error::NoTaskData);
   const main_hourly::HourlyZoneTask task{host, request.task_base, std::move(*record)};
   const int last_zone = LastIncludedZone(host, request.task_base);
 
-  std::optional<common::TextInputFile> in = common::OpenInputFile(host, TaskFile(request.task_base, "out"));
+  const std::filesystem::path protocol = TaskFile(request.task_base, "out");
+  std::optional<common::TextInputFile> in = common::OpenInputFile(host, protocol);
   if (!in) return common::unexpected(Error::NotOpened);
+  const ChartJob job{request, drawers, rasterizer, task};
+  std::optional<ZoneChartsAhead> ahead;
+  if (pace.zoneThreads > 0 && (drawers.zone_climate || drawers.zone_climate_nominal || drawers.zone_free_floating)) {
+    ahead.emplace(job, ZonesOfProtocol(*in), pace.zoneThreads);
+    in = common::OpenInputFile(host, protocol);
+    if (!in) return common::unexpected(Error::NotOpened);
+  }
   const std::filesystem::path target = request.task_base + "cha";
   std::optional<common::TextOutputFile> out = common::OpenOutputFile(host, target);
   if (!out) return common::unexpected(Error::NotOpened);
 
-  ChartedCopy copy(request, drawers, rasterizer, task, last_zone, *out);
+  ChartedCopy copy(job, pace, ahead ? &*ahead : nullptr, last_zone, *out);
   Result result = CopyWithCharts(*in, *out, copy);
   if (!result) {
     out.reset();  // closes the half-written copy before it goes

@@ -47,11 +47,20 @@ enum class ChartedProtocolError {
   WriteFailed,     // writing the charted copy failed
 };
 
+// How the copy shares the calling thread with the windows. `turn` (when set) runs on it before each
+// chart it draws and, every few tens of milliseconds, while it waits for a zone's charts drawn ahead.
+// With `zoneThreads` above 0, up to that many threads draw the zones' charts ahead of the copy (the
+// zone routines and the rasteriser then run on those threads and must not touch the windows).
+struct ChartedProtocolPace {
+  std::function<void()> turn;
+  unsigned zoneThreads = 0;
+};
+
 // Writes base + "cha" and leaves base + "out" as it is. On any error no base + "cha" is left behind,
 // so the launch keeps the protocol without charts.
 [[nodiscard]] common::Expected<common::Ok, ChartedProtocolError> BuildChartedProtocol(
     vbf::Host& host, const ChartedProtocolRequest& request, const ProtocolChartDrawers& drawers,
-    const platform::draw::Rasterizer& rasterizer);
+    const platform::draw::Rasterizer& rasterizer, const ChartedProtocolPace& pace = {});
 
 // The highest zone number of base + "DT2" that takes part in the calculation; 0 when there is none or
 // the file is missing or damaged.

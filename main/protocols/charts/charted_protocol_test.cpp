@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "common/records/zone_record.h"
@@ -97,8 +101,9 @@ class ChartedProtocolTest : public testsupport::HeadlessTest {
     std::ofstream out(base() + "out", std::ios::binary);
     for (const auto& line : lines) out << platform::text::cp1250_from_utf8(line) << "\r\n";
   }
-  [[nodiscard]] bool build(int zones, int nominal, int free_float, const ProtocolChartDrawers& drawers) {
-    return BuildChartedProtocol(host, {base(), zones, nominal, free_float}, drawers, rasterizer).has_value();
+  [[nodiscard]] bool build(int zones, int nominal, int free_float, const ProtocolChartDrawers& drawers,
+                           const ChartedProtocolPace& pace = {}) {
+    return BuildChartedProtocol(host, {base(), zones, nominal, free_float}, drawers, rasterizer, pace).has_value();
   }
   std::vector<std::string> charted() const { return Lines(ReadBytes(base() + "cha")); }
 };
@@ -256,6 +261,84 @@ TEST_F(ChartedProtocolTest, FailuresLeaveNoChartedCopyAndTheProtocolUntouched) {
             ChartedProtocolError::NoTaskData);
   EXPECT_EQ(host.beeps(), 1);
   EXPECT_FALSE(fs::exists(base() + "cha"));
+}
+
+// Drawers that may run on any thread: each zone's chart a colour of its own, the zone read from the
+// arguments only; the building charts as the recorder draws them.
+ProtocolChartDrawers ZoneColourDrawers(Recorder& recorder, std::atomic<int>& zone_charts) {
+  ProtocolChartDrawers d = recorder.all();
+  const auto zone_chart = [&zone_charts](int shade) {
+    return [&zone_charts, shade](platform::draw::Canvas& c, const std::string&, int zone) {
+      ++zone_charts;
+      c.fillBox(0, 0, c.scaleWidth(), c.scaleHeight(),
+                platform::draw::rgb(static_cast<std::uint8_t>(40 * zone), static_cast<std::uint8_t>(shade), 0));
+      return zone != 4;  // zone 4 draws nothing
+    };
+  };
+  d.zone_free_floating = zone_chart(10);
+  d.zone_climate = zone_chart(20);
+  d.zone_climate_nominal = zone_chart(30);
+  return d;
+}
+
+// Drawn ahead on threads, the charted copy holds the same bytes as drawn in turn: zones in and out of
+// the order of their lines, one listed twice, one without its hourly file, one whose chart draws nothing.
+TEST_F(ChartedProtocolTest, ZoneChartsDrawnAheadGiveTheCopyDrawnInTurn) {
+  writeTask(5);
+  fs::remove(dir.path() / "Dum_HodinovaData_Zona03.csv");
+  writeProtocol({"{\\rtf1", "\\par " + str(19938), ZoneLine("2"), ZoneLine("1"), ZoneLine("3"), ZoneLine("4"),
+                 ZoneLine("5"), ZoneLine("2"), ZoneLine("7"), "\\par " + str(19943), "\\par }"});
+  for (const int free_float : {0, 1}) {
+    std::atomic<int> in_turn_charts{0}, ahead_charts{0};
+    ASSERT_TRUE(build(5, 0, free_float, ZoneColourDrawers(recorder, in_turn_charts)));
+    const std::string in_turn = ReadBytes(base() + "cha");
+    for (const unsigned threads : {1u, 3u}) {
+      ahead_charts = 0;
+      ASSERT_TRUE(build(5, 0, free_float, ZoneColourDrawers(recorder, ahead_charts), {nullptr, threads}));
+      EXPECT_TRUE(ReadBytes(base() + "cha") == in_turn) << free_float << " " << threads;
+      EXPECT_EQ(ahead_charts.load(), in_turn_charts.load());
+    }
+    EXPECT_EQ(in_turn_charts.load(), free_float == 1 ? 10 : 5);  // zones 2, 1, 4, 5 and 2 again
+  }
+}
+
+// The turn runs on the calling thread only: before each chart it draws there, and while it waits for
+// a zone drawn ahead. A zone routine's fault reaches the caller as when drawn in turn.
+TEST_F(ChartedProtocolTest, TheTurnStaysOnTheCallingThreadAndAZoneFaultReachesTheCaller) {
+  writeTask(2);
+  writeProtocol({"{\\rtf1", "\\par " + str(19938), ZoneLine("1"), ZoneLine("2"), "\\par }"});
+  const std::thread::id caller = std::this_thread::get_id();
+  int turns = 0;
+  bool elsewhere = false;
+  const auto turn = [&] {
+    ++turns;
+    elsewhere = elsewhere || std::this_thread::get_id() != caller;
+  };
+  ProtocolChartDrawers drawers = recorder.all();
+  drawers.zone_climate = [](platform::draw::Canvas&, const std::string&, int zone) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(zone == 1 ? 120 : 0));
+    return true;
+  };
+  ASSERT_TRUE(build(2, 0, 0, drawers, {turn, 2}));
+  EXPECT_FALSE(elsewhere);
+  EXPECT_GE(turns, 1 + 3);  // the need chart, then every 20 ms of the first zone's 120
+
+  turns = 0;
+  ASSERT_TRUE(build(2, 0, 0, drawers, {turn, 0}));
+  EXPECT_EQ(turns, 3);  // before each chart: the need and the two zones
+
+  drawers.zone_climate = [](platform::draw::Canvas&, const std::string&, int zone) -> bool {
+    if (zone == 2) throw std::runtime_error("zone 2");
+    return true;
+  };
+  for (const unsigned threads : {0u, 2u}) {
+    try {
+      (void)build(2, 0, 0, drawers, {nullptr, threads});
+      ADD_FAILURE() << "no fault " << threads;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "zone 2");
+    }
+  }
 }
 
 }  // namespace
