@@ -144,10 +144,11 @@ void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_c
   (void)host.msgBox(text, vbf::MsgButtons::OK, warn ? vbf::MsgIcon::Exclamation : vbf::MsgIcon::Information, str(30));
 }
 
-// The threads that draw the zones' charts: the machine's cores but one (the window's), at most eight.
+// The threads that draw the zones' charts: the machine's cores but the window's (the module has ended),
+// at most sixteen.
 unsigned ZoneChartThreads() {
   const unsigned cores = std::thread::hardware_concurrency();
-  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 16u);
 }
 
 std::string Stem(const std::string& base) {

@@ -41,7 +41,14 @@ std::string Text(int id) { return platform::rtf::rtf_bytes_from_utf8(common::str
 std::string F18(int id) { return std::string(kF18) + Text(id); }
 std::string F16(int id) { return std::string(kF16) + Text(id); }
 
-bool Contains(const std::string& line, int id) { return line.find(Text(id)) != std::string::npos; }
+// The protocol's lines after which the chart groups go, as the protocol's bytes: looked for in every
+// line, so turned into those bytes once.
+struct Triggers {
+  std::string climate = Text(19937), zone = Text(19955), need = Text(19938), delivered = Text(19943),
+              primary = Text(19949);
+};
+
+bool Contains(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
 
 std::filesystem::path TaskFile(const std::string& base, const char* suffix) {
   return common::FindFileIgnoringCase(base + suffix).value_or(base + suffix);
@@ -86,15 +93,15 @@ class ChartedCopy {
   // The line as it stands, then the groups of the triggers it holds, in their order.
   [[nodiscard]] Result copy(const std::string& line) {
     out_.WriteLine(line);
-    if (Contains(line, 19937)) climateCharts();
-    if (Contains(line, 19955)) {
+    if (Contains(line, triggers_.climate)) climateCharts();
+    if (Contains(line, triggers_.zone)) {
       const std::optional<int> zone = ZoneNumberOfLine(line);
       if (!zone) return common::unexpected(Error::BadZoneLine);
       zoneCharts(*zone);
     }
-    if (Contains(line, 19938)) energyNeedChart();
-    if (Contains(line, 19943)) deliveredEnergyCharts();
-    if (Contains(line, 19949)) primaryEnergyChart();
+    if (Contains(line, triggers_.need)) energyNeedChart();
+    if (Contains(line, triggers_.delivered)) deliveredEnergyCharts();
+    if (Contains(line, triggers_.primary)) primaryEnergyChart();
     return common::Ok{};
   }
 
@@ -144,6 +151,7 @@ class ChartedCopy {
       write({kF18, kF18, F18(19950), kF2, *p, kF2});
   }
 
+  const Triggers triggers_;
   const ChartJob& job_;
   const ChartedProtocolRequest& request_;
   const ProtocolChartDrawers& drawers_;
@@ -157,9 +165,10 @@ class ChartedCopy {
 // The zones of the protocol's zone lines, in their order (a line without a number is left out: the copy
 // stops there).
 std::vector<int> ZonesOfProtocol(common::TextInputFile& in) {
+  const std::string zone_line = Triggers{}.zone;
   std::vector<int> zones;
   while (std::optional<std::string> line = in.ReadLine())
-    if (Contains(*line, 19955))
+    if (Contains(*line, zone_line))
       if (const std::optional<int> zone = ZoneNumberOfLine(*line)) zones.push_back(*zone);
   return zones;
 }
