@@ -7,6 +7,8 @@
 #include <fstream>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "main/protocols/charts/charts_test_fixture.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -95,6 +97,41 @@ TEST(ProtocolChartPictures, EveryChartRendersWithItsSeries) {
     SavePng(rasterizer, image, c.name);
     // The picture line the protocol carries.
     EXPECT_EQ(taskwindow::EmbeddedChartPicture(canvas, rasterizer).rfind("\\tab {\\pict\\wmetafile8", 0), 0u) << c.name;
+  }
+}
+
+// The zones' charts of a large protocol are painted on threads of their own: there they give the
+// pixels, text included, that the calling thread gives.
+TEST(ProtocolChartPictures, ZoneChartsPaintedOnOtherThreadsGiveTheSamePixels) {
+  (void)platform::qt::test::app();
+  testsupport::TempDir dir;
+  constexpr int kZones = 4;
+  for (int zone = 1; zone <= kZones; ++zone)
+    WriteZoneFile(dir.path(), zone, [zone](int hour, int column) {
+      // Each zone's own winter, so that each zone's chart is its own.
+      return column == 1 && hour % 2 == 1 ? std::to_string(-12 - 4 * zone) : ZoneClimate(hour, column);
+    });
+  const std::string base = (dir.path() / "Dum.").string();
+  const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
+  const platform::qt::QtRasterizer rasterizer;
+  const auto paint = [&](int zone) {
+    Canvas canvas(taskwindow::kProtocolChartSize);
+    canvas.setBackColor(platform::draw::rgb(255, 255, 255));
+    EXPECT_TRUE(drawers.zone_climate(canvas, base, zone)) << zone;
+    return rasterizer.render(canvas.displayList(), taskwindow::kProtocolChartSize).rgbBytes();
+  };
+  std::vector<std::vector<std::uint8_t>> here, elsewhere(kZones);
+  for (int zone = 1; zone <= kZones; ++zone) here.push_back(paint(zone));
+  std::vector<std::thread> threads;
+  for (int zone = 1; zone <= kZones; ++zone)
+    threads.emplace_back([&, zone] { elsewhere[static_cast<std::size_t>(zone - 1)] = paint(zone); });
+  for (std::thread& t : threads) t.join();
+  for (int zone = 1; zone <= kZones; ++zone) {
+    const auto k = static_cast<std::size_t>(zone - 1);
+    EXPECT_TRUE(here[k] == elsewhere[k]) << "zone " << zone;
+    if (zone > 1) {
+      EXPECT_FALSE(here[k] == here[0]) << "zone " << zone << " drew zone 1's chart";
+    }
   }
 }
 
