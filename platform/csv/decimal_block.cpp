@@ -1,10 +1,34 @@
 // decimal_block.cpp: the lines of a decimal block read, written as text and moved in and out.
 #include "platform/csv/decimal_block.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::csv {
+namespace {
+
+// Maps the pages of a block's room now, on the thread that takes it, without writing them: a result
+// block's room is taken side by side for every zone before a pass, and its pages would otherwise be
+// faulted in one at a time by the pass's own thread as its hours reach them (a fault each 4 KB, a few
+// percent of a pass). Where the system cannot (an older kernel), the pages come as before.
+void MapPagesNow(void* room, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page == 0 || bytes < 16 * page) return;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(room) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(room) + bytes) / page * page;
+  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)room;
+  (void)bytes;
+#endif
+}
+
+}  // namespace
 
 DecimalBlock::DecimalBlock(std::size_t first_line, std::size_t lines, int width, char separator)
     : first_(first_line),
@@ -12,7 +36,9 @@ DecimalBlock::DecimalBlock(std::size_t first_line, std::size_t lines, int width,
       width_(std::clamp(width, 1, kMaxWidth)),
       separator_(separator),
       codes_(std::make_unique_for_overwrite<std::uint32_t[]>(lines * static_cast<std::size_t>(width_))),
-      counts_(lines, 0) {}
+      counts_(lines, 0) {
+  MapPagesNow(codes_.get(), code_count() * sizeof(std::uint32_t));
+}
 
 // The whole room as bytes: the room of lines that have not come to the block holds no values yet.
 DecimalBlock::DecimalBlock(const DecimalBlock& other)
