@@ -7,8 +7,9 @@
 // zone-years in the node-balance bench (calc_hourly_bench, measured first), the peak memory and the
 // page faults of the best of three such runs (each after a sync, on a settled disk), with the machine's
 // load before each task; then runs it once more under strace (when it is installed) to count its file
-// opens, closes, status calls, writes and futex waits (the thread hand-overs). Given the path of an earlier module as its argument, it runs
-// that one in turn with this one, run for run, so that both meet the same load, and reports both.
+// opens, closes, status calls, writes and futex waits (the thread hand-overs). Given the path of an
+// earlier module as its argument, it runs that one in turn with this one, run for run, so that both
+// meet the same load, and reports both.
 // Goals of this module with the reference building: wall time at most 0.1 s for the family house,
 // 0.4 s for the ten zones and 3 s for the 99 zones; processor time at most 3 times the physics for those
 // three; peak memory at most 150 MiB for the ten zones and 500 MiB for the rest. A run that stops is

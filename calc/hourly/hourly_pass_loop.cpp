@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "calc/model/calendar.h"
 #include "calc/model/fixed_cell.h"
@@ -67,11 +69,26 @@ PassHour HourOfPass(const RunContext& rc, const HourlyFiles& files, PassClimateY
   return at;
 }
 
-// The hours of a piece of the year's work on the crew: a few days, so that the crew's threads share out
-// the year in about fifty pieces.
-constexpr std::size_t kHoursAPiece = 192;
-
 MonthDay DateOfPassDay(int day) { return DayToMonth(day).value_or(MonthDay{12, 31}); }
+
+constexpr std::size_t kPassHours = static_cast<std::size_t>(kLastPassDay - kFirstPassDay + 1) * 24;
+
+// Every hour of a pass in its order, day -20 to 365.
+void ForEachPassHour(const std::function<void(int day, int hour, const MonthDay& date)>& visit) {
+  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
+    const MonthDay date = DateOfPassDay(day);
+    for (int hour = 1; hour <= 24; ++hour) visit(day, hour, date);
+  }
+}
+
+// work(i) for the hours 0..count-1 side by side on the crew, a few days a piece (about fifty pieces
+// for the year); the faults in the pieces' order.
+std::vector<std::exception_ptr> RunInHourPieces(std::size_t count, const std::function<void(std::size_t)>& work) {
+  constexpr std::size_t kHoursAPiece = 192;
+  return RunInParallel((count + kHoursAPiece - 1) / kHoursAPiece, [&](std::size_t p) {
+    for (std::size_t i = p * kHoursAPiece; i < std::min(count, (p + 1) * kHoursAPiece); ++i) work(i);
+  });
+}
 
 // The year's climate hours with their illuminance, worked out before the first day for every pass of the
 // process that reads the year: a pass works an hour out before its zones, which wait for it, and the
@@ -85,26 +102,18 @@ void WorkOutYearAhead(const RunContext& rc, const HourlyFiles& files, PassClimat
     HourLightCells light;
   };
   std::vector<AheadHour> hours;
-  hours.reserve(static_cast<std::size_t>(kLastPassDay - kFirstPassDay + 1) * 24);
-  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
-    const MonthDay date = DateOfPassDay(day);
-    for (int hour = 1; hour <= 24; ++hour) {
-      PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour), std::nullopt};
-      const HourLightCells light = LightCellsOfHour(files, at);
-      hours.push_back({at, light});
-    }
-  }
-  const std::size_t pieces = (hours.size() + kHoursAPiece - 1) / kHoursAPiece;
-  const auto piece = [&](std::size_t p) {
-    const std::size_t end = std::min(hours.size(), (p + 1) * kHoursAPiece);
-    for (std::size_t i = p * kHoursAPiece; i < end; ++i) {
-      const PassHour& at = hours[i].at;
-      const float illuminance = ExternalIlluminanceOf(rc, at, hours[i].light);
-      (void)year.At(at.day, at.hour, [&] { return PassClimateHour{at.climate, illuminance}; });
-    }
-  };
+  hours.reserve(kPassHours);
+  ForEachPassHour([&](int day, int hour, const MonthDay& date) {
+    PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour), std::nullopt};
+    const HourLightCells light = LightCellsOfHour(files, at);
+    hours.push_back({at, light});
+  });
   // Nothing here throws: an hour left unpublished is worked out by the pass as before.
-  (void)RunInParallel(pieces, piece);
+  (void)RunInHourPieces(hours.size(), [&](std::size_t i) {
+    const PassHour& at = hours[i].at;
+    const float illuminance = ExternalIlluminanceOf(rc, at, hours[i].light);
+    (void)year.At(at.day, at.hour, [&] { return PassClimateHour{at.climate, illuminance}; });
+  });
 }
 
 // The pass's hours, day -20 to 365, with their climate and, for a pass with zones, their external
@@ -112,15 +121,12 @@ void WorkOutYearAhead(const RunContext& rc, const HourlyFiles& files, PassClimat
 std::vector<PassHour> PassHoursOfTheYear(const RunContext& rc, const HourlyFiles& files, PassClimateYear* year,
                                          bool with_illuminance) {
   std::vector<PassHour> hours;
-  hours.reserve(static_cast<std::size_t>(kLastPassDay - kFirstPassDay + 1) * 24);
-  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
-    const MonthDay date = DateOfPassDay(day);
-    for (int hour = 1; hour <= 24; ++hour) {
-      PassHour at = HourOfPass(rc, files, year, day, hour, date);
-      if (with_illuminance && !at.externalIlluminance) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
-      hours.push_back(at);
-    }
-  }
+  hours.reserve(kPassHours);
+  ForEachPassHour([&](int day, int hour, const MonthDay& date) {
+    PassHour at = HourOfPass(rc, files, year, day, hour, date);
+    if (with_illuminance && !at.externalIlluminance) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
+    hours.push_back(at);
+  });
   return hours;
 }
 
@@ -130,15 +136,10 @@ std::vector<HourPlanes> PlanesOfTheHours(const RunContext& rc, const std::vector
                                          const PassPlanes& planes) {
   if (planes.All().empty()) return {};
   std::vector<HourPlanes> out(hours.size());
-  const std::size_t pieces = (hours.size() + kHoursAPiece - 1) / kHoursAPiece;
-  const auto piece = [&](std::size_t p) {
-    const std::size_t end = std::min(hours.size(), (p + 1) * kHoursAPiece);
-    for (std::size_t i = p * kHoursAPiece; i < end; ++i) {
-      const PassHour& at = hours[i];
-      WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, out[i]);
-    }
-  };
-  RethrowFirstFault(RunInParallel(pieces, piece));
+  RethrowFirstFault(RunInHourPieces(hours.size(), [&](std::size_t i) {
+    const PassHour& at = hours[i];
+    WorkOutHourPlanes(rc, HourSun{at.month, at.dayOfMonth, at.hour, at.climate.GlobalHoriz}, planes, out[i]);
+  }));
   return out;
 }
 
