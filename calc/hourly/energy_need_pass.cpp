@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kEnergyNeedStatus = "Výpočet potřeb energie ... den č. ";
 constexpr double kTrialPowerPerArea = 100.0;  // [W/m2] of net floor area
 constexpr int kProgressDays = 385;            // the overall bar moves StepShare / 385 a day
+constexpr std::size_t kHoursOfYear = 8760;
 
 // Heating and cooling of one zone-hour. The final state is the cooling one when both are needed.
 struct HourPower {
@@ -69,8 +70,23 @@ class EnergyNeedPass {
       if (!zones_.empty()) EndOfHour(at);
     };
     hooks.crew = crew.get();
-    RunHourlyPassDays(rc_, files_, variant_, zones_, options_.pass, kEnergyNeedStatus,
-                      [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); }, {}, hooks);
+    // A zone's hours written in the hour took a fifth of the calculating thread's time (ten number texts
+    // a zone-hour). Where that thread runs every zone of the hour, they are held for the year and written
+    // after it, every zone's block side by side on the idle cores; a crew shares them out with the zones
+    // already (and the hours of its many zones would take tens of MB held).
+    if (crew == nullptr && zones_.size() > 1) {
+      heldHours_.resize(zones_.size());
+      for (std::vector<ZoneHourResult>& held : heldHours_) held.reserve(kHoursOfYear);
+    }
+    try {
+      RunHourlyPassDays(rc_, files_, variant_, zones_, options_.pass, kEnergyNeedStatus,
+                        [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); }, {}, hooks);
+    } catch (...) {
+      // The blocks hold the hours calculated up to the fault, as when each hour is written at once.
+      WriteHeldHours(false);
+      throw;
+    }
+    WriteHeldHours(true);
     FinishYear();
   }
 
@@ -160,7 +176,26 @@ class EnergyNeedPass {
     r.humidificationNeed = z.akt_Potreba_Zvlhcovani;
     r.dehumidificationNeed = z.akt_Potreba_Odvlhcovani;
     r.lighting = lighting;
-    blocks_.at(static_cast<std::size_t>(&pz - zones_.data())).WriteHour(HourOfYear(at.day, at.hour), r);
+    const auto i = static_cast<std::size_t>(&pz - zones_.data());
+    if (heldHours_.empty())
+      blocks_.at(i).WriteHour(HourOfYear(at.day, at.hour), r);
+    else
+      heldHours_.at(i).push_back(r);
+  }
+
+  // The held hours into the zones' result blocks, hour 1 to the last calculated, every zone's block side
+  // by side (each its own table) when `side_by_side`. No zone-hour reads its block.
+  void WriteHeldHours(bool side_by_side) {
+    const auto write = [this](std::size_t i) {
+      for (std::size_t h = 0; h < heldHours_[i].size(); ++h)
+        blocks_[i].WriteHour(static_cast<int>(h) + 1, heldHours_[i][h]);
+      heldHours_[i] = {};
+    };
+    if (!side_by_side) {
+      for (std::size_t i = 0; i < heldHours_.size(); ++i) write(i);
+      return;
+    }
+    RethrowFirstFault(RunInParallel(heldHours_.size(), write));
   }
 
   // After the last zone of the hour, before the shared end of the hour moves the temperatures on.
@@ -203,6 +238,7 @@ class EnergyNeedPass {
   const EnergyNeedOptions& options_;
   std::vector<PassZone> zones_;
   std::vector<ZoneResultBlock> blocks_;
+  std::vector<std::vector<ZoneHourResult>> heldHours_;  // per zone, from hour 1 of the year
 };
 
 }  // namespace

@@ -23,10 +23,16 @@ namespace {
 
 constexpr int kZones = 5;
 
-// One run of the pass on a fresh task; the zones' tables and annual sums as text.
+// Hours of the year that a zone with reversed set points has them in: all, or from `from` to the
+// autumn (the warm-up days take December's hours).
+bool ReversedHour(int n, int from) { return from <= 0 || (n >= from && n < 8000); }
+
+// One run of the pass on a fresh task; the zones' tables and annual sums as text. The zones named in
+// `reversed_setpoint_zones` have their heating set point above the cooling one in every hour, or from
+// hour `reversed_from` of the year on when it is given (the warm-up days then run).
 class CoupledZones {
  public:
-  explicit CoupledZones(const std::vector<int>& reversed_setpoint_zones = {})
+  explicit CoupledZones(const std::vector<int>& reversed_setpoint_zones = {}, int reversed_from = 0)
       : builder(dir.path(), "Dum"),
         run((AddZoneRecords(builder), builder), kZones) {
     RunContext& rc = *run.rc;
@@ -56,7 +62,7 @@ class CoupledZones {
                             reversed_setpoint_zones.end();
       std::string table = "Hour;H;C;n;sup;exh;E;people\r\n";
       for (int n = 1; n <= 8760; ++n)
-        table += std::to_string(n) + ";" + (reversed ? "27" : std::to_string(18 + zone)) + ";26;0;0;0;0;" +
+        table += std::to_string(n) + ";" + (reversed && ReversedHour(n, reversed_from) ? "27" : std::to_string(18 + zone)) + ";26;0;0;0;0;" +
                  std::to_string(zone) + "\r\n";
       auto& slot = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
       slot = std::make_unique<platform::csv::CsvTable>();
@@ -99,6 +105,11 @@ class CoupledZones {
     return out;
   }
 
+  // The hour a zone's result block holds in its row of hour `hour` ("" when the row is not written).
+  std::string BlockHour(int zone, int hour) const {
+    return files.ZoneCsv[static_cast<std::size_t>(zone - 1)]->cell(kEvaluatedBlockStart + hour, 0);
+  }
+
  private:
   static void AddZoneRecords(testsupport::TaskBuilder& b) {
     for (int zone = 1; zone <= kZones; ++zone) b.add<common::records::ZoneRecordLayout>();
@@ -130,6 +141,21 @@ TEST(HourlyPassZonesTest, TheFirstFaultyZoneInOrderStopsTheRunEitherWay) {
     } catch (const FatalError& e) {
       EXPECT_EQ(std::string(e.what()), SetpointOrderMessage(2)) << side_by_side;
     }
+  }
+}
+
+// A fault within the year leaves every zone's block with the hours calculated before it, whether the
+// hours were written as they ran or held for the end of the year.
+TEST(HourlyPassZonesTest, AFaultWithinTheYearLeavesTheHoursBeforeItInTheBlocks) {
+  for (const bool side_by_side : {false, true}) {
+    CoupledZones zones({3}, 100);
+    EXPECT_THROW((void)zones.Run(side_by_side), FatalError) << side_by_side;
+    for (int zone = 1; zone <= kZones; ++zone) {
+      EXPECT_EQ(zones.BlockHour(zone, 1), "1") << zone << side_by_side;
+      EXPECT_EQ(zones.BlockHour(zone, 99), "99") << zone << side_by_side;
+      EXPECT_EQ(zones.BlockHour(zone, 101), "") << zone << side_by_side;
+    }
+    EXPECT_EQ(zones.BlockHour(3, 100), "") << side_by_side;
   }
 }
 
