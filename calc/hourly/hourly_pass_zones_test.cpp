@@ -61,9 +61,10 @@ class CoupledZones {
       const bool reversed = std::find(reversed_setpoint_zones.begin(), reversed_setpoint_zones.end(), zone) !=
                             reversed_setpoint_zones.end();
       std::string table = "Hour;H;C;n;sup;exh;E;people\r\n";
-      for (int n = 1; n <= 8760; ++n)
-        table += std::to_string(n) + ";" + (reversed && ReversedHour(n, reversed_from) ? "27" : std::to_string(18 + zone)) + ";26;0;0;0;0;" +
-                 std::to_string(zone) + "\r\n";
+      for (int n = 1; n <= 8760; ++n) {
+        const std::string heating = reversed && ReversedHour(n, reversed_from) ? "27" : std::to_string(18 + zone);
+        table += std::to_string(n) + ";" + heating + ";26;0;0;0;0;" + std::to_string(zone) + "\r\n";
+      }
       auto& slot = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
       slot = std::make_unique<platform::csv::CsvTable>();
       slot->set_has_column_names(true);
