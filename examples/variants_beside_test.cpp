@@ -4,10 +4,13 @@
 // has it: after the evaluated building's outputs.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/calculation_run.h"
@@ -102,6 +105,101 @@ TEST(VariantsBeside, RunAgainOverTheResultsOfAnEarlierRun) {
   const Outcome beside = RunTask(beside_dir.path(), "RodinnyDum", "01", false, calc::RunFullCalculation, 2);
   EXPECT_EQ(serial.code, 0);
   ExpectSameOutcome(serial, beside);
+}
+
+// Which of the two runs ends its hours first: the run beside (whose result blocks are then taken over and
+// the tables saved before the evaluated building's protocol) or the evaluated building (the blocks and
+// the save then come with the take-over, as in turn).
+enum class FirstToEnd { Reference, Evaluated };
+
+struct EndOrder {
+  FirstToEnd first = FirstToEnd::Reference;
+  std::atomic<bool> reference_hours_done{false};
+  std::atomic<bool> evaluated_finishing{false};
+};
+
+// Waits for `flag` (at most a few seconds, so that a fault in the order cannot hang the test).
+void AwaitFlag(const std::atomic<bool>& flag) {
+  for (int i = 0; i < 1000 && !flag.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// The program's passes, holding one building's delivered energy back until the other has got far enough.
+class OrderedPasses final : public calc::VariantPasses {
+ public:
+  explicit OrderedPasses(EndOrder& order) : order_(order) {}
+  void StartVariant(calc::DriverState& state) override { real_.StartVariant(state); }
+  void CalculateFreeFloating(RunContext& rc, calc::HourlyFiles& files, int variant) override {
+    real_.CalculateFreeFloating(rc, files, variant);
+  }
+  void CalculateNeedsWithCapacities(RunContext& rc, calc::HourlyFiles& files, int variant) override {
+    real_.CalculateNeedsWithCapacities(rc, files, variant);
+  }
+  void CalculateEnergyNeeds(RunContext& rc, calc::HourlyFiles& files, int variant) override {
+    real_.CalculateEnergyNeeds(rc, files, variant);
+  }
+  void DeliveredEnergyCalculation(RunContext& rc, calc::HourlyFiles& files, int variant) override {
+    if (variant == calc::kEvaluatedVariant && order_.first == FirstToEnd::Reference) {
+      AwaitFlag(order_.reference_hours_done);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the run beside reads what is taken over
+    }
+    if (variant == calc::kReferenceVariant && order_.first == FirstToEnd::Evaluated) AwaitFlag(order_.evaluated_finishing);
+    real_.DeliveredEnergyCalculation(rc, files, variant);
+    if (variant == calc::kReferenceVariant) order_.reference_hours_done = true;
+  }
+  void SumZoneEnergyToBuilding(RunContext& rc, int variant) override {
+    if (variant == calc::kEvaluatedVariant) order_.evaluated_finishing = true;
+    real_.SumZoneEnergyToBuilding(rc, variant);
+  }
+  [[nodiscard]] bool CapacityPassSuited(const RunContext& rc) const override { return real_.CapacityPassSuited(rc); }
+
+ private:
+  EndOrder& order_;
+  calc::CalculationPasses real_;
+};
+
+struct OrderedParts {
+  OrderedParts(RunContext& rc, EndOrder& order) : passes(order), protocol(rc), xml(rc, protocol.Constructions()) {}
+  OrderedPasses passes;
+  calc::RunProtocol protocol;
+  calc::RunResultsXml xml;
+};
+
+class OrderedStages final : private OrderedParts, public calc::HourlyCalculationStages {
+ public:
+  OrderedStages(RunContext& rc, EndOrder& order)
+      : OrderedParts(rc, order), HourlyCalculationStages(passes, protocol, xml, calc::ProgramStageServices()),
+        order_(order) {}
+  [[nodiscard]] std::unique_ptr<calc::CalculationStages> StagesBeside(RunContext& other) override {
+    return std::make_unique<OrderedStages>(other, order_);
+  }
+
+ private:
+  EndOrder& order_;
+};
+
+EndOrder g_order;
+
+void RunOrdered(RunContext& rc) {
+  OrderedStages stages(rc, g_order);
+  calc::RunCalculation(rc, stages);
+}
+
+// Whichever run ends first, every file is the one the run in turn writes: the tables saved ahead hold the
+// reference building's blocks, and a take-over after the evaluated building's protocol takes them once.
+TEST(VariantsBeside, EitherRunEndingFirstWritesTheFilesOfTheVariantsInTurn) {
+  testsupport::TempDir serial_dir;
+  const Outcome serial = RunTask(serial_dir.path(), "BytovyDum", "10", true, calc::RunFullCalculation);
+  EXPECT_EQ(serial.code, 0);
+  for (const FirstToEnd first : {FirstToEnd::Reference, FirstToEnd::Evaluated}) {
+    SCOPED_TRACE(first == FirstToEnd::Reference ? "the reference building first" : "the evaluated building first");
+    g_order.first = first;
+    g_order.reference_hours_done = false;
+    g_order.evaluated_finishing = false;
+    testsupport::TempDir beside_dir;
+    const Outcome beside = RunTask(beside_dir.path(), "BytovyDum", "10", false, RunOrdered);
+    EXPECT_TRUE(g_order.reference_hours_done.load() && g_order.evaluated_finishing.load());
+    ExpectSameOutcome(serial, beside);
+  }
 }
 
 // The annual heat loss of every construction of zone 1 as its element files hold it after a run [kWh]:

@@ -160,6 +160,7 @@ void ReferenceBeside::Run(CalculationStages& stages, const Sequence& sequence) {
     fault_ = std::current_exception();
   }
   input_share_->LoadingEnded(kBesideSide);  // also where this run stopped before its loading
+  ended_.store(true, std::memory_order_release);
 }
 
 void ReferenceBeside::Mark() {
@@ -178,8 +179,22 @@ void ReferenceBeside::Mark() {
   marked_ = true;
 }
 
-void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state) {
+void ReferenceBeside::SaveTablesIfEnded(RunContext& rc, CalculationStages& stages, DriverState& state) {
+  // A second run still at work is not waited for (the evaluated building's protocol is written
+  // meanwhile), and one that failed is left to TakeOver, which stops the run where the order in turn
+  // does, after the evaluated building's outputs.
+  if (!ended_.load(std::memory_order_acquire)) return;
   thread_.join();
+  if (fault_ || !marked_) return;
+  run_threads_.reset();  // the cores are the run's again
+  stages.TakeOverVariantRows(rc, *context_, kReferenceVariant);
+  rows_taken_ = true;
+  stages.SaveHourlyTables(rc, *context_, state_);
+  state.HourlyFilesSaved = true;
+}
+
+void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state) {
+  if (thread_.joinable()) thread_.join();
   run_threads_.reset();
   const Reporter& beside = context_->report;
   if (marked_) {
@@ -192,7 +207,8 @@ void ReferenceBeside::TakeOver(RunContext& rc, CalculationStages& stages, Driver
   if (!marked_) throw std::logic_error("the reference building beside ended before its mark");
   AppendProtocol(rc);
   TakeOverRecordFiles(rc);
-  stages.TakeOverVariant(rc, *context_, kReferenceVariant);
+  if (!rows_taken_) stages.TakeOverVariantRows(rc, *context_, kReferenceVariant);
+  stages.TakeOverVariantState(rc, *context_, kReferenceVariant);
   state.UnheatedSpaceCount = state_.UnheatedSpaceCount;
   state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state_.MainProgressValue - progress_at_mark_);
 }

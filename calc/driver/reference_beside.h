@@ -77,6 +77,12 @@ class ReferenceBeside {
   ReferenceBeside(const ReferenceBeside&) = delete;
   ReferenceBeside& operator=(const ReferenceBeside&) = delete;
 
+  // When the evaluated building's hours are done: if the second run has ended well by then, takes over
+  // its result blocks of the hourly tables and saves the tables (state.HourlyFilesSaved), ahead of the
+  // evaluated building's protocol. Otherwise nothing: TakeOver then takes the blocks and the variant
+  // saves the tables, as when calculated in turn. Never waits for the second run.
+  void SaveTablesIfEnded(RunContext& rc, CalculationStages& stages, DriverState& state);
+
   // Where the serial order reaches the second run's mark: waits for it, shows its warning boxes and
   // warnings from the mark on, rethrows its fault, or takes over what it made from the mark on.
   void TakeOver(RunContext& rc, CalculationStages& stages, DriverState& state);
@@ -109,6 +115,8 @@ class ReferenceBeside {
   std::unique_ptr<CalculationStages> stages_;
   DriverState state_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};  // the second run's thread has nothing left to do
+  bool rows_taken_ = false;         // its result blocks are the run's (SaveTablesIfEnded)
   std::exception_ptr fault_;
   // The second run's state at its mark.
   bool marked_ = false;

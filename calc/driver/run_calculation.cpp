@@ -225,7 +225,16 @@ void FullRun(RunContext& rc, CalculationStages& stages, int step_count, std::uni
   const bool reference = !incomplete && rc.options.ReferenceBuilding;
   state.LaterVariantFollows = reference;
   state.LaterVariantBeside = reference && beside != nullptr;
-  stages.CalculateVariant(rc, state, kEvaluatedVariant);
+  if (beside) {
+    // The run beside most often ends before the evaluated building does: the tables are then saved
+    // before the evaluated building's protocol and results are written, so that the disk has their
+    // bytes while those are written rather than after.
+    stages.CalculateVariantHours(rc, state, kEvaluatedVariant);
+    beside->SaveTablesIfEnded(rc, stages, state);
+    stages.FinishVariant(rc, state, kEvaluatedVariant);
+  } else {
+    stages.CalculateVariant(rc, state, kEvaluatedVariant);
+  }
   rc.timing.Reference.Restart();
   if (!reference) return;
 
@@ -315,6 +324,10 @@ bool EnvelopeIsZero(const RunContext& rc) {
   return true;
 }
 
+void CalculationStages::CalculateVariantHours(RunContext&, DriverState&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
 void CalculationStages::CalculateVariantAhead(RunContext&, DriverState&, int) {
   throw std::logic_error("stages without a run beside");
 }
@@ -323,7 +336,15 @@ void CalculationStages::FinishVariant(RunContext&, DriverState&, int) {
   throw std::logic_error("stages without a run beside");
 }
 
-void CalculationStages::TakeOverVariant(RunContext&, RunContext&, int) {
+void CalculationStages::TakeOverVariantRows(RunContext&, RunContext&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
+void CalculationStages::TakeOverVariantState(RunContext&, RunContext&, int) {
+  throw std::logic_error("stages without a run beside");
+}
+
+void CalculationStages::SaveHourlyTables(RunContext&, const RunContext&, const DriverState&) {
   throw std::logic_error("stages without a run beside");
 }
 

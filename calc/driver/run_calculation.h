@@ -49,6 +49,9 @@ struct DriverState {
   // That later variant was calculated beside this one: its hours are done (or nearly) when this one's
   // end, so this one's tables are saved with it next, not held out of memory meanwhile.
   bool LaterVariantBeside = false;
+  // The hourly tables were saved already, with the later variant's blocks taken over from the run
+  // beside as soon as both variants' hours were done: the last variant does not save them again.
+  bool HourlyFilesSaved = false;
 };
 
 // The calculation protocol (RTF), written by calc/protocol (RunProtocol). The base class writes nothing:
@@ -105,13 +108,19 @@ class CalculationStages {
   // The stages of a second run over its own context, for the reference building calculated beside the
   // evaluated one; null (the base class) where the variants are calculated only one after another.
   [[nodiscard]] virtual std::unique_ptr<CalculationStages> StagesBeside(RunContext& /*other*/) { return nullptr; }
-  // CalculateVariant in its two parts, for stages that give StagesBeside: the hourly part, here of a
-  // variant calculated ahead of the earlier ones, and the rest after its results were taken over.
+  // CalculateVariant in its two parts, for stages that give StagesBeside: the hourly part, of a
+  // variant whose earlier variants the run holds or of one calculated ahead of them, and the rest
+  // (after the results of a variant ahead were taken over).
+  virtual void CalculateVariantHours(RunContext& rc, DriverState& state, int variant);
   virtual void CalculateVariantAhead(RunContext& rc, DriverState& state, int variant);
   virtual void FinishVariant(RunContext& rc, DriverState& state, int variant);
-  // Takes over into `rc` what the variant calculated ahead in `beside` made of the hourly tables and
-  // of the run state.
-  virtual void TakeOverVariant(RunContext& rc, RunContext& beside, int variant);
+  // Takes over into `rc` what the variant calculated ahead in `beside` made of the hourly tables (its
+  // result blocks), and of the run state; the blocks first, once.
+  virtual void TakeOverVariantRows(RunContext& rc, RunContext& beside, int variant);
+  virtual void TakeOverVariantState(RunContext& rc, RunContext& beside, int variant);
+  // Saves every hourly table the run holds, all variants' blocks in them; the whole-building table
+  // where `beside` (the context and state of the variant taken over) uses one.
+  virtual void SaveHourlyTables(RunContext& rc, const RunContext& beside, const DriverState& beside_state);
 };
 
 // Available physical memory of the machine, when the system tells it.

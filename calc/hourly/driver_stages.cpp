@@ -70,6 +70,10 @@ void HourlyCalculationStages::CalculateVariant(RunContext& rc, DriverState& stat
   calc::CalculateVariant(rc, state, variant, passes_, protocol_, xml_);
 }
 
+void HourlyCalculationStages::CalculateVariantHours(RunContext& rc, DriverState& state, int variant) {
+  calc::CalculateVariantHours(rc, state, variant, passes_, EarlierVariants::Held);
+}
+
 void HourlyCalculationStages::CalculateVariantAhead(RunContext& rc, DriverState& state, int variant) {
   calc::CalculateVariantHours(rc, state, variant, passes_, EarlierVariants::NotCalculated);
 }
@@ -78,8 +82,17 @@ void HourlyCalculationStages::FinishVariant(RunContext& rc, DriverState& state, 
   calc::FinishVariant(rc, state, variant, passes_, protocol_, xml_);
 }
 
-void HourlyCalculationStages::TakeOverVariant(RunContext& rc, RunContext& beside, int variant) {
-  calc::TakeOverVariant(rc, beside, variant);
+void HourlyCalculationStages::TakeOverVariantRows(RunContext& rc, RunContext& beside, int variant) {
+  calc::TakeOverVariantRows(rc, beside, variant);
+}
+
+void HourlyCalculationStages::TakeOverVariantState(RunContext& rc, RunContext& beside, int variant) {
+  calc::TakeOverVariantState(rc, beside, variant);
+}
+
+void HourlyCalculationStages::SaveHourlyTables(RunContext& rc, const RunContext& beside,
+                                               const DriverState& beside_state) {
+  calc::SaveHourlyFiles(rc, BuildingFileUsed(beside, beside_state));
 }
 
 void RunHourlyCalculation(RunContext& rc, VariantPasses& passes, CalculationProtocol& protocol, ResultsXml& xml,

@@ -43,9 +43,12 @@ class HourlyCalculationStages : public CalculationStages {
   // carriers; sets state.UnheatedSpaceCount.
   void PrepareUnheatedSpaces(RunContext& rc, DriverState& state, int variant) override;
   void CalculateVariant(RunContext& rc, DriverState& state, int variant) override;
+  void CalculateVariantHours(RunContext& rc, DriverState& state, int variant) override;
   void CalculateVariantAhead(RunContext& rc, DriverState& state, int variant) override;
   void FinishVariant(RunContext& rc, DriverState& state, int variant) override;
-  void TakeOverVariant(RunContext& rc, RunContext& beside, int variant) override;
+  void TakeOverVariantRows(RunContext& rc, RunContext& beside, int variant) override;
+  void TakeOverVariantState(RunContext& rc, RunContext& beside, int variant) override;
+  void SaveHourlyTables(RunContext& rc, const RunContext& beside, const DriverState& beside_state) override;
   void SummarizeEnergyCarriers(RunContext& rc) override;
   [[nodiscard]] CalculationProtocol& Protocol() override { return protocol_; }
   [[nodiscard]] ResultsXml& Xml() override { return xml_; }

@@ -74,10 +74,6 @@ void MarkUnheatedSpaces(const RunContext& rc, int zone) {
   }
 }
 
-bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
-  return rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
-}
-
 // The tables stay in memory from one variant to the next, the zone tables from the loading of the zones
 // on: each holds what its file holds, as the run last saved it. Only what is not held yet is read.
 void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, EarlierVariants earlier,
@@ -261,35 +257,6 @@ void DropTakenBackBlocks(HourlyFiles& files, int zone, platform::csv::CsvTable& 
   starts.clear();
 }
 
-// Every held zone table and the building table, each saved through its working file, side by side
-// (formatting the result blocks is most of a save). A table that cannot be saved stops the run with its
-// disk-error message: the first such zone in order, the building table last.
-void SaveHourlyFiles(RunContext& rc, const DriverState& state, HourlyFiles& files) {
-  const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
-  const bool building = BuildingFileUsed(rc, state);
-  std::vector<char> saved(zones + 1, 1);
-  files.zoneRowsAhead.Wait();
-  const auto faults = RunInParallel(zones + 1, [&](std::size_t n) {
-    if (n == zones) {
-      if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
-    } else if (const auto& table = files.ZoneCsv[n]) {
-      const int zone = static_cast<int>(n) + 1;
-      TakeBackResultBlocks(files, zone, *table);
-      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone,
-                               files.zoneRowsAhead.Take(zone));
-      DropTakenBackBlocks(files, zone, *table);
-    }
-  });
-  for (std::size_t n = 0; n <= zones; ++n) {
-    if (faults[n]) std::rethrow_exception(faults[n]);
-    if (saved[n] != 0) continue;
-    // A save fails on the disk (full, read-only, no right to write), never on the table held: the
-    // user is told so, with the file.
-    ErrorHalt(DiskErrorMessage(n == zones ? BuildingHourlyFilePath(rc.options.TaskPrefix)
-                                          : HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
-  }
-}
-
 void WriteProtocolAndSums(RunContext& rc, const DriverState& state, int variant, VariantPasses& passes,
                           CalculationProtocol& protocol) {
   bool first = true;
@@ -344,6 +311,38 @@ void DeleteWorkingFiles(const RunContext& rc) {
 }
 
 }  // namespace
+
+bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
+  return rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
+}
+
+// Side by side, as formatting the result blocks is most of a save. A table that cannot be saved stops
+// the run: the first such zone in order, the building table last.
+void SaveHourlyFiles(RunContext& rc, bool building) {
+  HourlyFiles& files = rc.hourly;
+  const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
+  std::vector<char> saved(zones + 1, 1);
+  files.zoneRowsAhead.Wait();
+  const auto faults = RunInParallel(zones + 1, [&](std::size_t n) {
+    if (n == zones) {
+      if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
+    } else if (const auto& table = files.ZoneCsv[n]) {
+      const int zone = static_cast<int>(n) + 1;
+      TakeBackResultBlocks(files, zone, *table);
+      saved[n] = SaveZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone), *table, files.zoneInputHeads[n], zone,
+                               files.zoneRowsAhead.Take(zone));
+      DropTakenBackBlocks(files, zone, *table);
+    }
+  });
+  for (std::size_t n = 0; n <= zones; ++n) {
+    if (faults[n]) std::rethrow_exception(faults[n]);
+    if (saved[n] != 0) continue;
+    // A save fails on the disk (full, read-only, no right to write), never on the table held: the
+    // user is told so, with the file.
+    ErrorHalt(DiskErrorMessage(n == zones ? BuildingHourlyFilePath(rc.options.TaskPrefix)
+                                          : HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
+  }
+}
 
 std::string ZoneHourlyFileMessage(int zone) {
   return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
@@ -455,7 +454,7 @@ void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasse
   const std::string results = std::string(VariantName(variant)) + ": tisk výsledků výpočtu";
   rc.report.ShowMessage(results);
   rc.report.ShowMainMessage(results);
-  if (!state.LaterVariantFollows) SaveHourlyFiles(rc, state, rc.hourly);
+  if (!state.LaterVariantFollows && !state.HourlyFilesSaved) SaveHourlyFiles(rc, BuildingFileUsed(rc, state));
   WriteProtocolAndSums(rc, state, variant, passes, protocol);
   WriteXml(rc, variant, protocol, xml);
   AdvanceProgress(rc, state, variant);

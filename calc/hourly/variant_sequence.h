@@ -75,6 +75,13 @@ void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, Vari
 void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
                    CalculationProtocol& protocol, ResultsXml& xml);
 
+// Whether the run keeps the whole-building hourly file: several zones, or unheated spaces.
+[[nodiscard]] bool BuildingFileUsed(const RunContext& rc, const DriverState& state);
+
+// Every held zone table and, with `building`, the whole-building table, each saved through its working
+// file, side by side. A table that cannot be saved stops the run with its disk-error message.
+void SaveHourlyFiles(RunContext& rc, bool building);
+
 // Step 1 of a variant: the previous-step temperature and humidity of every included zone, and the
 // unheated-space records that take part in the hourly calculation marked as not yet solved.
 void SetVariantStartValues(RunContext& rc);

@@ -30,9 +30,13 @@ void TakeOverRows(RunContext& into, RunContext& from, int variant) {
 
 }  // namespace
 
-void TakeOverVariant(RunContext& into, RunContext& from, int variant) {
+void TakeOverVariantRows(RunContext& into, RunContext& from, int variant) {
   if (variant != 2) throw std::logic_error("only the reference building is calculated ahead");
   TakeOverRows(into, from, variant);
+}
+
+void TakeOverVariantState(RunContext& into, RunContext& from, int variant) {
+  if (variant != 2) throw std::logic_error("only the reference building is calculated ahead");
   // What the variant's hours leave in the run state, as the run calculating it itself would hold it.
   // The evaluated building's record and the task stay the run's own: the variant writes into neither.
   std::swap(into.Zones, from.Zones);

@@ -11,7 +11,10 @@
 namespace calc {
 
 // Variant 2 (the reference building) only: `from` ran its preparation and the variant's hours; `into`
-// ran its preparation and the variants before. `from` is left with what `into` held.
-void TakeOverVariant(RunContext& into, RunContext& from, int variant);
+// ran its preparation and the variants before. `from` is left with what `into` held. The result blocks
+// (TakeOverVariantRows, once) may be taken before the run state (TakeOverVariantState): the run's own
+// variants read nothing of them, and the state is the run's until its evaluated building is written.
+void TakeOverVariantRows(RunContext& into, RunContext& from, int variant);
+void TakeOverVariantState(RunContext& into, RunContext& from, int variant);
 
 }  // namespace calc
