@@ -2,6 +2,8 @@
 #include "calc/hourly/energy_need_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <exception>
 #include <cmath>
 #include <span>
 #include <string>
@@ -13,6 +15,7 @@
 #include "calc/hourly/capacity_pass.h"
 #include "calc/hourly/element_monthly_losses.h"
 #include "calc/hourly/energy_need_gains.h"
+#include "calc/hourly/hourly_pass_loop.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
 #include "calc/hourly/monthly_heat_transfer.h"
@@ -57,6 +60,16 @@ class EnergyNeedPass {
     for (const PassZone& pz : zones_)
       blocks_.emplace_back(*files_.ZoneCsv.at(static_cast<std::size_t>(pz.zone - 1)), variant_, owners,
                            options_.pass.decimalSeparator);
+    // Zones that read nothing of each other from hour to hour each run their own day, all side by side,
+    // and meet once a day instead of every hour (the hour of ten zones is some twenty microseconds of
+    // work, about what handing it out to other threads costs).
+    if (zones_.size() > 1 && ZonesApartFromHourToHour(rc_, zones_)) {
+      if (const std::unique_ptr<WorkCrew> day_crew = ZoneDayCrewFor(options_.pass, zones_.size())) {
+        RunZoneDays(*day_crew);
+        FinishYear();
+        return;
+      }
+    }
     // A zone-hour of this pass sees the other zones only through what the previous hour left them
     // (temperatures and humidities moved on at the end of the hour, the unheated spaces solved before
     // the zones) and writes only its own zone, table and result block: the zones of an hour run side by
@@ -177,10 +190,96 @@ class EnergyNeedPass {
     r.dehumidificationNeed = z.akt_Potreba_Odvlhcovani;
     r.lighting = lighting;
     const auto i = static_cast<std::size_t>(&pz - zones_.data());
-    if (heldHours_.empty())
+    if (!zoneDays_.empty())
+      zoneDays_.at(i).Add(r);
+    else if (heldHours_.empty())
       blocks_.at(i).WriteHour(HourOfYear(at.day, at.hour), r);
     else
       heldHours_.at(i).push_back(r);
+  }
+
+  // A zone's day in a pass whose zones run their days apart: its hours' results, written into its block
+  // when its next day begins (or after the last), and the first fault of its day with its hour.
+  struct ZoneDay {
+    int day = 0;
+    std::array<ZoneHourResult, 24> hours{};
+    std::size_t count = 0;  // of `hours` calculated (days before 1 keep none)
+    std::exception_ptr fault;
+    std::size_t faultHour = 0;  // index into the day's hours
+    void Add(const ZoneHourResult& r) { hours.at(count++) = r; }
+  };
+
+  void RunZoneDays(WorkCrew& crew) {
+    zoneDays_.assign(zones_.size(), ZoneDay{});
+    const auto before_day = [this](const PassHour& first) {
+      if (first.hour == 1) AdvanceMainProgress();
+    };
+    const auto zone_day = [this](std::size_t i, std::span<const PassHour> hours) { ZoneDayOf(i, hours); };
+    const auto after_day = [this](std::span<const PassHour> hours) { EndOfZoneDays(hours); };
+    RunHourlyPassZoneDays(rc_, files_, zones_, options_.pass, kEnergyNeedStatus, crew, before_day, zone_day, after_day);
+    RethrowFirstFault(RunInParallel(zones_.size(), [this](std::size_t i) { WriteZoneDay(i, zoneDays_[i].count); }));
+  }
+
+  // One zone's day on a thread of the crew: the day before into its block (its own table), then the
+  // hours, each ended as the end of an hour ends it.
+  void ZoneDayOf(std::size_t i, std::span<const PassHour> hours) {
+    ZoneDay& d = zoneDays_[i];
+    WriteZoneDay(i, d.count);
+    d.day = hours.front().day;
+    d.count = 0;
+    PassZone& pz = zones_[i];
+    for (std::size_t h = 0; h < hours.size(); ++h) {
+      try {
+        ZoneHour(pz, hours[h]);
+      } catch (...) {
+        d.fault = std::current_exception();
+        d.faultHour = h;
+        return;
+      }
+      Zone& z = rc_.Zones.At(pz.zone);
+      z.xi_PredchoziKrok = z.xi_AktualniKrok;
+      EndZonePassHour(rc_, pz);
+    }
+  }
+
+  // The first `count` hours the zone's day holds into its block.
+  void WriteZoneDay(std::size_t i, std::size_t count) {
+    const ZoneDay& d = zoneDays_[i];
+    for (std::size_t h = 0; h < count && d.day >= 1; ++h)
+      blocks_[i].WriteHour(HourOfYear(d.day, static_cast<int>(h) + 1), d.hours[h]);
+  }
+
+  // After every zone's day: the building's needs of the day's hours, summed over the zones in zone order.
+  // A fault stops the pass where the zones of every hour one after another would have stopped it: the
+  // earliest hour's first zone in order that failed, with the hours before it in every block, and that
+  // hour in the blocks of the zones before that zone.
+  void EndOfZoneDays(std::span<const PassHour> hours) {
+    std::size_t end = hours.size();
+    std::size_t faulty = zoneDays_.size();
+    for (std::size_t i = 0; i < zoneDays_.size(); ++i) {
+      if (zoneDays_[i].fault && zoneDays_[i].faultHour < end) {
+        end = zoneDays_[i].faultHour;
+        faulty = i;
+      }
+    }
+    for (std::size_t h = 0; h < end; ++h) {
+      if (hours[h].day < 1 || !options_.buildingFile) continue;
+      BuildingHourNeeds needs;
+      for (const ZoneDay& d : zoneDays_) {
+        const ZoneHourResult& r = d.hours[h];
+        needs.heating += r.heatingNeed;
+        needs.cooling += r.coolingNeed;
+        needs.humidification += r.humidificationNeed;
+        needs.dehumidification += r.dehumidificationNeed;
+      }
+      WriteBuildingHourNeeds(files_.BuildingCsv, variant_, HourOfYear(hours[h].day, hours[h].hour), needs,
+                             options_.pass.decimalSeparator);
+    }
+    if (faulty == zoneDays_.size()) return;
+    for (std::size_t i = 0; i < zoneDays_.size(); ++i) WriteZoneDay(i, std::min(zoneDays_[i].count, i < faulty ? end + 1 : end));
+    const std::exception_ptr fault = zoneDays_[faulty].fault;
+    zoneDays_.clear();
+    std::rethrow_exception(fault);
   }
 
   // The held hours into the zones' result blocks, hour 1 to the last calculated, every zone's block side
@@ -239,6 +338,7 @@ class EnergyNeedPass {
   std::vector<PassZone> zones_;
   std::vector<ZoneResultBlock> blocks_;
   std::vector<std::vector<ZoneHourResult>> heldHours_;  // per zone, from hour 1 of the year
+  std::vector<ZoneDay> zoneDays_;                       // per zone, where the zones run their days apart
 };
 
 }  // namespace

@@ -169,11 +169,64 @@ std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::siz
   return std::make_unique<WorkCrew>(threads);
 }
 
+void EndZonePassHour(RunContext& rc, const PassZone& pz) {
+  Zone& z = rc.Zones.At(pz.zone);
+  z.Ti_PredchoziKrok = z.Ti_AktualniKrok;
+  if (pz.hasUnheatedSpaces) MoveSpaceTemperatures(rc, pz.zone);
+}
+
 void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
-  for (const PassZone& pz : zones) {
-    Zone& z = rc.Zones.At(pz.zone);
-    z.Ti_PredchoziKrok = z.Ti_AktualniKrok;
-    if (pz.hasUnheatedSpaces) MoveSpaceTemperatures(rc, pz.zone);
+  for (const PassZone& pz : zones) EndZonePassHour(rc, pz);
+}
+
+std::unique_ptr<WorkCrew> ZoneDayCrewFor(const HourlyPassOptions& options, std::size_t zones) {
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  if (!options.zonesSideBySide || threads < 2) return nullptr;
+  return std::make_unique<WorkCrew>(threads);
+}
+
+namespace {
+
+// The hours of a pass, day -20 to 365, each with its planes' irradiance (pointing into `planes`, which
+// points into `index`; moved, the three keep their elements where they are).
+struct PassYear {
+  PassPlanes index;
+  std::vector<PassHour> hours;
+  std::vector<HourPlanes> planes;
+};
+
+PassYear PassYearOf(RunContext& rc, const HourlyFiles& files, std::vector<PassZone>& zones) {
+  const std::shared_ptr<PassClimateYear> climate = zones.empty() ? nullptr : PassClimateYear::Of(rc, files);
+  PassYear year;
+  year.index = IndexPassPlanes(rc, zones);
+  if (climate && WorkThreadCount() > 1 && climate->ClaimTheYear()) WorkOutYearAhead(rc, files, *climate);
+  year.hours = PassHoursOfTheYear(rc, files, climate.get(), !zones.empty());
+  year.planes = PlanesOfTheHours(rc, year.hours, year.index);
+  for (std::size_t i = 0; i < year.planes.size(); ++i) year.hours[i].planes = &year.planes[i];
+  return year;
+}
+
+void ShowRemainingTimeAfterFirstDay(RunContext& rc, int day) {
+  if (day != kFirstPassDay) return;
+  if (auto text = EstimateRemainingTime(rc.timing, rc.options, rc.task.ReferenceVariantCode))
+    rc.report.ShowRemainingTime(*text);
+}
+
+}  // namespace
+
+void RunHourlyPassZoneDays(RunContext& rc, const HourlyFiles& files, std::vector<PassZone>& zones,
+                           const HourlyPassOptions& options, const std::string& status, WorkCrew& crew,
+                           const PassHourStart& before_day, const PassZoneDay& zone_day, const PassDayEnd& after_day) {
+  const PassYear year = PassYearOf(rc, files, zones);
+  const std::span<const PassHour> hours(year.hours);
+  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
+    ShowDay(rc, status, day, options.progress);
+    const std::span<const PassHour> day_hours = hours.subspan(static_cast<std::size_t>(day - kFirstPassDay) * 24, 24);
+    if (before_day) before_day(day_hours.front());
+    const auto piece = [&](std::size_t i) { zone_day(i, day_hours); };
+    if (const std::exception_ptr fault = crew.Run(zones.size(), piece)) std::rethrow_exception(fault);
+    if (after_day) after_day(day_hours);
+    ShowRemainingTimeAfterFirstDay(rc, day);
   }
 }
 
@@ -182,17 +235,13 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
                        const PassHourStart& start_hour, const PassHourHooks& hooks) {
   const bool spaces = options.unheatedSpaces &&
                       std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
-  const std::shared_ptr<PassClimateYear> climate = zones.empty() ? nullptr : PassClimateYear::Of(rc, files);
-  const PassPlanes planes = IndexPassPlanes(rc, zones);
-  if (climate && WorkThreadCount() > 1 && climate->ClaimTheYear()) WorkOutYearAhead(rc, files, *climate);
-  const std::vector<PassHour> hours = PassHoursOfTheYear(rc, files, climate.get(), !zones.empty());
-  const std::vector<HourPlanes> hour_planes = PlanesOfTheHours(rc, hours, planes);
+  const PassYear year = PassYearOf(rc, files, zones);
+  const std::vector<PassHour>& hours = year.hours;
   std::size_t next = 0;
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
     for (int hour = 1; hour <= 24; ++hour, ++next) {
-      PassHour at = hours[next];
-      if (!hour_planes.empty()) at.planes = &hour_planes[next];
+      const PassHour& at = hours[next];
       if (start_hour) start_hour(at);
       if (spaces) options.unheatedSpaces(rc, variant, day, hour, at.climate);
       if (hooks.beforeZones) hooks.beforeZones(at);
@@ -200,10 +249,7 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
       if (hooks.afterZones) hooks.afterZones(at);
       EndPassHour(rc, zones);
     }
-    if (day == kFirstPassDay) {
-      if (auto text = EstimateRemainingTime(rc.timing, rc.options, rc.task.ReferenceVariantCode))
-        rc.report.ShowRemainingTime(*text);
-    }
+    ShowRemainingTimeAfterFirstDay(rc, day);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,8 +74,24 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
 
 // The end of an hour: Ti_PredchoziKrok := Ti_AktualniKrok of every zone and, in the Z files, the
 // previous temperature := the current one and the current one := "not solved" (-10000) in every record
-// modelled hour by hour.
+// modelled hour by hour. EndZonePassHour: the same for one zone.
 void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones);
+void EndZonePassHour(RunContext& rc, const PassZone& pz);
+
+// A crew for the zones' days of a pass whose zones are apart from hour to hour (ZonesApartFromHourToHour),
+// a thread for every zone at most, when `options` allow the zones side by side; none otherwise. A
+// zone's day is some tens of microseconds of work: handed out once a day, every zone takes a thread.
+[[nodiscard]] std::unique_ptr<WorkCrew> ZoneDayCrewFor(const HourlyPassOptions& options, std::size_t zones);
+
+// The day loop of a pass whose zones are apart from hour to hour: the progress of every day as in
+// RunHourlyPassDays, then `before_day` with the day's first hour, `zone_day` for every zone side by
+// side on `crew` (index into `zones` and the day's 24 hours, one after another; each piece holds its own
+// faults, the zone's end of every hour its own business), then `after_day` with the day's hours.
+using PassZoneDay = std::function<void(std::size_t index, std::span<const PassHour> hours)>;
+using PassDayEnd = std::function<void(std::span<const PassHour> hours)>;
+void RunHourlyPassZoneDays(RunContext& rc, const HourlyFiles& files, std::vector<PassZone>& zones,
+                           const HourlyPassOptions& options, const std::string& status, WorkCrew& crew,
+                           const PassHourStart& before_day, const PassZoneDay& zone_day, const PassDayEnd& after_day);
 
 // Writes a number into a result cell in fixed notation (7 significant digits), a non-finite value as 0.
 void SetPassCell(platform::csv::CsvTable& table, int row, int column, double value, int decimals,

@@ -121,6 +121,18 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
   return zones;
 }
 
+bool ZonesApartFromHourToHour(const RunContext& rc, const std::vector<PassZone>& zones) {
+  for (const PassZone& pz : zones) {
+    if (!pz.coupling.empty() || pz.hasUnheatedSpaces || TakesAirFromOtherZones(rc, pz.zone)) return false;
+    const Zone& z = rc.Zones.At(pz.zone);
+    for (int n = 0; n < z.PocetNK && n < static_cast<int>(z.NK.size()); ++n)
+      if (z.NK[static_cast<std::size_t>(n)].Typ == 0) return false;
+    for (int n = 0; n < z.PocetPK && n < static_cast<int>(z.PK.size()); ++n)
+      if (z.PK[static_cast<std::size_t>(n)].Typ == 0) return false;
+  }
+  return true;
+}
+
 ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, PassZone& pz, int variant,
                                       const PassHour& at, std::span<const float> previous, bool daylight_statistics) {
   const int zone = pz.zone;

@@ -64,6 +64,12 @@ struct PassZone {
 // element builders, the opaque node models), their element sums, and factors their node balances.
 [[nodiscard]] std::vector<PassZone> PreparePassZones(RunContext& rc, int variant);
 
+// Whether no zone-hour of `zones` reads anything another zone's hours change: no zone coupled to another
+// through a zone interface or takes its air, no element or window facing another zone, and no unheated
+// spaces (which are solved for every hour over all their zones). Each zone's hours then depend on its own
+// hours before alone, and a zone's day may be calculated apart from the other zones' days.
+[[nodiscard]] bool ZonesApartFromHourToHour(const RunContext& rc, const std::vector<PassZone>& zones);
+
 // What the zone-hour produced besides the solved balance: the inputs the moisture balance reuses and
 // the gains by their parts, which the energy-need pass sums per month.
 struct ZoneHourSolution {

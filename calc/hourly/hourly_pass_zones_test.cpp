@@ -2,7 +2,9 @@
 // by side: five zones without elements (each a thermal bridge coefficient of its own), each coupled to
 // the next across a zone interface, on a climate that swings within the day and from winter to summer,
 // so that every zone-hour depends on its neighbours' temperatures of the hour before. Both ways must
-// give the same tables and sums, bit for bit, and stop with the same zone's fault.
+// give the same tables and sums, bit for bit, and stop with the same zone's fault. The same five zones
+// without the interfaces share nothing from hour to hour: side by side, each then runs its own days;
+// with air flowing from zone 1 into zone 2 instead, zone 2 takes zone 1's air of the hour before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "calc/hourly/capacity_pass.h"
 #include "calc/run/fatal_error.h"
 #include "calc/zones/unheated_space_test_support.h"
+#include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 
 namespace calc {
@@ -30,11 +33,15 @@ bool ReversedHour(int n, int from) { return from <= 0 || (n >= from && n < 8000)
 // One run of the pass on a fresh task; the zones' tables and annual sums as text. The zones named in
 // `reversed_setpoint_zones` have their heating set point above the cooling one in every hour, or from
 // hour `reversed_from` of the year on when it is given (the warm-up days then run).
+enum class Link { Interfaces, Air, None };
+
 class CoupledZones {
  public:
-  explicit CoupledZones(const std::vector<int>& reversed_setpoint_zones = {}, int reversed_from = 0)
+  explicit CoupledZones(const std::vector<int>& reversed_setpoint_zones = {}, int reversed_from = 0,
+                        Link link = Link::Interfaces)
       : builder(dir.path(), "Dum"),
-        run((AddZoneRecords(builder), builder), kZones) {
+        run((AddZoneRecords(builder, link), builder), kZones) {
+    const bool coupled = link == Link::Interfaces;
     RunContext& rc = *run.rc;
     rc.options.TestClimateMode = true;
     rc.zoneModel.IncludedZoneCount = kZones;
@@ -47,7 +54,7 @@ class CoupledZones {
       z.HdTJ = z.HdTJ_ref = 300.0f + 60.0f * static_cast<float>(zone);
       z.VazbyPriblizne = true;
       z.VnitrniKapacita = z.VnitrniKapacita_ref = 1e-6f;
-      if (zone < kZones) {
+      if (coupled && zone < kZones) {
         rc.zoneInterfaces.At(zone, zone + 1).HtTJ = 40.0f * static_cast<float>(zone);
         rc.zoneInterfaces.At(zone + 1, zone).HtTJ = 40.0f * static_cast<float>(zone);
       }
@@ -112,8 +119,13 @@ class CoupledZones {
   }
 
  private:
-  static void AddZoneRecords(testsupport::TaskBuilder& b) {
+  static void AddZoneRecords(testsupport::TaskBuilder& b, Link link) {
     for (int zone = 1; zone <= kZones; ++zone) b.add<common::records::ZoneRecordLayout>();
+    if (link != Link::Air) return;
+    auto& air = b.add<common::records::ZoneLinkRecordLayout>();
+    air.set_i16("FirstZoneIndex", 0);
+    air.set_i16("SecondZoneIndex", 1);
+    air.set_f32("AirFlow", 300.0f);
   }
 
   testsupport::TempDir dir;
@@ -123,11 +135,18 @@ class CoupledZones {
 };
 
 TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
-  const std::string one_after_another = CoupledZones().Run(false);
-  const std::string side_by_side = CoupledZones().Run(true);
-  ASSERT_GT(one_after_another.size(), 100000u);
-  EXPECT_TRUE(one_after_another == side_by_side) << "the tables or sums differ";
-  EXPECT_NE(one_after_another.find("Energy need for heating"), std::string::npos);
+  std::vector<std::string> results;
+  for (const Link link : {Link::Interfaces, Link::Air, Link::None}) {
+    const std::string one_after_another = CoupledZones({}, 0, link).Run(false);
+    const std::string side_by_side = CoupledZones({}, 0, link).Run(true);
+    ASSERT_GT(one_after_another.size(), 100000u);
+    EXPECT_TRUE(one_after_another == side_by_side) << "the tables or sums differ, link " << static_cast<int>(link);
+    EXPECT_NE(one_after_another.find("Energy need for heating"), std::string::npos);
+    results.push_back(one_after_another);
+  }
+  // The links count: each way of linking the zones is a case of its own.
+  EXPECT_NE(results[0], results[2]);
+  EXPECT_NE(results[1], results[2]);
 
   const std::string free_one_after_another = CoupledZones().RunFreeFloating(false);
   EXPECT_NE(free_one_after_another.find("free-floating"), std::string::npos);
@@ -135,28 +154,36 @@ TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
 }
 
 TEST(HourlyPassZonesTest, TheFirstFaultyZoneInOrderStopsTheRunEitherWay) {
-  for (const bool side_by_side : {false, true}) {
-    try {
-      (void)CoupledZones({4, 2}).Run(side_by_side);
-      ADD_FAILURE() << "no stop";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(std::string(e.what()), SetpointOrderMessage(2)) << side_by_side;
+  for (const bool coupled : {true, false}) {
+    for (const bool side_by_side : {false, true}) {
+      try {
+        (void)CoupledZones({4, 2}, 0, coupled ? Link::Interfaces : Link::None).Run(side_by_side);
+        ADD_FAILURE() << "no stop";
+      } catch (const FatalError& e) {
+        EXPECT_EQ(std::string(e.what()), SetpointOrderMessage(2)) << side_by_side << coupled;
+      }
     }
   }
 }
 
 // A fault within the year leaves every zone's block with the hours calculated before it, whether the
-// hours were written as they ran or held for the end of the year.
+// hours were written as they ran, held for the end of the year or held for the end of each zone's day.
+// Where the hours run one after another or each zone's days apart, the zones before the faulty one hold
+// the faulty hour too, the zones after it do not (zone-hours side by side in the hour may hold it).
 TEST(HourlyPassZonesTest, AFaultWithinTheYearLeavesTheHoursBeforeItInTheBlocks) {
-  for (const bool side_by_side : {false, true}) {
-    CoupledZones zones({3}, 100);
-    EXPECT_THROW((void)zones.Run(side_by_side), FatalError) << side_by_side;
-    for (int zone = 1; zone <= kZones; ++zone) {
-      EXPECT_EQ(zones.BlockHour(zone, 1), "1") << zone << side_by_side;
-      EXPECT_EQ(zones.BlockHour(zone, 99), "99") << zone << side_by_side;
-      EXPECT_EQ(zones.BlockHour(zone, 101), "") << zone << side_by_side;
+  for (const bool coupled : {true, false}) {
+    for (const bool side_by_side : {false, true}) {
+      CoupledZones zones({3}, 100, coupled ? Link::Interfaces : Link::None);
+      EXPECT_THROW((void)zones.Run(side_by_side), FatalError) << side_by_side;
+      for (int zone = 1; zone <= kZones; ++zone) {
+        EXPECT_EQ(zones.BlockHour(zone, 1), "1") << zone << side_by_side << coupled;
+        EXPECT_EQ(zones.BlockHour(zone, 99), "99") << zone << side_by_side << coupled;
+        EXPECT_EQ(zones.BlockHour(zone, 101), "") << zone << side_by_side << coupled;
+        if (coupled && side_by_side) continue;
+        EXPECT_EQ(zones.BlockHour(zone, 100), zone < 3 ? "100" : "") << zone << side_by_side << coupled;
+      }
+      EXPECT_EQ(zones.BlockHour(3, 100), "") << side_by_side << coupled;
     }
-    EXPECT_EQ(zones.BlockHour(3, 100), "") << side_by_side;
   }
 }
 

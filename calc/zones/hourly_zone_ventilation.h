@@ -57,6 +57,10 @@ struct ZoneHourVentilationResult {
 // pass, which works them out once.
 [[nodiscard]] LeakageShape ZoneLeakageShape(const RunContext& rc, int zone);
 
+// Whether the zone's hours take air (its temperature and humidity of the hour before) from another
+// zone across a zone interface of the task.
+[[nodiscard]] bool TakesAirFromOtherZones(const RunContext& rc, int zone);
+
 // The hour's ventilation of `zone` in building variant 1..3; every air path into the zone adds its H
 // and H theta to `sums` (cleared by the caller). `wind` is already reduced by the terrain type. A
 // negative n50 of the zone is set to 0. `leakage`: the zone's ZoneLeakageShape when the caller holds it.
