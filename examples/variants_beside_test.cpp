@@ -123,10 +123,9 @@ void AwaitFlag(const std::atomic<bool>& flag) {
   for (int i = 0; i < 1000 && !flag.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-// The program's passes, holding one building's delivered energy back until the other has got far enough.
-class OrderedPasses final : public calc::VariantPasses {
+// The program's passes, each call handed on; a test's passes change the calls they look at.
+class ProgramPasses : public calc::VariantPasses {
  public:
-  explicit OrderedPasses(EndOrder& order) : order_(order) {}
   void StartVariant(calc::DriverState& state) override { real_.StartVariant(state); }
   void CalculateFreeFloating(RunContext& rc, calc::HourlyFiles& files, int variant) override {
     real_.CalculateFreeFloating(rc, files, variant);
@@ -138,23 +137,35 @@ class OrderedPasses final : public calc::VariantPasses {
     real_.CalculateEnergyNeeds(rc, files, variant);
   }
   void DeliveredEnergyCalculation(RunContext& rc, calc::HourlyFiles& files, int variant) override {
+    real_.DeliveredEnergyCalculation(rc, files, variant);
+  }
+  void SumZoneEnergyToBuilding(RunContext& rc, int variant) override { real_.SumZoneEnergyToBuilding(rc, variant); }
+  [[nodiscard]] bool CapacityPassSuited(const RunContext& rc) const override { return real_.CapacityPassSuited(rc); }
+
+ private:
+  calc::CalculationPasses real_;
+};
+
+// The program's passes, holding one building's delivered energy back until the other has got far enough.
+class OrderedPasses final : public ProgramPasses {
+ public:
+  explicit OrderedPasses(EndOrder& order) : order_(order) {}
+  void DeliveredEnergyCalculation(RunContext& rc, calc::HourlyFiles& files, int variant) override {
     if (variant == calc::kEvaluatedVariant && order_.first == FirstToEnd::Reference) {
       AwaitFlag(order_.reference_hours_done);
       std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the run beside reads what is taken over
     }
     if (variant == calc::kReferenceVariant && order_.first == FirstToEnd::Evaluated) AwaitFlag(order_.evaluated_finishing);
-    real_.DeliveredEnergyCalculation(rc, files, variant);
+    ProgramPasses::DeliveredEnergyCalculation(rc, files, variant);
     if (variant == calc::kReferenceVariant) order_.reference_hours_done = true;
   }
   void SumZoneEnergyToBuilding(RunContext& rc, int variant) override {
     if (variant == calc::kEvaluatedVariant) order_.evaluated_finishing = true;
-    real_.SumZoneEnergyToBuilding(rc, variant);
+    ProgramPasses::SumZoneEnergyToBuilding(rc, variant);
   }
-  [[nodiscard]] bool CapacityPassSuited(const RunContext& rc) const override { return real_.CapacityPassSuited(rc); }
 
  private:
   EndOrder& order_;
-  calc::CalculationPasses real_;
 };
 
 struct OrderedParts {
@@ -243,30 +254,15 @@ constexpr const char* kReferenceBox = "Upozornění referenční budovy";
 constexpr const char* kReferenceFault = "Chyba referenční budovy";
 
 // The program's passes, with a warning box and a fault in the reference building's energy needs.
-class FailingReferencePasses final : public calc::VariantPasses {
+class FailingReferencePasses final : public ProgramPasses {
  public:
-  void StartVariant(calc::DriverState& state) override { real_.StartVariant(state); }
-  void CalculateFreeFloating(RunContext& rc, calc::HourlyFiles& files, int variant) override {
-    real_.CalculateFreeFloating(rc, files, variant);
-  }
-  void CalculateNeedsWithCapacities(RunContext& rc, calc::HourlyFiles& files, int variant) override {
-    real_.CalculateNeedsWithCapacities(rc, files, variant);
-  }
   void CalculateEnergyNeeds(RunContext& rc, calc::HourlyFiles& files, int variant) override {
     if (variant == calc::kReferenceVariant) {
       rc.report.WarningBox(kReferenceBox);
       calc::ErrorHalt(kReferenceFault);
     }
-    real_.CalculateEnergyNeeds(rc, files, variant);
+    ProgramPasses::CalculateEnergyNeeds(rc, files, variant);
   }
-  void DeliveredEnergyCalculation(RunContext& rc, calc::HourlyFiles& files, int variant) override {
-    real_.DeliveredEnergyCalculation(rc, files, variant);
-  }
-  void SumZoneEnergyToBuilding(RunContext& rc, int variant) override { real_.SumZoneEnergyToBuilding(rc, variant); }
-  [[nodiscard]] bool CapacityPassSuited(const RunContext& rc) const override { return real_.CapacityPassSuited(rc); }
-
- private:
-  calc::CalculationPasses real_;
 };
 
 struct FailingParts {
