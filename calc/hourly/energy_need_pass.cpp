@@ -198,58 +198,60 @@ class EnergyNeedPass {
       heldHours_.at(i).push_back(r);
   }
 
-  // A zone's day in a pass whose zones run their days apart: its hours' results, written into its block
-  // when its next day begins (or after the last), and the first fault of its day with its hour.
-  struct ZoneDay {
-    int day = 0;
-    std::array<ZoneHourResult, 24> hours{};
-    std::size_t count = 0;  // of `hours` calculated (days before 1 keep none)
-    std::exception_ptr fault;
-    std::size_t faultHour = 0;  // index into the day's hours
-    void Add(const ZoneHourResult& r) { hours.at(count++) = r; }
+  // A zone's days in a pass whose zones run their days apart: the hours of its last days with their
+  // results (hours of days before 1 have none), written into its block when its next days begin (or after
+  // the last), and the first fault among them with its hour.
+  struct ZoneDays {
+    std::span<const PassHour> hours;
+    std::vector<ZoneHourResult> results;  // by hour of `hours`
+    std::size_t calculated = 0;           // of `hours`, from the first
+    std::size_t hour = 0;                 // the one being calculated
+    std::exception_ptr fault;             // of hour `calculated`
+    void Add(const ZoneHourResult& r) { results.at(hour) = r; }
   };
 
   void RunZoneDays(WorkCrew& crew) {
-    zoneDays_.assign(zones_.size(), ZoneDay{});
+    zoneDays_.assign(zones_.size(), ZoneDays{});
     const auto before_day = [this](const PassHour& first) {
       if (first.hour == 1) AdvanceMainProgress();
     };
-    const auto zone_day = [this](std::size_t i, std::span<const PassHour> hours) { ZoneDayOf(i, hours); };
-    const auto after_day = [this](std::span<const PassHour> hours) { EndOfZoneDays(hours); };
-    RunHourlyPassZoneDays(rc_, files_, zones_, options_.pass, kEnergyNeedStatus, crew, before_day, zone_day, after_day);
-    RethrowFirstFault(RunInParallel(zones_.size(), [this](std::size_t i) { WriteZoneDay(i, zoneDays_[i].count); }));
+    const auto zone_days = [this](std::size_t i, std::span<const PassHour> hours) { ZoneDaysOf(i, hours); };
+    const auto after_days = [this](std::span<const PassHour> hours) { EndOfZoneDays(hours); };
+    RunHourlyPassZoneDays(rc_, files_, zones_, options_.pass, kEnergyNeedStatus, crew, before_day, zone_days, after_days);
+    RethrowFirstFault(RunInParallel(zones_.size(), [this](std::size_t i) { WriteZoneDays(i, zoneDays_[i].calculated); }));
   }
 
-  // One zone's day on a thread of the crew: the day before into its block (its own table), then the
+  // One zone's days on a thread of the crew: the days before into its block (its own table), then the
   // hours, each ended as the end of an hour ends it.
-  void ZoneDayOf(std::size_t i, std::span<const PassHour> hours) {
-    ZoneDay& d = zoneDays_[i];
-    WriteZoneDay(i, d.count);
-    d.day = hours.front().day;
-    d.count = 0;
+  void ZoneDaysOf(std::size_t i, std::span<const PassHour> hours) {
+    ZoneDays& d = zoneDays_[i];
+    WriteZoneDays(i, d.calculated);
+    d.hours = hours;
+    d.results.resize(hours.size());
+    d.calculated = 0;
     PassZone& pz = zones_[i];
-    for (std::size_t h = 0; h < hours.size(); ++h) {
+    for (d.hour = 0; d.hour < hours.size(); ++d.hour) {
       try {
-        ZoneHour(pz, hours[h]);
+        ZoneHour(pz, hours[d.hour]);
       } catch (...) {
         d.fault = std::current_exception();
-        d.faultHour = h;
         return;
       }
       Zone& z = rc_.Zones.At(pz.zone);
       z.xi_PredchoziKrok = z.xi_AktualniKrok;
       EndZonePassHour(rc_, pz);
+      d.calculated = d.hour + 1;
     }
   }
 
-  // The first `count` hours the zone's day holds into its block.
-  void WriteZoneDay(std::size_t i, std::size_t count) {
-    const ZoneDay& d = zoneDays_[i];
-    for (std::size_t h = 0; h < count && d.day >= 1; ++h)
-      blocks_[i].WriteHour(HourOfYear(d.day, static_cast<int>(h) + 1), d.hours[h]);
+  // The results of the first `count` hours the zone's days hold into its block.
+  void WriteZoneDays(std::size_t i, std::size_t count) {
+    const ZoneDays& d = zoneDays_[i];
+    for (std::size_t h = 0; h < count; ++h)
+      if (d.hours[h].day >= 1) blocks_[i].WriteHour(HourOfYear(d.hours[h].day, d.hours[h].hour), d.results[h]);
   }
 
-  // After every zone's day: the building's needs of the day's hours, summed over the zones in zone order.
+  // After every zone's days: the building's needs of their hours, summed over the zones in zone order.
   // A fault stops the pass where the zones of every hour one after another would have stopped it: the
   // earliest hour's first zone in order that failed, with the hours before it in every block, and that
   // hour in the blocks of the zones before that zone.
@@ -257,16 +259,16 @@ class EnergyNeedPass {
     std::size_t end = hours.size();
     std::size_t faulty = zoneDays_.size();
     for (std::size_t i = 0; i < zoneDays_.size(); ++i) {
-      if (zoneDays_[i].fault && zoneDays_[i].faultHour < end) {
-        end = zoneDays_[i].faultHour;
+      if (zoneDays_[i].fault && zoneDays_[i].calculated < end) {
+        end = zoneDays_[i].calculated;
         faulty = i;
       }
     }
     for (std::size_t h = 0; h < end; ++h) {
       if (hours[h].day < 1 || !options_.buildingFile) continue;
       BuildingHourNeeds needs;
-      for (const ZoneDay& d : zoneDays_) {
-        const ZoneHourResult& r = d.hours[h];
+      for (const ZoneDays& d : zoneDays_) {
+        const ZoneHourResult& r = d.results[h];
         needs.heating += r.heatingNeed;
         needs.cooling += r.coolingNeed;
         needs.humidification += r.humidificationNeed;
@@ -276,7 +278,8 @@ class EnergyNeedPass {
                              options_.pass.decimalSeparator);
     }
     if (faulty == zoneDays_.size()) return;
-    for (std::size_t i = 0; i < zoneDays_.size(); ++i) WriteZoneDay(i, std::min(zoneDays_[i].count, i < faulty ? end + 1 : end));
+    for (std::size_t i = 0; i < zoneDays_.size(); ++i)
+      WriteZoneDays(i, std::min(zoneDays_[i].calculated, i < faulty ? end + 1 : end));
     const std::exception_ptr fault = zoneDays_[faulty].fault;
     zoneDays_.clear();
     std::rethrow_exception(fault);
@@ -338,7 +341,7 @@ class EnergyNeedPass {
   std::vector<PassZone> zones_;
   std::vector<ZoneResultBlock> blocks_;
   std::vector<std::vector<ZoneHourResult>> heldHours_;  // per zone, from hour 1 of the year
-  std::vector<ZoneDay> zoneDays_;                       // per zone, where the zones run their days apart
+  std::vector<ZoneDays> zoneDays_;                      // per zone, where the zones run their days apart
 };
 
 }  // namespace

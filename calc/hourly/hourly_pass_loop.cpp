@@ -22,6 +22,11 @@ namespace {
 
 constexpr int kFirstPassDay = -20;
 constexpr int kLastPassDay = 365;
+// The days a zone calculates at a time where the zones run their days apart: a day of a zone is some
+// fifty microseconds of work, and each handing out of the zones' days costs the crew's threads a wake,
+// a look for more work and the system calls of their sleep; a few days a piece hand out an eighth as
+// often, and the progress still moves many times a second.
+constexpr int kZoneDaysAPiece = 8;
 
 void ShowDay(RunContext& rc, const std::string& status, int day, DriverState* progress) {
   constexpr int kDaySteps = kLastPassDay - kFirstPassDay;
@@ -216,17 +221,23 @@ void ShowRemainingTimeAfterFirstDay(RunContext& rc, int day) {
 
 void RunHourlyPassZoneDays(RunContext& rc, const HourlyFiles& files, std::vector<PassZone>& zones,
                            const HourlyPassOptions& options, const std::string& status, WorkCrew& crew,
-                           const PassHourStart& before_day, const PassZoneDay& zone_day, const PassDayEnd& after_day) {
+                           const PassHourStart& before_day, const PassZoneDays& zone_days,
+                           const PassDaysEnd& after_days) {
   const PassYear year = PassYearOf(rc, files, zones);
   const std::span<const PassHour> hours(year.hours);
-  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
-    ShowDay(rc, status, day, options.progress);
-    const std::span<const PassHour> day_hours = hours.subspan(static_cast<std::size_t>(day - kFirstPassDay) * 24, 24);
-    if (before_day) before_day(day_hours.front());
-    const auto piece = [&](std::size_t i) { zone_day(i, day_hours); };
+  // The first day alone, as the remaining time is told from it.
+  for (int first = kFirstPassDay, last = kFirstPassDay; first <= kLastPassDay;
+       first = last + 1, last = std::min(kLastPassDay, first + kZoneDaysAPiece - 1)) {
+    for (int day = first; day <= last; ++day) {
+      ShowDay(rc, status, day, options.progress);
+      if (before_day) before_day(hours[static_cast<std::size_t>(day - kFirstPassDay) * 24]);
+    }
+    const std::span<const PassHour> days =
+        hours.subspan(static_cast<std::size_t>(first - kFirstPassDay) * 24, static_cast<std::size_t>(last - first + 1) * 24);
+    const auto piece = [&](std::size_t i) { zone_days(i, days); };
     if (const std::exception_ptr fault = crew.Run(zones.size(), piece)) std::rethrow_exception(fault);
-    if (after_day) after_day(day_hours);
-    ShowRemainingTimeAfterFirstDay(rc, day);
+    if (after_days) after_days(days);
+    ShowRemainingTimeAfterFirstDay(rc, first);
   }
 }
 

@@ -83,15 +83,17 @@ void EndZonePassHour(RunContext& rc, const PassZone& pz);
 // zone's day is some tens of microseconds of work: handed out once a day, every zone takes a thread.
 [[nodiscard]] std::unique_ptr<WorkCrew> ZoneDayCrewFor(const HourlyPassOptions& options, std::size_t zones);
 
-// The day loop of a pass whose zones are apart from hour to hour: the progress of every day as in
-// RunHourlyPassDays, then `before_day` with the day's first hour, `zone_day` for every zone side by
-// side on `crew` (index into `zones` and the day's 24 hours, one after another; each piece holds its own
-// faults, the zone's end of every hour its own business), then `after_day` with the day's hours.
-using PassZoneDay = std::function<void(std::size_t index, std::span<const PassHour> hours)>;
-using PassDayEnd = std::function<void(std::span<const PassHour> hours)>;
+// The day loop of a pass whose zones are apart from hour to hour, a few days at a time (the first day
+// alone): for each of the days the progress as in RunHourlyPassDays and `before_day` with its first
+// hour, then `zone_days` for every zone side by side on `crew` (index into `zones` and the days' hours,
+// one after another; each piece holds its own faults, the zone's end of every hour its own business),
+// then `after_days` with the days' hours.
+using PassZoneDays = std::function<void(std::size_t index, std::span<const PassHour> hours)>;
+using PassDaysEnd = std::function<void(std::span<const PassHour> hours)>;
 void RunHourlyPassZoneDays(RunContext& rc, const HourlyFiles& files, std::vector<PassZone>& zones,
                            const HourlyPassOptions& options, const std::string& status, WorkCrew& crew,
-                           const PassHourStart& before_day, const PassZoneDay& zone_day, const PassDayEnd& after_day);
+                           const PassHourStart& before_day, const PassZoneDays& zone_days,
+                           const PassDaysEnd& after_days);
 
 // Writes a number into a result cell in fixed notation (7 significant digits), a non-finite value as 0.
 void SetPassCell(platform::csv::CsvTable& table, int row, int column, double value, int decimals,
