@@ -202,8 +202,9 @@ class EnergyNeedPass {
   // results (hours of days before 1 have none), written into its block when its next days begin (or after
   // the last), and the first fault among them with its hour.
   struct ZoneDays {
-    std::span<const PassHour> hours;
-    std::vector<ZoneHourResult> results;  // by hour of `hours`
+    std::vector<int> hoursOfYear;         // of the days' hours, 0 for those of days before 1 (held: the
+                                          // pass's hours are gone when the last days are written)
+    std::vector<ZoneHourResult> results;  // by hour of the days
     std::size_t calculated = 0;           // of `hours`, from the first
     std::size_t hour = 0;                 // the one being calculated
     std::exception_ptr fault;             // of hour `calculated`
@@ -226,7 +227,9 @@ class EnergyNeedPass {
   void ZoneDaysOf(std::size_t i, std::span<const PassHour> hours) {
     ZoneDays& d = zoneDays_[i];
     WriteZoneDays(i, d.calculated);
-    d.hours = hours;
+    d.hoursOfYear.resize(hours.size());
+    for (std::size_t h = 0; h < hours.size(); ++h)
+      d.hoursOfYear[h] = hours[h].day >= 1 ? HourOfYear(hours[h].day, hours[h].hour) : 0;
     d.results.resize(hours.size());
     d.calculated = 0;
     PassZone& pz = zones_[i];
@@ -248,7 +251,7 @@ class EnergyNeedPass {
   void WriteZoneDays(std::size_t i, std::size_t count) {
     const ZoneDays& d = zoneDays_[i];
     for (std::size_t h = 0; h < count; ++h)
-      if (d.hours[h].day >= 1) blocks_[i].WriteHour(HourOfYear(d.hours[h].day, d.hours[h].hour), d.results[h]);
+      if (d.hoursOfYear[h] != 0) blocks_[i].WriteHour(d.hoursOfYear[h], d.results[h]);
   }
 
   // After every zone's days: the building's needs of their hours, summed over the zones in zone order.
