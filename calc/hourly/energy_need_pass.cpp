@@ -2,7 +2,6 @@
 #include "calc/hourly/energy_need_pass.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <cmath>
 #include <span>
@@ -60,9 +59,9 @@ class EnergyNeedPass {
     for (const PassZone& pz : zones_)
       blocks_.emplace_back(*files_.ZoneCsv.at(static_cast<std::size_t>(pz.zone - 1)), variant_, owners,
                            options_.pass.decimalSeparator);
-    // Zones that read nothing of each other from hour to hour each run their own day, all side by side,
-    // and meet once a day instead of every hour (the hour of ten zones is some twenty microseconds of
-    // work, about what handing it out to other threads costs).
+    // Zones that read nothing of each other from hour to hour each run their own days, all side by side,
+    // and meet once every few days instead of every hour (the hour of ten zones is some twenty
+    // microseconds of work, about what handing it out to other threads costs).
     if (zones_.size() > 1 && ZonesApartFromHourToHour(rc_, zones_)) {
       if (const std::unique_ptr<WorkCrew> day_crew = ZoneDayCrewFor(options_.pass, zones_.size())) {
         RunZoneDays(*day_crew);
@@ -205,7 +204,7 @@ class EnergyNeedPass {
     std::vector<int> hoursOfYear;         // of the days' hours, 0 for those of days before 1 (held: the
                                           // pass's hours are gone when the last days are written)
     std::vector<ZoneHourResult> results;  // by hour of the days
-    std::size_t calculated = 0;           // of `hours`, from the first
+    std::size_t calculated = 0;           // of the days' hours, from the first
     std::size_t hour = 0;                 // the one being calculated
     std::exception_ptr fault;             // of hour `calculated`
     void Add(const ZoneHourResult& r) { results.at(hour) = r; }
