@@ -62,16 +62,6 @@ void VisitOtherZoneAir(const RunContext& rc, int zone, Visit&& visit) {
   }
 }
 
-}  // namespace
-
-bool TakesAirFromOtherZones(const RunContext& rc, int zone) {
-  bool takes = false;
-  VisitOtherZoneAir(rc, zone, [&takes](const NeighbourAir&) { takes = true; });
-  return takes;
-}
-
-namespace {
-
 LeakageRoom ZoneLeakageRoom(const RunContext& rc, const Zone& zone) {
   const float n50 = std::max(zone.n50, 0.0f);
   const auto c = SplitLeakageCoefficient(n50, zone.V, zone.SumaAPlast, zone.SumaAStrecha);
@@ -115,6 +105,12 @@ void VisitIncomingMoisturePaths(const RunContext& rc, int zone, const ZoneHourAi
 }
 
 }  // namespace
+
+bool TakesAirFromOtherZones(const RunContext& rc, int zone) {
+  bool takes = false;
+  VisitOtherZoneAir(rc, zone, [&takes](const NeighbourAir&) { takes = true; });
+  return takes;
+}
 
 float RecoveredSupplyTemperature(const AirDeviceRecovery& device, float supply, float exhaust, float theta_sup,
                                  float ti, bool heating, bool cooling, float heating_setpoint,
