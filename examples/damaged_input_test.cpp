@@ -186,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                  EditTaskRecord(base, [](r::Record<r::TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
                },
                {"Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}},
+        // The zones load before the climate is taken: with both damaged, the zone file's fault stops the
+        // run, though the climate is read while the zones load.
+        Damage{"zone_file_and_own_climate_damaged",
+               [](const std::string& base) {
+                 EditZoneFile(base, [](auto& t) { SetCells(t, 100, 1, 16, "nan"); });
+                 UseOwnClimate(base, [](auto& t) { SetCells(t, 17, 1, 3, "nan"); });
+               },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 102", "1st heating system: Total share [%]"}},
         // ---- the records: numbers that are none ----
         Damage{"zone_tim_nan",
                [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("Tim", kNaN); }); },

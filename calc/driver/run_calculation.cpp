@@ -128,6 +128,7 @@ bool PrepareFullRun(RunContext& rc, CalculationStages& stages, DriverState& stat
   rc.report.ShowProgress(10);
   protocol.OpenProtocol(kEvaluatedVariant);
   LoadTaskRecord(rc.options.TaskPrefix, rc.task);
+  stages.StartReadingHourlyTables(rc);
   const bool incomplete = rc.zoneModel.SystemsIncomplete;
   if (SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode)) step_count += 2;
   state.StepShare = 97.0f / static_cast<float>(step_count);

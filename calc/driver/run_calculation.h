@@ -93,6 +93,10 @@ class CalculationStages {
   // LoadZoneRecord: true when the zone's technical systems are incomplete.
   [[nodiscard]] virtual bool LoadZoneRecord(RunContext& rc, int zone) = 0;
   virtual void CountIncludedZones(RunContext& rc) = 0;
+  // Once the task record is known in a run with hourly passes: starts reading the hourly tables the
+  // zones' loading does not read (the climate) beside it, for the passes to take. Nothing by default:
+  // the passes then read them when they open their files.
+  virtual void StartReadingHourlyTables(RunContext& /*rc*/) {}
   // LoadZones, SetupReferenceEnvelope, PrepareUnheatedSpaceRecords, CombineCommonUnheatedSpaces.
   virtual void LoadZones(RunContext& rc) = 0;
   virtual void ComputeHeatTransferCoefficients(RunContext& rc, int zone) = 0;

@@ -19,6 +19,8 @@ bool HourlyCalculationStages::LoadZoneRecord(RunContext& rc, int zone) { return 
 
 void HourlyCalculationStages::CountIncludedZones(RunContext& rc) { calc::CountIncludedZones(rc); }
 
+void HourlyCalculationStages::StartReadingHourlyTables(RunContext& rc) { StartClimateTableLoad(rc, rc.hourly); }
+
 void HourlyCalculationStages::LoadZones(RunContext& rc) {
   requirement_sum_ = 0.0f;
   const EquipmentFileLookups equipment(rc.options.TaskPrefix);

@@ -35,6 +35,7 @@ class HourlyCalculationStages : public CalculationStages {
 
   [[nodiscard]] bool LoadZoneRecord(RunContext& rc, int zone) override;
   void CountIncludedZones(RunContext& rc) override;
+  void StartReadingHourlyTables(RunContext& rc) override;
   void LoadZones(RunContext& rc) override;
   void ComputeHeatTransferCoefficients(RunContext& rc, int zone) override;
   void ZoneVentilationCoefficients(RunContext& rc) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -74,18 +75,20 @@ void MarkUnheatedSpaces(const RunContext& rc, int zone) {
   }
 }
 
+void LoadClimateTable(const fs::path& climate, HourlyFiles& files) {
+  if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
+  files.ClimateCsv.set_has_column_names(true);
+  files.ClimateCsv.set_delimiter(';');
+  if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
+  CheckClimateTable(climate, files.ClimateCsv, &files.climateNumbers);
+}
+
 // The tables stay in memory from one variant to the next, the zone tables from the loading of the zones
 // on: each holds what its file holds, as the run last saved it. Only what is not held yet is read.
 void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, EarlierVariants earlier,
                      HourlyFiles& files) {
-  if (files.ClimateCsv.row_count() == 0) {
-    const fs::path climate = ClimateFilePath(rc);
-    if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
-    files.ClimateCsv.set_has_column_names(true);
-    files.ClimateCsv.set_delimiter(';');
-    if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
-    CheckClimateTable(climate, files.ClimateCsv, &files.climateNumbers);
-  }
+  if (files.climateLoading.valid()) files.climateLoading.get();  // its fault stops the run here
+  if (files.ClimateCsv.row_count() == 0) LoadClimateTable(ClimateFilePath(rc), files);
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     if (!rc.Zones.At(zone).Zahrnout) continue;
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
@@ -356,6 +359,21 @@ fs::path BuildingHourlyFilePath(const std::string& task_prefix) {
 fs::path ClimateFilePath(const RunContext& rc) {
   if (rc.task.Record.i16("KlimaData") == 0) return common::program_folder() / "GenClimData_Czechia.csv";
   return WithoutDot(rc.options.TaskPrefix) + "_RKR.csv";
+}
+
+void StartClimateTableLoad(const RunContext& rc, HourlyFiles& files) {
+  if (files.ClimateCsv.row_count() > 0 || files.climateLoading.valid()) return;
+  const fs::path climate = ClimateFilePath(rc);
+  try {
+    files.climateLoading = std::async(std::launch::async, [climate, &files] {
+      // Its check on this thread alone: a crew of its own would start threads for one small table, and
+      // the run's cores are loading the zones meanwhile.
+      const WorkThreadLimit alone(1);
+      LoadClimateTable(climate, files);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: OpenHourlyFiles reads the table.
+  }
 }
 
 void VariantPasses::SumZoneEnergyToBuilding(RunContext& rc, int variant) { SumZoneNeedsToBuilding(rc, variant); }

@@ -39,6 +39,11 @@ inline constexpr const char* kCapacityPassRefusedMessage =
 [[nodiscard]] std::filesystem::path BuildingHourlyFilePath(const std::string& task_prefix);
 // The climate file of the task: the program folder's national file for choice 0, else the task's own.
 [[nodiscard]] std::filesystem::path ClimateFilePath(const RunContext& rc);
+// Starts reading and checking the task's climate table (its file known from the task record) on a
+// thread of its own, so that it is read while the zones load; the first variant's OpenHourlyFiles takes
+// it, and a fault of it stops the run there, as when it is read there. Nothing when the table is held or
+// being read already, or no thread can be had (it is then read there).
+void StartClimateTableLoad(const RunContext& rc, HourlyFiles& files);
 
 // The passes of a variant that live in other parts of the calculation. The base class does nothing, so
 // the sequence's own tests plug in only the passes they look at.

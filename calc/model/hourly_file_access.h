@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "calc/model/hour_numbers.h"
@@ -56,6 +57,10 @@ struct HourlyFiles {
   // run's side in it.
   std::shared_ptr<ZoneInputShare> inputShare;
   int inputShareSide = 0;
+  // The climate table being read and checked beside the zones' loading (variant_sequence.h); the first
+  // variant's opening of the files waits for it. Last of the members, so that a run that stops first
+  // waits for the reading before the table it reads into goes.
+  std::future<void> climateLoading;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   // Inline: every zone input read asks for it.
