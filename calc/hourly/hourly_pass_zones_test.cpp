@@ -4,7 +4,8 @@
 // so that every zone-hour depends on its neighbours' temperatures of the hour before. Both ways must
 // give the same tables and sums, bit for bit, and stop with the same zone's fault. The same five zones
 // without the interfaces share nothing from hour to hour: side by side, each then runs its own days;
-// with air flowing from zone 1 into zone 2 instead, zone 2 takes zone 1's air of the hour before.
+// with air flowing from zone 1 into zone 2 instead, zone 2 takes zone 1's air of the hour before, and
+// with a wall between them (an element of each zone facing the other) each takes the other's temperature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "calc/hourly/capacity_pass.h"
 #include "calc/run/fatal_error.h"
 #include "calc/zones/unheated_space_test_support.h"
+#include "common/records/composition_record.h"
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 
@@ -33,7 +35,7 @@ bool ReversedHour(int n, int from) { return from <= 0 || (n >= from && n < 8000)
 // One run of the pass on a fresh task; the zones' tables and annual sums as text. The zones named in
 // `reversed_setpoint_zones` have their heating set point above the cooling one in every hour, or from
 // hour `reversed_from` of the year on when it is given (the warm-up days then run).
-enum class Link { Interfaces, Air, None };
+enum class Link { Interfaces, Air, Wall, None };
 
 class CoupledZones {
  public:
@@ -121,11 +123,28 @@ class CoupledZones {
  private:
   static void AddZoneRecords(testsupport::TaskBuilder& b, Link link) {
     for (int zone = 1; zone <= kZones; ++zone) b.add<common::records::ZoneRecordLayout>();
-    if (link != Link::Air) return;
-    auto& air = b.add<common::records::ZoneLinkRecordLayout>();
-    air.set_i16("FirstZoneIndex", 0);
-    air.set_i16("SecondZoneIndex", 1);
-    air.set_f32("AirFlow", 300.0f);
+    if (link == Link::Air) {
+      auto& air = b.add<common::records::ZoneLinkRecordLayout>();
+      air.set_i16("FirstZoneIndex", 0);
+      air.set_i16("SecondZoneIndex", 1);
+      air.set_f32("AirFlow", 300.0f);
+    }
+    if (link == Link::Wall) {  // 20 m2 of U 1.5 between zones 1 and 2, an element of each
+      auto& c = b.add<common::records::CompositionRecordLayout>(common::records::new_composition_record());
+      c.set_text("Nazev", "Stena");
+      c.set_text("KodTypu", "WallIntH11");
+      c.set_i16("ZadaniU", 1);
+      c.set_i16("CharakterKce", 2);
+      c.set_i16("Usporadani", 2);
+      auto& wall = b.add<common::records::ZoneLinkRecordLayout>(common::records::new_zone_link_record());
+      wall.set_i16("FirstZoneIndex", 0);
+      wall.set_i16("SecondZoneIndex", 1);
+      wall.set_i16("ConstructionIncluded", 1, 0);
+      wall.set_text("ConstructionName", "Stena", 0);
+      wall.set_f32("ConstructionA", 20.0f, 0);
+      wall.set_f32("ConstructionU", 1.5f, 0);
+      wall.set_f32("UN20", 1.5f, 0);
+    }
   }
 
   testsupport::TempDir dir;
@@ -136,7 +155,7 @@ class CoupledZones {
 
 TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
   std::vector<std::string> results;
-  for (const Link link : {Link::Interfaces, Link::Air, Link::None}) {
+  for (const Link link : {Link::Interfaces, Link::Air, Link::Wall, Link::None}) {
     const std::string one_after_another = CoupledZones({}, 0, link).Run(false);
     const std::string side_by_side = CoupledZones({}, 0, link).Run(true);
     ASSERT_GT(one_after_another.size(), 100000u);
@@ -145,8 +164,7 @@ TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
     results.push_back(one_after_another);
   }
   // The links count: each way of linking the zones is a case of its own.
-  EXPECT_NE(results[0], results[2]);
-  EXPECT_NE(results[1], results[2]);
+  for (std::size_t k = 0; k + 1 < results.size(); ++k) EXPECT_TRUE(results[k] != results.back()) << k;
 
   const std::string free_one_after_another = CoupledZones().RunFreeFloating(false);
   EXPECT_NE(free_one_after_another.find("free-floating"), std::string::npos);
