@@ -441,6 +441,30 @@ TEST(ZoneTableSavedAfterRowsWrittenAhead, RowsWrittenAheadLeaveTheFolderAsItWas)
   EXPECT_EQ(ahead.Take(3).descriptor(), -1);
 }
 
+// Rows written ahead that no save takes (a run stopped before its save) are closed with the rows ahead:
+// no working file stays open.
+TEST(ZoneTableSavedAfterRowsWrittenAhead, RowsNoSaveTookAreClosedWithThem) {
+  testsupport::TempDir dir;
+  const auto open_files = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  std::vector<ZoneRowsAhead::Zone> zones;
+  for (int zone = 1; zone <= 4; ++zone) {
+    const auto path = dir.path() / ("Ulohy_HodinovaData_Zona0" + std::to_string(zone) + ".csv");
+    testsupport::WriteHourlyZoneFile(path);
+    HourNumbers numbers;
+    ZoneInputHead head;
+    ASSERT_TRUE(LoadZoneTable(path, numbers, &head) && head.bytes > 0);
+    zones.push_back({zone, path, head});
+  }
+  const auto before = open_files();
+  {
+    ZoneRowsAhead ahead;
+    ahead.Start(zones);
+    ahead.Wait();
+    EXPECT_EQ(open_files(), before + 4);
+  }
+  EXPECT_EQ(open_files(), before);
+}
+
 // The message a load stops with, or "" for a load that passes.
 std::string LoadMessage(const std::filesystem::path& path, HourNumbers& numbers, ZoneInputHead* head,
                         ZoneInputSeat seat = {}) {

@@ -379,6 +379,23 @@ PreparedZoneRows PrepareZoneRows(const std::filesystem::path& path, const ZoneIn
 ZoneRowsAhead::~ZoneRowsAhead() {
   stop_ = true;
   Wait();
+  CloseUntaken();
+}
+
+// Rows no save took (a run stopped or failed before it) are working files without a name: the last
+// close of one frees its pages in the kernel, about half a millisecond for a zone's 1.5 MB. Closed side
+// by side, as the run's working folder is removed: one after another the 99 zones' closes kept the
+// process 55-95 ms after "Storno", side by side about 45 ms.
+void ZoneRowsAhead::CloseUntaken() {
+  std::vector<std::size_t> untaken;
+  for (std::size_t n = 0; n < prepared_.size(); ++n)
+    if (prepared_[n].descriptor() >= 0) untaken.push_back(n);
+  if (untaken.size() < 2) return;
+  try {
+    (void)RunInParallel(untaken.size(), [&](std::size_t i) { prepared_[untaken[i]] = PreparedZoneRows{}; });
+  } catch (const std::exception&) {
+    // No thread for it: the array closes them in turn.
+  }
 }
 
 void ZoneRowsAhead::Start(std::vector<Zone> zones) {

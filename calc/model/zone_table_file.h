@@ -77,6 +77,8 @@ class ZoneRowsAhead {
   [[nodiscard]] PreparedZoneRows Take(int zone);
 
  private:
+  void CloseUntaken();
+
   std::thread thread_;
   std::atomic<bool> stop_{false};
   bool started_ = false;
