@@ -2,8 +2,8 @@
 #include "calc/hourly/energy_need_pass.h"
 
 #include <algorithm>
-#include <exception>
 #include <cmath>
+#include <exception>
 #include <span>
 #include <string>
 #include <vector>

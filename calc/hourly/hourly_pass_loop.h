@@ -8,8 +8,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
