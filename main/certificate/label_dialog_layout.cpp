@@ -35,6 +35,6 @@ constexpr std::array kControls{
 
 }  // namespace
 
-const vbf::FormLayout kLabelDialogLayout{"frmSelReg2PDF", 8640, 6780, kControls};
+const vbf::FormLayout kLabelDialogLayout{"frmSelReg2PDF", 8760, 6780, kControls};
 
 }  // namespace certificate

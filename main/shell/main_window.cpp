@@ -100,8 +100,9 @@ MDIKalorin::MDIKalorin(vbf::Runtime& runtime, ShellState& state)
 }
 
 void MDIKalorin::buildStatusBar() {
-  for (const char* key : {"PNLDATA", "PNLVYPOCET", "PNLGRAF", "PNLUPG1", "PNLUPG2", "PNLUPG3"})
-    Status.addPanel(key);
+  // The task's file dates fit their panels whatever the window's width; the update notice gives way.
+  for (const char* key : {"PNLDATA", "PNLVYPOCET", "PNLGRAF"}) Status.addPanel(key).autoSize = 2;
+  for (const char* key : {"PNLUPG1", "PNLUPG2", "PNLUPG3"}) Status.addPanel(key);
 }
 
 void MDIKalorin::MDIForm_Load() {

@@ -252,7 +252,7 @@ void frmFirst::layout() {
   SSTab1.setWidth(w - 288 - 130);
   SSTab1.setHeight(h - caption - 2120);
   const vbf::Twips y = SSTab1.top() + SSTab1.height() + 180;
-  const vbf::Twips x = w - 1932 - 130;
+  const vbf::Twips x = w - 1932 - 250;  // the buttons keep some air to the right edge
   chkPristeNe.setTop(y + 26);
   cmdZrusit.move(x, y + 480, cmdZrusit.width(), cmdZrusit.height());
   cmdOpen.move(x - cmdOpen.width() - 180, y + 480, cmdOpen.width(), cmdOpen.height());

@@ -255,7 +255,7 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     d.setWidth(designed_width - 1000);  // smaller than designed: snaps back
     EXPECT_EQ(d.width(), designed_width);
     d.setWidth(12000);
-    EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2062);
+    EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2182);  // the button keeps some air to the right edge
     EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
     ui::click(d.cmdZrusit);
   });

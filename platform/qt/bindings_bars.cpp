@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/bars.h"
@@ -190,7 +191,10 @@ public:
             }
             if (l->text() != text) l->setText(text);
             l->setToolTip(qs(p.toolTipText));
-            l->setMinimumWidth(window().scale().px(p.autoSize == 1 ? p.minWidth : p.width));
+            int least = window().scale().px(p.autoSize == 1 ? p.minWidth : p.width);
+            // A panel sized by its contents is never squeezed below its text by its neighbours.
+            if (p.autoSize == 2) least = std::max(least, l->fontMetrics().horizontalAdvance(text) + 2 * l->frameWidth() + 8);
+            l->setMinimumWidth(least);
         }
     }
 

@@ -41,6 +41,15 @@ QStringList qtNameFilters(const std::string& filter) {
     return out;
 }
 
+// A file dialog given no start folder opens where the user last chose a file, as the desktop's own
+// dialogs do, and not in whatever folder the program was started from.
+namespace {
+QString& lastFileDialogFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
 void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec) {
     dialog.setWindowTitle(qs(spec.title));
     const bool save = spec.kind == vbf::FileDialogKind::Save;
@@ -53,7 +62,10 @@ void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec) {
         const int index = std::clamp(spec.filterIndex, 1, static_cast<int>(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
     }
-    if (!spec.initDir.empty()) dialog.setDirectory(qs(spec.initDir));
+    if (!spec.initDir.empty())
+        dialog.setDirectory(qs(spec.initDir));
+    else if (!lastFileDialogFolder().isEmpty())
+        dialog.setDirectory(lastFileDialogFolder());
     if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(qs(spec.defaultExt));
     if (!spec.fileName.empty()) dialog.selectFile(qs(spec.fileName));
     dialog.setLabelText(QFileDialog::Accept, save ? "Uložit" : "Otevřít");
@@ -64,6 +76,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogS
     QFileDialog dialog(parent);
     setUpFileDialog(dialog, spec);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    lastFileDialogFolder() = dialog.directory().absolutePath();
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 

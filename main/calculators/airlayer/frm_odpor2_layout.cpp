@@ -69,6 +69,6 @@ constexpr std::array kControls{
 
 }  // namespace
 
-const vbf::FormLayout kFrmOdpor2Layout{"frmOdpor2", 7080, 6960, kControls};
+const vbf::FormLayout kFrmOdpor2Layout{"frmOdpor2", 7080, 7095, kControls};
 
 }  // namespace airlayer

@@ -53,6 +53,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kPvPanelCatalogueLayout{"frmKatFV", 12120, 6960, kPlaces};
+const vbf::FormLayout kPvPanelCatalogueLayout{"frmKatFV", 12120, 7095, kPlaces};
 
 }  // namespace pvpanels

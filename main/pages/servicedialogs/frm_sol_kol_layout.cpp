@@ -27,6 +27,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kCollectorDialogLayout{"frmSolKol", 11280, 5160, kPlaces};
+const vbf::FormLayout kCollectorDialogLayout{"frmSolKol", 11280, 5295, kPlaces};
 
 }  // namespace servicedialogs

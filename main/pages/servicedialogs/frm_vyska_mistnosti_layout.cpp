@@ -15,6 +15,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kRoomHeightLayout{"frmVyskaMIstnosti", 6600, 2550, kPlaces};
+const vbf::FormLayout kRoomHeightLayout{"frmVyskaMIstnosti", 6600, 2655, kPlaces};
 
 }  // namespace servicedialogs

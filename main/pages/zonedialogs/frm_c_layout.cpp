@@ -47,7 +47,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kDetailedCapacityLayout{"frmC", 10320, 6000, [] {
+const vbf::FormLayout kDetailedCapacityLayout{"frmC", 10320, 6135, [] {
                                                 static const std::vector<ControlPlacement> places = Places();
                                                 return std::span<const ControlPlacement>(places);
                                               }()};

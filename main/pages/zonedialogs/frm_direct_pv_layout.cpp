@@ -25,6 +25,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kDirectProductionLayout{"frmDirectPV", 12000, 8520, kPlaces};
+const vbf::FormLayout kDirectProductionLayout{"frmDirectPV", 12000, 8655, kPlaces};
 
 }  // namespace zonedialogs

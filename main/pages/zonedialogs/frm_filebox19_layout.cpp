@@ -37,7 +37,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kMonthlySharesLayout{"frmFilebox19", 6720, 7320, [] {
+const vbf::FormLayout kMonthlySharesLayout{"frmFilebox19", 6720, 7455, [] {
                                              static const std::vector<ControlPlacement> places = Places();
                                              return std::span<const ControlPlacement>(places);
                                            }()};

@@ -30,7 +30,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kMonthlyAveragesLayout{"frmInfoMesHodnoty", 6720, 5550, [] {
+const vbf::FormLayout kMonthlyAveragesLayout{"frmInfoMesHodnoty", 6720, 5655, [] {
                                               static const std::vector<ControlPlacement> places = Places();
                                               return std::span<const ControlPlacement>(places);
                                             }()};

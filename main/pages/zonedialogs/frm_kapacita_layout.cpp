@@ -29,6 +29,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kApproximateCapacityLayout{"frmKapacita", 7080, 4800, kPlaces};
+const vbf::FormLayout kApproximateCapacityLayout{"frmKapacita", 7080, 4935, kPlaces};
 
 }  // namespace zonedialogs

@@ -50,7 +50,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kOtherHotWaterLayout{"frmMesCirk", 9840, 8880, [] {
+const vbf::FormLayout kOtherHotWaterLayout{"frmMesCirk", 9840, 9015, [] {
                                              static const std::vector<ControlPlacement> places = Places();
                                              return std::span<const ControlPlacement>(places);
                                            }()};

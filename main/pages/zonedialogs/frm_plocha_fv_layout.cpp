@@ -17,6 +17,6 @@ constexpr vbf::ControlPlacement kPlaces[] = {
 
 }  // namespace
 
-const vbf::FormLayout kPvAreaLayout{"frmPlochaFV", 6060, 3660, kPlaces};
+const vbf::FormLayout kPvAreaLayout{"frmPlochaFV", 6060, 3795, kPlaces};
 
 }  // namespace zonedialogs

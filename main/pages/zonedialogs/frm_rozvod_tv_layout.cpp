@@ -37,7 +37,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kDistributionLengthLayout{"frmRozvodTV", 8280, 6000, [] {
+const vbf::FormLayout kDistributionLengthLayout{"frmRozvodTV", 8280, 6135, [] {
                                                   static const std::vector<ControlPlacement> places = Places();
                                                   return std::span<const ControlPlacement>(places);
                                                 }()};

@@ -40,7 +40,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kPipeLossLayout{"frmRozvody", 8040, 7620, [] {
+const vbf::FormLayout kPipeLossLayout{"frmRozvody", 8040, 7755, [] {
                                         static const std::vector<ControlPlacement> places = Places();
                                         return std::span<const ControlPlacement>(places);
                                       }()};

@@ -37,7 +37,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kSupplyAirLayout{"frmVymenik", 10920, 7380, [] {
+const vbf::FormLayout kSupplyAirLayout{"frmVymenik", 10920, 7515, [] {
                                          static const std::vector<ControlPlacement> places = Places();
                                          return std::span<const ControlPlacement>(places);
                                        }()};
