@@ -7,6 +7,7 @@
 // and its bottom buttons are reached by scrolling; it is maximised and shot again.
 #include "main/desktop_check/desktop_check.h"
 #include "main/pages/opaque/frm_filebox3.h"
+#include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
 #include "platform/forms/runtime.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -162,6 +164,19 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          Settle();
          note("zone.enlarge_reachable", Reachable(Child("frmFilebox2", "cmdEnlarge")) ? "1" : "0");
          shootDisplay("f5-zone-scrolled.png");
+         // A sub-zone edited from where the page stands: closing its page leaves the zone page there.
+         vbf::ui::chooseTab(page.SSTab3, 0);
+         vbf::ui::chooseTab(page.SSTab5, 0);
+         vbf::ui::clickItem(page.lstPodzony, page.lstPodzony.item(1));
+         Settle();
+         scroller->ensureWidgetVisible(&Child("frmFilebox2", "cmdUpravitPodzonu"));
+         Settle();
+         const int scrolled = scroller->verticalScrollBar()->value();
+         note("zone.scroll_before_subzone", std::to_string(scrolled));
+         ClickOnScreen(Child("frmFilebox2", "cmdUpravitPodzonu"));  // its page closes in F6b
+         Settle();
+         note("zone.scroll_after_subzone", std::to_string(scroller->verticalScrollBar()->value()));
+         note("zone.stays_after_subzone", scroller->verticalScrollBar()->value() == scrolled ? "1" : "0");
          const vbf::Twips list_width = page.skeleton().list.width();
          window->showMaximized();
          Settle();
@@ -171,6 +186,24 @@ std::vector<DesktopCheck::Step> DesktopCheck::fitScenario(const std::filesystem:
          note("zone.maximised_frame", RectText(window->frameGeometry()));
          shootDisplay("f6-zone-maximised.png");
          vbf::ui::closeBox(page);
+       }},
+      // F6b. The sub-zone page that "Upravit podzónu" opened, closed as it comes.
+      {[this] { return ShownForm<pages::frmFilebox33>(runtime_) != nullptr && NoMessageBox(); },
+       [this] {
+         Settle();
+         shootDisplay("f5b-subzone-page.png");
+         ShownForm<pages::frmFilebox33>(runtime_)->txtKomentar.setText("upraveno");  // a change to store
+         // "Zavřít" clicked in its menu bar, as the user leaves the page.
+         auto* window = qobject_cast<QMainWindow*>(TopWindow("frmFilebox33"));
+         QMenuBar* bar = window ? window->menuBar() : nullptr;
+         QAction* close = nullptr;
+         for (QAction* action : bar ? bar->actions() : QList<QAction*>{})
+           if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Zavřít")) close = action;
+         if (!close) throw std::runtime_error("the sub-zone page has no Zavřít in its menu bar");
+         const QPoint at = bar->mapToGlobal(bar->actionGeometry(close).center());
+         (void)QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+         Settle();
        }},
       {[this, task] { return ShownForm<pages::zone::frmFilebox2>(runtime_) == nullptr && taskWindowShown(task); },
        [this] { endScenario(); }},

@@ -180,6 +180,16 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          shoot("frmFilebox2", "4c-zone-page.png");
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         // Maximised and restored, the page comes back where it stood.
+         if (QWidget* window = TopWindow("frmFilebox2")) {
+           const QPoint normal = window->geometry().topLeft();
+           window->showMaximized();
+           Settle();
+           window->showNormal();
+           Settle();
+           Settle();
+           note("zone_restored_in_place", window->geometry().topLeft() == normal ? "1" : "0");
+         }
          // The heating tab and its "add source" through the screen: the source dialog over the zone
          // page (3c1; returns when it closed).
          ClickTab("frmFilebox2", page.SSTab3.tabCaption(2));

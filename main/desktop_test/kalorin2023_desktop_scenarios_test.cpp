@@ -302,6 +302,10 @@ TEST_F(Kalorin2023SmallScreen, WindowsFitBoxesTakeTypedValuesAndEveryButtonAnswe
   EXPECT_EQ(report.at("zone.reduce_reachable_before"), "0") << "the page is larger than the screen";
   EXPECT_EQ(report.at("zone.reduce_reachable"), "1");
   EXPECT_EQ(report.at("zone.enlarge_reachable"), "1");
+  // A sub-zone edited from the scrolled page: the page stays where it was when the edit disables the
+  // focused button.
+  EXPECT_EQ(report.at("zone.stays_after_subzone"), "1")
+      << report.at("zone.scroll_before_subzone") << " -> " << report.at("zone.scroll_after_subzone");
   for (const char* shot : {"f1-start-dialog.png", "f2-walls.png", "f3-insert-block.png", "f3-walls-after.png", "f4-zone-top.png",
                            "f5-zone-scrolled.png", "f6-zone-maximised.png"})
     ExpectScreenshot(report, shot, {1024, 768}, {1024, 768});

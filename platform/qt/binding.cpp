@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -13,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -32,6 +37,24 @@
 
 namespace platform::qt {
 namespace {
+
+// Disabling the focused widget hands the focus on to the next one, and a scroll area scrolls to
+// show that: a page would jump to wherever the next box is. The view stays where the user had it.
+void enableKeepingTheView(QWidget& widget, bool enabled) {
+    QWidget* focused = QApplication::focusWidget();
+    const bool handsFocusOn = !enabled && widget.isEnabled() && focused &&
+                              (focused == &widget || widget.isAncestorOf(focused));
+    std::vector<std::pair<QPointer<QScrollBar>, int>> kept;
+    if (handsFocusOn)
+        for (QWidget* w = widget.parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+                for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+                    kept.emplace_back(bar, bar->value());
+    widget.setEnabled(enabled);
+    for (auto& [bar, value] : kept)
+        if (bar) bar->setValue(value);
+}
+
 
 // A rich-text box counts a paragraph break as two positions (CR LF) and a picture as none; Qt's
 // document counts a break and a picture as one each.
@@ -196,7 +219,7 @@ void Binding::pull(std::string_view p) {
         if (const auto rect = placement()) widget_->setGeometry(*rect);
     if (all || p == "Visible" || p == "Left")  // controls on a tab not shown sit far to the left
         widget_->setVisible(control().visible() && control().left() > -vbf::TabControl::kHiddenOffset / 2);
-    if (all || p == "Enabled") widget_->setEnabled(control().enabled());
+    if (all || p == "Enabled") enableKeepingTheView(*widget_, control().enabled());
     if (all || p == "ToolTipText") widget_->setToolTip(qs(control().toolTipText()));
     if (all || p == "Font") widget_->setFont(controlFont(control().font()));
     if (all || p == "ForeColor" || p == "BackColor") {

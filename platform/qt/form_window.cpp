@@ -83,7 +83,10 @@ protected:
                     w->childResized();
                 return false;
             case QEvent::Move:
-                if (watched == w->window() && !w->subWindow() && e->spontaneous()) w->userMoved(w->window()->pos());
+                if (watched == w->window() && !w->subWindow() && e->spontaneous()) {
+                    if (w->window()->windowState() == Qt::WindowNoState) w->noteNormalPlace(w->window()->geometry().topLeft());
+                    w->userMoved(w->window()->pos());
+                }
                 return false;
             case QEvent::WindowStateChange:
                 if (watched != w->window()) return false;
@@ -594,10 +597,23 @@ void FormWindow::userMoved(QPoint topLeft) {
     });
 }
 
+void FormWindow::noteNormalPlace(QPoint topLeft) { normalPlace_ = topLeft; }
+
 void FormWindow::userChangedState() {
     QWidget* w = window();
     if (!w || !form().shown()) return;
     const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
+    // Restored from maximised, the window manager may leave a top-level window in the screen's
+    // corner: it goes back to where it stood.
+    const bool restored = state == 0 && lastState_ != 0 && !sub_ && normalPlace_;
+    lastState_ = state;
+    if (restored)
+        QTimer::singleShot(0, w, [renderer = &renderer_, id = handle_.id, place = *normalPlace_] {
+            FormWindow* window = renderer->windowFor(id);
+            QWidget* shown = window ? window->window() : nullptr;
+            if (shown && shown->windowState() == Qt::WindowNoState && shown->geometry().topLeft() != place)
+                shown->setGeometry(QRect(place, shown->size()));
+        });
     if (state != form().windowState()) userAction([state](vbf::Form& f) { f.setWindowState(state); });
     // The area sizes a maximised child again when the frame's size changes, and tells its state
     // only once that is done: the form follows the new size.

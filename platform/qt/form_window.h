@@ -97,6 +97,7 @@ public:
     void focusOnActivation();
     // The user moved a top-level window, or maximised, minimised or restored it: the form follows.
     void userMoved(QPoint topLeft);
+    void noteNormalPlace(QPoint topLeft);
     void userChangedState();
     void userClosed();
     void userActivated();
@@ -143,6 +144,10 @@ private:
     QSize seenSize_;                     // the outer size the window system last reported
     bool followingUser_ = false;         // the form takes the user's place or size: not shown back
     bool shownOnce_ = false;
+    // Where a top-level window last stood in its normal state: a restored window goes back there,
+    // whatever the form heard while it was maximised or minimised.
+    std::optional<QPoint> normalPlace_;
+    int lastState_ = 0;
 };
 
 }  // namespace platform::qt
