@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/model/protocol_texts.h"
+#include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
@@ -313,7 +314,11 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Value("Neobnovitelná primární energie na úpravu vlhkosti:", b.Qpn_RH, "kWh");
   s.Value("Neobnovitelná primární energie na osvětlení:", b.Qpn_L, "kWh");
   s.Value("Neobnovitelná primární energie z pomocné energie:", b.Qpn_A, "kWh");
-  if (const float other = Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A});
+  // The credit of the electricity sent to the network (a negative figure), within the total above.
+  const float exported = variant == 1 ? ExportedElectricityPrimaryEnergy(rc.carriers) : 0.0f;
+  if (exported != 0.0f) s.Value("Neobnovitelná primární energie exportované elektřiny:", exported, "kWh");
+  if (const float other =
+          Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported});
       other != 0.0f)
     s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
   s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");
