@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/model/protocol_texts.h"
+#include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
@@ -160,7 +161,13 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
   s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev);
-  s.Value("Objem zóny V:", z.V, "m3");
+  // The zone's volume as the zone page gives it (from external dimensions) and the air volume the
+  // ventilation and the heat capacity of the air are calculated with.
+  s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
+  s.Value("Objem vzduchu v zóně V:", z.V, "m3");
+  s.Value("Počet osob v zóně:", z.VypoctenyPocetOsob, "");
+  s.Text("Poznámka: Počet osob zóny je součtem osob jejích obytných skupin podzón, každý zaokrouhlený na celé "
+         "osoby; s ním se počítá potřeba teplé vody, podzóna proto může uvádět necelý počet osob.");
   s.Value("Energeticky vztažná plocha:", z.EnVztPlocha, "m2");
   s.Value("Celková plocha obálky:", z.CelkObalPlocha, "m2");
   s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");
