@@ -323,7 +323,7 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Value("Neobnovitelná primární energie z pomocné energie:", b.Qpn_A, "kWh");
   // The credit of the electricity sent to the network (a negative figure), within the total above.
   const float exported = variant == 1 ? ExportedElectricityPrimaryEnergy(rc.carriers) : 0.0f;
-  if (exported != 0.0f) s.Value("Neobnovitelná primární energie exportované elektřiny:", exported, "kWh");
+  if (exported != 0.0f) s.Value("Neobnovitelná primární energie z exportované elektřiny:", exported, "kWh");
   if (const float other =
           Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported});
       other != 0.0f)
