@@ -166,8 +166,9 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
   s.Value("Objem vzduchu v zóně V:", z.V, "m3");
   s.Value("Počet osob v zóně:", z.VypoctenyPocetOsob, "");
-  s.Text("Poznámka: Osoby obytných podzón se pro potřebu teplé vody sčítají po skupinách (30 a 40 m2 na osobu) a "
-         "každá skupina se zaokrouhluje na celé osoby, podzóna proto může uvádět necelý počet osob.");
+  // Two lines, each within the page's width (a wrapped line would lose its indent).
+  s.Text("Poznámka: Osoby obytných podzón se pro potřebu teplé vody sčítají po skupinách (30 a 40 m2 na osobu)");
+  s.Text("a každá skupina se zaokrouhluje na celé osoby, podzóna proto může uvádět necelý počet osob.");
   s.Value("Energeticky vztažná plocha:", z.EnVztPlocha, "m2");
   s.Value("Celková plocha obálky:", z.CelkObalPlocha, "m2");
   s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");
