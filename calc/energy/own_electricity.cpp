@@ -61,18 +61,16 @@ UseSum SumListedUses(const RunContext& rc, int zone, const OwnElectricityPurpose
   for (const std::string& entry : list.purposes) {
     const int named = PurposeOfSlot(entry);
     if (named < 0) continue;
-    {
-      const Purpose& purpose = kPurposes[static_cast<std::size_t>(named)];
-      for (int u = 0; u < purpose.useCount; ++u) {
-        const Use& use = purpose.uses[static_cast<std::size_t>(u)];
-        const int carrier = CarrierFor(c, grid, use, list.gridOnly);
-        if (carrier < 0) continue;
-        const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
-        rc.rounding.Add(out.sum, value);
-        if (use.hotWater) {
-          out.hotWaterValue = value;
-          out.hotWaterCounted = true;
-        }
+    const Purpose& purpose = kPurposes[static_cast<std::size_t>(named)];
+    for (int u = 0; u < purpose.useCount; ++u) {
+      const Use& use = purpose.uses[static_cast<std::size_t>(u)];
+      const int carrier = CarrierFor(c, grid, use, list.gridOnly);
+      if (carrier < 0) continue;
+      const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
+      rc.rounding.Add(out.sum, value);
+      if (use.hotWater) {
+        out.hotWaterValue = value;
+        out.hotWaterCounted = true;
       }
     }
   }
