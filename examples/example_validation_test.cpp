@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "examples/example_run_support.h"
@@ -30,6 +31,7 @@ struct Example {
   const char* task;
   const char* zones;
   std::vector<Use> uses;
+  double primary_energy;  // the hand estimate of the non-renewable primary energy [MWh/rok]
 };
 
 // MWh/rok, the heating need in kWh/(m²·rok) of the energy reference area (docs/validation.md).
@@ -41,7 +43,8 @@ const Example kExamples[] = {
       {"lighting", "Lighting_Total", "QfuelL_Annual", 1.17, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 0.15, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
-      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}}},
+      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}},
+     15.1},
     {"DvouzonovyDum", "02",
      {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 47.6, 0.20},
       {"heating", "Heating_Total", "QfuelH_Annual", 9.5, 0.20},
@@ -49,7 +52,8 @@ const Example kExamples[] = {
       {"lighting", "Lighting_Total", "QfuelL_Annual", 1.17, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 0.30, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 3.75, 0.15},
-      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}}},
+      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.0, 0.01}},
+     12.0},
     {"BytovyDum", "10",
      {{"heating need", "EnergyNeedForHeating", "QHnd_EnergyRelArea", 29.5, 0.25},
       {"heating", "Heating_Total", "QfuelH_Annual", 52.5, 0.25},
@@ -57,7 +61,8 @@ const Example kExamples[] = {
       {"lighting", "Lighting_Total", "QfuelL_Annual", 10.2, 0.25},
       {"auxiliary energy", "EnergyUse", "QfuelA_Annual", 1.5, 0.25},
       {"photovoltaics", "PV_Production", "PV_Prod_Annual", 0.0, 0.01},
-      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.70, 0.6}}},
+      {"cooling", "Cooling_Total", "QfuelC_Annual", 0.70, 0.6}},
+     100.0},
 };
 
 class ExampleValidation : public ::testing::TestWithParam<Example> {};
@@ -75,6 +80,47 @@ TEST_P(ExampleValidation, EachUseLiesWithinTheBandOfItsHandEstimate) {
     const double allowed = use.estimate == 0.0 ? use.band : use.band * use.estimate;
     EXPECT_NEAR(*value, use.estimate, allowed) << example.task << ", " << use.what << " (" << use.tag << ")";
   }
+}
+
+// The annual non-renewable primary energy of the zones' hourly files [MWh]: column 40 of each hour of
+// the evaluated building's result block, over the zones.
+double HourlyPrimaryEnergy(const std::string& base, int zones) {
+  double total = 0;
+  for (int zone = 1; zone <= zones; ++zone) {
+    const std::string name = base.substr(0, base.size() - 1) + "_HodinovaData_Zona" + (zone < 10 ? "0" : "") +
+                             std::to_string(zone) + ".csv";
+    std::istringstream lines(examples::ReadFile(name));
+    std::string line;
+    for (int row = 0; std::getline(lines, line); ++row) {
+      if (row <= 8764 || row > 8764 + 8760) continue;
+      std::istringstream cells(line);
+      std::string cell;
+      for (int c = 0; c <= 40 && std::getline(cells, cell, ';'); ++c)
+        if (c == 40) {
+          for (char& ch : cell)
+            if (ch == ',') ch = '.';
+          total += std::stod(cell);
+        }
+    }
+  }
+  return total / 1e6;
+}
+
+// One primary energy in every output: the results file's total is the sum of the zones' hourly figures,
+// the credit of the exported PV electricity included, and lies within the band of its hand estimate.
+TEST_P(ExampleValidation, PrimaryEnergyOfTheResultsIsTheHourlyFilesOne) {
+  const Example& example = GetParam();
+  testsupport::TempDir dir;
+  examples::UseFixedLocale();
+  const std::string base = examples::CopyPreparedTask(dir.path(), example.task);
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
+  const std::string xml = examples::ReadFile(base + "exm");
+  // The building's element, not a carrier's: the first total after its specific value.
+  const auto total = examples::EvaluatedBuildingValue(xml, "Qprim_EnergyRelArea", "Qprim_Total");
+  ASSERT_TRUE(total.has_value());
+  const double hourly = HourlyPrimaryEnergy(base, std::stoi(example.zones));
+  EXPECT_NEAR(*total, hourly, 0.001 * hourly + 0.005) << example.task;
+  EXPECT_NEAR(*total, example.primary_energy, 0.15 * example.primary_energy) << example.task;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleValidation, ::testing::ValuesIn(kExamples),

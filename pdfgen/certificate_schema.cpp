@@ -166,9 +166,10 @@ const std::vector<BlockSchema>& Schemas() {
        {"Označení", "Název systému", "Využití", "", "Plocha kolektorů (m²)", "Počet kolektorů (ks)", "Objem zásobníků (l)",
         "Vyrobené teplo (MWh/rok)", "Využité teplo (MWh/rok)", "Využité teplo na plochu (kWh/(m²·rok))"}, "ttttnnnnnn"},
       {"G_TechnickeSystemyBudovy_9_FotovoltaickySystem", "Fotovoltaický systém", K::Table,
-       {"Označení", "Název systému", "Využití", "Plocha panelů (m²)", "Počet panelů (ks)", "", "Průměrná účinnost (%)",
-        "Objem zásobníků (l)", "", "Kapacita baterií (kWh)", "Vyrobená elektřina (MWh/rok)", "Využitá elektřina (MWh/rok)", ""},
-       "tttnntnntnnnt"},
+       {"Označení", "Název systému", "Využití", "Plocha panelů (m²)", "Počet panelů (ks)", "", "Jmenovitá účinnost panelů (%)",
+        "Objem zásobníků (l)", "", "Kapacita baterií (kWh)", "Vyrobená elektřina (MWh/rok)",
+        "Elektřina využitá v budově (MWh/rok)", "Elektřina dodaná do sítě (MWh/rok)"},
+       "tttnntnntnnnn"},
 
       {"H_DoporuceniProSnizeniNarocnosti_0_Nadpis", "H. Doporučená opatření pro snížení energetické náročnosti budovy",
        K::Section, {}, ""},

@@ -102,17 +102,20 @@ void Scales(PageWriter& page, const std::vector<DataBlock>& blocks) {
     page.labelledValues({{JoinedLines(requirement[0]), requirement[1].empty() ? "–" : requirement[1]}}, 1);
 }
 
-// The PV system's electricity as section G.9 gives it: produced, and used (in the building and sent to
-// the grid together, so it is no share of the building's own consumption and none is shown as one).
+// The PV system's electricity as section G.9 gives it: produced, used in the building and sent to the
+// grid, each on its own line (the export is no share of the building's own consumption).
 void Photovoltaics(PageWriter& page, const std::vector<DataBlock>& blocks) {
   const DataBlock* pv = FindBlock(blocks, "G_TechnickeSystemyBudovy_9_FotovoltaickySystem");
   if (!pv || pv->lines.empty() || pv->name.ends_with("_NeniRelevantni")) return;
-  const auto fields = LineFields(pv, 0, 12);
-  bool producedOk = false, usedOk = false;
-  (void)FieldNumber(fields[10], producedOk);
-  (void)FieldNumber(fields[11], usedOk);
-  page.labelledValues({{"Fotovoltaický systém – vyrobená elektřina (MWh/rok)", producedOk ? fields[10] : "-"},
-                       {"Využitá elektřina v budově a dodaná do sítě (MWh/rok)", usedOk ? fields[11] : "-"}},
+  const auto fields = LineFields(pv, 0, 13);
+  const auto shown = [&](std::size_t i) {
+    bool ok = false;
+    (void)FieldNumber(fields[i], ok);
+    return ok ? fields[i] : std::string("-");
+  };
+  page.labelledValues({{"Fotovoltaický systém – vyrobená elektřina (MWh/rok)", shown(10)},
+                       {"Elektřina z FV využitá v budově (MWh/rok)", shown(11)},
+                       {"Elektřina z FV dodaná do sítě (MWh/rok)", shown(12)}},
                       1);
 }
 

@@ -175,13 +175,17 @@ Rows FloorOverCellar(double area, double perimeter) {
 
 // ---- The zones. ----
 
+// The building's roofs are flat: the zones' prevailing roof slope, which the air flows through the roof's
+// leakages depend on, is the zone page's 0°.
+constexpr std::string_view kFlatRoofSlope = "0";
+
 ZoneEntry Shop() {
   const Openings openings[] = {{kShopfront, kSouth, "5"}, {kShopfront, kWest, "1"}, {kFlatWindow, kNorth, "3"}};
   const Opaque walls[] = {Wall(kSouth, 20, kStorey, 33), Wall(kNorth, 20, kStorey, 6.75),
                           Wall(kWest, 12, kStorey, 6.6)};
   const Bridge bridges[] = {{"Nadpraží a ostění výloh", "46", "0,05"}, {"Stěna / strop nad suterénem", "52", "0,08"}};
   ZoneEntry zone;
-  zone.zone = ZoneHeader("Obchod v přízemí", "prodejna v přízemí");
+  zone.zone = ZoneHeader("Obchod v přízemí", "prodejna v přízemí", kFlatRoofSlope);
   zone.windows = WindowsAndDoors(openings);
   zone.opaque = OpaqueConstructions(walls);
   zone.ground = FloorOverCellar(240, 52);
@@ -207,7 +211,7 @@ ZoneEntry Staircase(int storeys) {
                             {"Stěna / plochá střecha u atiky", "20", "0,1"},
                             {"Stěna / stropní konstrukce", Number(20 * n - 20), "0,02"}};
   ZoneEntry zone;
-  zone.zone = ZoneHeader("Schodiště a chodby", "společné prostory domu přes všechna podlaží");
+  zone.zone = ZoneHeader("Schodiště a chodby", "společné prostory domu přes všechna podlaží", kFlatRoofSlope);
   zone.windows = WindowsAndDoors(openings);
   zone.opaque = OpaqueConstructions(envelope);
   zone.ground = FloorOverCellar(48, 20);
@@ -229,7 +233,8 @@ std::string_view FlatName(int storey, int number) {
 // roof).
 ZoneEntry Flat(int storey, int number, bool top) {
   const bool west = number == 1;
-  Rows zone_fields = ZoneHeader(FlatName(storey, number), west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu");
+  Rows zone_fields = ZoneHeader(FlatName(storey, number), west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu",
+                                kFlatRoofSlope);
   std::vector<Openings> openings = {{kFlatWindow, kSouth, "3"}, {kNarrowWindow, kNorth, "2"}};
   if (west) openings.push_back({kNarrowWindow, kWest, "1"});
   std::vector<Opaque> envelope = {Wall(kSouth, 10, kStorey, 6.75), Wall(kNorth, 10, kStorey, 3.6)};

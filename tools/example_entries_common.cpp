@@ -139,14 +139,14 @@ Rows ThermalBridges(std::span<const Bridge> bridges) {
 
 // ---- The zone page and its sub-zone. ----
 
-Rows ZoneHeader(std::string_view name, std::string_view comment) {
+Rows ZoneHeader(std::string_view name, std::string_view comment, std::string_view roof_slope) {
   constexpr std::string_view P = "frmFilebox2";
   return {{P, "txtString", -1, name},
           {P, "txtKomentar", -1, comment},
           {P, "chkZadatDeltaU", -1, "[ ]"},
           {P, "chkUmoznitZadaniPsi", -1, "[x]"},
           {P, "txtNumber", 14, "1,5"},
-          {P, "txtNumber", 18, "35"}};
+          {P, "txtNumber", 18, roof_slope}};
 }
 
 Rows SubZone(const SubZoneSpec& s) {

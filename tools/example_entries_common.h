@@ -82,7 +82,9 @@ Rows ThermalBridges(std::span<const Bridge> bridges);
 // ---- The zone page and its sub-zone. ----
 
 // The zone's name, its comment and the envelope options: bridges one by one, n50 1.5 1/h, roof slope 35°.
-Rows ZoneHeader(std::string_view name, std::string_view comment);
+// `roof_slope`: the zone's prevailing roof slope in degrees as typed (the houses' pitched roofs 35°,
+// the apartment building's flat roofs 0°).
+Rows ZoneHeader(std::string_view name, std::string_view comment, std::string_view roof_slope = "35");
 
 // A sub-zone of a contractual profile: `kind` the zone kind's list item, `profile_list` and `profile`
 // the profile's list and item. Volume, floor areas, the dwellings, daylight with a factor of 2 %, room

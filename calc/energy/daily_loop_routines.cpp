@@ -98,6 +98,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
   air_records_.assign(count, std::nullopt);
   humidity_records_.assign(count, std::nullopt);
   carrier_entries_.assign(count, ZoneCarrierEntries{});
+  own_lists_.assign(count, std::nullopt);
   zones_ = zones;
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     if (zones[i] < 1) continue;
@@ -106,6 +107,7 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
     cooling_[index] = CoolingInputsOfRecord(run, zones[i], records[i]);
     air_records_[index] = AirTransportRecordOf(records[i]);
     humidity_records_[index] = HumidityDistributionOf(records[i]);
+    own_lists_[index] = OwnElectricityListsOf(records[i]);
   }
 }
 
@@ -150,7 +152,8 @@ void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZ
   ZoneHourReading* held = &run.files == &run.rc.hourly ? HeldReadingOf(run, at) : nullptr;
   const auto index = static_cast<std::size_t>(at.zone - 1);
   ZoneCarrierEntries* entries = at.zone >= 1 && index < carrier_entries_.size() ? &carrier_entries_[index] : nullptr;
-  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held, entries);
+  const ZoneOwnElectricityLists* lists = HeldForZone(own_lists_, at.zone);
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, name_table_, hour, hot, record, held, entries, lists);
 }
 
 float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {

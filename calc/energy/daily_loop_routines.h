@@ -57,7 +57,8 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   std::vector<std::optional<CoolingHourInputs>> cooling_;
   std::vector<std::optional<AirTransportRecord>> air_records_;  // the same for what air transport asks of the record
   std::vector<std::optional<HumidityDistribution>> humidity_records_;  // and for what humidity treatment asks
-  std::vector<ZoneCarrierEntries> carrier_entries_;  // the carrier entries each zone's booking found in the pass
+  std::vector<ZoneCarrierEntries> carrier_entries_;
+  std::vector<std::optional<ZoneOwnElectricityLists>> own_lists_;  // each zone record's purpose lists  // the carrier entries each zone's booking found in the pass
   std::vector<int> zones_;  // the pass's included zones (BeginPass)
   // The export's lists of the hour, kept so that every hour refills them instead of making them anew.
   std::vector<float> export_delivered_;

@@ -1,5 +1,6 @@
 #include "calc/energy/own_electricity.h"
 
+#include "calc/energy/own_electricity_use_cover.h"
 #include "calc/model/energy_carriers.h"
 #include "platform/text/fixed_text.h"
 
@@ -18,28 +19,22 @@ struct Use {
 };
 
 struct Purpose {
-  const char* name;
   std::array<Use, 2> uses;
   int useCount;
 };
 
-// The purpose names of the zone page and the uses each covers, in order.
-const std::array<Purpose, 5>& Purposes() {
-  static const std::array<Purpose, 5> kPurposes = {{
-      {"osvětlení", {{{&EN_standard::akt_lt_Qfuel, LargestCarrierLighting, false}, {}}}, 1},
-      {"pomocné energie a větrání",
-       {{{&EN_standard::akt_ax_Qfuel, LargestCarrierAuxiliary, false},
-         {&EN_standard::akt_vt_Qfuel, LargestCarrierVentilation, false}}},
-       2},
-      {"vytápění", {{{&EN_standard::akt_ht_Qfuel, LargestCarrierHeating, false}, {}}}, 1},
-      {"přípravu teplé vody", {{{&EN_standard::akt_wt_Qfuel, LargestCarrierHotWater, true}, {}}}, 1},
-      {"chlazení a úpravu vlhkosti",
-       {{{&EN_standard::akt_cl_Qfuel, LargestCarrierCooling, false},
-         {&EN_standard::akt_rh_Qfuel, LargestCarrierHumidity, false}}},
-       2},
-  }};
-  return kPurposes;
-}
+// The uses each purpose covers, in the order of PurposeOfSlot (the names of the zone page).
+constexpr std::array<Purpose, 5> kPurposes = {{
+    {{{{&EN_standard::akt_lt_Qfuel, LargestCarrierLighting, false}, {}}}, 1},
+    {{{{&EN_standard::akt_ax_Qfuel, LargestCarrierAuxiliary, false},
+       {&EN_standard::akt_vt_Qfuel, LargestCarrierVentilation, false}}},
+     2},
+    {{{{&EN_standard::akt_ht_Qfuel, LargestCarrierHeating, false}, {}}}, 1},
+    {{{{&EN_standard::akt_wt_Qfuel, LargestCarrierHotWater, true}, {}}}, 1},
+    {{{{&EN_standard::akt_cl_Qfuel, LargestCarrierCooling, false},
+       {&EN_standard::akt_rh_Qfuel, LargestCarrierHumidity, false}}},
+     2},
+}};
 
 const Zone_EnergyCarriers& CarriersOf(const RunContext& rc, int zone) {
   return rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
@@ -64,19 +59,18 @@ UseSum SumListedUses(const RunContext& rc, int zone, const OwnElectricityPurpose
   const int grid = FindGridElectricityCarrier(c);
   UseSum out;
   for (const std::string& entry : list.purposes) {
-    const std::string key = UpperAsciiTrimmed(entry);
-    for (const Purpose& purpose : Purposes()) {
-      if (key != UpperAsciiTrimmed(purpose.name)) continue;
-      for (int u = 0; u < purpose.useCount; ++u) {
-        const Use& use = purpose.uses[static_cast<std::size_t>(u)];
-        const int carrier = CarrierFor(c, grid, use, list.gridOnly);
-        if (carrier < 0) continue;
-        const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
-        rc.rounding.Add(out.sum, value);
-        if (use.hotWater) {
-          out.hotWaterValue = value;
-          out.hotWaterCounted = true;
-        }
+    const int named = PurposeOfSlot(entry);
+    if (named < 0) continue;
+    const Purpose& purpose = kPurposes[static_cast<std::size_t>(named)];
+    for (int u = 0; u < purpose.useCount; ++u) {
+      const Use& use = purpose.uses[static_cast<std::size_t>(u)];
+      const int carrier = CarrierFor(c, grid, use, list.gridOnly);
+      if (carrier < 0) continue;
+      const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
+      rc.rounding.Add(out.sum, value);
+      if (use.hotWater) {
+        out.hotWaterValue = value;
+        out.hotWaterCounted = true;
       }
     }
   }
@@ -124,13 +118,26 @@ OwnElectricityPurposes ListOf(const ZoneRecord& record, bool pv) {
 OwnElectricityPurposes PvPurposesOf(const ZoneRecord& record) { return ListOf(record, true); }
 OwnElectricityPurposes ChpPurposesOf(const ZoneRecord& record) { return ListOf(record, false); }
 
-float PvReplaceableUse(const RunContext& rc, int zone, const ZoneRecord& record, bool storage, float hotWaterTotal) {
+ZoneOwnElectricityLists OwnElectricityListsOf(const ZoneRecord& record) {
+  return {PvPurposesOf(record), ChpPurposesOf(record)};
+}
+
+float PvReplaceableUse(const RunContext& rc, int zone, const OwnElectricityPurposes& list, bool storage,
+                       float hotWaterTotal) {
   const bool substitute = storage && StorageHeatsWater(rc.Zones.At(zone).fv_TypAkumulace);
-  return ReplaceableUse(rc, zone, PvPurposesOf(record), substitute, hotWaterTotal);
+  return ReplaceableUse(rc, zone, list, substitute, hotWaterTotal);
+}
+
+float ChpReplaceableUse(const RunContext& rc, int zone, const OwnElectricityPurposes& list) {
+  return ReplaceableUse(rc, zone, list, false, 0.0f);
+}
+
+float PvReplaceableUse(const RunContext& rc, int zone, const ZoneRecord& record, bool storage, float hotWaterTotal) {
+  return PvReplaceableUse(rc, zone, PvPurposesOf(record), storage, hotWaterTotal);
 }
 
 float ChpReplaceableUse(const RunContext& rc, int zone, const ZoneRecord& record) {
-  return ReplaceableUse(rc, zone, ChpPurposesOf(record), false, 0.0f);
+  return ChpReplaceableUse(rc, zone, ChpPurposesOf(record));
 }
 
 float SharedPvReplaceableUse(const RunContext& rc, const SharedOwnElectricity& shared, int zone, bool storage) {

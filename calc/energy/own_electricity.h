@@ -20,12 +20,23 @@ namespace calc {
 [[nodiscard]] OwnElectricityPurposes PvPurposesOf(const common::records::ZoneRecord& record);
 [[nodiscard]] OwnElectricityPurposes ChpPurposesOf(const common::records::ZoneRecord& record);
 
+// Both lists of a zone record, read once for a pass (the record's texts do not change during a run).
+struct ZoneOwnElectricityLists {
+  OwnElectricityPurposes pv;
+  OwnElectricityPurposes chp;
+};
+[[nodiscard]] ZoneOwnElectricityLists OwnElectricityListsOf(const common::records::ZoneRecord& record);
+
 // Replaceable use [same unit as the carriers' current-hour values] of `zone` for PV electricity by the
 // zone record's own list; with `storage` and the zone's storage kind 2, 3 or 4 the hot-water part is
 // replaced by `hotWaterTotal`, the zone's whole hot-water energy of the hour.
 [[nodiscard]] float PvReplaceableUse(const RunContext& rc, int zone, const common::records::ZoneRecord& record,
                                      bool storage, float hotWaterTotal);
 [[nodiscard]] float ChpReplaceableUse(const RunContext& rc, int zone, const common::records::ZoneRecord& record);
+// The same by lists already read from the zone record.
+[[nodiscard]] float PvReplaceableUse(const RunContext& rc, int zone, const OwnElectricityPurposes& list, bool storage,
+                                     float hotWaterTotal);
+[[nodiscard]] float ChpReplaceableUse(const RunContext& rc, int zone, const OwnElectricityPurposes& list);
 // The same by the supplying zone's lists; with `storage` and AnyPvSharingWithStorage the hot-water
 // total is the zone's own sum over its carriers.
 [[nodiscard]] float SharedPvReplaceableUse(const RunContext& rc, const SharedOwnElectricity& shared, int zone,

@@ -1,6 +1,8 @@
 // own_electricity_use.cpp: a zone's own PV and CHP electricity replacing its delivered energy.
 #include "calc/energy/own_electricity_use.h"
 
+#include <optional>
+
 #include "calc/energy/own_electricity_use_cover.h"
 #include "calc/energy/zone_hour_hand_on.h"
 #include "calc/model/energy_carriers.h"
@@ -85,17 +87,22 @@ void DisposePvSurplus(Zone& z, uint8_t mode, float surplus, BuildingHourPools& p
   else if (mode == 3 || mode == 4) pools.BuildingPvSurplus += surplus;
 }
 
+// The shared list takes the zone's, copied only when it differs (the same zone hands it on every hour).
+void HandOnList(OwnElectricityPurposes& shared, const OwnElectricityPurposes& list) {
+  if (shared.gridOnly != list.gridOnly || shared.purposes != list.purposes) shared = list;
+}
+
 void UseWithinZone(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
-                   const ZoneRecord& record) {
+                   const ZoneRecord& record, const OwnElectricityPurposes& list) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = CarriersOf(rc, zone);
-  z.fv_NahraditelnaSpotreba = PvReplaceableUse(rc, zone, record, true, hot_water_energy);
-  const float replaceable = PvReplaceableUse(rc, zone, record, false, hot_water_energy);
+  z.fv_NahraditelnaSpotreba = PvReplaceableUse(rc, zone, list, true, hot_water_energy);
+  const float replaceable = PvReplaceableUse(rc, zone, list, false, hot_water_energy);
   const float production = z.akt_Qfv > 0 ? z.akt_Qfv : 0;
   float remaining = production;
   if (remaining <= 0 && z.fv_EnergieVBaterii <= 0 && z.fv_TeploVZasobniku <= 0) return;
 
-  pools.shared.pv = PvPurposesOf(record);
+  HandOnList(pools.shared.pv, list);
   pools.PvProportional = static_cast<uint8_t>(record.i16("fv_Rozdeleni") & 0xFF);
   const ShareRule rule{pools.PvProportional == 1 && replaceable > 0, production, replaceable, false, true};
   const BatteryDraw battery{HasBattery(z.fv_TypAkumulace), &z.fv_EnergieVBaterii, z.fv_bat_ZtrataKonverzeDCAC,
@@ -108,7 +115,9 @@ void UseWithinZone(RunContext& rc, BuildingHourPools& pools, int zone, float hot
 }  // namespace
 
 void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
-                         const ZoneRecord& record) {
+                         const ZoneRecord& record, const OwnElectricityPurposes* list) {
+  std::optional<OwnElectricityPurposes> read;
+  const OwnElectricityPurposes& pv = list != nullptr ? *list : read.emplace(PvPurposesOf(record));
   Zone& z = rc.Zones.At(zone);
   const Zone_EnergyCarriers& c = CarriersOf(rc, zone);
   z.fv_NahraditelnaSpotreba = 0;
@@ -116,30 +125,33 @@ void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, flo
   z.fv_OdberZeSite = 0;
   z.fv_NevyuzEnergie = 0;
   if (c.aktivniFV_in) {
-    UseWithinZone(rc, pools, zone, hot_water_energy, record);
+    UseWithinZone(rc, pools, zone, hot_water_energy, record, pv);
   } else if (c.aktivniFV_out) {
     z.akt_QfvProExport = z.akt_Qfv;
     z.fv_NevyuzEnergie = 0;
   } else {
     const uint8_t mode = c.FV_Vyuziti;
     if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
-      z.fv_NahraditelnaSpotreba = PvReplaceableUse(rc, zone, record, true, hot_water_energy);
-      SetSharedPvPurposes(pools, PvPurposesOf(record).purposes);
+      z.fv_NahraditelnaSpotreba = PvReplaceableUse(rc, zone, pv, true, hot_water_energy);
+      SetSharedPvPurposes(pools, pv.purposes);
     }
     z.akt_QfvProExport = 0;
     z.fv_NevyuzEnergie = z.akt_Qfv > 0 ? z.akt_Qfv : 0;
   }
 }
 
-void UseOwnCHPElectricity(RunContext& rc, BuildingHourPools& pools, int zone, const ZoneRecord& record) {
+void UseOwnCHPElectricity(RunContext& rc, BuildingHourPools& pools, int zone, const ZoneRecord& record,
+                          const OwnElectricityPurposes* list) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = CarriersOf(rc, zone);
   if (c.aktivniKVET_in) {
     z.akt_QelCHPproExport = 0;
     const float production = z.akt_QelCHP;
     if (production <= 0) return;
-    const float replaceable = ChpReplaceableUse(rc, zone, record);
-    pools.shared.chp = ChpPurposesOf(record);
+    std::optional<OwnElectricityPurposes> read;
+    const OwnElectricityPurposes& chp = list != nullptr ? *list : read.emplace(ChpPurposesOf(record));
+    const float replaceable = ChpReplaceableUse(rc, zone, chp);
+    HandOnList(pools.shared.chp, chp);
     pools.ChpProportional = static_cast<uint8_t>(record.i16("kvet_Rozdeleni") & 0xFF);
     const ShareRule rule{pools.ChpProportional == 1 && replaceable > 0, production, replaceable, false, false};
     float remaining = production;

@@ -14,11 +14,12 @@ namespace calc {
 
 // The zone's own PV electricity (akt_Qfv) replaces delivered energy on its carriers and on FV_in;
 // `hot_water_energy` is the zone's whole hot-water energy of the hour [Wh].
+// `list`: the record's PV list read ahead (nullptr: read from the record).
 void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
-                         const common::records::ZoneRecord& record);
+                         const common::records::ZoneRecord& record, const OwnElectricityPurposes* list = nullptr);
 
 // The same with the zone's CHP electricity (akt_QelCHP) on KVET_in, without storage.
 void UseOwnCHPElectricity(RunContext& rc, BuildingHourPools& pools, int zone,
-                          const common::records::ZoneRecord& record);
+                          const common::records::ZoneRecord& record, const OwnElectricityPurposes* list = nullptr);
 
 }  // namespace calc

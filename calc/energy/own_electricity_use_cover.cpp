@@ -9,20 +9,19 @@ namespace calc {
 namespace {
 
 struct Purpose {
-  const char* text;
-  std::vector<CoveredUse> uses;
+  std::string_view text;
+  std::array<CoveredUse, 2> uses;
+  std::size_t count;
 };
 
-const std::array<Purpose, 5>& Purposes() {
-  static const std::array<Purpose, 5> kPurposes = {{
-      {"osvětlení", {CoveredUse::Lighting}},
-      {"pomocné energie a větrání", {CoveredUse::Auxiliary, CoveredUse::Ventilation}},
-      {"vytápění", {CoveredUse::Heating}},
-      {"přípravu teplé vody", {CoveredUse::HotWater}},
-      {"chlazení a úpravu vlhkosti", {CoveredUse::Cooling, CoveredUse::Humidity}},
-  }};
-  return kPurposes;
-}
+// The purpose names of the zone page, in the order of PurposeOfSlot.
+constexpr std::array<Purpose, 5> kPurposes = {{
+    {"osvětlení", {CoveredUse::Lighting}, 1},
+    {"pomocné energie a větrání", {CoveredUse::Auxiliary, CoveredUse::Ventilation}, 2},
+    {"vytápění", {CoveredUse::Heating}, 1},
+    {"přípravu teplé vody", {CoveredUse::HotWater}, 1},
+    {"chlazení a úpravu vlhkosti", {CoveredUse::Cooling, CoveredUse::Humidity}, 2},
+}};
 
 // The current-hour fields of one use on a carrier record.
 template <class R>
@@ -182,12 +181,21 @@ void Cover(EN_standard& entry, R& produced, CoveredUse use, float& pool, const S
 
 }  // namespace
 
-std::vector<CoveredUse> UsesOfSlot(std::string_view slot) {
-  const std::string key = UpperAsciiTrimmed(slot);
-  for (const Purpose& purpose : Purposes())
-    if (key == UpperAsciiTrimmed(purpose.text)) return purpose.uses;
-  return {};
+int PurposeOfSlot(std::string_view slot) {
+  // An empty slot is the usual one: it names nothing (no purpose name is blank).
+  if (slot.empty()) return -1;
+  for (std::size_t p = 0; p < kPurposes.size(); ++p)
+    if (SameUpperAsciiTrimmed(slot, kPurposes[p].text)) return static_cast<int>(p);
+  return -1;
 }
+
+std::span<const CoveredUse> UsesOfPurpose(int purpose) {
+  if (purpose < 0 || purpose >= static_cast<int>(kPurposes.size())) return {};
+  const Purpose& p = kPurposes[static_cast<std::size_t>(purpose)];
+  return {p.uses.data(), p.count};
+}
+
+std::span<const CoveredUse> UsesOfSlot(std::string_view slot) { return UsesOfPurpose(PurposeOfSlot(slot)); }
 
 int CarrierToReplace(const Zone_EnergyCarriers& carriers, int grid, CoveredUse use, bool grid_only) {
   float EN_standard::*value = FieldsOf<EN_standard>(use).qfuel;

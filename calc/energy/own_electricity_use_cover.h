@@ -9,8 +9,8 @@
 // Units: Wh for energies (CO2 in g); loss percentages in %.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "calc/model/energy_carrier_records.h"
 
@@ -19,9 +19,14 @@ namespace calc {
 // A carrier quantity that produced electricity may replace.
 enum class CoveredUse { Lighting, Auxiliary, Ventilation, Heating, HotWater, Cooling, Humidity };
 
-// The quantities a slot text names, in the order they are covered (empty when the slot names no
-// purpose). The slot is trimmed and a..z folded to capitals before it is compared.
-[[nodiscard]] std::vector<CoveredUse> UsesOfSlot(std::string_view slot);
+// The purpose a slot text names: 0 lighting, 1 auxiliary energy and ventilation, 2 heating, 3 hot water,
+// 4 cooling and humidity treatment; -1 for none. The slot is trimmed and a..z folded to capitals before
+// it is compared.
+[[nodiscard]] int PurposeOfSlot(std::string_view slot);
+// The quantities of a purpose (PurposeOfSlot), in the order they are covered; none for -1.
+[[nodiscard]] std::span<const CoveredUse> UsesOfPurpose(int purpose);
+// The quantities a slot text names: UsesOfPurpose(PurposeOfSlot(slot)).
+[[nodiscard]] std::span<const CoveredUse> UsesOfSlot(std::string_view slot);
 
 // The entry whose quantity is replaced: the grid-electricity entry `grid` when it has some of it, none
 // (-1) under the grid-only switch, else the entry with the largest quantity (-1 when none is positive).

@@ -335,11 +335,12 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const Z
 
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy, const ZoneRecord& record,
-                               ZoneHourReading* held, ZoneCarrierEntries* entries) {
+                               ZoneHourReading* held, ZoneCarrierEntries* entries,
+                               const ZoneOwnElectricityLists* lists) {
   BookZoneHourCarriers(rc, names, at, hot_water_energy, record, held, entries);
   if (at.variant != 1) return;
-  UseOwnPVElectricity(rc, pools, at.zone, hot_water_energy, record);
-  UseOwnCHPElectricity(rc, pools, at.zone, record);
+  UseOwnPVElectricity(rc, pools, at.zone, hot_water_energy, record, lists != nullptr ? &lists->pv : nullptr);
+  UseOwnCHPElectricity(rc, pools, at.zone, record, lists != nullptr ? &lists->chp : nullptr);
 }
 
 }  // namespace calc

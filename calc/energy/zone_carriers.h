@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/energy/own_electricity_use.h"
+#include "calc/energy/own_electricity.h"
 #include "calc/model/run_context.h"
 #include "common/carrier_factors.h"
 #include "common/records/zone_record.h"
@@ -81,9 +82,10 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNameTable& names, const Z
                           ZoneCarrierEntries* entries = nullptr);
 
 // The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
+// `lists`: the record's purpose lists read ahead for the pass (nullptr: read from the record).
 void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNameTable& names,
                                const ZoneHour& at, float hot_water_energy,
                                const common::records::ZoneRecord& record, ZoneHourReading* held = nullptr,
-                               ZoneCarrierEntries* entries = nullptr);
+                               ZoneCarrierEntries* entries = nullptr, const ZoneOwnElectricityLists* lists = nullptr);
 
 }  // namespace calc

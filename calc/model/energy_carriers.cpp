@@ -24,6 +24,16 @@ std::string UpperAsciiTrimmed(std::string_view text) {
   return out;
 }
 
+bool SameUpperAsciiTrimmed(std::string_view a, std::string_view b) {
+  a = platform::text::trim_blanks(a);
+  b = platform::text::trim_blanks(b);
+  if (a.size() != b.size()) return false;
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
+}
+
 void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers) {
   const uint8_t chp_use = carriers.KVET_Vyuziti;
   const uint8_t pv_use = carriers.FV_Vyuziti;

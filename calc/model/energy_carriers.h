@@ -43,5 +43,7 @@ void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers);
 
 // The text trimmed, with its letters a to z in capitals and every other character as it is.
 [[nodiscard]] std::string UpperAsciiTrimmed(std::string_view text);
+// UpperAsciiTrimmed(a) == UpperAsciiTrimmed(b), without making either.
+[[nodiscard]] bool SameUpperAsciiTrimmed(std::string_view a, std::string_view b);
 
 }  // namespace calc

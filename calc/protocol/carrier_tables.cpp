@@ -55,7 +55,8 @@ void AddUse(Building& b, std::size_t s, const UseTerms& u, const UseTargets& t) 
   Add(t.QpnEN, static_cast<double>(u.NPrimE) + u.AuxNPrimE);
 }
 
-void AddLightingAndAuxiliary(Building& b, std::size_t s, const EN_standard& e, bool other) {
+template <class E>
+void AddLightingAndAuxiliary(Building& b, std::size_t s, const E& e, bool other) {
   Add13(b.QfEN[s], e.lt_Qfuel);
   Add(b.QpnEN[s], e.lt_NPrimE);
   Add(b.Qpn_L, e.lt_NPrimE);
@@ -74,7 +75,8 @@ void AddLightingAndAuxiliary(Building& b, std::size_t s, const EN_standard& e, b
   }
 }
 
-void AddVentilation(Building& b, std::size_t s, const EN_standard& e) {
+template <class E>
+void AddVentilation(Building& b, std::size_t s, const E& e) {
   AddUse(b, s, {e.vt_Qfuel, e.vt_NPrimE, e.vt_CO2, e.ax_NPrimE_F, e.ax_QfuelF},
          {b.Qpn_V, b.CO2_V, b.Qpn_V_tot, b.QfEN_ventil[s], b.QpnEN_ventil[s]});
 }
@@ -106,6 +108,52 @@ void ForZoneCarriers(const RunContext& rc, const std::string& key, F f) {
   }
 }
 
+// Calls f(record) for the photovoltaic or cogeneration electricity each included zone uses itself.
+template <class F>
+void ForZoneOwnElectricity(const RunContext& rc, CarrierSource source, F f) {
+  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
+    if (!rc.Zones.At(z).Zahrnout) continue;
+    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+    f(source == CarrierSource::kPvUsed ? zc.FV_in : zc.KVET_in);
+  }
+}
+
+// The four passes over the zones' entries of one listed carrier, in the order of the building tables.
+template <class E, class ForZones>
+void SumZoneEntries(Building& b, std::size_t s, ForZones for_zones) {
+  for_zones([&](const E& e) {
+    AddUse(b, s, {e.ht_Qfuel, e.ht_NPrimE, e.ht_CO2, e.ax_NPrimE_H, e.ax_QfuelH},
+           {b.Qpn_H, b.CO2_H, b.Qpn_H_tot, b.QfEN_heating[s], b.QpnEN_heating[s]});
+    AddUse(b, s, {e.wt_Qfuel, e.wt_NPrimE, e.wt_CO2, e.ax_NPrimE_W, e.ax_QfuelW},
+           {b.Qpn_W, b.CO2_W, b.Qpn_W_tot, b.QfEN_water[s], b.QpnEN_water[s]});
+  });
+  for_zones([&](const E& e) { AddLightingAndAuxiliary(b, s, e, false); });
+}
+
+template <class E, class ForZones>
+void SumZoneCoolingAndHumidity(Building& b, std::size_t s, ForZones for_zones) {
+  for_zones([&](const E& e) {
+    AddUse(b, s, {e.cl_Qfuel, e.cl_NPrimE, e.cl_CO2, e.ax_NPrimE_C, e.ax_QfuelC},
+           {b.Qpn_C, b.CO2_C, b.Qpn_C_tot, b.QfEN_cooling[s], b.QpnEN_cooling[s]});
+    AddVentilation(b, s, e);
+  });
+}
+
+template <class E, class ForZones>
+void SumZoneHumidity(Building& b, std::size_t s, ForZones for_zones) {
+  for_zones([&](const E& e) {
+    AddUse(b, s, {e.rh_Qfuel, e.rh_NPrimE, e.rh_CO2, e.ax_NPrimE_RH, e.ax_QfuelRH},
+           {b.Qpn_RH, b.CO2_RH, b.Qpn_RH_tot, b.QfEN_humidity[s], b.QpnEN_humidity[s]});
+  });
+}
+
+// Exported electricity: no delivered energy, its credit as primary energy and CO2 of the other uses.
+void SumExport(Building& b, std::size_t s, const EN_export& e) {
+  Add(b.QpnEN[s], e.NPrimE);
+  Add(b.QpnEN_other[s], e.NPrimE);
+  Add(b.QcEN[s], static_cast<double>(e.CO2) / 1000.0);
+}
+
 template <class F>
 void ForSpaceCarriers(const RunContext& rc, const std::string& key, F f) {
   for (const UnheatedZone& space : rc.buildings.UnheatedZones)
@@ -127,9 +175,9 @@ class CarrierTable {
                FixedText(primary, 1, sep), FixedText(co2, 3, sep)});
   }
   // Electricity made in the building and used there, without factors of its own.
-  void OwnElectricity(std::string_view name, float delivered) {
+  void OwnElectricity(std::string_view name, float delivered, float primary, float co2) {
     const char sep = UserDecimalSeparator();
-    Row(name, {"", "", FixedText(delivered, 1, sep), FixedText(0.0f, 1, sep), FixedText(0.0f, 3, sep)});
+    Row(name, {"", "", FixedText(delivered, 1, sep), FixedText(primary, 1, sep), FixedText(co2, 3, sep)});
   }
   void Total(double delivered, double primary, double co2) {
     const char sep = UserDecimalSeparator();
@@ -172,25 +220,19 @@ class CarrierTable {
 void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carriers, const Building& b) {
   CarrierTable table;
   double delivered = 0, primary = 0, co2 = 0;
+  // The electricity the building's panels and units supply is listed among the carriers (the grid
+  // electricity is net of it), so the rows add up to the building's delivered energy; the exported
+  // electricity's rows hold its credit, so they add up to the building's primary energy as well.
   for (std::size_t s = 0; s < carriers.size(); ++s) {
-    table.Carrier(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
+    if (carriers[s].Source == CarrierSource::kChpUsed) {
+      // The unit's factors differ zone by zone: the row shows its primary energy without a factor.
+      table.OwnElectricity(carriers[s].Name, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
+    } else {
+      table.Carrier(carriers[s].Name, carriers[s].fNPE, carriers[s].fCO2, b.QfEN[s][0], b.QpnEN[s], b.QcEN[s]);
+    }
     delivered += b.QfEN[s][0];
     primary += b.QpnEN[s];
     co2 += b.QcEN[s];
-  }
-  // The building's delivered energy counts the photovoltaic and the cogeneration electricity its uses
-  // take, which no carrier delivers (the grid electricity is net of them): their rows let the table add
-  // up to that total. The table's primary energy is the carriers' alone, as the building's total: the
-  // panels' electricity has none, and the unit's factors differ zone by zone, so its row shows none.
-  const float pv_used = b.sum_Qel_FV_UsedIn[0];
-  if (pv_used != 0.0f) {
-    table.Carrier(kPvUsedName, 0.0f, 0.0f, pv_used, 0.0f, 0.0f);
-    delivered += pv_used;
-  }
-  const float chp_used = b.sum_Qel_CHP_UsedIn[0];
-  if (chp_used != 0.0f) {
-    table.OwnElectricity(kChpUsedName, chp_used);
-    delivered += chp_used;
   }
   table.Total(delivered, primary, co2);
   AppendProtocolLines(rc, table.Lines());
@@ -216,6 +258,34 @@ std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc) {
   return list;
 }
 
+namespace {
+
+bool Credited(const EN_export& record) { return record.Aktivni && (record.SkutExport[0] > 0.0f || record.NPrimE != 0.0f); }
+
+}  // namespace
+
+float ExportedElectricityPrimaryEnergy(const CarrierData& carriers) {
+  double total = 0;
+  for (const EN_export* record : {&carriers.PvExport, &carriers.ChpExport})
+    if (Credited(*record)) total += record->NPrimE;
+  return static_cast<float>(total);
+}
+
+std::vector<ListedCarrier> CollectEvaluatedCarrierList(const RunContext& rc) {
+  std::vector<ListedCarrier> list = CollectCarrierList(rc);
+  const Building& b = rc.buildings.EvaluatedBuilding;
+  const auto add = [&](const char* name, float fNPE, float fCO2, CarrierSource source) {
+    if (static_cast<int>(list.size()) < kMaxListedCarriers) list.push_back({name, fNPE, fCO2, source});
+  };
+  if (b.sum_Qel_FV_UsedIn[0] != 0.0f) add(kPvUsedName, 0.0f, 0.0f, CarrierSource::kPvUsed);
+  if (b.sum_Qel_CHP_UsedIn[0] != 0.0f) add(kChpUsedName, 0.0f, 0.0f, CarrierSource::kChpUsed);
+  for (const auto& [record, source] : {std::pair{&rc.carriers.PvExport, CarrierSource::kPvExport},
+                                       std::pair{&rc.carriers.ChpExport, CarrierSource::kChpExport}})
+    if (Credited(*record))
+      add(record->Nazev.c_str(), record->fNPE, record->fCO2, source);
+  return list;
+}
+
 void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& b) {
   b.PocetEN = static_cast<int32_t>(std::min<std::size_t>(carriers.size(), kMaxListedCarriers)) - 1;
   ClearTotals(b);
@@ -223,25 +293,25 @@ void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrie
     const auto s = static_cast<std::size_t>(i);
     ClearCarrier(b, s);
     b.NameEN[s] = carriers[s].Name;
+    const CarrierSource source = carriers[s].Source;
+    if (source == CarrierSource::kPvExport || source == CarrierSource::kChpExport) {
+      SumExport(b, s, source == CarrierSource::kPvExport ? rc.carriers.PvExport : rc.carriers.ChpExport);
+      continue;
+    }
+    if (source != CarrierSource::kStandard) {
+      const auto own = [&](auto f) { ForZoneOwnElectricity(rc, source, f); };
+      SumZoneEntries<OwnElectricityUse>(b, s, own);
+      SumZoneCoolingAndHumidity<OwnElectricityUse>(b, s, own);
+      SumZoneHumidity<OwnElectricityUse>(b, s, own);
+      continue;
+    }
     const std::string key = CarrierKey(carriers[s].Name);
-    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
-      AddUse(b, s, {e.ht_Qfuel, e.ht_NPrimE, e.ht_CO2, e.ax_NPrimE_H, e.ax_QfuelH},
-             {b.Qpn_H, b.CO2_H, b.Qpn_H_tot, b.QfEN_heating[s], b.QpnEN_heating[s]});
-      AddUse(b, s, {e.wt_Qfuel, e.wt_NPrimE, e.wt_CO2, e.ax_NPrimE_W, e.ax_QfuelW},
-             {b.Qpn_W, b.CO2_W, b.Qpn_W_tot, b.QfEN_water[s], b.QpnEN_water[s]});
-    });
-    ForZoneCarriers(rc, key, [&](const EN_standard& e) { AddLightingAndAuxiliary(b, s, e, false); });
+    const auto zones = [&](auto f) { ForZoneCarriers(rc, key, f); };
+    SumZoneEntries<EN_standard>(b, s, zones);
     ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddLightingAndAuxiliary(b, s, e, true); });
-    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
-      AddUse(b, s, {e.cl_Qfuel, e.cl_NPrimE, e.cl_CO2, e.ax_NPrimE_C, e.ax_QfuelC},
-             {b.Qpn_C, b.CO2_C, b.Qpn_C_tot, b.QfEN_cooling[s], b.QpnEN_cooling[s]});
-      AddVentilation(b, s, e);
-    });
+    SumZoneCoolingAndHumidity<EN_standard>(b, s, zones);
     ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddVentilation(b, s, e); });
-    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
-      AddUse(b, s, {e.rh_Qfuel, e.rh_NPrimE, e.rh_CO2, e.ax_NPrimE_RH, e.ax_QfuelRH},
-             {b.Qpn_RH, b.CO2_RH, b.Qpn_RH_tot, b.QfEN_humidity[s], b.QpnEN_humidity[s]});
-    });
+    SumZoneHumidity<EN_standard>(b, s, zones);
   }
 }
 
@@ -259,7 +329,7 @@ float ReducedPrimaryEnergy(float primary_energy, float reduction_percent) {
 
 void WriteCarrierTables(RunContext& rc, int variant) {
   if (variant < 1 || variant > 3) return;
-  const auto carriers = CollectCarrierList(rc);
+  const auto carriers = variant == 1 ? CollectEvaluatedCarrierList(rc) : CollectCarrierList(rc);
   Building& b = rc.buildings.OfVariant(variant);
   SummarizeCarrierTables(rc, carriers, b);
   if (variant == 3) return;

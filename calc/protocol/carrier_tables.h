@@ -22,14 +22,28 @@ namespace calc {
 
 inline constexpr int kMaxListedCarriers = 48;
 
+// Where a listed carrier's sums come from: the zones' standard carriers of its name, the photovoltaic
+// or cogeneration electricity the zones use themselves, or the electricity sent to the network.
+enum class CarrierSource { kStandard, kPvUsed, kChpUsed, kPvExport, kChpExport };
+
 struct ListedCarrier {
   std::string Name;  // trimmed, as first met
   float fNPE = 0;    // non-renewable primary energy factor
   float fCO2 = 0;    // CO2 factor [kg/kWh]
+  CarrierSource Source = CarrierSource::kStandard;
 };
 
 // The building's carrier list, at most kMaxListedCarriers entries.
 [[nodiscard]] std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc);
+
+// The evaluated building's list: the standard carriers, then the electricity its own panels and
+// cogeneration units supply to its uses (when there is any), then the exported electricity of each
+// active export record, credited with its (negative) factors. The building's primary energy is thus
+// the same as the sum of the zones' hourly primary energy, which counts the same parts.
+[[nodiscard]] std::vector<ListedCarrier> CollectEvaluatedCarrierList(const RunContext& rc);
+
+// The primary energy of the exported electricity the evaluated building's list credits [kWh, <= 0].
+[[nodiscard]] float ExportedElectricityPrimaryEnergy(const CarrierData& carriers);
 
 // Fills PocetEN, NameEN and the per-carrier and per-use tables of the building record from the list
 // (entries beyond PocetEN untouched). CelkPrimEnergie and RedukceNPE are not touched.

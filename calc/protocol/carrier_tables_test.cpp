@@ -109,9 +109,11 @@ TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
 }
 
 // The photovoltaic and the cogeneration electricity the building's uses take are part of the building's
-// delivered energy but of no carrier: the table shows each as a row of its own, so that "Celkem" is the
-// building's total; a building without them (every reference building) has no such row.
-TEST_F(CarrierFixture, ProtocolTableShowsTheElectricityMadeAndUsedInTheBuilding) {
+// delivered energy (the grid electricity is net of them), and the exported electricity is credited in its
+// primary energy: each is a carrier of the evaluated building's list with a row of its own, so that
+// "Celkem" is the building's delivered energy and its primary energy, the same total the zones' hourly
+// primary energy gives. A building without them (every reference building) has no such row.
+TEST_F(CarrierFixture, EvaluatedListHoldsOwnAndExportedElectricity) {
   const auto table_of = [&](int variant) {
     OpenProtocol(*rc, variant);
     WriteCarrierTables(*rc, variant);
@@ -127,26 +129,47 @@ TEST_F(CarrierFixture, ProtocolTableShowsTheElectricityMadeAndUsedInTheBuilding)
     return text;
   };
   struct Case {
-    float pv, chp;
-    const char* total;  // carriers 1000 + 202 + 500 and the electricity made; the carriers' E,pN and CO2
+    float pv, chp, exported;  // kWh used in the building; kWh sent to the network (factor -2,1)
+    const char* total;        // carriers 1000 + 202 + 500, the electricity made; E,pN 1494 + CHP - credit
+    float primary;
   };
-  const Case cases[] = {{117.5f, 0.0f, "Celkem \\tab  \\tab  \\tab 1819,5 \\tab 1494,0 \\tab 0,200"},
-                        {0.0f, 250.0f, "Celkem \\tab  \\tab  \\tab 1952,0 \\tab 1494,0 \\tab 0,200"},
-                        {117.5f, 250.0f, "Celkem \\tab  \\tab  \\tab 2069,5 \\tab 1494,0 \\tab 0,200"}};
+  const Case cases[] = {{117.5f, 0.0f, 0.0f, "Celkem \\tab  \\tab  \\tab 1819,5 \\tab 1494,0 \\tab 0,200", 1494},
+                        {0.0f, 250.0f, 0.0f, "Celkem \\tab  \\tab  \\tab 1952,0 \\tab 1694,0 \\tab 0,250", 1694},
+                        {117.5f, 250.0f, 100.0f, "Celkem \\tab  \\tab  \\tab 2069,5 \\tab 1484,0 \\tab 0,149", 1484}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     Building& b = rc->buildings.EvaluatedBuilding;
+    auto& zone1 = rc->carriers.ZoneCarriers[0];
+    auto& zone2 = rc->carriers.ZoneCarriers[1];
+    zone1.FV_in.lt_Qfuel[0] = c.pv;
     b.sum_Qel_FV_UsedIn[0] = c.pv;
+    zone2.KVET_in.ht_Qfuel[0] = c.chp;
+    zone2.KVET_in.ht_NPrimE = 0.8f * c.chp;
+    zone2.KVET_in.ht_CO2 = 0.2f * c.chp;
     b.sum_Qel_CHP_UsedIn[0] = c.chp;
+    EN_export& pv = rc->carriers.PvExport;
+    pv = EN_export{};
+    if (c.exported > 0) {
+      NameExport(pv, kPvExportName, common::FactorEdition::kAmended2024);
+      pv.Aktivni = true;
+      pv.SkutExport[0] = c.exported;
+      pv.NPrimE = c.exported * pv.fNPE;
+      pv.CO2 = c.exported * pv.fCO2;
+    }
     const std::string evaluated = table_of(1);
     const std::string pv_row = in_user_form("elektřina z FV užitá v budově \\tab 0,00 \\tab 0,000 \\tab 117,5 \\tab 0,0 \\tab 0,000");
-    const std::string chp_row = in_user_form("elektřina z KVET užitá v budově \\tab  \\tab  \\tab 250,0 \\tab 0,0 \\tab 0,000");
+    const std::string chp_row = in_user_form("elektřina z KVET užitá v budově \\tab  \\tab  \\tab 250,0 \\tab 200,0 \\tab 0,050");
+    const std::string export_row = in_user_form("elektřina z FV exportovaná \\tab -2,10 \\tab -1,012 \\tab 0,0 \\tab -210,0 \\tab -0,101");
     EXPECT_EQ(evaluated.find(pv_row) != std::string::npos, c.pv != 0.0f) << evaluated;
     EXPECT_EQ(evaluated.find(chp_row) != std::string::npos, c.chp != 0.0f) << evaluated;
+    EXPECT_EQ(evaluated.find(export_row) != std::string::npos, c.exported != 0.0f) << evaluated;
     EXPECT_NE(evaluated.find(in_user_form(c.total)), std::string::npos) << evaluated;
+    EXPECT_FLOAT_EQ(b.CelkPrimEnergie, c.primary);
+    EXPECT_FLOAT_EQ(ExportedElectricityPrimaryEnergy(rc->carriers), -2.1f * c.exported);
   }
   const std::string reference = table_of(2);
   EXPECT_EQ(reference.find("užitá v budově"), std::string::npos);
+  EXPECT_EQ(reference.find("exportovaná"), std::string::npos);
   EXPECT_NE(reference.find(in_user_form("Celkem \\tab  \\tab  \\tab 1702,0 ")), std::string::npos) << reference;
 }
 

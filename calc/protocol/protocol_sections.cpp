@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calc/model/protocol_texts.h"
+#include "calc/protocol/building_coefficients.h"
+#include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
@@ -159,7 +161,14 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
   s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev);
-  s.Value("Objem zóny V:", z.V, "m3");
+  // The zone's volume as the zone page gives it (from external dimensions) and the air volume the
+  // ventilation and the heat capacity of the air are calculated with.
+  s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
+  s.Value("Objem vzduchu v zóně V:", z.V, "m3");
+  s.Value("Počet osob v zóně:", z.VypoctenyPocetOsob, "");
+  // Two lines, each within the page's width (a wrapped line would lose its indent).
+  s.Text("Poznámka: Osoby obytných podzón se pro potřebu teplé vody sčítají po skupinách (30 a 40 m2 na osobu)");
+  s.Text("a každá skupina se zaokrouhluje na celé osoby, podzóna proto může uvádět necelý počet osob.");
   s.Value("Energeticky vztažná plocha:", z.EnVztPlocha, "m2");
   s.Value("Celková plocha obálky:", z.CelkObalPlocha, "m2");
   s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");
@@ -313,7 +322,11 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Value("Neobnovitelná primární energie na úpravu vlhkosti:", b.Qpn_RH, "kWh");
   s.Value("Neobnovitelná primární energie na osvětlení:", b.Qpn_L, "kWh");
   s.Value("Neobnovitelná primární energie z pomocné energie:", b.Qpn_A, "kWh");
-  if (const float other = Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A});
+  // The credit of the electricity sent to the network (a negative figure), within the total above.
+  const float exported = variant == 1 ? ExportedElectricityPrimaryEnergy(rc.carriers) : 0.0f;
+  if (exported != 0.0f) s.Value("Neobnovitelná primární energie z exportované elektřiny:", exported, "kWh");
+  if (const float other =
+          Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported});
       other != 0.0f)
     s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
   s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");

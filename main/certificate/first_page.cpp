@@ -104,15 +104,8 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
   std::vector<ShareLine> lines;
   for (const auto& [k, v] : ChartSlices(totals))
     lines.push_back({kLabels[static_cast<std::size_t>(k - 1)], v, CategoryText(k).colour});
-  // The building's delivered energy also holds the electricity its own PV system and cogeneration unit
-  // make and its uses take; no carrier delivers it (the grid electricity is net of it), so without these
-  // lines the shares would not make the whole.
-  const std::string production = "//Building/evlBuilding/EnergyProduction/";
-  static constexpr std::array<std::array<const char*, 3>, 2> kOwnElectricity{
-      {{"PV_UsedIn/PV_Use_Annual", "Elektřina z FV užitá v budově - ", "#F2B705"},
-       {"CHP_ElectrUsedIn/CHP_ElUse_Annual", "Elektřina z KVET užitá v budově - ", "#A05A2C"}}};
-  for (const auto& [path, label, colour] : kOwnElectricity)
-    if (const float used = ResultNumber(s, production + path); used > 0) lines.push_back({label, used, colour});
+  // The electricity the building's own PV system and cogeneration unit supply to its uses is a carrier
+  // of the results (the grid electricity is net of it), so the carriers make the whole.
   const std::vector<long> tenths = SharesInTenths(lines, total);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string share = Number(s, static_cast<float>(tenths[i]) / 10.0f, "##0.0");

@@ -44,7 +44,8 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "<Qfuel_Total><Qfuel_Annual>31.5</Qfuel_Annual></Qfuel_Total></EnergyUse>"
       "<EnergyProduction><PV_UsedIn><PV_Use_Annual>1.5</PV_Use_Annual></PV_UsedIn></EnergyProduction>" +
       Carriers({{"zemní plyn", "4"}, {"hnědé uhlí", "4"}, {"topný olej", "4"}, {"dřevěné peletky", "4"},
-                {"solární energie", "4"}, {"odpadní teplo z technologie", "4"}, {"ostatní SZTE", "3"}, {"můj", "3"}}) +
+                {"solární energie", "4"}, {"odpadní teplo z technologie", "4"}, {"ostatní SZTE", "3"}, {"můj", "3"},
+                {"elektřina z FV užitá v budově", "1.5"}}) +
       "</evlBuilding>";
   const auto lines = Write(results, ',', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
   std::tm epoch{};
@@ -64,14 +65,14 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "Požadavky pro výstavbu<br />nové budovy od 1.1.2022|jsou SPLNĚNY",
       "70|90|120|150|200|250",
       "$$__PrvniStranka_2_RozdeleniDodaneEnergie",
+      // The panels' electricity used in the building is a carrier of the environmental energy, counted once.
+      "Energie prostředí - 5,5 (17,5 %)|17,5|#FCDA05",
       "Zemní plyn - 4,0 (12,7 %)|12,7|#DB3435",
       "Tuhá fosilní paliva - 4,0 (12,7 %)|12,7|#373737",
       "Topný olej - 4,0 (12,7 %)|12,7|#844858",
       "Dřevěné peletky - 4,0 (12,7 %)|12,7|#62B777",
-      "Energie prostředí - 4,0 (12,7 %)|12,7|#FCDA05",
       "Odpadní teplo - 4,0 (12,7 %)|12,7|#DEF664",
       "Zbylé energonositele - 6,0 (19,0 %)|19,0|#808080",
-      "Elektřina z FV užitá v budově - 1,5 (4,8 %)|4,8|#F2B705",  // the panels' share: the shares make 100 %
       "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti",
       "0,00|",
       "0|",

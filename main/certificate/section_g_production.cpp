@@ -55,17 +55,24 @@ void WriteSolarThermal(DataFile& file, const CertificateSource& s) {
                     area > 0 ? Number(s, d.number("SC_HeatUsage") / area, "#####0.0") : "-"}));
 }
 
+// The used electricity of the results' PV summary is the building's use and the export together:
+// the line gives each on its own, from the annual figures of the energy production [MWh].
+std::string ProductionEnergy(const CertificateSource& s, const char* element) {
+  const float v = ResultNumber(s, std::string("//Building/evlBuilding/EnergyProduction/") + element);
+  return Number(s, v, v < 0.1f && v > 0 ? "#####0.000" : "#####0.0");
+}
+
 void WritePhotovoltaics(DataFile& file, const CertificateSource& s) {
   const Device d{s, std::string(kHvac) + "PhotovoltaicPanels/"};
   if (d.code("NumberOfSystems") < 1) return;
   file.line("$$G_TechnickeSystemyBudovy_9_FotovoltaickySystem");
+  // The panels' nominal efficiency, weighted by their area.
   const float efficiency = d.number("PV_MeanEfficiency");
   file.line(Fields({d.text("ID"), d.text("PV_Name"), d.text("PV_Usage"), Positive(d, "PV_TotalArea", "#####0.00", ""),
                     Positive(d, "PV_TotalNumber", "#####0", ""), "", efficiency > 1 ? Percent(s, efficiency) : "",
                     Positive(d, "PV_TotalTankVolume", "#####0.0", "-"), "",
                     Positive(d, "PV_TotalCapacityOfBatteries", "#####0.0", ""), Energy(d, "PV_ElectricityProduction"),
-                    Energy(d, "PV_ElectricityUsage")}) +
-            "|");
+                    ProductionEnergy(s, "PV_UsedIn/PV_Use_Annual"), ProductionEnergy(s, "PV_Export/PV_Exp_Annual")}));
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ TEST_F(SectionTest, SectionGProductionBlocks) {
       "</SC_Name><SC_Usage>TV</SC_Usage><SC_TotalArea>0</SC_TotalArea><SC_TotalNumber>4</SC_TotalNumber>"
       "<SC_HeatUsage>1200</SC_HeatUsage></SolarCollectors><PhotovoltaicPanels><NumberOfSystems>1</NumberOfSystems>"
       "<ID>FV1</ID><PV_Name>Panely</PV_Name><PV_TotalArea>20</PV_TotalArea><PV_MeanEfficiency>1</PV_MeanEfficiency>"
-      "<PV_ElectricityProduction>3000</PV_ElectricityProduction></PhotovoltaicPanels></HVAC></evlBuilding>";
+      "<PV_ElectricityProduction>3000</PV_ElectricityProduction><PV_ElectricityUsage>2300</PV_ElectricityUsage>"
+      "</PhotovoltaicPanels></HVAC><EnergyProduction><PV_UsedIn><PV_Use_Annual>0.0855</PV_Use_Annual></PV_UsedIn>"
+      "<PV_Export><PV_Exp_Annual>2.2145</PV_Exp_Annual></PV_Export></EnergyProduction></evlBuilding>";
   const std::vector<std::string> expected = {
       "$$G_TechnickeSystemyBudovy_7b_KombinovanaVyrobaElektrinyATepla",
       "KVET1|Jednotka|zemní plyn|0,080|-|33,0 %|20,0|52,0 %|85,0|0,2|0,0|0,0|0,1",
@@ -33,7 +35,7 @@ TEST_F(SectionTest, SectionGProductionBlocks) {
       "$$G_TechnickeSystemyBudovy_8_SolarniTermickySystem",
       "SK1|Kolektory|TV||0,00|4|-|0,0|1,2|-",
       "$$G_TechnickeSystemyBudovy_9_FotovoltaickySystem",
-      "FV1|Panely||20,00||||-|||3,0|0,0|",
+      "FV1|Panely||20,00||||-|||3,0|0,086|2,2",  // the use and the export on their own, not their sum
   };
   EXPECT_EQ(Write(results, ',', WriteCertificateSectionGSolarSystems), expected);
   EXPECT_TRUE(Write("", ',', WriteCertificateSectionGSolarSystems).empty());
