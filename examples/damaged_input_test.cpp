@@ -367,6 +367,31 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 9, "1000"); }); },
                {"RodinnyDum_HodinovaData_Zona01.csv", "objem teplé vody", "8760000 m³ za rok v zóně č. 1",
                 "nejvýše 73 m³/(m²·rok)"}},
+        // ---- values related to one another: a building has none of these ----
+        Damage{"zone_volume_no_storey_has",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", 1e9f); }); },
+               {"RodinnyDum.DT2", "záznam č. 1", "položka V", "objem zóny vůči její podlahové ploše",
+                "1e+09 m³ proti 160 m² zóny č. 1", "průměrná výška podlaží 1 až 200 m", kCannot}},
+        Damage{"natural_inflow_of_200000_air_changes",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 100, 1, 64, "1e8"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "sloupec 65 (přirozený přívod vzduchu), řádek 102",
+                "1e+08 m³/h v hodině 101 proti 384 m³ vzduchu zóny č. 1", "nejvýše 1 000 výměn vzduchu za hodinu"}},
+        Damage{"stored_u_against_its_layers",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", 20.0f); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka UValue", "U vůči U ze skladby konstrukce",
+                "(20 proti 0,14", "zóny č. 1", kCannot}},
+        Damage{"bridges_longer_than_the_envelope_holds",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::ThermalBridgeRecordLayout>(r::zone_file_path(base, 'J', 1), [](auto& j) {
+                   j.set_f32("LinearLength", 1e5f, 0);
+                   j.set_f32("LinearPsi", 0.05f, 0);
+                 });
+               },
+               {"RodinnyDum.J01", "záznam č. 1", "položka LinearLength (řádek 1, 100000 m)",
+                "délka lineárních tepelných vazeb vůči ploše obálky zóny", "m² obálky zóny č. 1", "nejvýše 10 m na m² obálky"}},
+        Damage{"climate_illuminance_no_daylight_has",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 0, 8760, 15, "1e30"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 2", "1e30", "mezi 0 a 200 000 lx"}},
         // ---- a negative envelope is no zero one ----
         Damage{"bridges_give_a_negative_envelope",
                [](const std::string& base) {
@@ -411,6 +436,35 @@ TEST(DamagedInputRun, ZoneWithoutOpeningsOrGroundFloorIsComputedWithAWarning) {
     EXPECT_NE(examples::ReadFile(output).find(warning), std::string::npos) << examples::ReadFile(output);
     EXPECT_NE(examples::ReadFile(base + "out").find("UPOZORN"), std::string::npos);
     EXPECT_NE(examples::ReadFile(base + "exm").find(std::string("<Warning>") + warning + "</Warning>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + "err"));
+  }
+}
+
+// Relations that only a rare building has: computed, and the warning names the file, field and value.
+TEST(DamagedInputRun, UnusualRelationsAreComputedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& base)> change;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"a hall 25 m high", [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", 4000.0f); }); },
+       "Soubor vstupních dat „RodinnyDum.DT2“, záznam č. 1, položka V: objem zóny vůči její podlahové ploše (4000 m³ "
+       "proti 160 m² zóny č. 1) má neobvyklou hodnotu 25 (průměrná výška podlaží 2 až 20 m)."},
+      {"78 air changes in one hour",
+       [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 4000, 1, 4, "30000"); }); },
+       "Soubor vstupních dat „RodinnyDum_HodinovaData_Zona01.csv“, položka sloupec 5 (přívod vzduchu nuceným větráním), "
+       "řádek 4002: intenzita výměny vzduchu (30000 m³/h v hodině 4001 proti 384 m³ vzduchu zóny č. 1) má neobvyklou "
+       "hodnotu 78,125 (nejvýše 50 výměn vzduchu za hodinu)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+    c.change(base);
+    const fs::path output = dir.path() / "output.txt";
+    ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), output, output), 0);
+    EXPECT_NE(examples::ReadFile(output).find(c.warning), std::string::npos) << examples::ReadFile(output);
     EXPECT_FALSE(fs::exists(base + "err"));
   }
 }
