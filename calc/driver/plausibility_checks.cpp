@@ -1,6 +1,9 @@
 #include "calc/driver/plausibility_checks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,18 +93,25 @@ std::vector<common::records::OpaqueRecord> OpaqueConstructions(const std::string
 // The zones without openings or without a construction on the ground. A zone may well lack either (an
 // upper storey, an inner room), but an envelope file left out by mistake changes the result without a
 // word, so such zones are named; one line per kind names them all. Upper storeys have no floor file
-// of their own, and the records cannot tell them from a zone whose file was lost: a zone without a
-// floor file is named only when no included zone has a construction on the ground, while a floor
-// file that exists and holds only empty records is always named.
+// of their own, and an interface joins two zones with no up or down: a zone without a floor file is
+// named when no included zone has a construction on the ground, or when the constructions on the
+// ground do not reach half the horizontal projection of the zones' roofs and other flat constructions
+// (a building's roofs cover what stands on the ground or on a space beneath). A floor file that exists
+// and holds nothing (0 bytes, or only empty records) is always named.
 struct ZonesWithout {
   std::vector<int> openings;
   std::vector<int> ground_file_missing;
   std::vector<int> ground_file_empty;
   bool any_ground = false;
+  double ground_area = 0.0;      // [m²] of the included floors on the ground
+  double horizontal_area = 0.0;  // [m²] the horizontal projection of the opaque constructions sloped up to 60°
+
+  [[nodiscard]] bool GroundShortOfRoofs() const { return any_ground && ground_area < 0.5 * horizontal_area; }
 
   std::vector<int> GroundToName() const {
     std::vector<int> zones = ground_file_empty;
-    if (!any_ground) zones.insert(zones.end(), ground_file_missing.begin(), ground_file_missing.end());
+    if (!any_ground || GroundShortOfRoofs())
+      zones.insert(zones.end(), ground_file_missing.begin(), ground_file_missing.end());
     std::sort(zones.begin(), zones.end());
     return zones;
   }
@@ -133,10 +143,13 @@ double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, doub
             "(" + ValueText(floor) + " m² proti " + ValueText(zone_floor_area) + " m² " + ZoneText(zone) + ")");
     area += floor;
   }
+  std::error_code ec;
+  const bool file_there = std::filesystem::exists(path, ec);
   if (any)
     without.any_ground = true;
   else
-    (floors.empty() ? without.ground_file_missing : without.ground_file_empty).push_back(zone);
+    (floors.empty() && !file_there ? without.ground_file_missing : without.ground_file_empty).push_back(zone);
+  without.ground_area += area;
   return area;
 }
 
@@ -324,6 +337,10 @@ void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const c
   const auto openings = Openings(prefix, zone, without);
   const double ground = GroundFloorArea(rc, prefix, zone, floor_area, without);
   CheckOpeningAreas(rc, prefix, zone, walls, openings);
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  for (const auto& wall : walls)
+    if (!common::records::is_form_empty(wall) && wall.i16("IncludeInCalculation") == 1 && wall.f32("Slope") <= 60.0f)
+      without.horizontal_area += std::max(wall.f32("GrossSurface"), wall.f32("NetSurface")) * std::cos(wall.f32("Slope") * kDegree);
   const double volume = record.f32("V");
   const double envelope = OpaqueGrossArea(walls) + ground;
   const Source volume_source{zones_file, static_cast<std::size_t>(zone), "V"};
@@ -396,9 +413,15 @@ void CheckRecordPlausibility(RunContext& context) {
   }
   if (!without.openings.empty())
     Warn(context, ZonesWithoutText(prefix, without.openings, 'O', "nemá žádné výplně otvorů", "nemají žádné výplně otvorů"));
-  if (const std::vector<int> ground = without.GroundToName(); !ground.empty())
-    Warn(context, ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu",
-                                   "nemají žádnou konstrukci na terénu"));
+  if (const std::vector<int> ground = without.GroundToName(); !ground.empty()) {
+    std::string text =
+        ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu", "nemají žádnou konstrukci na terénu");
+    if (without.GroundShortOfRoofs() && !without.ground_file_missing.empty())
+      text += " Konstrukce na terénu ostatních zón (" + ValueText(without.ground_area) +
+              " m²) nedosahují ani poloviny vodorovného průmětu střech a dalších plochých konstrukcí (" +
+              ValueText(without.horizontal_area) + " m²).";
+    Warn(context, text);
+  }
   CheckCompositions(context, prefix);
   // After the layers' own check, which names a layer no material has.
   for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone)
