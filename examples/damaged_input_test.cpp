@@ -333,6 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"RodinnyDum.P01", "záznam č. 1", "položka FloorArea", "1e+07 m²", "160 m² zóny č. 1",
                 "nejvýše 1,5násobek podlahové plochy zóny", kCannot}},
+        Damage{"surface_larger_than_the_zone_encloses",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("NetSurface", 1e7f); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka NetSurface", "plocha obálky vůči objemu zóny",
+                "z toho 1e+07 m² této konstrukce, proti 480 m³ zóny č. 1", kCannot}},
         Damage{"openings_larger_than_the_walls",
                [](const std::string& base) {
                  EditZoneFileRecord<r::TransparentRecordLayout>(base, 'O', [](auto& o) { o.set_f32("Width", 1000.0f); });

@@ -344,9 +344,32 @@ void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const c
   const double volume = record.f32("V");
   const double envelope = OpaqueGrossArea(walls) + ground;
   const Source volume_source{zones_file, static_cast<std::size_t>(zone), "V"};
-  if (volume > 0.0)
+  if (volume > 0.0) {
+    // One construction that alone holds more than half the envelope and more than the volume can
+    // enclose is what is wrong, not the volume: the message names its area.
+    std::size_t largest = 0;
+    double largest_area = 0.0;
+    for (std::size_t n = 0; n < walls.size(); ++n) {
+      const auto& wall = walls[n];
+      if (common::records::is_form_empty(wall) || wall.i16("IncludeInCalculation") != 1) continue;
+      const double area = std::max(wall.f32("GrossSurface"), wall.f32("NetSurface"));
+      if (area > largest_area) {
+        largest_area = area;
+        largest = n + 1;
+      }
+    }
+    const double enclosed = common::records::plausibility_rule(PlausibilityRuleId::EnvelopePerVolume).physical.highest;
+    if (largest > 0 && largest_area > 0.5 * envelope && largest_area / volume > enclosed) {
+      const auto& wall = walls[largest - 1];
+      Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume,
+            {common::records::zone_file_path(prefix, 'S', zone), largest,
+             wall.f32("GrossSurface") > wall.f32("NetSurface") ? "GrossSurface" : "NetSurface"},
+            "(" + ValueText(envelope) + " m² obálky, z toho " + ValueText(largest_area) + " m² této konstrukce, proti " +
+                ValueText(volume) + " m³ " + ZoneText(zone) + ")");
+    }
     Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume, volume_source,
           "(" + ValueText(envelope) + " m² obálky proti " + ValueText(volume) + " m³ " + ZoneText(zone) + ")");
+  }
   if (volume > 0.0 && floor_area > 0.0)
     Judge(rc, PlausibilityRuleId::VolumePerFloorArea, volume / floor_area, volume_source,
           "(" + ValueText(volume) + " m³ proti " + ValueText(floor_area) + " m² " + ZoneText(zone) + ")");
