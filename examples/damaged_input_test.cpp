@@ -396,6 +396,22 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"climate_illuminance_no_daylight_has",
                [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 0, 8760, 15, "1e30"); }); },
                {"RodinnyDum_RKR.csv", "řádku 2", "1e30", "mezi 0 a 200 000 lx"}},
+        // ---- a stability stop names the input that made the zone diverge ----
+        Damage{"surface_resistance_denormal",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(base + "DT6",
+                                                                          [](auto& c) { c.set_f32("Rse", 1e-40f); });
+               },
+               {"není bohužel numericky stabilní", "zóny č. 1", "RodinnyDum.DT6", "položka Rse = ", "m²·K/W",
+                "mírně formálně upravit zadání"}},
+        Damage{"internal_gains_1e11",
+               [](const std::string& base) {
+                 EditZoneFile(base, [](auto& t) {
+                   for (int row = 0; row < 8760; ++row) ASSERT_TRUE(t.set_cell(row, 12, row % 2 ? "-1e11" : "1e11"));
+                 });
+               },
+               {"není bohužel numericky stabilní", "vnitřní zisky zóny č. 1", "RodinnyDum_HodinovaData_Zona01.csv",
+                "řádek 2", "Internal gains: additional sources [W]", "1e+11 W"}},
         // ---- a negative envelope is no zero one ----
         Damage{"bridges_give_a_negative_envelope",
                [](const std::string& base) {
