@@ -9,12 +9,15 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/records/composition_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/pv_system_record.h"
+#include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
 #include "calc/run/output_deletion.h"
@@ -292,6 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
                      base, 'D', [](auto& d) { d.set_f32("DesignInternalTemperature", -kLargestSingle); });
                },
                {"RodinnyDum.D01", "položka DesignInternalTemperature", "-60 a 100 °C"}},
+        Damage{"pv_temperature_method_minus_1",
+               [](const std::string& base) {
+                 auto pv = r::new_pv_system_record("", 50.0f, 0.2f);
+                 pv.set_i16("TemperatureMethod", -1);
+                 const r::PvSystemRecord records[] = {pv};
+                 ASSERT_TRUE(r::write_records(r::zone_file_path(base, 'F', 1), std::span<const r::PvSystemRecord>(records)));
+               },
+               {"RodinnyDum.F01", "záznam č. 1", "položka TemperatureMethod", "-1", "kód 0 nebo 1", kCannot}},
         // ---- types and element files that are not there ----
         Damage{"composition_file_missing", [](const std::string& base) { fs::remove(r::task_file_path(base, "DT6")); },
                {"RodinnyDum.S01", "záznam č. 1", "položka TypeName", "RodinnyDum.DT6", "neobsahuje", kCannot}},
