@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -307,7 +308,12 @@ std::string UnstableInputText(const RunContext& rc, int zone) {
     std::lock_guard lock(deleting);
     DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
   }
-  const std::string cause = UnstableInputText(rc, zone);
+  std::string cause;
+  try {
+    cause = UnstableInputText(rc, zone);
+  } catch (const std::exception&) {
+    // A zone or table that cannot be read names no cause: the stop stands without one.
+  }
   throw FatalError(InstabilityMessage(zone, cause.empty() ? detail : detail + "\r\n" + cause));
 }
 
