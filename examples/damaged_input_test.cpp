@@ -147,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"zone_file_share_above_100_percent",
                [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 10, 1, 16, "150"); }); },
                {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 12", "nepřípustná hodnota 150", "0 a 100 %"}},
+        Damage{"zone_file_line_of_2000_cells_more",
+               [](const std::string& base) {
+                 std::string text = examples::ReadFile(ZoneFile(base));
+                 std::size_t line_end = 0;
+                 for (int line = 0; line < 41; ++line) line_end = text.find('\n', line_end) + 1;
+                 std::string wide;
+                 for (int cell = 0; cell < 2000; ++cell) wide += ";1";
+                 text.insert(text[line_end - 2] == '\r' ? line_end - 2 : line_end - 1, wide);
+                 std::ofstream(ZoneFile(base), std::ios::binary) << text;
+               },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádek 41 má 2067 údajů", "69 sloupců", kCannot}},
         Damage{"zone_file_cut_short",
                [](const std::string& base) {
                  const std::string text = examples::ReadFile(ZoneFile(base));
@@ -404,6 +415,10 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"RodinnyDum.J01", "záznam č. 1", "položka LinearLength (řádek 1, 100000 m)",
                 "délka lineárních tepelných vazeb vůči ploše obálky zóny", "m² obálky zóny č. 1", "nejvýše 10 m na m² obálky"}},
+        Damage{"required_illuminance_beyond_daylight",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 6, "1000000"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "sloupec 7 (požadovaná osvětlenost), řádek 2",
+                "1000000 lx v hodině 1 v zóně č. 1", "nejvýše 100 000 lx"}},
         Damage{"climate_illuminance_no_daylight_has",
                [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 0, 8760, 15, "1e30"); }); },
                {"RodinnyDum_RKR.csv", "řádku 2", "1e30", "mezi 0 a 200 000 lx"}},

@@ -95,8 +95,8 @@ std::vector<common::records::OpaqueRecord> OpaqueConstructions(const std::string
 // word, so such zones are named; one line per kind names them all. Upper storeys have no floor file
 // of their own, and an interface joins two zones with no up or down: a zone without a floor file is
 // named when no included zone has a construction on the ground, or when the constructions on the
-// ground do not reach half the horizontal projection of the zones' roofs and other flat constructions
-// (a building's roofs cover what stands on the ground or on a space beneath). A floor file that exists
+// ground do not reach half the horizontal projection of the zones' roofs to the outdoor air (a
+// building's roofs cover what stands on the ground or on a space beneath). A floor file that exists
 // and holds nothing (0 bytes, or only empty records) is always named.
 struct ZonesWithout {
   std::vector<int> openings;
@@ -104,7 +104,9 @@ struct ZonesWithout {
   std::vector<int> ground_file_empty;
   bool any_ground = false;
   double ground_area = 0.0;      // [m²] of the included floors on the ground
-  double horizontal_area = 0.0;  // [m²] the horizontal projection of the opaque constructions sloped up to 60°
+  // [m²] the horizontal projection of the opaque constructions to the outdoor air sloped up to 60°: the
+  // roofs (a ceiling over an unheated cellar, under b < 1, is no roof)
+  double horizontal_area = 0.0;
 
   [[nodiscard]] bool GroundShortOfRoofs() const { return any_ground && ground_area < 0.5 * horizontal_area; }
 
@@ -339,7 +341,8 @@ void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const c
   CheckOpeningAreas(rc, prefix, zone, walls, openings);
   constexpr double kDegree = 3.14159265358979323846 / 180.0;
   for (const auto& wall : walls)
-    if (!common::records::is_form_empty(wall) && wall.i16("IncludeInCalculation") == 1 && wall.f32("Slope") <= 60.0f)
+    if (!common::records::is_form_empty(wall) && wall.i16("IncludeInCalculation") == 1 && wall.f32("Slope") <= 60.0f &&
+        wall.f32("TemperatureReductionFactor") >= 1.0f)
       without.horizontal_area += std::max(wall.f32("GrossSurface"), wall.f32("NetSurface")) * std::cos(wall.f32("Slope") * kDegree);
   const double volume = record.f32("V");
   const double envelope = OpaqueGrossArea(walls) + ground;
@@ -441,7 +444,7 @@ void CheckRecordPlausibility(RunContext& context) {
         ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu", "nemají žádnou konstrukci na terénu");
     if (without.GroundShortOfRoofs() && !without.ground_file_missing.empty())
       text += " Konstrukce na terénu ostatních zón (" + ValueText(without.ground_area) +
-              " m²) nedosahují ani poloviny vodorovného průmětu střech a dalších plochých konstrukcí (" +
+              " m²) nedosahují ani poloviny vodorovného průmětu střech (" +
               ValueText(without.horizontal_area) + " m²).";
     Warn(context, text);
   }
@@ -495,6 +498,23 @@ void CheckAirChanges(RunContext& rc, int zone, const Zone& z) {
   }
 }
 
+// The zone's largest hourly required illuminance against what light a room can have.
+void CheckRequiredIlluminance(RunContext& rc, int zone) {
+  double largest = 0.0;
+  int largest_hour = 0;
+  for (int day = 1; day <= 365; ++day)
+    for (int hour = 1; hour <= 24; ++hour)
+      if (const double lux = GetZoneHourIlluminance(rc.hourly, zone, day, hour); lux > largest) {
+        largest = lux;
+        largest_hour = (day - 1) * 24 + hour;
+      }
+  if (largest_hour == 0) return;
+  Judge(rc, PlausibilityRuleId::RequiredIlluminance, largest,
+        {HourlyZoneFilePath(rc.options.TaskPrefix, zone), 0,
+         "sloupec 7 (požadovaná osvětlenost), řádek " + std::to_string(largest_hour + 1)},
+        "(" + ValueText(largest) + " lx v hodině " + std::to_string(largest_hour) + " v zóně č. " + std::to_string(zone) + ")");
+}
+
 }  // namespace
 
 void CheckBridgePlausibility(RunContext& context) {
@@ -525,6 +545,7 @@ void CheckHotWaterPlausibility(RunContext& rc) {
     if (z.VypoctenyPocetOsob > 0.0f)
       Judge(rc, PlausibilityRuleId::HotWaterPerPerson, year / z.VypoctenyPocetOsob, {file, 0, "sloupec 10 (objem teplé vody)"}, of);
     CheckAirChanges(rc, zone, z);
+    CheckRequiredIlluminance(rc, zone);
   }
 }
 

@@ -28,8 +28,9 @@ void CheckRecordPlausibility(RunContext& context);
 // bridge that makes it so.
 void CheckBridgePlausibility(RunContext& context);
 
-// The zones' hot water of the year against their floor area and persons, and each hour's air flows
-// against the zone's air volume; the hourly zone files must be loaded.
+// The zones' hot water of the year against their floor area and persons, each hour's air flows
+// against the zone's air volume, and the required illuminance against what light a room can have; the
+// hourly zone files must be loaded.
 void CheckHotWaterPlausibility(RunContext& context);
 
 // The openings of a zone with what holds them: the construction they are placed in (the window list

@@ -179,8 +179,7 @@ TEST(CheckRecordPlausibility, NamesTheZonesWithoutOpeningsOrGroundInOneLinePerKi
   // Nine zones under 180 m² of flat constructions, 80 m² of them on the ground: a floor went missing.
   EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1}).warnings,
               ElementsAre("Zóny č. 2–9: zóny nemají žádnou konstrukci na terénu. Konstrukce na terénu ostatních zón "
-                          "(80 m²) nedosahují ani poloviny vodorovného průmětu střech a dalších plochých konstrukcí "
-                          "(180 m²)."));
+                          "(80 m²) nedosahují ani poloviny vodorovného průmětu střech (180 m²)."));
   EXPECT_THAT(CheckedTask(9, {1, 3, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9}).warnings,
               ElementsAre("Zóny č. 2, 4, 5, 8 a 9: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“, "
                           "„Ukol.O05“, „Ukol.O08“, „Ukol.O09“)."));

@@ -75,6 +75,10 @@ constexpr PlausibilityRule kRules[] = {
     // layers, fixings), by tens of per cent at most. Five times more or less is another construction.
     {PlausibilityRuleId::StoredUToLayers, "součinitel prostupu tepla U vůči U ze skladby konstrukce", {0.2, 5.0},
      {0.67, 1.5}, "nejvýše pětinásobek a nejméně pětina U ze skladby", "mezi 0,67násobkem a 1,5násobkem U ze skladby"},
+    // Rooms are lit to 50–1 000 lx, fine assembly and surgery 2 000–5 000 on the task. Daylight itself
+    // gives at most about 130 000 lx outdoors; no room is lit brighter than 100 000 lx.
+    {PlausibilityRuleId::RequiredIlluminance, "požadovaná osvětlenost", {0.0, 100000.0}, {0.0, 5000.0},
+     "nejvýše 100 000 lx, více než denní světlo v interiéru", "nejvýše 5 000 lx"},
 };
 
 }  // namespace

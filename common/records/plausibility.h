@@ -30,6 +30,7 @@ enum class PlausibilityRuleId {
   AirChangesPerHour,    // an hour's air flow of the zone / its air volume [1/h]
   BridgeLengthPerEnvelope,  // the zone's linear thermal bridges in use, their length / its envelope area [m/m²]
   StoredUToLayers,      // a construction's stored U / the U of its composition's layers [-]
+  RequiredIlluminance,  // the largest hourly required illuminance of a zone [lx]
 };
 
 struct PlausibilityRange {
