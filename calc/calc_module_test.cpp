@@ -10,6 +10,7 @@
 #include "calc/module_test_task.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
+#include "common/task_run_lock.h"
 #include "testsupport/hourly_zone_file.h"
 #include "testsupport/process_run.h"
 #include "testsupport/task_builder.h"
@@ -95,6 +96,19 @@ TEST_F(CalculationModuleProcess, MissingArgumentsAreRefusedWithMessageAndMarker)
   EXPECT_TRUE(fs::exists(marker()));
   EXPECT_NE(result.err.find("neúplnými nebo chybnými parametry"), std::string::npos);
   EXPECT_NE(result.err.find('\a'), std::string::npos) << "the module beeps";
+}
+
+// While another run computes the task (this process holds its run lock), a refused command line leaves
+// no marker: it would turn that run's results into a failure.
+TEST_F(CalculationModuleProcess, RefusedArgumentsDuringARunLeaveNoMarker) {
+  builder.add<ZoneRecordLayout>();
+  builder.write();
+  const auto lock = common::TaskRunLock::Take(base().string());
+  ASSERT_TRUE(lock.has_value());
+  const ProcessResult result = RunModule({"\"" + base().string() + "\"", "01", "1"}, dir.path());
+  EXPECT_NE(result.exit_code, 0);
+  EXPECT_NE(result.err.find("neúplnými nebo chybnými parametry"), std::string::npos);
+  EXPECT_FALSE(fs::exists(marker()));
 }
 
 TEST_F(CalculationModuleProcess, ZoneFileOfAWrongLengthStopsTheRunWithTheInputDataMessage) {

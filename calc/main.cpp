@@ -31,11 +31,14 @@
 
 namespace {
 
-// A command line the module cannot run on: beep, say so, leave the marker where the task is known.
+// A command line the module cannot run on: beep, say so, leave the marker where the task is known. Not
+// while another run computes the task: the marker would turn that run's results into a failure.
 int RefuseCommandLine(const std::vector<std::string>& arguments) {
   calc::TerminalProgressView view(std::cout, std::cerr, false);
   const std::string prefix = calc::TaskPrefixOf(arguments);
-  if (!prefix.empty()) (void)calc::CreateErrorMarker(prefix);
+  if (!prefix.empty()) {
+    if (const auto lock = common::TaskRunLock::Take(prefix)) (void)calc::CreateErrorMarker(prefix);
+  }
   view.Beep();
   view.ErrorBox(calc::kBadCommandLineMessage);
   return calc::kFatalExitCode;

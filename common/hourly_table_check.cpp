@@ -29,6 +29,10 @@ constexpr float kLowestSetPoint = -60.0f;
 constexpr float kHighestSetPoint = 100.0f;
 constexpr const char* kSetPoint = "teplota v zóně leží mezi -60 a 100 °C";
 constexpr const char* kIrradiance = "sluneční ozáření leží mezi 0 a 1500 W/m²";
+// Daylight gives at most about 130 lm/W of its irradiance, which stays below 1 500 W/m²: the outdoor
+// illuminance of the brightest hour is about 130 000 lx, never 200 000.
+constexpr float kBrightestDaylight = 200000.0f;
+constexpr const char* kDaylight = "venkovní osvětlenost denním světlem leží mezi 0 a 200 000 lx";
 constexpr const char* kWind = "rychlost větru leží mezi 0 a 100 m/s";
 constexpr const char* kHotWater = "objem teplé vody leží mezi 0 a 1000 m³/h";
 constexpr const char* kFlowOrRate = "tato veličina leží mezi 0 a 100 000 000";
@@ -46,7 +50,7 @@ constexpr std::array kClimateRules = {
     HourlyColumnRule{kClimateWindDirection, kClimateWindDirection, false, -kNoLimit, kNoLimit, kAnyNumber},
     // an empty or non-positive pressure has its own meaning (an air density of 1 kg/m³)
     HourlyColumnRule{kClimateAirPressure, kClimateAirPressure, false, -kNoLimit, kNoLimit, kAnyNumber},
-    HourlyColumnRule{kClimateIlluminance, kClimateIlluminance, false, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateIlluminance, kClimateIlluminance, false, 0.0f, kBrightestDaylight, kDaylight},
 };
 
 constexpr int kFirstShareColumn = 16;  // systems, air devices, humidifiers, dehumidifiers, hot water, cooling

@@ -9,12 +9,15 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/records/composition_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/pv_system_record.h"
+#include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
 #include "calc/run/output_deletion.h"
@@ -144,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"zone_file_share_above_100_percent",
                [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 10, 1, 16, "150"); }); },
                {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 12", "nepřípustná hodnota 150", "0 a 100 %"}},
+        Damage{"zone_file_line_of_2000_cells_more",
+               [](const std::string& base) {
+                 std::string text = examples::ReadFile(ZoneFile(base));
+                 std::size_t line_end = 0;
+                 for (int line = 0; line < 41; ++line) line_end = text.find('\n', line_end) + 1;
+                 std::string wide;
+                 for (int cell = 0; cell < 2000; ++cell) wide += ";1";
+                 text.insert(text[line_end - 2] == '\r' ? line_end - 2 : line_end - 1, wide);
+                 std::ofstream(ZoneFile(base), std::ios::binary) << text;
+               },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádek 41 má 2067 údajů", "69 sloupců", kCannot}},
         Damage{"zone_file_cut_short",
                [](const std::string& base) {
                  const std::string text = examples::ReadFile(ZoneFile(base));
@@ -292,6 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
                      base, 'D', [](auto& d) { d.set_f32("DesignInternalTemperature", -kLargestSingle); });
                },
                {"RodinnyDum.D01", "položka DesignInternalTemperature", "-60 a 100 °C"}},
+        Damage{"pv_temperature_method_minus_1",
+               [](const std::string& base) {
+                 auto pv = r::new_pv_system_record("", 50.0f, 0.2f);
+                 pv.set_i16("TemperatureMethod", -1);
+                 const r::PvSystemRecord records[] = {pv};
+                 ASSERT_TRUE(r::write_records(r::zone_file_path(base, 'F', 1), std::span<const r::PvSystemRecord>(records)));
+               },
+               {"RodinnyDum.F01", "záznam č. 1", "položka TemperatureMethod", "-1", "kód 0 nebo 1", kCannot}},
         // ---- types and element files that are not there ----
         Damage{"composition_file_missing", [](const std::string& base) { fs::remove(r::task_file_path(base, "DT6")); },
                {"RodinnyDum.S01", "záznam č. 1", "položka TypeName", "RodinnyDum.DT6", "neobsahuje", kCannot}},
@@ -333,6 +355,10 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"RodinnyDum.P01", "záznam č. 1", "položka FloorArea", "1e+07 m²", "160 m² zóny č. 1",
                 "nejvýše 1,5násobek podlahové plochy zóny", kCannot}},
+        Damage{"surface_larger_than_the_zone_encloses",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("NetSurface", 1e7f); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka NetSurface", "plocha obálky vůči objemu zóny",
+                "z toho 1e+07 m² této konstrukce, proti 480 m³ zóny č. 1", kCannot}},
         Damage{"openings_larger_than_the_walls",
                [](const std::string& base) {
                  EditZoneFileRecord<r::TransparentRecordLayout>(base, 'O', [](auto& o) { o.set_f32("Width", 1000.0f); });
@@ -367,6 +393,51 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 9, "1000"); }); },
                {"RodinnyDum_HodinovaData_Zona01.csv", "objem teplé vody", "8760000 m³ za rok v zóně č. 1",
                 "nejvýše 73 m³/(m²·rok)"}},
+        // ---- values related to one another: a building has none of these ----
+        Damage{"zone_volume_no_storey_has",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", 1e9f); }); },
+               {"RodinnyDum.DT2", "záznam č. 1", "položka V", "objem zóny vůči její podlahové ploše",
+                "1e+09 m³ proti 160 m² zóny č. 1", "průměrná výška podlaží 1 až 200 m", kCannot}},
+        Damage{"natural_inflow_of_200000_air_changes",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 100, 1, 64, "1e8"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "sloupec 65 (přirozený přívod vzduchu), řádek 102",
+                "1e+08 m³/h v hodině 101 proti 384 m³ vzduchu zóny č. 1", "nejvýše 1 000 výměn vzduchu za hodinu"}},
+        Damage{"stored_u_against_its_layers",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", 20.0f); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka UValue", "U vůči U ze skladby konstrukce",
+                "(20 proti 0,14", "zóny č. 1", kCannot}},
+        Damage{"bridges_longer_than_the_envelope_holds",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::ThermalBridgeRecordLayout>(r::zone_file_path(base, 'J', 1), [](auto& j) {
+                   j.set_f32("LinearLength", 1e5f, 0);
+                   j.set_f32("LinearPsi", 0.05f, 0);
+                 });
+               },
+               {"RodinnyDum.J01", "záznam č. 1", "položka LinearLength (řádek 1, 100000 m)",
+                "délka lineárních tepelných vazeb vůči ploše obálky zóny", "m² obálky zóny č. 1", "nejvýše 10 m na m² obálky"}},
+        Damage{"required_illuminance_beyond_daylight",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 6, "1000000"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "sloupec 7 (požadovaná osvětlenost), řádek 2",
+                "1000000 lx v hodině 1 v zóně č. 1", "nejvýše 100 000 lx"}},
+        Damage{"climate_illuminance_no_daylight_has",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 0, 8760, 15, "1e30"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 2", "1e30", "mezi 0 a 200 000 lx"}},
+        // ---- a stability stop names the input that made the zone diverge ----
+        Damage{"surface_resistance_denormal",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(base + "DT6",
+                                                                          [](auto& c) { c.set_f32("Rse", 1e-40f); });
+               },
+               {"není bohužel numericky stabilní", "zóny č. 1", "RodinnyDum.DT6", "položka Rse = ", "m²·K/W",
+                "mírně formálně upravit zadání"}},
+        Damage{"internal_gains_1e11",
+               [](const std::string& base) {
+                 EditZoneFile(base, [](auto& t) {
+                   for (int row = 0; row < 8760; ++row) ASSERT_TRUE(t.set_cell(row, 12, row % 2 ? "-1e11" : "1e11"));
+                 });
+               },
+               {"není bohužel numericky stabilní", "vnitřní zisky zóny č. 1", "RodinnyDum_HodinovaData_Zona01.csv",
+                "řádek 2", "Internal gains: additional sources [W]", "1e+11 W"}},
         // ---- a negative envelope is no zero one ----
         Damage{"bridges_give_a_negative_envelope",
                [](const std::string& base) {
@@ -411,6 +482,35 @@ TEST(DamagedInputRun, ZoneWithoutOpeningsOrGroundFloorIsComputedWithAWarning) {
     EXPECT_NE(examples::ReadFile(output).find(warning), std::string::npos) << examples::ReadFile(output);
     EXPECT_NE(examples::ReadFile(base + "out").find("UPOZORN"), std::string::npos);
     EXPECT_NE(examples::ReadFile(base + "exm").find(std::string("<Warning>") + warning + "</Warning>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + "err"));
+  }
+}
+
+// Relations that only a rare building has: computed, and the warning names the file, field and value.
+TEST(DamagedInputRun, UnusualRelationsAreComputedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& base)> change;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"a hall 25 m high", [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", 4000.0f); }); },
+       "Soubor vstupních dat „RodinnyDum.DT2“, záznam č. 1, položka V: objem zóny vůči její podlahové ploše (4000 m³ "
+       "proti 160 m² zóny č. 1) má neobvyklou hodnotu 25 (průměrná výška podlaží 2 až 20 m)."},
+      {"78 air changes in one hour",
+       [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 4000, 1, 4, "30000"); }); },
+       "Soubor vstupních dat „RodinnyDum_HodinovaData_Zona01.csv“, položka sloupec 5 (přívod vzduchu nuceným větráním), "
+       "řádek 4002: intenzita výměny vzduchu (30000 m³/h v hodině 4001 proti 384 m³ vzduchu zóny č. 1) má neobvyklou "
+       "hodnotu 78,125 (nejvýše 50 výměn vzduchu za hodinu)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+    c.change(base);
+    const fs::path output = dir.path() / "output.txt";
+    ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), output, output), 0);
+    EXPECT_NE(examples::ReadFile(output).find(c.warning), std::string::npos) << examples::ReadFile(output);
     EXPECT_FALSE(fs::exists(base + "err"));
   }
 }

@@ -86,6 +86,8 @@ SummaryReading ReadTaskResultsSummary(const std::string& task_base) {
     TaskResultsSummary summary = ReadValues(reader);
     summary.results_path = results->string();
     if (const auto protocol = common::FindFileIgnoringCase(task_base + "out")) summary.protocol_path = protocol->string();
+    // A result the run warned about is read with its warnings, as the task window shows them.
+    summary.warnings = taskwindow::ReadInputWarnings(host, task_base);
     return {std::move(summary), {}};
   } catch (const std::exception&) {
     return {std::nullopt, "Soubor s výsledky výpočtu " + results->string() + " nelze přečíst."};
@@ -101,8 +103,12 @@ void PrintTaskResultsSummary(const TaskResultsSummary& s, std::ostream& out) {
       << "  Celková dodaná energie: " << ValueText(s.delivered_energy, 2, "MWh/rok") << ClassLine(s.delivered_class)
       << "\n"
       << "  Neobnovitelná primární energie: " << ValueText(s.primary_energy, 2, "MWh/rok")
-      << ClassLine(s.primary_class) << "\n"
-      << "Protokol o výpočtu: " << (s.protocol_path ? *s.protocol_path : std::string("nebyl vytvořen")) << "\n"
+      << ClassLine(s.primary_class) << "\n";
+  if (!s.warnings.empty()) {
+    out << "Výpočet upozornil na neobvyklé vstupní údaje:\n";
+    for (const std::string& warning : s.warnings) out << "  - " << warning << "\n";
+  }
+  out << "Protokol o výpočtu: " << (s.protocol_path ? *s.protocol_path : std::string("nebyl vytvořen")) << "\n"
       << "Výsledky XML: " << s.results_path << "\n";
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace examples {
 
@@ -21,6 +22,7 @@ struct TaskResultsSummary {
   std::optional<float> delivered_energy;       // MWh per year
   std::optional<float> primary_energy;         // non-renewable, MWh per year
   std::string uem_class, delivered_class, primary_class;
+  std::vector<std::string> warnings;  // what the run found only unusual, in its order
 };
 
 // Reads the results of the task base (ending with its dot). On failure the Czech message that says

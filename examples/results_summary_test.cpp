@@ -62,6 +62,24 @@ TEST_F(ResultsSummaryTest, PrintsTheSameSummaryForEitherSeparatorAndFindsFilesIg
   EXPECT_EQ(err.str(), "");
 }
 
+// A result the run warned about is printed with its warnings, in the run's order.
+TEST_F(ResultsSummaryTest, PrintsTheRunsWarningsWithItsResult) {
+  std::string results = FullResults('.');
+  results.replace(results.find("</evlBuilding>"), 0,
+                  "<InputWarnings><Warning>Zóna č. 1: zóna nemá žádné výplně otvorů (soubor „Dum.O01“).</Warning>"
+                  "<Warning>Soubor vstupních dat „Dum.DT2“, záznam č. 1, položka V: neobvyklá hodnota.</Warning>"
+                  "</InputWarnings>");
+  taskwindow::WriteResultsXml(base + "exm", results);
+  ASSERT_EQ(SummariseTaskResults(base, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("  Neobnovitelná primární energie: 15,00 MWh/rok  třída B\n"
+                           "Výpočet upozornil na neobvyklé vstupní údaje:\n"
+                           "  - Zóna č. 1: zóna nemá žádné výplně otvorů (soubor „Dum.O01“).\n"
+                           "  - Soubor vstupních dat „Dum.DT2“, záznam č. 1, položka V: neobvyklá hodnota.\n"
+                           "Protokol o výpočtu: "),
+            std::string::npos)
+      << out.str();
+}
+
 // Whole results under the failed-run marker are no results: the mix of two runs reads like one.
 TEST_F(ResultsSummaryTest, FailedRunShowsNoSummary) {
   taskwindow::WriteResultsXml(dir.path() / "Dum.EXM", FullResults('.'));

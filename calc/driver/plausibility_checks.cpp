@@ -1,12 +1,16 @@
 #include "calc/driver/plausibility_checks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/input_value_gate.h"
+#include "calc/model/zone_hour_input_row.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 #include "common/records/composition_record.h"
@@ -89,18 +93,27 @@ std::vector<common::records::OpaqueRecord> OpaqueConstructions(const std::string
 // The zones without openings or without a construction on the ground. A zone may well lack either (an
 // upper storey, an inner room), but an envelope file left out by mistake changes the result without a
 // word, so such zones are named; one line per kind names them all. Upper storeys have no floor file
-// of their own, and the records cannot tell them from a zone whose file was lost: a zone without a
-// floor file is named only when no included zone has a construction on the ground, while a floor
-// file that exists and holds only empty records is always named.
+// of their own, and an interface joins two zones with no up or down: a zone without a floor file is
+// named when no included zone has a construction on the ground, or when the constructions on the
+// ground do not reach half the horizontal projection of the zones' roofs to the outdoor air (a
+// building's roofs cover what stands on the ground or on a space beneath). A floor file that exists
+// and holds nothing (0 bytes, or only empty records) is always named.
 struct ZonesWithout {
   std::vector<int> openings;
   std::vector<int> ground_file_missing;
   std::vector<int> ground_file_empty;
   bool any_ground = false;
+  double ground_area = 0.0;      // [m²] of the included floors on the ground
+  // [m²] the horizontal projection of the opaque constructions to the outdoor air sloped up to 60°: the
+  // roofs (a ceiling over an unheated cellar, under b < 1, is no roof)
+  double horizontal_area = 0.0;
+
+  [[nodiscard]] bool GroundShortOfRoofs() const { return any_ground && ground_area < 0.5 * horizontal_area; }
 
   std::vector<int> GroundToName() const {
     std::vector<int> zones = ground_file_empty;
-    if (!any_ground) zones.insert(zones.end(), ground_file_missing.begin(), ground_file_missing.end());
+    if (!any_ground || GroundShortOfRoofs())
+      zones.insert(zones.end(), ground_file_missing.begin(), ground_file_missing.end());
     std::sort(zones.begin(), zones.end());
     return zones;
   }
@@ -132,10 +145,13 @@ double GroundFloorArea(RunContext& rc, const std::string& prefix, int zone, doub
             "(" + ValueText(floor) + " m² proti " + ValueText(zone_floor_area) + " m² " + ZoneText(zone) + ")");
     area += floor;
   }
+  std::error_code ec;
+  const bool file_there = std::filesystem::exists(path, ec);
   if (any)
     without.any_ground = true;
   else
-    (floors.empty() ? without.ground_file_missing : without.ground_file_empty).push_back(zone);
+    (floors.empty() && !file_there ? without.ground_file_missing : without.ground_file_empty).push_back(zone);
+  without.ground_area += area;
   return area;
 }
 
@@ -255,6 +271,66 @@ double OpaqueGrossArea(const std::vector<common::records::OpaqueRecord>& walls) 
   return gross;
 }
 
+// The zone's linear thermal bridges in use against its envelope, named by the longest of them. A zone
+// whose bridges are taken approximately (a surcharge on U) does not use them.
+void CheckBridgeLengths(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
+                        double envelope) {
+  using common::records::ThermalBridgeRecordLayout;
+  if (record.u8("VazbyPriblizne") != 0 || !(envelope > 0.0)) return;
+  const auto path = common::records::zone_file_path(prefix, 'J', zone);
+  const auto sets = Records<ThermalBridgeRecordLayout>(path);
+  double total = 0.0, longest = 0.0;
+  Source source{path, 0, ""};
+  for (std::size_t n = 0; n < sets.size(); ++n)
+    for (std::size_t i = 0; i < 10; ++i) {
+      if (sets[n].i16("LinearInUse", i) != 1) continue;
+      const double length = sets[n].f32("LinearLength", i);
+      if (!(length > 0.0)) continue;
+      total += length;
+      if (length > longest) {
+        longest = length;
+        source = {path, n + 1, "LinearLength (řádek " + std::to_string(i + 1) + ", " + ValueText(length) + " m)"};
+      }
+    }
+  if (total > 0.0)
+    Judge(rc, PlausibilityRuleId::BridgeLengthPerEnvelope, total / envelope, source,
+          "(" + ValueText(total) + " m proti " + ValueText(envelope) + " m² obálky " + ZoneText(zone) + ")");
+}
+
+// A construction's stored U (the one its heat loss and the label take) against the U of the layers
+// of its composition, which the hourly model takes: two values of one construction cannot be far
+// apart. A composition given by its U alone has no layers to set against it.
+void CheckStoredU(RunContext& rc, const std::string& prefix, int zone,
+                  const std::vector<common::records::OpaqueRecord>& walls,
+                  const std::vector<common::records::CompositionRecord>& compositions) {
+  const auto wall_file = common::records::zone_file_path(prefix, 'S', zone);
+  for (std::size_t n = 0; n < walls.size(); ++n) {
+    const auto& wall = walls[n];
+    if (common::records::is_form_empty(wall) || wall.i16("IncludeInCalculation") != 1) continue;
+    const double stored = wall.f32("UValue");
+    const std::string name = wall.text("TypeName");
+    const auto c = std::find_if(compositions.begin(), compositions.end(),
+                                [&](const auto& r) { return r.text("Nazev") == name; });
+    if (!(stored > 0.0) || name.empty() || c == compositions.end() || c->i16("ZadaniU") != 0) continue;
+    // The layers as the model takes them: the first fifteen in use and counted, a thickness or λ not
+    // above zero as the model's stand-ins.
+    double resistance = static_cast<double>(c->f32("Rsi")) + c->f32("Rse");
+    bool any = false;
+    for (std::size_t layer = 0; layer < 15; ++layer) {
+      if (c->i16("Pouzit", layer) != 1 || c->i16("Nezapocitat", layer) != 0) continue;
+      const double d = c->f32("D", layer) > 0.0f ? c->f32("D", layer) : 0.01;
+      const double lambda = c->f32("La", layer) > 0.0f ? c->f32("La", layer) : 1.0;
+      resistance += d / lambda;
+      any = true;
+    }
+    if (!any || !(resistance > 0.0)) continue;
+    const double layers_u = 1.0 / resistance + std::max(0.0f, c->f32("DeltaU"));
+    Judge(rc, PlausibilityRuleId::StoredUToLayers, stored / layers_u, {wall_file, n + 1, "UValue"},
+          "(" + ValueText(stored) + " proti " + ValueText(layers_u) + " W/(m²·K) ze skladby „" + Trimmed(name) + "“ " +
+              ZoneText(zone) + ")");
+  }
+}
+
 void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
                     ZonesWithout& without) {
   const auto zones_file = common::records::task_file_path(prefix, "DT2");
@@ -263,11 +339,43 @@ void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const c
   const auto openings = Openings(prefix, zone, without);
   const double ground = GroundFloorArea(rc, prefix, zone, floor_area, without);
   CheckOpeningAreas(rc, prefix, zone, walls, openings);
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  for (const auto& wall : walls)
+    if (!common::records::is_form_empty(wall) && wall.i16("IncludeInCalculation") == 1 && wall.f32("Slope") <= 60.0f &&
+        wall.f32("TemperatureReductionFactor") >= 1.0f)
+      without.horizontal_area += std::max(wall.f32("GrossSurface"), wall.f32("NetSurface")) * std::cos(wall.f32("Slope") * kDegree);
   const double volume = record.f32("V");
   const double envelope = OpaqueGrossArea(walls) + ground;
-  if (volume > 0.0)
-    Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume, {zones_file, static_cast<std::size_t>(zone), "V"},
+  const Source volume_source{zones_file, static_cast<std::size_t>(zone), "V"};
+  if (volume > 0.0) {
+    // One construction that alone holds more than half the envelope and more than the volume can
+    // enclose is what is wrong, not the volume: the message names its area.
+    std::size_t largest = 0;
+    double largest_area = 0.0;
+    for (std::size_t n = 0; n < walls.size(); ++n) {
+      const auto& wall = walls[n];
+      if (common::records::is_form_empty(wall) || wall.i16("IncludeInCalculation") != 1) continue;
+      const double area = std::max(wall.f32("GrossSurface"), wall.f32("NetSurface"));
+      if (area > largest_area) {
+        largest_area = area;
+        largest = n + 1;
+      }
+    }
+    const double enclosed = common::records::plausibility_rule(PlausibilityRuleId::EnvelopePerVolume).physical.highest;
+    if (largest > 0 && largest_area > 0.5 * envelope && largest_area / volume > enclosed) {
+      const auto& wall = walls[largest - 1];
+      Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume,
+            {common::records::zone_file_path(prefix, 'S', zone), largest,
+             wall.f32("GrossSurface") > wall.f32("NetSurface") ? "GrossSurface" : "NetSurface"},
+            "(" + ValueText(envelope) + " m² obálky, z toho " + ValueText(largest_area) + " m² této konstrukce, proti " +
+                ValueText(volume) + " m³ " + ZoneText(zone) + ")");
+    }
+    Judge(rc, PlausibilityRuleId::EnvelopePerVolume, envelope / volume, volume_source,
           "(" + ValueText(envelope) + " m² obálky proti " + ValueText(volume) + " m³ " + ZoneText(zone) + ")");
+  }
+  if (volume > 0.0 && floor_area > 0.0)
+    Judge(rc, PlausibilityRuleId::VolumePerFloorArea, volume / floor_area, volume_source,
+          "(" + ValueText(volume) + " m³ proti " + ValueText(floor_area) + " m² " + ZoneText(zone) + ")");
 }
 
 // The layers in use of every composition: λ, ρ and c within the range of real materials.
@@ -322,6 +430,8 @@ std::string StrongestNegativeBridgeText(const std::string& prefix, int zone) {
 void CheckRecordPlausibility(RunContext& context) {
   const std::string& prefix = context.options.TaskPrefix;
   const auto zones = Records<common::records::ZoneRecordLayout>(common::records::task_file_path(prefix, "DT2"));
+  const auto compositions =
+      Records<common::records::CompositionRecordLayout>(common::records::task_file_path(prefix, "DT6"));
   ZonesWithout without;
   for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone) {
     const auto& record = zones[static_cast<std::size_t>(zone - 1)];
@@ -329,10 +439,96 @@ void CheckRecordPlausibility(RunContext& context) {
   }
   if (!without.openings.empty())
     Warn(context, ZonesWithoutText(prefix, without.openings, 'O', "nemá žádné výplně otvorů", "nemají žádné výplně otvorů"));
-  if (const std::vector<int> ground = without.GroundToName(); !ground.empty())
-    Warn(context, ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu",
-                                   "nemají žádnou konstrukci na terénu"));
+  if (const std::vector<int> ground = without.GroundToName(); !ground.empty()) {
+    std::string text =
+        ZonesWithoutText(prefix, ground, 'P', "nemá žádnou konstrukci na terénu", "nemají žádnou konstrukci na terénu");
+    if (without.GroundShortOfRoofs() && !without.ground_file_missing.empty())
+      text += " Konstrukce na terénu ostatních zón (" + ValueText(without.ground_area) +
+              " m²) nedosahují ani poloviny vodorovného průmětu střech (" +
+              ValueText(without.horizontal_area) + " m²).";
+    Warn(context, text);
+  }
   CheckCompositions(context, prefix);
+  // After the layers' own check, which names a layer no material has.
+  for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone)
+    if (zones[static_cast<std::size_t>(zone - 1)].u8("Zahrnout") == 1)
+      CheckStoredU(context, prefix, zone,
+                   Records<common::records::OpaqueRecordLayout>(common::records::zone_file_path(prefix, 'S', zone)),
+                   compositions);
+}
+
+namespace {
+
+// An hour's air flows of the zone against its air volume: each column's largest hour, as air changes
+// an hour (the natural air change rate is one already).
+void CheckAirChanges(RunContext& rc, int zone, const Zone& z) {
+  if (!(z.V > 0.0f)) return;
+  struct Largest {
+    int column;
+    const char* name;
+    bool rate;  // the column holds air changes an hour, not a flow
+    double value = 0.0;
+    int hour = 0;
+  };
+  Largest largest[] = {{3, "intenzita přirozeného větrání", true},
+                       {4, "přívod vzduchu nuceným větráním", false},
+                       {5, "odvod vzduchu nuceným větráním", false},
+                       {64, "přirozený přívod vzduchu", false}};
+  for (int day = 1; day <= 365; ++day)
+    for (int hour = 1; hour <= 24; ++hour) {
+      const ZoneVentilation flows = GetZoneHourVentilation(rc.hourly, zone, day, hour);
+      const double values[] = {ZoneHourInputRow(rc.hourly, zone, day, hour)(3), flows.SupplyFlow, flows.ExhaustFlow,
+                               flows.NaturalInflow};
+      for (std::size_t k = 0; k < std::size(largest); ++k)
+        if (values[k] > largest[k].value) {
+          largest[k].value = values[k];
+          largest[k].hour = (day - 1) * 24 + hour;
+        }
+    }
+  const auto file = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
+  for (const Largest& l : largest) {
+    if (!(l.value > 0.0)) continue;
+    const double rate = l.rate ? l.value : l.value / z.V;
+    const std::string of = l.rate ? "(" + ValueText(l.value) + " 1/h v hodině " + std::to_string(l.hour) + " v zóně č. " +
+                                        std::to_string(zone) + ")"
+                                  : "(" + ValueText(l.value) + " m³/h v hodině " + std::to_string(l.hour) + " proti " +
+                                        ValueText(z.V) + " m³ vzduchu zóny č. " + std::to_string(zone) + ")";
+    Judge(rc, PlausibilityRuleId::AirChangesPerHour, rate,
+          {file, 0, "sloupec " + std::to_string(l.column + 1) + " (" + l.name + "), řádek " + std::to_string(l.hour + 1)}, of);
+  }
+}
+
+// The zone's largest hourly required illuminance against what light a room can have.
+void CheckRequiredIlluminance(RunContext& rc, int zone) {
+  double largest = 0.0;
+  int largest_hour = 0;
+  for (int day = 1; day <= 365; ++day)
+    for (int hour = 1; hour <= 24; ++hour)
+      if (const double lux = GetZoneHourIlluminance(rc.hourly, zone, day, hour); lux > largest) {
+        largest = lux;
+        largest_hour = (day - 1) * 24 + hour;
+      }
+  if (largest_hour == 0) return;
+  Judge(rc, PlausibilityRuleId::RequiredIlluminance, largest,
+        {HourlyZoneFilePath(rc.options.TaskPrefix, zone), 0,
+         "sloupec 7 (požadovaná osvětlenost), řádek " + std::to_string(largest_hour + 1)},
+        "(" + ValueText(largest) + " lx v hodině " + std::to_string(largest_hour) + " v zóně č. " + std::to_string(zone) + ")");
+}
+
+}  // namespace
+
+void CheckBridgePlausibility(RunContext& context) {
+  using common::records::FloorRecordLayout;
+  const std::string& prefix = context.options.TaskPrefix;
+  const auto zones = Records<common::records::ZoneRecordLayout>(common::records::task_file_path(prefix, "DT2"));
+  for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone) {
+    const auto& record = zones[static_cast<std::size_t>(zone - 1)];
+    if (record.u8("Zahrnout") != 1) continue;
+    double envelope = OpaqueGrossArea(Records<common::records::OpaqueRecordLayout>(common::records::zone_file_path(prefix, 'S', zone)));
+    for (const auto& floor : Records<FloorRecordLayout>(common::records::zone_file_path(prefix, 'P', zone)))
+      if (!common::records::is_empty_floor_record(floor) && floor.i16("Included") == 1) envelope += floor.f32("FloorArea");
+    CheckBridgeLengths(context, prefix, zone, record, envelope);
+  }
 }
 
 void CheckHotWaterPlausibility(RunContext& rc) {
@@ -348,6 +544,8 @@ void CheckHotWaterPlausibility(RunContext& rc) {
     if (area > 0.0) Judge(rc, PlausibilityRuleId::HotWaterPerArea, year / area, {file, 0, "sloupec 10 (objem teplé vody)"}, of);
     if (z.VypoctenyPocetOsob > 0.0f)
       Judge(rc, PlausibilityRuleId::HotWaterPerPerson, year / z.VypoctenyPocetOsob, {file, 0, "sloupec 10 (objem teplé vody)"}, of);
+    CheckAirChanges(rc, zone, z);
+    CheckRequiredIlluminance(rc, zone);
   }
 }
 

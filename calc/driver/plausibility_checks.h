@@ -16,13 +16,21 @@
 
 namespace calc {
 
-// The record files: areas of the zones' elements against the zone, the layers of the compositions,
-// and the included zones' opaque constructions (a file of empty records stops the run). Throws
+// The record files: areas of the zones' elements against the zone, the zone's volume against its floor
+// area, a construction's stored U against the U of
+// its layers, the layers of the compositions, and the included zones' opaque constructions (a file of
+// empty records stops the run). Throws
 // FatalError on the first impossible value.
 void CheckRecordPlausibility(RunContext& context);
 
-// The zones' hot water of the year against their floor area and persons; the hourly zone files must be
-// loaded.
+// The length of each included zone's linear thermal bridges against its envelope (walls, roofs and
+// floors on the ground). After the envelope's own check, whose stop on a negative total names the
+// bridge that makes it so.
+void CheckBridgePlausibility(RunContext& context);
+
+// The zones' hot water of the year against their floor area and persons, each hour's air flows
+// against the zone's air volume, and the required illuminance against what light a room can have; the
+// hourly zone files must be loaded.
 void CheckHotWaterPlausibility(RunContext& context);
 
 // The openings of a zone with what holds them: the construction they are placed in (the window list

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -110,7 +111,7 @@ struct CheckedTask {
   std::string stop;
 
   CheckedTask(int zones, std::vector<int> with_openings, std::vector<int> with_ground, float opening_area = 2.0f,
-              std::vector<int> with_emptied_ground = {}) {
+              std::vector<int> with_emptied_ground = {}, std::vector<int> with_zero_byte_ground = {}) {
     std::vector<common::records::ZoneRecord> records(static_cast<std::size_t>(zones), common::records::new_zone_record());
     for (auto& zone : records) {
       zone.set_u8("Zahrnout", 1);
@@ -121,7 +122,8 @@ struct CheckedTask {
                                                std::span<const common::records::ZoneRecord>(records)));
     for (int zone = 1; zone <= zones; ++zone) {
       const bool opening = std::find(with_openings.begin(), with_openings.end(), zone) != with_openings.end();
-      const OpaqueRecord wall[] = {Wall(0.0f, 20.0f, opening ? std::initializer_list<float>{1} : std::initializer_list<float>{})};
+      OpaqueRecord wall[] = {Wall(0.0f, 20.0f, opening ? std::initializer_list<float>{1} : std::initializer_list<float>{})};
+      wall[0].set_f32("Slope", 0.0f);  // a flat roof of 20 m²
       EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'S', zone), std::span<const OpaqueRecord>(wall)));
       if (opening) {
         const TransparentRecord openings[] = {Opening(1, opening_area, 1.0f)};
@@ -134,6 +136,8 @@ struct CheckedTask {
         const common::records::FloorRecord floors[] = {floor};
         EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
       }
+      if (std::find(with_zero_byte_ground.begin(), with_zero_byte_ground.end(), zone) != with_zero_byte_ground.end())
+        std::ofstream(common::records::zone_file_path(prefix, 'P', zone), std::ios::binary);
       if (std::find(with_emptied_ground.begin(), with_emptied_ground.end(), zone) != with_emptied_ground.end()) {
         const common::records::FloorRecord floors[] = {common::records::FloorRecord{}};  // a zeroed file
         EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
@@ -169,6 +173,13 @@ TEST(CheckRecordPlausibility, NamesTheZonesWithoutOpeningsOrGroundInOneLinePerKi
               ElementsAre("Zóny č. 2 a 4: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“)."));
   EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 2.0f, {4}).warnings,
               ElementsAre("Zóny č. 1–9: zóny nemají žádnou konstrukci na terénu."));
+  // A 0-byte floor file is no missing one.
+  EXPECT_THAT(CheckedTask(2, {1, 2}, {1}, 2.0f, {}, {2}).warnings,
+              ElementsAre("Zóna č. 2: zóna nemá žádnou konstrukci na terénu (soubor „Ukol.P02“)."));
+  // Nine zones under 180 m² of flat constructions, 80 m² of them on the ground: a floor went missing.
+  EXPECT_THAT(CheckedTask(9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1}).warnings,
+              ElementsAre("Zóny č. 2–9: zóny nemají žádnou konstrukci na terénu. Konstrukce na terénu ostatních zón "
+                          "(80 m²) nedosahují ani poloviny vodorovného průmětu střech (180 m²)."));
   EXPECT_THAT(CheckedTask(9, {1, 3, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9}).warnings,
               ElementsAre("Zóny č. 2, 4, 5, 8 a 9: zóny nemají žádné výplně otvorů (soubory „Ukol.O02“, „Ukol.O04“, "
                           "„Ukol.O05“, „Ukol.O08“, „Ukol.O09“)."));

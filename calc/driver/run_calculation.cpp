@@ -69,6 +69,7 @@ void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int
     const std::string negative = NegativeEnvelopeMessage(rc);
     ErrorHalt(negative.empty() ? std::string(kZeroEnvelopeMessage) : negative);
   }
+  CheckBridgePlausibility(rc);
   if (rc.zoneModel.IncludedZoneCount > 1) stages.LoadZoneInterfaceMatrix(rc);
 }
 

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <cstring>
 #include <limits>
 #include <mutex>
 
+#include "calc/model/hourly_file_access.h"
 #include "calc/model/input_value_gate.h"
+#include "common/hourly_zone_columns.h"
+#include "common/records/zone_file_name.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 
@@ -232,7 +236,7 @@ std::string InstabilityMessage(int zone, const std::string& detail) {
          "Zkuste prosím provést výpočet znovu s jiným modelem konstrukcí (tzn. místo n-uzlového použijte 5-uzlový "
          "model, případně obráceně)." +
          crlf +
-         "Pokud tato změna nepomůže, doporučujeme mírně formálně upravit upravit zadání např. rozdělením některé "
+         "Pokud tato změna nepomůže, doporučujeme mírně formálně upravit zadání např. rozdělením některé "
          "obvodové stěny či střechy na dvě části tak, aby celková plocha této konstrukce zůstala stejná." +
          crlf + crlf + "Nebude-li postačovat ani tato úprava, kontaktujte prosím dodavatele programu.";
 }
@@ -243,6 +247,59 @@ bool NodeTemperaturesUnstable(double largest_magnitude) {
 
 namespace {
 
+// Where the input makes a zone's nodes diverge, as far as it can be found: a surface resistance next to
+// nothing (a heat transfer coefficient beyond any surface's), or internal gains no building has (more
+// than 10 kW per m² of floor, where a server room has 2-5). The most extreme of them is named, with its
+// file and field or line; "" when none stands out.
+std::string UnstableInputText(const RunContext& rc, int zone) {
+  constexpr double kSmallestResistance = 1e-3;  // [m²·K/W]: a coefficient of 1 000 W/(m²·K)
+  constexpr double kLargestGainsPerArea = 1e4;  // [W/m²]
+  const Zone& z = rc.Zones.At(zone);
+  const std::string prefix = rc.options.TaskPrefix;
+  const auto compositions = "„" + common::records::task_file_path(prefix, "DT6").filename().string() + "“";
+  for (int j = 0; j < z.PocetNK; ++j) {
+    const OpaqueConstruction& e = z.NK[static_cast<std::size_t>(j)];
+    for (const auto& [field, value] : {std::pair{"Rsi", e.Rsi}, std::pair{"Rse", e.Rse}})
+      if (value > 0.0f && value < kSmallestResistance)
+        return "Příčinou je nejspíše odpor při přestupu tepla konstrukce „" + e.Nazev + "“ zóny č. " +
+               std::to_string(zone) + " (soubor " + compositions + ", skladba „" + e.Nazev + "“, položka " + field +
+               " = " + ValueText(value) + " m²·K/W).";
+  }
+  const double area = std::max(z.EnVztPlocha, z.CistaPodlPlocha);
+  struct Gain {
+    int column;
+    bool per_area;
+    double worst = 0.0;
+    int hour = 0;
+  };
+  Gain gains[] = {{common::kGainsPeople, true}, {common::kGainsAppliances, true}, {common::kGainsAdditional, false}};
+  if (!rc.hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)]) return {};
+  for (int day = 1; day <= 365; ++day)
+    for (int hour = 1; hour <= 24; ++hour) {
+      const ZoneGains g = GetZoneHourGains(rc.hourly, zone, day, hour);
+      const double values[] = {g.People, g.Appliances, g.Additional};
+      for (std::size_t k = 0; k < std::size(gains); ++k)
+        if (std::fabs(values[k]) > std::fabs(gains[k].worst)) {
+          gains[k].worst = values[k];
+          gains[k].hour = (day - 1) * 24 + hour;
+        }
+    }
+  const Gain* cause = nullptr;
+  double cause_per_area = kLargestGainsPerArea;
+  for (const Gain& g : gains) {
+    const double per_area = g.per_area ? std::fabs(g.worst) : area > 0.0 ? std::fabs(g.worst) / area : 0.0;
+    if (per_area > cause_per_area) {
+      cause = &g;
+      cause_per_area = per_area;
+    }
+  }
+  if (!cause) return {};
+  return "Příčinou jsou nejspíše vnitřní zisky zóny č. " + std::to_string(zone) + ": hodinový soubor „" +
+         HourlyZoneFilePath(prefix, zone).filename().string() + "“, řádek " + std::to_string(cause->hour + 1) +
+         ", sloupec „" + std::string(common::kHourlyZoneColumnNames[static_cast<std::size_t>(cause->column)]) +
+         "“, hodnota " + ValueText(cause->worst) + (cause->per_area ? " W/m²" : " W") + ".";
+}
+
 [[noreturn]] void StopUnstable(const RunContext& rc, int zone, const std::string& detail) {
   // Zones of one hour calculated side by side may become unstable in the same hour: their deletions of
   // the outputs go one after the other, never through the same working files at once.
@@ -251,7 +308,13 @@ namespace {
     std::lock_guard lock(deleting);
     DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
   }
-  throw FatalError(InstabilityMessage(zone, detail));
+  std::string cause;
+  try {
+    cause = UnstableInputText(rc, zone);
+  } catch (const std::exception&) {
+    // A zone or table that cannot be read names no cause: the stop stands without one.
+  }
+  throw FatalError(InstabilityMessage(zone, cause.empty() ? detail : detail + "\r\n" + cause));
 }
 
 }  // namespace

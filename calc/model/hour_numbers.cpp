@@ -100,6 +100,7 @@ void HourNumbers::Adopt(const platform::csv::CsvTable& table, common::HourlyTabl
     for (const std::size_t column : moving) *to++ = from[column];
   }
   SetValues(std::move(values));
+  used_slots_ = stride_;
   ReleasePages(numbers.values);
   stamps_.assign(width, kNothingHeld);
   rows_stamp_ = table.rows_stamp(0, kRows - 1);
@@ -114,6 +115,8 @@ void HourNumbers::AdoptHeld(const platform::csv::CsvTable& table, HeldNumbers he
   slots_ = std::move(held.column_slots);
   constants_ = std::move(held.constants);
   stride_ = held.stride;
+  used_slots_ = 0;
+  for (const int slot : slots_) used_slots_ = std::max(used_slots_, slot + 1);
   SetValues(std::move(held.values));
   stamps_.resize(static_cast<std::size_t>(width_));
   for (int column = 0; column < width_; ++column)
@@ -170,6 +173,7 @@ void HourNumbers::Hold(const platform::csv::CsvTable& table, int width) {
     rows_stamp_ = 0;
     width_ = 0;
     stride_ = 0;
+    used_slots_ = 0;
     SetValues(nullptr);
     slots_.clear();
     constants_.clear();
@@ -184,14 +188,18 @@ void HourNumbers::Hold(const platform::csv::CsvTable& table, int width) {
 }
 
 void HourNumbers::GiveSlot(int column) {
-  const int stride = stride_ + 1;
-  // A wider set of its own: what another holder shares stays as it was.
-  auto wider = std::make_shared<std::vector<float>>(Index(kRows, stride, 0), kNoNumber);
-  for (int row = 0; row < kRows && stride_ > 0; ++row)
-    std::copy_n(held_values_ + Index(row, stride_, 0), stride_, wider->begin() + static_cast<std::ptrdiff_t>(Index(row, stride, 0)));
-  SetValues(std::move(wider));
-  slots_[static_cast<std::size_t>(column)] = stride_;
-  stride_ = stride;
+  if (used_slots_ == stride_) {
+    const int stride = std::max(stride_ + 4, stride_ + stride_ / 2);
+    // A wider set of its own: what another holder shares stays as it was. The room no column takes
+    // holds 0, so that it never reads as a cell not held (HoldEveryCell).
+    auto wider = std::make_shared<std::vector<float>>(Index(kRows, stride, 0), 0.0f);
+    for (int row = 0; row < kRows && stride_ > 0; ++row)
+      std::copy_n(held_values_ + Index(row, stride_, 0), stride_, wider->begin() + static_cast<std::ptrdiff_t>(Index(row, stride, 0)));
+    SetValues(std::move(wider));
+    stride_ = stride;
+  }
+  // Parse fills the slot's every row next.
+  slots_[static_cast<std::size_t>(column)] = used_slots_++;
 }
 
 void HourNumbers::SetValues(std::shared_ptr<std::vector<float>> values) {

@@ -118,6 +118,8 @@ class HourNumbers {
   void Revalidate(const platform::csv::CsvTable& table);
   void Forget(int column);  // NaN for its numbers, none held: its next read parses it
   // The column's numbers held row by row from now on (a column held as one number whose rows now differ).
+  // The rows' room grows by half at least, so a table whose every column differs by the hour is copied
+  // a few times in all, not once a column.
   void GiveSlot(int column);
   // The numbers of the rows from now on (none: nothing held row by row).
   void SetValues(std::shared_ptr<std::vector<float>> values);
@@ -131,7 +133,8 @@ class HourNumbers {
   // numbers a fraction of the size of all its cells.
   std::vector<int> slots_;        // by column: its place in a row of values_, or -1 for a column held once
   std::vector<float> constants_;  // by column: the number of a column held once; NaN where none is held
-  int stride_ = 0;                // columns held row by row
+  int stride_ = 0;                // room a row of values_ has for columns held row by row
+  int used_slots_ = 0;            // of which taken by a column (the rest hold 0 and no column)
   // [row * stride_ + slot]; NaN marks a cell that is no number. Possibly shared with other holders of
   // the same rows (HeldCopy), so changed only through OwnValues.
   std::shared_ptr<std::vector<float>> values_;

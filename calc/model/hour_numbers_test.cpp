@@ -132,5 +132,32 @@ TEST(HourNumbers, AWriteIntoOneHoldersTableLeavesTheOthersNumbers) {
         ASSERT_EQ(numbers[n].At(tables[n], r, column), CellNumber(tables[n], r, column)) << n << " " << r;
 }
 
+// Columns that differ by the hour, given their rows' room one after another as they are first read
+// (the rows' room grows ahead of them): each reads its own numbers, the columns held before keep theirs,
+// and a holder sharing the numbers from before keeps what it had.
+TEST(HourNumbers, ColumnsGivenRoomOneAfterAnotherKeepEveryNumber) {
+  constexpr int kFirst = common::kSolarCollectorsEntered + 1;
+  constexpr int kAdded = 40;
+  platform::csv::CsvTable table, beside;
+  LoadZoneTableText(table);
+  LoadZoneTableText(beside);
+  HourNumbers numbers, shared;
+  CheckZoneInputTable("Zona01.csv", table, &numbers);
+  shared.AdoptHeld(beside, numbers.HeldCopy());
+  const auto text = [](int row, int column) { return std::to_string(row % 7 + column) + ",5"; };
+  for (int row = 0; row < HourNumbers::kRows; ++row)
+    for (int column = kFirst; column < kFirst + kAdded; ++column) (void)table.set_cell(row, column, text(row, column));
+  for (int column = kFirst; column < kFirst + kAdded; ++column) ASSERT_FLOAT_EQ(numbers.At(table, 3, column), 3.5f + column);
+  EXPECT_TRUE(numbers.HoldEveryCell(table));
+  for (int row = 0; row < HourNumbers::kRows; row += 37)
+    for (int column = common::kGainsAdditional; column < kFirst + kAdded; ++column)
+      ASSERT_EQ(numbers.At(table, row, column), CellNumber(table, row, column)) << row << " " << column;
+  HourNumbers::RowView view;
+  ASSERT_TRUE(numbers.HeldRow(table, 11, view));
+  EXPECT_FLOAT_EQ(view[kFirst + kAdded - 1], 4.5f + kFirst + kAdded - 1);
+  for (int row = 0; row < HourNumbers::kRows; row += 101)
+    ASSERT_EQ(shared.At(beside, row, common::kGainsAdditional), CellNumber(beside, row, common::kGainsAdditional));
+}
+
 }  // namespace
 }  // namespace calc

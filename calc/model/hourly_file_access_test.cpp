@@ -489,11 +489,12 @@ TEST(ZoneTableWithoutItsRowBytes, EveryFormOfFileReadsAsTheWholeTable) {
   };
   const Case cases[] = {
       {"plain", 5, 8, "0,5", "", false, true},
-      {"rows wider than the column names, a trailing delimiter", 9, 3, "2.25", ";0;0;1,5;", false, true},
+      {"rows as wide as the column names", 9, 3, "2.25", ";0;1,5", false, true},
+      {"rows wider than the column names", 9, 3, "2.25", ";0;0;1,5;", true, false},
       {"a number with blanks", 17, 8, " 4 ", "", false, true},
       {"an exponent", 17, 7, "1e1", "", false, true},
       {"a quoted number", 8760, 12, "\"3\"", "", false, true},
-      {"a word in a column no rule covers", 2, 1, "20", ";0;0;x", false, false},
+      {"a word in a column past the column names", 2, 1, "20", ";0;0;x", true, false},
       {"not a number", 400, 7, "nan", "", true, false},
       {"outside the domain", 8000, 20, "101", "", true, false},
       {"blank", 1, 9, " ", "", true, false},

@@ -9,6 +9,7 @@
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/parallel_work.h"
+#include "common/hourly_zone_columns.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/decimal_text.h"
 
@@ -127,6 +128,35 @@ void CheckClimateTable(const std::filesystem::path& file, const platform::csv::C
 void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
                          HourNumbers* numbers) {
   StopOnFault(file, table, common::ZoneInputColumnRules(), numbers);
+}
+
+void CheckZoneLineWidths(const std::filesystem::path& file, std::string_view text) {
+  // Cells are counted as the table splits them: a delimiter or line feed inside quotes belongs to its cell.
+  int limit = 0;
+  int line = 1;
+  int cells = 1;
+  bool quoted = false;
+  const auto line_ended = [&] {
+    if (line == 1) {
+      limit = std::max(cells, common::kHourlyZoneInputColumns);
+    } else if (cells > limit) {
+      throw FatalError("Hodinový soubor " + FileName(file) + ": řádek " + std::to_string(line) + " má " +
+                       std::to_string(cells) + " údajů, ale soubor má jen " + std::to_string(limit) +
+                       " sloupců (podle řádku záhlaví)." + kCannotCalculate);
+    }
+  };
+  for (const char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == ';') {
+      ++cells;
+    } else if (!quoted && c == '\n') {
+      line_ended();
+      ++line;
+      cells = 1;
+    }
+  }
+  if (!text.empty() && text.back() != '\n') line_ended();
 }
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/model/hour_numbers.h"
@@ -45,5 +46,9 @@ void CheckClimateTable(const std::filesystem::path& file, const platform::csv::C
 // The same for the input block of a zone's hourly file.
 void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
                          HourNumbers* numbers = nullptr);
+// Throws FatalError naming the file and line when a line of a zone's hourly file (its bytes, `text`)
+// holds more cells than the file's columns: those of its column-name line, and at least the input
+// block's. No writer makes such a line; read, each of its cells would be a column of every hour.
+void CheckZoneLineWidths(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace calc

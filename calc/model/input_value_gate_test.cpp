@@ -66,5 +66,41 @@ TEST(ZoneInputGate, StopsOnTheFirstFaultInRowOrderAsACheckFromTheTop) {
   EXPECT_EQ(StopMessage(ZoneInputTable(8760, {})), "");
 }
 
+// A line wider than the file's columns is refused with its line number; cells are counted as the table
+// splits them, and a column-name line wider than the input block widens what the file may hold.
+TEST(ZoneInputGate, RefusesALineWiderThanTheFilesColumns) {
+  const std::string names69 = std::string(68, ';') + "\n";
+  const std::string row67 = "1" + std::string(66, ';') + "\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int refused_line;  // 0: taken
+  };
+  const Case cases[] = {
+      {"rows as the writers make them", names69 + row67 + row67 + std::string(41, ';') + "\n", 0},
+      {"one hour row of 2 067 cells", names69 + row67 + "1" + std::string(2066, ';') + "\n" + row67, 3},
+      {"a line after the hour rows, without a line end", names69 + row67 + std::string(69, ';'), 3},
+      {"delimiters and a line feed inside quotes", names69 + "\"a;\nb\"" + std::string(68, ';') + "\n" + row67, 0},
+      {"a column-name line of 80 cells", std::string(79, ';') + "\n" + std::string(79, ';') + "\n", 0},
+      {"a short column-name line still allows the input block", ";;\n" + row67 + std::string(69, ';') + "\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string message;
+    try {
+      CheckZoneLineWidths("RodinnyDum_HodinovaData_Zona01.csv", c.text);
+    } catch (const FatalError& error) {
+      message = error.what();
+    }
+    if (c.refused_line == 0) {
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_NE(message.find("„RodinnyDum_HodinovaData_Zona01.csv“: řádek " + std::to_string(c.refused_line) + " má"),
+                std::string::npos)
+          << message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calc

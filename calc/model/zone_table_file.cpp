@@ -325,6 +325,7 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   if (head && LoadWithoutRowBytes(*content, seat, *table, numbers, *head)) return table;
   // The careful way, which any file the quick one leaves takes: the whole table, checked cell by cell
   // (the fault and its message), its hour rows left out only once every cell of them is held.
+  CheckZoneLineWidths(path, *content);
   table = EmptyZoneTable();
   table->load_kept_text(std::move(*content));
   CheckZoneInputTable(path, *table, &numbers);

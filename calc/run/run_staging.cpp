@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <system_error>
 
 #include "calc/run/error_marker.h"
@@ -281,6 +282,19 @@ RunStaging::RunStaging(const std::string& task_prefix)
   }
 }
 
+std::string SpaceShortMessage(std::uintmax_t task_bytes, std::uintmax_t available) {
+  const std::uintmax_t needed = 2 * task_bytes;
+  if (available >= needed) return {};
+  constexpr std::uintmax_t kMiB = 1024 * 1024;
+  // What is needed rounded up, what is free rounded down: never "needs 12, has 12".
+  const auto mib = [](std::uintmax_t bytes, bool up) {
+    return std::to_string((bytes + (up ? kMiB - 1 : 0)) / kMiB) + " MiB";
+  };
+  return "Na disku s úlohou není dost volného místa pro výpočet: výpočet pracuje na kopii souborů úlohy (" +
+         mib(task_bytes, true) + ") a potřebuje asi dvojnásobek jejich velikosti, tj. " + mib(needed, true) +
+         ", volných je " + mib(available, false) + ".\r\nUvolněte místo na disku a spusťte výpočet znovu.";
+}
+
 void RunStaging::CopyTaskFiles() {
   const std::string upper_stem = common::UpperCaseText(StemName(task_prefix_));
   const std::set<std::string> not_staged = NamesNotStaged(task_prefix_);
@@ -292,6 +306,19 @@ void RunStaging::CopyTaskFiles() {
       continue;
     (hourly.contains(upper_name) ? zone_files : records).push_back(file);
   }
+  // Said before the copy starts, not by the disk error of a copy or a save cut short.
+  std::uintmax_t task_bytes = 0;
+  for (const auto* files : {&records, &zone_files})
+    for (const fs::path& file : *files) {
+      std::error_code size_ec;
+      const std::uintmax_t size = fs::file_size(file, size_ec);
+      if (!size_ec) task_bytes += size;
+    }
+  std::error_code space_ec;
+  const fs::space_info space = fs::space(folder_, space_ec);
+  if (!space_ec)
+    if (const std::string short_of = SpaceShortMessage(task_bytes, space.available); !short_of.empty())
+      throw FatalError(short_of);
   // The record files first, then the hourly zone files, the bulk of a large task, side by side: each
   // copy is its own file's alone.
   for (const fs::path& file : records) Keep(CopyIntoFolder(file, folder_));

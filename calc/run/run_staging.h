@@ -35,6 +35,11 @@ inline constexpr const char* kRunsVersionSuffix = ".~vypocet";
 [[nodiscard]] std::string ChangedDuringRunMessage(const std::vector<std::string>& changed,
                                                   const std::vector<std::string>& beside);
 
+// The stop of a run whose task needs more free space than its disk has: the working copy of its files
+// and what the run adds to them take about twice the task's size (`task_bytes`) on top of the task; ""
+// when `available` holds it.
+[[nodiscard]] std::string SpaceShortMessage(std::uintmax_t task_bytes, std::uintmax_t available);
+
 // The end of the working folder's name.
 inline constexpr const char* kStagingFolderEnd = "_Vypocet.part";
 

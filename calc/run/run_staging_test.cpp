@@ -212,5 +212,16 @@ TEST(RunStaging, WorkingFilesAreNeverStaged) {
   EXPECT_EQ(staged, (std::vector<std::string>{"Ukol.DT1", "Ukol_HodinovaData_Zona01.csv"}));
 }
 
+// The run says before it starts that the disk cannot hold the copy and what the run adds to it.
+TEST(RunStaging, SaysWhenTheDiskHasNotTwiceTheTasksSize) {
+  constexpr std::uintmax_t kMiB = 1024 * 1024;
+  EXPECT_EQ(SpaceShortMessage(6 * kMiB, 12 * kMiB), "");
+  EXPECT_EQ(SpaceShortMessage(6 * kMiB, 12 * kMiB - 1),
+            "Na disku s úlohou není dost volného místa pro výpočet: výpočet pracuje na kopii souborů úlohy (6 MiB) a "
+            "potřebuje asi dvojnásobek jejich velikosti, tj. 12 MiB, volných je 11 MiB.\r\nUvolněte místo na disku a "
+            "spusťte výpočet znovu.");
+  EXPECT_NE(SpaceShortMessage(5 * kMiB + 1, 3 * kMiB).find("(6 MiB)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace calc

@@ -255,6 +255,7 @@ constexpr std::array kDomains = {
     FieldDomain{"PvSystemRecord", "PanelTilt", 0.0, 180.0, kSlope},
     FieldDomain{"PvSystemRecord", "PanelEfficiency", 0.0, 100.0, kPercent},
     FieldDomain{"PvSystemRecord", "Albedo", 0.0, 1.0, kFraction},
+    FieldDomain{"PvSystemRecord", "TemperatureMethod", 0, 1, "způsob výpočtu teploty panelů má kód 0 nebo 1"},
     FieldDomain{"CollectorSystemRecord", "CollectorAperture", 0.0, kLargestArea, kArea},
     FieldDomain{"CollectorSystemRecord", "CollectorTilt", 0.0, 180.0, kSlope},
 

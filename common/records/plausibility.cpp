@@ -55,6 +55,30 @@ constexpr PlausibilityRule kRules[] = {
     // to water.
     {PlausibilityRuleId::LayerHeatCapacity, "měrná tepelná kapacita c", {100.0, 15000.0}, {350.0, 4200.0},
      "přípustné 100 až 15 000 J/(kg·K)", "obvyklé 350 až 4 200 J/(kg·K)"},
+    // The built volume (external dimensions) over the floor area is the zone's mean storey height. No
+    // heated room is lower than 1 m; a storey of dwellings or offices has 2,8–4 m, a sports hall 8–12,
+    // a high-bay store 20–40, the tallest halls built about 130 m.
+    {PlausibilityRuleId::VolumePerFloorArea, "objem zóny vůči její podlahové ploše", {1.0, 200.0}, {2.0, 20.0},
+     "průměrná výška podlaží 1 až 200 m", "průměrná výška podlaží 2 až 20 m"},
+    // Dwellings change their air 0,3–1 times an hour, kitchens and laboratories 10–30, operating
+    // theatres 20–25, clean rooms up to 600; beyond 1 000 air changes an hour the air would cross a room
+    // of 3 m in a few seconds.
+    {PlausibilityRuleId::AirChangesPerHour, "intenzita výměny vzduchu", {0.0, 1000.0}, {0.0, 50.0},
+     "nejvýše 1 000 výměn vzduchu za hodinu", "nejvýše 50 výměn vzduchu za hodinu"},
+    // Thermal bridges run along the edges of the envelope's constructions and openings: a house has
+    // 0,5–1,5 m of them per m² of envelope, a facade of small windows about 3. Ten metres per m² would
+    // put a bridge every 0,1 m across the whole envelope.
+    {PlausibilityRuleId::BridgeLengthPerEnvelope, "délka lineárních tepelných vazeb vůči ploše obálky zóny",
+     {0.0, 10.0}, {0.0, 3.0}, "nejvýše 10 m na m² obálky", "nejvýše 3 m na m² obálky"},
+    // A stored U is the U of the construction's composition, with the surcharge for anchors and inverted
+    // roofs; it differs from the U of its layers by what the page's finer calculation adds (inhomogeneous
+    // layers, fixings), by tens of per cent at most. Five times more or less is another construction.
+    {PlausibilityRuleId::StoredUToLayers, "součinitel prostupu tepla U vůči U ze skladby konstrukce", {0.2, 5.0},
+     {0.67, 1.5}, "nejvýše pětinásobek a nejméně pětina U ze skladby", "mezi 0,67násobkem a 1,5násobkem U ze skladby"},
+    // Rooms are lit to 50–1 000 lx, fine assembly and surgery 2 000–5 000 on the task. Daylight itself
+    // gives at most about 130 000 lx outdoors; no room is lit brighter than 100 000 lx.
+    {PlausibilityRuleId::RequiredIlluminance, "požadovaná osvětlenost", {0.0, 100000.0}, {0.0, 5000.0},
+     "nejvýše 100 000 lx, více než denní světlo v interiéru", "nejvýše 5 000 lx"},
 };
 
 }  // namespace

@@ -26,6 +26,11 @@ enum class PlausibilityRuleId {
   LayerConductivity,    // λ of a used layer [W/(m·K)]
   LayerDensity,         // ρ of a used layer [kg/m³]
   LayerHeatCapacity,    // c of a used layer [J/(kg·K)]
+  VolumePerFloorArea,   // the zone's built volume / its floor area [m], its mean storey height
+  AirChangesPerHour,    // an hour's air flow of the zone / its air volume [1/h]
+  BridgeLengthPerEnvelope,  // the zone's linear thermal bridges in use, their length / its envelope area [m/m²]
+  StoredUToLayers,      // a construction's stored U / the U of its composition's layers [-]
+  RequiredIlluminance,  // the largest hourly required illuminance of a zone [lx]
 };
 
 struct PlausibilityRange {
