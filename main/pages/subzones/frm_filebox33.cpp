@@ -344,9 +344,21 @@ void frmFilebox33::wireFields() {
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
     // A corrected value hides the marker its old value would have had.
+    // The recalculation shows the record again in the forms of its display; the box just left keeps
+    // the form it was left with while its value stands.
     box.LostFocus += [this, &box, small] {
+      const std::string normal = normalisedText(small, box.index());
+      if (box.text() != normal) box.setText(normal);
       const bool corrected = !small && correctInput(box.index());
+      const std::string left = box.text();
       RecalculateFromControls();
+      const sz::InputNumber* n = sz::InputNumberOf(small, box.index());
+      const char sep = services().decimalSeparator();
+      if (n != nullptr && box.text() != left &&
+          box.text() == common::FormatNumberMask(common::TextToNumber(left, sep), n->pattern, sep)) {
+        box.setText(left);
+        GatherFormControls();
+      }
       if (!corrected) numberLeft(small, box.index());
     };
   };
@@ -466,6 +478,21 @@ bool frmFilebox33::correctInput(int index) {
   return true;
 }
 
+// A number box is left with its value in the form of its quantity: the days of hot-water use and the
+// persons of a dwelling as whole numbers, the other persons with one decimal, the values the profile
+// fills with up to two decimals and the rest with up to three. A text that is no number gives 0.
+std::string frmFilebox33::normalisedText(bool small, int index) const {
+  const char sep = services().decimalSeparator();
+  const float value = common::TextToNumber((small ? txtNum[index] : txtNumber[index]).text(), sep);
+  std::string_view pattern = small ? "######0.0#" : "######0.0##";
+  if (!small && index == 17) pattern = "######0";
+  if (!small && index == 34) {
+    const int profile = cmbProfilCSN_ObytZony.listIndex();
+    pattern = cmbTypZony.listIndex() == 0 && (profile == 0 || profile == 1) ? "######0" : "######0.0";
+  }
+  return common::FormatNumberMask(value, pattern, sep);
+}
+
 bool frmFilebox33::limitsMarked() const {
   if (!services().shell.options.CheckLimits) return false;
   for (const vbf::Form* f : runtime().forms())
@@ -475,7 +502,13 @@ bool frmFilebox33::limitsMarked() const {
 
 void frmFilebox33::followConstantIlluminance(bool write) {
   const char sep = services().decimalSeparator();
-  const float f = common::TextToNumber(txtNumber[5].text(), sep);
+  // The factor as typed: a box still showing the stored factor stands for its exact value (0,875 is
+  // not 0,88), so the maintenance factor is never derived from a rounded text.
+  const float stored = bufferAs<common::records::SubZoneRecord>().f32("ConstantIlluminanceFactor");
+  const std::string& shownF = txtNumber[5].text();
+  const float f = shownF == common::FormatNumberMask(stored, sz::InputNumberOf(false, 5)->pattern, sep)
+                      ? stored
+                      : common::TextToNumber(shownF, sep);
   const bool derived = f != 1.0f;
   lblNumber[224].setEnabled(!derived);
   txtNumber[224].setEnabled(!derived);

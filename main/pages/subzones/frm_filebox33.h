@@ -165,6 +165,7 @@ class frmFilebox33 : public DataPage {
   void showInclusion();
   // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
   bool correctInput(int index);
+  [[nodiscard]] std::string normalisedText(bool small, int index) const;
   // The maintenance factor follows a constant-illuminance factor other than 1 (M = 2F - 1) and is
   // locked meanwhile; `write` puts the derived value into its box.
   void followConstantIlluminance(bool write);

@@ -41,7 +41,7 @@ void frmFilebox33::ShowFormRecord(int flag) {
   shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
                               services().decimalSeparator());
   txtNumber[kForcedShareBox].setText(
-      common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
+      common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()));
   // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
   const std::string version = r.text("VersionTag");  // the trimmed view below looks into it
   const std::string_view tag = platform::text::trim_blanks(version);
@@ -78,7 +78,7 @@ void frmFilebox33::GatherFormControls() {
   GatherRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.mutable_bytes(),
                        services().decimalSeparator(), shown_);
   const std::string share = txtNumber[kForcedShareBox].text();
-  if (share != common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()))
+  if (share != common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()))
     rec::set_forced_operation_share(r, common::TextToNumber(share, services().decimalSeparator()));
   if (cmbTypZony.listIndex() >= 0) r.set_u8("SubZoneKind", static_cast<std::uint8_t>(cmbTypZony.listIndex()));
   if (cmbTypProfilu.listIndex() >= 0) r.set_u8("ProfileKind", static_cast<std::uint8_t>(cmbTypProfilu.listIndex()));

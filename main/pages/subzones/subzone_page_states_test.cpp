@@ -116,6 +116,42 @@ TEST_F(SubZonePageStatesTest, TheMaintenanceFactorFollowsTheConstantIlluminanceF
   (void)p.unload();
 }
 
+// What the user leaves in a box is what is stored: whole persons in a dwelling, persons with one
+// decimal elsewhere, and the maintenance factor from the constant-illuminance factor as typed (0,875
+// gives 0,75, not 2 x 0,88 - 1).
+TEST_F(SubZonePageStatesTest, PersonsAndFactorsAreStoredAsTheBoxIsLeft) {
+  struct Case {
+    int zoneType, profile;
+    const char* shown;
+    float stored;
+  };
+  for (const Case& c : {Case{0, 0, "13", 13.0f}, Case{0, 1, "13", 13.0f}, Case{0, 2, "12,6", 12.6f},
+                        Case{1, 3, "12,6", 12.6f}}) {
+    SCOPED_TRACE(std::to_string(c.zoneType) + "/" + std::to_string(c.profile));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(c.zoneType);
+    (c.zoneType == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony).setListIndex(c.profile);
+    if (c.zoneType == 0) host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
+    p.cmbZadaniPoctuOsob.setListIndex(1);
+    host.verifyDone();
+    ASSERT_TRUE(p.txtNumber[34].enabled());
+    p.txtNumber[34].setText("12,6");
+    p.txtNumber[34].LostFocus();
+    EXPECT_EQ(p.txtNumber[34].text(), c.shown);
+    p.chkUzivatel.setValue(0);
+    p.txtNumber[5].setText("0,875");
+    p.txtNumber[5].LostFocus();
+    EXPECT_EQ(p.txtNumber[5].text(), "0,875");
+    EXPECT_EQ(p.txtNumber[224].text(), "0,75");
+    ASSERT_TRUE(p.unload());
+    const SubZoneRecord r = Stored();
+    EXPECT_FLOAT_EQ(r.f32("MaxPersons"), c.stored);
+    EXPECT_FLOAT_EQ(r.f32("ConstantIlluminanceFactor"), 0.875f);
+    EXPECT_FLOAT_EQ(r.f32("MaintenanceFactor"), 0.75f);
+    page.reset();
+  }
+}
+
 // The installed power the evaluation takes back from a stored sub-zone (area x specific power x
 // illuminance x source factor x 0.8 / maintenance factor) is the power the user entered: with the
 // record's own maintenance factor of 0.7 beside F = 0.9 it came out 0.8 / 0.7 - 1 = 14 % too high.

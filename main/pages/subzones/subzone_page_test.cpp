@@ -223,20 +223,21 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
   (void)p.unload();
 }
 
-// Values outside their admissible range are corrected when the box is left, and the corrected box
-// shows no marker.
+// A box is left with its value in the form of its quantity, and values outside their admissible
+// range are corrected (a bound written as a whole number, the lower bounds of the factors with their
+// decimals); the corrected box shows no marker.
 TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLeft) {
   struct Case {
     int box;
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{0, "-5", "0,0"},     {1, "150", "100,0"},  {4, "1,5", "1,0"},   {5, "-2", "0,55"},
-                        {5, "1,3", "1,0"},    {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1,0"},
-                        {14, "0,3", "0,6"},   {14, "7", "5,0"},     {16, "2", "1,0"},    {17, "9", "7"},
-                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {5, "1", "1,0"},
-                        {224, "0,05", "0,1"},
-                        {3, "200", "130,0"},  {8, "-1", "0,0"}};
+  const Case cases[] = {{0, "-5", "0"},       {1, "150", "100"},    {4, "1,5", "1"},     {5, "-2", "0,55"},
+                        {5, "1,3", "1"},      {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1"},
+                        {14, "0,3", "0,6"},   {14, "7", "5"},       {16, "2", "1"},      {17, "9", "7"},
+                        {20, "150", "100"},   {48, "0", "1"},       {48, "250", "100"},  {5, "1", "1,0"},
+                        {224, "0,05", "0,1"}, {3, "200", "130,0"},  {8, "-1", "0"},      {17, "3,4", "3"},
+                        {0, "x", "0,0"},      {0, "359,98765", "359,988"},               {16, "0,1234", "0,123"}};
   frmFilebox33& p = Open();
   p.chkUzivatel.setValue(0);
   p.chkDenniSvetlo.setValue(1);
