@@ -91,6 +91,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkChlazeni(*this, "chkChlazeni"), chkZvlhcovani(*this, "chkZvlhcovani"), chkOdvlhcovani(*this, "chkOdvlhcovani"),
       chkRovnotlak(*this, "chkRovnotlak"), chkDenniSvetlo(*this, "chkDenniSvetlo"), chkAbsence(*this, "chkAbsence"),
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
+      chkZamekOsvetlenosti(*this, "chkZamekOsvetlenosti"), chkZamekTV(*this, "chkZamekTV"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
@@ -200,6 +201,7 @@ void frmFilebox33::makeControls() {
     box->setStyle(vbf::ComboStyle::DropDownList);
   txtString.setMaxLength(150);
   txtKomentar.setMaxLength(150);
+  for (vbf::CheckBox* flag : {&chkZamekOsvetlenosti, &chkZamekTV}) flag->setVisible(false);
 }
 
 void frmFilebox33::loadTexts() {
@@ -217,6 +219,8 @@ void frmFilebox33::loadTexts() {
   Label2[0].setCaption(str(18043));
   Label2[67].setCaption(str(282));
   chkZahrnout.setCaption(str(18044));
+  chkZamekOsvetlenosti.setCaption("zamknout osvetlenost");
+  chkZamekTV.setCaption("zamknout TV");
   Label2[2].setCaption(str(18045));
   Label2[3].setCaption(str(18048));
   Label2[1].setCaption(str(18051));

@@ -67,6 +67,9 @@ class frmFilebox33 : public DataPage {
   vbf::ComboBox cmbZadaniPoctuOsob, cmbTypVetrani, cmbTypOsvetleni, cmbPrikon, cmbOsvetl, cmbMJ, cmbTypVychToku;
   vbf::CheckBox chkVytapeni, chkChlazeni, chkZvlhcovani, chkOdvlhcovani, chkRovnotlak, chkDenniSvetlo, chkAbsence,
       chkPlosVyuziti, chkUzivatel, chkNouzOsv;
+  // Flags stored with the sub-zone, never shown: the required illuminance and the hot-water inputs
+  // come from the profile.
+  vbf::CheckBox chkZamekOsvetlenosti, chkZamekTV;
   // The overview: per series the year caption, the months caption, the unit and the month names.
   vbf::ControlArray<vbf::Label> lblAnnual, lblMonthly, lblUnit, lblMonth;
   // The charts: headings, the day courses and the monthly averages of the quantity of SSTab1's tab.

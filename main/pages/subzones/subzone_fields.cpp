@@ -130,6 +130,8 @@ std::vector<RecordControl> BuildTable() {
       {K::Check, "chkAbsence", -1, "AbsenceFromOccupancy", 0, "", 0},
       {K::Check, "chkPlosVyuziti", -1, "SpaceUseInIlluminance", 0, "", 0},
       {K::Check, "chkUzivatel", -1, "UserDecidesLighting", 0, "", 727},
+      {K::Check, "chkZamekOsvetlenosti", -1, "IlluminanceLocked", 0, "", 0},
+      {K::Check, "chkZamekTV", -1, "HotWaterLocked", 0, "", 0},
       {K::Combo, "cmbOsvetl", -1, "LightingControl", 0, "", 864},
       {K::Check, "chkNouzOsv", -1, "HasEmergencyLighting", 0, "", 260},
       {K::Combo, "cmbMJ", -1, "HotWaterUnitKind", 0, "", 720},

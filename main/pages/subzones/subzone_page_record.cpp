@@ -48,7 +48,9 @@ void frmFilebox33::ShowFormRecord(int flag) {
   if (tag == "2020" || tag == "2020.0")
     txtNumber[224].setText(common::FormatNumberMask(1.0f, sz::InputNumberOf(false, 224)->pattern,
                                                     services().decimalSeparator()));
-  cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : -1);
+  // A zone type or a lighting power method the lists do not know is shown, and stored, as the first.
+  cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : 0);
+  if (r.u8("LightingPowerMethod") > 1) cmbPrikon.setListIndex(0);
   cmbTypProfilu.setListIndex(r.u8("ProfileKind") <= 1 ? r.u8("ProfileKind") : -1);
   const int residential = r.u8("StandardProfileResidential"), other = rec::standard_profile_non_residential(r);
   cmbProfilCSN_ObytZony.setListIndex(residential < cmbProfilCSN_ObytZony.listCount() ? residential : -1);
@@ -147,12 +149,28 @@ void frmFilebox33::arrangeControls() {
                           static_cast<vbf::Control*>(&lblNumberUnit[11])})
     c->setVisible(known);
   txtNumber[18].setEnabled(chkNouzOsv.value() == 1);
-  txtNum[2].setEnabled(r.u8("IlluminanceLocked") != 1);
+  const bool illuminance = chkZamekOsvetlenosti.value() != 1;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[2]), static_cast<vbf::Control*>(&lblNum[2]),
+                          static_cast<vbf::Control*>(&lblNumUnit[2])})
+    c->setEnabled(illuminance);
   txtNum[3].setEnabled(chkAbsence.value() != 1);
   txtNum[4].setEnabled(chkPlosVyuziti.value() != 1);
-  const bool water = r.u8("HotWaterLocked") != 1;
-  for (int i : {13, 15, 16, 17}) txtNumber[i].setEnabled(water);
+  // Locked, the hot water is the profile's; otherwise the units of "1 osoba" and "1 m2" are the
+  // persons and the floor area, which the page fills in itself.
+  const bool water = chkZamekTV.value() != 1;
+  const int unitKind = cmbMJ.listIndex();
+  for (int i : {13, 15, 16, 17}) {
+    const bool open = water && !(i == 15 && (unitKind == 0 || unitKind == 1));
+    txtNumber[i].setEnabled(open);
+    lblNumber[i].setEnabled(open);
+    if (!open) {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(876);
+    }
+  }
+  lblNumberUnit[13].setEnabled(water);
   cmbMJ.setEnabled(water);
+  choiceCaption("cmbMJ")->setEnabled(water);
   const int basis = cmbTypVychToku.listIndex();
   const std::pair<int, int> rates[] = {{6, 0}, {8, 1}, {7, 2}};
   for (const auto& [box, item] : rates)
@@ -162,9 +180,9 @@ void frmFilebox33::arrangeControls() {
   SSTab3.setVisible(forced);
   Label4[4].setVisible(!forced);
   // The fresh air at full operation in the unit of the profile's basis.
-  const int unit = static_cast<int>(r.f32("FreshAirUnit"));
-  lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
-  lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
+  const float unit = r.f32("FreshAirUnit");
+  lblNumber[209].setCaption(text(unit == 0.0f ? 19026 : 19028));
+  lblNumberUnit[209].setCaption(unit == 0.0f ? "1/h" : unit == 1.0f ? text(18212) : "m3/h/m2");
   showLocks();
 }
 

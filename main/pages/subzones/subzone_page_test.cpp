@@ -565,6 +565,76 @@ TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition
   }
 }
 
+// Stored values the lists do not know show the first entry and are stored so; the fresh-air unit
+// chooses the caption and unit of the fresh air by its exact value.
+TEST_F(SubZonePageTest, AStoredRecordShowsUnknownChoicesAsTheFirstAndTheFreshAirInItsUnit) {
+  struct Case {
+    std::uint8_t kind, method;
+    float unit;
+    const char* caption;
+    const char* shownUnit;
+  };
+  for (const Case& c : {Case{2, 5, 0.5f, "Množství čerstvého vzduchu při plném provozu:", "m3/h/m2"},
+                        Case{7, 2, 1.0f, "Množství čerstvého vzduchu při plném provozu:", "m3/h/os."},
+                        Case{1, 1, 0.0f, "Intenzita větrání při plném provozu:", "1/h"}}) {
+    SCOPED_TRACE(c.kind);
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.kind);
+    r.set_u8("LightingPowerMethod", c.method);
+    r.set_f32("FreshAirUnit", c.unit);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.cmbTypZony.listIndex(), c.kind <= 1 ? c.kind : 0);
+    EXPECT_EQ(p.cmbPrikon.listIndex(), c.method <= 1 ? c.method : 0);
+    EXPECT_EQ(p.lblNumber[209].caption(), c.caption);
+    EXPECT_EQ(p.lblNumberUnit[209].caption(), c.shownUnit);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), c.kind <= 1 ? c.kind : 0);
+    EXPECT_EQ(Stored().at(0).u8("LightingPowerMethod"), c.method <= 1 ? c.method : 0);
+  }
+}
+
+// The hot-water inputs are the profile's while the record locks them; otherwise the number of units
+// of "1 osoba" and "1 m2" is the page's own and cannot be typed over. The lock of the illuminance
+// likewise. Both flags are stored with the sub-zone.
+TEST_F(SubZonePageTest, TheLockFlagsAndTheUnitKindDecideWhatCanBeTyped) {
+  struct Case {
+    std::uint8_t locked, unitKind;
+    bool perUnit, units, unitList;
+  };
+  for (const Case& c : {Case{0, 0, true, false, true}, Case{0, 1, true, false, true}, Case{0, 2, true, true, true},
+                        Case{1, 2, false, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.locked) + "/" + std::to_string(c.unitKind));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("HotWaterLocked", c.locked);
+    r.set_u8("IlluminanceLocked", c.locked);
+    r.set_u8("HotWaterUnitKind", c.unitKind);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_FALSE(p.chkZamekTV.visible());
+    EXPECT_EQ(p.chkZamekTV.value(), c.locked);
+    EXPECT_EQ(p.chkZamekOsvetlenosti.value(), c.locked);
+    EXPECT_EQ(p.txtNum[2].enabled(), c.locked == 0);
+    for (int i : {13, 16, 17}) EXPECT_EQ(p.txtNumber[i].enabled(), c.perUnit) << i;
+    EXPECT_EQ(p.txtNumber[15].enabled(), c.units);
+    EXPECT_EQ(p.lblNumber[15].enabled(), c.units);
+    EXPECT_EQ(p.cmbMJ.enabled(), c.unitList);
+    EXPECT_EQ(p.Shape5[8].visible(), c.unitList);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("HotWaterLocked"), c.locked);
+    EXPECT_EQ(Stored().at(0).u8("IlluminanceLocked"), c.locked);
+  }
+  // Switched to "1 osoba" the units close; to "jiná" they open.
+  const SubZoneRecord open = Dwelling();
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&open, 1)));
+  frmFilebox33& p = Open();
+  p.cmbMJ.setListIndex(0);
+  EXPECT_FALSE(p.txtNumber[15].enabled());
+  p.cmbMJ.setListIndex(2);
+  EXPECT_TRUE(p.txtNumber[15].enabled());
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAreMissing) {
   SubZoneRecord r = Dwelling();
   r.set_u8("VentilationType", 1);
