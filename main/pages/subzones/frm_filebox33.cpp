@@ -104,6 +104,8 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
   loadTexts();
   wireFields();
   wireMenus();
+  profileTypeWidth_ = cmbTypProfilu.width();
+  cmdProfil.setVisible(false);
   Load += [this] {
     for (const sz::HighlightFrame& f : sz::HighlightFrames())
       Shape5[f.index].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
@@ -399,6 +401,7 @@ void frmFilebox33::wireFields() {
   cmbProfilCSN_ObytZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_ObytZony.listIndex()); };
   cmbProfilCSN_OstZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_OstZony.listIndex()); };
   cmbProfilVlastni.Click += [this] { OwnProfileChosen(); };
+  cmbTypProfilu.LostFocus += [this] { ProfileTypeLeft(); };
   cmdProfil.Click += [this] {
     host().msgBox(text(18121), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18120));
   };
@@ -495,6 +498,21 @@ std::string frmFilebox33::normalisedText(bool small, int index) const {
     pattern = cmbTypZony.listIndex() == 0 && (profile == 0 || profile == 1) ? "######0" : "######0.0";
   }
   return common::FormatNumberMask(value, pattern, sep);
+}
+
+// An own profile of a residential sub-zone in a task evaluated by the decree's hourly step is not
+// allowed for the certificate: the profile type is narrowed for the notice button beside it.
+void frmFilebox33::ProfileTypeLeft() {
+  constexpr vbf::Twips kNoticeWidth = 375;
+  cmbTypProfilu.setWidth(profileTypeWidth_);
+  cmdProfil.setVisible(false);
+  if (cmbTypZony.listIndex() == 0 && context_.hourlyTask && cmbTypProfilu.listIndex() != 0) {
+    cmbTypProfilu.setWidth(profileTypeWidth_ - kNoticeWidth);
+    cmdProfil.setLeft(cmbTypProfilu.left() + cmbTypProfilu.width() + 60);
+    cmdProfil.setVisible(true);
+  }
+  for (const sz::HighlightFrame& f : sz::HighlightFrames())
+    if (f.control == "cmbTypProfilu") Shape5[f.index].setWidth(cmbTypProfilu.width() + 30);
 }
 
 bool frmFilebox33::limitsMarked() const {

@@ -107,6 +107,8 @@ class frmFilebox33 : public DataPage {
   void OwnProfileChosen();
   void ProfileTypeChosen();
   void ZoneTypeChosen();
+  // The focus leaves cmbTypProfilu: the notice on the mandatory profile shows where it applies.
+  void ProfileTypeLeft();
   // cmbZadaniPoctuOsob: direct entry of the persons of a residential sub-zone is asked for.
   void PersonsInputChosen();
   // The derived values again from the controls (a number changed).
@@ -192,6 +194,7 @@ class frmFilebox33 : public DataPage {
   std::vector<subzones::OwnProfileItem> ownProfiles_;
   std::vector<std::string> shown_;
   int forcedShareShown_ = 0;
+  vbf::Twips profileTypeWidth_ = 0;
 };
 
 }  // namespace pages

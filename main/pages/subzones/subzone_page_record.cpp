@@ -244,6 +244,8 @@ void frmFilebox33::showProfileCombo() {
   Toolbar1.setVisible(own);
   cmbProfilCSN_ObytZony.setVisible(!own && residential);
   cmbProfilCSN_OstZony.setVisible(!own && !residential);
+  // The hot water of a residential sub-zone's contractual profile is corrected with the zone.
+  Label80[64].setVisible(!own && residential);
   showHighlightFrames();
 }
 

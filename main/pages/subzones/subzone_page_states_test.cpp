@@ -66,6 +66,41 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
   (void)p.unload();
 }
 
+// The notice on the mandatory profile shows beside the profile type, when the focus leaves it, only
+// for an own profile of a residential sub-zone in an hourly task; the note on the preliminary hot
+// water only with a residential contractual profile.
+TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowTheProfile) {
+  struct Case {
+    bool hourly;
+    std::uint8_t kind, profileKind;
+    bool notice, note;
+  };
+  for (const Case& c : {Case{true, 0, 1, true, false}, Case{false, 0, 1, false, false},
+                        Case{true, 1, 1, false, false}, Case{true, 0, 0, false, true},
+                        Case{true, 1, 0, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.hourly) + "/" + std::to_string(c.kind) + "/" + std::to_string(c.profileKind));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.kind);
+    r.set_u8("ProfileKind", c.profileKind);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    SubZonePageContext context = Context();
+    context.hourlyTask = c.hourly;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    const vbf::Twips full = p.cmbTypProfilu.width();
+    EXPECT_FALSE(p.cmdProfil.visible());
+    p.cmbTypProfilu.LostFocus();
+    EXPECT_EQ(p.cmdProfil.visible(), c.notice);
+    EXPECT_EQ(p.cmbTypProfilu.width() < full, c.notice);
+    if (c.notice) EXPECT_LE(p.cmbTypProfilu.left() + p.cmbTypProfilu.width(), p.cmdProfil.left());
+    EXPECT_EQ(p.Label80[64].visible(), c.note);
+    if (c.profileKind == 1) host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
+    (void)p.unload();
+    page.reset();
+  }
+}
+
 // Under an own profile the room index and the lighting control are the profile's: they cannot be
 // typed over, and applying the profile again gives the profile's values, not a value the user lost.
 TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
