@@ -95,12 +95,16 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
-      Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
+      Picture2(*this, "Picture2"), Line2(*this, "Line2"), imgLock(*this, "imgLock", {0}),
       Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5}),
       SSPanel9(*this, "SSPanel9", &SSTab8), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
+  Line2.x1 = Line2.left();
+  Line2.x2 = Line2.left() + Line2.width();
+  Line2.y1 = Line2.y2 = Line2.top();
+  Line2.borderColor = vbf::Color{0x80000010};  // button shadow
   loadTexts();
   wireFields();
   wireMenus();

@@ -78,6 +78,7 @@ class frmFilebox33 : public DataPage {
   // of a residential sub-zone is corrected with the zone (Label80(64)).
   vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
+  vbf::LineCtl Line2;  // under the chart's caption
   // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled), and
   // imgLock(11) beside the profile's air change outside operation.
   vbf::ControlArray<vbf::ImageBox> imgLock;

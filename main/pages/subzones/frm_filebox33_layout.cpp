@@ -163,6 +163,7 @@ void Overview(std::vector<ControlPlacement>& p) {
   SettingsTab(p);
   const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
   p.push_back({"Label1", 3, x, kOverviewTop, w, 390});
+  p.push_back({"Line2", -1, x, kOverviewTop + 397, w, 15});
   p.push_back({"Label1", 0, x, kOverviewTop + 420, w, 255});
   p.push_back({"Picture1", -1, x, kOverviewTop + 690, w, 1380});
   p.push_back({"Label1", 1, x, kOverviewTop + 2100, w, 255});

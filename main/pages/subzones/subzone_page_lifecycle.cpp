@@ -155,16 +155,18 @@ bool frmFilebox33::ClosePage() {
 void frmFilebox33::DrawCharts() {
   if (loading_) return;
   if (!applying_) GatherFormControls();
-  const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab());
+  const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab(), SSTab6.tab());
   Picture1.canvas().cls();
   Picture2.canvas().cls();
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Line2, &Label1[0], &Picture1, &Label1[1],
+                                                              &Picture2})
     c->setVisible(chart.has_value());
   if (!chart) return;
   const int tab = SSTab1.tab();
+  const vbf::TabControl* inner = innerTabs(tab);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
     if (s.tab == tab && (tab != 2 || (s.inner < 0) == (cmbTypVetrani.listIndex() == 0)) &&
-        (s.inner < 0 || s.inner == (tab == 2 ? SSTab3.tab() : 0))) {
+        (s.inner < 0 || s.inner == (inner != nullptr ? inner->tab() : 0))) {
       Label1[3].setCaption(lblMonthly[s.first].caption());
       break;
     }

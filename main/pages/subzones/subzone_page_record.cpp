@@ -297,7 +297,8 @@ void frmFilebox33::showProgress(int value) {
 void frmFilebox33::showRecalculation(bool shown) {
   ProgressBar1.setValue(shown ? 10 : 100);
   if (shown)
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+    for (vbf::Control* c :
+         std::initializer_list<vbf::Control*>{&Label1[3], &Line2, &Label1[0], &Picture1, &Label1[1], &Picture2})
       c->setVisible(false);
   pnlChange.setVisible(shown);
   refresh();

@@ -308,6 +308,14 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   EXPECT_EQ(p.ProgressBar1.value(), 100);
   EXPECT_EQ(p.SSTab1.tab(), 3);
   EXPECT_TRUE(p.Picture1.visible());
+  EXPECT_TRUE(p.Line2.visible());
+  // A tab with nothing to chart hides the whole chart panel, its separator included.
+  p.SSTab1.setTab(0);
+  p.chkVytapeni.setValue(0);
+  EXPECT_FALSE(p.Picture1.visible());
+  EXPECT_FALSE(p.Line2.visible());
+  p.chkVytapeni.setValue(1);
+  EXPECT_TRUE(p.Line2.visible());
   (void)p.unload();
 }
 
