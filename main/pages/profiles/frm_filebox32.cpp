@@ -348,6 +348,10 @@ void frmFilebox32::wireFields() {
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
+    // The summary row says whether the profile heats, cools, humidifies and dehumidifies.
+    if (q == ProfileQuantity::kHeatingSetpoint || q == ProfileQuantity::kCoolingSetpoint ||
+        q == ProfileQuantity::kMinHumidity || q == ProfileQuantity::kMaxHumidity)
+      MethodList(q).Click += [this] { UpdateSelectedListRow(); };
     // Enter moves on from the forced-ventilation and lighting input types only.
     ChoiceFieldKeys(*this, MethodList(q), q == ProfileQuantity::kForcedVentilation || q == ProfileQuantity::kLighting);
     EditorButton(q).Click += [this, q] { EditCourses(q, false); };
@@ -370,6 +374,8 @@ void frmFilebox32::wireFields() {
       if (q == ProfileQuantity::kForcedVentilation) ForcedFlowsRestartOnUnitChange();
       MethodChosen(q);
       DeriveFromOccupancy(q);
+      // What needs the floor area per person decides the row's fault mark.
+      if (q != ProfileQuantity::kNaturalVentilation) UpdateSelectedListRow();
     };
   // A derived factor is neither entered nor shown.
   HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});

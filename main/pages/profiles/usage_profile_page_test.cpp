@@ -494,6 +494,24 @@ TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
     vbf::ui::choose(p.cmbTypVetrani, type);
     EXPECT_EQ(p.skeleton().list.item(1).subItem(9), shown) << type;
   }
+  // The conditioning columns and the fault mark follow the entry methods at once: without heating and
+  // cooling the profile is faulty.
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(7), "ano (20,0 °C)");
+  const std::string icon = p.skeleton().list.item(1).smallIcon;
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(3);
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(3);
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(7), "ne");
+  EXPECT_EQ(p.skeleton().list.item(1).smallIcon, "11");
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.skeleton().list.item(1).smallIcon, icon);
+  for (const ProfileQuantity q : {ProfileQuantity::kMinHumidity, ProfileQuantity::kMaxHumidity}) {
+    const int column = q == ProfileQuantity::kMinHumidity ? 10 : 11;
+    p.MethodList(q).setListIndex(0);
+    EXPECT_NE(p.skeleton().list.item(1).subItem(column), "ne");
+    p.MethodList(q).setListIndex(3);
+    EXPECT_EQ(p.skeleton().list.item(1).subItem(column), "ne");
+  }
   EXPECT_NE(Profiles()[0].f32("DesignIndoorTemperature"), 19.0f);  // nothing stored yet
   ASSERT_TRUE(p.unload());
 }
