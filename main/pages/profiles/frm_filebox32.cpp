@@ -146,9 +146,12 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
         }
     }
     InitFormFile(start);
-    if (platform::text::trim_blanks(txtString.text()).empty())
+    // The first profile of a task holds the defaults of a new profile (20 °C, 40 m2 per person) and is
+    // usable as it stands: stored with its name, it stays in the task when the page is only looked at.
+    if (platform::text::trim_blanks(txtString.text()).empty()) {
       txtString.setText(std::to_string(CurrentForm()) + text(17824));
-    KeepBlankAsShown();
+      (void)StoreCurrentForm();
+    }
     LoadPageGeometry();
   };
   QueryUnload += [this](bool& cancel) {

@@ -107,9 +107,11 @@ TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresence
   ASSERT_TRUE(p.unload());
 }
 
-// An empty file shows one blank profile with the new record's defaults. Looked at and closed, it leaves
-// no profile in the task, even after a second look; edited, it is kept as shown.
-TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
+// An empty file shows one blank profile with the new record's defaults. It is a usable profile: looked
+// at and closed, it stays in the task with its name, and a second look finds it and adds none.
+TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {
+  auto expected = rec::new_usage_profile_record();
+  expected.set_text("Name", "1. profil užívání");
   for (int look = 1; look <= 2; ++look) {
     SCOPED_TRACE(look);
     auto& p = Open();
@@ -120,16 +122,9 @@ TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
     host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
     vbf::ui::closeBox(p);
     EXPECT_FALSE(p.loaded());
-    EXPECT_TRUE(Profiles().empty());
+    ASSERT_EQ(Profiles().size(), 1u);
+    EXPECT_EQ(Profiles()[0], expected);
   }
-  auto& p = Open();
-  vbf::ui::type(p.txtString, "Kancelář");
-  host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
-  vbf::ui::closeBox(p);
-  auto expected = rec::new_usage_profile_record();
-  expected.set_text("Name", "Kancelář");
-  ASSERT_EQ(Profiles().size(), 1u);
-  EXPECT_EQ(Profiles()[0], expected);
 }
 
 TEST_F(UsageProfilePageTest, ShowingAndStoringKeepsEveryByte) {
