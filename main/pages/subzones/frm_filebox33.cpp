@@ -81,7 +81,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
       Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
       SSTab4(*this, "SSTab4", &SSTab1), SSTab5(*this, "SSTab5", &SSTab1), SSTab6(*this, "SSTab6", &SSTab1),
-      SSTab7(*this, "SSTab7", &SSTab1),
+      SSTab7(*this, "SSTab7", &SSTab1), SSTab2(*this, "SSTab2"),
       txtNumber(*this, "txtNumber", {0}), txtNum(*this, "txtNum", {0}), cmdNumber(*this, "cmdNumber", {0}),
       lblNumber(*this, "lblNumber", {0}), lblNumberUnit(*this, "lblNumberUnit", {0}), lblNum(*this, "lblNum", {0}),
       lblNumUnit(*this, "lblNumUnit", {0}), lblChoice(*this, "lblChoice", {0}),
@@ -140,6 +140,7 @@ void frmFilebox33::makeControls() {
     inner->setTabs(2);
     inner->tabsPerRow = 2;
   }
+  makeScheduleStore();
   const std::vector<int> numbers = sz::InputIndexes(false), smalls = sz::InputIndexes(true);
   LoadElements(txtNumber, Plus(numbers, sz::OverviewIndexes()));
   LoadElements(txtNum, smalls);

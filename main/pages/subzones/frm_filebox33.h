@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
@@ -59,6 +61,9 @@ class frmFilebox33 : public DataPage {
   // The input tabs, the overview tabs and the overview's inner tabs: forced ventilation (SSTab3 on
   // tab 2), the two series of persons, appliances, lighting and moisture (SSTab4 to SSTab7, tabs 3 to 6).
   vbf::TabControl SSTab8, SSTab1, SSTab3, SSTab4, SSTab5, SSTab6, SSTab7;
+  // The schedule store, never shown: the twelve schedule blocks of the record in their mode lists,
+  // grids, week and weekday lists and holiday boxes (subzone_page_schedules.cpp).
+  vbf::TabControl SSTab2;
   // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
   // check boxes (subzone_fields.h) with their captions.
   vbf::ControlArray<vbf::TextBox> txtNumber, txtNum;
@@ -92,6 +97,9 @@ class frmFilebox33 : public DataPage {
   // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
   vbf::Panel3D pnlChange;
   vbf::ProgressBar ProgressBar1;
+
+  // A grid of the schedule store by name ("grdTiVyt").
+  [[nodiscard]] vbf::Grid& ScheduleGrid(std::string_view name) const;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -145,6 +153,9 @@ class frmFilebox33 : public DataPage {
 
  private:
   void makeControls();
+  void makeScheduleStore();
+  void showScheduleStore(const common::records::SubZoneRecord& r);
+  void gatherScheduleStore(common::records::SubZoneRecord& r) const;
   void loadTexts();
   void wireFields();
   void setTabOrder();
@@ -196,6 +207,7 @@ class frmFilebox33 : public DataPage {
   std::vector<std::string> shown_;
   int forcedShareShown_ = 0;
   vbf::Twips profileTypeWidth_ = 0;
+  std::vector<std::unique_ptr<vbf::Control>> scheduleStore_;
 };
 
 }  // namespace pages

@@ -40,6 +40,7 @@ void frmFilebox33::ShowFormRecord(int flag) {
   applying_ = true;
   shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
                               services().decimalSeparator());
+  showScheduleStore(r);
   txtNumber[kForcedShareBox].setText(
       common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()));
   // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
@@ -79,6 +80,10 @@ void frmFilebox33::GatherFormControls() {
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   GatherRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.mutable_bytes(),
                        services().decimalSeparator(), shown_);
+  gatherScheduleStore(r);
+  // The fresh air's unit as its caption shows it.
+  const std::string unit(platform::text::trim_blanks(lblNumberUnit[209].caption()));
+  r.set_f32("FreshAirUnit", unit == "1/h" ? 0.0f : unit == Trimmed(text(18212)) ? 1.0f : 2.0f);
   const std::string share = txtNumber[kForcedShareBox].text();
   if (share != common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()))
     rec::set_forced_operation_share(r, common::TextToNumber(share, services().decimalSeparator()));

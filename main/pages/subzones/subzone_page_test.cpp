@@ -599,6 +599,71 @@ TEST_F(SubZonePageTest, AStoredRecordShowsUnknownChoicesAsTheFirstAndTheFreshAir
     (void)p.unload();
     EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), c.kind <= 1 ? c.kind : 0);
     EXPECT_EQ(Stored().at(0).u8("LightingPowerMethod"), c.method <= 1 ? c.method : 0);
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("FreshAirUnit"), c.unit == 0.5f ? 2.0f : c.unit);  // as its caption says
+  }
+}
+
+// The schedule blocks are shown in their grids, lists and boxes and stored from them: the day courses
+// and the atypical days by row, the calendar's weeks and weekdays ticked only for a stored 1, the
+// forced-ventilation monthly rates in the rows of their kind, the hot-water draw-offs in their row.
+TEST_F(SubZonePageTest, TheScheduleBlocksAreShownInTheirControlsAndStoredFromThem) {
+  struct Case {
+    std::uint8_t mode, dataType;
+    int ratesRow;  // 0: no rates shown
+  };
+  for (const Case& c : {Case{2, 2, 0}, Case{0, 2, 11}, Case{1, 0, 13}, Case{0, 1, 13}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.dataType));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("ForcedVentilation.Mode", c.mode);
+    r.set_u8("ForcedVentilationDataType", c.dataType);
+    r.set_f32("ForcedVentilation.SupplyMonthlyRates", 30.0f, 3);
+    r.set_f32("ForcedVentilation.ExhaustMonthlyRates", 25.0f, 3);
+    r.set_f32("ForcedVentilation.ExhaustProfiles", 40.0f, 4 * 24 + 7);  // day type 5, hour 8
+    r.set_f32("HeatingSetpoint.DayProfiles", 21.5f, 2 * 24 + 23);      // Sunday, hour 24
+    r.set_f32("HeatingSetpoint.Atypical2Profile", 16.0f, 0);
+    r.set_u8("HeatingSetpoint.Atypical1Weeks", 1, 51);
+    r.set_u8("HeatingSetpoint.Atypical1Weeks", 2, 50);
+    r.set_u8("HeatingSetpoint.Atypical2Days", 1, 6);
+    r.set_u8("HeatingSetpoint.UseSchoolHolidays", 1);
+    r.set_u8("HeatingSetpoint.Atypical1Scope", 1);
+    r.set_f32("HotWater.DrawOffShares", 12.5f, 12);
+    r.set_f32("HotWater.DrawOffSum", 365.0f);
+    r.set_f32("Occupancy.Values", 30.0f, 0);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_FALSE(p.SSTab2.visible());
+    const vbf::Grid& heating = p.ScheduleGrid("grdTiVyt");
+    EXPECT_EQ(heating.textMatrix(3, 24), "21,5");
+    EXPECT_EQ(heating.textMatrix(5, 1), "16");
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_atyp1", 52).value(), 1);
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_atyp1", 51).value(), 0);  // a stored 2 is no tick
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_Dny2", 7).value(), 1);
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("chkVyt_Prazdniny").value(), 1);
+    EXPECT_EQ(p.ctl<vbf::ComboBox>("cmbAtyp1_Vyuziti", 1).listIndex(), 1);
+    const vbf::Grid& forced = p.ScheduleGrid("grdNucVetr");
+    EXPECT_EQ(forced.textMatrix(10, 8), "40");
+    for (int row = 11; row <= 14; ++row) {
+      const bool rates = row == c.ratesRow || row == c.ratesRow + 1;
+      EXPECT_EQ(forced.textMatrix(row, 4), rates ? (row == c.ratesRow ? "30" : "25") : "") << row;
+    }
+    EXPECT_EQ(p.ScheduleGrid("grdTV").textMatrix(6, 13), "12,5");
+    EXPECT_EQ(p.ctl<vbf::TextBox>("txtSumaRelOdberu").text(), "365");
+    EXPECT_EQ(p.ctl<vbf::TextBox>("txtObsaz", 0).text(), "30");
+    // Changed in the store, the values are stored.
+    p.ScheduleGrid("grdTiVyt").setTextMatrix(4, 24, "12,25");
+    p.ctl<vbf::CheckBox>("lstObsaz_atyp1", 52).setValue(1);
+    ASSERT_TRUE(p.unload());
+    const SubZoneRecord after = Stored().at(0);
+    EXPECT_FLOAT_EQ(after.f32("HeatingSetpoint.Atypical1Profile", 23), 12.25f);
+    EXPECT_FLOAT_EQ(after.f32("HeatingSetpoint.DayProfiles", 2 * 24 + 23), 21.5f);
+    EXPECT_EQ(after.bytes()[9297], 1);  // the last week of the occupancy's first atypical period
+    EXPECT_EQ(after.u8("HeatingSetpoint.Atypical1Weeks", 50), 0);
+    EXPECT_EQ(after.u8("HeatingSetpoint.Atypical1Weeks", 51), 1);
+    EXPECT_FLOAT_EQ(after.f32("ForcedVentilation.SupplyMonthlyRates", 3), c.ratesRow != 0 ? 30.0f : 0.0f);
+    EXPECT_FLOAT_EQ(after.f32("ForcedVentilation.ExhaustMonthlyRates", 3), c.ratesRow != 0 ? 25.0f : 0.0f);
+    EXPECT_FLOAT_EQ(after.f32("HotWater.DrawOffShares", 12), 12.5f);
+    EXPECT_FLOAT_EQ(after.f32("HotWater.DrawOffSum"), 365.0f);
+    page.reset();
   }
 }
 
