@@ -151,6 +151,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
     if (platform::text::trim_blanks(txtString.text()).empty()) {
       txtString.setText(std::to_string(CurrentForm()) + text(17824));
       (void)StoreCurrentForm();
+      RefreshFormList();  // the list names it too
     }
     LoadPageGeometry();
   };
