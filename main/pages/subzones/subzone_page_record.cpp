@@ -341,19 +341,34 @@ void frmFilebox33::OwnProfileChosen() {
   }, true);
 }
 
+// A profile list that comes into view starts from its first profile of the zone type (a family
+// house's dwelling, open-plan offices for the other sub-zones); a list already in view keeps its
+// choice.
 void frmFilebox33::ProfileTypeChosen() {
   if (applying_) return;
+  const bool ownShown = cmbProfilVlastni.visible();
+  const bool otherShown = cmbProfilCSN_OstZony.visible();
+  const bool residentialShown = cmbProfilCSN_ObytZony.visible() && cmbProfilCSN_ObytZony.enabled();
   showProfileCombo();
-  if (cmbTypProfilu.listIndex() == 1) {
-    resetLighting_ = true;
+  const auto choose = [this](vbf::ComboBox& list, int index) {
     const bool was = applying_;
     applying_ = true;
-    cmbProfilVlastni.setListIndex(-1);
+    list.setListIndex(index);
     applying_ = was;
+  };
+  if (cmbTypProfilu.listIndex() == 1) {
+    if (ownShown) return arrangeControls();
+    resetLighting_ = true;
+    choose(cmbProfilVlastni, -1);
     OwnProfileChosen();
     return;
   }
-  ZoneTypeChosen();
+  const bool other = cmbTypZony.listIndex() == 1;
+  if (other ? otherShown : residentialShown) return arrangeControls();
+  constexpr int kOpenPlanOffices = 3;
+  const int first = other ? kOpenPlanOffices : 0;
+  choose(other ? cmbProfilCSN_OstZony : cmbProfilCSN_ObytZony, first);
+  StandardProfileChosen(first);
 }
 
 void frmFilebox33::ZoneTypeChosen() {

@@ -101,6 +101,25 @@ TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowT
   }
 }
 
+// Back from an own profile, the list of the zone type comes into view on its first profile: open-plan
+// offices for a non-residential sub-zone, a family house's dwelling for a residential one.
+TEST_F(SubZonePageStatesTest, AContractualListComingIntoViewStartsFromTheZoneTypesFirstProfile) {
+  frmFilebox33& p = Open();
+  for (const auto& [zoneType, first] : {std::pair{1, 3}, std::pair{0, 0}}) {
+    SCOPED_TRACE(zoneType);
+    p.cmbTypZony.setListIndex(zoneType);
+    vbf::ComboBox& list = zoneType == 1 ? p.cmbProfilCSN_OstZony : p.cmbProfilCSN_ObytZony;
+    list.setListIndex(zoneType == 1 ? 10 : 1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
+    p.cmbTypProfilu.setListIndex(0);
+    EXPECT_TRUE(list.visible());
+    EXPECT_EQ(list.listIndex(), first);
+    EXPECT_FLOAT_EQ(p.bufferAs<SubZoneRecord>().f32("FloorSpacePerPerson"), zoneType == 1 ? 17.0f : 40.0f);
+  }
+  (void)p.unload();
+}
+
 // Under an own profile the room index and the lighting control are the profile's: they cannot be
 // typed over, and applying the profile again gives the profile's values, not a value the user lost.
 TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
