@@ -437,6 +437,10 @@ void frmFilebox33::wireFields() {
       arrangeControls();
       RecalculateFromControls();
     };
+  // The lighting type gives the specific power with the room index.
+  cmbTypOsvetleni.Click += [this] {
+    if (cmbTypOsvetleni.enabled()) RecalculateFromControls();
+  };
   chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
   chkZahrnout.Click += [this] { showInclusion(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };

@@ -206,6 +206,21 @@ TEST_F(SubZonePageStatesTest, PersonsAndFactorsAreStoredAsTheBoxIsLeft) {
   }
 }
 
+// The specific lighting power follows the lighting type chosen, from the room index.
+TEST_F(SubZonePageStatesTest, TheLightingTypeGivesTheSpecificPowerAtOnce) {
+  frmFilebox33& p = Open();
+  p.chkUzivatel.setValue(0);
+  p.cmbPrikon.setListIndex(0);
+  p.cmbTypOsvetleni.setListIndex(3);
+  const std::string indirect = p.txtNumber[12].text();
+  EXPECT_GT(p.bufferAs<SubZoneRecord>().f32("LightingSpecificPower"), 0.0f);
+  p.cmbTypOsvetleni.setListIndex(0);
+  EXPECT_NE(p.txtNumber[12].text(), indirect);
+  p.cmbTypOsvetleni.setListIndex(3);
+  EXPECT_EQ(p.txtNumber[12].text(), indirect);
+  (void)p.unload();
+}
+
 // The installed power the evaluation takes back from a stored sub-zone (area x specific power x
 // illuminance x source factor x 0.8 / maintenance factor) is the power the user entered: with the
 // record's own maintenance factor of 0.7 beside F = 0.9 it came out 0.8 / 0.7 - 1 = 14 % too high.
