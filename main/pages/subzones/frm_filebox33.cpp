@@ -97,7 +97,8 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), Line2(*this, "Line2"), imgLock(*this, "imgLock", {0}),
       Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5}),
-      SSPanel9(*this, "SSPanel9", &SSTab8), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
+      SSPanel9(*this, "SSPanel9", &SSTab8), SSPanel1(*this, "SSPanel1", &SSTab1), SSPanel2(*this, "SSPanel2", &SSTab1),
+      SSPanel10(*this, "SSPanel10", &SSTab1), SSPanel11(*this, "SSPanel11", &SSTab1), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
@@ -182,6 +183,10 @@ void frmFilebox33::makeControls() {
     if (vbf::Control* list = findControl(f.control, -1); list->container() != nullptr)
       Shape5[f.index].setContainer(list->container());
   SSPanel9.bevelOuter = 0;
+  for (vbf::Panel3D* cover : {&SSPanel1, &SSPanel2, &SSPanel10, &SSPanel11}) {
+    cover->bevelOuter = 0;
+    cover->setVisible(false);
+  }
   for (int i : sz::kNaturalVentilationBoxes)
     for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[i]), static_cast<vbf::Control*>(&lblNumber[i]),
                             static_cast<vbf::Control*>(&lblNumberUnit[i]), static_cast<vbf::Control*>(&cmdNumber[i])})

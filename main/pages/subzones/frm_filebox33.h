@@ -94,6 +94,9 @@ class frmFilebox33 : public DataPage {
   // The natural ventilation at full operation and outside it (subzone_fields.h), on the
   // operating-conditions tab while the sub-zone is ventilated naturally.
   vbf::Panel3D SSPanel9;
+  // The covers of the overview's heating, cooling, humidification and dehumidification tabs while the
+  // sub-zone has none of them.
+  vbf::Panel3D SSPanel1, SSPanel2, SSPanel10, SSPanel11;
   // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
   vbf::Panel3D pnlChange;
   vbf::ProgressBar ProgressBar1;
@@ -168,6 +171,7 @@ class frmFilebox33 : public DataPage {
   // The caption lblChoice of the choice list or check box named `control`.
   [[nodiscard]] vbf::Label* choiceCaption(std::string_view control);
   void showLocks();
+  void showCovers();
   void showHighlightFrames();
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);

@@ -157,6 +157,9 @@ void Overview(std::vector<ControlPlacement>& p) {
   const int informative[] = {0, 1, 7, 8};  // the tabs whose averages only inform
   for (int i = 0; i < 4; ++i)
     p.push_back({"Label4", i, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, informative[i]});
+  const std::pair<const char*, int> covers[] = {{"SSPanel1", 0}, {"SSPanel2", 1}, {"SSPanel10", 7}, {"SSPanel11", 8}};
+  for (const auto& [cover, tab] : covers)
+    p.push_back({cover, -1, 60, kOverviewTabTop, kOverviewWidth - 120, kOverviewHeight - kOverviewTabTop - 60, tab});
   p.push_back({"Label80", 64, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 9});
   // The natural ventilation's note, where the forced-ventilation tabs are while they show.
   p.push_back({"Label4", 4, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 2});

@@ -188,6 +188,7 @@ void frmFilebox33::arrangeControls() {
   const float unit = r.f32("FreshAirUnit");
   lblNumber[209].setCaption(text(unit == 0.0f ? 19026 : 19028));
   lblNumberUnit[209].setCaption(unit == 0.0f ? "1/h" : unit == 1.0f ? text(18212) : "m3/h/m2");
+  showCovers();
   showLocks();
 }
 
@@ -225,6 +226,27 @@ vbf::Label* frmFilebox33::choiceCaption(std::string_view control) {
   for (std::size_t i = 0; i < sz::InputChoices().size(); ++i)
     if (sz::InputChoices()[i].control == control) return &lblChoice[static_cast<int>(i)];
   return nullptr;
+}
+
+// A covered tab shows nothing of its schedule: its values stay in the page and the record.
+void frmFilebox33::showCovers() {
+  const struct {
+    vbf::Panel3D* cover;
+    const vbf::CheckBox* on;
+    int tab, note;
+  } covers[] = {{&SSPanel1, &chkVytapeni, 0, 0}, {&SSPanel2, &chkChlazeni, 1, 1},
+                {&SSPanel10, &chkZvlhcovani, 7, 2}, {&SSPanel11, &chkOdvlhcovani, 8, 3}};
+  for (const auto& c : covers) {
+    const bool covered = c.on->value() != 1;
+    c.cover->setVisible(covered);
+    for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
+      if (s.tab != c.tab) continue;
+      for (int m = 0; m < 13; ++m) txtNumber[s.first + m].setVisible(!covered);
+      for (int m = 1; m <= 12; ++m) lblMonth[s.first + m].setVisible(!covered);
+      for (vbf::Label* l : {&lblAnnual[s.first], &lblMonthly[s.first], &lblUnit[s.first]}) l->setVisible(!covered);
+    }
+    Label4[c.note].setVisible(!covered);
+  }
 }
 
 void frmFilebox33::showLocks() {

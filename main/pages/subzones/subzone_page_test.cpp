@@ -316,6 +316,27 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   EXPECT_FALSE(p.Line2.visible());
   p.chkVytapeni.setValue(1);
   EXPECT_TRUE(p.Line2.visible());
+  // A conditioning function the sub-zone has not got covers its overview tab; its values stay.
+  const struct {
+    vbf::CheckBox& on;
+    vbf::Panel3D& cover;
+    int first;
+  } covers[] = {{p.chkVytapeni, p.SSPanel1, 21}, {p.chkChlazeni, p.SSPanel2, 35},
+                {p.chkZvlhcovani, p.SSPanel10, 249}, {p.chkOdvlhcovani, p.SSPanel11, 236}};
+  for (const auto& c : covers) {
+    SCOPED_TRACE(c.first);
+    for (const int value : {0, 1}) {
+      c.on.setValue(value);
+      EXPECT_EQ(c.cover.visible(), value == 0);
+      EXPECT_EQ(p.txtNumber[c.first].visible(), value == 1);
+      EXPECT_EQ(p.txtNumber[c.first + 12].visible(), value == 1);
+      EXPECT_EQ(p.lblAnnual[c.first].visible(), value == 1);
+    }
+  }
+  const std::string heating = p.txtNumber[21].text();
+  p.chkVytapeni.setValue(0);
+  EXPECT_EQ(p.txtNumber[21].text(), heating);
+  p.chkVytapeni.setValue(1);
   (void)p.unload();
 }
 
