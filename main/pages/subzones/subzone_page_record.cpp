@@ -158,8 +158,15 @@ void frmFilebox33::arrangeControls() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[2]), static_cast<vbf::Control*>(&lblNum[2]),
                           static_cast<vbf::Control*>(&lblNumUnit[2])})
     c->setEnabled(illuminance);
-  txtNum[3].setEnabled(chkAbsence.value() != 1);
-  txtNum[4].setEnabled(chkPlosVyuziti.value() != 1);
+  // A factor derived from the profile is neither entered nor shown; its box is there while it is ticked.
+  for (const auto& [box, derived] : {std::pair{3, &chkAbsence}, std::pair{4, &chkPlosVyuziti}}) {
+    const bool ticked = derived->value() == 1;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[box]), static_cast<vbf::Control*>(&lblNum[box]),
+                            static_cast<vbf::Control*>(&lblNumUnit[box])})
+      c->setVisible(!ticked);
+    txtNum[box].setEnabled(true);
+    derived->setVisible(ticked);
+  }
   // Locked, the hot water is the profile's; otherwise the units of "1 osoba" and "1 m2" are the
   // persons and the floor area, which the page fills in itself.
   const bool water = chkZamekTV.value() != 1;

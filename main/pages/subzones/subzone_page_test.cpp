@@ -265,13 +265,18 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
     vbf::CheckBox& box;
     int lock;
   } factors[] = {{p.chkAbsence, 3}, {p.chkPlosVyuziti, 4}};
+  // A factor derived from the profile is not shown; entered, it shows and its box goes.
   for (const auto& f : factors) {
     SCOPED_TRACE(f.lock);
     f.box.setValue(1);
-    EXPECT_TRUE(p.imgLock[f.lock].visible());
-    f.box.setValue(0);
+    EXPECT_FALSE(p.txtNum[f.lock].visible());
+    EXPECT_FALSE(p.lblNum[f.lock].visible());
     EXPECT_FALSE(p.imgLock[f.lock].visible());
+    EXPECT_TRUE(f.box.visible());
+    f.box.setValue(0);
+    EXPECT_TRUE(p.txtNum[f.lock].visible());
     EXPECT_TRUE(p.txtNum[f.lock].enabled());
+    EXPECT_FALSE(f.box.visible());
   }
   for (int user : {1, 0}) {
     SCOPED_TRACE(user);
