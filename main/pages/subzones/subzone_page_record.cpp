@@ -134,7 +134,18 @@ void frmFilebox33::arrangeControls() {
   // A contractual profile decides the balance; an own one leaves it open only for a forced and combined
   // ventilation given as shares of the nominal flows.
   chkRovnotlak.setEnabled(own && ventilation == 1 && r.u8("ForcedVentilationDataType") == 2);
-  txtNumber[20].setEnabled(chkDenniSvetlo.value() == 1);
+  // The daylight factor and the emergency lighting's energy with their captions, open while their box
+  // is ticked; a closed one loses its marker.
+  for (const auto& [box, on] : {std::pair{20, &chkDenniSvetlo}, std::pair{18, &chkNouzOsv}}) {
+    const bool open = on->value() == 1;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[box]), static_cast<vbf::Control*>(&lblNumber[box]),
+                            static_cast<vbf::Control*>(&lblNumberUnit[box])})
+      c->setEnabled(open);
+    if (!open) {
+      cmdNumber[box].setVisible(false);
+      txtNumber[box].setWidth(876);
+    }
+  }
   txtNumber[kForcedShareBox].setEnabled(forced);
   // The air volume is given either as a share of the volume or directly; the other box, its caption
   // and its unit follow.
@@ -153,7 +164,6 @@ void frmFilebox33::arrangeControls() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[11]), static_cast<vbf::Control*>(&lblNumber[11]),
                           static_cast<vbf::Control*>(&lblNumberUnit[11])})
     c->setVisible(known);
-  txtNumber[18].setEnabled(chkNouzOsv.value() == 1);
   const bool illuminance = chkZamekOsvetlenosti.value() != 1;
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[2]), static_cast<vbf::Control*>(&lblNum[2]),
                           static_cast<vbf::Control*>(&lblNumUnit[2])})

@@ -221,6 +221,28 @@ TEST_F(SubZonePageStatesTest, TheLightingTypeGivesTheSpecificPowerAtOnce) {
   (void)p.unload();
 }
 
+// The daylight factor and the emergency lighting's energy are open, with their captions, while their
+// box is ticked; closed, a marker goes and the value stays (the daylight factor becomes 0).
+TEST_F(SubZonePageStatesTest, TheDaylightAndEmergencyLightingBoxesOpenTheirValues) {
+  frmFilebox33& p = Open();
+  for (const auto& [box, on] : {std::pair{20, &p.chkDenniSvetlo}, std::pair{18, &p.chkNouzOsv}}) {
+    SCOPED_TRACE(box);
+    on->setValue(1);
+    ASSERT_TRUE(p.txtNumber[box].enabled());
+    EXPECT_TRUE(p.lblNumber[box].enabled());
+    p.txtNumber[box].setText("150");
+    p.txtNumber[box].LostFocus();
+    const std::string left = p.txtNumber[box].text();
+    on->setValue(0);
+    EXPECT_FALSE(p.txtNumber[box].enabled());
+    EXPECT_FALSE(p.lblNumber[box].enabled());
+    EXPECT_FALSE(p.lblNumberUnit[box].enabled());
+    EXPECT_FALSE(p.cmdNumber[box].visible());
+    EXPECT_EQ(p.txtNumber[box].text(), box == 20 ? "0" : left);
+  }
+  (void)p.unload();
+}
+
 // The installed power the evaluation takes back from a stored sub-zone (area x specific power x
 // illuminance x source factor x 0.8 / maintenance factor) is the power the user entered: with the
 // record's own maintenance factor of 0.7 beside F = 0.9 it came out 0.8 / 0.7 - 1 = 14 % too high.
