@@ -131,6 +131,15 @@ void frmFilebox33::arrangeControls() {
   SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
+  // The nominal flows' captions follow their boxes; a closed box loses its marker.
+  for (int i : {9, 10}) {
+    lblNumber[i].setEnabled(txtNumber[i].enabled());
+    lblNumberUnit[i].setEnabled(txtNumber[i].enabled());
+    if (!txtNumber[i].enabled()) {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(876);
+    }
+  }
   // A contractual profile decides the balance; an own one leaves it open only for a forced and combined
   // ventilation given as shares of the nominal flows.
   chkRovnotlak.setEnabled(own && ventilation == 1 && r.u8("ForcedVentilationDataType") == 2);

@@ -484,6 +484,8 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_TRUE(p.chkRovnotlak.enabled());
   EXPECT_EQ(p.chkRovnotlak.value(), 1);
   EXPECT_FALSE(p.txtNumber[10].enabled());
+  EXPECT_FALSE(p.lblNumber[10].enabled());
+  EXPECT_TRUE(p.lblNumber[9].enabled());
   p.txtNumber[9].setText("300");
   EXPECT_EQ(p.txtNumber[10].text(), "300");
   p.txtNumber[9].LostFocus();
@@ -492,6 +494,7 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   // Unticked, the exhaust is the user's again and keeps its value.
   p.chkRovnotlak.setValue(0);
   EXPECT_TRUE(p.txtNumber[10].enabled());
+  EXPECT_TRUE(p.lblNumber[10].enabled());
   EXPECT_EQ(p.txtNumber[10].text(), "300,0");
   p.chkRovnotlak.setValue(1);
   (void)p.unload();
