@@ -314,6 +314,13 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   EXPECT_EQ(p.SSTab1.tab(), 3);
   EXPECT_TRUE(p.Picture1.visible());
   EXPECT_TRUE(p.Line2.visible());
+  EXPECT_EQ(p.Label1[3].caption(), "Měrný tepelný zisk od osob ve W/m2:");
+  for (const auto& [tab, title] : {std::pair{5, "Požadovaná osvětlenost v lx:"},
+                                   std::pair{9, "Spotřeba teplé vody v l/h a v m3/měsíc:"},
+                                   std::pair{0, "Vnitřní teplota pro režim vytápění ve °C:"}}) {
+    p.SSTab1.setTab(tab);
+    EXPECT_EQ(p.Label1[3].caption(), title);
+  }
   // A tab with nothing to chart hides the whole chart panel, its separator included.
   p.SSTab1.setTab(0);
   p.chkVytapeni.setValue(0);
