@@ -146,9 +146,13 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
         }
     }
     InitFormFile(start);
-    if (platform::text::trim_blanks(txtString.text()).empty())
+    // The first profile of a task holds the defaults of a new profile (20 °C, 40 m2 per person) and is
+    // usable as it stands: stored with its name, it stays in the task when the page is only looked at.
+    if (platform::text::trim_blanks(txtString.text()).empty()) {
       txtString.setText(std::to_string(CurrentForm()) + text(17824));
-    KeepBlankAsShown();
+      (void)StoreCurrentForm();
+      RefreshFormList();  // the list names it too
+    }
     LoadPageGeometry();
   };
   QueryUnload += [this](bool& cancel) {
@@ -348,6 +352,10 @@ void frmFilebox32::wireFields() {
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
+    // The summary row says whether the profile heats, cools, humidifies and dehumidifies.
+    if (q == ProfileQuantity::kHeatingSetpoint || q == ProfileQuantity::kCoolingSetpoint ||
+        q == ProfileQuantity::kMinHumidity || q == ProfileQuantity::kMaxHumidity)
+      MethodList(q).Click += [this] { UpdateSelectedListRow(); };
     // Enter moves on from the forced-ventilation and lighting input types only.
     ChoiceFieldKeys(*this, MethodList(q), q == ProfileQuantity::kForcedVentilation || q == ProfileQuantity::kLighting);
     EditorButton(q).Click += [this, q] { EditCourses(q, false); };
@@ -370,6 +378,8 @@ void frmFilebox32::wireFields() {
       if (q == ProfileQuantity::kForcedVentilation) ForcedFlowsRestartOnUnitChange();
       MethodChosen(q);
       DeriveFromOccupancy(q);
+      // What needs the floor area per person decides the row's fault mark.
+      if (q != ProfileQuantity::kNaturalVentilation) UpdateSelectedListRow();
     };
   // A derived factor is neither entered nor shown.
   HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});

@@ -123,7 +123,6 @@ void frmFilebox32::RenameProfile(const std::string& newName) {
 bool frmFilebox32::CloseChecks() {
   // A form that cannot be stored keeps the page open unless the user closes it all the same.
   if (!StoreBeforeClosing()) return false;
-  if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   if (!makeNamesUnique()) return false;
   // Sub-zones: the profiles' values reach the sub-zones that use them.
   return checkHeatingOrCooling() && propagateToSubZones();

@@ -107,9 +107,11 @@ TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresence
   ASSERT_TRUE(p.unload());
 }
 
-// An empty file shows one blank profile with the new record's defaults. Looked at and closed, it leaves
-// no profile in the task, even after a second look; edited, it is kept as shown.
-TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
+// An empty file shows one blank profile with the new record's defaults. It is a usable profile: looked
+// at and closed, it stays in the task with its name, and a second look finds it and adds none.
+TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {
+  auto expected = rec::new_usage_profile_record();
+  expected.set_text("Name", "1. profil užívání");
   for (int look = 1; look <= 2; ++look) {
     SCOPED_TRACE(look);
     auto& p = Open();
@@ -117,19 +119,13 @@ TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileKeptOnlyWhenEdited) {
     EXPECT_EQ(p.Number(0).text(), "40,0");
     EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "20");
     EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 3);
+    EXPECT_EQ(p.skeleton().list.item(1).text, " 1. profil užívání");
     host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
     vbf::ui::closeBox(p);
     EXPECT_FALSE(p.loaded());
-    EXPECT_TRUE(Profiles().empty());
+    ASSERT_EQ(Profiles().size(), 1u);
+    EXPECT_EQ(Profiles()[0], expected);
   }
-  auto& p = Open();
-  vbf::ui::type(p.txtString, "Kancelář");
-  host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
-  vbf::ui::closeBox(p);
-  auto expected = rec::new_usage_profile_record();
-  expected.set_text("Name", "Kancelář");
-  ASSERT_EQ(Profiles().size(), 1u);
-  EXPECT_EQ(Profiles()[0], expected);
 }
 
 TEST_F(UsageProfilePageTest, ShowingAndStoringKeepsEveryByte) {
@@ -493,6 +489,24 @@ TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
   for (const auto& [type, shown] : {std::pair{1, "nucené"}, std::pair{0, "přirozené"}}) {
     vbf::ui::choose(p.cmbTypVetrani, type);
     EXPECT_EQ(p.skeleton().list.item(1).subItem(9), shown) << type;
+  }
+  // The conditioning columns and the fault mark follow the entry methods at once: without heating and
+  // cooling the profile is faulty.
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(7), "ano (20,0 °C)");
+  const std::string icon = p.skeleton().list.item(1).smallIcon;
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(3);
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(3);
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(7), "ne");
+  EXPECT_EQ(p.skeleton().list.item(1).smallIcon, "11");
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.skeleton().list.item(1).smallIcon, icon);
+  for (const ProfileQuantity q : {ProfileQuantity::kMinHumidity, ProfileQuantity::kMaxHumidity}) {
+    const int column = q == ProfileQuantity::kMinHumidity ? 10 : 11;
+    p.MethodList(q).setListIndex(0);
+    EXPECT_NE(p.skeleton().list.item(1).subItem(column), "ne");
+    p.MethodList(q).setListIndex(3);
+    EXPECT_EQ(p.skeleton().list.item(1).subItem(column), "ne");
   }
   EXPECT_NE(Profiles()[0].f32("DesignIndoorTemperature"), 19.0f);  // nothing stored yet
   ASSERT_TRUE(p.unload());

@@ -81,7 +81,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
       Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
       SSTab4(*this, "SSTab4", &SSTab1), SSTab5(*this, "SSTab5", &SSTab1), SSTab6(*this, "SSTab6", &SSTab1),
-      SSTab7(*this, "SSTab7", &SSTab1),
+      SSTab7(*this, "SSTab7", &SSTab1), SSTab2(*this, "SSTab2"),
       txtNumber(*this, "txtNumber", {0}), txtNum(*this, "txtNum", {0}), cmdNumber(*this, "cmdNumber", {0}),
       lblNumber(*this, "lblNumber", {0}), lblNumberUnit(*this, "lblNumberUnit", {0}), lblNum(*this, "lblNum", {0}),
       lblNumUnit(*this, "lblNumUnit", {0}), lblChoice(*this, "lblChoice", {0}),
@@ -91,18 +91,26 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkChlazeni(*this, "chkChlazeni"), chkZvlhcovani(*this, "chkZvlhcovani"), chkOdvlhcovani(*this, "chkOdvlhcovani"),
       chkRovnotlak(*this, "chkRovnotlak"), chkDenniSvetlo(*this, "chkDenniSvetlo"), chkAbsence(*this, "chkAbsence"),
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
+      chkZamekOsvetlenosti(*this, "chkZamekOsvetlenosti"), chkZamekTV(*this, "chkZamekTV"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
-      Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
+      Picture2(*this, "Picture2"), Line2(*this, "Line2"), imgLock(*this, "imgLock", {0}),
       Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5}),
-      SSPanel9(*this, "SSPanel9", &SSTab8), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
+      SSPanel9(*this, "SSPanel9", &SSTab8), SSPanel1(*this, "SSPanel1", &SSTab1), SSPanel2(*this, "SSPanel2", &SSTab1),
+      SSPanel10(*this, "SSPanel10", &SSTab1), SSPanel11(*this, "SSPanel11", &SSTab1), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
+  Line2.x1 = Line2.left();
+  Line2.x2 = Line2.left() + Line2.width();
+  Line2.y1 = Line2.y2 = Line2.top();
+  Line2.borderColor = vbf::Color{0x80000010};  // button shadow
   loadTexts();
   wireFields();
   wireMenus();
+  profileTypeWidth_ = cmbTypProfilu.width();
+  cmdProfil.setVisible(false);
   Load += [this] {
     for (const sz::HighlightFrame& f : sz::HighlightFrames())
       Shape5[f.index].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
@@ -133,6 +141,7 @@ void frmFilebox33::makeControls() {
     inner->setTabs(2);
     inner->tabsPerRow = 2;
   }
+  makeScheduleStore();
   const std::vector<int> numbers = sz::InputIndexes(false), smalls = sz::InputIndexes(true);
   LoadElements(txtNumber, Plus(numbers, sz::OverviewIndexes()));
   LoadElements(txtNum, smalls);
@@ -174,6 +183,10 @@ void frmFilebox33::makeControls() {
     if (vbf::Control* list = findControl(f.control, -1); list->container() != nullptr)
       Shape5[f.index].setContainer(list->container());
   SSPanel9.bevelOuter = 0;
+  for (vbf::Panel3D* cover : {&SSPanel1, &SSPanel2, &SSPanel10, &SSPanel11}) {
+    cover->bevelOuter = 0;
+    cover->setVisible(false);
+  }
   for (int i : sz::kNaturalVentilationBoxes)
     for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[i]), static_cast<vbf::Control*>(&lblNumber[i]),
                             static_cast<vbf::Control*>(&lblNumberUnit[i]), static_cast<vbf::Control*>(&cmdNumber[i])})
@@ -200,6 +213,7 @@ void frmFilebox33::makeControls() {
     box->setStyle(vbf::ComboStyle::DropDownList);
   txtString.setMaxLength(150);
   txtKomentar.setMaxLength(150);
+  for (vbf::CheckBox* flag : {&chkZamekOsvetlenosti, &chkZamekTV}) flag->setVisible(false);
 }
 
 void frmFilebox33::loadTexts() {
@@ -217,6 +231,8 @@ void frmFilebox33::loadTexts() {
   Label2[0].setCaption(str(18043));
   Label2[67].setCaption(str(282));
   chkZahrnout.setCaption(str(18044));
+  chkZamekOsvetlenosti.setCaption("zamknout osvetlenost");
+  chkZamekTV.setCaption("zamknout TV");
   Label2[2].setCaption(str(18045));
   Label2[3].setCaption(str(18048));
   Label2[1].setCaption(str(18051));
@@ -344,9 +360,21 @@ void frmFilebox33::wireFields() {
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
     // A corrected value hides the marker its old value would have had.
+    // The recalculation shows the record again in the forms of its display; the box just left keeps
+    // the form it was left with while its value stands.
     box.LostFocus += [this, &box, small] {
+      const std::string normal = normalisedText(small, box.index());
+      if (box.text() != normal) box.setText(normal);
       const bool corrected = !small && correctInput(box.index());
+      const std::string left = box.text();
       RecalculateFromControls();
+      const sz::InputNumber* n = sz::InputNumberOf(small, box.index());
+      const char sep = services().decimalSeparator();
+      if (n != nullptr && box.text() != left &&
+          box.text() == common::FormatNumberMask(common::TextToNumber(left, sep), n->pattern, sep)) {
+        box.setText(left);
+        GatherFormControls();
+      }
       if (!corrected) numberLeft(small, box.index());
     };
   };
@@ -383,6 +411,7 @@ void frmFilebox33::wireFields() {
   cmbProfilCSN_ObytZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_ObytZony.listIndex()); };
   cmbProfilCSN_OstZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_OstZony.listIndex()); };
   cmbProfilVlastni.Click += [this] { OwnProfileChosen(); };
+  cmbTypProfilu.LostFocus += [this] { ProfileTypeLeft(); };
   cmdProfil.Click += [this] {
     host().msgBox(text(18121), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18120));
   };
@@ -413,6 +442,10 @@ void frmFilebox33::wireFields() {
       arrangeControls();
       RecalculateFromControls();
     };
+  // The lighting type gives the specific power with the room index.
+  cmbTypOsvetleni.Click += [this] {
+    if (cmbTypOsvetleni.enabled()) RecalculateFromControls();
+  };
   chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
   chkZahrnout.Click += [this] { showInclusion(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
@@ -466,6 +499,36 @@ bool frmFilebox33::correctInput(int index) {
   return true;
 }
 
+// A number box is left with its value in the form of its quantity: the days of hot-water use and the
+// persons of a dwelling as whole numbers, the other persons with one decimal, the values the profile
+// fills with up to two decimals and the rest with up to three. A text that is no number gives 0.
+std::string frmFilebox33::normalisedText(bool small, int index) const {
+  const char sep = services().decimalSeparator();
+  const float value = common::TextToNumber((small ? txtNum[index] : txtNumber[index]).text(), sep);
+  std::string_view pattern = small ? "######0.0#" : "######0.0##";
+  if (!small && index == 17) pattern = "######0";
+  if (!small && index == 34) {
+    const int profile = cmbProfilCSN_ObytZony.listIndex();
+    pattern = cmbTypZony.listIndex() == 0 && (profile == 0 || profile == 1) ? "######0" : "######0.0";
+  }
+  return common::FormatNumberMask(value, pattern, sep);
+}
+
+// An own profile of a residential sub-zone in a task evaluated by the decree's hourly step is not
+// allowed for the certificate: the profile type is narrowed for the notice button beside it.
+void frmFilebox33::ProfileTypeLeft() {
+  constexpr vbf::Twips kNoticeWidth = 375;
+  cmbTypProfilu.setWidth(profileTypeWidth_);
+  cmdProfil.setVisible(false);
+  if (cmbTypZony.listIndex() == 0 && context_.hourlyTask && cmbTypProfilu.listIndex() != 0) {
+    cmbTypProfilu.setWidth(profileTypeWidth_ - kNoticeWidth);
+    cmdProfil.setLeft(cmbTypProfilu.left() + cmbTypProfilu.width() + 60);
+    cmdProfil.setVisible(true);
+  }
+  for (const sz::HighlightFrame& f : sz::HighlightFrames())
+    if (f.control == "cmbTypProfilu") Shape5[f.index].setWidth(cmbTypProfilu.width() + 30);
+}
+
 bool frmFilebox33::limitsMarked() const {
   if (!services().shell.options.CheckLimits) return false;
   for (const vbf::Form* f : runtime().forms())
@@ -475,7 +538,13 @@ bool frmFilebox33::limitsMarked() const {
 
 void frmFilebox33::followConstantIlluminance(bool write) {
   const char sep = services().decimalSeparator();
-  const float f = common::TextToNumber(txtNumber[5].text(), sep);
+  // The factor as typed: a box still showing the stored factor stands for its exact value (0,875 is
+  // not 0,88), so the maintenance factor is never derived from a rounded text.
+  const float stored = bufferAs<common::records::SubZoneRecord>().f32("ConstantIlluminanceFactor");
+  const std::string& shownF = txtNumber[5].text();
+  const float f = shownF == common::FormatNumberMask(stored, sz::InputNumberOf(false, 5)->pattern, sep)
+                      ? stored
+                      : common::TextToNumber(shownF, sep);
   const bool derived = f != 1.0f;
   lblNumber[224].setEnabled(!derived);
   txtNumber[224].setEnabled(!derived);

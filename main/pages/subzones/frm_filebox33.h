@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
@@ -59,6 +61,9 @@ class frmFilebox33 : public DataPage {
   // The input tabs, the overview tabs and the overview's inner tabs: forced ventilation (SSTab3 on
   // tab 2), the two series of persons, appliances, lighting and moisture (SSTab4 to SSTab7, tabs 3 to 6).
   vbf::TabControl SSTab8, SSTab1, SSTab3, SSTab4, SSTab5, SSTab6, SSTab7;
+  // The schedule store, never shown: the twelve schedule blocks of the record in their mode lists,
+  // grids, week and weekday lists and holiday boxes (subzone_page_schedules.cpp).
+  vbf::TabControl SSTab2;
   // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
   // check boxes (subzone_fields.h) with their captions.
   vbf::ControlArray<vbf::TextBox> txtNumber, txtNum;
@@ -67,6 +72,9 @@ class frmFilebox33 : public DataPage {
   vbf::ComboBox cmbZadaniPoctuOsob, cmbTypVetrani, cmbTypOsvetleni, cmbPrikon, cmbOsvetl, cmbMJ, cmbTypVychToku;
   vbf::CheckBox chkVytapeni, chkChlazeni, chkZvlhcovani, chkOdvlhcovani, chkRovnotlak, chkDenniSvetlo, chkAbsence,
       chkPlosVyuziti, chkUzivatel, chkNouzOsv;
+  // Flags stored with the sub-zone, never shown: the required illuminance and the hot-water inputs
+  // come from the profile.
+  vbf::CheckBox chkZamekOsvetlenosti, chkZamekTV;
   // The overview: per series the year caption, the months caption, the unit and the month names.
   vbf::ControlArray<vbf::Label> lblAnnual, lblMonthly, lblUnit, lblMonth;
   // The charts: headings, the day courses and the monthly averages of the quantity of SSTab1's tab.
@@ -75,6 +83,7 @@ class frmFilebox33 : public DataPage {
   // of a residential sub-zone is corrected with the zone (Label80(64)).
   vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
+  vbf::LineCtl Line2;  // under the chart's caption
   // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled), and
   // imgLock(11) beside the profile's air change outside operation.
   vbf::ControlArray<vbf::ImageBox> imgLock;
@@ -85,9 +94,15 @@ class frmFilebox33 : public DataPage {
   // The natural ventilation at full operation and outside it (subzone_fields.h), on the
   // operating-conditions tab while the sub-zone is ventilated naturally.
   vbf::Panel3D SSPanel9;
+  // The covers of the overview's heating, cooling, humidification and dehumidification tabs while the
+  // sub-zone has none of them.
+  vbf::Panel3D SSPanel1, SSPanel2, SSPanel10, SSPanel11;
   // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
   vbf::Panel3D pnlChange;
   vbf::ProgressBar ProgressBar1;
+
+  // A grid of the schedule store by name ("grdTiVyt").
+  [[nodiscard]] vbf::Grid& ScheduleGrid(std::string_view name) const;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -104,6 +119,8 @@ class frmFilebox33 : public DataPage {
   void OwnProfileChosen();
   void ProfileTypeChosen();
   void ZoneTypeChosen();
+  // The focus leaves cmbTypProfilu: the notice on the mandatory profile shows where it applies.
+  void ProfileTypeLeft();
   // cmbZadaniPoctuOsob: direct entry of the persons of a residential sub-zone is asked for.
   void PersonsInputChosen();
   // The derived values again from the controls (a number changed).
@@ -139,6 +156,9 @@ class frmFilebox33 : public DataPage {
 
  private:
   void makeControls();
+  void makeScheduleStore();
+  void showScheduleStore(const common::records::SubZoneRecord& r);
+  void gatherScheduleStore(common::records::SubZoneRecord& r) const;
   void loadTexts();
   void wireFields();
   void setTabOrder();
@@ -151,6 +171,7 @@ class frmFilebox33 : public DataPage {
   // The caption lblChoice of the choice list or check box named `control`.
   [[nodiscard]] vbf::Label* choiceCaption(std::string_view control);
   void showLocks();
+  void showCovers();
   void showHighlightFrames();
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
@@ -165,6 +186,7 @@ class frmFilebox33 : public DataPage {
   void showInclusion();
   // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
   bool correctInput(int index);
+  [[nodiscard]] std::string normalisedText(bool small, int index) const;
   // The maintenance factor follows a constant-illuminance factor other than 1 (M = 2F - 1) and is
   // locked meanwhile; `write` puts the derived value into its box.
   void followConstantIlluminance(bool write);
@@ -188,6 +210,8 @@ class frmFilebox33 : public DataPage {
   std::vector<subzones::OwnProfileItem> ownProfiles_;
   std::vector<std::string> shown_;
   int forcedShareShown_ = 0;
+  vbf::Twips profileTypeWidth_ = 0;
+  std::vector<std::unique_ptr<vbf::Control>> scheduleStore_;
 };
 
 }  // namespace pages

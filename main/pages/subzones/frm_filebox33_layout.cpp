@@ -157,12 +157,16 @@ void Overview(std::vector<ControlPlacement>& p) {
   const int informative[] = {0, 1, 7, 8};  // the tabs whose averages only inform
   for (int i = 0; i < 4; ++i)
     p.push_back({"Label4", i, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, informative[i]});
+  const std::pair<const char*, int> covers[] = {{"SSPanel1", 0}, {"SSPanel2", 1}, {"SSPanel10", 7}, {"SSPanel11", 8}};
+  for (const auto& [cover, tab] : covers)
+    p.push_back({cover, -1, 60, kOverviewTabTop, kOverviewWidth - 120, kOverviewHeight - kOverviewTabTop - 60, tab});
   p.push_back({"Label80", 64, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 9});
   // The natural ventilation's note, where the forced-ventilation tabs are while they show.
   p.push_back({"Label4", 4, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 2});
   SettingsTab(p);
   const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
   p.push_back({"Label1", 3, x, kOverviewTop, w, 390});
+  p.push_back({"Line2", -1, x, kOverviewTop + 397, w, 15});
   p.push_back({"Label1", 0, x, kOverviewTop + 420, w, 255});
   p.push_back({"Picture1", -1, x, kOverviewTop + 690, w, 1380});
   p.push_back({"Label1", 1, x, kOverviewTop + 2100, w, 255});

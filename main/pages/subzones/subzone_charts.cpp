@@ -71,9 +71,9 @@ float ShareBasis(const SubZoneRecord& r) {
   const float volume = r.f32("Volume") * r.f32("AirVolumePercent") / 100.0f;
   if (!(volume > 0)) return 0.0f;
   const float fresh = r.f32("FreshAirFullUse");
-  const int unit = static_cast<int>(r.f32("FreshAirUnit"));
-  if (unit == 0) return fresh;
-  return fresh * (unit == 1 ? r.f32("MaxPersons") : r.f32("InternalFloorSpace")) / volume;
+  const float unit = r.f32("FreshAirUnit");  // exactly 0 an air change, exactly 1 per person, else per m2
+  if (unit == 0.0f) return fresh;
+  return fresh * (unit == 1.0f ? r.f32("MaxPersons") : r.f32("InternalFloorSpace")) / volume;
 }
 
 std::optional<ProfileChart> ForcedVentilationChart(const SubZoneRecord& r, int ventilation_tab) {
@@ -145,7 +145,7 @@ void Frame(draw::Canvas& canvas, const Scale& s, int columns, char sep) {
 
 }  // namespace
 
-std::optional<ProfileChart> ProfileChartOf(const SubZoneRecord& r, int tab, int ventilation_tab) {
+std::optional<ProfileChart> ProfileChartOf(const SubZoneRecord& r, int tab, int ventilation_tab, int lighting_tab) {
   if (tab < 0 || tab > 9) return std::nullopt;
   if (tab == 2 && r.u8("VentilationType") != 0) return ForcedVentilationChart(r, ventilation_tab);
   const TabQuantity& q = kTabs[static_cast<std::size_t>(tab)];
@@ -153,7 +153,7 @@ std::optional<ProfileChart> ProfileChartOf(const SubZoneRecord& r, int tab, int 
   const main_hourly::ScheduleBlock b = main_hourly::ReadScheduleBlock(r, q.kind);
   ProfileChart c;
   c.colour = q.colour;
-  c.months = Months(r, q.values);
+  c.months = Months(r, q.kind == ScheduleKind::kLighting && lighting_tab == 1 ? "Lighting.NightValues" : q.values);
   const bool courses = b.mode == rec::sub_zone::kHourlyProfiles;
   if (q.kind == ScheduleKind::kHotWater) {
     HotWaterCourses(c, r, b);

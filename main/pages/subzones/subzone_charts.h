@@ -21,12 +21,13 @@ struct ProfileChart {
 };
 
 // The chart of overview tab `tab` (0..9); `ventilation_tab` is the open tab of the forced-ventilation
-// overview (0 supply, 1 exhaust, 2 operation, 3 settings). nullopt: nothing to chart (heating,
+// overview (0 supply, 1 exhaust, 2 operation, 3 settings), `lighting_tab` that of the lighting overview
+// (0 the day's months, 1 the night's). nullopt: nothing to chart (heating,
 // cooling, humidification or dehumidification off, the operation or settings tab, another tab).
 // A forced-ventilation flow given per m2 takes the floor area whatever the basis of the required
 // flow, as the design flows do.
 [[nodiscard]] std::optional<ProfileChart> ProfileChartOf(const common::records::SubZoneRecord& record, int tab,
-                                                         int ventilation_tab);
+                                                         int ventilation_tab, int lighting_tab = 0);
 
 void DrawHourlyChart(platform::draw::Canvas& canvas, const std::array<float, 24>& weekday,
                      const std::array<float, 24>& sunday, char decimalSeparator);

@@ -129,6 +129,25 @@ TEST(SubZoneChartsTest, TheOpenTabChartsItsCoursesInTheShownUnit) {
   }
 }
 
+// The lighting's monthly chart follows the open inner tab: the day's months, or the night's; a
+// fresh-air unit between the whole numbers is a flow per m2.
+TEST(SubZoneChartsTest, TheLightingMonthsFollowTheOpenTabAndAFractionalFreshAirUnitIsPerM2) {
+  SubZoneRecord r = Dwelling();
+  for (std::size_t m = 1; m <= 12; ++m) {
+    r.set_f32("Lighting.DayValues", 500.0f, m);
+    r.set_f32("Lighting.NightValues", static_cast<float>(m), m);
+  }
+  EXPECT_FLOAT_EQ(ProfileChartOf(r, 5, 0, 0)->months[2], 500.0f);
+  EXPECT_FLOAT_EQ(ProfileChartOf(r, 5, 0, 1)->months[2], 3.0f);
+  r.set_u8("VentilationType", 0);
+  r.set_u8("NaturalVentilation.Mode", rec::sub_zone::kHourlyProfiles);
+  r.set_u8("NaturalVentilation.NaturalVentilationShares", 1);
+  r.set_f32("NaturalVentilation.DayProfiles", 100.0f, 7);
+  r.set_f32("FreshAirUnit", 0.5f);
+  r.set_f32("FreshAirFullUse", 2.4f);  // 2,4 m3/h per m2 x 120 m2 / 288 m3 = 1 1/h
+  EXPECT_NEAR(ProfileChartOf(r, 2, 0)->weekday[7], 1.0f, 1e-5);
+}
+
 struct FlowCase {
   const char* what;
   std::function<void(SubZoneRecord&)> set;

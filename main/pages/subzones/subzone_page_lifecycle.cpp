@@ -155,19 +155,19 @@ bool frmFilebox33::ClosePage() {
 void frmFilebox33::DrawCharts() {
   if (loading_) return;
   if (!applying_) GatherFormControls();
-  const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab());
+  const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab(), SSTab6.tab());
   Picture1.canvas().cls();
   Picture2.canvas().cls();
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Line2, &Label1[0], &Picture1, &Label1[1],
+                                                              &Picture2})
     c->setVisible(chart.has_value());
   if (!chart) return;
+  // The chart's title names the quantity of the tab; forced ventilation's that of its supply or exhaust.
+  constexpr int kTitles[] = {17843, 17844, 17896, 17846, 17847, 19657, 17849, 19737, 19738, 19659};
   const int tab = SSTab1.tab();
-  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
-    if (s.tab == tab && (tab != 2 || (s.inner < 0) == (cmbTypVetrani.listIndex() == 0)) &&
-        (s.inner < 0 || s.inner == (tab == 2 ? SSTab3.tab() : 0))) {
-      Label1[3].setCaption(lblMonthly[s.first].caption());
-      break;
-    }
+  int title = tab >= 0 && tab <= 9 ? kTitles[tab] : 0;
+  if (tab == 2 && cmbTypVetrani.listIndex() != 0) title = SSTab3.tab() == 0 ? 19653 : SSTab3.tab() == 1 ? 19654 : 0;
+  Label1[3].setCaption(title != 0 ? text(title) : "");
   const char sep = services().decimalSeparator();
   sz::DrawHourlyChart(Picture1.canvas(), chart->weekday, chart->sunday, sep);
   sz::DrawMonthlyChart(Picture2.canvas(), chart->months, chart->colour, sep);

@@ -40,15 +40,18 @@ void frmFilebox33::ShowFormRecord(int flag) {
   applying_ = true;
   shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
                               services().decimalSeparator());
+  showScheduleStore(r);
   txtNumber[kForcedShareBox].setText(
-      common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
+      common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()));
   // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
   const std::string version = r.text("VersionTag");  // the trimmed view below looks into it
   const std::string_view tag = platform::text::trim_blanks(version);
   if (tag == "2020" || tag == "2020.0")
     txtNumber[224].setText(common::FormatNumberMask(1.0f, sz::InputNumberOf(false, 224)->pattern,
                                                     services().decimalSeparator()));
-  cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : -1);
+  // A zone type or a lighting power method the lists do not know is shown, and stored, as the first.
+  cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : 0);
+  if (r.u8("LightingPowerMethod") > 1) cmbPrikon.setListIndex(0);
   cmbTypProfilu.setListIndex(r.u8("ProfileKind") <= 1 ? r.u8("ProfileKind") : -1);
   const int residential = r.u8("StandardProfileResidential"), other = rec::standard_profile_non_residential(r);
   cmbProfilCSN_ObytZony.setListIndex(residential < cmbProfilCSN_ObytZony.listCount() ? residential : -1);
@@ -77,8 +80,12 @@ void frmFilebox33::GatherFormControls() {
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   GatherRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.mutable_bytes(),
                        services().decimalSeparator(), shown_);
+  gatherScheduleStore(r);
+  // The fresh air's unit as its caption shows it.
+  const std::string unit(platform::text::trim_blanks(lblNumberUnit[209].caption()));
+  r.set_f32("FreshAirUnit", unit == "1/h" ? 0.0f : unit == Trimmed(text(18212)) ? 1.0f : 2.0f);
   const std::string share = txtNumber[kForcedShareBox].text();
-  if (share != common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()))
+  if (share != common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()))
     rec::set_forced_operation_share(r, common::TextToNumber(share, services().decimalSeparator()));
   if (cmbTypZony.listIndex() >= 0) r.set_u8("SubZoneKind", static_cast<std::uint8_t>(cmbTypZony.listIndex()));
   if (cmbTypProfilu.listIndex() >= 0) r.set_u8("ProfileKind", static_cast<std::uint8_t>(cmbTypProfilu.listIndex()));
@@ -124,10 +131,30 @@ void frmFilebox33::arrangeControls() {
   SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
+  // The nominal flows' captions follow their boxes; a closed box loses its marker.
+  for (int i : {9, 10}) {
+    lblNumber[i].setEnabled(txtNumber[i].enabled());
+    lblNumberUnit[i].setEnabled(txtNumber[i].enabled());
+    if (!txtNumber[i].enabled()) {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(876);
+    }
+  }
   // A contractual profile decides the balance; an own one leaves it open only for a forced and combined
   // ventilation given as shares of the nominal flows.
   chkRovnotlak.setEnabled(own && ventilation == 1 && r.u8("ForcedVentilationDataType") == 2);
-  txtNumber[20].setEnabled(chkDenniSvetlo.value() == 1);
+  // The daylight factor and the emergency lighting's energy with their captions, open while their box
+  // is ticked; a closed one loses its marker.
+  for (const auto& [box, on] : {std::pair{20, &chkDenniSvetlo}, std::pair{18, &chkNouzOsv}}) {
+    const bool open = on->value() == 1;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[box]), static_cast<vbf::Control*>(&lblNumber[box]),
+                            static_cast<vbf::Control*>(&lblNumberUnit[box])})
+      c->setEnabled(open);
+    if (!open) {
+      cmdNumber[box].setVisible(false);
+      txtNumber[box].setWidth(876);
+    }
+  }
   txtNumber[kForcedShareBox].setEnabled(forced);
   // The air volume is given either as a share of the volume or directly; the other box, its caption
   // and its unit follow.
@@ -146,13 +173,35 @@ void frmFilebox33::arrangeControls() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[11]), static_cast<vbf::Control*>(&lblNumber[11]),
                           static_cast<vbf::Control*>(&lblNumberUnit[11])})
     c->setVisible(known);
-  txtNumber[18].setEnabled(chkNouzOsv.value() == 1);
-  txtNum[2].setEnabled(r.u8("IlluminanceLocked") != 1);
-  txtNum[3].setEnabled(chkAbsence.value() != 1);
-  txtNum[4].setEnabled(chkPlosVyuziti.value() != 1);
-  const bool water = r.u8("HotWaterLocked") != 1;
-  for (int i : {13, 15, 16, 17}) txtNumber[i].setEnabled(water);
+  const bool illuminance = chkZamekOsvetlenosti.value() != 1;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[2]), static_cast<vbf::Control*>(&lblNum[2]),
+                          static_cast<vbf::Control*>(&lblNumUnit[2])})
+    c->setEnabled(illuminance);
+  // A factor derived from the profile is neither entered nor shown; its box is there while it is ticked.
+  for (const auto& [box, derived] : {std::pair{3, &chkAbsence}, std::pair{4, &chkPlosVyuziti}}) {
+    const bool ticked = derived->value() == 1;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[box]), static_cast<vbf::Control*>(&lblNum[box]),
+                            static_cast<vbf::Control*>(&lblNumUnit[box])})
+      c->setVisible(!ticked);
+    txtNum[box].setEnabled(true);
+    derived->setVisible(ticked);
+  }
+  // Locked, the hot water is the profile's; otherwise the units of "1 osoba" and "1 m2" are the
+  // persons and the floor area, which the page fills in itself.
+  const bool water = chkZamekTV.value() != 1;
+  const int unitKind = cmbMJ.listIndex();
+  for (int i : {13, 15, 16, 17}) {
+    const bool open = water && !(i == 15 && (unitKind == 0 || unitKind == 1));
+    txtNumber[i].setEnabled(open);
+    lblNumber[i].setEnabled(open);
+    if (!open) {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(876);
+    }
+  }
+  lblNumberUnit[13].setEnabled(water);
   cmbMJ.setEnabled(water);
+  choiceCaption("cmbMJ")->setEnabled(water);
   const int basis = cmbTypVychToku.listIndex();
   const std::pair<int, int> rates[] = {{6, 0}, {8, 1}, {7, 2}};
   for (const auto& [box, item] : rates)
@@ -162,9 +211,10 @@ void frmFilebox33::arrangeControls() {
   SSTab3.setVisible(forced);
   Label4[4].setVisible(!forced);
   // The fresh air at full operation in the unit of the profile's basis.
-  const int unit = static_cast<int>(r.f32("FreshAirUnit"));
-  lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
-  lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
+  const float unit = r.f32("FreshAirUnit");
+  lblNumber[209].setCaption(text(unit == 0.0f ? 19026 : 19028));
+  lblNumberUnit[209].setCaption(unit == 0.0f ? "1/h" : unit == 1.0f ? text(18212) : "m3/h/m2");
+  showCovers();
   showLocks();
 }
 
@@ -204,6 +254,27 @@ vbf::Label* frmFilebox33::choiceCaption(std::string_view control) {
   return nullptr;
 }
 
+// A covered tab shows nothing of its schedule: its values stay in the page and the record.
+void frmFilebox33::showCovers() {
+  const struct {
+    vbf::Panel3D* cover;
+    const vbf::CheckBox* on;
+    int tab, note;
+  } covers[] = {{&SSPanel1, &chkVytapeni, 0, 0}, {&SSPanel2, &chkChlazeni, 1, 1},
+                {&SSPanel10, &chkZvlhcovani, 7, 2}, {&SSPanel11, &chkOdvlhcovani, 8, 3}};
+  for (const auto& c : covers) {
+    const bool covered = c.on->value() != 1;
+    c.cover->setVisible(covered);
+    for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
+      if (s.tab != c.tab) continue;
+      for (int m = 0; m < 13; ++m) txtNumber[s.first + m].setVisible(!covered);
+      for (int m = 1; m <= 12; ++m) lblMonth[s.first + m].setVisible(!covered);
+      for (vbf::Label* l : {&lblAnnual[s.first], &lblMonthly[s.first], &lblUnit[s.first]}) l->setVisible(!covered);
+    }
+    Label4[c.note].setVisible(!covered);
+  }
+}
+
 void frmFilebox33::showLocks() {
   for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
   imgLock[sz::kOutsideUseLock].setVisible(!txtNumber[223].enabled());
@@ -226,6 +297,8 @@ void frmFilebox33::showProfileCombo() {
   Toolbar1.setVisible(own);
   cmbProfilCSN_ObytZony.setVisible(!own && residential);
   cmbProfilCSN_OstZony.setVisible(!own && !residential);
+  // The hot water of a residential sub-zone's contractual profile is corrected with the zone.
+  Label80[64].setVisible(!own && residential);
   showHighlightFrames();
 }
 
@@ -277,7 +350,8 @@ void frmFilebox33::showProgress(int value) {
 void frmFilebox33::showRecalculation(bool shown) {
   ProgressBar1.setValue(shown ? 10 : 100);
   if (shown)
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+    for (vbf::Control* c :
+         std::initializer_list<vbf::Control*>{&Label1[3], &Line2, &Label1[0], &Picture1, &Label1[1], &Picture2})
       c->setVisible(false);
   pnlChange.setVisible(shown);
   refresh();
@@ -315,19 +389,34 @@ void frmFilebox33::OwnProfileChosen() {
   }, true);
 }
 
+// A profile list that comes into view starts from its first profile of the zone type (a family
+// house's dwelling, open-plan offices for the other sub-zones); a list already in view keeps its
+// choice.
 void frmFilebox33::ProfileTypeChosen() {
   if (applying_) return;
+  const bool ownShown = cmbProfilVlastni.visible();
+  const bool otherShown = cmbProfilCSN_OstZony.visible();
+  const bool residentialShown = cmbProfilCSN_ObytZony.visible() && cmbProfilCSN_ObytZony.enabled();
   showProfileCombo();
-  if (cmbTypProfilu.listIndex() == 1) {
-    resetLighting_ = true;
+  const auto choose = [this](vbf::ComboBox& list, int index) {
     const bool was = applying_;
     applying_ = true;
-    cmbProfilVlastni.setListIndex(-1);
+    list.setListIndex(index);
     applying_ = was;
+  };
+  if (cmbTypProfilu.listIndex() == 1) {
+    if (ownShown) return arrangeControls();
+    resetLighting_ = true;
+    choose(cmbProfilVlastni, -1);
     OwnProfileChosen();
     return;
   }
-  ZoneTypeChosen();
+  const bool other = cmbTypZony.listIndex() == 1;
+  if (other ? otherShown : residentialShown) return arrangeControls();
+  constexpr int kOpenPlanOffices = 3;
+  const int first = other ? kOpenPlanOffices : 0;
+  choose(other ? cmbProfilCSN_OstZony : cmbProfilCSN_ObytZony, first);
+  StandardProfileChosen(first);
 }
 
 void frmFilebox33::ZoneTypeChosen() {

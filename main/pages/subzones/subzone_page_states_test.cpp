@@ -66,6 +66,60 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
   (void)p.unload();
 }
 
+// The notice on the mandatory profile shows beside the profile type, when the focus leaves it, only
+// for an own profile of a residential sub-zone in an hourly task; the note on the preliminary hot
+// water only with a residential contractual profile.
+TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowTheProfile) {
+  struct Case {
+    bool hourly;
+    std::uint8_t kind, profileKind;
+    bool notice, note;
+  };
+  for (const Case& c : {Case{true, 0, 1, true, false}, Case{false, 0, 1, false, false},
+                        Case{true, 1, 1, false, false}, Case{true, 0, 0, false, true},
+                        Case{true, 1, 0, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.hourly) + "/" + std::to_string(c.kind) + "/" + std::to_string(c.profileKind));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.kind);
+    r.set_u8("ProfileKind", c.profileKind);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    SubZonePageContext context = Context();
+    context.hourlyTask = c.hourly;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    const vbf::Twips full = p.cmbTypProfilu.width();
+    EXPECT_FALSE(p.cmdProfil.visible());
+    p.cmbTypProfilu.LostFocus();
+    EXPECT_EQ(p.cmdProfil.visible(), c.notice);
+    EXPECT_EQ(p.cmbTypProfilu.width() < full, c.notice);
+    if (c.notice) EXPECT_LE(p.cmbTypProfilu.left() + p.cmbTypProfilu.width(), p.cmdProfil.left());
+    EXPECT_EQ(p.Label80[64].visible(), c.note);
+    if (c.profileKind == 1) host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
+    (void)p.unload();
+    page.reset();
+  }
+}
+
+// Back from an own profile, the list of the zone type comes into view on its first profile: open-plan
+// offices for a non-residential sub-zone, a family house's dwelling for a residential one.
+TEST_F(SubZonePageStatesTest, AContractualListComingIntoViewStartsFromTheZoneTypesFirstProfile) {
+  frmFilebox33& p = Open();
+  for (const auto& [zoneType, first] : {std::pair{1, 3}, std::pair{0, 0}}) {
+    SCOPED_TRACE(zoneType);
+    p.cmbTypZony.setListIndex(zoneType);
+    vbf::ComboBox& list = zoneType == 1 ? p.cmbProfilCSN_OstZony : p.cmbProfilCSN_ObytZony;
+    list.setListIndex(zoneType == 1 ? 10 : 1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
+    p.cmbTypProfilu.setListIndex(0);
+    EXPECT_TRUE(list.visible());
+    EXPECT_EQ(list.listIndex(), first);
+    EXPECT_FLOAT_EQ(p.bufferAs<SubZoneRecord>().f32("FloorSpacePerPerson"), zoneType == 1 ? 17.0f : 40.0f);
+  }
+  (void)p.unload();
+}
+
 // Under an own profile the room index and the lighting control are the profile's: they cannot be
 // typed over, and applying the profile again gives the profile's values, not a value the user lost.
 TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
@@ -113,6 +167,79 @@ TEST_F(SubZonePageStatesTest, TheMaintenanceFactorFollowsTheConstantIlluminanceF
   EXPECT_EQ(p.txtNumber[5].text(), "0,55");
   EXPECT_EQ(p.txtNumber[224].text(), "0,1");
   EXPECT_FALSE(p.cmdNumber[224].visible());
+  (void)p.unload();
+}
+
+// What the user leaves in a box is what is stored: whole persons in a dwelling, persons with one
+// decimal elsewhere, and the maintenance factor from the constant-illuminance factor as typed (0,875
+// gives 0,75, not 2 x 0,88 - 1).
+TEST_F(SubZonePageStatesTest, PersonsAndFactorsAreStoredAsTheBoxIsLeft) {
+  struct Case {
+    int zoneType, profile;
+    const char* shown;
+    float stored;
+  };
+  for (const Case& c : {Case{0, 0, "13", 13.0f}, Case{0, 1, "13", 13.0f}, Case{0, 2, "12,6", 12.6f},
+                        Case{1, 3, "12,6", 12.6f}}) {
+    SCOPED_TRACE(std::to_string(c.zoneType) + "/" + std::to_string(c.profile));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(c.zoneType);
+    (c.zoneType == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony).setListIndex(c.profile);
+    if (c.zoneType == 0) host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
+    p.cmbZadaniPoctuOsob.setListIndex(1);
+    host.verifyDone();
+    ASSERT_TRUE(p.txtNumber[34].enabled());
+    p.txtNumber[34].setText("12,6");
+    p.txtNumber[34].LostFocus();
+    EXPECT_EQ(p.txtNumber[34].text(), c.shown);
+    p.chkUzivatel.setValue(0);
+    p.txtNumber[5].setText("0,875");
+    p.txtNumber[5].LostFocus();
+    EXPECT_EQ(p.txtNumber[5].text(), "0,875");
+    EXPECT_EQ(p.txtNumber[224].text(), "0,75");
+    ASSERT_TRUE(p.unload());
+    const SubZoneRecord r = Stored();
+    EXPECT_FLOAT_EQ(r.f32("MaxPersons"), c.stored);
+    EXPECT_FLOAT_EQ(r.f32("ConstantIlluminanceFactor"), 0.875f);
+    EXPECT_FLOAT_EQ(r.f32("MaintenanceFactor"), 0.75f);
+    page.reset();
+  }
+}
+
+// The specific lighting power follows the lighting type chosen, from the room index.
+TEST_F(SubZonePageStatesTest, TheLightingTypeGivesTheSpecificPowerAtOnce) {
+  frmFilebox33& p = Open();
+  p.chkUzivatel.setValue(0);
+  p.cmbPrikon.setListIndex(0);
+  p.cmbTypOsvetleni.setListIndex(3);
+  const std::string indirect = p.txtNumber[12].text();
+  EXPECT_GT(p.bufferAs<SubZoneRecord>().f32("LightingSpecificPower"), 0.0f);
+  p.cmbTypOsvetleni.setListIndex(0);
+  EXPECT_NE(p.txtNumber[12].text(), indirect);
+  p.cmbTypOsvetleni.setListIndex(3);
+  EXPECT_EQ(p.txtNumber[12].text(), indirect);
+  (void)p.unload();
+}
+
+// The daylight factor and the emergency lighting's energy are open, with their captions, while their
+// box is ticked; closed, a marker goes and the value stays (the daylight factor becomes 0).
+TEST_F(SubZonePageStatesTest, TheDaylightAndEmergencyLightingBoxesOpenTheirValues) {
+  frmFilebox33& p = Open();
+  for (const auto& [box, on] : {std::pair{20, &p.chkDenniSvetlo}, std::pair{18, &p.chkNouzOsv}}) {
+    SCOPED_TRACE(box);
+    on->setValue(1);
+    ASSERT_TRUE(p.txtNumber[box].enabled());
+    EXPECT_TRUE(p.lblNumber[box].enabled());
+    p.txtNumber[box].setText("150");
+    p.txtNumber[box].LostFocus();
+    const std::string left = p.txtNumber[box].text();
+    on->setValue(0);
+    EXPECT_FALSE(p.txtNumber[box].enabled());
+    EXPECT_FALSE(p.lblNumber[box].enabled());
+    EXPECT_FALSE(p.lblNumberUnit[box].enabled());
+    EXPECT_FALSE(p.cmdNumber[box].visible());
+    EXPECT_EQ(p.txtNumber[box].text(), box == 20 ? "0" : left);
+  }
   (void)p.unload();
 }
 

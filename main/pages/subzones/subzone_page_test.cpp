@@ -223,20 +223,21 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
   (void)p.unload();
 }
 
-// Values outside their admissible range are corrected when the box is left, and the corrected box
-// shows no marker.
+// A box is left with its value in the form of its quantity, and values outside their admissible
+// range are corrected (a bound written as a whole number, the lower bounds of the factors with their
+// decimals); the corrected box shows no marker.
 TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLeft) {
   struct Case {
     int box;
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{0, "-5", "0,0"},     {1, "150", "100,0"},  {4, "1,5", "1,0"},   {5, "-2", "0,55"},
-                        {5, "1,3", "1,0"},    {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1,0"},
-                        {14, "0,3", "0,6"},   {14, "7", "5,0"},     {16, "2", "1,0"},    {17, "9", "7"},
-                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {5, "1", "1,0"},
-                        {224, "0,05", "0,1"},
-                        {3, "200", "130,0"},  {8, "-1", "0,0"}};
+  const Case cases[] = {{0, "-5", "0"},       {1, "150", "100"},    {4, "1,5", "1"},     {5, "-2", "0,55"},
+                        {5, "1,3", "1"},      {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1"},
+                        {14, "0,3", "0,6"},   {14, "7", "5"},       {16, "2", "1"},      {17, "9", "7"},
+                        {20, "150", "100"},   {48, "0", "1"},       {48, "250", "100"},  {5, "1", "1,0"},
+                        {224, "0,05", "0,1"}, {3, "200", "130,0"},  {8, "-1", "0"},      {17, "3,4", "3"},
+                        {0, "x", "0,0"},      {0, "359,98765", "359,988"},               {16, "0,1234", "0,123"}};
   frmFilebox33& p = Open();
   p.chkUzivatel.setValue(0);
   p.chkDenniSvetlo.setValue(1);
@@ -264,13 +265,18 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
     vbf::CheckBox& box;
     int lock;
   } factors[] = {{p.chkAbsence, 3}, {p.chkPlosVyuziti, 4}};
+  // A factor derived from the profile is not shown; entered, it shows and its box goes.
   for (const auto& f : factors) {
     SCOPED_TRACE(f.lock);
     f.box.setValue(1);
-    EXPECT_TRUE(p.imgLock[f.lock].visible());
-    f.box.setValue(0);
+    EXPECT_FALSE(p.txtNum[f.lock].visible());
+    EXPECT_FALSE(p.lblNum[f.lock].visible());
     EXPECT_FALSE(p.imgLock[f.lock].visible());
+    EXPECT_TRUE(f.box.visible());
+    f.box.setValue(0);
+    EXPECT_TRUE(p.txtNum[f.lock].visible());
     EXPECT_TRUE(p.txtNum[f.lock].enabled());
+    EXPECT_FALSE(f.box.visible());
   }
   for (int user : {1, 0}) {
     SCOPED_TRACE(user);
@@ -307,6 +313,42 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   EXPECT_EQ(p.ProgressBar1.value(), 100);
   EXPECT_EQ(p.SSTab1.tab(), 3);
   EXPECT_TRUE(p.Picture1.visible());
+  EXPECT_TRUE(p.Line2.visible());
+  EXPECT_EQ(p.Label1[3].caption(), "Měrný tepelný zisk od osob ve W/m2:");
+  for (const auto& [tab, title] : {std::pair{5, "Požadovaná osvětlenost v lx:"},
+                                   std::pair{9, "Spotřeba teplé vody v l/h a v m3/měsíc:"},
+                                   std::pair{0, "Vnitřní teplota pro režim vytápění ve °C:"}}) {
+    p.SSTab1.setTab(tab);
+    EXPECT_EQ(p.Label1[3].caption(), title);
+  }
+  // A tab with nothing to chart hides the whole chart panel, its separator included.
+  p.SSTab1.setTab(0);
+  p.chkVytapeni.setValue(0);
+  EXPECT_FALSE(p.Picture1.visible());
+  EXPECT_FALSE(p.Line2.visible());
+  p.chkVytapeni.setValue(1);
+  EXPECT_TRUE(p.Line2.visible());
+  // A conditioning function the sub-zone has not got covers its overview tab; its values stay.
+  const struct {
+    vbf::CheckBox& on;
+    vbf::Panel3D& cover;
+    int first;
+  } covers[] = {{p.chkVytapeni, p.SSPanel1, 21}, {p.chkChlazeni, p.SSPanel2, 35},
+                {p.chkZvlhcovani, p.SSPanel10, 249}, {p.chkOdvlhcovani, p.SSPanel11, 236}};
+  for (const auto& c : covers) {
+    SCOPED_TRACE(c.first);
+    for (const int value : {0, 1}) {
+      c.on.setValue(value);
+      EXPECT_EQ(c.cover.visible(), value == 0);
+      EXPECT_EQ(p.txtNumber[c.first].visible(), value == 1);
+      EXPECT_EQ(p.txtNumber[c.first + 12].visible(), value == 1);
+      EXPECT_EQ(p.lblAnnual[c.first].visible(), value == 1);
+    }
+  }
+  const std::string heating = p.txtNumber[21].text();
+  p.chkVytapeni.setValue(0);
+  EXPECT_EQ(p.txtNumber[21].text(), heating);
+  p.chkVytapeni.setValue(1);
   (void)p.unload();
 }
 
@@ -449,6 +491,8 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_TRUE(p.chkRovnotlak.enabled());
   EXPECT_EQ(p.chkRovnotlak.value(), 1);
   EXPECT_FALSE(p.txtNumber[10].enabled());
+  EXPECT_FALSE(p.lblNumber[10].enabled());
+  EXPECT_TRUE(p.lblNumber[9].enabled());
   p.txtNumber[9].setText("300");
   EXPECT_EQ(p.txtNumber[10].text(), "300");
   p.txtNumber[9].LostFocus();
@@ -457,6 +501,7 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   // Unticked, the exhaust is the user's again and keeps its value.
   p.chkRovnotlak.setValue(0);
   EXPECT_TRUE(p.txtNumber[10].enabled());
+  EXPECT_TRUE(p.lblNumber[10].enabled());
   EXPECT_EQ(p.txtNumber[10].text(), "300,0");
   p.chkRovnotlak.setValue(1);
   (void)p.unload();
@@ -562,6 +607,141 @@ TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition
     (void)p.unload();
     EXPECT_EQ(Stored().at(0).u8("StandardProfileNonResidential"), c.shown);
   }
+}
+
+// Stored values the lists do not know show the first entry and are stored so; the fresh-air unit
+// chooses the caption and unit of the fresh air by its exact value.
+TEST_F(SubZonePageTest, AStoredRecordShowsUnknownChoicesAsTheFirstAndTheFreshAirInItsUnit) {
+  struct Case {
+    std::uint8_t kind, method;
+    float unit;
+    const char* caption;
+    const char* shownUnit;
+  };
+  for (const Case& c : {Case{2, 5, 0.5f, "Množství čerstvého vzduchu při plném provozu:", "m3/h/m2"},
+                        Case{7, 2, 1.0f, "Množství čerstvého vzduchu při plném provozu:", "m3/h/os."},
+                        Case{1, 1, 0.0f, "Intenzita větrání při plném provozu:", "1/h"}}) {
+    SCOPED_TRACE(c.kind);
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.kind);
+    r.set_u8("LightingPowerMethod", c.method);
+    r.set_f32("FreshAirUnit", c.unit);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.cmbTypZony.listIndex(), c.kind <= 1 ? c.kind : 0);
+    EXPECT_EQ(p.cmbPrikon.listIndex(), c.method <= 1 ? c.method : 0);
+    EXPECT_EQ(p.lblNumber[209].caption(), c.caption);
+    EXPECT_EQ(p.lblNumberUnit[209].caption(), c.shownUnit);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), c.kind <= 1 ? c.kind : 0);
+    EXPECT_EQ(Stored().at(0).u8("LightingPowerMethod"), c.method <= 1 ? c.method : 0);
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("FreshAirUnit"), c.unit == 0.5f ? 2.0f : c.unit);  // as its caption says
+  }
+}
+
+// The schedule blocks are shown in their grids, lists and boxes and stored from them: the day courses
+// and the atypical days by row, the calendar's weeks and weekdays ticked only for a stored 1, the
+// forced-ventilation monthly rates in the rows of their kind, the hot-water draw-offs in their row.
+TEST_F(SubZonePageTest, TheScheduleBlocksAreShownInTheirControlsAndStoredFromThem) {
+  struct Case {
+    std::uint8_t mode, dataType;
+    int ratesRow;  // 0: no rates shown
+  };
+  for (const Case& c : {Case{2, 2, 0}, Case{0, 2, 11}, Case{1, 0, 13}, Case{0, 1, 13}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.dataType));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("ForcedVentilation.Mode", c.mode);
+    r.set_u8("ForcedVentilationDataType", c.dataType);
+    r.set_f32("ForcedVentilation.SupplyMonthlyRates", 30.0f, 3);
+    r.set_f32("ForcedVentilation.ExhaustMonthlyRates", 25.0f, 3);
+    r.set_f32("ForcedVentilation.ExhaustProfiles", 40.0f, 4 * 24 + 7);  // day type 5, hour 8
+    r.set_f32("HeatingSetpoint.DayProfiles", 21.5f, 2 * 24 + 23);      // Sunday, hour 24
+    r.set_f32("HeatingSetpoint.Atypical2Profile", 16.0f, 0);
+    r.set_u8("HeatingSetpoint.Atypical1Weeks", 1, 51);
+    r.set_u8("HeatingSetpoint.Atypical1Weeks", 2, 50);
+    r.set_u8("HeatingSetpoint.Atypical2Days", 1, 6);
+    r.set_u8("HeatingSetpoint.UseSchoolHolidays", 1);
+    r.set_u8("HeatingSetpoint.Atypical1Scope", 1);
+    r.set_f32("HotWater.DrawOffShares", 12.5f, 12);
+    r.set_f32("HotWater.DrawOffSum", 365.0f);
+    r.set_f32("Occupancy.Values", 30.0f, 0);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_FALSE(p.SSTab2.visible());
+    const vbf::Grid& heating = p.ScheduleGrid("grdTiVyt");
+    EXPECT_EQ(heating.textMatrix(3, 24), "21,5");
+    EXPECT_EQ(heating.textMatrix(5, 1), "16");
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_atyp1", 52).value(), 1);
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_atyp1", 51).value(), 0);  // a stored 2 is no tick
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("lstTiVyt_Dny2", 7).value(), 1);
+    EXPECT_EQ(p.ctl<vbf::CheckBox>("chkVyt_Prazdniny").value(), 1);
+    EXPECT_EQ(p.ctl<vbf::ComboBox>("cmbAtyp1_Vyuziti", 1).listIndex(), 1);
+    const vbf::Grid& forced = p.ScheduleGrid("grdNucVetr");
+    EXPECT_EQ(forced.textMatrix(10, 8), "40");
+    for (int row = 11; row <= 14; ++row) {
+      const bool rates = row == c.ratesRow || row == c.ratesRow + 1;
+      EXPECT_EQ(forced.textMatrix(row, 4), rates ? (row == c.ratesRow ? "30" : "25") : "") << row;
+    }
+    EXPECT_EQ(p.ScheduleGrid("grdTV").textMatrix(6, 13), "12,5");
+    EXPECT_EQ(p.ctl<vbf::TextBox>("txtSumaRelOdberu").text(), "365");
+    EXPECT_EQ(p.ctl<vbf::TextBox>("txtObsaz", 0).text(), "30");
+    // Changed in the store, the values are stored.
+    p.ScheduleGrid("grdTiVyt").setTextMatrix(4, 24, "12,25");
+    p.ctl<vbf::CheckBox>("lstObsaz_atyp1", 52).setValue(1);
+    ASSERT_TRUE(p.unload());
+    const SubZoneRecord after = Stored().at(0);
+    EXPECT_FLOAT_EQ(after.f32("HeatingSetpoint.Atypical1Profile", 23), 12.25f);
+    EXPECT_FLOAT_EQ(after.f32("HeatingSetpoint.DayProfiles", 2 * 24 + 23), 21.5f);
+    EXPECT_EQ(after.bytes()[9297], 1);  // the last week of the occupancy's first atypical period
+    EXPECT_EQ(after.u8("HeatingSetpoint.Atypical1Weeks", 50), 0);
+    EXPECT_EQ(after.u8("HeatingSetpoint.Atypical1Weeks", 51), 1);
+    EXPECT_FLOAT_EQ(after.f32("ForcedVentilation.SupplyMonthlyRates", 3), c.ratesRow != 0 ? 30.0f : 0.0f);
+    EXPECT_FLOAT_EQ(after.f32("ForcedVentilation.ExhaustMonthlyRates", 3), c.ratesRow != 0 ? 25.0f : 0.0f);
+    EXPECT_FLOAT_EQ(after.f32("HotWater.DrawOffShares", 12), 12.5f);
+    EXPECT_FLOAT_EQ(after.f32("HotWater.DrawOffSum"), 365.0f);
+    page.reset();
+  }
+}
+
+// The hot-water inputs are the profile's while the record locks them; otherwise the number of units
+// of "1 osoba" and "1 m2" is the page's own and cannot be typed over. The lock of the illuminance
+// likewise. Both flags are stored with the sub-zone.
+TEST_F(SubZonePageTest, TheLockFlagsAndTheUnitKindDecideWhatCanBeTyped) {
+  struct Case {
+    std::uint8_t locked, unitKind;
+    bool perUnit, units, unitList;
+  };
+  for (const Case& c : {Case{0, 0, true, false, true}, Case{0, 1, true, false, true}, Case{0, 2, true, true, true},
+                        Case{1, 2, false, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.locked) + "/" + std::to_string(c.unitKind));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("HotWaterLocked", c.locked);
+    r.set_u8("IlluminanceLocked", c.locked);
+    r.set_u8("HotWaterUnitKind", c.unitKind);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_FALSE(p.chkZamekTV.visible());
+    EXPECT_EQ(p.chkZamekTV.value(), c.locked);
+    EXPECT_EQ(p.chkZamekOsvetlenosti.value(), c.locked);
+    EXPECT_EQ(p.txtNum[2].enabled(), c.locked == 0);
+    for (int i : {13, 16, 17}) EXPECT_EQ(p.txtNumber[i].enabled(), c.perUnit) << i;
+    EXPECT_EQ(p.txtNumber[15].enabled(), c.units);
+    EXPECT_EQ(p.lblNumber[15].enabled(), c.units);
+    EXPECT_EQ(p.cmbMJ.enabled(), c.unitList);
+    EXPECT_EQ(p.Shape5[8].visible(), c.unitList);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("HotWaterLocked"), c.locked);
+    EXPECT_EQ(Stored().at(0).u8("IlluminanceLocked"), c.locked);
+  }
+  // Switched to "1 osoba" the units close; to "jiná" they open.
+  const SubZoneRecord open = Dwelling();
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&open, 1)));
+  frmFilebox33& p = Open();
+  p.cmbMJ.setListIndex(0);
+  EXPECT_FALSE(p.txtNumber[15].enabled());
+  p.cmbMJ.setListIndex(2);
+  EXPECT_TRUE(p.txtNumber[15].enabled());
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAreMissing) {
