@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/file_paths.h"
+#include "common/task_files.h"
 #include "main/certificate/label_dialog.h"
 #include "main/certificate/options_dialog.h"
 #include "main/hourly/zone_hourly_task.h"
@@ -28,7 +29,7 @@ std::string Signature(const shell::SettingsStore& store, const shell::SettingKey
 // The variant last chosen in this window, when it and its results still exist.
 std::string OfferedVariant(const std::string& caption) {
   const std::string task = Trimmed(caption);
-  if (task.size() < 4 || !common::FileExists(task) || !common::FileExists(VariantBase(task) + "EXM")) return {};
+  if (task.size() < 4 || !common::FileExists(task) || !common::FindTaskFile(VariantBase(task), common::TaskFile::kResults)) return {};
   return task;
 }
 

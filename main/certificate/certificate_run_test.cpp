@@ -170,7 +170,7 @@ TEST_F(CertificateRun, PrefillsSignaturesByTheirSwitchesAndOffersOnlyAVariantWit
   const std::string variant = (tasks / "Var.kux").string();
   for (const bool with_results : {false, true}) {
     SCOPED_TRACE(with_results);
-    if (with_results) taskwindow::WriteResultsXml(tasks / "Var.EXM", Results(true));
+    if (with_results) taskwindow::WriteResultsXml(tasks / "Var.exm", Results(true));
     window.lblDopVar.setCaption(variant);
     CertificateOptions chosen;
     OnDialog([&](frmSelRegPDF& d) {
@@ -197,11 +197,11 @@ TEST_F(CertificateRun, BrowsedVariantIsRefusedWithTheReasonOfTheFirstFailingTest
   };
   const Step steps[] = {
       {"neobsahuje výsledky výpočtu", [] {}},
-      {"neobsahuje výsledky výpočtu", [&] { Write(tasks / "Var.EXM", ""); }},
-      {"nemá aktuální formát", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", "", "2022.0"); }},
-      {"(*.DT1)", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", ""); }},
-      {"(*.DT1)", [&] { Write(tasks / "Var.dt1", ""); }},
-      {nullptr, [&] { Write(tasks / "Var.dt1", std::string(TaskRecord::kLength, ' ')); }},
+      {"neobsahuje výsledky výpočtu", [&] { Write(tasks / "Var.exm", ""); }},
+      {"nemá aktuální formát", [&] { taskwindow::WriteResultsXml(tasks / "Var.exm", "", "2022.0"); }},
+      {"(*.DT1)", [&] { taskwindow::WriteResultsXml(tasks / "Var.exm", ""); }},
+      {"(*.DT1)", [&] { Write(tasks / "Var.DT1", ""); }},
+      {nullptr, [&] { Write(tasks / "Var.DT1", std::string(TaskRecord::kLength, ' ')); }},
   };
   for (const Step& step : steps) {
     step.prepare();
