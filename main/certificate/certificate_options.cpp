@@ -35,11 +35,18 @@ std::string OfferedVariant(const std::string& caption) {
 
 void Prefill(frmSelRegPDF& dialog, taskwindow::MDIchildHestu& window, const TaskRecord& record) {
   const shell::SettingsStore& store = window.context().store();
-  const std::string number = Trimmed(record.text("EvidCisloPENB"));
+  // What the dialog last confirmed on this task comes first; the task record and the program's
+  // settings fill what it did not keep.
+  const taskstore::CertificateChoices& kept = window.KeptCertificate;
+  const std::string number = !kept.registration_number.empty() ? kept.registration_number : Trimmed(record.text("EvidCisloPENB"));
   if (!number.empty()) dialog.Text3.setText(number);
   dialog.Text2.setText(window.lblPicture.caption());
-  dialog.Text4[0].setText(Signature(store, shell::keys::UseSpecSignature, shell::keys::SpecSignature));
-  dialog.Text4[1].setText(Signature(store, shell::keys::UseSpecSignatureLastPage, shell::keys::SpecSignatureLastPage));
+  dialog.Text4[0].setText(!kept.first_page_signature.empty()
+                              ? kept.first_page_signature
+                              : Signature(store, shell::keys::UseSpecSignature, shell::keys::SpecSignature));
+  dialog.Text4[1].setText(!kept.last_page_signature.empty()
+                              ? kept.last_page_signature
+                              : Signature(store, shell::keys::UseSpecSignatureLastPage, shell::keys::SpecSignatureLastPage));
   dialog.Text1.setText(OfferedVariant(window.lblDopVar.caption()));
 }
 

@@ -218,7 +218,8 @@ void frmSelRegPDF::Accept() {
   }
   if (window_) {
     const std::string photo = Trimmed(Text2.text());
-    if (PhotoChanged && common::FileExists(photo)) {
+    // A photograph typed into the box counts as much as one browsed for.
+    if ((PhotoChanged || photo != Trimmed(window_->lblPicture.caption())) && common::FileExists(photo)) {
       const std::string target = window_->taskBase() + "JPG";
       std::error_code ignored;  // a failed copy (or the very same file) leaves the task's picture as it was
       if (!fs::equivalent(photo, target, ignored)) fs::copy_file(photo, target, fs::copy_options::overwrite_existing, ignored);
@@ -226,6 +227,8 @@ void frmSelRegPDF::Accept() {
       window_->lblPicture.setCaption(target);
     }
     window_->lblDopVar.setCaption(Text1.text().size() <= 3 ? std::string() : Trimmed(Text1.text()));
+    window_->KeptCertificate = {Trimmed(Text3.text()), Trimmed(Text4[0].text()), Trimmed(Text4[1].text())};
+    window_->SaveTaskComment();  // the task index file keeps them with the variant
   }
   Check1.setValue(1);
   hide();
