@@ -190,7 +190,7 @@ const std::vector<BlockSchema>& Schemas() {
        {"Měrná potřeba energie (kWh/(m²·rok))", "Potřeba energie (MWh/rok)", "Měrná dodaná energie (kWh/(m²·rok))",
         "Dodaná energie (MWh/rok)", "Měrná neobnovitelná primární energie (kWh/(m²·rok))",
         "Neobnovitelná primární energie (MWh/rok)", "Klasifikační třída"}, "nnnnnnt", 0, "",
-       {"Hodnocená budova ve výchozím stavu", "Po realizaci doporučených opatření", "Úspora"},
+       {"Hodnocená budova", "Doporučená varianta", "Úspora"},
        {"Popis navrženého souboru opatření"}},
 
       {"I_PrehledPlneniPozadavku_0_Nadpis", "I. Přehled plnění požadavků na energetickou náročnost budovy", K::Section, {}, ""},

@@ -260,7 +260,7 @@ TEST(CertificateSectionH, EveryRowColumnAndTextOfTheRecommendedMeasuresIsNamed) 
         "Místní systém využívající energie z OZE ANO NE -", "Kombinovaná výroba elektřiny a tepla NE ANO NE",
         "Soustava zásobování tepelnou energií NE NE NE", "Tepelné čerpadlo ANO ANO ANO",
         "Tepelné čerpadlo Tepelné čerpadlo lze použít.", "Dodaná energie (MWh/rok)",
-        "Hodnocená budova ve výchozím stavu 41 6,5", "Po realizaci doporučených opatření 30 4,8", "Úspora 11 1,7",
+        "Hodnocená budova 41 6,5", "Doporučená varianta 30 4,8", "Úspora 11 1,7",
         "Popis navrženého souboru opatření Soubor opatření: střecha a okna."})
     EXPECT_NE(all.find(wanted), std::string::npos) << wanted << "\n" << all.substr(all.find("H. Dopor"));
   for (const char* absent : {"#!#", "Krok 3", "Ekologicky proveditelné Ekonomicky"})
