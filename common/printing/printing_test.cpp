@@ -146,6 +146,23 @@ TEST_F(PrintingTest, AFailedJobSaysSo) {
   }
 }
 
+// The protocol's pages are numbered in both modes; with the margins each copy from its first page.
+TEST_F(PrintingTest, EveryJobIsNumberedInBothModes) {
+  BoxForm form(rt);
+  (void)form.box.setTextRTF(Paragraphs(3));
+  for (const bool margins : {true, false}) {
+    SCOPED_TRACE(margins ? "with margins" : "standard");
+    PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+    settings.margins = margins;
+    const std::size_t jobs = printer.documents().size();
+    PrintRichTextBox(host, form.box, settings, 2, "nevejde se", "Upozornění");
+    ASSERT_EQ(printer.documents().size(), jobs + (margins ? 2 : 1));
+    for (std::size_t j = jobs; j < printer.documents().size(); ++j)
+      EXPECT_EQ(printer.documents()[j].pageNumbers, "Strana %1 z %2");
+  }
+  EXPECT_EQ(vbf::PageNumberText("Strana %1 z %2", 3, 12), "Strana 3 z 12");
+}
+
 class PageSetupTest : public PrintingTest {
  protected:
   PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);

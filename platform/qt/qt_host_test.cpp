@@ -11,8 +11,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -221,6 +223,37 @@ TEST_F(QtHostTest, PrintingIntoAFileThatCannotBeWrittenFails) {
         printer.printRtfFlow("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Radek\\par}", {0, 0, 9000, 12000});
         EXPECT_EQ(printer.endDoc(), c.printed) << c.file.toStdString();
     }
+    printer.outputFile.clear();
+    QDir(folder).removeRecursively();
+}
+
+// Numbered pages: every sheet of a flowing text and every placed page gets "Strana N z M", M the
+// count of all sheets; the next document is not numbered unless asked again.
+TEST_F(QtHostTest, PrintedPagesAreNumberedOverTheWholeDocument) {
+    vbf::Printer& printer = host.printer();
+    const QString folder = QDir::tempPath() + "/kalorin_page_numbers_test";
+    QDir().mkpath(folder);
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int i = 0; i < 120; ++i) rtf += "Radek " + std::to_string(i) + "\\par ";
+    rtf += "}";
+    printer.outputFile = (folder + "/cislovani.pdf").toStdString();
+    printer.pageNumbers = "Strana %1 z %2";
+    printer.printRtfFlow(rtf, {1134, 1134, 9000, 9000});  // two or more sheets
+    printer.newPage();
+    printer.printRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Konec\\par}", {1134, 1134, 9000, 9000});
+    ASSERT_TRUE(printer.endDoc());
+    EXPECT_EQ(printer.pageNumbers, "");
+    QProcess text;
+    text.start("pdftotext", {"-layout", folder + "/cislovani.pdf", "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const std::string all = text.readAllStandardOutput().toStdString();
+    const auto sheets = std::count(all.begin(), all.end(), '\f');  // pdftotext ends each page with a form feed
+    ASSERT_GE(sheets, 3) << all;
+    for (int n = 1; n <= sheets; ++n) {
+        const std::string number = "Strana " + std::to_string(n) + " z " + std::to_string(sheets);
+        EXPECT_NE(all.find(number), std::string::npos) << number << "\n" << all;
+    }
+    EXPECT_EQ(all.find("Strana " + std::to_string(sheets + 1)), std::string::npos);
     printer.outputFile.clear();
     QDir(folder).removeRecursively();
 }

@@ -5,10 +5,12 @@
 #include "platform/qt/qt_printer.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QPageLayout>
@@ -97,13 +99,20 @@ std::vector<double> pageEnds(const std::vector<std::pair<double, double>>& spans
     return ends;
 }
 
+// Called after each sheet is drawn, with the rectangle its text stood in.
+using SheetDone = std::function<void(const QRectF& rect)>;
+
 // A flowing text over as many pages as its layout needs, from the current page on.
-void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect) {
+void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect,
+               const SheetDone& sheetDone) {
     LaidOutText laidOut(printer, item.rtf, rect.width());
     double pageTop = 0;
     bool first = true;
     for (const double end : pageEnds(laidOut.lineSpans(), rect.height())) {
-        if (!first) printer.newPage();
+        if (!first) {
+            sheetDone(rect);
+            printer.newPage();
+        }
         first = false;
         painter.save();
         painter.translate(rect.left(), rect.top() - pageTop);
@@ -124,13 +133,42 @@ void printRichText(QPainter& painter, QPrinter& printer, const vbf::PrintItem& i
     painter.restore();
 }
 
-void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip) {
+void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip,
+               const SheetDone& sheetDone) {
     const QRectF rect = toDevice(item.rect, dotsPerTwip);
     switch (item.kind) {
         case vbf::PrintItem::Kind::Picture: painter.drawImage(rect, toQImage(item.picture)); break;
         case vbf::PrintItem::Kind::RichText: printRichText(painter, printer, item, rect); break;
-        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect); break;
+        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect, sheetDone); break;
     }
+}
+
+// The sheets a page of the model takes: one, or as many as its flowing text needs.
+int sheetsOf(QPrinter& printer, const vbf::PrintedPage& page, double dotsPerTwip) {
+    int sheets = 1;
+    for (const vbf::PrintItem& item : page.items) {
+        if (item.kind != vbf::PrintItem::Kind::RichTextFlow) continue;
+        const QRectF rect = toDevice(item.rect, dotsPerTwip);
+        LaidOutText laidOut(printer, item.rtf, rect.width());
+        sheets += static_cast<int>(pageEnds(laidOut.lineSpans(), rect.height()).size()) - 1;
+    }
+    return sheets;
+}
+
+// The page number at the right of the text's rectangle, halfway down the margin below it (within
+// the sheet when the margin is narrow).
+void drawPageNumber(QPainter& painter, QPrinter& printer, const QRectF& text, const QString& number) {
+    painter.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const double sheetBottom = printer.pageLayout().fullRectPixels(printer.resolution()).height();
+    const double below = std::max(0.0, sheetBottom - text.bottom());
+    const double baseline = std::min(text.bottom() + std::max(metrics.ascent(), below / 2), sheetBottom - metrics.descent());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(text.right() - metrics.horizontalAdvance(number), baseline), number);
+    painter.restore();
 }
 
 // Where the document goes; false when there is nowhere (no printer installed, no file chosen).
@@ -187,9 +225,26 @@ bool QtPrinter::endDoc() {
     QPainter painter;
     if (!painter.begin(&printer)) return false;  // a printer that fails to start, a file not writable
     const double dotsPerTwip = printer.resolution() / 1440.0;
+    int sheets = 0, sheet = 0;
+    if (!doc.pageNumbers.empty())
+        for (const vbf::PrintedPage& page : doc.pages) sheets += sheetsOf(printer, page, dotsPerTwip);
+    QRectF lastText;
+    const SheetDone sheetDone = [&](const QRectF& rect) {
+        if (doc.pageNumbers.empty()) return;
+        ++sheet;
+        drawPageNumber(painter, printer, rect, QString::fromStdString(vbf::PageNumberText(doc.pageNumbers, sheet, sheets)));
+    };
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (p > 0) printer.newPage();
-        for (const vbf::PrintItem& item : doc.pages[p].items) printItem(painter, printer, item, dotsPerTwip);
+        // A page of pictures only: its number stands inside the sheet's smallest margin.
+        const QRectF sheetRect = printer.pageLayout().fullRectPixels(printer.resolution());
+        const double margin = vbf::Printer::kMinimumMargin * dotsPerTwip;
+        lastText = sheetRect.adjusted(margin, margin, -margin, -margin);
+        for (const vbf::PrintItem& item : doc.pages[p].items) {
+            printItem(painter, printer, item, dotsPerTwip, sheetDone);
+            if (item.kind != vbf::PrintItem::Kind::Picture) lastText = toDevice(item.rect, dotsPerTwip);
+        }
+        sheetDone(lastText);
     }
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
