@@ -38,6 +38,7 @@ constexpr double kScreenUnitsPerTwip = 96.0 / 1440.0;
 
 struct LaidOutText {
     QTextDocument text;
+    std::vector<platform::rtf::Figure> figures;  // by block number: one block per paragraph
 
     LaidOutText(QPrinter& printer, const std::string& rtf, double width) {
         text.documentLayout()->setPaintDevice(&printer);
@@ -48,19 +49,33 @@ struct LaidOutText {
         // the screen. In printer dots they would come out the resolution's ratio too far apart.
         if (read.document) fillTextDocument(text, *read.document, kScreenUnitsPerTwip, RichPictures::Included);
         text.setTextWidth(width);
+        if (read.document && text.blockCount() == static_cast<int>(read.document->paragraphs.size()))
+            figures = platform::rtf::figures(*read.document);
     }
 
-    // The vertical extent of every laid-out line (table cells included), by its top.
+    // The vertical extent of every laid-out line (table cells included), by its top. A figure (a
+    // chart with its caption and note) is one span: no page ends inside it.
     std::vector<std::pair<double, double>> lineSpans() {
         std::vector<std::pair<double, double>> spans;
         QAbstractTextDocumentLayout* layout = text.documentLayout();
+        std::size_t figure = 0;
         for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
             const QTextLayout* lines = block.layout();
             if (!lines) continue;
+            const auto number = static_cast<std::size_t>(block.blockNumber());
+            while (figure < figures.size() && figures[figure].last < number) ++figure;
+            const bool inFigure = figure < figures.size() && figures[figure].first <= number;
             const double top = layout->blockBoundingRect(block).top();
             for (int i = 0; i < lines->lineCount(); ++i) {
                 const QTextLine line = lines->lineAt(i);
-                spans.emplace_back(top + line.y(), top + line.y() + line.height());
+                const std::pair<double, double> span{top + line.y(), top + line.y() + line.height()};
+                if (inFigure && number > figures[figure].first && !spans.empty()) {
+                    spans.back().second = std::max(spans.back().second, span.second);
+                } else if (inFigure && i > 0) {
+                    spans.back().second = std::max(spans.back().second, span.second);
+                } else {
+                    spans.push_back(span);
+                }
             }
         }
         std::sort(spans.begin(), spans.end());
