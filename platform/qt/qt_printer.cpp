@@ -117,15 +117,29 @@ std::vector<double> pageEnds(const std::vector<std::pair<double, double>>& spans
 // Called after each sheet is drawn, with the rectangle its text stood in.
 using SheetDone = std::function<void(const QRectF& rect)>;
 
-// A flowing text over as many pages as its layout needs, from the current page on.
-void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect,
-               const SheetDone& sheetDone) {
+// The font of the page numbers and the strip at the foot of the text's rectangle they take.
+QFont pageNumberFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+double pageNumberRoom(QPrinter& printer) {
+    const QFontMetricsF metrics(pageNumberFont(), &printer);
+    return 2 * metrics.height();
+}
+
+// A flowing text over as many pages as its layout needs, from the current page on; `footRoom` at
+// the foot of each page's rectangle stays free (for the page number).
+void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& whole,
+               const SheetDone& sheetDone, double footRoom) {
+    const QRectF rect = whole.adjusted(0, 0, 0, -std::min(footRoom, whole.height()));
     LaidOutText laidOut(printer, item.rtf, rect.width());
     double pageTop = 0;
     bool first = true;
     for (const double end : pageEnds(laidOut.lineSpans(), rect.height())) {
         if (!first) {
-            sheetDone(rect);
+            sheetDone(whole);
             printer.newPage();
         }
         first = false;
@@ -149,40 +163,40 @@ void printRichText(QPainter& painter, QPrinter& printer, const vbf::PrintItem& i
 }
 
 void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip,
-               const SheetDone& sheetDone) {
+               const SheetDone& sheetDone, double footRoom) {
     const QRectF rect = toDevice(item.rect, dotsPerTwip);
     switch (item.kind) {
         case vbf::PrintItem::Kind::Picture: painter.drawImage(rect, toQImage(item.picture)); break;
         case vbf::PrintItem::Kind::RichText: printRichText(painter, printer, item, rect); break;
-        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect, sheetDone); break;
+        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect, sheetDone, footRoom); break;
     }
 }
 
 // The sheets a page of the model takes: one, or as many as its flowing text needs.
-int sheetsOf(QPrinter& printer, const vbf::PrintedPage& page, double dotsPerTwip) {
+int sheetsOf(QPrinter& printer, const vbf::PrintedPage& page, double dotsPerTwip, double footRoom) {
     int sheets = 1;
     for (const vbf::PrintItem& item : page.items) {
         if (item.kind != vbf::PrintItem::Kind::RichTextFlow) continue;
-        const QRectF rect = toDevice(item.rect, dotsPerTwip);
+        const QRectF whole = toDevice(item.rect, dotsPerTwip);
+        const QRectF rect = whole.adjusted(0, 0, 0, -std::min(footRoom, whole.height()));
         LaidOutText laidOut(printer, item.rtf, rect.width());
         sheets += static_cast<int>(pageEnds(laidOut.lineSpans(), rect.height()).size()) - 1;
     }
     return sheets;
 }
 
-// The page number at the right of the text's rectangle, halfway down the margin below it (within
-// the sheet when the margin is narrow).
+// The page number at the right of the foot of the text's rectangle, inside it as the text is: within
+// the margins the user set, or the printer's own.
 void drawPageNumber(QPainter& painter, QPrinter& printer, const QRectF& text, const QString& number) {
     painter.save();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
+    const QFont font = pageNumberFont();
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
-    const double sheetBottom = printer.pageLayout().fullRectPixels(printer.resolution()).height();
-    const double below = std::max(0.0, sheetBottom - text.bottom());
-    const double baseline = std::min(text.bottom() + std::max(metrics.ascent(), below / 2), sheetBottom - metrics.descent());
+    // A point inside on each side: the glyphs' own bounds reach a little past the font's metrics.
+    const double point = printer.resolution() / 72.0;
+    const double baseline = text.bottom() - metrics.descent() - point;
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(text.right() - metrics.horizontalAdvance(number), baseline), number);
+    painter.drawText(QPointF(text.right() - metrics.horizontalAdvance(number) - point, baseline), number);
     painter.restore();
 }
 
@@ -241,8 +255,9 @@ bool QtPrinter::endDoc() {
     if (!painter.begin(&printer)) return false;  // a printer that fails to start, a file not writable
     const double dotsPerTwip = printer.resolution() / 1440.0;
     int sheets = 0, sheet = 0;
+    const double footRoom = doc.pageNumbers.empty() ? 0 : pageNumberRoom(printer);
     if (!doc.pageNumbers.empty())
-        for (const vbf::PrintedPage& page : doc.pages) sheets += sheetsOf(printer, page, dotsPerTwip);
+        for (const vbf::PrintedPage& page : doc.pages) sheets += sheetsOf(printer, page, dotsPerTwip, footRoom);
     QRectF lastText;
     const SheetDone sheetDone = [&](const QRectF& rect) {
         if (doc.pageNumbers.empty()) return;
@@ -256,7 +271,7 @@ bool QtPrinter::endDoc() {
         const double margin = vbf::Printer::kMinimumMargin * dotsPerTwip;
         lastText = sheetRect.adjusted(margin, margin, -margin, -margin);
         for (const vbf::PrintItem& item : doc.pages[p].items) {
-            printItem(painter, printer, item, dotsPerTwip, sheetDone);
+            printItem(painter, printer, item, dotsPerTwip, sheetDone, footRoom);
             if (item.kind != vbf::PrintItem::Kind::Picture) lastText = toDevice(item.rect, dotsPerTwip);
         }
         sheetDone(lastText);
