@@ -244,14 +244,19 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
   const std::string name = BaseName(block.name);
   const BlockSchema* schema = FindCertificateBlock(name);
   if (!schema || schema->kind == BlockKind::Hidden) return;
+  // A heading stays with the start of what follows it: a section's title with its first block, a
+  // subheading with the block after it, a heading with its table or chart.
   if (schema->kind == BlockKind::Section) {
     page.gap(4);
+    // Section K, the document's end, goes to a page whole with the signature after it: its last
+    // block alone on the last page would look like a stray leaf.
+    page.room(name == "K_EnergetickySpecialista_0_Nadpis" ? 300 : 130);
     page.sectionHeading(schema->heading);
     return;
   }
-  // A heading stays with the start of its table or chart.
-  if (schema->kind != BlockKind::Subheading && !block.name.ends_with(kNotRelevant))
-    page.room(schema->kind == BlockKind::Monthly ? 240 : schema->kind == BlockKind::Pie ? 140 : 90);
+  if (block.name.ends_with(kNotRelevant)) page.room(40);
+  else if (schema->kind == BlockKind::Subheading) page.room(110);
+  else page.room(schema->kind == BlockKind::Monthly ? 240 : schema->kind == BlockKind::Pie ? 140 : 90);
   page.heading(schema->heading);
   if (block.name.ends_with(kNotRelevant)) {
     page.paragraph("Není relevantní.");
