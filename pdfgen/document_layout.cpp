@@ -250,7 +250,7 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
     page.gap(4);
     // Section K, the document's end, goes to a page whole with the signature after it: its last
     // block alone on the last page would look like a stray leaf.
-    page.room(name == "K_EnergetickySpecialista_0_Nadpis" ? 300 : 130);
+    page.room(name == "K_EnergetickySpecialista_0_Nadpis" ? 230 : 130);
     page.sectionHeading(schema->heading);
     return;
   }
