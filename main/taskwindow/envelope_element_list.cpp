@@ -64,6 +64,7 @@ void ReadConstruction(common::CXMLFileRead& reader, const std::string& task_base
   e.Urc = NodeNumber(reader, at + "Urc");
   e.UN20 = NodeNumber(reader, at + "UN20");
   e.Urq = NodeNumber(reader, at + "Urq");
+  e.Ti = NodeNumber(reader, at + "Ti");
   e.Modified = static_cast<std::uint8_t>(WholeNumber(NodeNumber(reader, at + "Modified"), 0, 255));
 }
 
