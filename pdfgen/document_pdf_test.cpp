@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,36 @@ TEST_F(ExampleDocuments, EveryBlockHeadingAndValueIsPrintedOnNumberedPages) {
     EXPECT_EQ(text.find(folder_.string()), std::string::npos);
   }
   EXPECT_EQ(documents, 8);
+}
+
+// The flow of the examples' certificates, with section H of a variant as well: no page ends with a
+// heading (its block begins on the next), section K stands whole on the last page, and no line of
+// the scales' markers begins with a separator.
+TEST(CertificateFlow, HeadingsStayWithTheirBlocksAndTheLastPageHoldsSectionK) {
+  for (const auto& entry : fs::directory_iterator(CERTIFICATE_GOLDEN_DIR)) {
+    if (entry.path().extension() != ".pd5") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto content = ParseDataBlocks(ReadBytes(entry.path()));
+    ASSERT_EQ(content.error, "");
+    std::set<std::string> heads;
+    for (const auto& block : content.blocks) {
+      std::string base = block.name;
+      if (base.ends_with("_NeniRelevantni")) base.resize(base.size() - 15);
+      if (const BlockSchema* schema = FindCertificateBlock(base); schema && schema->kind != BlockKind::Hidden)
+        heads.insert(schema->heading);
+    }
+    const auto pages = LayOutDocument(content.blocks, {}).pages;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      auto texts = PageTexts(pages[p]);
+      ASSERT_FALSE(texts.empty());
+      if (texts.back().starts_with("Strana ")) texts.pop_back();
+      ASSERT_FALSE(texts.empty());
+      EXPECT_FALSE(heads.contains(texts.back())) << "page " << p + 1 << " ends with " << texts.back();
+      for (const auto& text : texts) EXPECT_FALSE(text.starts_with("·")) << text;
+      if (p + 1 == pages.size())
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "K. Energetický specialista"), texts.end());
+    }
+  }
 }
 
 // The two scales of the first page (and the label's one) with the building's class marked, and a
