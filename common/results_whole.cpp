@@ -1,10 +1,10 @@
 #include "common/results_whole.h"
 
-#include "common/file_name_lookup.h"
+#include "common/task_files.h"
 
 namespace common {
 
-bool TaskResultsAreWhole(const std::string& task_base) { return !FindFileIgnoringCase(task_base + "err"); }
+bool TaskResultsAreWhole(const std::string& task_base) { return !FindTaskFile(task_base, TaskFile::kFailedRunMarker); }
 
 bool ResultsFileIsWhole(const std::filesystem::path& file) {
   const std::string name = file.filename().string();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/file_name_lookup.h"
 #include "common/file_number.h"
 #include "common/number_mask.h"
+#include "common/task_files.h"
 
 namespace evaluation {
 namespace {
@@ -62,7 +62,7 @@ Offer OfferOfCalculationType(std::string_view calculationType) {
 
 std::optional<std::string> ResultsPath(const std::string& taskBase) {
   if (taskBase.empty()) return std::nullopt;
-  const auto found = common::FindFileIgnoringCase(taskBase + "EXM");
+  const auto found = common::FindTaskFile(taskBase, common::TaskFile::kResults);
   if (!found) return std::nullopt;
   return found->string();
 }

@@ -27,6 +27,12 @@ const std::vector<std::string> kConstructionHeads = {
     "Označení", "Název konstrukce", "θi (°C)", "Prostředí", "Plocha A (m²)", "U (W/(m²·K))",
     "UN (W/(m²·K))", "U ≤ UN", "Uref (W/(m²·K))", "U ≤ Uref", "U / Uref (%)"};
 
+// The alternative systems of section H in the order the data file gives them.
+std::vector<std::string> AlternativeSystems() {
+  return {"Místní systém využívající energie z OZE", "Kombinovaná výroba elektřiny a tepla",
+          "Soustava zásobování tepelnou energií", "Tepelné čerpadlo"};
+}
+
 const std::vector<BlockSchema>& Schemas() {
   static const std::vector<BlockSchema> schemas = {
       {"EvidencniCislo", "Evidenční číslo průkazu", K::Hidden, {}, ""},
@@ -174,13 +180,19 @@ const std::vector<BlockSchema>& Schemas() {
       {"H_DoporuceniProSnizeniNarocnosti_0_Nadpis", "H. Doporučená opatření pro snížení energetické náročnosti budovy",
        K::Section, {}, ""},
       {"H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie", "Opatření pro snížení celkové dodané energie",
-       K::Text, {}, ""},
+       K::Text, {}, "", 0, "", {},
+       {"Krok 1 – Zlepšení konstrukcí obálky budov včetně stínění", "Krok 2 – Využití zařízení pro zpětné získávání tepla",
+        "Krok 3 – Zlepšení účinnosti technických systémů"}},
+      // The data file gives each system's feasibility technical, economic, ecological, in this order.
       {"H_DoporuceniProSnizeniNarocnosti_2_PosouzeniProveditelnosti", "Posouzení proveditelnosti alternativních systémů",
-       K::Mixed, {"Technicky proveditelné", "Ekologicky proveditelné", "Ekonomicky proveditelné"}, ""},
+       K::Mixed, {"Technicky proveditelné", "Ekonomicky proveditelné", "Ekologicky proveditelné"}, "", 0,
+       "Alternativní systém dodávky energie", AlternativeSystems(), AlternativeSystems()},
       {"H_DoporuceniProSnizeniNarocnosti_3_NavrzenySouborOpatreni", "Navržený soubor opatření", K::Mixed,
        {"Měrná potřeba energie (kWh/(m²·rok))", "Potřeba energie (MWh/rok)", "Měrná dodaná energie (kWh/(m²·rok))",
         "Dodaná energie (MWh/rok)", "Měrná neobnovitelná primární energie (kWh/(m²·rok))",
-        "Neobnovitelná primární energie (MWh/rok)", "Klasifikační třída"}, "nnnnnnt"},
+        "Neobnovitelná primární energie (MWh/rok)", "Klasifikační třída"}, "nnnnnnt", 0, "",
+       {"Hodnocená budova", "Doporučená varianta", "Úspora"},
+       {"Popis navrženého souboru opatření"}},
 
       {"I_PrehledPlneniPozadavku_0_Nadpis", "I. Přehled plnění požadavků na energetickou náročnost budovy", K::Section, {}, ""},
       {"I_PrehledPlneniPozadavku_1_CelkoveHodnoceni", "Celkové hodnocení", K::Table,

@@ -33,6 +33,11 @@ struct BlockSchema {
   std::vector<std::string> labels;  // column heads or value labels
   std::string fields;               // per column or per value; shorter: the rest is text
   int leadingFields = 0;            // Purposes: the fields that name a line
+  // Table rows named in a first column under `rowHead`, the n-th row of the block by rowNames[n].
+  std::string rowHead = {};
+  std::vector<std::string> rowNames = {};
+  // The texts of a block (between the marker lines) each under its name, the n-th by textNames[n].
+  std::vector<std::string> textNames = {};
 };
 
 // The purposes of use in the order the purpose tables give them.

@@ -65,7 +65,9 @@ void AddVerdictWords(const BlockSchema& schema, std::vector<std::string>& fields
   }
 }
 
-void LayOutTable(PageWriter& page, const BlockSchema& schema, const std::vector<std::string>& lines) {
+// `firstRow`: the place in its block of the first of these lines, for the names of the rows.
+void LayOutTable(PageWriter& page, const BlockSchema& schema, const std::vector<std::string>& lines,
+                 std::size_t firstRow = 0) {
   std::vector<std::vector<std::string>> rows;
   std::vector<bool> totals;
   for (const auto& line : lines) {
@@ -76,6 +78,13 @@ void LayOutTable(PageWriter& page, const BlockSchema& schema, const std::vector<
     totals.push_back(total);
   }
   std::vector<std::string> heads = schema.labels;
+  if (!schema.rowNames.empty()) {
+    heads.insert(heads.begin(), schema.rowHead);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::size_t at = firstRow + r;
+      rows[r].insert(rows[r].begin(), at < schema.rowNames.size() ? schema.rowNames[at] : std::string());
+    }
+  }
   DropEmptyColumns(heads, rows);
   std::size_t columns = heads.size();
   for (const auto& row : rows) columns = std::max(columns, row.size());
@@ -132,6 +141,39 @@ void LayOutValues(PageWriter& page, const BlockSchema& schema, const DataBlock& 
   page.labelledValues(pairs, 2, 0, fieldNames);
 }
 
+// The texts of a block, split at the marker lines.
+std::vector<std::vector<std::string>> TextsOf(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> texts(1);
+  for (const auto& line : lines) {
+    if (line == kTextMarker) texts.emplace_back();
+    else texts.back().push_back(line);
+  }
+  return texts;
+}
+
+bool IsBlank(const std::vector<std::string>& text) {
+  return std::all_of(text.begin(), text.end(), [](const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; });
+}
+
+// Each text under its name, a name with its text's first line kept on one page; a blank text is left
+// out. A block of other than one text per name (the section without a variant), or of the same text
+// for every name (no proposal made), is printed once without names: that text answers for all.
+void LayOutNamedTexts(PageWriter& page, const BlockSchema& schema, const std::vector<std::string>& lines) {
+  const auto texts = TextsOf(lines);
+  const bool same = texts.size() > 1 && std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t == texts.front(); });
+  const bool named = texts.size() == schema.textNames.size() && !same;
+  for (std::size_t i = 0; i < (same ? 1 : texts.size()); ++i) {
+    if (IsBlank(texts[i])) continue;
+    if (named) {
+      page.room(2 * PageWriter::lineHeight(PageWriter::kBodyEm) + 4);
+      page.textAt(PageWriter::kMargin, page.y(), schema.textNames[i], PageWriter::kBodyEm, true);
+      page.gap(PageWriter::lineHeight(PageWriter::kBodyEm) + 1);
+    }
+    for (const auto& line : texts[i])
+      if (line.find_first_not_of(' ') != std::string::npos) page.paragraph(line);
+  }
+}
+
 // A text block with no text (the measures of section H left to the specialist) is a field to complete.
 void LayOutText(PageWriter& page, const BlockSchema& schema, const DataBlock& block) {
   const bool empty = std::all_of(block.lines.begin(), block.lines.end(), [](const std::string& line) {
@@ -145,6 +187,7 @@ void LayOutText(PageWriter& page, const BlockSchema& schema, const DataBlock& bl
     page.gap(kHeight + 2);
     return;
   }
+  if (!schema.textNames.empty()) return LayOutNamedTexts(page, schema, block.lines);
   for (const auto& line : block.lines)
     if (line != kTextMarker) page.paragraph(line);
 }
@@ -172,10 +215,22 @@ void LayOutMonthly(PageWriter& page, const DataBlock& block) {
 
 void LayOutMixed(PageWriter& page, const BlockSchema& schema, const DataBlock& block) {
   std::vector<std::string> rows;
+  std::size_t row = 0;
   auto flush = [&] {
-    if (!rows.empty()) LayOutTable(page, schema, rows);
+    if (!rows.empty()) LayOutTable(page, schema, rows, row);
+    row += rows.size();
     rows.clear();
   };
+  if (!schema.textNames.empty()) {
+    // The rows come first, then the texts, each under its name.
+    std::size_t first_text = 0;
+    while (first_text < block.lines.size() && block.lines[first_text].find('|') != std::string::npos)
+      rows.push_back(block.lines[first_text++]);
+    flush();
+    LayOutNamedTexts(page, schema, std::vector<std::string>(block.lines.begin() + static_cast<std::ptrdiff_t>(first_text),
+                                                            block.lines.end()));
+    return;
+  }
   for (const auto& line : block.lines) {
     if (line == kTextMarker) { flush(); continue; }
     if (line.find('|') != std::string::npos) { rows.push_back(line); continue; }
@@ -189,14 +244,19 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
   const std::string name = BaseName(block.name);
   const BlockSchema* schema = FindCertificateBlock(name);
   if (!schema || schema->kind == BlockKind::Hidden) return;
+  // A heading stays with the start of what follows it: a section's title with its first block, a
+  // subheading with the block after it, a heading with its table or chart.
   if (schema->kind == BlockKind::Section) {
     page.gap(4);
+    // Section K, the document's end, goes to a page whole with the signature after it: its last
+    // block alone on the last page would look like a stray leaf.
+    page.room(name == "K_EnergetickySpecialista_0_Nadpis" ? 230 : 130);
     page.sectionHeading(schema->heading);
     return;
   }
-  // A heading stays with the start of its table or chart.
-  if (schema->kind != BlockKind::Subheading && !block.name.ends_with(kNotRelevant))
-    page.room(schema->kind == BlockKind::Monthly ? 240 : schema->kind == BlockKind::Pie ? 140 : 90);
+  if (block.name.ends_with(kNotRelevant)) page.room(40);
+  else if (schema->kind == BlockKind::Subheading) page.room(110);
+  else page.room(schema->kind == BlockKind::Monthly ? 240 : schema->kind == BlockKind::Pie ? 140 : 90);
   page.heading(schema->heading);
   if (block.name.ends_with(kNotRelevant)) {
     page.paragraph("Není relevantní.");

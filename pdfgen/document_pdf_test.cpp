@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,36 @@ TEST_F(ExampleDocuments, EveryBlockHeadingAndValueIsPrintedOnNumberedPages) {
     EXPECT_EQ(text.find(folder_.string()), std::string::npos);
   }
   EXPECT_EQ(documents, 8);
+}
+
+// The flow of the examples' certificates, with section H of a variant as well: no page ends with a
+// heading (its block begins on the next), section K stands whole on the last page, and no line of
+// the scales' markers begins with a separator.
+TEST(CertificateFlow, HeadingsStayWithTheirBlocksAndTheLastPageHoldsSectionK) {
+  for (const auto& entry : fs::directory_iterator(CERTIFICATE_GOLDEN_DIR)) {
+    if (entry.path().extension() != ".pd5") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto content = ParseDataBlocks(ReadBytes(entry.path()));
+    ASSERT_EQ(content.error, "");
+    std::set<std::string> heads;
+    for (const auto& block : content.blocks) {
+      std::string base = block.name;
+      if (base.ends_with("_NeniRelevantni")) base.resize(base.size() - 15);
+      if (const BlockSchema* schema = FindCertificateBlock(base); schema && schema->kind != BlockKind::Hidden)
+        heads.insert(schema->heading);
+    }
+    const auto pages = LayOutDocument(content.blocks, {}).pages;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      auto texts = PageTexts(pages[p]);
+      ASSERT_FALSE(texts.empty());
+      if (texts.back().starts_with("Strana ")) texts.pop_back();
+      ASSERT_FALSE(texts.empty());
+      EXPECT_FALSE(heads.contains(texts.back())) << "page " << p + 1 << " ends with " << texts.back();
+      for (const auto& text : texts) EXPECT_FALSE(text.starts_with("·")) << text;
+      if (p + 1 == pages.size())
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "K. Energetický specialista"), texts.end());
+    }
+  }
 }
 
 // The two scales of the first page (and the label's one) with the building's class marked, and a
@@ -225,32 +256,69 @@ TEST_F(ExampleDocuments, PicturesAreEmbeddedAndAMissingOrBrokenOneIsLeftOutWithA
     EXPECT_EQ(text.find(leak), std::string::npos) << leak;
 }
 
-// Section H (written only with a recommended variant): texts between the marker lines are paragraphs,
-// rows with "|" a table under its heads; the check leaves the paragraphs alone.
-TEST(CertificateSectionH, TextsAndTablesOfTheRecommendedMeasures) {
+// The data file with `h` for its section H.
+void WithSectionH(std::string& bytes, const std::string& h) {
+  const std::size_t from = bytes.find("$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis");
+  ASSERT_NE(from, std::string::npos);
+  bytes.replace(from, bytes.find("$$I_PrehledPlneniPozadavku_0_Nadpis") - from, h);
+}
+
+// Section H as the certificate run writes it with a recommended variant: each step and each
+// alternative system under its name, the feasibility columns in the order of the data (technical,
+// economic, ecological), the rows of the measures named; the check leaves the texts alone.
+TEST(CertificateSectionH, EveryRowColumnAndTextOfTheRecommendedMeasuresIsNamed) {
   std::string bytes = ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5");
   const std::string h = platform::text::cp1250_from_utf8(
       "$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis\r\n"
-      "$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie\r\nZateplení střechy.\r\n#!#%#!#\r\nVýměna oken.\r\n"
-      "$$H_DoporuceniProSnizeniNarocnosti_2_PosouzeniProveditelnosti\r\nANO|ANO|NE\r\nNE|-|-\r\nTepelné čerpadlo lze použít.\r\n"
+      "$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie\r\nZateplení střechy.\r\n#!#%#!#\r\n"
+      "Výměna oken.\r\n#!#%#!#\r\n\r\n"
+      "$$H_DoporuceniProSnizeniNarocnosti_2_PosouzeniProveditelnosti\r\nANO|NE|-\r\nNE|ANO|NE\r\nNE|NE|NE\r\n"
+      "ANO|ANO|ANO\r\n\r\n#!#%#!#\r\n\r\n#!#%#!#\r\n\r\n#!#%#!#\r\nTepelné čerpadlo lze použít.\r\n"
       "$$H_DoporuceniProSnizeniNarocnosti_3_NavrzenySouborOpatreni\r\n41|6,5|84|13,5|117|18,7|A\r\n"
-      "30|4,8|70|11,2|90|14,4|A\r\nSoubor opatření: střecha a okna.\r\n");
-  const std::string before = "$$I_PrehledPlneniPozadavku_0_Nadpis";
-  bytes.insert(bytes.find(before), h);
+      "30|4,8|70|11,2|90|14,4|A\r\n11|1,7|14|2,3|27|4,3|-\r\nSoubor opatření: střecha a okna.\r\n");
+  WithSectionH(bytes, h);
   const auto content = ParseDataBlocks(bytes);
   ASSERT_EQ(content.error, "");
   EXPECT_EQ(CheckDataBlocks(content.blocks), "");
-  std::string all;  // a head wrapped in its cell reads on as one text
+  std::string all;  // a head or name wrapped in its cell reads on as one text
   for (const auto& page : LayOutDocument(content.blocks, {}).pages)
     for (const auto& text : PageTexts(page)) all += text + " ";
-  for (const char* wanted : {"H. Doporučená opatření pro snížení energetické náročnosti budovy", "Zateplení střechy.", "Výměna oken.",
-                             "Technicky proveditelné", "Tepelné čerpadlo lze použít.", "Dodaná energie (MWh/rok)", "13,5",
-                             "Soubor opatření: střecha a okna."})
-    EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
-  EXPECT_EQ(all.find("#!#"), std::string::npos);
+  for (const char* wanted :
+       {"H. Doporučená opatření pro snížení energetické náročnosti budovy",
+        "Krok 1 – Zlepšení konstrukcí obálky budov včetně stínění Zateplení střechy.",
+        "Krok 2 – Využití zařízení pro zpětné získávání tepla Výměna oken.",
+        "Alternativní systém dodávky energie Technicky proveditelné Ekonomicky proveditelné Ekologicky proveditelné",
+        "Místní systém využívající energie z OZE ANO NE -", "Kombinovaná výroba elektřiny a tepla NE ANO NE",
+        "Soustava zásobování tepelnou energií NE NE NE", "Tepelné čerpadlo ANO ANO ANO",
+        "Tepelné čerpadlo Tepelné čerpadlo lze použít.", "Dodaná energie (MWh/rok)",
+        "Hodnocená budova 41 6,5", "Doporučená varianta 30 4,8", "Úspora 11 1,7",
+        "Popis navrženého souboru opatření Soubor opatření: střecha a okna."})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted << "\n" << all.substr(all.find("H. Dopor"));
+  for (const char* absent : {"#!#", "Krok 3", "Ekologicky proveditelné Ekonomicky"})
+    EXPECT_EQ(all.find(absent), std::string::npos) << absent;
   // A number column of the table still must hold numbers.
   bytes.replace(bytes.find("41|6,5"), 6, "41|x,5");
   EXPECT_NE(CheckDataBlocks(ParseDataBlocks(bytes).blocks).find("Navržený soubor opatření"), std::string::npos);
+}
+
+// Without a variant the section says once that nothing is proposed, under no step's name.
+TEST(CertificateSectionH, WithoutAVariantTheOneTextStandsUnderNoStep) {
+  for (const char* texts : {"Návrh opatření nebyl proveden.\r\n",
+                            "Beze změn.\r\n#!#%#!#\r\nBeze změn.\r\n#!#%#!#\r\nBeze změn.\r\n"}) {
+    std::string bytes = ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5");
+    const std::string h = platform::text::cp1250_from_utf8(
+        std::string("$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis\r\n$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie\r\n") +
+        texts);
+    WithSectionH(bytes, h);
+    std::string all;
+    for (const auto& page : LayOutDocument(ParseDataBlocks(bytes).blocks, {}).pages)
+      for (const auto& text : PageTexts(page)) all += text + " ";
+    const std::string said = std::string(texts).substr(0, std::string(texts).find('\r'));
+    const std::size_t at = all.find(said);
+    EXPECT_NE(at, std::string::npos) << texts;
+    EXPECT_EQ(all.find(said, at + 1), std::string::npos) << "once: " << texts;
+    EXPECT_EQ(all.find("Krok "), std::string::npos) << texts;
+  }
 }
 
 }  // namespace

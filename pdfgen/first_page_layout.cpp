@@ -24,6 +24,10 @@ std::string LastField(const DataBlock* block) {
   return fields.empty() ? std::string() : fields.back();
 }
 
+// The marker of a scale gives the per-area value and the total each on a line of its own: wrapped
+// as one text, a line could begin with the separator.
+constexpr const char* kMarkerLines = "<br />";
+
 std::string Joined(std::initializer_list<std::string> parts, const char* between) {
   std::string out;
   for (const auto& part : parts)
@@ -86,14 +90,14 @@ void Scales(PageWriter& page, const std::vector<DataBlock>& blocks) {
   page.classScale("Primární energie z neobnovitelných zdrojů energie (kWh/(m²·rok))", ScaleTexts(LineFields(classes, 0, 6)),
                   {{ClassIndex(primary[0]), Joined({primary[1].empty() ? "" : primary[1] + kSpecific,
                                                     primaryTotal.empty() || primaryTotal == "-" ? "" : primaryTotal + " MWh/rok"},
-                                                   " · ")}},
+                                                   kMarkerLines)}},
                   PageWriter::kMargin, half);
   const double bottom = page.y();
   page.setY(top);
   page.classScale("Celková dodaná energie<br />(kWh/(m²·rok))", ScaleTexts(LineFields(classes, 3, 6)),
                   {{ClassIndex(delivered[1]), Joined({delivered[0].empty() ? "" : delivered[0] + kSpecific,
                                                       deliveredTotal.empty() || deliveredTotal == "-" ? "" : deliveredTotal + " MWh/rok"},
-                                                     " · ")}},
+                                                     kMarkerLines)}},
                   PageWriter::kMargin + half + 12, half);
   page.setY(std::max(bottom, page.y()));
   page.paragraph("Hranice klasifikačních tříd v kWh/(m²·rok) jsou odvozeny z referenční budovy.", PageWriter::kSmallEm);

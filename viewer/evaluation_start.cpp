@@ -1,8 +1,8 @@
 // evaluation_start.cpp: starting the evaluation module on the task of the main protocol's tab. The
 // module gets an argument vector (its program, the task base), so folders with blanks need no quotes.
-#include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/results_whole.h"
+#include "common/task_files.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
@@ -30,7 +30,7 @@ void frmVystup::StartEvaluation() {
                   vs(154));
     return;
   }
-  if (!common::FindFileIgnoringCase(base + "EXM")) {
+  if (!common::FindTaskFile(base, common::TaskFile::kResults)) {
     host().beep();
     host().msgBox(vs(49) + "\r\n" + vs(50), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
     return;

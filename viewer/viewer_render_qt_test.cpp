@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,18 @@ TEST(ViewerRender, TenZoneProtocolPrintsEveryLine) {
     printing::PrintSettings settings = printing::LoadPrintSettings(store, printing::kViewerPrintKeys, host.printer());
     settings.margins = margins;
     printing::PrintRichTextBox(host, box, settings, 1, "", "");
-    const std::vector<std::string> printed = testsupport::TextLines(testsupport::PdfText(pdf));
+    std::vector<std::string> printed = testsupport::TextLines(testsupport::PdfText(pdf));
+    // Every sheet ends with its number, "Strana N z M", and nothing else of the text is left out for it.
+    const std::regex number("Strana ([0-9]+) z ([0-9]+)");
+    std::vector<std::string> numbers;
+    std::erase_if(printed, [&](const std::string& line) {
+      if (!std::regex_match(line, number)) return false;
+      numbers.push_back(line);
+      return true;
+    });
+    ASSERT_GT(numbers.size(), 1u) << (margins ? "with margins" : "standard");
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+      EXPECT_EQ(numbers[n], "Strana " + std::to_string(n + 1) + " z " + std::to_string(numbers.size()));
     if (const char* keep = std::getenv("KALORIN_KEEP_PRINTED")) {
       std::ofstream(fs::path(keep) / (pdf.stem().string() + "-printed.txt")) << testsupport::PdfText(pdf);
       std::ofstream out(fs::path(keep) / (pdf.stem().string() + "-text.txt"));

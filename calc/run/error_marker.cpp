@@ -2,13 +2,12 @@
 
 #include <fstream>
 
-#include "common/file_paths.h"
-#include "common/records/zone_file_name.h"
+#include "common/task_files.h"
 
 namespace calc {
 
 std::filesystem::path ErrorMarkerPath(const std::string& task_prefix) {
-  return common::records::task_file_path(task_prefix, "err");
+  return common::TaskFilePath(task_prefix, common::TaskFile::kFailedRunMarker);
 }
 
 bool CreateErrorMarker(const std::string& task_prefix) {
@@ -17,6 +16,8 @@ bool CreateErrorMarker(const std::string& task_prefix) {
   return !marker.fail();
 }
 
-void DeleteErrorMarker(const std::string& task_prefix) { common::DeleteFileIfExists(ErrorMarkerPath(task_prefix)); }
+bool DeleteErrorMarker(const std::string& task_prefix) {
+  return common::RemoveTaskFileInAnyCase(task_prefix, common::TaskFile::kFailedRunMarker);
+}
 
 }  // namespace calc

@@ -12,7 +12,9 @@ namespace calc {
 // Creates (or truncates) the marker; false when it cannot be written.
 [[nodiscard]] bool CreateErrorMarker(const std::string& task_prefix);
 
-// Removes a marker left by an earlier run; a missing marker is fine.
-void DeleteErrorMarker(const std::string& task_prefix);
+// Removes a marker left by an earlier run under every spelling that stands (the readers count it in
+// any letter case, so one left in other letters would refuse every later good run); a missing marker
+// is fine. False when one stays.
+bool DeleteErrorMarker(const std::string& task_prefix);
 
 }  // namespace calc

@@ -410,9 +410,8 @@ void RunStaging::Commit() {
     }
   }
   if (!SyncFolder(task_folder_)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
-  std::error_code ec;
-  fs::remove(ErrorMarkerPath(task_prefix_), ec);
-  if (ec || !SyncFolder(task_folder_)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
+  if (!DeleteErrorMarker(task_prefix_) || !SyncFolder(task_folder_))
+    throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   committed_ = true;
   RemoveFolder(folder_);
 }

@@ -183,6 +183,23 @@ TEST(RunStaging, FileChangedBesideTheRunCommitsNothingAndIsNamed) {
   }
 }
 
+// The readers count the failed-run marker in any letter case: a committed run removes it under every
+// spelling that stands (one a copy brought, one a run on the base in other letters left), and leaves
+// another task's marker alone.
+TEST(RunStaging, CommitRemovesTheFailedRunMarkerInAnyLetterCase) {
+  Task task;
+  for (const char* name : {"Ukol.ERR", "UKOL.err", "Ukol.Err", "Jiny.err"}) Write(task.folder.path() / name, "");
+  RunStaging staging(task.prefix);
+  Write(fs::path(staging.StagedTaskPrefix()).parent_path() / task.records.filename(), "run's results");
+  staging.Commit();
+  std::vector<std::string> markers;
+  for (const auto& entry : fs::directory_iterator(task.folder.path()))
+    if (entry.path().extension() == ".err" || entry.path().extension() == ".ERR" || entry.path().extension() == ".Err")
+      markers.push_back(entry.path().filename().string());
+  EXPECT_EQ(markers, std::vector<std::string>{"Jiny.err"});
+  EXPECT_EQ(testsupport::ReadWholeFile(task.records), "run's results");
+}
+
 // The central file is the task window's; the run never reads it, so storing it meanwhile stops nothing.
 TEST(RunStaging, CentralFileIsNotStagedAndMayChangeDuringTheRun) {
   Task task;

@@ -20,10 +20,14 @@ PrintOutcome PrintRichTextWithMargins(const vbf::RichTextBox& box, vbf::Printer&
     (void)vbf::richprint::printFlowing(box.document(), printer, rect, vbf::richprint::Pictures::Omitted);
     return printer.endDoc() ? PrintOutcome::Printed : PrintOutcome::Failed;
   }
-  const int length = vbf::richedit::textLength(box.document());
+  // Without pictures a chart's caption and note go with it.
+  const platform::rtf::Document text = vbf::richprint::withoutFigures(box.document());
+  const int length = vbf::richedit::textLength(text);
   int first = 0;
   for (;;) {
-    const int next = (rect.width > 0 && rect.height > 0) ? box.formatRange(printer, rect, first) : first;
+    const int next = (rect.width > 0 && rect.height > 0)
+                         ? vbf::richprint::formatRange(text, printer, rect, first, vbf::richprint::Pictures::Omitted)
+                         : first;
     if (next >= length) break;
     // A page that takes not even one line would repeat for ever: the job ends here.
     if (next <= first) {

@@ -146,6 +146,45 @@ TEST_F(PrintingTest, AFailedJobSaysSo) {
   }
 }
 
+// With the margins (no graphics) a chart leaves no caption behind; with the standard margins the
+// chart and its caption are printed.
+TEST_F(PrintingTest, WithoutGraphicsAChartsCaptionGoesWithIt) {
+  BoxForm form(rt);
+  (void)form.box.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Vysledky\\par \\fs18 \\tab Popisek grafu:"
+                            "\\par \\fs2 \\tab {\\pict\\wmetafile8\\picw100\\pich100\\picwgoal1000\\pichgoal1000 0102}"
+                            "\\par \\fs20 Konec\\par }");
+  for (const bool margins : {true, false}) {
+    SCOPED_TRACE(margins ? "with margins" : "standard");
+    PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+    settings.margins = margins;
+    PrintRichTextBox(host, form.box, settings, 1, "nevejde se", "Upozornění");
+    std::string printed;
+    for (const auto& page : printer.documents().back().pages)
+      for (const auto& item : page.items) printed += item.rtf;
+    EXPECT_NE(printed.find("Vysledky"), std::string::npos);
+    EXPECT_NE(printed.find("Konec"), std::string::npos);
+    EXPECT_EQ(printed.find("Popisek grafu:") != std::string::npos, !margins);
+    EXPECT_EQ(printed.find("\\pict") != std::string::npos, !margins);
+  }
+}
+
+// The protocol's pages are numbered in both modes; with the margins each copy from its first page.
+TEST_F(PrintingTest, EveryJobIsNumberedInBothModes) {
+  BoxForm form(rt);
+  (void)form.box.setTextRTF(Paragraphs(3));
+  for (const bool margins : {true, false}) {
+    SCOPED_TRACE(margins ? "with margins" : "standard");
+    PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+    settings.margins = margins;
+    const std::size_t jobs = printer.documents().size();
+    PrintRichTextBox(host, form.box, settings, 2, "nevejde se", "Upozornění");
+    ASSERT_EQ(printer.documents().size(), jobs + (margins ? 2 : 1));
+    for (std::size_t j = jobs; j < printer.documents().size(); ++j)
+      EXPECT_EQ(printer.documents()[j].pageNumbers, "Strana %1 z %2");
+  }
+  EXPECT_EQ(vbf::PageNumberText("Strana %1 z %2", 3, 12), "Strana 3 z 12");
+}
+
 class PageSetupTest : public PrintingTest {
  protected:
   PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);

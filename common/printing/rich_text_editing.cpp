@@ -143,10 +143,13 @@ std::optional<int> AskPrintCopies(vbf::Host& host, const vbf::RichTextBox& box) 
 void PrintRichTextBox(vbf::Host& host, const vbf::RichTextBox& box, const PrintSettings& settings, int copies,
                       const std::string& noRoom, const std::string& title) {
   vbf::Printer& printer = host.printer();
+  // Each copy (a job of its own with the margins) is numbered from its first page.
+  const auto numbered = [&printer] { printer.pageNumbers = kPageNumbers; };
   if (settings.margins) {
     const PrintMargins margins = MarginsOf(settings.area, printer);
     printer.copies = 1;
     for (int copy = 0; copy < copies; ++copy) {
+      numbered();
       const PrintOutcome outcome = PrintRichTextWithMargins(box, printer, margins);
       if (outcome == PrintOutcome::NoRoom) {
         host.beep();
@@ -160,6 +163,7 @@ void PrintRichTextBox(vbf::Host& host, const vbf::RichTextBox& box, const PrintS
     }
   } else {
     printer.copies = copies;
+    numbered();
     box.selPrint(printer);
     if (!printer.endDoc()) ShowPrintFailed(host, common::str(kTextPrintFailed));
   }

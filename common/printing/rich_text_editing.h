@@ -68,9 +68,12 @@ bool SaveRichTextFile(vbf::Host& host, const std::string& path, const std::strin
 // no page range, no print-to-file box); the copies asked for, nullopt when cancelled.
 [[nodiscard]] std::optional<int> AskPrintCopies(vbf::Host& host, const vbf::RichTextBox& box);
 
+// The foot of every printed page, as the certificate numbers its pages.
+inline constexpr const char* kPageNumbers = "Strana %1 z %2";
+
 // Prints the box in the mode of the settings: with their margins each copy as a job of its own with
 // the whole text (no pictures); or with the printer's standard margins one job of the selection, or
-// of everything when nothing is selected, pictures included. Margins that leave no room for a line
+// of everything when nothing is selected, pictures included. Every page is numbered (kPageNumbers). Margins that leave no room for a line
 // end the printing with a warning (`noRoom`, titled `title`); a job the printer could not print ends
 // it with the print-error box (PrintFailed).
 void PrintRichTextBox(vbf::Host& host, const vbf::RichTextBox& box, const PrintSettings& settings, int copies,

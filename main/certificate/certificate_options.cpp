@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/file_paths.h"
+#include "common/task_files.h"
 #include "main/certificate/label_dialog.h"
 #include "main/certificate/options_dialog.h"
 #include "main/hourly/zone_hourly_task.h"
@@ -28,17 +29,24 @@ std::string Signature(const shell::SettingsStore& store, const shell::SettingKey
 // The variant last chosen in this window, when it and its results still exist.
 std::string OfferedVariant(const std::string& caption) {
   const std::string task = Trimmed(caption);
-  if (task.size() < 4 || !common::FileExists(task) || !common::FileExists(VariantBase(task) + "EXM")) return {};
+  if (task.size() < 4 || !common::FileExists(task) || !common::FindTaskFile(VariantBase(task), common::TaskFile::kResults)) return {};
   return task;
 }
 
 void Prefill(frmSelRegPDF& dialog, taskwindow::MDIchildHestu& window, const TaskRecord& record) {
   const shell::SettingsStore& store = window.context().store();
-  const std::string number = Trimmed(record.text("EvidCisloPENB"));
+  // What the dialog last confirmed on this task comes first; the task record and the program's
+  // settings fill what it did not keep.
+  const taskstore::CertificateChoices& kept = window.KeptCertificate;
+  const std::string number = !kept.registration_number.empty() ? kept.registration_number : Trimmed(record.text("EvidCisloPENB"));
   if (!number.empty()) dialog.Text3.setText(number);
   dialog.Text2.setText(window.lblPicture.caption());
-  dialog.Text4[0].setText(Signature(store, shell::keys::UseSpecSignature, shell::keys::SpecSignature));
-  dialog.Text4[1].setText(Signature(store, shell::keys::UseSpecSignatureLastPage, shell::keys::SpecSignatureLastPage));
+  dialog.Text4[0].setText(!kept.first_page_signature.empty()
+                              ? kept.first_page_signature
+                              : Signature(store, shell::keys::UseSpecSignature, shell::keys::SpecSignature));
+  dialog.Text4[1].setText(!kept.last_page_signature.empty()
+                              ? kept.last_page_signature
+                              : Signature(store, shell::keys::UseSpecSignatureLastPage, shell::keys::SpecSignatureLastPage));
   dialog.Text1.setText(OfferedVariant(window.lblDopVar.caption()));
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
+#include "common/task_files.h"
 #include "main/certificate/certificate_results.h"
 #include "main/certificate/certificate_sections.h"
 #include "main/certificate/first_page.h"
@@ -99,7 +100,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
     ErrorBox(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.");
     return;
   }
-  const std::string data_path = base + "pd5";
+  const std::string data_path = common::TaskFilePath(base, common::TaskFile::kCertificateData).string();
   if (!file.save(data_path)) {
     common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
     return;

@@ -170,7 +170,7 @@ TEST_F(CertificateRun, PrefillsSignaturesByTheirSwitchesAndOffersOnlyAVariantWit
   const std::string variant = (tasks / "Var.kux").string();
   for (const bool with_results : {false, true}) {
     SCOPED_TRACE(with_results);
-    if (with_results) taskwindow::WriteResultsXml(tasks / "Var.EXM", Results(true));
+    if (with_results) taskwindow::WriteResultsXml(tasks / "Var.exm", Results(true));
     window.lblDopVar.setCaption(variant);
     CertificateOptions chosen;
     OnDialog([&](frmSelRegPDF& d) {
@@ -187,6 +187,48 @@ TEST_F(CertificateRun, PrefillsSignaturesByTheirSwitchesAndOffersOnlyAVariantWit
   }
 }
 
+// What OK confirmed (the registration number, both signatures, a photograph typed into its box) is
+// offered again at the next run, also after the task was closed and opened again: the task index
+// file keeps it.
+TEST_F(CertificateRun, ConfirmedNumberSignaturesAndTypedPhotoAreOfferedAtTheNextRun) {
+  auto& window = Task();
+  StoreTaskRecord("z úlohy");
+  (void)shell::WriteText(state.store, shell::keys::UseSpecSignature, "1");
+  (void)shell::WriteText(state.store, shell::keys::SpecSignature, "/nastaveni.jpg");
+  Write(tasks / "foto.jpg", "jpg");
+  OnDialog([&](frmSelRegPDF& d) {
+    EXPECT_EQ(d.Text3.text(), "z úlohy");
+    EXPECT_EQ(d.Text4[0].text(), "/nastaveni.jpg");
+    d.Text2.setText((tasks / "foto.jpg").string());
+    d.Text3.setText("  4711.1  ");
+    d.Text4[0].setText("/podpis1.jpg");
+    d.Text4[1].setText("/podpis2.jpg");
+    d.Text1.setText("");
+    host.expectMsgBox(Contains("neúplný"), MsgResult::Yes);
+    vbf::ui::click(d.cmdOK);
+  });
+  TaskRecord record;
+  ASSERT_TRUE(ChooseCertificateOptions(window, record).Confirmed);
+  EXPECT_EQ(Read(tasks / "Dum.JPG"), "jpg") << "the typed photograph is the task's picture";
+  taskstore::TaskFileContents kept;
+  ASSERT_FALSE(taskstore::ReadTaskFile(host, window.wrkTaskName.caption(), kept, false).failed);
+  EXPECT_EQ(kept.certificate, (taskstore::CertificateChoices{"4711.1", "/podpis1.jpg", "/podpis2.jpg"}));
+  window.KeptCertificate = {};
+  taskstore::TaskWindowFields fields;  // as opening the task fills its window from the index file
+  fields.slot = window.slotNumber();
+  fields.caption = window.caption();
+  fields.certificate = kept.certificate;
+  registry.ShowTaskWindow(fields);
+  OnDialog([&](frmSelRegPDF& d) {
+    EXPECT_EQ(d.Text2.text(), (tasks / "Dum.JPG").string());
+    EXPECT_EQ(d.Text3.text(), "4711.1");
+    EXPECT_EQ(d.Text4[0].text(), "/podpis1.jpg");
+    EXPECT_EQ(d.Text4[1].text(), "/podpis2.jpg");
+    vbf::ui::click(d.cmdZrus);
+  });
+  EXPECT_FALSE(ChooseCertificateOptions(window, record).Confirmed);
+}
+
 TEST_F(CertificateRun, BrowsedVariantIsRefusedWithTheReasonOfTheFirstFailingTest) {
   auto& window = Task();
   const fs::path var = tasks / "Var.kux";
@@ -197,11 +239,11 @@ TEST_F(CertificateRun, BrowsedVariantIsRefusedWithTheReasonOfTheFirstFailingTest
   };
   const Step steps[] = {
       {"neobsahuje výsledky výpočtu", [] {}},
-      {"neobsahuje výsledky výpočtu", [&] { Write(tasks / "Var.EXM", ""); }},
-      {"nemá aktuální formát", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", "", "2022.0"); }},
-      {"(*.DT1)", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", ""); }},
-      {"(*.DT1)", [&] { Write(tasks / "Var.dt1", ""); }},
-      {nullptr, [&] { Write(tasks / "Var.dt1", std::string(TaskRecord::kLength, ' ')); }},
+      {"neobsahuje výsledky výpočtu", [&] { Write(tasks / "Var.exm", ""); }},
+      {"nemá aktuální formát", [&] { taskwindow::WriteResultsXml(tasks / "Var.exm", "", "2022.0"); }},
+      {"(*.DT1)", [&] { taskwindow::WriteResultsXml(tasks / "Var.exm", ""); }},
+      {"(*.DT1)", [&] { Write(tasks / "Var.DT1", ""); }},
+      {nullptr, [&] { Write(tasks / "Var.DT1", std::string(TaskRecord::kLength, ' ')); }},
   };
   for (const Step& step : steps) {
     step.prepare();

@@ -57,6 +57,20 @@ struct Sums {
   bool compliant = true;
 };
 
+// The row's name; a construction that has the name of one beside a space of another interior
+// temperature (the same wall of a flat at 20 °C and of a staircase at 16 °C) names its temperature.
+std::string RowName(const Writer& w, int k) {
+  const auto& list = w.in.elements;
+  const auto& e = list.entry(k);
+  const std::string name = FieldText(e.Name);
+  for (int j = 2; j <= list.ElementCount && j <= taskwindow::kMaxEnvelopeElements; ++j) {
+    const auto& other = list.entry(j);
+    if (j == k || other.Ht <= 0 || FieldText(other.Name) != name || other.Ti == e.Ti) continue;
+    return name + " (θi = " + w.f(e.Ti, "##0.0") + " °C)";
+  }
+  return name;
+}
+
 Sums WriteConstructions(const Writer& w) {
   Sums sums;
   const auto& list = w.in.elements;
@@ -65,7 +79,7 @@ Sums WriteConstructions(const Writer& w) {
     if (e.Ht <= 0 || IsCurtainWallPart(e)) continue;
     if (e.Urq > 0 && e.U > e.Urq) sums.compliant = false;
     const float ua = e.U * e.Area;
-    w.file.line(FieldText(e.Name) + "|" + w.f(e.Area, kGrouped1) + "|" +
+    w.file.line(RowName(w, k) + "|" + w.f(e.Area, kGrouped1) + "|" +
                 w.f(e.U, "###0.000") + "|" + (e.Urq > 0 ? w.f(e.Urq, "###0.00") : "") + "|" +
                 (e.Urc > 0 ? w.f(e.Urc, "###0.00") : "") + "|" + (ua > 0 ? w.f(e.Ht / ua, "###0.00") : "") + "|" +
                 w.f(e.Ht, kGrouped1));

@@ -18,6 +18,7 @@
 #include "main/certificate/generator_run.h"
 #include "main/certificate/label_dialog.h"
 #include "common/document_date.h"
+#include "common/task_files.h"
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -111,8 +112,9 @@ void ReadVariant(vbf::Host& host, const LabelChoice& choice, LabelInput& input) 
 LabelTaskTexts ReadTaskTexts(vbf::Host& host, const std::string& base) {
   using common::records::TaskRecordLayout;
   LabelTaskTexts t;
-  const std::string path = base + "DT1";
-  if (!common::FileExists(path)) return t;
+  const auto found = common::FindTaskFile(base, common::TaskFile::kRecord);
+  if (!found) return t;
+  const std::string path = found->string();
   auto file = common::OpenRandomFile(host, path, TaskRecordLayout::kLength);
   if (!file || file->count() < 1) return t;
   auto record = file->read_record<TaskRecordLayout>(1);
@@ -154,7 +156,7 @@ void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window) {
   if (!input) return;
   DataFile file;
   WriteEnvelopeLabel(file, *input);
-  const std::string data_path = base + "pd2";
+  const std::string data_path = common::TaskFilePath(base, common::TaskFile::kLabelData).string();
   if (!file.save(data_path)) {
     common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
     return;

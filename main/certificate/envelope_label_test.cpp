@@ -86,6 +86,24 @@ TEST(EnvelopeLabelFile, LinesOfASmallBuildingWithoutVariant) {
   EXPECT_EQ(file.lines(), expected);
 }
 
+// One wall beside spaces of two interior temperatures: each row names its temperature; a name no
+// other row of another temperature has stays as it is.
+TEST(EnvelopeLabelFile, RowsOfOneNameAndTwoInteriorTemperaturesNameTheirTemperature) {
+  LabelInput in = SmallBuilding();
+  in.elements.ElementCount = 6;
+  in.elements.entry(2).Ti = 20;
+  in.elements.entry(4).Ti = 20;
+  in.elements.entry(6) = in.elements.entry(2);
+  in.elements.entry(6).Ti = 16;
+  DataFile file;
+  WriteEnvelopeLabel(file, in);
+  const auto& lines = file.lines();
+  auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (θi = 20,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
+  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (θi = 16,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
+  EXPECT_TRUE(at("Okno|20,0|1,300|1,50|1,20|1,00|26,0"));
+}
+
 TEST(EnvelopeLabelFile, VariantColumnsAndFailingConstruction) {
   LabelInput in = SmallBuilding();
   in.elements.entry(4).Urq = 1.2f;  // window above its requirement

@@ -5,9 +5,10 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
+#include "main/certificate/form_layouts.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
-#include "main/certificate/form_layouts.h"
 
 namespace certificate {
 
@@ -23,9 +24,10 @@ std::string Trimmed(const std::string& text) {
 
 // The variant's results exist and are not empty.
 bool HasResults(const std::string& task_path) {
+  const auto results = common::FindTaskFile(VariantBase(task_path), common::TaskFile::kResults);
   std::error_code error;
-  const auto size = std::filesystem::file_size(VariantBase(task_path) + "EXM", error);
-  return !error && size > 0;
+  const auto size = results ? std::filesystem::file_size(*results, error) : 0;
+  return results && !error && size > 0;
 }
 
 }  // namespace

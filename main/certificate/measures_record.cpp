@@ -6,6 +6,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/records/record_file.h"
+#include "common/task_files.h"
 #include "main/certificate/label_dialog.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskstore/task_naming.h"
@@ -52,7 +53,7 @@ VariantLock::~VariantLock() {
 }
 
 std::optional<fs::path> VariantRecordFile(vbf::Host& host, const std::string& task_path) {
-  const std::optional<fs::path> file = common::FindFileIgnoringCase(VariantBase(task_path) + "DT1");
+  const std::optional<fs::path> file = common::FindTaskFile(VariantBase(task_path), common::TaskFile::kRecord);
   if (!file) {
     Refuse(host, "Úloha s doporučenou variantou nemá soubor s daty popisujícími úlohu jako celek (*.DT1).\r\n"
                  "Data nelze otevřít.");

@@ -3,11 +3,12 @@
 
 #include <filesystem>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
-#include "common/file_open.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "main/certificate/form_layouts.h"
 #include "main/certificate/label_dialog.h"
 #include "main/certificate/measures_page.h"
@@ -52,14 +53,15 @@ bool NamesExistingFile(const std::string& text) {
 
 std::optional<std::string> VariantTaskRefusal(vbf::Host& host, const std::string& task_path) {
   const std::string base = VariantBase(task_path);
-  const std::string results = base + "EXM";
-  if (!common::FileExists(results) || Size(results) == 0)
+  const auto found_results = common::FindTaskFile(base, common::TaskFile::kResults);
+  const std::string results = found_results ? found_results->string() : std::string();
+  if (!found_results || Size(results) == 0)
     return "Vybraná úloha neobsahuje výsledky výpočtu.\r\nProveďte nejprve výpočet této úlohy, nebo vyberte úlohu jinou.";
   if (!taskstore::IsCurrentResultFile(host, results))
     return "Soubor s výsledky výpočtu u vybrané úlohy nemá aktuální formát.\r\n"
            "Proveďte nejprve výpočet této úlohy, nebo vyberte úlohu jinou.";
-  const std::string record = base + "dt1";
-  if (!common::FileExists(record) || Size(record) == 0)
+  const auto record = common::FindTaskFile(base, common::TaskFile::kRecord);
+  if (!record || Size(record->string()) == 0)
     return "Vybraná úloha neobsahuje data popisující budovu jako celek (*.DT1).\r\n"
            "Zadejte nejprve pro vybranou úlohu chybějící data, nebo vyberte úlohu jinou.";
   return std::nullopt;
@@ -216,7 +218,8 @@ void frmSelRegPDF::Accept() {
   }
   if (window_) {
     const std::string photo = Trimmed(Text2.text());
-    if (PhotoChanged && common::FileExists(photo)) {
+    // A photograph typed into the box counts as much as one browsed for.
+    if ((PhotoChanged || photo != Trimmed(window_->lblPicture.caption())) && common::FileExists(photo)) {
       const std::string target = window_->taskBase() + "JPG";
       std::error_code ignored;  // a failed copy (or the very same file) leaves the task's picture as it was
       if (!fs::equivalent(photo, target, ignored)) fs::copy_file(photo, target, fs::copy_options::overwrite_existing, ignored);
@@ -224,6 +227,8 @@ void frmSelRegPDF::Accept() {
       window_->lblPicture.setCaption(target);
     }
     window_->lblDopVar.setCaption(Text1.text().size() <= 3 ? std::string() : Trimmed(Text1.text()));
+    window_->KeptCertificate = {Trimmed(Text3.text()), Trimmed(Text4[0].text()), Trimmed(Text4[1].text())};
+    window_->SaveTaskComment();  // the task index file keeps them with the variant
   }
   Check1.setValue(1);
   hide();

@@ -97,7 +97,9 @@ Building ReadBuilding(const CertificateSource& s) {
     b.purposes[p] = ResultNumber(s, std::string(kPrimary) + kBuildingPurposes[p]);
     other -= b.purposes[p];
   }
-  b.purposes[6] = std::fabs(other) < 0.0001f ? 0.0f : other;
+  // What the purposes leave of the total: a remainder below the 0,01 MWh the section writes is the
+  // rounding of the stored figures, no use of its own (it would show as "Ostatní 0,0 %").
+  b.purposes[6] = std::fabs(other) < 0.005f ? 0.0f : other;
   return b;
 }
 

@@ -17,8 +17,8 @@ std::string Carrier(int i, const std::string& name, const std::string& delivered
          "</PrimaryEnergy></" + tag + ">";
 }
 
-std::string Building(const std::string& carriers, int count) {
-  return "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>40</Qprim_Total>"
+std::string Building(const std::string& carriers, int count, const std::string& total = "40") {
+  return "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>" + total + "</Qprim_Total>"
          "<Qprim_Heating_InclAuxE>25</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>6</Qprim_HotWater_InclAuxE>"
          "<Qprim_Lighting>5</Qprim_Lighting></PrimaryEnergy><EnergyCarriers><TotNumber>" + std::to_string(count) +
          "</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
@@ -51,6 +51,17 @@ TEST_F(SectionTest, SectionCWritesTheWorkedExample) {
       "Exportovaná elektřina - nelze zobrazit|0|#33CCFF",
   };
   EXPECT_EQ(Write(Building(carriers, 3), '.', WriteCertificateSectionC), expected);
+}
+
+// Purposes that make the total but for the rounding of the stored figures leave no "other" use: no
+// slice, hidden or shown, and no value in the building line.
+TEST_F(SectionTest, SectionCCountsNoOtherUseForARoundingRemainder) {
+  for (const char* total : {"36.003", "35.997"}) {
+    const auto lines = Write(Building(Carrier(1, "zemní plyn", "36", "36", "<Qprim_Heating>25</Qprim_Heating>", "1.0"), 1, total),
+                             ',', WriteCertificateSectionC);
+    for (const auto& line : lines) EXPECT_FALSE(line.starts_with("Ostatní")) << total << ": " << line;
+    EXPECT_TRUE(lines[4].ends_with("|-|-|-|100,0 %|360|36,00")) << total << ": " << lines[4];
+  }
 }
 
 TEST_F(SectionTest, SectionCWithoutPositivePrimaryEnergyShowsNoSharesAndNoCharts) {

@@ -10,6 +10,7 @@
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
+#include "common/task_files.h"
 #include "main/certificate/data_number.h"
 #include "main/certificate/label_dialog.h"
 #include "main/taskstore/record_length_checks.h"
@@ -36,10 +37,12 @@ std::uintmax_t Size(const std::string& path) {
 
 // Record 1 of the variant's task record; nullopt when the variant cannot be used.
 std::optional<TaskRecord> VariantRecord(vbf::Host& host, const std::string& base) {
-  const std::string results = base + "EXM", record = base + "dt1";
-  if (!common::FileExists(results) || Size(results) == 0 || !taskstore::IsCurrentResultFile(host, results) ||
-      !common::FileExists(record) || Size(record) == 0 || !taskstore::CheckDT1Format(host, record))
+  const auto results = common::FindTaskFile(base, common::TaskFile::kResults);
+  if (!results || Size(results->string()) == 0 || !taskstore::IsCurrentResultFile(host, results->string()))
     return std::nullopt;
+  const auto found = common::FindTaskFile(base, common::TaskFile::kRecord);
+  const std::string record = found ? found->string() : std::string();
+  if (!found || Size(record) == 0 || !taskstore::CheckDT1Format(host, record)) return std::nullopt;
   auto file = common::OpenRandomFile(host, record, TaskRecord::kLength);
   if (!file) return std::nullopt;
   auto read = file->read_record<common::records::TaskRecordLayout>(1);
@@ -144,7 +147,8 @@ std::string SavingsLine(const CertificateSource& s, const Figures& a, const Figu
 std::optional<Figures> VariantFigures(const std::string& base, vbf::Host& host, bool& loaded) {
   common::CXMLFileRead reader(host);
   int32_t error = 0;
-  loaded = reader.LoadXMLFile(base + "EXM", error).empty();
+  const auto results = common::FindTaskFile(base, common::TaskFile::kResults);
+  loaded = results && reader.LoadXMLFile(results->string(), error).empty();
   if (!loaded) return Figures{};
   try {
     (void)reader.Root();

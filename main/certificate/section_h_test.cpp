@@ -32,9 +32,10 @@ class SectionH : public SectionTest {
 
   void Variant(const TaskRecord& record, const std::string& results, const std::string& version = "2023.0") {
     std::ofstream(task_path) << "x";
-    taskwindow::WriteResultsXml(dir.path() / "Var.EXM", results, version);
+    // The names the calculation module and the pages write, on a file system that tells case apart.
+    taskwindow::WriteResultsXml(dir.path() / "Var.exm", results, version);
     const auto bytes = record.bytes();
-    std::ofstream(dir.path() / "Var.dt1", std::ios::binary) << std::string(bytes.begin(), bytes.end());
+    std::ofstream(dir.path() / "Var.DT1", std::ios::binary) << std::string(bytes.begin(), bytes.end());
   }
   std::vector<std::string> WriteH(const std::string& assessed) {
     return Write(assessed, ',', [&](DataFile& f, const CertificateSource& s) { WriteCertificateSectionH(f, s, task_path, host); });

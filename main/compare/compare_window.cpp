@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/task_files.h"
 #include "main/compare/form_layouts.h"
 #include "platform/draw/raster.h"
 #include "platform/forms/runtime.h"
@@ -145,7 +146,7 @@ void frmCompare::Form_Load() {
   SetUpWindowTexts();
   loadFailed_ = false;
   SetUpResultsGrid();
-  (void)LoadVariantResults(context_.taskBase + "EXM", 0);
+  (void)LoadVariantResults(common::TaskFilePath(context_.taskBase, common::TaskFile::kResults).string(), 0);
   activeChart_ = 0;
   for (auto* buttons : {&cmdClipboard, &cmdDefault, &cmdNacist, &cmdZrusit})
     for (int i : buttons->indexes()) (*buttons)[i].setFlatBorder(true);
@@ -171,7 +172,9 @@ void frmCompare::FindVariant(int k) {
   spec.flags = 12;
   const std::optional<std::string> chosen = runtime().host().fileDialog(spec);
   if (!chosen) return;
-  const std::string path = chosen->size() >= 3 ? chosen->substr(0, chosen->size() - 3) + "EXM" : *chosen;
+  const std::string path =
+      chosen->size() >= 3 ? common::TaskFilePath(chosen->substr(0, chosen->size() - 3), common::TaskFile::kResults).string()
+                          : *chosen;
   if (!LoadVariantResults(path, k + 1)) ClearRow(k + 2);
 }
 

@@ -35,6 +35,7 @@ void WriteZoneCount(vbf::Host& host, taskwindow::MDIchildHestu& window, int16_t 
   contents.opening_id = static_cast<float>(std::atof(window.constrID.caption().c_str()));
   contents.mark = false;
   contents.last_line = std::string(platform::text::trim_blanks(window.lblDopVar.caption()));
+  contents.certificate = window.KeptCertificate;
   (void)taskstore::WriteTaskFile(host, window.wrkTaskName.caption(), contents);
   window.PZ.setCaption(std::to_string(zones));
 }

@@ -10,6 +10,7 @@
 #include "common/file_paths.h"
 #include "common/program_folder.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/main_window.h"
 #include "main/shell/web_pages.h"
@@ -184,7 +185,7 @@ void MDIKalorin::OpenWebPage(std::string_view path, const SettingKey& site) {
 void MDIKalorin::EvaluateActiveTask() {
   const std::string base = state_.tasks.activeTaskBase ? state_.tasks.activeTaskBase() : std::string();
   vbf::Host& host = runtime().host();
-  if (!base.empty() && common::FileExists(base + "exm")) {
+  if (!base.empty() && common::FindTaskFile(base, common::TaskFile::kResults)) {
     (void)host.startProcess({common::JoinPath("Kalorin2023CP", state_.binFolder), base});
     return;
   }

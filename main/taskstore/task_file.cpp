@@ -21,6 +21,13 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
+// A line break in a kept text would shift the lines after it.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return trimmed(text);
+}
+
 std::optional<int16_t> whole_number(std::string_view line) {
   const std::string t = trimmed(line);
   const char* first = t.data();
@@ -53,6 +60,11 @@ bool read_body(common::TextInputFile& in, const std::string& task_path, TaskFile
   if (max_id != c.opening_id) c.opening_id = max_id;
   if (auto l6 = in.ReadLine()) c.mark = common::UpperCaseText(trimmed(*l6)) == kMarkZorodor; else ok = false;
   if (auto l7 = in.ReadLine()) c.last_line = trimmed(platform::text::utf8_from_cp1250(*l7)); else c.last_line.clear();
+  for (std::string* kept : {&c.certificate.registration_number, &c.certificate.first_page_signature,
+                            &c.certificate.last_page_signature}) {
+    const auto line = in.ReadLine();
+    *kept = line ? trimmed(platform::text::utf8_from_cp1250(*line)) : std::string();
+  }
   return ok && !in.HadError();
 }
 
@@ -88,6 +100,12 @@ bool WriteTaskFile(vbf::Host& host, const fs::path& path, const TaskFileContents
   out->WriteLine(c.mark ? kMarkZorodor : kMarkInput);
   const bool long_enough = platform::text::utf8_length(c.last_line) >= 4;
   out->WriteLine(long_enough ? platform::text::cp1250_from_utf8(c.last_line) : "");
+  // A task that kept nothing keeps its seven lines, as every program before wrote them.
+  if (c.certificate != CertificateChoices{}) {
+    for (const std::string* kept : {&c.certificate.registration_number, &c.certificate.first_page_signature,
+                                    &c.certificate.last_page_signature})
+      out->WriteLine(platform::text::cp1250_from_utf8(OneLine(*kept)));
+  }
   return out->Close();
 }
 

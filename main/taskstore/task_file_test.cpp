@@ -27,10 +27,11 @@ class TaskFileTest : public testsupport::HeadlessTest {
   std::filesystem::path kux = dir.path() / "Dum.kux";
 };
 
-TEST_F(TaskFileTest, WritesSevenLinesAndReadsThemBack) {
-  TaskFileContents c{"  Rodinný dům  ", 3, 0.0f, true, "Varianta A"};
+TEST_F(TaskFileTest, WritesItsLinesAndReadsThemBack) {
+  TaskFileContents c{"  Rodinný dům  ", 3, 0.0f, true, "Varianta A", {"123456.0", "/podpisy/první.jpg", "/p\r\n2.jpg"}};
   ASSERT_TRUE(WriteTaskFile(host, kux, c));
-  EXPECT_EQ(read_bytes(kux), "KalorinCentralDataFile\r\n2023.0\r\nRodinn\xFD d\xF9m\r\n3\r\n0\r\nZORODOR\r\nVarianta A\r\n");
+  EXPECT_EQ(read_bytes(kux), "KalorinCentralDataFile\r\n2023.0\r\nRodinn\xFD d\xF9m\r\n3\r\n0\r\nZORODOR\r\nVarianta A\r\n"
+                             "123456.0\r\n/podpisy/prvn\xED.jpg\r\n/p  2.jpg\r\n");
   TaskFileContents back;
   const auto st = ReadTaskFile(host, kux, back, true);
   EXPECT_FALSE(st.wrong_format);
@@ -39,14 +40,20 @@ TEST_F(TaskFileTest, WritesSevenLinesAndReadsThemBack) {
   EXPECT_EQ(back.zone_count, 3);
   EXPECT_TRUE(back.mark);
   EXPECT_EQ(back.last_line, "Varianta A");
+  EXPECT_EQ(back.certificate, (CertificateChoices{"123456.0", "/podpisy/první.jpg", "/p  2.jpg"}));
   EXPECT_TRUE(host.messages().empty());
+  // A file of seven lines, as written before the certificate's choices were kept, keeps none.
+  write_bytes(kux, "KalorinCentralDataFile\r\n2023.0\r\nk\r\n2\r\n0\r\nINPUT\r\n/u/Var.kux\r\n");
+  ASSERT_FALSE(ReadTaskFile(host, kux, back, true).failed);
+  EXPECT_EQ(back.last_line, "/u/Var.kux");
+  EXPECT_EQ(back.certificate, CertificateChoices{});
 }
 
 TEST_F(TaskFileTest, ShortLastLineIsWrittenEmpty) {
   ASSERT_TRUE(WriteTaskFile(host, kux, {"", 1, 0.0f, false, "abc"}));
   EXPECT_TRUE(read_bytes(kux).ends_with("INPUT\r\n\r\n"));
   ASSERT_TRUE(WriteTaskFile(host, kux, {"", 1, 0.0f, false, "abcd"}));
-  EXPECT_TRUE(read_bytes(kux).ends_with("INPUT\r\nabcd\r\n"));
+  EXPECT_TRUE(read_bytes(kux).ends_with("INPUT\r\nabcd\r\n")) << "nothing kept for the certificate: seven lines";
 }
 
 TEST_F(TaskFileTest, HeaderCaseAndBlanksAreAcceptedOtherVersionsAreNot) {

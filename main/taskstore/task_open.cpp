@@ -76,6 +76,7 @@ int ShowNewTaskWindow(const TaskStoreContext& ctx, const std::string& task_path,
   fields.opening_id = number_text(ctx.session.LastOpeningId);
   fields.comment = contents.comment;
   fields.last_line = contents.last_line;
+  fields.certificate = contents.certificate;
   ctx.windows.ShowTaskWindow(fields);
   return slot;
 }

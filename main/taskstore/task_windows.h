@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "main/taskstore/task_file.h"
+
 namespace taskstore {
 
 // The fields of a task window that opening, creating and saving under a new name fill.
@@ -19,6 +21,7 @@ struct TaskWindowFields {
   std::string opening_id;     // constrID
   std::string comment;        // txtKomentar
   std::string last_line;      // lblDopVar
+  CertificateChoices certificate;  // KeptCertificate
 };
 
 // The active task window as the commands of its File menu see it.

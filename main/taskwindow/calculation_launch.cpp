@@ -18,6 +18,7 @@
 #include "common/file_paths.h"
 #include "common/results_whole.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "common/task_run_lock.h"
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
@@ -207,7 +208,7 @@ struct FileIdentity {
 };
 
 std::optional<FileIdentity> ProtocolIdentity(const std::string& task_base) {
-  const auto protocol = common::FindFileIgnoringCase(task_base + "out");
+  const auto protocol = common::FindTaskFile(task_base, common::TaskFile::kProtocol);
   struct stat status {};
   if (!protocol || ::stat(protocol->c_str(), &status) != 0) return std::nullopt;
   return FileIdentity{status.st_dev, status.st_ino};
@@ -264,7 +265,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const auto run_time = std::chrono::steady_clock::now() - started;
 
   if (!common::TaskResultsAreWhole(task_base)) return RemoveFailedRunOutputs(task_base);
-  const auto protocol = common::FindFileIgnoringCase(task_base + "out");
+  const auto protocol = common::FindTaskFile(task_base, common::TaskFile::kProtocol);
   // A run stopped with "Storno" leaves the earlier results as they were: they are no news of this run.
   if (!protocol || (earlier_protocol && ProtocolIdentity(task_base) == earlier_protocol)) return;
   WriteSupplementaryProtocols(ctx, task_base,

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/file_name_lookup.h"
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
@@ -64,6 +64,7 @@ void ReadConstruction(common::CXMLFileRead& reader, const std::string& task_base
   e.Urc = NodeNumber(reader, at + "Urc");
   e.UN20 = NodeNumber(reader, at + "UN20");
   e.Urq = NodeNumber(reader, at + "Urq");
+  e.Ti = NodeNumber(reader, at + "Ti");
   e.Modified = static_cast<std::uint8_t>(WholeNumber(NodeNumber(reader, at + "Modified"), 0, 255));
 }
 
@@ -81,7 +82,7 @@ void ReadElements(common::CXMLFileRead& reader, const std::string& task_base, En
 
 bool LoadEnvelopeElements(vbf::Host& host, const std::string& task_base, EnvelopeElements& list) {
   for (EnvelopeElement& e : list.entries) e = EnvelopeElement{};
-  const auto results = common::FindFileIgnoringCase(task_base + "EXM");
+  const auto results = common::FindTaskFile(task_base, common::TaskFile::kResults);
   if (!results) return false;
   common::CXMLFileRead reader(host);
   int32_t error = 0;

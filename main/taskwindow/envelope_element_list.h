@@ -27,6 +27,7 @@ struct EnvelopeElement {
   float Urc = 10000;  // recommended U; 10000 = not read
   float Urq = 10000;  // required U; 10000 = not read
   std::uint8_t Modified = 100;
+  float Ti = 0;  // the interior temperature on its inner side, °C; 0 = not read
 };
 
 // Entry 1 is the thermal bridges, entry k (2..ElementCount) the construction numbered k - 1.

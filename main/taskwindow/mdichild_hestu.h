@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "main/taskstore/task_file.h"
 #include "main/taskstore/tool_tip.h"
 #include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/task_window_context.h"
@@ -37,6 +38,9 @@ class MDIchildHestu : public vbf::Form {
   vbf::Label constrID;
   vbf::Label lblDopVar;
   vbf::Label lblPicture;
+  // The registration number and signatures last confirmed in the certificate dialog, kept in the
+  // task index file with the variant.
+  taskstore::CertificateChoices KeptCertificate;
   TreeExpand TreeExpandMode = TreeExpand::Activation;
   taskstore::clsToolTip TaskToolTip;
   ResultSummary Summary;                        // the values of the last results read

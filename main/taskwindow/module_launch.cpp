@@ -7,6 +7,7 @@
 #include "common/file_paths.h"
 #include "common/results_whole.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 
 namespace taskwindow {
 namespace {
@@ -43,7 +44,7 @@ void StartGraphicsModule(vbf::Host& host, const shell::ShellState& state, const 
     ShowFailedCalculation(host, "Grafický výstup nelze otevřít.");
     return;
   }
-  const auto results = common::FindFileIgnoringCase(task_base + "EXM");
+  const auto results = common::FindTaskFile(task_base, common::TaskFile::kResults);
   if (!results) {
     common::ShowWarning(host, str(318), str(320));
     return;

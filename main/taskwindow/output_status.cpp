@@ -9,6 +9,7 @@
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 
 namespace taskwindow {
 namespace {
@@ -44,9 +45,11 @@ std::string FileStatusText(const std::filesystem::path& path, const std::string&
 
 void ShowOutputStatus(vbf::StatusBar& status, const std::string& task_base) {
   using common::str;
-  status.panel("PNLDATA").text = FileStatusText(task_base + "DT1", str(313), str(314));
-  status.panel("PNLVYPOCET").text = FileStatusText(task_base + "OUT", str(315), str(316));
-  status.panel("PNLGRAF").text = FileStatusText(task_base + "EXM", str(317), str(318));
+  using common::TaskFile;
+  using common::TaskFilePath;
+  status.panel("PNLDATA").text = FileStatusText(TaskFilePath(task_base, TaskFile::kRecord), str(313), str(314));
+  status.panel("PNLVYPOCET").text = FileStatusText(TaskFilePath(task_base, TaskFile::kProtocol), str(315), str(316));
+  status.panel("PNLGRAF").text = FileStatusText(TaskFilePath(task_base, TaskFile::kResults), str(317), str(318));
   status.panel("PNLDATA").toolTipText = str(15099);
   status.panel("PNLVYPOCET").toolTipText = str(15100);
   status.panel("PNLGRAF").toolTipText = str(15101);

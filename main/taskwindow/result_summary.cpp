@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/file_name_lookup.h"
 #include "common/number_text.h"
 #include "common/results_whole.h"
+#include "common/task_files.h"
 
 namespace taskwindow {
 namespace {
@@ -33,8 +33,8 @@ std::string FirstCharacters(const std::string& text, std::size_t count, std::siz
 }  // namespace
 
 std::string ResultsFilePath(const std::string& task_base) {
-  const auto found = common::FindFileIgnoringCase(task_base + "EXM");
-  return found ? found->string() : task_base + "EXM";
+  const auto found = common::FindTaskFile(task_base, common::TaskFile::kResults);
+  return (found ? *found : common::TaskFilePath(task_base, common::TaskFile::kResults)).string();
 }
 
 bool OpenTaskResults(common::CXMLFileRead& reader, const std::string& task_base) {

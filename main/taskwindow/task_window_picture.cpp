@@ -103,6 +103,7 @@ void MDIchildHestu::SaveTaskComment() {
   contents.opening_id = common::TextToNumber(constrID.caption(), ctx_.shell.decimalSeparator());
   contents.mark = false;
   contents.last_line = Trimmed(lblDopVar.caption());
+  contents.certificate = KeptCertificate;
   if (wrkTaskName.caption().empty()) return;
   (void)taskstore::WriteTaskFile(ctx_.host(), wrkTaskName.caption(), contents);
 }

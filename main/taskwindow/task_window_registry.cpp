@@ -26,6 +26,7 @@ void TaskWindowRegistry::ShowTaskWindow(const taskstore::TaskWindowFields& field
   w.constrID.setCaption(fields.opening_id);
   w.txtKomentar.setText(fields.comment);
   w.lblDopVar.setCaption(fields.last_line);
+  w.KeptCertificate = fields.certificate;
   w.show();
 }
 

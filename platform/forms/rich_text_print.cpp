@@ -28,6 +28,28 @@ std::vector<rtf::Run> trailingPictures(const rtf::Paragraph& p) {
 
 }  // namespace
 
+rtf::Document withoutFigures(const rtf::Document& doc) {
+    rtf::Document out = doc;
+    std::vector<bool> drop(doc.paragraphs.size(), false);
+    for (const rtf::Figure& f : rtf::figures(doc)) {
+        for (std::size_t i = f.first; i <= f.last; ++i) drop[i] = true;
+        for (std::size_t i = f.first; i-- > 0 && !drop[i];) {
+            const auto& runs = doc.paragraphs[i].runs;
+            if (!std::all_of(runs.begin(), runs.end(), [](const rtf::Run& r) {
+                    return !r.picture && r.text.find_first_not_of(" \t") == std::string::npos;
+                }))
+                break;
+            drop[i] = true;
+        }
+    }
+    out.paragraphs.clear();
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i)
+        if (!drop[i]) out.paragraphs.push_back(doc.paragraphs[i]);
+    if (out.paragraphs.empty()) out.paragraphs.emplace_back();
+    dropPictures(out);
+    return out;
+}
+
 rtf::Document pieceOf(const rtf::Document& doc, int start, int end) {
     rtf::Document piece = doc;
     piece.paragraphs = richedit::extract(doc, start, end);
@@ -59,9 +81,7 @@ bool printFlowing(const rtf::Document& doc, Printer& printer, RectTwips rect, Pi
         printer.printRtfFlow(rtf::write_rtf(doc), rect);
         return true;
     }
-    rtf::Document text = doc;
-    dropPictures(text);
-    printer.printRtfFlow(rtf::write_rtf(text), rect);
+    printer.printRtfFlow(rtf::write_rtf(withoutFigures(doc)), rect);
     return true;
 }
 

@@ -29,6 +29,10 @@ void printPages(const platform::rtf::Document& doc, Printer& printer, RectTwips 
 // returns true. Any other printer gets nothing and the result is false.
 bool printFlowing(const platform::rtf::Document& doc, Printer& printer, RectTwips rect, Pictures pictures);
 
+// The document printed without pictures: every figure (rtf::figures: a picture with its caption
+// and note) left out whole, with the empty lines that led up to it; any other picture dropped.
+[[nodiscard]] platform::rtf::Document withoutFigures(const platform::rtf::Document& doc);
+
 // The part of a document between two positions as a document of its own (same font and colour
 // tables); always at least one paragraph.
 [[nodiscard]] platform::rtf::Document pieceOf(const platform::rtf::Document& doc, int start, int end);

@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/rich_text_layout.h"
+#include "platform/forms/rich_text_print.h"
 #include "platform/rtf/rtf_reader.h"
 #include "testsupport/headless_host.h"
 
@@ -192,6 +193,33 @@ TEST_F(RichTextPrintTest, PicturesAreKeptBySelPrintAndLeftOutOfFormattedPrinting
     printer.endDoc();
     EXPECT_EQ(pages()[0].items.at(0).rtf.find("\\pict"), std::string::npos);
     EXPECT_EQ(textOf(pages()[0].items.at(0)), "Obrázek\r\n\r\nKonec");
+}
+
+// The charts of a protocol as the task window inserts them (caption, the picture after a tab, a
+// 1 pt spacer and a note; or caption and picture alone): printed without pictures, each chart's
+// caption and note go with it, and so do the empty lines that led up to it; other text stays.
+TEST(RichTextFigures, AChartsCaptionAndNoteGoWithIt) {
+    const std::string F18 = "\\par \\plain\\f0\\fs18\\ql \\tab ", F2 = "\\par \\plain\\f0\\fs2\\ql",
+                      F16 = "\\par \\plain\\f0\\fs16\\ql \\tab ";
+    const std::string pict = "\\tab {\\pict\\wmetafile8\\picw100\\pich100\\picwgoal1000\\pichgoal1000 0102}";
+    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs18 Klimatick\\'e1 data" +
+                            F18 + F18 + "Teplota v zon\\'ec:" + F2 + " " + pict + F2 + F16 + "Pozn\\'e1mka: bez TZB." + F18 +
+                            F2 + " \\tab " + F18 + "Z\\'e1\\'f8en\\'ed:" + F2 + " " + pict + F18 +
+                            "\\par \\plain\\f0\\fs18 Pot\\'f8eba energie\\par }";
+    const auto read = platform::rtf::read_rtf(rtf);
+    ASSERT_TRUE(read.document);
+    const auto figures = platform::rtf::figures(*read.document);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0], (platform::rtf::Figure{2, 5}));  // caption, picture, spacer, note
+    EXPECT_EQ(figures[1], (platform::rtf::Figure{8, 9}));  // caption and picture
+    EXPECT_EQ(platform::rtf::plain_text(richprint::withoutFigures(*read.document)),
+              "Klimatická data\r\n\t\r\nPotřeba energie\r\n");
+    // A picture among text (no chart of a protocol) loses only itself.
+    const auto plain = platform::rtf::read_rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Text "
+                                               "{\\pict\\wmetafile8\\picw1\\pich1 00} dal\\'9a\\'ed\\par Konec}");
+    ASSERT_TRUE(plain.document);
+    EXPECT_TRUE(platform::rtf::figures(*plain.document).empty());
+    EXPECT_EQ(platform::rtf::plain_text(richprint::withoutFigures(*plain.document)), "Text  další\r\nKonec");
 }
 
 TEST_F(RichTextPrintTest, PictureHeightCountsInSelPrintPages) {

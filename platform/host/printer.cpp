@@ -2,6 +2,7 @@
 #include "platform/host/printer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vbf {
 
@@ -58,11 +59,22 @@ void Printer::newPage() {
 
 bool Printer::endDoc() {
     if (pages_.empty()) return true;  // nothing was printed: no document
-    done_.push_back({deviceName, outputFile, paperWidth, paperHeight, orientation, copies, std::move(pages_)});
+    done_.push_back({deviceName, outputFile, paperWidth, paperHeight, orientation, copies, std::move(pages_), pageNumbers});
     pages_.clear();
+    pageNumbers.clear();
     return true;
 }
 
-void Printer::killDoc() { pages_.clear(); }
+void Printer::killDoc() {
+    pages_.clear();
+    pageNumbers.clear();
+}
+
+std::string PageNumberText(const std::string& pattern, int page, int count) {
+    std::string text = pattern;
+    for (const auto& [mark, value] : {std::pair<std::string, int>{"%1", page}, {"%2", count}})
+        if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(value));
+    return text;
+}
 
 }  // namespace vbf

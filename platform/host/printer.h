@@ -39,6 +39,7 @@ struct PrintedDocument {
     Orientation orientation = Orientation::Portrait;
     int copies = 1;
     std::vector<PrintedPage> pages;
+    std::string pageNumbers;  // the foot of every page, see Printer::pageNumbers
 };
 
 class Printer {
@@ -54,6 +55,10 @@ public:
     int copies = 1;
     // A PDF file the user chose in the print dialog instead of a printer; "" = the printer.
     std::string outputFile;
+    // The text at the foot of every page of the current document, "%1" standing for the page's
+    // number and "%2" for the count of pages ("Strana %1 z %2"); "" = none. It applies to the
+    // document being printed only: endDoc and killDoc clear it.
+    std::string pageNumbers;
 
     // Takes what the user chose in a print or print-setup dialog: the printer (or the PDF file),
     // the paper, the orientation and the copies. The system's default printer is not changed.
@@ -93,5 +98,8 @@ private:
     std::vector<PrintedPage> pages_;
     std::vector<PrintedDocument> done_;
 };
+
+// The page-number pattern with the page's number and the count of pages put in.
+[[nodiscard]] std::string PageNumberText(const std::string& pattern, int page, int count);
 
 }  // namespace vbf

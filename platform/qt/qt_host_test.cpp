@@ -7,12 +7,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -222,6 +226,77 @@ TEST_F(QtHostTest, PrintingIntoAFileThatCannotBeWrittenFails) {
         EXPECT_EQ(printer.endDoc(), c.printed) << c.file.toStdString();
     }
     printer.outputFile.clear();
+    QDir(folder).removeRecursively();
+}
+
+// Numbered pages: every sheet of a flowing text and every placed page gets "Strana N z M", M the
+// count of all sheets; the next document is not numbered unless asked again.
+TEST_F(QtHostTest, PrintedPagesAreNumberedOverTheWholeDocument) {
+    vbf::Printer& printer = host.printer();
+    const QString folder = QDir::tempPath() + "/kalorin_page_numbers_test";
+    QDir().mkpath(folder);
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int i = 0; i < 120; ++i) rtf += "Radek " + std::to_string(i) + "\\par ";
+    rtf += "}";
+    printer.outputFile = (folder + "/cislovani.pdf").toStdString();
+    printer.pageNumbers = "Strana %1 z %2";
+    printer.printRtfFlow(rtf, {1134, 1134, 9000, 9000});  // two or more sheets
+    printer.newPage();
+    printer.printRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Konec\\par}", {1134, 1134, 9000, 9000});
+    ASSERT_TRUE(printer.endDoc());
+    EXPECT_EQ(printer.pageNumbers, "");
+    QProcess text;
+    text.start("pdftotext", {"-layout", folder + "/cislovani.pdf", "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const std::string all = text.readAllStandardOutput().toStdString();
+    const auto sheets = std::count(all.begin(), all.end(), '\f');  // pdftotext ends each page with a form feed
+    ASSERT_GE(sheets, 3) << all;
+    for (int n = 1; n <= sheets; ++n) {
+        const std::string number = "Strana " + std::to_string(n) + " z " + std::to_string(sheets);
+        EXPECT_NE(all.find(number), std::string::npos) << number << "\n" << all;
+    }
+    EXPECT_EQ(all.find("Strana " + std::to_string(sheets + 1)), std::string::npos);
+    printer.outputFile.clear();
+    QDir(folder).removeRecursively();
+}
+
+// A chart of a protocol with its caption and note stays on one sheet: a caption that would end a
+// sheet goes over with its chart.
+TEST_F(QtHostTest, AChartsCaptionStaysOnTheSheetOfItsChart) {
+    vbf::Printer& printer = host.printer();
+    const QString folder = QDir::tempPath() + "/kalorin_figure_page_test";
+    QDir().mkpath(folder);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 ";
+    for (int i = 0; i < 36; ++i) rtf += "Radek " + std::to_string(i) + "\\par ";
+    rtf += "\\plain\\f0\\fs18 \\tab Popisek grafu:\\par \\plain\\f0\\fs2 \\tab {\\pict\\pngblip\\picw40\\pich30"
+           "\\picwgoal6000\\pichgoal3000 " + png.toHex().toStdString() + "}\\par \\plain\\f0\\fs2\\par "
+           "\\plain\\f0\\fs16 \\tab Poznamka ke grafu.\\par \\plain\\f0\\fs20 Konec\\par }";
+    const std::string pdf = (folder + "/graf.pdf").toStdString();
+    printer.outputFile = pdf;
+    printer.printRtfFlow(rtf, {1134, 1134, 9000, 9000});
+    ASSERT_TRUE(printer.endDoc());
+    printer.outputFile.clear();
+    const auto run = [](const QStringList& args) {
+        QProcess p;
+        p.start(args.front(), args.mid(1));
+        p.waitForFinished(20000);
+        return p.readAllStandardOutput().toStdString();
+    };
+    // pdfimages -list: two heading lines, then one line per image with its page first.
+    const std::string images = run({"pdfimages", "-list", QString::fromStdString(pdf)});
+    const auto lines = QString::fromStdString(images).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << images;
+    const QString page = lines[2].split(' ', Qt::SkipEmptyParts).front();
+    const std::string sheet = run({"pdftotext", "-f", page, "-l", page, QString::fromStdString(pdf), "-"});
+    EXPECT_NE(sheet.find("Popisek grafu:"), std::string::npos) << "page " << page.toStdString() << ":\n" << sheet;
+    EXPECT_NE(sheet.find("Poznamka ke grafu."), std::string::npos) << sheet;
+    EXPECT_EQ(page, "2") << "the caption would have fitted on the first sheet, its chart not";
     QDir(folder).removeRecursively();
 }
 

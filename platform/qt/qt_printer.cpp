@@ -5,10 +5,12 @@
 #include "platform/qt/qt_printer.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QPageLayout>
@@ -36,6 +38,7 @@ constexpr double kScreenUnitsPerTwip = 96.0 / 1440.0;
 
 struct LaidOutText {
     QTextDocument text;
+    std::vector<platform::rtf::Figure> figures;  // by block number: one block per paragraph
 
     LaidOutText(QPrinter& printer, const std::string& rtf, double width) {
         text.documentLayout()->setPaintDevice(&printer);
@@ -46,19 +49,33 @@ struct LaidOutText {
         // the screen. In printer dots they would come out the resolution's ratio too far apart.
         if (read.document) fillTextDocument(text, *read.document, kScreenUnitsPerTwip, RichPictures::Included);
         text.setTextWidth(width);
+        if (read.document && text.blockCount() == static_cast<int>(read.document->paragraphs.size()))
+            figures = platform::rtf::figures(*read.document);
     }
 
-    // The vertical extent of every laid-out line (table cells included), by its top.
+    // The vertical extent of every laid-out line (table cells included), by its top. A figure (a
+    // chart with its caption and note) is one span: no page ends inside it.
     std::vector<std::pair<double, double>> lineSpans() {
         std::vector<std::pair<double, double>> spans;
         QAbstractTextDocumentLayout* layout = text.documentLayout();
+        std::size_t figure = 0;
         for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
             const QTextLayout* lines = block.layout();
             if (!lines) continue;
+            const auto number = static_cast<std::size_t>(block.blockNumber());
+            while (figure < figures.size() && figures[figure].last < number) ++figure;
+            const bool inFigure = figure < figures.size() && figures[figure].first <= number;
             const double top = layout->blockBoundingRect(block).top();
             for (int i = 0; i < lines->lineCount(); ++i) {
                 const QTextLine line = lines->lineAt(i);
-                spans.emplace_back(top + line.y(), top + line.y() + line.height());
+                const std::pair<double, double> span{top + line.y(), top + line.y() + line.height()};
+                if (inFigure && number > figures[figure].first && !spans.empty()) {
+                    spans.back().second = std::max(spans.back().second, span.second);
+                } else if (inFigure && i > 0) {
+                    spans.back().second = std::max(spans.back().second, span.second);
+                } else {
+                    spans.push_back(span);
+                }
             }
         }
         std::sort(spans.begin(), spans.end());
@@ -97,13 +114,34 @@ std::vector<double> pageEnds(const std::vector<std::pair<double, double>>& spans
     return ends;
 }
 
-// A flowing text over as many pages as its layout needs, from the current page on.
-void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect) {
+// Called after each sheet is drawn, with the rectangle its text stood in.
+using SheetDone = std::function<void(const QRectF& rect)>;
+
+// The font of the page numbers and the strip at the foot of the text's rectangle they take.
+QFont pageNumberFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+double pageNumberRoom(QPrinter& printer) {
+    const QFontMetricsF metrics(pageNumberFont(), &printer);
+    return 2 * metrics.height();
+}
+
+// A flowing text over as many pages as its layout needs, from the current page on; `footRoom` at
+// the foot of each page's rectangle stays free (for the page number).
+void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& whole,
+               const SheetDone& sheetDone, double footRoom) {
+    const QRectF rect = whole.adjusted(0, 0, 0, -std::min(footRoom, whole.height()));
     LaidOutText laidOut(printer, item.rtf, rect.width());
     double pageTop = 0;
     bool first = true;
     for (const double end : pageEnds(laidOut.lineSpans(), rect.height())) {
-        if (!first) printer.newPage();
+        if (!first) {
+            sheetDone(whole);
+            printer.newPage();
+        }
         first = false;
         painter.save();
         painter.translate(rect.left(), rect.top() - pageTop);
@@ -124,13 +162,42 @@ void printRichText(QPainter& painter, QPrinter& printer, const vbf::PrintItem& i
     painter.restore();
 }
 
-void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip) {
+void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip,
+               const SheetDone& sheetDone, double footRoom) {
     const QRectF rect = toDevice(item.rect, dotsPerTwip);
     switch (item.kind) {
         case vbf::PrintItem::Kind::Picture: painter.drawImage(rect, toQImage(item.picture)); break;
         case vbf::PrintItem::Kind::RichText: printRichText(painter, printer, item, rect); break;
-        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect); break;
+        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect, sheetDone, footRoom); break;
     }
+}
+
+// The sheets a page of the model takes: one, or as many as its flowing text needs.
+int sheetsOf(QPrinter& printer, const vbf::PrintedPage& page, double dotsPerTwip, double footRoom) {
+    int sheets = 1;
+    for (const vbf::PrintItem& item : page.items) {
+        if (item.kind != vbf::PrintItem::Kind::RichTextFlow) continue;
+        const QRectF whole = toDevice(item.rect, dotsPerTwip);
+        const QRectF rect = whole.adjusted(0, 0, 0, -std::min(footRoom, whole.height()));
+        LaidOutText laidOut(printer, item.rtf, rect.width());
+        sheets += static_cast<int>(pageEnds(laidOut.lineSpans(), rect.height()).size()) - 1;
+    }
+    return sheets;
+}
+
+// The page number at the right of the foot of the text's rectangle, inside it as the text is: within
+// the margins the user set, or the printer's own.
+void drawPageNumber(QPainter& painter, QPrinter& printer, const QRectF& text, const QString& number) {
+    painter.save();
+    const QFont font = pageNumberFont();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    // A point inside on each side: the glyphs' own bounds reach a little past the font's metrics.
+    const double point = printer.resolution() / 72.0;
+    const double baseline = text.bottom() - metrics.descent() - point;
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(text.right() - metrics.horizontalAdvance(number) - point, baseline), number);
+    painter.restore();
 }
 
 // Where the document goes; false when there is nowhere (no printer installed, no file chosen).
@@ -187,9 +254,27 @@ bool QtPrinter::endDoc() {
     QPainter painter;
     if (!painter.begin(&printer)) return false;  // a printer that fails to start, a file not writable
     const double dotsPerTwip = printer.resolution() / 1440.0;
+    int sheets = 0, sheet = 0;
+    const double footRoom = doc.pageNumbers.empty() ? 0 : pageNumberRoom(printer);
+    if (!doc.pageNumbers.empty())
+        for (const vbf::PrintedPage& page : doc.pages) sheets += sheetsOf(printer, page, dotsPerTwip, footRoom);
+    QRectF lastText;
+    const SheetDone sheetDone = [&](const QRectF& rect) {
+        if (doc.pageNumbers.empty()) return;
+        ++sheet;
+        drawPageNumber(painter, printer, rect, QString::fromStdString(vbf::PageNumberText(doc.pageNumbers, sheet, sheets)));
+    };
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (p > 0) printer.newPage();
-        for (const vbf::PrintItem& item : doc.pages[p].items) printItem(painter, printer, item, dotsPerTwip);
+        // A page of pictures only: its number stands inside the sheet's smallest margin.
+        const QRectF sheetRect = printer.pageLayout().fullRectPixels(printer.resolution());
+        const double margin = vbf::Printer::kMinimumMargin * dotsPerTwip;
+        lastText = sheetRect.adjusted(margin, margin, -margin, -margin);
+        for (const vbf::PrintItem& item : doc.pages[p].items) {
+            printItem(painter, printer, item, dotsPerTwip, sheetDone, footRoom);
+            if (item.kind != vbf::PrintItem::Kind::Picture) lastText = toDevice(item.rect, dotsPerTwip);
+        }
+        sheetDone(lastText);
     }
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;

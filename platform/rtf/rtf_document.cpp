@@ -1,6 +1,8 @@
 // rtf_document.cpp: plain text and look-ups of the document model.
 #include "platform/rtf/rtf_document.h"
 
+#include <algorithm>
+
 namespace platform::rtf {
 
 std::string plain_text(const Document& doc) {
@@ -12,6 +14,44 @@ std::string plain_text(const Document& doc) {
     }
   }
   return out;
+}
+
+namespace {
+
+bool is_blank(const Run& r) { return !r.picture && r.text.find_first_not_of(" \t") == std::string::npos; }
+
+bool holds_picture(const Paragraph& p) {
+  return std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.picture.has_value(); }) &&
+         std::all_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.picture || is_blank(r); });
+}
+
+bool is_empty(const Paragraph& p) { return std::all_of(p.runs.begin(), p.runs.end(), is_blank); }
+
+// An empty paragraph of at most 1 pt: the space a protocol leaves between a picture and its note.
+bool is_spacer(const Paragraph& p) {
+  if (!is_empty(p)) return false;
+  const int size = p.runs.empty() ? p.mark.size : p.runs.front().format.size;
+  return size <= 2;
+}
+
+}  // namespace
+
+std::vector<Figure> figures(const Document& doc) {
+  std::vector<Figure> found;
+  const auto& ps = doc.paragraphs;
+  for (std::size_t i = 0; i < ps.size(); ++i) {
+    if (!holds_picture(ps[i])) continue;
+    Figure f{i, i};
+    if (i > 0 && !is_empty(ps[i - 1]) && !holds_picture(ps[i - 1]) &&
+        (found.empty() || found.back().last < i - 1))
+      f.first = i - 1;
+    std::size_t next = i + 1;
+    while (next < ps.size() && is_spacer(ps[next])) ++next;
+    if (next > i + 1 && next < ps.size() && !is_empty(ps[next]) && !holds_picture(ps[next])) f.last = next;
+    found.push_back(f);
+    i = f.last;
+  }
+  return found;
 }
 
 const Font* find_font(const Document& doc, int number) {

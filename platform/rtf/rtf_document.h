@@ -4,6 +4,7 @@
 // it; a rich-text box holds and edits the model.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,16 @@ struct Document {
 // The text of the document as a rich-text box gives it: paragraphs joined by CR LF, tabs as "\t",
 // pictures left out.
 std::string plain_text(const Document& doc);
+
+// A figure of a protocol: a paragraph holding a picture (and tabs only besides), with its caption, the
+// text paragraph right before it, and its note, the text paragraph after it reached over spacer
+// paragraphs only (empty ones of a font of at most 1 pt); the paragraphs first..last. Printed, a
+// figure stays on one page; printed without pictures, it is left out whole.
+struct Figure {
+  std::size_t first = 0, last = 0;
+  bool operator==(const Figure&) const = default;
+};
+std::vector<Figure> figures(const Document& doc);
 
 // The font with the number, if the table has one.
 const Font* find_font(const Document& doc, int number);

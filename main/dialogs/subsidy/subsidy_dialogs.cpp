@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_name_lookup.h"
 #include "common/string_table.h"
+#include "common/task_files.h"
 #include "main/dialogs/subsidy/form_layouts.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/control_helpers.h"
@@ -127,10 +127,9 @@ void frmSelRegXLS::chooseTask() {
   if (!CMDialog1.showOpen()) return;
   const std::string path = CMDialog1.fileName;
   Text1.setText(path);
-  // The task's results: the index file's name with "EXM" for its last three characters, found
-  // whatever the letter case (the calculation writes "exm").
-  const std::string results = path.size() >= 3 ? path.substr(0, path.size() - 3) + "EXM" : std::string();
-  const auto found = results.empty() ? std::nullopt : common::FindFileIgnoringCase(results);
+  // The task's results: the index file's name with the results' suffix for its last three characters.
+  const auto found =
+      path.size() >= 3 ? common::FindTaskFile(path.substr(0, path.size() - 3), common::TaskFile::kResults) : std::nullopt;
   std::error_code ec;
   if (found && std::filesystem::file_size(*found, ec) > 0 && !ec) return;
   runtime().host().msgBox(str(30012) + "\r\n" + str(30013), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
