@@ -187,7 +187,8 @@ void frmSelRegPDF::BrowseVariant() {
 
 void frmSelRegPDF::BrowsePhoto() {
   const std::string old = Trimmed(Text2.text());
-  const std::string folder = state_ ? taskwindow::PictureDialogFolder(state_->store, *state_) : std::string();
+  const std::string task_base = window_ ? window_->taskBase() : std::string();
+  const std::string folder = state_ ? taskwindow::PictureDialogFolder(state_->store, *state_, task_base) : std::string();
   if (const auto chosen = Browse("Nalezení obrázku", "obrázek (*.jpg)|*.jpg", folder)) {
     Text2.setText(*chosen);
     if (state_) taskwindow::RememberPictureFolder(state_->store, *chosen);

@@ -26,14 +26,15 @@ bool Switched(const shell::SettingsStore& store, const shell::SettingKey& key) {
 
 }  // namespace
 
-std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state) {
+std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state,
+                                const std::string& task_base) {
   const std::string last = Trimmed(shell::ReadText(store, kPathToImage));
   if (!last.empty() && Switched(store, shell::keys::UseLastPathToImage) && common::DirectoryExists(last)) return last;
   const std::string fixed = Trimmed(shell::ReadText(store, shell::keys::FixedPathToImage));
   if (!fixed.empty() && Switched(store, shell::keys::UseFixedPathToImage) && common::DirectoryExists(fixed))
     return fixed;
   if (state.options.UseImplicitDirectory) return state.dirs.DataDirectory;
-  return {};
+  return std::filesystem::path(task_base).parent_path().string();
 }
 
 void RememberPictureFolder(shell::SettingsStore& store, const std::string& chosen) {

@@ -11,8 +11,10 @@
 namespace taskwindow {
 
 // "PathToImage" when it is an existing folder and "UseLastPathToImage" is on, else "FixedPathToImage"
-// likewise, else the data directory when the implicit directory is on; "" for none.
-[[nodiscard]] std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state);
+// likewise, else the data directory when the implicit directory is on; else the folder of the task
+// (`task_base`, the task's path without its extension), where its picture most likely lies.
+[[nodiscard]] std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state,
+                                              const std::string& task_base);
 
 // Stores the chosen file's folder (up to and including its last separator) as "PathToImage".
 void RememberPictureFolder(shell::SettingsStore& store, const std::string& chosen);

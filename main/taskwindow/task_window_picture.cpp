@@ -71,9 +71,7 @@ void MDIchildHestu::InsertBuildingPicture() {
   ComDialog.fileName.clear();
   ComDialog.filter = common::str(9518);
   ComDialog.dialogTitle = common::str(9519);
-  ComDialog.initDir = PictureDialogFolder(store, ctx_.shell);
-  // Where no setting names a folder, the picture most likely lies beside the task.
-  if (ComDialog.initDir.empty()) ComDialog.initDir = fs::path(taskBase()).parent_path().string();
+  ComDialog.initDir = PictureDialogFolder(store, ctx_.shell, taskBase());
   if (!ComDialog.showOpen()) return;
   const std::string chosen = ComDialog.fileName;
   RememberPictureFolder(store, chosen);

@@ -32,6 +32,9 @@ TEST_F(PictureWindowTest, InsertShowsRemoveClearsAndUnreadablePictureShowsTheNot
   ASSERT_TRUE(platform::draw::saveBmp(platform::draw::Image({40, 30}, platform::draw::Color{0}), chosen));
   host.expectFileDialog(chosen.string());
   vbf::ui::click(w.imgReadImage);
+  // No setting names a folder: the chooser starts beside the task, not where the program started.
+  ASSERT_FALSE(host.fileDialogs().empty());
+  EXPECT_EQ(std::filesystem::path(host.fileDialogs().back().initDir), tasks);
   EXPECT_EQ(w.lblPicture.caption(), (tasks / "Dum.JPG").string());
   EXPECT_TRUE(common::FilesAreEqual(chosen, tasks / "Dum.JPG", true));
   EXPECT_FALSE(w.SSPanel5.visible());
