@@ -64,17 +64,28 @@ class CoursesChartTest : public testsupport::HeadlessTest {
 TEST_F(CoursesChartTest, TheLegendShowsTheWholeBuildingName) {
   legend.setWidth(2145);
   legend.setHeight(3120);
-  for (const auto draw : {&DrawLegendHead, &DrawLegendHeadAt2}) {
-    draw(legend, "Bytový dům Wolkerova ulice č. 12");
-    const auto& ops = legend.canvas().displayList().ops;
-    const auto title = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
-      const auto* text = std::get_if<platform::draw::TextOp>(&op);
-      return text != nullptr && text->text.starts_with("BYTOVÝ DŮM");
-    });
-    ASSERT_NE(title, ops.end());
-    const auto& text = std::get<platform::draw::TextOp>(*title);
-    EXPECT_EQ(text.text, "BYTOVÝ DŮM WOLKEROVA...");
-    EXPECT_LE(text.topLeft.x + text.width, legend.width() / 15.0) << "the title runs past the panel";
+  struct Case {
+    const char* name;
+    const char* title;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{"Rodinný dům", "RODINNÝ DŮM", 1},
+                        Case{"Bytový dům Wolkerova ulice č. 12", "BYTOVÝ DŮM WOLKEROVA ULICE Č. 12", 2},
+                        Case{"Polyfunkčnídůmnáměstísvobody", "POLYFUNKČNÍDŮMNÁMĚSTÍSVOBODY", 1}}) {
+    for (const auto draw : {&DrawLegendHead, &DrawLegendHeadAt2}) {
+      draw(legend, c.name);
+      const double rule = 50.0 / 500 * legend.height() / 15.0, right = 98.0 / 100 * legend.width() / 15.0;  // pixels
+      std::vector<std::string> printed;
+      for (const auto& op : legend.canvas().displayList().ops) {
+        const auto* text = std::get_if<platform::draw::TextOp>(&op);
+        if (text == nullptr || text->topLeft.y >= rule) continue;
+        printed.push_back(text->text);
+        EXPECT_LE(text->topLeft.x + text->width, right + 0.5) << text->text << " runs past the panel";
+        EXPECT_LE(text->topLeft.y + text->height, rule + 0.5) << text->text << " runs into the rule";
+      }
+      ASSERT_EQ(printed.size(), c.lines) << c.name;
+      EXPECT_EQ(printed.size() == 1 ? printed[0] : printed[0] + " " + printed[1], c.title);
+    }
   }
 }
 

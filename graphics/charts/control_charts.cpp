@@ -114,6 +114,17 @@ float CarrierValue(const EnergyCarrier& c, CarrierQuantity quantity) {
   return c.co2;
 }
 
+}  // namespace
+
+// The carrier's whole name: a name cut after 13 characters ("elektřina ze ") no longer says which
+// carrier it is.
+std::string CarrierLegendLine(const EnergyCarrier& carrier, CarrierQuantity quantity, char separator,
+                              const std::string& unit) {
+  return carrier.name + ": " + Fixed1(CarrierValue(carrier, quantity), separator) + unit;
+}
+
+namespace {
+
 void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results, bool reference,
                        CarrierQuantity quantity, float remainder, char separator) {
   const CarrierTexts texts = CarrierTextsOf(quantity);
@@ -125,8 +136,7 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
   const std::string unit = reference ? " MWh/a" : texts.unit;
   const double first = (reference && carriers.size() > 6) ? 6 : 5;
   for (std::size_t i = 0; i < carriers.size() && i < 6; ++i)
-    PrintLegendLine(panel, 2, first + static_cast<double>(i),
-                    platform::text::first_characters(carriers[i].name, 13) + ": " + Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
+    PrintFittedLegendLine(panel, 2, first + static_cast<double>(i), CarrierLegendLine(carriers[i], quantity, separator, unit));
   if (carriers.size() > 6) PrintLegendLine(panel, 2, first + 6, "zbytek: " + Fixed1(remainder, separator) + unit);
 }
 
