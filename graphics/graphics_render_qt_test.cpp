@@ -255,15 +255,24 @@ TEST_P(GraphicsRender, TheCarriersChartShowsTheProtocolsCarriers) {
     EXPECT_EQ(chart.rowLabel(), carrier);
     EXPECT_NEAR(chart.data(), mwh, 0.0005) << carrier;
     wedges += chart.data();
+    // The carrier's line "name: value MWh/a", or the name with its colon and the value on the next.
     bool listed = false;
-    for (const auto& op : window.frmLegenda.canvas().displayList().ops) {
-      const auto* text = std::get_if<platform::draw::TextOp>(&op);
-      if (text == nullptr || !text->text.starts_with(carrier + ": ")) continue;
+    std::vector<std::string> texts;
+    for (const auto& op : window.frmLegenda.canvas().displayList().ops)
+      if (const auto* text = std::get_if<platform::draw::TextOp>(&op)) texts.push_back(text->text);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+      std::string value;
+      if (texts[t].starts_with(carrier + ": ")) {
+        value = texts[t].substr(carrier.size() + 2);
+      } else if (texts[t] == carrier + ":" && t + 1 < texts.size()) {
+        value = texts[t + 1];
+      } else {
+        continue;
+      }
       listed = true;
-      std::string value = text->text.substr(carrier.size() + 2);
-      EXPECT_TRUE(value.ends_with(" MWh/a")) << text->text;
+      EXPECT_TRUE(value.ends_with(" MWh/a")) << value;
       std::replace(value.begin(), value.end(), ',', '.');
-      EXPECT_NEAR(std::stod(value), mwh, 0.05) << text->text;
+      EXPECT_NEAR(std::stod(value), mwh, 0.05) << value;
     }
     EXPECT_TRUE(listed) << carrier << " is not in the legend panel";
   }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/results/results_fixture.h"
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <variant>
 
@@ -25,7 +27,7 @@ TEST(AnnualCourses, TicksCaptionsAndStatistics) {
     EXPECT_EQ(TimeAxisTicks(c.days).tickStep, c.tick) << c.days;
     EXPECT_EQ(TimeAxisTicks(c.days).labelStep, c.label) << c.days;
   }
-  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "C"), "kWh, C");
+  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "C"), "kWh, °C");
   EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "Wh"), "kWh");
   EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "g"), "kWh, kg");
 
@@ -108,6 +110,38 @@ TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
   for (const auto& op : drawBox.canvas().displayList().ops)
     if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) caption |= t->text == "kWh";
   EXPECT_TRUE(caption);
+}
+
+// Each value of the left axis sits on its own grid line and ends before the plot's edge, however
+// much wider the lowest value is than the highest; the end date stays inside the picture.
+TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int c) { return c == 1 ? (h % 24 == 5 ? -1234000.0 : 5000.0) : 0.0; },
+                                   false);
+  courses.courseSlots[0].quantity = 6;
+  courses.firstDay = 0;
+  courses.lastDay = 0;
+  (void)Draw();
+  const auto& ops = drawBox.canvas().displayList().ops;
+  std::vector<double> rows;
+  double plotLeft = 1e9;
+  for (const auto& op : ops)
+    if (const auto* l = std::get_if<platform::draw::LineOp>(&op); l && l->from.y == l->to.y) {
+      rows.push_back(l->from.y);
+      plotLeft = std::min({plotLeft, l->from.x, l->to.x});
+    }
+  int labels = 0;
+  for (const auto& op : ops) {
+    const auto* t = std::get_if<platform::draw::TextOp>(&op);
+    if (t == nullptr || t->topLeft.x >= plotLeft || t->text.find(',') == std::string::npos) continue;
+    ++labels;
+    EXPECT_LE(t->topLeft.x + t->width, plotLeft) << t->text << " runs into the plot";
+    const double middle = t->topLeft.y + t->height / 2;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [middle](double y) { return std::abs(y - middle) <= 1.5; }))
+        << t->text << " is not centred on a grid line";
+    if (t->text.find("24:00") != std::string::npos) EXPECT_LE(t->topLeft.x + t->width, drawBox.width() / 15.0);
+  }
+  EXPECT_EQ(labels, 10);
 }
 
 TEST_F(CoursesChartTest, DamagedHourlyFileIsReported) {

@@ -114,30 +114,40 @@ void PrintFittedLegendLine(vbf::PictureBox& panel, double x, double line, std::s
 
 void LegendRule(vbf::PictureBox& panel, double y) { panel.canvas().line(2, y, kLegendRight, y, kBlack); }
 
-// The building's whole name above the first rule: on one line when it fits, else broken at a blank
-// into two lines of a smaller type that fill the room above the rule, else on one line in the type
-// that fits; the legend's type is kept afterwards.
+// The building's whole name above the first rule: on one line when it fits, else in whichever is
+// larger, one line in a type small enough or two lines broken at a blank that share the room above
+// the rule; the legend's type is kept afterwards.
 void PrintLegendTitle(vbf::PictureBox& panel, double x, double line, std::string_view title) {
   draw::Canvas& canvas = panel.canvas();
   const double top = LineY(canvas, line);
-  if (x + canvas.textWidth(title) <= kLegendRight) {
+  const double kept = canvas.fontSize();
+  auto fits = [&](std::string_view text) { return x + canvas.textWidth(text) <= kLegendRight; };
+  if (fits(title)) {
     PrintFitted(canvas, x, top, title);
     return;
   }
+  while (canvas.fontSize() > 1 && !fits(title)) canvas.setFontSize(canvas.fontSize() - 0.5);
+  const double oneLine = canvas.fontSize();
+  canvas.setFontSize(kept);
   const std::size_t blank = BalancedBlank(canvas, title);
   if (blank != std::string_view::npos) {
     const std::string_view first = platform::text::trim_blanks(title.substr(0, blank));
     const std::string_view second = platform::text::trim_blanks(title.substr(blank + 1));
-    const double kept = canvas.fontSize();
     const double room = kTitleRuleY - 2 - top;
-    while (canvas.fontSize() > 1 && 2 * canvas.textHeight("Ag") > room) canvas.setFontSize(canvas.fontSize() - 0.5);
-    const double lineHeight = canvas.textHeight("Ag");
-    PrintFitted(canvas, x, top, first);
-    PrintFitted(canvas, x, top + lineHeight, second);
-    canvas.setFontSize(kept);
-    return;
+    while (canvas.fontSize() > oneLine &&
+           (2 * canvas.textHeight("Ag") > room || !fits(first) || !fits(second)))
+      canvas.setFontSize(canvas.fontSize() - 0.5);
+    if (canvas.fontSize() > oneLine) {
+      const double lineHeight = canvas.textHeight("Ag");
+      PrintFitted(canvas, x, top, first);
+      PrintFitted(canvas, x, top + lineHeight, second);
+      canvas.setFontSize(kept);
+      return;
+    }
   }
+  canvas.setFontSize(oneLine);
   PrintFitted(canvas, x, top, title);
+  canvas.setFontSize(kept);
 }
 
 void DrawLegendHead(vbf::PictureBox& panel, std::string_view buildingName) {
