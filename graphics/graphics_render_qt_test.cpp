@@ -12,7 +12,10 @@
 #include <QSet>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/hourly_cell.h"
 #include "common/records/record_file.h"
@@ -29,6 +32,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/renderer.h"
+#include "platform/text/cp1250.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -194,6 +198,93 @@ TEST_P(GraphicsRender, MonthlySumsOfTheHourlyFilesMatchTheResults) {
     ASSERT_TRUE(found) << m;
     EXPECT_NEAR(monthly[static_cast<std::size_t>(m - 1)] / 1000, common::HourlyCellNumber(text), 0.051) << m;
   }
+}
+
+// The rows of the protocol's carrier table ("\tab name \tab f,pN \tab f,CO2 \tab Q,fuel [kWh] ..."),
+// without its heading and its total: name and delivered energy [MWh].
+std::vector<std::pair<std::string, double>> ProtocolCarriers(const std::string& protocol) {
+  std::ifstream in(protocol, std::ios::binary);
+  const std::string text = platform::text::utf8_from_cp1250(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::vector<std::pair<std::string, double>> rows;
+  std::size_t at = text.find("\\tab Energonositel \\tab");
+  if (at == std::string::npos) return rows;
+  at = text.find("\\par", at);
+  while (at != std::string::npos) {
+    const std::size_t end = text.find("\r\n", at);
+    std::string line = text.substr(at, end - at);
+    std::vector<std::string> cells;
+    for (std::size_t tab = line.find("\\tab "); tab != std::string::npos;) {
+      const std::size_t next = line.find(" \\tab", tab + 5);
+      cells.push_back(line.substr(tab + 5, next == std::string::npos ? std::string::npos : next - tab - 5));
+      tab = next == std::string::npos ? next : next + 1;
+    }
+    if (cells.size() != 6 || cells[0] == "Celkem") break;
+    rows.emplace_back(cells[0], std::stod(cells[3]) / 1000);
+    at = text.find("\\par", end);
+  }
+  return rows;
+}
+
+// The carriers chart of the evaluated building shows each carrier of the protocol's table by its
+// whole name with its delivered energy, in the wedges and in the legend panel, and the wedges add up
+// to the building's delivered energy of the results file.
+TEST_P(GraphicsRender, TheCarriersChartShowsTheProtocolsCarriers) {
+  int argc = 1;
+  char name[] = "graphics_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const Example example = GetParam();
+  const std::string results = Computed(dir.path(), example.task, example.zones);
+  const auto protocol = ProtocolCarriers(results.substr(0, results.size() - 3) + "out");
+  ASSERT_GE(protocol.size(), 2u);
+
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  platform::settings::SettingsStore store(dir.path() / "config");
+  frmGrafika window(rt, GraphicsContext{store, dir.path().string(), {results, "/g"}});
+  window.start();
+  QApplication::processEvents();
+  vbf::Chart& chart = window.Graph1;
+  ASSERT_EQ(chart.rowCount(), static_cast<int>(protocol.size()));
+  double wedges = 0;
+  for (int row = 1; row <= chart.rowCount(); ++row) {
+    chart.setRow(row);
+    const auto& [carrier, mwh] = protocol[static_cast<std::size_t>(row - 1)];
+    EXPECT_EQ(chart.rowLabel(), carrier);
+    EXPECT_NEAR(chart.data(), mwh, 0.0005) << carrier;
+    wedges += chart.data();
+    // The carrier's line "name: value MWh/a", or the name with its colon and the value on the next.
+    bool listed = false;
+    std::vector<std::string> texts;
+    for (const auto& op : window.frmLegenda.canvas().displayList().ops)
+      if (const auto* text = std::get_if<platform::draw::TextOp>(&op)) texts.push_back(text->text);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+      std::string value;
+      if (texts[t].starts_with(carrier + ": ")) {
+        value = texts[t].substr(carrier.size() + 2);
+      } else if (texts[t] == carrier + ":" && t + 1 < texts.size()) {
+        value = texts[t + 1];
+      } else {
+        continue;
+      }
+      listed = true;
+      EXPECT_TRUE(value.ends_with(" MWh/a")) << value;
+      std::replace(value.begin(), value.end(), ',', '.');
+      EXPECT_NEAR(std::stod(value), mwh, 0.05) << value;
+    }
+    EXPECT_TRUE(listed) << carrier << " is not in the legend panel";
+  }
+  vbf::ScriptedHost quiet;
+  common::CXMLFileRead xml(quiet);
+  int32_t error = 0;
+  ASSERT_EQ(xml.LoadXMLFile(results, error), "");
+  (void)xml.Root();
+  bool found = false;
+  const std::string total = xml.GetNodeValue("//Building/evlBuilding/EnergyUse/Qfuel_Total/Qfuel_Annual", false, found);
+  ASSERT_TRUE(found);
+  EXPECT_NEAR(wedges, common::HourlyCellNumber(total), 0.0005);
 }
 
 // "Porovnání variant výpočtu": the family house with the two-zone house loaded as a variant.

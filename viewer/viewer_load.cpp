@@ -40,6 +40,30 @@ void frmVystup::LoadProtocols(const CommandLine& line) {
   modified_.fill(false);
 }
 
+void frmVystup::ShowProtocolsAgain() {
+  if (std::any_of(modified_.begin(), modified_.end(), [](bool m) { return m; })) {
+    host().beep();
+    const vbf::MsgResult answer =
+        host().msgBox("Úloha byla znovu vypočtena, její protokoly jsou nové.\r\n"
+                      "Zobrazit nové protokoly? Neuložené úpravy zobrazených protokolů se ztratí.",
+                      vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, vs(154));
+    if (answer != vbf::MsgResult::Yes) return;
+  }
+  // Emptied first: a box refuses a text equal to the one it holds, as if it could not read it.
+  for (int tab = 1; tab <= kTabCount; ++tab) Text[tab].setText("");
+  LoadProtocols(CommandLine{paths_[0], printingAllowed_});
+  // Reading the boxes raised text changes that marked the tabs.
+  modified_.fill(false);
+  if (!SSTab1.tabVisible(SSTab1.tab())) {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      if (!SSTab1.tabVisible(tab)) continue;
+      SSTab1.setTab(tab);
+      break;
+    }
+  }
+  UpdateStatusBar();
+}
+
 void frmVystup::LoadMainProtocol(const std::string& path) {
   if (!common::FileExists(path)) {
     SSTab1.setTabVisible(0, false);

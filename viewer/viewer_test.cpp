@@ -83,6 +83,35 @@ TEST_F(ViewerTest, SiblingsAreFoundWithoutRegardToCase) {
   EXPECT_EQ(paths[9], (dir.path() / "ulohy" / "dum_PlaceneEnergie.out").string());
 }
 
+// A later start on the same protocol (the task computed again): the tabs show the new protocols;
+// unsaved changes are dropped only when the user agrees.
+TEST_F(ViewerTest, ShownAgainItReadsTheNewProtocols) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  const std::string again =
+      "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\pard Nov\\'fd v\\'fdpo\\'e8et\\par}";
+  File("dum.out", again);
+  fs::remove(dir.path() / "ulohy" / "dum_REFERENCE.out");
+  File("dum_Okna.out");
+  w.ShowProtocolsAgain();
+  EXPECT_NE(w.Text[1].text().find("Nový výpočet"), std::string::npos);
+  EXPECT_FALSE(w.SSTab1.tabVisible(1));
+  EXPECT_TRUE(w.SSTab1.tabVisible(3));
+  EXPECT_FALSE(w.modified(0));
+
+  w.Text[1].setText("moje úprava");
+  ASSERT_TRUE(w.modified(0));
+  host.expectMsgBox(vbf::Contains("Neuložené úpravy"), MsgResult::No);
+  w.ShowProtocolsAgain();
+  EXPECT_EQ(w.Text[1].text(), "moje úprava");
+  EXPECT_TRUE(w.modified(0));
+  host.expectMsgBox(vbf::Contains("Neuložené úpravy"), MsgResult::Yes);
+  w.ShowProtocolsAgain();
+  EXPECT_NE(w.Text[1].text().find("Nový výpočet"), std::string::npos);
+  EXPECT_FALSE(w.modified(0));
+}
+
 TEST_F(ViewerTest, LoadsTheFoundProtocolsAndHidesMissingAndEmptyOnes) {
   File("dum.out");
   File("dum_REFERENCE.out");

@@ -61,6 +61,10 @@ class frmVystup : public vbf::Form {
   [[nodiscard]] char decimalSeparator() const { return decimalSeparator_; }
   [[nodiscard]] const printing::PrintSettings& printSettings() const { return printSettings_; }
 
+  // A later start on the same protocol (a new calculation of the task): the tabs read the task's
+  // protocols again; with unsaved changes only when the user agrees.
+  void ShowProtocolsAgain();
+
   // Writes tab n (1..10) to the path through a temporary file; false when it failed (reported).
   bool SaveTab(const std::string& path, int n);
   void UpdateStatusBar();

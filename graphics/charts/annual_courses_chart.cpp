@@ -99,13 +99,21 @@ void TimeAxis(draw::Canvas& canvas, int firstDay, int lastDay) {
     PrintAt(canvas, kRight - canvas.textWidth(end) / 2, 550, end);
   }
   PrintAt(canvas, 98, 570, DayDateText(firstDay, true));
-  PrintAt(canvas, kRight - canvas.textWidth(std::to_string(lastDay + 1)) / 2, 570, DayDateText(lastDay, false));
+  // The end's date ends where the plot ends: placed by the day number's width it ran past the edge.
+  const std::string endDate = DayDateText(lastDay, false);
+  PrintAt(canvas, kRight - canvas.textWidth(endDate), 570, endDate);
 }
 
-void ValueLabels(draw::Canvas& canvas, const Axis& axis, double x, char separator) {
+// The ten values of an axis, each centred on its grid line and kept clear of the plot: the left
+// axis's labels end a little before the plot's left edge, the right axis's start a little after its
+// right edge, so that neither a line nor the frame runs through a number.
+void ValueLabels(draw::Canvas& canvas, const Axis& axis, bool left, char separator) {
+  constexpr double kGap = 8;
   for (int k = 0; k <= 9; ++k) {
     const double v = k == 0 ? axis.min : k == 9 ? axis.max : axis.min + (axis.max - axis.min) * k / 9.0;
-    PrintAt(canvas, x, kBottom - kHeight * k / 9 - 5, common::FormatPattern(v, "##0.0", separator));
+    const std::string label = common::FormatPattern(v, "##0.0", separator);
+    const double x = left ? kLeft - kGap - canvas.textWidth(label) : kRight + kGap;
+    PrintAt(canvas, x, kBottom - kHeight * k / 9 - canvas.textHeight(label) / 2, label);
   }
 }
 
@@ -176,7 +184,7 @@ TimeTicks TimeAxisTicks(int days) {
 }
 
 std::string JoinAxisCaption(const std::string& caption, const std::string& unit) {
-  const std::string shown = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit;
+  const std::string shown = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit == "C" ? "°C" : unit;
   if (caption.empty()) return shown;
   if (caption.find(unit) != std::string::npos) return caption;
   return caption + ", " + shown;
@@ -294,10 +302,8 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
       axis.min -= 1;
     }
   const char separator = input.options.decimalSeparator;
-  if (axes[0].used)
-    ValueLabels(canvas, axes[0], kLeft - 15 - canvas.textWidth(common::FormatPattern(axes[0].max, "##0.0", separator)),
-                separator);
-  if (axes[1].used) ValueLabels(canvas, axes[1], 920, separator);
+  if (axes[0].used) ValueLabels(canvas, axes[0], true, separator);
+  if (axes[1].used) ValueLabels(canvas, axes[1], false, separator);
   canvas.setFontBold(true);
   canvas.setCurrentX((1000 - canvas.textWidth(gs(338))) / 2);
   canvas.setCurrentY(570);

@@ -36,7 +36,7 @@ struct TimeTicks {
 };
 TimeTicks TimeAxisTicks(int days);
 
-// The caption of a value axis after a series of `unit` joined it.
+// The caption of a value axis after a series of `unit` joined it ("Wh" shown as kWh, "g" as kg, "C" as °C).
 std::string JoinAxisCaption(const std::string& caption, const std::string& unit);
 
 // The annual-courses legend of the shown slots.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/results/results_fixture.h"
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <variant>
 
@@ -25,7 +27,7 @@ TEST(AnnualCourses, TicksCaptionsAndStatistics) {
     EXPECT_EQ(TimeAxisTicks(c.days).tickStep, c.tick) << c.days;
     EXPECT_EQ(TimeAxisTicks(c.days).labelStep, c.label) << c.days;
   }
-  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "C"), "kWh, C");
+  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "C"), "kWh, °C");
   EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "Wh"), "kWh");
   EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "g"), "kWh, kg");
 
@@ -64,17 +66,28 @@ class CoursesChartTest : public testsupport::HeadlessTest {
 TEST_F(CoursesChartTest, TheLegendShowsTheWholeBuildingName) {
   legend.setWidth(2145);
   legend.setHeight(3120);
-  for (const auto draw : {&DrawLegendHead, &DrawLegendHeadAt2}) {
-    draw(legend, "Bytový dům Wolkerova ulice č. 12");
-    const auto& ops = legend.canvas().displayList().ops;
-    const auto title = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
-      const auto* text = std::get_if<platform::draw::TextOp>(&op);
-      return text != nullptr && text->text.starts_with("BYTOVÝ DŮM");
-    });
-    ASSERT_NE(title, ops.end());
-    const auto& text = std::get<platform::draw::TextOp>(*title);
-    EXPECT_EQ(text.text, "BYTOVÝ DŮM WOLKEROVA...");
-    EXPECT_LE(text.topLeft.x + text.width, legend.width() / 15.0) << "the title runs past the panel";
+  struct Case {
+    const char* name;
+    const char* title;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{"Rodinný dům", "RODINNÝ DŮM", 1},
+                        Case{"Bytový dům Wolkerova ulice č. 12", "BYTOVÝ DŮM WOLKEROVA ULICE Č. 12", 2},
+                        Case{"Polyfunkčnídůmnáměstísvobody", "POLYFUNKČNÍDŮMNÁMĚSTÍSVOBODY", 1}}) {
+    for (const auto draw : {&DrawLegendHead, &DrawLegendHeadAt2}) {
+      draw(legend, c.name);
+      const double rule = 50.0 / 500 * legend.height() / 15.0, right = 98.0 / 100 * legend.width() / 15.0;  // pixels
+      std::vector<std::string> printed;
+      for (const auto& op : legend.canvas().displayList().ops) {
+        const auto* text = std::get_if<platform::draw::TextOp>(&op);
+        if (text == nullptr || text->topLeft.y >= rule) continue;
+        printed.push_back(text->text);
+        EXPECT_LE(text->topLeft.x + text->width, right + 0.5) << text->text << " runs past the panel";
+        EXPECT_LE(text->topLeft.y + text->height, rule + 0.5) << text->text << " runs into the rule";
+      }
+      ASSERT_EQ(printed.size(), c.lines) << c.name;
+      EXPECT_EQ(printed.size() == 1 ? printed[0] : printed[0] + " " + printed[1], c.title);
+    }
   }
 }
 
@@ -97,6 +110,38 @@ TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
   for (const auto& op : drawBox.canvas().displayList().ops)
     if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) caption |= t->text == "kWh";
   EXPECT_TRUE(caption);
+}
+
+// Each value of the left axis sits on its own grid line and ends before the plot's edge, however
+// much wider the lowest value is than the highest; the end date stays inside the picture.
+TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int c) { return c == 1 ? (h % 24 == 5 ? -1234000.0 : 5000.0) : 0.0; },
+                                   false);
+  courses.courseSlots[0].quantity = 6;
+  courses.firstDay = 0;
+  courses.lastDay = 0;
+  (void)Draw();
+  const auto& ops = drawBox.canvas().displayList().ops;
+  std::vector<double> rows;
+  double plotLeft = 1e9;
+  for (const auto& op : ops)
+    if (const auto* l = std::get_if<platform::draw::LineOp>(&op); l && l->from.y == l->to.y) {
+      rows.push_back(l->from.y);
+      plotLeft = std::min({plotLeft, l->from.x, l->to.x});
+    }
+  int labels = 0;
+  for (const auto& op : ops) {
+    const auto* t = std::get_if<platform::draw::TextOp>(&op);
+    if (t == nullptr || t->topLeft.x >= plotLeft || t->text.find(',') == std::string::npos) continue;
+    ++labels;
+    EXPECT_LE(t->topLeft.x + t->width, plotLeft) << t->text << " runs into the plot";
+    const double middle = t->topLeft.y + t->height / 2;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [middle](double y) { return std::abs(y - middle) <= 1.5; }))
+        << t->text << " is not centred on a grid line";
+    if (t->text.find("24:00") != std::string::npos) EXPECT_LE(t->topLeft.x + t->width, drawBox.width() / 15.0);
+  }
+  EXPECT_EQ(labels, 10);
 }
 
 TEST_F(CoursesChartTest, DamagedHourlyFileIsReported) {

@@ -147,10 +147,8 @@ TEST(ChartSums, MonthlyStackClipsOtherUsesAtZero) {
 }
 
 TEST(LegendTexts, TitlesAndDates) {
-  EXPECT_EQ(LegendTitle("Rodinný dům Mošnov p"), "RODINNÝ DŮM MOŠNOV P");
-  EXPECT_EQ(LegendTitle("Rodinný dům Mošnov po"), "RODINNÝ DŮM MOŠNOV P...");
-  EXPECT_EQ(LegendTitleTrimmed("Rodinný dům Mošnov   "), "RODINNÝ DŮM MOŠNOV   ");
-  EXPECT_EQ(LegendTitleTrimmed("abcdefghijklmnopqrs tuvwxy"), "ABCDEFGHIJKLMNOPQRS...");
+  EXPECT_EQ(LegendTitle("Rodinný dům Mošnov po"), "RODINNÝ DŮM MOŠNOV PO");
+  EXPECT_EQ(LegendTitleTrimmed("  abcdefghijklmnopqrs tuvwxy  "), "ABCDEFGHIJKLMNOPQRS TUVWXY");
   for (auto [day, start, text] : {std::tuple{0, true, "1. 1. 0:00"}, {58, false, "28. 2. 24:00"},
                                   {59, true, "1. 3. 0:00"}, {364, false, "31. 12. 24:00"}, {-1, true, " 0:00"},
                                   {365, true, "32. 12. 0:00"}})

@@ -1,6 +1,7 @@
 // control_charts.cpp: the chart-control chart sets, their rows, settings and legend panels.
 #include "graphics/charts/control_charts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -114,6 +115,17 @@ float CarrierValue(const EnergyCarrier& c, CarrierQuantity quantity) {
   return c.co2;
 }
 
+}  // namespace
+
+// The carrier's whole name: a name cut after 13 characters ("elektřina ze ") no longer says which
+// carrier it is.
+std::string CarrierLegendLine(const EnergyCarrier& carrier, CarrierQuantity quantity, char separator,
+                              const std::string& unit) {
+  return carrier.name + ": " + Fixed1(CarrierValue(carrier, quantity), separator) + unit;
+}
+
+namespace {
+
 void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results, bool reference,
                        CarrierQuantity quantity, float remainder, char separator) {
   const CarrierTexts texts = CarrierTextsOf(quantity);
@@ -124,10 +136,28 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
   const std::vector<EnergyCarrier>& carriers = reference ? results.referenceCarriers : results.carriers;
   const std::string unit = reference ? " MWh/a" : texts.unit;
   const double first = (reference && carriers.size() > 6) ? 6 : 5;
-  for (std::size_t i = 0; i < carriers.size() && i < 6; ++i)
-    PrintLegendLine(panel, 2, first + static_cast<double>(i),
-                    platform::text::first_characters(carriers[i].name, 13) + ": " + Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
-  if (carriers.size() > 6) PrintLegendLine(panel, 2, first + 6, "zbytek: " + Fixed1(remainder, separator) + unit);
+  const std::size_t shown = std::min<std::size_t>(carriers.size(), 6);
+  // A line too wide for the panel gives its value a line of its own when the panel has the room for
+  // all of them; otherwise each line shrinks to fit.
+  draw::Canvas& canvas = panel.canvas();
+  auto tooWide = [&](const std::string& text) { return 2 + canvas.textWidth(text) > 95; };
+  double needed = carriers.size() > 6 ? 1 : 0;
+  for (std::size_t i = 0; i < shown; ++i)
+    needed += tooWide(CarrierLegendLine(carriers[i], quantity, separator, unit)) ? 2 : 1;
+  const bool split = first + needed <= 500 / canvas.textHeight("zk") - 0.5;
+  double line = first;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::string text = CarrierLegendLine(carriers[i], quantity, separator, unit);
+    if (split && tooWide(text)) {
+      PrintFittedLegendLine(panel, 2, line, carriers[i].name + ":");
+      PrintLegendLine(panel, 8, line + 1, Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
+      line += 2;
+    } else {
+      PrintFittedLegendLine(panel, 2, line, text);
+      line += 1;
+    }
+  }
+  if (carriers.size() > 6) PrintLegendLine(panel, 2, line, "zbytek: " + Fixed1(remainder, separator) + unit);
 }
 
 float Specific(float mwh, float area) { return mwh * 1000.0F / area; }

@@ -41,5 +41,8 @@ std::vector<ChartRow> SpecificEnergyRows(const CalculationResults& results, bool
 // of the non-negative values from index 6 on.
 std::vector<ChartRow> CarrierRows(const CalculationResults& results, bool reference, CarrierQuantity quantity,
                                   float& remainder);
+// A carrier's line of the legend panel: its whole name, the value with one decimal and the unit.
+std::string CarrierLegendLine(const EnergyCarrier& carrier, CarrierQuantity quantity, char separator,
+                              const std::string& unit);
 
 }  // namespace graphics

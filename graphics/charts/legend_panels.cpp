@@ -16,7 +16,8 @@ namespace draw = platform::draw;
 
 constexpr draw::Color kBlack = draw::rgb(0, 0, 0);
 constexpr draw::Color kWhite = draw::rgb(255, 255, 255);
-constexpr std::size_t kTitleCharacters = 20;
+constexpr double kLegendRight = 98;  // the rules' right end
+constexpr double kTitleRuleY = 50;   // the rule under the building's name
 
 void FilledBox(vbf::PictureBox& panel, double x1, double y1, double x2, double y2, draw::Color colour) {
   panel.canvas().fillBox(x1, y1, x2, y2, colour);
@@ -61,47 +62,104 @@ void PrepareLegendPanel(vbf::PictureBox& panel, bool clear) {
   canvas.setDrawWidth(1);
 }
 
-std::string LegendTitle(std::string_view name) {
-  if (platform::text::character_count(name) <= kTitleCharacters) return platform::text::to_upper(name);
-  return platform::text::to_upper(platform::text::first_characters(name, kTitleCharacters)) + "...";
-}
+std::string LegendTitle(std::string_view name) { return platform::text::to_upper(name); }
 
 std::string LegendTitleTrimmed(std::string_view name) {
-  if (platform::text::character_count(platform::text::trim_blanks(name)) <= kTitleCharacters) return platform::text::to_upper(name);
-  return platform::text::to_upper(platform::text::trim_blanks(platform::text::first_characters(platform::text::trim_blanks(name), kTitleCharacters))) + "...";
+  return platform::text::to_upper(platform::text::trim_blanks(name));
 }
+
+namespace {
+
+double LineY(draw::Canvas& canvas, double line) { return line == 0 ? 5 : line * canvas.textHeight("zk"); }
+
+// The text at (x, y) in the panel's type, or smaller when it would run past the rules' end.
+void PrintFitted(draw::Canvas& canvas, double x, double y, std::string_view text) {
+  const double kept = canvas.fontSize();
+  while (canvas.fontSize() > 1 && x + canvas.textWidth(text) > kLegendRight) canvas.setFontSize(canvas.fontSize() - 0.5);
+  canvas.setCurrentX(x);
+  canvas.setCurrentY(y);
+  canvas.print(text);
+  canvas.setFontSize(kept);
+}
+
+// The blank that breaks the text into the two lines of least width; npos when it has none inside.
+std::size_t BalancedBlank(draw::Canvas& canvas, std::string_view text) {
+  std::size_t best = std::string_view::npos;
+  double bestWidth = 0;
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    const double width = std::max(canvas.textWidth(platform::text::trim_blanks(text.substr(0, i))),
+                                  canvas.textWidth(platform::text::trim_blanks(text.substr(i + 1))));
+    if (best == std::string_view::npos || width < bestWidth) {
+      best = i;
+      bestWidth = width;
+    }
+  }
+  return best;
+}
+
+}  // namespace
 
 void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text) {
   draw::Canvas& canvas = panel.canvas();
   canvas.setCurrentX(x);
-  canvas.setCurrentY(line == 0 ? 5 : line * canvas.textHeight("zk"));
+  canvas.setCurrentY(LineY(canvas, line));
   canvas.print(text);
 }
 
-void LegendRule(vbf::PictureBox& panel, double y) { panel.canvas().line(2, y, 98, y, kBlack); }
+void PrintFittedLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text) {
+  draw::Canvas& canvas = panel.canvas();
+  PrintFitted(canvas, x, LineY(canvas, line), text);
+}
 
-// The building's name on its line: in a smaller type when its capitals would run past the panel's
-// right edge (the rules' end), so that the whole title is seen; the legend's type is kept afterwards.
+void LegendRule(vbf::PictureBox& panel, double y) { panel.canvas().line(2, y, kLegendRight, y, kBlack); }
+
+// The building's whole name above the first rule: on one line when it fits, else in whichever is
+// larger, one line in a type small enough or two lines broken at a blank that share the room above
+// the rule; the legend's type is kept afterwards.
 void PrintLegendTitle(vbf::PictureBox& panel, double x, double line, std::string_view title) {
   draw::Canvas& canvas = panel.canvas();
+  const double top = LineY(canvas, line);
   const double kept = canvas.fontSize();
-  canvas.setCurrentX(x);
-  canvas.setCurrentY(line == 0 ? 5 : line * canvas.textHeight("zk"));
-  while (canvas.fontSize() > 1 && x + canvas.textWidth(title) > 98) canvas.setFontSize(canvas.fontSize() - 0.5);
-  canvas.print(title);
+  auto fits = [&](std::string_view text) { return x + canvas.textWidth(text) <= kLegendRight; };
+  if (fits(title)) {
+    PrintFitted(canvas, x, top, title);
+    return;
+  }
+  while (canvas.fontSize() > 1 && !fits(title)) canvas.setFontSize(canvas.fontSize() - 0.5);
+  const double oneLine = canvas.fontSize();
+  canvas.setFontSize(kept);
+  const std::size_t blank = BalancedBlank(canvas, title);
+  if (blank != std::string_view::npos) {
+    const std::string_view first = platform::text::trim_blanks(title.substr(0, blank));
+    const std::string_view second = platform::text::trim_blanks(title.substr(blank + 1));
+    const double room = kTitleRuleY - 2 - top;
+    while (canvas.fontSize() > oneLine &&
+           (2 * canvas.textHeight("Ag") > room || !fits(first) || !fits(second)))
+      canvas.setFontSize(canvas.fontSize() - 0.5);
+    if (canvas.fontSize() > oneLine) {
+      const double lineHeight = canvas.textHeight("Ag");
+      PrintFitted(canvas, x, top, first);
+      PrintFitted(canvas, x, top + lineHeight, second);
+      canvas.setFontSize(kept);
+      return;
+    }
+  }
+  canvas.setFontSize(oneLine);
+  PrintFitted(canvas, x, top, title);
   canvas.setFontSize(kept);
 }
 
 void DrawLegendHead(vbf::PictureBox& panel, std::string_view buildingName) {
   PrepareLegendPanel(panel);
   PrintLegendTitle(panel, 5, 0.2, LegendTitle(buildingName));
-  LegendRule(panel, 50);
+  LegendRule(panel, kTitleRuleY);
 }
 
 void DrawLegendHeadAt2(vbf::PictureBox& panel, std::string_view buildingName) {
   PrepareLegendPanel(panel);
   PrintLegendTitle(panel, 2, 0, LegendTitle(buildingName));
-  LegendRule(panel, 50);
+  LegendRule(panel, kTitleRuleY);
 }
 
 void DrawDeliveredEnergyLegend(vbf::PictureBox& panel, std::string_view buildingName) {

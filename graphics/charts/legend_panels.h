@@ -20,13 +20,17 @@ double FitFontSize(platform::draw::Canvas& canvas, double target);
 // Clears the panel (unless `clear` is false), fits the font, sets the legend scale and white.
 void PrepareLegendPanel(vbf::PictureBox& panel, bool clear = true);
 
-// The legend title: the name in capitals, cut to 20 characters and "..." when longer. The heat-flow
-// variant counts and cuts the name without its outer blanks.
+// The legend title: the whole name in capitals (the panel breaks or shrinks it to fit). The heat-flow
+// variant drops the name's outer blanks.
 std::string LegendTitle(std::string_view name);
 std::string LegendTitleTrimmed(std::string_view name);
 
 // One line at x and line number (0 is y 5; otherwise line x the height of "zk").
 void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text);
+
+// The same in a smaller type when the text would run past the panel's right edge, so that all of it
+// is seen (a carrier's whole name with its value).
+void PrintFittedLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text);
 
 // A black rule across the panel at y.
 void LegendRule(vbf::PictureBox& panel, double y);

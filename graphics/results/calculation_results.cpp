@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/hourly_cell.h"
 #include "common/results_whole.h"
@@ -96,11 +97,25 @@ std::vector<EnergyCarrier> ReadCarriers(Reader& r, const std::string& building, 
   return carriers;
 }
 
+// The electricity the building's own panels and cogeneration units deliver to its uses: no carrier of
+// the results brings it (the grid electricity is net of it), yet the protocol's carrier table lists it
+// under these names and counts it in the delivered energy, without primary energy or CO2.
+void AddOwnElectricityUsed(Reader& r, std::vector<EnergyCarrier>& carriers) {
+  const std::string production = "//Building/evlBuilding/EnergyProduction/";
+  const std::pair<const char*, const char*> kOwn[] = {{"PV_UsedIn/PV_Use_Annual", "elektřina z FV užitá v budově"},
+                                                      {"CHP_ElectrUsedIn/CHP_ElUse_Annual", "elektřina z KVET užitá v budově"}};
+  for (const auto& [node, name] : kOwn) {
+    const float used = r.number(production + node);
+    if (used != 0 && carriers.size() <= kMaxCarrierIndex) carriers.push_back({name, used, 0, 0});
+  }
+}
+
 void ReadEnergy(Reader& r, CalculationResults& out) {
   ReadAnnual(r, "evlBuilding", out.evaluated);
   out.evaluated.chpElectricity = r.number("//Building/evlBuilding/EnergyUse/ExportElectr_Total/QfuelK_Annual");
   out.electricityExport = r.number("//Building/evlBuilding/EnergyProduction/TotalElectrExport/ElExp_Annual");
   out.carriers = ReadCarriers(r, "evlBuilding", "/EnergyUse/Qfuel_Total", "/PrimaryEnergy/Qprim_Total", true);
+  AddOwnElectricityUsed(r, out.carriers);
   for (const EnergyCarrier& c : out.carriers) out.carrierDeliveredSum += c.delivered;
   out.referencePresent = r.exists("//Building/refBuilding/Zones/TotNumber");
   if (!out.referencePresent) return;

@@ -54,6 +54,8 @@ struct CalculationResults {
   float energyRelevantArea = 0;  // m2
   AnnualDeliveredEnergy evaluated, reference;
   float electricityExport = 0;  // MWh/a
+  // The evaluated building's carriers in the order of the results, then the electricity of its own
+  // panels and cogeneration units used in it (when any), as the protocol's carrier table lists them.
   std::vector<EnergyCarrier> carriers, referenceCarriers;
   float carrierDeliveredSum = 0;
   bool referencePresent = false;  // the reference tab is offered

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/document_date.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/number_text.h"
@@ -36,8 +37,6 @@ constexpr int kNewTab = 0;
 constexpr int kExistingTab = 1;
 constexpr int kRecentTab = 2;
 constexpr int kBackspace = 8;
-constexpr const char* kMonths[] = {"leden", "únor",  "březen", "duben",    "květen",   "červen",
-                                   "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
@@ -60,19 +59,18 @@ void set_columns(vbf::ListView& list, std::initializer_list<int> sixths) {
 
 }  // namespace
 
-std::string TaskDateText(const std::string& path) {
+TaskDate TaskDateOf(const std::string& path) {
   std::error_code ec;
   const auto stamp = fs::last_write_time(path, ec);
-  if (ec) return "";
+  if (ec) return {};
   const auto system = std::chrono::file_clock::to_sys(stamp);
   const std::time_t t =
       std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
   std::tm local{};
   localtime_r(&t, &local);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d  (%d.%s.%d)", local.tm_year % 100, local.tm_mon + 1, local.tm_mday,
-                local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900);
-  return buf;
+  char key[32];
+  std::snprintf(key, sizeof key, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return {common::DocumentDateText(local), key};
 }
 
 frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
@@ -122,10 +120,11 @@ void frmFirst::wire() {
     chkShow.setVisible(SSTab1.tab() == kRecentTab);
   };
   for (vbf::ListView* list : {&lstView2, &lstView}) {
-    list->ColumnClick += [list](vbf::ColumnHeader& column) {
+    list->ColumnClick += [this, list](vbf::ColumnHeader& column) {
       list->sortOrder = list->sortOrder == 0 ? 1 : 0;
       list->sortKey = column.index - 1;
       list->setSorted(true);
+      if (list == &lstView) recentSortedByUser = true;
     };
     list->DblClick += [this] {
       if (cmdOpen.enabled()) openCommand();
@@ -201,8 +200,8 @@ void frmFirst::onLoad() {
   FillExistingTasks();
   lstView2.sortKey = to_int(setting("FirstDialog_lstView2_SortKey", "0"), 0);
   lstView2.sortOrder = to_int(setting("FirstDialog_lstView2_SortOrder", "0"), 0);
-  lstView.sortKey = to_int(setting("FirstDialog_lstView_SortKey", "0"), 0);
-  lstView.sortOrder = to_int(setting("FirstDialog_lstView_SortOrder", "0"), 0);
+  // The recent tasks come in the order of the Soubor menu, the task used last first; a column click
+  // sorts them for this showing only.
   lstView2.setSorted(true);
   FillRecentTasks();
   lblDirDat.setCaption(trimmed(ctx_.directories.DataDirectory));
@@ -309,7 +308,9 @@ void frmFirst::addTaskItem(vbf::ListView& list, const std::string& path, bool wi
   taskstore::TaskFileContents contents;
   const auto status = taskstore::ReadTaskFile(host(), path, contents, false);
   item.setSubItem(column++, status.wrong_format || status.failed ? "" : contents.comment);
-  item.setSubItem(column++, TaskDateText(path));
+  const TaskDate date = TaskDateOf(path);
+  item.setSubItem(column, date.text);
+  item.setSubItemSortText(column++, date.sortKey);
   item.setSubItem(column, path);
 }
 
@@ -350,7 +351,7 @@ void frmFirst::FillRecentTasks() {
       item.subItemForeColors.assign(3, vbf::Color{0x80000011});
     }
   }
-  lstView.setSorted(true);
+  lstView.setSorted(recentSortedByUser);
 }
 
 void frmFirst::clearSelection() {

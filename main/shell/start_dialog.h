@@ -80,9 +80,15 @@ class frmFirst : public vbf::Form {
   int OrigHeight = 0;
   int SelectedRecentItem = -1;
   int SelectedTaskItem = 0;
+  bool recentSortedByUser = false;
 };
 
-// The date column: "yy.mm.dd  (d.month.yyyy)" of the file's last change; empty when unknown.
-std::string TaskDateText(const std::string& path);
+// The date column of the file's last change: the text "30.12.2026" (as the documents write dates) and
+// the key "20261230" it sorts by;
+// both empty when unknown.
+struct TaskDate {
+  std::string text, sortKey;
+};
+TaskDate TaskDateOf(const std::string& path);
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "main/shell/start_dialog_open.h"
@@ -92,6 +94,39 @@ TEST_F(StartDialogTest, ListsTasksOfTheDirectoryAndTheRecentOnes) {
     ui::click(d.cmdZrusit);
   });
   EXPECT_EQ(dialog.txtFN.text(), "");
+}
+
+// The recent tasks stand in the order of the Soubor menu (the task used last first), not by name;
+// their dates read "d.m.yyyy" and sort as dates.
+TEST_F(StartDialogTest, RecentTasksInTheMenusOrderWithDatesThatSortAsDates) {
+  auto dated = [](const std::string& path, int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&t));
+    fs::last_write_time(path, std::chrono::file_clock::from_sys(when));
+  };
+  const std::string alfa = make_task("Alfa", "");
+  const std::string beta = make_task("Beta", "");
+  dated(alfa, 2026, 12, 30);
+  dated(beta, 2026, 1, 5);
+  recent(1, beta);
+  recent(2, alfa);
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 2);
+    ASSERT_EQ(d.lstView.itemCount(), 2);
+    EXPECT_EQ(d.lstView.item(1).text, "Beta.kux");
+    EXPECT_EQ(d.lstView.item(1).subItem(3), "5.1.2026");
+    EXPECT_EQ(d.lstView.item(2).subItem(3), "30.12.2026");
+    ui::clickColumn(d.lstView, d.lstView.column(4));  // "Změněno"
+    ui::clickColumn(d.lstView, d.lstView.column(4));  // ascending again
+    EXPECT_EQ(d.lstView.sortOrder, 0);
+    EXPECT_EQ(d.lstView.item(1).text, "Beta.kux") << "5 January comes before 30 December";
+    ui::click(d.cmdZrusit);
+  });
 }
 
 // The existing tasks are those of the folder the folder list shows: the data folder at first, then

@@ -1,5 +1,7 @@
 #include "main/taskstore/recent_files.h"
 
+#include <algorithm>
+
 #include "common/file_paths.h"
 
 namespace taskstore {
@@ -42,33 +44,34 @@ void RefreshRecentFilesMenus(const TaskStoreContext& ctx) {
   }
 }
 
-bool IsInRecentFilesMenu(const TaskStoreContext& ctx, const std::string& path) {
-  for (int i = 1; i <= kMenuEntries; ++i) {
-    if (ctx.windows.RecentFileCaption(i) == path) return true;
+std::vector<std::string> RecentOrder(const std::vector<std::string>& listed, const std::string& path,
+                                     std::size_t capacity) {
+  std::vector<std::string> order{path};
+  for (const std::string& p : listed) {
+    if (order.size() >= capacity) break;
+    if (std::none_of(order.begin(), order.end(), [&p](const std::string& o) { return common::SamePathText(o, p); }))
+      order.push_back(p);
   }
-  return false;
-}
-
-void PushRecentFileEntry(const TaskStoreContext& ctx, const std::string& path) {
-  for (int n = kMenuEntries - 1; n >= 1; --n) {
-    const std::string value = read(ctx.settings, menu_key(n));
-    if (used(value)) write(ctx, menu_key(n + 1), value);
-  }
-  write(ctx, menu_key(1), path);
+  return order;
 }
 
 void AddRecentFile(const TaskStoreContext& ctx, const std::string& path) {
-  if (!IsInRecentFilesMenu(ctx, path)) PushRecentFileEntry(ctx, path);
-  RefreshRecentFilesMenus(ctx);
+  const std::vector<std::string> before = RecentTaskPaths(ctx.settings);
+  const std::vector<std::string> order = RecentOrder(before, path, kListEntries);
   for (int n = 1; n <= kListEntries; ++n) {
-    const std::string value = read(ctx.settings, list_key(n));
-    if (used(value) && common::SamePathText(value, path)) return;
+    const auto i = static_cast<std::size_t>(n - 1);
+    if (i < order.size()) {
+      write(ctx, list_key(n), order[i]);
+    } else if (i < before.size()) {
+      write(ctx, list_key(n), kNotUsed);  // a repeat left the list
+    }
   }
-  for (int n = kListEntries - 1; n >= 1; --n) {
-    const std::string value = read(ctx.settings, list_key(n));
-    if (used(value)) write(ctx, list_key(n + 1), value);
+  // The menus show the newest entries of the same list, in its order.
+  for (int n = 1; n <= kMenuEntries; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    write(ctx, menu_key(n), i < order.size() ? order[i] : std::string(kNotUsed));
   }
-  write(ctx, list_key(1), path);
+  RefreshRecentFilesMenus(ctx);
 }
 
 std::vector<std::string> RecentTaskPaths(const platform::settings::SettingsStore& settings) {

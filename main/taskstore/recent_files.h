@@ -1,7 +1,7 @@
 // recent_files.h: the two lists of recently used tasks in section "Recent Files" of the settings: four
 // paths ("RecentFile1".."4") shown in the File menus of the main window and of every task window, and
-// twenty ("RecentFiles1".."20") shown by the start dialog. Entry 1 is the newest; a path already
-// listed keeps its place; entries are never removed.
+// twenty ("RecentFiles1".."20") shown by the start dialog. Both follow one order: the task used last
+// first, then the others as they stood; the menus show the list's first four.
 #pragma once
 
 #include <string>
@@ -18,12 +18,12 @@ inline constexpr const char* kNotUsed = "Not Used";
 void LoadRecentFilesMenu(const TaskStoreContext& ctx);
 // Fills the menus of the main window and of every task window in use.
 void RefreshRecentFilesMenus(const TaskStoreContext& ctx);
-// Puts the path into both lists (unless there already) and refreshes every menu.
+// The order of the recent tasks after `path` was used: it first, then the paths listed before without
+// it (the same path in other letters or with blanks around it counts as it), at most `capacity`.
+std::vector<std::string> RecentOrder(const std::vector<std::string>& listed, const std::string& path,
+                                     std::size_t capacity);
+// Puts the path first in both lists and refreshes every menu.
 void AddRecentFile(const TaskStoreContext& ctx, const std::string& path);
-// True when the path equals, exactly, the caption of one of the main window's entries 1 to 4.
-bool IsInRecentFilesMenu(const TaskStoreContext& ctx, const std::string& path);
-// Shifts the menu list down by one and stores the path as entry 1.
-void PushRecentFileEntry(const TaskStoreContext& ctx, const std::string& path);
 
 // The used entries of the start dialog's list, newest first (at most 20).
 std::vector<std::string> RecentTaskPaths(const platform::settings::SettingsStore& settings);

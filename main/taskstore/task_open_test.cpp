@@ -153,18 +153,28 @@ TEST_F(TaskOpenTest, SlotsAreReusedLowestFirst) {
   EXPECT_EQ(slots.AllocTaskWindowSlot(), 4);
 }
 
-TEST_F(TaskOpenTest, RecentFileListsKeepOrderAndPlaces) {
+TEST_F(TaskOpenTest, TheTaskUsedLastComesFirstInTheMenuAndTheList) {
   for (const char* p : {"/d/A.kux", "/d/B.kux", "/d/C.kux", "/d/D.kux", "/d/E.kux"}) AddRecentFile(ctx, p);
   EXPECT_EQ(RecentTaskPaths(settings), (std::vector<std::string>{"/d/E.kux", "/d/D.kux", "/d/C.kux", "/d/B.kux",
                                                                   "/d/A.kux"}));
   EXPECT_EQ(windows.main_recent, (std::map<int, std::string>{{1, "/d/E.kux"}, {2, "/d/D.kux"}, {3, "/d/C.kux"},
                                                               {4, "/d/B.kux"}}));
-  AddRecentFile(ctx, "/d/B.kux");  // already listed: no move
-  EXPECT_EQ(setting("RecentFile4"), "/d/B.kux");
-  EXPECT_EQ(setting("RecentFiles4"), "/d/B.kux");
-  AddRecentFile(ctx, " /D/c.KUX ");  // another case: a new menu entry, not a new list entry
+  AddRecentFile(ctx, "/d/A.kux");  // listed but out of the menu: first in both
+  EXPECT_EQ(RecentTaskPaths(settings), (std::vector<std::string>{"/d/A.kux", "/d/E.kux", "/d/D.kux", "/d/C.kux",
+                                                                  "/d/B.kux"}));
+  EXPECT_EQ(windows.main_recent, (std::map<int, std::string>{{1, "/d/A.kux"}, {2, "/d/E.kux"}, {3, "/d/D.kux"},
+                                                              {4, "/d/C.kux"}}));
+  AddRecentFile(ctx, " /D/c.KUX ");  // the same task in other letters: moved, not listed twice
+  EXPECT_EQ(RecentTaskPaths(settings), (std::vector<std::string>{" /D/c.KUX ", "/d/A.kux", "/d/E.kux", "/d/D.kux",
+                                                                  "/d/B.kux"}));
   EXPECT_EQ(setting("RecentFile1"), " /D/c.KUX ");
-  EXPECT_EQ(RecentTaskPaths(settings).size(), 5u);
+  EXPECT_EQ(setting("RecentFile4"), "/d/D.kux");
+}
+
+TEST(RecentOrder, KeepsTheCapacityAndDropsRepeats) {
+  EXPECT_EQ(RecentOrder({"a", "b", "c"}, "d", 3), (std::vector<std::string>{"d", "a", "b"}));
+  EXPECT_EQ(RecentOrder({"a", "b", "A", "c"}, "b", 20), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(RecentOrder({}, "a", 20), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(TaskOpenTest, RecentEntryReachesEveryOpenTaskWindow) {

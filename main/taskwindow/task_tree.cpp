@@ -35,6 +35,10 @@ std::optional<common::records::TaskRecord> ReadTaskRecord(const std::filesystem:
   return records->front();
 }
 
+// A task without its task file holds no data yet (a new task before its first page was stored): it
+// says so, without the warnings of a damaged file.
+void AddNoDataNotice(vbf::TreeView& tree) { tree.add("", "D", common::str(6497), "7"); }
+
 void AddMissingTaskNotice(vbf::TreeView& tree) {
   tree.add("", "D", common::str(6511), "7");
   tree.add("", "D1", common::str(6515), "7");
@@ -59,7 +63,11 @@ void MDIchildHestu::BuildTaskTree() {
   // A task file of a wrong length is warned of where the task is opened and edited; the tree only
   // shows that its data cannot be displayed.
   if (!task_file || !common::records::record_count(*task_file, common::records::TaskRecordLayout::kLength)) {
-    AddMissingTaskNotice(TreeView1);
+    if (task_file) {
+      AddMissingTaskNotice(TreeView1);
+    } else {
+      AddNoDataNotice(TreeView1);
+    }
     ShowResultsPanel(1, 0);
     FinalExpansion(TreeView1, on.data);
     return;

@@ -86,22 +86,41 @@ TEST_F(TaskTreeBranchesTest, TypesZonesAndEnvelopeCountsComeFromTheRecordFiles) 
   EXPECT_EQ(Text("Vazby2"), "<none>");
 }
 
-TEST_F(TaskTreeBranchesTest, ZoneFileWithoutRecordsOrWithoutAFile) {
+TEST_F(TaskTreeBranchesTest, ATaskWithoutDataSaysSoAndADamagedOneShowsTheCauses) {
+  const auto notices = [this] {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= window->TreeView1.nodeCount(); ++i) {
+      const vbf::Node& n = window->TreeView1.node(i);
+      texts.push_back(n.text + (n.image == "8" ? " (!)" : ""));
+    }
+    return texts;
+  };
+  std::filesystem::remove(tasks / "Dum.DT1");
+  std::filesystem::remove(tasks / "Dum.DT2");
+  window->BuildTaskTree();
+  EXPECT_EQ(notices(), (std::vector<std::string>{"Chybí data."})) << "a new task holds no data yet";
+
   task.task().set_i16("TypVypoctu", 3);
   Build(task);
+  std::filesystem::remove(tasks / "Dum.DT2");
+  window->BuildTaskTree();
   EXPECT_EQ(Text("Typ"), "<none>");
-  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
-  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+  EXPECT_EQ(Text("I1"), "Chybí data.") << "no zone entered yet";
+  EXPECT_EQ(window->TreeView1.node("I1").parent->key, "D");
+  EXPECT_EQ(Text("Dxx"), "<none>");
 
   Write(tasks / "Dum.DT2", "");
   window->BuildTaskTree();
   EXPECT_EQ(Text("I1"), "Chybí data.");
-  EXPECT_EQ(window->TreeView1.node("I1").parent->key, "D");
   EXPECT_EQ(Text("Dxx"), "<none>");
-}
 
-TEST_F(TaskTreeBranchesTest, MissingTaskFileShowsItsCauses) {
-  std::filesystem::remove(tasks / "Dum.DT1");
+  Write(tasks / "Dum.DT2", "abc");  // not a whole record
+  host.expectMsgBox();  // the zone file's own warning
+  window->BuildTaskTree();
+  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
+  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+
+  Write(tasks / "Dum.DT1", "abc");
   window->BuildTaskTree();
   EXPECT_EQ(Text("D"), "Data nelze zobrazit.");
   EXPECT_EQ(window->TreeView1.node("D3").image, "8");

@@ -122,6 +122,10 @@ TEST_F(TaskTreePicturesTest, ResultNodesShowThePictureOfTheirQuantity) {
 TEST_F(TaskTreePicturesTest, NoticesShowTheInformationOrTheProblemMark) {
   std::filesystem::remove(tasks / "Dum.DT1");
   window->BuildTaskTree();
+  ExpectPictures({{"D", "7", "NOTICE.bmp"}});  // no data yet
+
+  Write(tasks / "Dum.DT1", "abc");  // damaged
+  window->BuildTaskTree();
   ExpectPictures({{"D", "7", "NOTICE.bmp"},
                   {"D1", "7", "NOTICE.bmp"},
                   {"D2", "7", "NOTICE.bmp"},
@@ -129,7 +133,8 @@ TEST_F(TaskTreePicturesTest, NoticesShowTheInformationOrTheProblemMark) {
                   {"D4", "8", "PROBLEM.bmp"}});
 
   task.write();
-  std::filesystem::remove(tasks / "Dum.DT2");
+  Write(tasks / "Dum.DT2", "abc");
+  host.expectMsgBox();  // the zone file's own warning
   window->BuildTaskTree();
   ExpectPictures({{"Dxx", "7", "NOTICE.bmp"}, {"D4x", "8", "PROBLEM.bmp"}});
 }

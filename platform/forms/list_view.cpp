@@ -17,6 +17,18 @@ void ListItem::setSubItem(int i, std::string_view text) {
     subItems[static_cast<std::size_t>(i - 1)] = std::string(text);
 }
 
+std::string ListItem::sortText(int i) const {
+    if (i >= 1 && i <= static_cast<int>(subItemSortTexts.size()) && !subItemSortTexts[static_cast<std::size_t>(i - 1)].empty())
+        return subItemSortTexts[static_cast<std::size_t>(i - 1)];
+    return subItem(i);
+}
+
+void ListItem::setSubItemSortText(int i, std::string_view text) {
+    if (i < 1) throw Error(err::IndexOutOfBounds);
+    if (static_cast<int>(subItemSortTexts.size()) < i) subItemSortTexts.resize(static_cast<std::size_t>(i));
+    subItemSortTexts[static_cast<std::size_t>(i - 1)] = std::string(text);
+}
+
 ColumnHeader& ListView::addColumn(std::string_view text, Twips width, int alignment, std::string_view key) {
     auto c = std::make_unique<ColumnHeader>();
     c->index = columnCount() + 1;
@@ -100,8 +112,8 @@ void ListView::sortNow() {
     const int column = sortKey;
     const bool descending = sortOrder == 1;
     std::stable_sort(items_.begin(), items_.end(), [column, descending](const auto& a, const auto& b) {
-        const std::string ka = column == 0 ? a->text : a->subItem(column);
-        const std::string kb = column == 0 ? b->text : b->subItem(column);
+        const std::string ka = column == 0 ? a->text : a->sortText(column);
+        const std::string kb = column == 0 ? b->text : b->sortText(column);
         return descending ? kb < ka : ka < kb;
     });
 }

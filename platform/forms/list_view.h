@@ -38,6 +38,11 @@ struct ListItem {
     // Sub-item i (1-based); "" when not set.
     [[nodiscard]] std::string subItem(int i) const;
     void setSubItem(int i, std::string_view text);
+    // What sorting by column i compares: the sort text when one is set (a date shown as "30.12.2026"
+    // sorts by "20261230"), else the sub-item.
+    std::vector<std::string> subItemSortTexts;
+    [[nodiscard]] std::string sortText(int i) const;
+    void setSubItemSortText(int i, std::string_view text);
 };
 
 class ListView : public Control {

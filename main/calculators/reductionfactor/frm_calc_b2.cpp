@@ -46,7 +46,7 @@ frmCalcB2::frmCalcB2(vbf::Runtime& rt, char separator, float designOutdoor)
   for (int i = 0; i < 3; ++i) Label1[i].setCaption(str(7138 + i));
   Label1[3].setCaption(str(7142));
   Label1[4].setCaption(str(7143));
-  for (int i = 0; i < 4; ++i) lblUnit[i].setCaption("C");
+  for (int i = 0; i < 4; ++i) lblUnit[i].setCaption("°C");
   cmdVypocitat.setCaption(str(7141));
   cmdOK.setCaption(str(387));
   cmdZrusit.setCaption(str(25));

@@ -127,6 +127,11 @@ void frmKatalog::searchCatalogue(bool own) {
     CollapseTree(tree);
     (void)catalogues::FindRecord(own ? Data1 : Data2, "nazev", *chosen);
     showMaterialRecord();
+    // The found material shown where it stands: its group opened and its row selected.
+    if (vbf::Node* node = tree.findNode(*chosen)) {
+      tree.ensureVisible(*node);
+      tree.setSelectedItem(node);
+    }
   }
   setMousePointer(0);
 }

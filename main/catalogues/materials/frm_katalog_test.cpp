@@ -293,9 +293,16 @@ TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
   });
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Železobeton 2500 kg/m³");
+  ASSERT_NE(f.TreeView2.selectedItem(), nullptr);
+  EXPECT_EQ(f.TreeView2.selectedItem()->text, "Železobeton 2500 kg/m³") << "the found material is selected";
+  ASSERT_NE(f.TreeView2.selectedItem()->parent, nullptr);
+  EXPECT_TRUE(f.TreeView2.selectedItem()->parent->expanded) << "its group is opened";
   host.expectInputBox("část názvu", std::string("GRAFIT"));
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "EPS šedý (s grafitem)");
+  EXPECT_EQ(f.TreeView2.selectedItem()->text, "EPS šedý (s grafitem)");
+  EXPECT_TRUE(f.TreeView2.selectedItem()->parent->expanded);
+  EXPECT_FALSE(f.TreeView2.node("Železobeton 2500 kg/m³").parent->expanded) << "the earlier group closed again";
   host.expectInputBox("část názvu", std::string("nic takového"));
   host.expectMsgBox(vbf::Text("Nebyl nalezen žádný materiál s daným jménem."), MsgResult::OK);
   ui::click(f.cmdFind2);

@@ -250,7 +250,7 @@ TEST_F(ConstructionTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTempe
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string("level ") + std::to_string(level) + ", " + c.theta + " °C");
       p.lblTim.setCaption(c.theta);
-      EXPECT_EQ(p.Label8[5].caption(), std::string("Požadavky pro Tim=") + c.theta + " C:");
+      EXPECT_EQ(p.Label8[5].caption(), std::string("Požadavky pro Tim=") + c.theta + " °C:");
       EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
       EXPECT_EQ(p.lblUref.foreColor(), level == 0 && c.theta == std::string("15") ? kGreen : kRed);
     }
@@ -274,7 +274,7 @@ TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {
   p.cmdCSN.Click();
   EXPECT_EQ(opened_at, "20 20,0 3");  // the shown temperature as it reads; the heavy external wall
   EXPECT_EQ(p.lblTim.caption(), "18,5");
-  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 C:");
+  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 °C:");
   EXPECT_EQ(p.lblUref.caption(), "0,21 W/m2K");  // a new task is nZEB; 18.5 °C lies within 18..22
   host.onModal("frmUrq_Urc", [&](vbf::Form& f) { dynamic_cast<calculators::frmUrq_Urc&>(f).cmdZrusit.Click(); });
   p.cmdCSN.Click();

@@ -336,7 +336,7 @@ void frmFilebox22::UpdateCompositionSummary() {
 void frmFilebox22::RefreshRequirementDisplay() {
   const char sep = services().decimalSeparator();
   const float theta = common::TextToNumber(lblTim.caption(), sep);
-  Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " C:");
+  Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " °C:");
   const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
                                           referenceLevel_);
   ShowRequirementValues(values, common::TextToNumber(lblSum[2].caption(), sep), sep, lblUrq, lblUrc, lblUref);

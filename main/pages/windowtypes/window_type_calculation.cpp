@@ -280,7 +280,7 @@ void frmFilebox23::Combo1_KOD_Click() {
 void frmFilebox23::RefreshRequirementDisplay() {
   const char sep = services().decimalSeparator();
   const float theta = common::TextToNumber(lblTim.caption(), sep);
-  Label8[6].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " C:");
+  Label8[6].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " °C:");
   const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
                                           referenceLevel_);
   ShowRequirementValues(values, static_cast<float>(number(20)), sep, lblUrq, lblUrc, lblUref);

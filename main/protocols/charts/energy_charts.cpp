@@ -146,9 +146,11 @@ bool DrawMonthlyDeliveredEnergyChart(Canvas& canvas, const std::optional<Monthly
   DrawLegend(canvas, kPurposeLegend);
   canvas.setDrawWidth(1);
   for (int m = 1; m <= 12; ++m) {
-    canvas.setCurrentX(125 + 70 * (m - 1));
+    // The month's number centred under its bar.
+    const std::string month = std::to_string(m);
+    canvas.setCurrentX(kPlotLeft + kPlotWidth / 12 * (m - 0.5) - canvas.textWidth(month) / 2);
     canvas.setCurrentY(550);
-    canvas.print(std::to_string(m));
+    canvas.print(month);
     if (m < 12) {
       const double x = HourX(common::kMonthEndHour[static_cast<std::size_t>(m - 1)]);
       canvas.line(x, kPlotTop, x, kPlotBottom, kGridGrey);

@@ -2,10 +2,13 @@
 // read, what they draw, and that a missing or broken file gives no chart rather than old numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "main/protocols/charts/climate_charts.h"
@@ -148,6 +151,46 @@ TEST(YearChartFrame, ValueRangeIsWidenedClampedAndLabelledInTheUsersSeparator) {
   charts::BeginChart(canvas);
   charts::DrawValueLabels(canvas, charts::ValueRange{0, 1234.56f, 1}, "##0.0", ',');
   for (const char* text : {"0,0", "137,2", "548,7", "1234,6"}) EXPECT_TRUE(Drew(canvas, text)) << text;
+}
+
+// Every value label and day number sits on its line: a value centred on its level and ending before
+// the plot (no grid line through it), a day number centred under its tick.
+TEST(YearChartFrame, LabelsSitOnTheirLinesClearOfThePlot) {
+  Canvas canvas;
+  charts::BeginChart(canvas);
+  charts::DrawValueGrid(canvas);
+  charts::DrawDayAxis(canvas);
+  charts::DrawValueLabels(canvas, charts::ValueRange{-1234.5f, 32.3f, 1}, "##0.0", ',');
+  std::vector<double> levels, ticks;
+  double plotLeft = 1e9;
+  for (const auto& op : canvas.displayList().ops) {
+    if (const auto* l = std::get_if<platform::draw::LineOp>(&op)) {
+      if (l->from.y == l->to.y) levels.push_back(l->from.y);
+      if (l->from.x == l->to.x) ticks.push_back(l->from.x);
+      plotLeft = std::min({plotLeft, l->from.x, l->to.x});
+    } else if (const auto* b = std::get_if<platform::draw::BoxOp>(&op)) {  // the frame
+      levels.insert(levels.end(), {b->corner1.y, b->corner2.y});
+      ticks.insert(ticks.end(), {b->corner1.x, b->corner2.x});
+    }
+  }
+  int values = 0, days = 0;
+  for (const auto& op : canvas.displayList().ops) {
+    const auto* t = std::get_if<platform::draw::TextOp>(&op);
+    if (t == nullptr) continue;
+    auto near = [](const std::vector<double>& lines, double at) {
+      return std::any_of(lines.begin(), lines.end(), [at](double y) { return std::abs(y - at) <= 1.5; });
+    };
+    if (t->text.find(',') != std::string::npos) {
+      ++values;
+      EXPECT_LE(t->topLeft.x + t->width, plotLeft) << t->text << " runs into the plot";
+      EXPECT_TRUE(near(levels, t->topLeft.y + t->height / 2)) << t->text << " is not centred on its line";
+    } else {
+      ++days;
+      EXPECT_TRUE(near(ticks, t->topLeft.x + t->width / 2)) << t->text << " is not under its tick";
+    }
+  }
+  EXPECT_EQ(values, 10);
+  EXPECT_EQ(days, 13);
 }
 
 TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {

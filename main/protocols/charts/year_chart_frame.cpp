@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "common/number_mask.h"
 #include "common/string_table.h"
@@ -20,6 +21,11 @@ void PrintAt(platform::draw::Canvas& canvas, double x, double y, std::string_vie
 }
 
 double LevelY(int k) { return kPlotBottom - kPlotHeight * k / kValueDivisions; }
+
+// A label of the day axis centred under its tick.
+void PrintCentred(platform::draw::Canvas& canvas, double x, double y, const std::string& text) {
+  PrintAt(canvas, x - canvas.textWidth(text) / 2, y, text);
+}
 
 }  // namespace
 
@@ -57,13 +63,13 @@ void DrawLegend(platform::draw::Canvas& canvas, std::span<const LegendSlot> slot
 
 void DrawDayAxis(platform::draw::Canvas& canvas) {
   canvas.setDrawWidth(1);
-  PrintAt(canvas, 90, 550, "0");
+  PrintCentred(canvas, kPlotLeft, 550, "0");
   for (int day : kMonthStartDays) {
     const double x = DayX(day);
     canvas.line(x, kPlotTop, x, kPlotBottom, kGridGrey);
-    PrintAt(canvas, x - (day < 100 ? 10 : 15), 550, std::to_string(day));
+    PrintCentred(canvas, x, 550, std::to_string(day));
   }
-  PrintAt(canvas, 935, 550, "365");
+  PrintCentred(canvas, kPlotRight, 550, "365");
 }
 
 void DrawValueGrid(platform::draw::Canvas& canvas) {
@@ -72,16 +78,20 @@ void DrawValueGrid(platform::draw::Canvas& canvas) {
   canvas.line(kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom, kBlack);
 }
 
+// Each value centred on its level's line and ending a little before the plot, so that neither the
+// grid nor the frame runs through a number.
 void DrawValueLabels(platform::draw::Canvas& canvas, const ValueRange& range, std::string_view mask,
                      char decimal_separator) {
-  auto text = [&](double v) { return common::FormatNumberMask(static_cast<float>(v), mask, decimal_separator); };
-  PrintAt(canvas, 30, 530, text(range.lower));
-  for (int k = 1; k < kValueDivisions; ++k) {
-    const double level = static_cast<double>(range.lower) +
-                         (static_cast<double>(range.upper) - range.lower) * k / kValueDivisions;
-    PrintAt(canvas, 30, LevelY(k) - 10, text(level));
+  constexpr double kGap = 8;
+  for (int k = 0; k <= kValueDivisions; ++k) {
+    const double level = k == 0                  ? static_cast<double>(range.lower)
+                         : k == kValueDivisions ? static_cast<double>(range.upper)
+                                                : static_cast<double>(range.lower) +
+                                                      (static_cast<double>(range.upper) - range.lower) * k /
+                                                          kValueDivisions;
+    const std::string text = common::FormatNumberMask(static_cast<float>(level), mask, decimal_separator);
+    PrintAt(canvas, kPlotLeft - kGap - canvas.textWidth(text), LevelY(k) - canvas.textHeight(text) / 2, text);
   }
-  PrintAt(canvas, 30, 40, text(range.upper));
 }
 
 void DrawDailyLine(platform::draw::Canvas& canvas, const ValueRange& range, std::span<const float, 365> values,
