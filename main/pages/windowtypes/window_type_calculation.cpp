@@ -255,6 +255,7 @@ void frmFilebox23::Combo1_KOD_Click() {
   const bool own = code == "IndivInput" || code == "CoolCham11";
   txtUN.setEnabled(own);
   Label2[30].setEnabled(own);
+  lblTool[0].setVisible(!own);
   cmdSvetlik.setEnabled(code == "WinExtSl11" || code == "WinExtST11" || code == "IndivInput");
   const char sep = services().decimalSeparator();
   if (own) {
