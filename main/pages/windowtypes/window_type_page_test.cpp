@@ -177,6 +177,12 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   EXPECT_EQ(p.lblTool[0].toolTipText(), common::str(18850));
   EXPECT_TRUE(p.lblTool[0].visible());  // the first code gives U,N,20
   EXPECT_EQ(p.cmbFav.button("FAV").toolTipText, "Výběr z oblíbených konstrukcí");
+  // The framework's tip line in the free part of the header.
+  EXPECT_EQ(p.ctl<vbf::Label>("Label7").caption(), "Akt. pomůcky:");
+  const vbf::Control& tip = p.ctl<vbf::Control>("pnlTip");
+  EXPECT_EQ(tip.toolTipText(), "Pomůcky pro aktuální položku");
+  EXPECT_GT(tip.left(), p.skeleton().lblBlok.left() + p.skeleton().lblBlok.width());
+  EXPECT_LT(tip.left() + tip.width(), p.skeleton().tlbAdd.left());
   ASSERT_TRUE(p.unload());
 }
 
