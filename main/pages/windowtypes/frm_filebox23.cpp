@@ -233,7 +233,9 @@ void frmFilebox23::wireFields() {
     txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
   txtUN.Change += [this] {
-    if (!showing_) RefreshRequirementDisplay();
+    if (showing_) return;
+    RefreshRequirementDisplay();
+    refreshCurrentListEntry();
   };
   lblTim.Change += [this] { RefreshRequirementDisplay(); };
   lblUstand.Change += [this] {

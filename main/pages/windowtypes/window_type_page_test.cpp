@@ -177,6 +177,14 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   EXPECT_EQ(p.lblTool[0].toolTipText(), common::str(18850));
   EXPECT_TRUE(p.lblTool[0].visible());  // the first code gives U,N,20
   EXPECT_EQ(p.cmbFav.button("FAV").toolTipText, "Výběr z oblíbených konstrukcí");
+  // The list row follows the code and the typed U,N,20 at once.
+  vbf::ListItem& row = p.skeleton().list.item(1);
+  vbf::ui::choose(p.Combo8, 7);  // the general type: U,N,20 typed
+  EXPECT_FALSE(p.lblTool[0].visible());
+  EXPECT_EQ(row.subItem(4), p.Combo8.list(7));
+  EXPECT_EQ(row.subItem(2), "---");
+  vbf::ui::type(p.txtUN, "1,1");
+  EXPECT_EQ(row.subItem(2), "1,10");
   // The framework's tip line in the free part of the header.
   EXPECT_EQ(p.ctl<vbf::Label>("Label7").caption(), "Akt. pomůcky:");
   const vbf::Control& tip = p.ctl<vbf::Control>("pnlTip");
