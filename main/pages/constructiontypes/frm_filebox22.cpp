@@ -58,7 +58,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
       Frame3(*this, "Frame3"), Frame4(*this, "Frame4"), Label23(*this, "Label23"), Label7(*this, "Label7"),
       lblTool(*this, "lblTool", {0, 1, 2}),
-      lblWarn(*this, "lblWarn"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
+      lblWarn(*this, "lblWarn"), Label2(*this, "Label2"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
       cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0, 1}),
@@ -89,6 +89,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
   lblWarn.setForeColor(vbf::Color{0x0000FF});
+  Label2.setVisible(false);
+  Label2.setForeColor(vbf::Color{0x800000});
   cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   ToolKatMat.setCaption("M");
@@ -153,7 +155,7 @@ void frmFilebox22::loadTexts() {
       {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
       {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
       {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[1], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525},
-      {&lblWarn, 16731}, {&Frame3, 18818}, {&Frame4, 19272}, {&Label23, 18857}, {&Label7, 729}};
+      {&lblWarn, 16731}, {&Label2, 17295}, {&Frame3, 18818}, {&Frame4, 19272}, {&Label23, 18857}, {&Label7, 729}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
   for (int i = 0; i < 4; ++i) {
@@ -295,6 +297,7 @@ void frmFilebox22::wireFields() {
     txtString.setToolTipText(used ? text(17295) : std::string());
     cmdChangeName.setVisible(used);
     cmdInfoName.setVisible(!used);
+    Label2.setVisible(used);
   };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };

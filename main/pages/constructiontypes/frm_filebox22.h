@@ -68,6 +68,7 @@ class frmFilebox22 : public TypePage {
   // The locks beside U,N,20, Rsi and Rse while the code fills them in itself.
   vbf::ControlArray<vbf::ImageBox> lblTool;
   vbf::Label lblWarn;  // shown while an unused type's name is the name of another entry of the list
+  vbf::Label Label2;   // shown for a type in use: its name changes only by the rename button
   vbf::TextBox txtString, txtU, txtUN;
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
