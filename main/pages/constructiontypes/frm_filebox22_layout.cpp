@@ -48,10 +48,10 @@ constexpr std::array kFixed{
     ControlPlacement{"chk2plast", -1, 10200, 1770, 2700, 255},
     ControlPlacement{"Label5", -1, 10200, 1770, 1320, 255},
     ControlPlacement{"Combo4", -1, 11580, 1740, 3420, 315},
-    ControlPlacement{"Frame3D3", -1, 120, 1800, 4200, 255},
+    ControlPlacement{"Frame3D3", -1, 120, 1800, 2880, 255},
     ControlPlacement{"lblWarn", -1, 4440, 1800, 5640, 255},
     // A used type never shows the clash warning: its note takes the same place.
-    ControlPlacement{"Label2", -1, 4440, 1800, 7860, 255},
+    ControlPlacement{"Label2", -1, 3060, 1800, 7020, 255},
     ControlPlacement{"Label3", 5, 120, 2160, 11000, 255},
     ControlPlacement{"Label16", -1, 120, 2100, 600, 435},
     ControlPlacement{"Label17", -1, 780, 2100, 5400, 435},
