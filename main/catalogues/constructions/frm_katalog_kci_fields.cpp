@@ -152,8 +152,9 @@ void frmKatalogKci::wireFields() {
   };
   for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
-  for (vbf::CheckBox* box : {&chkStand, &chkPoutec, &chkDruhaVypln, &chkPlnaVypln, &chkParapet})
-    box->Click += geometry_and_u;
+  for (vbf::CheckBox* box : {&chkStand, &chkPoutec}) box->Click += geometry_and_u;
+  // The second type's boxes leave the geometry as it is; U follows what they switch.
+  for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkParapet}) box->Click += [this] { ComputeWindowU(); };
   chkPoutec.Click += [this] { ShowWindowScheme(); };
   cmbPoutec.Click += [this] { ShowWindowScheme(); };
   chkProcento.Click += [this, geometry_and_u] {

@@ -549,6 +549,24 @@ TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
   EXPECT_EQ(f.txtNumber[13].text(), "");
   EXPECT_EQ(f.chkPlnaVypln.value(), 1);
   EXPECT_FALSE(f.chkPlnaVypln.enabled());
+  // An opaque second panel is no glazing: fg = (1,8204 - 0,5 - 0,4) / 1,8204; panel and frame
+  // together larger than the window give 0,3.
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "1,23");
+  ui::type(f.txtNumber[1], "1,48");
+  ui::chooseTab(f.SSTab4, 1);
+  if (f.chkProcento.value() == 1) ui::click(f.chkProcento);
+  ui::click(f.chkDruhaVypln);
+  ui::type(f.txtNumber[13], "0,4");
+  f.txtNumber[5].setText("0,5");
+  ui::click(f.chkPlnaVypln);  // off
+  EXPECT_EQ(f.txtNumber[19].text(), "0,73");
+  ui::click(f.chkPlnaVypln);  // on
+  EXPECT_EQ(f.txtNumber[19].text(), "0,51");
+  f.txtNumber[5].setText("1,5");
+  ui::click(f.chkPlnaVypln);
+  ui::click(f.chkPlnaVypln);
+  EXPECT_EQ(f.txtNumber[19].text(), "0,30");
   ui::click(f.cmdNeulozit);
   // An unticked layer is greyed and keeps its values; its chkU goes off.
   addNew(f, "Stěny");
