@@ -283,6 +283,8 @@ void DataPage::wireSkeleton() {
   s.ToolHelp.Click += [this] { ShowHelpTopics(); };
   s.cmdEnlarge.Click += [this] { EnlargeWindow(); };
   s.cmdReduce.Click += [this] { RestoreWindowWidth(); };
+  // After the page's own controls exist and are placed.
+  Load += [this] { ProvideTipPanel(*this, *skeleton_); };
 }
 
 void SetToolGlyphs(PageSkeleton& s) {

@@ -5,6 +5,8 @@
 // the menus of its own and hides what it does not offer.
 #pragma once
 
+#include <memory>
+
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -25,7 +27,15 @@ struct PageSkeleton {
   vbf::ListView list;  // lstSeznam (the zone page: lstList)
   vbf::CommandButton ToolBack, ToolNext, ToolFirst, ToolLast, ToolMove, ToolBegin, ToolEnd, ToolPaste, ToolCut,
       ToolDelete, ToolHelp, cmdEnlarge, cmdReduce;
+  // The tip line "Akt. pomůcky:" with the panel that names what the focused field offers, made by the
+  // framework on a page that places none of its own (ProvideTipPanel).
+  std::unique_ptr<vbf::Label> tipCaption, tipPanel;
 };
+
+// Every page shows what the focused field offers: the page's own pnlTip gets its tooltip and, where
+// the page has no Label7, the caption at its left end; a page without a tip panel gets both in the
+// free part of the header row between the block label and the add toolbar (none when nothing is free).
+void ProvideTipPanel(vbf::Form& page, PageSkeleton& s);
 
 // The tool buttons' glyphs and the add button's caption, where a page has no image list.
 void SetToolGlyphs(PageSkeleton& s);

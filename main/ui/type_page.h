@@ -22,13 +22,14 @@ namespace pages {
 
 class TypePage : public DataPage {
  public:
-  // A list of the task's types: a blank type only looked at is not kept.
-  TypePage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits)
-      : DataPage(rt, std::move(name), services, WithoutUntouchedBlank(std::move(traits))) {}
+  // A list of the task's types: a blank type only looked at is not kept, unless the page keeps the
+  // one blank form an empty file opens with (`keepsBlankForm`).
+  TypePage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits, bool keepsBlankForm = false)
+      : DataPage(rt, std::move(name), services, WithoutUntouchedBlank(std::move(traits), keepsBlankForm)) {}
 
  protected:
-  static PageTraits WithoutUntouchedBlank(PageTraits traits) {
-    traits.dropsUntouchedBlankForm = true;
+  static PageTraits WithoutUntouchedBlank(PageTraits traits, bool keepsBlankForm) {
+    traits.dropsUntouchedBlankForm = !keepsBlankForm;
     return traits;
   }
   // The life of a type page: loading opens `file`, reads the page's defaults, marks the types in use

@@ -83,7 +83,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       lblZadaniU(*this, "lblZadaniU", &SSTab4), lblPocetSkel(*this, "lblPocetSkel", &SSTab4),
       lblTypPokoveni(*this, "lblTypPokoveni", &SSTab4), lblPoutec(*this, "lblPoutec", &Frame14),
       lblTypVypoctu(*this, "lblTypVypoctu", &SSTab4), lblUstCaption(*this, "lblUstCaption", &SSTab4),
-      lblUst(*this, "lblUst", &SSTab4), lblSirka(*this, "lblSirka", &SSTab4),
+      lblUst(*this, "lblUst", &SSTab4), lblSirka(*this, "lblSirka", &SSTab4), lblFrameUnit(*this, "lblFrameUnit", &Frame9),
       chkVlivDopadu(*this, "chkVlivDopadu", &SSTab4), chkProcento(*this, "chkProcento", &Frame9),
       chkStand(*this, "chkStand", &Frame9), chkPoutec(*this, "chkPoutec", &Frame14),
       chkDruhaVypln(*this, "chkDruhaVypln", &SSTab4), chkPlnaVypln(*this, "chkPlnaVypln", &SSTab4),

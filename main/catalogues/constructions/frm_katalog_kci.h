@@ -83,6 +83,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::Label> lblNumber;  // caption of txtNumber(k)
   vbf::Label lblZadaniU, lblPocetSkel, lblTypPokoveni, lblPoutec, lblTypVypoctu, lblUstCaption, lblUst, lblSirka;
+  vbf::Label lblFrameUnit;  // the unit of the frame datum txtNumber(2): "m" or "%"
   vbf::CheckBox chkVlivDopadu, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkPlnaVypln, chkParapet;
   vbf::Frame Frame9, Frame14, Frame10, Frame2;
   vbf::PictureBox picSchema;  // the sketch of the sashes and glazing bars
@@ -198,6 +199,13 @@ class frmKatalogKci : public vbf::Form {
   void mirror(const std::string& column, platform::db::Value value);
   void mirrorText(const TextColumn& c);
   void showKindPanel();
+  // While a new record is entered, cmdImport is offered when the kind is the calling type page's.
+  void offerImportFromPage();
+  // What the check boxes open: the second glazing type and edge, the glazing area or the standard size
+  // beside the frame share, the pane and coating lists, and each layer row's look and its chkU.
+  void applyCheckBoxStates();
+  void SetLayerRowActive(bool active, int layer);
+  void wireCheckBoxes();
   void arrangeOpaqueInput();
   void arrangeWindowInput();
   void arrangeWallInput();

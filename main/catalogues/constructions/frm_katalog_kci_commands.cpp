@@ -161,10 +161,7 @@ void frmKatalogKci::addConstruction(bool copy) {
   for (vbf::CommandButton* b : {&cmdPouzit, &cmdNavrat, &cmdPridat, &cmdKopirovat, &cmdVymazat}) b->setVisible(false);
   cmdUlozit.setVisible(true);
   cmdNeulozit.setVisible(true);
-  const std::string tag(platform::text::trim_blanks(txtFB.text()));
-  const int kind = static_cast<int>(shownKind());
-  cmdImport.setVisible(!importFromPage.empty() &&
-                       ((tag == "FB22" && kind == 0) || (tag == "FB23" && kind == 1) || (tag == "FB28" && kind == 2)));
+  offerImportFromPage();
 }
 
 void frmKatalogKci::saveNewConstruction() {

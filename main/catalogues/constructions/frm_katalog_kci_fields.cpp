@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
@@ -151,15 +152,16 @@ void frmKatalogKci::wireFields() {
   };
   for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
-  for (vbf::CheckBox* box : {&chkStand, &chkPoutec, &chkDruhaVypln, &chkPlnaVypln, &chkParapet})
-    box->Click += geometry_and_u;
+  for (vbf::CheckBox* box : {&chkStand, &chkPoutec}) box->Click += geometry_and_u;
+  // The second type's boxes leave the geometry as it is; U follows what they switch.
+  for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkParapet}) box->Click += [this] { ComputeWindowU(); };
   chkPoutec.Click += [this] { ShowWindowScheme(); };
   cmbPoutec.Click += [this] { ShowWindowScheme(); };
   chkProcento.Click += [this, geometry_and_u] {
     if (!positioning_) setNumber(txtNumber[2], chkProcento.value() == 1 ? 30.0f : 0.12f,
                                  chkProcento.value() == 1 ? "0.0" : "0.00");
-    lblNumber[2].setCaption(chkProcento.value() == 1 ? "Podíl plochy rámu z celkové plochy výplně otvoru [%]:"
-                                                     : "Výchozí prům. pohledová šířka rámu výplně otvoru [m]:");
+    lblNumber[2].setCaption(common::str(chkProcento.value() == 1 ? 9762 : 8575));
+    lblFrameUnit.setCaption(chkProcento.value() == 1 ? "%" : "m");
     geometry_and_u();
   };
   cmbPoutec.Click += geometry_and_u;
@@ -176,6 +178,7 @@ void frmKatalogKci::wireFields() {
       geometry_and_u();
     };
   }
+  wireCheckBoxes();
   cmbZadaniU.Click += [this, geometry_and_u] {
     arrangeWindowInput();
     geometry_and_u();
@@ -219,9 +222,109 @@ common::records::CatalogueConstructionKind frmKatalogKci::shownKind() const {
 
 void frmKatalogKci::showKindPanel() {
   const int kind = cmbTypKonstrukce.listIndex();
+  if (kind < 0 || kind > 2) return;
   pnlStena.setVisible(kind == 0);
   pnlOkno.setVisible(kind == 1);
   pnlLOP.setVisible(kind == 2);
+  // The note is tallest beside the opaque construction and lowest beside the curtain wall (in the
+  // proportions 1500 : 1020 : 750 of the panels' free top corner; the designed note is the tallest).
+  constexpr vbf::Twips kNoteHeight[] = {705, 705 * 1020 / 1500, 705 * 750 / 1500};
+  tNotes.setHeight(kNoteHeight[kind]);
+  tNotes.zOrderFront();
+  offerImportFromPage();
+}
+
+void frmKatalogKci::SetLayerRowActive(bool active, int layer) {
+  const vbf::Color back{active ? 0x80000005u : 0x8000000Fu};
+  for (vbf::TextBox* box : {&txtJmeno[layer], &txtD[layer], &txtLambda[layer], &txtC[layer], &txtRo[layer], &txtMi[layer]})
+    box->setBackColor(back);
+  chkU[layer].setEnabled(active && ownShown());
+}
+
+void frmKatalogKci::applyCheckBoxStates() {
+  const bool own = ownShown();
+  const bool second = chkDruhaVypln.value() == 1, edge = chkParapet.value() == 1, share = chkProcento.value() == 1;
+  for (int k : {13, 14}) {
+    lblNumber[k].setEnabled(second);
+    txtNumber[k].setEnabled(second);
+  }
+  chkPlnaVypln.setEnabled(second && own);
+  for (int k : {15, 16}) {
+    lblNumber[k].setEnabled(edge);
+    txtNumber[k].setEnabled(edge);
+  }
+  // A known frame share gives the glazing area itself and may hold for the standard size.
+  lblNumber[3].setEnabled(!share);
+  txtNumber[3].setEnabled(!share);
+  chkStand.setEnabled(share && own);
+  lblNumber[2].setCaption(common::str(share ? 9762 : 8575));
+  lblFrameUnit.setCaption(share ? "%" : "m");
+  if (own) {
+    const bool angle = chkVlivDopadu.value() == 1, angleWall = chkVlivDopaduLOP.value() == 1;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&lblPocetSkel), static_cast<vbf::Control*>(&cmbPocetSkel),
+                            static_cast<vbf::Control*>(&lblTypPokoveni), static_cast<vbf::Control*>(&cmbTypPokoveni)})
+      c->setEnabled(angle);
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&lblLOPHead[7]), static_cast<vbf::Control*>(&cmbPocetSkelLOP),
+                            static_cast<vbf::Control*>(&lblLOPHead[8]), static_cast<vbf::Control*>(&cmbTypPokoveniLOP)})
+      c->setEnabled(angleWall);
+  }
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) SetLayerRowActive(chkVrstva[i].value() == 1, i);
+}
+
+void frmKatalogKci::wireCheckBoxes() {
+  // A marker goes with the value it marked; the field gets its width back.
+  const auto hideMarker = [](vbf::TextBox& box, vbf::CommandButton& marker) {
+    if (!marker.visible()) return;
+    marker.setVisible(false);
+    box.setWidth(box.width() + 135);
+  };
+  // Unticked, the second type's values are emptied (not while a record is being shown).
+  const auto secondKind = [this, hideMarker](vbf::CheckBox& box, std::vector<int> fields) {
+    box.Click += [this, &box, fields, hideMarker] {
+      if (box.value() != 1 && !positioning_)
+        for (int k : fields) {
+          txtNumber[k].setText("");
+          hideMarker(txtNumber[k], cmdNumber[k]);
+        }
+      applyCheckBoxStates();
+    };
+  };
+  secondKind(chkDruhaVypln, {13, 14});
+  secondKind(chkParapet, {15, 16});
+  chkPlnaVypln.Click += [this] {
+    if (!ownShown() || positioning_) return;
+    // The glazed share of the window: an opaque second panel is no glazing.
+    const float w = number(txtNumber[0]), h = number(txtNumber[1]);
+    if (w == 0 || h == 0) return;
+    const float area = w * h, af = number(txtNumber[5]);
+    float fg = (area - af) / area;
+    if (chkPlnaVypln.value() == 1 && chkDruhaVypln.value() == 1 && chkPlnaVypln.enabled() && chkDruhaVypln.enabled()) {
+      fg = (area - af - number(txtNumber[13])) / area;
+      if (!(fg > 0)) fg = 0.3f;
+    }
+    const char sep = state_.decimalSeparator();
+    txtNumber[19].setText(fg < 0 || fg > 1 ? common::FormatPattern(0.7, "0.0", sep) : common::FormatPattern(fg, "##0.00", sep));
+  };
+  for (vbf::CheckBox* box : {&chkProcento, &chkVlivDopadu, &chkVlivDopaduLOP}) box->Click += [this] { applyCheckBoxStates(); };
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i)
+    chkVrstva[i].Click += [this, i, hideMarker] {
+      if (chkVrstva[i].value() != 1) {
+        const std::pair<vbf::TextBox*, vbf::CommandButton*> fields[] = {
+            {&txtD[i], &cmdD[i]}, {&txtLambda[i], &cmdLambda[i]}, {&txtC[i], &cmdC[i]}, {&txtRo[i], &cmdRo[i]},
+            {&txtMi[i], &cmdMi[i]}};
+        for (const auto& [box, marker] : fields) hideMarker(*box, *marker);
+      }
+      SetLayerRowActive(chkVrstva[i].value() == 1, i);
+    };
+}
+
+void frmKatalogKci::offerImportFromPage() {
+  if (!cmdUlozit.visible()) return;
+  cmdImport.setVisible(false);
+  const std::string tag(platform::text::trim_blanks(txtFB.text()));
+  if (tag.empty() || importFromPage.empty()) return;
+  const int kind = cmbTypKonstrukce.listIndex();
+  cmdImport.setVisible((tag == "FB22" && kind == 0) || (tag == "FB23" && kind == 1) || (tag == "FB28" && kind == 2));
 }
 
 void frmKatalogKci::arrangeOpaqueInput() {
@@ -348,6 +451,7 @@ void frmKatalogKci::SetEditorEditable() {
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) chkU[i].setEnabled(chkVrstva[i].value() == 1);
   arrangeWindowInput();
   arrangeWallInput();
+  applyCheckBoxStates();
 }
 
 // --- U-values -------------------------------------------------------------------------------------

@@ -108,8 +108,9 @@ std::vector<ControlPlacement> Controls() {
   at("Frame9", -1, 120, 480, 5900, 1560, 1);
   at("chkProcento", -1, 120, 240, 5600, 315);
   at("chkStand", -1, 120, 600, 5600, 315);
-  at("lblNumber", 2, 120, 960, 4800, 420);
-  at("txtNumber", 2, 4980, 960, 780, 300);
+  at("lblNumber", 2, 120, 960, 4440, 420);
+  at("txtNumber", 2, 4620, 960, 780, 300);
+  at("lblFrameUnit", -1, 5460, 990, 360, 255);
   at("Frame14", -1, 120, 2100, 5900, 1380, 1);
   for (int i = 0; i < 4; ++i) at("optWIn", i, 120 + i * 1400, 270, 1300, 315);
   at("chkPoutec", -1, 120, 630, 4000, 315);

@@ -123,6 +123,8 @@ void frmKatalogKci::ShowCatalogueRecord() {
     return common::SingleText(common::TextToNumber(stored, '.'), sep);
   });
   if (shownKind() == CatalogueConstructionKind::Window) showStandardSizeU();
+  applyCheckBoxStates();
+  if (!ownShown()) SetEditorReadOnly();
 }
 
 void frmKatalogKci::RestoreEditorSnapshot(const EditorRecord& snapshot) {

@@ -475,6 +475,112 @@ TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
   EXPECT_EQ(rows[0][0], "Stěny");
 }
 
+// A new row entered from a type page offers that page's data only while its kind is the page's;
+// the note is lower beside the window and the curtain wall.
+TEST_F(KatalogKciTest, TheKindDecidesWhetherThePagesDataAreOffered) {
+  ConstructionCatalogue catalogue(rt, state);
+  struct Case {
+    const char* tag;
+    int offeredKind;  // -1: never
+  };
+  for (const Case& c : {Case{"FB23", 1}, Case{" FB28 ", 2}, Case{"FB22", 0}, Case{"FB23_pomVyp", -1}}) {
+    SCOPED_TRACE(c.tag);
+    host.onModal("frmKatalogKci", [this, c](vbf::Form& form) {
+      auto& f = dynamic_cast<frmKatalogKci&>(form);
+      ui::chooseTab(f.SSTab2, 0);
+      addNew(f, "Okna");
+      vbf::Twips heights[3] = {};
+      for (int kind : {0, 1, 2, 0}) {
+        f.cmbTypKonstrukce.setListIndex(kind);
+        EXPECT_EQ(f.cmdImport.visible(), kind == c.offeredKind) << kind;
+        heights[kind] = f.tNotes.height();
+      }
+      EXPECT_GT(heights[0], heights[1]);
+      EXPECT_GT(heights[1], heights[2]);
+      ui::click(f.cmdNeulozit);
+      ui::click(f.cmdNavrat);
+    });
+    (void)catalogue.choose(c.tag, {{"Nazev", "Typ ze stránky"}});
+  }
+}
+
+// The window's and the layers' check boxes open what depends on them, on the own catalogue.
+TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[1]);  // two sashes: a second glazing type is possible
+  struct Case {
+    vbf::CheckBox& box;
+    int value;
+    std::vector<vbf::Control*> enabled, disabled;
+    int tab = 1;  // of SSTab4
+  };
+  const Case cases[] = {
+      {f.chkDruhaVypln, 1, {&f.txtNumber[13], &f.txtNumber[14], &f.lblNumber[13], &f.chkPlnaVypln}, {}},
+      {f.chkDruhaVypln, 0, {}, {&f.txtNumber[13], &f.txtNumber[14], &f.lblNumber[14], &f.chkPlnaVypln}},
+      {f.chkParapet, 1, {&f.txtNumber[15], &f.txtNumber[16], &f.lblNumber[15]}, {}},
+      {f.chkParapet, 0, {}, {&f.txtNumber[15], &f.txtNumber[16], &f.lblNumber[16]}},
+      {f.chkProcento, 1, {&f.chkStand}, {&f.txtNumber[3], &f.lblNumber[3]}},
+      {f.chkProcento, 0, {&f.txtNumber[3], &f.lblNumber[3]}, {&f.chkStand}},
+      {f.chkVlivDopadu, 1, {&f.cmbPocetSkel, &f.cmbTypPokoveni, &f.lblPocetSkel}, {}, 0},
+      {f.chkVlivDopadu, 0, {}, {&f.cmbPocetSkel, &f.cmbTypPokoveni, &f.lblTypPokoveni}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.name() + " " + std::to_string(c.value));
+    ui::chooseTab(f.SSTab4, c.tab);
+    if (c.box.value() != c.value) ui::click(c.box);
+    ASSERT_EQ(c.box.value(), c.value);
+    for (vbf::Control* on : c.enabled) EXPECT_TRUE(on->enabled()) << on->name() << on->index();
+    for (vbf::Control* off : c.disabled) EXPECT_FALSE(off->enabled()) << off->name() << off->index();
+  }
+  ui::chooseTab(f.SSTab4, 1);
+  EXPECT_EQ(f.lblNumber[2].caption(), "Výchozí prům. pohledová šířka rámu výplně otvoru:");
+  ui::click(f.chkProcento);
+  EXPECT_EQ(f.lblNumber[2].caption(), "Plocha rámu činí z celkové plochy výplně:");
+  EXPECT_EQ(f.lblFrameUnit.caption(), "%");
+  // Unticking the second type empties its values and leaves the panel box as it was.
+  ui::click(f.chkDruhaVypln);
+  ui::click(f.chkPlnaVypln);
+  ui::type(f.txtNumber[13], "0,4");
+  ui::click(f.chkDruhaVypln);
+  EXPECT_EQ(f.txtNumber[13].text(), "");
+  EXPECT_EQ(f.chkPlnaVypln.value(), 1);
+  EXPECT_FALSE(f.chkPlnaVypln.enabled());
+  // An opaque second panel is no glazing: fg = (1,8204 - 0,5 - 0,4) / 1,8204; panel and frame
+  // together larger than the window give 0,3.
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "1,23");
+  ui::type(f.txtNumber[1], "1,48");
+  ui::chooseTab(f.SSTab4, 1);
+  if (f.chkProcento.value() == 1) ui::click(f.chkProcento);
+  ui::click(f.chkDruhaVypln);
+  ui::type(f.txtNumber[13], "0,4");
+  f.txtNumber[5].setText("0,5");
+  ui::click(f.chkPlnaVypln);  // off
+  EXPECT_EQ(f.txtNumber[19].text(), "0,73");
+  ui::click(f.chkPlnaVypln);  // on
+  EXPECT_EQ(f.txtNumber[19].text(), "0,51");
+  f.txtNumber[5].setText("1,5");
+  ui::click(f.chkPlnaVypln);
+  ui::click(f.chkPlnaVypln);
+  EXPECT_EQ(f.txtNumber[19].text(), "0,30");
+  ui::click(f.cmdNeulozit);
+  // An unticked layer is greyed and keeps its values; its chkU goes off.
+  addNew(f, "Stěny");
+  f.cmbTypKonstrukce.setListIndex(0);
+  layer(f, 2, "0,1", "0,04");
+  EXPECT_TRUE(f.chkU[2].enabled());
+  EXPECT_EQ(f.txtD[2].backColor(), vbf::Color{0x80000005});
+  ui::click(f.chkVrstva[2]);
+  EXPECT_FALSE(f.chkU[2].enabled());
+  EXPECT_EQ(f.txtD[2].backColor(), vbf::Color{0x8000000F});
+  EXPECT_EQ(f.txtD[2].text(), "0,1");
+  ui::click(f.cmdNeulozit);
+}
+
 }  // namespace
 }  // namespace constructions
 

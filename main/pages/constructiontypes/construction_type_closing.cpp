@@ -83,7 +83,6 @@ void frmFilebox22::RenameType(const std::string& newName) {
 
 bool frmFilebox22::CloseChecks() {
   StoreCurrentForm();
-  if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   if (!makeNamesUnique()) return false;
   const std::vector<CompositionRecord> types = readAll();
   return checkThermalValues(types) && propagate(types);

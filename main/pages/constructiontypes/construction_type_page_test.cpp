@@ -15,6 +15,7 @@
 #include "common/records/zone_record.h"
 #include "main/calculators/detaillayers/frm_skladba.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/ui/frm_cislo_radky.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
@@ -126,17 +127,20 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
-// An empty file shows one blank named form. Looked at and closed, it leaves no type in the task and
-// asks nothing; renamed, the closing asks about the missing U and the type is kept.
-TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+// An empty file shows one blank named form, and the file holds that one type after the page has
+// been closed, also when it was only looked at (the closing asks about its missing U).
+TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptAfterClosing) {
   {
     auto& p = Open();
     EXPECT_EQ(p.txtString.text(), "1. konstrukce");
     host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
+    host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
     vbf::ui::closeBox(p);
     EXPECT_FALSE(p.loaded());
-    EXPECT_TRUE(Types().empty());
+    ASSERT_EQ(Types().size(), 1u);
+    EXPECT_EQ(platform::text::trim_blanks(Types()[0].text("Nazev")), "1. konstrukce");
   }
+  std::filesystem::remove(rec::task_file_path(builder.base(), "DT6"));
   auto& p = Open(false);
   EXPECT_EQ(p.txtString.text(), "1. konstrukce");
   vbf::ui::type(p.txtString, "Stěna");
@@ -153,6 +157,69 @@ TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdi
   expected.set_f32("Rsi", 0.13f);
   expected.set_f32("Rse", 0.04f);
   EXPECT_EQ(types[0], expected);
+}
+
+// What is typed into the header shows at once: the list's U,N,20 and type columns follow U,N,20 and
+// the code; the directly entered U names its catalogue in the tip.
+TEST_F(ConstructionTypePageTest, TheHeaderFieldsRefreshTheListRowAndTheRequirementsAsTyped) {
+  auto own = Wall("Stěna", 0.1f);
+  own.set_text("KodTypu", "CoolCham11");  // U,N,20 is typed
+  own.set_f32("UN20", 0.5f);
+  builder.add<rec::CompositionRecordLayout>(own);
+  auto& p = Open();
+  vbf::ListItem& row = p.skeleton().list.item(1);
+  ASSERT_TRUE(p.txtUN.enabled());
+  vbf::ui::type(p.txtUN, "0,22");
+  EXPECT_EQ(row.subItem(2), "0,22");
+  vbf::ui::click(p.txtString);
+  vbf::ui::click(p.txtUN);
+  vbf::ui::type(p.txtUN, "0");
+  EXPECT_EQ(row.subItem(2), "---");
+  vbf::ui::choose(p.Combo1, 0);  // the first code, its own U,N,20
+  EXPECT_EQ(row.subItem(3), common::str(18821).substr(11));
+  EXPECT_EQ(row.subItem(2), p.txtUN.text());
+  EXPECT_EQ(p.lblUrq.caption(), "0,30 W/m2K");  // the code's own requirement at once
+  vbf::ui::choose(p.Combo3, 1);
+  vbf::ui::click(p.txtU);
+  EXPECT_EQ(p.pnlTip.caption(), "K dispozici je katalog konstrukcí.");
+  vbf::ui::click(p.txtString);
+  EXPECT_EQ(p.pnlTip.caption(), "");
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);  // no U entered
+  ASSERT_TRUE(p.unload());
+}
+
+// The material button asks for the layer row first: Storno takes nothing, row 3 gets the material
+// and the focus.
+TEST_F(ConstructionTypePageTest, TheMaterialButtonAsksForTheRow) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  picked = LayerMaterial{"Minerální vata", 0.12f, "0.036", "800", "40"};
+  EXPECT_EQ(p.ToolKatMat.toolTipText(), "Katalog materiálů");
+  host.onModal("frmCisloRadky2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmCisloRadky2&>(f);
+    EXPECT_EQ(d.Label1.caption(), common::str(360));
+    EXPECT_EQ(d.Label2.caption(), common::str(362));
+    EXPECT_EQ(d.optRadka[14].caption(), "15. řádek");
+    vbf::ui::click(d.optRadka[2]);
+    vbf::ui::click(d.cmdZrusit);
+  });
+  vbf::ui::click(p.ToolKatMat);
+  EXPECT_TRUE(keysAtPick.empty());
+  EXPECT_EQ(p.txtNazev[2].text(), "");
+  host.onModal("frmCisloRadky2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmCisloRadky2&>(f);
+    vbf::ui::click(d.optRadka[2]);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.ToolKatMat);
+  EXPECT_EQ(p.txtNazev[2].text(), "Minerální vata");
+  EXPECT_EQ(p.txtD[2].text(), "0,12");
+  EXPECT_EQ(p.activeControl(), &p.txtNazev[2]);
+  // A directly entered U has no layers to fill.
+  vbf::ui::choose(p.Combo3, 1);
+  EXPECT_FALSE(p.ToolKatMat.enabled());
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);  // no U entered
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {

@@ -134,6 +134,7 @@ void frmFilebox22::ShowFormRecord(int) {
   for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
+  Combo5[1].setListIndex(Combo5[0].listIndex());
   ShowListIndex(cmbTypKce, current ? r.i16("CharakterKce") : 2);
   ShowListIndex(cmbUsporadani, current ? r.i16("Usporadani") : 0);
   showing_ = false;
@@ -232,6 +233,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
   chk2plast.setValue(0);
   Combo4.setListIndex(0);
   Combo5[0].setListIndex(0);
+  Combo5[1].setListIndex(0);
   cmbTypKce.setListIndex(2);
   cmbUsporadani.setListIndex(3);
   if (reset) Combo3.setListIndex(0);
@@ -286,7 +288,11 @@ void frmFilebox22::RefreshCurrentListEntry() {
   if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
   vbf::ListItem& item = list.item(CurrentForm());
   item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));
-  item.setSubItem(1, PositiveOrLacking(ListedU(gathered()), 3, services().decimalSeparator()));
+  const auto r = gathered();
+  const char sep = services().decimalSeparator();
+  item.setSubItem(1, PositiveOrLacking(ListedU(r), 3, sep));
+  item.setSubItem(2, PositiveOrLacking(r.f32("UN20"), 2, sep));
+  item.setSubItem(3, RequirementTypeText(r.text("KodTypu")));
   item.smallIcon = IsCurrentTypeFaulty() ? kFaultyTypeIcon : chkUsed.value() == 1 ? kUsedTypeIcon : kTypeIcon;
 }
 

@@ -15,6 +15,9 @@
 #include "main/pages/constructiontypes/requirement_code_settings.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/frm_cislo_radky.h"
+#include "main/ui/lock_pictures.h"
+#include "main/shell/window_placement.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/control_helpers.h"
@@ -44,18 +47,21 @@ PageTraits frmFilebox22::Traits() {
 }
 
 frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
-    : TypePage(rt, "frmFilebox22", services, Traits()),
+    // An empty file's blank type stays in the file after the page has been closed.
+    : TypePage(rt, "frmFilebox22", services, Traits(), true),
       Label1(*this, "Label1", {0}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 5, 6}),
-      Label6(*this, "Label6", {0, 2, 3}),
+      Label6(*this, "Label6", {0, 1, 2, 3}),
       Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
-      lblWarn(*this, "lblWarn"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
+      Frame3(*this, "Frame3"), Frame4(*this, "Frame4"), Label23(*this, "Label23"), Label7(*this, "Label7"),
+      lblTool(*this, "lblTool", {0, 1, 2}),
+      lblWarn(*this, "lblWarn"), Label2(*this, "Label2"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
-      cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
+      cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0, 1}),
       chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
       cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
       cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
@@ -74,16 +80,22 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
       cmdCSN(*this, "cmdCSN"), cmdImportKalorin(*this, "cmdImportKalorin"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
+      ToolKatMat(*this, "ToolKatMat"),
       context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
-  for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
+  for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0], &Combo5[1]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
   lblWarn.setForeColor(vbf::Color{0x0000FF});
+  Label2.setVisible(false);
+  Label2.setForeColor(vbf::Color{0x800000});
   cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
+  ToolKatMat.setCaption("M");
+  vbf::SetFlatBorder(ToolKatMat);
+  SetLockPictures(lblTool);
   loadTexts();
   SetFieldHelpTags();
   wireFieldChecks();
@@ -120,7 +132,7 @@ void frmFilebox22::SetFieldHelpTags() {
   const std::pair<vbf::Control*, int> tags[] = {
       {&txtString, 502}, {&Combo1, 468},     {&txtNumber[0], 477}, {&txtNumber[1], 478}, {&txtNumber[2], 469},
       {&txtNumber[3], 805}, {&txtNumber[5], 90}, {&Combo3, 543},      {&txtU, 544},         {&Combo4, 790},
-      {&chk2plast, 791},  {&txtUN, 792},      {&Combo5[0], 809},    {&cmbTypKce, 820},    {&cmbUsporadani, 821}};
+      {&chk2plast, 791},  {&txtUN, 792},      {&Combo5[0], 809},    {&Combo5[1], 809},    {&cmbTypKce, 820},    {&cmbUsporadani, 821}};
   for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
   for (int i = 0; i < kLayers; ++i) {
     const std::pair<vbf::Control*, int> row[] = {{&chkVrstva[i], 470}, {&txtNazev[i], 471}, {&txtD[i], 472},
@@ -142,13 +154,17 @@ void frmFilebox22::loadTexts() {
       {&Label3[4], 16942}, {&Label3[5], 16943}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
       {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
       {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
-      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}, {&lblWarn, 16731}};
+      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[1], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525},
+      {&lblWarn, 16731}, {&Label2, 17295}, {&Frame3, 18818}, {&Frame4, 19272}, {&Label23, 18857}, {&Label7, 729}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
   for (int i = 0; i < 4; ++i) {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
+  for (int i : {0, 1, 2}) lblTool[i].setToolTipText(text(18850));
+  pnlTip.setToolTipText(text(893));
+  ToolKatMat.setToolTipText(text(895));
   lblUrq.setToolTipText(text(19345));
   lblUrc.setToolTipText(text(19346));
   lblUref.setToolTipText(text(19347));
@@ -197,7 +213,7 @@ void frmFilebox22::loadTexts() {
   };
   fill(Combo3, {16940, 16941}, 0);
   fill(Combo4, {18847, 18848, 18849}, 0);
-  fill(Combo5[0], {19359, 19360, 19361, 19760, 19761}, 0);
+  for (int i : {0, 1}) fill(Combo5[i], {19359, 19360, 19361, 19760, 19761}, 0);
   fill(cmbTypKce, {19520, 19521, 19522, 19523, 19524}, 2);
   fill(cmbUsporadani, {19526, 19527, 19528, 19529, 20088}, 0);
   // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its display text.
@@ -249,6 +265,22 @@ void frmFilebox22::wireFields() {
   chkU.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
   for (const int i : {0, 1, 2}) txtNumber[i].Change += [this] { UpdateCompositionSummary(); };
   txtU.Change += [this] { UpdateCompositionSummary(); };
+  // The tip says what the directly entered U offers; the required value's list column and the
+  // requirement values follow the typed U,N,20 at once.
+  txtU.GotFocus += [this] { pnlTip.setCaption(text(1142)); };
+  txtU.LostFocus += [this] { pnlTip.setCaption(""); };
+  txtUN.Change += [this] {
+    if (showing_) return;
+    RefreshRequirementDisplay();
+    RefreshCurrentListEntry();
+  };
+  // The changed-construction choice is shown twice (beside the properties and in the direct U entry).
+  for (const int i : {0, 1})
+    Combo5[i].Click += [this, i] {
+      vbf::ComboBox& other = Combo5[1 - i];
+      if (other.listIndex() != Combo5[i].listIndex()) other.setListIndex(Combo5[i].listIndex());
+    };
+  ToolKatMat.Click += [this] { ChooseRowAndTakeMaterial(); };
   Combo3.Click += [this] {
     showInputType();
     UpdateCompositionSummary();
@@ -265,6 +297,7 @@ void frmFilebox22::wireFields() {
     txtString.setToolTipText(used ? text(17295) : std::string());
     cmdChangeName.setVisible(used);
     cmdInfoName.setVisible(!used);
+    Label2.setVisible(used);
   };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
@@ -306,6 +339,7 @@ void frmFilebox22::wireFields() {
   };
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Combo1), static_cast<vbf::Control*>(&Combo3),
                           static_cast<vbf::Control*>(&Combo4), static_cast<vbf::Control*>(&Combo5[0]),
+                          static_cast<vbf::Control*>(&Combo5[1]),
                           static_cast<vbf::Control*>(&cmbTypKce), static_cast<vbf::Control*>(&cmbUsporadani),
                           static_cast<vbf::Control*>(&chk2plast)})
     ChoiceFieldKeys(*this, *c);
@@ -319,6 +353,7 @@ void frmFilebox22::Combo1_KOD_Click() {
                           static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
                           static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
     c->setEnabled(false);
+  for (int i : {0, 1, 2}) lblTool[i].setVisible(true);
   const auto showSurface = [this](bool on) {
     for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3[0]), static_cast<vbf::Control*>(&txtNumber[5]),
                             static_cast<vbf::Control*>(&Label3[6]), static_cast<vbf::Control*>(&txtNumber[3])})
@@ -342,6 +377,7 @@ void frmFilebox22::Combo1_KOD_Click() {
                               static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
                               static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
         c->setEnabled(true);
+      for (int i : {0, 1, 2}) lblTool[i].setVisible(false);
       txtUN.setText("");
     } else {
       txtUN.setText(PatternText(required.un20, 2, 2, sep));
@@ -439,6 +475,18 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   resetLayerColour(r);
 }
 
+void frmFilebox22::ChooseRowAndTakeMaterial() {
+  frmCisloRadky2 dialog(runtime());
+  shell::PlaceForm(dialog, services().shell.placement());
+  dialog.show(true);
+  const int chosen = dialog.ChosenRow();
+  if (dialog.loaded()) (void)dialog.unload();
+  if (chosen < 1) return;
+  activeLayerRow_ = chosen;
+  TakeMaterialFromCatalogue();
+  (void)txtNazev[chosen - 1].setFocus();
+}
+
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
   const std::string twenty = PatternText(20, 1, 1, sep);
@@ -463,7 +511,13 @@ void frmFilebox22::CalcSurfaceResistance(int side) {
 void frmFilebox22::showInputType() {
   const bool direct = Combo3.listIndex() == 1;
   txtU.setEnabled(direct);
-  Label3[5].setVisible(direct);  // a typed U has to hold the bridges of the composition
+  Label3[5].setVisible(direct);
+  // The layer tools serve only a composition; the changed-construction choice shows again in the
+  // direct entry, where the table stood.
+  skeleton().ToolHelp.setEnabled(!direct);
+  ToolKatMat.setEnabled(!direct && static_cast<bool>(context_.pickMaterial));
+  Label6[1].setVisible(direct);
+  Combo5[1].setVisible(direct);  // a typed U has to hold the bridges of the composition
   // A directly entered U has no layers: the table goes out of sight with its drawing and keeps its
   // values for a return to the composition.
   const bool table = !direct;

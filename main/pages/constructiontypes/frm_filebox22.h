@@ -64,8 +64,11 @@ class frmFilebox22 : public TypePage {
 
   // Header, input type, code, direct U.
   vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
-  vbf::Label Label5, Label80, Frame3D3, Frame2;
+  vbf::Label Label5, Label80, Frame3D3, Frame2, Frame3, Frame4, Label23, Label7;
+  // The locks beside U,N,20, Rsi and Rse while the code fills them in itself.
+  vbf::ControlArray<vbf::ImageBox> lblTool;
   vbf::Label lblWarn;  // shown while an unused type's name is the name of another entry of the list
+  vbf::Label Label2;   // shown for a type in use: its name changes only by the rename button
   vbf::TextBox txtString, txtU, txtUN;
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
@@ -95,6 +98,7 @@ class frmFilebox22 : public TypePage {
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
+  vbf::CommandButton ToolKatMat;  // a material from the catalogue into a layer row chosen first
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -147,6 +151,8 @@ class frmFilebox22 : public TypePage {
   void setCurrentLayerRow(int row) { activeLayerRow_ = row; }
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
+  // frmCisloRadky2 asks for the layer row; the catalogue's material goes into it and the focus to its name.
+  void ChooseRowAndTakeMaterial();
   // The construction catalogue's choice into the page: the whole construction (its layers from the
   // focused layer row down), or only its U with what goes with a directly entered U.
   void TakeCompositionFromCatalogue(bool u_only);

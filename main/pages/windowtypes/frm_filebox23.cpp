@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/lock_pictures.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_skeleton.h"
@@ -54,14 +55,15 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
     : TypePage(rt, "frmFilebox23", services, Traits()),
       Frame14(*this, "Frame14"), Frame10(*this, "Frame10"), Frame3(*this, "Frame3"), SSPanel3(*this, "SSPanel3"),
       SSTab1(*this, "SSTab1"),
-      Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 15, 17, 18, 19, 20}),
-      Label2(*this, "Label2", {0, 1, 2, 3, 12, 13, 23, 25, 26, 27, 29, 30}),
+      Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20}),
+      Label2(*this, "Label2", {0, 1, 2, 3, 5, 12, 13, 22, 23, 25, 26, 27, 29, 30}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}),
       Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
       Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 3}),
       lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20}),
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
+      Frame2(*this, "Frame2"), Frame6(*this, "Frame6"), lblTool(*this, "lblTool", {0}),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
       txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
@@ -83,7 +85,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   for (int i : {9, 10, 12}) lblUnit[i].setContainer(&SSPanel3);
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
   for (int i : {9, 10, 12}) txtNumber[i].setContainer(&SSPanel3);
-  for (int i : {8, 9, 15}) Label1[i].setContainer(&SSPanel3);
+  for (int i : {8, 9, 14, 15}) Label1[i].setContainer(&SSPanel3);
   for (int i : {0, 1}) Label3[i].setContainer(&SSPanel3);
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
@@ -114,6 +116,9 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
     b.setVisible(false);
   });
   SetToolGlyphs(skeleton());
+  SetLockPictures(lblTool);
+  Label2[22].setVisible(false);  // shown for a type in use
+  Label2[22].setForeColor(vbf::Color{0x800000});
   loadTexts();
   wireFields();
   wireFavourites();
@@ -140,13 +145,11 @@ void frmFilebox23::loadTexts() {
       {&Label1[19], 9773}, {&Label1[20], 9774}, {&Label3[0], 9908}, {&Label3[1], 9909},
       {&Label3[2], 16939}, {&Label3[3], 17247}, {&Label3[4], 18818}, {&Label1[8], 8579}, {&Label1[9], 8580},
       {&Label1[15], 8909}, {&Label6[0], 19358}, {&Label11[4], 17597},
-      {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256}};
+      {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256},
+      {&Frame2, 9777}, {&Frame6, 16039}, {&Label2[5], 17258}, {&Label2[22], 17301}, {&Label1[14], 8910}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   Label2[30].setCaption("U,N,20 [W/(m2K)]:");
   for (const auto& [field, unit] : kFieldUnits) lblUnit[field].setCaption(std::string(unit));
-  // The joints count only in calculations under the Slovak rules.
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
-    c->setToolTipText(text(16039));
   Label8[7].setCaption("U,N [W/(m2K)]:");
   Label8[8].setCaption("U,rec [W/(m2K)]:");
   Label8[9].setCaption("U,ref [W/(m2K)]:");
@@ -169,7 +172,11 @@ void frmFilebox23::loadTexts() {
   }
   cmdChangeName.setCaption(text(19050));
   cmdInfoName.setCaption("?");
-  cmdInfoName.setToolTipText(text(16073));
+  cmdInfoName.setToolTipText(text(16062));
+  lblTool[0].setToolTipText(text(18850));
+  lblUrq.setToolTipText(text(19345));
+  lblUrc.setToolTipText(text(19346));
+  lblUref.setToolTipText(text(19347));
   cmdCSN.setCaption("ČSN");
   cmdCSN.setToolTipText(text(18952));
   cmdSvetlik.setCaption("Světlík");
@@ -226,7 +233,9 @@ void frmFilebox23::wireFields() {
     txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
   txtUN.Change += [this] {
-    if (!showing_) RefreshRequirementDisplay();
+    if (showing_) return;
+    RefreshRequirementDisplay();
+    refreshCurrentListEntry();
   };
   lblTim.Change += [this] { RefreshRequirementDisplay(); };
   lblUstand.Change += [this] {
@@ -329,6 +338,7 @@ void frmFilebox23::wireFields() {
   };
   chkUsed.Click += [this] {
     txtString.setLocked(chkUsed.value() == 1);
+    Label2[22].setVisible(chkUsed.value() == 1);
     cmdChangeName.setVisible(chkUsed.value() == 1);
     cmdInfoName.setVisible(chkUsed.value() != 1);
   };
@@ -377,9 +387,24 @@ void frmFilebox23::showInputMethod() {
     Frame3.setVisible(false);
     SSPanel3.setVisible(false);
   }
+  // Uw is typed in the direct methods; the glazing correction factor only with a size.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[3]), static_cast<vbf::Control*>(&lblUnit[20])})
+    c->setEnabled(!detailed);
+  if (detailed) HideMarker(20);
+  Frame2.setEnabled(detailed);
+  for (int k = 0; k < windowtypes::kSchemePictures; ++k) Picture1[k].setEnabled(detailed);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[13]), static_cast<vbf::Control*>(&txtNumber[19])}) {
+    c->setEnabled(method == 1);
+    c->setVisible(method != 2);
+  }
+  if (method != 1) HideMarker(19);
   // Without a size the type's dimensions are not part of it.
-  for (int i : {0, 1}) txtNumber[i].setEnabled(method != 2);
-  for (int i : {0, 1}) lblUnit[i].setEnabled(method != 2);
+  if (method == 2)
+    for (int i : {0, 1}) HideMarker(i);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[1]), static_cast<vbf::Control*>(&Label2[2]),
+                          static_cast<vbf::Control*>(&lblUnit[0]), static_cast<vbf::Control*>(&lblUnit[1]),
+                          static_cast<vbf::Control*>(&txtNumber[0]), static_cast<vbf::Control*>(&txtNumber[1])})
+    c->setVisible(method != 2);
 }
 
 void frmFilebox23::showCalculationType() {

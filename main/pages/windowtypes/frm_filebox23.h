@@ -62,6 +62,9 @@ class frmFilebox23 : public TypePage {
   // The unit beside each number field that has one, indexed as the field.
   vbf::ControlArray<vbf::Label> lblUnit;
   vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
+  // The captions of the scheme (Frame2) and of the joint infiltration (Frame6).
+  vbf::Label Frame2, Frame6;
+  vbf::ControlArray<vbf::ImageBox> lblTool;  // the lock beside U,N,20 while the code fills it in itself
   vbf::TextBox txtString, txtUN, txtSirkaRamu;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits

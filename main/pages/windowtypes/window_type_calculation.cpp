@@ -255,6 +255,7 @@ void frmFilebox23::Combo1_KOD_Click() {
   const bool own = code == "IndivInput" || code == "CoolCham11";
   txtUN.setEnabled(own);
   Label2[30].setEnabled(own);
+  lblTool[0].setVisible(!own);
   cmdSvetlik.setEnabled(code == "WinExtSl11" || code == "WinExtST11" || code == "IndivInput");
   const char sep = services().decimalSeparator();
   if (own) {
@@ -309,6 +310,9 @@ void frmFilebox23::refreshCurrentListEntry() {
   item.smallIcon = IsTypeIncomplete() ? kAttentionIcon : chkUsed.value() == 1 ? kUsedIcon : kTypeIcon;
   const double uw = number(20);
   item.setSubItem(1, uw > 0 ? PatternText(uw, 3, 3, sep) : "---");
+  const float un20 = common::TextToNumber(txtUN.text(), sep);
+  item.setSubItem(2, un20 > 0 ? PatternText(un20, 2, 2, sep) : std::string("---"));
+  item.setSubItem(4, Combo8.listIndex() >= 0 ? Combo8.text() : std::string());
   const double w = number(0), h = number(1);
   item.setSubItem(3, cmbZadaniU.listIndex() != 2 && w > 0 && h > 0
                          ? PatternText(w, 2, 2, sep) + " x " + PatternText(h, 2, 2, sep) + " m"

@@ -14,10 +14,10 @@ namespace pages {
 void frmFilebox23::wireFavourites() {
   cmbFav.align = 0;
   vbf::ToolButton& fav = cmbFav.addButton("FAV", "Oblíbené", vbf::ButtonStyle::DropDown);
-  fav.toolTipText = "Oblíbené konstrukce";
+  fav.toolTipText = text(8880);
   cmbFav.ButtonMenuClick += [this](vbf::ButtonMenu& item) { FavouriteMenuClick(item); };
-  cmdImportKalorin.setCaption("Import typu okna");
-  cmdImportKalorin.setToolTipText("Importovat parametry výplně z jiné úlohy programu Kalorin");
+  cmdImportKalorin.setCaption(text(17990));
+  cmdImportKalorin.setToolTipText(text(16053));
   cmdImportKalorin.Click += [this] { ImportWindowType(); };
   const auto enable = [this] { cmbFav.setEnabled(cmbZadaniU.listIndex() > 0); };
   cmbZadaniU.Click += enable;

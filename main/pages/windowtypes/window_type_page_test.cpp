@@ -2,6 +2,8 @@
 // closing's renames, refusals and propagation, and the rename of a used type.
 #include <gtest/gtest.h>
 
+#include "common/string_table.h"
+
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
 #include "common/records/unheated_space_record.h"
@@ -140,6 +142,56 @@ TEST_F(WindowTypePageTest, InputRecomputesGeometryAndU) {
   p.txtNumber[1].setText("1E+30");
   host.idle();
   SUCCEED();
+}
+
+// Each U input method opens what it needs: the glazing correction factor is typed only with a
+// size and has no place without one, where width and height go out of sight keeping their values.
+TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  struct State {
+    int method;
+    bool factorEnabled, factorShown, uwEnabled, sizeShown, schemeEnabled;
+  };
+  for (const State& s : {State{1, true, true, true, true, false}, State{2, false, false, true, false, false},
+                         State{0, false, true, false, true, true}}) {
+    SCOPED_TRACE(s.method);
+    vbf::ui::choose(p.cmbZadaniU, s.method);
+    EXPECT_EQ(p.txtNumber[19].enabled(), s.factorEnabled);
+    EXPECT_EQ(p.Label2[13].enabled(), s.factorEnabled);
+    EXPECT_EQ(p.txtNumber[19].visible(), s.factorShown);
+    EXPECT_EQ(p.Label2[13].visible(), s.factorShown);
+    EXPECT_EQ(p.Label2[3].enabled(), s.uwEnabled);
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&p.txtNumber[0]), static_cast<vbf::Control*>(&p.txtNumber[1]),
+                            static_cast<vbf::Control*>(&p.Label2[1]), static_cast<vbf::Control*>(&p.Label2[2])})
+      EXPECT_EQ(c->visible(), s.sizeShown) << c->name() << c->index();
+    EXPECT_EQ(p.Frame2.enabled(), s.schemeEnabled);
+  }
+  EXPECT_EQ(p.txtNumber[0].text(), "1,23");  // the hidden size was kept
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  // The texts the page places beside them.
+  EXPECT_EQ(p.Frame2.caption(), "Schéma hodnocené výplně:");
+  EXPECT_EQ(p.Frame6.caption(), common::str(16039));
+  EXPECT_EQ(p.Label2[5].caption(), common::str(17258));
+  EXPECT_EQ(p.cmdInfoName.toolTipText(), "Informace k volbě jména typu výplně otvoru");
+  EXPECT_EQ(p.lblTool[0].toolTipText(), common::str(18850));
+  EXPECT_TRUE(p.lblTool[0].visible());  // the first code gives U,N,20
+  EXPECT_EQ(p.cmbFav.button("FAV").toolTipText, "Výběr z oblíbených konstrukcí");
+  // The list row follows the code and the typed U,N,20 at once.
+  vbf::ListItem& row = p.skeleton().list.item(1);
+  vbf::ui::choose(p.Combo8, 7);  // the general type: U,N,20 typed
+  EXPECT_FALSE(p.lblTool[0].visible());
+  EXPECT_EQ(row.subItem(4), p.Combo8.list(7));
+  EXPECT_EQ(row.subItem(2), "---");
+  vbf::ui::type(p.txtUN, "1,1");
+  EXPECT_EQ(row.subItem(2), "1,10");
+  // The framework's tip line in the free part of the header.
+  EXPECT_EQ(p.ctl<vbf::Label>("Label7").caption(), "Akt. pomůcky:");
+  const vbf::Control& tip = p.ctl<vbf::Control>("pnlTip");
+  EXPECT_EQ(tip.toolTipText(), "Pomůcky pro aktuální položku");
+  EXPECT_GT(tip.left(), p.skeleton().lblBlok.left() + p.skeleton().lblBlok.width());
+  EXPECT_LT(tip.left() + tip.width(), p.skeleton().tlbAdd.left());
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {

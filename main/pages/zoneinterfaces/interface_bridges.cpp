@@ -69,6 +69,8 @@ void frmFilebox11::ChooseBridgeRow() {
   }
   frmCisloRadky dialog(runtime());
   shell::PlaceForm(dialog, services().shell.placement());
+  dialog.Label1.setCaption(text(1145));
+  dialog.Label2.setCaption(text(1146));
   dialog.show(true);
   const int chosen = dialog.ChosenRow();
   if (dialog.loaded()) (void)dialog.unload();

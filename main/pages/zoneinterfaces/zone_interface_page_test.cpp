@@ -14,6 +14,7 @@
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "main/shell/path_to_tbc.h"
+#include "main/ui/frm_cislo_radky.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -233,6 +234,16 @@ TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {
   EXPECT_FALSE(outside.enabled());
   EXPECT_EQ(globals.CurrentRowNumber, 0);
 
+  // The row dialog says what it asks for; Storno takes nothing.
+  p.SSTab1.setTab(1);
+  host.onModal("frmCisloRadky", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmCisloRadky&>(f);
+    EXPECT_EQ(d.Label1.caption(), "Zvolte číslo řádku, do kterého bude detail z katalogu vložen:");
+    EXPECT_EQ(d.Label2.caption(), "Katalog pro aktuální řádek lze vyvolat současným stiskem kláves Shift+F1.");
+    vbf::ui::click(d.cmdZrusit);
+  });
+  p.ChooseBridgeRow();
+  EXPECT_EQ(globals.CurrentRowNumber, 0);
   p.SSTab1.setTab(0);
   const int beeps = host.beeps();
   p.ChooseBridgeRow();
