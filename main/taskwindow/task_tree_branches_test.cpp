@@ -86,26 +86,43 @@ TEST_F(TaskTreeBranchesTest, TypesZonesAndEnvelopeCountsComeFromTheRecordFiles) 
   EXPECT_EQ(Text("Vazby2"), "<none>");
 }
 
+// Without readable zones the tree ends with the notice: no results branch, even with results there.
 TEST_F(TaskTreeBranchesTest, ZoneFileWithoutRecordsOrWithoutAFile) {
   task.task().set_i16("TypVypoctu", 3);
+  Write(tasks / "Dum.EXM", "<Building><ElapsedCalculationTime>0:00:12</ElapsedCalculationTime></Building>");
   Build(task);
   EXPECT_EQ(Text("Typ"), "<none>");
   EXPECT_EQ(Text("Dxx"), "Další data chybí.");
   EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+  EXPECT_EQ(Text("R"), "<none>");
+
+  Write(tasks / "Dum.DT2", std::string(100, '\0'));  // a length of no whole record: warned, then the notice
+  host.expectMsgBox(vbf::Text("Data popisující parametry zón (DT2) nemají formát verze 2023 a novější."));
+  window->BuildTaskTree();
+  EXPECT_EQ(Text("D"), "Parametry budovy");
+  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
+  EXPECT_EQ(Text("R"), "<none>");
 
   Write(tasks / "Dum.DT2", "");
   window->BuildTaskTree();
   EXPECT_EQ(Text("I1"), "Chybí data.");
   EXPECT_EQ(window->TreeView1.node("I1").parent->key, "D");
   EXPECT_EQ(Text("Dxx"), "<none>");
+  EXPECT_NE(Text("R"), "<none>");  // the results follow
 }
 
-TEST_F(TaskTreeBranchesTest, MissingTaskFileShowsItsCauses) {
+TEST_F(TaskTreeBranchesTest, MissingOrOldTaskFileShowsItsCauses) {
   std::filesystem::remove(tasks / "Dum.DT1");
   window->BuildTaskTree();
   EXPECT_EQ(Text("D"), "Data nelze zobrazit.");
   EXPECT_EQ(window->TreeView1.node("D3").image, "8");
   EXPECT_TRUE(window->TreeView1.node("D1").expanded);
+
+  Write(tasks / "Dum.DT1", std::string(1000, '\0'));
+  host.expectMsgBox(vbf::Text("Data popisující okrajové podmínky (DT1) nemají formát verze 2023 a novější."));
+  window->BuildTaskTree();
+  EXPECT_EQ(Text("D"), "Data nelze zobrazit.");
+  EXPECT_EQ(Text("Typ"), "<none>");
 }
 
 TEST(EnvelopeCountTextTest, CountsAndInactiveNote) {
