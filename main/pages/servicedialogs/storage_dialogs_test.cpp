@@ -104,6 +104,29 @@ TEST_F(StorageDialogsTest, PvStorageShowsTheStoredValuesInItsFormatsAndCorrectsO
   EXPECT_EQ(result.cells, expected.cells);
 }
 
+// Enter moves on from the designation and every number field but the last of each tab; the
+// designation keeps no control character.
+TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    vbf::ui::choose(d.cmbTyp, 3);  // both tabs
+    vbf::ui::type(d.txtString, "\n");
+    EXPECT_EQ(f.activeControl(), &d.txtNumber[0]);
+    for (int i = 0; i < 9; ++i) {
+      d.SSTab1.setTab(i < 7 ? 0 : 1);
+      vbf::ui::type(d.txtNumber[i], "5\n");
+      const bool stays = i == 6 || i == 8;
+      EXPECT_EQ(f.activeControl(), stays ? &d.txtNumber[i] : &d.txtNumber[i + 1]) << i;
+      EXPECT_EQ(d.txtNumber[i].text(), i == 3 || stays ? "5" : i == 7 ? "5,000" : "5,0") << i;
+    }
+    d.SSTab1.setTab(0);
+    vbf::ui::type(d.txtString, "Ba\x02t");
+    EXPECT_EQ(d.txtString.text(), "Bat");
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[1], "Bat");
+}
+
 TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
   host.onModal("frmBaterieFV", [](vbf::Form& f) {
     auto& d = static_cast<frmBaterieFV&>(f);
