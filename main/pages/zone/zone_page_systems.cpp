@@ -84,6 +84,7 @@ void frmFilebox2::chooseTankCount(const SystemKind& kind) {
     if (m == 0 && kind.noTankClearsMarkers) showLimitMarker(field, false);
   }
   ctl<vbf::Control>("lstTZB", kind.tankList).setVisible(m > 0);
+  if (vbf::Control* heading = findControl(kListHeading, kind.tankList)) heading->setVisible(m > 0);
   ctl<vbf::CommandButton>("cmdEditTZB", kind.tankList).setEnabled(m > 0);
   if (m == 0)
     if (vbf::Control* note = findControl("Label1", ListPlaceOf(kind.tankList).note)) note->setVisible(false);

@@ -367,6 +367,7 @@ TEST_F(ZonePageTest, NumbersOfSystemsAndTanksSetTheirControls) {
         mark(box).setVisible(false);
       }
       EXPECT_EQ(page->ctl<vbf::Control>("lstTZB", kind.tankList).visible(), any) << kind.tankList;
+      EXPECT_EQ(page->ctl<vbf::Label>(kListHeading, kind.tankList).visible(), any) << kind.tankList;
       EXPECT_EQ(page->ctl<vbf::CommandButton>("cmdEditTZB", kind.tankList).enabled(), any) << kind.tankList;
       if (!any) EXPECT_FALSE(page->ctl<vbf::Label>("Label1", ListPlaceOf(kind.tankList).note).visible());
       EXPECT_EQ(page->ctl<vbf::TabControl>("SSTab1", kind.tankTabs).tab(), 0);
