@@ -8,6 +8,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
@@ -15,6 +16,7 @@
 #include "main/taskstore/text_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -55,7 +57,7 @@ constexpr BatteryField kFields[] = {
 
 frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* shell)
     : vbf::Form(rt, "frmBaterieFV"), cmbTyp(*this, "cmbTyp"), SSTab1(*this, "SSTab1"), SSPanel2(*this, "SSPanel2"),
-      Shape3(*this, "Shape3"), txtString(*this, "txtString", &SSTab1),
+      Shape3(*this, "Shape3"), Shape5(*this, "Shape5"), txtString(*this, "txtString", &SSTab1),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       Label1(*this, "Label1", {0, 1}), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, &SSTab1),
@@ -74,6 +76,8 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   for (int item : {19832, 19833, 19834, 20271, 20272}) cmbTyp.addItem(str(item));
   cmbTyp.setTag("859");
   txtString.setTag("454");
+  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
+  vbf::SetFlatBorder(cmdPomVyp);
   cmdPomVyp.setCaption("kWh");
   cmdPomVyp.setToolTipText(str(681));
   cmdOK.setCaption(str(24));

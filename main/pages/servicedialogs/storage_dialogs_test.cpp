@@ -77,6 +77,7 @@ TEST_F(StorageDialogsTest, PvStorageShowsTheStoredValuesInItsFormatsAndCorrectsO
   host.onModal("frmBaterieFV", [](vbf::Form& f) {
     auto& d = static_cast<frmBaterieFV&>(f);
     EXPECT_EQ(d.cmbTyp.listIndex(), 0);
+    EXPECT_EQ(d.Shape5.height(), 339);  // the choice's frame at 96 dpi
     EXPECT_TRUE(d.SSPanel2.visible());
     EXPECT_FALSE(d.SSTab1.visible());
     const char* shown[] = {"0,0", "0,0", "80,0", "1", "10,0", "10,0", "10,0", "1,000", "90,0", "0,0"};
