@@ -129,22 +129,32 @@ TEST_F(ZoneFileTotals, TableFlagsOfAnUnheatedSpaceRecord) {
 }
 
 TEST_F(ZoneFileTotals, UnheatedSpacesListedOnceByFoldedName) {
-  const auto add = [&](int zone, const char* name, float in_use) {
+  const auto add = [&](int zone, const char* name, float in_use, bool detailed = true) {
     auto& r = builder.add_to_zone<UnheatedSpaceRecordLayout>(zone);
     r.set_text("SpaceName", name);
-    r.set_i16("CalcMethod", 1);
     r.set_f32("SpaceInUse", in_use);
-    r.set_i16("OpaqueInUse_i", 1, 0);
-    r.set_f32("OpaqueA_i", 10.0f, 0);
-    r.set_f32("OpaqueU_i", 0.3f, 0);
+    if (detailed) {
+      r.set_i16("CalcMethod", 1);
+      r.set_i16("OpaqueInUse_i", 1, 0);
+      r.set_f32("OpaqueA_i", 10.0f, 0);
+      r.set_f32("OpaqueU_i", 0.3f, 0);
+    } else {  // a wall to the space with its factor b, entered approximately
+      r.set_i16("CalcMethod", 0);
+      r.set_f32("ApproxA", 8.0f);
+      r.set_f32("ApproxU", 0.4f);
+      r.set_f32("ApproxFactorB", 0.6f);
+    }
   };
   add(1, "", 1.0f);        // record 1: unnamed
   add(1, "Sklep", 1.0f);
   add(1, "", 1.4f);        // record 3: unnamed, 1.4 rounds to 1
   add(1, "Garáž", 0.5f);   // 0.5 rounds to 0
+  add(1, "Dílna", 1.0f, false);
   add(2, " SKLEP ", 1.0f);
   add(2, "Půda", 1.0f);
-  add(2, "PŮDA", 1.0f);    // only a..z are folded
+  add(2, "PŮDA", 1.0f);    // Czech letters fold as well
+  add(2, "dílna", 1.0f, false);
+  add(2, "Garáž", 1.0f, false);
   add(3, "Kotelna", 1.0f); // zone 3 not included
   builder.write();
   ZoneArray zones;
@@ -152,7 +162,7 @@ TEST_F(ZoneFileTotals, UnheatedSpacesListedOnceByFoldedName) {
   zones.At(2).Zahrnout = true;
   zones.At(3).Zahrnout = false;
   const std::vector<std::string> expected = {"Nevytápěný prostor 1 u zóny Z1", "Sklep",
-                                             "Nevytápěný prostor 3 u zóny Z1", "Půda", "PŮDA"};
+                                             "Nevytápěný prostor 3 u zóny Z1", "Dílna", "Půda", "Garáž"};
   EXPECT_EQ(CollectUnheatedSpaces(prefix(), zones, 3), expected);
 }
 

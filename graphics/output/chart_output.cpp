@@ -7,10 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/file_error.h"
-#include "common/string_table.h"
 #include "common/printing/page_setup_dialog.h"
 #include "common/printing/window_helpers.h"
+#include "graphics/output/chart_file.h"
 #include "graphics/output/print_layout.h"
 #include "graphics/window/graphics_window.h"
 #include "platform/draw/bmp.h"
@@ -114,13 +113,9 @@ void frmGrafika::SaveChart() {
   const draw::Image image = GrabChartRegion(true, true);
   if (image.empty()) return;
   // The bitmap writer goes through a temporary file and renames it; nothing half-written stays.
-  // Every failure is told: the file error's own prompt where it has one, else that the file could not
-  // be written (a folder given as the file, a loop of links).
-  if (!draw::saveBmp(image, path)) {
-    const int code = common::FileErrorCodeFromErrno(errno, path);
-    if (common::FileErrorPrompt(host(), code) == common::FileErrorAction::NotAFileError)
-      common::ShowWarning(host(), path + common::str(85), "");
-  }
+  // Every failure is told: the file error's own prompt where it has one (a retry writes again), else
+  // that the file could not be written (a folder given as the file, a loop of links).
+  (void)WriteChartFile(host(), path, [&] { return draw::saveBmp(image, path); });
 }
 
 void frmGrafika::LoadPrintSettings() {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "common/string_table.h"
+#include "graphics/output/chart_file.h"
 #include "graphics/output/print_layout.h"
 #include "graphics/results/results_fixture.h"
 #include "platform/forms/ui.h"
@@ -228,6 +230,23 @@ TEST_F(GraphicsWindowTest, EverySaveThatFailsIsTold) {
   }
   EXPECT_TRUE(fs::is_directory(folder));
   w->unload();
+}
+
+// A device that was not ready asks "Opakovat"/"Storno": a retry writes again, Storno gives up.
+TEST_F(GraphicsWindowTest, ASaveToADeviceNotReadyIsRepeatedOnRetry) {
+  const std::string path = (dir.path() / "graf.bmp").string();
+  for (const vbf::MsgResult answer : {vbf::MsgResult::Retry, vbf::MsgResult::Cancel}) {
+    int writes = 0;
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text(common::str(68)), answer);
+    const bool written = WriteChartFile(host, path, [&writes] {
+      if (++writes > 1) return true;
+      errno = ENXIO;  // no medium in the drive
+      return false;
+    });
+    host.verifyDone();
+    EXPECT_EQ(written, answer == vbf::MsgResult::Retry);
+    EXPECT_EQ(writes, answer == vbf::MsgResult::Retry ? 2 : 1);
+  }
 }
 
 TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {

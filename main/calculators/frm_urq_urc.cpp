@@ -33,8 +33,6 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech)
 frmUrq_Urc_22::frmUrq_Urc_22(vbf::Runtime& rt, char separator, bool czech)
     : RequiredUDialog(rt, separator, czech, kEdition2022) {
   cmbTyp.setEnabled(false);
-  vbf::SetComboDropDownRows(cmbTyp, 30);
-  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
 }
 
 RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, const RequiredUEdition& edition)
@@ -73,6 +71,8 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
   cmbTyp.setListIndex(0);
   showHumidity();
   vbf::SetFlatBorder(cmdDeltaTai);
+  vbf::SetComboDropDownRows(cmbTyp, 30);  // every kind at once
+  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
   cmdDeltaTai.Click += [this] {
     if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_))
       txtDeltaTai.setText(*addition);

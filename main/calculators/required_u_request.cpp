@@ -4,6 +4,8 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 
@@ -17,9 +19,10 @@ void RefuseColdStore(vbf::Runtime& rt, const std::string& message) {
 
 std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
                                                  const std::string& interior_design, const std::string& interior,
-                                                 const placement::Placement& where, int fallback_kind) {
+                                                 shell::ShellState& state, int fallback_kind) {
   frmUrq_Urc dialog(rt, separator, czech);
-  placement::RestoreFormPosition(dialog, "frmUrq_Urc", where);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", state.placement());
+  dialog.Unload += [&dialog, &state] { (void)shell::SaveFormPosition(state.store, dialog, "frmUrq_Urc"); };
   const RequiredUKind kind = RequiredUKindOf2011(code).value_or(RequiredUKind{fallback_kind, -1});
   dialog.cmbTyp.setListIndex(kind.position);
   if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
@@ -38,26 +41,26 @@ std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separato
 }  // namespace
 
 std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
-                                                float theta, const placement::Placement& where, int fallback_kind) {
+                                                float theta, shell::ShellState& state, int fallback_kind) {
   const std::string_view trimmed = platform::text::trim_blanks(code);
   if (trimmed == "CoolCham11") {
     RefuseColdStore(rt, common::str(17537) + "\r\n\r\n" + common::str(17538));
     return std::nullopt;
   }
   const std::string temperature = common::FormatNumberMask(theta, "#0.0", separator);
-  return ShowRequiredU2011(rt, separator, czech, trimmed, temperature, temperature, where, fallback_kind);
+  return ShowRequiredU2011(rt, separator, czech, trimmed, temperature, temperature, state, fallback_kind);
 }
 
 std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
                                                     std::string_view code, const std::string& interior_design,
-                                                    const std::string& interior, const placement::Placement& where,
+                                                    const std::string& interior, shell::ShellState& state,
                                                     int fallback_kind) {
   const std::string_view trimmed = platform::text::trim_blanks(code);
   if (trimmed == "CoolCham11") {
     RefuseColdStore(rt, common::str(17537));
     return std::nullopt;
   }
-  return ShowRequiredU2011(rt, separator, czech, trimmed, interior_design, interior, where, fallback_kind);
+  return ShowRequiredU2011(rt, separator, czech, trimmed, interior_design, interior, state, fallback_kind);
 }
 
 }  // namespace calculators

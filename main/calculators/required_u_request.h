@@ -4,15 +4,19 @@
 // code's construction kind (`fallback_kind`, by default 7, walls and ceilings to unheated spaces, for
 // codes it has none for)
 // with the temperature in both temperature fields; its three results come back unless it was left
-// without one.
+// without one. The window is placed where it was last closed (by the shell's mode) and remembers its
+// position when it is unloaded, whichever way it was closed.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "common/placement/window_placement.h"
 #include "platform/forms/runtime.h"
+
+namespace shell {
+struct ShellState;
+}  // namespace shell
 
 namespace calculators {
 
@@ -23,7 +27,7 @@ struct RequiredUAnswer {
 
 [[nodiscard]] std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
                                                               std::string_view code, float theta,
-                                                              const placement::Placement& where,
+                                                              shell::ShellState& state,
                                                               int fallback_kind = 7);
 
 // The same window opened from a type page: a cold store is refused with the warning alone; the window
@@ -33,7 +37,7 @@ struct RequiredUAnswer {
                                                                   std::string_view code,
                                                                   const std::string& interior_design,
                                                                   const std::string& interior,
-                                                                  const placement::Placement& where,
+                                                                  shell::ShellState& state,
                                                                   int fallback_kind);
 
 }  // namespace calculators

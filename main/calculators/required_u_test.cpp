@@ -68,6 +68,7 @@ class RequiredUWindowTest : public testsupport::HeadlessTest {};
 TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
   frmUrq_Urc d(rt, ',');
   d.show();
+  EXPECT_EQ(d.cmbTyp.dropDownRows(), 30);  // the 21 kinds in one drop-down
   d.cmbTyp.setListIndex(3);
   d.optE3[1].setValue(true);
   EXPECT_FALSE(d.txtT_ext.enabled());

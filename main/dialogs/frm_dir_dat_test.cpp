@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "main/dialogs/dialogs_test_fixture.h"
+#include "main/dialogs/frm_novy_adresar.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 
 namespace dialogs::testing {
@@ -35,9 +36,13 @@ TEST_F(DataDirectoryDialogTest, StartsFromTheSharedDirectoriesWithTheWorkListsOf
     EXPECT_FALSE(d.DirAdresar[1].enabled());
     EXPECT_FALSE(d.Shape5[1].visible());
     ui::chooseTab(d.SSTab1, 1);
+    // A new folder can be made on the work tab while the work folder is not used.
+    host.onModal("frmNovyAdresar", [](Form& f) { ui::click(dynamic_cast<frmNovyAdresar&>(f).cmdZrusit); });
+    ui::click(d.cmdNovyAdr[1]);
     ui::click(d.chkPracAdr);
     EXPECT_TRUE(d.DirAdresar[1].enabled());
     EXPECT_TRUE(d.Shape5[1].visible());
+    EXPECT_TRUE(d.cmdNovyAdr[1].enabled());
     ui::click(d.cmdZrusit);
   });
 }

@@ -162,8 +162,10 @@ class MDIchildHestu : public vbf::Form {
   void clearOutputStatus();
   void setEvaluationButtonEnabled(bool on);
   void LayoutTree();
+  void ShowHeldResultsPanel();
 
   TaskWindowContext& ctx_;
+  int16_t heldRequirementChoice_ = 0;  // of the task record the tree read last
 };
 
 }  // namespace taskwindow

@@ -89,7 +89,7 @@ std::optional<ReferenceBuildingData> ReadResults(vbf::Host& host, const std::str
 // The user's choice in frmSelRef; nullopt when the dialog was cancelled.
 std::optional<ReferenceBuildingChoice> AskBuildingType(TaskWindowContext& ctx, const ReferenceBuildingData& data) {
   const char sep = ctx.shell.decimalSeparator();
-  frmSelRef dialog(ctx.rt, sep);
+  frmSelRef dialog(ctx.rt, sep, &ctx.shell);
   shell::PlaceForm(dialog, ctx.shell.placement());
   dialog.txtNumber[0].setText(PatternNumber(data.te_design, 1, sep));
   dialog.txtNumber[1].setText(PatternNumber(data.tim_mean, 1, sep));

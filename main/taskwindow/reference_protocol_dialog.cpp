@@ -3,6 +3,10 @@
 #include "main/taskwindow/reference_protocol_dialog.h"
 
 #include "common/number_text.h"
+#include "main/calculators/calculator_fields.h"
+#include "main/calculators/frm_csn_te.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "common/string_table.h"
 #include "main/taskwindow/form_layouts.h"
 
@@ -10,11 +14,11 @@ namespace taskwindow {
 
 using common::str;
 
-frmSelRef::frmSelRef(vbf::Runtime& rt, char decimal_separator)
+frmSelRef::frmSelRef(vbf::Runtime& rt, char decimal_separator, const shell::ShellState* shell)
     : vbf::Form(rt, "frmSelRef"), lblIntro(*this, "lblIntro"), lblTe(*this, "lblTe"), lblTim(*this, "lblTim"),
       txtNumber(*this, "txtNumber", {0, 1}), imgHelpTTe(*this, "imgHelpTTe"), fraTyp(*this, "fraTyp"),
       optE1(*this, "optE1", {0, 1}, &fraTyp), cmdOK(*this, "cmdOK"), cmdZrus(*this, "cmdZrus"),
-      decimal_separator_(decimal_separator) {
+      decimal_separator_(decimal_separator), shell_(shell) {
   vbf::applyLayout(*this, kReferenceDialogLayout);
   optE1[0].setValue(true);
   cmdOK.setDefault(true);
@@ -30,12 +34,31 @@ void frmSelRef::wire() {
     optE1[1].setValue(false);
     hide();
   };
-  // A temperature leaves its box as the number it reads as.
+  // A temperature takes number keys only and leaves its box as the number it reads as.
   txtNumber.wire([this](vbf::TextBox& box) {
-    box.LostFocus += [this, &box] {
-      box.setText(common::PlainNumberText(common::TextToNumber(box.text(), decimal_separator_), decimal_separator_));
-    };
+    calculators::NumberFieldRules rules;
+    rules.leave = [sep = decimal_separator_](float v) { return common::PlainNumberText(v, sep); };
+    calculators::WireNumberField(runtime().host(), box, decimal_separator_, std::move(rules));
   });
+  imgHelpTTe.Click += [this] { PickDesignTemperature(); };
+}
+
+void frmSelRef::PickDesignTemperature() {
+  runtime().setMousePointer(11);
+  calculators::frmCSNTe table(runtime(), decimal_separator_);
+  table.load();
+  if (shell_ != nullptr) shell::PlaceForm(table, shell_->placement());
+  runtime().setMousePointer(0);
+  table.show(true);
+  if (table.loaded()) {
+    std::string te = table.txtTe.text();
+    if (te != calculators::kCancelledResult) {  // "Storno" in the table leaves the temperature
+      common::FixDecimalSeparator(te, decimal_separator_);
+      txtNumber[0].setText(te);
+    }
+    (void)table.unload();
+  }
+  (void)txtNumber[0].setFocus();
 }
 
 void frmSelRef::LoadResources() {
@@ -44,6 +67,7 @@ void frmSelRef::LoadResources() {
   lblTe.setCaption(str(847));
   lblTim.setCaption(str(7164));
   lblTim.setToolTipText(str(7165));
+  imgHelpTTe.setCaption("...");
   imgHelpTTe.setToolTipText(str(7166));
   fraTyp.setCaption(str(9056));
   optE1[0].setCaption(str(9050));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "main/calculators/frm_csn_te.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/reference_protocol_dialog.h"
@@ -151,8 +152,23 @@ TEST_F(ReferenceProtocolTest, DialogChoiceIsWrittenAndShown) {
     auto& dialog = dynamic_cast<frmSelRef&>(form);
     proposed_te = dialog.txtNumber[0].text();
     proposed_tim = dialog.txtNumber[1].text();
-    dialog.txtNumber[0].setText("-10");
-    dialog.txtNumber[1].setText("8");
+    // "..." opens the table of design temperatures: "Storno" there leaves the box, a district fills it.
+    EXPECT_EQ(dialog.imgHelpTTe.caption(), "...");
+    host.onModal("frmCSNTe", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmCSNTe&>(f).cmdZrusit); });
+    vbf::ui::click(dialog.imgHelpTTe);
+    EXPECT_EQ(dialog.txtNumber[0].text(), "-15,0");
+    std::string district;
+    host.onModal("frmCSNTe", [&district](vbf::Form& f) {
+      auto& table = dynamic_cast<calculators::frmCSNTe&>(f);
+      vbf::ui::click(table.cmdOK);
+      district = table.txtTe.text();
+    });
+    vbf::ui::click(dialog.imgHelpTTe);
+    EXPECT_EQ(dialog.txtNumber[0].text(), district);
+    EXPECT_EQ(form.activeControl(), &dialog.txtNumber[0]);
+    EXPECT_NE(district.find('-'), std::string::npos);
+    vbf::ui::type(dialog.txtNumber[0], "-10x");  // number keys only
+    vbf::ui::type(dialog.txtNumber[1], "8");
     vbf::ui::click(dialog.optE1[1]);
     vbf::ui::click(dialog.cmdOK);
   });

@@ -196,10 +196,13 @@ TEST_F(TaskMenusTest, WindowsCataloguesHelpAndOptions) {
 }
 
 TEST_F(TaskMenusTest, CalculationItemLaunchesTheCalculation) {
-  MDIchildHestu& w = OpenTask("Dum");  // its task file is no task record: the launch refuses it
+  MDIchildHestu& w = OpenTask("Dum");
+  Write(tasks / "Dum.DT1", std::string(100, 'x'));  // no task record: the launch refuses it
   main.Status.panel("PNLDATA").text.clear();
   host.expectMsgBox(Title("Upozornění"), Contains("(DT1) nemají formát verze 2023"), MsgResult::OK);
   host.expectMsgBox(Title("Upozornění"), Contains("Výpočet nelze provést."), MsgResult::OK);
+  // The tree rebuilt after the refused run checks the task file as well.
+  host.expectMsgBox(Title("Upozornění"), Contains("(DT1) nemají formát verze 2023"), MsgResult::OK);
   vbf::ui::menu(w.mnuVypocetItem[0]);
   EXPECT_NE(main.Status.panel("PNLDATA").text, "");  // the output status follows all the same
 }

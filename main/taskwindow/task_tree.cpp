@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/string_table.h"
+#include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_tree_branches.h"
@@ -60,41 +61,47 @@ void MDIchildHestu::BuildTaskTree() {
   const std::string base = taskBase();
   vbf::Host& host = ctx_.host();
   const auto task_file = common::FindFileIgnoringCase(base + "DT1");
-  // A task file of a wrong length is warned of where the task is opened and edited; the tree only
-  // shows that its data cannot be displayed.
-  if (!task_file || !common::records::record_count(*task_file, common::records::TaskRecordLayout::kLength)) {
-    if (task_file) {
-      AddMissingTaskNotice(TreeView1);
-    } else {
-      AddNoDataNotice(TreeView1);
-    }
-    ShowResultsPanel(1, 0);
+  // A new task has no task file yet: it holds no data, which is not a damaged or old format.
+  if (!task_file) {
+    AddNoDataNotice(TreeView1);
+    ShowHeldResultsPanel();
+    FinalExpansion(TreeView1, on.data);
+    return;
+  }
+  if (!taskstore::CheckDT1Format(host, task_file->string())) {  // warns of a wrong length
+    AddMissingTaskNotice(TreeView1);
+    ShowHeldResultsPanel();
     FinalExpansion(TreeView1, on.data);
     return;
   }
   const auto task = ReadTaskRecord(*task_file);
   TreeView1.add("", "D", common::str(6507), "2").bold = true;
   const int16_t calculation_type = task ? task->i16("TypVypoctu") : int16_t{-1};
-  const int16_t choice = task ? task->i16("Pozadavek") : int16_t{0};
+  if (task) heldRequirementChoice_ = task->i16("Pozadavek");
   if (AddTaskWideNodes(TreeView1, host, base, calculation_type, on.data) == BranchOutcome::FileNotOpened) return;
   switch (AddZoneBranches(TreeView1, host, base, on.data, ctx_.shell.decimalSeparator())) {
     case BranchOutcome::FileNotOpened: return;
     case BranchOutcome::ZonesUnreadable:
-      // The results of the last calculation stay in view even when the zones cannot be shown.
+      // Without its zones the task has no results to show: the tree ends with the notice.
       AddMissingZonesNotice(TreeView1);
-      break;
+      ShowHeldResultsPanel();
+      return;
     case BranchOutcome::Built: break;
   }
   if (common::FindFileIgnoringCase(base + "EXM")) {
     const bool unusable = ReadResultSummary(host, base, Summary, &ResultsMeanInternalTemperature);
     AddResultsNodes(TreeView1, Summary, !unusable, on.results, on.breakdown, ctx_.shell.decimalSeparator());
-    ShowResultsPanel(unusable ? 0 : 2, choice);
-  } else if (choice < 0 || choice > 4) {
-    ShowResultsPanel(1, 0);
+    ShowResultsPanel(unusable ? 0 : 2, heldRequirementChoice_);
   } else {
-    ShowResultsPanel(0, choice);
+    ShowResultsPanel(0, heldRequirementChoice_);
   }
   FinalExpansion(TreeView1, on.data);
+}
+
+// The requirement choice of the task record read last, when the tree could not read it now.
+void MDIchildHestu::ShowHeldResultsPanel() {
+  if (heldRequirementChoice_ < 0 || heldRequirementChoice_ > 4) ShowResultsPanel(1, 0);
+  else ShowResultsPanel(0, heldRequirementChoice_);
 }
 
 void MDIchildHestu::TreeView1_DblClick() { OpenSelectedTreeNodePage(*this, ctx_.pages); }

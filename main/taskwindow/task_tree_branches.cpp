@@ -226,12 +226,7 @@ BranchOutcome AddTaskWideNodes(vbf::TreeView& tree, vbf::Host& host, const std::
 
 BranchOutcome AddZoneBranches(vbf::TreeView& tree, vbf::Host& host, const std::string& base, bool open, char sep) {
   const auto found = common::FindFileIgnoringCase(base + "DT2");
-  if (!found) {
-    // No zone entered yet: as a zone file without records.
-    tree.ensureVisible(Add(tree, "D", "I1", str(6497), 7));
-    return BranchOutcome::Built;
-  }
-  if (!taskstore::CheckDT2Format(host, found->string())) return BranchOutcome::ZonesUnreadable;
+  if (!found || !taskstore::CheckDT2Format(host, found->string())) return BranchOutcome::ZonesUnreadable;
   const std::string path = found->string();
   const auto zones = rec::read_records<rec::ZoneRecordLayout>(path);
   if (!zones) {

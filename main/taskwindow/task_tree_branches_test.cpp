@@ -86,45 +86,46 @@ TEST_F(TaskTreeBranchesTest, TypesZonesAndEnvelopeCountsComeFromTheRecordFiles) 
   EXPECT_EQ(Text("Vazby2"), "<none>");
 }
 
-TEST_F(TaskTreeBranchesTest, ATaskWithoutDataSaysSoAndADamagedOneShowsTheCauses) {
-  const auto notices = [this] {
-    std::vector<std::string> texts;
-    for (int i = 1; i <= window->TreeView1.nodeCount(); ++i) {
-      const vbf::Node& n = window->TreeView1.node(i);
-      texts.push_back(n.text + (n.image == "8" ? " (!)" : ""));
-    }
-    return texts;
-  };
-  std::filesystem::remove(tasks / "Dum.DT1");
-  std::filesystem::remove(tasks / "Dum.DT2");
-  window->BuildTaskTree();
-  EXPECT_EQ(notices(), (std::vector<std::string>{"Chybí data."})) << "a new task holds no data yet";
-
+// Without readable zones the tree ends with the notice: no results branch, even with results there.
+TEST_F(TaskTreeBranchesTest, ZoneFileWithoutRecordsOrWithoutAFile) {
   task.task().set_i16("TypVypoctu", 3);
+  Write(tasks / "Dum.EXM", "<Building><ElapsedCalculationTime>0:00:12</ElapsedCalculationTime></Building>");
   Build(task);
-  std::filesystem::remove(tasks / "Dum.DT2");
-  window->BuildTaskTree();
   EXPECT_EQ(Text("Typ"), "<none>");
-  EXPECT_EQ(Text("I1"), "Chybí data.") << "no zone entered yet";
-  EXPECT_EQ(window->TreeView1.node("I1").parent->key, "D");
-  EXPECT_EQ(Text("Dxx"), "<none>");
+  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
+  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+  EXPECT_EQ(Text("R"), "<none>");
+
+  Write(tasks / "Dum.DT2", std::string(100, '\0'));  // a length of no whole record: warned, then the notice
+  host.expectMsgBox(vbf::Text("Data popisující parametry zón (DT2) nemají formát verze 2023 a novější."));
+  window->BuildTaskTree();
+  EXPECT_EQ(Text("D"), "Parametry budovy");
+  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
+  EXPECT_EQ(Text("R"), "<none>");
 
   Write(tasks / "Dum.DT2", "");
   window->BuildTaskTree();
   EXPECT_EQ(Text("I1"), "Chybí data.");
+  EXPECT_EQ(window->TreeView1.node("I1").parent->key, "D");
   EXPECT_EQ(Text("Dxx"), "<none>");
+  EXPECT_NE(Text("R"), "<none>");  // the results follow
+}
 
-  Write(tasks / "Dum.DT2", "abc");  // not a whole record
-  host.expectMsgBox();  // the zone file's own warning
+TEST_F(TaskTreeBranchesTest, ANewTaskSaysItHoldsNoDataAndAnOldTaskFileShowsTheCauses) {
+  std::filesystem::remove(tasks / "Dum.DT1");
+  std::filesystem::remove(tasks / "Dum.DT2");
   window->BuildTaskTree();
-  EXPECT_EQ(Text("Dxx"), "Další data chybí.");
-  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+  ASSERT_EQ(window->TreeView1.nodeCount(), 1) << "a new task holds no data yet";
+  EXPECT_EQ(Text("D"), "Chybí data.");
+  EXPECT_EQ(window->TreeView1.node("D").image, "7");
 
-  Write(tasks / "Dum.DT1", "abc");
+  Write(tasks / "Dum.DT1", std::string(1000, '\0'));
+  host.expectMsgBox(vbf::Text("Data popisující okrajové podmínky (DT1) nemají formát verze 2023 a novější."));
   window->BuildTaskTree();
   EXPECT_EQ(Text("D"), "Data nelze zobrazit.");
   EXPECT_EQ(window->TreeView1.node("D3").image, "8");
   EXPECT_TRUE(window->TreeView1.node("D1").expanded);
+  EXPECT_EQ(Text("Typ"), "<none>");
 }
 
 TEST(EnvelopeCountTextTest, CountsAndInactiveNote) {

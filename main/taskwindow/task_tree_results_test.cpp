@@ -25,6 +25,7 @@ class ResultsBranchTest : public TaskWindowTest {
     auto record = common::records::new_task_record(2024);
     record.set_i16("Pozadavek", requirement);
     std::ofstream(tasks / "Dum.DT1", std::ios::binary).write(record.bytes().data(), static_cast<std::streamsize>(record.bytes().size()));
+    Write(tasks / "Dum.DT2", "");  // a zone file without zones: the results are shown after it
   }
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/records/task_record.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_file.h"
@@ -26,14 +27,15 @@ class TaskWindowTest : public testsupport::HeadlessTest {
     host.idle();
   }
 
-  // Writes <tasks>/<name>.kux and <name>.DT1 and opens the task in a window of the next slot.
+  // Writes <tasks>/<name>.kux and a blank <name>.DT1 and opens the task in a window of the next slot.
   MDIchildHestu& OpenTask(const std::string& name, int zones = 1) {
     const std::string index = (tasks / (name + ".kux")).string();
     taskstore::TaskFileContents contents;
     contents.comment = "Komentář " + name;
     contents.zone_count = static_cast<int16_t>(zones);
     EXPECT_TRUE(taskstore::WriteTaskFile(host, index, contents));
-    Write(tasks / (name + ".DT1"), std::string(100, 'x'));
+    const auto record = common::records::new_task_record(2024);  // the task file of a new task
+    Write(tasks / (name + ".DT1"), std::string(record.bytes().begin(), record.bytes().end()));
     const int slot = slots.AllocTaskWindowSlot();
     slots.slot(slot).task_name = name;
     slots.slot(slot).task_directory = tasks.string() + "/";

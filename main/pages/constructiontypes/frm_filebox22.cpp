@@ -494,7 +494,7 @@ void frmFilebox22::ShowRequiredU() {
   const std::string shown = common::TextToNumber(lblTim.caption(), sep) > 0 ? lblTim.caption() : twenty;
   const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
                                                         Combo1_KOD.text(), shown, twenty,
-                                                        services().shell.placement(), 0);
+                                                        services().shell, 0);
   if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 

@@ -124,6 +124,27 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
+// Leaving a number field writes its value in the field's own format: an emptied field shows 0 in it.
+TEST_F(NewOpeningPageTest, ALeftNumberFieldShowsItsValueInItsFormat) {
+  Open();
+  const struct {
+    int field;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{14, "1,23456", "1,2346"}, {14, "1,2", "1,20"},  {24, "0,256", "0,26"}, {27, "1", "1,00"},
+               {30, "0,5", "0,50"},      {33, "0,123", "0,12"}, {0, "", "0,00"},      {12, "", "0"},
+               {16, "", "0,0"},          {18, "", "0,000000"}, {19, "", "0"},          {22, "", "0,00"},
+               {35, "0,123456", "0,1235"}};
+  for (const auto& c : cases) {
+    vbf::TextBox& box = page->txtNumber[c.field];
+    box.setEnabled(true);  // whatever a window type would lock
+    box.setText(c.typed);
+    box.LostFocus();
+    EXPECT_EQ(box.text(), c.shown) << c.field << " " << c.typed;
+  }
+  Close(vbf::MsgResult::No);
+}
+
 // The tools follow the focus: the b calculator opens with the zone's temperature and fills b; the
 // junctions are typed only where the zone lets them be.
 TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {

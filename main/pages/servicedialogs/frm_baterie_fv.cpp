@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/number_mask.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
+#include "main/taskstore/text_helpers.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -22,6 +28,7 @@ using common::str;
 
 constexpr vbf::Twips kNormalWidth = 780, kMarkedWidth = 645;
 constexpr int kCapacityField = 7, kVolumeField = 9;
+constexpr int kLastBatteryField = 6, kLastTankField = 8;
 
 struct BatteryField {
   int label;
@@ -50,7 +57,7 @@ constexpr BatteryField kFields[] = {
 
 frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* shell)
     : vbf::Form(rt, "frmBaterieFV"), cmbTyp(*this, "cmbTyp"), SSTab1(*this, "SSTab1"), SSPanel2(*this, "SSPanel2"),
-      Shape3(*this, "Shape3"), txtString(*this, "txtString", &SSTab1),
+      Shape3(*this, "Shape3"), Shape5(*this, "Shape5"), txtString(*this, "txtString", &SSTab1),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       Label1(*this, "Label1", {0, 1}), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, &SSTab1),
@@ -69,6 +76,8 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   for (int item : {19832, 19833, 19834, 20271, 20272}) cmbTyp.addItem(str(item));
   cmbTyp.setTag("859");
   txtString.setTag("454");
+  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
+  vbf::SetFlatBorder(cmdPomVyp);
   cmdPomVyp.setCaption("kWh");
   cmdPomVyp.setToolTipText(str(681));
   cmdOK.setCaption(str(24));
@@ -83,7 +92,9 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
       return f.most > 0 ? std::min(v, f.most) : v;
     };
     rules.pattern = f.pattern;
-    rules.swallowEnter = true;
+    rules.swallowEnter = true;  // never typed into the number
+    // Enter moves on, except in the last field of each tab, where it does nothing.
+    if (i != kLastBatteryField && i != kLastTankField) enterMovesOn(txtNumber[i]);
     rules.limits = pages::FieldLimits{f.lower, f.upper, str(f.phrase)};
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
@@ -95,6 +106,18 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
       key = 0;
     }
   };
+  enterMovesOn(txtString);
+  const auto strip = [this] {  // a control character pasted or typed does not stay; the caret stays put
+    const std::string& text = txtString.text();
+    const std::string clean = taskstore::StripControlChars(text);
+    if (clean == text) return;
+    const auto caret = static_cast<std::size_t>(std::clamp(txtString.selStart(), 0, static_cast<int>(text.size())));
+    const std::size_t before = taskstore::StripControlChars(std::string_view(text).substr(0, caret)).size();
+    txtString.setText(clean);
+    txtString.setSelStart(static_cast<int>(before));
+  };
+  txtString.KeyUp += [strip](int&, int) { strip(); };
+  txtString.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
   txtString.LostFocus += [this] { leaveDesignation(); };
   cmbTyp.Click += [this] { ApplyMode(); };
   cmdPomVyp.Click += [this] { CalculateCapacity(); };
@@ -102,8 +125,24 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
     accepted_ = true;
     hide();
   };
+  // The tab order follows the rows: the choice, the batteries' fields, the tank's fields, OK.
+  std::vector<vbf::Control*> order{&cmbTyp, &txtString};
+  for (int i = 0; i < 10; ++i) {
+    order.push_back(&txtNumber[i]);
+    if (i == kCapacityField) order.push_back(&cmdPomVyp);
+  }
+  order.push_back(&cmdOK);
+  for (std::size_t k = 0; k < order.size(); ++k) order[k]->setTabIndex(static_cast<int>(k));
   if (shell_ != nullptr) calculators::RememberPosition(*this, "frmBaterieFV", shell_);
   cmbTyp.setListIndex(0);
+}
+
+void frmBaterieFV::enterMovesOn(vbf::TextBox& box) {
+  box.KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return) return;
+    vbf::focusNextControl(*this);
+    code = 0;
+  };
 }
 
 void frmBaterieFV::ApplyMode() {

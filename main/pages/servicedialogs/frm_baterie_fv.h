@@ -31,6 +31,7 @@ class frmBaterieFV : public vbf::Form {
   vbf::TabControl SSTab1;                      // 0 "Akumulátory", 1 "Zásobník teplé vody"
   vbf::Panel3D SSPanel2;                       // the blank panel in place of the parameters (mode 0)
   vbf::Shape Shape3;
+  vbf::Shape Shape5;                           // the frame around the storage choice
   vbf::TextBox txtString;                      // the battery's designation
   vbf::ControlArray<vbf::TextBox> txtNumber;   // 0..6 batteries, 7..9 the tank
   vbf::ControlArray<vbf::CommandButton> cmdNumber;
@@ -45,6 +46,7 @@ class frmBaterieFV : public vbf::Form {
 
  private:
   void leaveDesignation();
+  void enterMovesOn(vbf::TextBox& box);
   char separator_;
   shell::ShellState* shell_;
   bool accepted_ = false;

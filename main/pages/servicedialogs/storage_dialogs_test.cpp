@@ -77,6 +77,7 @@ TEST_F(StorageDialogsTest, PvStorageShowsTheStoredValuesInItsFormatsAndCorrectsO
   host.onModal("frmBaterieFV", [](vbf::Form& f) {
     auto& d = static_cast<frmBaterieFV&>(f);
     EXPECT_EQ(d.cmbTyp.listIndex(), 0);
+    EXPECT_EQ(d.Shape5.height(), 339);  // the choice's frame at 96 dpi
     EXPECT_TRUE(d.SSPanel2.visible());
     EXPECT_FALSE(d.SSTab1.visible());
     const char* shown[] = {"0,0", "0,0", "80,0", "1", "10,0", "10,0", "10,0", "1,000", "90,0", "0,0"};
@@ -102,6 +103,29 @@ TEST_F(StorageDialogsTest, PvStorageShowsTheStoredValuesInItsFormatsAndCorrectsO
   const PvStorage result = EditPvStorage(rt, ',', nullptr, NewZoneStorage());
   const PvStorage expected{{"3", "", "0,0", "0,0", "100,0", "1", "10,0", "10,0", "10,0", "2,000", "150,0", "0,0"}};
   EXPECT_EQ(result.cells, expected.cells);
+}
+
+// Enter moves on from the designation and every number field but the last of each tab; the
+// designation keeps no control character.
+TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    vbf::ui::choose(d.cmbTyp, 3);  // both tabs
+    vbf::ui::type(d.txtString, "\n");
+    EXPECT_EQ(f.activeControl(), &d.txtNumber[0]);
+    for (int i = 0; i < 9; ++i) {
+      d.SSTab1.setTab(i < 7 ? 0 : 1);
+      vbf::ui::type(d.txtNumber[i], "5\n");
+      const bool stays = i == 6 || i == 8;
+      EXPECT_EQ(f.activeControl(), stays ? &d.txtNumber[i] : &d.txtNumber[i + 1]) << i;
+      EXPECT_EQ(d.txtNumber[i].text(), i == 3 || stays ? "5" : i == 7 ? "5,000" : "5,0") << i;
+    }
+    d.SSTab1.setTab(0);
+    vbf::ui::type(d.txtString, "Ba\x02t");
+    EXPECT_EQ(d.txtString.text(), "Bat");
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[1], "Bat");
 }
 
 TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {

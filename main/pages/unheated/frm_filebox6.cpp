@@ -467,9 +467,12 @@ void frmFilebox6::FillURequirements(int index) {
   const bool approx = index < 0, opaque = index >= 0 && index < 10;
   const int k = opaque ? index : index - 30;
   const std::string code = approx ? cmbTyp_KOD.text() : combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k).text();
+  // A code with no row of its own opens on the general row of its group: walls and ceilings to an
+  // unheated space for the constructions, openings to a tempered space for the windows and doors.
+  const int unlisted = approx || opaque ? 7 : 17;
   const auto answer = calculators::AskRequiredU2011(runtime(), services().decimalSeparator(),
                                                     services().shell.NationalVariant == "CZ", code, zoneTemperature(),
-                                                    services().shell.placement());
+                                                    services().shell, unlisted);
   if (!answer) return;
   vbf::TextBox* fields[] = {approx ? &txtNumber[6] : &box("txtUN", index),
                             approx ? &txtNumber[9] : &box(opaque ? "txtUrqNK" : "txtUrqPK", k),

@@ -326,6 +326,48 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   (void)page->unload();
 }
 
+// "Pomocný výpočet" on an item whose code has no row of its own: the window opens on the general row of
+// the item's group, so taking its values unchanged gives a window a window's U, not a wall's.
+TEST_F(UnheatedSpacePageTest, RequiredUOfAnUnlistedCodeOpensOnTheGroupsGeneralRow) {
+  Open(spaceFile());
+  page->SSTab2.setTab(1);
+  struct Case {
+    const char* codes;  // the item's description list
+    int position, listIndex;
+    const char* field;  // the field the user is in
+    int fieldIndex, row;
+    const char *un20, *urq, *urec;
+  };
+  const Case cases[] = {{"cmbTypNK", 2, 24, "txtUrcNK", 2, 7, "0,60", "0,60", "0,40"},    // IndivInput
+                        {"cmbTypPK", 5, 8, "txtUrqPK", 5, 17, "3,50", "3,50", "2,30"},    // IndivInput
+                        {"cmbTypPK", 6, -1, "txtUN", 36, 17, "3,50", "3,50", "2,30"},     // no code
+                        {"cmbTypPK", 7, 6, "txtUrcPK", 7, 20, "0,30", "0,30", "0,20"}};   // a curtain wall
+  for (const Case& c : cases) {
+    page->combo(c.codes, c.position).setListIndex(c.listIndex);
+    const bool opaque = std::string_view(c.codes) == "cmbTypNK";
+    page->SSTab1.setTab(opaque ? 0 : 1);
+    (opaque ? page->SSTab4 : page->SSTab5).setTab(c.position);
+    ASSERT_TRUE(Box(c.field, c.fieldIndex).setFocus()) << c.field << c.fieldIndex;
+    int row = -1;
+    host.onModal("frmUrq_Urc", [&row](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      row = d.cmbTyp.listIndex();
+      vbf::ui::click(d.cmdVypocitat);  // the values as the window proposes them
+      vbf::ui::click(d.cmdOK);
+    });
+    vbf::ui::menu(page->skeleton().mnuPomuckyItem[3]);
+    EXPECT_EQ(row, c.row) << c.field << c.fieldIndex;
+    const int index = opaque ? c.position : 30 + c.position;
+    EXPECT_EQ(Box("txtUN", index).text(), c.un20) << index;
+    EXPECT_EQ(Box(opaque ? "txtUrqNK" : "txtUrqPK", c.position).text(), c.urq) << index;
+    EXPECT_EQ(Box(opaque ? "txtUrcNK" : "txtUrcPK", c.position).text(), c.urec) << index;
+  }
+  // The window is placed where it was last left: its position is kept when it goes.
+  EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", "<none>"), "<none>");
+  EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Top", "<none>"), "<none>");
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   rec::WindowTypeRecord window = rec::new_window_type_record();
   window.set_text("TypeName", "Okno"), window.set_text("VersionTag", "v2022"), window.set_text("TypeCode", "WinDoHTe11");

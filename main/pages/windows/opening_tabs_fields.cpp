@@ -26,6 +26,19 @@ constexpr int kNotNegative[] = {14, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 35};
 
 bool Among(std::span<const int> set, int i) { return std::find(set.begin(), set.end(), i) != set.end(); }
 
+// The format a number takes when its field is left (not the record's display pattern).
+std::string_view LeavingPattern(int i) {
+  switch (i) {
+    case 12: return "#########0";
+    case 16: return "##0.0";
+    case 18: return "##0.000000";
+    case 19: return "##0";
+    case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33:
+      return "#########0.00";
+    default: return "#########0.00##";
+  }
+}
+
 }  // namespace
 
 void OpeningTabs::numberChanged(int i) {
@@ -49,9 +62,9 @@ void OpeningTabs::numberChanged(int i) {
 void OpeningTabs::LeaveNumber(int i) {
   const auto limits = NumberLimitsOf(i);
   const char sep = services_.decimalSeparator();
-  const std::string pattern(NumberPatternOf(i));
-  const std::string text = common::FormatNumberMask(static_cast<float>(number(i)), pattern, sep);
-  if (!txtNumber[i].text().empty() && text != txtNumber[i].text()) txtNumber[i].setText(text);
+  // A text that reads as no number, the empty one too, is left as 0 in the format.
+  const std::string text = common::FormatNumberMask(static_cast<float>(number(i)), LeavingPattern(i), sep);
+  if (text != txtNumber[i].text()) txtNumber[i].setText(text);
   if (limits && cmdNumber.exists(i) && limitsChecked())
     (void)MarkWhenOutsideLimits(form_.runtime().host(), {txtNumber[i], cmdNumber[i], 780, 648},
                                 static_cast<float>(number(i)), {limits->lower, limits->upper, common::str(limits->nameText)});

@@ -73,7 +73,7 @@ void OpeningTabs::OpenRequiredUDialog() {
   const char sep = services_.decimalSeparator();
   const auto answer = calculators::AskRequiredU2011(form_.runtime(), sep, services_.shell.IsCzechVariant,
                                                     cmbTyp_KOD.text(), requirement.temperature(),
-                                                    services_.shell.placement(), kUnlistedRequirementKind);
+                                                    services_.shell, kUnlistedRequirementKind);
   if (!answer) return;
   const std::pair<int, const std::string*> values[] = {{14, &answer->un20}, {24, &answer->urq}, {27, &answer->urec}};
   for (const auto& [i, text] : values)

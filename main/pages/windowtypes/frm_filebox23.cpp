@@ -421,7 +421,7 @@ void frmFilebox23::ShowRequiredU() {
   // Both temperature fields start from 20 °C; the openings' rows of the window's list by code.
   const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
                                                         Combo1_KOD.text(), twenty, twenty,
-                                                        services().shell.placement(), 15);
+                                                        services().shell, 15);
   if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 

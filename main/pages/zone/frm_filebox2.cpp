@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/ui/record_field_slot.h"
 #include "main/ui/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
@@ -333,12 +334,32 @@ float DwellingUnitsOf(std::string_view caption, char sep) {
   return static_cast<float>(common::TextToNumber(std::string(rest), sep));
 }
 
+// Records of the 2020 formats held other data where the storage of surplus photovoltaic electricity
+// (row 12 of grdTZB(4)) now lies: that row takes the blank zone's values instead of those bytes.
+void BlankStorageOfOldFormats(ZoneRecord& r) {
+  const std::string version(platform::text::trim_blanks(r.text("Verze")));
+  if (version != "2020" && version != "2020.1") return;
+  const ZoneRecord blank = common::records::new_zone_record(r);
+  for (const ZoneControl& row : ZoneControlTable()) {
+    if (row.kind != ZoneControlKind::Cell || row.control != "grdTZB" || row.index != 4 || row.cellRow != 12) continue;
+    const pages::FieldSlot slot{pages::FieldByName(common::records::ZoneRecordLayout::kFields, row.field),
+                                static_cast<std::size_t>(row.element)};
+    std::copy_n(blank.bytes().begin() + static_cast<std::ptrdiff_t>(slot.at()), slot.field.element_bytes(),
+                r.mutable_bytes().begin() + static_cast<std::ptrdiff_t>(slot.at()));
+  }
+}
+
 }  // namespace
 
 void frmFilebox2::ShowFormRecord(int flag) {
   loading_ = true;
   setHourglass(true);
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
+  {
+    auto r = bufferAs<ZoneRecord>();
+    BlankStorageOfOldFormats(r);
+    setBuffer(r);
+  }
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
   showSwitchStates();

@@ -227,6 +227,40 @@ TEST_F(ZoneRenewablesTest, StorageOfSurplusElectricityGoesThroughTheGridRow) {
   EXPECT_FLOAT_EQ(zone.f32("fv_bat_HloubkaVybiti"), 80.0f);
 }
 
+// Records of the 2020 formats held other data where the battery row now lies: those bytes never reach
+// the page's record, a newer record's battery does.
+TEST_F(ZoneRenewablesTest, TheBatteryRowOfA2020RecordKeepsTheBlankValues) {
+  struct Case {
+    std::string_view version;
+    bool own;  // the record's own battery shown and kept
+  };
+  for (const Case c : {Case{"2020", false}, Case{"2020.1", false}, Case{"2021", true},
+                       Case{common::records::kZoneRecordVersion, true}}) {
+    auto stored = CompleteZone("Byt");
+    stored.set_text("Verze", c.version);
+    stored.set_i16("fv_TypAkumulace", 3), stored.set_f32("fv_bat_Kapacita", 123.5f);
+    stored.set_text("fv_bat_Oznaceni", "AKU-7"), stored.set_f32("fv_bat_HloubkaVybiti", 55);
+    stored.set_f32("fv_ObjemZasobnikuProFV", 300);
+    stored.set_f32("sk_ObjemSolZasobniku", 250);  // the collector tank's row is read from every record
+    task.WriteZones({stored});
+    Open();
+    auto& grid = page->ctl<vbf::Grid>("grdTZB", 4);
+    EXPECT_EQ(grid.textMatrix(12, 1), c.own ? "3" : "0") << c.version;
+    EXPECT_EQ(grid.textMatrix(12, 2), c.own ? "AKU-7" : "") << c.version;
+    EXPECT_EQ(grid.textMatrix(12, 5), c.own ? "55" : "80") << c.version;
+    EXPECT_EQ(grid.textMatrix(13, 3), "250") << c.version;
+    const auto shown = page->bufferAs<common::records::ZoneRecord>();
+    EXPECT_EQ(shown.i16("fv_TypAkumulace"), c.own ? 3 : 0) << c.version;
+    EXPECT_FLOAT_EQ(shown.f32("fv_bat_Kapacita"), c.own ? 123.5f : 0) << c.version;
+    EXPECT_FLOAT_EQ(shown.f32("fv_ObjemZasobnikuProFV"), c.own ? 300 : 0) << c.version;
+    ASSERT_TRUE(page->unload());
+    const auto zone = task.Zones().at(0);
+    EXPECT_EQ(platform::text::trim_blanks(zone.text("Verze")), common::records::kZoneRecordVersion);
+    EXPECT_FLOAT_EQ(zone.f32("fv_bat_HloubkaVybiti"), c.own ? 55 : 80) << c.version;
+    EXPECT_FLOAT_EQ(zone.f32("sk_ObjemSolZasobniku"), 250) << c.version;
+  }
+}
+
 }  // namespace
 }  // namespace pages::zone
 

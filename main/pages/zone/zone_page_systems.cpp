@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "main/pages/zone/zone_tank_coverage.h"
 #include "platform/forms/buttons.h"
@@ -59,9 +60,12 @@ void frmFilebox2::chooseSystemCount(const SystemKind& kind) {
   deriveShares(kind);
   // Monthly shares given (flag 1): the annual ones only follow from them.
   const bool monthly = n >= 1 && std::nearbyint(common::TextToNumber(grid.textMatrix(1, 13), sep)) == 1;
-  share(0).setEnabled(n >= 1 && !monthly);
-  share(1).setEnabled(n >= 2 && !monthly);
-  share(2).setEnabled(false);
+  // A share group is the share field with its caption before it and its unit after it.
+  enableWithCaption("txtNumber", kind.shares[0], n >= 1 && !monthly);
+  enableWithCaption("txtNumber", kind.shares[1], n >= 2 && !monthly);
+  enableWithCaption("txtNumber", kind.shares[2], false);
+  // The share a fixed default replaced is no longer out of range.
+  if (n <= 1) showLimitMarker(kind.shares[static_cast<std::size_t>(n)], false);
   SyncTankSources(grid, n + 1, CoverageSync::SystemsChanged);
   RefreshZoneSummaryLine();
 }
@@ -73,7 +77,17 @@ void frmFilebox2::chooseTankCount(const SystemKind& kind) {
   tabs.setTabEnabled(0, true);
   tabs.setTab(0);
   for (int t = 0; t < 5; ++t) tabs.setTabEnabled(t, t < m);  // none with no tank; the first stays chosen
-  for (int field : kind.tankFields) ctl<vbf::TextBox>("txtNumber", field).setEnabled(m > 0);
+  // Tank 1's fields, its coverage list and its edit command serve only while there is a tank; without
+  // one neither the list nor the note of all systems is shown (the coverage refresh leaves them so).
+  for (int field : kind.tankFields) {
+    enableWithCaption("txtNumber", field, m > 0);
+    if (m == 0 && kind.noTankClearsMarkers) showLimitMarker(field, false);
+  }
+  ctl<vbf::Control>("lstTZB", kind.tankList).setVisible(m > 0);
+  if (vbf::Control* heading = findControl(kListHeading, kind.tankList)) heading->setVisible(m > 0);
+  ctl<vbf::CommandButton>("cmdEditTZB", kind.tankList).setEnabled(m > 0);
+  if (m == 0)
+    if (vbf::Control* note = findControl("Label1", ListPlaceOf(kind.tankList).note)) note->setVisible(false);
 }
 
 }  // namespace pages::zone

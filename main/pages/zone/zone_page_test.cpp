@@ -9,6 +9,7 @@
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_field_units.h"
+#include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_renumbering.h"
@@ -318,6 +319,62 @@ TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
   EXPECT_FALSE(Box("txtNumber", 47).enabled());
   page->GoToNextForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("vyt_PodilSoustavy", 0), 100.0f);
+  Close();
+}
+
+// A number of systems enables its share groups (the field, its caption and its unit) and the monthly
+// shares; a number of tanks enables tank 1's inputs, its coverage list and edit. A share or a tank
+// input a choice made fixed loses its out-of-range mark, except a hot-water tank's.
+TEST_F(ZonePageTest, NumbersOfSystemsAndTanksSetTheirControls) {
+  Open();
+  const auto group = [&](int box) {
+    const bool on = Box("txtNumber", box).enabled();
+    EXPECT_EQ(page->CaptionOf("txtNumber", box)->enabled(), on) << box;
+    if (const FieldUnit* unit = FieldUnitOf("txtNumber", box))
+      EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*unit)).enabled(), on) << box;
+    return on;
+  };
+  const auto mark = [&](int box) -> vbf::Panel3D& { return page->ctl<vbf::Panel3D>("cmdNumber", box); };
+  struct SystemCase {
+    int kind, count;  // SystemKinds()[kind], list index
+    bool first, second, monthly;
+  };
+  // Each list starts at one system: a choice that changes nothing runs nothing.
+  const SystemCase systems[] = {{0, 1, true, false, true}, {0, 2, true, true, true}, {0, 0, false, false, false},
+                                {1, 1, true, false, true}, {1, 0, false, false, false}, {2, 2, true, true, true},
+                                {2, 0, false, false, false}};
+  for (const SystemCase& c : systems) {
+    const SystemKind& kind = SystemKinds()[static_cast<std::size_t>(c.kind)];
+    const int fixed = kind.shares[static_cast<std::size_t>(std::min(c.count, 1))];  // the share a default fixes
+    if (c.count <= 1) mark(fixed).setVisible(true);
+    page->ctl<vbf::ComboBox>("cmbPocetSoustav", kind.countChoice).setListIndex(c.count);
+    EXPECT_EQ(group(kind.shares[0]), c.first) << c.kind << "/" << c.count;
+    EXPECT_EQ(group(kind.shares[1]), c.second) << c.kind << "/" << c.count;
+    EXPECT_FALSE(group(kind.shares[2])) << c.kind << "/" << c.count;
+    EXPECT_EQ(page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", c.kind == 0 ? 0 : c.kind == 1 ? 1 : 2).enabled(), c.monthly);
+    EXPECT_FALSE(mark(fixed).visible()) << c.kind << "/" << c.count;
+  }
+  for (const SystemKind& kind : SystemKinds()) {
+    auto& count = page->ctl<vbf::ComboBox>("cmbPocetSoustav", kind.tankChoice);
+    for (int tanks : {1, 0, 2}) {
+      for (int box : kind.tankFields) mark(box).setVisible(true);
+      count.setListIndex(tanks);  // each kind's system 1 has a source: its tanks can be chosen
+      ASSERT_EQ(count.listIndex(), tanks) << kind.tankChoice;
+      const bool any = tanks > 0;
+      for (int box : kind.tankFields) {
+        EXPECT_EQ(group(box), any) << box << " with " << tanks;
+        EXPECT_EQ(mark(box).visible(), any || !kind.noTankClearsMarkers) << box << " with " << tanks;
+        mark(box).setVisible(false);
+      }
+      EXPECT_EQ(page->ctl<vbf::Control>("lstTZB", kind.tankList).visible(), any) << kind.tankList;
+      EXPECT_EQ(page->ctl<vbf::Label>(kListHeading, kind.tankList).visible(), any) << kind.tankList;
+      EXPECT_EQ(page->ctl<vbf::CommandButton>("cmdEditTZB", kind.tankList).enabled(), any) << kind.tankList;
+      if (!any) EXPECT_FALSE(page->ctl<vbf::Label>("Label1", ListPlaceOf(kind.tankList).note).visible());
+      EXPECT_EQ(page->ctl<vbf::TabControl>("SSTab1", kind.tankTabs).tab(), 0);
+      EXPECT_EQ(page->ctl<vbf::TabControl>("SSTab1", kind.tankTabs).tabEnabled(1), tanks == 2);
+    }
+  }
+  task.state.options.CheckFormsOnClose = false;  // systems left without a source
   Close();
 }
 

@@ -9,9 +9,10 @@ constexpr int kHotWaterTank[] = {98, 30, 292};
 constexpr int kColdTank[] = {73, 75};
 
 constexpr SystemKind kKinds[] = {
-    {0, {47, 0, 10}, 0, 0, 2, 2, kHeatingTank},   // heating
-    {1, {64, 76, 82}, 1, 3, 5, 6, kColdTank},     // cooling
-    {3, {29, 31, 41}, 4, 2, 4, 5, kHotWaterTank}, // hot water
+    {0, {47, 0, 10}, 0, 0, 2, 2, kHeatingTank, 3, true},     // heating
+    {1, {64, 76, 82}, 1, 3, 5, 6, kColdTank, 22, true},      // cooling
+    // A hot-water tank's volume keeps its mark beside the disabled field.
+    {3, {29, 31, 41}, 4, 2, 4, 5, kHotWaterTank, 14, false}, // hot water
 };
 
 }  // namespace

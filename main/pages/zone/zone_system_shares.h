@@ -19,6 +19,8 @@ struct SystemKind {
   int tankChoice;               // cmbPocetSoustav(tankChoice): number of tanks 0..5
   int tankTabs;                 // SSTab1(tankTabs): one tab per tank
   std::span<const int> tankFields;  // txtNumber indexes of tank 1's inputs
+  int tankList;                 // lstTZB(tankList) and cmdEditTZB(tankList): tank 1's coverage and its edit
+  bool noTankClearsMarkers;     // no tank clears the out-of-range marks of tank 1's inputs
 };
 
 [[nodiscard]] std::span<const SystemKind> SystemKinds();

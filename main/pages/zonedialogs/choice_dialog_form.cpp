@@ -54,12 +54,9 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
     if (!preselected_) {
       preselected_ = true;
       const std::string_view edited = platform::text::trim_blanks(lblVNK.caption());
+      // Adding starts with nothing chosen, even from a list of one: the user picks the source.
       if (!edited.empty()) {
         cmbZdroj.setListIndex(FindChoice(cmbZdroj, edited));
-        ChooseSource();
-      } else if (cmbZdroj.listCount() == 1 && !IsDuplicateSource(std::string(platform::text::trim_blanks(cmbZdroj.list(0))),
-                                                                   request_.systemNames, std::string())) {
-        cmbZdroj.setListIndex(0);  // the only source the task has, not yet in the system: nothing to choose
         ChooseSource();
       }
     }

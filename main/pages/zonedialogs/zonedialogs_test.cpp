@@ -181,10 +181,9 @@ TEST_F(HeatSourceDialogTest, ThePlusItselfOpensTheEquipmentTypesAsItsFirstMenuIt
 }
 
 // A source made on the equipment-type page through "+" while nothing was chosen is chosen on the way
-// back; a dialog that adds a source to a system preselects the task's only source, unless the system
-// has it already.
-TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsPreselected) {
-  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90)});
+// back. Adding starts with nothing chosen and OK disabled, even when the task lists one source.
+TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsNot) {
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), testing::ColdSource("Kompresor", 3, 3.2f)});
   const DialogEnvironment env{base_, ',', nullptr, [this](int32_t) {
                                 WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), HeatSource("TC", 1, 2, 96, 0)});
                                 return true;
@@ -193,22 +192,26 @@ TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsPr
   auto lone = std::make_unique<frmZdrojVytap>(rt, env);
   lone->Present(request);
   lone->show();
-  EXPECT_EQ(lone->cmbZdroj.text(), "Kotel");
+  ASSERT_EQ(lone->cmbZdroj.listCount(), 1);
+  EXPECT_EQ(lone->cmbZdroj.listIndex(), -1);
+  EXPECT_FALSE(lone->cmdOK.enabled());
+  lone->cmbZdroj.setListIndex(0);
   EXPECT_TRUE(lone->cmdOK.enabled());
   lone->Toolbar1.clickMenu(lone->Toolbar1.button("ADD").menu("Clear"));
+  EXPECT_FALSE(lone->cmdOK.enabled());
   lone->Toolbar1.clickButton(lone->Toolbar1.button("ADD"));
   EXPECT_EQ(lone->cmbZdroj.text(), "TC");  // the one the type page added
   host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
   lone->cmdStorno.Click();
 
-  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90)});
-  request.count = 1;
-  request.slot = 2;
-  request.systemNames = {"Kotel", "", ""};
-  auto second = Dialog(request);
-  second->show();
-  EXPECT_EQ(second->cmbZdroj.listIndex(), -1) << "the system's own source is no second one";
-  second->cmdStorno.Click();
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), testing::ColdSource("Kompresor", 3, 3.2f)});
+  frmZdrojChlaz cooling(rt, DialogEnvironment{base_, ',', nullptr, {}});
+  cooling.Present(request);
+  cooling.show();
+  ASSERT_EQ(cooling.cmbZdroj.listCount(), 1);
+  EXPECT_EQ(cooling.cmbZdroj.listIndex(), -1);
+  EXPECT_FALSE(cooling.cmdOK.enabled());
+  (void)cooling.unload();
 }
 
 TEST(SharePie, SectorsAndSwatches) {
