@@ -125,6 +125,7 @@ TEST_F(TaskTreePicturesTest, NoticesShowTheInformationOrTheProblemMark) {
   ExpectPictures({{"D", "7", "NOTICE.bmp"}});  // no data yet
 
   Write(tasks / "Dum.DT1", "abc");  // damaged
+  host.expectMsgBox();  // the task file's own warning
   window->BuildTaskTree();
   ExpectPictures({{"D", "7", "NOTICE.bmp"},
                   {"D1", "7", "NOTICE.bmp"},
