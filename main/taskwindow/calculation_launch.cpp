@@ -202,6 +202,7 @@ class HourlyFilesProgress {
  public:
   explicit HourlyFilesProgress(const TaskWindowContext& ctx) : rt_(ctx.rt), status_(ctx.main.Status) {
     rt_.setMousePointer(kHourglass);
+    status_.refresh();  // shows the pointer at once
   }
   ~HourlyFilesProgress() {
     if (shown_) {
@@ -209,6 +210,7 @@ class HourlyFilesProgress {
       status_.simpleText.clear();
     }
     rt_.setMousePointer(0);
+    status_.refresh();
   }
   HourlyFilesProgress(const HourlyFilesProgress&) = delete;
   HourlyFilesProgress& operator=(const HourlyFilesProgress&) = delete;
