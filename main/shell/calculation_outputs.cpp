@@ -51,6 +51,7 @@ bool DeleteCalculationOutputs(vbf::Host& host, const std::string& task_base, int
       ReportHourlyFileFailure(host);
       return false;
     }
+    host.doEventsWithoutInput();  // the windows repaint between zones of a large task
   }
   return true;
 }
