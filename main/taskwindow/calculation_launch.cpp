@@ -195,9 +195,9 @@ class LaunchInProgress {
 };
 
 // The word and pointer of the check of the zones' hourly files for its whole length: the hourglass
-// stays between zones (the writers' own pointer would drop it after each file), and while a zone's file
-// is written the main window's status bar says so as the zone page's progress panel does, with the zone
-// and the zone count. The status bar's panels come back when the check ends.
+// stays between zones (the writers get no pointer of their own, which would drop it after each file),
+// and while a zone's file is written the main window's status bar says so as the zone page's progress
+// panel does, with the zone and the zone count. The status bar's panels come back when the check ends.
 class HourlyFilesProgress {
  public:
   explicit HourlyFilesProgress(const TaskWindowContext& ctx) : rt_(ctx.rt), status_(ctx.main.Status) {
@@ -215,8 +215,6 @@ class HourlyFilesProgress {
   HourlyFilesProgress(const HourlyFilesProgress&) = delete;
   HourlyFilesProgress& operator=(const HourlyFilesProgress&) = delete;
 
-  // A writer's pointer: its end leaves the hourglass of the check.
-  void Busy(bool) const { rt_.setMousePointer(kHourglass); }
   void Writing(int zone, int zones) const {
     shown_ = true;
     status_.style = 1;
@@ -287,13 +285,11 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
     // Every zone's file is read: the windows repaint between zones, the user's input waits, and the
     // main window says which zone's file is being written.
     const HourlyFilesProgress progress(ctx);
-    hourly.busy = [&progress](bool on) { progress.Busy(on); };
     CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); },
                          [&progress, &host](int zone, int zones) {
                            progress.Writing(zone, zones);
                            host.doEventsWithoutInput();
                          });
-    hourly.busy = {};
   }
 
   const std::string module = ModulePath(ctx.shell, kCalculationModule);
