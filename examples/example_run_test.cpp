@@ -19,7 +19,10 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "examples/example_run_support.h"
+#include "main/shell/calculation_outputs.h"
+#include "main/taskstore/task_naming.h"
 #include "main/taskwindow/global_shading_change.h"
+#include "platform/csv/csv_table.h"
 #include "platform/host/scripted_host.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/process_run.h"
@@ -300,4 +303,30 @@ TEST_F(ChangedTaskRun, BlindsOnEverySouthWindowLowerTheCoolingNeed) {
   const double after = cooling_need(base);
   EXPECT_GT(before, 0.0) << "the example's shop is cooled";
   EXPECT_LT(after, before) << "cooling need " << before << " MWh before, " << after << " MWh after";
+}
+
+// The results a run appended to the hourly zone files of the two-zone house, dropped when its inputs
+// change: each file holds exactly what the earlier row-by-row delete through the table left (loaded,
+// every row past the input block deleted from the last one up, saved), and no result row.
+TEST_F(ChangedTaskRun, DroppedResultsLeaveTheZoneFilesAsTheRowByRowDeleteLeftThem) {
+  const std::string base = CopyPreparedTask(dir.path(), "DvouzonovyDum");
+  ASSERT_EQ(RunProgram(ModuleArguments(base, "02", true, false)), 0);
+  const std::string stem = TaskStem(base);
+  std::vector<std::string> expected;
+  for (int zone = 1; zone <= 2; ++zone) {
+    platform::csv::CsvTable table;
+    table.set_delimiter(';');
+    table.set_has_column_names(true);
+    ASSERT_TRUE(table.load_file(taskstore::HourlyZoneFilePath(stem, zone)));
+    ASSERT_GT(table.row_count(), shell::kHourlyZoneInputRows + 8760) << "zone " << zone << " holds results";
+    for (int row = table.row_count() - 1; row >= shell::kHourlyZoneInputRows; --row) ASSERT_TRUE(table.delete_row(row));
+    expected.push_back(table.save_text());
+  }
+  vbf::ScriptedHost host([](const std::string& message) { ADD_FAILURE() << message; });
+  EXPECT_TRUE(shell::DeleteCalculationOutputs(host, base, 2));
+  host.verifyDone();
+  for (int zone = 1; zone <= 2; ++zone)
+    EXPECT_EQ(examples::ReadFile(taskstore::HourlyZoneFilePath(stem, zone)), expected[static_cast<std::size_t>(zone - 1)])
+        << "zone " << zone;
+  EXPECT_FALSE(fs::exists(base + "exm"));
 }

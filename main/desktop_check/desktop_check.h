@@ -23,8 +23,8 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages", "units", "views", "modalpages", "fit"). The lifecycle and fit
-// scenarios open the task themselves (fit after leaving the start dialog with Storno).
+// "air", "envelope", "lifecycle", "typepages", "units", "views", "modalpages", "fit", "responsive"). The
+// lifecycle and fit scenarios open the task themselves (fit after leaving the start dialog with Storno).
 #pragma once
 
 #include <filesystem>
@@ -89,6 +89,8 @@ class DesktopCheck {
   std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
   std::vector<Step> modalPagesScenario(const std::filesystem::path& task);
   std::vector<Step> fitScenario(const std::filesystem::path& task);  // desktop_check_fit_scenario.cpp
+  // desktop_check_responsive_scenario.cpp
+  std::vector<Step> responsiveScenario(const std::filesystem::path& task);
   void dropEveryMenu(const char* window_name, const std::string& key);
   void shootDisplay(const std::string& file);
   // A window of the lifecycle sweep (desktop_check_lifecycle_scenario.cpp).

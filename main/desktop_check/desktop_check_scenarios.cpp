@@ -45,6 +45,7 @@ void DesktopCheck::runScenario(const std::string& scenario, const std::filesyste
   else if (scenario == "units") steps_ = unitsScenario(task);
   else if (scenario == "views") steps_ = viewsScenario(task);
   else if (scenario == "modalpages") steps_ = modalPagesScenario(task);
+  else if (scenario == "responsive") steps_ = responsiveScenario(task);
   else if (scenario == "lifecycle" || scenario == "fit") {
     // These open the task themselves: from the File menu, or after the start dialog.
     steps_ = scenario == "fit" ? fitScenario(task) : lifecycleScenario(task);

@@ -266,6 +266,29 @@ TEST_F(Kalorin2023DesktopScenario, ModalWindowsOpenedAgainAndAgainAlwaysComeOnTh
   EXPECT_EQ(report.at("modal_misses"), "0");
 }
 
+// A computed task changed through its pages: the window answers within a second each time its results
+// are dropped (the task page closed with "Ano", the zone page by its close box), as it does while the
+// first calculation writes the hourly file, which it names in the status bar under the hourglass. The
+// event loop's longest wait is measured, not the whole step.
+TEST_F(Kalorin2023DesktopScenario, TheWindowAnswersWhenTheResultsOfAComputedTaskAreDropped) {
+  const auto report = Run("responsive");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  const auto wait_ms = [&report](const char* key) { return std::stol(report.at(key)); };
+  EXPECT_EQ(report.at("computed"), "1");
+  EXPECT_EQ(report.at("prepare_word"), "Generování a ukládání hodinových provozních údajů TZB... Zóna č. 1 / 1");
+  EXPECT_EQ(report.at("prepare_hourglass"), "1");
+  EXPECT_LT(wait_ms("prepare_longest_wait_ms"), 1000);
+  EXPECT_EQ(report.at("change_results_dropped"), "1");
+  EXPECT_LT(wait_ms("change_longest_wait_ms"), 1000);
+  // The input block stays: the results appended after it went.
+  EXPECT_LT(std::stoull(report.at("change_zone_file_bytes")), std::stoull(report.at("computed_zone_file_bytes")));
+  EXPECT_GT(std::stoull(report.at("change_zone_file_bytes")), 900000u);
+  EXPECT_EQ(report.at("recomputed"), "1");
+  EXPECT_EQ(report.at("zone_change_results_dropped"), "1");
+  EXPECT_LT(wait_ms("zone_change_longest_wait_ms"), 1000);
+}
+
 // A small screen (1024 x 768) and a start dialog stored at a place of a larger screen: every window
 // comes onto the screen whole, a box clicked into takes the typed value in place of its own (stored
 // and read back), the walls page's ► and + answer where they are seen, and the zone page, larger than

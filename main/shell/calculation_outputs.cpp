@@ -6,7 +6,7 @@
 #include "common/string_table.h"
 #include "common/file_name_lookup.h"
 #include "main/taskstore/task_naming.h"
-#include "platform/csv/csv_table.h"
+#include "platform/csv/file_cut.h"
 
 namespace shell {
 namespace {
@@ -25,17 +25,12 @@ void DeleteOutputFiles(const std::string& task_base, const std::string& task_ste
   for (std::string_view suffix : kStemOutputs) common::DeleteFileIgnoringCase(task_stem + std::string(suffix));
 }
 
-// Keeps the column-name line and the input block; the file is saved again in every case.
-bool TrimHourlyZoneFile(platform::csv::CsvTable& table, const std::filesystem::path& path) {
-  if (!table.load_file(path)) return false;
-  const int rows = table.row_count();
-  // Only more than one row beyond the input block counts as appended results.
-  if (rows - kHourlyZoneInputRows > 1) {
-    for (int row = rows - 1; row >= kHourlyZoneInputRows; --row) {
-      if (!table.delete_row(row)) break;
-    }
-  }
-  return table.save_file(path);
+// Keeps the column-name line and the input block: the file is cut after them in one step, and only the
+// input block is read. Only more than one row beyond the input block counts as appended results; a file
+// without them is left as it is.
+bool TrimHourlyZoneFile(const std::filesystem::path& path) {
+  return platform::csv::CutFileAfterRows(path, ';', /*has_column_names=*/true, kHourlyZoneInputRows,
+                                         /*least_dropped=*/2) != platform::csv::FileCut::failed;
 }
 
 void ReportHourlyFileFailure(vbf::Host& host) {
@@ -49,16 +44,14 @@ bool DeleteCalculationOutputs(vbf::Host& host, const std::string& task_base, int
   const std::string task_stem = taskstore::StemFromBase(task_base);
   DeleteOutputFiles(task_base, task_stem);
 
-  platform::csv::CsvTable table;  // one table serves every zone
-  table.set_delimiter(';');
-  table.set_has_column_names(true);
   for (int zone = 1; zone <= zone_count; ++zone) {
     const auto path = common::FindFileIgnoringCase(taskstore::HourlyZoneFilePath(task_stem, zone));
     if (!path) continue;
-    if (!TrimHourlyZoneFile(table, *path)) {
+    if (!TrimHourlyZoneFile(*path)) {
       ReportHourlyFileFailure(host);
       return false;
     }
+    host.doEventsWithoutInput();  // the windows repaint between zones of a large task
   }
   return true;
 }

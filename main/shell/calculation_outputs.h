@@ -15,8 +15,9 @@ inline constexpr int kHourlyZoneInputRows = 8763;
 
 // Deletes the outputs of the task whose base (task path without extension, ending with the dot) is
 // `task_base` and trims the hourly zone files of zones 1..zone_count. When a zone file cannot be loaded
-// or saved: a beep, an error box (text 19666, title 28) and the remaining zones are left as they are;
-// the result is then false. Missing files are no error.
+// or cut: a beep, an error box (text 19666, title 28) and the remaining zones are left as they are;
+// the result is then false. Missing files are no error. The windows repaint between zones (the user's
+// input waits).
 bool DeleteCalculationOutputs(vbf::Host& host, const std::string& task_base, int zone_count);
 
 }  // namespace shell

@@ -20,6 +20,7 @@
 #include "common/string_table.h"
 #include "common/task_files.h"
 #include "common/task_run_lock.h"
+#include "main/shell/main_window.h"
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/record_length_checks.h"
@@ -194,6 +195,40 @@ class LaunchInProgress {
   std::string task_base_;
 };
 
+// The word and pointer of the check of the zones' hourly files for its whole length: the hourglass
+// stays between zones (the writers get no pointer of their own, which would drop it after each file),
+// and while a zone's file is written the main window's status bar says so as the zone page's progress
+// panel does, with the zone and the zone count. The status bar's panels come back when the check ends.
+class HourlyFilesProgress {
+ public:
+  explicit HourlyFilesProgress(const TaskWindowContext& ctx) : rt_(ctx.rt), status_(ctx.main.Status) {
+    rt_.setMousePointer(kHourglass);
+    status_.refresh();  // shows the pointer at once
+  }
+  ~HourlyFilesProgress() {
+    if (shown_) {
+      status_.style = 0;
+      status_.simpleText.clear();
+    }
+    rt_.setMousePointer(0);
+    status_.refresh();
+  }
+  HourlyFilesProgress(const HourlyFilesProgress&) = delete;
+  HourlyFilesProgress& operator=(const HourlyFilesProgress&) = delete;
+
+  void Writing(int zone, int zones) const {
+    shown_ = true;
+    status_.style = 1;
+    status_.simpleText = HourlyFilesProgressText(zone, zones);
+    status_.refresh();
+  }
+
+ private:
+  vbf::Runtime& rt_;
+  vbf::StatusBar& status_;
+  mutable bool shown_ = false;
+};
+
 // Runs the module and waits for it while the windows repaint; the user's input waits until the run
 // has ended.
 bool RunModuleRepainting(vbf::Host& host, const platform::process::Arguments& arguments) {
@@ -215,6 +250,10 @@ std::optional<FileIdentity> ProtocolIdentity(const std::string& task_base) {
 }
 
 }  // namespace
+
+std::string HourlyFilesProgressText(int zone, int zones) {
+  return str(19739) + " " + str(1758) + " " + std::to_string(zone) + " / " + std::to_string(zones);
+}
 
 bool CalculationLaunchedFor(const std::string& task_base) { return LaunchingTaskBases().contains(task_base); }
 
@@ -242,10 +281,17 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const auto zone_count = static_cast<int16_t>(std::atoi(window.PZ.caption().c_str()));
   if (!RemainingFilesPass(host, task_base, zone_count)) return RefuseCalculation(host);
 
-  main_hourly::HourlyZoneTask hourly{host, task_base, taskstore::ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator(),
-                        [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
-  // Every zone's file is read: the windows repaint between zones, the user's input waits.
-  CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); });
+  main_hourly::HourlyZoneTask hourly{host, task_base, taskstore::ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator()};
+  {
+    // Every zone's file is read: the windows repaint between zones, the user's input waits, and the
+    // main window says which zone's file is being written.
+    const HourlyFilesProgress progress(ctx);
+    CheckZoneHourlyFiles(hourly, [&host] { host.doEventsWithoutInput(); },
+                         [&progress, &host](int zone, int zones) {
+                           progress.Writing(zone, zones);
+                           host.doEventsWithoutInput();
+                         });
+  }
 
   const std::string module = ModulePath(ctx.shell, kCalculationModule);
   if (!common::FileExists(module)) return common::ShowWarning(host, str(311), str(308));

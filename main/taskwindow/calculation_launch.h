@@ -27,6 +27,10 @@ class MDIchildHestu;
 // refuses to close until the launch has ended.
 [[nodiscard]] bool CalculationLaunchedFor(const std::string& task_base);
 
+// The main window's word while the launch writes a zone's hourly file: the zone page's progress text for
+// the hourly data, the zone and the zone count ("… Zóna č. 12 / 99").
+[[nodiscard]] std::string HourlyFilesProgressText(int zone, int zones);
+
 // The launch on the task of the window; returns when the module has ended and its outcome is handled.
 void StartCalculation(MDIchildHestu& window, const std::string& task_base);
 

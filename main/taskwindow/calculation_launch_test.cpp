@@ -123,6 +123,21 @@ TEST_F(CalculationLaunchTest, ASuccessfulRunWithTheDefaultsHandsTheElevenArgumen
   EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));  // the missing hourly file was made
 }
 
+// While the hourly files are written the main window names the zone in its status bar under the
+// hourglass; after the launch its panels and the pointer are as before.
+TEST_F(CalculationLaunchTest, TheHourlyFilesAreWrittenUnderAWordThatGoesWithThem) {
+  EXPECT_EQ(HourlyFilesProgressText(12, 99),
+            "Generování a ukládání hodinových provozních údajů TZB... Zóna č. 12 / 99");
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("out exm");
+  WriteResultsXml(dir.path() / "bin" / "exm", "<ElapsedCalculationTime/>");
+  vbf::ui::click(w.imgVypocet);
+  EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));
+  EXPECT_EQ(main.Status.style, 0);
+  EXPECT_EQ(main.Status.simpleText, "");
+  EXPECT_EQ(rt.mousePointer(), 0);
+}
+
 TEST_F(CalculationLaunchTest, ARunUnderASecondReportsTheTimeTheLaunchMeasured) {
   MDIchildHestu& w = OpenBuiltTask();
   InstallModule("out exm");

@@ -31,6 +31,7 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
   if (check_changes && (modified || opening.changed)) {
     const int zones = std::atoi(window.PZ.caption().c_str());
     (void)shell::DeleteCalculationOutputs(host, base, zones);
+    host.doEventsWithoutInput();  // the closed page goes from the screen before the tree is built again
   }
   window.BuildTaskTree();
   ShowOutputStatus(ctx.main.Status, base);

@@ -34,7 +34,8 @@ bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std
   return empty;
 }
 
-void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone) {
+void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::function<void()>& after_each_zone,
+                          const std::function<void(int zone, int zones)>& before_writing) {
   const std::filesystem::path zone_path = task.task_file("DT2");
   if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return;
   auto zones = common::OpenRandomFile(task.host, zone_path, ZoneRecord::kLength);
@@ -44,10 +45,14 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
   const auto zone_done = [&after_each_zone] {
     if (after_each_zone) after_each_zone();
   };
+  const auto writing = [&before_writing, count](int zone) {
+    if (before_writing) before_writing(zone, count);
+  };
 
   for (int zone = 1; zone <= count; ++zone, zone_done()) {
     const std::filesystem::path path = task.hourly_file(zone);
     if (common::FileExists(path)) continue;
+    writing(zone);
     if (main_hourly::SetHourlyZoneHeader(path)) {
       // Not saved (no message here). A half-written file would pass for a short one at every later
       // launch and keep the hours it lost, so it goes.
@@ -64,10 +69,12 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task, const std::fu
       continue;
     }
     if (common::FileSize(path) >= kShortHourlyFileBytes) continue;
+    writing(zone);
     if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
   }
   for (int zone = 1; zone <= count; ++zone, zone_done()) {
     if (HourlyColumnHasEmptyCell(task, task.hourly_file(zone), common::kUnderpressureInflow)) {
+      writing(zone);
       main_hourly::WriteUnderpressureColumn(task, zone);
     }
   }

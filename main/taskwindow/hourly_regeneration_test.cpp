@@ -117,6 +117,26 @@ TEST_F(HourlyRegenerationTest, TurnsComeBetweenZonesOfEveryPass) {
   EXPECT_EQ(made[1], std::make_pair(true, true));
 }
 
+// The launch's word comes before each file that is written, with the zone and the zone count: every
+// zone of a task without files, then zone 2 for its empty underpressure column (which stays empty, so
+// only that zone is named again on complete files).
+TEST_F(HourlyRegenerationTest, EachFileWrittenIsAnnouncedBeforeIt) {
+  struct Announced {
+    int zone, zones;
+    bool existed;
+    bool operator==(const Announced&) const = default;
+  };
+  std::vector<Announced> announced;
+  const auto record = [&](int zone, int zones) {
+    announced.push_back({zone, zones, std::filesystem::exists(hourly(zone))});
+  };
+  CheckZoneHourlyFiles(task(), {}, record);
+  EXPECT_EQ(announced, (std::vector<Announced>{{1, 2, false}, {2, 2, false}, {2, 2, true}}));
+  announced.clear();
+  CheckZoneHourlyFiles(task(), {}, record);
+  EXPECT_EQ(announced, (std::vector<Announced>{{2, 2, true}}));
+}
+
 TEST_F(HourlyRegenerationTest, ShortFileIsRebuiltUnderItsOwnHeaderAndCompleteFileLeftAlone) {
   CheckZoneHourlyFiles(task());
   const std::string complete = ReadFile(hourly(1));

@@ -425,6 +425,7 @@ void CsvTable::rows_written(int first_row, int last_row, int columns) {
 }
 
 void CsvTable::dissolve_blocks() {
+  if (blocks_.empty()) return;
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].in_block()) (void)own_line(i);
   blocks_.clear();
@@ -576,9 +577,7 @@ bool CsvTable::delete_row(int row) {
   if (row < 0) return false;
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size()) return false;
-  dissolve_blocks();  // the lines below move up out of their blocks' ranges
-  lines_.erase(index, index + 1);
-  all_columns_changed();
+  erase_lines(index, index + 1);
   return true;
 }
 
@@ -587,10 +586,26 @@ bool CsvTable::delete_rows(int first_row, int count) {
   const auto first = static_cast<std::size_t>(first_row + first_data_line());
   if (first >= lines_.size()) return false;
   const std::size_t last = std::min(lines_.size(), first + static_cast<std::size_t>(count));
-  dissolve_blocks();
-  lines_.erase(first, last);
-  all_columns_changed();
+  erase_lines(first, last);
   return true;
+}
+
+void CsvTable::erase_lines(std::size_t first, std::size_t end) {
+  if (end < lines_.size()) {
+    dissolve_blocks();  // the lines below move up out of their blocks' ranges
+  } else {
+    // Nothing moves: a block within the cut goes with its lines, one that reaches into it leaves its
+    // lines before the cut as lines of their own, and the blocks before it stay.
+    for (std::size_t b = blocks_.size(); b-- > 0;) {
+      const DecimalBlock& block = blocks_[b];
+      if (block.end_line() <= first) continue;
+      for (std::size_t i = block.first_line(); i < first; ++i)
+        if (lines_[i].in_block()) (void)own_line(i);
+      blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+    }
+  }
+  lines_.erase(first, end);
+  all_columns_changed();
 }
 
 }  // namespace platform::csv

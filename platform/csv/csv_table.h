@@ -274,6 +274,9 @@ class CsvTable {
   CsvRow& own_line(std::size_t index) const;
   // Every line of the blocks as a line of its own, and no blocks.
   void dissolve_blocks();
+  // Removes lines first..end-1 (end at most the line count); a cut to the end moves no line and costs
+  // only the lines it drops.
+  void erase_lines(std::size_t first, std::size_t end);
   void append_line(std::size_t index, std::string& out) const;
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();

@@ -13,6 +13,7 @@
 
 #include "platform/csv/csv_field.h"
 #include "platform/csv/csv_table.h"
+#include "platform/csv/file_cut.h"
 
 namespace platform::csv {
 namespace {
@@ -999,6 +1000,97 @@ TEST(CsvTableBareLines, BlocksOverManyPagesAgreeWithLinesOfTheirOwn) {
       EXPECT_EQ(blocked.save_text(), expected);  // the original keeps its lines
     }
   }
+}
+
+// A cut to the end (which moves no line) leaves the table as a table loaded with the lines kept: cut on a
+// page boundary or inside a page, before, inside or after a decimal block, among empty lines; rows
+// written after the cut, a block reserved anew and a save then agree with that table.
+TEST(CsvTableBareLines, CutToTheEndActsAsATableOfTheLinesKept) {
+  CsvTable full;
+  full.set_has_column_names(true);
+  std::string loaded = "h;a;b\r\n";
+  for (int row = 0; row < 90; ++row) loaded += row % 7 == 0 ? "t;" + std::to_string(row) + "\r\n" : "\r\n";
+  full.load_text(loaded);
+  full.reserve_decimal_rows(100, 200, 3, ',');
+  for (int row = 95; row < 330; ++row)
+    for (int column = 0; column < 3; column += row % 2 + 1)
+      ASSERT_TRUE(full.set_decimal_cell(row, column, Decimal{static_cast<std::uint32_t>(row + column), 1, false, ','}));
+  ASSERT_TRUE(full.set_cell(150, 1, "text"));  // a line that left the block
+  const std::string text = full.save_text();
+  const auto kept_text = [&text](int rows) {  // the column-name line and `rows` data lines
+    std::size_t pos = 0;
+    for (int line = 0; line <= rows; ++line) pos = text.find('\n', pos) + 1;
+    return text.substr(0, pos);
+  };
+  const auto write_after = [](CsvTable& table, int cut) {
+    ASSERT_TRUE(table.set_cell(cut + 3, 0, "x"));
+    table.reserve_decimal_rows(cut + 5, 80, 2, ',');
+    for (int row = cut + 5; row < cut + 85; row += 3)
+      ASSERT_TRUE(table.set_decimal_cell(row, 1, Decimal{static_cast<std::uint32_t>(row), 0, true, ','}));
+  };
+  for (const int cut : {0, 1, 62, 63, 64, 90, 99, 100, 130, 150, 299, 300, 329}) {
+    SCOPED_TRACE(cut);
+    CsvTable table = full;
+    ASSERT_TRUE(table.delete_rows(cut, 1000));
+    CsvTable fresh;
+    fresh.set_has_column_names(true);
+    fresh.load_text(kept_text(cut));
+    ASSERT_EQ(table.row_count(), cut);
+    EXPECT_EQ(table.save_text(), fresh.save_text());
+    EXPECT_EQ(table.cell(cut - 1, 0), fresh.cell(cut - 1, 0));
+    write_after(table, cut);
+    write_after(fresh, cut);
+    EXPECT_EQ(table.save_text(), fresh.save_text());
+    EXPECT_EQ(full.save_text(), text);  // the copy cut leaves the original as it was
+  }
+}
+
+// A file cut in place holds what a load, a delete of the rows beyond and a save leave, with line ends of
+// both kinds, empty lines, a lone CR, a quoted cell holding line ends (across the cut and across the
+// stretches the file is read in) and no line end at the end; a file with too few rows beyond is not
+// written, and one that cannot be read is no cut.
+TEST(CsvFileCut, CutInPlaceLeavesWhatALoadDeleteAndSaveLeave) {
+  TempFolder folder;
+  const fs::path path = folder.path() / "zona.csv";
+  std::string long_lines = "h;a\r\n";
+  while (long_lines.size() < (std::size_t{3} << 20)) long_lines += std::string(997, '7') + ";\"q\r\nq\"\r\n";
+  struct Case {
+    std::string text;
+    int rows;
+    int least_dropped;
+  };
+  const std::vector<Case> cases = {
+      {"h;a\r\n1;2\r\n3;4\r\n5;6\r\n", 1, 1},
+      {"h;a\n1;2\r\n\r\n\n5;6", 2, 2},
+      {"h;a\r\n1;\"x\r\ny\";z\r\n2\r3;4\r\n5;6\n7", 1, 1},
+      {"h;a\r\n1;\"x\r\ny\";z\r\n2\r3;4\r\n5;6\n7", 2, 2},
+      {"h;a\r\n1;2\r\n3;4\r\n", 1, 2},  // one row beyond: left
+      {"h;a\r\n1;2\r\n", 1, 1},
+      {"", 0, 1},
+      {"h;a\r\n\"open\r\n1;2\r\n", 0, 1},  // an unclosed quote takes the rest of the file
+      {long_lines, 1000, 1},
+      {long_lines, 2101, 2},
+      {long_lines + "\"last\r\nrow", 2000, 1},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(c);
+    const Case& test = cases[c];
+    CsvTable table;
+    table.set_has_column_names(true);
+    table.load_text(test.text);
+    const bool dropped = table.row_count() - test.rows >= test.least_dropped;
+    if (dropped) {
+      ASSERT_TRUE(table.delete_rows(test.rows, table.row_count()));
+    }
+    {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << test.text;
+    }
+    EXPECT_EQ(CutFileAfterRows(path, ';', true, test.rows, test.least_dropped),
+              dropped ? FileCut::cut : FileCut::unchanged);
+    EXPECT_EQ(read_bytes(path), dropped ? table.save_text() : test.text);
+  }
+  EXPECT_EQ(CutFileAfterRows(folder.path() / "none.csv", ';', true, 0), FileCut::failed);
+  EXPECT_EQ(CutFileAfterRows(folder.path(), ';', true, 0), FileCut::failed);
 }
 
 }  // namespace

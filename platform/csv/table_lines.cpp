@@ -112,6 +112,10 @@ void TableLines::share_bare_pages(std::size_t first, std::size_t end) {
 void TableLines::erase(std::size_t first, std::size_t end) {
   end = std::min(end, size_);
   if (first >= end) return;
+  if (end == size_) {
+    truncate(first);
+    return;
+  }
   // Every line after the cut moves to another place in its page: the lines are taken anew one by one,
   // the pages of bare lines shared as a load shares them.
   TableLines kept;
@@ -122,6 +126,23 @@ void TableLines::erase(std::size_t first, std::size_t end) {
     kept.push_back(shared_line(row) ? CsvRow(row) : std::move(writable(i)));
   }
   *this = std::move(kept);
+}
+
+void TableLines::truncate(std::size_t lines) {
+  if (lines >= size_) return;
+  const std::size_t pages = (lines + kPageLines - 1) >> kPageShift;
+  for (std::size_t p = pages; p < pages_.size(); ++p) release(pages_[p]);
+  pages_.resize(pages);
+  size_ = lines;
+  const std::size_t kept = lines & (kPageLines - 1);
+  if (kept == 0) return;
+  Page& last = pages_.back();
+  if (last.mask == 0) return;
+  // The lines past the end in a page of its own are bare again (a later push_back overwrites them), and
+  // a page left with nothing but bare lines of one kind shares one as a load would have made it.
+  CsvRow* rows = const_cast<CsvRow*>(last.rows);  // a page of its own is not const
+  for (std::size_t i = kept; i < kPageLines; ++i) rows[i] = CsvRow(rows[i].line_end(), false);
+  share_bare_pages(lines - kept, lines);
 }
 
 }  // namespace platform::csv

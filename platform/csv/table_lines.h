@@ -79,8 +79,11 @@ class TableLines {
 
   void clear();
   void reserve(std::size_t lines) { pages_.reserve((lines + kPageLines - 1) >> kPageShift); }
-  // Removes lines first..end-1; the lines after them move up.
+  // Removes lines first..end-1; the lines after them move up. A cut to the end moves nothing: only the
+  // pages after the new end go (truncate).
   void erase(std::size_t first, std::size_t end);
+  // Keeps the first `lines` lines (fewer lines than that: nothing changes).
+  void truncate(std::size_t lines);
 
  private:
   struct Page {

@@ -198,6 +198,12 @@ public:
         }
     }
 
+    // A refresh shows the panels' texts at once (a long step's word between two polls).
+    void repaint() override {
+        poll();
+        Binding::repaint();
+    }
+
 protected:
     std::optional<QRect> placement() const override { return aligned(window(), s_(), bar_, false); }
     void pullOwn(std::string_view) override { poll(); }

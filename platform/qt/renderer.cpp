@@ -124,6 +124,7 @@ void FormRenderer::endIfNoFormIsLoaded() {
 }
 
 void FormRenderer::repaint(vbf::Control& control) {
+    syncCursor();  // a refresh in a long step shows its pointer too
     FormWindow* w = windowFor(control.form());
     if (!w) return;
     if (Binding* b = w->bindingOf(control)) b->repaint();

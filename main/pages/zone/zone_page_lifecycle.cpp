@@ -3,8 +3,11 @@
 // the zone count to the task index file.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "common/file_paths.h"
+#include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_closing_checks.h"
@@ -85,7 +88,7 @@ void frmFilebox2::onUnload() {
 }
 
 // Missing hourly files are created and filled, short ones filled again; when the zone file differs
-// from its working copy every zone's systems and shares column follows it.
+// from its working copy the systems and shares column of each zone whose record changed follows it.
 void frmFilebox2::rebuildHourlyFiles() {
   const ZoneTaskPaths task{context_.taskBase};
   const int count = FormCount();
@@ -99,8 +102,11 @@ void frmFilebox2::rebuildHourlyFiles() {
     ProgressBar4.setValue(zone);
     pnlProcess2.refresh();
   };
+  // A zone rebuilt whole has its shares column already.
+  std::vector<bool> rebuilt(static_cast<std::size_t>(count) + 1, false);
   const auto rebuild = [&](int zone) {
     if (!context_.rebuildHourlyFile) return;
+    rebuilt[static_cast<std::size_t>(zone)] = true;
     progress(zone);
     if (const auto r = record(zone)) context_.rebuildHourlyFile(*r, zone);
   };
@@ -113,9 +119,24 @@ void frmFilebox2::rebuildHourlyFiles() {
   const std::filesystem::path copy = taskStem() + "_dt2.tst";
   if (common::FileExists(copy) && common::FilesAreEqual(copy, task.taskFile("DT2"), true)) return;
   if (!context_.rebuildHourlyShares) return;
+  // The shares column follows the zone's own record: only the zones whose record differs from the copy
+  // the page was opened with (or that the copy lacks) are written again; without a copy, every zone.
+  std::optional<common::records::RecordFile> before;
+  if (common::FileExists(copy)) {
+    if (auto opened = common::records::RecordFile::open(copy, ZoneRecord::kLength, common::records::RecordFile::Mode::ReadOnly))
+      before.emplace(std::move(*opened));
+  }
+  const auto changed = [&](int zone, const std::optional<ZoneRecord>& now) {
+    if (!before || !now || static_cast<std::size_t>(zone) > before->count()) return true;
+    const auto was = before->read(static_cast<std::size_t>(zone));
+    return !was || !std::equal(was->begin(), was->end(), now->bytes().begin(), now->bytes().end());
+  };
   for (int zone = 1; zone <= count; ++zone) {
+    if (rebuilt[static_cast<std::size_t>(zone)]) continue;
+    const auto r = record(zone);
+    if (!changed(zone, r)) continue;
     progress(zone);
-    if (const auto r = record(zone)) context_.rebuildHourlyShares(*r, zone);
+    if (r) context_.rebuildHourlyShares(*r, zone);
   }
 }
 
