@@ -1,6 +1,7 @@
 // calculation_results.cpp: the one read of the XML results, node by node with absolute paths.
 #include "graphics/results/calculation_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -106,7 +107,9 @@ void AddOwnElectricityUsed(Reader& r, std::vector<EnergyCarrier>& carriers) {
                                                       {"CHP_ElectrUsedIn/CHP_ElUse_Annual", "elektřina z KVET užitá v budově"}};
   for (const auto& [node, name] : kOwn) {
     const float used = r.number(production + node);
-    if (used != 0 && carriers.size() <= kMaxCarrierIndex) carriers.push_back({name, used, 0, 0});
+    // Results that list the own electricity among their carriers already hold it.
+    const bool listed = std::any_of(carriers.begin(), carriers.end(), [&](const EnergyCarrier& c) { return c.name == name; });
+    if (used != 0 && !listed && carriers.size() <= kMaxCarrierIndex) carriers.push_back({name, used, 0, 0});
   }
 }
 
