@@ -1,10 +1,13 @@
 // bindings_edit.cpp: text boxes (single and multi-line), combo boxes (style 0 editable, style 2
 // list only), list boxes and rich-text boxes (formatted, with their pictures).
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -72,10 +75,32 @@ void syncItems(const vbf::ItemList& model, CountFn count, TextFn textAt, AddFn a
     for (int i = same; i < model.listCount(); ++i) add(qs(model.list(i)));
 }
 
+// The list of a combo box drops below the box, as the classic controls' did: the style's own popup
+// over the box shows its one entry exactly where a chosen value would stand.
+class ListBelowStyle : public QProxyStyle {
+public:
+    ListBelowStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* listBelowStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {  // shared by every combo box, gone with the application
+        style = new ListBelowStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 class ComboBinding : public Binding {
 public:
     ComboBinding(vbf::ComboBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w) {
         combo_ = new QComboBox(parent);
+        combo_->setStyle(listBelowStyle());
         combo_->setEditable(cb.style() == vbf::ComboStyle::DropDownCombo);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         attach(combo_);
