@@ -11,6 +11,7 @@
 #include "common/records/pv_system_record.h"
 #include "common/records/sub_zone_record.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace calc {
 
@@ -68,17 +69,12 @@ bool AnyRowInUse(const UnheatedSpaceRecord& r, Record<UnheatedSpaceRecordLayout>
   return false;
 }
 
-std::string UpperAsciiLetters(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
+// One space is named in several zones by the same name, in whatever letter case ("Garáž", "GARÁŽ").
 void AddUnlisted(std::vector<std::string>& list, const std::string& name) {
-  const std::string key = UpperAsciiLetters(Trimmed(name));
+  const std::string trimmed = Trimmed(name);
   for (const std::string& listed : list)
-    if (UpperAsciiLetters(Trimmed(listed)) == key) return;
-  list.push_back(Trimmed(name));
+    if (platform::text::equal_ignoring_case(Trimmed(listed), trimmed)) return;
+  list.push_back(trimmed);
 }
 
 }  // namespace
@@ -128,7 +124,9 @@ std::vector<std::string> CollectUnheatedSpaces(const std::string& task_prefix, c
         ReadCalcRecords<UnheatedSpaceRecordLayout>(ZoneFileOf<UnheatedSpaceRecordLayout>(task_prefix, zone));
     for (std::size_t i = 0; i < records.size(); ++i) {
       const auto& r = records[i];
-      if (std::nearbyint(r.f32("SpaceInUse")) != 1.0f || r.i16("CalcMethod") != 1) continue;
+      // A space entered approximately (by its reduction factor) adjoins the zone as much as one
+      // entered construction by construction: both are listed.
+      if (std::nearbyint(r.f32("SpaceInUse")) != 1.0f) continue;
       std::string name = Trimmed(r.text("SpaceName"));
       if (name.empty())
         name = "Nevytápěný prostor " + std::to_string(i + 1) + " u zóny Z" + std::to_string(zone);

@@ -129,10 +129,10 @@ TEST_F(ZoneFileTotals, TableFlagsOfAnUnheatedSpaceRecord) {
 }
 
 TEST_F(ZoneFileTotals, UnheatedSpacesListedOnceByFoldedName) {
-  const auto add = [&](int zone, const char* name, float in_use) {
+  const auto add = [&](int zone, const char* name, float in_use, int16_t method = 1) {
     auto& r = builder.add_to_zone<UnheatedSpaceRecordLayout>(zone);
     r.set_text("SpaceName", name);
-    r.set_i16("CalcMethod", 1);
+    r.set_i16("CalcMethod", method);
     r.set_f32("SpaceInUse", in_use);
     r.set_i16("OpaqueInUse_i", 1, 0);
     r.set_f32("OpaqueA_i", 10.0f, 0);
@@ -144,7 +144,8 @@ TEST_F(ZoneFileTotals, UnheatedSpacesListedOnceByFoldedName) {
   add(1, "Garáž", 0.5f);   // 0.5 rounds to 0
   add(2, " SKLEP ", 1.0f);
   add(2, "Půda", 1.0f);
-  add(2, "PŮDA", 1.0f);    // only a..z are folded
+  add(2, "PŮDA", 1.0f);    // the Czech letters fold as well
+  add(2, "Dílna", 1.0f, 0);  // entered approximately
   add(3, "Kotelna", 1.0f); // zone 3 not included
   builder.write();
   ZoneArray zones;
@@ -152,7 +153,7 @@ TEST_F(ZoneFileTotals, UnheatedSpacesListedOnceByFoldedName) {
   zones.At(2).Zahrnout = true;
   zones.At(3).Zahrnout = false;
   const std::vector<std::string> expected = {"Nevytápěný prostor 1 u zóny Z1", "Sklep",
-                                             "Nevytápěný prostor 3 u zóny Z1", "Půda", "PŮDA"};
+                                             "Nevytápěný prostor 3 u zóny Z1", "Půda", "Dílna"};
   EXPECT_EQ(CollectUnheatedSpaces(prefix(), zones, 3), expected);
 }
 
