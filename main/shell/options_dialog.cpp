@@ -71,7 +71,7 @@ frmVolby::frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options
       SSTab2(*this, "SSTab2"), SSTab3(*this, "SSTab3"), fraSpecP(*this, "fraSpecP"), fraSpecC(*this, "fraSpecC"),
       fraSpecResp(*this, "fraSpecResp"), lblSpecResp(*this, "lblSpecResp", &fraSpecResp),
       txtString(*this, "txtString", {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
-      lblString(*this, "lblString", {3, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17}), fraPodpis(*this, "fraPodpis"),
+      lblString(*this, "lblString", {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), fraPodpis(*this, "fraPodpis"),
       chkPodpis(*this, "chkPodpis", {0, 1}, &fraPodpis), lblPodpisRow(*this, "lblPodpisRow", {0, 1}, &fraPodpis),
       lblPodpis(*this, "lblPodpis", {0, 1}, &fraPodpis), Picture1(*this, "Picture1", {0, 1}, &fraPodpis),
       cmdPodpis(*this, "cmdPodpis", {0, 1}, &fraPodpis),
@@ -278,7 +278,7 @@ void frmVolby::loadTexts() {
   fraPodpis.setCaption(str(19343));
   const std::pair<int, int> field_captions[] = {{14, 20163}, {15, 17670}, {16, 17673}, {17, 17674}, {10, 20165},
                                                 {11, 17670}, {12, 17673}, {13, 17674}, {6, 17677},  {7, 17670},
-                                                {3, 8922},   {8, 17636}};
+                                                {2, 17634},  {3, 8922},  {9, 17635}, {8, 17636}};
   for (auto [field, id] : field_captions) lblString[field].setCaption(str(id));
   for (auto [combo, items] : {std::pair<vbf::ComboBox*, std::vector<int>>{&Combo2, {19349, 19350, 19351}},
                               {&Combo1, {18970, 18971}}, {&Combo3, {20157, 20158, 20159}}}) {

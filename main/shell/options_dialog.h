@@ -73,7 +73,7 @@ class frmVolby : public vbf::Form {
   vbf::Frame fraSpecP, fraSpecC, fraSpecResp;
   vbf::Label lblSpecResp;
   vbf::ControlArray<vbf::TextBox> txtString;
-  vbf::ControlArray<vbf::Label> lblString;  // the caption beside each field that has no frame title of its own
+  vbf::ControlArray<vbf::Label> lblString;  // the caption beside each field
   vbf::Frame fraPodpis;
   vbf::ControlArray<vbf::CheckBox> chkPodpis;
   vbf::ControlArray<vbf::Label> lblPodpisRow, lblPodpis;
