@@ -68,10 +68,13 @@ frmVolby::frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options
       cmdHledat(*this, "cmdHledat", &framePict), chkJmeno2(*this, "chkJmeno2"), frameNahled(*this, "frameNahled"),
       Image1(*this, "Image1", &frameNahled), Label4(*this, "Label4", &frameNahled), lblPoznamka(*this, "lblPoznamka"),
       chkSpecialista(*this, "chkSpecialista"), lblSpecTyp(*this, "lblSpecTyp"), Combo3(*this, "Combo3"),
-      SSTab2(*this, "SSTab2"), SSTab3(*this, "SSTab3"),
+      SSTab2(*this, "SSTab2"), SSTab3(*this, "SSTab3"), fraSpecP(*this, "fraSpecP"), fraSpecC(*this, "fraSpecC"),
+      fraSpecResp(*this, "fraSpecResp"), lblSpecResp(*this, "lblSpecResp", &fraSpecResp),
       txtString(*this, "txtString", {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
-      chkPodpis(*this, "chkPodpis", {0, 1}), lblPodpisRow(*this, "lblPodpisRow", {0, 1}),
-      lblPodpis(*this, "lblPodpis", {0, 1}), Picture1(*this, "Picture1", {0, 1}), cmdPodpis(*this, "cmdPodpis", {0, 1}),
+      lblString(*this, "lblString", {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), fraPodpis(*this, "fraPodpis"),
+      chkPodpis(*this, "chkPodpis", {0, 1}, &fraPodpis), lblPodpisRow(*this, "lblPodpisRow", {0, 1}, &fraPodpis),
+      lblPodpis(*this, "lblPodpis", {0, 1}, &fraPodpis), Picture1(*this, "Picture1", {0, 1}, &fraPodpis),
+      cmdPodpis(*this, "cmdPodpis", {0, 1}, &fraPodpis),
       chkProjektant(*this, "chkProjektant"), Frame1(*this, "Frame1"), Frame3(*this, "Frame3"),
       store_(store), options_(options), choose_picture_directory_(std::move(choose_picture_directory)) {
   placeControls();
@@ -94,17 +97,23 @@ void frmVolby::placeControls() {
   put(1, {&chkUkazovat, &chkInterni, &chkTisk, &Label2, &Frame4, &Label1, &txtJmeno2, &cmdProhledat, &chkGrey, &chkOK,
           &chkVolbyVypoctu, &chkVyhod, &chkObrazek, &chkAdresarObrazku, &lblAdresarObrazku, &cmdAdresarObrazku});
   put(2, {&chkImplAdr, &framePict, &chkJmeno2, &frameNahled, &lblPoznamka});
-  put(3, {&chkSpecialista, &lblSpecTyp, &Combo3, &SSTab2});
-  for (int row : kSignatureRows) put(3, {&chkPodpis[row], &lblPodpisRow[row], &lblPodpis[row], &Picture1[row],
-                                         &cmdPodpis[row]});
+  put(3, {&chkSpecialista, &lblSpecTyp, &Combo3, &SSTab2, &fraPodpis});
   put(4, {&chkProjektant, &Frame1, &Frame3});
-  SSTab2.addToTab(kPhysical, txtString[14]);
-  for (int i : {15, 16, 17}) SSTab2.addToTab(kPhysical, txtString[i]);
+  SSTab2.addToTab(kPhysical, fraSpecP);
   SSTab2.addToTab(kLegal, SSTab3);
-  for (int i : kSpecialistCompanyFields) SSTab3.addToTab(0, txtString[i]);
-  for (int i : {6, 7}) SSTab3.addToTab(1, txtString[i]);
-  for (int i : {2, 3}) txtString[i].setContainer(&Frame1);
-  for (int i : {8, 9}) txtString[i].setContainer(&Frame3);
+  SSTab3.addToTab(0, fraSpecC);
+  SSTab3.addToTab(1, fraSpecResp);
+  const auto into = [this](vbf::Frame& frame, std::initializer_list<int> fields) {
+    for (int i : fields) {
+      txtString[i].setContainer(&frame);
+      if (lblString.exists(i)) lblString[i].setContainer(&frame);
+    }
+  };
+  into(fraSpecP, {14, 15, 16, 17});
+  into(fraSpecC, {10, 11, 12, 13});
+  into(fraSpecResp, {6, 7});
+  into(Frame1, {2, 3});
+  into(Frame3, {8, 9});
   for (int row : kSignatureRows) lblPodpis[row].setVisible(false);
   vbf::applyLayout(*this, kOptionsDialogLayout);
 }
@@ -262,6 +271,15 @@ void frmVolby::loadTexts() {
   SSTab3.setTabCaption(1, str(17676));
   Frame1.setCaption(str(17634));
   Frame3.setCaption(str(17635));
+  fraSpecP.setCaption(str(20162));
+  fraSpecC.setCaption(str(20164));
+  fraSpecResp.setCaption(str(17676));
+  lblSpecResp.setCaption(str(17678));
+  fraPodpis.setCaption(str(19343));
+  const std::pair<int, int> field_captions[] = {{14, 20163}, {15, 17670}, {16, 17673}, {17, 17674}, {10, 20165},
+                                                {11, 17670}, {12, 17673}, {13, 17674}, {6, 17677},  {7, 17670},
+                                                {2, 17634},  {3, 8922},  {9, 17635}, {8, 17636}};
+  for (auto [field, id] : field_captions) lblString[field].setCaption(str(id));
   for (auto [combo, items] : {std::pair<vbf::ComboBox*, std::vector<int>>{&Combo2, {19349, 19350, 19351}},
                               {&Combo1, {18970, 18971}}, {&Combo3, {20157, 20158, 20159}}}) {
     combo->clear();

@@ -70,7 +70,11 @@ class frmVolby : public vbf::Form {
   vbf::Label lblSpecTyp;
   vbf::ComboBox Combo3;
   vbf::TabControl SSTab2, SSTab3;
+  vbf::Frame fraSpecP, fraSpecC, fraSpecResp;
+  vbf::Label lblSpecResp;
   vbf::ControlArray<vbf::TextBox> txtString;
+  vbf::ControlArray<vbf::Label> lblString;  // the caption beside each field
+  vbf::Frame fraPodpis;
   vbf::ControlArray<vbf::CheckBox> chkPodpis;
   vbf::ControlArray<vbf::Label> lblPodpisRow, lblPodpis;
   vbf::ControlArray<vbf::PictureBox> Picture1;

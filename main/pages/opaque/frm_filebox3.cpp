@@ -71,7 +71,8 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       Label86(*this, "Label86"), Label87(*this, "Label87"), Label88(*this, "Label88"), Label65(*this, "Label65"),
       Label66(*this, "Label66"), Label67(*this, "Label67"), Label9(*this, "Label9"), Label23(*this, "Label23"),
       lblSirkaJ(*this, "lblSirkaJ"), lblVyskaJ(*this, "lblVyskaJ"), lblHrPlochaJ(*this, "lblHrPlochaJ"),
-      lblUJ(*this, "lblUJ"), lblEmisivita(*this, "lblEmisivita"), Label2(*this, "Label2", {0, 4, 33}),
+      lblUJ(*this, "lblUJ"), lblEmisivita(*this, "lblEmisivita"), Label2(*this, "Label2", {0, 4, 33, 51, 52}),
+      Label52(*this, "Label52"), Label56(*this, "Label56"), Label60(*this, "Label60"),
       txtJmeno(*this, "txtJmeno"), cmbTypZadaniPlochy(*this, "cmbTypZadaniPlochy"),
       cmbMenenaKce(*this, "cmbMenenaKce"), cmbTyp(*this, "cmbTyp"), cmbTyp_KOD(*this, "cmbTyp_KOD"),
       cmbOrient(*this, "cmbOrient"), cmbCislaOken(*this, "cmbCislaOken"), Toolbar1(*this, "Toolbar1"),
@@ -153,6 +154,9 @@ void frmFilebox3::loadTexts() {
   Label2[4].setCaption(str(16901));
   Label2[33].setCaption(str(17368));
   Label2[0].setCaption(str(19284));
+  Label52.setCaption(str(16894));
+  Label2[51].setCaption(str(16894));
+  for (vbf::Label* plan : {&Label56, &Label60, &Label2[52]}) plan->setCaption(str(16895));
   for (vbf::Label* unit : {&lblSirkaJ, &lblVyskaJ}) unit->setCaption("m");
   for (vbf::Label* unit : {&Label72, &lblHrPlochaJ}) unit->setCaption("m2");
   for (vbf::Label* unit : {&lblUJ, &Label81, &Label84}) unit->setCaption("W/(m2K)");

@@ -57,6 +57,7 @@ class frmFilebox3 : public DataPage {
       Label79, Label80, Label81, Label82, Label83, Label84, Label85, Label86, Label87, Label88, Label65, Label66,
       Label67, Label9, Label23, lblSirkaJ, lblVyskaJ, lblHrPlochaJ, lblUJ, lblEmisivita;
   vbf::ControlArray<vbf::Label> Label2;
+  vbf::Label Label52, Label56, Label60;  // the captions of the obstacle sketches
   vbf::ComboBox txtJmeno, cmbTypZadaniPlochy, cmbMenenaKce, cmbTyp, cmbTyp_KOD, cmbOrient, cmbCislaOken;
   vbf::Toolbar Toolbar1;
   vbf::TextBox txtKomentar, txtSirka, txtVyska, txtHrPlocha, txtA, txtU, txtB1, txtUN, txtUrq, txtUrc, txtAlfa,

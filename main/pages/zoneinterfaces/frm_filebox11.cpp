@@ -6,6 +6,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/lock_pictures.h"
 #include "main/ui/page_life.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
@@ -54,7 +55,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
       txtU(*this, "txtU", kAll, &SSTab1), txtUN(*this, "txtUN", kConstructions, &SSTab1),
       txtUrq(*this, "txtUrq", kConstructions, &SSTab1), txtUdop(*this, "txtUdop", kConstructions, &SSTab1),
       txtKomentar(*this, "txtKomentar", kConstructions, &SSTab1), txtVazba(*this, "txtVazba", kBridges, &SSTab1),
-      Toolbar1(*this, "Toolbar1", kConstructions, &SSTab1),
+      Toolbar1(*this, "Toolbar1", kConstructions, &SSTab1), imgLock8(*this, "imgLock8", kConstructions, &SSTab1),
+      imgLock9(*this, "imgLock9", kConstructions, &SSTab1), imgLock10(*this, "imgLock10", kConstructions, &SSTab1),
       lblSloupec(*this, "lblSloupec", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       lblVazby(*this, "lblVazby", {0, 1, 2, 3}, &SSTab1), lblPoznamka(*this, "lblPoznamka", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab1),
       grdLOP(*this, "grdLOP"), ToolKatDet(*this, "ToolKatDet"), context_(std::move(context)),
@@ -68,6 +70,7 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
     txtJmeno[i].setStyle(vbf::ComboStyle::DropDownList);
   }
   vbf::applyLayout(*this, zoneinterfaces::ZoneInterfacePageLayout());
+  for (auto* locks : {&imgLock8, &imgLock9, &imgLock10}) SetLockPictures(*locks);
   grdLOP.setVisible(false);
   grdLOP.setRows(kRows + 1);
   grdLOP.setCols(5);

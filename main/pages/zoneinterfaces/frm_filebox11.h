@@ -56,6 +56,8 @@ class frmFilebox11 : public DataPage {
   vbf::ControlArray<vbf::TextBox> txtA, txtU;               // 0..9 area and U, 10..19 length and psi
   vbf::ControlArray<vbf::TextBox> txtUN, txtUrq, txtUdop, txtKomentar, txtVazba;
   vbf::ControlArray<vbf::Toolbar> Toolbar1;
+  // The locks over U,N,20, U,rq and U,rec while the row's requirement code fixes them.
+  vbf::ControlArray<vbf::ImageBox> imgLock8, imgLock9, imgLock10;
   vbf::ControlArray<vbf::Label> lblSloupec, lblVazby, lblPoznamka;  // column headings and notes
   vbf::Grid grdLOP;  // the curtain-wall data of the construction rows (line i + 1)
   vbf::CommandButton ToolKatDet;  // a bridge from the catalogue into a row the user names

@@ -1,6 +1,7 @@
 // frm_filebox11_layout.cpp: the zone-interface page's geometry (twips): the toolbar, the two zones
 // and the two interface values above the tabs; one line per construction row and per bridge row on
 // their tabs, the notes below them; the overview list at the bottom.
+#include <utility>
 #include <vector>
 
 #include "main/ui/skeleton_layout.h"
@@ -55,6 +56,9 @@ std::vector<ControlPlacement> Places() {
     Field(p, "txtUN", "cmdUN", i, 7580, y, 780, 0);
     Field(p, "txtUrq", "cmdUrq", i, 8400, y, 780, 0);
     Field(p, "txtUdop", "cmdUdop", i, 9220, y, 780, 0);
+    // A lock sits in the right end of its emptied box; the box is never typed in while it shows.
+    const std::pair<std::string_view, Twips> locks[] = {{"imgLock8", 7580}, {"imgLock9", 8400}, {"imgLock10", 9220}};
+    for (const auto& [lock, x] : locks) p.push_back({lock, i, x + 780 - 270, y + (kField - 240) / 2, 240, 240, 0});
     p.push_back({"cmbMenenaKce", i, 10060, y, 3300, kField, 0});
     p.push_back({"txtKomentar", i, 13420, y, 2400, kField, 0});
   }

@@ -179,6 +179,7 @@ void frmFilebox11::lockRequirements(int i, bool locked) {
     (*boxes)[i].setWidth(780);
   }
   for (auto* markers : {&cmdUN, &cmdUrq, &cmdUdop}) (*markers)[i].setVisible(false);
+  for (auto* locks : {&imgLock8, &imgLock9, &imgLock10}) (*locks)[i].setVisible(locked);
 }
 
 void frmFilebox11::UpdateRowRequirements(int i) {

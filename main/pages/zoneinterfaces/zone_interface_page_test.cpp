@@ -61,9 +61,10 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     curtain.set_f32("URequiredTransparent", 1.2f);
     curtain.set_f32("URequiredOpaque", 0.3f);
   }
-  frmFilebox11& Open() {
+  frmFilebox11& Open(bool decree = false) {
     builder.write();
     ZoneInterfaceContext c;
+    c.decreeCalculation = decree;
     c.taskBase = builder.base();
     c.zoneCount = 2;
     c.tempFolder = tmp.path();
@@ -120,6 +121,33 @@ TEST_F(ZoneInterfacePageTest, TypeListHasThePrefixesAndTheRowsTakeTheirValues) {
   p.txtJmeno[0].setListIndex(-1);
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
+}
+
+// The locks show while the code fixes the three values and leave when the user is to type them.
+TEST_F(ZoneInterfacePageTest, RequirementLocksFollowTheRowsCode) {
+  auto& p = Open(true);
+  const auto locks_shown = [&p](int i) {
+    return p.imgLock8[i].visible() && p.imgLock9[i].visible() && p.imgLock10[i].visible();
+  };
+  const auto locks_hidden = [&p](int i) {
+    return !p.imgLock8[i].visible() && !p.imgLock9[i].visible() && !p.imgLock10[i].visible();
+  };
+  EXPECT_TRUE(locks_shown(0));
+  p.txtJmeno[0].setListIndex(0);
+  EXPECT_FALSE(p.txtUN[0].enabled());
+  EXPECT_TRUE(locks_shown(0));
+  int own = -1;
+  for (int k = 0; k < p.cmbTyp_KOD[0].listCount(); ++k)
+    if (p.cmbTyp_KOD[0].list(k).rfind("IndivInput", 0) == 0) own = k;
+  ASSERT_GE(own, 0);
+  vbf::ui::choose(p.cmbTyp_KOD[0], own);
+  EXPECT_TRUE(p.txtUN[0].enabled());
+  EXPECT_TRUE(p.txtUdop[0].enabled());
+  EXPECT_TRUE(locks_hidden(0));
+  EXPECT_TRUE(locks_shown(1));
+  p.txtJmeno[0].setListIndex(2);  // a window type brings its own code back
+  EXPECT_FALSE(p.txtUN[0].enabled());
+  EXPECT_TRUE(locks_shown(0));
 }
 
 TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
