@@ -168,19 +168,27 @@ void BookHotWater(Booking& b, float hot_water_energy, const ZoneRecord& record) 
                  &EN_FV_v_zone::akt_wt_CO2, z.akt_QfuelW_fv);
 }
 
-// The entry of the fans' carrier of warm-air heating or air cooling: from the zone record in the
-// evaluated building, grid electricity in the reference buildings.
+// The entry the fans of warm-air heating or air cooling book their share of the heating or cooling
+// auxiliary energy on. A fan is electric, and the zone's auxiliary energy (the fans included) is set on the
+// grid electricity entry after the ventilation, whatever carrier the record names for the air device: its
+// by-use parts booked on any other entry would count the same kWh twice, once under that carrier's
+// heating or cooling and once under electricity's. So the record's carrier is used only when it is grid
+// electricity (its stored factors for a new entry), and the grid entry otherwise, as in the reference
+// buildings.
 int FanEntryIndex(Booking& b, const ZoneRecord& record, bool heating) {
   if (!b.Evaluated()) {
     return b.Register({kGridElectricityCode, b.NameOf(kGridElectricityCode),
                        common::GridElectricityPrimaryFactor(b.rc.task.Factors), common::kGridElectricityCo2Factor});
   }
   const uint8_t code = heating ? record.u8("vyt_VZT_Energonositel") : record.u8("chl_VZT_Energonositel");
-  const std::string own = heating ? record.text("vyt_VZT_VlastniEN") : record.text("chl_VZT_VlastniEN");
+  if (code != kGridElectricityCode) {
+    b.GridEntry();
+    return b.entries.grid;
+  }
   const float stored = heating ? record.f32("vyt_VZT_fNPE") : record.f32("chl_VZT_fNPE");
   const float npe = common::PrimaryFactorInForce(code, stored, b.rc.task.Factors);
   const float co2 = heating ? record.f32("vyt_VZT_fCO2") : record.f32("chl_VZT_fCO2");
-  return b.Register({code, b.NameOf(code, own), npe, co2});
+  return b.Register({code, b.NameOf(code), npe, co2});
 }
 
 void BookVentilation(Booking& b, const ZoneRecord& record) {

@@ -132,6 +132,47 @@ TEST_F(DeliveredEnergyHour, EntriesHeldForThePassBookAsSearchedEachHour) {
   EXPECT_EQ(held.heating[0], held.heating[1]);
 }
 
+// Warm-air heating with a gas boiler: 134 Wh of fans and 20 Wh of pumps make the hour's 154 Wh of heating
+// auxiliary energy, all of it on grid electricity. Whatever carrier the zone record names for the air device
+// (gas, the record's zero; an own carrier; electricity itself), no other entry gets the fans' kWh, so each
+// entry's auxiliary parts add up to its auxiliary energy and the by-use figures to the carrier's total.
+TEST_F(DeliveredEnergyHour, WarmAirFansBookOnlyOnElectricityWhateverTheRecordNames) {
+  struct Case {
+    uint8_t code;
+    const char* own;
+  };
+  for (const Case k : {Case{0, ""}, Case{13, "vlastní"}, Case{5, ""}}) {
+    SCOPED_TRACE(static_cast<int>(k.code));
+    SetUp();
+    GasBoilerZone();
+    Zone& z = Z(1);
+    z.akt_QfuelF_vytap = 134;
+    z.akt_QfuelAuxH = 154;
+    z.akt_QfuelA = 154;
+    ZoneRecord r;
+    r.set_i16("TypVetrani", 1);
+    r.set_u8("vyt_TypSoustavy", 1);
+    r.set_u8("vyt_TypSoustavyVetrani", 0);
+    r.set_u8("vyt_VZT_Energonositel", k.code);
+    r.set_text("vyt_VZT_VlastniEN", k.own);
+    r.set_f32("vyt_VZT_fNPE", 2.6f);
+    r.set_f32("vyt_VZT_fCO2", 0.86f);
+    BookZoneHourCarriers(*rc, names, {1, 1, 1, 1, 1}, 0, r);
+    const Zone_EnergyCarriers& c = C(1);
+    ASSERT_EQ(c.Pocet, 2);  // gas, grid electricity: no entry of the record's own carrier
+    const EN_standard& gas = c.Typ[0];
+    const EN_standard& grid = c.Typ[1];
+    EXPECT_EQ(grid.KodEN, 5);
+    EXPECT_FLOAT_EQ(gas.akt_ht_Qfuel, 1000);
+    EXPECT_FLOAT_EQ(gas.akt_ax_QfuelH, 0);
+    EXPECT_FLOAT_EQ(gas.akt_ax_NPrimE_H, 0);
+    EXPECT_FLOAT_EQ(gas.akt_ax_CO2, 0);
+    EXPECT_FLOAT_EQ(grid.akt_ax_Qfuel, 154);
+    EXPECT_FLOAT_EQ(grid.akt_ax_QfuelH, 154);
+    EXPECT_FLOAT_EQ(grid.akt_ax_CO2, 154 * 0.86f);
+  }
+}
+
 TEST_F(DeliveredEnergyHour, OwnPvUsedInTheZoneFirstThenOfferedForExport) {
   GasBoilerZone();
   Zone& z = Z(1);
