@@ -295,6 +295,111 @@ TEST_P(ProtocolSums, EveryTotalHoldsItsLinesAndEveryUIsTheCalculations) {
   EXPECT_GT(compared, 0u) << "no composition of the protocol found in the results";
 }
 
+// The carriers of the evaluated building in the XML results: name, delivered energy in total and by
+// use, in MWh.
+struct ResultCarrier {
+  std::string name;
+  double total = 0;
+  std::map<std::string, double> uses;
+};
+
+std::vector<ResultCarrier> ResultCarriers(const std::string& xml) {
+  std::vector<ResultCarrier> carriers;
+  const auto begin = xml.find("<EnergyCarriers>", xml.find("<evlBuilding>"));
+  const auto end = xml.find("</EnergyCarriers>", begin);
+  const auto text = [&](const std::string& tag, std::size_t from, std::size_t to) -> std::optional<std::string> {
+    const auto at = xml.find("<" + tag + ">", from);
+    if (at == std::string::npos || at > to) return std::nullopt;
+    const auto close = xml.find("</" + tag + ">", at);
+    return xml.substr(at + tag.size() + 2, close - at - tag.size() - 2);
+  };
+  for (int n = 1; begin != std::string::npos; ++n) {
+    const std::string tag = "EnergyCarrier" + std::to_string(n);
+    const auto from = xml.find("<" + tag + ">", begin);
+    if (from == std::string::npos || from > end) break;
+    const auto to = xml.find("</" + tag + ">", from);
+    ResultCarrier c;
+    c.name = text("Name", from, to).value_or("");
+    c.total = Number(text("Qfuel_Total", from, to).value_or("")).value_or(NAN);
+    for (const char* use : {"Heating", "Cooling", "Ventilation", "Humidity", "HotWater", "Lighting", "Other"})
+      c.uses[use] = Number(text(std::string("Qfuel_") + use, from, to).value_or("")).value_or(NAN);
+    carriers.push_back(std::move(c));
+  }
+  return carriers;
+}
+
+// The protocol's carrier rows: name, f,pN, f,CO2, Q,fuel [kWh], E,pN [kWh], CO2 [t]; "Celkem" left out.
+std::vector<std::vector<std::string>> ProtocolCarrierRows(const fs::path& protocol) {
+  const std::vector<std::string> text = ProtocolText(protocol);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string heading = Trimmed(text[i]);
+    if (!StartsWith(heading, "Energonositel") || heading.find("Q,fuel") == std::string::npos) continue;
+    for (std::size_t k = i + 1; k < text.size(); ++k) {
+      std::vector<std::string> cells = Cells(text[k]);
+      if (cells.size() < 4 || cells[0] == "Celkem") break;
+      rows.push_back(std::move(cells));
+    }
+    break;
+  }
+  return rows;
+}
+
+// Warm-air heating of a zone heated by a gas boiler, its air device's carrier left at the record's 0 (gas,
+// as the zone page keeps it for "všechna VZT zařízení použitá v zóně"): the fans are electric and their
+// energy is the zone's auxiliary energy. The XML results and the protocol book every kWh on one carrier:
+// each carrier's uses add up to its delivered energy, the carriers' heating to the building's, the
+// protocol's rows are the XML's carriers, and each row's CO2 is its energy times its factor.
+TEST(CarrierOutputs, WarmAirFansLeftOnTheGasCodeAreElectricityInTheResultsAndTheProtocol) {
+  testsupport::TempDir dir;
+  examples::UseFixedLocale();
+  const std::string base = examples::CopyPreparedTask(dir.path(), "BytovyDum", [](const std::string& b) {
+    examples::EditZoneRecord(b, 1, [](auto& z) {
+      z.set_u8("vyt_TypSoustavy", 1);
+      z.set_u8("vyt_TypSoustavyVetrani", 0);
+      z.set_f32("vyt_TPrivodu", 40.0f);
+      z.set_f32("vyt_Recirkulace", 0.0f);
+      z.set_text("vyt_TypVZT", "Teplovzdušná jednotka");
+      z.set_u8("vyt_VZT_Typ", 1);
+      z.set_f32("vyt_VZT_MernyPrikon", 1500.0f);
+      z.set_u8("vyt_VZT_TypVypoctuVC", 1);
+      z.set_f32("vyt_VZT_VahCinitel", 1.0f);
+      z.set_u8("vyt_VZT_Energonositel", 0);
+    });
+  });
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "10", true, false)), 0);
+  const std::string xml = examples::ReadFile(base + "exm");
+  const std::vector<ResultCarrier> carriers = ResultCarriers(xml);
+  ASSERT_EQ(carriers.size(), 2u);  // the boiler's gas and grid electricity
+  EXPECT_EQ(carriers[0].name, "zemní plyn");
+  EXPECT_EQ(carriers[1].name, "elektřina ze sítě");
+  // The fans ran: the heating's auxiliary energy holds them (pumps alone stay near 1,2 MWh here).
+  const auto heating_aux = examples::EvaluatedBuildingValue(xml, "Heating_AuxE", "QauxH_Annual");
+  ASSERT_TRUE(heating_aux);
+  EXPECT_GT(*heating_aux, 1.4);
+  double heating = 0;
+  for (const ResultCarrier& c : carriers) {
+    double uses = 0;
+    for (const auto& [use, value] : c.uses) uses += value;
+    EXPECT_NEAR(uses, c.total, 1e-4) << c.name;
+    heating += c.uses.at("Heating");
+  }
+  const auto building_heating = examples::EvaluatedBuildingValue(xml, "Heating_Total", "QfuelH_Annual");
+  ASSERT_TRUE(building_heating);
+  EXPECT_NEAR(heating, *building_heating, 1e-4);
+
+  const auto rows = ProtocolCarrierRows(base + "out");
+  ASSERT_EQ(rows.size(), carriers.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<std::string>& row = rows[i];
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[0], carriers[i].name);
+    const double delivered = Number(row[3]).value_or(NAN);
+    EXPECT_NEAR(delivered, carriers[i].total * 1000, 0.06) << row[0];
+    EXPECT_NEAR(Number(row[5]).value_or(NAN), delivered * Number(row[2]).value_or(NAN) / 1000, 0.002) << row[0];
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ProtocolSums,
                          ::testing::Values(Task{"RodinnyDum", "01"}, Task{"DvouzonovyDum", "02"},
                                            Task{"BytovyDum", "10"}),
