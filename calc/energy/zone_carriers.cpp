@@ -199,10 +199,13 @@ void BookVentilation(Booking& b, const ZoneRecord& record) {
     const ZarizeniVZT& d = z.vent_Zarizeni[static_cast<std::size_t>(p)];
     EN_standard& e = b.EntryOf(b.entries.ventilation[static_cast<std::size_t>(p)], d);
     e.akt_vt_Qfuel += d.akt_QF_fuel;
-    e.akt_ax_QfuelH += d.akt_QH_fuel;
-    e.akt_ax_QfuelC += d.akt_QC_fuel;
     e.akt_vt_NPrimE += d.akt_QF_fuel * e.fNPE;
     e.akt_vt_CO2 += d.akt_QF_fuel * e.fCO2;
+    // The extra air a device moves for warm-air heating or air cooling is auxiliary energy, which the
+    // grid electricity entry gets below: on an entry of another carrier it would count twice.
+    if (e.KodEN != kGridElectricityCode) continue;
+    e.akt_ax_QfuelH += d.akt_QH_fuel;
+    e.akt_ax_QfuelC += d.akt_QC_fuel;
     e.akt_ax_NPrimE_H += d.akt_QH_fuel * e.fNPE;
     e.akt_ax_CO2 += d.akt_QH_fuel * e.fCO2;
     e.akt_ax_NPrimE_C += d.akt_QC_fuel * e.fNPE;

@@ -134,7 +134,8 @@ TEST_F(DeliveredEnergyHour, EntriesHeldForThePassBookAsSearchedEachHour) {
 
 // Warm-air heating with a gas boiler: 134 Wh of fans and 20 Wh of pumps make the hour's 154 Wh of heating
 // auxiliary energy, all of it on grid electricity. Whatever carrier the zone record names for the air device
-// (gas, the record's zero; an own carrier; electricity itself), no other entry gets the fans' kWh, so each
+// (gas, the record's zero; an own carrier; electricity itself), and whatever carrier a ventilation device
+// moving part of the warm air has, no other entry gets the fans' kWh, so each
 // entry's auxiliary parts add up to its auxiliary energy and the by-use figures to the carrier's total.
 TEST_F(DeliveredEnergyHour, WarmAirFansBookOnlyOnElectricityWhateverTheRecordNames) {
   struct Case {
@@ -157,11 +158,27 @@ TEST_F(DeliveredEnergyHour, WarmAirFansBookOnlyOnElectricityWhateverTheRecordNam
     r.set_text("vyt_VZT_VlastniEN", k.own);
     r.set_f32("vyt_VZT_fNPE", 2.6f);
     r.set_f32("vyt_VZT_fCO2", 0.86f);
+    // A ventilation device of the record's carrier moving 20 Wh of the heating's extra air (within the 154).
+    z.vent_PocetZarizeni = 1;
+    ZarizeniVZT& device = z.vent_Zarizeni[0];
+    device.Energonositel = k.code;
+    device.VlastniEN = k.own;
+    device.fNPE = k.code == 5 ? 2.6f : 1.1f;
+    device.fCO2 = k.code == 5 ? 0.86f : 0.2f;
+    device.akt_QF_fuel = 40;
+    device.akt_QH_fuel = 20;
     BookZoneHourCarriers(*rc, names, {1, 1, 1, 1, 1}, 0, r);
     const Zone_EnergyCarriers& c = C(1);
-    ASSERT_EQ(c.Pocet, 2);  // gas, grid electricity: no entry of the record's own carrier
+    // Gas, then the device's own carrier when it names one, then grid electricity.
+    ASSERT_EQ(c.Pocet, k.code == 13 ? 3 : 2);
     const EN_standard& gas = c.Typ[0];
-    const EN_standard& grid = c.Typ[1];
+    const EN_standard& grid = c.Typ[static_cast<std::size_t>(c.Pocet - 1)];
+    const EN_standard& device_entry = c.Typ[k.code == 5 ? 1 : static_cast<std::size_t>(c.Pocet - 2)];
+    EXPECT_FLOAT_EQ(device_entry.akt_vt_Qfuel, 40);  // the ventilation itself stays on the device's carrier
+    if (k.code != 5) {
+      EXPECT_FLOAT_EQ(device_entry.akt_ax_QfuelH, 0);
+      EXPECT_FLOAT_EQ(device_entry.akt_ax_CO2, 0);
+    }
     EXPECT_EQ(grid.KodEN, 5);
     EXPECT_FLOAT_EQ(gas.akt_ht_Qfuel, 1000);
     EXPECT_FLOAT_EQ(gas.akt_ax_QfuelH, 0);
