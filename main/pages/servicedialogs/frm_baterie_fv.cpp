@@ -11,6 +11,9 @@
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
+#include "main/taskstore/text_helpers.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -87,8 +90,17 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
     rules.limits = pages::FieldLimits{f.lower, f.upper, str(f.phrase)};
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
+    // Enter moves on, except in the last field of each tab, where it stays.
+    if (i != 6 && i != 8) enterMovesOn(txtNumber[i]);
   }
   calculators::SelectAllOnFocus(txtString);
+  enterMovesOn(txtString);
+  const auto strip = [this] {
+    const std::string clean = taskstore::StripControlChars(txtString.text());
+    if (clean != txtString.text()) txtString.setText(clean);
+  };
+  txtString.KeyUp += [strip](int&, int) { strip(); };
+  txtString.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
   txtString.KeyPress += [this](int& key) {
     if (key == '{' || key == ',' || key == '}' || key == '\\') {
       runtime().host().beep();
@@ -102,8 +114,24 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
     accepted_ = true;
     hide();
   };
+  // Tab and Enter walk down the page: the mode, the battery tab, the tank tab, OK.
+  int tab = 0;
+  cmbTyp.setTabIndex(tab++);
+  txtString.setTabIndex(tab++);
+  for (int i = 0; i < 8; ++i) txtNumber[i].setTabIndex(tab++);
+  cmdPomVyp.setTabIndex(tab++);
+  for (int i = 8; i < 10; ++i) txtNumber[i].setTabIndex(tab++);
+  cmdOK.setTabIndex(tab++);
   if (shell_ != nullptr) calculators::RememberPosition(*this, "frmBaterieFV", shell_);
   cmbTyp.setListIndex(0);
+}
+
+void frmBaterieFV::enterMovesOn(vbf::TextBox& box) {
+  box.KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return) return;
+    code = 0;
+    vbf::focusNextControl(*this);
+  };
 }
 
 void frmBaterieFV::ApplyMode() {

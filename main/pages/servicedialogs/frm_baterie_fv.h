@@ -44,6 +44,7 @@ class frmBaterieFV : public vbf::Form {
   void CalculateCapacity();
 
  private:
+  void enterMovesOn(vbf::TextBox& box);
   void leaveDesignation();
   char separator_;
   shell::ShellState* shell_;

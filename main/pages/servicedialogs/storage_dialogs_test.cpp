@@ -118,6 +118,36 @@ TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, NewZoneStorage().cells);
 }
 
+TEST_F(StorageDialogsTest, PvStorageEnterMovesOnButInTheLastFieldOfEachTab) {
+  frmBaterieFV d(rt, ',', nullptr);
+  d.show();
+  vbf::ui::choose(d.cmbTyp, 3);  // both tabs usable
+  struct Case {
+    vbf::TextBox* from;
+    vbf::Control* to;  // null: the focus stays
+  };
+  vbf::ui::chooseTab(d.SSTab1, 0);
+  for (const Case& c : {Case{&d.txtString, &d.txtNumber[0]}, Case{&d.txtNumber[0], &d.txtNumber[1]},
+                        Case{&d.txtNumber[5], &d.txtNumber[6]}, Case{&d.txtNumber[6], nullptr}}) {
+    ASSERT_TRUE(c.from->setFocus());
+    vbf::ui::keyToActiveControl(d, vbf::key::Return);
+    EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << c.from->name() << c.from->index();
+  }
+  vbf::ui::chooseTab(d.SSTab1, 1);
+  for (const Case& c : {Case{&d.txtNumber[7], &d.txtNumber[8]}, Case{&d.txtNumber[8], nullptr}}) {
+    ASSERT_TRUE(c.from->setFocus());
+    vbf::ui::keyToActiveControl(d, vbf::key::Return);
+    EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << c.from->index();
+  }
+  // A control character that reached the designation (a paste, a dropped text) is gone at the key's release.
+  vbf::ui::chooseTab(d.SSTab1, 0);
+  ASSERT_TRUE(d.txtString.setFocus());
+  d.txtString.setText("Olověný\t12\r\nV");
+  vbf::ui::keyToActiveControl(d, vbf::key::End);
+  EXPECT_EQ(d.txtString.text(), "Olověný12V");
+  (void)d.unload();
+}
+
 TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsResults) {
   host.onModal("frmAkumulaceSK", [this](vbf::Form& f) {
     auto& d = static_cast<frmAkumulaceSK&>(f);
