@@ -87,8 +87,7 @@ void frmDirDat::enableWorkDirectory() {
   const bool on = chkPracAdr.value() != 0;
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblAdresar[kWorkTab], &txtAdresar[kWorkTab],
                                                               &lblDisky[kWorkTab], &DrvAdresar[kWorkTab],
-                                                              &lblVyberAdresar[kWorkTab], &DirAdresar[kWorkTab],
-                                                              &cmdNovyAdr[kWorkTab]}) {
+                                                              &lblVyberAdresar[kWorkTab], &DirAdresar[kWorkTab]}) {
     c->setEnabled(on);
   }
   Shape5[kWorkTab].setVisible(on);

@@ -34,10 +34,14 @@ TEST_F(DataDirectoryDialogTest, StartsFromTheSharedDirectoriesWithTheWorkListsOf
     EXPECT_EQ(d.txtAdresar[1].text(), state.dirs.WorkDirectory);
     EXPECT_FALSE(d.DirAdresar[1].enabled());
     EXPECT_FALSE(d.Shape5[1].visible());
+    EXPECT_TRUE(d.cmdNovyAdr[1].enabled());  // a folder can be made whether or not the switch is on
     ui::chooseTab(d.SSTab1, 1);
     ui::click(d.chkPracAdr);
     EXPECT_TRUE(d.DirAdresar[1].enabled());
     EXPECT_TRUE(d.Shape5[1].visible());
+    ui::click(d.chkPracAdr);
+    EXPECT_FALSE(d.DirAdresar[1].enabled());
+    EXPECT_TRUE(d.cmdNovyAdr[1].enabled());
     ui::click(d.cmdZrusit);
   });
 }
