@@ -64,7 +64,12 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
     rules.limits = pages::FieldLimits{0, kFields[i].upper, str(kFields[i].phrase)};
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
+    if (i < 2) EnterMovesOn(*this, txtNumber[i]);  // the loss field, the last, keeps the focus
   }
+  int tab = 0;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbTyp, &txtNumber[0], &cmdPomVyp[0], &txtNumber[1],
+                                                              &txtNumber[2], &cmdPomVyp[1], &cmdOK})
+    c->setTabIndex(tab++);
   cmbTyp.setTag("856");
   DrawStorageSchema(picSchema[0].canvas(), StorageSchema::SolarTank);
   DrawStorageSchema(picSchema[1].canvas(), StorageSchema::HotWaterTank);

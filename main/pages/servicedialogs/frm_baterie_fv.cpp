@@ -12,8 +12,6 @@
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/text_helpers.h"
-#include "platform/forms/focus.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -91,10 +89,10 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
     // Enter moves on, except in the last field of each tab, where it stays.
-    if (i != 6 && i != 8) enterMovesOn(txtNumber[i]);
+    if (i != 6 && i != 8) EnterMovesOn(*this, txtNumber[i]);
   }
   calculators::SelectAllOnFocus(txtString);
-  enterMovesOn(txtString);
+  EnterMovesOn(*this, txtString);
   const auto strip = [this] {
     const std::string clean = taskstore::StripControlChars(txtString.text());
     if (clean != txtString.text()) txtString.setText(clean);
@@ -124,14 +122,6 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   cmdOK.setTabIndex(tab++);
   if (shell_ != nullptr) calculators::RememberPosition(*this, "frmBaterieFV", shell_);
   cmbTyp.setListIndex(0);
-}
-
-void frmBaterieFV::enterMovesOn(vbf::TextBox& box) {
-  box.KeyDown += [this](int& code, int) {
-    if (code != vbf::key::Return) return;
-    code = 0;
-    vbf::focusNextControl(*this);
-  };
 }
 
 void frmBaterieFV::ApplyMode() {

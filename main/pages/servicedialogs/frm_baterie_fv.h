@@ -44,7 +44,6 @@ class frmBaterieFV : public vbf::Form {
   void CalculateCapacity();
 
  private:
-  void enterMovesOn(vbf::TextBox& box);
   void leaveDesignation();
   char separator_;
   shell::ShellState* shell_;

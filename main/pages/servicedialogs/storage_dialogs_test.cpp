@@ -118,34 +118,40 @@ TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, NewZoneStorage().cells);
 }
 
-TEST_F(StorageDialogsTest, PvStorageEnterMovesOnButInTheLastFieldOfEachTab) {
-  frmBaterieFV d(rt, ',', nullptr);
-  d.show();
-  vbf::ui::choose(d.cmbTyp, 3);  // both tabs usable
+TEST_F(StorageDialogsTest, EnterMovesOnButInTheLastFieldOfEachTab) {
   struct Case {
     vbf::TextBox* from;
     vbf::Control* to;  // null: the focus stays
   };
-  vbf::ui::chooseTab(d.SSTab1, 0);
-  for (const Case& c : {Case{&d.txtString, &d.txtNumber[0]}, Case{&d.txtNumber[0], &d.txtNumber[1]},
-                        Case{&d.txtNumber[5], &d.txtNumber[6]}, Case{&d.txtNumber[6], nullptr}}) {
-    ASSERT_TRUE(c.from->setFocus());
-    vbf::ui::keyToActiveControl(d, vbf::key::Return);
-    EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << c.from->name() << c.from->index();
-  }
-  vbf::ui::chooseTab(d.SSTab1, 1);
-  for (const Case& c : {Case{&d.txtNumber[7], &d.txtNumber[8]}, Case{&d.txtNumber[8], nullptr}}) {
-    ASSERT_TRUE(c.from->setFocus());
-    vbf::ui::keyToActiveControl(d, vbf::key::Return);
-    EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << c.from->index();
-  }
+  const auto walk = [](vbf::Form& d, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      ASSERT_TRUE(c.from->setFocus());
+      vbf::ui::keyToActiveControl(d, vbf::key::Return);
+      EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << d.name() << " " << c.from->name() << c.from->index();
+    }
+  };
+  frmBaterieFV pv(rt, ',', nullptr);
+  pv.show();
+  vbf::ui::choose(pv.cmbTyp, 3);  // both tabs usable
+  vbf::ui::chooseTab(pv.SSTab1, 0);
+  walk(pv, {{&pv.txtString, &pv.txtNumber[0]}, {&pv.txtNumber[0], &pv.txtNumber[1]},
+            {&pv.txtNumber[5], &pv.txtNumber[6]}, {&pv.txtNumber[6], nullptr}});
+  vbf::ui::chooseTab(pv.SSTab1, 1);
+  walk(pv, {{&pv.txtNumber[7], &pv.txtNumber[8]}, {&pv.txtNumber[8], nullptr}});
   // A control character that reached the designation (a paste, a dropped text) is gone at the key's release.
-  vbf::ui::chooseTab(d.SSTab1, 0);
-  ASSERT_TRUE(d.txtString.setFocus());
-  d.txtString.setText("Olověný\t12\r\nV");
-  vbf::ui::keyToActiveControl(d, vbf::key::End);
-  EXPECT_EQ(d.txtString.text(), "Olověný12V");
-  (void)d.unload();
+  vbf::ui::chooseTab(pv.SSTab1, 0);
+  ASSERT_TRUE(pv.txtString.setFocus());
+  pv.txtString.setText("Olověný\t12\r\nV");
+  vbf::ui::keyToActiveControl(pv, vbf::key::End);
+  EXPECT_EQ(pv.txtString.text(), "Olověný12V");
+  (void)pv.unload();
+
+  frmAkumulaceSK tank(rt, ',', nullptr);
+  tank.show();
+  vbf::ui::choose(tank.cmbTyp, 1);  // a separate solar tank: all three fields usable
+  walk(tank, {{&tank.txtNumber[0], &tank.txtNumber[1]}, {&tank.txtNumber[1], &tank.txtNumber[2]},
+              {&tank.txtNumber[2], nullptr}});
+  (void)tank.unload();
 }
 
 TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsResults) {
