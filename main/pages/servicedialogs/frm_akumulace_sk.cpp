@@ -11,6 +11,7 @@
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -51,6 +52,7 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
   cmdPomVyp[0].setCaption("kWh");
   cmdPomVyp[1].setCaption("Wh/(l.d)");
   for (int i = 0; i < 2; ++i) cmdPomVyp[i].setToolTipText(str(681));
+  for (int i = 0; i < 2; ++i) vbf::SetFlatBorder(cmdPomVyp[i]);
   cmdOK.setCaption(str(24));
   for (int item : {19814, 19815, 19816}) cmbTyp.addItem(str(item));
   const int tags[] = {855, 344, 345};

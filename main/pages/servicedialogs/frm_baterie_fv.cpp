@@ -12,6 +12,7 @@
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/text_helpers.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -72,6 +73,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   txtString.setTag("454");
   cmdPomVyp.setCaption("kWh");
   cmdPomVyp.setToolTipText(str(681));
+  vbf::SetFlatBorder(cmdPomVyp);
   cmdOK.setCaption(str(24));
   for (int i = 0; i < 10; ++i) {
     const BatteryField& f = kFields[i];
