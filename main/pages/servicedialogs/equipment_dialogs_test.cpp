@@ -39,6 +39,20 @@ TEST_F(EquipmentDialogsTest, CurvesAreBoundedAndCheckedForTheSourcesUse) {
   EXPECT_EQ(result->output[7], "0");
 }
 
+TEST_F(EquipmentDialogsTest, CurvePointsTakeOneSeparatorAndNothingPasted) {
+  frmKrivkaTC d(rt, ',', 0);
+  d.Present(PerformanceCurves{});
+  d.show();
+  d.txtCOP[0].setText("");
+  vbf::ui::type(d.txtCOP[0], "3,2,5");
+  EXPECT_EQ(d.txtCOP[0].text(), "3,25");
+  const int beeps = host.beeps();
+  vbf::ui::keyToActiveControl(d, vbf::key::Insert, vbf::key::ShiftMask);
+  vbf::ui::sendKeys(d, "^v");
+  EXPECT_EQ(host.beeps(), beeps + 2);
+  EXPECT_EQ(d.txtCOP[0].text(), "3,25");
+}
+
 TEST_F(EquipmentDialogsTest, IncompleteCurvesKeepTheDialogOpenAndTheFrameCancels) {
   frmKrivkaTC d(rt, ',', 2);
   PerformanceCurves curves;
