@@ -11,6 +11,7 @@
 #include "main/dialogs/frm_novy_adresar.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/drive_folder_lists.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -59,6 +60,7 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
   lblVyberAdresar.setCaption(kFoldersLabel);
   txtAdresar.setLocked(true);  // it follows the folder list; the user does not type into it
   cmdNovyAdr.setCaption(kNewFolderCaption);
+  vbf::SetFlatBorder(cmdNovyAdr);
   cmdOK.setCaption(common::str(24));
   cmdZrusit.setCaption(common::str(25));
   cmdOK.setDefault(true);

@@ -4,6 +4,7 @@
 #include "main/dialogs/list_frame.h"
 #include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
@@ -77,6 +78,7 @@ void frmDirDat::setTexts() {
     lblVyberAdresar[tab].setCaption(kFoldersLabel);
     lblDisky[tab].setCaption(kDrivesLabel);
     cmdNovyAdr[tab].setCaption(kNewFolderCaption);
+    vbf::SetFlatBorder(cmdNovyAdr[tab]);
   }
   chkPracAdr.setCaption("používat pracovní adresář");
   cmdOK.setCaption(common::str(24));

@@ -4,6 +4,7 @@
 
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -99,6 +100,8 @@ void frmImportKalorin::setTexts() {
   cmdProchazet.setCaption(str(642));
   Label2.setCaption(str(61));
   cmdChange.setCaption(str(20167));
+  vbf::SetFlatBorder(cmdProchazet);
+  vbf::SetFlatBorder(cmdChange);
   cmdOK.setCaption(str(24));
   cmdZrusit.setCaption(str(25));
 }

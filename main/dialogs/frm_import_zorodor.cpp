@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/frm_dir_dat5.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -121,6 +122,7 @@ void frmImportZorodor::setTexts() {
   cmdChange.setCaption(str(20167));
   Frame2.setCaption("Adresář s XML daty z Zorodor TV:");
   cmdZorodor.setCaption(str(20167));
+  for (vbf::CommandButton* b : {&cmdProchazet, &cmdChange, &cmdZorodor}) vbf::SetFlatBorder(*b);
   chkXML.setCaption("nastavený adresář používat pro XML data trvale");
   cmdOK.setCaption(str(24));
   cmdZrusit.setCaption(str(25));

@@ -3,6 +3,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
@@ -68,6 +69,7 @@ void frmJmenoUlohy::setTexts() {
   cmdKalorin.setCaption(str(17518));
   Label2.setCaption(str(61));
   cmdChange.setCaption(str(20167));
+  for (vbf::CommandButton* b : {&cmdChange, &cmdZorodor, &cmdKalorin}) vbf::SetFlatBorder(*b);
   cmdOK.setCaption(str(24));
   cmdZrusit.setCaption(str(25));
 }

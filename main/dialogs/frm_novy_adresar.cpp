@@ -6,6 +6,7 @@
 #include "common/file_name_check.h"
 #include "common/string_table.h"
 #include "main/dialogs/directory_chooser.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -67,6 +68,8 @@ frmNovyAdresar::frmNovyAdresar(vbf::Runtime& rt)
     lblNazev.setCaption(common::str(16695));
     cmdOK.setCaption(common::str(24));
     cmdZrusit.setCaption(common::str(25));
+    vbf::SetFlatBorder(cmdOK);
+    vbf::SetFlatBorder(cmdZrusit);
   };
   Activate += [this] {
     directory_ = lblDD.caption();

@@ -3,6 +3,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 
 namespace dialogs {
@@ -23,6 +24,7 @@ frmO_aplikaci::frmO_aplikaci(vbf::Runtime& rt)
         "Tento program je chráněn autorskými právy. Neoprávněné kopírování a šíření programu nebo jeho částí je "
         "zakázáno.");
     btnKonec.setCaption(common::str(24));
+    vbf::SetFlatBorder(btnKonec);
   };
   btnKonec.Click += [this] { unload(); };
 }

@@ -5,6 +5,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/frm_import_zorodor.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
@@ -101,6 +102,7 @@ frmReImportZorodor::frmReImportZorodor(vbf::Runtime& rt, const shell::ShellState
         "původní.");
     Label6.setCaption(kZorodorFileTitle);
     cmdProchazet.setCaption(str(642));
+    vbf::SetFlatBorder(cmdProchazet);
     cmdOK.setCaption(str(24));
     cmdZrusit.setCaption(str(25));
   };

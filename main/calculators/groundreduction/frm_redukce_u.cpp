@@ -141,6 +141,8 @@ frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServic
   for (int i = 0; i < 3; ++i) optOkraj[i].Click += [this] { showEdge(); };
   for (int i = 0; i < 4; ++i) optVetr[i].Click += [this] { showVentilation(); };
   chkPsi.Click += [this] { showPsi(); };
+  // The known-correction frame lies over the parameters' frame: it shows only once the box is ticked.
+  Frame4.setVisible(false);
   optOkraj[0].setValue(true);
   optVetr[0].setValue(true);
   cmbTypKce.setListIndex(0);

@@ -44,6 +44,25 @@ TEST_F(RedukceTest, SlabFromTheOpenersUAndAreaComputesTheReduction) {
   EXPECT_EQ(answer->inputs.type, 0);
 }
 
+TEST_F(RedukceTest, EdgeInsulationShowsOneOfItsTwoFrames) {
+  EXPECT_FALSE(ask(std::nullopt, [](frmRedukceU& w) {
+    // No edge insulation: the parameters' frame shows, disabled; the known-correction frame is hidden.
+    EXPECT_TRUE(w.Frame1.visible());
+    EXPECT_FALSE(w.Frame1.enabled());
+    EXPECT_FALSE(w.Frame4.visible());
+    EXPECT_FALSE(w.chkPsi.enabled());
+    vbf::ui::click(w.optOkraj[1]);
+    EXPECT_TRUE(w.Frame1.visible() && w.Frame1.enabled() && w.chkPsi.enabled());
+    EXPECT_FALSE(w.Frame4.visible());
+    vbf::ui::click(w.chkPsi);
+    EXPECT_TRUE(w.Frame4.visible() && w.Frame4.enabled());
+    EXPECT_FALSE(w.Frame1.visible());
+    vbf::ui::click(w.optOkraj[0]);
+    EXPECT_FALSE(w.Frame4.enabled() || w.Frame1.enabled() || w.chkPsi.enabled() || w.txtNumber[10].enabled());
+    vbf::ui::click(w.cmdZrusit);
+  }));
+}
+
 TEST_F(RedukceTest, StoredInputsAreComputedOnTheFirstActivationAndTypesSwitch) {
   GroundReductionInputs stored;
   stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2.05f}, {7, 0.1f}, {8, 0.04f}, {9, 1}};

@@ -1,9 +1,12 @@
 // The equipment dialogs: the performance curves' limits, the completeness test on OK and what goes
-// back to the page; the monthly fan powers with their bounds, the fill of all months and the mean.
+// back to the page; the monthly fan powers with their bounds, the fill of all months, the mean and
+// their keys.
 #include <gtest/gtest.h>
 
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace servicedialogs {
@@ -34,6 +37,20 @@ TEST_F(EquipmentDialogsTest, CurvesAreBoundedAndCheckedForTheSourcesUse) {
   EXPECT_EQ(result->cop[1], "0,5");   // raised while the switch is on
   EXPECT_EQ(result->cop[7], "0,5");
   EXPECT_EQ(result->output[7], "0");
+}
+
+TEST_F(EquipmentDialogsTest, CurvePointsTakeOneSeparatorAndNothingPasted) {
+  frmKrivkaTC d(rt, ',', 0);
+  d.Present(PerformanceCurves{});
+  d.show();
+  d.txtCOP[0].setText("");
+  vbf::ui::type(d.txtCOP[0], "3,2,5");
+  EXPECT_EQ(d.txtCOP[0].text(), "3,25");
+  const int beeps = host.beeps();
+  vbf::ui::keyToActiveControl(d, vbf::key::Insert, vbf::key::ShiftMask);
+  vbf::ui::sendKeys(d, "^v");
+  EXPECT_EQ(host.beeps(), beeps + 2);
+  EXPECT_EQ(d.txtCOP[0].text(), "3,25");
 }
 
 TEST_F(EquipmentDialogsTest, IncompleteCurvesKeepTheDialogOpenAndTheFrameCancels) {
@@ -74,6 +91,23 @@ TEST_F(EquipmentDialogsTest, MonthlyFanPowers) {
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->use);
   EXPECT_FLOAT_EQ(MonthlyMean(*result, ','), 950.0f);
+}
+
+TEST_F(EquipmentDialogsTest, MonthlyFanPowerKeysWalkTheMonthsAndPasteNothing) {
+  frmMesPrikon d(rt, ',', false, "950");
+  d.Present(MonthlyFanPowers{});
+  d.show();
+  for (int m : {0, 5, 10}) {
+    ASSERT_TRUE(d.txtTe[m].setFocus());
+    vbf::ui::keyToActiveControl(d, vbf::key::Return);
+    EXPECT_EQ(d.activeControl(), &d.txtTe[m + 1]) << m;
+  }
+  ASSERT_TRUE(d.txtTe[2].setFocus());
+  d.txtTe[2].setText("12");
+  vbf::ui::keyToActiveControl(d, vbf::key::Insert, vbf::key::ShiftMask);
+  vbf::ui::sendKeys(d, "^v");
+  EXPECT_EQ(d.txtTe[2].text(), "12");
+  EXPECT_EQ(host.beeps(), 2);  // Shift+Insert and Ctrl+V
 }
 
 }  // namespace

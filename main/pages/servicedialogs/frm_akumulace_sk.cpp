@@ -11,6 +11,7 @@
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -51,6 +52,7 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
   cmdPomVyp[0].setCaption("kWh");
   cmdPomVyp[1].setCaption("Wh/(l.d)");
   for (int i = 0; i < 2; ++i) cmdPomVyp[i].setToolTipText(str(681));
+  for (int i = 0; i < 2; ++i) vbf::SetFlatBorder(cmdPomVyp[i]);
   cmdOK.setCaption(str(24));
   for (int item : {19814, 19815, 19816}) cmbTyp.addItem(str(item));
   const int tags[] = {855, 344, 345};
@@ -64,7 +66,12 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
     rules.limits = pages::FieldLimits{0, kFields[i].upper, str(kFields[i].phrase)};
     WireStorageField(*this, txtNumber[i], &cmdNumber[i], separator_, shell_, std::move(rules), kNormalWidth,
                      kMarkedWidth);
+    if (i < 2) EnterMovesOn(*this, txtNumber[i]);  // the loss field, the last, keeps the focus
   }
+  int tab = 0;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbTyp, &txtNumber[0], &cmdPomVyp[0], &txtNumber[1],
+                                                              &txtNumber[2], &cmdPomVyp[1], &cmdOK})
+    c->setTabIndex(tab++);
   cmbTyp.setTag("856");
   DrawStorageSchema(picSchema[0].canvas(), StorageSchema::SolarTank);
   DrawStorageSchema(picSchema[1].canvas(), StorageSchema::HotWaterTank);

@@ -6,8 +6,11 @@
 
 #include "common/number_text.h"
 #include "main/ui/number_pattern.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/pages/servicedialogs/form_layouts.h"
+#include "main/pages/servicedialogs/storage_fields.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
 namespace servicedialogs {
@@ -178,10 +181,11 @@ void frmHodinData::fillLists() {
 void frmHodinData::wireFields() {
   const char sep = request_.separator;
   txtData.wire([this, sep](vbf::TextBox& box) {
-    box.GotFocus += [&box] {
-      box.setSelStart(0);
-      box.setSelLength(static_cast<int>(box.text().size()));
-    };
+    // The number keys (whole text selected on entry, nothing pasted, one separator); Enter walks the
+    // hours of a tab and stays in the last hour of it.
+    calculators::WireNumberField(runtime().host(), box, sep, {true, nullptr});
+    box.setTabIndex(box.index() + 1);
+    if (box.index() != 71 && box.index() != 95 && box.index() != 119) EnterMovesOn(*this, box);
     box.Change += [this, &box] {
       const int course = box.index() / 24;
       if (course < 3) drawWeek();

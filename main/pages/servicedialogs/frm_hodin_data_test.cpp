@@ -1,8 +1,9 @@
-// The hourly course editor headless: limits on leaving a field, the fill commands, the week rule
+// The hourly course editor headless: the keys and limits of the hour fields, the fill commands, the week rule
 // between the two atypical courses, the exchange with the caller, and the charts' ranges.
 #include <gtest/gtest.h>
 
 #include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -37,6 +38,23 @@ TEST_F(HourlyCourseEditorTest, LeavingAFieldBringsItsValueIntoTheLimits) {
     d.txtData[3].setText(c.typed);
     d.txtData[3].LostFocus();
     EXPECT_EQ(d.txtData[3].text(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(HourlyCourseEditorTest, HourFieldsTakeNumbersOnlyAndEnterStopsAtTheLastHourOfATab) {
+  auto& d = Open({0, 100, true});
+  d.show();
+  vbf::ui::type(d.txtData[5], "1x2");  // the letter is refused
+  EXPECT_EQ(d.txtData[5].text(), "12");
+  const int beeps = host.beeps();
+  vbf::ui::sendKeys(d, "^v");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(d.txtData[5].text(), "12");
+  vbf::ui::chooseTab(d.SSTab1, 0);
+  for (const auto& [from, to] : {std::pair{23, 24}, std::pair{70, 71}, std::pair{71, 71}}) {
+    ASSERT_TRUE(d.txtData[from].setFocus());
+    vbf::ui::keyToActiveControl(d, vbf::key::Return);
+    EXPECT_EQ(d.activeControl(), &d.txtData[to]) << from;
   }
 }
 

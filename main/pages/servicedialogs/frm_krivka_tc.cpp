@@ -4,6 +4,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/pages/servicedialogs/curve_chart.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -43,14 +44,8 @@ frmKrivkaTC::frmKrivkaTC(vbf::Runtime& rt, char separator, int heatSourceUse)
   vbf::Host& host = rt.host();
   for (bool cop : {true, false}) {
     (cop ? txtCOP : txtVykon).wire([this, cop, &host](vbf::TextBox& box) {
-      box.GotFocus += [&box] {
-        box.setSelStart(0);
-        box.setSelLength(static_cast<int>(box.text().size()));
-      };
-      box.KeyPress += [this, &box, &host](int& key) {
-        common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-        common::FilterNumericKey(host, state, key, separator_);
-      };
+      // The number keys of every number field (nothing pasted, one separator); Enter passes.
+      calculators::WireNumberField(host, box, separator_, {false, nullptr});
       box.Change += [this, &box, cop] { drawChart((cop ? 0 : 2) + (box.index() < 6 ? 0 : 1)); };
       box.LostFocus += [this, &box, cop] { leave(box, cop); };
     });

@@ -3,7 +3,9 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/pages/servicedialogs/form_layouts.h"
+#include "main/pages/servicedialogs/storage_fields.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -50,10 +52,9 @@ frmMesPrikon::frmMesPrikon(vbf::Runtime& rt, char separator, bool checkLimits, s
     cmdTe[i].setCaption("!");
     cmdTe[i].setVisible(false);
     vbf::TextBox& box = txtTe[i];
-    box.KeyPress += [this, &box, &host](int& key) {
-      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(host, state, key, separator_);
-    };
+    // The number keys of a field (nothing pasted, one separator); Enter moves on to the next month.
+    calculators::WireNumberField(host, box, separator_, {true, nullptr});
+    EnterMovesOn(*this, box);
     box.Change += [this, i] {
       cmdTe[i].setVisible(false);
       txtTe[i].setWidth(kWidth);
@@ -77,6 +78,11 @@ frmMesPrikon::frmMesPrikon(vbf::Runtime& rt, char separator, bool checkLimits, s
       if (txtTe[i].enabled()) (void)txtTe[i].setFocus();
     };
   }
+  int tab = 0;
+  for (int i : kTwelve) txtTe[i].setTabIndex(tab++);
+  chkPouzit.setTabIndex(tab++);
+  cmdPrenest.setTabIndex(tab++);
+  cmdZrusit.setTabIndex(tab++);
   cmdPrenest.Click += [this] {
     for (int i : kTwelve) txtTe[i].setText(annual_);
   };

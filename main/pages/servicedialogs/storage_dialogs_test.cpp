@@ -142,6 +142,42 @@ TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, NewZoneStorage().cells);
 }
 
+TEST_F(StorageDialogsTest, EnterMovesOnButInTheLastFieldOfEachTab) {
+  struct Case {
+    vbf::TextBox* from;
+    vbf::Control* to;  // null: the focus stays
+  };
+  const auto walk = [](vbf::Form& d, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      ASSERT_TRUE(c.from->setFocus());
+      vbf::ui::keyToActiveControl(d, vbf::key::Return);
+      EXPECT_EQ(d.activeControl(), c.to ? c.to : c.from) << d.name() << " " << c.from->name() << c.from->index();
+    }
+  };
+  frmBaterieFV pv(rt, ',', nullptr);
+  pv.show();
+  vbf::ui::choose(pv.cmbTyp, 3);  // both tabs usable
+  vbf::ui::chooseTab(pv.SSTab1, 0);
+  walk(pv, {{&pv.txtString, &pv.txtNumber[0]}, {&pv.txtNumber[0], &pv.txtNumber[1]},
+            {&pv.txtNumber[5], &pv.txtNumber[6]}, {&pv.txtNumber[6], nullptr}});
+  vbf::ui::chooseTab(pv.SSTab1, 1);
+  walk(pv, {{&pv.txtNumber[7], &pv.txtNumber[8]}, {&pv.txtNumber[8], nullptr}});
+  // A control character that reached the designation (a paste, a dropped text) is gone at the key's release.
+  vbf::ui::chooseTab(pv.SSTab1, 0);
+  ASSERT_TRUE(pv.txtString.setFocus());
+  pv.txtString.setText("Olověný\t12\r\nV");
+  vbf::ui::keyToActiveControl(pv, vbf::key::End);
+  EXPECT_EQ(pv.txtString.text(), "Olověný12V");
+  (void)pv.unload();
+
+  frmAkumulaceSK tank(rt, ',', nullptr);
+  tank.show();
+  vbf::ui::choose(tank.cmbTyp, 1);  // a separate solar tank: all three fields usable
+  walk(tank, {{&tank.txtNumber[0], &tank.txtNumber[1]}, {&tank.txtNumber[1], &tank.txtNumber[2]},
+              {&tank.txtNumber[2], nullptr}});
+  (void)tank.unload();
+}
+
 TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsResults) {
   host.onModal("frmAkumulaceSK", [this](vbf::Form& f) {
     auto& d = static_cast<frmAkumulaceSK&>(f);

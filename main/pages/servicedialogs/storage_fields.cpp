@@ -4,6 +4,8 @@
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 
 namespace servicedialogs {
@@ -20,6 +22,14 @@ bool HelpWindowShown(vbf::Form& form) {
 float ReadNumberText(std::string text, char separator) {
   common::FixDecimalSeparator(text, separator);
   return common::TextToNumber(text, separator);
+}
+
+void EnterMovesOn(vbf::Form& form, vbf::TextBox& box) {
+  box.KeyDown += [&form](int& code, int) {
+    if (code != vbf::key::Return) return;
+    code = 0;
+    vbf::focusNextControl(form);
+  };
 }
 
 void WireStorageField(vbf::Form& form, vbf::TextBox& box, vbf::CommandButton* marker, char separator,

@@ -32,6 +32,9 @@ void WireStorageField(vbf::Form& form, vbf::TextBox& box, vbf::CommandButton* ma
                       const shell::ShellState* shell, StorageFieldRules rules, vbf::Twips normal_width,
                       vbf::Twips marked_width);
 
+// Enter in `box` moves the focus to the form's next field by tab order and is consumed.
+void EnterMovesOn(vbf::Form& form, vbf::TextBox& box);
+
 // A number text read with either decimal sign (grid cells, results of the calculators).
 [[nodiscard]] float ReadNumberText(std::string text, char separator);
 

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -81,6 +82,7 @@ void frmC::wireRow(int k) {
   chkVrstva[k].setCaption("&" + std::to_string(k % 5 + 1));
   chkVrstva[k].Click += [this, k] { showRowColours(k); };
   cmdKatalog[k].setCaption("?");
+  vbf::SetFlatBorder(cmdKatalog[k]);
   cmdKatalog[k].Click += [this, k] { TakeFromCatalogue(k); };
   calculators::SelectAllOnFocus(txtJmeno[k]);
   txtJmeno[k].KeyPress += [&host](int& key) {

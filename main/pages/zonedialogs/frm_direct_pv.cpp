@@ -9,6 +9,7 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -86,6 +87,7 @@ frmDirectPV::frmDirectPV(vbf::Runtime& rt, char separator, shell::ShellState* sh
   cmdFile.setCaption("Načíst data ze souboru");
   cmdFile.setToolTipText("Načíst 8760 hodinových údajů ze souboru formátu CSV či TXT");
   cmdDelete.setCaption("Vymazat data");
+  for (vbf::CommandButton* b : {&cmdClipboard, &cmdFile, &cmdDelete}) vbf::SetFlatBorder(*b);
   cmdDelete.setToolTipText("Vynulovat hodinové produkce v tabulce");
   Grid1.setToolTipText("Dvojitým kliknutím levého tlačítka myši lze editovat vybranou hodnotu");
   cmdOK.setCaption("OK");

@@ -9,6 +9,7 @@
 #include "main/dialogs/field_help.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "main/pages/zonedialogs/source_display.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -84,6 +85,7 @@ frmFilebox19::frmFilebox19(vbf::Runtime& rt, char separator, MonthlySharesSource
   chkVymenik.setCaption("počítat se zadanými měsíčními hodnotami");
   cmdZpet.setCaption("OK");
   cmdPrenest.setCaption("Přenést do všech měsíců průměrné roční podíly");
+  vbf::SetFlatBorder(cmdPrenest);
   for (vbf::TextBox* box : {&txtPodil1, &txtPodil2, &txtPodil3}) box->setVisible(false);
   for (int s = 1; s <= 3; ++s)
     for (int m = 0; m < 12; ++m) wireField(s, m);

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -49,6 +50,7 @@ frmKapacita::frmKapacita(vbf::Runtime& rt, char separator)
   lblObjem.setCaption("0");
   lblObjem.setAlignment(1);
   cmdVypocitat.setCaption("Vypočítat kapacitu");
+  vbf::SetFlatBorder(cmdVypocitat);
   cmdOK.setCaption("OK (použít)");
   cmdZrusit.setCaption("Storno");
   for (int i = 0; i < 2; ++i) {

@@ -3,8 +3,10 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
 namespace zonedialogs {
@@ -31,9 +33,9 @@ frmZmenaT::frmZmenaT(vbf::Runtime& rt, float current, char separator)
   cmdZrusit.setCaption("Storno");
   cmdZrusit.setCancel(true);
   txtNumber.setText(common::FormatNumberMask(current, "##0.0", separator_));
-  txtNumber.LostFocus += [this] {
-    txtNumber.setText(common::FormatNumberMask(common::TextToNumber(txtNumber.text(), separator_), "###0.0", separator_));
-  };
+  // The number keys of every number field; Enter passes, and leaving writes the number back.
+  calculators::WireNumberField(rt.host(), txtNumber, separator_,
+                               {false, [this](float v) { return common::FormatNumberMask(v, "###0.0", separator_); }});
   cmdOK.Click += [this] {
     confirmed_ = true;
     hide();

@@ -1,8 +1,9 @@
 // frmZmenaT: OK answers the typed temperature with the two choices; Storno and the window's close box
-// answer nothing.
+// answer nothing; the field takes numbers only.
 #include <gtest/gtest.h>
 
 #include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace zonedialogs {
@@ -30,6 +31,20 @@ TEST_F(FrmZmenaTTest, OnlyOkAnswers) {
     }
     if (dialog.loaded()) (void)dialog.unload();
   }
+}
+
+TEST_F(FrmZmenaTTest, TheFieldTakesNumbersOnlyAndIsWrittenBackWithOneDecimal) {
+  frmZmenaT dialog(rt, 20.0f, ',');
+  dialog.show();
+  dialog.txtNumber.setText("");
+  vbf::ui::type(dialog.txtNumber, "2a1,25");
+  EXPECT_EQ(dialog.txtNumber.text(), "21,25");
+  vbf::ui::sendKeys(dialog, "^v");
+  EXPECT_EQ(dialog.txtNumber.text(), "21,25");
+  EXPECT_EQ(host.beeps(), 2);  // the letter and Ctrl+V
+  dialog.txtNumber.LostFocus();
+  EXPECT_EQ(dialog.txtNumber.text(), "21,3");
+  (void)dialog.unload();
 }
 
 }  // namespace
