@@ -315,8 +315,8 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   // A run stopped with "Storno" leaves the earlier results as they were: they are no news of this run.
   if (!protocol || (earlier_protocol && ProtocolIdentity(task_base) == earlier_protocol)) return;
   WriteSupplementaryProtocols(ctx, task_base,
-                              {options.input_protocols, options.solar_protocols && options.uem_only != 1});
-  if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
+                              {options.input_protocols, options.solar_protocols, options.charts, options.uem_only == 1,
+                               [&] { EmbedCharts(ctx, task_base, zone_count, options, *protocol); }});
   const std::vector<std::string> notices = ProtocolNotices(*protocol);
   const std::string warnings = InputWarningsText(ReadInputWarnings(host, task_base));
   if (ctx.shell.options.ShowMessages || !notices.empty() || !warnings.empty())

@@ -19,7 +19,13 @@ constexpr std::size_t kSolarProtocols = 2;
 
 // The solar protocols in their order; the ids of those that failed are added to `failed`.
 void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& run, dialogs::frmInfoChart& progress,
-                         std::vector<int>& failed) {
+                         bool skip, std::vector<int>& failed) {
+  if (skip) {
+    progress.ProgressBar1.setValue(progress.ProgressBar1.value() + static_cast<double>(kSolarProtocols));
+    progress.ProgressBar2.setVisible(false);
+    progress.refresh();
+    return;
+  }
   const solar::SolarProtocolRun solar_run{
       run, common::program_folder(),
       [&rasterizer = ctx.rt.rasterizer()](const platform::draw::Canvas& canvas) {
@@ -43,13 +49,15 @@ void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& r
     if (write(solar_run) == solar::SolarProtocolOutcome::Failed) failed.push_back(text);
     progress.ProgressBar1.setValue(progress.ProgressBar1.value() + 1);
   }
+  progress.ProgressBar2.setVisible(false);
+  progress.refresh();
 }
 
 }  // namespace
 
 void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task_base,
                                  const SupplementaryProtocols& which) {
-  if (!which.input && !which.solar) return;
+  if (!which.input && !which.solar && !which.charts) return;
   constexpr int kHourglass = 11;
   vbf::Host& host = ctx.host();
   dialogs::frmInfoChart progress(ctx.rt);
@@ -58,7 +66,8 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
   progress.show(false);
   progress.Label1.setCaption(common::str(19855));
   const auto& writers = protocols::InputProtocols();
-  const std::size_t steps = (which.input ? writers.size() : 0) + (which.solar ? kSolarProtocols : 0);
+  const std::size_t steps =
+      (which.input ? writers.size() : 0) + (which.solar ? kSolarProtocols : 0) + (which.charts ? 1 : 0);
   progress.ProgressBar1.setMin(0);
   progress.ProgressBar1.setMax(1.0 + static_cast<double>(steps));
   progress.ProgressBar1.setValue(1);
@@ -76,7 +85,14 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
         },
         [&] { progress.ProgressBar1.setValue(progress.ProgressBar1.value() + 1); });
   }
-  if (which.solar) WriteSolarProtocols(ctx, run, progress, failed);
+  if (which.solar) WriteSolarProtocols(ctx, run, progress, which.transmittanceOnly, failed);
+  if (which.charts && !which.transmittanceOnly && which.embedCharts) {
+    progress.Label1.setCaption(common::str(19961));
+    progress.Label2.setCaption(common::str(16090));
+    progress.refresh();
+    host.doEvents();
+    which.embedCharts();
+  }
   if (progress.loaded()) (void)progress.unload();
   if (const std::string notice = protocols::ProtocolsNotWrittenNotice(failed); !notice.empty())
     (void)host.msgBox(notice, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));

@@ -22,10 +22,10 @@ PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
     : mnuUpravy(page, "mnuUpravy"), mnuFormular(page, "mnuFormular"), mnuPosuny(page, "mnuPosuny"),
       mnuPomucky(page, "mnuPomucky"), mnuKonec(page, "mnuKonec"),
       mnuUpravyItem(page, "mnuUpravyItem", {0, 1, 2, 3, 4, 5}, &mnuUpravy),
+      mnuClearForm(page, "mnuClearForm", &mnuFormular), mnuSep(page, "mnuSep", &mnuFormular),
       mnuFormularItem(page, "mnuFormularItem", {0, 1, 2, 3, 4, 5, 6}, &mnuFormular),
       mnuPosunyItem(page, "mnuPosunyItem", {0, 1, 2, 3, 4, 5}, &mnuPosuny),
       mnuPomuckyItem(page, "mnuPomuckyItem", {0}, &mnuPomucky),
-      mnuClearForm(page, "mnuClearForm", &mnuFormular),
       lblFormular(page, "lblFormular"), lblBlok(page, "lblBlok"), tlbAdd(page, "tlbAdd"),
       list(page, std::string(list_name)),
       ToolBack(page, "ToolBack"), ToolNext(page, "ToolNext"), ToolFirst(page, "ToolFirst"), ToolLast(page, "ToolLast"),
@@ -49,6 +49,7 @@ PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
   }
   mnuClearForm.setCaption(str(2005));
   mnuClearForm.setShortcut("^D");
+  mnuSep.setCaption("-");
   mnuPosuny.setCaption(str(684));
   const int move_texts[] = {685, 686, 0, 687, 688, 689};
   const char* move_keys[] = {"{F3}", "{F4}", "", "", "", ""};

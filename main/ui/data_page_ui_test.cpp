@@ -25,6 +25,20 @@ class PageUiTest : public PageTest {
   PageSkeleton& s() { return page->skeleton(); }
 };
 
+TEST_F(PageUiTest, TheFormMenuOpensWithTheClearingAndASeparatorAboveTheFormItems) {
+  WriteForms({{"A"}});
+  OpenPage();
+  std::vector<std::string> items;
+  for (vbf::Control* c : page->controls())
+    if (auto* m = dynamic_cast<vbf::Menu*>(c); m && m->parentMenu() == &s().mnuFormular)
+      items.push_back(m->name() + (m->index() >= 0 ? std::to_string(m->index()) : "") + " " + m->caption());
+  const std::vector<std::string> expected = {
+      "mnuClearForm " + str(2005), "mnuSep -", "mnuFormularItem0 " + str(669), "mnuFormularItem1 " + str(670),
+      "mnuFormularItem2 -", "mnuFormularItem3 " + str(671), "mnuFormularItem4 " + str(672),
+      "mnuFormularItem5 " + str(673), "mnuFormularItem6 " + str(674)};
+  EXPECT_EQ(items, expected);
+}
+
 TEST_F(PageUiTest, TheFormMenuMarksAndInsertsABlockAndTheToolbarMovesOn) {
   WriteForms({{"A"}, {"B"}, {"C"}});
   OpenPage();

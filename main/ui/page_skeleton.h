@@ -20,8 +20,10 @@ struct PageSkeleton {
   PageSkeleton(vbf::Form& page, std::string_view list_name);
 
   vbf::Menu mnuUpravy, mnuFormular, mnuPosuny, mnuPomucky, mnuKonec;
-  vbf::ControlArray<vbf::Menu> mnuUpravyItem, mnuFormularItem, mnuPosunyItem, mnuPomuckyItem;
-  vbf::Menu mnuClearForm;
+  vbf::ControlArray<vbf::Menu> mnuUpravyItem;
+  // The Formulář menu opens with the clearing and a separator line above the form items.
+  vbf::Menu mnuClearForm, mnuSep;
+  vbf::ControlArray<vbf::Menu> mnuFormularItem, mnuPosunyItem, mnuPomuckyItem;
   vbf::Label lblFormular, lblBlok;
   vbf::Toolbar tlbAdd;
   vbf::ListView list;  // lstSeznam (the zone page: lstList)

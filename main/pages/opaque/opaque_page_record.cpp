@@ -296,9 +296,11 @@ opaque::OpaqueRowValues frmFilebox3::rowFromControls() {
 }
 
 void frmFilebox3::RefreshSelectedListRow() {
+  // The row of the form on screen, whatever the list's selection shows: the window's list may have
+  // dropped or moved its selection while the list was rebuilt around a new or copied form.
   vbf::ListView& list = skeleton().list;
-  if (showingRecord_ || list.itemCount() == 0 || list.selectedItem() == nullptr) return;
-  opaque::FillOpaqueRow(*list.selectedItem(), rowFromControls(), context_.referenceLevel, zoneTemperature(),
+  if (showingRecord_ || CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
+  opaque::FillOpaqueRow(list.item(CurrentForm()), rowFromControls(), context_.referenceLevel, zoneTemperature(),
                         services().decimalSeparator());
 }
 

@@ -335,6 +335,21 @@ TEST_F(OpaquePageTest, CopiesClaimNoOpenings) {
   EXPECT_EQ(records[1].text("TypeName").substr(0, 6), "Obvodo");
 }
 
+// The copy's own row follows its fields, not the row of the wall it was copied from.
+TEST_F(OpaquePageTest, ACopysListRowFollowsItsChangedSize) {
+  Open(opaqueFile());
+  page->AddFormFromToolbar("Copy");
+  const int copy = page->CurrentForm();
+  ASSERT_EQ(copy, 2);
+  vbf::ListView& list = page->skeleton().list;
+  list.setSelectedItem(nullptr);  // as the window's list leaves it after rebuilding its rows
+  page->txtSirka.setText("12");
+  EXPECT_EQ(list.item(copy).subItem(2), "12,0 x 2,0 m");
+  EXPECT_EQ(list.item(copy).subItem(4), page->txtA.text() + " m2");
+  EXPECT_EQ(list.item(1).subItem(4), "14,60 m2");
+  page.reset();
+}
+
 TEST_F(OpaquePageTest, ClosingAsksAboutIncompleteConstructions) {
   state.options.CheckFormsOnClose = true;
   auto records = Records(opaqueFile());

@@ -103,7 +103,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
       txtString(*this, "txtString", &SSTab2), txtKomentar(*this, "txtKomentar"),
       txtNumber(*this, "txtNumber", kEleven), cmdNumber(*this, "cmdNumber", kMarkers),
       Label3(*this, "Label3", kHeaderCaptions), Label1(*this, "Label1"), Label79(*this, "Label79"),
-      Label2_20(*this, "Label2_20"), Label82(*this, "Label82"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
+      Label2_20(*this, "Label2_20"), Label81(*this, "Label81"), Label82(*this, "Label82"),
+      Label83(*this, "Label83"), Label84(*this, "Label84"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
       chkConstTemp(*this, "chkConstTemp"), chkZahrnout(*this, "chkZahrnout"), cmdInfoName(*this, "cmdInfoName", &SSTab2),
       ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"), pnlHeatBalance(*this, "pnlHeatBalance", &SSTab2),
       pnlSeparating(*this, "pnlSeparating", &SSTab2), Toolbar1(*this, "Toolbar1", &SSTab2),
@@ -123,7 +124,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   Label3[0].setContainer(&SSTab2);
   Label3[17].setContainer(&SSTab2);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbTyp, &cmbTyp_KOD, &txtKomentar, &chkConstTemp,
-                                                             &Label1, &Label79, &Label2_20, &Label82, &Label2_0})
+                                                             &Label1, &Label79, &Label2_20, &Label81, &Label82, &Label83,
+                                                             &Label84, &Label2_0})
     c->setContainer(&pnlSeparating);
   for (int k : kBridgeHeads) BridgeHeads[k].setContainer(k < 50 ? &SSTab1 : &SSTab3);
   createItemControls();
@@ -175,6 +177,8 @@ void frmFilebox6::createItemControls() {
         make(line.label, k);
         make(line.first, k);
         make(line.second, k);
+        make(line.unit, k);
+        make(line.slash, k);
       }
       for (const auto& c : g.hidden) make(c, k);
     }
@@ -209,6 +213,9 @@ void frmFilebox6::loadTexts() {
   Label79.setCaption(text(16741));
   Label2_20.setCaption(text(9972));
   Label82.setCaption(text(16977));
+  Label81.setCaption("W/(m2K)");
+  Label83.setCaption("/");
+  Label84.setCaption("W/(m2K)");
   Label2_0.setCaption(text(17368));
   chkConstTemp.setCaption(text(16080));
   chkZahrnout.setCaption(text(20175));
@@ -238,8 +245,11 @@ void frmFilebox6::loadTexts() {
   cmbTypVyp.addItem(text(17444));
   for (const ItemGroup& g : unheated::ItemGroups())
     for (int k = 0; k < unheated::kItems; ++k) {
-      for (const auto& line : g.lines)
+      for (const auto& line : g.lines) {
         if (!line.label.name.empty()) item<vbf::Label>(line.label.name, line.label.index(g.base, k)).setCaption(text(line.textId));
+        if (!line.unit.name.empty()) item<vbf::Label>(line.unit.name, line.unit.index(g.base, k)).setCaption(line.unitText);
+        if (!line.slash.name.empty()) item<vbf::Label>(line.slash.name, line.slash.index(g.base, k)).setCaption("/");
+      }
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
       if (g.tabStrip.empty()) continue;

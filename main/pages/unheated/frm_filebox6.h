@@ -70,7 +70,7 @@ class frmFilebox6 : public DataPage {
   vbf::ControlArray<vbf::TextBox> txtNumber;      // 0..10
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // their limit markers (no 4)
   vbf::ControlArray<vbf::Label> Label3;          // captions of the general tab
-  vbf::Label Label1, Label79, Label2_20, Label82, Label2_0, Label4_3, Label4_4;
+  vbf::Label Label1, Label79, Label2_20, Label81, Label82, Label83, Label84, Label2_0, Label4_3, Label4_4;
   vbf::CheckBox chkConstTemp, chkZahrnout;
   vbf::CommandButton cmdInfoName, ToolKatKci, ToolKatDet;
   vbf::Panel3D pnlHeatBalance, pnlSeparating, pnlTip;  // SSPanel4(13), SSPanel4(14)

@@ -82,12 +82,15 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2_20", -1, 120, y, 3000, 255});
   p.push_back({"txtNumber", 6, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 6, 4176, y, 132, kBox});
+  p.push_back({"Label81", -1, 4380, y + 30, 900, 255});
   y += 420;
   p.push_back({"Label82", -1, 120, y - 30, 3060, 585});
   p.push_back({"txtNumber", 9, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 9, 4176, y, 132, kBox});
-  p.push_back({"txtNumber", 10, 4440, y, 1068, kBox});
-  p.push_back({"cmdNumber", 10, 5376, y, 132, kBox});
+  p.push_back({"Label83", -1, 4338, y + 30, 120, 255});
+  p.push_back({"txtNumber", 10, 4470, y, 1068, kBox});
+  p.push_back({"cmdNumber", 10, 5406, y, 132, kBox});
+  p.push_back({"Label84", -1, 5600, y + 30, 900, 255});
   y += 660;
   p.push_back({"Label1", -1, 120, y, 3000, 255});
   p.push_back({"cmbMenenaKce", 0, 3240, y - 30, 4800, kBox});
@@ -100,6 +103,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
 // 9600; wide lines (long choice lists) across the tab below both columns.
 constexpr Twips kLeft = 120, kLeftControl = 2820, kRight = 5700, kRightControl = 9600, kRightEnd = 11400;
 constexpr Twips kLinePitch = 480, kCaptionLines = 390, kWidePitch = 420;
+constexpr Twips kUnitRightControl = 8700, kRequirementBox = 780;
 
 Twips LeftWidth(const ItemControl& c) {
   return c.kind == Kind::Combo || c.name.starts_with("txtKomentar") ? 2700 : 1200;
@@ -127,8 +131,12 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
       y += 1560;
       continue;
     }
-    const Twips control = l.place == Place::Left ? kLeftControl : kRightControl;
-    at(l.label, x, y, control - x - 60, kCaptionLines);
+    // A right-column line with a unit label moves its boxes left so that the unit fits before the end;
+    // its caption, narrower then, gets a third line where the line has two boxes.
+    const bool unitRight = l.place == Place::Right && !l.unit.name.empty();
+    const Twips control = l.place == Place::Left ? kLeftControl : unitRight ? kUnitRightControl : kRightControl;
+    const bool tall = unitRight && !l.slash.name.empty();
+    at(l.label, x, y, control - x - 60, tall ? kCaptionLines + 240 : kCaptionLines);
     if (l.second.kind == Kind::Toolbar) {  // the type list with its type pages beside it
       at(l.first, control, y, 2160, kBox);
       at(l.second, control + 2220, y, 480, kBox);
@@ -137,12 +145,21 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     }
     const bool pair = !l.second.name.empty() && l.second.kind != Kind::Check;
     const Twips w = l.place == Place::Left ? LeftWidth(l.first)
+                    : unitRight             ? kRequirementBox
                     : pair                  ? 840
                     : l.first.kind == Kind::Combo ? kRightEnd - control
                                                   : 1200;
     at(l.first, control, y, w, l.first.kind == Kind::Label ? 255 : kBox);
-    if (pair) at(l.second, control + 900, y, 840, kBox);
-    y += kLinePitch;
+    Twips end = control + w;
+    if (pair && unitRight) {
+      at(l.slash, end + 30, y + 30, 120, 255);
+      at(l.second, end + 180, y, kRequirementBox, kBox);
+      end += 180 + kRequirementBox;
+    } else if (pair) {
+      at(l.second, control + 900, y, 840, kBox);
+    }
+    if (!l.unit.name.empty()) at(l.unit, end + 60, y + 30, unitRight ? 840 : 600, 255);
+    y += tall ? kLinePitch + 240 : kLinePitch;
     if (!l.second.name.empty() && !pair) {  // a check box on its own row under the line
       at(l.second, x, y - 60, kRightEnd - x, 255);
       y += 300;

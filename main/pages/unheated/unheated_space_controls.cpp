@@ -22,6 +22,7 @@ constexpr ItemControl kUN = Shared("txtUN", Kind::Text);
 constexpr ItemControl kFo = Shared("txtFo", Kind::Text);
 constexpr ItemControl kFf = Shared("txtFf", Kind::Text);
 constexpr ItemControl kFh = Shared("txtFh", Kind::Text);
+constexpr std::string_view kUUnit = "W/(m2K)";
 
 // ---- opaque constructions between the zone and the space (SSTab5, items 0..9)
 constexpr std::array kOpaqueInteriorLines{
@@ -30,15 +31,16 @@ constexpr std::array kOpaqueInteriorLines{
     ItemLine{Caption("lblKomentar_NKi"), 17368, Own("txtKomentar_NKi", Kind::Text)},
     ItemLine{Caption("Label70"), 16987, Own("cmbTypZadaniPlochy_i", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label73"), 16991, Own("txtHrPlocha_i", Kind::Text)},
-    ItemLine{Caption("Label89"), 17035, Own("txtSirka_i", Kind::Text)},
-    ItemLine{Caption("Label90"), 17036, Own("txtVyska_i", Kind::Text)},
-    ItemLine{Caption("Label71"), 16990, kArea},
+    ItemLine{Caption("Label89"), 17035, Own("txtSirka_i", Kind::Text), {}, Place::Left, Caption("Label91"), "m"},
+    ItemLine{Caption("Label90"), 17036, Own("txtVyska_i", Kind::Text), {}, Place::Left, Caption("Label92"), "m"},
+    ItemLine{Caption("Label71"), 16990, kArea, {}, Place::Left, Caption("Label72"), "m2"},
     ItemLine{Caption("Label75"), 16994, Own("WList_i", Kind::List), Own("cmdEdit_i", Kind::Button), Place::Right},
     ItemLine{Caption("Label76"), 16942, kU, {}, Place::Right},
     ItemLine{Caption("Label143", 10), 19762, Own("cmbMenenaKce", Kind::Combo, 11), {}, Place::Wide},
     ItemLine{Caption("Label85"), 16006, Own("cmbTypNK", Kind::Combo), {}, Place::Wide},
-    ItemLine{Caption("Label80"), 9972, kUN, {}, Place::Right},
-    ItemLine{Caption("Label87"), 16977, Own("txtUrqNK", Kind::Text), Own("txtUrcNK", Kind::Text), Place::Right},
+    ItemLine{Caption("Label80"), 9972, kUN, {}, Place::Right, Caption("Label86"), kUUnit},
+    ItemLine{Caption("Label87"), 16977, Own("txtUrqNK", Kind::Text), Own("txtUrcNK", Kind::Text), Place::Right,
+             Caption("Label93"), kUUnit, Caption("Label88")},
 };
 constexpr std::array kOpaqueInteriorHidden{Own("cmbCislaOken_i", Kind::Combo), Own("cmbTypNK_KOD", Kind::Combo)};
 constexpr std::array kOpaqueInteriorCells{
@@ -66,8 +68,9 @@ constexpr std::array kGlazedInteriorLines{
     ItemLine{Caption("Label101"), 16942, kU, {}, Place::Right},
     ItemLine{Caption("Label143"), 19358, Own("cmbMenenaKce", Kind::Combo, 1), {}, Place::Wide},
     ItemLine{Caption("Label103"), 16006, Own("cmbTypPK", Kind::Combo), {}, Place::Wide},
-    ItemLine{Caption("Label104"), 9972, kUN, {}, Place::Right},
-    ItemLine{Caption("Label106"), 16977, Own("txtUrqPK", Kind::Text), Own("txtUrcPK", Kind::Text), Place::Right},
+    ItemLine{Caption("Label104"), 9972, kUN, {}, Place::Right, Caption("Label105"), kUUnit},
+    ItemLine{Caption("Label106"), 16977, Own("txtUrqPK", Kind::Text), Own("txtUrcPK", Kind::Text), Place::Right,
+             Caption("Label108"), kUUnit, Caption("Label107")},
 };
 constexpr std::array kGlazedInteriorHidden{Own("cmbTypPK_KOD", Kind::Combo)};
 constexpr std::array kGlazedInteriorCells{
@@ -110,9 +113,9 @@ constexpr std::array kOpaqueExteriorLines{
     ItemLine{Caption("lblKomentar_NKe"), 17368, Own("txtKomentar_NKe", Kind::Text)},
     ItemLine{Caption("Label124"), 16987, Own("cmbTypZadaniPlochy_e", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label127"), 16991, Own("txtHrPlocha_e", Kind::Text)},
-    ItemLine{Caption("Label129"), 17035, Own("txtSirka_e", Kind::Text)},
-    ItemLine{Caption("Label131"), 17036, Own("txtVyska_e", Kind::Text)},
-    ItemLine{Caption("Label125"), 16990, kArea},
+    ItemLine{Caption("Label129"), 17035, Own("txtSirka_e", Kind::Text), {}, Place::Left, Caption("Label130"), "m"},
+    ItemLine{Caption("Label131"), 17036, Own("txtVyska_e", Kind::Text), {}, Place::Left, Caption("Label132"), "m"},
+    ItemLine{Caption("Label125"), 16990, kArea, {}, Place::Left, Caption("Label126"), "m2"},
     ItemLine{Caption("Label133"), 16994, Own("WList_e", Kind::List), Own("cmdEdit_e", Kind::Button), Place::Right},
     ItemLine{Caption("Label134"), 16942, kU, {}, Place::Right},
     ItemLine{Caption("Label137"), 17020, Shared("cmbOrient", Kind::Combo), {}, Place::Right},

@@ -41,6 +41,10 @@ struct ItemLine {
   ItemControl first;
   ItemControl second{};
   Place place = Place::Left;
+  // The unit label after the line's last box and, on a line of two boxes, the "/" label between them.
+  ItemControl unit{};
+  std::string_view unitText{};
+  ItemControl slash{};
 };
 
 // How a record field is shown and gathered.

@@ -521,6 +521,10 @@ void frmFilebox6::ApplyAreaMode(bool exterior, int k) {
   const bool gross = combo("cmbTypZadaniPlochy" + side, k).listIndex() != 0;
   box("txtA", index).setEnabled(!gross);
   item<vbf::Label>(exterior ? "Label125" : "Label71", k).setEnabled(!gross);
+  item<vbf::Label>(exterior ? "Label126" : "Label72", k).setEnabled(!gross);
+  static constexpr const char* kInteriorSizeLabels[] = {"Label89", "Label91", "Label90", "Label92"};
+  static constexpr const char* kExteriorSizeLabels[] = {"Label129", "Label130", "Label131", "Label132"};
+  for (const char* label : exterior ? kExteriorSizeLabels : kInteriorSizeLabels) item<vbf::Label>(label, k).setEnabled(gross);
   for (const std::string name : {"txtSirka", "txtVyska"}) box(name + side, k).setEnabled(gross);
   item<vbf::CommandButton>("cmdEdit" + side, k).setEnabled(gross);
   vbf::ListView& list = item<vbf::ListView>("WList" + side, k);

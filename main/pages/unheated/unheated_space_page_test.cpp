@@ -483,9 +483,16 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   page->item<vbf::CommandButton>("cmdEdit_i", 0).press();
   EXPECT_EQ(page->combo("cmbCislaOken_i", 0).listCount(), 0);
   EXPECT_EQ(Box("txtA", 0).text(), "15,00");
+  const auto label = [&](const char* name) -> vbf::Label& { return page->item<vbf::Label>(name, 0); };
+  EXPECT_EQ(label("Label72").caption(), "m2");
+  EXPECT_EQ(label("Label91").caption(), "m");
+  EXPECT_TRUE(label("Label91").enabled() && label("Label92").enabled());
   page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
   EXPECT_TRUE(Box("txtA", 0).enabled());
   EXPECT_FALSE(page->item<vbf::ListView>("WList_i", 0).enabled());
+  // The units follow their boxes: the net area's on, the width's and the height's off.
+  EXPECT_TRUE(label("Label72").enabled());
+  EXPECT_FALSE(label("Label91").enabled() || label("Label92").enabled());
   (void)page->unload();
 }
 

@@ -130,6 +130,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   s.mnuFormularItem[4].setShortcut("{F7}");
   for (int item : {5, 6}) s.mnuFormularItem[item].setVisible(false);
   s.mnuClearForm.setVisible(false);
+  s.mnuSep.setVisible(false);
   s.ToolDelete.setToolTipText(str(8513));
   s.ToolEnd.setToolTipText(str(8510));
   s.ToolPaste.setToolTipText(str(8511));
