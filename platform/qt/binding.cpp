@@ -268,6 +268,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (qobject_cast<QLineEdit*>(editField())) pullSelection();  // shown only while focused
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
             if (control().canFocus() && control().form().activeControl() != &control()) {
                 // The click that brought the focus would put Qt's caret under the pointer and drop the
@@ -359,7 +360,10 @@ void Binding::pullSelection() {
     const int start = editable->editText().selStart(), length = editable->editText().selLength();
     if (auto* line = qobject_cast<QLineEdit*>(editField())) {
         const QSignalBlocker block(line);
-        if (length > 0) line->setSelection(start, length);
+        // A line edit draws its selection also without the focus: a box the user has left keeps the
+        // runtime's selection but shows none; the focus coming back shows it again (FocusIn).
+        const bool focused = line->hasFocus() || (widget_ && widget_->hasFocus());
+        if (length > 0 && focused) line->setSelection(start, length);
         else line->setCursorPosition(start);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editField())) {
         const QSignalBlocker block(plain);

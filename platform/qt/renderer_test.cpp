@@ -199,6 +199,18 @@ TEST_F(RendererTest, AClickIntoABoxSelectsItsValueSoTypingReplacesIt) {
     EXPECT_EQ(line->selectedText(), "S");
     press(line, Qt::Key_unknown, "č");
     EXPECT_EQ(f.txtNazev.text(), "č");
+    // Left for another box, it keeps the runtime's selection but shows none, however often the window
+    // is brought up to date; back in the box the selection shows again.
+    f.txtNazev.setSelStart(0);
+    f.txtNazev.setSelLength(1);
+    (void)f.cboDruh.setFocus();
+    widget<QComboBox>(f.cboDruh)->setFocus();
+    renderer.syncAll();
+    EXPECT_EQ(f.txtNazev.selLength(), 1);
+    EXPECT_FALSE(line->hasSelectedText());
+    (void)f.txtNazev.setFocus();
+    line->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(line->selectedText(), "č");
 }
 
 TEST_F(RendererTest, UserClicksAndChoicesGoThroughTheRuntime) {
