@@ -65,15 +65,23 @@ const Example kExamples[] = {
      100.0},
 };
 
-class ExampleValidation : public ::testing::TestWithParam<Example> {};
+class ExampleValidation : public ::testing::TestWithParam<Example> {
+ protected:
+  // The example computed as the task window computes it; its results file's text.
+  std::string ComputedResults() {
+    examples::UseFixedLocale();
+    base_ = examples::CopyPreparedTask(dir_.path(), GetParam().task);
+    EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base_, GetParam().zones, true, false)), 0);
+    return examples::ReadFile(base_ + "exm");
+  }
+  testsupport::TempDir dir_;
+  std::string base_;
+};
 
 TEST_P(ExampleValidation, EachUseLiesWithinTheBandOfItsHandEstimate) {
   const Example& example = GetParam();
-  testsupport::TempDir dir;
-  examples::UseFixedLocale();
-  const std::string base = examples::CopyPreparedTask(dir.path(), example.task);
-  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
-  const std::string xml = examples::ReadFile(base + "exm");
+  const std::string xml = ComputedResults();
+  ASSERT_FALSE(HasFailure());
   for (const Use& use : example.uses) {
     const auto value = examples::EvaluatedBuildingValue(xml, use.parent, use.tag);
     ASSERT_TRUE(value.has_value()) << example.task << ": no " << use.tag << " after " << use.parent;
@@ -110,15 +118,12 @@ double HourlyPrimaryEnergy(const std::string& base, int zones) {
 // the credit of the exported PV electricity included, and lies within the band of its hand estimate.
 TEST_P(ExampleValidation, PrimaryEnergyOfTheResultsIsTheHourlyFilesOne) {
   const Example& example = GetParam();
-  testsupport::TempDir dir;
-  examples::UseFixedLocale();
-  const std::string base = examples::CopyPreparedTask(dir.path(), example.task);
-  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
-  const std::string xml = examples::ReadFile(base + "exm");
+  const std::string xml = ComputedResults();
+  ASSERT_FALSE(HasFailure());
   // The building's element, not a carrier's: the first total after its specific value.
   const auto total = examples::EvaluatedBuildingValue(xml, "Qprim_EnergyRelArea", "Qprim_Total");
   ASSERT_TRUE(total.has_value());
-  const double hourly = HourlyPrimaryEnergy(base, std::stoi(example.zones));
+  const double hourly = HourlyPrimaryEnergy(base_, std::stoi(example.zones));
   EXPECT_NEAR(*total, hourly, 0.001 * hourly + 0.005) << example.task;
   EXPECT_NEAR(*total, example.primary_energy, 0.15 * example.primary_energy) << example.task;
 }

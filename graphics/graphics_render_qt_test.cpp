@@ -85,13 +85,18 @@ struct Example {
   const char* capital;
 };
 
+// The application a test's windows need, for the test's lifetime.
+struct TestApplication {
+  int argc = 1;
+  char name[17] = "graphics_qt_test";
+  char* argv[2] = {name, nullptr};
+  QApplication app{argc, argv};
+};
+
 class GraphicsRender : public ::testing::TestWithParam<Example> {};
 
 TEST_P(GraphicsRender, EveryChartSetOnBothTabs) {
-  int argc = 1;
-  char name[] = "graphics_qt_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  TestApplication app;
   testsupport::TempDir dir;
   const Example example = GetParam();
   const std::string results = Computed(dir.path(), example.task, example.zones);
@@ -229,10 +234,7 @@ std::vector<std::pair<std::string, double>> ProtocolCarriers(const std::string& 
 // whole name with its delivered energy, in the wedges and in the legend panel, and the wedges add up
 // to the building's delivered energy of the results file.
 TEST_P(GraphicsRender, TheCarriersChartShowsTheProtocolsCarriers) {
-  int argc = 1;
-  char name[] = "graphics_qt_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  TestApplication app;
   testsupport::TempDir dir;
   const Example example = GetParam();
   const std::string results = Computed(dir.path(), example.task, example.zones);
@@ -289,10 +291,7 @@ TEST_P(GraphicsRender, TheCarriersChartShowsTheProtocolsCarriers) {
 
 // "Porovnání variant výpočtu": the family house with the two-zone house loaded as a variant.
 TEST(ComparisonRender, FamilyHouseAgainstTheTwoZoneHouse) {
-  int argc = 1;
-  char name[] = "graphics_qt_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  TestApplication app;
   testsupport::TempDir dir;
   const std::string house = Computed(dir.path(), "RodinnyDum", "01");
   const std::string variant = Computed(dir.path(), "DvouzonovyDum", "02");
