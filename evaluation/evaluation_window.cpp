@@ -193,8 +193,8 @@ void frmCSN::ApplyOffer(Offer offer) {
   switch (offer) {
     case Offer::Both: break;
     case Offer::None:
+      // The decree's choice stays marked as loaded, only out of reach like the other.
       optTyp[0].setValue(false);
-      optTyp[1].setValue(false);
       optTyp[0].setEnabled(false);
       optTyp[1].setEnabled(false);
       cmdDalsi.setEnabled(false);

@@ -191,6 +191,8 @@ TEST_F(EvaluationWindowTest, CalculationTypesLimitWhatIsOffered) {
   EXPECT_EQ(sk.page(), WizardPage::Choice);
   EXPECT_FALSE(sk.cmdDalsi.enabled());
   EXPECT_FALSE(sk.optTyp[0].enabled() || sk.optTyp[1].enabled());
+  EXPECT_FALSE(sk.optTyp[0].value());
+  EXPECT_TRUE(sk.optTyp[1].value());
   WriteResults(Results("TNI 730329"));
   frmCSN& tni = Open(Base());
   EXPECT_EQ(tni.page(), WizardPage::Choice);

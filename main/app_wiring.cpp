@@ -11,6 +11,7 @@
 #include "main/compare/compare_window.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
+#include "main/dialogs/frm_dir_dat5.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
@@ -195,6 +196,9 @@ void AppWiring::connectTaskHooks() {
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };
   hooks.showDataDirectoryDialog = [this] { dialogs::ShowDataDirectoryDialog(runtime_, state_); };
   hooks.showAbout = [this] { dialogs::ShowAbout(runtime_, state_); };
+  hooks.choosePictureDirectory = [this](const std::string& start) {
+    return dialogs::ChoosePictureDirectory(runtime_, state_, start);
+  };
   hooks.importZorodor = dialogs::ImportHook(runtime_);
   ConnectOptionsCommand(runtime_, state_);
 

@@ -12,7 +12,7 @@ namespace {
 // The size of a struct made of `n` slots; a struct that grows beyond its list fails to build.
 constexpr std::size_t SlotsSize(std::size_t n) { return n * sizeof(std::function<void()>); }
 
-static_assert(sizeof(shell::TaskCommandHooks) == SlotsSize(11), "list the new task hook below");
+static_assert(sizeof(shell::TaskCommandHooks) == SlotsSize(12), "list the new task hook below");
 static_assert(sizeof(shell::WindowHook) == SlotsSize(3), "list the new window hook part below");
 static_assert(sizeof(shell::CatalogueWindows) == SlotsSize(8 * 3 + 1), "list the new catalogue window below");
 static_assert(sizeof(taskwindow::TaskMenuCommands) == SlotsSize(7), "list the new task menu command below");
@@ -56,6 +56,7 @@ std::vector<WiringSlot> WiringSlots(vbf::Runtime& runtime, shell::ShellState& st
       .add("loadRecentFilesMenu", t.loadRecentFilesMenu)
       .add("showOptions", t.showOptions)
       .add("showAbout", t.showAbout)
+      .add("choosePictureDirectory", t.choosePictureDirectory)
       .add("activeTaskBase", t.activeTaskBase)
       .appendTo(all);
   const shell::CatalogueWindows& c = state.catalogues;

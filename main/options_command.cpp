@@ -9,7 +9,7 @@ namespace kalorin {
 
 void ConnectOptionsCommand(vbf::Runtime& runtime, shell::ShellState& state) {
   state.tasks.showOptions = [&runtime, &state] {
-    shell::frmVolby dialog(runtime, state.store, state.options);
+    shell::frmVolby dialog(runtime, state);
     dialog.load();
     shell::PlaceForm(dialog, state.placement());
     dialog.show(true);

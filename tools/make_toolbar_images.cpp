@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/draw/bmp.h"
 #include "platform/draw/raster.h"
@@ -460,6 +461,32 @@ void drawStatistics(Canvas& c) {
   c.fillBox(11, 11, 12, 11, kInk);
 }
 
+// The start dialog's list views: four large icons, small icons with their names, rows of details.
+void drawLargeIcons(Canvas& c) {
+  for (const auto [x, y] : {std::pair{1, 1}, std::pair{9, 1}, std::pair{1, 9}, std::pair{9, 9}}) {
+    c.fillBox(x, y, x + 5, y + 5, kBlue);
+    c.box(x, y, x + 5, y + 5, kInk);
+  }
+}
+
+void drawSmallIcons(Canvas& c) {
+  for (int column : {0, 8}) {
+    for (int row : {1, 6, 11}) {
+      c.fillBox(column + 1, row, column + 3, row + 2, kBlue);
+      c.box(column + 1, row, column + 3, row + 2, kInk);
+      c.line(column + 5, row + 1, column + 7, row + 1, kInk);
+    }
+  }
+}
+
+void drawDetails(Canvas& c) {
+  for (int row : {2, 6, 10, 14}) {
+    c.fillBox(1, row - 1, 2, row, kBlue);
+    c.line(4, row, 8, row, kInk);
+    c.line(10, row, 14, row, kInk);
+  }
+}
+
 constexpr ToolbarImage kImages[] = {
     {"NEW", drawNew},           {"NEW2", drawNew2},          {"OPEN", drawOpen},
     {"VOLBY2", drawOptions},    {"KATMAT", drawMaterials},   {"KATKCE", drawConstructions},
@@ -467,6 +494,8 @@ constexpr ToolbarImage kImages[] = {
     {"KATUZIV", drawUsage},     {"KATFV", drawPhotovoltaics}, {"COMP", drawEvaluation},
     {"REQ", drawRequirements},  {"HELP", drawHelp},          {"WEB", drawWeb},
     {"BLOG", drawBlog},
+    // the start dialog's views of the task list
+    {"ICON", drawLargeIcons},   {"SMALLICON", drawSmallIcons}, {"REPORT", drawDetails},
     {"SAVE", drawSave},         {"PRINT", drawPrint},        {"BOLD", drawBold},
     {"ITALIC", drawItalic},     {"UNDERLINE", drawUnderline}, {"LEFT", drawLeft},
     {"CENTER", drawCenter},     {"RIGHT", drawRight},        {"CUT", drawCut},

@@ -47,6 +47,8 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "STAT.bmp",
                                           // the usage-profile page's tab marks
                                           "WARN.bmp",    "MISSING.bmp",
+                                          // the start dialog's views of the task list
+                                          "ICON.bmp",    "SMALLICON.bmp", "REPORT.bmp",
                                           // the zone page's tank tabs
                                           "SHARES.bmp",
                                           // the source dialogs' read-only values

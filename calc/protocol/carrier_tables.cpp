@@ -195,7 +195,8 @@ class CarrierTable {
 
  private:
   void Row(std::string_view name, const Numbers& numbers) {
-    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::string(name);
+    // An own carrier's name is the user's text: escaped, so that its braces cannot end the RTF group.
+    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + ProtocolText(std::string(name));
     for (const std::string& number : numbers) row += " \\tab " + number;
     rows_.push_back(std::move(row));
     name_twips_ = std::max(name_twips_, ProtocolTextTwips(std::string(name) + " "));

@@ -103,6 +103,15 @@ TEST_F(CarrierFixture, TotalPrimaryEnergyOfTheProtocolVariants) {
 }
 
 TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
+  rc->carriers.ZoneCarriers[1].Typ[0].Nazev = "palivo {B}\\1";  // an own carrier's name, typed by the user
+  OpenProtocol(*rc, 1);
+  WriteCarrierTables(*rc, 1);
+  CloseProtocol(*rc, 1);
+  std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, 1), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_NE(bytes.str().find("\\tab palivo \\{B\\}\\\\1 \\tab"), std::string::npos) << bytes.str();
+
   for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1)).Pocet = 0;
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
   EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);

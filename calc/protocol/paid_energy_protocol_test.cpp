@@ -81,6 +81,7 @@ TEST_F(PaidEnergyProtocolTest, SeriesOfIncludedZonesUnheatedSpacesAndCogeneratio
 TEST_F(PaidEnergyProtocolTest, LinesOfASmallCase) {
   rc->task.Record.set_text("NazevBudovy", "  Rodinný dům  ");
   rc->task.Record.set_text("Zpracovatel", "Ing. Novák");
+  rc->task.Record.set_text("Zakazka", "{A}\\2");  // braces and a backslash must not end the RTF group
   rc->task.Record.set_text("Datum", "1.2.2026");
   zone(1).QfuelH_total[1] = 123456.7f;  // 123.4567 MWh
   zone(1).QfuelC_total[2] = 12;         // 0.012 MWh
@@ -96,7 +97,7 @@ TEST_F(PaidEnergyProtocolTest, LinesOfASmallCase) {
   EXPECT_EQ(lines[18], "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone "
                        "Rodinný dům");
   EXPECT_EQ(lines[19], "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Zpracovatel: \\tab Ing. Novák");
-  EXPECT_EQ(lines[20], "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Zakázka: \\tab ");
+  EXPECT_EQ(lines[20], "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Zakázka: \\tab \\{A\\}\\\\2");
   EXPECT_EQ(lines[30], "\\par \\plain\\f5\\fs16\\b\\ql\\ulnone \\tab Měsíc \\tab   Qf,H \\tab   Qf,C \\tab Qf,RH "
                        "\\tab   Qf,F \\tab  Qf,W \\tab   Qf,L \\tab Qf,KA \\tab   Qf,A \\tab Q,fuel");
   const std::string dashes = "--------";

@@ -18,30 +18,6 @@
 namespace calc {
 namespace {
 
-// A text for the RTF protocol: its braces and backslashes escaped, and the letters the protocol's code
-// page lacks (λ, ρ, χ, Ψ, ², ³) as RTF Unicode escapes.
-std::string ProtocolText(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == '\\' || c == '{' || c == '}') {
-      out += '\\';
-      out += static_cast<char>(c);
-      continue;
-    }
-    if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      if (code == 0x3BB || code == 0x3C1 || code == 0x3C7 || code == 0x3A8 || code == 0xB2 || code == 0xB3) {
-        out += "\\u" + std::to_string(code) + "?";
-        ++i;
-        continue;
-      }
-    }
-    out += static_cast<char>(c);
-  }
-  return out;
-}
-
 constexpr const char* kPlain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
 constexpr const char* kBold = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
 constexpr const char* kHeading = "\\par \\plain\\f5\\fs24\\b\\ql\\ulnone \\tab ";
@@ -141,14 +117,14 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   Section s(rc, ValueColumn::Left);
   s.Heading(variant == 1 ? "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - HODNOCENÁ BUDOVA"
                          : "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - REFERENČNÍ BUDOVA");
-  s.Label("Název úlohy:", record.text("NazevBudovy"));
-  s.Label("Zpracovatel:", record.text("Zpracovatel"));
-  s.Label("Datum:", record.text("Datum"));
+  s.Label("Název úlohy:", ProtocolText(record.text("NazevBudovy")));
+  s.Label("Zpracovatel:", ProtocolText(record.text("Zpracovatel")));
+  s.Label("Datum:", ProtocolText(record.text("Datum")));
   s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
   if (full_calculation) {
     s.Heading("Okrajové podmínky výpočtu");
     s.Label(kClimateDataHeading, record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
-                                                               : "lokalita " + record.text("NazevLokality"));
+                                                               : "lokalita " + ProtocolText(record.text("NazevLokality")));
     s.Value("Zeměpisná šířka:", rc.task.SiteLatitude, "°");
     s.Value("Zeměpisná délka:", rc.task.SiteLongitude, "°");
     s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
@@ -160,7 +136,7 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
-  s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev);
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + ProtocolText(z.Nazev));
   // The zone's volume as the zone page gives it (from external dimensions) and the air volume the
   // ventilation and the heat capacity of the air are calculated with.
   s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
@@ -199,7 +175,18 @@ void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {
   s.Heading("Větrání zóny č. " + std::to_string(zone));
   s.Label("Nucené větrání:", z.NucVetrani ? "ano" : "ne");
   s.Value("Podíl přirozeného větrání:", z.PodilPrirozVetrani, "");
+  // The four parts the total is the sum of; the reference building recovers heat from its natural and
+  // supply air with a fixed efficiency, shown with its protocol.
+  s.Value("Průměrný roční měrný tok přirozeným větráním do zóny Hv,arg:", Pick(variant, z.Hv_arg, z.Hv_arg_ref),
+          "W/K");
+  if (variant == 2) s.Value("Ref. účinnost ZZT pro určení Hv,arg:", z.TypRefZony != 0 ? 30.0f : 0.0f, "%");
+  s.Value("Průměrný roční měrný tok nuceným větráním do zóny Hv,sup:", Pick(variant, z.Hv_sup, z.Hv_sup_ref), "W/K");
+  s.Value("Průměrný roční měrný tok větráním do zóny z nevytápěných prostorů Hv,ztu:",
+          Pick(variant, z.Hv_ztu, z.Hv_ztu_ref), "W/K");
+  s.Value("Průměrný roční měrný tok větráním do zóny přes netěsnosti v obálce Hv,lea:",
+          Pick(variant, z.Hv_lea, z.HV_lea_ref), "W/K");
   s.Value("Měrný tepelný tok větráním Hv:", Pick(variant, z.Hv, z.Hv_ref), "W/K");
+  s.Text("Roční průměrný měrný tok větráním je zde uveden pouze informativně - ve výpočtu se dále nepoužívá.");
   s.Value("Přiváděný vzduch:", z.PrutokIN, "m3/h");
   s.Value("Odváděný vzduch:", z.PrutokOUT, "m3/h");
   s.Flush();
@@ -240,7 +227,7 @@ void WriteZoneResultsProtocol(RunContext& rc, int variant, int zone, bool first)
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
   if (first) s.Heading("VÝSLEDKY VÝPOČTU PRO JEDNOTLIVÉ ZÓNY");
-  s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev + " (roční hodnoty)");
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + ProtocolText(z.Nazev) + " (roční hodnoty)");
   // Years of the months, as the building sums form them: the zone's lines and its building's agree.
   s.Value("Potřeba tepla na vytápění:", YearOfMonths(z.Qh), "kWh");
   s.Value("Potřeba chladu:", YearOfMonths(z.Qc), "kWh");
@@ -273,7 +260,7 @@ void WriteUnheatedSpaceProtocol(RunContext& rc, int variant, int first, int last
   for (int k = first; k <= last; ++k) {
     if (k < 1 || k > static_cast<int>(rc.buildings.UnheatedZones.size())) continue;
     const UnheatedZone& u = rc.buildings.UnheatedZones[static_cast<std::size_t>(k - 1)];
-    s.Heading("Nevytápěný prostor č. " + std::to_string(k) + ": " + u.Nazev + " (roční hodnoty)");
+    s.Heading("Nevytápěný prostor č. " + std::to_string(k) + ": " + ProtocolText(u.Nazev) + " (roční hodnoty)");
     s.Value("Dodaná energie na osvětlení:", u.QfuelL[0], "kWh");
     s.Value("Dodaná energie na větrání:", u.QfuelF[0], "kWh");
     s.Value("Ostatní dodaná energie:", u.QfuelOther[0], "kWh");
@@ -333,7 +320,7 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
   if (variant == 1 && !rc.idleSystemNotices.empty()) {
     s.Heading("UPOZORNĚNÍ");
-    for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + notice);
+    for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + ProtocolText(notice));
   }
   if (variant == 1 && !rc.inputWarnings.empty()) {  // the evaluated building's protocol
     s.Heading("UPOZORNĚNÍ NA VSTUPNÍ DATA");

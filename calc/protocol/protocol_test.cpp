@@ -59,6 +59,7 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
   z.Hd = 100.5f;
   z.Hg = 20.25f;
   z.Hv = 30.0f;
+  rc->task.Record.set_text("NazevBudovy", "Dům {A}\\");  // the user's braces and backslash stay text
   OpenProtocol(*rc, 1);
   const auto final_path = dir.path() / "Dum.out";
   EXPECT_FALSE(std::filesystem::exists(final_path)) << "nothing under the protocol's name before the close";
@@ -81,6 +82,7 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
     for (const auto& l : lines) n += l.find(needle) != std::string::npos ? 1 : 0;
     return n;
   };
+  EXPECT_EQ(count_lines_with("Název úlohy: \\tab Dům \\{A\\}\\\\"), 1);
   EXPECT_EQ(count_lines_with(kClimateDataHeading), 1);
   EXPECT_EQ(count_lines_with(kEnergyNeedNote), 1);
   EXPECT_EQ(count_lines_with(kDeliveredEnergyNoteEnd), 1);
@@ -112,6 +114,40 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
                                   [](const std::string& l) { return l.rfind("\\pard", 0) == 0; });
   ASSERT_NE(title, lines.end());
   EXPECT_EQ(title->find("\\tqdec"), std::string::npos) << *title;
+}
+
+TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
+  Zone& z = rc->Zones.At(1);
+  z.TypRefZony = 1;
+  z.Hv_arg = 10.0f, z.Hv_sup = 20.0f, z.Hv_ztu = 3.0f, z.Hv_lea = 4.5f, z.Hv = 37.5f;
+  z.Hv_arg_ref = 7.0f, z.Hv_sup_ref = 14.0f, z.Hv_ztu_ref = 2.0f, z.HV_lea_ref = 4.5f, z.Hv_ref = 27.5f;
+  const std::string sep(1, UserDecimalSeparator());
+  struct Case {
+    int variant;
+    const char* file;
+    std::vector<std::string> present;
+    bool reference_efficiency;
+  };
+  const std::vector<Case> cases = {
+      {1, "Dum.out", {"Hv,arg: \\tab 10" + sep + "000 W/K", "Hv,sup: \\tab 20" + sep + "000 W/K",
+                      "Hv,ztu: \\tab 3" + sep + "000 W/K", "Hv,lea: \\tab 4" + sep + "500 W/K",
+                      "Hv: \\tab 37" + sep + "500 W/K"}, false},
+      {2, "Dum_REFERENCE.out", {"Hv,arg: \\tab 7" + sep + "000 W/K", "Hv,sup: \\tab 14" + sep + "000 W/K",
+                                "Hv,ztu: \\tab 2" + sep + "000 W/K", "Hv,lea: \\tab 4" + sep + "500 W/K",
+                                "Hv: \\tab 27" + sep + "500 W/K", "ZZT pro určení Hv,arg: \\tab 30" + sep + "000 %"},
+       true},
+  };
+  for (const Case& c : cases) {
+    OpenProtocol(*rc, c.variant);
+    WriteZoneVentilationProtocol(*rc, 1, c.variant);
+    CloseProtocol(*rc, c.variant);
+    const std::string bytes = ReadBytes(dir.path() / c.file);
+    for (const std::string& text : c.present)
+      EXPECT_NE(bytes.find(platform::text::cp1250_from_utf8(text)), std::string::npos) << c.variant << ": " << text;
+    EXPECT_EQ(bytes.find("ZZT pro") != std::string::npos, c.reference_efficiency) << c.variant;
+    EXPECT_NE(bytes.find(platform::text::cp1250_from_utf8("pouze informativně - ve výpočtu se dále nepoužívá.")),
+              std::string::npos);
+  }
 }
 
 TEST_F(ProtocolFixture, ReferenceBuildingProtocolAndNothingForTheThirdVariant) {

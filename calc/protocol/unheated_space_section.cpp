@@ -37,7 +37,7 @@ void AddHeading(std::vector<std::string>& lines, const UnheatedSpaceUse& use) {
   lines.push_back("\\par \\plain\\f5\\fs4\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ");
   lines.push_back("\\par \\plain\\f5\\fs10\\ql\\ulnone");
   lines.push_back("\\pard\\tx0\\tx300\\tx4200");
-  lines.push_back(kBoldLine + std::string("Název nevytápěného prostoru:") + " \\tab " + use.name);
+  lines.push_back(kBoldLine + std::string("Název nevytápěného prostoru:") + " \\tab " + ProtocolText(use.name));
   lines.push_back("\\par \\plain\\f5\\fs4\\ql\\ulnone");
 }
 
@@ -60,8 +60,9 @@ void AddVentilation(std::vector<std::string>& lines, const UnheatedSpaceUse& use
   const bool two_fans = use.deviceType == 3;
   lines.push_back(kGap8);
   lines.push_back(Value("Název ventilačního zařízení:",
-                        evaluated ? use.deviceName
-                                  : std::string("Referenční VZT zařízení") + " " + "(pův." + " " + use.deviceName + ")"));
+                        evaluated ? ProtocolText(use.deviceName)
+                                  : std::string("Referenční VZT zařízení") + " " + "(pův." + " " +
+                                        ProtocolText(use.deviceName) + ")"));
   lines.push_back(Value("Typ ventilačního zařízení:", AirDeviceTypeName(use.deviceType)));
   const char* power_label = two_fans ? "Jmenovitý měrný příkon ventilátorů:" : "Jmenovitý měrný příkon ventilátoru:";
   if (evaluated) {

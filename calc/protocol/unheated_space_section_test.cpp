@@ -56,6 +56,19 @@ TEST(UnheatedSpaceSection, EvaluatedBuildingShowsTheEnteredDevice) {
   EXPECT_EQ(lines.back(), "\\par");
 }
 
+// The names are the user's texts: their braces and backslashes are escaped for the RTF file.
+TEST(UnheatedSpaceSection, NamesAreEscaped) {
+  UnheatedSpaceUse u = Cellar();
+  u.name = "Sklep {1}";
+  u.deviceName = "VZT\\A";
+  for (int variant : {1, 2}) {
+    const auto lines = UnheatedSpaceUseSectionLines(u, variant, ',');
+    EXPECT_EQ(lines.at(7), kBold + "Název nevytápěného prostoru: \\tab Sklep \\{1\\}");
+    const std::string device = variant == 1 ? "VZT\\\\A" : "Referenční VZT zařízení (pův. VZT\\\\A)";
+    EXPECT_TRUE(Has(lines, kLine + "Název ventilačního zařízení: \\tab " + device)) << variant;
+  }
+}
+
 TEST(UnheatedSpaceSection, ReferenceBuildingShowsTheReferenceDevice) {
   UnheatedSpaceUse u = Cellar();
   u.deviceType = 3;

@@ -169,7 +169,7 @@ void ChartEditing::RemoveFootnote() {
 
 void ChartEditing::ChangeSeriesColour() {
   vbf::Chart& chart = options_.chart();
-  const std::optional<vbf::Color> chosen = form_.runtime().host().colorDialog(vbf::Color{});
+  const std::optional<vbf::Color> chosen = form_.runtime().host().colorDialog(vbf::Color{}, "Nastavení barvy");
   if (!chosen) return;
   const int series = chart.selectedPart().series;
   if (series < 1 || series > chart.model().seriesCount()) return;

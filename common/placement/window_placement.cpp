@@ -92,4 +92,10 @@ bool SaveFormPosition(platform::settings::SettingsStore& store, const vbf::Form&
          store.save(kPositionAppKey, kPositionSection, std::string(name) + "_Top", whole(form.top()));
 }
 
+int FrameShapeHeight(int dpi) {
+  if (dpi < 96) return 339;
+  if (dpi > 120) return 315;
+  return 435 - dpi;
+}
+
 }  // namespace placement

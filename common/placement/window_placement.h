@@ -39,4 +39,8 @@ void KeepOnScreen(vbf::Form& form);
 [[nodiscard]] bool SaveFormPosition(platform::settings::SettingsStore& store, const vbf::Form& form,
                                     std::string_view name);
 
+// The height of the rectangle drawn around a list box, by the screen's vertical resolution: 339 twips
+// below 96 dpi, 435 minus the dpi from 96 to 120, 315 above 120.
+[[nodiscard]] int FrameShapeHeight(int dpi);
+
 }  // namespace placement

@@ -82,6 +82,35 @@ void set_monthly_defaults(UsageProfileRecord& r) {
   }
 }
 
+// Natural and forced ventilation, the gains from persons and the moisture production of a new profile
+// are derived from the presence of persons: 70 % occupancy in every hour of the ordinary and holiday
+// days, 60 W, 60 g/h and 25 m3/h per person on 40 m2 per person, and 0.1 to 0.4 1/h of natural
+// ventilation from an empty to a full space. The exceptional days, which the new profile does not use,
+// keep the value of a full space (natural ventilation its own 0.5 1/h). The page derives the same
+// values, so a new profile is stored as the page shows it.
+void set_derived_defaults(UsageProfileRecord& r) {
+  constexpr float kOccupancy = 70.0f, kAreaPerPerson = 40.0f;
+  const auto courses = [&r](std::string_view quantity, std::string_view prefix, float ordinary, float special) {
+    for (std::string_view day : {"Weekday", "Saturday", "Sunday", "Holiday"})
+      fill_singles(r, field(quantity, std::string(prefix) + std::string(day)), ordinary);
+    fill_singles(r, field(quantity, std::string(prefix) + "Special"), special);
+  };
+  for (std::string_view quantity : {"PersonGains", "MoistureProduction"}) {
+    const float full = 60.0f / kAreaPerPerson;
+    const float value = full * kOccupancy / 100;
+    courses(quantity, "", value, full);
+    fill_singles(r, field(quantity, "Monthly"), value);
+    fill_singles(r, field(quantity, "MonthlyTimeShare"), 100.0f);
+  }
+  const float full_air = 25.0f / kAreaPerPerson, air = full_air * kOccupancy / 100;
+  courses("ForcedVentilation", "", air, full_air);
+  courses("ForcedVentilation", "Exhaust", air, full_air);
+  for (std::string_view monthly : {"MonthlySupply", "MonthlyExhaust"})
+    fill_singles(r, field("ForcedVentilation", monthly), 0.438f);  // as the page shows it, three decimals
+  const float low = 0.1f, high = 0.4f;
+  courses("NaturalVentilation", "", low + (high - low) * kOccupancy / 100, 0.5f);
+}
+
 std::size_t element_offset(std::string_view name, FieldType type, std::size_t i) {
   const std::size_t index = find_field(L::kFields, name);
   if (index == std::size(L::kFields)) throw std::logic_error("profil užívání nemá pole " + std::string(name));
@@ -134,6 +163,7 @@ UsageProfileRecord new_usage_profile_record() {
   r.set_f32("ForcedVentilation.RateOutsideOperation", 0.1f);
   r.set_u8("ForcedVentilation.Balanced", 1);
   r.set_u8("InflowAtUnderpressure", 1);
+  set_derived_defaults(r);
   return r;
 }
 

@@ -68,19 +68,21 @@ TEST(UsageProfileRecord, NewRecordDefaults) {
   // Day courses, all 25 values.
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Special", 24), 70.0f);
   EXPECT_FLOAT_EQ(r.f32("CoolingSetpoint.Weekday", 0), 26.0f);
-  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Holiday", 12), 0.5f);
+  EXPECT_NEAR(r.f32("NaturalVentilation.Holiday", 12), 0.31f, 1e-6f);  // from 70 % occupancy
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Special", 12), 0.5f);
   EXPECT_FLOAT_EQ(r.f32("MaxHumidity.Sunday", 5), 100.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.Saturday", 7), 100.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.Holiday", 7), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.Special", 7), 0.0f);
-  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 7), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 7), 0.4375f);  // 70 % of 25 m3/h on 40 m2
 
   // Monthly arrays, every element.
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Monthly", 0), 70.0f);
   EXPECT_FLOAT_EQ(r.f32("Occupancy.MonthlyTimeShare", 11), 100.0f);
   EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Monthly", 12), 0.31f);
   EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.MonthlyOperation", 6), 100.0f);
-  EXPECT_FLOAT_EQ(r.f32("PersonGains.MonthlyTimeShare", 6), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("PersonGains.MonthlyTimeShare", 6), 100.0f);
+  EXPECT_FLOAT_EQ(r.f32("PersonGains.Monthly", 6), 1.05f);  // 70 % of 60 W on 40 m2
   EXPECT_FLOAT_EQ(r.f32("MinHumidity.Monthly", 6), 0.0f);
 
   EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.RateFullOccupancy"), 0.4f);

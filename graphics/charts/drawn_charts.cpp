@@ -182,6 +182,7 @@ ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
   float top = kNoMaximum;
   for (float v : totals)
     if (v > top) top = v;
+  if (top == kNoMaximum) return {};  // no usable day (unreadable values): no axis to draw
   const ValueRange range = WidenedRange(top, 0);
   draw::Canvas& canvas = tab.drawBox.canvas();
   DailyFrame(canvas, range, gs(tab.reference ? 508 : 339), input.options.decimalSeparator);
@@ -230,6 +231,7 @@ ChartOutcome DrawDailyPrimaryEnergy(ChartTab& tab, const ChartInput& input) {
     if (v < bottom) bottom = v;
     annual += v;
   }
+  if (top == kNoMaximum || bottom == -kNoMaximum) return {};  // no usable day: nothing is drawn
   const ValueRange range = WidenedRange(top, bottom);
   DrawPrimaryEnergyLegend(tab.legend, input.results.buildingName, annual, tab.reference,
                           input.options.decimalSeparator);

@@ -180,6 +180,26 @@ TEST_F(GraphicsWindowTest, MissingHourlyDataLeaveTheDrawnChartsEmptyWithoutAMess
   }
 }
 
+// Daily values beyond the value range's starting points (the totals all below -10 000 000 kWh, the
+// primary energy all above 10 000 000 kWh) give no axis to draw: the box stays empty.
+TEST_F(GraphicsWindowTest, DailyValuesBeyondTheRangeStartsDrawNoChart) {
+  struct Case {
+    const char* set;
+    double wh;
+  };
+  for (const Case c : {Case{"/d", -1e12}, Case{"/p", 1e12}}) {
+    SCOPED_TRACE(c.set);
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [&](int, int, int) { return c.wh; });
+    auto w = Start({Results(), c.set});
+    for (const auto& op : w->Picture2.canvas().displayList().ops)
+      EXPECT_FALSE((std::holds_alternative<platform::draw::TextOp>(op) ||
+                    std::holds_alternative<platform::draw::BoxOp>(op)));
+    w->unload();
+    host.verifyDone();
+  }
+}
+
 TEST_F(GraphicsWindowTest, CopyAndSaveTheChartAsShown) {
   auto w = Start({Results(), "/b"});
   vbf::ui::menu(w->mnuClipboard);

@@ -10,6 +10,7 @@
 #include "common/string_table.h"
 #include "main/catalogues/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -79,6 +80,7 @@ frmKatHodDat::frmKatHodDat(vbf::Runtime& rt, shell::SettingsStore& store, std::s
 }
 
 void frmKatHodDat::onLoad() {
+  vbf::SetFlatBorder(cmdWWW);
   LoadCatalogueTexts();
   closeOnActivate_ = false;
   LoadSetCatalogue();

@@ -86,7 +86,8 @@ std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, floa
   };
   dialog.show(true);
   std::optional<LabelChoice> choice;
-  if (!dialog.cancelled()) {
+  // OK and "Storno" hide the dialog; its close box unloads it, which is no choice either.
+  if (dialog.loaded() && !dialog.cancelled()) {
     choice = LabelChoice{dialog.optE1[0].value() ? LabelBuildingType::NewResidential : LabelBuildingType::Other,
                           CappedOutdoorTemperature(common::TextToNumber(dialog.txtNumber[0].text(), sep)),
                           FlooredInteriorTemperature(common::TextToNumber(dialog.txtNumber[1].text(), sep)),

@@ -153,11 +153,19 @@ TEST_F(LabelRun, TheTemperatureTableFillsTheOutdoorTemperatureUnlessCancelled) {
   EXPECT_EQ(tables, 2);
 }
 
+// "Storno" and the dialog's close box alike leave the label unmade.
 TEST_F(LabelRun, CancelledDialogWritesNothing) {
   auto& window = Task("0.5");
-  host.onModal("frmSelReg2PDF", [](vbf::Form& form) { vbf::ui::click(dynamic_cast<frmSelReg2PDF&>(form).cmdZrus); });
-  GenerateEnvelopeLabel(window);
-  EXPECT_FALSE(fs::exists(pd2()));
+  FakeGenerator(0, true);
+  for (const bool close_box : {false, true}) {
+    host.onModal("frmSelReg2PDF", [close_box](vbf::Form& form) {
+      if (close_box) vbf::ui::closeBox(form);
+      else vbf::ui::click(dynamic_cast<frmSelReg2PDF&>(form).cmdZrus);
+    });
+    GenerateEnvelopeLabel(window);
+    EXPECT_FALSE(fs::exists(pd2())) << close_box;
+    EXPECT_FALSE(fs::exists(pdf())) << close_box;
+  }
 }
 
 TEST_F(LabelRun, WritesTheDataFileAndRunsTheGeneratorFromTheProgramFolder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/certificate/carrier_category.h"
+#include "main/certificate/shares.h"
 
 namespace certificate {
 namespace {
@@ -66,26 +67,6 @@ struct ShareLine {
   const char* colour;
 };
 
-// The shares of the lines in tenths of a per cent, rounded so that they make the rounded sum of the
-// exact shares (largest remainders first): the page's shares add up as the energy does.
-std::vector<long> SharesInTenths(const std::vector<ShareLine>& lines, float total) {
-  std::vector<long> tenths;
-  std::vector<std::pair<double, std::size_t>> remainders;
-  double exact_sum = 0;
-  long floor_sum = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double exact = static_cast<double>(lines[i].mwh) * 1000.0 / total;
-    exact_sum += exact;
-    tenths.push_back(static_cast<long>(std::floor(exact)));
-    floor_sum += tenths.back();
-    remainders.emplace_back(exact - std::floor(exact), i);
-  }
-  std::stable_sort(remainders.begin(), remainders.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  const long missing = std::lround(exact_sum) - floor_sum;
-  for (long k = 0; k < missing && k < static_cast<long>(remainders.size()); ++k) ++tenths[remainders[k].second];
-  return tenths;
-}
-
 void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
   static constexpr std::array<const char*, kRemainingCategory> kLabels{
       "Zemní plyn - ",         "Tuhá fosilní paliva - ",   "Propan-butan/LPG - ",      "Topný olej - ",
@@ -106,7 +87,9 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
     lines.push_back({kLabels[static_cast<std::size_t>(k - 1)], v, CategoryText(k).colour});
   // The electricity the building's own PV system and cogeneration unit supply to its uses is a carrier
   // of the results (the grid electricity is net of it), so the carriers make the whole.
-  const std::vector<long> tenths = SharesInTenths(lines, total);
+  std::vector<float> values;
+  for (const ShareLine& line : lines) values.push_back(line.mwh);
+  const std::vector<long> tenths = SharesInTenths(values, total);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string share = Number(s, static_cast<float>(tenths[i]) / 10.0f, "##0.0");
     file.line(lines[i].label + Number(s, lines[i].mwh, "#####0.0") + " (" + share + " %)|" + share + "|" +

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "common/task_files.h"
 #include "main/certificate/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -48,6 +49,7 @@ frmSelReg2PDF::frmSelReg2PDF(vbf::Runtime& rt, char decimal_separator)
   optE1[0].setValue(true);
   cmdOK.setDefault(true);
   cmdZrus.setCancel(true);
+  vbf::SetFlatBorder(cmdCesta);
   SetDialogTexts();
   wire();
 }

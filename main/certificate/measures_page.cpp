@@ -282,7 +282,7 @@ void frmFilebox34::EditMenu(int item) {
 void frmFilebox34::ToolsMenu(int item) {
   if (!state_) return;
   if (item == 2) {
-    shell::frmVolby options(runtime(), state_->store, state_->options);
+    shell::frmVolby options(runtime(), *state_);
     options.load();
     options.Restrict();
     shell::PlaceForm(options, state_->placement());

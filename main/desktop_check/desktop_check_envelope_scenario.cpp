@@ -112,6 +112,11 @@ std::vector<DesktopCheck::Step> DesktopCheck::envelopeScenario(const std::filesy
          note("wall_area_before", page.txtA.text());
          note("wall_openings_before", std::to_string(page.WList.itemCount()));
          shoot("frmFilebox3", "e1-opaque-page.png");
+         // The factor b offers its calculator on the tip line; the page follows the window manager.
+         vbf::ui::click(page.txtB1);
+         MoveAndResizeThroughManager(*TopWindow("frmFilebox3"));
+         shoot("frmFilebox3", "e1b-opaque-page-resized.png");
+         vbf::ui::click(page.txtU);
          vbf::ui::click(page.cmdEdit);
          note("wall_area_after", page.txtA.text());
          note("wall_openings_after", std::to_string(page.WList.itemCount()));

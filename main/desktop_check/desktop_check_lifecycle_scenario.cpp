@@ -225,6 +225,13 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                         PressButton("frmFilebox2", "cmdPridatTZB");
                       },
                       {"cmdStorno", kByCloseBox}, "frmFilebox2"});
+  // The zone's curtain walls from the envelope button.
+  sweepWindow(steps, {"frmFilebox29", "FB29", [zone_page] {
+                        auto& page = *zone_page();
+                        vbf::ui::chooseTab(page.SSTab3, 1);
+                        vbf::ui::click(page.ctl<vbf::CommandButton>("cmdObalka", 4));
+                      },
+                      {kByCloseBox}, "frmFilebox2"});
   closeHeldByBox(steps, zone);
   // The unheated-space page of the garage node, and its air-volume calculator.
   const HeldWindow garage =
@@ -236,6 +243,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                       },
                       {"cmdZrusit", kByCloseBox}, "frmFilebox6"});
   closeHeldByBox(steps, garage);
+  // The page of the task's technical equipment types, from its node of the tree.
+  sweepWindow(steps, {"frmFilebox31", "FB31", [task_window] { OpenFromTree(task_window(), "HVAC"); }, {kByCloseBox}});
 
   // The calculation: Ctrl+W on the display, its options confirmed with Enter, the end box (answered
   // by the poller, its text noted), the viewer's window with the protocol, the results panel.

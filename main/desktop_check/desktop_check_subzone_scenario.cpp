@@ -1,6 +1,6 @@
 // desktop_check_subzone_scenario.cpp: the sub-zone scenario of the desktop check (see desktop_check.h):
 // the example task calculated as it is; on its zone page the dwelling's sub-zone edited (its
-// contractual profile kept) and an office sub-zone added with the task's own profile; the zone's
+// contractual profile kept) and an office sub-zone added with the task's own profile (the task must have one: a usable record in its DT9); the zone's
 // hourly file compared with the task window's regeneration of a copy (the dwelling's room index from
 // the tools menu's calculator on the way); the task calculated again; the
 // own profile changed on the usage-profile page, the comparison and the calculation once more.
@@ -136,6 +136,13 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          TypeNumber(page.txtNumber[3], page.txtNumber[0], "100");
          vbf::ui::choose(page.cmbTypZony, 1);
          vbf::ui::choose(page.cmbTypProfilu, 1);
+         // The page offers no own profile when the task has none (no usable record in its DT9): a user
+         // has nothing to choose there, and neither has the scenario.
+         if (page.cmbProfilVlastni.listCount() == 0) {
+           Settle();
+           shoot("frmFilebox33", "s38-office-no-profile.png");
+           throw std::runtime_error("the task has no usable own usage profile (DT9) for the office sub-zone");
+         }
          vbf::ui::choose(page.cmbProfilVlastni, 0);
          Settle();
          shoot("frmFilebox33", "s38-office.png");

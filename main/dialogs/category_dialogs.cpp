@@ -4,6 +4,7 @@
 
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -41,6 +42,7 @@ CategoryDialog::CategoryDialog(vbf::Runtime& rt, std::string name, vbf::TreeView
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   Load += [this, prompt = std::string(prompt)] {
+    vbf::SetComboDropDownRows(Combo1, 20);
     setCaption(str(278));
     Label1.setCaption(prompt);
     cmdOK.setCaption(str(24));

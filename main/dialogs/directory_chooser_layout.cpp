@@ -13,6 +13,7 @@ constexpr std::array kControls{
     ControlPlacement{"lblAdresar", -1, 120, 120, 5760, 255},
     ControlPlacement{"txtAdresar", -1, 120, 390, 5760, 315},
     ControlPlacement{"lblDisky", -1, 120, 810, 5760, 255},
+    ControlPlacement{"Shape5", -1, 105, 1068, 5790, 339},  // the frame of the drive list
     ControlPlacement{"DrvAdresar", -1, 120, 1080, 5760, 315},
     ControlPlacement{"lblVyberAdresar", -1, 120, 1500, 5760, 255},
     ControlPlacement{"DirAdresar", -1, 120, 1770, 5760, 2400},

@@ -12,7 +12,7 @@ constexpr std::array kControls{
     ControlPlacement{"SSTab1", -1, 120, 120, 6960, 6600},
     ControlPlacement{"Label1", -1, 240, 480, 6480, 255, 0},
     ControlPlacement{"Label2", -1, 240, 780, 6480, 480, 0},
-    ControlPlacement{"Shape5", 0, 180, 1320, 6600, 4500, 0},
+    ControlPlacement{"Shape5", 0, 225, 2328, 6510, 339, 0},  // the frame of the drive list
     ControlPlacement{"lblAdresar", 0, 240, 1380, 6480, 255, 0},
     ControlPlacement{"txtAdresar", 0, 240, 1650, 6480, 315, 0},
     ControlPlacement{"lblDisky", 0, 240, 2070, 6480, 255, 0},
@@ -23,7 +23,7 @@ constexpr std::array kControls{
     ControlPlacement{"Label6", -1, 240, 480, 6480, 480, 1},
     ControlPlacement{"Label7", -1, 240, 1020, 6480, 720, 1},
     ControlPlacement{"chkPracAdr", -1, 240, 1800, 6480, 255, 1},
-    ControlPlacement{"Shape5", 1, 180, 2100, 6600, 4380, 1},
+    ControlPlacement{"Shape5", 1, 225, 3108, 6510, 339, 1},
     ControlPlacement{"lblAdresar", 1, 240, 2160, 6480, 255, 1},
     ControlPlacement{"txtAdresar", 1, 240, 2430, 6480, 315, 1},
     ControlPlacement{"lblDisky", 1, 240, 2850, 6480, 255, 1},

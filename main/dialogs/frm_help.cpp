@@ -8,6 +8,7 @@
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/db/db_value.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -105,6 +106,8 @@ frmHELP::frmHELP(vbf::Runtime& rt, shell::ShellState& state)
 void frmHELP::wire() {
   Load += [this] {
     setFrameHeights();
+    vbf::SetComboDropDownRows(lstHelp, 30);
+    vbf::SetFlatBorder(cmdShow);
     setTexts();
     const std::string icon = (common::program_folder() / "images" / "toolbar" / "HELP.bmp").string();
     Image1.setPicture(icon);

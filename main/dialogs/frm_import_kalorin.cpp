@@ -1,6 +1,7 @@
 #include "main/dialogs/frm_import_kalorin.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
@@ -24,15 +25,15 @@ constexpr std::string_view kSourceFilter = "úloha Kalorin 2020/21(*.wvx)|*.wvx"
 
 constexpr std::array kLayout{
     ControlPlacement{"SSTab1", -1, 120, 120, 9255, 3375},
-    ControlPlacement{"Label3", -1, 240, 480, 9015, 255, kNameTab},
+    ControlPlacement{"Label3", -1, 240, 480, 8895, 255, kNameTab},
     ControlPlacement{"Label1", -1, 240, 900, 3000, 255, kNameTab},
-    ControlPlacement{"txtJmeno", -1, 240, 1170, 9015, 315, kNameTab},
-    ControlPlacement{"chkZalozitAdresar", -1, 240, 1605, 9015, 315, kNameTab},
+    ControlPlacement{"txtJmeno", -1, 240, 1170, 8895, 315, kNameTab},
+    ControlPlacement{"chkZalozitAdresar", -1, 240, 1605, 8895, 315, kNameTab},
     ControlPlacement{"Label6", -1, 240, 2160, 4000, 255, kNameTab},
-    ControlPlacement{"txtCesta", -1, 240, 2430, 7785, 315, kNameTab},
-    ControlPlacement{"cmdProchazet", -1, 8145, 2415, 1110, 345, kNameTab},
-    ControlPlacement{"Label2", -1, 240, 600, 9015, 255, kFolderTab},
-    ControlPlacement{"lblDirDat", -1, 240, 900, 9015, 735, kFolderTab},
+    ControlPlacement{"txtCesta", -1, 240, 2430, 7665, 315, kNameTab},
+    ControlPlacement{"cmdProchazet", -1, 8025, 2415, 1110, 345, kNameTab},
+    ControlPlacement{"Label2", -1, 240, 600, 8895, 255, kFolderTab},
+    ControlPlacement{"lblDirDat", -1, 240, 900, 8895, 735, kFolderTab},
     ControlPlacement{"cmdChange", -1, 240, 1755, 1815, 345, kFolderTab},
     ControlPlacement{"cmdOK", -1, 6840, 3660, 1215, 375},
     ControlPlacement{"cmdZrusit", -1, 8160, 3660, 1215, 375},
@@ -60,7 +61,10 @@ frmImportKalorin::frmImportKalorin(vbf::Runtime& rt, shell::ShellState& state, t
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
   vbf::applyLayout(*this, kFrmImportKalorinLayout);
-  txtJmeno.setTabIndex(0);
+  int tab = 0;  // the name box first, the tab control itself last
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtJmeno, &chkZalozitAdresar, &txtCesta, &cmdProchazet,
+                                                             &cmdChange, &cmdOK, &cmdZrusit, &SSTab1})
+    c->setTabIndex(tab++);
   txtCesta.setEnabled(false);
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);

@@ -1,6 +1,7 @@
 #include "main/dialogs/frm_import_zorodor.h"
 
 #include <array>
+#include <initializer_list>
 #include <filesystem>
 #include <system_error>
 
@@ -27,20 +28,20 @@ constexpr std::string_view kUseXmlDirectoryKey = "UseXMLDirectory";
 
 constexpr std::array kLayout{
     ControlPlacement{"SSTab1", -1, 120, 120, 9255, 3855},
-    ControlPlacement{"Label3", -1, 240, 480, 9015, 255, kNameTab},
+    ControlPlacement{"Label3", -1, 240, 480, 8895, 255, kNameTab},
     ControlPlacement{"Label1", -1, 240, 900, 3000, 255, kNameTab},
-    ControlPlacement{"txtJmeno", -1, 240, 1170, 9015, 315, kNameTab},
-    ControlPlacement{"chkZalozitAdresar", -1, 240, 1605, 9015, 315, kNameTab},
+    ControlPlacement{"txtJmeno", -1, 240, 1170, 8895, 315, kNameTab},
+    ControlPlacement{"chkZalozitAdresar", -1, 240, 1605, 8895, 315, kNameTab},
     ControlPlacement{"Label6", -1, 240, 2160, 4000, 255, kNameTab},
-    ControlPlacement{"txtCesta", -1, 240, 2430, 7785, 315, kNameTab},
-    ControlPlacement{"cmdProchazet", -1, 8145, 2415, 1110, 345, kNameTab},
-    ControlPlacement{"Frame1", -1, 240, 480, 9015, 1335, kFoldersTab},
-    ControlPlacement{"lblDirDat", -1, 120, 300, 6855, 855},
-    ControlPlacement{"cmdChange", -1, 7095, 300, 1800, 345},
-    ControlPlacement{"Frame2", -1, 240, 1935, 9015, 1695, kFoldersTab},
-    ControlPlacement{"lblXML", -1, 120, 300, 6855, 855},
-    ControlPlacement{"cmdZorodor", -1, 7095, 300, 1800, 345},
-    ControlPlacement{"chkXML", -1, 120, 1260, 8775, 315},
+    ControlPlacement{"txtCesta", -1, 240, 2430, 7665, 315, kNameTab},
+    ControlPlacement{"cmdProchazet", -1, 8025, 2415, 1110, 345, kNameTab},
+    ControlPlacement{"Frame1", -1, 240, 480, 8895, 1335, kFoldersTab},
+    ControlPlacement{"lblDirDat", -1, 120, 300, 6735, 855},
+    ControlPlacement{"cmdChange", -1, 6975, 300, 1800, 345},
+    ControlPlacement{"Frame2", -1, 240, 1935, 8895, 1695, kFoldersTab},
+    ControlPlacement{"lblXML", -1, 120, 300, 6735, 855},
+    ControlPlacement{"cmdZorodor", -1, 6975, 300, 1800, 345},
+    ControlPlacement{"chkXML", -1, 120, 1260, 8655, 315},
     ControlPlacement{"cmdOK", -1, 6840, 4140, 1215, 375},
     ControlPlacement{"cmdZrusit", -1, 8160, 4140, 1215, 375},
     ControlPlacement{"CMDialog1", -1, 120, 4140, 0, 0},
@@ -75,7 +76,11 @@ frmImportZorodor::frmImportZorodor(vbf::Runtime& rt, shell::ShellState& state, t
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
   vbf::applyLayout(*this, kFrmImportZorodorLayout);
-  txtJmeno.setTabIndex(0);
+  int tab = 0;  // the name box first, the tab control itself last
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtJmeno, &chkZalozitAdresar, &txtCesta, &cmdProchazet,
+                                                             &cmdChange, &cmdZorodor, &chkXML, &cmdOK, &cmdZrusit,
+                                                             &SSTab1})
+    c->setTabIndex(tab++);
   txtCesta.setEnabled(false);
   chkXML.setEnabled(false);
   cmdOK.setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "common/string_table.h"
 #include "main/dialogs/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 
 namespace dialogs {
@@ -17,6 +18,7 @@ frmInfoChart::frmInfoChart(vbf::Runtime& rt)
     Label2.setCaption("Tisk doplňkových protokolů");
     cmdStorno.setCaption("Storno");
     cmdStorno.setEnabled(false);
+    vbf::SetFlatBorder(cmdStorno);
     ProgressBar1.barColor = vbf::Color{0x800000};  // RGB(0, 0, 128)
     ProgressBar1.setBackColor(vbf::Color{0xFFFFFF});
     ProgressBar2.barColor = vbf::Color{0xD9B38C};  // RGB(140, 179, 217)

@@ -1,5 +1,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 
+#include <initializer_list>
+
 #include "common/string_table.h"
 #include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
@@ -32,7 +34,12 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
   vbf::applyLayout(*this, kNewTaskLayout);  // the tab pages come with it
-  txtJmeno.setTabIndex(0);
+  // The name box first, so that a user can type the name as soon as the dialog opens; the tab
+  // control itself comes last.
+  int tab = 0;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtJmeno, &chkZalozitAdresar, &cmdKalorin, &cmdZorodor,
+                                                             &cmdChange, &cmdOK, &cmdZrusit, &SSTab1})
+    c->setTabIndex(tab++);
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   wire();

@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "main/dialogs/dialogs_test_fixture.h"
+#include "main/dialogs/frm_import_kalorin.h"
+#include "main/dialogs/frm_import_zorodor.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/list_controls.h"
 
 namespace dialogs::testing {
@@ -228,6 +231,30 @@ TEST_F(NewTaskDialogTest, ChangeDirectoryShowsTheChooserFromTheFolderShown) {
     ui::click(d.cmdOK);
   });
   EXPECT_EQ(session.TaskDirectory, other);
+}
+
+// The three dialogs that ask for a new task's name open with the focus in the name box: the first
+// focus a shown window gives (as the window system's activation does) lands there, so typing the
+// name and Enter create the task.
+TEST_F(NewTaskDialogTest, TheNameCanBeTypedAsSoonAsADialogOpens) {
+  std::string name;  // a name of its own for each dialog, as each makes the task's folder
+  const auto typeNameAndEnter = [&name](Form& d) {
+    ASSERT_TRUE(vbf::tabToNext(d));
+    EXPECT_EQ(d.activeControl(), &d.ctl<TextBox>("txtJmeno"));
+    ui::sendKeys(d, name + "~");
+  };
+  name = "Dum";
+  run([&](frmJmenoUlohy& d) { typeNameAndEnter(d); });
+  EXPECT_EQ(session.TaskName, "Dum");
+  for (const std::string form : {"frmImportKalorin", "frmImportZorodor"}) {
+    SCOPED_TRACE(form);
+    session = {};
+    name = form;
+    host.onModal(form, typeNameAndEnter);
+    if (form == "frmImportKalorin") ShowImportPreviousVersionDialog(rt, state, windows, session, data);
+    else ShowImportZorodorDialog(rt, state, windows, session, data, "", false);
+    EXPECT_EQ(session.TaskName, form);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ frmO_aplikaci::frmO_aplikaci(vbf::Runtime& rt)
       Label1(*this, "Label1"), Label4(*this, "Label4"), Label5(*this, "Label5"), Label3(*this, "Label3"),
       btnKonec(*this, "btnKonec") {
   vbf::applyLayout(*this, kAboutLayout);
+  vbf::Font title = Label1.font();  // the program's name large and bold, its version bold
+  title.size = 14;
+  title.bold = true;
+  Label1.setFont(title);
+  vbf::Font version = Label4.font();
+  version.bold = true;
+  Label4.setFont(version);
   btnKonec.setDefault(true);
   btnKonec.setCancel(true);
   Load += [this] {

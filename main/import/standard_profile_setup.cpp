@@ -149,7 +149,8 @@ void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile) {
   r.set_f32("AbsenceFactor", from_occupancy != 0 ? 0.0f : ProfileConstant(profile, 153).value_or(0.8f));
   const std::uint8_t in_illuminance = Switch(ProfileConstant(profile, 154).value_or(1.0f));
   r.set_u8("SpaceUseInIlluminance", in_illuminance);
-  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : ProfileConstant(profile, 155).value_or(0.0f));
+  // Included in the illuminance, the factor stands at the neutral 1 should the user take it out again.
+  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 1.0f : ProfileConstant(profile, 155).value_or(0.0f));
   r.set_u8("LightingControl", Switch(ProfileConstant(profile, 151).value_or(0.0f)));
   SetUserDecidedLighting(r);
 }

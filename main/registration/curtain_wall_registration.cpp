@@ -43,14 +43,8 @@ PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const Pa
         c.calculationType = task.calculationType;
         c.levelFactor = task.level == 0 ? 1.0f : 0.7f;
         c.factorB = [&rt, &services, outdoor = task.designOutdoor](const std::string& interior) -> std::optional<std::string> {
-          calculators::frmCalcB dialog(rt, services.decimalSeparator(), outdoor);
-          shell::RestoreFormPosition(dialog, "frmCalcB", services.shell.placement());
-          dialog.txtNumber[0].setText(interior);
-          dialog.txtNumber[1].setText(interior);
-          dialog.show(true);
-          auto b = dialog.result();
-          if (dialog.loaded()) (void)dialog.unload();
-          return b;
+          return calculators::AskConstructionReductionFactor(rt, services.decimalSeparator(), outdoor, interior,
+                                                             services.shell);
         };
         c.openTypePage = [&rt, &services, &openers, task_base](const std::string& name) {
           PageHandOver type;

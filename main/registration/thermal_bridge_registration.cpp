@@ -30,14 +30,8 @@ PageShown ShowThermalBridgePage(vbf::Runtime& rt, PageServices& services, const 
       [&rt, &services, outdoor = DesignOutdoorTemperature(task_base)](ThermalBridgePageContext& c) {
         // frmCalcB with the zone's interior temperature in both of its rows.
         c.factorB = [&rt, &services, outdoor](const std::string& interior) -> std::optional<std::string> {
-          calculators::frmCalcB dialog(rt, services.decimalSeparator(), outdoor);
-          shell::RestoreFormPosition(dialog, "frmCalcB", services.shell.placement());
-          dialog.txtNumber[0].setText(interior);
-          dialog.txtNumber[1].setText(interior);
-          dialog.show(true);
-          auto b = dialog.result();
-          if (dialog.loaded()) (void)dialog.unload();
-          return b;
+          return calculators::AskConstructionReductionFactor(rt, services.decimalSeparator(), outdoor, interior,
+                                                             services.shell);
         };
       });
 }

@@ -5,6 +5,7 @@
 #include "main/shell/form_layouts.h"
 
 #include "common/string_table.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
@@ -43,7 +44,10 @@ frmImportCat::frmImportCat(vbf::Runtime& runtime)
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
 
-  Load += [this] { setTexts(); };
+  Load += [this] {
+    setTexts();
+    for (int i = 0; i < 3; ++i) vbf::SetFlatBorder(cmdProchazet[i]);
+  };
   chkKatMat.Click += [this] {
     const bool on = chkKatMat.value() == 1;
     Label6.setEnabled(on);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "common/file_paths.h"
+#include "common/program_folder.h"
 #include "main/shell/catalogue_files.h"
 #include "main/shell/form_layouts.h"
 #include "main/shell/update_check.h"
@@ -37,7 +38,8 @@ std::optional<double> StoredNumber(const SettingsStore& store, std::string_view 
 
 std::string WholeText(double value) { return std::to_string(std::lround(value)); }
 
-// Today's date in the user's date format (LC_TIME of the environment).
+// Today's date written in full, with the weekday and the month's name in the user's language (LC_TIME
+// of the environment).
 std::string TodayText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -45,7 +47,7 @@ std::string TodayText() {
   char buffer[128] = {};
   locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
   if (user) {
-    strftime_l(buffer, sizeof buffer, "%x", &local, user);
+    strftime_l(buffer, sizeof buffer, "%A %-d. %B %Y", &local, user);
     freelocale(user);
   } else {
     std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local);
@@ -103,6 +105,11 @@ void MDIKalorin::buildStatusBar() {
   // The task's file dates fit their panels whatever the window's width; the update notice gives way.
   for (const char* key : {"PNLDATA", "PNLVYPOCET", "PNLGRAF"}) Status.addPanel(key).autoSize = 2;
   for (const char* key : {"PNLUPG1", "PNLUPG2", "PNLUPG3"}) Status.addPanel(key);
+  // The notice picture stands where the update notice asks for picture 5.
+  const fs::path notice = common::program_folder() / "images" / "toolbar" / "NOTICE.bmp";
+  std::error_code error;
+  if (fs::is_regular_file(notice, error)) ImageList2.add("5", notice.string());
+  Status.imageList = &ImageList2;
 }
 
 void MDIKalorin::MDIForm_Load() {

@@ -43,6 +43,7 @@ public:
     vbf::ImageList ImageList1;  // the toolbar's pictures, by button key
     vbf::Label lblTime;
     vbf::StatusBar Status;
+    vbf::ImageList ImageList2;  // the status bar's pictures: the update notice's is picture 5
     vbf::CommonDialog CMDialog1;
     vbf::ListView lstSeznam;
 

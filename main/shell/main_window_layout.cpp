@@ -12,7 +12,7 @@ using vbf::ControlPlacement;
 constexpr std::array kControls{
     ControlPlacement{"Picture1", -1, 0, 0, 12000, 420},
     ControlPlacement{"Toolbar1", -1, 0, 0, 8940, 420},
-    ControlPlacement{"lblTime", -1, 9000, 90, 2880, 255},
+    ControlPlacement{"lblTime", -1, 8280, 90, 3600, 255},
     ControlPlacement{"Status", -1, 0, 7200, 12000, 315},
 };
 

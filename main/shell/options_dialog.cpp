@@ -6,8 +6,11 @@
 #include <filesystem>
 
 #include "common/file_paths.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
+#include "main/shell/picture_preview.h"
 #include "main/taskstore/text_helpers.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
@@ -76,7 +79,8 @@ frmVolby::frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options
       lblPodpis(*this, "lblPodpis", {0, 1}, &fraPodpis), Picture1(*this, "Picture1", {0, 1}, &fraPodpis),
       cmdPodpis(*this, "cmdPodpis", {0, 1}, &fraPodpis),
       chkProjektant(*this, "chkProjektant"), Frame1(*this, "Frame1"), Frame3(*this, "Frame3"),
-      store_(store), options_(options), choose_picture_directory_(std::move(choose_picture_directory)) {
+      Shape5(*this, "Shape5", {0, 1, 2}), store_(store), options_(options),
+      choose_picture_directory_(std::move(choose_picture_directory)) {
   placeControls();
   for (vbf::ComboBox* combo : {&Combo1, &Combo2, &Combo3}) combo->setStyle(vbf::ComboStyle::DropDownList);
   cmdOK.setDefault(true);
@@ -91,6 +95,8 @@ void frmVolby::placeControls() {
   const auto put = [this](int tab, std::initializer_list<vbf::Control*> controls) {
     for (vbf::Control* c : controls) SSTab1.addToTab(tab, *c);
   };
+  put(0, {&Shape5[0], &Shape5[1]});
+  put(3, {&Shape5[2]});
   put(0, {&chkKontrola, &chkRada, &chkForms, &chkDatum, &chkJmeno, &lblJmeno, &txtJmeno, &chkZmenaDat, &lblPozice,
           &Combo2, &lblPodzony, &Combo1, &chkStineni, &chkStineniSten, &chkVlozKatJm, &chkPosledniClona, &lblZorodor,
           &chkZorodorKce, &chkZorodorPopis, &chkZorodorFsh});
@@ -118,10 +124,18 @@ void frmVolby::placeControls() {
   vbf::applyLayout(*this, kOptionsDialogLayout);
 }
 
+frmVolby::frmVolby(vbf::Runtime& rt, ShellState& state)
+    : frmVolby(rt, state.store, state.options, state.tasks.choosePictureDirectory) {}
+
 vbf::Host& frmVolby::host() const { return runtime().host(); }
 
 void frmVolby::wire() {
   Load += [this] {
+    const vbf::Twips rectangle = placement::FrameShapeHeight(host().screen().dpi);
+    for (int i : {0, 1, 2}) Shape5[i].setHeight(rectangle);
+    for (vbf::Control* button : std::initializer_list<vbf::Control*>{&cmdPodpis[0], &cmdPodpis[1], &cmdProhledat,
+                                                                     &cmdHledat})
+      vbf::SetFlatBorder(*button);
     loadTexts();
     loadValues();
   };
@@ -134,6 +148,10 @@ void frmVolby::wire() {
   txtPict.Change += [this] { applyPictureOption(); };
   chkJmeno2.Click += [this] { Label4.setAlignment(ticked(chkJmeno2) ? 2 : 1); };
   chkPodpis.wire([this](vbf::CheckBox& box) { box.Click += [this, &box] { applySignatureRow(box.index()); }; });
+  // The path labels stay hidden; each new path redraws its row's preview.
+  lblPodpis.wire([this](vbf::Label& path) {
+    path.Change += [this, &path] { (void)DrawPicturePreview(Picture1[path.index()], path.caption()); };
+  });
   chkProjektant.Click += [this] { applyDesigner(); };
   chkSpecialista.Click += [this] { applySpecialist(); };
   Combo3.Click += [this] {
@@ -424,7 +442,10 @@ void frmVolby::applyDesigner() {
   const bool on = ticked(chkProjektant) && !restricted_;
   Frame1.setEnabled(on);
   Frame3.setEnabled(on);
-  for (int i : kDesignerFields) txtString[i].setEnabled(on);
+  for (int i : kDesignerFields) {
+    lblString[i].setEnabled(on);
+    txtString[i].setEnabled(on);
+  }
 }
 
 void frmVolby::applySpecialist() {
@@ -432,6 +453,7 @@ void frmVolby::applySpecialist() {
   const int kind = Combo3.listIndex();
   lblSpecTyp.setEnabled(on && !restricted_);
   Combo3.setEnabled(on && !restricted_);
+  Shape5[2].setVisible(on && !restricted_);
   SSTab2.setTabEnabled(kPhysical, kind != kLegal);
   SSTab2.setTabEnabled(kLegal, kind != kPhysical);
   for (int i : kSpecialistPersonFields) txtString[i].setLocked(true);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -28,6 +29,8 @@ class frmVolby : public vbf::Form {
   // start directory and returns the choice, blank when cancelled.
   frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options,
            std::function<std::string(const std::string&)> choose_picture_directory = {});
+  // As the program opens it: the store, the options and the picture-folder chooser of the shell.
+  frmVolby(vbf::Runtime& rt, ShellState& state);
 
   // What the data pages do before showing the dialog: the task-related parts become unusable.
   void Restrict();
@@ -82,6 +85,8 @@ class frmVolby : public vbf::Form {
   // Tab 4
   vbf::CheckBox chkProjektant;
   vbf::Frame Frame1, Frame3;
+  // The rectangles drawn around the three lists: 0 around Combo1, 1 around Combo2, 2 around Combo3.
+  vbf::ControlArray<vbf::Shape> Shape5;
 
  private:
   void placeControls();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <variant>
+
+#include "platform/draw/bmp.h"
+#include "platform/draw/display_list.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -11,6 +16,13 @@ namespace {
 
 namespace ui = vbf::ui;
 using vbf::MsgResult;
+
+// Whether the preview box shows a picture.
+bool ShowsPicture(vbf::PictureBox& box) {
+  for (const auto& op : box.canvas().displayList().ops)
+    if (std::holds_alternative<platform::draw::PictureOp>(op)) return true;
+  return false;
+}
 
 class OptionsDialogTest : public testsupport::HeadlessTest {
  protected:
@@ -155,6 +167,58 @@ TEST_F(OptionsDialogTest, RestrictedModeKeepsTheTaskRelatedSettings) {
   EXPECT_EQ(stored(keys::InsertDesigner), "-1");
   EXPECT_EQ(stored(keys::Date), "0");
   EXPECT_EQ(stored(keys::Control), "0");
+}
+
+TEST_F(OptionsDialogTest, SignatureRowsPreviewTheirPathAndTheListsHaveTheirRectangles) {
+  const auto signature = dir.path() / "podpis.bmp";
+  ASSERT_TRUE(platform::draw::saveBmp(platform::draw::Image({40, 10}, platform::draw::Color{0}), signature));
+  ASSERT_TRUE(WriteText(store, keys::SpecSignature, signature.string()));
+  host.expectFileDialog((dir.path() / "chybi.jpg").string());
+  run([](frmVolby& d) {
+    for (int i : {0, 1, 2}) EXPECT_EQ(d.Shape5[i].height(), 339) << i;  // 96 dpi
+    for (const vbf::Control* b : {&d.cmdPodpis[0], &d.cmdPodpis[1], &d.cmdProhledat, &d.cmdHledat})
+      EXPECT_TRUE(b->flatBorder());
+    EXPECT_TRUE(d.Shape5[2].visible());
+    // Both rows show the first-page signature: the last page offers it.
+    for (int row : {0, 1}) EXPECT_TRUE(ShowsPicture(d.Picture1[row])) << row;
+    ui::chooseTab(d.SSTab1, 3);
+    ui::click(d.chkPodpis[1]);
+    ui::click(d.cmdPodpis[1]);  // a file that is not there empties the preview
+    EXPECT_FALSE(ShowsPicture(d.Picture1[1]));
+    EXPECT_TRUE(ShowsPicture(d.Picture1[0]));
+    ui::click(d.chkSpecialista);
+    EXPECT_FALSE(d.Shape5[2].visible());
+    EXPECT_FALSE(d.lblString[2].enabled());  // the designer's captions follow its box
+    ui::click(d.cmdZrusit);
+  });
+  run([](frmVolby& d) {
+    EXPECT_FALSE(d.Shape5[2].visible());
+    EXPECT_TRUE(d.Shape5[0].visible());
+    ui::click(d.cmdZrusit);
+  }, true);
+}
+
+TEST_F(OptionsDialogTest, PictureFolderIsChosenThroughTheShellsChooser) {
+  ShellState state{SettingsStore(dir.path() / "shell"), dir.path().string()};
+  std::string started_in;
+  state.tasks.choosePictureDirectory = [&](const std::string& start) {
+    started_in = start;
+    return std::string(" /obrazky/budovy ");
+  };
+  host.onModal("frmVolby", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVolby&>(f);
+    ui::chooseTab(d.SSTab1, 1);
+    ui::click(d.chkAdresarObrazku);
+    ui::click(d.cmdAdresarObrazku);
+    EXPECT_EQ(d.lblAdresarObrazku.caption(), "/obrazky/budovy");
+    ui::click(d.cmdOK);
+  });
+  frmVolby dialog(rt, state);
+  dialog.load();
+  dialog.show(true);
+  EXPECT_EQ(started_in, std::filesystem::current_path().string());  // no folder stored yet
+  EXPECT_EQ(ReadText(state.store, keys::FixedPathToImage), "/obrazky/budovy");
+  EXPECT_EQ(ReadText(state.store, keys::UseFixedPathToImage), "-1");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 namespace shell {
 
-void ShowPageOptions(vbf::Runtime& runtime, ShellState& state) {
-  frmVolby options(runtime, state.store, state.options);
+void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked) {
+  frmVolby options(runtime, state);
   options.load();
   options.Restrict();
+  if (locked.openings) options.chkStineni.setEnabled(false);
+  if (locked.walls) options.chkStineniSten.setEnabled(false);
   PlaceForm(options, state.placement());
   options.show(true);
   if (options.loaded()) (void)options.unload();

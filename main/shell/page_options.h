@@ -7,6 +7,12 @@
 
 namespace shell {
 
-void ShowPageOptions(vbf::Runtime& runtime, ShellState& state);
+// Which of the default-shading options the page itself sets for its new items and so disables.
+struct PageShadingOptions {
+  bool openings = false;  // chkStineni
+  bool walls = false;     // chkStineniSten
+};
+
+void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked = {});
 
 }  // namespace shell

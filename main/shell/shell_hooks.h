@@ -28,6 +28,9 @@ struct TaskCommandHooks {
   std::function<void()> loadRecentFilesMenu;                               // main window's load
   std::function<void()> showOptions;                                       // "VOLBY2" (placed, modal)
   std::function<void()> showAbout;                                         // Help 5 (placed, modal)
+  // The options dialog's chooser of the building-picture folder: shown from `start`, the chosen folder,
+  // "" when cancelled.
+  std::function<std::string(const std::string& start)> choosePictureDirectory;
   // The task base of the active task window ("" when none), for the evaluation command.
   std::function<std::string()> activeTaskBase;
 };

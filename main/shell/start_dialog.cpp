@@ -1,5 +1,6 @@
 #include "main/shell/start_dialog.h"
 
+#include <initializer_list>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/shell/drive_folder_lists.h"
 #include "main/shell/form_layouts.h"
@@ -21,6 +23,7 @@
 #include "main/taskstore/task_file.h"
 #include "main/taskstore/task_naming.h"
 #include "main/taskstore/task_open.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
@@ -76,20 +79,32 @@ TaskDate TaskDateOf(const std::string& path) {
 frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
                    StartDialogDirectories directory_dialogs)
     : vbf::Form(rt, "frmFirst"),
-      SSTab1(*this, "SSTab1"),
+      Label5(*this, "Label5", {0, 1, 2}), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
       Label6(*this, "Label6"), lblDirDat(*this, "lblDirDat"),
       txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
       chkZalozitAdresar(*this, "chkZalozitAdresar"),
       cmdChange(*this, "cmdChange"), cmdDirDat(*this, "cmdDirDat"), cmdKalorin(*this, "cmdKalorin"),
       cmdZorodor(*this, "cmdZorodor"),
-      Dir1(*this, "Dir1"), Drive1(*this, "Drive1"), File1(*this, "File1"), lstView2(*this, "lstView2"), cmdDelete(*this, "cmdDelete"), cmdRename(*this, "cmdRename"),
-      lstView(*this, "lstView"), chkShow(*this, "chkShow"), chkPristeNe(*this, "chkPristeNe"),
+      Dir1(*this, "Dir1"), Shape2(*this, "Shape2"), Drive1(*this, "Drive1"), Toolbar1(*this, "Toolbar1"),
+      File1(*this, "File1"), lstView2(*this, "lstView2"), cmdDelete(*this, "cmdDelete"), cmdRename(*this, "cmdRename"),
+      lstView(*this, "lstView"), chkShow(*this, "chkShow"), chkPristeNe(*this, "chkPristeNe"), Shape1(*this, "Shape1"),
       cmdOpen(*this, "cmdOpen"), cmdZrusit(*this, "cmdZrusit"),
       txtFN(*this, "txtFN"), txtDir(*this, "txtDir"), txtPZ(*this, "txtPZ"),
       ctx_(ctx), decimal_separator_(decimal_separator), directory_dialogs_(std::move(directory_dialogs)) {
   SSTab1.setTabs(3);
   vbf::applyLayout(*this, kStartDialogLayout);  // the tab pages come with it
+  // The new task's name first, so that a user can type it as soon as the dialog opens; the tab control
+  // itself comes last.
+  int tab = 0;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{
+           &txtJmeno, &txtZony, &chkZalozitAdresar, &cmdChange, &cmdDirDat, &cmdKalorin, &cmdZorodor, &Dir1, &Drive1,
+           &lstView2, &cmdDelete, &cmdRename, &lstView, &chkShow, &chkPristeNe, &cmdOpen, &cmdZrusit, &SSTab1})
+    c->setTabIndex(tab++);
+  Shape1.borderColor = vbf::Color{0x80000010};  // the system's shadow colour
+  Label5[1].setAlignment(1);
+  Label6.setAlignment(1);  // it ends at the zone count beside it
+  buildViewToolbar();
   lstView2.addColumn(str(873), 1440, 0, "ULOHA");
   lstView2.addColumn(str(874), 1440, 0, "KOMENTAR");
   lstView2.addColumn(str(875), 1440, 0, "CAS");
@@ -106,6 +121,29 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
   cmdOpen.setDefault(true);
   cmdZrusit.setCancel(true);
   wire();
+}
+
+// Large icons, small icons and details; the view chosen lasts as long as the window.
+void frmFirst::buildViewToolbar() {
+  Toolbar1.align = 0;
+  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  for (const char* key : {"ICON", "SMALLICON", "REPORT"}) {
+    const std::filesystem::path file = folder / (std::string(key) + ".bmp");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) ImageList1.add(key, file.string());
+    Toolbar1.addButton(key, {}, vbf::ButtonStyle::Default, key);
+  }
+  Toolbar1.imageList = &ImageList1;
+  const std::filesystem::path task_icon = folder / "BUILDING.bmp";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(task_icon, error)) ImageList2.add("TASK", task_icon.string());
+  lstView2.smallIcons = &ImageList2;
+  lstView.smallIcons = &ImageList2;
+  Toolbar1.ButtonClick += [this](vbf::ToolButton& button) {
+    if (button.key == "ICON") lstView2.view = 0;
+    else if (button.key == "SMALLICON") lstView2.view = 1;
+    else if (button.key == "REPORT") lstView2.view = 3;
+  };
 }
 
 void frmFirst::wire() {
@@ -159,7 +197,10 @@ void frmFirst::wire() {
     host().beep();
     key = 0;
   };
-  txtZony.LostFocus += [this] { txtZony.setText(std::to_string(validatedZoneCount())); };
+  txtZony.LostFocus += [this] {
+    txtZony.setText(std::to_string(validatedZoneCount()));
+    validatedZones_ = txtZony.text();
+  };
   cmdOpen.Click += [this] { openCommand(); };
   cmdZrusit.Click += [this] {
     storeDialogSettings();
@@ -190,6 +231,9 @@ void frmFirst::store(const char* key, const std::string& value) {
 }
 
 void frmFirst::onLoad() {
+  for (vbf::Control* button : std::initializer_list<vbf::Control*>{&cmdChange, &cmdDirDat, &cmdDelete, &cmdRename,
+                                                                   &cmdZorodor, &cmdKalorin})
+    vbf::SetFlatBorder(*button);
   chkZalozitAdresar.setValue(to_int(setting("CreateFolder", "1"), 1) != 0 ? 1 : 0);
   loadSize();
   chkPristeNe.setValue(to_int(setting("FirstDialog", "0"), 0) != 0 ? 1 : 0);
@@ -248,6 +292,7 @@ void frmFirst::layout() {
   const vbf::Twips w = width();
   const vbf::Twips h = height();
   const vbf::Twips caption = host().screen().captionHeight;
+  Label5[1].setLeft(w - 4044);
   SSTab1.setWidth(w - 288 - 130);
   SSTab1.setHeight(h - caption - 2120);
   const vbf::Twips y = SSTab1.top() + SSTab1.height() + 180;
@@ -255,13 +300,34 @@ void frmFirst::layout() {
   chkPristeNe.setTop(y + 26);
   cmdZrusit.move(x, y + 480, cmdZrusit.width(), cmdZrusit.height());
   cmdOpen.move(x - cmdOpen.width() - 180, y + 480, cmdOpen.width(), cmdOpen.height());
+  Shape1.move(0, y + 360, scaleWidth(), Shape1.height());  // across the whole inside of the window
   layoutExistingTab();
   lstView.setWidth(SSTab1.width() - 1752);
   lstView.setHeight(SSTab1.height() - 480);
   set_columns(lstView2, {2, 3, 1, 0});
   set_columns(lstView, {2, 1, 2, 1, 0});
-  txtJmeno.setWidth(SSTab1.width() - 1350);
   chkShow.setLeft(lstView.left() + lstView.width() + 200);
+  layoutNewTab();
+}
+
+// Tab 0: the name field grows with the tab; the zone count, the notes and the buttons keep to its
+// right edge, the directory lines take its width.
+void frmFirst::layoutNewTab() {
+  txtJmeno.setWidth(SSTab1.width() - 1350);
+  const vbf::Twips right = txtJmeno.left() + txtJmeno.width();
+  txtZony.setLeft(right - txtZony.width());
+  Label6.setLeft(txtZony.left() - 4590);
+  Label5[2].setLeft(txtZony.left() - 5565);
+  Label5[0].setLeft(Label5[2].left());
+  Label3.setLeft(right - Label3.width());
+  cmdChange.setLeft(right - cmdChange.width());
+  cmdDirDat.setLeft(cmdChange.left());
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkZalozitAdresar), static_cast<vbf::Control*>(&Label2),
+                          static_cast<vbf::Control*>(&lblDirDat)}) {
+    c->setWidth(txtJmeno.width());
+  }
+  cmdZorodor.setLeft(cmdDirDat.left() + cmdDirDat.width() - cmdZorodor.width());
+  cmdKalorin.setLeft(cmdZorodor.left());
 }
 
 // Tab 1: the task list grows with the tab, the folder list above it takes a share of the height.
@@ -274,6 +340,8 @@ void frmFirst::layoutExistingTab() {
   Dir1.setWidth(SSTab1.width() - 3456);
   Dir1.setHeight(lstView2.top() - 504);
   Drive1.setLeft(Dir1.left() + Dir1.width() + 84);
+  Shape2.setLeft(Drive1.left() - 20);
+  Toolbar1.move(Dir1.left() + Dir1.width() + 648, lstView2.top() - 504, Toolbar1.width(), Toolbar1.height());
 }
 
 void frmFirst::LoadStartDialogTexts() {
@@ -281,6 +349,9 @@ void frmFirst::LoadStartDialogTexts() {
   SSTab1.setTabCaption(kNewTab, str(45));
   SSTab1.setTabCaption(kExistingTab, str(864));
   SSTab1.setTabCaption(kRecentTab, str(865));
+  Label5[1].setCaption(str(10));
+  Label5[2].setCaption(str(956));
+  Label5[0].setCaption(str(955));
   Label3.setCaption(str(59));
   Label4.setCaption(str(60));
   Label6.setCaption(str(954));
@@ -292,6 +363,9 @@ void frmFirst::LoadStartDialogTexts() {
   cmdKalorin.setCaption(str(17518));
   Label1.setCaption(str(866));
   Drive1.setToolTipText(str(869));
+  Toolbar1.button("ICON").toolTipText = str(870);
+  Toolbar1.button("SMALLICON").toolTipText = str(871);
+  Toolbar1.button("REPORT").toolTipText = str(872);
   cmdRename.setCaption(str(19420));
   cmdDelete.setCaption(str(19421));
   chkShow.setCaption(str(7104));
@@ -303,6 +377,7 @@ void frmFirst::LoadStartDialogTexts() {
 void frmFirst::addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder) {
   const auto split = common::SplitPath(path);
   vbf::ListItem& item = list.addItem(split.file_name);
+  item.icon = item.smallIcon = "TASK";
   int column = 1;
   if (with_folder) item.setSubItem(column++, split.directory);
   taskstore::TaskFileContents contents;
@@ -342,6 +417,7 @@ void frmFirst::FillRecentTasks() {
     } else if (chkShow.value() == 1) {
       const auto split = common::SplitPath(path);
       vbf::ListItem& item = lstView.addItem(split.file_name);
+      item.icon = item.smallIcon = "TASK";
       item.setSubItem(1, split.directory);
       item.setSubItem(2, str(878));
       item.setSubItem(3, "");
@@ -441,7 +517,8 @@ void frmFirst::openNewTask() {
   }
   const std::string target = trimmed(lblDirDat.caption());
   if (!passChecks(common::JoinPath(name, target) + "." + taskstore::kTaskFileExtension, true)) return;
-  const int zones = std::clamp(to_int(trimmed(txtZony.text()), 1), 1, 99);
+  // Open by Enter leaves the focus in the zone count, which then has not been checked yet.
+  const int zones = txtZony.text() == validatedZones_ ? to_int(validatedZones_, 1) : validatedZoneCount();
   store("CreateFolder", std::to_string(chkZalozitAdresar.value()));
   handOver(name, target, std::to_string(zones));
 }

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "main/taskstore/task_session.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
@@ -38,18 +41,24 @@ class frmFirst : public vbf::Form {
   void FillRecentTasks();
   void LoadStartDialogTexts();
 
+  vbf::ControlArray<vbf::Label> Label5;  // 1 the product's title above the tabs; 2 and 0 the zone note on tab 0
   vbf::TabControl SSTab1;
   vbf::Label Label1, Label2, Label3, Label4, Label6, lblDirDat;
   vbf::TextBox txtJmeno, txtZony;
   vbf::CheckBox chkZalozitAdresar;
   vbf::CommandButton cmdChange, cmdDirDat, cmdKalorin, cmdZorodor;
   vbf::DirList Dir1;
+  vbf::Shape Shape2;  // the frame around the drive list
   vbf::DriveList Drive1;
+  vbf::Toolbar Toolbar1;  // the views of the task list
+  vbf::ImageList ImageList1;
+  vbf::ImageList ImageList2;  // the task icon of the items of both lists
   vbf::FileList File1;  // hidden: enumerates the task index files of Dir1's folder
   vbf::ListView lstView2;
   vbf::CommandButton cmdDelete, cmdRename;
   vbf::ListView lstView;
   vbf::CheckBox chkShow, chkPristeNe;
+  vbf::Shape Shape1;  // the line between the tabs and the buttons
   vbf::CommandButton cmdOpen, cmdZrusit;
   vbf::TextBox txtFN, txtDir, txtPZ;
 
@@ -59,6 +68,8 @@ class frmFirst : public vbf::Form {
   void loadSize();
   void layout();
   void layoutExistingTab();
+  void layoutNewTab();
+  void buildViewToolbar();
   void addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder);
   void clearSelection();
   void storeDialogSettings();
@@ -76,6 +87,7 @@ class frmFirst : public vbf::Form {
   const taskstore::TaskStoreContext& ctx_;
   char decimal_separator_;
   StartDialogDirectories directory_dialogs_;
+  std::string validatedZones_ = "1";  // the zone count as its field last checked it
   int OrigWidth = 0;
   int OrigHeight = 0;
   int SelectedRecentItem = -1;

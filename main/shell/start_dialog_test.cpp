@@ -13,6 +13,8 @@
 #include "main/taskstore/frm_delete_opn.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_file.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -217,6 +219,16 @@ TEST_F(StartDialogTest, NewTaskInItsOwnFolderIsHandedOver) {
   EXPECT_EQ(setting("CreateFolder"), "1");
 }
 
+TEST_F(StartDialogTest, TheNewTasksNameCanBeTypedAsSoonAsTheDialogOpens) {
+  run([&](frmFirst& d) {
+    ASSERT_TRUE(vbf::tabToNext(d));
+    EXPECT_EQ(d.activeControl(), &d.txtJmeno);
+    ui::sendKeys(d, "Byt~");
+  });
+  EXPECT_EQ(dialog.txtFN.text(), "Byt");
+  EXPECT_EQ(dialog.txtPZ.text(), "1");
+}
+
 TEST_F(StartDialogTest, ZoneCountIsKeptBetween1And99) {
   run([&](frmFirst& d) {
     const auto leave_with = [&](const char* text) {
@@ -234,6 +246,15 @@ TEST_F(StartDialogTest, ZoneCountIsKeptBetween1And99) {
     EXPECT_EQ(leave_with("150"), "99");
     ui::click(d.cmdZrusit);
   });
+  // Enter takes the dialog's Open with the focus still in the field: the count is checked all the same.
+  host.expectMsgBox(vbf::Title("Možná chyba"), MsgResult::Yes);
+  run([&](frmFirst& d) {
+    ui::type(d.txtJmeno, "Byt");
+    ui::click(d.txtZony);
+    d.txtZony.setText("150");
+    ui::key(d, vbf::key::Return);
+  });
+  EXPECT_EQ(dialog.txtPZ.text(), "99");
 }
 
 TEST_F(StartDialogTest, RecentEntryWithoutTheTaskExtensionIsRefused) {
@@ -292,6 +313,22 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     d.setWidth(12000);
     EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2182);  // the button keeps some air to the right edge
     EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
+    EXPECT_EQ(d.Shape1.width(), d.scaleWidth());
+    EXPECT_EQ(d.Label5[1].left(), 12000 - 4044);
+    // The tab of a new task keeps the zone count, the notes and the buttons at the name field's right end.
+    const vbf::Twips right = d.txtJmeno.left() + d.txtJmeno.width();
+    EXPECT_EQ(d.txtZony.left() + d.txtZony.width(), right);
+    EXPECT_EQ(d.Label5[0].left(), d.txtZony.left() - 5565);
+    EXPECT_EQ(d.cmdChange.left() + d.cmdChange.width(), right);
+    EXPECT_EQ(d.lblDirDat.width(), d.txtJmeno.width());
+    EXPECT_EQ(d.Toolbar1.left(), d.Dir1.left() + d.Dir1.width() + 648);
+    for (const vbf::Control* b : {&d.cmdChange, &d.cmdDirDat, &d.cmdDelete, &d.cmdRename, &d.cmdZorodor, &d.cmdKalorin})
+      EXPECT_TRUE(b->flatBorder());
+    ui::chooseTab(d.SSTab1, 1);
+    ui::toolButton(d.Toolbar1, "ICON");
+    EXPECT_EQ(d.lstView2.view, 0);
+    ui::toolButton(d.Toolbar1, "REPORT");
+    EXPECT_EQ(d.lstView2.view, 3);
     ui::click(d.cmdZrusit);
   });
   EXPECT_EQ(setting("FirstDialogWidth"), "12000");

@@ -7,6 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
@@ -15,6 +16,10 @@
 #include "main/taskwindow/form_layouts.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/output_status.h"
+#include "main/taskstore/record_length_checks.h"
+#include "main/ui/limits_marker.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
@@ -25,6 +30,7 @@ using common::str;
 using pages::windows::MovableShadingInputs;
 constexpr std::string_view kPositionKey = "frmGlobZmena";
 constexpr int kAnyOrientation = 9;
+constexpr float kMostArea = 10000;  // m2 of one opening, beyond which its area is marked
 
 }  // namespace
 
@@ -39,15 +45,18 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
       cmbOrientace(*this, "cmbOrientace", &Frame1), cmbZona(*this, "cmbZona", &Frame1),
       chkTyp(*this, "chkTyp", {0, 1}, &Frame2), cmdPouzitCloneni(*this, "cmdPouzitCloneni", &Frame15),
       cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
-      state_(state), taskBase_(std::move(task_base)), zoneCount_(zone_count), catalogue_(std::move(catalogue)) {
+      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5}), state_(state), taskBase_(std::move(task_base)), zoneCount_(zone_count), catalogue_(std::move(catalogue)) {
   dialogs::WireDialogFieldHelp(*this, &state_);  // F1 anywhere: the focused field's help
   for (int i : {1, 16, 19, 20, 21}) Label16[i].setContainer(&Frame15);
   for (int i : {0, 1, 2, 3}) txtNumber[i].setContainer(&Frame15);
   for (int i : {0, 2, 3, 4, 5, 6}) Label16[i].setContainer(&Frame1);
   for (int i : {4, 5}) txtNumber[i].setContainer(&Frame1);
+  for (int i : {0, 1, 2, 3}) cmdNumber[i].setContainer(&Frame15);
+  for (int i : {4, 5}) cmdNumber[i].setContainer(&Frame1);
   vbf::applyLayout(*this, kGlobZmenaLayout);
   setTexts();
   wire();
+  wireNumbers();
   SetInputs(MovableShadingInputs{});
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, kPositionKey); };
 }
@@ -81,6 +90,11 @@ void frmGlobZmena::setTexts() {
     const auto zones = common::records::read_records<common::records::ZoneRecordLayout>(taskBase_ + "DT2");
     for (int n = 1; n <= zoneCount_; ++n) {
       std::string name;
+      // A zone file of an older layout is warned of for every zone it would name.
+      if (!taskstore::CheckDT2Format(runtime().host(), taskBase_ + "DT2")) {
+        cmbZona.addItem(str(31308) + " " + std::to_string(n));
+        continue;
+      }
       if (zones && n <= static_cast<int>(zones->size()))
         name = std::string(platform::text::trim_blanks((*zones)[static_cast<std::size_t>(n - 1)].text("Nazev")));
       cmbZona.addItem(str(31308) + " " + std::to_string(n) + (name.empty() ? "" : " (" + name + ")"));
@@ -109,7 +123,6 @@ void frmGlobZmena::wire() {
   chkDetStineni.Click += [this] { applyEnabling(); };
   for (int i = 0; i < 2; ++i)
     chkTyp[i].Click += [this] { cmdOK.setEnabled(chkTyp[0].value() == 1 || chkTyp[1].value() == 1); };
-  for (int i = 0; i < 6; ++i) txtNumber[i].LostFocus += [this, i] { leaveNumber(i); };
   cmdOK.Click += [this] { RunChange(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdPouzitCloneni.Click += [this] {
@@ -121,13 +134,57 @@ void frmGlobZmena::wire() {
   };
 }
 
-// A parameter is held to 0..1, an area to 0 and above; both shown with two to four decimals.
+// The number fields' keys (Enter moves on), their markers, and Enter in the two device switches.
+void frmGlobZmena::wireNumbers() {
+  const char sep = state_.decimalSeparator();
+  const auto enterMovesOn = [this](vbf::Control& c) {
+    c.KeyDown += [this](int& code, int) {
+      if (code != vbf::key::Return) return;
+      code = 0;
+      vbf::focusNextControl(*this);
+    };
+  };
+  for (int i = 0; i < 6; ++i) {
+    vbf::TextBox& box = txtNumber[i];
+    calculators::NumberFieldRules rules;
+    rules.swallowEnter = true;
+    calculators::WireNumberField(runtime().host(), box, sep, std::move(rules));
+    enterMovesOn(box);
+    cmdNumber[i].setCaption("!");
+    cmdNumber[i].setVisible(false);
+    box.Change += [this, i] { pages::HideLimitsMarker(marked(i)); };
+    box.LostFocus += [this, i] { leaveNumber(i); };
+    cmdNumber[i].Click += [this, i] {
+      pages::ExplainLimits(runtime().host(), marked(i), {0, kMostArea, str(31307)}, state_.decimalSeparator());
+    };
+  }
+  enterMovesOn(chkPouzitaClona);
+  enterMovesOn(chkDetStineni);
+  // The tab order (and Enter's) follows the device's rows, then the selection's.
+  vbf::Control* order[] = {&chkPouzitaClona, &chkDetStineni, &txtNumber[0], &txtNumber[1], &optPoloha[0],
+                                 &optPoloha[1],    &optPoloha[2],  &txtNumber[2], &txtNumber[3], &chkZaluzie45,
+                                 &cmbOvladani,     &cmdPouzitCloneni, &cmdUlozitCloneni, &chkTyp[0], &chkTyp[1],
+                                 &cmbOrientace,    &txtNumber[4],  &txtNumber[5], &cmbZona,      &cmdOK,
+                                 &cmdZrusit};
+  int k = 0;
+  for (vbf::Control* c : order) c->setTabIndex(++k);
+}
+
+pages::MarkedField frmGlobZmena::marked(int i) { return {txtNumber[i], cmdNumber[i], 780, 648}; }
+
+// A parameter is held to 0..1, an area to 0 and above; both shown with two to four decimals. An area
+// above the usual largest one is marked (not while the help window is up).
 void frmGlobZmena::leaveNumber(int i) {
   const char sep = state_.decimalSeparator();
   double v = common::TextToNumber(txtNumber[i].text(), sep);
   v = i < 4 ? std::clamp(v, 0.0, 1.0) : std::max(v, 0.0);
   const std::string text = pages::PatternText(v, 2, 4, sep);
   if (text != txtNumber[i].text()) txtNumber[i].setText(text);
+  if (i < 4 || !state_.options.CheckLimits) return;
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == "frmHELP" && f->loaded()) return;
+  const float area = common::TextToNumber(txtNumber[i].text(), sep);
+  if (area > kMostArea) (void)pages::MarkWhenOutsideLimits(runtime().host(), marked(i), area, {0, kMostArea, {}});
 }
 
 void frmGlobZmena::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }

@@ -9,6 +9,7 @@
 
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/shell/shell_state.h"
+#include "main/ui/limits_marker.h"
 #include "main/taskwindow/global_shading_change.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -33,6 +34,7 @@ class frmGlobZmena : public vbf::Form {
   vbf::ComboBox cmbOvladani, cmbOrientace, cmbZona;
   vbf::ControlArray<vbf::CheckBox> chkTyp;
   vbf::CommandButton cmdPouzitCloneni, cmdUlozitCloneni, cmdOK, cmdZrusit;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit markers of the number fields
 
   [[nodiscard]] pages::windows::MovableShadingInputs Inputs() const;
   [[nodiscard]] ShadingChangeScope Scope() const;
@@ -47,6 +49,8 @@ class frmGlobZmena : public vbf::Form {
   void wire();
   void applyEnabling();
   void leaveNumber(int i);
+  void wireNumbers();
+  [[nodiscard]] pages::MarkedField marked(int i);
 
   shell::ShellState& state_;
   std::string taskBase_;

@@ -84,5 +84,56 @@ TEST_F(GlobalShadingDialogTest, F1ShowsTheTopicOfTheFocusedControl) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Okno je stíněno pohyblivým stínícím zařízením (žaluzií, roletou apod.)"}));
 }
 
+// The number fields take only numbers, Enter moves on, an area beyond 10 000 m2 is marked (only with
+// the limits setting on) and its marker explains the limits; the device switches move on with Enter.
+TEST_F(GlobalShadingDialogTest, NumberFieldsFilterKeysMoveOnAndMarkAHugeArea) {
+  context.commands.globalShadingChange = [](MDIchildHestu& w) { OpenGlobalShadingChange(w, {}); };
+  state.DecimalPointIsDot = false;
+  for (const bool limits : {true, false}) {
+    state.options.CheckLimits = limits;
+    host.onModal("frmGlobZmena", [this, limits](vbf::Form& form) {
+      auto& dialog = dynamic_cast<frmGlobZmena&>(form);
+      vbf::ui::click(dialog.chkPouzitaClona);
+      vbf::ui::keyToActiveControl(dialog, vbf::key::Return);
+      EXPECT_EQ(dialog.activeControl(), &dialog.chkDetStineni);
+      vbf::ui::keyToActiveControl(dialog, vbf::key::Return);
+      EXPECT_EQ(dialog.activeControl(), &dialog.txtNumber[0]);
+      vbf::ui::type(dialog.txtNumber[0], "0a,5");
+      EXPECT_EQ(dialog.txtNumber[0].text(), "0,5");
+      vbf::ui::keyToActiveControl(dialog, vbf::key::Return);
+      EXPECT_EQ(dialog.txtNumber[0].text(), "0,50");
+      EXPECT_EQ(dialog.activeControl(), &dialog.txtNumber[1]);
+      vbf::ui::type(dialog.txtNumber[5], "20000");
+      vbf::ui::click(dialog.txtNumber[4]);
+      EXPECT_EQ(dialog.txtNumber[5].text(), "20000,00");
+      EXPECT_EQ(dialog.cmdNumber[5].visible(), limits);
+      EXPECT_EQ(dialog.txtNumber[5].width(), limits ? 648 : 780);
+      if (limits) {
+        host.expectMsgBox(vbf::Contains("plochy výplně otvoru"));
+        dialog.cmdNumber[5].Click();
+        EXPECT_FALSE(dialog.cmdNumber[5].visible());
+        EXPECT_EQ(dialog.txtNumber[5].width(), 780);
+      }
+      dialog.cmdZrusit.Click();
+    });
+    window->mnuDataItem[1].Click();
+  }
+}
+
+// A zone file of an older layout is warned of for every zone listed, and the zones show no names.
+TEST_F(GlobalShadingDialogTest, AnOldZoneFileIsWarnedOfForEveryZone) {
+  context.commands.globalShadingChange = [](MDIchildHestu& w) { OpenGlobalShadingChange(w, {}); };
+  Write(tasks / "Dum.DT2", "short");
+  host.onModal("frmGlobZmena", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmGlobZmena&>(form);
+    EXPECT_EQ(dialog.cmbZona.list(1), "č. 1");
+    EXPECT_EQ(dialog.cmbZona.list(2), "č. 2");
+    dialog.cmdZrusit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("(DT2) nemají formát"));
+  host.expectMsgBox(vbf::Contains("(DT2) nemají formát"));
+  window->mnuDataItem[1].Click();
+}
+
 }  // namespace
 }  // namespace taskwindow

@@ -2,12 +2,9 @@
 #include "main/taskwindow/picture_files.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "common/file_paths.h"
 #include "main/shell/user_settings.h"
-#include "main/taskwindow/task_window_picture_size.h"
-#include "platform/draw/image.h"
 
 namespace taskwindow {
 namespace {
@@ -40,22 +37,6 @@ std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::
 void RememberPictureFolder(shell::SettingsStore& store, const std::string& chosen) {
   const auto separator = chosen.find_last_of(std::filesystem::path::preferred_separator);
   (void)shell::WriteText(store, kPathToImage, separator == std::string::npos ? "" : chosen.substr(0, separator + 1));
-}
-
-bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path) {
-  box.canvas().cls();
-  const std::string trimmed = Trimmed(path);
-  if (trimmed.empty() || !common::FileExists(trimmed)) return false;
-  const auto size = ReadPictureSize(trimmed);
-  if (!size) return false;
-  const PicturePlacement place = PlacePicture(box.width(), box.height(), size->width_twips, size->height_twips);
-  box.autoRedraw = true;
-  box.canvas().resetScale();
-  auto picture = std::make_shared<platform::draw::Image>(
-      platform::draw::PixelSize{size->width_pixels, size->height_pixels}, platform::draw::Color{0xFFFFFF});
-  box.canvas().paintPicture(picture, place.left, place.top, place.width, place.height, trimmed);
-  box.setPicture(trimmed);
-  return true;
 }
 
 }  // namespace taskwindow

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "main/shell/picture_preview.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/picture_box.h"
 
@@ -19,8 +20,6 @@ namespace taskwindow {
 // Stores the chosen file's folder (up to and including its last separator) as "PathToImage".
 void RememberPictureFolder(shell::SettingsStore& store, const std::string& chosen);
 
-// Clears the box and draws the picture centred at 1/1.1 of the largest size that fits. False when the
-// path names no readable picture (the box stays empty).
-bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path);
+using shell::DrawPicturePreview;
 
 }  // namespace taskwindow

@@ -36,7 +36,7 @@ void RunCommand(MDIchildHestu& window, const TaskMenuCommand& command, const vbf
 
 // The options dialog opened on its calculation tab.
 void ShowCalculationOptions(TaskWindowContext& ctx) {
-  shell::frmVolby dialog(ctx.rt, ctx.store(), ctx.shell.options);
+  shell::frmVolby dialog(ctx.rt, ctx.shell);
   dialog.load();
   shell::PlaceForm(dialog, ctx.shell.placement());
   dialog.SSTab1.setTab(1);

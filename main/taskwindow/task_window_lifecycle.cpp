@@ -10,6 +10,7 @@
 #include "main/taskwindow/calculation_launch.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/output_status.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/mdi_form.h"
 
 namespace taskwindow {
@@ -57,7 +58,8 @@ void MDIchildHestu::wireHandlers() {
 }
 
 void MDIchildHestu::Form_Load() {
-  // The flat border of the four tree buttons is a matter of the renderer.
+  for (vbf::Control* button : std::initializer_list<vbf::Control*>{&cmdExpand, &cmdInputData, &cmdResults, &cmdCollaps})
+    vbf::SetFlatBorder(*button);
   LoadResources();
   ApplyWindowSettings();
   if (TaskToolTip.Create(*this)) {

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "common/file_paths.h"
-#include "main/taskwindow/task_window_picture_size.h"
+#include "main/shell/picture_preview.h"
 #include "main/taskwindow/task_window_test_fixture.h"
 #include "platform/draw/bmp.h"
 #include "platform/forms/ui.h"
 
 namespace taskwindow {
 namespace {
+
+using shell::PicturePlacement;
+using shell::PlacePicture;
 
 TEST(PicturePlacementTest, CentresWithProportionsAndMargin) {
   const PicturePlacement wide = PlacePicture(1800, 1485, 4000, 3000);

@@ -90,6 +90,7 @@ TEST_F(TaskWindowTest, LayoutKeepsMinimumSizeAndSpansTheTreeButtons) {
   EXPECT_NEAR(w.cmdExpand.width(), 3128.57, 0.01);
   EXPECT_NEAR(w.cmdInputData.width(), 2346.43, 0.01);
   EXPECT_NEAR(w.cmdCollaps.left() + w.cmdCollaps.width(), w.Text1.left() + w.Text1.width(), 1e-6);
+  for (const vbf::Control* b : {&w.cmdExpand, &w.cmdInputData, &w.cmdResults, &w.cmdCollaps}) EXPECT_TRUE(b->flatBorder());
 
   w.setWindowState(1);
   w.setWidth(5000);

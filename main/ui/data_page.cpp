@@ -65,6 +65,7 @@ PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
   lblBlok.setToolTipText(str(892));
   tlbAdd.align = 0;  // placed beside the list, not across the page
   tlbAdd.addButton("ADD", {}, vbf::ButtonStyle::DropDown);
+  tlbAdd.setToolTipText(str(17507));  // the position display replaces it once a form is shown
   tlbAdd.button("ADD").addMenu("Empty", str(17505));
   tlbAdd.button("ADD").addMenu("Copy", str(17506));
   const std::pair<vbf::CommandButton*, int> tips[] = {
@@ -100,7 +101,13 @@ bool DataPage::IsBlockInUse(int32_t, int32_t) { return false; }
 void DataPage::RenameCopy(int32_t) {}
 void DataPage::BlankFormMade() {}
 void DataPage::LayoutPageControls() {}
-bool DataPage::RefuseClearForm() { return false; }
+bool DataPage::RefuseClearForm() {
+  if (traits_.formInUseTexts.size() != 3 || !IsBlockInUse(current_, current_)) return false;
+  const auto& t = traits_.formInUseTexts;
+  host().msgBox(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]), vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, text(28));
+  return true;
+}
 vbf::ControlArray<vbf::Menu>* DataPage::EditMenuItems() { return skeleton_ ? &skeleton_->mnuUpravyItem : nullptr; }
 
 void DataPage::ClearSingleForm() {

@@ -66,7 +66,8 @@ class DataPage : public vbf::Form {
   virtual void BlankFormMade();
   // Deleting the only form. Default: the form is cleared and stored as a blank form.
   virtual void ClearSingleForm();
-  // True when the shown form may not be cleared (the page has told the user why). Default: false.
+  // True when the shown form may not be cleared (the page has told the user why). Default: a page with
+  // formInUseTexts refuses a form in use with that text; any other page clears.
   [[nodiscard]] virtual bool RefuseClearForm();
   // The page's own steps of LayoutPageWindow after the framework's (panels, shapes). Default: none.
   virtual void LayoutPageControls();

@@ -76,6 +76,7 @@ TEST_F(PageUiTest, TheBlockDialogCorrectsAndRefusesItsBounds) {
   OpenPage();
   host.onModal("frmBlock", [this](vbf::Form& f) {
     auto& d = dynamic_cast<frmBlock&>(f);
+    EXPECT_TRUE(d.cmdOK.flatBorder() && d.cmdZrusit.flatBorder());
     ui::type(d.txtNumber[0], "0");
     ui::click(d.txtNumber[1]);  // leaving a field clamps it to 1..count
     EXPECT_EQ(d.txtNumber[0].text(), "1");

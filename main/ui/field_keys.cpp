@@ -1,5 +1,6 @@
 #include "main/ui/field_keys.h"
 
+#include <set>
 #include <string_view>
 
 #include "common/number_field_box.h"
@@ -104,6 +105,22 @@ void NumericFieldKeys(DataPage& page, vbf::TextBox& box, bool enterMovesOn) {
     common::WithFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, separator); });
   };
   box.LostFocus += [&page] { enablePaste(page, true); };
+}
+
+void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*>>& rows) {
+  std::set<const vbf::Control*> in_rows;
+  for (const auto& row : rows) in_rows.insert(row.begin(), row.end());
+  int order = 1;
+  bool rows_placed = false;
+  for (vbf::Control* c : form.controls()) {
+    if (in_rows.count(c) == 0) {
+      c->setTabIndex(order++);
+    } else if (!rows_placed) {
+      for (const auto& row : rows)
+        for (vbf::Control* field : row) field->setTabIndex(order++);
+      rows_placed = true;
+    }
+  }
 }
 
 void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMoves) {

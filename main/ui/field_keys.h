@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/form.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -35,5 +37,10 @@ void NumericFieldKeys(DataPage& page, vbf::TextBox& box, bool enterMovesOn = tru
 // A combo box with a fixed list or a check box: cut, copy and paste (Edit items 3 to 5) are off while
 // it has the focus, and Enter moves on unless `enterMovesOn` is false (the key is then left alone).
 void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMovesOn = true);
+
+// The tab order of a page that has a table of rows: its controls in the order they were made, but the
+// fields of the table row by row, in the place of the table's first field, so that Enter and Tab go
+// across a row before the next one.
+void TabOrderByRows(vbf::Form& form, const std::vector<std::vector<vbf::Control*>>& rows);
 
 }  // namespace pages

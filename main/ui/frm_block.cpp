@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/ui/page_dialog_keys.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -49,6 +50,8 @@ frmBlock::frmBlock(vbf::Runtime& rt, char decimal_separator)
     Label2[1].setCaption(common::str(844));
     cmdOK.setCaption(common::str(24));
     cmdZrusit.setCaption(common::str(25));
+    vbf::SetFlatBorder(cmdOK);
+    vbf::SetFlatBorder(cmdZrusit);
   };
   Unload += [this] {
     if (!answered_) cancel();

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "common/placement/window_placement.h"
+
 namespace pages {
 
-vbf::Twips ShapeHeightForDpi(int dpi) {
-  if (dpi < 96) return 339;
-  if (dpi > 120) return 315;
-  return 435 - dpi;
-}
+vbf::Twips ShapeHeightForDpi(int dpi) { return placement::FrameShapeHeight(dpi); }
 
 vbf::Twips FullScreenWidth(const vbf::ScreenInfo& screen) {
   const double pixels = std::round(screen.width / screen.twipsPerPixelX);

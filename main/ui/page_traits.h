@@ -32,8 +32,8 @@ struct PageTraits {
   int maxForms = 0;                     // 0: no limit; the zone page: 99 with maxFormsText 8515
   int maxFormsText = 0;
   std::vector<int> blockInUseTexts;     // DeleteBlockAsk's refusal when IsBlockInUse (joined by CR LF)
-  // DeleteCurrentFormAsk's refusal when the current form is in use: text 0, the form number, text 1,
-  // a line break, text 2. Empty: the page deletes without a use check.
+  // DeleteCurrentFormAsk's and ClearFormAsk's refusal when the current form is in use: text 0, the form
+  // number, text 1, a line break, text 2. Empty: the page deletes and clears without a use check.
   std::vector<int> formInUseTexts;
   int emptyCopyNameText = 0;            // name of an unnamed copy: position + emptyCopyNameJoin + text
   std::string_view emptyCopyNameJoin;   // ". " before 15990 "konstrukce"; "" before 19274 ". zóna"

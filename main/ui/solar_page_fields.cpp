@@ -125,7 +125,7 @@ void AddSolarPageToolsMenu(DataPage& page) {
 }
 
 void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust) {
-  shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
+  shell::frmVolby options(page.runtime(), page.services().shell);
   options.load();
   options.Restrict();
   if (adjust) adjust(options);

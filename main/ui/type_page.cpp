@@ -51,7 +51,7 @@ void TypePage::WireTypePageLife(TypePageLife life) {
 }
 
 void TypePage::ShowRestrictedOptions() {
-  shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+  shell::frmVolby options(runtime(), services().shell);
   options.load();
   options.Restrict();
   shell::PlaceForm(options, services().shell.placement());

@@ -102,6 +102,8 @@ public:
     Panel& panel(int index);  // 1-based
     std::string simpleText;
     int style = 0;  // 0 panels, 1 simple text
+    // Where the panels' Picture names are looked up (key or 1-based index as text); none = no pictures.
+    const ImageList* imageList = nullptr;
 
 private:
     std::vector<std::unique_ptr<Panel>> panels_;

@@ -26,13 +26,18 @@ bool isFocusCandidate(const Control& c) {
 void focusNextControl(Form& form) {
     Control* active = form.activeControl();
     if (!active) return;
-    Control* best = nullptr;
-    for (Control* c : form.controls()) {
-        if (c == active || !isInputField(c) || !isFocusCandidate(*c)) continue;
-        if (c->tabIndex() <= active->tabIndex()) continue;
-        if (!best || c->tabIndex() < best->tabIndex()) best = c;
-    }
-    if (best) (void)best->setFocus();
+    // Equal tab indexes (a form that numbers none of its controls) go in the order the controls were
+    // made, as they do for the Tab key.
+    std::vector<Control*> order = form.controls();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    const auto at = std::find(order.begin(), order.end(), active);
+    if (at == order.end()) return;
+    for (auto it = at + 1; it != order.end(); ++it)
+        if (isInputField(*it) && isFocusCandidate(**it)) {
+            (void)(*it)->setFocus();
+            return;
+        }
 }
 
 bool tabToNext(Form& form, bool backwards) {

@@ -1,6 +1,7 @@
 // focus.h: moving the focus by tab order. focusNextControl is the system's Enter rule: the next
-// text, combo or check box by TabIndex among those with TabStop, Enabled and Visible set and a
-// Left above 0 (so controls on hidden tabs are skipped), without wrapping around. tabToNext is the
+// text, combo or check box by TabIndex (equal ones in the order the controls were made) among those
+// with TabStop, Enabled and Visible set and a Left above 0 (so controls on hidden tabs are skipped),
+// without wrapping around. tabToNext is the
 // Tab key. enterControl is how a user's Tab or click moves the focus into a control.
 #pragma once
 

@@ -95,6 +95,27 @@ TEST_F(FocusTest, EnterRuleSkipsHiddenTabsParkedAndDisabledFieldsWithoutWrapping
     EXPECT_EQ(page.activeControl(), &page.txtOnTab1);
 }
 
+// A form that numbers none of its controls: Enter goes on in the order the controls were made.
+TEST_F(FocusTest, EnterRuleWithoutTabIndexesFollowsTheOrderOfTheControls) {
+    struct frmPlain : Form {
+        explicit frmPlain(Runtime& rt) : Form(rt, "frmPlain") {
+            for (Control* c : std::initializer_list<Control*>{&txtA, &cmdB, &txtC, &chkD}) c->setLeft(120);
+        }
+        TextBox txtA{*this, "txtA"};
+        CommandButton cmdB{*this, "cmdB"};
+        TextBox txtC{*this, "txtC"};
+        CheckBox chkD{*this, "chkD"};
+    } plain(rt);
+    plain.show();
+    ui::click(plain.txtA);
+    focusNextControl(plain);
+    EXPECT_EQ(plain.activeControl(), &plain.txtC);  // the button is no field
+    focusNextControl(plain);
+    EXPECT_EQ(plain.activeControl(), &plain.chkD);
+    focusNextControl(plain);
+    EXPECT_EQ(plain.activeControl(), &plain.chkD);  // no wrapping
+}
+
 TEST_F(FocusTest, EnterAndEscClickDefaultAndCancelButtonsAndTheFocusStays) {
     ui::click(page.txt1);
     page.log.clear();

@@ -35,7 +35,7 @@ public:
     virtual std::optional<std::string> fileDialog(const FileDialogSpec& spec) = 0;
     // The font dialog, preset to `current`, under `title` (the platform's own title when empty).
     virtual std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) = 0;
-    virtual std::optional<Color> colorDialog(Color current) = 0;
+    virtual std::optional<Color> colorDialog(Color current, const std::string& title = {}) = 0;
     virtual std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) = 0;
     // Chooses a folder (the desktop's folder dialog, starting in initialFolder); nullopt = Cancel.
     virtual std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) = 0;

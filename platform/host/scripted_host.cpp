@@ -187,7 +187,7 @@ std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec&, const std::str
     return e->font;
 }
 
-std::optional<Color> ScriptedHost::colorDialog(Color) {
+std::optional<Color> ScriptedHost::colorDialog(Color, const std::string&) {
     auto e = take(Expectation::Kind::ColorDialog, "colour dialog");
     if (!e || e->cancel) return std::nullopt;
     return e->color;

@@ -120,7 +120,7 @@ public:
     void beep() override { ++beeps_; }
     std::optional<std::string> fileDialog(const FileDialogSpec& spec) override;
     std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) override;
-    std::optional<Color> colorDialog(Color current) override;
+    std::optional<Color> colorDialog(Color current, const std::string& title = {}) override;
     std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
     void runModal(Form& form) override;

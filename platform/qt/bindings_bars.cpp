@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -177,6 +178,7 @@ public:
                 bar_->addWidget(label, s_().panel(i).autoSize == 1 ? 1 : 0);
                 labels_.push_back(label);
             }
+            pictures_.assign(labels_.size(), std::string());
         }
         for (int i = 1; i <= s_().panelCount(); ++i) {
             const vbf::Panel& p = s_().panel(i);
@@ -189,7 +191,19 @@ public:
                 const bool on = p.style == kCapsPanel ? keys.capsLock : keys.insert;
                 if (l->isEnabled() != on) l->setEnabled(on);
             }
-            if (l->text() != text) l->setText(text);
+            // A panel without text shows its picture; one with text shows the text.
+            const std::string picture = text.isEmpty() ? p.picture : std::string();
+            auto& shown = pictures_[static_cast<std::size_t>(i - 1)];
+            if (shown != picture) {
+                const QIcon icon = imageListIcon(s_().imageList, picture);
+                if (icon.isNull()) l->setPixmap(QPixmap());
+                else l->setPixmap(icon.pixmap(window().scale().px(240), window().scale().px(240)));
+                shown = picture;
+            }
+            if (picture.empty() && l->text() != text) l->setText(text);
+            const auto frame = p.bevel == 0 ? QFrame::NoFrame : QFrame::Panel;
+            if (l->frameShape() != frame) l->setFrameShape(frame);
+            if (p.bevel == 2) l->setFrameShadow(QFrame::Raised);
             l->setToolTip(qs(p.toolTipText));
             int least = window().scale().px(p.autoSize == 1 ? p.minWidth : p.width);
             // A panel sized by its contents is never squeezed below its text by its neighbours.
@@ -212,6 +226,7 @@ private:
     [[nodiscard]] vbf::StatusBar& s_() const { return model<vbf::StatusBar>(); }
     QStatusBar* bar_;
     std::vector<QLabel*> labels_;
+    std::vector<std::string> pictures_;  // the picture each label shows
 };
 
 class ProgressBinding : public Binding {

@@ -2,7 +2,9 @@
 // are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
 // ui::clickColumn, ui::clickNode and ui::clickCell, a tree node's double click to ui::dblClick.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -10,7 +12,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/grid.h"
@@ -45,6 +49,31 @@ bool collection(std::string_view p, std::initializer_list<std::string_view> name
     return false;
 }
 
+// The key being pressed in a list or tree view: the view's change of its current row while a key is
+// down is the key's move, which the runtime hears of; a click or a change from code is none.
+class MovingKey {
+public:
+    void note(bool onView, const QEvent& event) {
+        if (onView && event.type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            code_ = keyCodeOf(key);
+            shift_ = shiftOf(key);
+        } else if (event.type() == QEvent::KeyRelease || event.type() == QEvent::MouseButtonPress) {
+            code_ = 0;
+        }
+    }
+    // The key code and shift state of the move, once; nullopt when no key is moving the view.
+    std::optional<std::pair<int, int>> take() {
+        if (code_ == 0) return std::nullopt;
+        const std::pair<int, int> key{code_, shift_};
+        code_ = 0;
+        return key;
+    }
+
+private:
+    int code_ = 0, shift_ = 0;
+};
+
 class ListViewBinding : public Binding {
 public:
     ListViewBinding(vbf::ListView& v, FormWindow& w, QWidget* parent) : Binding(v, w) {
@@ -69,9 +98,26 @@ public:
             if (!pulling() && section < v_().columnCount())
                 act([this, section] { vbf::ui::clickColumn(v_(), v_().column(section + 1)); });
         });
+        // A row reached by the keys is the list's selected row (Enter then acts on it), and the key's
+        // release is the list's KeyUp, as after the key in the runtime.
+        QObject::connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+            const auto key = moving_.take();
+            if (pulling() || !current || !key) return;
+            act([this, index = tree_->indexOfTopLevelItem(current) + 1, code = key->first, shift = key->second] {
+                if (index < 1 || index > v_().itemCount()) return;
+                v_().setSelectedItem(&v_().item(index));
+                int up = code;
+                v_().KeyUp(up, shift);
+            });
+        });
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        moving_.note(watched == tree_, *event);
+        return Binding::eventFilter(watched, event);
+    }
+
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
         if (!changedSince(signature())) {
@@ -151,6 +197,7 @@ private:
     std::string last_;
     [[nodiscard]] vbf::ListView& v_() const { return model<vbf::ListView>(); }
     QTreeWidget* tree_;
+    MovingKey moving_;
 };
 
 class TreeViewBinding : public Binding {
@@ -177,6 +224,20 @@ public:
                 vbf::ui::dblClick(t_());
             });
         });
+        // A node reached by the keys (arrows, Page Up/Down, Home, End) is the tree's selected node, and
+        // the key's release is the tree's KeyUp, as after the key in the runtime: the pages act on the
+        // node there, as after a click.
+        QObject::connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+            const auto key = moving_.take();
+            if (pulling() || !current || !key) return;
+            act([this, item = nodeOf(*current), code = key->first, shift = key->second] {
+                vbf::Node* node = item.find(t_());
+                if (!node) return;
+                t_().setSelectedItem(node);
+                int up = code;
+                t_().KeyUp(up, shift);
+            });
+        });
         const auto expand = [this](QTreeWidgetItem* item, bool on) {
             const int index = item->data(0, Qt::UserRole + 1).toInt();
             if (pulling() || index < 1 || index > t_().nodeCount()) return;
@@ -187,6 +248,11 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        moving_.note(watched == tree_, *event);
+        return Binding::eventFilter(watched, event);
+    }
+
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
         std::vector<Row> now = rows();
@@ -314,6 +380,7 @@ private:
     std::vector<QTreeWidgetItem*> items_;  // the row of each node shown, by node index - 1
     [[nodiscard]] vbf::TreeView& t_() const { return model<vbf::TreeView>(); }
     QTreeWidget* tree_;
+    MovingKey moving_;
 };
 
 // A grid cell's text as the grid control draws it: a pixel or two inside the cell's edges and cut
@@ -337,11 +404,25 @@ public:
         painter->setClipRect(opt.rect);
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(opt.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                          static_cast<int>(opt.displayAlignment) | Qt::TextSingleLine, text);
+        // A text wider than its cell breaks into lines where the row is high enough for two (a
+        // grid's tall header row); elsewhere it stays on one line and is cut at the cell's edge.
+        const QRect area = opt.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        const QFontMetrics metrics(opt.font);
+        const bool wrap = metrics.horizontalAdvance(text) > area.width() && area.height() >= 2 * metrics.lineSpacing();
+        painter->drawText(area, static_cast<int>(opt.displayAlignment) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+                          text);
         painter->restore();
     }
 };
+
+// The alignment of a grid column: 0 (the default) left, then in threes left, centred and right,
+// each top, middle and bottom.
+Qt::Alignment CellAlignment(int alignment) {
+    if (alignment < 1 || alignment > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[alignment / 3] | vertical[alignment % 3];
+}
 
 class GridBinding : public Binding {
 public:
@@ -377,6 +458,7 @@ protected:
                     table_->setItem(r, c, item);
                 }
                 item->setText(qs(g_().textMatrix(r, c)));
+                item->setTextAlignment(static_cast<int>(CellAlignment(g_().colAlignment(c))));
                 const bool fixed = r < g_().fixedRows || c < g_().fixedCols;
                 item->setBackground(fixed ? table_->palette().button() : table_->palette().base());
             }

@@ -106,10 +106,10 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     return out;
 }
 
-std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current) {
+std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current, const std::string& title) {
     const QColor start(static_cast<int>(current.v & 0xFF), static_cast<int>((current.v >> 8) & 0xFF),
                        static_cast<int>((current.v >> 16) & 0xFF));
-    const QColor chosen = QColorDialog::getColor(start, parent);
+    const QColor chosen = title.empty() ? QColorDialog::getColor(start, parent) : QColorDialog::getColor(start, parent, qs(title));
     if (!chosen.isValid()) return std::nullopt;
     return vbf::Color{static_cast<std::uint32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16))};
 }

@@ -27,7 +27,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogS
 // QFileDialog in directory mode; the chosen folder, nullopt when cancelled.
 std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& title, const std::string& initialFolder);
 std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title = {});
-std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current);
+std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current, const std::string& title = {});
 // Fills the printer from the requested print settings, shows the print (or page-setup) dialog and
 // reads the choice back.
 std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,

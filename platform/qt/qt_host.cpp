@@ -69,8 +69,8 @@ std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current, co
     return overParent([&](QWidget* parent) { return runFontDialog(parent, current, title); });
 }
 
-std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current) {
-    return overParent([&](QWidget* parent) { return runColorDialog(parent, current); });
+std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current, const std::string& title) {
+    return overParent([&](QWidget* parent) { return runColorDialog(parent, current, title); });
 }
 
 std::optional<vbf::PrintSpec> QtHost::printDialog(const vbf::PrintSpec& current, bool setupOnly) {

@@ -46,7 +46,7 @@ public:
     std::optional<std::string> fileDialog(const vbf::FileDialogSpec& spec) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
     std::optional<vbf::FontSpec> fontDialog(const vbf::FontSpec& current, const std::string& title = {}) override;
-    std::optional<vbf::Color> colorDialog(vbf::Color current) override;
+    std::optional<vbf::Color> colorDialog(vbf::Color current, const std::string& title = {}) override;
     std::optional<vbf::PrintSpec> printDialog(const vbf::PrintSpec& current, bool setupOnly) override;
 
     void runModal(vbf::Form& form) override;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -314,6 +316,45 @@ TEST_F(RendererControlsTest, ANarrowGridColumnShowsAThreeDigitValueWhole) {
     EXPECT_LT(inkRuns(shot, shorter), glyphs);
 }
 
+// The box around the ink of a strip of an image (empty when there is none).
+QRect inkBox(const QImage& image, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A centred column shows its texts in the middle of their cells, and a header too wide for its cell
+// breaks into lines in its tall row; a column left at the default stays left.
+TEST_F(RendererControlsTest, GridColumnsAreAlignedAndATallHeaderWraps) {
+    frmPrubeh f(rt);
+    f.grdHodiny.setRows(2);
+    f.grdHodiny.setCols(2);
+    f.grdHodiny.setColWidth(0, 1200);
+    f.grdHodiny.setColWidth(1, 1400);
+    f.grdHodiny.setRowHeight(0, 1000);
+    f.grdHodiny.setRowHeight(1, 300);
+    f.grdHodiny.setColAlignment(1, 4);
+    f.grdHodiny.setTextMatrix(0, 1, "Měrný tep. tok budovy [W/K]");
+    f.grdHodiny.setTextMatrix(1, 0, "10");
+    f.grdHodiny.setTextMatrix(1, 1, "45");
+    f.show();
+    renderer.syncAll();
+    auto* table = dynamic_cast<QTableWidget*>(renderer.widgetOf(f.grdHodiny));
+    ASSERT_NE(table, nullptr);
+    const QImage shot = table->viewport()->grab().toImage();
+    const auto cell = [&](int r, int c) { return table->visualRect(table->model()->index(r, c)).adjusted(1, 1, -2, -2); };
+    const QRect centred = inkBox(shot, cell(1, 1)), left = inkBox(shot, cell(1, 0));
+    ASSERT_FALSE(centred.isEmpty());
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_LE(std::abs((centred.left() - cell(1, 1).left()) - (cell(1, 1).right() - centred.right())), 4);
+    EXPECT_LT(left.left() - cell(1, 0).left(), 6);
+    const QRect header = inkBox(shot, cell(0, 1));
+    EXPECT_GT(header.height(), QFontMetrics(table->font()).lineSpacing() * 3 / 2);
+    EXPECT_LE(header.width(), cell(0, 1).width());
+}
+
 // An excluded zone's grey row, a red sub-item and a bold or grey tree node look on the desktop as they
 // do in the model; items left at the window text colour keep the style's.
 TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
@@ -433,6 +474,57 @@ std::vector<std::string> TreeRows(QTreeWidget& tree) {
                        ((*it)->font(0).bold() ? "b" : "") + (tree.currentItem() == *it ? "*" : ""));
     }
     return rows;
+}
+
+// A row reached by a key is the list's selected row, so that Enter takes the row the user sees; the
+// list hears the key's release and no click.
+TEST_F(RendererControlsTest, AKeyMovesTheListsSelection) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Zóna");
+    for (const char* zone : {"Obchod", "Sklad", "Byt"}) f->lstZony.addItem(zone);
+    f->lstZony.setSelectedItem(&f->lstZony.item(1));
+    std::vector<int> ups;
+    f->lstZony.KeyUp += [&ups](int& code, int) { ups.push_back(code); };
+    int clicks = 0;
+    f->lstZony.ItemClick += [&clicks](vbf::ListItem&) { ++clicks; };
+    f->show();
+    renderer.syncAll();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &down);
+    ASSERT_NE(f->lstZony.selectedItem(), nullptr);
+    EXPECT_EQ(f->lstZony.selectedItem()->index, 2);
+    EXPECT_EQ(ups, std::vector<int>{40});
+    EXPECT_EQ(clicks, 0);
+}
+
+// A node reached by a key is the tree's selected node, and the tree hears the key's release, as the
+// pages that follow the keys in their trees expect; a click stays a click.
+TEST_F(RendererControlsTest, AKeyMovesTheTreesSelectionAndRaisesItsKeyUp) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    for (const char* key : {"A", "B", "C"}) f->TreeView1.add("", key, key, "");
+    f->TreeView1.setSelectedItem(&f->TreeView1.node("A"));
+    std::vector<int> ups;
+    f->TreeView1.KeyUp += [&ups](int& code, int) { ups.push_back(code); };
+    int clicks = 0;
+    f->TreeView1.NodeClick += [&clicks](vbf::Node&) { ++clicks; };
+    f->show();
+    renderer.syncAll();
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->TreeView1));
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &down);
+    ASSERT_NE(f->TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(f->TreeView1.selectedItem()->key, "B");
+    EXPECT_EQ(ups, std::vector<int>{40});
+    EXPECT_EQ(clicks, 0);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &end);
+    EXPECT_EQ(f->TreeView1.selectedItem()->key, "C");
+    EXPECT_EQ(ups, (std::vector<int>{40, 35}));
 }
 
 // A tree filled node by node while shown (each node a change of its own, as the task tree is built)

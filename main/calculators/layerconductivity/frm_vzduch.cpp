@@ -11,6 +11,7 @@
 #include "main/catalogues/common/field_entry.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "main/shell/web_pages.h"
 #include "platform/forms/form_layout.h"
@@ -140,6 +141,10 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   wireButtons();
   Load += [this] {
     for (int i : {3, 4}) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    for (vbf::CommandButton* b : {&cmdHelp, &cmdInfo, &infD, &cmdBlog, &cmdInf}) vbf::SetFlatBorder(*b);
+    for (int i = 0; i <= 5; ++i) vbf::SetFlatBorder(cmdShow[i]);
+    for (int i = 0; i <= 1; ++i) vbf::SetFlatBorder(ToolHelp[i]);
+    for (int i = 0; i <= 10; ++i) vbf::SetFlatBorder(cmdKatal[i]);
     loadFormTexts();
     setDefaults();
     ShowProfileDrawing();

@@ -7,6 +7,8 @@
 #include "main/calculators/reductionfactor/form_layouts.h"
 #include "main/calculators/reductionfactor/reduction_factor.h"
 #include "main/calculators/reductionfactor/reduction_factor_dialog.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -73,6 +75,19 @@ std::optional<std::string> frmCalcB::result() const {
   std::string text = lblObjem.caption();
   common::FixDecimalSeparator(text, separator_);
   return text;
+}
+
+std::optional<std::string> AskConstructionReductionFactor(vbf::Runtime& rt, char separator, float designOutdoor,
+                                                          const std::string& interior, shell::ShellState& state) {
+  frmCalcB dialog(rt, separator, designOutdoor);
+  shell::RestoreFormPosition(dialog, "frmCalcB", state.placement());
+  dialog.Unload += [&dialog, &state] { (void)shell::SaveFormPosition(state.store, dialog, "frmCalcB"); };
+  dialog.txtNumber[0].setText(interior);
+  dialog.txtNumber[1].setText(interior);
+  dialog.show(true);
+  auto b = dialog.result();
+  if (dialog.loaded()) (void)dialog.unload();
+  return b;
 }
 
 }  // namespace calculators

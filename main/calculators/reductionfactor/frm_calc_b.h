@@ -14,6 +14,10 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}
+
 namespace calculators {
 
 class frmCalcB : public vbf::Form {
@@ -35,5 +39,13 @@ class frmCalcB : public vbf::Form {
  private:
   char separator_;
 };
+
+// The window for a construction of a zone whose interior temperature reads `interior` (as the zone page
+// shows it, in both rows): placed where it was last and its position remembered when it closes. The
+// caller's text for b, nullopt after Storno.
+[[nodiscard]] std::optional<std::string> AskConstructionReductionFactor(vbf::Runtime& rt, char separator,
+                                                                        float designOutdoor,
+                                                                        const std::string& interior,
+                                                                        shell::ShellState& state);
 
 }  // namespace calculators

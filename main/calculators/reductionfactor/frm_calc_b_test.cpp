@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace calculators {
 namespace {
@@ -52,6 +54,23 @@ TEST_F(CalcBTest, ComputesBAndHandsItBack) {
                  vbf::ui::click(d.cmdVypocitat);
                  vbf::ui::click(d.cmdZrusit);
                }).has_value());
+}
+
+// Opened for a construction, the window takes the zone's temperature in both rows and remembers where
+// it was moved to.
+TEST_F(CalcBTest, ForAConstructionTheWindowRemembersItsPosition) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  host.onModal("frmCalcB", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmCalcB&>(f);
+    EXPECT_EQ(d.txtNumber[1].text(), "21,0");
+    f.move(1500, 900, f.width(), f.height());
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(AskConstructionReductionFactor(rt, ',', -15, "21,0", state), std::optional<std::string>("1,00"));
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmCalcB_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmCalcB_Top", ""), "900");
 }
 
 }  // namespace

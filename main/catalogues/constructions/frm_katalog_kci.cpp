@@ -171,6 +171,12 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   SSTab2.Click += [this](int) { onTabSwitch(); };
   TreeView1.NodeClick += [this](vbf::Node&) { onTreeClick(true); };
   TreeView2.NodeClick += [this](vbf::Node&) { onTreeClick(false); };
+  // Moving through a tree by the keys shows each construction passed over, once the key is released;
+  // Left and Right only open and close categories.
+  for (const bool own : {true, false})
+    (own ? TreeView1 : TreeView2).KeyUp += [this, own](int& key, int) {
+      if (key == 33 || key == 34 || key == 35 || key == 36 || key == 38 || key == 40) onTreeClick(own);
+    };
   wireFields();
   wireLimitMarkers();
   wireCommands();

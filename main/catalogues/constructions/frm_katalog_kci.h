@@ -193,6 +193,16 @@ class frmKatalogKci : public vbf::Form {
   void wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marker, std::function<Limits()> limits);
   void wireLimitMarkers();
   [[nodiscard]] Limits windowLimits(int k) const;
+  // The markers of the editor's number fields (not of the layer table) taken away, the fields at
+  // their full width: the standard catalogue shows none.
+  void hideEditorMarkers();
+  void hideMarkerOf(const vbf::TextBox& box);
+  struct MarkedBox {
+    vbf::TextBox* box;
+    vbf::CommandButton* marker;
+    vbf::Twips full;
+  };
+  std::vector<MarkedBox> editorMarkers_;
 
   // Editor fields (frm_katalog_kci_fields.cpp).
   void wireFields();

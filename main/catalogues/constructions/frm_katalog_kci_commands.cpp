@@ -51,16 +51,18 @@ void frmKatalogKci::wireCommands() {
   cmdImport.Click += [this] {
     if (!importFromPage.empty()) TakeIntoEditor(importFromPage);
   };
-  TreeView1.DblClick += [this] {
-    if (cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
-  };
-  TreeView2.DblClick += [this] {
-    if (cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
-  };
-  for (vbf::TreeView* tree : {&TreeView1, &TreeView2})
-    tree->KeyPress += [this](int& key) {
-      if (key == kEnter && cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
+  // A double click or Enter takes the construction chosen in the tree; on a category it only opens or
+  // closes the category and takes nothing.
+  for (vbf::TreeView* tree : {&TreeView1, &TreeView2}) {
+    auto take = [this, tree] {
+      const vbf::Node* node = tree->selectedItem();
+      if (node && node->childCount() == 0 && cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
     };
+    tree->DblClick += take;
+    tree->KeyPress += [take](int& key) {
+      if (key == kEnter) take();
+    };
+  }
   setKeyPreview(true);
   KeyDown += [this](int& key, int) {
     if (key == kF1) {

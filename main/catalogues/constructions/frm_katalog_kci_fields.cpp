@@ -17,6 +17,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 
 namespace constructions {
@@ -98,6 +99,12 @@ void frmKatalogKci::wireFields() {
       name->setText(text);
     };
   }
+  // A long layer name, which the narrow field cuts off, is shown whole in the field's tooltip.
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i)
+    txtJmeno[i].Change += [this, i] {
+      const bool long_name = platform::text::utf8_length(platform::text::trim_blanks(txtJmeno[i].text())) >= 15;
+      txtJmeno[i].setToolTipText(long_name ? txtJmeno[i].text() : std::string());
+    };
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
     for (const TextColumn& c : kind->texts) {
       c.box->Change += [this, c] { mirrorText(c); };
@@ -367,17 +374,21 @@ void frmKatalogKci::arrangeWallInput() {
   const bool row_used[3] = {rows_choice == 2, true, rows_choice >= 1};
   for (int c = 1; c <= 3; ++c) {
     txtNumberLOP[24 + c].setVisible(c <= columns);
+    if (c > columns) hideMarkerOf(txtNumberLOP[24 + c]);
     lblLOP[24 + c].setVisible(c <= columns);
     for (int r = 1; r <= 3; ++r) cmbTyp[3 * (c - 1) + (r - 1)].setVisible(c <= columns && row_used[r - 1]);
   }
   for (int r = 1; r <= 3; ++r) {
     txtNumberLOP[21 + r].setVisible(row_used[r - 1]);
+    if (!row_used[r - 1]) hideMarkerOf(txtNumberLOP[21 + r]);
     lblLOP[21 + r].setVisible(row_used[r - 1]);
   }
-  // The sketch follows the grid: every list paints its field again.
-  for (int k = 0; k <= 8; ++k)
-    if (cmbTyp[k].listIndex() >= 0)
-      PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), cmbTyp[k].visible(), cmbPocetPricniku.listIndex());
+  // The sketch follows the grid: every list paints its field again, the hidden ones first, so that a
+  // middle list that stands for its whole column has the last word over the rows it covers.
+  for (const bool visible : {false, true})
+    for (int k = 0; k <= 8; ++k)
+      if (cmbTyp[k].listIndex() >= 0 && cmbTyp[k].visible() == visible)
+        PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), visible, cmbPocetPricniku.listIndex());
   drawCurtainWallSketch();
   if (!ownShown()) SetEditorReadOnly();
 }
@@ -430,6 +441,7 @@ void frmKatalogKci::SetEditorReadOnly() {
   }
   cmdImport.setVisible(false);
   cmdHestu.setEnabled(false);
+  hideEditorMarkers();
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     cmdKatalog[i].setEnabled(false);
     cmdLa[i].setEnabled(false);

@@ -1,6 +1,8 @@
 // frm_katalog_kci_limits.cpp: the usual limits of the editor's number fields. A value outside them
 // found when the field loses the focus narrows the field and shows its marker (with a beep); the marker
-// explains the limits on a click; the next edit of the field hides it again. The value is never changed.
+// explains the limits on a click; the next edit of the field hides it again. The check never changes the value.
+#include <limits>
+
 #include "common/number_text.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "platform/forms/runtime.h"
@@ -39,6 +41,22 @@ void frmKatalogKci::wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marke
   };
 }
 
+void frmKatalogKci::hideEditorMarkers() {
+  for (const MarkedBox& m : editorMarkers_) {
+    m.marker->setVisible(false);
+    m.box->setWidth(m.full);
+  }
+}
+
+// A field that leaves the editor takes its out-of-limit marker along; it comes back without one.
+void frmKatalogKci::hideMarkerOf(const vbf::TextBox& box) {
+  for (const MarkedBox& m : editorMarkers_)
+    if (m.box == &box) {
+      m.marker->setVisible(false);
+      m.box->setWidth(m.full);
+    }
+}
+
 frmKatalogKci::Limits frmKatalogKci::windowLimits(int k) const {
   switch (k) {
     case 0: return {"šířky okna", 0.1f, 10};
@@ -66,13 +84,42 @@ frmKatalogKci::Limits frmKatalogKci::windowLimits(int k) const {
 
 void frmKatalogKci::wireLimitMarkers() {
   auto fixed = [](Limits l) { return [l] { return l; }; };
+  // Leaving a layer field or the U-value shows its value in the field's own format; a layer value cannot
+  // be negative and a thickness is at most 10 m. Registered before the limit check, which then judges the
+  // value as shown.
+  auto normalise = [this](vbf::TextBox& box, const char* pattern, bool clamp, float most) {
+    box.LostFocus += [this, &box, pattern, clamp, most] {
+      float v = number(box);
+      if (v >= most) v = most;
+      if (clamp && v < 0) v = 0;
+      setNumber(box, v, pattern);
+    };
+  };
+  constexpr float kNoCap = std::numeric_limits<float>::infinity();
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
-    wireLimitMarker(txtD[i], cmdD[i], fixed({"tloušťky vrstvy", 0.0001f, 1}));
-    wireLimitMarker(txtLambda[i], cmdLambda[i], fixed({"součinitele tep. vodivosti", 0.01f, 1000}));
-    wireLimitMarker(txtC[i], cmdC[i], fixed({"měrné tep. kapacity", 10, 6000}));
-    wireLimitMarker(txtRo[i], cmdRo[i], fixed({"objemové hmotnosti", 1, 10000}));
-    wireLimitMarker(txtMi[i], cmdMi[i], fixed({"faktoru dif.odporu", 0.1f, 1000000}));
+    normalise(txtD[i], "0.0000#", true, 10);
+    normalise(txtLambda[i], "###0.000#", true, kNoCap);
+    normalise(txtC[i], "####0.0##", true, kNoCap);
+    normalise(txtRo[i], "####0.0#", true, kNoCap);
+    normalise(txtMi[i], "###########0.0#", true, kNoCap);
   }
+  normalise(txtU, "####0.000", false, kNoCap);
+  // A layer row that is not in use flags nothing: its values count nowhere.
+  auto layer = [this](int i, Limits l) {
+    return [this, i, l] { return chkVrstva[i].value() == 1 ? l : Limits{l.name, -kNoCap, kNoCap}; };
+  };
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    wireLimitMarker(txtD[i], cmdD[i], layer(i, {"tloušťky vrstvy", 0.0001f, 1}));
+    wireLimitMarker(txtLambda[i], cmdLambda[i], layer(i, {"součinitele tep. vodivosti", 0.01f, 1000}));
+    wireLimitMarker(txtC[i], cmdC[i], layer(i, {"měrné tep. kapacity", 10, 6000}));
+    wireLimitMarker(txtRo[i], cmdRo[i], layer(i, {"objemové hmotnosti", 1, 10000}));
+    wireLimitMarker(txtMi[i], cmdMi[i], layer(i, {"faktoru dif.odporu", 0.1f, 1000000}));
+  }
+  editorMarkers_.push_back({&txtU, &cmdU, txtU.width()});
+  for (int k : txtNumberNK.indexes()) editorMarkers_.push_back({&txtNumberNK[k], &cmdNumberNK[k], txtNumberNK[k].width()});
+  for (int k : txtNumber.indexes()) editorMarkers_.push_back({&txtNumber[k], &cmdNumber[k], txtNumber[k].width()});
+  for (int k : txtNumberLOP.indexes())
+    editorMarkers_.push_back({&txtNumberLOP[k], &cmdNumberLOP[k], txtNumberLOP[k].width()});
   wireLimitMarker(txtU, cmdU, fixed({"součinitele prostupu tepla", 0.01f, 10}));
   wireLimitMarker(txtNumberNK[0], cmdNumberNK[0], fixed({"odporu při přestupu tepla", 0, 1}));
   wireLimitMarker(txtNumberNK[1], cmdNumberNK[1], fixed({"odporu při přestupu tepla", 0, 1}));

@@ -180,13 +180,25 @@ EditorRecord frmKatalogKci::editorRecord() const {
       break;
     case CatalogueConstructionKind::CurtainWall:
       addColumns(wall_, record);
+      // Without a choice the wall counts as entered directly, and its U as given for the opaque part.
+      if (cmbZadaniU_LOP.listIndex() < 0) record["TypZadaniUcw"] = std::string(texts::kWallInput[1]);
+      if (cmbVolbaU.listIndex() < 0) record["VolbaU"] = std::string(texts::kSplit[1]);
       if (cmbZadaniU_LOP.listIndex() == 0) addColumns(wallDetailed_, record);
       break;
   }
   return record;
 }
 
-EditorRecord frmKatalogKci::SaveEditorSnapshot() const { return editorRecord(); }
+// Number fields are carried over as their value, not their text: a text that does not convert, or an
+// empty field, arrives as 0, and more digits than a single-precision number holds are cut.
+EditorRecord frmKatalogKci::SaveEditorSnapshot() const {
+  EditorRecord record = editorRecord();
+  const char sep = state_.decimalSeparator();
+  for (auto& [column, text] : record)
+    if (common::records::ConstructionCatalogueColumnKind(column) == CatalogueColumnKind::Number)
+      text = common::SingleText(common::TextToNumber(text, sep), sep);
+  return record;
+}
 
 void frmKatalogKci::EditorToRecord() {
   const bool was = positioning_;

@@ -277,6 +277,30 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
   EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), after);
 }
 
+// A copy takes the numbers as values (what does not convert arrives as 0, extra digits are cut) and the
+// texts exactly as typed, also when the edit of the copied row itself is declined.
+TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Vzor");
+  layer(f, 0, "0,2", "0,04");
+  ui::click(f.cmdUlozit);
+  ASSERT_FALSE(f.cmdUlozit.visible());
+  ui::type(f.txtLambda[0], ",");
+  ui::type(f.txtC[0], "");
+  ui::type(f.tNotes, "  pozn.  ");
+  f.txtD[0].setText("0,123456789");  // a value put in without the field being left
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  addNew(f, "Stěny", true);
+  EXPECT_EQ(f.txtD[0].text(), "0,1234568");
+  EXPECT_EQ(f.txtLambda[0].text(), "0");
+  EXPECT_EQ(f.txtC[0].text(), "0");
+  EXPECT_EQ(f.tNotes.text(), "  pozn.  ");
+  EXPECT_EQ(f.chkVrstva[0].value(), 1);
+  EXPECT_EQ(f.chkVrstva[1].value(), 0);
+}
+
 TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   const std::string shipped = Bytes(common::program_folder() / "KatKci32bp.mdb");
   const std::string standard = Bytes(dir.path() / "KatKci32bp.mdb");
@@ -325,6 +349,44 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
   EXPECT_EQ(Bytes(common::program_folder() / "KatKci32bp.mdb"), shipped);
   EXPECT_EQ(Bytes(dir.path() / "KatKci32bp.mdb"), standard);
+}
+
+// A curtain wall whose input lists have no choice is stored as entered directly, its U given for the
+// opaque part.
+TEST_F(KatalogKciTest, ACurtainWallWithoutInputChoicesIsStoredAsEnteredDirectly) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Pláště");
+  ui::type(f.txtNazev, "LOP");
+  ui::choose(f.cmbTypKonstrukce, 2);
+  f.cmbZadaniU_LOP.setListIndex(-1);
+  f.cmbVolbaU.setListIndex(-1);
+  ui::click(f.cmdUlozit);
+  auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+  ASSERT_TRUE(d.ok());
+  auto rows = d->open_recordset("SELECT * FROM katalog WHERE Nazev = 'LOP'", {});
+  ASSERT_TRUE(rows->move_first().ok() && !rows->eof());
+  EXPECT_EQ(db::to_text(rows->field("TypZadaniUcw").value()), "přímé zadání součinitele prostupu tepla");
+  EXPECT_EQ(db::to_text(rows->field("VolbaU").value()),
+            "zadání U pro neprůsvitnou část a dopočítání U pro průsvitnou část");
+}
+
+// A marker shown in the own catalogue is gone in the standard one, and stays gone back in the own one.
+TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  const vbf::Twips full = f.txtNumberNK[0].width();
+  ui::type(f.txtNumberNK[0], "5");
+  ui::click(f.txtNumberNK[1]);
+  ASSERT_TRUE(f.cmdNumberNK[0].visible());
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_FALSE(f.cmdNumberNK[0].visible());
+  EXPECT_EQ(f.txtNumberNK[0].width(), full);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.cmdNumberNK[0].visible());
+  EXPECT_EQ(f.txtNumberNK[0].width(), full);
 }
 
 TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
@@ -382,6 +444,49 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
+}
+
+// The keys that move through a tree show the construction reached; Left and Right show nothing new.
+TEST_F(KatalogKciTest, KeysInATreeShowTheConstructionReached) {
+  frmKatalogKci& f = open();
+  click(f.TreeView2, "Pórobeton 375 mm");
+  const std::string first = f.txtNazev.text();
+  vbf::Node* other = nullptr;
+  for (int i = 1; i <= f.TreeView2.nodeCount(); ++i)
+    if (f.TreeView2.node(i).childCount() == 0 && f.TreeView2.node(i).text != first) other = &f.TreeView2.node(i);
+  ASSERT_NE(other, nullptr);
+  f.TreeView2.setSelectedItem(other);
+  for (int key : {37, 39}) {
+    f.TreeView2.KeyUp(key, 0);
+    EXPECT_EQ(f.txtNazev.text(), first) << key;
+  }
+  int down = 40;
+  f.TreeView2.KeyUp(down, 0);
+  EXPECT_EQ(f.txtNazev.text(), other->text);
+}
+
+// A double click or Enter on a category only opens it; on a construction it takes that construction.
+TEST_F(KatalogKciTest, ACategoryInTheTreeTakesNothing) {
+  ConstructionCatalogue catalogue(rt, state);
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    click(f.TreeView2, "Pórobeton 375 mm");
+    ASSERT_TRUE(f.cmdPouzit.enabled());
+    vbf::Node* construction = f.TreeView2.selectedItem();
+    ASSERT_TRUE(construction && construction->parent);
+    f.TreeView2.setSelectedItem(construction->parent);
+    f.TreeView2.DblClick();
+    int enter = 13;
+    f.TreeView2.KeyPress(enter);
+    EXPECT_TRUE(f.visible());
+    f.TreeView2.setSelectedItem(construction);
+    enter = 13;
+    f.TreeView2.KeyPress(enter);
+    EXPECT_FALSE(f.visible());
+  });
+  const auto taken = catalogue.choose("FB22");
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->values.at("U"), "0,276");
 }
 
 TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
@@ -577,7 +682,7 @@ TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
   ui::click(f.chkVrstva[2]);
   EXPECT_FALSE(f.chkU[2].enabled());
   EXPECT_EQ(f.txtD[2].backColor(), vbf::Color{0x8000000F});
-  EXPECT_EQ(f.txtD[2].text(), "0,1");
+  EXPECT_EQ(f.txtD[2].text(), "0,1000");  // shown in its format since the field was left
   ui::click(f.cmdNeulozit);
 }
 
@@ -762,7 +867,90 @@ TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
   ui::click(f.cmdLambda[0]);
   EXPECT_FALSE(f.cmdLambda[0].visible());
   EXPECT_EQ(f.txtLambda[0].width(), full);
-  EXPECT_EQ(f.txtLambda[0].text(), "2000");
+  EXPECT_EQ(f.txtLambda[0].text(), "2000,000");  // formatted on leaving, the value kept
+  // A row not in use is formatted but not flagged.
+  ui::type(f.txtRo[1], "0,5");
+  ui::type(f.txtD[0], "0,2");
+  EXPECT_EQ(f.txtRo[1].text(), "0,5");
+  EXPECT_FALSE(f.cmdRo[1].visible());
+  ui::click(f.cmdNeulozit);
+}
+
+// Leaving a layer field or the U-value shows the value in the field's format; negative layer values
+// become 0 and a thickness is at most 10 m, while a negative U stays.
+TEST_F(KatalogKciTest, LeavingANumberFieldShowsItsValueInItsFormat) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::click(f.chkVrstva[0]);
+  struct Case {
+    vbf::TextBox* box;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {&f.txtD[0], "0,25", "0,2500"},      {&f.txtD[0], "12", "10,0000"},   {&f.txtD[0], "-1", "0,0000"},
+      {&f.txtLambda[0], "0,04", "0,040"},  {&f.txtC[0], "840", "840,0"},     {&f.txtRo[0], "-5", "0,0"},
+      {&f.txtMi[0], "1234567", "1234567,0"},
+  };
+  for (const Case& c : cases) {
+    ui::type(*c.box, c.typed);
+    ui::type(f.txtJmeno[0], "x");  // leaves the field
+    EXPECT_EQ(c.box->text(), c.shown) << c.typed;
+  }
+  EXPECT_EQ(f.txtD[0].text(), "0,0000");
+  // A layer name of 15 characters gets a tooltip, one of 14 after trimming none.
+  ui::type(f.txtJmeno[1], "Minerální vlna");
+  EXPECT_EQ(f.txtJmeno[1].toolTipText(), "");
+  ui::type(f.txtJmeno[2], " Minerální vlna2");
+  EXPECT_EQ(f.txtJmeno[2].toolTipText(), " Minerální vlna2");
+  ui::click(f.cmdNeulozit);
+}
+
+// A row height that leaves the section grid takes its marker along and comes back without one.
+TEST_F(KatalogKciTest, AHiddenSectionInputLosesItsLimitMarker) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(0);
+  f.cmbPocetSloupku.setListIndex(2);
+  f.cmbPocetPricniku.setListIndex(2);
+  const vbf::Twips full = f.txtNumberLOP[22].width();
+  ui::type(f.txtNumberLOP[22], "50");
+  ui::type(f.txtNumberLOP[27], "70");
+  ui::type(f.txtNumberLOP[23], "1");
+  ASSERT_TRUE(f.cmdNumberLOP[22].visible());
+  ASSERT_TRUE(f.cmdNumberLOP[27].visible());
+  f.cmbPocetPricniku.setListIndex(1);
+  f.cmbPocetSloupku.setListIndex(1);
+  EXPECT_FALSE(f.txtNumberLOP[22].visible());
+  EXPECT_FALSE(f.cmdNumberLOP[22].visible());
+  EXPECT_FALSE(f.cmdNumberLOP[27].visible());
+  f.cmbPocetPricniku.setListIndex(2);
+  f.cmbPocetSloupku.setListIndex(2);
+  EXPECT_TRUE(f.txtNumberLOP[22].visible());
+  EXPECT_FALSE(f.cmdNumberLOP[22].visible());
+  EXPECT_EQ(f.txtNumberLOP[22].width(), full);
+  EXPECT_EQ(f.txtNumberLOP[22].text(), "50");  // the value stays
+  ui::click(f.cmdNeulozit);
+}
+
+// With one row the middle list of a column paints the whole column, also after the grid changes again.
+TEST_F(KatalogKciTest, AMiddleListKeepsItsWholeColumnWhenTheGridChanges) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(0);
+  f.cmbPocetPricniku.setListIndex(0);
+  f.cmbPocetSloupku.setListIndex(1);
+  f.cmbTyp[5].setListIndex(1);  // hidden with one row: stands for nothing
+  f.cmbTyp[4].setListIndex(2);
+  f.cmbPocetSloupku.setListIndex(2);
+  const CurtainWallSketch& s = f.curtainWallSketch();
+  for (int field : {3, 4, 5}) EXPECT_EQ(s.fields[static_cast<std::size_t>(field)], kWindowColour) << field;
+  EXPECT_EQ(s.members[2], kWindowColour);
+  EXPECT_EQ(s.members[3], kWindowColour);
   ui::click(f.cmdNeulozit);
 }
 

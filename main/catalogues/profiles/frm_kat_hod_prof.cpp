@@ -14,6 +14,7 @@
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
+#include "platform/text/utf8.h"
 
 namespace profiles {
 namespace {
@@ -69,7 +70,23 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   Activate += [this] {
     if (unloadOnActivate_) (void)unload();
   };
-  for (int t = 0; t < 2; ++t) TreeView1[t].NodeClick += [this](vbf::Node&) { showSelected(); };
+  for (int t = 0; t < 2; ++t) {
+    vbf::TreeView& tree = TreeView1[t];
+    tree.NodeClick += [this](vbf::Node&) { showSelected(); };
+    // A profile reached by the keys is shown as after a click; Enter or a double click on a profile
+    // takes it when the window was opened to choose one.
+    tree.KeyUp += [this](int& code, int) {
+      if ((code >= 33 && code <= 36) || code == 38 || code == 40) showSelected();
+    };
+    const auto use = [this, &tree] {
+      const vbf::Node* node = tree.selectedItem();
+      if (node != nullptr && node->childCount() == 0 && cmdPouzit.visible() && cmdPouzit.enabled()) cmdPouzit.Click();
+    };
+    tree.DblClick += use;
+    tree.KeyPress += [use](int& key) {
+      if (key == 13) use();
+    };
+  }
   SSTab2.Click += [this](int) {
     cmdVymazat.setEnabled(SSTab2.tab() == 1 && TreeView1[1].nodeCount() > 0);
     showSelected();
@@ -221,10 +238,7 @@ const CatalogueProfile* frmKatHodProf::selected() const {
 void frmKatHodProf::showSelected() {
   const CatalogueProfile* p = selected();
   cmdVymazat.setEnabled(SSTab2.tab() == 1 && p != nullptr);
-  if (p == nullptr) {
-    clearDisplay();
-    return;
-  }
+  if (p == nullptr) return;  // a category: the shown profile stays
   // The file is looked up anew: since the trees were filled it may have been removed, spoilt or
   // rewritten with another profile.
   std::error_code ec;
@@ -267,8 +281,10 @@ void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::stri
 void frmKatHodProf::DeleteSelectedProfile() {
   const CatalogueProfile* p = selected();
   if (p == nullptr || p->contractual) return;
-  const std::string question = "Chcete opravdu vymazat profil užívání " + p->name + " umístěný v kategorii " +
-                               p->category + " z katalogu profilů užívání?";
+  const std::string question = "Chcete opravdu vymazat profil užívání " + platform::text::to_upper(p->name) +
+                               " umístěný v kategorii " + platform::text::to_upper(p->category) +
+                               " z katalogu profilů užívání?";
+  runtime().host().beep();
   if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Potvrzení:") !=
       vbf::MsgResult::Yes)
     return;

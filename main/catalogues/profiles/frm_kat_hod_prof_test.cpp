@@ -41,7 +41,7 @@ TEST_F(ProfileCatalogueTest, ContractualAndOwnProfilesUseAndDelete) {
   EXPECT_FALSE(w.cmdVymazat.enabled());
   w.SelectProfile(true, "ŠKOLY", "třída");
   EXPECT_EQ(w.txtNazev.text(), "Třída");
-  host.expectMsgBox(vbf::Contains("vymazat profil užívání Třída"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("vymazat profil užívání TŘÍDA umístěný v kategorii ŠKOLY"), vbf::MsgResult::Yes);
   vbf::ui::click(w.cmdVymazat);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "UP_Školy_Třída.csv"));
   EXPECT_EQ(w.SSPanel3[1].caption(), "1 položek");
@@ -49,6 +49,31 @@ TEST_F(ProfileCatalogueTest, ContractualAndOwnProfilesUseAndDelete) {
   vbf::ui::click(w.cmdPouzit);
   ASSERT_TRUE(w.chosen());
   EXPECT_EQ(w.chosen()->filename(), "Profil_ObZo_RD_byt_0.csv");
+}
+
+// The keys show the profile they reach, a category leaves the shown profile, and Enter or a double
+// click on a profile takes it in a window opened to choose one.
+TEST_F(ProfileCatalogueTest, KeysAndDoubleClicksInTheTrees) {
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  Write("UP_Školy_Kabinet.csv", "Školy", "Kabinet");
+  auto& w = Open();
+  vbf::TreeView& own = w.TreeView1[1];
+  ASSERT_EQ(own.nodeCount(), 3);
+  EXPECT_EQ(w.txtNazev.text(), "Kabinet");
+  own.setSelectedItem(&own.node(3));
+  int down = 40;
+  own.KeyUp(down, 0);
+  EXPECT_EQ(w.txtNazev.text(), own.node(3).text);
+  own.setSelectedItem(&own.node(1));  // the category
+  vbf::ui::clickNode(own, own.node(1));
+  EXPECT_EQ(w.txtNazev.text(), own.node(3).text);
+  int enter = 13;
+  own.KeyPress(enter);
+  EXPECT_FALSE(w.chosen());  // a category is not taken
+  own.setSelectedItem(&own.node(2));
+  own.KeyPress(enter);
+  ASSERT_TRUE(w.chosen());
+  EXPECT_EQ(w.chosen()->filename().string(), "UP_Školy_" + own.node(2).text + ".csv");
 }
 
 TEST_F(ProfileCatalogueTest, AnEmptyCatalogueIsReportedAndTakesNothing) {

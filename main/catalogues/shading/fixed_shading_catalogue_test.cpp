@@ -11,7 +11,9 @@
 #include "common/program_folder.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "platform/db/database.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -147,6 +149,33 @@ TEST_F(FixedShadingCatalogueTest, ADimensionAboveItsLimitIsMarkedAndKept) {
     w.cmdNavrat.Click();
   });
   EXPECT_FLOAT_EQ(FixedShadingCatalogue(userFolder()).Find("A lodžie")->inputs.numbers[pages::kOverhangProjection], 60);
+}
+
+// Enter goes on through the set's fields in their order, over the boxes the obstacle mode hides, and
+// Enter in the list uses the selected set.
+TEST_F(FixedShadingCatalogueTest, EnterMovesThroughTheSetAndUsesFromTheList) {
+  state.userFolder = userFolder().string();
+  save("A lodžie", Loggia());
+  save("B činitele", Factors(0.8f));
+  const auto taken = pick(false, [](frmWinFixShad& w) {
+    const auto enter = [&w] { vbf::ui::keyToActiveControl(w, vbf::key::Return); };
+    vbf::ui::click(w.txtNazev);
+    enter();
+    EXPECT_EQ(w.activeControl(), &w.chkPevnePrekazky);
+    enter(), enter();
+    EXPECT_EQ(w.activeControl(), &w.txtNumber[3]);  // detailed: the factors are hidden
+    for (int k = 0; k < 7; ++k) enter();
+    EXPECT_EQ(w.activeControl(), &w.txtNumber[10]);
+    enter();
+    EXPECT_EQ(w.activeControl(), &w.chkSeg[7]);  // the sectors from the left end
+    for (int k = 0; k < 8; ++k) enter();
+    EXPECT_EQ(w.activeControl(), &w.tNotes);
+    vbf::ui::choose(w.Outline1, 1);
+    vbf::ui::click(w.Outline1);
+    vbf::ui::keyToActiveControl(w, vbf::key::Return);
+  });
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(*taken, Factors(0.8f));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "main/catalogues/shading/frm_win_fix_shad.h"
 
+#include <vector>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
@@ -8,6 +10,7 @@
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -52,6 +55,7 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
   setTexts();
   wireCatalogue();
   wireNumbers();
+  wireEnter();
   chkPevnePrekazky.Click += [this] {
     edited();
     ApplyObstacleMode(!loading());
@@ -113,6 +117,24 @@ void frmWinFixShad::wireNumbers() {
                            state().decimalSeparator());
     };
   }
+}
+
+// Enter moves on through the set's fields in their order (the sectors from the left end of the sketch),
+// passing over what the obstacle mode hides or disables.
+void frmWinFixShad::wireEnter() {
+  std::vector<vbf::Control*> order{&txtNazev, &chkPevnePrekazky, &chkStineni};
+  for (int i = 0; i < 11; ++i) order.push_back(&txtNumber[i]);
+  for (int i = 7; i >= 0; --i) order.push_back(&chkSeg[i]);
+  order.push_back(&tNotes);
+  for (int k = 0; k < static_cast<int>(order.size()); ++k)
+    order[static_cast<std::size_t>(k)]->setTabIndex(k + 1);
+  for (std::size_t k = 0; k + 1 < order.size(); ++k)
+    order[k]->KeyDown += [order, k](int& code, int) {
+      if (code != vbf::key::Return) return;
+      code = 0;
+      for (std::size_t next = k + 1; next < order.size(); ++next)
+        if (order[next]->usable() && order[next]->setFocus()) return;
+    };
 }
 
 // The value written with two decimals, marked when outside its limits, and a negative value or a

@@ -38,6 +38,7 @@ class frmWinFixShad : public ShadingCatalogueWindow {
   bool mayUse() override;
   void setTexts();
   void wireNumbers();
+  void wireEnter();
   void leaveNumber(int i);
   void paintSketch();
   [[nodiscard]] pages::FixedShadingControls controls() const;

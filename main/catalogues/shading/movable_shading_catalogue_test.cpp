@@ -103,5 +103,30 @@ TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresIt
   EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 
+// An edited name the list already holds is refused and every edit of the set dropped: another set's
+// name in another case, and the set's own name in another case, since the list still shows it.
+TEST_F(MovableShadingCatalogueTest, AnEditedNameTheListHoldsIsRefused) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  for (int k = 0; k < 2; ++k) {
+    host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+    SaveMovableShadingDevice(rt, state, Blinds());
+  }
+  for (const char* typed : {"cloněNÍ_KOPIE ", "cloněNÍ"}) {
+    host.onModal("frmWinMovShad", [typed](vbf::Form& form) {
+      auto& window = dynamic_cast<frmWinMovShad&>(form);
+      window.txtNazev.setText(typed);
+      window.txtNumber[3].setText("0,1");
+      window.cmdNavrat.Click();
+    });
+    host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+    host.expectMsgBox(vbf::Contains("je již v seznamu obsažen"));
+    EXPECT_FALSE(PickMovableShadingDevice(rt, state)) << typed;
+    MovableShadingCatalogue catalogue(userFolder());
+    EXPECT_EQ(catalogue.Names(), (std::vector<std::string>{"CLONĚNÍ", "CLONĚNÍ_kopie"})) << typed;
+    EXPECT_FLOAT_EQ(catalogue.Find("CLONĚNÍ")->inputs.solarReflectance, 0.55f) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace shading

@@ -2,6 +2,7 @@
 
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
@@ -27,6 +28,9 @@ ShadingCatalogueWindow::ShadingCatalogueWindow(vbf::Runtime& rt, shell::ShellSta
 void ShadingCatalogueWindow::wireCatalogue() {
   cmdNavrat.setCancel(true);
   for (vbf::TextBox* box : {&txtNazev, &tNotes}) box->Change += [this] { edited(); };
+  txtNazev.Change += [this] {
+    if (!loading_) nameChanged_ = true;
+  };
   txtNazev.KeyPress += [this](int& key) {
     if (key != '{' && key != ',' && key != '}' && key != '\\') return;
     runtime().host().beep();
@@ -40,7 +44,15 @@ void ShadingCatalogueWindow::wireCatalogue() {
     CommitPendingEdits();
     ShowEntry(name);
   };
-  Outline1.DblClick += [this] { cmdPouzit.Click(); };
+  // A double click or Enter on an entry uses it, where the window offers use.
+  Outline1.DblClick += [this] {
+    if (Outline1.listIndex() >= 0 && cmdPouzit.enabled() && cmdPouzit.visible()) cmdPouzit.Click();
+  };
+  Outline1.KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return) return;
+    code = 0;
+    if (Outline1.listIndex() >= 0 && cmdPouzit.enabled() && cmdPouzit.visible()) cmdPouzit.Click();
+  };
   cmdPouzit.Click += [this] {
     CommitPendingEdits();
     if (!mayUse()) return;
@@ -96,7 +108,15 @@ void ShadingCatalogueWindow::ShowEntry(std::string_view name) {
   for (int i = 0; i < Outline1.listCount(); ++i)
     if (Outline1.list(i) == shownName_) Outline1.setListIndex(i);
   dirty_ = false;
+  nameChanged_ = false;
   loading_ = false;
+}
+
+bool ShadingCatalogueWindow::isNameInList(std::string_view name) const {
+  const std::string wanted = Fold(name);
+  for (int i = 0; i < Outline1.listCount(); ++i)
+    if (Fold(Outline1.list(i)) == wanted) return true;
+  return false;
 }
 
 void ShadingCatalogueWindow::refused() {
@@ -108,14 +128,16 @@ void ShadingCatalogueWindow::CommitPendingEdits() {
   if (!dirty_ || shownName_.empty()) return;
   dirty_ = false;
   vbf::Host& host = runtime().host();
-  host.beep();
   if (host.msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {
     ShowEntry(shownName_);
     return;
   }
+  // An edited name is refused when the list holds it, the entry's own stored name included (the list
+  // still shows that one); an emptied name keeps the stored one.
   std::string name = StoredName(txtNazev.text());
+  const bool renamed = nameChanged_ && !name.empty();
   if (name.empty()) name = shownName_;
-  if (Fold(name) != Fold(shownName_) && table().IsNameTaken(name)) {
+  if (renamed && isNameInList(name)) {
     host.beep();
     host.msgBox(str(texts_.nameTaken), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
     ShowEntry(shownName_);

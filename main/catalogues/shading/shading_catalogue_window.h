@@ -64,6 +64,8 @@ class ShadingCatalogueWindow : public vbf::Form {
 
  private:
   void refused();
+  // The name among the listed ones, trimmed and in any letter case (the shown entry's stored name too).
+  [[nodiscard]] bool isNameInList(std::string_view name) const;
   void leaveName();
 
   shell::ShellState& state_;
@@ -71,6 +73,7 @@ class ShadingCatalogueWindow : public vbf::Form {
   CatalogueWindowTexts texts_;
   std::string shownName_;
   bool loading_ = false, dirty_ = false, used_ = false;
+  bool nameChanged_ = false;  // the user edited the name of the shown entry
 };
 
 }  // namespace shading

@@ -153,7 +153,7 @@ void frmFilebox22::wireFieldChecks() {
       }
       cmdNumber[k].setVisible(false);
       txtNumber[k].setWidth(DesignedWidth("txtNumber", k));
-      if (txtNumber[k].enabled()) (void)txtNumber[k].setFocus();
+      if (txtNumber[k].enabled() && txtNumber[k].visible()) (void)txtNumber[k].setFocus();
     };
   }
 }

@@ -121,8 +121,23 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.write();
   const auto before = Types();
   auto& p = Open();
-  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+  // Enter goes across a layer row, then on to the next row.
+  ASSERT_TRUE(p.txtNazev[0].setFocus());
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.txtD[0]) << p.activeControl()->name() << p.activeControl()->index();
+  ASSERT_TRUE(p.txtRo[0].setFocus());
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.chkU[0]);
+  ASSERT_TRUE(p.chkVrstva[1].setFocus());
+  EXPECT_FALSE(p.skeleton().mnuUpravyItem[5].enabled());  // no text to paste into a check box
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.txtNazev[1]);
+  ASSERT_TRUE(p.Combo5[0].setFocus());
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.Combo5[0]);  // the changed-construction list takes no Enter
   p.GoToNextForm();
+  EXPECT_EQ(p.activeControl(), &p.txtString);  // the next type starts at its name
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types(), before);
 }
@@ -229,7 +244,7 @@ TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {
   auto& p = Open();
   p.txtD[1].setText("0,2");
   host.idle();
-  EXPECT_EQ(p.lblSum[2].caption(), "0,176");  // 1 / 5.67
+  EXPECT_EQ(p.lblSum[2].caption(), "0,176 W/m2K");  // 1 / 5.67
   ASSERT_TRUE(p.unload());
   EXPECT_TRUE(globals.InputDataChanged);
   auto file = rec::RecordFile::open(rec::zone_file_path(builder.base(), 'S', 1), rec::OpaqueRecordLayout::kLength,
@@ -365,12 +380,36 @@ TEST_F(ConstructionTypePageTest, AVentilatedCladdingCountsInThicknessAndMassButN
   wall.set_i16("Nezapocitat", 1, 2);
   builder.add<rec::CompositionRecordLayout>(wall);
   auto& p = Open();
-  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
-  EXPECT_EQ(p.lblSum[1].caption(), "492,0");  // 360 + 120 + 12
-  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04), the cladding left out
+  EXPECT_EQ(p.lblSum[0].caption(), "0,4200 m");
+  EXPECT_EQ(p.lblSum[1].caption(), "492,0 kg/m2");  // 360 + 120 + 12
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");  // 1 / (0.13 + 0.5 + 2.5 + 0.04), the cladding left out
   p.chkU[2].setValue(1);  // counted after all
-  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
-  EXPECT_EQ(p.lblSum[2].caption(), "0,306");
+  EXPECT_EQ(p.lblSum[0].caption(), "0,4200 m");
+  EXPECT_EQ(p.lblSum[2].caption(), "0,306 W/m2K");
+  ASSERT_TRUE(p.unload());
+}
+
+// R in the summary follows from the shown U, so it carries the thermal-bridge surcharge; a negative
+// surface resistance stands for the usual one, an empty one counts as 0.
+TEST_F(ConstructionTypePageTest, TheSummaryResistanceFollowsUWithItsSurcharge) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));  // layers 0.5 + 2.5 m2K/W
+  auto& p = Open();
+  const struct {
+    const char *rsi, *rse, *delta_u, *u, *r;
+  } cases[] = {
+      {"0,13", "0,04", "0", "0,315 W/m2K", "3,000 m2K/W"},
+      {"0,13", "0,04", "0,05", "0,365 W/m2K", "2,566 m2K/W"},  // 1 / (1/3.17 + 0.05) - 0.17
+      {"-1", "-1", "0", "0,315 W/m2K", "3,000 m2K/W"},
+      {"", "", "0", "0,333 W/m2K", "3,000 m2K/W"},
+      {"0,13", "0,04", "-0,4", "-0,085 W/m2K", "0,000 m2K/W"},
+  };
+  for (const auto& c : cases) {
+    p.txtNumber[0].setText(c.rsi);
+    p.txtNumber[1].setText(c.rse);
+    p.txtNumber[2].setText(c.delta_u);
+    EXPECT_EQ(p.lblSum[2].caption(), c.u) << c.rsi << " " << c.delta_u;
+    EXPECT_EQ(p.lblSum[3].caption(), c.r) << c.rsi << " " << c.delta_u;
+  }
   ASSERT_TRUE(p.unload());
 }
 
@@ -488,7 +527,7 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
   EXPECT_EQ(p.txtD[1].text(), "0,1000");  // no manufactured thickness chosen: the row keeps its own
   EXPECT_EQ(p.txtLambda[1].text(), "0,036");
-  EXPECT_EQ(p.lblSum[2].caption(), "0,290");  // 1 / (0.13 + 0.5 + 2.778 + 0.04)
+  EXPECT_EQ(p.lblSum[2].caption(), "0,290 W/m2K");  // 1 / (0.13 + 0.5 + 2.778 + 0.04)
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
@@ -774,6 +813,9 @@ TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
                     vbf::MsgResult::OK);
   p.DeleteCurrentFormAsk();
   EXPECT_EQ(p.txtString.text(), "Střecha");
+  host.expectMsgBox(vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat"), vbf::MsgResult::OK);
+  vbf::ui::menu(p.skeleton().mnuClearForm);  // the form menu's clearing is refused too
+  EXPECT_EQ(p.txtNazev[0].text(), Wall("Střecha", 0.2f).text("NazevVrstvy", 0));
   p.ClearSingleForm();
   EXPECT_EQ(p.txtString.text(), "Střecha");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "main/pages/constructiontypes/composition_values.h"
@@ -85,7 +86,7 @@ int frmFilebox22::FindTypeCodeIndex(std::string_view code) const {
   return found;
 }
 
-void frmFilebox22::ShowFormRecord(int) {
+void frmFilebox22::ShowFormRecord(int flag) {
   HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
@@ -160,6 +161,8 @@ void frmFilebox22::ShowFormRecord(int) {
   lblTim.setCaption("20");  // every type's requirements start from 20 °C again
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   UpdateCompositionSummary();
+  // Another type shown by the user's move starts at its name; the page opening leaves the focus alone.
+  if (flag != kShowOnLoad && txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
 }
 
 CompositionRecord frmFilebox22::gathered() {
@@ -327,11 +330,21 @@ void frmFilebox22::UpdateCompositionSummary() {
   }
   const char sep = services().decimalSeparator();
   const bool direct = r.i16("ZadaniU") != 0;
-  lblSum[0].setCaption(direct ? "" : PatternText(thickness, 3, 3, sep));
-  lblSum[1].setCaption(direct ? "" : PatternText(mass, 1, 1, sep));
-  lblSum[2].setCaption(PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
-  lblSum[3].setCaption(PatternText(direct ? constructiontypes::CompositionR(r) : constructiontypes::LayerResistance(r), 2,
-                                   3, sep));
+  float u = constructiontypes::CompositionU(r), resistance = constructiontypes::CompositionR(r);
+  if (!direct) {
+    // A negative surface resistance stands for the usual one; R follows from U, so it carries ΔU too.
+    const float rsi = r.f32("Rsi") < 0 ? 0.13f : r.f32("Rsi"), rse = r.f32("Rse") < 0 ? 0.04f : r.f32("Rse");
+    const float total = rsi + constructiontypes::LayerResistance(r) + rse;
+    u = (total > 0 ? 1.0f / total : 0.0f) + r.f32("DeltaU");
+    resistance = u > 0 ? 1.0f / u - rsi - rse : 0.0f;
+  }
+  const auto shown = [sep](double v, std::string_view pattern, const char* unit) {
+    return common::FormatPattern(v, pattern, sep) + unit;
+  };
+  lblSum[0].setCaption(direct ? "" : shown(thickness, "##0.0000", " m"));
+  lblSum[1].setCaption(direct ? "" : shown(mass, "#####0.0", " kg/m2"));
+  lblSum[2].setCaption(shown(u, "##0.000", " W/m2K"));
+  lblSum[3].setCaption(shown(resistance, "##0.000", " m2K/W"));
   RefreshRequirementDisplay();
   schemaExteriorOnTop_ = IsSchemaExteriorOnTop();
   DrawCompositionSchema(direct ? 0.0f : static_cast<float>(thickness));
@@ -345,7 +358,9 @@ void frmFilebox22::RefreshRequirementDisplay() {
   Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " °C:");
   const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
                                           referenceLevel_);
-  ShowRequirementValues(values, common::TextToNumber(lblSum[2].caption(), sep), sep, lblUrq, lblUrc, lblUref);
+  const std::string shown_u = lblSum[2].caption();  // the number before its unit
+  ShowRequirementValues(values, common::TextToNumber(shown_u.substr(0, shown_u.find(' ')), sep), sep, lblUrq, lblUrc,
+                        lblUref);
 }
 
 std::vector<CompositionRecord> frmFilebox22::readAll() const {

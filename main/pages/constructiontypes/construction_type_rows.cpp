@@ -3,6 +3,7 @@
 // before or after the current one, and the move buttons built from them. Every operation works on the
 // record (each row with all its per-layer values), stores it and shows it again.
 #include "common/string_table.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
@@ -112,6 +113,8 @@ void frmFilebox22::finishRowChange(CompositionRecord& r) {
   setBuffer(r);
   ShowFormRecord(kShowOnLoad);
   StoreCurrentForm();
+  // The field keeps the focus; its refilled text is selected, ready to be typed over.
+  if (auto* box = dynamic_cast<vbf::TextBox*>(activeControl())) catalogues::SelectAll(*box);
 }
 
 void frmFilebox22::DeleteLayerRow() {

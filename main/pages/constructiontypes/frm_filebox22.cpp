@@ -2,6 +2,7 @@
 #include "main/pages/constructiontypes/frm_filebox22.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
@@ -102,6 +103,11 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   wireFields();
   wireFavourites();
   wireFavouriteMaterials();
+  // Enter and Tab go across a layer row before the next layer.
+  std::vector<std::vector<vbf::Control*>> rows;
+  for (int i = 0; i < kLayers; ++i)
+    rows.push_back({&chkVrstva[i], &txtNazev[i], &txtD[i], &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i]});
+  TabOrderByRows(*this, rows);
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT6"))) return;
@@ -157,7 +163,7 @@ void frmFilebox22::loadTexts() {
       {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[1], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525},
       {&lblWarn, 16731}, {&Label2, 17295}, {&Frame3, 18818}, {&Frame4, 19272}, {&Label23, 18857}, {&Label7, 729}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
-  const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
+  const char* sumNames[] = {"d:", "m:", "U:", "R:"};  // the values carry their units
   for (int i = 0; i < 4; ++i) {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
@@ -249,7 +255,7 @@ void frmFilebox22::wireFields() {
       box.Change += [this] { UpdateCompositionSummary(); };
     });
   txtNazev.wire([this](vbf::TextBox& box) {
-    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false, [this, &box] {
+    TextFieldKeys(*this, box, TextKeyVariant::Refusing, true, [this, &box] {  // Enter moves on
       return platform::text::trim_blanks(box.text()) != platform::text::trim_blanks(givenLayerName_[box.index()]);
     });
     box.setMaxLength(100);
@@ -338,11 +344,12 @@ void frmFilebox22::wireFields() {
                   vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména konstrukce");
   };
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Combo1), static_cast<vbf::Control*>(&Combo3),
-                          static_cast<vbf::Control*>(&Combo4), static_cast<vbf::Control*>(&Combo5[0]),
-                          static_cast<vbf::Control*>(&Combo5[1]),
+                          static_cast<vbf::Control*>(&Combo4),
                           static_cast<vbf::Control*>(&cmbTypKce), static_cast<vbf::Control*>(&cmbUsporadani),
                           static_cast<vbf::Control*>(&chk2plast)})
     ChoiceFieldKeys(*this, *c);
+  for (vbf::ComboBox& changed : {std::ref(Combo5[0]), std::ref(Combo5[1])}) ChoiceFieldKeys(*this, changed, false);
+  for (auto* column : {&chkVrstva, &chkU}) column->wire([this](vbf::CheckBox& box) { ChoiceFieldKeys(*this, box); });
 }
 
 void frmFilebox22::Combo1_KOD_Click() {
@@ -353,11 +360,21 @@ void frmFilebox22::Combo1_KOD_Click() {
                           static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
                           static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
     c->setEnabled(false);
+  // The locked values lose their out-of-limits markers and get their full width back.
+  cmdUN.setVisible(false);
+  txtUN.setWidth(FieldWidth(txtUN));
+  for (int k : {0, 1}) {
+    cmdNumber[k].setVisible(false);
+    txtNumber[k].setWidth(FieldWidth(txtNumber[k]));
+  }
   for (int i : {0, 1, 2}) lblTool[i].setVisible(true);
+  // Shown again, the surface properties keep their markers hidden; hidden, the markers go with them.
   const auto showSurface = [this](bool on) {
     for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3[0]), static_cast<vbf::Control*>(&txtNumber[5]),
                             static_cast<vbf::Control*>(&Label3[6]), static_cast<vbf::Control*>(&txtNumber[3])})
       c->setVisible(on);
+    if (!on)
+      for (int k : {3, 5}) cmdNumber[k].setVisible(false);
   };
   showSurface(true);
   const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
@@ -448,6 +465,11 @@ void frmFilebox22::ReverseLayers() {
     }
   }
   reorderLayers(constructiontypes::ReversedOrder(last));
+  // The turn is made of row moves through the page's clipboard: it ends holding the last row moved,
+  // the former row 2.
+  if (last >= 2) layerClipboard_.emplace(bufferAs<common::records::CompositionRecord>(), last - 2);
+  (void)txtString.setFocus();
+  (void)cmdOtocit.setFocus();
 }
 
 

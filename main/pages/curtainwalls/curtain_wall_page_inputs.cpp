@@ -119,6 +119,7 @@ void frmFilebox29::numberChanged(int index) {
     const bool shutters = value(txtNumber[35]) > 0;
     Label2[79].setEnabled(shutters);
     cmbOkenice.setEnabled(shutters);
+    Shape5[5].setVisible(shutters);
   }
   if (const std::string_view key = cw::RememberedKeyOf(index); !key.empty()) remember(key, txtNumber[index].text());
   if (const cw::NumberField* f = cw::FindNumberField(index); f != nullptr && f->refreshesRow) RefreshSelectedRow();
@@ -145,7 +146,12 @@ void frmFilebox29::numberLeft(int index) {
 }
 
 void frmFilebox29::wireChoices() {
-  for (vbf::ComboBox* c : {&txtString, &cmbMenenaKce, &cmbTyp_KOD, &Combo1}) ChoiceFieldKeys(*this, *c);
+  for (vbf::ComboBox* c : {&txtString, &cmbMenenaKce, &cmbTyp_KOD}) ChoiceFieldKeys(*this, *c);
+  // The orientation is the last input before the count of sections: Enter goes there.
+  ChoiceFieldKeys(*this, Combo1, false);
+  Combo1.KeyDown += [this](int& code, int) {
+    if (code == kEnter && txtNumber[12].enabled()) (void)txtNumber[12].setFocus();
+  };
   txtString.Click += [this] {
     keptTypeName_.clear();
     ApplyCurtainWallType();
@@ -174,6 +180,7 @@ void frmFilebox29::orientationChosen() {
   }
   cmdFin[0].setVisible(o == 0 || o == 7);
   cmdFin[1].setVisible(o == 4 || o == 5);
+  frameFactorNotice();
   RefreshSelectedRow();
 }
 
@@ -201,6 +208,7 @@ void frmFilebox29::setChangeKind(int code) {
   cmbMenenaKce.setListIndex(kIndex[code]);
   cmbMenenaKce.setEnabled(code == 0);
   Label1[1].setEnabled(code == 0);
+  Shape5[3].setVisible(code == 0);
 }
 
 void frmFilebox29::LoadTypes() {
@@ -213,7 +221,17 @@ void frmFilebox29::ApplyCurtainWallType() {
   const int i = cw::FindTypeEntry(types_, txtString.listIndex() >= 0 ? txtString.text() : std::string());
   const char sep = services().decimalSeparator();
   if (i < 0) {
-    for (int k : {6, 13, 2, 0, 1, 3, 4, 5, 7, 8, 12, 9, 10, 11, 14, 15}) txtNum[k].setText(common::FormatNumberMask(0, "###0.00", sep));
+    // each box keeps the decimals the type would give it
+    const auto pattern = [](int k) -> std::string_view {
+      switch (k) {
+        case 3: case 5: case 12: return "###0.000";
+        case 4: return "###0.0";
+        case 9: case 10: case 11: return "####0.00";
+        case 15: return "##0.000000";
+        default: return "###0.00";
+      }
+    };
+    for (int k : {6, 13, 2, 0, 1, 3, 4, 5, 7, 8, 12, 9, 10, 11, 14, 15}) txtNum[k].setText(common::FormatNumberMask(0, pattern(k), sep));
     for (int k : {0, 1}) lblEmisivita[k].setCaption(common::FormatNumberMask(0, "###0.00", sep));
     cmbTyp_KOD.setListIndex(-1);
     setChangeKind(0);

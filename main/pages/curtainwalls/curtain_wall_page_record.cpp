@@ -77,7 +77,7 @@ RowValues RowOf(const CurtainWallRecord& r) {
 void FillRow(vbf::ListItem& item, const RowValues& v, char sep, float e) {
   const auto num = [sep](float x, std::string_view pattern) { return common::FormatNumberMask(x, pattern, sep); };
   const auto positive = [&](float x, std::string_view pattern) { return x > 0 ? num(x, pattern) : std::string("---"); };
-  item.text = v.name;
+  item.text = " " + v.name;  // the list's first column keeps a blank before the name
   item.setSubItem(1, CurtainWallOrientationName(v.orientation));
   item.setSubItem(2, v.width > 0 && v.height > 0 ? num(v.width, "##0.00") + " x " + num(v.height, "##0.00") + " m"
                                                  : "---");

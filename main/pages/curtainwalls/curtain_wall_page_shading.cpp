@@ -5,14 +5,22 @@
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/ui/field_keys.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/focus.h"
 
 namespace pages {
 
 void frmFilebox29::wireShading() {
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkPevnePrekazky, &chkStineni, &chkPouzitaClona,
-                                                              &chkDetStineni, &chkZaluzie45, &cmbOvladani,
-                                                              &cmbOkenice})
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkStineni, &chkPouzitaClona, &chkDetStineni,
+                                                              &chkZaluzie45, &cmbOvladani, &cmbOkenice})
     ChoiceFieldKeys(*this, *c);
+  // Without obstacles the shading tab has nothing more to fill: Enter goes on to the count of sections.
+  ChoiceFieldKeys(*this, chkPevnePrekazky, false);
+  chkPevnePrekazky.KeyDown += [this](int& code, int) {
+    if (code != 13) return;
+    if (chkPevnePrekazky.value() == 1) vbf::focusNextControl(*this);
+    else if (txtNumber[12].enabled()) (void)txtNumber[12].setFocus();
+    code = 0;
+  };
   for (int k : {0, 1, 2}) ChoiceFieldKeys(*this, optPoloha[k]);
   for (int k = 0; k < 8; ++k) {
     ChoiceFieldKeys(*this, chkSeg[k]);
@@ -77,6 +85,11 @@ void frmFilebox29::markSector(int sector) {
   Paint(Shape7[sector], chkSeg[sector].value() == 1, kDarkRed);
 }
 
+// The notice on constant factors is framed while the factors are the way obstacles are given.
+void frmFilebox29::frameFactorNotice() {
+  Shape8.setVisible(chkPevnePrekazky.value() == 1 && chkStineni.value() != 1 && Combo1.listIndex() != 8);
+}
+
 void frmFilebox29::ApplyFixedObstacleMode() {
   const bool horizontal = Combo1.listIndex() == 8;
   if (chkPevnePrekazky.value() == 1) {
@@ -96,6 +109,7 @@ void frmFilebox29::ApplyFixedObstacleMode() {
     }
     for (int i : {15, 16, 17}) Label2[i].setEnabled(false);
   }
+  frameFactorNotice();
   RefreshSelectedRow();
 }
 
@@ -105,12 +119,14 @@ void frmFilebox29::ApplyDetailedObstacleMode() {
     SSTab2.setTab(0);
     SSTab2.setTabEnabled(4, false);
     for (int t = 0; t < 4; ++t) SSTab2.setTabEnabled(t, true);
+    frameFactorNotice();
     return;
   }
   SSTab2.setTabEnabled(4, true);  // the tab is shown before the others are disabled
   SSTab2.setTab(4);
   for (int t = 0; t < 4; ++t) SSTab2.setTabEnabled(t, false);
   SSTab2.setTabEnabled(4, fixed);
+  frameFactorNotice();
   if (!fixed) return;
   for (int i : {9, 10, 11}) txtNumber[i].setEnabled(true);
   for (int i : {15, 16, 17}) Label2[i].setEnabled(true);
@@ -136,6 +152,7 @@ void frmFilebox29::ApplyMovableShadingMode() {
   txtNumber[33].setEnabled(device);
   Label16[21].setEnabled(device);
   cmbOvladani.setEnabled(device);
+  Shape5[4].setVisible(device);
   remember("chkPouzitaClona", std::to_string(chkPouzitaClona.value()));
 }
 

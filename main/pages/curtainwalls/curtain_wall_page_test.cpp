@@ -108,7 +108,7 @@ TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
   Open(wallFile());
   EXPECT_EQ(page->txtString.listIndex(), -1);
   EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
-  EXPECT_EQ(page->skeleton().list.item(1).text, "Smazaný typ");
+  EXPECT_EQ(page->skeleton().list.item(1).text, " Smazaný typ");
   ASSERT_TRUE(page->unload());
   EXPECT_EQ(Records(wallFile())[0].text("TypeName"), "Smazaný typ");
   EXPECT_EQ(Records(wallFile())[0].text("RequirementCode"), "WallExtH11");
@@ -129,6 +129,9 @@ TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   EXPECT_EQ(Cell(4), "40,00 m2");
   vbf::ui::toolMenu(page->Toolbar1, "ADD", "Clear");
   EXPECT_EQ(page->txtNum[2].text(), "0,00");
+  EXPECT_EQ(page->txtNum[3].text(), "0,000");  // each box in its own pattern
+  EXPECT_EQ(page->txtNum[4].text(), "0,0");
+  EXPECT_EQ(page->txtNum[15].text(), "0,000000");
   EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
   EXPECT_EQ(page->txtNumber[20].text(), "0,60");
   EXPECT_EQ(page->txtNumber[3].text(), "1,50");  // U,N,20 kept
@@ -195,6 +198,62 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   EXPECT_EQ(shown(), 1);
   page->txtKomentar.setText("Jižní fasáda");
   EXPECT_EQ(Cell(12), "Jižní fasáda");
+}
+
+TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {
+  Open(wallFile());
+  struct Case {
+    int orientation, fixed, detailed;
+    bool frame, detailedEnabled;
+  };
+  for (const Case c : {Case{2, 0, 1, false, false}, Case{2, 1, 1, false, true}, Case{2, 1, 0, true, true},
+                       Case{8, 1, 0, false, false}, Case{8, 0, 0, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.fixed << "/" << c.detailed);
+    vbf::ui::chooseTab(page->SSTab1, 0);
+    vbf::ui::choose(page->Combo1, c.orientation);
+    vbf::ui::chooseTab(page->SSTab1, 1);
+    page->chkPevnePrekazky.setValue(c.fixed);
+    if (page->chkStineni.enabled()) page->chkStineni.setValue(c.detailed);
+    EXPECT_EQ(page->chkStineni.value(), c.detailed);
+    EXPECT_EQ(page->Shape8.visible(), c.frame);
+    EXPECT_EQ(page->chkStineni.enabled(), c.detailedEnabled);
+  }
+  vbf::ui::chooseTab(page->SSTab1, 0);
+  vbf::ui::choose(page->Combo1, 2);  // back to a facade with factors: the frame returns
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_TRUE(page->Shape8.visible());
+
+  page->chkPevnePrekazky.setValue(0);  // no obstacles: Enter skips the tab to the count of sections
+  vbf::ui::chooseTab(page->SSTab1, 1);
+  ASSERT_TRUE(page->chkPevnePrekazky.setFocus());
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[12]);
+  page->chkPevnePrekazky.setValue(1);
+  ASSERT_TRUE(page->chkPevnePrekazky.setFocus());
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_NE(page->activeControl(), &page->chkPevnePrekazky);
+  EXPECT_NE(page->activeControl(), &page->txtNumber[12]);
+
+  vbf::ui::chooseTab(page->SSTab1, 0);  // Enter on the orientation goes to the count as well
+  ASSERT_TRUE(page->Combo1.setFocus());
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[12]);
+}
+
+TEST_F(CurtainWallPageTest, ChoicesAreFramedWhileTheyMayBeChanged) {
+  Open(wallFile());
+  EXPECT_TRUE(page->Shape5[3].visible());  // changed construction: the form decides
+  EXPECT_FALSE(page->Shape5[4].visible());  // no device: no operation
+  EXPECT_FALSE(page->Shape5[5].visible());  // no shutters: no shutter mode
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  vbf::ui::click(page->chkPouzitaClona);
+  EXPECT_TRUE(page->Shape5[4].visible());
+  page->txtNumber[35].setText("0,5");
+  EXPECT_TRUE(page->Shape5[5].visible());
+  page->txtNumber[35].setText("0");
+  EXPECT_FALSE(page->Shape5[5].visible());
+  vbf::ui::click(page->chkPouzitaClona);
+  EXPECT_FALSE(page->Shape5[4].visible());
 }
 
 TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {

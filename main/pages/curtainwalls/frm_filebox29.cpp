@@ -81,13 +81,15 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmdUlozitCloneni(*this, "cmdUlozitCloneni"), Frame15(*this, "Frame15", &SSTab1), Frame16(*this, "Frame16"),
       Frame11(*this, "Frame11", &SSTab1), Frame6(*this, "Frame6", &SSTab1),
       optPoloha(*this, "optPoloha", {0, 1, 2}),
-      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0}, &SSTab2),
-      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
+      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0, 3, 4, 5}, &SSTab2),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), Shape8(*this, "Shape8", &SSTab1), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
       Image1(*this, "Image1", {0, 1, 2, 3}, &SSTab1), imgLock(*this, "imgLock", {14, 15}, &SSTab1),
       context_(std::move(context)) {
   SSTab1.setTabs(3);
   SSTab1.tabsPerRow = 3;
   SSTab2.setTabs(5);
+  Shape8.borderColor = vbf::Color{0x000000FFu};
+  Shape8.setVisible(false);
   SSTab2.tabsPerRow = 5;
   placeInContainers();
   vbf::applyLayout(*this, kCurtainWallPageLayout);
@@ -169,6 +171,14 @@ void frmFilebox29::placeInContainers() {
     c->setContainer(&Frame15);
   for (int k : {0, 1, 2}) optPoloha[k].setContainer(&Frame16);
   cmbOkenice.setContainer(&Frame11);
+  // the frames drawn around the three choices while they may be changed
+  Shape5[3].setContainer(&SSTab1);
+  Shape5[4].setContainer(&Frame15);
+  Shape5[5].setContainer(&Frame11);
+  for (int i : {3, 4, 5}) {
+    Shape5[i].borderColor = vbf::Color{0x000000FFu};
+    Shape5[i].setVisible(false);
+  }
   Label4.setContainer(&Frame6);
   Label8.setContainer(&Frame6);
 }
@@ -292,7 +302,7 @@ void frmFilebox29::addToolsMenu() {
     if (active == &txtNumber[0]) OpenReductionFactorDialog();
     else if (active == &txtNumber[1] || active == &txtNumber[2]) OpenRequiredUDialog();
   };
-  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell, {true, true}); };
 }
 
 }  // namespace pages

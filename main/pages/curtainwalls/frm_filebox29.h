@@ -71,6 +71,7 @@ class frmFilebox29 : public DataPage {
   vbf::Frame Frame15, Frame16, Frame11, Frame6;
   vbf::ControlArray<vbf::OptionButton> optPoloha;
   vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sector marks
+  vbf::Shape Shape8;  // the frame around the notice on constant factors, shown in the factors mode
   vbf::CommandButton ToolKatKci, ToolKatDet;
   vbf::ControlArray<vbf::PictureBox> Image1;  // facade, facade grey, roof, roof grey
   vbf::ControlArray<vbf::ImageBox> imgLock;   // 14, 15: U,rq and U,rec are computed by the page
@@ -96,6 +97,7 @@ class frmFilebox29 : public DataPage {
   void OpenReductionFactorDialog();
   void ApplyFixedObstacleMode();
   void ApplyDetailedObstacleMode();
+  void frameFactorNotice();
   void ApplyMovableShadingMode();
   void ApplyDeviceDetailMode(bool remember = true);
   bool CloseChecks();

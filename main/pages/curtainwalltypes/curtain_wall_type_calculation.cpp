@@ -224,7 +224,11 @@ void frmFilebox28::Combo1_KOD_Click() {
   const bool own = code == "IndivInput";
   for (int i = 0; i < 2; ++i) {
     Label80[i].setEnabled(own);
+    Label81[i].setEnabled(own);
     txtUN[i].setEnabled(own);
+    HideLimitsMarker({txtUN[i], cmdUN[i], 780, 645});
+    imgLock[i].setVisible(!own);
+    txtUN[i].setToolTipText(own ? std::string() : text(18850));
     if (own) txtUN[i].setText("");
   }
   if (code == "CurtainW11") {

@@ -63,7 +63,10 @@ void frmFilebox28::NumberLeft(int n) {
   const char* pattern = n == 1 ? "#########0.0" : n == 18 ? "##0.000000" : "#########0.00##";
   txtNumber[n].setText(common::FormatPattern(v, pattern, sep));
   const auto limits = LimitsOf(n);
-  if (limits && services().shell.options.CheckLimits)
+  // No marks while the help window, opened from the field, is at hand.
+  bool help_open = false;
+  for (const vbf::Form* f : runtime().forms()) help_open = help_open || f->name() == "frmHELP";
+  if (limits && services().shell.options.CheckLimits && !help_open)
     (void)MarkWhenOutsideLimits(host(), marked(n), v, limitsOf(n));
   if (n == 31) {
     // The absorptance is only corrected: nothing below 0, and 0.9 for a surface absorbing everything.
@@ -99,6 +102,18 @@ void frmFilebox28::showGlazingOptions() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label16[22]), static_cast<vbf::Control*>(&cmbPocetSkel),
                           static_cast<vbf::Control*>(&Label16[3]), static_cast<vbf::Control*>(&cmbTypPokoveni)})
     c->setEnabled(on);
+}
+
+void frmFilebox28::RequiredULeft(int i) {
+  const char sep = services().decimalSeparator();
+  float v = common::TextToNumber(txtUN[i].text(), sep);
+  if (!(v >= 0)) v = 0;
+  txtUN[i].setText(common::FormatPattern(v, "#####0.00##", sep));
+  if (!services().shell.options.CheckLimits) return;
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == "frmHELP" || f->name() == "frmUrq_Urc") return;
+  (void)MarkWhenOutsideLimits(host(), {txtUN[i], cmdUN[i], 780, 645}, common::TextToNumber(txtUN[i].text(), sep),
+                              {0.01f, 5, text(8342)});
 }
 
 }  // namespace pages

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
@@ -183,6 +185,17 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
   builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record()).set_text("ConstructionName", "° LOP A", 4);
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
+  EXPECT_TRUE(p.Label2[22].visible());  // the name changes only by the rename button
+  EXPECT_EQ(p.Label2[22].caption(), common::str(17341));
+  EXPECT_TRUE(p.cmdChangeName.visible());
+  EXPECT_FALSE(p.cmdInfoName.visible());
+  // In use: neither deleted nor cleared.
+  const std::string refusal = common::str(17385) + " 1 " + common::str(17386) + "\r\n" + common::str(17387);
+  host.expectMsgBox(vbf::Contains(refusal), vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  host.expectMsgBox(vbf::Contains(refusal), vbf::MsgResult::OK);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  EXPECT_EQ(p.txtString.text(), "LOP A");
   p.RenameType("LOP jih");
   EXPECT_EQ(Read<rec::CurtainWallRecordLayout>(rec::zone_file_path(builder.base(), 'C', 1)).text("TypeName"),
             "LOP jih");
@@ -281,6 +294,16 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
     EXPECT_EQ(p.cmdNumber[c.n].visible(), c.marked) << c.n << " " << c.typed;
     EXPECT_EQ(p.txtNumber[c.n].width(), c.marked ? (c.n == 18 ? 1065 : 645) : (c.n == 18 ? 1200 : 780));
   }
+  // With the help window open the value is formatted but not marked.
+  {
+    vbf::Form help(rt, "frmHELP");
+    help.load();
+    p.txtNumber[0].setText("0");
+    p.NumberLeft(0);
+    EXPECT_EQ(p.txtNumber[0].text(), "0,00");
+    EXPECT_FALSE(p.cmdNumber[0].visible());
+    (void)help.unload();
+  }
   // The marker explains the limits and goes.
   p.txtNumber[8].setText("0,5");
   p.NumberLeft(8);
@@ -293,6 +316,20 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
   vbf::ui::click(p.chkVlivDopadu);
   EXPECT_TRUE(p.cmbPocetSkel.enabled());
   EXPECT_TRUE(p.cmbTypPokoveni.enabled());
+  // Enter moves on from the incidence box only while its lists are open, and stays in a row height
+  // of the drawing.
+  for (const auto& [ticked, movesOn] : {std::pair{1, true}, std::pair{0, false}}) {
+    p.chkVlivDopadu.setValue(ticked);
+    ASSERT_TRUE(p.chkVlivDopadu.setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != &p.chkVlivDopadu, movesOn) << ticked;
+    if (movesOn) EXPECT_EQ(p.activeControl(), &p.cmbPocetSkel);
+  }
+  for (const auto& [n, movesOn] : {std::pair{18, false}, std::pair{17, true}}) {
+    ASSERT_TRUE(p.txtNumber[n].setFocus()) << n;
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != &p.txtNumber[n], movesOn) << n;
+  }
 }
 
 }  // namespace
@@ -300,6 +337,48 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
 
 namespace pages {
 namespace {
+
+// The requirement: the curtain wall's own code or the type's own values; the code's values are locked
+// with their locks, the own values formatted and marked outside 0,01 to 5 when left.
+TEST_F(CurtainWallTypePageTest, TheRequiredValuesFollowTheCodeAndAreMarkedWhenLeft) {
+  state.options.CheckLimits = true;
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  ASSERT_EQ(p.Combo1_KOD.listCount(), 2);
+  EXPECT_EQ(p.Combo1_KOD.list(0), "CurtainW11");
+  EXPECT_EQ(p.Combo1_KOD.list(1), "IndivInput");
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  vbf::ui::choose(p.Combo8, 1);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(p.txtUN[i].enabled()) << i;
+    EXPECT_FALSE(p.imgLock[i].visible()) << i;
+  }
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  for (const Case c : {Case{"-2", "0,00", true}, Case{"5", "5,00", false}, Case{"0,01", "0,01", false},
+                       Case{"5,01", "5,01", true}, Case{"1,2345", "1,2345", false}}) {
+    p.txtUN[0].setText(c.typed);
+    p.txtUN[0].LostFocus();
+    EXPECT_EQ(p.txtUN[0].text(), c.shown) << c.typed;
+    EXPECT_EQ(p.cmdUN[0].visible(), c.marked) << c.typed;
+    EXPECT_EQ(p.txtUN[0].width(), c.marked ? 645 : 780) << c.typed;
+  }
+  p.txtUN[0].setText("9");
+  p.txtUN[0].LostFocus();
+  ASSERT_TRUE(p.cmdUN[0].visible());
+  vbf::ui::choose(p.Combo8, 0);  // the code's values, locked, and no marker left
+  EXPECT_EQ(p.txtUN[0].text(), "1,50");
+  EXPECT_EQ(p.txtUN[1].text(), "0,30");
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(p.txtUN[i].enabled()) << i;
+    EXPECT_TRUE(p.imgLock[i].visible()) << i;
+    EXPECT_FALSE(p.cmdUN[i].visible()) << i;
+  }
+  ASSERT_TRUE(p.unload());
+}
 
 TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));

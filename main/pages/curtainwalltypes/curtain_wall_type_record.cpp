@@ -57,6 +57,8 @@ void frmFilebox28::ShowFormRecord(int flag) {
   showing_ = true;
   txtString.setForeColor(vbf::Color{0x80000008});
   lblWarn.setVisible(false);
+  for (int i = 0; i < kNumbers; ++i) HideMarker(i);
+  for (int i : {0, 1}) HideLimitsMarker({txtUN[i], cmdUN[i], 780, 645});
   chkUsed.setValue(r.i16("UsedFlag") == 1 ? 1 : 0);
   txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
   const std::string code(platform::text::trim_blanks(r.text("RequirementCode")));
@@ -89,6 +91,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   // The states the controls' own handlers give; the stored results stay as they are.
   txtString.setLocked(chkUsed.value() == 1);
   cmdChangeName.setVisible(chkUsed.value() == 1);
+  Label2[22].setVisible(chkUsed.value() == 1);
   cmdInfoName.setVisible(chkUsed.value() != 1);
   showGlazingOptions();
   PaintSection();

@@ -9,9 +9,13 @@
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/limits_marker.h"
+#include "main/ui/lock_pictures.h"
 #include "main/ui/page_defaults.h"
 #include "main/ui/page_skeleton.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/keys.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -43,7 +47,8 @@ PageTraits frmFilebox28::Traits() {
   t.recordLength = CurtainWallTypeRecordLayout::kLength;
   t.height = 12105;
   t.listColumns = {2000, 1100, 1100, 1500, 7000};
-  t.blockInUseTexts = {17305, 17306};
+  t.blockInUseTexts = {17388, 17389};
+  t.formInUseTexts = {17385, 17386, 17387};
   t.emptyCopyNameText = 17354;
   t.emptyCopyNameJoin = "";
   return t;
@@ -53,7 +58,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
     : TypePage(rt, "frmFilebox28", services, Traits()), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
       Label2(*this, "Label2", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                               16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30}),
+                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}),
       Label81(*this, "Label81", {0, 1}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
@@ -67,6 +72,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
       cmdNumber(*this, "cmdNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+      cmdUN(*this, "cmdUN", {0, 1}), imgLock(*this, "imgLock", {0, 1}),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
       cmbVolbaU(*this, "cmbVolbaU"), cmbPocetSloupku(*this, "cmbPocetSloupku"),
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
@@ -89,6 +95,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   for (auto* shapes : {&Shape6, &Shape2, &Shape3, &Shape4, &Shape5})
     shapes->wire([](vbf::Shape& s) { s.fillStyle = 0; });
   SetToolGlyphs(skeleton());
+  SetLockPictures(imgLock);
   loadTexts();
   wireFields();
   TypePageLife life;
@@ -121,7 +128,10 @@ void frmFilebox28::loadTexts() {
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
     c->setToolTipText(text(16039));
-  chkVlivDopadu.setCaption(text(19531));
+  chkVlivDopadu.setCaption(text(19547));
+  Label2[22].setCaption(text(17341));  // shown for a type in use
+  Label2[22].setForeColor(vbf::Color{0x800000});
+  Label2[22].setVisible(false);
   // The units beside the number fields.
   const auto unit = [](vbf::Label& label, const char* caption) { label.setCaption(caption); };
   for (vbf::Label* l : {&Label2[4], &Label2[10], &Label2[8], &Label2[11], &Label2[13], &Label2[14], &Label2[15],
@@ -156,7 +166,8 @@ void frmFilebox28::loadTexts() {
   // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
   Combo8.clear();
   Combo1_KOD.clear();
-  for (int id = common::kCurtainWallCodeTexts2011.first; id <= common::kCurtainWallCodeTexts2011.last; ++id) {
+  // The page offers the curtain wall's own requirement and the type's own values.
+  for (int id : {common::kCurtainWallCodeTexts2011.first, common::kCurtainWallCodeTexts2011.last}) {
     const std::string entry = text(id);
     Combo1_KOD.addItem(entry.substr(0, 10));
     Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
@@ -174,12 +185,24 @@ void frmFilebox28::wireFields() {
   txtString.setMaxLength(150);
   txtUN.wire([this](vbf::TextBox& box) {
     NumericFieldKeys(*this, box);
-    box.Change += [this] {
+    box.Change += [this, &box] {
+      HideLimitsMarker({box, cmdUN[box.index()], 780, 645});
       if (!showing_) refreshCurrentListEntry();
     };
+    box.LostFocus += [this, &box] { RequiredULeft(box.index()); };
   });
+  cmdUN.wire([this](vbf::CommandButton& b) {
+    b.setVisible(false);
+    b.setCaption("!");
+    b.Click += [this, &b] {
+      ExplainLimits(host(), {txtUN[b.index()], b, 780, 645}, {0.01f, 5, text(8342)}, services().decimalSeparator());
+    };
+  });
+  imgLock.wire([this](vbf::ImageBox& lock) { lock.setToolTipText(text(18850)); });
   txtNumber.wire([this](vbf::TextBox& box) {
-    NumericFieldKeys(*this, box);
+    // Enter stays in the joint permeability and in the drawing's row heights and column widths.
+    const int i = box.index();
+    NumericFieldKeys(*this, box, i != 18 && (i < 21 || i > 27));
     box.Change += [this, &box] {
       HideMarker(box.index());
       if (!showing_) NumberChanged(box.index());
@@ -253,9 +276,18 @@ void frmFilebox28::wireFields() {
        {static_cast<vbf::Control*>(&Combo8), static_cast<vbf::Control*>(&cmbZadaniU),
         static_cast<vbf::Control*>(&cmbVolbaU), static_cast<vbf::Control*>(&cmbPocetSloupku),
         static_cast<vbf::Control*>(&cmbPocetPricniku), static_cast<vbf::Control*>(&Combo9),
-        static_cast<vbf::Control*>(&cmbPocetSkel), static_cast<vbf::Control*>(&cmbTypPokoveni),
-        static_cast<vbf::Control*>(&chkVlivDopadu)})
+        static_cast<vbf::Control*>(&cmbPocetSkel), static_cast<vbf::Control*>(&cmbTypPokoveni)})
     ChoiceFieldKeys(*this, *c);
+  // The supplementary tab's fields in the order they stand, top down.
+  TabOrderByRows(*this, {{&Combo8, &txtUN[0], &txtUN[1], &txtNumber[29], &txtNumber[30], &txtNumber[31], &Combo9,
+                          &chkVlivDopadu, &cmbPocetSkel, &cmbTypPokoveni, &txtNumber[17], &txtNumber[18]}});
+  // Enter moves on from the incidence box only while its glazing lists are open.
+  ChoiceFieldKeys(*this, chkVlivDopadu, false);
+  chkVlivDopadu.KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return || !cmbPocetSkel.enabled()) return;
+    vbf::focusNextControl(*this);
+    code = 0;
+  };
   cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
 }
 

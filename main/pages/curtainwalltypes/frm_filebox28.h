@@ -75,6 +75,8 @@ class frmFilebox28 : public TypePage {
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
+  vbf::ControlArray<vbf::CommandButton> cmdUN;      // the same beside the two required values
+  vbf::ControlArray<vbf::ImageBox> imgLock;         // the lock beside a required value the code fills in
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbVolbaU, cmbPocetSloupku, cmbPocetPricniku, Combo9, cmbPocetSkel,
       cmbTypPokoveni;
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
@@ -98,6 +100,8 @@ class frmFilebox28 : public TypePage {
   // The marker of txtNumber(n) clicked: the limits warning, the marker hidden.
   void MarkerClicked(int n);
   void HideMarker(int n);
+  // Leaving txtUN(i): never below 0, two to four decimals, marked outside 0.01 to 5.
+  void RequiredULeft(int i);
   // The component method from the section and the component values into the result fields.
   void ComputeSectionU();
   // The entered or computed section U split onto the two parts.

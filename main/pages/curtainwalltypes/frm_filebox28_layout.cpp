@@ -55,6 +55,8 @@ constexpr std::array kFixed{
     ControlPlacement{"cmdChangeName", -1, 9000, 600, 3300, 315},
     ControlPlacement{"cmdInfoName", -1, 9000, 600, 375, 315},
     ControlPlacement{"lblWarn", -1, 9480, 630, 5520, 255},
+    // A used type's name changes only by the rename button: the note says so beside the input method.
+    ControlPlacement{"Label2", 22, 10020, 990, 4980, 510},
     ControlPlacement{"Label3", 2, 120, 990, 1800, 255},
     ControlPlacement{"cmbZadaniU", -1, 1980, 960, 5400, 315},
     ControlPlacement{"cmdImportKalorin", -1, 7500, 960, 2400, 315},
@@ -103,6 +105,9 @@ constexpr std::array kFixed{
     ControlPlacement{"Combo1_KOD", -1, 9000, Row(kSecond, 1), 1200, 315, 1},
     ControlPlacement{"Label80", 0, 120, Row(kSecond, 2) + 30, 5700, 255, 1}, ControlPlacement{"txtUN", 0, 5880, Row(kSecond, 2), 780, 315, 1}, ControlPlacement{"Label81", 0, 6720, Row(kSecond, 2) + 30, 900, 255, 1},
     ControlPlacement{"Label80", 1, 120, Row(kSecond, 3) + 30, 5700, 255, 1}, ControlPlacement{"txtUN", 1, 5880, Row(kSecond, 3), 780, 315, 1}, ControlPlacement{"Label81", 1, 6720, Row(kSecond, 3) + 30, 900, 255, 1},
+    // The markers at the required values' right ends, the locks after their units.
+    ControlPlacement{"cmdUN", 0, 6525, Row(kSecond, 2), 135, 315, 1}, ControlPlacement{"cmdUN", 1, 6525, Row(kSecond, 3), 135, 315, 1},
+    ControlPlacement{"imgLock", 0, 7680, Row(kSecond, 2) + 37, 240, 240, 1}, ControlPlacement{"imgLock", 1, 7680, Row(kSecond, 3) + 37, 240, 240, 1},
     // Tab 1: the supplementary values and settings.
     ControlPlacement{"lblHeading", 2, 120, Row(kSecond, 4) + 150, 14000, 255, 1},
     ControlPlacement{"Label11", 4, 120, Row(kSecond, 5) + 150, 4320, 255, 1}, ControlPlacement{"txtNumber", 29, 4500, Row(kSecond, 5) + 120, 780, 315, 1},

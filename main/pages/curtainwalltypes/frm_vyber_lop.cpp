@@ -10,8 +10,10 @@ namespace pages {
 frmVyberLOP::frmVyberLOP(vbf::Runtime& rt, const std::vector<OfferedCurtainWallType>& offered)
     : vbf::Form(rt, "frmVyberLOP"), Combo1(*this, "Combo1"), Combo2(*this, "Combo2"), Combo3(*this, "Combo3"),
       Combo4(*this, "Combo4"), Combo5(*this, "Combo5"), Label1(*this, "Label1"),
-      Label2(*this, "Label2", {0, 1, 2, 3, 6, 7}), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat") {
+      Label2(*this, "Label2", {0, 1, 2, 3, 6, 7}), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat"),
+      Shape5(*this, "Shape5", {0, 1, 2, 3, 4}) {
   vbf::applyLayout(*this, kCurtainWallTypePickerLayout);
+  for (int i = 0; i < 5; ++i) Shape5[i].borderColor = vbf::Color{0x000000FFu};
   setCaption("Výběr konstrukce");
   Label1.setCaption("Vyberte konstrukci ze seznamu:");
   Label2[6].setCaption("Zadané a vypočtené parametry vybraného LOP:");

@@ -29,6 +29,7 @@ class frmVyberLOP : public vbf::Form {
   vbf::Label Label1;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::CommandButton cmdOK, cmdNavrat;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the frames around the five lists
 
   [[nodiscard]] int chosen() const { return linked_->selected(); }
 

@@ -11,6 +11,11 @@ using vbf::ControlPlacement;
 constexpr std::array kPlaces{
     ControlPlacement{"Label1", -1, 120, 120, 7800, 255},
     ControlPlacement{"Combo1", -1, 120, 420, 7800, 315},
+    ControlPlacement{"Shape5", 0, 90, 405, 7860, 345},
+    ControlPlacement{"Shape5", 1, 5310, 1185, 2640, 345},
+    ControlPlacement{"Shape5", 2, 5310, 1545, 2640, 345},
+    ControlPlacement{"Shape5", 3, 5310, 1905, 2640, 345},
+    ControlPlacement{"Shape5", 4, 5310, 2265, 2640, 345},
     ControlPlacement{"Label2", 6, 120, 900, 7800, 255},
     ControlPlacement{"Label2", 0, 120, 1230, 5160, 255},  ControlPlacement{"Combo2", -1, 5340, 1200, 2580, 315},
     ControlPlacement{"Label2", 1, 120, 1590, 5160, 255},  ControlPlacement{"Combo3", -1, 5340, 1560, 2580, 315},

@@ -2,6 +2,7 @@
 // three rows of glazing, a window and a panel, under the decimal comma.
 #include "main/pages/curtainwalltypes/layout_check_forms.h"
 
+#include "common/records/curtain_wall_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
@@ -30,10 +31,12 @@ rec::CurtainWallTypeRecord Section() {
 }
 
 struct Fakes {
-  Fakes() {
+  explicit Fakes(bool used = false) {
     state.DecimalPointIsDot = false;
     state.dirs.DataDirectory = dir.path().string();
     builder.add<rec::CurtainWallTypeRecordLayout>(Section());
+    // A curtain wall of zone 1 of the type: the type is in use, its name locked with its note.
+    if (used) builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", Section().text("TypeName"));
     builder.write();
   }
   testsupport::TempDir dir;
@@ -44,7 +47,8 @@ struct Fakes {
 };
 
 struct CheckedPage : Fakes, frmFilebox28 {
-  explicit CheckedPage(vbf::Runtime& rt) : frmFilebox28(rt, pageServices, Context(builder.base())) {}
+  explicit CheckedPage(vbf::Runtime& rt, bool used = false)
+      : Fakes(used), frmFilebox28(rt, pageServices, Context(builder.base())) {}
   static CurtainWallTypeContext Context(const std::filesystem::path& base) {
     CurtainWallTypeContext c;
     c.taskBase = base;
@@ -58,6 +62,12 @@ std::vector<vbf::LayoutCheckEntry> CurtainWallTypeLayoutCheckForms() {
   return {{"Kalorin2023", "frmFilebox28",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             return page;
+           }},
+          {"Kalorin2023", "frmFilebox28-used",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt, true);
              page->load();
              return page;
            }},

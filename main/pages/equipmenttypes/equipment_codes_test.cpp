@@ -128,21 +128,28 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
     float a, b;
     const char* type;
     const char* figure;
-    bool incomplete;
+    bool incomplete;  // the closing check's rule
+    bool marked;      // the overview row's attention mark
   };
   // a, b: the heating and hot-water figure of a heat source, else the kind's main value.
   const Case cases[] = {
-      {0, 0, 2, 92, 0, "zdroj tepla - kotel a obdoba", "92 + ---", false},
-      {0, 0, 2, 0, 95, "zdroj tepla - kotel a obdoba", "--- + 95 %", false},
-      {0, 0, 2, 92, 95, "zdroj tepla - kotel a obdoba", "92 + 95 %", false},
-      {0, 0, 0, 0, 95, "zdroj tepla - kotel a obdoba", "---", true},
-      {0, 1, 0, 3.45f, 0, "zdroj tepla - tepelné čerpadlo", "3,5", false},
-      {0, 2, 1, 0, 53, "zdroj tepla - kogenerační jednotka", "53 %", false},
-      {1, 10, 0, 0, 0, "zdroj chladu - adiabatické nebo volné chlazení", "---", true},
-      {1, 9, 0, 0.7f, 0, "zdroj chladu - absorpční chlazení", "0,7", false},
-      {2, 1, 0, 0, 0, "zdroj úpravy vlhkosti vzduchu - odvlhčování vzduchu", "---", true},
-      {3, 0, 0, 0, 0, "VZT jednotka/ventilátor", "0 %", true},
-      {4, 0, 0, 30, 0, "generátor elektřiny", "30 %", false},
+      {0, 0, 2, 92.4f, 0, "zdroj tepla - kotel a obdoba", "92 + ---", false, true},
+      {0, 0, 2, 0, 95, "zdroj tepla - kotel a obdoba", "--- + 95 %", false, true},
+      {0, 0, 2, 92, 95, "zdroj tepla - kotel a obdoba", "92 + 95 %", false, false},
+      {0, 0, 0, 0, 95, "zdroj tepla - kotel a obdoba", "---", true, true},
+      {0, 0, 0, 89.6f, 0, "zdroj tepla - kotel a obdoba", "90 %", false, false},
+      {0, 0, 0, 0.3f, 0, "zdroj tepla - kotel a obdoba", "0 %", false, false},
+      {0, 3, 0, 0, 0, "zdroj tepla - soustava zásobování tepelnou energií", "---", false, true},
+      {0, 1, 0, 3.45f, 0, "zdroj tepla - tepelné čerpadlo", "3,5", false, false},
+      {0, 2, 1, 0, 53, "zdroj tepla - kogenerační jednotka", "53 %", false, true},  // no electrical efficiency
+      {1, 10, 0, 0, 0, "zdroj chladu - adiabatické nebo volné chlazení", "---", true, true},
+      {1, 10, 0, 2.5f, 0, "zdroj chladu - adiabatické nebo volné chlazení", "---", false, false},
+      {1, 9, 0, 0.7f, 0, "zdroj chladu - absorpční chlazení", "0,7", false, false},
+      {2, 1, 0, 0, 0, "zdroj úpravy vlhkosti vzduchu - odvlhčování vzduchu", "---", true, true},
+      {3, 0, 0, 0, 0, "VZT jednotka/ventilátor", "0 %", true, true},
+      {3, 0, 0, 1250, 0, "VZT jednotka/ventilátor", "0 %", false, false},
+      {4, 0, 0, 30, 0, "generátor elektřiny", "30 %", false, false},
+      {4, 0, 0, 0, 0, "generátor elektřiny", "0 %", true, true},
   };
   for (const Case& c : cases) {
     EquipmentRecord r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
@@ -151,14 +158,16 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
     r.set_i16("HeatSourceUse", c.use);
     r.set_i16("ColdSourceType", c.sub);
     r.set_i16("HumidityPurpose", c.sub);
+    r.set_f32("ChpElectricEfficiency", 0);
     if (c.kind == 0) {
       r.set_f32("HeatingEfficiency", 0), r.set_f32("DhwEfficiency", 0);
-      if (c.sub == 0) r.set_f32("HeatingEfficiency", c.a), r.set_f32("DhwEfficiency", c.b);
+      if (c.sub == 0 || c.sub == 3) r.set_f32("HeatingEfficiency", c.a), r.set_f32("DhwEfficiency", c.b);
       if (c.sub == 1) r.set_f32("HeatPumpScopHeating", c.a), r.set_f32("HeatPumpCopDhw", c.b);
       if (c.sub == 2) r.set_f32("ChpHeatEfficiencyHeating", c.a), r.set_f32("ChpHeatEfficiencyDhw", c.b);
     }
     if (c.kind == 1) r.set_f32("SeasonalCoolingFactor", c.a);
     if (c.kind == 2) r.set_f32("DehumidifierEfficiency", c.a);
+    if (c.kind == 3) r.set_f32("HeatRecoveryEfficiency", 0), r.set_f32("SpecificFanPower", c.a);
     if (c.kind == 4) r.set_f32("GeneratorEfficiency", c.a);
     const auto texts = EquipmentRowTexts(r, ',');
     ASSERT_TRUE(texts);
@@ -166,7 +175,13 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
     EXPECT_EQ(texts->figure, c.figure) << c.type;
     // Free cooling needs no factor to be usable, but the page still asks for one.
     EXPECT_EQ(IsEquipmentTypeIncomplete(r), c.incomplete) << c.type << " " << c.figure;
+    EXPECT_EQ(EquipmentRowLacksFigure(r), c.marked) << c.type << " " << c.figure;
   }
+  // With its electrical efficiency the cogeneration unit is no longer marked.
+  EquipmentRecord chp = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
+  chp.set_i16("DeviceKind", 0), chp.set_i16("HeatSourceType", 2), chp.set_i16("HeatSourceUse", 1);
+  chp.set_f32("ChpHeatEfficiencyDhw", 53), chp.set_f32("ChpElectricEfficiency", 30);
+  EXPECT_FALSE(EquipmentRowLacksFigure(chp));
 }
 
 TEST(EquipmentRules, CurvesOfTheUse) {

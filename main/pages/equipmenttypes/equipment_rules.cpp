@@ -72,6 +72,32 @@ std::optional<RowTexts> EquipmentRowTexts(const EquipmentRecord& r, char sep) {
   }
 }
 
+bool EquipmentRowLacksFigure(const EquipmentRecord& r) {
+  switch (r.i16("DeviceKind")) {
+    case 0: {
+      static const EquipmentRecord::F32 kHeating[] = {"HeatingEfficiency", "HeatPumpScopHeating",
+                                                      "ChpHeatEfficiencyHeating", "HeatingEfficiency"};
+      static const EquipmentRecord::F32 kDhw[] = {"DhwEfficiency", "HeatPumpCopDhw", "ChpHeatEfficiencyDhw",
+                                                  "DhwEfficiency"};
+      const int t = r.i16("HeatSourceType");
+      if (t < 0 || t > 3) return false;
+      const bool heating = r.f32(kHeating[t]) > 0, dhw = r.f32(kDhw[t]) > 0;
+      if (t == 2 && !(r.f32("ChpElectricEfficiency") > 0)) return true;
+      switch (r.i16("HeatSourceUse")) {
+        case 0: return !heating;
+        case 1: return !dhw;
+        default: return !heating || !dhw;
+      }
+    }
+    case 1: return !(r.f32("SeasonalCoolingFactor") > 0);
+    case 2:
+      return r.i16("HumidityPurpose") == 0 ? !(r.f32("HumidifierEfficiency") > 0) : !(r.f32("DehumidifierEfficiency") > 0);
+    case 3: return !(r.f32("SpecificFanPower") > 0);
+    case 4: return !(r.f32("GeneratorEfficiency") > 0);
+    default: return false;
+  }
+}
+
 bool IsEquipmentTypeIncomplete(const EquipmentRecord& r) {
   switch (r.i16("DeviceKind")) {
     case 0: {

@@ -18,6 +18,12 @@ struct RowTexts {
 // The row texts of a type; nullopt where the kind or sub-kind is not chosen (the row keeps its texts).
 [[nodiscard]] std::optional<RowTexts> EquipmentRowTexts(const common::records::EquipmentRecord& r, char separator);
 
+// The overview row needs attention for a missing key figure: a figure the row shows is not above 0
+// (both figures of a heat source for heating and hot water, plus the electrical efficiency of a
+// cogeneration unit; the fan power of an air-handling unit). A kind or heat-source type that is not
+// chosen has no figure to miss.
+[[nodiscard]] bool EquipmentRowLacksFigure(const common::records::EquipmentRecord& r);
+
 // The type lacks the main parameter of its kind (efficiency, factor, fan power, ...).
 [[nodiscard]] bool IsEquipmentTypeIncomplete(const common::records::EquipmentRecord& r);
 

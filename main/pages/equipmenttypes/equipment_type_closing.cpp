@@ -120,11 +120,13 @@ void frmFilebox31::askNewName() {
 }
 
 void frmFilebox31::RenameType(const std::string& newName) {
-  // The absorption cold sources of the page that take their heat from this type follow it.
+  // The absorption cold sources of the page that take their heat from this type follow it; a stale
+  // name in a cold source that takes no outside heat stays as stored.
   const std::string oldKey = TypeNameKey(txtString.text());
   std::vector<EquipmentRecord> types = readAll();
   for (std::size_t i = 0; i < types.size(); ++i) {
-    if (static_cast<int32_t>(i + 1) == CurrentForm() || TypeNameKey(types[i].text("ExternalHeatSourceName")) != oldKey)
+    if (static_cast<int32_t>(i + 1) == CurrentForm() || !DrivesAbsorption(types[i]) ||
+        TypeNameKey(types[i].text("ExternalHeatSourceName")) != oldKey)
       continue;
     types[i].set_text("ExternalHeatSourceName", newName);
     (void)pageFile()->write(i + 1, types[i].bytes());

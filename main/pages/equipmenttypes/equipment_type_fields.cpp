@@ -9,6 +9,7 @@
 #include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "main/pages/servicedialogs/curve_chart.h"
+#include "platform/forms/runtime.h"
 
 namespace pages {
 namespace {
@@ -18,6 +19,14 @@ namespace eq = equipment;
 constexpr vbf::Twips kMarkerWidth = 135;
 
 vbf::Twips NormalWidth(int i) { return i >= 23 && i <= 30 ? 570 : 876; }
+
+// The usual-limits marker stays away while the help window is open (the user is reading about the
+// field, not entering it).
+bool HelpWindowOpen(const vbf::Runtime& rt) {
+  for (const vbf::Form* f : rt.forms())
+    if (f->name() == "frmHELP") return true;
+  return false;
+}
 
 bool ShownInList(int i) { return (i >= 0 && i <= 7) || i == 15 || i == 17 || i == 20 || i == 21 || i == 33; }
 
@@ -47,7 +56,7 @@ void frmFilebox31::NumberLeft(int i) {
   const bool fine = i == 12 || i == 13 || i == 21 || (i >= 23 && i <= 30);
   const float v = common::TextToNumber(txtNumber[i].text(), sep);
   txtNumber[i].setText(common::FormatNumberMask(v, fine ? "#########0.0##" : "#########0.0#", sep));
-  if (services().shell.options.CheckLimits)
+  if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()))
     if (const auto limits = eq::EquipmentFieldLimits(i); limits && (v < limits->lower || v > limits->upper)) {
       host().beep();
       txtNumber[i].setWidth(NormalWidth(i) - kMarkerWidth);
@@ -82,7 +91,7 @@ void frmFilebox31::FactorLeft(int g, bool co2) {
   vbf::TextBox& box = (co2 ? txtCO2 : txtFNPE)[g];
   const float v = common::TextToNumber(box.text(), sep);
   box.setText(common::FormatNumberMask(v, co2 ? "#########0.000" : "#########0.0#", sep));
-  if (services().shell.options.CheckLimits && (v < 0 || v > (co2 ? 2.0f : 5.0f))) {
+  if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()) && (v < 0 || v > (co2 ? 2.0f : 5.0f))) {
     host().beep();
     box.setWidth(876 - kMarkerWidth);
     (co2 ? cmdCO2 : cmdFNPE)[g].setVisible(true);
@@ -106,7 +115,7 @@ void frmFilebox31::RefreshFormListRow() {
 }
 
 bool frmFilebox31::rowNeedsAttention(const common::records::EquipmentRecord& r, int form) const {
-  if (eq::IsEquipmentTypeIncomplete(r)) return true;
+  if (eq::EquipmentRowLacksFigure(r)) return true;
   if (r.i16("InUse") != 0) return false;
   vbf::ListView& list = skeleton().list;
   const std::string own = TypeNameKey(r.text("Name"));

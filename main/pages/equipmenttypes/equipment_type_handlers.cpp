@@ -300,7 +300,7 @@ void frmFilebox31::ControlFactorMethodClicked() {
   setGroupEnabled(txtNumber[22], true);
   setGroupEnabled(cmbTypSystemuVent, false);
   cmbTypSystemuVent.setListIndex(eq::kOwnControlSystem);
-  for (int k = 0; k <= 8; ++k) lblPrutok[k].setEnabled(false);
+  for (int k = 0; k <= 9; ++k) lblPrutok[k].setEnabled(false);
   for (int i = 23; i <= 30; ++i) {
     txtNumber[i].setEnabled(false);
     txtNumber[i].setText(txtNumber[22].text());
@@ -310,7 +310,7 @@ void frmFilebox31::ControlFactorMethodClicked() {
 void frmFilebox31::ControlSystemClicked() {
   const int t = cmbTypSystemuVent.listIndex();
   const bool own = t == eq::kOwnControlSystem;
-  for (int k = 0; k <= 8; ++k) lblPrutok[k].setEnabled(own);
+  for (int k = 0; k <= 9; ++k) lblPrutok[k].setEnabled(own);
   for (int i = 23; i <= 30; ++i) txtNumber[i].setEnabled(own);
   if (const auto factors = eq::ControlFactorsOf(t)) {
     const bool ones = t == 0 || t == 5;

@@ -13,6 +13,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
+#include "platform/text/fixed_text.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -231,6 +232,53 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   EXPECT_EQ(p.txtNumber[33].text(), "100");
 }
 
+TEST_F(EquipmentPageTest, LeavingAFieldWithTheHelpOpenOnlyReformats) {
+  state.options.CheckLimits = true;
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  p.txtNumber[0].setText("150");
+  p.NumberLeft(0);
+  EXPECT_EQ(p.txtNumber[0].text(), "150,0");
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  p.txtCO2[0].setText("-1");
+  p.FactorLeft(0, true);
+  EXPECT_EQ(p.txtCO2[0].text(), "-1,000");
+  EXPECT_FALSE(p.cmdCO2[0].visible());
+  (void)help.unload();
+}
+
+// A row is marked for a figure it shows that is missing (a boiler for heating and hot water with
+// one of its two efficiencies 0), or for a name another unused type bears up to case and blanks.
+TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
+  auto half = Boiler("Kotel");
+  half.set_f32("DhwEfficiency", 0);
+  builder.add<rec::EquipmentRecordLayout>(half);
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel B"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler(" kotel b "));
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  auto& p = Open();
+  auto& list = p.skeleton().list;
+  EXPECT_EQ(list.item(1).subItem(2), "92 + ---");
+  EXPECT_EQ(list.item(1).smallIcon, "7");
+  EXPECT_EQ(list.item(2).smallIcon, "7");
+  EXPECT_EQ(list.item(3).smallIcon, "7");
+  EXPECT_EQ(list.item(4).smallIcon, "4");
+  // Typing the missing figure clears the shown row's mark at once.
+  p.txtNumber[1].setText("88");
+  EXPECT_EQ(list.item(1).subItem(2), "92 + 88 %");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  // A name of reserved characters only is cleaned on leaving and stays empty.
+  host.expectMsgBox(vbf::Title("Informace"), vbf::Contains("nepřípustné znaky"), vbf::MsgResult::OK);
+  p.txtString.setText("&&");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "");
+  p.txtString.setText("  ");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
+}
+
 TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
@@ -267,6 +315,31 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
   p.ClearFormAsk();
   ASSERT_TRUE(p.unload());
+}
+
+TEST_F(EquipmentPageTest, RenamingFollowsOnlyTheColdSourcesThatTakeTheTypesHeat) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  struct Cooler {
+    int16_t type, outsideHeat;
+    bool follows;
+  };
+  const Cooler coolers[] = {{9, 1, true}, {12, 1, true}, {9, 0, false}, {0, 1, false}};
+  for (const Cooler& c : coolers) {
+    auto r = equipment::BlankEquipmentForm();
+    r.set_text("Name", "Chlad " + std::to_string(c.type) + std::to_string(c.outsideHeat));
+    r.set_i16("DeviceKind", 1);
+    r.set_i16("ColdSourceType", c.type);
+    r.set_i16("ExternalHeatForAbsorption", c.outsideHeat);
+    r.set_text("ExternalHeatSourceName", " kotel 1 ");
+    builder.add<rec::EquipmentRecordLayout>(r);
+  }
+  auto& p = Open();
+  p.RenameType("Kotel A");
+  const auto types = Types();
+  for (std::size_t k = 0; k < std::size(coolers); ++k)
+    EXPECT_EQ(platform::text::trim_blanks(types[k + 1].text("ExternalHeatSourceName")),
+              coolers[k].follows ? "Kotel A" : "kotel 1")
+        << types[k + 1].text("Name");
 }
 
 TEST_F(EquipmentPageTest, ClosingCopiesTheTypesIntoZonesAndUnheatedSpaces) {

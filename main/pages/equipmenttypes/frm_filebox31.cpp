@@ -50,14 +50,14 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
       Frame5(*this, "Frame5"), pnlKotel(*this, "pnlKotel", &Frame1), pnlTC(*this, "pnlTC", &Frame1),
       pnlKVET(*this, "pnlKVET", &Frame1), pnlZvlhc(*this, "pnlZvlhc", &Frame4), pnlOdvlhc(*this, "pnlOdvlhc", &Frame4),
       lblNazev(*this, "lblNazev"), lblTypZarizeni(*this, "lblTypZarizeni"), lblZmena(*this, "lblZmena"),
-      lblWarn(*this, "lblWarn"), lblPouzito(*this, "lblPouzito"), lblChlazeni(*this, "lblChlazeni"),
+      lblWarn(*this, "lblWarn"), lblPouzito(*this, "lblPouzito"), lblChlazeni(*this, "lblChlazeni"), Label23(*this, "Label23"),
       txtString(*this, "txtString"), txtNumber(*this, "txtNumber", kNumberIndexes),
       txtFNPE(*this, "txtFNPE", kGroups), txtCO2(*this, "txtCO2", kGroups), txtNazevEN(*this, "txtNazevEN", kGroups),
       txtMesPrikon(*this, "txtMesPrikon", kTwelve), txtCOP(*this, "txtCOP", kTwelve),
       txtVykon(*this, "txtVykon", kTwelve), cmdNumber(*this, "cmdNumber", kNumberIndexes),
       cmdFNPE(*this, "cmdFNPE", kGroups), cmdCO2(*this, "cmdCO2", kGroups),
       cmbEnergonositel(*this, "cmbEnergonositel", kGroups), lblCZT(*this, "lblCZT", kGroups),
-      lblPoznamka(*this, "lblPoznamka", {0}), lblPrutok(*this, "lblPrutok", {0, 1, 2, 3, 4, 5, 6, 7, 8}, &Frame3),
+      lblPoznamka(*this, "lblPoznamka", {0}), lblPrutok(*this, "lblPrutok", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &Frame3),
       cmbTypZarizeni(*this, "cmbTypZarizeni"), cmbTypZdrojeTepla(*this, "cmbTypZdrojeTepla"),
       cmbVyuzitiZdrojeTepla(*this, "cmbVyuzitiZdrojeTepla"), cmbZdrojProCerpadlo(*this, "cmbZdrojProCerpadlo"),
       cmbVystTeplota(*this, "cmbVystTeplota"), cmbTeplotaTV(*this, "cmbTeplotaTV"),
@@ -171,6 +171,11 @@ void frmFilebox31::loadTexts() {
   lblPoznamka[0].setCaption(text(9179));
   lblPrutok[0].setCaption(text(18264));
   for (int k = 1; k <= 8; ++k) lblPrutok[k].setCaption(std::to_string(10 + 10 * k) + " %");
+  lblPrutok[9].setCaption(text(18265) + ":");  // the row of the flow shares
+  lblPrutok[10].setCaption(text(18266));       // the chart's axes
+  lblPrutok[11].setCaption(text(18265));
+  lblPrutok[11].setAlignment(1);
+  Label23.setCaption(text(18887));
   cmdChangeName.setCaption("Změnit název...");
   cmdChangeName.setToolTipText("Změnit název zařízení");
   cmdInfoName.setCaption("?");
@@ -277,7 +282,8 @@ void frmFilebox31::wireFields() {
   cmdFNPE.wire(factorMarker(false));
   cmdCO2.wire(factorMarker(true));
   txtNazevEN.wire([this](vbf::TextBox& box) {
-    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
+    // Enter moves on from the carriers' names; the generator's longer name box keeps it.
+    TextFieldKeys(*this, box, TextKeyVariant::Refusing, box.index() != 4);
     box.setMaxLength(box.index() == 4 ? 150 : 50);
   });
   wireNameBox();
@@ -344,6 +350,12 @@ void frmFilebox31::wireFields() {
 }
 
 void frmFilebox31::wireNameBox() {
+  // An empty name takes the form's default before the clean-up on leaving: a name of reserved
+  // characters only stays empty.
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(17746));
+  };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(75);
   const auto clash = [this] {
@@ -357,11 +369,6 @@ void frmFilebox31::wireNameBox() {
     if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
     list.item(CurrentForm()).text = " " + std::string(platform::text::trim_blanks(txtString.text()));
     RefreshFormListRow();
-  };
-  txtString.LostFocus += [this] {
-    if (platform::text::trim_blanks(txtString.text()).empty())
-      txtString.setText(std::to_string(CurrentForm()) + text(17746));
-    txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
 }
 

@@ -42,7 +42,7 @@ class frmFilebox31 : public TypePage {
   // The kind frames and the panels of the sub-kinds.
   vbf::Frame Frame1, Frame2, Frame3, Frame4, Frame5;
   vbf::Panel3D pnlKotel, pnlTC, pnlKVET, pnlZvlhc, pnlOdvlhc;
-  vbf::Label lblNazev, lblTypZarizeni, lblZmena, lblWarn, lblPouzito, lblChlazeni;
+  vbf::Label lblNazev, lblTypZarizeni, lblZmena, lblWarn, lblPouzito, lblChlazeni, Label23;
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtNumber, txtFNPE, txtCO2, txtNazevEN, txtMesPrikon, txtCOP, txtVykon;
   vbf::ControlArray<vbf::CommandButton> cmdNumber, cmdFNPE, cmdCO2;  // the limits markers

@@ -58,7 +58,8 @@ std::vector<ControlPlacement> HeaderPlaces() {
   for (int i = 0; i < 12; ++i)
     for (const char* name : {"txtMesPrikon", "txtCOP", "txtVykon"}) p.push_back({name, i, 14400, 990, 300, 255});
   for (std::string_view frame : kKindFrames) p.push_back({frame, -1, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight});
-  p.push_back({"lstSeznam", -1, 120, 8400, 15060, 1680});
+  p.push_back({"Label23", -1, 120, 8370, 2000, 255});
+  p.push_back({"lstSeznam", -1, 120, 8640, 15060, 1440});
   p.push_back({"cmdEnlarge", -1, 120, 10170, 1000, 315});
   p.push_back({"cmdReduce", -1, 14180, 10170, 1000, 315});
   return p;
@@ -172,7 +173,10 @@ std::vector<ControlPlacement> RowPlaces() {
     p.push_back({"txtNumber", 23 + k, x, top + 300, 570, kFieldHeight});
     p.push_back({"cmdNumber", 23 + k, x + 570 - kMarker, top + 300, kMarker, kFieldHeight});
   }
-  p.push_back({"Picture1", -1, 8700, top, 6120, 1440});
+  p.push_back({"lblPrutok", 9, 120, top, 2520, 255});
+  p.push_back({"lblPrutok", 10, 8340, top, 1020, 255});
+  p.push_back({"Picture1", -1, 9420, top, 5400, 1170});
+  p.push_back({"lblPrutok", 11, 9420, top + 1185, 5400, 255});
   return p;
 }
 

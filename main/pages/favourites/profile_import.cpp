@@ -74,17 +74,20 @@ std::array<std::string, 5> ProfileRowTexts(const r::UsageProfileRecord& rec, std
           common::FormatPattern(r::profile_single(rec, "RequiredIlluminance"), "#####0", sep) + " lx"};
 }
 
-std::optional<r::UsageProfileRecord> ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state) {
+ProfileChoice ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state, std::string& fileName) {
   vbf::Form owner(rt, "frmImportProfilu");
   vbf::CommonDialog dialog(owner, "CMDialog1");
   dialog.filter = "seznam profilů (*.dt9)|*.dt9";
   dialog.dialogTitle = "Otevření typů profilů z úlohy programu Kalorin";
   dialog.flags = 12;
-  if (!dialog.showOpen() || dialog.fileName.empty()) return std::nullopt;
+  dialog.fileName = fileName;
+  if (!dialog.showOpen() || dialog.fileName.empty()) return {};
+  fileName = dialog.fileName;
+  ProfileChoice choice{true, std::nullopt};
   const auto profiles = ReadUsageProfiles(dialog.fileName);
   if (!profiles) {
     Refuse(rt.host(), profiles.error());
-    return std::nullopt;
+    return choice;
   }
   std::vector<std::array<std::string, 5>> rows;
   for (std::size_t i = 0; i < profiles->size(); ++i)
@@ -95,11 +98,11 @@ std::optional<r::UsageProfileRecord> ChooseProfileFromTask(vbf::Runtime& rt, she
   picker.setCaption("Výběr profilu užívání");
   picker.show(true);
   // The close box unloads the picker: nothing chosen.
-  if (!picker.loaded()) return std::nullopt;
+  if (!picker.loaded()) return choice;
   const int chosen = picker.Combo1.listIndex();
   picker.unload();
-  if (chosen < 0) return std::nullopt;
-  return (*profiles)[static_cast<std::size_t>(chosen)];
+  if (chosen >= 0) choice.profile = (*profiles)[static_cast<std::size_t>(chosen)];
+  return choice;
 }
 
 }  // namespace favourites

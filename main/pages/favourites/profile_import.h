@@ -33,9 +33,14 @@ enum class ProfileFileError {
 [[nodiscard]] std::array<std::string, 5> ProfileRowTexts(const common::records::UsageProfileRecord& r,
                                                          std::size_t record_number, char separator);
 
-// The file dialog, the checks with their messages, the choice in frmVyberProfil; the chosen record, or
-// nullopt when anything ends it (nothing has been changed then).
-[[nodiscard]] std::optional<common::records::UsageProfileRecord> ChooseProfileFromTask(vbf::Runtime& rt,
-                                                                                     shell::ShellState& state);
+// What the import ended with: whether a file was chosen in the file dialog, and the chosen profile.
+struct ProfileChoice {
+  bool fileChosen = false;
+  std::optional<common::records::UsageProfileRecord> profile;  // none: refused or left (nothing changed)
+};
+
+// The file dialog (offering `fileName`, which then holds the file chosen), the checks with their
+// messages, the choice in frmVyberProfil.
+[[nodiscard]] ProfileChoice ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state, std::string& fileName);
 
 }  // namespace favourites

@@ -343,8 +343,17 @@ void frmFilebox5::NumberChanged(int i) {
 
 bool frmFilebox5::limitsCheckActive() const {
   const shell::Directories& dirs = services().shell.dirs;
-  return services().shell.options.CheckLimits && shell::MaterialCataloguesPresent(dirs) &&
-         shell::ConstructionCataloguesPresent(dirs) && shell::ThermalBridgeCataloguePresent(dirs);
+  if (!services().shell.options.CheckLimits || !shell::MaterialCataloguesPresent(dirs) ||
+      !shell::ConstructionCataloguesPresent(dirs) || !shell::ThermalBridgeCataloguePresent(dirs))
+    return false;
+  // A field left for a help, calculator or catalogue window is not marked: the value is still coming.
+  for (const vbf::Form* f : runtime().forms()) {
+    if (!f->loaded()) continue;
+    for (std::string_view quiet : {"frmHELP", "frmUrq_Urc", "frmUrq_Urc_22", "frmObjem", "frmOdpor", "frmPlocha"})
+      if (f->name() == quiet) return false;
+    if (f->name() == "frmKatalog" && f->visible()) return false;
+  }
+  return true;
 }
 
 void frmFilebox5::NumberLostFocus(int i) {

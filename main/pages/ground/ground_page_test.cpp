@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
@@ -20,6 +21,7 @@
 #include "main/shell/path_to_tbc.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace pages {
 namespace {
@@ -118,6 +120,28 @@ TEST_F(GroundPageTest, NumberFieldsClampComputeAreasAndMarkValuesOutsideTheirLim
     p.txtNumber[c.field].setText(c.typed);
     p.NumberLostFocus(c.field);
     EXPECT_EQ(p.txtNumber[c.field].text(), c.left) << c.field;
+  }
+  // With the catalogues in place a value outside its limits is marked, unless the field was left for a
+  // calculator window (the value is still coming).
+  const std::filesystem::path catalogues = std::filesystem::path(base()).parent_path() / "catalogues";
+  std::filesystem::create_directories(catalogues / "bridges");
+  for (const char* file : {"VIVUR32BP.MDB", "VIVUR32.MDB", "KatKci32BP.MDB", "KatKci32.MDB"})
+    std::ofstream(catalogues / file) << "x";
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = catalogues.string();
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "bridges").string();
+  state.options.CheckLimits = true;
+  for (const bool calculatorOpen : {false, true}) {
+    std::optional<vbf::Form> calculator;
+    if (calculatorOpen) {
+      calculator.emplace(rt, "frmPlocha");
+      calculator->load();
+    }
+    p.txtNumber[0].setText("-5");
+    p.NumberLostFocus(0);
+    EXPECT_EQ(p.txtNumber[0].text(), "0,00");
+    EXPECT_EQ(p.cmdNumber[0].visible(), !calculatorOpen) << calculatorOpen;
+    if (calculator) (void)calculator->unload();
   }
   // The wall areas follow P x z while they are computed.
   p.txtNumber[24].setText("2,5");
@@ -415,19 +439,27 @@ TEST_F(GroundPageTest, ListsShowTheirPanelsAndKeepTheOtherCasesInputs) {
 class AirVolumeCalculator : public testsupport::HeadlessTest {};
 
 TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore settings{dir.path() / "cfg"};
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(700);
+  mainWindow.setTop(900);
+  const placement::Placement atMainWindow{settings, 1, &mainWindow};
   host.onModal("frmObjem", [](vbf::Form& f) {
     auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
+    EXPECT_EQ(d.left(), 700);  // placed by the window-position setting before it shows
+    EXPECT_EQ(d.top(), 900);
     const char* sizes[] = {"10", "12", "3"};
     for (int i = 0; i < 3; ++i) d.txtNumber[i].setText(sizes[i]);
     d.cmdVypocitat.Click();
     EXPECT_EQ(d.lblObjem.caption(), "288,00");
     d.cmdOK.Click();
   });
-  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), "288,00");
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ',', atMainWindow), "288,00");
   host.onModal("frmObjem", [](vbf::Form& f) { dynamic_cast<servicedialogs::frmObjem&>(f).cmdZrusit.Click(); });
-  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), std::nullopt);
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ',', atMainWindow), std::nullopt);
   host.onModal("frmObjem", [](vbf::Form& f) { (void)f.unload(); });
-  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), std::nullopt);
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ',', atMainWindow), std::nullopt);
 }
 
 }  // namespace

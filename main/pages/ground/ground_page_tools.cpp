@@ -71,7 +71,7 @@ void frmFilebox5::ToolsMenuCommand(int item) {
       break;
     }
     case 6: {
-      shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+      shell::frmVolby options(runtime(), services().shell);
       options.load();
       options.Restrict();
       shell::PlaceForm(options, services().shell.placement());
@@ -121,7 +121,7 @@ void frmFilebox5::OpenReductionFactorCalculator() {
 
 void frmFilebox5::CalcBasementAirVolume() {
   const char sep = services().decimalSeparator();
-  if (const auto volume = servicedialogs::AskAirVolume(runtime(), sep))
+  if (const auto volume = servicedialogs::AskAirVolume(runtime(), sep, services().shell.placement()))
     txtNumber[30].setText(format(common::TextToNumber(*volume, sep), 1, 2));
 }
 

@@ -11,10 +11,13 @@
 #include "common/requirement_types.h"
 #include "common/string_table.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/lock_pictures.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/opaque/form_layouts.h"
 #include "main/pages/opaque/opaque_number_boxes.h"
+#include "main/pages/opaque/opaque_pictures.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -95,9 +98,10 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
       Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}),
-      Shape4(*this, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}), Shape5(*this, "Shape5", {0}),
+      Shape4(*this, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}), Shape5(*this, "Shape5", {0, 5}), imgLock(*this, "imgLock", {1, 2, 3}),
       SSTab10(*this, "SSTab10"),
       lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      Image1(*this, "Image1", {0, 2, 3, 4, 5, 6}),
       context_(std::move(context)) {
   SSTab10.setTabs(5);
   SSTab10.tabsPerRow = 5;
@@ -110,12 +114,28 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   for (const auto& [id, share] : openingColumns)
     WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
   SetToolGlyphs(skeleton());
+  PageSkeleton& k = skeleton();
+  for (vbf::CommandButton* b : {&cmdEdit, &cmdOkna, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &k.cmdEnlarge,
+                                &k.cmdReduce, &k.ToolHelp, &k.ToolDelete, &k.ToolFirst, &k.ToolLast, &k.ToolBack,
+                                &k.ToolNext, &k.ToolMove, &k.ToolCut, &k.ToolPaste, &k.ToolBegin, &k.ToolEnd, &cmdTemper})
+    vbf::SetFlatBorder(*b);
   for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbCislaOken),
                                static_cast<vbf::Control*>(&lblEmisivita), static_cast<vbf::Control*>(&chk2plast),
                                static_cast<vbf::Control*>(&cmdTemper), static_cast<vbf::Control*>(&cmdFinL),
                                static_cast<vbf::Control*>(&cmdFinP)})
     hidden->setVisible(false);
   hideLimitIndicators();
+  const std::pair<int, std::pair<opaque::ConstructionView, bool>> pictures[] = {
+      {0, {opaque::ConstructionView::Wall, false}},     {2, {opaque::ConstructionView::Wall, true}},
+      {5, {opaque::ConstructionView::PitchedRoof, false}}, {6, {opaque::ConstructionView::PitchedRoof, true}},
+      {3, {opaque::ConstructionView::FlatRoof, false}}, {4, {opaque::ConstructionView::FlatRoof, true}}};
+  for (const auto& [k, look] : pictures) {
+    Image1[k].borderStyle = 0;
+    Image1[k].autoRedraw = true;
+    opaque::DrawConstructionPicture(Image1[k].canvas(), look.first, look.second);
+  }
+  ShowSlopePicture(false);
+  SetLockPictures(imgLock);
   wireFields();
   wireTools();
   Load += [this] {
@@ -208,6 +228,7 @@ void frmFilebox3::loadTexts() {
   cmbOrient.setListIndex(0);
   cmbOrient.setDropDownRows(10);
   txtJmeno.setDropDownRows(20);
+  vbf::SetComboBoxListWidth(cmbMenenaKce, 1.5);
   cmbTyp.setDropDownRows(20);
   Toolbar1.align = 0;  // beside the construction type, not across the page over its toolbar row
   Toolbar1.setToolTipText(str(17437));
@@ -243,12 +264,25 @@ void frmFilebox3::wireFields() {
     vbf::TextBox& box = this->*n.box;
     vbf::CommandButton& marker = this->*n.marker;
     NumericFieldKeys(*this, box);
+    if (n.auxiliary)
+      box.GotFocus += [this] {
+        skeleton().mnuPomuckyItem[3].setEnabled(true);
+        showTip(str(7136));
+      };
+    // Any change of the text, typed or written by the page, takes the marker away.
+    if (n.lower || n.floor) box.Change += [&box, &marker] { HideLimitsMarker({box, marker, 780, 645}); };
     box.LostFocus += [this, &box, &marker, n, separator] {
-      const std::string text = PatternText(common::TextToNumber(box.text(), separator), n.minDecimals, n.maxDecimals,
-                                           separator);
+      if (n.auxiliary) skeleton().mnuPomuckyItem[3].setEnabled(false);
+      showTip("");
+      float v = common::TextToNumber(box.text(), separator);
+      if (n.floor && v < *n.floor) v = *n.floor;
+      if (n.ceiling && v > *n.ceiling) v = *n.ceiling;
+      const std::string text = PatternText(v, n.minDecimals, n.maxDecimals, separator);
       if (text != box.text()) box.setText(text);
-      if (n.lower && services().shell.options.CheckLimits)
-        (void)MarkWhenOutsideLimits(runtime().host(), {box, marker, 780, 645}, number(box), {*n.lower, *n.upper, {}});
+      if (!n.lower || !services().shell.options.CheckLimits || formLoaded("frmHELP")) return;
+      if ((n.calculator != nullptr && formLoaded(n.calculator)) || (n.calculator2 != nullptr && formLoaded(n.calculator2)))
+        return;
+      (void)MarkWhenOutsideLimits(runtime().host(), {box, marker, 780, 645}, number(box), {*n.lower, *n.upper, {}});
     };
     marker.Click += [this, &box, &marker, n, separator] {
       if (n.lower) ExplainLimits(runtime().host(), {box, marker, 780, 645}, {*n.lower, *n.upper, n.quantity}, separator);
@@ -270,11 +304,13 @@ void frmFilebox3::wireFields() {
   for (vbf::TextBox* box : {&txtB1, &txtU, &txtUN, &txtUrq}) box->Change += [this] { RefreshSelectedListRow(); };
   txtSklon.Change += [this, hide] {
     hide(txtSklon, cmdSklon);
+    ShowSlopePicture(chkZahrnout.value() != 1);
     ShowSkyViewFactor();
   };
   for (vbf::ComboBox* list : {&txtJmeno, &cmbTypZadaniPlochy, &cmbMenenaKce, &cmbTyp, &cmbOrient})
     ChoiceFieldKeys(*this, *list);
   for (vbf::CheckBox* box : {&chkZahrnout, &chkPevnePrekazky, &chkStineni}) ChoiceFieldKeys(*this, *box);
+  ChoiceFieldKeys(*this, WList, false);  // the openings list: no text to cut, copy or paste
   txtJmeno.Click += [this] { ChooseConstructionType(txtJmeno.listIndex()); };
   cmbTypZadaniPlochy.Click += [this] { ChooseAreaMethod(cmbTypZadaniPlochy.listIndex()); };
   cmbOrient.Click += [this] { ChooseOrientation(cmbOrient.listIndex()); };
@@ -334,6 +370,16 @@ void frmFilebox3::loadConstructionTypes() {
 
 double frmFilebox3::number(const vbf::TextBox& box) const {
   return common::TextToNumber(box.text(), services().decimalSeparator());
+}
+
+bool frmFilebox3::formLoaded(std::string_view name) const {
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == name && f->loaded()) return true;
+  return false;
+}
+
+void frmFilebox3::showTip(const std::string& text) {
+  if (auto* tip = dynamic_cast<vbf::Label*>(findControl("pnlTip"))) tip->setCaption(text);
 }
 
 std::string frmFilebox3::fixed(double v) const { return PatternText(v, 2, 2, services().decimalSeparator()); }

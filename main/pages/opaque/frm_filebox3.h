@@ -25,11 +25,16 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
+
+// The requirement code's position in the code list: the last entry whose trimmed text occurs, without
+// regard to case, in the trimmed code; -1 when none does.
+[[nodiscard]] int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code);
 
 // What the opaque page reads of the task and its zone besides its own file.
 struct OpaquePageContext {
@@ -71,9 +76,11 @@ class frmFilebox3 : public DataPage {
   vbf::CheckBox chkPevnePrekazky, chkStineni, chk2plast;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::ControlArray<vbf::Shape> Shape7;  // the sectors of the surroundings around chkSeg
-  vbf::ControlArray<vbf::Shape> Shape4, Shape5;  // the obstacle sketches of the four tabs
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5;  // the obstacle sketches of the four tabs; Shape5(5) frames a free change choice
+  vbf::ControlArray<vbf::ImageBox> imgLock;      // 1 to 3: U,N,20, U,rq and U,rec computed, not typed
   vbf::TabControl SSTab10;
   vbf::ControlArray<vbf::Label> lblDim;  // the a/b captions and units of the four obstacle tabs
+  vbf::ControlArray<vbf::PictureBox> Image1;  // the construction by its slope: wall, pitched, flat; grey when excluded
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -97,6 +104,7 @@ class frmFilebox3 : public DataPage {
   void ChooseConstructionType(int index);
   // The sky view factor from the slope; a floor above the outside air sees none.
   void ShowSkyViewFactor();
+  void ShowSlopePicture(bool excluded);
   void IncludeClicked();
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
@@ -139,6 +147,8 @@ class frmFilebox3 : public DataPage {
   void warnMissingDimensions();
   [[nodiscard]] double number(const vbf::TextBox& box) const;
   [[nodiscard]] std::string fixed(double v) const;
+  [[nodiscard]] bool formLoaded(std::string_view name) const;
+  void showTip(const std::string& text);  // the tip line: what the focused field offers
   [[nodiscard]] double zoneTemperature() const;
   vbf::TextBox& dimensionBox(std::size_t i);  // the eight obstacle dimensions in record order
   vbf::TextBox& factorBox(std::size_t i);     // Fh, Fc, Ff

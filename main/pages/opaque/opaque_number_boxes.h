@@ -1,6 +1,7 @@
 // opaque_number_boxes.h: the number boxes of the opaque page as a table: each box with its limit
-// marker, the decimals it is written with and the usual physical limits a value is checked against when
-// the box is left (a value outside is only marked, never refused).
+// marker, the decimals it is written with, the range a value is pulled into when the box is left, and
+// the usual physical limits the value as written is then checked against (a value outside is only
+// marked, never refused).
 #pragma once
 
 #include <optional>
@@ -17,6 +18,10 @@ struct OpaqueNumberBox {
   int minDecimals, maxDecimals;
   std::optional<float> lower, upper;  // no limits: the box is written back only
   const char* quantity;               // the quantity as the limits warning names it (genitive)
+  std::optional<float> floor = {}, ceiling = {};  // what leaving the box pulls the value into
+  const char* calculator = nullptr;  // the calculator whose window, while loaded, keeps the check off
+  const char* calculator2 = nullptr;
+  bool auxiliary = false;  // the Tools menu's auxiliary calculation serves this box
 };
 
 [[nodiscard]] std::span<const OpaqueNumberBox> OpaqueNumberBoxes();

@@ -1,6 +1,8 @@
 // opaque_page_handlers.cpp: the opaque page's rules between its fields: the openings placed in the
 // construction and the net area, the area input method, the orientation, the requirement code, the
 // construction type taken over, the inclusion in the calculation and the fixed obstacles.
+#include <cmath>
+
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/requirement_types.h"
@@ -11,6 +13,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
+#include "main/pages/opaque/opaque_pictures.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -150,6 +153,7 @@ void frmFilebox3::ChooseRequirementCode(int index) {
     box->setText("");
     HideLimitsMarker({*box, *marker, 780, 645});
   }
+  for (int k : {1, 2, 3}) imgLock[k].setVisible(true);
   if (index < 0) return;
   const std::string code(platform::text::trim_blanks(cmbTyp_KOD.text()));
   common::RequiredU values;
@@ -166,6 +170,8 @@ void frmFilebox3::ChooseRequirementCode(int index) {
                               static_cast<vbf::Control*>(&txtUrq), static_cast<vbf::Control*>(&Label83),
                               static_cast<vbf::Control*>(&Label84), static_cast<vbf::Control*>(&txtUrc)})
         c->setEnabled(true);
+    if (context_.calculationType == 0)
+      for (int k : {1, 2, 3}) imgLock[k].setVisible(false);
     return;
   }
   common::CorrectRequiredU(code, static_cast<float>(zoneTemperature()), values.un, values.urec);
@@ -176,23 +182,57 @@ void frmFilebox3::ChooseRequirementCode(int index) {
 }
 
 void frmFilebox3::ChooseConstructionType(int k) {
-  if (k >= 0 && k < static_cast<int>(types_.size())) {
-    const opaque::ConstructionTypeEntry& t = types_[static_cast<std::size_t>(k)];
-    const char separator = services().decimalSeparator();
-    txtU.setText(PatternText(t.u, 3, 3, separator));
-    lblEmisivita.setCaption(PatternText(t.emissivity, 2, 2, separator));
-    txtAlfa.setText(PatternText(t.absorptance, 2, 2, separator));
-    chk2plast.setValue(t.doubleSkin ? 1 : 0);
-    if (const auto change = EnvelopeChangeCode(t.change)) cmbMenenaKce.setListIndex(*change);
-    int code = -1;
-    for (int i = 0; i < cmbTyp_KOD.listCount(); ++i)
-      if (platform::text::equal_ignoring_case(platform::text::trim_blanks(cmbTyp_KOD.list(i)), t.code)) code = i;
-    cmbTyp_KOD.setListIndex(code);
-    cmbTyp.setListIndex(code);
-    ChooseRequirementCode(code);
-    if (t.un20 > 0) txtUN.setText(PatternText(t.un20, 2, 3, separator));
-    ShowSkyViewFactor();
+  const char separator = services().decimalSeparator();
+  if (k < 0 || k >= static_cast<int>(types_.size())) {
+    // No type, or one no longer in the list: the values of a construction without a type.
+    txtU.setText(PatternText(0, 3, 3, separator));
+    lblEmisivita.setCaption(PatternText(0, 2, 2, separator));
+    chk2plast.setValue(0);
+    cmbTyp.setListIndex(-1);
+    cmbTyp_KOD.setListIndex(-1);
+    ChooseRequirementCode(-1);
+    cmbMenenaKce.setListIndex(0);
+    cmbMenenaKce.setEnabled(true);
+    Label1.setEnabled(true);
+    Shape5[5].setVisible(true);
+    txtAlfa.setText(PatternText(0.6, 2, 2, separator));
+    RefreshSelectedListRow();
+    return;
   }
+  const opaque::ConstructionTypeEntry& t = types_[static_cast<std::size_t>(k)];
+  txtU.setText(PatternText(t.u, 3, 3, separator));
+  lblEmisivita.setCaption(PatternText(t.emissivity, 2, 2, separator));
+  txtAlfa.setText(PatternText(t.absorptance, 2, 2, separator));
+  chk2plast.setValue(t.doubleSkin ? 1 : 0);
+  const int code = FindRequirementCodeIndex(cmbTyp_KOD, t.code);
+  cmbTyp_KOD.setListIndex(code);
+  cmbTyp.setListIndex(code);
+  ChooseRequirementCode(code);
+  // U,N,20 of the type replaces the requirement's only where the two differ noticeably.
+  if (std::abs(number(txtUN) - t.un20) > 0.001) txtUN.setText(PatternText(t.un20, 2, 3, separator));
+  // The type's change indicator: 0 leaves the choice to the user, 1 to 4 fix it.
+  if (t.change == 0) {
+    cmbMenenaKce.setListIndex(0);
+    cmbMenenaKce.setEnabled(true);
+    Label1.setEnabled(true);
+    Shape5[5].setVisible(true);
+  } else if (const auto change = EnvelopeChangeCode(t.change)) {
+    cmbMenenaKce.setListIndex(*change);
+    cmbMenenaKce.setEnabled(false);
+    Label1.setEnabled(false);
+    Shape5[5].setVisible(false);
+  }
+  // Orientation and shading follow the kind of construction.
+  const bool flatRoof = t.code == "RoofFlat22" || t.code == "RoofFlat11";
+  const bool floorAboveOutside = t.code == "FloorExt22" || t.code == "FloorExt11";
+  if (flatRoof || floorAboveOutside) cmbOrient.setListIndex(kHorizontal);
+  else if (cmbOrient.listIndex() == kHorizontal) cmbOrient.setListIndex(0);
+  if (floorAboveOutside) {
+    txtFh.setText(PatternText(0, 2, 2, separator));
+  } else if (number(txtFh) == 0 && services().shell.options.ImplicitShadingWalls) {
+    txtFh.setText(PatternText(0.75, 2, 2, separator));
+  }
+  ShowSkyViewFactor();
   RefreshSelectedListRow();
 }
 
@@ -202,6 +242,11 @@ void frmFilebox3::ShowSkyViewFactor() {
   const bool floorAboveOutside = code == "FloorExt22" || code == "FloorExt11";
   const float f = floorAboveOutside ? 0.0f : common::SkyViewFactorOfSlope(number(txtSklon));
   txtFsky.setText(common::FormatNumberMask(f, "0.0#", services().decimalSeparator()));
+}
+
+void frmFilebox3::ShowSlopePicture(bool excluded) {
+  const int shown = opaque::ConstructionPictureIndex(number(txtSklon), excluded);
+  for (int k : Image1.indexes()) Image1[k].setVisible(k == shown);
 }
 
 void frmFilebox3::colourInputs(bool included) {
@@ -229,6 +274,7 @@ void frmFilebox3::colourInputs(bool included) {
 void frmFilebox3::IncludeClicked() {
   const bool included = chkZahrnout.value() == 1;
   colourInputs(included);
+  ShowSlopePicture(!included);
   // An excluded construction shows no limit markers; those of the net area and the sky view factor stay.
   if (!included)
     for (auto [box, marker] :

@@ -25,8 +25,8 @@ const F32 kFactorFields[] = {"ShadingFactorFh", "ShadingFactorFc", "ShadingFacto
 
 int Rounded(float v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
 
-// The requirement code's position in the code list: the last entry whose trimmed text occurs, without
-// regard to case, in the trimmed code.
+}  // namespace
+
 int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code) {
   std::string wanted = Trimmed(code);
   for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -38,8 +38,6 @@ int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code) 
   }
   return found;
 }
-
-}  // namespace
 
 vbf::TextBox& frmFilebox3::dimensionBox(std::size_t i) {
   vbf::TextBox* boxes[] = {&txtmDimA, &txtmDimB, &txtlDimA, &txtlDimB, &txtpDimA, &txtpDimB, &txtoDimA, &txtoDimB};
@@ -210,6 +208,7 @@ void frmFilebox3::ClearFormControls(bool) {
   txtB1.setText("1");
   SelectChoice(cmbMenenaKce, 0);
   cmbMenenaKce.setEnabled(true);
+  Shape5[5].setVisible(true);
   Label1.setEnabled(true);
   for (vbf::TextBox* box : {&txtUN, &txtUrq, &txtUrc}) box->setText("");
   cmbTyp.setListIndex(-1);

@@ -188,11 +188,28 @@ TEST_F(OpaquePageTest, OrientationRules) {
 // The share of the sky follows the slope as (1 + cos β) / 2: a 35° roof face sees 0,91 of it.
 TEST_F(OpaquePageTest, TheSkyViewFactorFollowsTheSlope) {
   Open(opaqueFile());
-  const std::pair<const char*, const char*> cases[] = {{"35", "0,91"}, {"90", "0,5"}, {"0", "1,0"}, {"45", "0,85"}};
-  for (const auto& [slope, factor] : cases) {
-    page->txtSklon.setText(slope);
-    EXPECT_EQ(page->txtFsky.text(), factor) << slope;
+  page->GoToNextForm();  // the roof: no openings to lose when a type turns the orientation
+  struct Case {
+    const char *slope, *factor;
+    int picture, excludedPicture;  // wall, pitched roof or flat roof
+  };
+  const Case cases[] = {{"35", "0,91", 5, 6}, {"90", "0,5", 0, 2}, {"0", "1,0", 3, 4}, {"80", "0,59", 0, 2},
+                        {"15", "0,98", 5, 6}, {"45", "0,85", 5, 6}};
+  const auto shown = [this] {
+    int k = -1;
+    for (int i : page->Image1.indexes())
+      if (page->Image1[i].visible()) k = k == -1 ? i : -2;
+    return k;
+  };
+  for (const Case& c : cases) {
+    page->chkZahrnout.setValue(1);
+    page->txtSklon.setText(c.slope);
+    EXPECT_EQ(page->txtFsky.text(), c.factor) << c.slope;
+    EXPECT_EQ(shown(), c.picture) << c.slope;
+    page->chkZahrnout.setValue(0);
+    EXPECT_EQ(shown(), c.excludedPicture) << c.slope;
   }
+  page->chkZahrnout.setValue(1);
   page->txtJmeno.setListIndex(1);  // a type taken over recomputes it from the slope shown
   page->txtFsky.setText("0,3");
   page->txtJmeno.setListIndex(0);
@@ -275,6 +292,7 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtUrq.text(), "0,30");
   EXPECT_EQ(page->txtUrc.text(), "0,25");
   EXPECT_FALSE(page->txtUN.enabled());
+  EXPECT_TRUE(page->imgLock[1].visible() && page->imgLock[2].visible() && page->imgLock[3].visible());
   zone.txtNumTexts[0] = "15";
   page->cmbTyp.setListIndex(-1);
   page->cmbTyp.setListIndex(0);
@@ -284,11 +302,104 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->cmbTyp_KOD.text(), "IndivInput");
   EXPECT_EQ(page->txtUN.text(), "");
   EXPECT_TRUE(page->txtUN.enabled());
-  // Picking a type takes over its values.
-  page->txtJmeno.setListIndex(1);
+  EXPECT_FALSE(page->imgLock[1].visible() || page->imgLock[2].visible() || page->imgLock[3].visible());
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
+  namespace r = common::records;
+  auto floor = DirectType("Podlaha nad exteriérem", 0.2f, "FloorExt11");
+  floor.set_f32("UN20", 0.24f);
+  floor.set_i16("ZmenaNZU", 3);
+  auto types = *rec::read_records<rec::CompositionRecordLayout>(base() + "DT6");
+  types.push_back(floor);
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  state.options.ImplicitShadingWalls = true;
+  Open(opaqueFile());
+  page->GoToNextForm();  // the roof, horizontal, with no openings
+  page->txtFh.setText("0");
+  page->txtJmeno.setListIndex(0);  // a wall: east, the default shading of walls
+  EXPECT_EQ(page->cmbOrient.listIndex(), 0);
+  EXPECT_EQ(page->txtFh.text(), "0,75");
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  page->txtJmeno.setListIndex(2);  // a floor above the outside: horizontal, unshaded, no sky
+  EXPECT_EQ(page->cmbOrient.listIndex(), 8);
+  EXPECT_EQ(page->txtFh.text(), "0,00");
+  EXPECT_EQ(page->txtFsky.text(), "0,0");
+  EXPECT_EQ(page->txtUN.text(), "0,24");
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);  // the type's indicator 3 fixes the choice
+  EXPECT_FALSE(page->cmbMenenaKce.enabled());
+  EXPECT_FALSE(page->Label1.enabled());
+  EXPECT_FALSE(page->Shape5[5].visible());
+  page->txtJmeno.setListIndex(1);  // the roof type stays horizontal
   EXPECT_EQ(page->txtU.text(), "0,160");
   EXPECT_EQ(page->txtAlfa.text(), "0,70");
   EXPECT_EQ(page->cmbTyp_KOD.text(), "RoofFlat11");
+  EXPECT_EQ(page->cmbOrient.listIndex(), 8);
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("Clear"));  // no type: its fallback
+  EXPECT_EQ(page->txtU.text(), "0,000");
+  EXPECT_EQ(page->txtAlfa.text(), "0,60");
+  EXPECT_EQ(page->lblEmisivita.caption(), "0,00");
+  EXPECT_EQ(page->cmbTyp.listIndex(), -1);
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0);
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  EXPECT_TRUE(page->Shape5[5].visible());
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside) {
+  Open(opaqueFile());
+  struct Case {
+    vbf::TextBox frmFilebox3::*box;
+    vbf::CommandButton frmFilebox3::*marker;
+    const char *typed, *shown;
+    bool marked;
+  };
+  const Case cases[] = {
+      {&frmFilebox3::txtAlfa, &frmFilebox3::cmdAlfa, "1,5", "1,00", false},
+      {&frmFilebox3::txtAlfa, &frmFilebox3::cmdAlfa, "-0,2", "0,00", false},
+      {&frmFilebox3::txtB1, &frmFilebox3::cmdB1, "-1", "-1,00", true},
+      {&frmFilebox3::txtB1, &frmFilebox3::cmdB1, "5", "5,00", false},
+      {&frmFilebox3::txtSklon, &frmFilebox3::cmdSklon, "95", "95,0", true},
+      {&frmFilebox3::txtSklon, &frmFilebox3::cmdSklon, "-5", "0,0", false},
+      {&frmFilebox3::txtUN, &frmFilebox3::cmdUN, "0", "0,00", true},
+      {&frmFilebox3::txtFh, &frmFilebox3::cmdFh, "1,5", "1,00", false},
+      {&frmFilebox3::txtFc, &frmFilebox3::cmdFc, "1,5", "1,50", true},
+      {&frmFilebox3::txtFf, &frmFilebox3::cmdFf, "-0,2", "-0,20", true},
+      {&frmFilebox3::txtFsky, &frmFilebox3::cmdFsky, "2", "1,0", false},
+      {&frmFilebox3::txtFsky, &frmFilebox3::cmdFsky, "0,333", "0,33", false},
+      {&frmFilebox3::txtlDimB, &frmFilebox3::cmdlDimB, "75", "75,00", true},
+      {&frmFilebox3::txtmDimA, &frmFilebox3::cmdmDimA, "-3", "0,00", false},
+  };
+  page->cmbTyp.setListIndex(24);  // individual input: the requirement boxes take typing
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  for (const Case& c : cases) {
+    vbf::TextBox& box = (*page).*c.box;
+    box.setEnabled(true);
+    (void)box.setFocus();
+    box.setText(c.typed);
+    (void)page->txtKomentar.setFocus();
+    EXPECT_EQ(box.text(), c.shown) << box.name() << " " << c.typed;
+    EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << box.name() << " " << c.typed;
+    EXPECT_EQ(box.width(), c.marked ? 645 : 780) << box.name();
+    box.setText(std::string(c.shown) + "1");  // a further digit takes the marker away
+    EXPECT_FALSE(((*page).*c.marker).visible()) << box.name();
+  }
+  // The auxiliary calculation and its tip are offered only from the boxes it serves.
+  vbf::Menu& aid = page->skeleton().mnuPomuckyItem[3];
+  EXPECT_FALSE(aid.enabled());
+  (void)page->txtB1.setFocus();
+  EXPECT_TRUE(aid.enabled());
+  EXPECT_EQ(dynamic_cast<vbf::Label*>(page->findControl("pnlTip"))->caption(), "K dispozici je pomocný výpočet.");
+  (void)page->txtSklon.setFocus();
+  EXPECT_FALSE(aid.enabled());
+  EXPECT_EQ(dynamic_cast<vbf::Label*>(page->findControl("pnlTip"))->caption(), "");
+  // The openings list has no text to cut, copy or paste.
+  ASSERT_TRUE(page->WList.setFocus());
+  for (int i : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
+  (void)page->txtKomentar.setFocus();
+  for (int i : {3, 4, 5}) EXPECT_TRUE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
   page.reset();
 }
 

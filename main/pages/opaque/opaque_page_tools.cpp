@@ -42,6 +42,7 @@ void frmFilebox3::wireTools() {
     item.setVisible(true);
   }
   items[3].setShortcut("{F2}");
+  items[3].setEnabled(false);  // offered only while a box it serves has the focus
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {
     // The default of new constructions is not changed from here.
@@ -67,16 +68,13 @@ void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
 
 void frmFilebox3::ShowFactorBAid() {
   const char sep = services().decimalSeparator();
-  calculators::frmCalcB dialog(runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase));
-  shell::RestoreFormPosition(dialog, "frmCalcB", services().shell.placement());
   const std::string theta = context_.zonePage != nullptr && !context_.zonePage->txtNum(0).empty()
                                 ? context_.zonePage->txtNum(0)
                                 : PatternText(context_.zoneTemperature, 1, 2, sep);
-  dialog.txtNumber[0].setText(theta);
-  dialog.txtNumber[1].setText(theta);
-  dialog.show(true);
-  if (const auto b = dialog.result()) txtB1.setText(PatternText(common::TextToNumber(*b, sep), 2, 2, sep));
-  if (dialog.loaded()) (void)dialog.unload();
+  const auto b = calculators::AskConstructionReductionFactor(
+      runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase), theta,
+      services().shell);
+  if (b) txtB1.setText(PatternText(common::TextToNumber(*b, sep), 2, 2, sep));
 }
 
 void frmFilebox3::OpenRequirementAid() {
@@ -158,6 +156,7 @@ void frmFilebox3::EditOpenings() {
     RebuildOpeningList();
     ComputeNetSurface();
   }
+  (void)shell::SaveFormPosition(services().shell.store, dialog, "frmSelectWinID");  // where it is placed next time
   if (dialog.loaded()) (void)dialog.unload();
   RefreshSelectedListRow();
 }
@@ -179,6 +178,7 @@ void frmFilebox3::SubtractOpenings() {
     dialog.txtNumber.setText(txtA.text());
     dialog.show(true);
     if (const auto area = dialog.result()) txtA.setText(*area);
+    (void)shell::SaveFormPosition(services().shell.store, dialog, "frmExtract");  // where it is placed next time
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (txtA.enabled()) (void)txtA.setFocus();

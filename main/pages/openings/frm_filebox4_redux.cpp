@@ -174,8 +174,7 @@ float frmFilebox4_redux::nextOpeningId() {
   last += 1;
   if (last > rec::kMaxOpeningId) {
     runtime().host().beep();
-    runtime().host().msgBox("Bylo dosaženo maximální možné ID číslo výplně otvoru (9 999 999).", vbf::MsgButtons::OK,
-                            vbf::MsgIcon::Critical, str(28));
+    runtime().host().msgBox(str(17215) + "\r\n" + str(17216), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
   }
   return last;
 }
@@ -186,7 +185,22 @@ void frmFilebox4_redux::ChooseWindowType(int index) {
 }
 
 void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {
-  (void)UseWindowTypeMenu(key, request_.openWindowTypePage);
+  const std::string chosen(platform::text::trim_blanks(txtString.text()));
+  if (!UseWindowTypeMenu(key, request_.openWindowTypePage)) return;
+  // The type is chosen again after the type page closed, so that what was changed there reaches the
+  // opening; a renamed type is found under the name the shown record gives it, else none is chosen.
+  const auto find = [this](std::string_view name) {
+    int found = -1;
+    for (std::size_t k = 0; k < windowTypes().size(); ++k)
+      if (platform::text::trim_blanks(windowTypes()[k].display) == name) found = static_cast<int>(k);
+    return found;
+  };
+  int p = find(chosen);
+  if (p < 0) p = find(platform::text::trim_blanks(txtString.text()));
+  showing_ = true;
+  txtString.setListIndex(p);
+  showing_ = false;
+  ChooseWindowType(p);
 }
 
 void frmFilebox4_redux::discard() {

@@ -124,6 +124,50 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
+// Past the last id an opening can be told by, the new one still gets the next id, with a warning.
+TEST_F(NewOpeningPageTest, AnIdPastTheLastOneIsGivenWithAWarning) {
+  last = 9999999;
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("(9 999 999)."), Contains("\r\nNově přidané okno"));
+  Open();
+  EXPECT_EQ(page->lblID.caption(), "10000000");
+  Close(vbf::MsgResult::No);
+}
+
+// A chosen type fixes the change status it knows (0 leaves it to the user, from the first entry);
+// choosing no type leaves the requirement code and U,N,20 as they were.
+TEST_F(NewOpeningPageTest, TheChosenTypeBringsItsChangeStatus) {
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  const auto add = [&types](const char* name, float un20, float status) {
+    auto t = types.front();
+    t.set_text("TypeName", name);
+    t.set_f32("UN20", un20), t.set_f32("RenovationStatus", status);
+    types.push_back(t);
+  };
+  add("Bez UN20", 0, 0), add("Měněné", 1.5f, 3), add("Neznámý stav", 1.5f, 5);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  Open();
+  page->txtString.setListIndex(2);
+  EXPECT_EQ(page->txtNumber[14].text(), "1,50");
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
+  EXPECT_FALSE(page->cmbMenenaKce.enabled());
+  page->txtString.setListIndex(3);  // a status it does not know leaves the choice as it is
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
+  EXPECT_FALSE(page->cmbMenenaKce.enabled());
+  page->txtString.setListIndex(1);
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0);
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  page->txtString.setListIndex(2);
+  const int code = page->cmbTyp_KOD.listIndex();
+  ASSERT_GE(code, 0);
+  page->WindowTypeMenu("Clear");
+  EXPECT_EQ(page->cmbTyp.listIndex(), -1);
+  EXPECT_EQ(page->cmbTyp_KOD.listIndex(), code);
+  EXPECT_EQ(page->txtNumber[14].text(), "1,50");
+  EXPECT_EQ(page->txtNumber[0].text(), "0,00");
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  Close(vbf::MsgResult::No);
+}
+
 // Leaving a number field writes its value in the field's own format: an emptied field shows 0 in it.
 TEST_F(NewOpeningPageTest, ALeftNumberFieldShowsItsValueInItsFormat) {
   Open();

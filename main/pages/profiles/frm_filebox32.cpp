@@ -408,14 +408,16 @@ void frmFilebox32::wireFields() {
     host().msgBox(text(17779), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17778));
   };
   txtString.Change += [this] {
-    // A name another profile of the task already has is marked until it is changed.
+    // A name another profile of the task already has is marked until it is changed; the list's row
+    // shows the name and its mark as typed.
     if (showing_) return;
-    const std::string name(platform::text::trim_blanks(txtString.text()));
-    bool clash = false;
-    const auto all = readAll();
-    for (std::size_t i = 0; i < all.size() && !clash; ++i)
-      clash = static_cast<int32_t>(i + 1) != CurrentForm() && SameTypeName(all[i].text("Name"), name);
-    lblWarn.setVisible(clash);
+    MarkRepeatedName();
+    UpdateSelectedListRow();
+  };
+  txtString.GotFocus += [this] { MarkRepeatedName(); };
+  txtString.LostFocus += [this] {  // a profile is never left without a name
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(17824));
   };
 }
 

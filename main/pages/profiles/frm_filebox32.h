@@ -236,6 +236,7 @@ class frmFilebox32 : public DataPage {
   // Which boxes, panels and buttons the shown choices enable or show.
   void dependentStates();
   void usedStateChanged();
+  void MarkRepeatedName();  // the name box red with its warning while another profile has the name
   // frmHodProfil over the store; true when the user took the change.
   bool RunCourseEditor(main_hourly::ProfileQuantity q, bool exhaust);
   [[nodiscard]] common::records::UsageProfileRecord gathered();
@@ -259,12 +260,15 @@ class frmFilebox32 : public DataPage {
                    const std::vector<common::records::UsageProfileRecord>& all, std::size_t self) const;
   // The designed width of each number box, which a shown marker narrows.
   [[nodiscard]] vbf::Twips boxWidth(int box) const;
+  // A box taken out of input: disabled, at its designed width, without its limit marker.
+  void disableBox(int box);
 
   UsageProfileContext context_;
   std::vector<vbf::Twips> boxWidths_;
   main_hourly::UsageProfileSchedules store_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;
   bool showing_ = false;
+  std::string importFileName_;  // the import's file dialog offers the file chosen last
 };
 
 }  // namespace pages

@@ -27,14 +27,13 @@ std::string Today() {
 }  // namespace
 
 void frmFilebox32::OpenCatalogue() {
+  StoreCurrentForm();
   const std::string& folder = services().shell.dirs.UsageProfileCatalogueDir;
   if (folder.empty() || !std::filesystem::is_directory(folder)) {
     host().beep();
-    host().msgBox("Adresář s katalogem profilů užívání neexistuje.\r\nKatalog nelze zobrazit.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Exclamation, text(28));
+    host().msgBox(text(20010) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
     return;
   }
-  StoreCurrentForm();
   ::profiles::ProfileCatalogueContext context{
       folder, true,
       [this](const std::vector<std::string>& categories) { return AddProfileToCatalogue(categories); },
@@ -43,7 +42,9 @@ void frmFilebox32::OpenCatalogue() {
   {
     ::profiles::frmKatHodProf catalogue(runtime(), std::move(context));
     shell::RestoreFormPosition(catalogue, "frmKatHodProf", services().shell.placement());
+    setHourglass(true);
     catalogue.show(true);
+    setHourglass(false);
     chosen = catalogue.chosen();
     if (catalogue.loaded()) (void)catalogue.unload();
   }
@@ -85,6 +86,7 @@ std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCat
   ::profiles::OwnProfileTitle title;
   {
     ::profiles::frmAddProfile dialog(runtime(), services().shell.store, folder, categories);
+    shell::RestoreFormPosition(dialog, "frmAddProfile", services().shell.placement());  // where it was closed last
     dialog.show(true);
     const auto trimmed = [](const std::string& s) { return std::string(platform::text::trim_blanks(s)); };
     title = {trimmed(dialog.Combo1.text()), trimmed(dialog.Text1.text()), trimmed(dialog.Text2.text()), Today()};

@@ -8,15 +8,21 @@
 namespace pages {
 
 void frmFilebox32::ImportProfileFromTask() {
-  auto imported = favourites::ChooseProfileFromTask(runtime(), services().shell);
-  if (!imported) return;
+  auto [chosen, imported] = favourites::ChooseProfileFromTask(runtime(), services().shell, importFileName_);
+  if (!chosen) return;
+  // Whatever the file gave, the page comes back on its first tab with that tab's labels and chart.
+  const auto firstTab = [this] {
+    SSTab1.setTab(SSTab1.tab() + 1 < SSTab1.tabs() ? SSTab1.tab() + 1 : 0);
+    SSTab1.setTab(0);
+  };
+  if (!imported) return firstTab();
   GatherFormControls();
   const auto current = bufferAs<common::records::UsageProfileRecord>();
   imported->set_i16("Used", current.i16("Used"));
   if (chkUsed.value() == 1) imported->set_text("Name", current.text("Name"));
   setBuffer(*imported);
   ShowFormRecord(kShowOnLoad);
-  SSTab1.setTab(0);
+  firstTab();
   if (txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
 }
 

@@ -69,12 +69,21 @@ TEST_F(UsageProfileImportTest, RefusedFilesLeaveThePageAsItWas) {
       {"kratky.dt9", {"nemají formát verze 2023", "Data nelze otevřít."}},
       {"prazdny.dt9", {"neexistuje nebo je prázdný"}},
   };
+  std::string previous;
   for (const Case& c : cases) {
+    p.SSTab1.setTab(3);
     host.expectFileDialog((tmp.path() / c.file).string());
     for (const char* m : c.messages) host.expectMsgBox(vbf::Contains(m), vbf::MsgResult::OK);
     vbf::ui::click(p.cmdImportKalorin);
     EXPECT_EQ(p.txtString.text(), "Byt") << c.file;
+    EXPECT_EQ(p.SSTab1.tab(), 0) << c.file;  // back on the first tab after the message
+    EXPECT_EQ(host.fileDialogs().back().fileName, previous) << c.file;  // the file chosen last is offered
+    previous = (tmp.path() / c.file).string();
   }
+  p.SSTab1.setTab(3);
+  host.expectFileDialog(std::nullopt);  // a cancelled file dialog leaves the tab
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.SSTab1.tab(), 3);
 }
 
 TEST_F(UsageProfileImportTest, TheChosenProfileReplacesTheShownOne) {

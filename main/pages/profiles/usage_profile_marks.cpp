@@ -88,6 +88,7 @@ void frmFilebox32::HotWaterBasisChosen() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(71)), static_cast<vbf::Control*>(&Number(209)),
                           static_cast<vbf::Control*>(&unitPerArea)})
     c->setEnabled(!perPerson);
+  disableBox(perPerson ? 209 : 208);
   if (basis == 1) {
     Caption(71).setCaption(text(18125));
     unitPerArea.setCaption(text(18132));

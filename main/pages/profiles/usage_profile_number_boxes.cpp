@@ -29,6 +29,12 @@ vbf::Twips frmFilebox32::boxWidth(int box) const {
                                                                        : Number(box).width();
 }
 
+void frmFilebox32::disableBox(int box) {
+  Number(box).setEnabled(false);
+  Marker(box).setVisible(false);
+  Number(box).setWidth(boxWidth(box));
+}
+
 bool frmFilebox32::FlowsAreShares() const { return Caption(kFlowsCaption).caption() == text(17911); }
 
 void frmFilebox32::wireNumberBoxes() {

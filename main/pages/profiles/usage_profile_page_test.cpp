@@ -2,6 +2,8 @@
 // an edited course, the entry methods, the closing's renames and the rename of a used profile.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "main/calculators/frm_index.h"
 
 #include "common/number_text.h"
@@ -204,6 +206,28 @@ TEST_F(UsageProfilePageTest, OpensOnTheHandedOverNameAndRenamesUnusedDuplicatesO
   EXPECT_EQ(all[2].text("Name"), "ŠKOLA");
 }
 
+TEST_F(UsageProfilePageTest, ARepeatedNameIsMarkedWhileTypedAndAnEmptyNameGetsItsNumber) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Škola"));
+  auto& p = Open();
+  p.GoToNextForm();
+  const vbf::Color window{0x80000005}, repeated{0x00C0C0FF};
+  p.txtString.setText(" byt ");
+  EXPECT_EQ(p.txtString.backColor(), repeated);
+  EXPECT_TRUE(p.lblWarn.visible());
+  EXPECT_EQ(p.skeleton().list.item(2).text, " byt");
+  EXPECT_EQ(p.skeleton().list.item(2).smallIcon, "11");
+  p.txtString.setText("byty");
+  EXPECT_EQ(p.txtString.backColor(), window);
+  EXPECT_FALSE(p.lblWarn.visible());
+  EXPECT_NE(p.skeleton().list.item(2).smallIcon, "11");
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setText("  ");
+  (void)p.Number(0).setFocus();
+  EXPECT_EQ(p.txtString.text(), "2. profil užívání");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "BYT");
@@ -211,6 +235,7 @@ TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) 
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
   EXPECT_TRUE(p.txtString.locked());
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0x80000016});  // in use: never marked as repeated
   p.RenameProfile("Rodinný dům");
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].text("Name"), "Rodinný dům");
@@ -280,6 +305,27 @@ TEST_F(UsageProfilePageTest, AProfileAddedToTheCatalogueUnderTheDecimalPointIsWr
   (void)::profiles::ApplyProfileFile(*file, back);
   EXPECT_FLOAT_EQ(back.f32("DesignIndoorTemperature"), 20.5f);
   EXPECT_FLOAT_EQ(back.f32("FloorAreaPerPerson"), 12.5f);
+  ASSERT_TRUE(p.unload());
+}
+
+// The naming dialog comes back where the user left it, and Storno adds nothing.
+TEST_F(UsageProfilePageTest, TheNamingDialogReturnsToItsRememberedPlace) {
+  state.dirs.UsageProfileCatalogueDir = tmp.path().string();
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "frmAddProfile_Left", "300"));
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "frmAddProfile_Top", "450"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::Twips left = -1, top = -1;
+  host.onModal("frmAddProfile", [&](vbf::Form& f) {
+    left = f.left();
+    top = f.top();
+    vbf::ui::click(dynamic_cast<::profiles::frmAddProfile&>(f).cmdZrusit);
+  });
+  EXPECT_FALSE(p.AddProfileToCatalogue({"Byty"}));
+  EXPECT_EQ(left, 300);
+  EXPECT_EQ(top, 450);
+  for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+    EXPECT_NE(entry.path().filename().string().rfind("UP_", 0), 0u) << entry.path();
   ASSERT_TRUE(p.unload());
 }
 
@@ -1153,6 +1199,65 @@ TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
       {&forcedWithNaturalRate, true}, {&named, true}, {&lit, false}};
   for (const auto& [r, empty] : cases) EXPECT_EQ(frmFilebox32::IsProfileEmpty(*r), empty) << (r - &dehumidified);
   EXPECT_FALSE(frmFilebox32::IsProfileEmpty(rec::new_usage_profile_record()));
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+// A box that a method change disables loses its limit marker and gets its width back.
+TEST_F(UsageProfilePageTest, ABoxDisabledByTheMethodLosesItsMarker) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::ComboBox& cooling = p.MethodList(ProfileQuantity::kCoolingSetpoint);
+  for (const auto& [method, box, next] : {std::tuple{1, 36, 0}, {0, 35, 1}, {1, 36, 2}}) {
+    SCOPED_TRACE(box);
+    cooling.setListIndex(method);
+    const vbf::Twips width = p.Number(box).width();
+    p.Number(box).setText("-120");
+    p.NumberBoxLeft(box);
+    ASSERT_TRUE(p.Marker(box).visible());
+    cooling.setListIndex(next);
+    EXPECT_FALSE(p.Number(box).enabled());
+    EXPECT_FALSE(p.Marker(box).visible());
+    EXPECT_EQ(p.Number(box).width(), width);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+// Without the catalogue folder the catalogue is refused with its warning; what was typed is stored first.
+TEST_F(UsageProfilePageTest, TheCatalogueWithoutItsFolderWarnsAfterStoring) {
+  state.dirs.UsageProfileCatalogueDir = (tmp.path() / "chybi").string();
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::ui::type(p.Number(0), "12");
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Contains("Adresář katalogu hodinových uživatelských profilů HPU neexistuje!\r\nKatalog nelze zobrazit."));
+  vbf::ui::click(p.cmdKatalog);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("FloorAreaPerPerson"), 12.0f);
+  ASSERT_TRUE(p.unload());
+}
+
+// A new profile derives its ventilation, gains from persons and moisture from the presence of persons:
+// it is stored with the derived values, so deriving them again changes nothing, and the gains are not
+// zero.
+TEST_F(UsageProfilePageTest, ANewProfileHoldsWhatThePresenceOfPersonsGives) {
+  auto& p = Open();
+  EXPECT_EQ(p.Number(104).text(), "1,05");  // 70 % of 60 W on 40 m2 per person
+  const auto blank = Profiles()[0];
+  p.DeriveAllFromOccupancy();
+  p.UpdateAnnualHotWaterUse();
+  p.StoreCurrentForm();
+  const auto derived = Profiles()[0];
+  for (const auto& f : rec::UsageProfileRecord::layout().fields)
+    EXPECT_EQ(std::memcmp(blank.bytes().data() + f.offset, derived.bytes().data() + f.offset, f.bytes()), 0) << f.name;
+  EXPECT_FLOAT_EQ(blank.f32("PersonGains.Weekday", 12), 1.05f);
+  EXPECT_FLOAT_EQ(blank.f32("ForcedVentilation.ExhaustSunday", 3), 0.4375f);
+  EXPECT_NEAR(blank.f32("NaturalVentilation.Holiday", 5), 0.31f, 1e-6f);
+  host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
+  vbf::ui::closeBox(p);
 }
 
 }  // namespace

@@ -168,6 +168,24 @@ void frmFilebox32::usedStateChanged() {
   ShowUseNotes();
   cmdChangeName.setVisible(used);
   cmdInfoName.setVisible(!used);
+  MarkRepeatedName();
+}
+
+void frmFilebox32::MarkRepeatedName() {
+  // A profile in use keeps the name the sub-zones know it by: it is not tested.
+  constexpr vbf::Color kWindow{0x80000005}, kInUse{0x80000016}, kRepeated{0x00C0C0FF};
+  const bool used = chkUsed.value() == 1;
+  txtString.setBackColor(used ? kInUse : kWindow);
+  lblWarn.setVisible(false);
+  if (used) return;
+  const std::string name(platform::text::trim_blanks(txtString.text()));
+  const auto all = readAll();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (static_cast<int32_t>(i + 1) != CurrentForm() && SameTypeName(all[i].text("Name"), name)) {
+      txtString.setBackColor(kRepeated);
+      lblWarn.setVisible(true);
+      return;
+    }
 }
 
 UsageProfileRecord frmFilebox32::gathered() {
@@ -255,8 +273,10 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   MethodList(q).setEnabled(!derived);
   for (int first : s.series) {
     if (first < 0) continue;
-    Number(first).setEnabled(!derived && method == 0);
-    for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(!derived && method == 1);
+    for (int m = 0; m <= 12; ++m) {
+      if (!derived && method == (m == 0 ? 0 : 1)) Number(first + m).setEnabled(true);
+      else disableBox(first + m);
+    }
   }
   EditorButton(q).setEnabled(!derived && method == 2);
   if (q == ProfileQuantity::kForcedVentilation) {
@@ -267,9 +287,9 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     // Balanced ventilation: the exhaust is the supply's.
     const bool balanced = chkRovnotlak.value() == 1;
     for (int box = 78; box <= 90; ++box)
-      if (balanced) Number(box).setEnabled(false);
+      if (balanced) disableBox(box);
     cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
-    for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
+    for (int box = 91; box <= 103; ++box) disableBox(box);  // follows from the flows
     ForcedVentilationCaptions();
   }
   if (!derived && !showing_) VentilationSeriesFollow(q);

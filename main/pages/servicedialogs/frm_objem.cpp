@@ -48,8 +48,10 @@ void frmObjem::Calculate() {
   lblObjem.setCaption(pages::PatternText(volume, 2, 2, separator_));
 }
 
-std::optional<std::string> AskAirVolume(vbf::Runtime& rt, char separator) {
+std::optional<std::string> AskAirVolume(vbf::Runtime& rt, char separator, const placement::Placement& where) {
   frmObjem dialog(rt, separator);
+  dialog.load();
+  placement::PlaceForm(dialog, where);
   dialog.show(true);
   std::optional<std::string> result;
   if (dialog.loaded() && dialog.lblObjem.caption() != kCancelledResult) {

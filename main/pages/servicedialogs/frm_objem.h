@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/placement/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -29,8 +30,8 @@ class frmObjem : public vbf::Form {
   char separator_;
 };
 
-// The dialog as a page opens it: the volume text (the locale's separator) after "OK (použít)", nothing
-// after "Storno", Esc or the close box.
-[[nodiscard]] std::optional<std::string> AskAirVolume(vbf::Runtime& rt, char separator);
+// The dialog as a page opens it, placed by the window-position setting: the volume text (the locale's
+// separator) after "OK (použít)", nothing after "Storno", Esc or the close box.
+[[nodiscard]] std::optional<std::string> AskAirVolume(vbf::Runtime& rt, char separator, const placement::Placement& where);
 
 }  // namespace servicedialogs

@@ -4,6 +4,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "common/placement/window_placement.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/servicedialogs/form_layouts.h"
@@ -64,19 +65,17 @@ void frmKapacitaNadrze::Calculate() {
 }
 
 frmZasobnik::frmZasobnik(vbf::Runtime& rt, char separator) : TankCalculator(rt, "frmZasobnik", separator) {
-  setCaption("Průměrná denní ztráta solárního zásobníku");
-  Label1[0].setCaption("Tento pomocný výpočet umožňuje odhadnout na základě postupu EN 15316-4-3 průměrnou denní "
-                       "ztrátu solárního zásobníku.");
-  Label1[1].setCaption("Objem solárního zásobníku:");
-  Label1[2].setCaption("Teplota teplé vody v zásobníku:");
-  Label1[3].setCaption("Průměrná teplota v okolí zásobníku:");
-  Label1[4].setCaption("Výsledná průměrná denní ztráta:");
+  setCaption(common::str(9390));
+  Label1[0].setCaption(common::str(9384));
+  Label1[1].setCaption(common::str(9385));
+  Label1[2].setCaption(common::str(9386));
+  Label1[3].setCaption(common::str(9387));
+  Label1[4].setCaption(common::str(9389));
   Label1[5].setVisible(false);  // no hint under the water temperature
-  Label1[6].setCaption("Je-li zásobník umístěn v exteriéru či v nevytápěném prostoru, pak se do orientačního výpočtu "
-                       "zadává průměrná roční teplota okolního prostředí.");
+  Label1[6].setCaption(common::str(9388));
   const char* units[] = {"l", "C", "C", "Wh/(l.d)"};
   for (int i = 0; i < 4; ++i) lblUnit[i].setCaption(units[i]);
-  cmdVypocitat.setCaption("Výpočet ztráty zásobníku");
+  cmdVypocitat.setCaption(common::str(9391));
   for (int i = 0; i < 3; ++i) {
     calculators::NumberFieldRules rules;
     rules.swallowEnter = true;  // Enter moves nowhere here

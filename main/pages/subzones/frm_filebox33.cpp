@@ -10,6 +10,8 @@
 #include "main/ui/record_controls.h"
 #include "main/pages/subzones/form_layouts.h"
 #include "main/pages/subzones/subzone_fields.h"
+#include "platform/draw/color.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -93,8 +95,9 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
       chkZamekOsvetlenosti(*this, "chkZamekOsvetlenosti"), chkZamekTV(*this, "chkZamekTV"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
-      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
-      Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
+      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 2, 3}),
+      Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 49, 64, 75, 77, 78}),
+      Label81(*this, "Label81", {31}), Frame2(*this, "Frame2", &SSTab8), Frame1(*this, "Frame1", &SSTab8), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), Line2(*this, "Line2"), imgLock(*this, "imgLock", {0}),
       Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5}),
       SSPanel9(*this, "SSPanel9", &SSTab8), SSPanel1(*this, "SSPanel1", &SSTab1), SSPanel2(*this, "SSPanel2", &SSTab1),
@@ -177,11 +180,22 @@ void frmFilebox33::makeControls() {
     lblChoice[static_cast<int>(i)].setContainer(tabs);
   }
   for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
+  // The switching tab's lines in their frames.
+  cmbOsvetl.setContainer(&Frame2);
+  choiceCaption("cmbOsvetl")->setContainer(&Frame2);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkNouzOsv, &txtNumber[18], &lblNumber[18],
+                                                              &lblNumberUnit[18], &cmdNumber[18]})
+    c->setContainer(&Frame1);
   for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setContainer(&SSTab8);
   // Each frame lies where its list is: in the top area or on an input tab.
   for (const sz::HighlightFrame& f : sz::HighlightFrames())
     if (vbf::Control* list = findControl(f.control, -1); list->container() != nullptr)
       Shape5[f.index].setContainer(list->container());
+  // The two charts are drawn on white.
+  for (vbf::PictureBox* chart : {&Picture1, &Picture2}) {
+    chart->setBackColor(vbf::Color{0xFFFFFF});
+    chart->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
+  }
   SSPanel9.bevelOuter = 0;
   for (vbf::Panel3D* cover : {&SSPanel1, &SSPanel2, &SSPanel10, &SSPanel11}) {
     cover->bevelOuter = 0;
@@ -203,6 +217,8 @@ void frmFilebox33::makeControls() {
   }
   for (int i = 0; i < 5; ++i) Label4[i].setContainer(&SSTab1);
   Label80[64].setContainer(&SSTab1);
+  for (int i : {49, 77, 78, 75}) Label80[i].setContainer(&SSTab3);
+  Label81[31].setContainer(&SSTab8);
   Label80[25].setContainer(&pnlChange);
   pnlChange.setVisible(false);
   ProgressBar1.setMax(100);
@@ -252,6 +268,13 @@ void frmFilebox33::loadTexts() {
   for (int i = 0; i < 10; ++i) SSTab1.setTabCaption(i, str(overviewTabs[i]));
   for (int i = 0; i < 5; ++i) Label4[i].setCaption(str(20047));
   Label80[64].setCaption(str(19413));
+  // What the forced-ventilation figures stand for, under the supply, exhaust and operation series, and
+  // how natural ventilation fills the operating hours, on the settings.
+  Label80[49].setCaption(str(20261));
+  Label80[77].setCaption(str(20261));
+  Label80[78].setCaption(str(20262));
+  Label80[75].setCaption(str(20257));
+  Label81[31].setCaption(str(18181));
   Label80[25].setCaption(str(19662));
   const int ventilationTabs[] = {17879, 17880, 18214, 18205};
   for (int i = 0; i < 4; ++i) SSTab3.setTabCaption(i, str(ventilationTabs[i]));
@@ -303,6 +326,10 @@ void frmFilebox33::loadTexts() {
   }
   Label1[0].setCaption(str(19650));
   Label1[1].setCaption(str(19651));
+  Label1[2].setCaption(str(18188));
+  Label1[2].setToolTipText(str(18189));
+  Frame2.setCaption(str(19980));
+  Frame1.setCaption(str(19981));
   Label1[3].setCaption(str(17843));
   SetRecordControlTags(*this, sz::SubZoneFieldTable());
   const std::pair<vbf::Control*, int> tags[] = {{&cmbTypZony, 696},  {&cmbTypProfilu, 697},
@@ -462,10 +489,18 @@ void frmFilebox33::wireFields() {
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
-           &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
+           &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
            &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkAbsence,
            &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     ChoiceFieldKeys(*this, *c);
+  // Enter moves on from the persons list only while the persons are entered directly.
+  ChoiceFieldKeys(*this, cmbZadaniPoctuOsob, false);
+  cmbZadaniPoctuOsob.KeyDown += [this](int& code, int) {
+    constexpr int kEnter = 13;
+    if (code != kEnter || cmbZadaniPoctuOsob.listIndex() != 1) return;
+    vbf::focusNextControl(*this);
+    code = 0;
+  };
 }
 
 void frmFilebox33::wireMenus() {

@@ -80,8 +80,12 @@ class frmFilebox33 : public DataPage {
   // The charts: headings, the day courses and the monthly averages of the quantity of SSTab1's tab.
   vbf::ControlArray<vbf::Label> Label1;
   // The notes of the overview: the averages of tabs 0, 1, 7 and 8 only inform (Label4), the hot water
-  // of a residential sub-zone is corrected with the zone (Label80(64)).
-  vbf::ControlArray<vbf::Label> Label4, Label80;
+  // of a residential sub-zone is corrected with the zone (Label80(64)), the forced-ventilation
+  // figures (Label80(49), (77), (78), (75)); the hot-water tab's inputs fill only without the
+  // profile's use (Label81(31)).
+  vbf::ControlArray<vbf::Label> Label4, Label80, Label81;
+  // The switching tab's frames: the lighting control and the emergency lighting.
+  vbf::Frame Frame2, Frame1;
   vbf::PictureBox Picture1, Picture2;
   vbf::LineCtl Line2;  // under the chart's caption
   // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled), and

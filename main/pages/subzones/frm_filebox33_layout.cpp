@@ -4,6 +4,7 @@
 // series of thirteen boxes each (forced ventilation and the tabs with two series on inner tabs); the
 // two charts.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "main/pages/subzones/form_layouts.h"
@@ -15,10 +16,15 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-constexpr Twips kWidth = 15240, kHeight = 11000;
+constexpr Twips kWidth = 15240, kHeight = 11500;
 constexpr Twips kInputTop = 1740, kInputHeight = 4500, kInputWidth = 14880;
-constexpr Twips kOverviewTop = kInputTop + kInputHeight + 120, kOverviewWidth = 10080, kOverviewHeight = 3840;
+// The overview's heading between the input tabs and the overview.
+constexpr Twips kOverviewHeadingTop = kInputTop + kInputHeight + 60;
+constexpr Twips kOverviewTop = kOverviewHeadingTop + 360, kOverviewWidth = 10080;
 constexpr Twips kLine = 400, kTabTop = 420, kOverviewTabTop = 720, kSeriesHeight = 1200;
+// The forced-ventilation tabs: a series with its note, or the settings with theirs.
+constexpr Twips kVentilationTabsHeight = 2250;
+constexpr Twips kOverviewHeight = kOverviewTabTop + kSeriesHeight + kVentilationTabsHeight + 60;
 constexpr int kSettings = 10;
 
 // The frame Shape5 of a list, if it has one, just around it.
@@ -121,6 +127,7 @@ void SettingsTab(std::vector<ControlPlacement>& p) {
     NumberLine(p, n, 120, y, 3, 6600);
     if (!n.small || n.index == 7) y += kLine + 60;
   }
+  p.push_back({"Label80", 75, 120, y, kOverviewWidth - 360, 480, 3});
 }
 
 // A series: the year with its unit and the months' caption, then the months in two rows of six.
@@ -150,7 +157,11 @@ void Overview(std::vector<ControlPlacement>& p) {
     last_tab = s.tab;
     Series(p, s, y);
   }
-  p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, 1800, 2});
+  p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, kVentilationTabsHeight, 2});
+  // Under the supply, exhaust and operation series: what their figures stand for.
+  const std::pair<int, int> notes[] = {{49, 0}, {77, 1}, {78, 2}};
+  for (const auto& [label, tab] : notes)
+    p.push_back({"Label80", label, 120, kTabTop + 420 + 2 * 360 + 60, kOverviewWidth - 360, 480, tab});
   // The two series of tabs 3 to 6, each on a tab of its own.
   const char* inner[] = {"SSTab4", "SSTab5", "SSTab6", "SSTab7"};
   for (int t = 0; t < 4; ++t) p.push_back({inner[t], -1, 60, kOverviewTabTop, kOverviewWidth - 120, 1800, 3 + t});
@@ -165,6 +176,7 @@ void Overview(std::vector<ControlPlacement>& p) {
   p.push_back({"Label4", 4, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 2});
   SettingsTab(p);
   const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
+  p.push_back({"Label1", 2, 120, kOverviewHeadingTop, kOverviewWidth, 255});
   p.push_back({"Label1", 3, x, kOverviewTop, w, 390});
   p.push_back({"Line2", -1, x, kOverviewTop + 397, w, 15});
   p.push_back({"Label1", 0, x, kOverviewTop + 420, w, 255});
@@ -209,12 +221,55 @@ void NaturalVentilationPanel(std::vector<ControlPlacement>& p) {
   p.push_back({"SSPanel9", -1, left, top, right - left + 300, bottom - top, kOperation});
 }
 
+// The switching tab in two frames: the lighting control (Frame2) and the emergency lighting
+// (Frame1), each with the lines placed there as the tab's other lines, which then lie in the frame.
+void SwitchingFrames(std::vector<ControlPlacement>& p) {
+  const auto choices = InputChoices();
+  const auto inControl = [&choices](const ControlPlacement& c) {
+    if (c.control == "cmbOsvetl") return true;
+    if (c.control == "lblChoice") return choices[static_cast<std::size_t>(c.index)].control == "cmbOsvetl";
+    if (c.control != "Shape5") return false;
+    for (const HighlightFrame& f : HighlightFrames())
+      if (f.index == c.index) return f.control == "cmbOsvetl";
+    return false;
+  };
+  const auto inEmergency = [&choices](const ControlPlacement& c) {
+    if (c.control == "chkNouzOsv") return true;
+    return c.index == 18 && (c.control == "txtNumber" || c.control == "lblNumber" || c.control == "lblNumberUnit" ||
+                             c.control == "cmdNumber");
+  };
+  constexpr Twips kFrameLeft = 60, kCaption = 300, kBottom = 120;
+  Twips top = kTabTop - 60;
+  const std::pair<const char*, std::function<bool(const ControlPlacement&)>> frames[] = {{"Frame2", inControl},
+                                                                                       {"Frame1", inEmergency}};
+  for (const auto& [frame, member] : frames) {
+    Twips first = kInputHeight, last = 0;
+    for (const ControlPlacement& c : p)
+      if (c.tabPage == kSwitching && member(c)) {
+        first = std::min(first, c.top);
+        last = std::max(last, c.top + c.height);
+      }
+    for (ControlPlacement& c : p)
+      if (c.tabPage == kSwitching && member(c)) {
+        c.left -= kFrameLeft;
+        c.top = c.top - first + kCaption;
+        c.tabPage = -1;
+      }
+    const Twips height = last - first + kCaption + kBottom;
+    p.push_back({frame, -1, kFrameLeft, top, kInputWidth - 2 * kFrameLeft - 60, height, kSwitching});
+    top += height + 120;
+  }
+}
+
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   Top(p);
   p.push_back({"SSTab8", -1, 120, kInputTop, kInputWidth, kInputHeight});
   for (int tab : {kGeometry, kOperation, kLighting, kSwitching, kHotWater}) InputTab(p, tab);
+  // When the hot-water tab's inputs are needed at all, at the foot of the tab.
+  p.push_back({"Label81", 31, 120, kInputHeight - 660, kInputWidth - 240, 480, kHotWater});
   NaturalVentilationPanel(p);
+  SwitchingFrames(p);
   Overview(p);
   return p;
 }

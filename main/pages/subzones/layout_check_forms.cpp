@@ -40,6 +40,16 @@ std::vector<vbf::LayoutCheckEntry> SubZonePageLayoutCheckForms() {
              page->SSTab1.setTab(2);
              return page;
            }},
+          // The forced ventilation's settings with their note on the natural ventilation of its hours.
+          {"Kalorin2023", "frmFilebox33-forced-settings", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->cmbTypZony.setListIndex(1);
+             page->cmbProfilCSN_OstZony.setListIndex(3);
+             page->SSTab1.setTab(2);
+             page->SSTab3.setTab(3);
+             return page;
+           }},
           // The panel over the charts while a chosen profile is being put into the sub-zone.
           {"Kalorin2023", "frmFilebox33-recalculation", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto page = std::make_unique<CheckedPage>(rt);

@@ -126,6 +126,13 @@ void frmFilebox33::arrangeControls() {
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
+  lblNumber[34].setEnabled(entered);
+  if (!entered) {
+    cmdNumber[34].setVisible(false);
+    txtNumber[34].setWidth(876);
+  }
+  // The note on the number of persons is there while the persons are entered directly.
+  cmdTC.setVisible(cmbZadaniPoctuOsob.listIndex() == 1 && cmbTypZony.listIndex() >= 0);
   txtNum[0].setEnabled(false);
   txtNumber[223].setEnabled(false);  // the profile's least hourly air change
   SSPanel9.setVisible(ventilation == 0);

@@ -120,6 +120,38 @@ TEST_F(SubZonePageStatesTest, AContractualListComingIntoViewStartsFromTheZoneTyp
   (void)p.unload();
 }
 
+// Switched to an own profile with none chosen, nothing of the contractual profile stays on the page:
+// the values a profile decides go to those of no profile, the sub-zone's own inputs and its occupancy
+// stay.
+TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheContractualOne) {
+  frmFilebox33& p = Open();
+  p.cmbTypVetrani.setListIndex(1);
+  const SubZoneRecord before = p.bufferAs<SubZoneRecord>();
+  ASSERT_GT(before.f32("DesignInternalTemperature"), 0.0f);
+  p.cmbTypProfilu.setListIndex(1);
+  ASSERT_EQ(p.cmbProfilVlastni.listIndex(), -1);
+  const SubZoneRecord r = p.bufferAs<SubZoneRecord>();
+  EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("NominalSupplyFlow"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("NominalExhaustFlow"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("RoomIndex"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("MeanAirChangeRate"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("NaturalAirChangeOutsideForced"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 0), 0.0f);
+  EXPECT_FLOAT_EQ(rec::forced_operation_share(r), 100.0f);
+  EXPECT_EQ(r.u8("CoolingSetpoint.Mode"), rec::sub_zone::kNotGiven);
+  EXPECT_EQ(r.u8("VentilationType"), 0);
+  EXPECT_EQ(r.u8("VentilationFlowMethod"), 2);
+  EXPECT_EQ(r.u8("HotWaterDaysPerWeek"), 0);
+  EXPECT_EQ(r.u8("Lighting.Atypical1Used"), 1);
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Values", 0), before.f32("Occupancy.Values", 0));
+  EXPECT_EQ(std::string(r.text("Name")), std::string(before.text("Name")));
+  EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), before.f32("InternalFloorSpace"));
+  host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);  // no profile: left out on closing
+  (void)p.unload();
+}
+
 // Under an own profile the room index and the lighting control are the profile's: they cannot be
 // typed over, and applying the profile again gives the profile's values, not a value the user lost.
 TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
@@ -323,6 +355,63 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     EXPECT_EQ(p.activeControl() == &box, c.stays);
   }
   (void)p.unload();
+}
+
+// The persons derived from the occupancy are shown only: the box, its caption and the note on the
+// number of persons follow the persons list, and Enter moves on from the list only while the persons
+// are entered directly (a non-residential sub-zone: no question on the way).
+TEST_F(SubZonePageStatesTest, ThePersonsListOpensThePersonsBoxItsNoteAndEnter) {
+  frmFilebox33& p = Open();
+  p.show();
+  p.cmbTypZony.setListIndex(1);
+  vbf::ui::chooseTab(p.SSTab8, 0);
+  for (int input : {1, 0}) {
+    SCOPED_TRACE(input);
+    p.cmbZadaniPoctuOsob.setListIndex(input);
+    const bool entered = input == 1;
+    EXPECT_EQ(p.txtNumber[34].enabled(), entered);
+    EXPECT_EQ(p.lblNumber[34].enabled(), entered);
+    EXPECT_EQ(p.cmdTC.visible(), entered);
+    ASSERT_TRUE(p.cmbZadaniPoctuOsob.setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != &p.cmbZadaniPoctuOsob, entered);
+  }
+  (void)p.unload();
+}
+
+// Persons typed in for a non-residential contractual profile: each person gains and produces moisture
+// as one of the profile's occupancy does, so the hourly courses follow the persons (open-plan offices,
+// 17 m2 a person: 36 persons on 120 m2 are 5.1 times the profile's); a kitchen's moisture does not
+// follow the persons, and a dwelling's courses stay the profile's.
+TEST_F(SubZonePageStatesTest, TypedPersonsScaleTheGainsAndMoistureOfANonResidentialProfile) {
+  struct Case {
+    int zoneType, profile;
+    float gains, moisture;  // ratio to the profile's courses
+  };
+  for (const Case& c : {Case{1, 3, 5.1f, 5.1f}, Case{1, 15, 36.0f * 15.0f * 4.67f / 120.0f / 4.67f, 1.0f},
+                        Case{0, 0, 1.0f, 1.0f}}) {
+    SCOPED_TRACE(std::to_string(c.zoneType) + "/" + std::to_string(c.profile));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(c.zoneType);
+    (c.zoneType == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony).setListIndex(c.profile);
+    const SubZoneRecord profile = p.bufferAs<SubZoneRecord>();
+    if (c.zoneType == 0) host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
+    p.cmbZadaniPoctuOsob.setListIndex(1);
+    p.txtNumber[34].setText("36");
+    p.txtNumber[34].LostFocus();
+    const SubZoneRecord r = p.bufferAs<SubZoneRecord>();
+    ASSERT_FLOAT_EQ(r.f32("InternalFloorSpace"), 120.0f);
+    int compared = 0;
+    for (std::size_t i = 0; i < 72; ++i) {
+      const float gains = profile.f32("PeopleGains.DayProfiles", i), moisture = profile.f32("MoistureProduction.DayProfiles", i);
+      if (gains > 0) EXPECT_NEAR(r.f32("PeopleGains.DayProfiles", i), gains * c.gains, 1e-3f * gains * c.gains) << i;
+      if (moisture > 0) EXPECT_NEAR(r.f32("MoistureProduction.DayProfiles", i), moisture * c.moisture, 1e-3f * moisture * c.moisture) << i;
+      compared += gains > 0 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 0);
+    (void)p.unload();
+    page.reset();
+  }
 }
 
 // The usual limits are marked only with the option "Kontrola" and while no field help is open; the

@@ -62,6 +62,12 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
     EXPECT_EQ(r.u8("VentilationType"), c.ventilation);
     EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), c.floor_per_person);
     EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
+    // The shipped profiles derive the absence factor and include the space use in the illuminance:
+    // the absence factor stands at 0, the space-use factor at the neutral 1.
+    EXPECT_EQ(r.u8("AbsenceFromOccupancy"), 1);
+    EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.0f);
+    EXPECT_EQ(r.u8("SpaceUseInIlluminance"), 1);
+    EXPECT_FLOAT_EQ(r.f32("SpaceUseFactor"), 1.0f);
     EXPECT_EQ(std::string(r.text("Name")), "Byt");  // the sub-zone's own inputs stay
     EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), 120.0f);
     EXPECT_EQ(c.number < kResidentialProfileCount ? r.u8("StandardProfileResidential")
@@ -121,6 +127,24 @@ TEST_F(SubZonePageTest, ContractualHotWaterPerPersonIsTheProfilesDailyUseTimesTh
   frmFilebox33& p = Open();
   EXPECT_EQ(p.txtNum[5].text(), "136,0");
   (void)p.unload();
+}
+
+// An own profile with a daily use per m2 but no yearly figure: taken into a sub-zone with its lighting
+// reset (as the page does when the profile is chosen), the sub-zone uses hot water on every day,
+// unreduced; taken over quietly (the profiles rewritten from their page), the days stay as given.
+TEST_F(SubZonePageTest, AnOwnProfileChosenOnThePageStartsTheHotWaterOnEveryDayUnreduced) {
+  rec::UsageProfileRecord office = OfficeProfile();
+  office.set_u8("HotWater.AnnualMethod", 0);
+  office.set_f32("HotWaterPerArea", 2.0f);
+  office.set_f32("HotWater.PerUnit", 0.0f);
+  for (const bool reset : {true, false}) {
+    SCOPED_TRACE(reset);
+    SubZoneRecord r = Dwelling();
+    ApplyOwnProfileToSubZone(r, office, reset);
+    EXPECT_EQ(r.u8("HotWaterDaysPerWeek"), reset ? 7 : 0);
+    EXPECT_FLOAT_EQ(r.f32("HotWaterReduction"), reset ? 1.0f : 0.0f);
+    EXPECT_EQ(r.f32("HotWater.Values", 0) > 0.0f, reset);
+  }
 }
 
 TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {

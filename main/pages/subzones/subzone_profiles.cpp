@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/hourly_csv_readers.h"
 #include "common/records/block_moves.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
@@ -13,6 +14,7 @@
 #include "common/string_table.h"
 #include "main/hourly/standard_profiles.h"
 #include "main/import/lighting_power.h"
+#include "main/import/record_fill.h"
 #include "main/import/standard_profile_setup.h"
 #include "main/import/sub_zone_defaults.h"
 #include "main/import/sub_zone_profile_values.h"
@@ -220,6 +222,10 @@ void ResetLightingDefaults(SubZoneRecord& r) {
   r.set_f32("MaintenanceFactor", 0.7f);
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);
+  // A profile without a yearly hot-water figure leaves the days and the reduction at 0: the sub-zone
+  // starts from a use on every day, unreduced.
+  if (r.u8("HotWaterDaysPerWeek") == 0) r.set_u8("HotWaterDaysPerWeek", 7);
+  if (!(r.f32("HotWaterReduction") > 0.0f)) r.set_f32("HotWaterReduction", 1.0f);
 }
 
 }  // namespace
@@ -274,6 +280,68 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   RecalculateSubZone(r, false, first_weekday);
 }
 
+namespace {
+
+// Per non-residential contractual profile (its list position): the floor area per person (m2), the
+// moisture production (g/(h.m2)) and the people gains (W/m2) at that occupancy; 0 where the profile
+// has no persons.
+struct PersonRates {
+  float area, moisture, gains;
+};
+constexpr PersonRates kPersonRates[] = {
+    {40, 1.5f, 1.75f},  {30, 2.0f, 2.33f},   {0, 0, 0},          {17, 3.53f, 4.12f},   {10, 6.0f, 7.0f},
+    {5, 12.0f, 14.0f},  {0, 0, 0},           {0, 0, 0},          {6, 6.67f, 8.33f},    {5.4f, 11.11f, 12.96f},
+    {10, 6.0f, 7.0f},   {2, 30.0f, 35.0f},   {10, 6.0f, 7.0f},   {10, 15.0f, 10.0f},   {2, 50.0f, 35.0f},
+    {15, 1004, 4.67f},  {2, 30.0f, 35.0f},   {8, 7.5f, 8.75f},   {5.2f, 11.54f, 13.46f}, {5.2f, 11.54f, 13.46f},
+    {15, 4.0f, 4.67f},  {15, 4.0f, 4.67f},   {3, 26.67f, 23.33f}, {15, 1004, 4.67f},   {15, 4.0f, 4.67f},
+    {40, 1.5f, 1.75f},  {2, 50.0f, 35.0f},   {15, 1004, 4.67f},  {0, 0, 0},            {20, 7.5f, 5.0f},
+    {0.8f, 75.0f, 87.5f}, {3, 33.33f, 23.33f}, {0, 0, 0},        {10, 90.0f, 8.0f},    {2, 50.0f, 35.0f},
+    {17, 3.53f, 4.12f}, {0.5f, 200.0f, 140.0f}, {50, 1.2f, 1.8f}, {100, 0.6f, 0.9f},   {0, 0, 0},
+    {1, 60.0f, 70.0f},  {10, 6.0f, 7.0f},    {10, 6.0f, 7.0f},   {3, 20.0f, 23.33f},   {0, 0, 0},
+    {0, 0, 0},
+};
+static_assert(std::size(kPersonRates) == main_hourly::kStandardProfileCount);
+
+// One block's five day courses of the profile file, times ratio; a file that does not read leaves the
+// day types from there on as they were.
+void StoreScaledCourses(SubZoneRecord& r, const std::string& block, const std::filesystem::path& file, int column,
+                        float ratio) {
+  using main_hourly::DayType;
+  for (DayType type : {DayType::kWorkday, DayType::kSaturday, DayType::kSunday, DayType::kHoliday, DayType::kExceptional}) {
+    std::array<float, 24> v{};
+    if (!common::ReadProfileDayColumn(file, column, main_hourly::ProfileDayBlockRow(type), v, 0.0f)) return;
+    const int t = static_cast<int>(type) - 1;
+    const auto& f = FieldOf<rec::SubZoneRecordLayout>(
+        Name(block, t < 3 ? "DayProfiles" : t == 3 ? "Atypical1Profile" : "Atypical2Profile"));
+    for (int h = 0; h < 24; ++h) {
+      const float value = ratio * v[static_cast<std::size_t>(h)];
+      std::memcpy(r.mutable_bytes().data() + f.offset + 4 * ((t < 3 ? 24 * t : 0) + h), &value, 4);
+    }
+  }
+}
+
+// Persons entered directly for a non-residential contractual profile: its people gains and its
+// moisture production per m2 follow the persons, each person giving what the profile's occupancy
+// gives one (moisture only below 900 g/h a person: kitchens and pools produce it without persons).
+void ScalePersonCourses(SubZoneRecord& r, const std::filesystem::path& file) {
+  if (file.empty() || r.u8("ProfileKind") != 0 || r.u8("SubZoneKind") != 1 || r.u8("PersonsMode") != 1) return;
+  const int number = rec::standard_profile_non_residential(r);
+  if (number < 0 || number >= main_hourly::kStandardProfileCount) return;
+  const PersonRates& rates = kPersonRates[static_cast<std::size_t>(number)];
+  const float persons = r.f32("MaxPersons"), area = r.f32("InternalFloorSpace");
+  const auto scale = [&](float specific, bool moisture, const char* block, int column) {
+    const float one_person = rates.area * specific;
+    if (moisture && one_person >= 900.0f) return;
+    if (!(specific > 0.0f)) return;
+    const float entered = area > 0.0f ? persons * one_person / area : specific;
+    StoreScaledCourses(r, block, file, column, entered / specific);
+  };
+  scale(rates.gains, false, "PeopleGains", 10);
+  scale(rates.moisture, true, "MoistureProduction", 7);
+}
+
+}  // namespace
+
 void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) {
   // Balanced forced ventilation has one nominal flow: the exhaust is locked to the supply (before the
   // averages, which take shares of the nominal flows from it, and before the raise to the peaks).
@@ -291,6 +359,7 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
                                         : std::filesystem::path();
   std::error_code ec;
   if (!file.empty() && !std::filesystem::is_regular_file(file, ec)) file.clear();
+  ScalePersonCourses(r, file);
   const std::uint8_t unit = r.u8("HotWaterUnitKind");
   if (unit == 0) r.set_f32("HotWaterUnits", r.f32("MaxPersons"));
   if (unit == 1) r.set_f32("HotWaterUnits", r.f32("InternalFloorSpace"));
@@ -355,10 +424,12 @@ SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
 
 void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) {
   SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
+  // The sub-zone's own inputs stay, and so do the occupancy and the forced-ventilation flows shown.
   const char* kept[] = {"Name", "Comment", "IncludeInCalculation", "SubZoneKind", "StandardProfileResidential",
                         "StandardProfileNonResidential", "Volume", "AirVolumePercent", "AirVolume",
                         "ReferenceFloorSpace", "InternalFloorSpace", "DwellingUnits", "HasDaylight", "DaylightFactor",
-                        "NominalSupplyFlow", "NominalExhaustFlow", "ForcedOperationComplement"};
+                        "Occupancy.Mode", "Occupancy.Values", "ForcedVentilation.SupplyValues",
+                        "ForcedVentilation.ExhaustValues"};
   for (const char* name : kept) {
     const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
     std::memcpy(blank.mutable_bytes().data() + f.offset, r.bytes().data() + f.offset, f.bytes());
@@ -366,6 +437,37 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) 
   blank.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
   blank.set_text("OwnProfileName", "");
   ResetLightingDefaults(blank);
+  // Nothing of a profile chosen before stays: no design temperature, no nominal flows, forced
+  // ventilation in every operating hour, no room index, the factors left to the profile, no
+  // hot-water days, heating and natural ventilation at 0, no cooling and no humidity limits.
+  using import_previous::FillBytes;
+  using import_previous::FillSingles;
+  using import_previous::Member;
+  blank.set_f32("DesignInternalTemperature", 0.0f);
+  blank.set_f32("NominalSupplyFlow", 0.0f);
+  blank.set_f32("NominalExhaustFlow", 0.0f);
+  rec::set_forced_operation_share(blank, 100.0f);
+  blank.set_f32("RoomIndex", 0.0f);
+  blank.set_u8("AbsenceFromOccupancy", 1);
+  blank.set_f32("AbsenceFactor", 0.0f);
+  blank.set_u8("SpaceUseInIlluminance", 1);
+  blank.set_f32("SpaceUseFactor", 0.0f);
+  blank.set_u8("HotWaterDaysPerWeek", 0);
+  for (std::string_view block : import_previous::kSubZoneScheduleBlocks)
+    FillBytes(blank, Member(block, "Atypical1Used"), 1);
+  FillSingles(blank, "HeatingSetpoint.Values", 0.0f);
+  FillSingles(blank, "CoolingSetpoint.Values", 0.0f);
+  FillSingles(blank, "NaturalVentilation.Values", 0.0f);
+  FillSingles(blank, "MaxHumidity.Values", 100.0f);
+  blank.set_u8("CoolingSetpoint.Mode", rec::sub_zone::kNotGiven);
+  blank.set_u8("MinHumidity.Mode", rec::sub_zone::kNotGiven);
+  blank.set_u8("MaxHumidity.Mode", rec::sub_zone::kNotGiven);
+  blank.set_f32("NaturalAirChangeOutsideForced", 0.0f);
+  blank.set_u8("VentilationFlowMethod", 2);
+  blank.set_f32("MeanAirChangeRate", 0.0f);
+  blank.set_f32("MeanFlowPerFloorSpace", 0.0f);
+  blank.set_f32("MeanFlowPerPerson", 0.0f);
+  FillSingles(blank, "HotWater.DayProfiles", 100.0f);
   RecalculateSubZone(blank, volume_input, first_weekday);
   r = blank;
 }

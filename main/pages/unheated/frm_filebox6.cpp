@@ -255,6 +255,7 @@ void frmFilebox6::loadTexts() {
       if (g.tabStrip.empty()) continue;
       box("txtU", g.base + k).setToolTipText(text(17433));  // the U comes with the type chosen above
       const bool opaque = g.group == unheated::Group::OpaqueInterior || g.group == unheated::Group::OpaqueExterior;
+      combo("txtJmeno", g.base + k).setToolTipText(text(opaque ? 16001 : 17435));
       auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
       bar.setToolTipText(text(opaque ? 17437 : 17436));
       vbf::ToolButton& add = bar.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
@@ -380,7 +381,7 @@ void frmFilebox6::addToolsMenu() {
     else if (name == "txtUrqNK" || name == "txtUrcNK") FillURequirements(i);
     else if (name == "txtUrqPK" || name == "txtUrcPK") FillURequirements(30 + i);
   };
-  tools[5].Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  tools[5].Click += [this] { shell::ShowPageOptions(runtime(), services().shell, {true, true}); };
   tools[8].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
   ToolKatDet.Click += [this] { PickCatalogueRow(); };
 }
@@ -500,7 +501,7 @@ void frmFilebox6::HeaderCalculation(int index) {
   std::optional<std::string> result;
   std::string_view pattern = "###0.0#";
   if (index == 0) {
-    result = servicedialogs::AskAirVolume(runtime(), sep);
+    result = servicedialogs::AskAirVolume(runtime(), sep, services().shell.placement());
   } else if (index == 3) {
     result = calculators::AskArea(runtime(), sep, services().shell.placement());
     pattern = "#####0.0##";

@@ -167,6 +167,7 @@ class frmFilebox6 : public DataPage {
   void wireItemGroup(const unheated::ItemGroup& group);
   void wireRowNumbers();
   void LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern);
+  void ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, int code);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
   void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);
@@ -183,6 +184,8 @@ class frmFilebox6 : public DataPage {
   void askSameSpaceInOtherZones(int32_t form, const common::records::UnheatedSpaceRecord& r, bool& cancel);
   bool dropUntypedRows(int32_t form, common::records::UnheatedSpaceRecord& r);
   [[nodiscard]] float zoneTemperature() const;
+  [[nodiscard]] bool anyFormLoaded(std::initializer_list<std::string_view> names) const;
+  [[nodiscard]] bool anyFormLoaded(const std::vector<std::string_view>& names) const;
   // A stored name or code its list does not hold is kept until the user chooses in that list.
   void keep(const vbf::ComboBox& list, const std::string& stored);
   [[nodiscard]] std::string chosenOrKept(const vbf::ComboBox& list) const;
@@ -195,7 +198,8 @@ class frmFilebox6 : public DataPage {
   std::vector<unheated::OpaqueTypeEntry> opaqueTypes_;
   std::vector<unheated::GlazedTypeEntry> glazedTypes_;
   std::map<const vbf::ComboBox*, std::string> kept_;
-  std::vector<MarkedField> itemMarkers_;  // the item fields with a limits marker
+  std::vector<MarkedField> itemMarkers_;    // the item fields with a limits marker
+  std::vector<MarkedField> headerMarkers_;  // txtNumber's
   int16_t zone_ = 0;
   bool showing_ = false;
   bool negativeArea_ = false;

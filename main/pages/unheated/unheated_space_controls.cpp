@@ -193,6 +193,12 @@ constexpr std::array kHeaderNumbers{
 };
 
 constexpr std::array kMarkers{
+    // The solar and shading factors are pulled into 0 to 1 on leaving: their markers only answer a click.
+    ItemMarker{"txtAlfa", "cmdAlfa", 1305, 0, 1},
+    ItemMarker{"txtFglaz", "cmdFglaz", 1224, 0, 1},
+    ItemMarker{"txtFf", "cmdFf", 1224, 0, 1},
+    ItemMarker{"txtFh", "cmdFh", 1224, 0, 1},
+    ItemMarker{"txtFo", "cmdFo", 1224, 0, 1},
     ItemMarker{"txtG", "cmdG", 1223, 0, 1},
     ItemMarker{"txtPocet_e", "cmdPocet_e", 17081, 0, 1000},
     ItemMarker{"txtPocet_i", "cmdPocet_i", 17081, 0, 1000},

@@ -14,13 +14,14 @@
 
 namespace pages::unheated {
 
-inline common::records::CompositionRecord Composition(const char* name, float u, const char* code) {
+inline common::records::CompositionRecord Composition(const char* name, float u, const char* code, float un20) {
   auto r = common::records::new_composition_record();
   r.set_text("Nazev", name);
   r.set_text("Verze", "v2022");
   r.set_i16("ZadaniU", 1);
   r.set_f32("Uprimo", u);
   r.set_text("KodTypu", code);
+  r.set_f32("UN20", un20);
   return r;
 }
 
@@ -46,8 +47,8 @@ inline common::records::UnheatedSpaceRecord Garage() {
 struct UnheatedSpaceTaskFixture : SolarTaskFixture {
   UnheatedSpaceTaskFixture() {
     builder.add<common::records::ZoneRecordLayout>().set_f32("Tim", 20);
-    builder.add<common::records::CompositionRecordLayout>(Composition("Stěna k garáži", 0.3f, "WallIntU11"));
-    builder.add<common::records::CompositionRecordLayout>(Composition("Obvodová stěna", 0.25f, "WallExtH11"));
+    builder.add<common::records::CompositionRecordLayout>(Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f));
+    builder.add<common::records::CompositionRecordLayout>(Composition("Obvodová stěna", 0.25f, "WallExtH11", 0.3f));
     builder.add_to_zone<common::records::UnheatedSpaceRecordLayout>(1, Garage());
     builder.write();
     zone.txtNumTexts[0] = "20,0";

@@ -8,6 +8,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/ui/envelope_records.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/zone_envelope_page.h"
@@ -57,12 +58,19 @@ void frmFilebox6::wireFields() {
   cmbTyp.Click += [this] { ApproxTypeCodeChosen(); };
   cmbString.Click += [this] { ApproxTypeChosen(); };
   chkZahrnout.Click += [this] {
+    const vbf::Color colour = chkZahrnout.value() == 1 ? kWindow : kButtonFace;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbTypVyp), static_cast<vbf::Control*>(&cmbTyp),
+                            static_cast<vbf::Control*>(&cmbString), static_cast<vbf::Control*>(&txtKomentar),
+                            static_cast<vbf::Control*>(&combo("cmbMenenaKce", 0))})
+      c->setBackColor(colour);
+    for (int k : kHeaderFields) txtNumber[k].setBackColor(colour);
     for (const ItemGroup& g : us::ItemGroups())
       for (int k = 0; k < us::kItems; ++k) SetRowAppearance(g.base + k);
     UpdateOverviewLine();
   };
   for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
   ChoiceFieldKeys(*this, chkConstTemp);
+  ChoiceFieldKeys(*this, chkZahrnout);
   chkConstTemp.Click += [this] {  // txtNumber(5) holds a factor b or a constant temperature
     txtNumber[5].setText("");
     Label3[8].setCaption(text(chkConstTemp.value() == 1 ? 16081 : 3027));
@@ -81,6 +89,11 @@ void frmFilebox6::wireFields() {
     b.Change += [this] { UpdateOverviewLine(); };
   });
   for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
+  txtNumber[5].GotFocus += [this] {  // a constant temperature has no auxiliary calculation
+    if (chkConstTemp.value() != 1) return;
+    skeleton().mnuPomuckyItem[3].setEnabled(false);
+    pnlTip.setCaption("");
+  };
   for (int k : kHeaderFields) {  // formatted on leaving, before the limits are looked at
     txtNumber[k].LostFocus += [this, k] {
       const auto leaving = us::HeaderFieldLeaving(k, chkConstTemp.value() == 1);
@@ -90,6 +103,13 @@ void frmFilebox6::wireFields() {
     };
   }
   for (int k : cmdNumber.indexes()) wireHeaderLimits(k);
+  // Whatever the limits say, a factor b or a constant temperature stays within +-1000 (the text
+  // replaced after the limits were looked at, so its marker goes with the change).
+  txtNumber[5].LostFocus += [this] {
+    const float v = value(txtNumber[5]);
+    if (v > 1000) txtNumber[5].setText("1000");
+    else if (v < -1000) txtNumber[5].setText("-1000");
+  };
   cmdInfoName.Click += [this] {
     (void)host().msgBox(text(9738) + "\r\n\r\n" + text(9739) + "\r\n" + text(9740) + "\r\n\r\n" + text(9741),
                         vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
@@ -114,11 +134,20 @@ void frmFilebox6::wireFields() {
       t->setToolTipText(named ? Trimmed(chosenOrKept(combo("txtJmeno", base + i))) : "");
     };
   }
-  trvSeznam.NodeClick += [this](vbf::Node& node) {
-    const int k = node.index - 1;
+  // The tree's node shows its item's tab: clicked, confirmed with Enter or reached by the keys.
+  const auto showNodeTab = [this] {
+    const vbf::Node* node = trvSeznam.selectedItem();
+    const int k = node != nullptr ? node->index - 1 : -1;
     if (k < 0 || k >= us::kItems) return;
     if (SSTab2.tab() == 1 && SSTab1.tab() < 2) (SSTab1.tab() == 0 ? SSTab4 : SSTab5).setTab(k);
     if (SSTab2.tab() == 2 && SSTab3.tab() < 2) (SSTab3.tab() == 0 ? SSTab6 : SSTab7).setTab(k);
+  };
+  trvSeznam.NodeClick += [showNodeTab](vbf::Node&) { showNodeTab(); };
+  trvSeznam.KeyPress += [showNodeTab](int& key) {
+    if (key == 13) showNodeTab();
+  };
+  trvSeznam.KeyUp += [showNodeTab](int& code, int) {
+    if ((code >= 33 && code <= 36) || code == 38 || code == 40) showNodeTab();
   };
 }
 
@@ -189,6 +218,10 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     ChoiceFieldKeys(*this, type);
     item<vbf::Toolbar>("Toolbar2", index).ButtonMenuClick += [this, index](vbf::ButtonMenu& m) { TypePagesMenu(index, m.key); };
     type.Click += [this, index] { RowTypeChosen(index); };
+    // The overview row counts a construction by its U and area: it follows them as they are typed.
+    box("txtU", index).Change += [this] { UpdateOverviewLine(); };
+    if (IsOpaque(g)) box("txtA", index).Change += [this] { UpdateOverviewLine(); };
+    if (g.group == us::Group::OpaqueExterior) box("txtAlfa", index).Change += [this] { UpdateOverviewLine(); };
     if (!exterior) {
       vbf::ComboBox& codes = combo(IsOpaque(g) ? "cmbTypNK" : "cmbTypPK", k);
       ChoiceFieldKeys(*this, codes);
@@ -199,6 +232,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     }
     if (IsOpaque(g)) {
       const std::string side = exterior ? "_e" : "_i";
+      box(exterior ? "txtKomentar_NKe" : "txtKomentar_NKi", k).Change += [this] { RebuildSpaceTree(); };
       vbf::ComboBox& mode = combo("cmbTypZadaniPlochy" + side, k);
       ChoiceFieldKeys(*this, mode);
       mode.Click += [this, exterior, k] { ApplyAreaMode(exterior, k); };
@@ -220,10 +254,20 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       };
       box("txtA", index).Change += refresh;
       box(count, k).Change += refresh;
-      box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] { CheckWindowHosts(exterior); };
+      box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] {
+        RebuildSpaceTree();
+        CheckWindowHosts(exterior);
+      };
       box("txtArea", total).setLocked(true);
     }
     if (g.group == us::Group::OpaqueExterior) {
+      // A reduction edited by hand away from the one the calculator left in the form no longer counts
+      // as calculated.
+      box("txtUred", index).LostFocus += [this, index, k] {
+        if (check("chkpvUred", k).value() != 1) return;
+        const float held = bufferAs<rec::UnheatedSpaceRecord>().f32("GroundCorrectionU_e", static_cast<std::size_t>(k));
+        if (std::abs(value(box("txtUred", index)) - held) > 0.0001f) check("chkpvUred", k).setValue(0);
+      };
       check("chkpvUred", k).Click += [this, k] {
         if (check("chkVrstva", 200 + k).value() == 1)  // a reduction from the calculator is tinted
           box("txtUred", 200 + k).setBackColor(check("chkpvUred", k).value() == 1 ? kCalculated : kWindow);
@@ -247,8 +291,11 @@ void frmFilebox6::wireHeaderLimits(int k) {
     if (!l) return std::nullopt;
     return FieldLimits{l->lower, l->upper, text(l->textId)};
   };
+  headerMarkers_.push_back(field);
   txtNumber[k].Change += [field] { HideLimitsMarker(field); };
   txtNumber[k].LostFocus += [this, field, limits] {
+    // Not while the help window or a calculator the field was left for is loaded.
+    if (anyFormLoaded({"frmHELP", "frmUrq_Urc", "frmUrq_Urc_22", "frmObjem", "frmPlocha", "frmCalcB2"})) return;
     if (const auto l = limits(); l && services().shell.options.CheckLimits)
       (void)MarkWhenOutsideLimits(host(), field, value(field.box), *l);
   };
@@ -267,15 +314,24 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };
-  // Areas, lengths and psi values are marked only in rows counted in the calculation, and only where
-  // the construction catalogues and the bridge catalogue are at hand.
-  const bool onlyCounted = m.field == "txtA" || m.field == "txtU";
-  b.LostFocus += [this, field, limits, onlyCounted] {
+  // A field is marked only in a row counted in the calculation; areas, lengths, sizes and psi values
+  // only where the construction catalogues and the bridge catalogue are at hand; and never while the
+  // help window or the field's own calculator is loaded (the field was left for it).
+  const std::string_view name = m.field;
+  const bool inRowOnly = name != "txtG";
+  const bool needsCatalogues = name == "txtA" || name == "txtU" || name.starts_with("txtSirka") || name.starts_with("txtVyska");
+  std::vector<std::string_view> quiet{"frmHELP"};
+  if (name == "txtA") quiet.push_back("frmPlocha");
+  if (name == "txtUN" || name.starts_with("txtUrq") || name.starts_with("txtUrc"))
+    quiet.insert(quiet.end(), {"frmUrq_Urc", "frmUrq_Urc_22"});
+  const int row = us::ItemOfControl(b.name(), b.index());
+  b.LostFocus += [this, field, limits, inRowOnly, needsCatalogues, quiet, row] {
     const shell::Directories& dirs = services().shell.dirs;
-    if (onlyCounted && (check("chkVrstva", field.box.index()).value() != 1 ||
-                        !shell::ConstructionCataloguesPresent(dirs) || !shell::ThermalBridgeCataloguePresent(dirs)))
+    if (inRowOnly && (row < 0 || check("chkVrstva", row).value() != 1)) return;
+    if (needsCatalogues && (!shell::ConstructionCataloguesPresent(dirs) || !shell::ThermalBridgeCataloguePresent(dirs)))
       return;
-    if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
+    if (!services().shell.options.CheckLimits || anyFormLoaded(quiet)) return;
+    (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
   };
   marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };
 }
@@ -309,6 +365,16 @@ void frmFilebox6::ApplyCalculationMethod() {
   UpdateOverviewLine();
 }
 
+bool frmFilebox6::anyFormLoaded(const std::vector<std::string_view>& names) const {
+  for (const vbf::Form* f : runtime().forms())
+    if (f->loaded() && std::find(names.begin(), names.end(), f->name()) != names.end()) return true;
+  return false;
+}
+
+bool frmFilebox6::anyFormLoaded(std::initializer_list<std::string_view> names) const {
+  return anyFormLoaded(std::vector<std::string_view>(names));
+}
+
 float frmFilebox6::zoneTemperature() const {
   const std::string t = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
   return common::TextToNumber(t, services().decimalSeparator());
@@ -339,47 +405,61 @@ void frmFilebox6::RowTypeChosen(int index) {
   const int p = combo("txtJmeno", index).listIndex();
   const int k = index - g->base;
   const bool exterior = g->base >= 200;
+  const auto takeUN20 = [this, index](float un20) {  // the type's own value over the code's
+    if (std::abs(value(box("txtUN", index)) - un20) > 0.001f) box("txtUN", index).setText(number(un20, "####0.00#"));
+  };
   if (IsOpaque(*g)) {
-    if (p < 0 || p >= static_cast<int>(opaqueTypes_.size())) return;
-    const auto& t = opaqueTypes_[static_cast<std::size_t>(p)];
-    box("txtU", index).setText(number(t.u, "0.000"));
+    const bool listed = p >= 0 && p < static_cast<int>(opaqueTypes_.size());
+    const auto* t = listed ? &opaqueTypes_[static_cast<std::size_t>(p)] : nullptr;
+    box("txtU", index).setText(number(t ? t->u : 0.0f, "0.000"));
     if (exterior) {
-      item<vbf::Label>("lblEmisNKe", k).setCaption(number(t.emissivity, "0.00"));
-      check("chk2plast", k).setValue(t.doubleSkin ? 1 : 0);
-      box("txtAlfa", index).setText(number(t.absorptance, "0.00"));
+      item<vbf::Label>("lblEmisNKe", k).setCaption(number(t ? t->emissivity : 0.9f, "0.00"));
+      check("chk2plast", k).setValue(t && t->doubleSkin ? 1 : 0);
+      box("txtAlfa", index).setText(number(t ? t->absorptance : 0.6f, "0.00"));
     } else {
-      combo("cmbTypNK", k).setListIndex(us::FindCodeIndex(combo("cmbTypNK_KOD", k), t.code));
+      combo("cmbTypNK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypNK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
-      if (t.un20 > 0) box("txtUN", index).setText(number(t.un20, "###0.00#"));
-      setListIndexIn(combo("cmbMenenaKce", 11 + k), t.change);
+      if (t) takeUN20(t->un20);
+      ApplyChangeCode(combo("cmbMenenaKce", 11 + k), item<vbf::Label>("Label143", 10 + k), t ? t->change : 0);
     }
   } else {
-    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) {  // no listed type: the area is the user's
-      LockTypeValue(box("txtA", index), std::nullopt, "###0.00");
-      if (exterior) LockTypeValue(box("txtFglaz", index), std::nullopt, "###0.00");
-      return;
-    }
-    const auto& t = glazedTypes_[static_cast<std::size_t>(p)];
-    box("txtU", index).setText(number(t.u, "0.000"));
-    LockTypeValue(box("txtA", index), t.area, "###0.00");  // a type with dimensions fixes the area
+    const bool listed = p >= 0 && p < static_cast<int>(glazedTypes_.size());
+    const auto* t = listed ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
+    box("txtU", index).setText(number(t ? t->u : 0.0f, "0.000"));
+    // A type with dimensions fixes the area; a row without a listed type has none until one is chosen.
+    LockTypeValue(box("txtA", index), t ? t->area : std::optional<float>(0.0f), "###0.00");
+    item<vbf::Label>(exterior ? "Label110" : "Label96", k).setEnabled(box("txtA", index).enabled());
     if (!exterior) {
-      combo("cmbTypPK", k).setListIndex(us::FindCodeIndex(combo("cmbTypPK_KOD", k), t.code));
+      combo("cmbTypPK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
-      setListIndexIn(combo("cmbMenenaKce", 1 + k), t.changeCode);
-      const bool curtain = t.kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
-      const float cells[] = {t.areaTransparent, t.areaOpaque, t.un20Transparent, t.un20Opaque};
+      ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
+      const bool curtain = t && t->kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
+      const float cells[] = {t ? t->areaTransparent : 0, t ? t->areaOpaque : 0, t ? t->un20Transparent : 0,
+                             t ? t->un20Opaque : 0};
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
-      if (std::abs(value(box("txtUN", index)) - t.un20) > 0.001f) box("txtUN", index).setText(number(t.un20, "####0.00#"));
+      if (t) takeUN20(t->un20);
     } else {
-      box("txtG", index).setText(number(t.g, "###0.00"));
-      item<vbf::Label>("lblEmisivita", k).setCaption(number(t.emissivity, "###0.00"));
-      LockTypeValue(box("txtFglaz", index), t.glazedShare, "###0.00");
+      box("txtG", index).setText(number(t ? t->g : 0.0f, "###0.00"));
+      item<vbf::Label>("lblEmisivita", k).setCaption(number(t ? t->emissivity : 0.0f, "###0.00"));
+      LockTypeValue(box("txtFglaz", index), t ? t->glazedShare : std::optional<float>(0.0f), "###0.00");
+      item<vbf::Label>("Label117", k).setEnabled(box("txtFglaz", index).enabled());
     }
     CheckWindowHosts(exterior);  // the hosts' lists name the opening by its type
   }
   RebuildSpaceTree();
   UpdateOverviewLine();
+}
+
+// The changed-construction choice of a construction by its type's change code: 0 leaves the choice to
+// the user from its first entry; 1 to 4 fix it (1 changed, 2 unchanged, 3 changed with the subsidy,
+// 4 new with the subsidy); any other code leaves it as it is.
+void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, int code) {
+  const std::optional<int16_t> entry = code == 0 ? std::optional<int16_t>(0) : EnvelopeChangeCode(code);
+  if (!entry) return;
+  choice.setListIndex(*entry);
+  choice.setEnabled(code == 0);
+  caption.setEnabled(code == 0);
 }
 
 // A value the chosen type fixes is shown and locked; without one the field is the user's again.
@@ -393,24 +473,32 @@ void frmFilebox6::ApproxTypeChosen() {
   const int compositions = static_cast<int>(opaqueTypes_.size());
   std::string code;
   int change = 0;
+  float un20 = 0;  // the type's own U,N,20
   float cells[4] = {0, 0, 0, 0};
   bool curtain = false;
   if (p >= 0 && p < compositions) {
     const auto& t = opaqueTypes_[static_cast<std::size_t>(p)];
     txtNumber[4].setText(number(t.u, "0.000"));
-    code = t.code, change = t.change;
+    code = t.code, change = t.change, un20 = t.un20;
   } else if (p >= compositions && p < compositions + static_cast<int>(glazedTypes_.size())) {
     const auto& t = glazedTypes_[static_cast<std::size_t>(p - compositions)];
     txtNumber[4].setText(number(t.u, "0.000"));
-    code = t.code, change = t.changeCode;
+    code = t.code, change = t.changeCode, un20 = t.un20;
     curtain = t.kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
     cells[0] = t.areaTransparent, cells[1] = t.areaOpaque, cells[2] = t.un20Transparent, cells[3] = t.un20Opaque;
-  } else {
+  } else {  // no listed type: no U, no code, a free changed-construction choice
+    txtNumber[4].setText(number(0, "0.000"));
+    for (int c = 0; c < 4; ++c) grdLOP.setTextMatrix(1, c + 1, "");
+    cmbTyp.setListIndex(-1);
+    ApproxTypeCodeChosen();
+    ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, 0);
+    UpdateOverviewLine();
     return;
   }
   cmbTyp.setListIndex(us::FindCodeIndex(cmbTyp_KOD, code));
   ApproxTypeCodeChosen();
-  setListIndexIn(combo("cmbMenenaKce", 0), change);
+  if (std::abs(value(txtNumber[6]) - un20) > 0.001f) txtNumber[6].setText(number(un20, "####0.00#"));
+  ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, change);
   for (int c = 0; c < 4; ++c)
     grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
   UpdateOverviewLine();
@@ -635,8 +723,11 @@ void frmFilebox6::SetRowAppearance(int index) {
   const bool in = check("chkVrstva", index).value() == 1;
   const vbf::Color colour = in && chkZahrnout.value() == 1 ? kWindow : kButtonFace;
   for (const us::RecordCell& c : g->cells)
-    if (c.control.kind == us::Kind::Text || c.control.kind == us::Kind::Combo)
-      ctl<vbf::Control>(c.control.name, c.control.index(g->base, k)).setBackColor(colour);
+    if (c.control.kind == us::Kind::Text || c.control.kind == us::Kind::Combo) {
+      auto& field = ctl<vbf::Control>(c.control.name, c.control.index(g->base, k));
+      if (c.control.name == "txtA" && field.backColor() == kWarning) continue;  // a net area that went negative
+      field.setBackColor(colour);
+    }
   if (IsBridge(*g)) return;
   combo("txtJmeno", index).setBackColor(colour);
   ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
@@ -653,6 +744,9 @@ void frmFilebox6::SetRowAppearance(int index) {
   }
   if (exterior) shown.push_back(&combo("cmbOrient", index));
   for (vbf::Control* c : shown) c->setBackColor(colour);
+  // The window list is white only while its openings can be edited (the gross area entry).
+  if (IsOpaque(*g) && !item<vbf::CommandButton>("cmdEdit" + side, k).enabled())
+    item<vbf::ListView>("WList" + side, k).setBackColor(kButtonFace);
   if (g->group == us::Group::OpaqueExterior && colour == kWindow && check("chkpvUred", k).value() == 1)
     box("txtUred", index).setBackColor(kCalculated);  // the calculator's reduction stays tinted
 }
@@ -665,10 +759,13 @@ void frmFilebox6::RebuildSpaceTree() {
   if (SSTab2.tab() == 2 && SSTab3.tab() < 2) strip = SSTab3.tab() == 0 ? &SSTab6 : &SSTab7;
   if (strip == nullptr) return;
   const int base = strip == &SSTab4 ? 30 : strip == &SSTab5 ? 0 : strip == &SSTab6 ? 210 : 200;
+  const char* comments = base == 30 ? "txtKomentar_PKi" : base == 0 ? "txtKomentar_NKi" : base == 210 ? "txtKomentar_PKe"
+                                                                                                    : "txtKomentar_NKe";
   for (int k = 0; k < us::kItems; ++k) {
     const bool in = check("chkVrstva", base + k).value() == 1;
-    const std::string name = Trimmed(combo("txtJmeno", base + k).text());
-    trvSeznam.add("", "k" + std::to_string(k), std::to_string(k + 1) + ". " + (name.empty() ? "---" : name),
+    const std::string name = Trimmed(chosenOrKept(combo("txtJmeno", base + k)));
+    const std::string comment = Trimmed(box(comments, k).text());
+    trvSeznam.add("", "C" + std::to_string(k), std::to_string(k + 1) + "  " + name + (comment.empty() ? "" : " : " + comment),
                   in ? "13" : "14");
   }
   trvSeznam.setSelectedItem(&trvSeznam.node(strip->tab() + 1));
@@ -704,7 +801,8 @@ void frmFilebox6::UpdateOverviewLine() {
   if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
   const std::vector<char> kept(buffer().begin(), buffer().end());
   GatherFormControls();
-  SetListLine(list.item(CurrentForm()), us::OverviewOf(bufferAs<rec::UnheatedSpaceRecord>(), services().decimalSeparator()));
+  SetListLine(list.item(CurrentForm()),
+              us::OverviewOf(bufferAs<rec::UnheatedSpaceRecord>(), services().decimalSeparator(), false));
   std::copy(kept.begin(), kept.end(), mutableBuffer().begin());
 }
 

@@ -225,6 +225,7 @@ void frmFilebox6::ClearFormControls(bool) {
   cmbTyp.setListIndex(-1);
   ApproxTypeCodeChosen();
   for (const MarkedField& f : itemMarkers_) HideLimitsMarker(f);  // the fields at their widths
+  for (const MarkedField& f : headerMarkers_) HideLimitsMarker(f);
   for (const ItemGroup& g : us::ItemGroups()) clearItems(g);
   chkConstTemp.setValue(0);
   txtNumber[10].setText("");

@@ -120,7 +120,7 @@ UnheatedSpaceRecord BlankUnheatedSpaceForm(const shell::UserSettings& options) {
   return r;
 }
 
-OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
+OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator, bool stored) {
   OverviewRow row;
   const int method = r.i16("CalcMethod");
   row.included = std::nearbyint(r.f32("SpaceInUse")) != 0;
@@ -132,19 +132,20 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
     row.name = " " + name;
     row.method = common::str(18917);
     row.interior = row.exterior = "---";
-    row.area = r.f32("ApproxA") > 0 ? common::FormatNumberMask(r.f32("ApproxA"), "########0.00", separator) + " m2" : "---";
-    row.u = r.f32("ApproxU") > 0 ? common::FormatNumberMask(r.f32("ApproxU"), "########0.000", separator) : "---";
+    const float a = r.f32("ApproxA"), u = r.f32("ApproxU");
+    row.area = a > 0 || !stored ? common::FormatNumberMask(a, "########0.00", separator) + " m2" : "---";
+    row.u = u > 0 || !stored ? common::FormatNumberMask(u, "########0.000", separator) : "---";
     row.b = r.f32("ApproxFactorB") > 90000 ? "---" : common::FormatNumberMask(r.f32("ApproxFactorB"), "########0.00", separator);
   } else {
     const Side in = CountSide(r, "_i"), ex = CountSide(r, "_e");
     complete = !in.unnamedInUse && !ex.unnamedInUse && (in.counted.opaque + in.counted.glazed) > 0 &&
-               (ex.counted.opaque + ex.counted.glazed) > 0 && !(method == 1 && ex.orientationMissing);
+               (ex.counted.opaque + ex.counted.glazed) > 0 && !(stored && method == 1 && ex.orientationMissing);
     row.name = " " + Trimmed(r.text("SpaceName"));
     row.method = common::str(18918);
     row.interior = CountsText(in.counted);
     row.exterior = CountsText(ex.counted);
     row.area = row.u = row.b = "---";
-    if (!complete && ex.counted.opaque + ex.counted.glazed == 0) {
+    if (stored && !complete && ex.counted.opaque + ex.counted.glazed == 0) {
       row.icon = "18";
     }
   }
@@ -204,6 +205,14 @@ std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridg
   }
   for (std::string_view factor : {"txtAlfa", "txtFglaz", "txtFh", "txtFo", "txtFf"})
     if (control == factor) return LeavingFieldRule{0, 1.0f, true, "#########0.00##"};
+  for (std::string_view size : {"txtSirka_i", "txtSirka_e", "txtVyska_i", "txtVyska_e"})
+    if (control == size) return LeavingFieldRule{0, std::nullopt, true, "#####0.00##"};
+  if (control == "txtPocet_i" || control == "txtPocet_e") return LeavingFieldRule{0, std::nullopt, true, "#####0.0###"};
+  for (std::string_view required : {"txtUN", "txtUrqNK", "txtUrcNK", "txtUrqPK", "txtUrcPK"})
+    if (control == required) return LeavingFieldRule{0, std::nullopt, true, "#####0.00#"};
+  // A ground reduction and a bridge's psi may be negative.
+  if (control == "txtUred") return LeavingFieldRule{0, std::nullopt, false, "#########0.000"};
+  if (control == "txtU" && bridgeRow) return LeavingFieldRule{0, std::nullopt, false, "###0.000#"};
   return std::nullopt;
 }
 

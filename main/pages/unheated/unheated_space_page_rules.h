@@ -47,10 +47,14 @@ struct OverviewRow {
   std::string icon;  // "4" complete, "16" incomplete, "18" detailed without exterior entries, "19" excluded
   bool included = true;
 };
-[[nodiscard]] OverviewRow OverviewOf(const common::records::UnheatedSpaceRecord& r, char separator);
+// `stored`: the row of a stored form, as the rebuilt list shows it; false: the row the current form's
+// edits bring up to date, which tells no detailed space without exterior entries apart (icon 16),
+// does not look at the exterior orientations and shows the approximate area and U whatever they are.
+[[nodiscard]] OverviewRow OverviewOf(const common::records::UnheatedSpaceRecord& r, char separator, bool stored = true);
 
-// What leaving an item's area, length or factor field does to its value: areas are not negative,
-// factors lie in 0..1; the text then takes the pattern. nullopt for the other fields.
+// What leaving an item's number field does to its value: areas, sizes, counts and required values are
+// not negative, factors lie in 0..1, ground reductions and psi values keep their sign; the text then
+// takes the pattern. nullopt for the fields left as typed (a type's U).
 struct LeavingFieldRule {
   float lower = 0;
   std::optional<float> upper;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
@@ -108,6 +109,62 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(Differences(Records(spaceFile()).at(0), garage), "");
 }
 
+// The current space's row follows its edits by its own, simpler rules; the rebuilt list tells more.
+TEST_F(UnheatedSpacePageTest, TheCurrentSpacesRowFollowsItsEdits) {
+  Open(spaceFile());
+  vbf::ListView& list = page->skeleton().list;
+  Box("txtA", 0).setText("0");  // the wall to the zone no longer counts as typed
+  EXPECT_EQ(list.item(1).subItem(2), "---");
+  EXPECT_EQ(list.item(1).smallIcon, "16");
+  Box("txtA", 0).setText("12,5");
+  Box("txtU", 200).setText("0");
+  EXPECT_EQ(list.item(1).subItem(3), "---");
+  Box("txtU", 200).setText("0,25");
+  EXPECT_EQ(list.item(1).subItem(3), "1 (nepr.kce) + 0 (výplně)");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  page->check("chkVrstva", 200).setValue(0);  // nothing counted outside any more
+  EXPECT_EQ(list.item(1).subItem(3), "---");
+  EXPECT_EQ(list.item(1).smallIcon, "16");
+  page->StoreCurrentForm();
+  page->RefreshFormList();
+  EXPECT_EQ(list.item(1).smallIcon, "18");  // the stored form: a space without exterior entries
+  page->chkZahrnout.setValue(0);
+  EXPECT_EQ(list.item(1).smallIcon, "19");
+  EXPECT_EQ(list.item(1).foreColor, (vbf::Color{0xAAAAAAu}));
+  page->chkZahrnout.setValue(1);
+  page->cmbTypVyp.setListIndex(0);
+  page->txtNumber[3].setText("0");
+  page->txtNumber[4].setText("0,3");
+  page->txtNumber[5].setText("0,8");
+  EXPECT_EQ(list.item(1).subItem(4), "0,00 m2");  // shown as typed while edited
+  EXPECT_EQ(list.item(1).subItem(5), "0,300");
+  EXPECT_EQ(list.item(1).subItem(6), "0,80");
+  EXPECT_EQ(list.item(1).smallIcon, "16");  // no construction chosen, no area
+  page->StoreCurrentForm();
+  page->RefreshFormList();
+  EXPECT_EQ(list.item(1).subItem(4), "---");
+  (void)page->unload();
+}
+
+// Leaving the space out greys its header inputs; the include box holds the text edits of the Edit
+// menu while it has the focus.
+TEST_F(UnheatedSpacePageTest, TheSpacesIncludeBoxGreysTheHeaderAndHoldsTheTextEdits) {
+  Open(spaceFile());
+  const vbf::Color face{0x8000000Fu}, window{0x80000005u};
+  page->chkZahrnout.setValue(0);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&page->txtKomentar), static_cast<vbf::Control*>(&page->cmbString),
+                          static_cast<vbf::Control*>(&page->combo("cmbMenenaKce", 0)),
+                          static_cast<vbf::Control*>(&page->txtNumber[10])})
+    EXPECT_EQ(c->backColor(), face) << c->name();
+  page->chkZahrnout.setValue(1);
+  EXPECT_EQ(page->txtKomentar.backColor(), window);
+  ASSERT_TRUE(page->chkZahrnout.setFocus());
+  for (int i : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
+  ASSERT_TRUE(page->txtString.setFocus());
+  for (int i : {3, 4, 5}) EXPECT_TRUE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
+  (void)page->unload();
+}
+
 // A copied block is a block of other spaces: each copy gets its own name, a nameless one the number
 // of its new place, so no two spaces of one name are left in the task.
 TEST_F(UnheatedSpacePageTest, BlockCopiesOfSpacesGetNewNames) {
@@ -175,7 +232,11 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   const Case cases[] = {{"txtA", 0, "-3", "0,00"},          {"txtA", 0, "12,345", "12,345"},
                         {"txtA", 12, "-2", "-2,000"},        // a bridge's length is not corrected
                         {"txtAlfa", 200, "1,5", "1,00"},     {"txtFh", 210, "-0,2", "0,00"},
-                        {"txtFglaz", 210, "0,755", "0,755"}, {"txtU", 0, "-1", "-1"}};  // no rule for U
+                        {"txtFglaz", 210, "0,755", "0,755"}, {"txtU", 0, "-1", "-1"},  // no rule for a type's U
+                        {"txtSirka_i", 2, "-3", "0,00"},     {"txtVyska_e", 4, "2,5", "2,50"},
+                        {"txtPocet_i", 1, "2,5", "2,5"},     {"txtPocet_e", 1, "-1", "0,0"},
+                        {"txtUN", 3, "-0,5", "0,00"},        {"txtUrqPK", 2, "0,125", "0,125"},
+                        {"txtUred", 201, "-2,5", "-2,500"},  {"txtU", 221, "-0,05", "-0,050"}};
   for (const Case& c : cases) {
     Box(c.field, c.index).setText(c.typed);
     Box(c.field, c.index).LostFocus();
@@ -201,12 +262,36 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   vbf::ui::click(page->cmdNumber[2]);
   EXPECT_FALSE(page->cmdNumber[2].visible());
   EXPECT_EQ(page->txtNumber[2].width(), 1068);
-  Box("txtPocet_e", 3).setText("1500");  // an item field: the same marker at its right end
+  // Field 5 stays within +-1000 whatever its limits say; the replacement takes the marker away.
+  page->txtNumber[5].setText("2500");
+  page->txtNumber[5].LostFocus();
+  EXPECT_EQ(page->txtNumber[5].text(), "1000");
+  EXPECT_FALSE(page->cmdNumber[5].visible());
+  // No marker while the help window is loaded: the field was left for it.
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  page->txtNumber[2].setText("150");
+  page->txtNumber[2].LostFocus();
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  (void)help.unload();
+  // An item field is marked only in a row counted in the calculation.
+  Box("txtPocet_e", 3).setText("1500");
   Box("txtPocet_e", 3).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  Box("txtUN", 3).setText("-0,5");
+  Box("txtUN", 3).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
+  page->check("chkVrstva", 3).setValue(1);
+  Box("txtUN", 3).LostFocus();
+  EXPECT_TRUE(page->item<vbf::CommandButton>("cmdUN", 3).visible());  // 0 lies below 0,01
+  page->check("chkVrstva", 3).setValue(0);
+  page->check("chkVrstva", 213).setValue(1);
+  Box("txtPocet_e", 3).LostFocus();  // the same marker at its right end
   EXPECT_TRUE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
   host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
   page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  page->check("chkVrstva", 213).setValue(0);
   // An area is marked only with the construction and bridge catalogues at hand, then only in a counted
   // row; leaving a row out takes its marks away.
   page->check("chkVrstva", 12).setValue(1);
@@ -265,6 +350,17 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   vbf::ui::chooseTab(page->SSTab2, 1);
   vbf::ui::chooseTab(page->SSTab1, 1);
   EXPECT_EQ(page->trvSeznam.nodeCount(), 10);
+  EXPECT_EQ(page->trvSeznam.node(1).text, "1  Stěna k garáži");
+  Box("txtKomentar_NKi", 0).setText("u vjezdu");  // the tree follows the comment as it is typed
+  EXPECT_EQ(page->trvSeznam.node(1).text, "1  Stěna k garáži : u vjezdu");
+  EXPECT_EQ(page->trvSeznam.node(2).text, "2  ");
+  // A node reached by the keys shows its item's tab, as a click does; Left and Right do not.
+  for (const auto& [node, code, tab] : {std::tuple{4, 40, 3}, std::tuple{6, 37, 3}, std::tuple{1, 36, 0}}) {
+    page->trvSeznam.setSelectedItem(&page->trvSeznam.node(node));
+    int key = code;
+    page->trvSeznam.KeyUp(key, 0);
+    EXPECT_EQ(page->SSTab5.tab(), tab) << code;
+  }
   page->SSTab2.setTab(0);
   page->cmbTypVyp.setListIndex(0);
   EXPECT_FALSE(page->txtString.visible());
@@ -328,6 +424,42 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
 
 // "Pomocný výpočet" on an item whose code has no row of its own: the window opens on the general row of
 // the item's group, so taking its values unchanged gives a window a window's U, not a wall's.
+// A type's change code fixes the changed-construction choice (2 is an unchanged construction); 0 leaves
+// it to the user.
+TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice) {
+  std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
+                                            Composition("Obvodová stěna", 0.25f, "WallExtH11", 0.3f)};
+  for (int16_t z = 1; z <= 5; ++z) {
+    types.push_back(Composition(("Typ " + std::to_string(z)).c_str(), 0.3f, "WallIntU11", 0.6f));
+    types.back().set_i16("ZmenaNZU", z);
+  }
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  Open(spaceFile());
+  struct Case {
+    int type, entry;
+    bool free;
+  };
+  const Case cases[] = {{2, 1, false}, {3, 0, false}, {4, 2, false}, {5, 3, false}, {6, 3, false}, {0, 0, true}};
+  for (const Case& c : cases) {  // type 6 has code 5, which leaves the choice as the previous type set it
+    page->combo("txtJmeno", 1).setListIndex(c.type);
+    EXPECT_EQ(page->combo("cmbMenenaKce", 12).listIndex(), c.entry) << c.type;
+    EXPECT_EQ(page->combo("cmbMenenaKce", 12).enabled(), c.free) << c.type;
+    EXPECT_EQ(page->item<vbf::Label>("Label143", 11).enabled(), c.free) << c.type;
+  }
+  page->cmbTypVyp.setListIndex(0);  // the separating construction likewise, and its own U,N,20
+  page->cmbString.setListIndex(4);
+  EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 2);
+  EXPECT_FALSE(page->combo("cmbMenenaKce", 0).enabled());
+  EXPECT_EQ(page->txtNumber[6].text(), "0,60");
+  page->TypePagesMenu(-1, "Clear");
+  EXPECT_EQ(page->txtNumber[4].text(), "0,000");
+  EXPECT_TRUE(page->combo("cmbMenenaKce", 0).enabled());
+  EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 0);
+  page->cmbTypVyp.setListIndex(1);
+  page->combo("txtJmeno", 1).setListIndex(-1);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, RequiredUOfAnUnlistedCodeOpensOnTheGroupsGeneralRow) {
   Open(spaceFile());
   page->SSTab2.setTab(1);
@@ -403,6 +535,7 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     vbf::ui::choose(page->combo("txtJmeno", c.row), c.type);
     EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
     EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
+    EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
     if (c.row >= 210) {
       EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
       EXPECT_EQ(Box("txtG", c.row).text(), c.type == 2 ? "0,40" : "0,50") << c.row;
@@ -411,8 +544,11 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     }
   }
   EXPECT_EQ(page->item<vbf::Label>("lblEmisivita", 0).caption(), "0,84");
-  page->TypePagesMenu(210, "Clear");  // no type: the area is the user's again
-  EXPECT_TRUE(Box("txtA", 210).enabled());
+  page->TypePagesMenu(210, "Clear");  // no type: no area, no glazing, and none to type until a type is chosen
+  EXPECT_EQ(Box("txtA", 210).text(), "0,00");
+  EXPECT_FALSE(Box("txtA", 210).enabled());
+  EXPECT_EQ(Box("txtFglaz", 210).text(), "0,00");
+  EXPECT_EQ(Box("txtU", 210).text(), "0,000");
   (void)page->unload();
 }
 

@@ -108,7 +108,7 @@ void frmFilebox13::wireFields() {
   txtString.Change += [this] { UpdateSelectedEntry(); };
   txtString.LostFocus += [this] { txtString.setText(platform::text::trim_blanks(txtString.text())); };
   txtNumber.wire([this](vbf::TextBox& box) {
-    NumericFieldKeys(*this, box);
+    NumericFieldKeys(*this, box, box.index() != 9);  // Enter stays in the other electricity use
     box.Change += [this, &box] { NumberChanged(box.index()); };
     box.LostFocus += [this, &box] { NumberLeft(box.index()); };
   });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <utility>
 
 #include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
@@ -158,6 +159,12 @@ TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
   host.expectMsgBox(vbf::Contains("podlahové plochy prostoru"), vbf::MsgResult::OK);
   p.MarkerClicked(6);
   EXPECT_FALSE(p.cmdNumber[6].visible());
+  // Enter moves on from the numbers but stays in the other electricity use.
+  for (const auto& [i, movesOn] : {std::pair{9, false}, std::pair{6, true}}) {
+    ASSERT_TRUE(p.txtNumber[i].setFocus()) << i;
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != &p.txtNumber[i], movesOn) << i;
+  }
   p.txtNumber[6].setText("36");
   p.txtNumber[7].setText("0");
   ASSERT_TRUE(p.unload());

@@ -100,6 +100,10 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
   float lastOpeningId_ = 0;
   bool showing_ = true;
   int placedOrientationAsked_ = -1;  // the orientation being restored after a refused change
+  // The orientation list as it stood before its latest change, and whether the user has already let
+  // the shown opening leave the construction it is placed in (asked once per shown form).
+  int lastOrientation_ = -1;
+  bool placementReleased_ = false;
   windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
   int16_t taskCalculationType_ = 0, requirementLevel_ = 0;
   float storedDesignTemperature_ = 20;  // the zone record's, read at loading

@@ -235,7 +235,9 @@ void OpeningTabs::wireFields() {
     IncludedClicked();
     notify();
   };
-  cmbTyp.Click += [this] { RequirementTypeClicked(); };
+  cmbTyp.Click += [this] {
+    if (!keepRequirement_) RequirementTypeClicked();
+  };
   cmbMenenaKce.Click += [this] {
     notify();
     cmbMenenaKce.setToolTipText(cmbMenenaKce.text());

@@ -167,6 +167,7 @@ class OpeningTabs {
   PageServices& services_;
   std::vector<std::string> shown_;  // what ShowOpening put into each text box of the table
   std::vector<WindowTypeRow> types_;
+  bool keepRequirement_ = false;  // the requirement code is left off without its values being redone
 };
 
 }  // namespace pages::windows

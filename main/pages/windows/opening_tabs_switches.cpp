@@ -149,17 +149,23 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
     if (TypeNameKey(cmbTyp_KOD.list(i)) == TypeNameKey(code)) position = i;
   cmbTyp.setListIndex(position);
   RequirementTypeClicked();
-  if (!row.oldType && t.f32("UN20") > 0) txtNumber[14].setText(PatternText(held(t.f32("UN20"), 3), 2, 3, sep));
-  if (const auto change = EnvelopeChangeCode(static_cast<int>(std::nearbyint(t.f32("RenovationStatus"))))) {
+  // The type's own U,N,20 prevails over the code's (an old type has none: it reads as 0); a box already
+  // holding it keeps its own form.
+  const float un20 = row.oldType ? 0.0f : static_cast<float>(held(t.f32("UN20"), 3));
+  if (std::fabs(static_cast<float>(number(14)) - un20) > 0.001f)
+    txtNumber[14].setText(PatternText(un20, 2, 3, sep));
+  const int status = static_cast<int>(std::nearbyint(t.f32("RenovationStatus")));
+  if (status == 0) {  // left to the user
+    cmbMenenaKce.setListIndex(0);
+    cmbMenenaKce.setEnabled(true);
+    Label1[7].setEnabled(true);
+    Shape5[6].setVisible(true);
+  } else if (const auto change = EnvelopeChangeCode(status)) {
     cmbMenenaKce.setListIndex(*change);
     cmbMenenaKce.setEnabled(false);
     Label1[7].setEnabled(false);
     Shape5[6].setVisible(false);
-  } else {
-    cmbMenenaKce.setEnabled(true);
-    Label1[7].setEnabled(true);
-    Shape5[6].setVisible(true);
-  }
+  }  // an unknown status leaves the choice as it is
 }
 
 void OpeningTabs::NoWindowType() {
@@ -183,7 +189,10 @@ void OpeningTabs::NoWindowType() {
   cmbMenenaKce.setEnabled(true);
   Label1[7].setEnabled(true);
   Shape5[6].setVisible(true);
+  // No requirement code shown; the code list and the requirement values stay as they were.
+  keepRequirement_ = true;
   cmbTyp.setListIndex(-1);
+  keepRequirement_ = false;
 }
 
 void OpeningTabs::LockTypeFixedFields(bool locked) {

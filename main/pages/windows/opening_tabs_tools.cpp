@@ -57,16 +57,11 @@ void OpeningTabs::AuxiliaryCalculation() {
 
 void OpeningTabs::CalculateReductionFactor() {
   const char sep = services_.decimalSeparator();
-  calculators::frmCalcB dialog(form_.runtime(), sep,
-                               taskstore::GetDesignOutdoorTemperature(form_.runtime().host(), requirement.taskBase));
-  shell::RestoreFormPosition(dialog, "frmCalcB", services_.shell.placement());
   const std::string theta = zoneTemperatureText ? zoneTemperatureText() : std::string();
-  dialog.txtNumber[0].setText(theta);
-  dialog.txtNumber[1].setText(theta);
-  dialog.show(true);
-  if (const auto b = dialog.result())
-    txtNumber[13].setText(common::FormatNumberMask(common::TextToNumber(*b, sep), "#####0.00", sep));
-  if (dialog.loaded()) (void)dialog.unload();
+  const auto b = calculators::AskConstructionReductionFactor(
+      form_.runtime(), sep, taskstore::GetDesignOutdoorTemperature(form_.runtime().host(), requirement.taskBase), theta,
+      services_.shell);
+  if (b) txtNumber[13].setText(common::FormatNumberMask(common::TextToNumber(*b, sep), "#####0.00", sep));
 }
 
 void OpeningTabs::OpenRequiredUDialog() {

@@ -17,10 +17,13 @@ using common::str;
 
 void frmFilebox4::OrientationClicked() {
   const int index = Combo1.listIndex();
-  if (!showing_) {
+  const int before = lastOrientation_;
+  lastOrientation_ = index;
+  // Asked only while the opening still faces the way of the construction it is placed in, and once.
+  if (!showing_ && !placementReleased_) {
     const float id = common::TextToNumber(lblID.caption(), services().decimalSeparator());
     const auto placed = windows::PlacedOrientation(opaqueFile(), id);
-    if (placed && *placed != index && placedOrientationAsked_ != index) {
+    if (placed && *placed != index && before == *placed && placedOrientationAsked_ != index) {
       runtime().host().beep();
       const auto answer = runtime().host().msgBox(str(17093) + "\r\n\r\n" + str(17052), vbf::MsgButtons::YesNo,
                                                   vbf::MsgIcon::Exclamation, str(28));
@@ -30,6 +33,7 @@ void frmFilebox4::OrientationClicked() {
         placedOrientationAsked_ = -1;
         return;
       }
+      placementReleased_ = true;
     }
   }
   OrientationShading();

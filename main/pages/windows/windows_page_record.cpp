@@ -22,9 +22,11 @@ using common::str;
 
 void frmFilebox4::ShowFormRecord(int flag) {
   showing_ = true;
+  placementReleased_ = false;
   auto r = bufferAs<rec::TransparentRecord>();
   ShowOpening(r);
   setBuffer(r);
+  lastOrientation_ = Combo1.listIndex();
   showing_ = false;
   if (flag != 0 && chkZahrnout.enabled()) chkZahrnout.setFocus();
   RefreshCurrentListRow();

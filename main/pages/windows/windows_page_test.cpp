@@ -187,6 +187,11 @@ TEST_F(WindowsPageTest, ARefusedOrientationChangeKeepsThePlacedOrientation) {
   host.expectMsgBox(Contains("Chcete opravdu změnit orientaci?"), vbf::MsgResult::No);
   page->Combo1.setListIndex(0);
   EXPECT_EQ(page->Combo1.listIndex(), 2);
+  // Once let go, the opening turns on without a second question until another form is shown.
+  host.expectMsgBox(Contains("Chcete opravdu změnit orientaci?"), vbf::MsgResult::Yes);
+  page->Combo1.setListIndex(0);
+  page->Combo1.setListIndex(6);
+  EXPECT_EQ(page->Combo1.listIndex(), 6);
   page->unload();
 }
 

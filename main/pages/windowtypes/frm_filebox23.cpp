@@ -1,6 +1,7 @@
 // frm_filebox23.cpp: the window-type page's controls, texts, field wiring and lifecycle.
 #include "main/pages/windowtypes/frm_filebox23.h"
 
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -19,7 +20,9 @@
 #include "main/pages/windowtypes/form_layouts.h"
 #include "main/pages/windowtypes/window_scheme.h"
 #include "main/pages/windowtypes/window_type_defaults.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/keys.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -45,6 +48,7 @@ PageTraits frmFilebox23::Traits() {
   t.recordLength = WindowTypeRecordLayout::kLength;
   t.height = 10680;
   t.listColumns = {2000, 1100, 1100, 1500, 7000};
+  t.formInUseTexts = {17302, 17303, 17304};
   t.blockInUseTexts = {17305, 17306};
   t.emptyCopyNameText = 1226;
   t.emptyCopyNameJoin = "";
@@ -55,7 +59,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
     : TypePage(rt, "frmFilebox23", services, Traits()),
       Frame14(*this, "Frame14"), Frame10(*this, "Frame10"), Frame3(*this, "Frame3"), SSPanel3(*this, "SSPanel3"),
       SSTab1(*this, "SSTab1"),
-      Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20}),
+      Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 23}),
       Label2(*this, "Label2", {0, 1, 2, 3, 5, 12, 13, 22, 23, 25, 26, 27, 29, 30}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}),
       Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
@@ -63,9 +67,11 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20}),
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
+      Label23(*this, "Label23"),
       Frame2(*this, "Frame2"), Frame6(*this, "Frame6"), lblTool(*this, "lblTool", {0}),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
       txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
+      cmdUN(*this, "cmdUN"),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
       cmbTypVypoctu(*this, "cmbTypVypoctu"), cmbPoutec(*this, "cmbPoutec", &Frame14), Combo9(*this, "Combo9"),
       cmbPocetSkel(*this, "cmbPocetSkel"), cmbTypPokoveni(*this, "cmbTypPokoveni"),
@@ -86,6 +92,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
   for (int i : {9, 10, 12}) txtNumber[i].setContainer(&SSPanel3);
   for (int i : {8, 9, 14, 15}) Label1[i].setContainer(&SSPanel3);
+  Label1[23].setContainer(&Frame14);
   for (int i : {0, 1}) Label3[i].setContainer(&SSPanel3);
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
@@ -115,11 +122,14 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
     b.setCaption("!");
     b.setVisible(false);
   });
+  cmdUN.setCaption("!");
+  cmdUN.setVisible(false);
   SetToolGlyphs(skeleton());
   SetLockPictures(lblTool);
   Label2[22].setVisible(false);  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});
   loadTexts();
+  SetWindowTypeHelpTags();
   wireFields();
   wireFavourites();
   TypePageLife life;
@@ -144,8 +154,8 @@ void frmFilebox23::loadTexts() {
       {&Label1[11], 8582}, {&Label1[12], 8583}, {&Label1[13], 8584}, {&Label1[17], 9770}, {&Label1[18], 9771},
       {&Label1[19], 9773}, {&Label1[20], 9774}, {&Label3[0], 9908}, {&Label3[1], 9909},
       {&Label3[2], 16939}, {&Label3[3], 17247}, {&Label3[4], 18818}, {&Label1[8], 8579}, {&Label1[9], 8580},
-      {&Label1[15], 8909}, {&Label6[0], 19358}, {&Label11[4], 17597},
-      {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256},
+      {&Label1[15], 8909}, {&Label1[23], 15469}, {&Label6[0], 19358}, {&Label11[4], 17597},
+      {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256}, {&Label23, 18869},
       {&Frame2, 9777}, {&Frame6, 16039}, {&Label2[5], 17258}, {&Label2[22], 17301}, {&Label1[14], 8910}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   Label2[30].setCaption("U,N,20 [W/(m2K)]:");
@@ -159,7 +169,7 @@ void frmFilebox23::loadTexts() {
   Frame10.setCaption(text(16036));
   chkProcento.setCaption(text(9761));
   chkStand.setCaption(text(9891) + " 1,23 x 1,48 m");
-  chkPoutec.setCaption(text(9763) + " - " + text(15469));
+  chkPoutec.setCaption(text(9763));
   chkDruhaVypln.setCaption(text(9769));
   chkParapet.setCaption(text(9772));
   chkPlnaVypln.setCaption(text(19105));
@@ -209,12 +219,32 @@ void frmFilebox23::loadTexts() {
   skeleton().list.setToolTipText(text(18870));
 }
 
+void frmFilebox23::SetWindowTypeHelpTags() {
+  // Help indexes of the field help (HELP32.MDB), not string-table numbers; twins of the second glazing
+  // or junction and of the declared-value method open the topic of the first glazing's field.
+  constexpr int kNumberTags[kNumbers] = {34,  35,  483, 488, 259, 491, 258, 493, 257, 488, 259, 349,
+                                         496, 488, 259, 493, 257, 350, 351, 42,  494, 41,  625};
+  for (int i = 0; i < kNumbers; ++i) txtNumber[i].setTag(std::to_string(kNumberTags[i]));
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtString, 503},     {&cmbZadaniU, 543},   {&cmbTypVypoctu, 565}, {&chkProcento, 481},  {&chkStand, 482},
+      {&chkPoutec, 485},     {&cmbPoutec, 486},    {&chkDruhaVypln, 490}, {&chkParapet, 495},   {&Combo8, 793},
+      {&txtUN, 794},         {&chkPlnaVypln, 799}, {&Combo9, 809},        {&chkVlivDopadu, 822}, {&cmbPocetSkel, 823},
+      {&cmbTypPokoveni, 824}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  optWIn.wire([](vbf::OptionButton& o) { o.setTag("484"); });
+  optTyp.wire([](vbf::OptionButton& o) { o.setTag("487"); });
+}
+
 void frmFilebox23::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
-  NumericFieldKeys(*this, txtUN);
+  NumericFieldKeys(*this, txtUN, false);  // Enter stays in U,N,20
+  txtUN.LostFocus += [this] { RequiredULeft(); };
+  cmdUN.Click += [this] { ExplainLimits(host(), markedRequiredU(), requiredULimits(), services().decimalSeparator()); };
   txtNumber.wire([this](vbf::TextBox& box) {
-    NumericFieldKeys(*this, box);
+    // Enter stays in the maker's Uw, the second glazing's psi and the joint permeability.
+    const int i = box.index();
+    NumericFieldKeys(*this, box, i != 12 && i != 16 && i != 18);
     box.Change += [this, &box] {
       if (!showing_) NumberChanged(box.index());
     };
@@ -233,6 +263,7 @@ void frmFilebox23::wireFields() {
     txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
   txtUN.Change += [this] {
+    HideLimitsMarker(markedRequiredU());
     if (showing_) return;
     RefreshRequirementDisplay();
     refreshCurrentListEntry();
@@ -249,7 +280,14 @@ void frmFilebox23::wireFields() {
   cmbZadaniU.Click += [this] {
     if (showing_) return;
     showInputMethod();
-    if (cmbZadaniU.listIndex() == 0) DeriveFrameGeometry();
+    if (cmbZadaniU.listIndex() == 0) {
+      // U follows the calculation inputs even when the geometry leaves every field as it was.
+      DeriveFrameGeometry();
+      CalculateWindowU();
+      ShowStandardSizeU();
+    } else {
+      lblUstand.setCaption(txtNumber[20].text());
+    }
     refreshCurrentListEntry();
   };
   cmbTypVypoctu.Click += [this] {
@@ -355,15 +393,37 @@ void frmFilebox23::wireFields() {
     host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
                   text(16062));
   };
+  // Enter leaves the code list only while the calculated method's inputs are open, and never leaves
+  // the coating list.
+  ChoiceFieldKeys(*this, Combo8, false);
+  Combo8.KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return || cmbZadaniU.listIndex() != 0) return;
+    vbf::focusNextControl(*this);
+    code = 0;
+  };
+  ChoiceFieldKeys(*this, cmbTypPokoveni, false);
   for (vbf::Control* c :
-       {static_cast<vbf::Control*>(&Combo8), static_cast<vbf::Control*>(&cmbZadaniU),
+       {static_cast<vbf::Control*>(&cmbZadaniU),
         static_cast<vbf::Control*>(&cmbTypVypoctu), static_cast<vbf::Control*>(&cmbPoutec),
         static_cast<vbf::Control*>(&Combo9), static_cast<vbf::Control*>(&cmbPocetSkel),
-        static_cast<vbf::Control*>(&cmbTypPokoveni), static_cast<vbf::Control*>(&chkProcento),
-        static_cast<vbf::Control*>(&chkStand), static_cast<vbf::Control*>(&chkPoutec),
-        static_cast<vbf::Control*>(&chkDruhaVypln), static_cast<vbf::Control*>(&chkParapet),
-        static_cast<vbf::Control*>(&chkPlnaVypln), static_cast<vbf::Control*>(&chkVlivDopadu)})
+        static_cast<vbf::Control*>(&chkProcento),
+        static_cast<vbf::Control*>(&chkStand), static_cast<vbf::Control*>(&chkDruhaVypln),
+        static_cast<vbf::Control*>(&chkPlnaVypln)})
     ChoiceFieldKeys(*this, *c);
+  // Enter stays on the transoms box, on an unticked variable Psi,g box and on the incidence box while
+  // its lists are closed.
+  ChoiceFieldKeys(*this, chkPoutec, false);
+  const std::pair<vbf::CheckBox*, std::function<bool()>> conditional[] = {
+      {&chkParapet, [this] { return chkParapet.value() == 1; }},
+      {&chkVlivDopadu, [this] { return cmbPocetSkel.enabled(); }}};
+  for (const auto& [box, movesOn] : conditional) {
+    ChoiceFieldKeys(*this, *box, false);
+    box->KeyDown += [this, movesOn = movesOn](int& code, int) {
+      if (code != vbf::key::Return || !movesOn()) return;
+      vbf::focusNextControl(*this);
+      code = 0;
+    };
+  }
 }
 
 void frmFilebox23::showInputMethod() {

@@ -61,13 +61,14 @@ class frmFilebox23 : public TypePage {
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label8, Label11, Label16, lblHeading;
   // The unit beside each number field that has one, indexed as the field.
   vbf::ControlArray<vbf::Label> lblUnit;
-  vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
+  vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn, Label23;
   // The captions of the scheme (Frame2) and of the joint infiltration (Frame6).
   vbf::Label Frame2, Frame6;
   vbf::ControlArray<vbf::ImageBox> lblTool;  // the lock beside U,N,20 while the code fills it in itself
   vbf::TextBox txtString, txtUN, txtSirkaRamu;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
+  vbf::CommandButton cmdUN;                         // the same beside U,N,20
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
@@ -136,6 +137,7 @@ class frmFilebox23 : public TypePage {
  private:
   void wireFavourites();
   void loadTexts();
+  void SetWindowTypeHelpTags();
   void wireFields();
   void showInputMethod();
   void showCalculationType();
@@ -161,6 +163,12 @@ class frmFilebox23 : public TypePage {
   void markOverflow(int i);
   [[nodiscard]] MarkedField marked(int i);
   [[nodiscard]] FieldLimits limitsOf(int i) const;
+  // U,N,20 left: never below 0, shown with two to four decimals, marked outside its usual limits.
+  void RequiredULeft();
+  [[nodiscard]] MarkedField markedRequiredU();
+  [[nodiscard]] FieldLimits requiredULimits() const;
+  // Whether a window that fills or explains the fields is open (no marks are judged then).
+  [[nodiscard]] bool windowOpen(std::string_view form) const;
   void wireQuickChangeMenu();
   void wireToolsMenuRest();  // separators, the catalogue, the auxiliary calculation (never enabled), options
   void showStandardSizeCaptions(int kind);

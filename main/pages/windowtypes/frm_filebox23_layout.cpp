@@ -38,6 +38,7 @@ constexpr std::array kFields{
     ControlPlacement{"Label2", 30, 9000, 990, 1620, 255},
     ControlPlacement{"lblTool", 0, 10650, 990, 180, 255},
     ControlPlacement{"txtUN", -1, 10860, 960, 780, 315},
+    ControlPlacement{"cmdUN", -1, 11505, 960, 135, 315},
     ControlPlacement{"cmdSvetlik", -1, 11760, 960, 1200, 315},
     ControlPlacement{"cmdCSN", -1, 13080, 960, 900, 315},
     ControlPlacement{"Label3", 2, 120, 1350, 1800, 255},
@@ -87,7 +88,8 @@ constexpr std::array kFields{
     ControlPlacement{"Frame14", -1, 7500, 3300, 7500, 900},
     ControlPlacement{"optWIn", 0, 120, 240, 1500, 255},     ControlPlacement{"optWIn", 1, 1740, 240, 1500, 255},
     ControlPlacement{"optWIn", 2, 3360, 240, 1500, 255},    ControlPlacement{"optWIn", 3, 4980, 240, 1500, 255},
-    ControlPlacement{"chkPoutec", -1, 120, 555, 5400, 255}, ControlPlacement{"cmbPoutec", -1, 5640, 525, 780, 315},
+    ControlPlacement{"chkPoutec", -1, 120, 555, 3600, 255}, ControlPlacement{"Label1", 23, 3780, 570, 1800, 255},
+    ControlPlacement{"cmbPoutec", -1, 5640, 525, 780, 315},
     ControlPlacement{"Frame10", -1, 7500, 4290, 7500, 1320},
     ControlPlacement{"optTyp", 0, 120, 240, 7200, 255},     ControlPlacement{"optTyp", 1, 120, 510, 7200, 255},
     ControlPlacement{"optTyp", 2, 120, 780, 7200, 255},     ControlPlacement{"optTyp", 3, 120, 1050, 7200, 255},
@@ -140,9 +142,10 @@ constexpr std::array kFields{
     ControlPlacement{"Label2", 29, 6000, 2130, 3300, 255, 1}, ControlPlacement{"txtNumber", 18, 9360, 2100, 1200, 315, 1},
     ControlPlacement{"lblUnit", 18, 10620, 2130, 1800, 255, 1},
     ControlPlacement{"Label2", 5, 120, 2430, 14400, 255, 1},
-    ControlPlacement{"lstSeznam", -1, 120, 8730, 15060, 810},
-    ControlPlacement{"cmdEnlarge", -1, 120, 9585, 1000, 315},
-    ControlPlacement{"cmdReduce", -1, 14180, 9585, 1000, 315},
+    ControlPlacement{"Label23", -1, 120, 8700, 3000, 255},
+    ControlPlacement{"lstSeznam", -1, 120, 8970, 15060, 810},
+    ControlPlacement{"cmdEnlarge", -1, 120, 9825, 1000, 315},
+    ControlPlacement{"cmdReduce", -1, 14180, 9825, 1000, 315},
 };
 
 // Every number field with its limits marker at its right end (shown while the field is narrowed).

@@ -253,6 +253,7 @@ void frmFilebox23::applySlopeRule() {
 void frmFilebox23::Combo1_KOD_Click() {
   const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
   const bool own = code == "IndivInput" || code == "CoolCham11";
+  HideLimitsMarker(markedRequiredU());
   txtUN.setEnabled(own);
   Label2[30].setEnabled(own);
   lblTool[0].setVisible(!own);

@@ -3,6 +3,7 @@
 // the usual limits of its quantity (a click on the marker shows the limits).
 #include <algorithm>
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
@@ -61,15 +62,39 @@ void frmFilebox23::NumberLeft(int i) {
   if (i == 11) txtNumber[i].setText(PatternText(v, 1, 1, sep));
   else if (i == 18) txtNumber[i].setText(PatternText(v, 6, 6, sep));
   else txtNumber[i].setText(PatternText(v, 2, 4, sep));
-  if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), marked(i), v, limitsOf(i));
+  if (services().shell.options.CheckLimits && !windowOpen("frmHELP"))
+    (void)MarkWhenOutsideLimits(host(), marked(i), v, limitsOf(i));
   // Values no window can have.
   double corrected = v;
   if (i == 2 && percent) corrected = std::clamp<double>(v, 0, 100);
   if (i == 3 || i == 5 || i == 7 || i == 9 || i == 13 || i == 15 || i == 17 || i == 18) corrected = std::max<double>(v, 0);
-  if ((i == 3 || i == 9) && number(0) * number(1) < corrected) corrected = number(0) * number(1);
+  // A glazing area above the window's area becomes that area with two decimals.
+  const double area = number(0) * number(1);
+  const bool whole_area = (i == 3 || i == 9) && area < corrected;
+  if (whole_area) corrected = area;
   if (i == 11) corrected = std::clamp<double>(v, 0, 90);
   if (i == 19 || i == 21 || i == 22) corrected = std::clamp<double>(v, 0, 1);
-  if (corrected != v) txtNumber[i].setText(PatternText(corrected, i == 11 ? 1 : 0, i == 11 ? 1 : 4, sep));
+  if (corrected != v) txtNumber[i].setText(whole_area ? common::FormatPattern(corrected, "####0.00", sep)
+                                                      : PatternText(corrected, 0, i == 11 ? 1 : 4, sep));
+}
+
+void frmFilebox23::RequiredULeft() {
+  const char sep = services().decimalSeparator();
+  float v = common::TextToNumber(txtUN.text(), sep);
+  if (!(v >= 0)) v = 0;
+  txtUN.setText(common::FormatPattern(v, "#####0.00##", sep));
+  if (!services().shell.options.CheckLimits || windowOpen("frmUrq_Urc") || windowOpen("frmHELP")) return;
+  (void)MarkWhenOutsideLimits(host(), markedRequiredU(), common::TextToNumber(txtUN.text(), sep), requiredULimits());
+}
+
+MarkedField frmFilebox23::markedRequiredU() { return {txtUN, cmdUN, kFieldWidth, kMarkedWidth}; }
+
+FieldLimits frmFilebox23::requiredULimits() const { return {0.01f, 5, text(8342)}; }
+
+bool frmFilebox23::windowOpen(std::string_view form) const {
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == form) return true;
+  return false;
 }
 
 void frmFilebox23::MarkerClicked(int i) {

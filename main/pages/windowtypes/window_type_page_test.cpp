@@ -194,6 +194,42 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(WindowTypePageTest, BackToTheDetailedMethodRecomputesATypedU) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));  // computed Uw 1,26
+  auto& p = Open();
+  vbf::ui::choose(p.cmbZadaniU, 2);
+  vbf::ui::type(p.txtNumber[20], "2");
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  EXPECT_EQ(p.lblUst.caption(), "2,00 W/(m2K)");  // the standard-size U takes the typed one
+  vbf::ui::choose(p.cmbZadaniU, 0);  // the geometry leaves every field as it was
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  EXPECT_EQ(p.lblUst.caption(), "1,26 W/(m2K)");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  struct Case {
+    vbf::Control* list;
+    int method;
+    bool stays;
+  };
+  for (const Case& c : {Case{&p.Combo8, 0, false}, Case{&p.Combo8, 1, true}, Case{&p.cmbTypPokoveni, 0, true},
+                        Case{&p.cmbPocetSkel, 0, false}}) {
+    SCOPED_TRACE(c.list->name() + " " + std::to_string(c.method));
+    vbf::ui::choose(p.cmbZadaniU, c.method);
+    if (!c.list->enabled()) c.list->setEnabled(true);
+    c.list->setTabIndex(500);
+    p.txtString.setTabIndex(501);  // a field after the list
+    ASSERT_TRUE(c.list->setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() == c.list, c.stays);
+    c.list->setTabIndex(0);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
@@ -215,6 +251,22 @@ TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
   EXPECT_FLOAT_EQ(opening.f32("GlazingU"), 0.7f);
   const auto wall = Read<rec::OpaqueRecordLayout>(rec::zone_file_path(builder.base(), 'S', 1));
   EXPECT_NEAR(wall.f32("NetSurface"), 10 - 1.23 * 1.48, 1e-5);
+}
+
+TEST_F(WindowTypePageTest, ATypeInUseIsNotDeleted) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dvere"));
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "DVERE");
+  auto& p = Open();
+  p.GoToNextForm();
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Contains("Typ výplně na formuláři č. 2 nelze vymazat - je použit u některé z výplní otvorů.\r\n"
+                                  "Pokud chcete typ výplně vymazat, musíte nejprve zrušit vazbu"),
+                    vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Dvere");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types().size(), 2u);
 }
 
 TEST_F(WindowTypePageTest, ClosingRenamesDuplicatesAndRefusesIncompleteTypes) {
@@ -259,6 +311,24 @@ TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
             "¨ Okno sever");
 }
 
+// A type the openings use is neither deleted nor cleared: both refuse with the form's number.
+TEST_F(WindowTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dveře"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "Okno");
+  auto& p = Open();
+  p.GoToNextForm();
+  ASSERT_EQ(p.chkUsed.value(), 1);
+  const std::string refusal = common::str(17302) + " 2 " + common::str(17303) + "\r\n" + common::str(17304);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains(refusal), vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains(refusal), vbf::MsgResult::OK);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  EXPECT_EQ(p.txtString.text(), "Okno");
+  EXPECT_EQ(Types().size(), 2u);
+  EXPECT_EQ(Types()[1].text("TypeName"), "Okno");
+}
+
 TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
@@ -298,6 +368,7 @@ TEST_F(WindowTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTemperature
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string("level ") + std::to_string(level) + ", " + c.theta + " °C");
       p.lblTim.setCaption(c.theta);
+      EXPECT_EQ(p.Label8[6].caption(), std::string("Požadavky pro Tim=") + c.theta + " °C:");
       EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
       EXPECT_EQ(p.lblUref.foreColor(), level != 0 && c.theta == std::string("20") ? kRed : kGreen);
     }
@@ -319,10 +390,69 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   EXPECT_EQ(p.txtNumber[0].text(), "20,00");  // the value stays
   p.txtNumber[11].setText("120");
   p.txtNumber[11].LostFocus();
-  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  EXPECT_EQ(p.txtNumber[11].text(), "90");
   p.txtNumber[4].setText("0,7");
   p.txtNumber[4].LostFocus();
   EXPECT_EQ(p.txtNumber[4].text(), "0,70");
+  // A glazing area above the window's 1,23 x 1,48 m becomes that area with two decimals.
+  p.txtNumber[0].setText("1,23");
+  p.txtNumber[3].setText("3");
+  p.txtNumber[3].LostFocus();
+  EXPECT_EQ(p.txtNumber[3].text(), "1,82");
+  // With the help window open the value is formatted but not marked.
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  p.txtNumber[0].setText("20");
+  p.txtNumber[0].LostFocus();
+  EXPECT_EQ(p.txtNumber[0].text(), "20,00");
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  (void)help.unload();
+}
+
+// U,N,20 left: never below 0, two to four decimals, marked outside 0,01 to 5; the next change and
+// another code take the marker away. Enter stays in it, as in three of the number fields.
+TEST_F(WindowTypePageTest, TheRequiredValueIsFormattedMarkedAndKeepsEnter) {
+  auto window = Window("Okno");
+  window.set_text("TypeCode", "IndivInput");
+  builder.add<rec::WindowTypeRecordLayout>(window);
+  auto& p = Open();
+  ASSERT_TRUE(p.txtUN.enabled());
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  for (const Case c : {Case{"-1", "0,00", true}, Case{"6", "6,00", true}, Case{"1,2345", "1,2345", false},
+                       Case{"", "0,00", true}}) {
+    p.txtUN.setText(c.typed);
+    p.txtUN.LostFocus();
+    EXPECT_EQ(p.txtUN.text(), c.shown) << c.typed;
+    EXPECT_EQ(p.cmdUN.visible(), c.marked) << c.typed;
+    EXPECT_EQ(p.txtUN.width(), c.marked ? 645 : 780) << c.typed;
+  }
+  p.txtUN.setText("1");
+  EXPECT_FALSE(p.cmdUN.visible());
+  p.txtUN.setText("7");
+  p.txtUN.LostFocus();
+  ASSERT_TRUE(p.cmdUN.visible());
+  host.expectMsgBox(vbf::Contains(common::str(8342)));
+  vbf::ui::click(p.cmdUN);
+  EXPECT_FALSE(p.cmdUN.visible());
+
+  struct Keys {
+    vbf::Control* box;
+    int ticked;  // a check box's value, -1 for a field
+    bool movesOn;
+  };
+  for (const Keys k : {Keys{&p.txtUN, -1, false}, Keys{&p.txtNumber[18], -1, false}, Keys{&p.txtNumber[0], -1, true},
+                       Keys{&p.chkPoutec, 0, false}, Keys{&p.chkParapet, 0, false}, Keys{&p.chkParapet, 1, true}}) {
+    vbf::ui::chooseTab(p.SSTab1, k.box == &p.txtNumber[18] ? 1 : 0);
+    p.chkDruhaVypln.setValue(1);  // the panel box after the Psi,g box takes the focus
+    if (auto* check = dynamic_cast<vbf::CheckBox*>(k.box)) check->setValue(k.ticked);
+    ASSERT_TRUE(k.box->setFocus()) << k.box->name();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != k.box, k.movesOn) << k.box->name() << " " << k.ticked;
+  }
 }
 
 TEST_F(WindowTypePageTest, ANameAnotherTypeHasIsMarkedAndAnEmptyOneNamed) {
@@ -532,6 +662,34 @@ TEST_F(WindowTypePageTest, ListMarksTypesWithoutUAndUnusedNamesTwice) {
   std::vector<std::string> icons;
   for (int n = 1; n <= p.skeleton().list.itemCount(); ++n) icons.push_back(p.skeleton().list.item(n).smallIcon);
   EXPECT_EQ(icons, (std::vector<std::string>{"9", "9", "7", "7", "7", "4"}));
+}
+
+TEST_F(WindowTypePageTest, TwinFieldsOpenTheHelpTopicOfTheFirstGlazing) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  const std::pair<int, const char*> twins[] = {{3, "488"}, {9, "488"},  {13, "488"}, {4, "259"}, {10, "259"},
+                                               {14, "259"}, {7, "493"}, {15, "493"}, {8, "257"}, {16, "257"},
+                                               {20, "494"}, {22, "625"}};
+  for (const auto& [i, tag] : twins) EXPECT_EQ(p.txtNumber[i].tag(), tag) << "txtNumber " << i;
+  EXPECT_EQ(p.txtString.tag(), "503");
+  EXPECT_EQ(p.optTyp[3].tag(), "487");
+}
+
+TEST_F(WindowTypePageTest, ListDescribesStoredCodesOfEitherEdition) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"WinExtSl11", "okno se sklonem do 45° z vytáp. prostoru do exteriéru podle ČSN 730540-2 (2011)"},
+      {"WinExtSl22", "výplň otvoru z vytápěného prostoru do exteriéru se sklonem do 60° podle ČSN 730540-2 (2022)"},
+      {"WinDoHUu22", "výplň otvoru z vytápěného k nevytápěnému prostoru sousedícímu převážně s exteriérem podle ČSN "
+                     "730540-2 (2022)"},
+      {"Neznamy", ""}};
+  builder.add<rec::WindowTypeRecordLayout>(Window("Aktualni"));  // the current form is shown, not listed
+  for (const auto& [code, _] : cases) {
+    auto r = Window(code);
+    r.set_text("TypeCode", code);
+    builder.add<rec::WindowTypeRecordLayout>(r);
+  }
+  auto& p = Open();
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(p.skeleton().list.item(n + 2).subItem(4), cases[n].second) << cases[n].first;
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   txtString.setForeColor(vbf::Color{0x80000008});
   lblWarn.setVisible(false);
   for (int i = 0; i < kNumbers; ++i) HideMarker(i);
+  HideLimitsMarker(markedRequiredU());
   chkUsed.setValue(Whole(r.f32("Used")) == 1 ? 1 : 0);
   txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
   const std::string code = version == rec::WindowTypeVersion::Older
@@ -205,9 +206,9 @@ void frmFilebox23::RefreshFormList() {
     const bool sized = r.i16("UInputMode") != 2 && r.f32("Width") > 0 && r.f32("Height") > 0;
     item.setSubItem(3, sized ? PatternText(r.f32("Width"), 2, 2, sep) + " x " + PatternText(r.f32("Height"), 2, 2, sep) + " m"
                              : std::string("---"));
-    const std::string code(platform::text::trim_blanks(r.text("TypeCode")));
-    for (int i = 0; i < Combo1_KOD.listCount(); ++i)
-      if (Combo1_KOD.list(i) == code) item.setSubItem(4, Combo8.list(i));
+    // A stored code of the edition the page does not offer is still described.
+    item.setSubItem(4, common::RequirementCodeText(r.text("TypeCode"), {common::kOpeningCodeTexts2011,
+                                                                        common::kOpeningCodeTexts2022}));
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }

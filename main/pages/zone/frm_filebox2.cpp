@@ -8,6 +8,8 @@
 #include "main/pages/zone/zone_systems_config.h"
 
 #include "common/number_text.h"
+#include "common/program_folder.h"
+#include "main/pages/zone/zone_system_shares.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
 #include "main/ui/record_field_slot.h"
@@ -97,6 +99,16 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
   createFieldGroups(false);  // the frames before their fields, which stand over them
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  // The annual required humidity typed beside its system goes to the box of the zone's basics (whose
+  // own change copies it here).
+  for (const auto [copy, basic] : {std::pair{34, 18}, std::pair{27, 38}}) {
+    ctl<vbf::TextBox>("txtNumber", copy).Change += [this, copy, basic] {
+      if (loading_) return;
+      const std::string typed = ctl<vbf::TextBox>("txtNumber", copy).text();
+      auto& box = ctl<vbf::TextBox>("txtNum", basic);
+      if (box.text() != typed) box.setText(typed);
+    };
+  }
   for (const UnitLabel& unit : kUnitLabels)
     if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
   for (const FieldUnit& unit : FieldUnits()) {  // beside the box, in the box's container
@@ -114,6 +126,9 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createFieldGroups(true);  // the cover panels over their fields
   createListFrames();
   createCatalogueButtons();
+  hotWaterExtraMarker_ = std::make_unique<vbf::ImageBox>(*this, "Image1", ctl<vbf::Control>("cmdMesCirk").container(), 3);
+  hotWaterExtraMarker_->setPicture((common::program_folder() / "images" / "toolbar" / "NOTICE.bmp").string());
+  hotWaterExtraMarker_->setVisible(false);
   // Made after the frames: it sits in the caption line of the monthly shares' frame, and what is made
   // later lies over what was made before.
   cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
@@ -232,8 +247,9 @@ void frmFilebox2::wireControlEvents() {
     if (platform::text::trim_blanks(name.text()).empty()) name.setText(std::to_string(CurrentForm()) + ". " + str(18792));
   };
   TextFieldKeys(*this, name, TextKeyVariant::Refusing, true);
-  TextFieldKeys(*this, ctl<vbf::TextBox>("txtKomentar"), TextKeyVariant::Refusing, false);
-  TextFieldKeys(*this, ctl<vbf::TextBox>("txtTypOsvetleni"), TextKeyVariant::Refusing, false);
+  // Enter beeps in the comment and does nothing in the light-source description.
+  TextFieldKeys(*this, ctl<vbf::TextBox>("txtKomentar"), TextKeyVariant::RefusingWithEnter, false);
+  TextFieldKeys(*this, ctl<vbf::TextBox>("txtTypOsvetleni"), TextKeyVariant::EnterSwallowed, false);
   name.Change += [this, &name] {
     if (loading_) return;
     vbf::ListItem* line = skeleton().list.selectedItem();
@@ -243,7 +259,8 @@ void frmFilebox2::wireControlEvents() {
   for (const ZoneControl& row : ZoneControlTable()) {
     if (row.kind == ZoneControlKind::Number)
       NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
-                       !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
+                       !(row.control == "txtNumber" && EnterStaysInNumber(row.index)) &&
+                           !(row.control == "txtAtypZisk" && row.index == 11));  // Enter stays in some fields, and in December
     if (row.kind == ZoneControlKind::Combo)
       ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index),
                       ChoiceEnterMovesOn(row.control, row.index) && !EnterChosenByRenewables(row.control, row.index));
@@ -260,11 +277,12 @@ void frmFilebox2::wireControlEvents() {
       updateAirTreatmentTab();
     };
   ctl<vbf::ComboBox>("cmbTypVetrani").Click += [this] { updateAirTreatmentTab(); };
-  // Airtightness as n50 or as q50: only the chosen one is entered.
+  // Airtightness as n50 or as q50: only the chosen one is shown, in one place; both keep their values.
   ctl<vbf::ComboBox>("cmbTypTesnosti").Click += [this] {
     const bool n50 = ctl<vbf::ComboBox>("cmbTypTesnosti").listIndex() == 0;
-    ctl<vbf::TextBox>("txtNumber", 14).setEnabled(n50);
-    ctl<vbf::TextBox>("txtNumber", 121).setEnabled(!n50);
+    showMarker("txtNumber", n50 ? 121 : 14, false);
+    showWithCaption("txtNumber", 14, n50);
+    showWithCaption("txtNumber", 121, !n50);
   };
   for (const char* combo : {"cmbTypZony", "cmbTypVetrani"})
     ctl<vbf::ComboBox>(combo).Click += [this] { RefreshZoneSummaryLine(); };
@@ -365,6 +383,8 @@ void frmFilebox2::ShowFormRecord(int flag) {
   showZoneSpecials();
   showSwitchStates();
   ShowSystemsConfiguration(*this);
+  // The count's choice ran before the grid held the zone's monthly-shares flag.
+  for (const SystemKind& kind : SystemKinds()) applyShareStates(kind);
   ShowCogenerationSettings();
   showRenewables();
   hideLimitMarkers();
@@ -399,6 +419,7 @@ void frmFilebox2::showZoneSpecials() {
     if (!(factor > 0)) factor = 0.1f;
     ctl<vbf::TextBox>("txtNum", 37).setText(FormatByPattern(factor, "####0.00", sep));
   }
+  ShowHotWaterExtraMarker();
 }
 
 void frmFilebox2::GatherFormControls() {

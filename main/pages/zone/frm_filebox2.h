@@ -200,6 +200,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void WriteSupplyAirTemperatureColumn();
   void WriteAdditionalGainsColumn();
   void WriteAdditionalHotWaterColumn();
+  // The marker beside the further hot-water needs: shown while a month of grdTV_VP row 4 is above 0.
+  void ShowHotWaterExtraMarker();
   // Column 67 (photovoltaics) or 68 (collectors) as entered hour by hour.
   void WriteDirectProductionColumn(int column, std::span<const float, 8760> values);
   // The task's climate file as its climate choice names it (the program's own data without a task).
@@ -312,6 +314,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void setNumber(int index, double value, std::string_view pattern);
   void deriveShares(const SystemKind& kind);
   void chooseSystemCount(const SystemKind& kind);
+  // The annual share fields of systems 1 and 2: open only for more systems and without monthly shares.
+  void applyShareStates(const SystemKind& kind);
   void chooseTankCount(const SystemKind& kind);
   [[nodiscard]] vbf::Control* containerOf(int tab);
   // Hourly operating data and its charts; the number keys of 6.107 C.
@@ -337,6 +341,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool loading_ = false;
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
+  std::unique_ptr<vbf::ImageBox> hotWaterExtraMarker_;  // Image1(3), beside cmdMesCirk
   // Label1(351), Label1(313): how the cogeneration's electricity counts in the primary energy.
   std::unique_ptr<vbf::Label> cogenerationPrimaryNote_, cogenerationExportNote_;
   // Headings and units of groups of fields: Frame7(5), Frame7(4), Frame2, Label1(44), Label1(46), Label1(53).

@@ -102,6 +102,10 @@ Twips PlaceButtons(std::vector<ControlPlacement>& p, const std::vector<std::size
     const Twips w = Characters(common::str(row.caption)) * kTwipsPerCharacter + 400;
     p.push_back({row.control, row.index, x, y, w, 330});
     x += w + 120;
+    if (row.control == "cmdMesCirk") {  // its marker: further needs are entered
+      p.push_back({"Image1", 3, x - 60, y + 15, 300, 300});
+      x += 300;
+    }
   }
   return buttons.empty() ? y : y + 330 + 90;
 }
@@ -166,6 +170,19 @@ void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips 
   PlaceRowHeadings(p, row, false, x, column_width, y);
   PlaceFieldRow(p, i, x, column_width, y);
   PlaceRowHeadings(p, row, true, x, column_width, y);
+}
+
+// The airtightness is typed as n50 or as q50, one box shown in the place of the other: q50 takes the
+// place (caption left, row top) of n50 placed before it.
+std::optional<std::pair<Twips, Twips>> SharedPlaceOf(const std::vector<ControlPlacement>& p, const ZoneControl& row) {
+  if (row.control != "txtNumber" || row.index != 121) return std::nullopt;
+  const auto table = ZoneControlTable();
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (table[k].control != "txtNumber" || table[k].index != 14) continue;
+    for (const ControlPlacement& c : p)
+      if (c.control == kCaptionLabel && c.index == static_cast<int>(k)) return std::pair{c.left, c.top - 30};
+  }
+  return std::nullopt;
 }
 
 // The frame a group of fields begins or ends with at the row, if any.
@@ -279,7 +296,12 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     const FieldGroup* group = GroupStartingAt(row);
     const Twips frame_top = group_top;
     if (group && !group->cover) group_top += kFrameCaption;
-    PlaceField(p, i, x, column_width, group_top);
+    if (const auto shared = SharedPlaceOf(p, row)) {  // shown instead of the other one, in its place
+      Twips shared_top = shared->second;
+      PlaceField(p, i, shared->first, column_width, shared_top);
+    } else {
+      PlaceField(p, i, x, column_width, group_top);
+    }
     if (const FieldGroup* ending = GroupEndingAt(row)) {
       const bool spans = !group && !ending->cover && spanStart >= 0 && column > spanStart;
       const Twips top = group ? frame_top : spans ? spanTop : openGroups[static_cast<std::size_t>(column)];
@@ -354,7 +376,10 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
     const int pages = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
     for (int k = 0; k < pages; ++k) {
       const std::size_t first = p.size();
-      PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, here.size() == 1 ? 0 : n == 0 ? 2 : 1);
+      // The humidity systems' pages keep their fields in two columns: their device list stays on the page.
+      constexpr int kHumiditySystems = 3;  // SSTab1(3)
+      const int columns = sub.control == kHumiditySystems ? 2 : here.size() == 1 ? 0 : n == 0 ? 2 : 1;
+      PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, columns);
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
       if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings
         p.push_back({"Label1", 311, kMargin, kSubTabTop + 30, w - 2 * kMargin, 2 * kLine + 45});

@@ -177,6 +177,17 @@ class SourcesZonePage : private SourcesFakes, public frmFilebox2 {
   }
 };
 
+// The airtightness typed as q50: its box in the place of n50's.
+class AirPermeabilityZonePage : private ZonePageFakes, public frmFilebox2 {
+ public:
+  explicit AirPermeabilityZonePage(vbf::Runtime& rt) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this] {
+      SSTab3.setTab(1);
+      ctl<vbf::ComboBox>("cmbTypTesnosti").setListIndex(1);
+    };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
@@ -215,6 +226,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
     entries.push_back({"Kalorin2023", name, [further_page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                          return std::make_unique<FramedListsZonePage>(rt, further_page);
                        }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-q50", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<AirPermeabilityZonePage>(rt);
+                     }});
   for (int page : {2, 3, 4, 5})  // source lists
     entries.push_back({"Kalorin2023", "frmFilebox2-sources-" + std::to_string(page),
                        [page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

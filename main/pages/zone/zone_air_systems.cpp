@@ -71,10 +71,12 @@ void ChooseAirSystem(frmFilebox2& page, const AirSystemView& v) {
 
 }  // namespace
 
+// Of equal entries (two types of one name) the last one is meant.
 int FindListEntry(const vbf::ComboBox& list, const std::string& text) {
+  int found = -1;
   for (int i = 0; i < list.listCount(); ++i)
-    if (platform::text::trim_blanks(list.list(i)) == text) return i;
-  return -1;
+    if (platform::text::trim_blanks(list.list(i)) == platform::text::trim_blanks(text)) found = i;
+  return found;
 }
 
 void ChooseAirSystemOption(frmFilebox2& page, int index) {

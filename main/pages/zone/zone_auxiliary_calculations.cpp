@@ -33,8 +33,6 @@ namespace {
 
 using calculators::kCancelledResult;
 
-constexpr const char* kTitle = "Upozornění";
-
 // One envelope file: its letter, record length and what a record adds.
 struct EnvelopeFile {
   char letter;
@@ -72,7 +70,7 @@ constexpr EnvelopeFile kEnvelopeFiles[] = {{'S', 3676, OpaqueArea},
                                            {'Z', 23754, UnheatedSpaceArea},
                                            {'T', 3358, SolarConstructionArea}};
 
-void Say(vbf::Host& host, const std::string& text, vbf::MsgIcon icon, const char* title = kTitle) {
+void Say(vbf::Host& host, const std::string& text, vbf::MsgIcon icon, const std::string& title = common::str(28)) {
   host.msgBox(text, vbf::MsgButtons::OK, icon, title);
 }
 
@@ -163,22 +161,14 @@ float SumZoneEnvelopeSurfaces(vbf::Host& host, const std::string& taskBase, int 
     const auto length = common::FileSize(path);
     if (length % f.length != 0) {
       host.beep();
-      Say(host,
-          "Data popisující obalové konstrukce jsou uložena ve starém, již nepodporovaném formátu. Nelze proto zcela "
-          "přesně stanovit plochu obalových konstrukcí. Nabízenou plochu obalových konstrukcí proto prosím "
-          "zkontrolujte a případně opravte.",
-          vbf::MsgIcon::Exclamation);
+      Say(host, common::str(8343), vbf::MsgIcon::Exclamation);
       continue;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
       host.beep();
       Say(host, common::str(1094), vbf::MsgIcon::Critical);
-      Say(host,
-          "Při výpočtu součtu ploch obalových konstrukcí zóny došlo k chybě při otevírání datového souboru a součet "
-          "ploch nebyl stanoven správně. Korektní hodnotu součtu, požadovanou dále v pomocném výpočtu, proto budete "
-          "muset zadat sami.",
-          vbf::MsgIcon::Exclamation);
+      Say(host, common::str(8032), vbf::MsgIcon::Exclamation);
       return 0;
     }
     std::vector<char> record(f.length);
@@ -186,12 +176,7 @@ float SumZoneEnvelopeSurfaces(vbf::Host& host, const std::string& taskBase, int 
       sum += f.area(record);
   }
   if (sum == 0)
-    Say(host,
-        "Datové soubory jsou pravděpodobně ve starém formátu nebo nejsou dosud zadány obalové konstrukce zóny. Program "
-        "proto nemůže sečíst jejich plochy a nabídnout je jako první přiblížení k celkové ploše konstrukcí v zóně.\r\n"
-        "Součet ploch konstrukcí, který je požadován dále v pomocném výpočtu, budete proto muset zadat sami. "
-        "Alternativně je možné vrátit se k tomuto pomocnému výpočtu po zadání všech obalových konstrukcí zóny.",
-        vbf::MsgIcon::Information, "Informace");
+    Say(host, common::str(8030) + "\r\n" + common::str(8031), vbf::MsgIcon::Information, common::str(167));
   return sum;
 }
 

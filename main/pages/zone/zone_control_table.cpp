@@ -250,6 +250,11 @@ ZoneControl CellRow(int grid, int row, int col, std::string_view field, int elem
 }
 
 constexpr std::string_view kSharePattern = "#########0.0##";
+// The patterns of the system quantities: efficiencies with one to three decimals, powers, lengths and
+// losses with up to three, the tank volumes with up to two.
+constexpr std::string_view kEfficiencyPattern = "##0.0##", kQuantityPattern = "######0.0##",
+                           kOneDecimalPattern = "######0.0", kVolumePattern = "##########0.0#",
+                           kLossPattern = "##########0.0##", kFinePattern = "#########0.0##";
 
 // Three systems' text boxes of one field: txtNumber(first), (second), (third) on the system tabs.
 void SystemNumbers(Rows& rows, int tabs, std::string_view field, std::array<int, 3> boxes, int caption,
@@ -258,8 +263,9 @@ void SystemNumbers(Rows& rows, int tabs, std::string_view field, std::array<int,
 }
 
 // The five tanks' text boxes of one field.
-void TankNumbers(Rows& rows, int tabs, std::string_view field, std::array<int, 5> boxes, int caption) {
-  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Number, "txtNumber", boxes[t], field, t, SubTab(tabs, t), caption));
+void TankNumbers(Rows& rows, int tabs, std::string_view field, std::array<int, 5> boxes, int caption,
+                 std::string_view pattern) {
+  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Number, "txtNumber", boxes[t], field, t, SubTab(tabs, t), caption, pattern));
 }
 
 // The command of each tank that opens its coverage dialog: cmdEditTZB(first + t).
@@ -284,8 +290,8 @@ struct AirSystem {
 
 void AirSystemRows(Rows& rows, int tab, const AirSystem& a) {
   rows.push_back(Row(K::Check, "chkTypSoustavy", a.check, a.checkField, 0, tab, a.checkCaption));
-  rows.push_back(Row(K::Number, "txtNumber", a.supply, a.supplyField, 0, tab, 8181));
-  rows.push_back(Row(K::Number, "txtNumber", a.recirculation, a.recirculationField, 0, tab, 8127));
+  rows.push_back(Row(K::Number, "txtNumber", a.supply, a.supplyField, 0, tab, 8181, kQuantityPattern));
+  rows.push_back(Row(K::Number, "txtNumber", a.recirculation, a.recirculationField, 0, tab, 8127, kQuantityPattern));
   rows.push_back(Row(K::ComboText, "cmbTypVZT", a.device, a.deviceField, 0, tab, a.deviceCaption));
 }
 
@@ -354,19 +360,19 @@ void HeatingRows(Rows& rows) {
   for (int s = 0; s < 3; ++s)
     rows.push_back(Row(K::Text, "txtNazevSoustavy", s, "vyt_NazevSoustavy", s, SubTab(kHeatingSystems, s), 18410));
   SystemNumbers(rows, kHeatingSystems, "vyt_PodilSoustavy", {47, 0, 10}, 18411, kSharePattern);
-  SystemNumbers(rows, kHeatingSystems, "vyt_Distribuce", {46, 4, 16}, 8186);
-  SystemNumbers(rows, kHeatingSystems, "vyt_Sdileni", {45, 3, 15}, 8185);
-  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonRegulace", {237, 8, 20}, 8660);
-  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonOstatni", {238, 9, 21}, 8661);
-  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonCerpadel", {65, 5, 17}, 8167);
+  SystemNumbers(rows, kHeatingSystems, "vyt_Distribuce", {46, 4, 16}, 8186, kEfficiencyPattern);
+  SystemNumbers(rows, kHeatingSystems, "vyt_Sdileni", {45, 3, 15}, 8185, kEfficiencyPattern);
+  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonRegulace", {237, 8, 20}, 8660, kQuantityPattern);
+  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonOstatni", {238, 9, 21}, 8661, kQuantityPattern);
+  SystemNumbers(rows, kHeatingSystems, "vyt_PrikonCerpadel", {65, 5, 17}, 8167, kQuantityPattern);
   for (int s = 0; s < 3; ++s) {
     rows.push_back(Row(K::Combo, "cmbTypCerpadel", s, "vyt_TypCerpadel", s, SubTab(kHeatingSystems, s), 8168));
     SourceButtons(rows, SubTab(kHeatingSystems, s), s, s);
   }
   AirSystemRows(rows, SubTab(kHeatingSystems, 0), {0, "vyt_TypSoustavy", 18414, 44, "vyt_TPrivodu", 32,
                                                    "vyt_Recirkulace", 0, "vyt_TypVZT", 18421});
-  TankNumbers(rows, kHeatingTanks, "vyt_nadrz_Objem", {274, 1, 11, 22, 24}, 9718);
-  TankNumbers(rows, kHeatingTanks, "vyt_nadrz_MernaZtrata", {247, 2, 12, 23, 25}, 9719);
+  TankNumbers(rows, kHeatingTanks, "vyt_nadrz_Objem", {274, 1, 11, 22, 24}, 9718, kVolumePattern);
+  TankNumbers(rows, kHeatingTanks, "vyt_nadrz_MernaZtrata", {247, 2, 12, 23, 25}, 9719, kLossPattern);
   TankButtons(rows, kHeatingTanks, 3);
 
   MonthlyShareCells(rows, 0, "vyt_PodilSoustavy", "vyt_MesicniPodily");
@@ -392,7 +398,7 @@ void DeviceShareCell(Rows& rows, int row, int col, std::string_view field, int d
 void VentilationRows(Rows& rows) {
   const int page = kMainTab + 3;
   rows.push_back(Row(K::Text, "txtNazevSoustavy", 3, "vent_NazevSoustavy", 0, page, 18500));
-  rows.push_back(Row(K::Number, "txtNumber", 233, "vent_PrikonOstatni", 0, page, 8653));
+  rows.push_back(Row(K::Number, "txtNumber", 233, "vent_PrikonOstatni", 0, page, 8653, kFinePattern));
   rows.push_back(Row(K::Zero, "", -1, "vent_Rezerva", 0, -1));
   rows.push_back(Row(K::Button, "cmdPridatTZB", 3, "", 0, page, 18502));
   rows.push_back(Row(K::Button, "cmdEditTZB", 8, "", 0, page, 18503));
@@ -417,15 +423,18 @@ void VentilationRows(Rows& rows) {
   const int hum = SubTab(kHumidityControl, 0), dehum = SubTab(kHumidityControl, 1);
   rows.push_back(Row(K::Check, "chkRH", 0, "", 0, hum, 8146));
   rows.push_back(Row(K::Text, "txtNazevSoustavy", 4, "hum_NazevSoustavy", 0, hum, 15387));
-  rows.push_back(Row(K::Number, "txtNumber", 37, "hum_UcinnostDistribuce", 0, hum, 18551));
-  rows.push_back(Row(K::Number, "txtNumber", 74, "hum_PrikonRegulace", 0, hum, 9147));
+  // The annual required humidity again beside the system that keeps it (also typed here).
+  rows.push_back(Row(K::Number, "txtNumber", 34, "hum_RH", 0, hum, 19709, "#########0.0"));
+  rows.push_back(Row(K::Number, "txtNumber", 37, "hum_UcinnostDistribuce", 0, hum, 18551, kFinePattern));
+  rows.push_back(Row(K::Number, "txtNumber", 74, "hum_PrikonRegulace", 0, hum, 9147, kFinePattern));
   rows.push_back(Row(K::Combo, "cmbTypSystemuRH", 0, "TypZvlhcovani", 0, hum, 19802));
   rows.push_back(Row(K::Zero, "", -1, "hum_Rezerva", 0, -1));
   SourceButtons(rows, hum, 4, 9);
   rows.push_back(Row(K::Check, "chkRH", 1, "", 0, dehum, 18585));
   rows.push_back(Row(K::Text, "txtNazevSoustavy", 5, "dehum_NazevSoustavy", 0, dehum, 18586));
-  rows.push_back(Row(K::Number, "txtNumber", 235, "dehum_UcinnostDistribuce", 0, dehum, 18551));
-  rows.push_back(Row(K::Number, "txtNumber", 28, "dehum_PrikonRegulace", 0, dehum, 18591));
+  rows.push_back(Row(K::Number, "txtNumber", 27, "dehum_RH", 0, dehum, 19710, "#########0.0"));
+  rows.push_back(Row(K::Number, "txtNumber", 235, "dehum_UcinnostDistribuce", 0, dehum, 18551, kFinePattern));
+  rows.push_back(Row(K::Number, "txtNumber", 28, "dehum_PrikonRegulace", 0, dehum, 18591, kFinePattern));
   rows.push_back(Row(K::Combo, "cmbTypSystemuRH", 1, "TypOdvlhcovani", 0, dehum, 19802));
   rows.push_back(Row(K::Zero, "", -1, "dehum_Rezerva", 0, -1));
   rows.push_back(Row(K::Button, "cmdPridatTZB", 5, "", 0, dehum, 18502));
@@ -457,19 +466,19 @@ void HotWaterRows(Rows& rows) {
   for (int s = 0; s < 3; ++s)
     rows.push_back(Row(K::Text, "txtNazevSoustavy", 6 + s, "tv_NazevSoustavy", s, SubTab(kHotWaterSystems, s), 18665));
   SystemNumbers(rows, kHotWaterSystems, "tv_PodilSoustavy", {29, 31, 41}, 18664, kSharePattern);
-  SystemNumbers(rows, kHotWaterSystems, "tv_DelkaRozvodu", {259, 33, 42}, 9106);
-  SystemNumbers(rows, kHotWaterSystems, "tv_ZtrataRozvodu", {260, 35, 43}, 9107);
-  SystemNumbers(rows, kHotWaterSystems, "tv_ZZT", {315, 36, 48}, 15471);
-  SystemNumbers(rows, kHotWaterSystems, "tv_PrikonRegulace", {249, 40, 51}, 8660);
-  SystemNumbers(rows, kHotWaterSystems, "tv_PrikonCerpadel", {99, 38, 49}, 8167);
-  SystemNumbers(rows, kHotWaterSystems, "tv_PodilProvozuCerpadel", {100, 39, 50}, 8279);
+  SystemNumbers(rows, kHotWaterSystems, "tv_DelkaRozvodu", {259, 33, 42}, 9106, kOneDecimalPattern);
+  SystemNumbers(rows, kHotWaterSystems, "tv_ZtrataRozvodu", {260, 35, 43}, 9107, kFinePattern);
+  SystemNumbers(rows, kHotWaterSystems, "tv_ZZT", {315, 36, 48}, 15471, kOneDecimalPattern);
+  SystemNumbers(rows, kHotWaterSystems, "tv_PrikonRegulace", {249, 40, 51}, 8660, kFinePattern);
+  SystemNumbers(rows, kHotWaterSystems, "tv_PrikonCerpadel", {99, 38, 49}, 8167, kFinePattern);
+  SystemNumbers(rows, kHotWaterSystems, "tv_PodilProvozuCerpadel", {100, 39, 50}, 8279, kFinePattern);
   for (int s = 0; s < 3; ++s) {
     rows.push_back(Row(K::Combo, "cmbTypCerpadelTV", s, "tv_TypCerpadel", s, SubTab(kHotWaterSystems, s), 8168));
     SourceButtons(rows, SubTab(kHotWaterSystems, s), 6 + s, 11 + s);
   }
-  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_Objem", {98, 52, 55, 58, 61}, 9103);
-  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata", {30, 53, 56, 59, 62}, 9104);
-  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata_ref", {292, 54, 57, 60, 63}, 15109);
+  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_Objem", {98, 52, 55, 58, 61}, 9103, kVolumePattern);
+  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata", {30, 53, 56, 59, 62}, 9104, kVolumePattern);
+  TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata_ref", {292, 54, 57, 60, 63}, 15109, kVolumePattern);
   TankButtons(rows, kHotWaterTanks, 14);
 
   MonthlyShareCells(rows, 2, "tv_PodilSoustavy", "tv_MesicniPodily");
@@ -492,20 +501,20 @@ void CoolingRows(Rows& rows) {
   for (int s = 0; s < 3; ++s)
     rows.push_back(Row(K::Text, "txtNazevSoustavy", 9 + s, "chl_NazevSoustavy", s, SubTab(kCoolingSystems, s), 18665));
   SystemNumbers(rows, kCoolingSystems, "chl_PodilSoustavy", {64, 76, 82}, 18664, kSharePattern);
-  SystemNumbers(rows, kCoolingSystems, "chl_Distribuce", {68, 77, 83}, 8245);
-  SystemNumbers(rows, kCoolingSystems, "chl_Sdileni", {69, 78, 85}, 8244);
-  SystemNumbers(rows, kCoolingSystems, "chl_PrikonRegulace", {71, 80, 87}, 8660);
-  SystemNumbers(rows, kCoolingSystems, "chl_PrikonOstatni", {72, 81, 88}, 18655);
-  SystemNumbers(rows, kCoolingSystems, "chl_PrikonCerpadel", {70, 79, 86}, 8167);
-  SystemNumbers(rows, kCoolingSystems, "chl_PrikonCerpadelZpChl", {240, 84, 89}, 8666);
+  SystemNumbers(rows, kCoolingSystems, "chl_Distribuce", {68, 77, 83}, 8245, kEfficiencyPattern);
+  SystemNumbers(rows, kCoolingSystems, "chl_Sdileni", {69, 78, 85}, 8244, kEfficiencyPattern);
+  SystemNumbers(rows, kCoolingSystems, "chl_PrikonRegulace", {71, 80, 87}, 8660, kQuantityPattern);
+  SystemNumbers(rows, kCoolingSystems, "chl_PrikonOstatni", {72, 81, 88}, 18655, kQuantityPattern);
+  SystemNumbers(rows, kCoolingSystems, "chl_PrikonCerpadel", {70, 79, 86}, 8167, kQuantityPattern);
+  SystemNumbers(rows, kCoolingSystems, "chl_PrikonCerpadelZpChl", {240, 84, 89}, 8666, kQuantityPattern);
   for (int s = 0; s < 3; ++s) {
     rows.push_back(Row(K::Combo, "cmbTypCerpadel", 3 + s, "chl_TypCerpadel", s, SubTab(kCoolingSystems, s), 8168));
     SourceButtons(rows, SubTab(kCoolingSystems, s), 9 + s, 19 + s);
   }
   AirSystemRows(rows, SubTab(kCoolingSystems, 0), {4, "chl_TypSoustavy", 8237, 66, "chl_TPrivodu", 67,
                                                    "chl_Recirkulace", 1, "chl_TypVZT", 18657});
-  TankNumbers(rows, kColdTanks, "chl_nadrz_Objem", {73, 90, 92, 94, 101}, 18667);
-  TankNumbers(rows, kColdTanks, "chl_nadrz_MernyZisk", {75, 91, 93, 95, 102}, 18661);
+  TankNumbers(rows, kColdTanks, "chl_nadrz_Objem", {73, 90, 92, 94, 101}, 18667, kVolumePattern);
+  TankNumbers(rows, kColdTanks, "chl_nadrz_MernyZisk", {75, 91, 93, 95, 102}, 18661, kLossPattern);
   TankButtons(rows, kColdTanks, 22);
 
   MonthlyShareCells(rows, 3, "chl_PodilSoustavy", "chl_MesicniPodily");

@@ -75,7 +75,9 @@ void OpenOtherHotWaterNeeds(frmFilebox2& page) {
   const bool taken = dialog.confirmed();  // the close box takes nothing back
   if (taken) TakeBack(dialog, grid, sep);
   if (dialog.loaded()) (void)dialog.unload();
-  if (taken) page.WriteAdditionalHotWaterColumn();
+  if (!taken) return;
+  page.ShowHotWaterExtraMarker();
+  page.WriteAdditionalHotWaterColumn();
 }
 
 }  // namespace pages::zone

@@ -162,6 +162,12 @@ void frmFilebox2::refreshHourlyTab() {
   for (int box : {3, 4}) hourlyTab_.headings[static_cast<std::size_t>(box - 1)]->setCaption(text(ChartHeadingOf(box, natural)));
 }
 
+void frmFilebox2::ShowHotWaterExtraMarker() {
+  bool extra = false;
+  for (const float v : gridRow("grdTV_VP", 4)) extra = extra || v > 0;
+  if (hotWaterExtraMarker_) hotWaterExtraMarker_->setVisible(extra);
+}
+
 MonthValues frmFilebox2::gridRow(std::string_view grid, int row) {
   const char sep = services().decimalSeparator();
   auto& g = ctl<vbf::Grid>(grid);

@@ -33,7 +33,12 @@ float frmFilebox2::ZoneDesignTemperature(int zone) {
   if (!std::filesystem::is_regular_file(path, ec)) return kNoTemperature;
   if (!taskstore::CheckDT2Format(host(), path)) return kNoTemperature;
   const auto file = common::OpenRandomFile(host(), path, common::records::ZoneRecord::kLength);
-  if (!file || zone < 1 || static_cast<std::size_t>(zone) > file->count()) return kNoTemperature;
+  if (!file) {
+    host().beep();
+    host().msgBox(text(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    return kNoTemperature;
+  }
+  if (zone < 1 || static_cast<std::size_t>(zone) > file->count()) return kNoTemperature;
   const auto record = file->read_record<common::records::ZoneRecordLayout>(static_cast<std::size_t>(zone));
   return record ? record->f32("Tim") : kNoTemperature;
 }

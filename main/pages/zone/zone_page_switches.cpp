@@ -75,6 +75,9 @@ void frmFilebox2::wireSwitches() {
   }
   auto& by_class = ctl<vbf::CheckBox>("chkVlhkTrida");
   ChoiceFieldKeys(*this, by_class);
+  // The other switches: no text to cut, copy or paste; Enter moves on, except on the appliances' box.
+  for (const char* name : {"chkZahrnout", "chkCm", "chkCrossVentil"}) ChoiceFieldKeys(*this, ctl<vbf::CheckBox>(name));
+  ChoiceFieldKeys(*this, ctl<vbf::CheckBox>("chkSpotr"), false);
   by_class.Click += [this] { applyVapourChoice(); };
   ctl<vbf::ComboBox>("cmbTridy").Click += [this] { applyHumidityClass(); };
 }

@@ -58,16 +58,22 @@ void frmFilebox2::chooseSystemCount(const SystemKind& kind) {
   for (int s = 0; s < 3; ++s)
     for (int m = 1; m <= 12; ++m) grid.setTextMatrix(s + 1, m, FormatByPattern(defaults[static_cast<std::size_t>(s)], "", sep));
   deriveShares(kind);
-  // Monthly shares given (flag 1): the annual ones only follow from them.
-  const bool monthly = n >= 1 && std::nearbyint(common::TextToNumber(grid.textMatrix(1, 13), sep)) == 1;
-  // A share group is the share field with its caption before it and its unit after it.
-  enableWithCaption("txtNumber", kind.shares[0], n >= 1 && !monthly);
-  enableWithCaption("txtNumber", kind.shares[1], n >= 2 && !monthly);
-  enableWithCaption("txtNumber", kind.shares[2], false);
+  applyShareStates(kind);
   // The share a fixed default replaced is no longer out of range.
   if (n <= 1) showLimitMarker(kind.shares[static_cast<std::size_t>(n)], false);
   SyncTankSources(grid, n + 1, CoverageSync::SystemsChanged);
   RefreshZoneSummaryLine();
+}
+
+void frmFilebox2::applyShareStates(const SystemKind& kind) {
+  const int n = ctl<vbf::ComboBox>("cmbPocetSoustav", kind.countChoice).listIndex();
+  const auto& grid = ctl<vbf::Grid>("grdTZB", kind.grid);
+  // Monthly shares given (flag 1): the annual ones only follow from them.
+  const bool monthly = n >= 1 && std::nearbyint(common::TextToNumber(grid.textMatrix(1, 13), services().decimalSeparator())) == 1;
+  // A share group is the share field with its caption before it and its unit after it.
+  enableWithCaption("txtNumber", kind.shares[0], n >= 1 && !monthly);
+  enableWithCaption("txtNumber", kind.shares[1], n >= 2 && !monthly);
+  enableWithCaption("txtNumber", kind.shares[2], false);
 }
 
 void frmFilebox2::chooseTankCount(const SystemKind& kind) {

@@ -268,6 +268,57 @@ TEST_F(ZonePageTest, AZoneLeftWithoutANameIsNamedByItsNumber) {
   Close();
 }
 
+// Enter in the zone's texts: the name moves on, the comment refuses it with a beep, the light-source
+// description drops it silently.
+TEST_F(ZonePageTest, EnterInTheZoneTextsMovesOnBeepsOrIsDropped) {
+  Open();
+  struct Case {
+    const char* box;
+    int tab;  // of SSTab3, -1: above the tabs
+    bool movesOn;
+    int beeps;
+  };
+  for (const Case c : {Case{"txtString", -1, true, 0}, Case{"txtKomentar", -1, false, 1},
+                       Case{"txtTypOsvetleni", 0, false, 0}}) {
+    if (c.tab >= 0) ui::chooseTab(page->SSTab3, c.tab);
+    if (std::string_view(c.box) == "txtTypOsvetleni") ui::chooseTab(page->SSTab5, 3);
+    auto& box = Box(c.box);
+    ASSERT_TRUE(box.setFocus()) << c.box;
+    const std::string before = box.text();
+    const int beeps = host.beeps();
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != &box, c.movesOn) << c.box;
+    EXPECT_EQ(host.beeps() - beeps, c.beeps) << c.box;
+    EXPECT_EQ(box.text(), before) << c.box;
+  }
+  // The switches: Enter moves on from the zone's inclusion and the heat capacity's box, not from the
+  // appliances' one; none of them offers paste.
+  ui::chooseTab(page->SSTab3, 1);
+  for (const auto& [name, movesOn] : {std::pair{"chkZahrnout", true}, std::pair{"chkCm", true}}) {
+    auto& box = page->ctl<vbf::CheckBox>(name);
+    ASSERT_TRUE(box.setFocus()) << name;
+    EXPECT_FALSE(page->skeleton().mnuUpravyItem[5].enabled()) << name;
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != &box, movesOn) << name;
+  }
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 5);
+  auto& appliances = page->ctl<vbf::CheckBox>("chkSpotr");
+  ASSERT_TRUE(appliances.setFocus());
+  ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &appliances);
+  // The further gains' months: Enter moves on from November, not from December.
+  ui::chooseTab(page->SSTab5, 5);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab27"), 1);
+  for (const auto& [month, movesOn] : {std::pair{10, true}, std::pair{11, false}}) {
+    auto& box = Box("txtAtypZisk", month);
+    ASSERT_TRUE(box.setFocus()) << month;
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != &box, movesOn) << month;
+  }
+  Close();
+}
+
 TEST(SystemShares, TheLastSystemTakesWhatTheOthersLeave) {
   struct Case {
     int count;
@@ -375,6 +426,104 @@ TEST_F(ZonePageTest, NumbersOfSystemsAndTanksSetTheirControls) {
     }
   }
   task.state.options.CheckFormsOnClose = false;  // systems left without a source
+  Close();
+}
+
+// The system and tank quantities are shown with their own decimals, not as bare numbers.
+TEST_F(ZonePageTest, SystemQuantitiesShowTheirDecimals) {
+  struct Shown {
+    ZoneRecord::F32 field;
+    std::size_t element;
+    float value;
+    int box;
+    const char* text;
+  };
+  const Shown shown[] = {
+      {"vyt_Distribuce", 0, 33.33333f, 46, "33,333"},       {"vyt_PrikonCerpadel", 1, 90, 5, "90,0"},
+      {"vyt_nadrz_Objem", 0, 160, 274, "160,0"},            {"vyt_nadrz_MernaZtrata", 0, 0.1234f, 247, "0,123"},
+      {"tv_DelkaRozvodu", 0, 12.34f, 259, "12,3"},          {"tv_ZtrataRozvodu", 2, 0.1234f, 43, "0,123"},
+      {"tv_nadrz_Objem", 0, 1.25f, 98, "1,25"},             {"tv_nadrz_MernaZtrata_ref", 0, 6.5f, 292, "6,5"},
+      {"hum_UcinnostDistribuce", 0, 90, 37, "90,0"},        {"vent_PrikonOstatni", 0, 15, 233, "15,0"},
+      {"chl_PrikonCerpadelZpChl", 0, 40, 240, "40,0"},      {"chl_nadrz_MernyZisk", 0, 2, 75, "2,0"},
+  };
+  auto zone = CompleteZone("Z");
+  for (const Shown& c : shown) zone.set_f32(c.field, c.value, c.element);
+  zone.set_u8("vyt_nadrz_Pocet", 1);
+  zone.set_u8("tv_nadrz_Pocet", 1);
+  zone.set_u8("chl_nadrz_Pocet", 1);
+  task.WriteZones({zone});
+  task.state.DecimalPointIsDot = false;
+  Open();
+  for (const Shown& c : shown) EXPECT_EQ(Box("txtNumber", c.box).text(), c.text) << "txtNumber(" << c.box << ")";
+  // What is shown is what is kept: storing the zone leaves the stored values as they were.
+  page->GoToFirstForm();
+  page->StoreCurrentForm();
+  for (const Shown& c : shown) EXPECT_FLOAT_EQ(task.Zones()[0].f32(c.field, c.element), c.value) << "txtNumber(" << c.box << ")";
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
+// The annual required humidity shows beside its system as well; typed in either box it is stored.
+TEST_F(ZonePageTest, TheRequiredHumidityShowsBesideItsSystemAndIsStoredFromEither) {
+  auto zone = CompleteZone("Z");
+  zone.set_u8("Zvlhcovani", 1);
+  zone.set_u8("Odvlhcovani", 1);
+  zone.set_f32("hum_RH", 40, 0);
+  zone.set_f32("dehum_RH", 60, 0);
+  task.WriteZones({zone});
+  task.state.DecimalPointIsDot = false;
+  Open();
+  EXPECT_EQ(Box("txtNum", 18).text(), "40,0");
+  EXPECT_EQ(Box("txtNumber", 34).text(), "40,0");
+  EXPECT_EQ(Box("txtNumber", 27).text(), "60,0");
+  Box("txtNum", 18).setText("45");
+  EXPECT_EQ(Box("txtNumber", 34).text(), "45");
+  Box("txtNumber", 27).setText("55");
+  EXPECT_EQ(Box("txtNum", 38).text(), "55");
+  page->StoreCurrentForm();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("hum_RH", 0), 45.0f);
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("dehum_RH", 0), 55.0f);
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
+// A shown zone's annual shares are open by its number of systems and closed by its monthly shares,
+// whatever zone was shown before.
+TEST_F(ZonePageTest, AShownZonesMonthlySharesCloseItsAnnualShares) {
+  struct Shown {
+    int count;  // number of systems - 1, of every kind
+    int monthly;
+    bool first, second;
+  };
+  const Shown shown[] = {{0, 0, false, false}, {2, 0, true, true}, {2, 1, false, false}, {1, 1, false, false},
+                         {1, 0, true, false}};
+  const ZoneRecord::U8 counts[] = {"vyt_PocetSoustav_idx", "chl_PocetSoustav_idx", "tv_PocetSoustav_idx"};
+  const ZoneRecord::U8 flags[] = {"vyt_MesicniPodily", "chl_MesicniPodily", "tv_MesicniPodily"};
+  std::vector<ZoneRecord> zones;
+  for (const Shown& c : shown) {
+    auto zone = CompleteZone("Z" + std::to_string(zones.size() + 1));
+    for (int k = 0; k < 3; ++k) {
+      zone.set_u8(counts[k], static_cast<uint8_t>(c.count));
+      zone.set_u8(flags[k], static_cast<uint8_t>(c.monthly));
+    }
+    zones.push_back(zone);
+  }
+  task.WriteZones(zones);
+  Open();
+  for (const Shown& c : shown) {
+    for (const SystemKind& kind : SystemKinds()) {
+      const auto open = [&](int s) {
+        const int box = kind.shares[static_cast<std::size_t>(s)];
+        EXPECT_EQ(page->CaptionOf("txtNumber", box)->enabled(), Box("txtNumber", box).enabled()) << box;
+        return Box("txtNumber", box).enabled();
+      };
+      EXPECT_EQ(open(0), c.first) << "zone " << page->CurrentForm() << ", box " << kind.shares[0];
+      EXPECT_EQ(open(1), c.second) << "zone " << page->CurrentForm() << ", box " << kind.shares[1];
+      EXPECT_FALSE(open(2));
+    }
+    if (page->CurrentForm() < static_cast<int>(zones.size())) page->GoToNextForm();
+  }
+  task.state.options.CheckFormsOnClose = false;
   Close();
 }
 
@@ -517,6 +666,24 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   per_area.setValue(per_area.value() == 1 ? 0 : 1);
   EXPECT_EQ(Box("txtNumber", 7).text(), "0");
   EXPECT_EQ(page->Label1_15.caption(), per_area.value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  // Airtightness as n50 or q50: one box in one place, the other hidden with its marker; both keep
+  // their values.
+  auto& airtightness = page->ctl<vbf::ComboBox>("cmbTypTesnosti");
+  ui::choose(airtightness, 0);
+  ui::type(Box("txtNumber", 14), "1.5");
+  Box("txtString").setFocus();
+  ui::choose(airtightness, 1);
+  EXPECT_FALSE(Box("txtNumber", 14).visible());
+  ASSERT_TRUE(Box("txtNumber", 121).visible());
+  EXPECT_EQ(Box("txtNumber", 121).top(), Box("txtNumber", 14).top());
+  ui::type(Box("txtNumber", 121), "200");
+  Box("txtString").setFocus();
+  EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdNumber", 121).visible());  // 200 is above the usual 100
+  ui::choose(airtightness, 0);
+  EXPECT_TRUE(Box("txtNumber", 14).visible());
+  EXPECT_FALSE(Box("txtNumber", 121).visible());
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 121).visible());
+  EXPECT_EQ(Box("txtNumber", 14).text(), "1.5");
   // The forced ventilation and humidity tab: with forced ventilation or a humidity switch on.
   ui::chooseTab(page->SSTab3, 0);
   ui::chooseTab(page->SSTab5, 8);
@@ -685,6 +852,22 @@ TEST_F(ZonePageTest, MovesBetweenZones) {
   host.expectMsgBox(Title("Upozornění"), Contains("Chybné číslo vybrané zóny!"));
   page->InsertZoneCopy(false);
   EXPECT_EQ(task.Zones().size(), 2u);
+  Close();
+}
+
+// The marker beside the further hot-water needs follows the months of the zone shown.
+TEST_F(ZonePageTest, TheFurtherHotWaterMarkerFollowsTheShownZone) {
+  auto extra = CompleteZone("Bazén");
+  extra.set_f32("tv_AtypPotreba", 0.01f, 6);
+  task.WriteZones({CompleteZone("A"), extra, CompleteZone("C")});
+  Open();
+  const vbf::Control& marker = page->ctl<vbf::Control>("Image1", 3);
+  EXPECT_EQ(marker.container(), page->ctl<vbf::Control>("cmdMesCirk").container());
+  EXPECT_FALSE(marker.visible());
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_TRUE(marker.visible());  // a single month above 0 is enough
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_FALSE(marker.visible());
   Close();
 }
 

@@ -196,6 +196,28 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
+TEST_F(ZoneSourcesTest, EditingTheLastRangeOfAHotWaterSystemKeepsItsStoredUpperTemperature) {
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  const char* names[] = {"Kotel", "Ohřívač"};
+  const char* upper[] = {"35", "50"};
+  for (int k = 0; k < 2; ++k) {
+    water.setTextMatrix(5 + k, 1, names[k]);
+    water.setTextMatrix(5 + k, 2, "1");
+    water.setTextMatrix(5 + k, 4, upper[k]);
+  }
+  page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
+              "10.0-35.0 35.0-50.0");
+    ui::click(d.cmdOK);
+  });
+  EditHotWaterSource(*page, 0, 2);
+  EXPECT_EQ(water.textMatrix(5, 4) + "/" + water.textMatrix(6, 1) + "/" + water.textMatrix(6, 4), "35/Ohřívač/50");
+}
+
 TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {
   const char* names[] = {"Kotel", "TC", "Třetí"};
   const char* shares[] = {"50", "30", "20"};

@@ -56,6 +56,16 @@ void WireSystemFields(frmFilebox2& page) {
   for (int k : {0, 3, 4, 5}) ChoiceFieldKeys(page, page.ctl<vbf::CheckBox>("chkTypSoustavy", k));
   for (int k = 0; k < 5; ++k) ChoiceFieldKeys(page, page.ctl<vbf::ComboBox>("cmbUcelKVET", k), k < 4);
   for (int k = 0; k < 2; ++k) ChoiceFieldKeys(page, page.ctl<vbf::ComboBox>("cmbTypVZT", k));
+  // A humidity-control system's box moves on with Enter only while the system is on.
+  for (int k = 0; k < 2; ++k) {
+    auto& system = page.ctl<vbf::CheckBox>("chkRH", k);
+    ChoiceFieldKeys(page, system, false);
+    system.KeyDown += [&page, &system](int& code, int) {
+      if (code != vbf::key::Return || system.value() != 1) return;
+      code = 0;
+      vbf::focusNextControl(page);
+    };
+  }
   ChoiceFieldKeys(page, page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1), false);
   // The use of cogeneration electricity moves on only while its purposes are offered.
   page.ctl<vbf::ComboBox>("cmbVyuzitiKog").KeyDown += [&page](int& code, int) {

@@ -329,6 +329,13 @@ TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   EXPECT_TRUE(Combo("cmbTypSystemuRH", 0).enabled());
   EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 1);
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 10).text(), "");
+  // A humidity system switched off keeps its central treatment through natural ventilation.
+  Combo("cmbTypSystemuRH", 0).setListIndex(0);
+  Check("chkRH", 0).userClick();
+  type.setListIndex(0);
+  type.setListIndex(1);
+  Check("chkRH", 0).userClick();
+  EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 0);
   Check("chkTypSoustavy", 0).setValue(0);  // the loading topics come back
   EXPECT_FALSE(Number(44).visible());
   EXPECT_EQ(Number(46).tag(), "184");
@@ -357,6 +364,13 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   EXPECT_EQ(heating.textMatrix(4, 1), "4");
   EXPECT_EQ(heating.textMatrix(4, 2), "1,5");
   EXPECT_EQ(heating.textMatrix(4, 5), "0,6");
+  {  // of two entries of one name the finder means the last
+    vbf::ComboBox& list = Combo("cmbTypVZT", 1);
+    for (const char* entry : {"Ventilátor", "Jiný", "Ventilátor"}) list.addItem(entry);
+    EXPECT_EQ(FindListEntry(list, " Ventilátor "), list.listCount() - 1);
+    EXPECT_EQ(FindListEntry(list, "ventilátor"), -1);
+    list.clear();
+  }
   auto& frame = page->ctl<vbf::Frame>("Frame1", 4);
   Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
   EXPECT_TRUE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
@@ -601,7 +615,18 @@ TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
     zone.setValue(1);
     EXPECT_EQ(rh.value(), 1);
     EXPECT_TRUE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    // The system's box: no text commands while it has the focus; Enter moves on while it is ticked.
+    vbf::ui::chooseTab(page->SSTab3, 3);
+    vbf::ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 3), c.k);
+    ASSERT_TRUE(rh.setFocus());
+    EXPECT_FALSE(page->skeleton().mnuUpravyItem[4].enabled());
+    vbf::ui::key(*page, vbf::key::Return);
+    EXPECT_NE(page->activeControl(), &rh);
+    EXPECT_TRUE(page->skeleton().mnuUpravyItem[4].enabled());
     rh.userClick();  // the system off, the zone still humidity-controlled
+    ASSERT_TRUE(rh.setFocus());
+    vbf::ui::key(*page, vbf::key::Return);
+    EXPECT_EQ(page->activeControl(), &rh);
     EXPECT_EQ(zone.value(), 1);
     EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
     EXPECT_TRUE(page->systemNotes[static_cast<std::size_t>(1 + c.k)]->visible());

@@ -129,8 +129,10 @@ void ChooseVentilationType(frmFilebox2& page) {
   }
   ApplyPartOfVentilation(page, 0, 3, natural);
   ApplyPartOfVentilation(page, 4, 5, natural);
+  // Only a humidity system that is on takes the treatment the ventilation allows; one switched off
+  // keeps its treatment for when it is switched on again.
   for (int k = 0; k < 2; ++k)
-    if (page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() == 1) ApplyHumidityTreatment(page, k);
+    if (page.ctl<vbf::CheckBox>("chkRH", k).value() == 1) ApplyHumidityTreatment(page, k);
 }
 
 }  // namespace pages::zone

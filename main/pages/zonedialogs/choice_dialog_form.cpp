@@ -195,10 +195,9 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   FillSourceList();
   int chosen = FindChoice(cmbZdroj, name);
   // Nothing was chosen (or the chosen type was renamed): a source just made on the type page is the
-  // one the user went there for, and a lone source is the only one there is.
+  // one the user went there for. Otherwise nothing is chosen, even in a list of one, as when adding.
   for (int i = 0; chosen < 0 && i < cmbZdroj.listCount(); ++i)
     if (std::find(before.begin(), before.end(), cmbZdroj.list(i)) == before.end()) chosen = i;
-  if (chosen < 0 && cmbZdroj.listCount() == 1) chosen = 0;
   cmbZdroj.setListIndex(chosen);
   ChooseSource();
 }

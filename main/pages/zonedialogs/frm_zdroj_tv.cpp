@@ -18,10 +18,10 @@ constexpr int kTemperatureMode = 1;
 SourceDialogTexts HotWaterTexts() {
   SourceDialogTexts t = HeatSourceTexts();
   t.shareFrame = str(18638);
-  t.addCaption = "Přidání zdroje tepla na přípravu teplé vody do systému č.";
-  t.editCaption = "Úprava zdroje tepla na přípravu teplé vody v systému č.";
-  t.addOkTip = "Přidat vybraný zdroj tepla do systému přípravy teplé vody";
-  t.editOkTip = "Použít upravené údaje o zdroji tepla na přípravu teplé vody";
+  t.addCaption = str(18633);
+  t.editCaption = str(18645);
+  t.addOkTip = str(18634);
+  t.editOkTip = str(18642);
   t.shareError = "Součet podílů zdrojů tepla na dodávce energie systémem přípravy teplé vody buď není 100 %, nebo podíl "
                  "některého ze zdrojů tepla vybočuje z přípustných mezí 0-100 %.\r\n\r\n" + str(18475);
   t.duplicate = "Vybraný zdroj tepla je již v daném systému přípravy teplé vody použit - nelze ho použít podruhé.\r\n\r\n"
@@ -128,9 +128,11 @@ void frmZdrojTV::InitSettings() {
 // the one before, the last ends at the hot-water temperature; a lone source covers the whole range.
 void frmZdrojTV::PresentSettings(const SourceRequest& request, int n, const std::string& handled) {
   SourceDialogForm::PresentSettings(request, n, handled);
+  // An edited system shows its stored ranges; only a lone source, and a source being added at the
+  // top, run up to the zone's hot-water temperature.
   std::array<float, 3> upper = request.upperTemperatures;
   if (request.count <= 1) upper[0] = request.hotWater;
-  upper[static_cast<std::size_t>(std::max(0, n - 1))] = request.hotWater;
+  if (request.adding) upper[static_cast<std::size_t>(std::max(0, n - 1))] = request.hotWater;
   const char sep = separator();
   for (int k = 0; k < n && k < 3; ++k) {
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label50[k], &Label60[k], &Label70[k], &Label80[k],

@@ -22,7 +22,7 @@ ChoiceDialogTexts HumidityTexts(HumidityPurpose purpose) {
   t.shareFrame = humid ? "Podíl zdrojů na dodávce vlhkosti do zóny:" : "Podíl zařízení na odstraňování vlhkosti ze zóny:";
   t.addCaption = humid ? "Přidání zařízení pro zvlhčování do zóny" : "Přidání zařízení pro odvlhčování vzduchu";
   t.editCaption = humid ? "Úprava zařízení pro zvlhčování vnitřního vzduchu" : "Úprava zařízení pro odvlhčování vnitřního vzduchu";
-  t.addOk = humid ? str(18456) : "Použít zařízení v zóně";
+  t.addOk = humid ? str(18456) : str(18520);
   t.editOk = humid ? "Aktualizovat zdroj" : "Aktualizovat zařízení";
   t.addOkTip = humid ? "Přidat vybraný zdroj zvlhčování do zóny" : "Přidat vybrané zařízení pro odvlhčování vzduchu do zóny";
   t.editOkTip = humid ? "Použít upravené údaje o zdroji zvlhčování" : "Použít upravené údaje o zařízení";

@@ -204,6 +204,16 @@ TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsNo
   host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
   lone->cmdStorno.Click();
 
+  // The type page closed without a new type: a lone source stays unchosen and OK disabled.
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90)});
+  frmZdrojVytap unchanged(rt, DialogEnvironment{base_, ',', nullptr, [](int32_t) { return true; }});
+  unchanged.Present(request);
+  unchanged.show();
+  unchanged.Toolbar1.clickButton(unchanged.Toolbar1.button("ADD"));
+  EXPECT_EQ(unchanged.cmbZdroj.listIndex(), -1);
+  EXPECT_FALSE(unchanged.cmdOK.enabled());
+  (void)unchanged.unload();
+
   WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), testing::ColdSource("Kompresor", 3, 3.2f)});
   frmZdrojChlaz cooling(rt, DialogEnvironment{base_, ',', nullptr, {}});
   cooling.Present(request);

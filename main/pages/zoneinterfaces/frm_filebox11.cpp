@@ -82,6 +82,13 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  // Enter and Tab go across a construction or bridge row before the next row.
+  std::vector<std::vector<vbf::Control*>> rows;
+  for (int i : kConstructions)
+    rows.push_back({&chkVrstva[i], &txtJmeno[i], &cmbTyp_KOD[i], &txtA[i], &txtU[i], &txtUN[i], &txtUrq[i], &txtUdop[i],
+                    &cmbMenenaKce[i], &txtKomentar[i]});
+  for (int i : kBridges) rows.push_back({&chkVrstva[i], &txtVazba[i], &txtA[i], &txtU[i]});
+  TabOrderByRows(*this, rows);
   wireBridgeTools();
   WirePageLife(*this, rec::task_file_path(context_.taskBase, "DT3"),
                [this] {

@@ -4,6 +4,7 @@
 // the blank form, the overview list and the closing's checks.
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_types.h"
 #include "platform/text/fixed_text.h"
@@ -29,7 +30,7 @@ bool HasProblem(const ZoneLinkRecord& r) {
   return false;
 }
 
-std::string EntryText(int form) { return " " + std::to_string(form) + " . rozhraní"; }
+std::string EntryText(int form) { return " " + std::to_string(form) + common::str(1435); }
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -64,25 +66,31 @@ void frmFilebox11::wireRow(int i) {
   txtA[i].LostFocus += [this, i] { NumberLeft(txtA[i]); };
   cmdA[i].Click += [this, i] { MarkerClicked(txtA[i], cmdA[i]); };
   if (i >= kRows) {
-    NumericFieldKeys(*this, txtU[i]);
+    NumericFieldKeys(*this, txtU[i], i != 2 * kRows - 1);  // Enter stays in the bridge tab's last field
     txtU[i].Change += [this, i] {
       cmdU[i].setVisible(false);
       txtU[i].setWidth(1548);
     };
     txtU[i].LostFocus += [this, i] { NumberLeft(txtU[i]); };
     cmdU[i].Click += [this, i] { MarkerClicked(txtU[i], cmdU[i]); };
-    TextFieldKeys(*this, txtVazba[i], TextKeyVariant::Refusing, false);
+    TextFieldKeys(*this, txtVazba[i], TextKeyVariant::Refusing, true);
     txtVazba[i].setMaxLength(150);
     return;
   }
   txtU[i].Change += [this] { UpdateSelectedListEntry(); };
+  // The type's U takes no typing rules of its own, but Enter moves on from it as from the other fields.
+  txtU[i].KeyDown += [this](int& code, int) {
+    if (code != vbf::key::Return) return;
+    vbf::focusNextControl(*this);
+    code = 0;
+  };
   txtJmeno[i].Click += [this, i] { TakeOverRowType(i); };
   ChoiceFieldKeys(*this, txtJmeno[i]);
   cmbTyp_KOD[i].Click += [this, i] { UpdateRowRequirements(i); };
   ChoiceFieldKeys(*this, cmbTyp_KOD[i]);
   cmbMenenaKce[i].Click += [this, i] { cmbMenenaKce[i].setToolTipText(cmbMenenaKce[i].text()); };
-  ChoiceFieldKeys(*this, cmbMenenaKce[i]);
-  TextFieldKeys(*this, txtKomentar[i], TextKeyVariant::Refusing, false);
+  ChoiceFieldKeys(*this, cmbMenenaKce[i], i != kRows - 1);  // Enter stays in the last row's change kind
+  TextFieldKeys(*this, txtKomentar[i], TextKeyVariant::EnterSwallowed, true);  // Enter moves on, silently
   txtKomentar[i].setMaxLength(150);
   const std::pair<vbf::ControlArray<vbf::TextBox>*, vbf::ControlArray<vbf::CommandButton>*> requirements[] = {
       {&txtUN, &cmdUN}, {&txtUrq, &cmdUrq}, {&txtUdop, &cmdUdop}};

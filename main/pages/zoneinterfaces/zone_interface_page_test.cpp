@@ -237,6 +237,33 @@ TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
   ASSERT_TRUE(p.unload());
 }
 
+// Enter moves on from the row fields, the type's U and the comment (silently), but stays in the
+// bridge tab's last field.
+TEST_F(ZoneInterfacePageTest, EnterMovesOnFromTheRowFieldsButNotFromTheLastBridgeField) {
+  auto& p = Open();
+  struct Case {
+    vbf::Control* box;
+    int tab;
+    bool movesOn;
+  };
+  for (const Case c : {Case{&p.txtA[0], 0, true}, Case{&p.txtU[0], 0, true}, Case{&p.txtKomentar[0], 0, true},
+                       Case{&p.cmbMenenaKce[8], 0, true}, Case{&p.cmbMenenaKce[9], 0, false},
+                       Case{&p.txtVazba[10], 1, true}, Case{&p.txtU[18], 1, true}, Case{&p.txtU[19], 1, false}}) {
+    vbf::ui::chooseTab(p.SSTab1, c.tab);
+    ASSERT_TRUE(c.box->setFocus()) << c.box->name() << c.box->index();
+    auto* text_box = dynamic_cast<vbf::TextBox*>(c.box);
+    const std::string before = text_box ? text_box->text() : std::string();
+    const int beeps = host.beeps();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != c.box, c.movesOn) << c.box->name() << c.box->index();
+    if (c.box == &p.txtA[0]) EXPECT_EQ(p.activeControl(), &p.txtU[0]);  // across the row
+    EXPECT_EQ(host.beeps(), beeps) << c.box->name() << c.box->index();
+    if (text_box) EXPECT_EQ(text_box->text(), before) << c.box->name() << c.box->index();
+  }
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 // The bridge tab: the outside catalogue fills the focused row's designation and psi and leaves its
 // length and tick; the catalogue tools follow the focus, and the toolbar button beeps off the tab.
 TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {

@@ -40,7 +40,8 @@ const SolarKind<CollectorSystemRecordLayout>& CollectorKind() {
     k.compute = ComputeCollectorHourlyProduction;
     k.use_section = [](protocols::ProtocolText& text, const SolarProtocolRun& run, const std::vector<ActiveZone>& zones,
                        const std::array<float, 12>& production) {
-      WriteCollectorUseSection(text, run, zones, TaskZoneCount(run.run.task_base), production);
+      const auto listed = [](const ZoneRecord& z) { return SolarZoneListed(CollectorKind(), z); };
+      WriteCollectorUseSection(text, run, zones, TaskZoneCount(run.run.task_base), listed, production);
     };
     return k;
   }();

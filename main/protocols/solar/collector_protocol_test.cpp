@@ -91,24 +91,31 @@ TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) 
   EXPECT_EQ(table.cell(3, 8) + table.cell(3, 9), "00");
 }
 
+// The zone page keeps the sum of the entered months in the first production value, so a zone of
+// computed systems holds 0 there; the zone is a collector zone all the same.
 TEST_F(CollectorProtocolTest, UseOfTheHeatComesFromTheCalculationsHourlyResults) {
-  const std::string base = build(true);
-  const std::string stem = base.substr(0, base.size() - 1);
-  // Without the calculation's results the section lists the use of the zone and no balance.
-  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
-  std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
-  EXPECT_NE(protocol.find("VYUŽITÍ TEPELNÉ ENERGIE Z KOLEKTORŮ V BUDOVĚ"), std::string::npos);
-  EXPECT_NE(protocol.find("Využití energie z kolektorů:"), std::string::npos);
-  EXPECT_EQ(protocol.find("Míra využití"), std::string::npos);
-  // Produced 100, not used 10, used 80 Wh in every hour of the zone's result block.
-  charts::test::WriteZoneFile(dir.path(), 1, [](int, int column) {
-    return std::string(column == 16 ? "100" : column == 18 ? "10" : column == 19 ? "80" : "0");
-  });
-  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
-  protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
-  EXPECT_NE(protocol.find("Celková roční produkce energie všemi kolektory v budově: \\tab 876,0 kWh/rok"),
-            std::string::npos);
-  EXPECT_NE(protocol.find("pro krytí spotřeby energie v budově: \\tab 80,0 %"), std::string::npos);
+  for (const bool first_value_set : {false, true}) {
+    SCOPED_TRACE(first_value_set);
+    const std::string base = build(first_value_set);
+    const std::string stem = base.substr(0, base.size() - 1);
+    fs::remove(stem + "_HodinovaData_Zona01.csv");
+    // Without the calculation's results the section lists the use of the zone and no balance.
+    ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+    std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+    EXPECT_NE(protocol.find("VYUŽITÍ TEPELNÉ ENERGIE Z KOLEKTORŮ V BUDOVĚ"), std::string::npos);
+    EXPECT_NE(protocol.find("Využití energie z kolektorů:"), std::string::npos);
+    EXPECT_EQ(protocol.find("Míra využití"), std::string::npos);
+    // Produced 100, not used 10, used 80 Wh in every hour of the zone's result block (a task of one zone
+    // has no whole-building file: the balance comes from the collector zone's own file).
+    charts::test::WriteZoneFile(dir.path(), 1, [](int, int column) {
+      return std::string(column == 16 ? "100" : column == 18 ? "10" : column == 19 ? "80" : "0");
+    });
+    ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+    protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+    EXPECT_NE(protocol.find("Celková roční produkce energie všemi kolektory v budově: \\tab 876,0 kWh/rok"),
+              std::string::npos);
+    EXPECT_NE(protocol.find("pro krytí spotřeby energie v budově: \\tab 80,0 %"), std::string::npos);
+  }
 }
 
 TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {

@@ -53,14 +53,15 @@ float YearKwh(const std::array<float, 8760>& wh) { return std::accumulate(wh.beg
 }  // namespace
 
 void WriteCollectorUseSection(ProtocolText& text, const SolarProtocolRun& run, const std::vector<ActiveZone>& zones,
-                              int zone_count, const std::array<float, 12>& production) {
+                              int zone_count, const std::function<bool(const common::records::ZoneRecord&)>& listed,
+                              const std::array<float, 12>& production) {
   text.Line(rtf::kPar);
   text.Line(rtf::kPar);
   rtf::WriteSectionHeading(text, 23355, "\\pard\\tx0\\tx300\\tx4000\\tx9100");
   text.Line("\\par \\plain\\f5\\fs2\\ql\\ulnone");
   int last_zone = 0;
   for (const ActiveZone& zone : zones) {
-    if (!(zone.record.f32("sk_Produkce", 0) > 0)) continue;
+    if (!listed(zone.record)) continue;
     last_zone = zone.number;
     const std::string label =
         zone_count < 2 ? str(19877) + ":" : str(19877) + " " + str(19878) + " " + std::to_string(zone.number) + ":";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "main/protocols/solar/solar_protocol_run.h"
@@ -12,10 +13,13 @@
 
 namespace solar {
 
-// `production` is the monthly heat the protocol summed [kWh]. Without the calculation's hourly results
-// the section ends after the use of the zones, with no chart or balance of numbers it does not have.
+// `listed` says which zones the protocol lists as collector zones (their use is told, and the last of
+// them names the hourly file the balance falls back on); `production` is the monthly heat the protocol
+// summed [kWh]. Without the calculation's hourly results the section ends after the use of the zones,
+// with no chart or balance of numbers it does not have.
 void WriteCollectorUseSection(protocols::ProtocolText& text, const SolarProtocolRun& run,
                               const std::vector<ActiveZone>& zones, int zone_count,
+                              const std::function<bool(const common::records::ZoneRecord&)>& listed,
                               const std::array<float, 12>& production);
 
 }  // namespace solar

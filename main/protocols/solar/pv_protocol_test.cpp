@@ -107,7 +107,10 @@ TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
   fs::rename(dir.path() / "Dum_HodinovaData_CelaBudova.csv", dir.path() / "DvouzonovyDum_HodinovaData_CelaBudova.csv");
   ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
   protocol = Utf8File(out(base));
+  // The balance's total is the calculation's production (300 Wh × 8 760 h), which its parts make:
+  // used 2 190 + unused 438 kWh, not the production this protocol computes afresh.
   for (const char* text : {"VYUŽITÍ ELEKTŘINY Z FV SYSTÉMŮ V BUDOVĚ", "Roční produkce FV systémů využitá v budově: \\tab 2190,0 kWh/rok",
+                           "Celková roční produkce elektřiny všemi FV systémy v budově: \\tab 2628,0 kWh/rok",
                            "Roční odběr elektřiny ze sítě pro kompenzaci nízké produkce FVE: \\tab 2190,0 kWh/rok",
                            "Celk. roční spotřeba energie nahraditelná elektřinou z FV systémů: \\tab 4,380 MWh",
                            "Míra využití produkce FV systémů"})

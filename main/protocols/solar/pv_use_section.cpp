@@ -270,7 +270,7 @@ class PvUse {
     }
     const auto unused = read(kUnused);
     if (!unused) return;
-    balance(*used, *surplus, *grid, unused->year);
+    balance(*used, *surplus, *grid, *production, unused->year);
   }
 
   void pair(const std::array<float, 365>& first, const std::array<float, 365>& second, platform::draw::Color color,
@@ -280,7 +280,10 @@ class PvUse {
     });
   }
 
-  void balance(const Sums& used, const Sums& surplus, const Sums& grid, float unused_year) {
+  // The balance sets the calculation's use, surplus and storage against the calculation's own
+  // production, so that its parts make its total; the protocol's production (its systems' tables,
+  // computed afresh with the protocol's model) differs from it by a few tenths of a per cent.
+  void balance(const Sums& used, const Sums& surplus, const Sums& grid, const Sums& production, float unused_year) {
     text_.Line(kSpacer10Tab);
     text_.Line(kSpacer10Tab);
     text_.Line("\\pard\\tx0\\tx300\\tx1100\\tx3700\\tx6400");
@@ -295,7 +298,7 @@ class PvUse {
                  " \\tab " + F(surplus.monthly[m], "#######0.00") + " \\tab " + F(grid.monthly[m], "#######0.00"));
     auto total = [](const std::array<float, 12>& a) { return std::accumulate(a.begin(), a.end(), 0.0f); };
     const float pu = total(used.monthly), pe = total(surplus.monthly), pg = total(grid.monthly),
-                p = total(in_.production);
+                p = total(production.monthly);
     auto year = [&](float v) { return F(v, "###########0.0") + " " + str(23316); };
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx6400");

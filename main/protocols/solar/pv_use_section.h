@@ -17,7 +17,6 @@ struct PvUseInput {
   const std::vector<ActiveZone>& zones;
   int zone_count;                                                  // zone records of the task
   std::function<bool(const common::records::ZoneRecord&)> listed;  // a zone the protocol lists
-  const std::array<float, 12>& production;                         // the protocol's monthly production [kWh]
 };
 
 // Without the calculation's hourly results the sections end after the use of the zones: no chart or

@@ -1,11 +1,16 @@
-// task_window_picture_size.h: the size of a building picture read from its file header (JPEG or BMP)
-// and its centred placement in the preview box with its proportions and a margin.
+// picture_preview.h: the size of a picture read from its file header (JPEG or BMP), its centred
+// placement in a preview box with its proportions and a margin, and drawing that preview. Every
+// picture preview of the program (the task's building picture, the certificate's photograph, the
+// specialist's scanned signatures) draws by this one rule.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
-namespace taskwindow {
+#include "platform/forms/picture_box.h"
+
+namespace shell {
 
 struct PictureSize {
   int width_pixels = 0;
@@ -25,4 +30,8 @@ struct PicturePlacement {
 // centre.
 [[nodiscard]] PicturePlacement PlacePicture(double box_width, double box_height, double width, double height);
 
-}  // namespace taskwindow
+// Clears the box and draws the picture centred at 1/1.1 of the largest size that fits. False when the
+// path (trimmed) names no readable picture (the box stays empty).
+bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path);
+
+}  // namespace shell

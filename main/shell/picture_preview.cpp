@@ -1,14 +1,18 @@
-// task_window_picture_size.cpp: picture sizes from JPEG frame headers and BMP information headers.
-#include "main/taskwindow/task_window_picture_size.h"
+// picture_preview.cpp: picture sizes from JPEG frame headers and BMP information headers, and the
+// proportional preview.
+#include "main/shell/picture_preview.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "common/file_paths.h"
 #include "platform/draw/image.h"
+#include "platform/text/fixed_text.h"
 
-namespace taskwindow {
+namespace shell {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -76,4 +80,20 @@ PicturePlacement PlacePicture(double box_width, double box_height, double width,
   return {(box_width - width * f) / 2, (box_height - height * f) / 2, width * f, height * f};
 }
 
-}  // namespace taskwindow
+bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path) {
+  box.canvas().cls();
+  const std::string trimmed(platform::text::trim_blanks(path));
+  if (trimmed.empty() || !common::FileExists(trimmed)) return false;
+  const auto size = ReadPictureSize(trimmed);
+  if (!size) return false;
+  const PicturePlacement place = PlacePicture(box.width(), box.height(), size->width_twips, size->height_twips);
+  box.autoRedraw = true;
+  box.canvas().resetScale();
+  auto picture = std::make_shared<platform::draw::Image>(
+      platform::draw::PixelSize{size->width_pixels, size->height_pixels}, platform::draw::Color{0xFFFFFF});
+  box.canvas().paintPicture(picture, place.left, place.top, place.width, place.height, trimmed);
+  box.setPicture(trimmed);
+  return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,131 @@
+// The source dialogs as a user meets them: the location's default efficiency, the changed-source flag
+// that a type may fix, a heating-only source's empty hot-water values, a type outside the known ones,
+// the hot-water temperature chain and the order of the OK checks in the main/supplementary mode.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_tv.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/pages/zonedialogs/source_display.h"
+#include "testsupport/headless_host.h"
+
+namespace zonedialogs {
+namespace {
+
+using testing::HeatSource;
+using testing::ColdSource;
+using testing::WriteEquipmentFile;
+
+class SourceDialogEdges : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("source_edges_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    base_ = (dir_ / "Uloha.").string();
+    std::vector<EquipmentRecord> types{HeatSource("Kotel", 0, 0, 90), HeatSource("Fixed", 0, 2, 90),
+                                       HeatSource("Free", 0, 2, 80), HeatSource("Odd", 7, 2, 80),
+                                       ColdSource("Chiller", 3, 3.2f)};
+    types[1].set_f32("ChangeStatus", 1);
+    types[1].set_i16("HeatCarrier", 13);
+    types[1].set_text("HeatCarrierName", "vlastni");
+    types[2].set_f32("ChangeStatus", 0);
+    types[3].set_i16("HeatCarrier", 2);
+    types[3].set_text("HeatCarrierName", "jmeno");
+    WriteEquipmentFile(base_ + "DT5", types);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  DialogEnvironment env() const { return DialogEnvironment{base_, ',', nullptr, {}}; }
+
+  std::filesystem::path dir_;
+  std::string base_;
+};
+
+TEST_F(SourceDialogEdges, LocationChangedFlagAndDisplay) {
+  frmZdrojVytap d(rt, env());
+  d.Present(SourceRequest{});
+  d.show();
+  // Outside with an empty field: 50,0; a number other than 0 stays; inside empties and disables.
+  d.cmbUmisteni.setListIndex(1);
+  EXPECT_EQ(d.txtNumb5[5].text(), "50,0");
+  EXPECT_TRUE(d.txtNumb5[5].enabled());
+  d.txtNumb5[5].setText("80");
+  d.cmbUmisteni.setListIndex(0);
+  EXPECT_EQ(d.txtNumb5[5].text(), "");
+  EXPECT_FALSE(d.txtNumb5[5].enabled());
+  d.txtNumb5[5].setText("80");
+  d.cmbUmisteni.setListIndex(1);
+  EXPECT_EQ(d.txtNumb5[5].text(), "80");
+  // A heating-only source leaves the hot-water values empty.
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Kotel"));
+  EXPECT_EQ(d.txtNumberKotel[1].text(), "");
+  EXPECT_EQ(d.cmbTeplotaTV.listIndex(), -1);
+  EXPECT_FALSE(d.txtNazevEN.visible());
+  // A type that fixes the flag ticks and locks it; a free type afterwards keeps the tick, unlocked.
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Fixed"));
+  EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+  EXPECT_FALSE(d.chkMenenyZdroj.enabled());
+  EXPECT_TRUE(d.txtNazevEN.visible());
+  EXPECT_EQ(d.txtNazevEN.text(), "vlastni");
+  EXPECT_NE(d.txtNumberKotel[1].text(), "");
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Free"));
+  EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+  EXPECT_TRUE(d.chkMenenyZdroj.enabled());
+  // A type outside the known ones keeps the panels; another carrier hides its name.
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Odd"));
+  EXPECT_TRUE(d.pnlKotel.visible());
+  EXPECT_FALSE(d.pnlTC.visible());
+  EXPECT_FALSE(d.txtNazevEN.visible());
+  EXPECT_TRUE(d.cmdOK.enabled());
+}
+
+TEST_F(SourceDialogEdges, MainAndSupplementaryChecksTheOutputBeforeTheChoice) {
+  frmZdrojVytap d(rt, env());
+  SourceRequest r;
+  r.shareMode = 1;
+  d.Present(r);
+  d.show();
+  host.expectMsgBox(vbf::Contains("jmenovitý tepelný výkon"), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_EQ(d.chkPouzit.value(), 0);
+}
+
+TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.count = 1;
+  r.slot = 2;
+  r.shareMode = 1;
+  r.upperTemperatures = {55, 0, 0};
+  r.systemNames = {"Kotel", "", ""};
+  d.Present(r);
+  d.show();
+  EXPECT_EQ(d.field(3).text(), "10,0");
+  d.field(6).setText("45");
+  EXPECT_EQ(d.field(4).text(), "45");
+  d.field(6).setText("70");
+  d.field(6).LostFocus();
+  EXPECT_EQ(d.field(6).text(), d.field(7).text());
+  d.field(6).setText("5");
+  d.field(6).LostFocus();
+  EXPECT_EQ(d.field(6).text(), "10,0");
+}
+
+TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
+  frmZdrojChlaz d(rt, env());
+  SourceRequest r;
+  r.count = 1;
+  r.slot = 2;
+  r.shareMode = 1;
+  r.systemNames = {"X", "", ""};
+  d.Present(r);
+  d.show();
+  d.txtNumb[1].setText("35");
+  EXPECT_EQ(d.txtNumb[0].text(), "65,0");
+}
+
+}  // namespace
+}  // namespace zonedialogs
