@@ -96,7 +96,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Earl
       table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
                             files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)],
                             &files.zoneInputHeads[static_cast<std::size_t>(zone - 1)]);
-      if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
+      if (!table) ErrorHalt(UnreadableZoneFileMessage(rc.options.TaskPrefix, zone));
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
     // input block, so checking it again for every variant would only repeat the same answer.
@@ -345,11 +345,6 @@ void SaveHourlyFiles(RunContext& rc, bool building) {
     ErrorHalt(DiskErrorMessage(n == zones ? BuildingHourlyFilePath(rc.options.TaskPrefix)
                                           : HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
   }
-}
-
-std::string ZoneHourlyFileMessage(int zone) {
-  return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
-         " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
 }
 
 fs::path BuildingHourlyFilePath(const std::string& task_prefix) {

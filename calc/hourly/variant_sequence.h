@@ -32,9 +32,6 @@ inline constexpr const char* kCapacityPassRefusedMessage =
     "že všechny zdroje mají plně dostačující výkon.\r\nPřípadný nedostatečný výkon se projeví jen v dodané "
     "energii na vytápění a/nebo chlazení a v související primární energii.";
 
-// The message of a zone hourly file that does not load.
-[[nodiscard]] std::string ZoneHourlyFileMessage(int zone);
-
 // Hourly file names: the task prefix without its last character (the dot) + the suffix.
 [[nodiscard]] std::filesystem::path BuildingHourlyFilePath(const std::string& task_prefix);
 // The climate file of the task: the program folder's national file for choice 0, else the task's own.
