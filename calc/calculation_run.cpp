@@ -56,8 +56,9 @@ void CalculationPasses::DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& 
   const int unheated_spaces = UnheatedSpaceCount();
   const auto routines =
       MakeDeliveredEnergyRoutines(CarrierNames{EnergyCarrierName, CarrierHeadingText}, unheated_spaces);
-  calc::DeliveredEnergyCalculation(rc, files, variant, DailyLoopSettings{unheated_spaces, UserDecimalSeparator()},
-                                   *routines);
+  DailyLoopSettings settings{unheated_spaces, UserDecimalSeparator()};
+  settings.progress = state_;
+  calc::DeliveredEnergyCalculation(rc, files, variant, settings, *routines);
 }
 
 void CalculationPasses::SumZoneEnergyToBuilding(RunContext& rc, int variant) {

@@ -20,6 +20,7 @@
 #include "calc/energy/source_outputs.h"
 #include "calc/energy/zone_hour_hand_on.h"
 #include "calc/energy/zone_hour_reading.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/model/calendar.h"
 #include "calc/model/fixed_cell.h"
 #include "calc/run/parallel_work.h"
@@ -611,6 +612,10 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
     for (int day = 1; day <= 365; ++day) {
       rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
       rc.report.ShowProgress(100 * day / 365);
+      if (DriverState* progress = settings.progress) {
+        progress->MainProgressValue = std::min(100.0f, progress->MainProgressValue + progress->StepShare / 365.0f);
+        rc.report.ShowMainProgress(static_cast<int>(progress->MainProgressValue));
+      }
       const MonthDay date = *DayToMonth(day);
       if (!read_ahead) ReadZoneDays(crew.get(), loop, variant, day, date.month);
       read_ahead = beside_the_reading && day < 365 && EveryCellOfTheDayReadAhead(loop);

@@ -17,6 +17,8 @@
 
 namespace calc {
 
+struct DriverState;
+
 // Results of a zone's collectors in the hour [Wh].
 struct CollectorCall {
   float production = 0;  // Qp
@@ -87,6 +89,9 @@ struct DailyLoopSettings {
   // they share nothing within the hour (daily_loop.cpp). A zone's pass of an hour is a microsecond or
   // two: handing ten zones of every hour to the crew took as long as it saved, 99 zones gained a fifth.
   int zone_passes_side_by_side_from = 24;
+  // The overall progress of the run, which every day of the loop moves by a 365th of a step; none: the
+  // loop shows its day on the step bar only.
+  DriverState* progress = nullptr;
 };
 
 // The total of a zone-hour [Wh]: the sum of the uses, 0 when negative or not a number, the warm-air and

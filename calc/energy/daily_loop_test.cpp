@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/run_calculation.h"
 #include "calc/energy/daily_loop_routines.h"
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/lighting_delivered.h"
@@ -41,7 +42,14 @@ TEST(DailyLoop, AYearOfOneZoneByVariant) {
     ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
     for (int n = 1; n <= 8760; ++n) f.Result(1, variant, n, kLightingColumn, 10.0f);
     DeliveredEnergyRoutines nothing_else;
-    DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, DailyLoopSettings{0, '.'}, nothing_else);
+    DriverState progress;
+    progress.MainProgressValue = 3;
+    progress.StepShare = 45.625f;  // an eighth of a percent a day
+    DailyLoopSettings settings{0, '.'};
+    settings.progress = &progress;
+    DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, settings, nothing_else);
+    // The overall bar moves day by day through the loop's step.
+    EXPECT_FLOAT_EQ(progress.MainProgressValue, 48.625f);
     EXPECT_EQ(f.Cell(1, variant, 0, kTotalColumn), kTotalCaption);
     for (int n : {1, 4000, 8760}) EXPECT_EQ(f.Cell(1, variant, n, kTotalColumn), "10.000") << n;
     EXPECT_NEAR(f.rc->Zones.At(1).Qfuel[0], 87.6, 0.01);

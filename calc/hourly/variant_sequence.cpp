@@ -195,6 +195,24 @@ void SetExportRecords(RunContext& rc, int variant) {
   if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "", edition);
 }
 
+}  // namespace
+
+void SetBuildingChpMeans(RunContext& rc) {
+  const BuildingHourPools& p = rc.carriers.pools;
+  ChpResultFigures& f = rc.carriers.chpResults;
+  if (p.ChpHeatTotal > 0 && p.ChpFuelByThermalEff > 0 && p.ChpFuelByTotalEff > 0) {
+    f.TotalEfficiency = 100.0f * p.ChpHeatTotal / p.ChpFuelByTotalEff;
+    f.HeatShare = 100.0f * p.ChpHeatTotal / p.ChpFuelByThermalEff;
+    f.ElectricEfficiency = f.TotalEfficiency - f.HeatShare;
+  }
+  if (p.ChpFuelTotal > 0 && p.ChpFuelNpeTotal > 0 && p.ChpFuelCo2Total > 0) {
+    f.PrimaryFactorOwnUse = p.ChpFuelNpeTotal / p.ChpFuelTotal;
+    f.CO2FactorOwnUse = p.ChpFuelCo2Total / p.ChpFuelTotal;
+  }
+}
+
+namespace {
+
 // A table of the rows of one result block, as a zone table holds them, for its file of its own. Its
 // lines, when loaded, hold their own bytes: lines borrowing the loaded text would keep the whole text
 // alive in the zone table they are put back into, long after they have left it.
@@ -459,7 +477,10 @@ void CalculateVariantHours(RunContext& rc, DriverState& state, int variant, Vari
   if (earlier == EarlierVariants::Held) WriteZoneRowsAhead(rc, files);
   RunHourlyPasses(rc, variant, passes, files);
   FinishZoneMeans(rc, variant);
-  if (!rc.zoneModel.SystemsIncomplete) SetExportRecords(rc, variant);
+  if (!rc.zoneModel.SystemsIncomplete) {
+    SetExportRecords(rc, variant);
+    SetBuildingChpMeans(rc);
+  }
 }
 
 void FinishVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,

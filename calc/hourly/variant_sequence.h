@@ -92,4 +92,10 @@ void SetVariantStartValues(RunContext& rc);
 // systems' efficiencies and shares.
 void FinishZoneMeans(RunContext& rc, int variant);
 
+// The cogeneration means of the building from the run totals of its sources, for the results file:
+// the heat share (thermal efficiency), total and electric efficiency, and the fuel-weighted primary
+// energy and CO2 factors of the electricity used in the building. Left as they are where the units
+// produced no heat or burned no fuel, so a building without cogeneration keeps 0.
+void SetBuildingChpMeans(RunContext& rc);
+
 }  // namespace calc

@@ -292,6 +292,8 @@ struct ChpResultFigures {
   float HeatShare = 0;            // mean heat share of the units: 100 x heat produced / fuel energy [%]
   float PrimaryFactorOwnUse = 0;  // primary energy factor of CHP electricity used in the building
   float CO2FactorOwnUse = 0;      // CO2 factor of that electricity [kg/kWh]
+  float TotalEfficiency = 0;      // mean total efficiency of the units [%]
+  float ElectricEfficiency = 0;   // mean electric efficiency: total less thermal [%]
 };
 
 struct CarrierData {
