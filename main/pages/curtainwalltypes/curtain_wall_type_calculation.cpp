@@ -127,26 +127,49 @@ void frmFilebox28::inputMethodChosen() {
   const int method = cmbZadaniU.listIndex();
   const bool direct = method == 1;
   if (method != 0 && method != 1) return;
-  for (int n : {0, 2, 3, 28, 7}) txtNumber[n].setEnabled(direct);
-  if (!direct)
-    for (int n : {4, 5}) txtNumber[n].setEnabled(false);
-  Label3[0].setEnabled(false);
-  cmbVolbaU.setEnabled(false);
+  for (int n : {0, 2, 3, 28, 7}) enableResultField(n, direct);
+  if (!direct) {
+    for (int n : {4, 5}) enableResultField(n, false);
+    // Results shown while U comes from the components are never out of their limits by the user's hand.
+    for (int n : {0, 2, 3, 4, 5, 7, 28}) HideMarker(n);
+  }
+  enableDistributionChoice(false);
   // The section's inputs count only while U comes from the components.
   for (int n : {8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27}) txtNumber[n].setEnabled(!direct);
   for (vbf::ComboBox* c : {&cmbPocetSloupku, &cmbPocetPricniku}) c->setEnabled(!direct);
   for (int k = 0; k < 9; ++k) cmbTyp[k].setEnabled(!direct);
   if (direct) {
-    if (number(2) > 0 && number(3) > 0) {
-      cmbVolbaU.setEnabled(true);
-      Label3[0].setEnabled(true);
-    }
+    if (number(2) > 0 && number(3) > 0) enableDistributionChoice(true);
     optionChosen();
     showMethodTab(true);
   } else {
     showMethodTab(false);
     ComputeSectionU();
   }
+}
+
+void frmFilebox28::enableResultField(int n, bool enabled) {
+  // Field -> its caption and unit label (0: none).
+  struct Labels {
+    int field;
+    vbf::Label* caption;
+    vbf::Label* unit;
+  };
+  const Labels labels[] = {{0, &Label2[3], &Label2[4]},   {2, &Label2[1], &Label1[0]}, {3, &Label2[7], &Label1[3]},
+                           {4, &Label1[9], &Label2[10]},  {5, &Label1[4], &Label2[8]}, {7, &Label1[11], nullptr},
+                           {28, &Label2[24], &Label1[17]}};
+  txtNumber[n].setEnabled(enabled);
+  for (const Labels& l : labels) {
+    if (l.field != n) continue;
+    l.caption->setEnabled(enabled);
+    if (l.unit != nullptr) l.unit->setEnabled(enabled);
+  }
+}
+
+void frmFilebox28::enableDistributionChoice(bool enabled) {
+  cmbVolbaU.setEnabled(enabled);
+  Label3[0].setEnabled(enabled);
+  Shape5[5].setVisible(enabled);
 }
 
 void frmFilebox28::showMethodTab(bool direct) {
@@ -163,8 +186,9 @@ void frmFilebox28::showMethodTab(bool direct) {
 void frmFilebox28::optionChosen() {
   if (cmbVolbaU.enabled()) {
     const bool transparentGiven = cmbVolbaU.listIndex() == 0;
-    txtNumber[4].setEnabled(transparentGiven);
-    txtNumber[5].setEnabled(!transparentGiven);
+    enableResultField(4, transparentGiven);
+    enableResultField(5, !transparentGiven);
+    HideMarker(transparentGiven ? 5 : 4);  // the derived part's value is the page's, not the user's
   }
   DistributeSectionU();
 }
@@ -172,16 +196,14 @@ void frmFilebox28::optionChosen() {
 void frmFilebox28::areasTyped() {
   const bool transparent = number(2) > 0, opaque = number(3) > 0;
   if (transparent && opaque) {
-    cmbVolbaU.setEnabled(true);
-    Label3[0].setEnabled(true);
+    enableDistributionChoice(true);
     optionChosen();
     return;
   }
   cmbVolbaU.setEnabled(true);
   cmbVolbaU.setListIndex(!transparent && opaque ? 1 : 0);
-  cmbVolbaU.setEnabled(false);
-  Label3[0].setEnabled(false);
-  for (int n : {4, 5}) txtNumber[n].setEnabled(false);
+  enableDistributionChoice(false);
+  for (int n : {4, 5}) enableResultField(n, false);
   DistributeSectionU();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 #include <utility>
 
 #include "common/number_text.h"
@@ -172,6 +173,44 @@ TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   EXPECT_EQ(p.txtNumber[5].text(), "1,800");
   p.txtNumber[4].setText("1,7");
   EXPECT_EQ(p.txtNumber[5].text(), "-0,300");
+}
+
+// The result fields go with their captions and units; the distribution choice with its caption and frame.
+TEST_F(CurtainWallTypePageTest, TheInputMethodSwitchesResultFieldsWithTheirLabels) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  struct State {
+    bool ucw, utr, uop, choice;
+  };
+  const auto expect = [&p](const char* step, State s) {
+    SCOPED_TRACE(step);
+    for (auto [box, caption, unit, on] :
+         {std::tuple{&p.txtNumber[0], &p.Label2[3], &p.Label2[4], s.ucw},
+          std::tuple{&p.txtNumber[2], &p.Label2[1], &p.Label1[0], s.ucw},
+          std::tuple{&p.txtNumber[28], &p.Label2[24], &p.Label1[17], s.ucw},
+          std::tuple{&p.txtNumber[4], &p.Label1[9], &p.Label2[10], s.utr},
+          std::tuple{&p.txtNumber[5], &p.Label1[4], &p.Label2[8], s.uop}}) {
+      EXPECT_EQ(box->enabled(), on);
+      EXPECT_EQ(caption->enabled(), on);
+      EXPECT_EQ(unit->enabled(), on);
+    }
+    EXPECT_EQ(p.Label1[11].enabled(), s.ucw);  // the glazing factor has no unit
+    EXPECT_EQ(p.cmbVolbaU.enabled(), s.choice);
+    EXPECT_EQ(p.Label3[0].enabled(), s.choice);
+    EXPECT_EQ(p.Shape5[5].visible(), s.choice);
+  };
+  expect("shown in the detailed method", {false, false, false, false});
+  p.cmbZadaniU.setListIndex(1);
+  p.txtNumber[2].setText("3");
+  p.txtNumber[3].setText("1");
+  p.cmbVolbaU.setListIndex(0);
+  expect("entered U, both parts, U of the transparent part given", {true, true, false, true});
+  p.cmbVolbaU.setListIndex(1);
+  expect("U of the opaque part given", {true, false, true, true});
+  p.txtNumber[2].setText("0");
+  expect("no transparent part", {true, false, false, false});
+  p.cmbZadaniU.setListIndex(0);
+  expect("back to the components", {false, false, false, false});
 }
 
 TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMarker) {

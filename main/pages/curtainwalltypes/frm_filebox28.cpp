@@ -64,7 +64,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
       lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"),
       Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
-      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
       Line1(*this, "Line1"), Line3(*this, "Line3"), Line2(*this, "Line2", {0, 1, 2, 3, 4, 5, 6, 7}),
       Line4(*this, "Line4", {0, 1, 2, 3, 4, 5, 6, 7}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
@@ -94,6 +94,9 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   lblWarn.setForeColor(vbf::Color{0x0000FF});
   for (auto* shapes : {&Shape6, &Shape2, &Shape3, &Shape4, &Shape5})
     shapes->wire([](vbf::Shape& s) { s.fillStyle = 0; });
+  Shape5[5].fillStyle = 1;
+  Shape5[5].borderColor = vbf::Color{0x000000FFu};
+  Shape5[5].setVisible(false);
   SetToolGlyphs(skeleton());
   SetLockPictures(imgLock);
   loadTexts();

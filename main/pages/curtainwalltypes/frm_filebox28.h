@@ -67,7 +67,7 @@ class frmFilebox28 : public TypePage {
   vbf::Label lblWarn;
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
   // Its members: the mullions, and the transom pieces of columns 0, 1 and 2 (Shape5 8..16: the frame
-  // boxes of the kind lists).
+  // boxes of the kind lists; Shape5 5: the frame around the distribution choice while it is open).
   vbf::ControlArray<vbf::Shape> Shape2, Shape3, Shape4, Shape5;
   // Its dimension lines: heights (Line1) and widths (Line3), their extension lines and ticks.
   vbf::LineCtl Line1, Line3;
@@ -145,6 +145,10 @@ class frmFilebox28 : public TypePage {
   void inputMethodChosen();
   void optionChosen();
   void areasTyped();
+  // A result field of the section or of its parts is enabled or disabled with its caption and unit.
+  void enableResultField(int n, bool enabled);
+  // The distribution choice with its caption and the frame drawn around it while it may be changed.
+  void enableDistributionChoice(bool enabled);
   void refreshCurrentListEntry();
   void setNumber(int n, double value, int minDecimals, int maxDecimals);
   void setZero(int n);

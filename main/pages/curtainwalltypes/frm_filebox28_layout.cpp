@@ -69,6 +69,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label2", 24, 120, Row(kMain, 4) + 30, 5040, 255}, ControlPlacement{"txtNumber", 28, 5220, Row(kMain, 4), 780, 315}, ControlPlacement{"Label1", 17, 6060, Row(kMain, 4) + 30, 900, 255},
     ControlPlacement{"Label3", 0, 7140, Row(kMain, 0) + 30, 7860, 255},
     ControlPlacement{"cmbVolbaU", -1, 7140, Row(kMain, 1), 7860, 315},
+    ControlPlacement{"Shape5", 5, 7110, Row(kMain, 1) - 45, 7920, 405},
     ControlPlacement{"Label1", 9, 7140, Row(kMain, 2) + 30, 4500, 255}, ControlPlacement{"txtNumber", 4, 11700, Row(kMain, 2), 780, 315}, ControlPlacement{"Label2", 10, 12540, Row(kMain, 2) + 30, 900, 255},
     ControlPlacement{"Label1", 4, 7140, Row(kMain, 3) + 30, 4500, 255}, ControlPlacement{"txtNumber", 5, 11700, Row(kMain, 3), 780, 315}, ControlPlacement{"Label2", 8, 12540, Row(kMain, 3) + 30, 900, 255},
     ControlPlacement{"Label2", 12, 7140, Row(kMain, 4) + 30, 4500, 255}, ControlPlacement{"txtNumber", 6, 11700, Row(kMain, 4), 780, 315},

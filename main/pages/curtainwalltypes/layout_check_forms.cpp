@@ -15,8 +15,10 @@ namespace {
 
 namespace rec = common::records;
 
-rec::CurtainWallTypeRecord Section() {
+rec::CurtainWallTypeRecord Section(bool direct = false) {
   auto r = rec::new_curtain_wall_type_record();
+  // U entered for the section with both parts: the distribution choice is open in its frame.
+  if (direct) r.set_i16("InputMethod", 1), r.set_i16("UDistribution", 0);
   r.set_text("TypeName", "LOP jižní fasáda, sloupko-příčníkový systém");
   r.set_i16("MullionCountIndex", 1), r.set_i16("TransomCountIndex", 2);
   const float heights[] = {0.8f, 1.8f, 0.9f};
@@ -31,10 +33,10 @@ rec::CurtainWallTypeRecord Section() {
 }
 
 struct Fakes {
-  explicit Fakes(bool used = false) {
+  explicit Fakes(bool used = false, bool direct = false) {
     state.DecimalPointIsDot = false;
     state.dirs.DataDirectory = dir.path().string();
-    builder.add<rec::CurtainWallTypeRecordLayout>(Section());
+    builder.add<rec::CurtainWallTypeRecordLayout>(Section(direct));
     // A curtain wall of zone 1 of the type: the type is in use, its name locked with its note.
     if (used) builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", Section().text("TypeName"));
     builder.write();
@@ -47,8 +49,8 @@ struct Fakes {
 };
 
 struct CheckedPage : Fakes, frmFilebox28 {
-  explicit CheckedPage(vbf::Runtime& rt, bool used = false)
-      : Fakes(used), frmFilebox28(rt, pageServices, Context(builder.base())) {}
+  explicit CheckedPage(vbf::Runtime& rt, bool used = false, bool direct = false)
+      : Fakes(used, direct), frmFilebox28(rt, pageServices, Context(builder.base())) {}
   static CurtainWallTypeContext Context(const std::filesystem::path& base) {
     CurtainWallTypeContext c;
     c.taskBase = base;
@@ -68,6 +70,12 @@ std::vector<vbf::LayoutCheckEntry> CurtainWallTypeLayoutCheckForms() {
           {"Kalorin2023", "frmFilebox28-used",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto page = std::make_unique<CheckedPage>(rt, true);
+             page->load();
+             return page;
+           }},
+          {"Kalorin2023", "frmFilebox28-direct",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt, false, true);
              page->load();
              return page;
            }},
