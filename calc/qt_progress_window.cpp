@@ -95,6 +95,8 @@ void QtProgressWindow::BuildControls() {
   button_->setFocus();
   connect(button_, &QPushButton::clicked, this, [this] { OnButton(); });
   AddLine(this, "Line1");
+  auto* credit = AddLabel(this, "Label2", QString::fromUtf8(kCreditLine));
+  credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Shown only once the window grows at the end of a run with warnings.
   warning_parts_ = {AddLine(this, "Line2"), AddIcon(this, "imgWarning", QStyle::SP_MessageBoxWarning, 16)};
   auto* caption = AddLabel(this, "Label3", QString::fromUtf8(kWarningsCaption));

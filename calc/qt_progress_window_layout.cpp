@@ -19,6 +19,7 @@ constexpr std::array kControls{
     ControlPlacement{"Label1", -1, 390, 2565, 6705, 330},
     ControlPlacement{"btnStorno", -1, 3015, 2985, 1470, 390},
     ControlPlacement{"Line1", -1, 390, 3690, 6705, 105},
+    ControlPlacement{"Label2", -1, 810, 3885, 5865, 390},
     ControlPlacement{"Line2", -1, 390, 4815, 6705, 105},
     ControlPlacement{"imgWarning", -1, 390, 5010, 240, 240},
     ControlPlacement{"Label3", -1, 720, 5010, 6375, 300},

@@ -75,6 +75,7 @@ TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandlerAndHidesTheWi
   EXPECT_EQ(Child<QLabel>(window, "lblHeader").text(), QString::fromUtf8("Hodnocená budova - přípravné kroky"));
   EXPECT_EQ(Child<QLabel>(window, "Label1").text(),
             QString::fromUtf8("Výpočet s hodinovým krokem podle EN ISO 52016-1."));
+  EXPECT_FALSE(Child<QLabel>(window, "Label2").text().isEmpty()) << "the credit line under the button";
   EXPECT_EQ(window.size(), QSize(497, 316));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   auto& button = Child<QPushButton>(window, "btnStorno");

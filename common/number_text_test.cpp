@@ -60,6 +60,9 @@ TEST(Power, SystemRulesForNegativeBases) {
   EXPECT_DOUBLE_EQ(Power(-2, -2), 0.25);
   EXPECT_DOUBLE_EQ(Power(-8, 1.0 / 3.0), 0);
   EXPECT_DOUBLE_EQ(Power(0, 0), 1);
+  EXPECT_DOUBLE_EQ(Power(0, 2.5), 0);
+  EXPECT_DOUBLE_EQ(Power(0, -2), 0) << "zero to a negative power is 0, not a division by zero";
+  EXPECT_DOUBLE_EQ(Power(4, 0.5), 2);
   EXPECT_DOUBLE_EQ(Power(2, -3), 0.125);
   EXPECT_EQ(ParitySign(0), 1);
   EXPECT_EQ(ParitySign(-3), -1);

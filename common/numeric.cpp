@@ -14,6 +14,8 @@ double IntegerPower(double base, int16_t n) {
 int ParitySign(int16_t n) { return n % 2 == 0 ? 1 : -1; }
 
 double Power(double base, double exponent) {
+  // Zero to any power but 0 is 0, a negative one included: no division by zero reaches the caller.
+  if (base == 0.0) return exponent == 0.0 ? 1.0 : 0.0;
   const bool whole = std::trunc(exponent) == exponent && std::fabs(exponent) <= 32767.0;
   if (!whole) return base > 0.0 ? std::exp(exponent * std::log(base)) : 0.0;
   const auto n = static_cast<int16_t>(exponent);

@@ -16,8 +16,8 @@ double IntegerPower(double base, int16_t n);
 int ParitySign(int16_t n);
 
 // base^exponent: a positive base with any exponent as usual; a base <= 0 with a fractional exponent
-// gives 0, with a whole exponent the signed power ((-2)^3 = -8, (-2)^-2 = 0.25, 0^0 = 1).
-// 0 raised to a negative whole exponent is +infinity (a division by zero the system never guards).
+// gives 0, with a whole exponent the signed power ((-2)^3 = -8, (-2)^-2 = 0.25). A base of 0 gives 1
+// for the exponent 0 and 0 for any other exponent, a negative one included.
 double Power(double base, double exponent);
 
 // Cumulative last hour of each month of a 365-day year: 744, 1416, ..., 8760.

@@ -33,6 +33,8 @@ inline constexpr const char* kWindowCaption = "Kalorin 2023 OXA : Výpočet";
 inline constexpr const char* kInitialInfo = "Tisk parametrů zón do protokolu...";
 inline constexpr const char* kInitialHeader = "Hodnocená budova - přípravné kroky";
 inline constexpr const char* kMethodNote = "Výpočet s hodinovým krokem podle EN ISO 52016-1.";
+// The fixed credit line under the button.
+inline constexpr const char* kCreditLine = "Kalorin 2023 pro Linux - výpočetní modul";
 inline constexpr const char* kStornoCaption = "Storno";
 inline constexpr const char* kStornoHint = "Ukončí předčasně výpočet";
 inline constexpr const char* kStepProgressHint = "Ukazuje průběh dílčího kroku výpočtu";
