@@ -365,6 +365,13 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   }
   page->SSTab2.setTab(0);
   page->cmbTypVyp.setListIndex(0);
+  // A constant temperature in place of the factor b: its unit and its help topic.
+  page->chkConstTemp.setValue(1);
+  EXPECT_TRUE(page->Label3[16].visible());
+  EXPECT_EQ(page->txtNumber[5].tag(), "505");
+  page->chkConstTemp.setValue(0);
+  EXPECT_FALSE(page->Label3[16].visible());
+  EXPECT_EQ(page->txtNumber[5].tag(), "121");
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
   EXPECT_FALSE(page->SSTab2.tabVisible(1));
@@ -459,6 +466,12 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
   EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 0);
   page->cmbTypVyp.setListIndex(1);
   page->combo("txtJmeno", 1).setListIndex(-1);
+  // A blank form gives every changed-construction choice back to the user.
+  page->combo("cmbMenenaKce", 5).setEnabled(false);
+  page->item<vbf::Label>("Label143", 4).setEnabled(false);
+  page->ClearFormControls(false);
+  EXPECT_TRUE(page->combo("cmbMenenaKce", 5).enabled());
+  EXPECT_TRUE(page->item<vbf::Label>("Label143", 4).enabled());
   (void)page->unload();
 }
 
@@ -709,8 +722,22 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   const auto label = [&](const char* name) -> vbf::Label& { return page->item<vbf::Label>(name, 0); };
   EXPECT_EQ(label("Label72").caption(), "m2");
   EXPECT_EQ(label("Label91").caption(), "m");
-  EXPECT_TRUE(label("Label91").enabled() && label("Label92").enabled());
+  EXPECT_TRUE(label("Label91").enabled() && label("Label92").enabled() && label("Label75").enabled());
+  // A width marked as unusual loses its marker when the mode takes the width out of use.
+  state.options.CheckLimits = true;
+  const fs::path catalogues = dir.path() / "katalogy";
+  fs::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  page->check("chkVrstva", 0).setValue(1);
+  Box("txtSirka_i", 0).setText("5000");
+  Box("txtSirka_i", 0).LostFocus();
+  ASSERT_TRUE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
   page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
+  EXPECT_FALSE(label("Label75").enabled());
   EXPECT_TRUE(Box("txtA", 0).enabled());
   EXPECT_FALSE(page->item<vbf::ListView>("WList_i", 0).enabled());
   // The units follow their boxes: the net area's on, the width's and the height's off.
