@@ -120,9 +120,11 @@ void frmFilebox5::ChooseBasementScope() {
   UpdateOverviewRow();
 }
 
+// The chosen state is long; its full text shows as the tip of the list and of the label beside it.
 void frmFilebox5::ChooseChange(vbf::ComboBox& list) {
   UpdateOverviewRow();
   list.setToolTipText(list.text());
+  (&list == &cmbMenenaKce ? Label1[76] : Label1[78]).setToolTipText(list.text());
 }
 
 // ---- Requirement types ----

@@ -10,6 +10,7 @@
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/required_u_request.h"
 #include "main/ui/frm_cislo_radky.h"
+#include "main/ui/lock_pictures.h"
 #include "main/ui/page_skeleton.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -45,7 +46,7 @@ constexpr std::string_view kGroundReductionNeedsAreaAndU =
 
 std::initializer_list<int> kEleven{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kMarkers{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
-std::initializer_list<int> kHeaderCaptions{0, 1, 3, 5, 7, 8, 10, 12, 15, 17};
+std::initializer_list<int> kHeaderCaptions{0, 1, 3, 5, 7, 8, 10, 12, 15, 16, 17};
 std::initializer_list<int> kBridgeHeads{3, 5, 6, 7, 52, 53, 54, 55};
 
 // The requirement categories: the code lists take the first ten characters of each string.
@@ -102,6 +103,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
       cmbString(*this, "cmbString", &SSTab2), cmbTyp(*this, "cmbTyp"), cmbTyp_KOD(*this, "cmbTyp_KOD"),
       txtString(*this, "txtString", &SSTab2), txtKomentar(*this, "txtKomentar"),
       txtNumber(*this, "txtNumber", kEleven), cmdNumber(*this, "cmdNumber", kMarkers),
+      imgLock(*this, "imgLock", {11, 12, 13}),
       Label3(*this, "Label3", kHeaderCaptions), Label1(*this, "Label1"), Label79(*this, "Label79"),
       Label2_20(*this, "Label2_20"), Label81(*this, "Label81"), Label82(*this, "Label82"),
       Label83(*this, "Label83"), Label84(*this, "Label84"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
@@ -120,6 +122,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   }
   for (int k : kEleven) txtNumber[k].setContainer(k <= 2 || k == 7 || k == 8 ? &pnlHeatBalance : &pnlSeparating);
   for (int k : kMarkers) cmdNumber[k].setContainer(txtNumber[k].container());
+  for (int k : {11, 12, 13}) imgLock[k].setContainer(&pnlSeparating);
+  SetLockPictures(imgLock);
   for (int k : kHeaderCaptions) Label3[k].setContainer(k <= 5 || k == 7 || k == 15 ? &pnlHeatBalance : &pnlSeparating);
   Label3[0].setContainer(&SSTab2);
   Label3[17].setContainer(&SSTab2);
@@ -207,6 +211,8 @@ void frmFilebox6::loadTexts() {
   const std::pair<int, int> captions[] = {{0, 1320}, {1, 1321}, {3, 16934}, {5, 1323}, {12, 3037}, {10, 3038},
                                           {8, 3027}, {7, 9889}, {15, 10061}, {17, 17443}};
   for (const auto& [k, id] : captions) Label3[k].setCaption(text(id));
+  Label3[16].setCaption("°C");
+  Label3[16].setVisible(false);  // shown while txtNumber(5) holds a constant temperature
   Label4_3.setCaption(text(1325));
   Label4_4.setCaption(text(1326));
   Label1.setCaption(text(19358));

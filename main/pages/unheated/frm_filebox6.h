@@ -69,6 +69,7 @@ class frmFilebox6 : public DataPage {
   vbf::TextBox txtString, txtKomentar;
   vbf::ControlArray<vbf::TextBox> txtNumber;      // 0..10
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // their limit markers (no 4)
+  vbf::ControlArray<vbf::ImageBox> imgLock;         // 11-13: U,N,20, U,rq and U,rec filled from the code
   vbf::ControlArray<vbf::Label> Label3;          // captions of the general tab
   vbf::Label Label1, Label79, Label2_20, Label81, Label82, Label83, Label84, Label2_0, Label4_3, Label4_4;
   vbf::CheckBox chkConstTemp, chkZahrnout;
@@ -135,6 +136,11 @@ class frmFilebox6 : public DataPage {
   void ClearGroundReduction(int position);
   // The requirement code chosen in row `index` (0..9 opaque, 30..39 glazed, interior side).
   void RowCodeChosen(int index);
+  // The three requirement values of the separating construction (-1) or interior row `index` from its
+  // code: filled and locked; empty and open to the user for an own code under the hourly assessment;
+  // empty and locked without a code.
+  void ShowCodeRequirements(int index);
+  void hideMarkerOf(const vbf::TextBox& box);
   // The orientation of exterior item `index` (200..219) chosen, with the placed openings that no longer fit.
   void OrientationChosen(int index);
   void RecheckExteriorOpenings();

@@ -75,6 +75,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
     p.push_back({"Label3", caption, 120, y, 8400, 255});
     p.push_back({"txtNumber", number, 8640, y, 1068, kBox});
     if (number != 4) p.push_back({"cmdNumber", number, 9576, y, 132, kBox});
+    if (number == 5) p.push_back({"Label3", 16, 9780, y + 30, 600, 255});  // °C of a constant temperature
     y += 420;
   }
   p.push_back({"chkConstTemp", -1, 120, y, 8400, 255});
@@ -82,14 +83,18 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2_20", -1, 120, y, 3000, 255});
   p.push_back({"txtNumber", 6, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 6, 4176, y, 132, kBox});
+  // A value filled from the code shows a lock where its limits marker would stand (never both).
+  p.push_back({"imgLock", 11, 4176, y + 38, 150, 240});
   p.push_back({"Label81", -1, 4380, y + 30, 900, 255});
   y += 420;
   p.push_back({"Label82", -1, 120, y - 30, 3060, 585});
   p.push_back({"txtNumber", 9, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 9, 4176, y, 132, kBox});
+  p.push_back({"imgLock", 12, 4176, y + 38, 150, 240});
   p.push_back({"Label83", -1, 4338, y + 30, 120, 255});
   p.push_back({"txtNumber", 10, 4470, y, 1068, kBox});
   p.push_back({"cmdNumber", 10, 5406, y, 132, kBox});
+  p.push_back({"imgLock", 13, 5406, y + 38, 150, 240});
   p.push_back({"Label84", -1, 5600, y + 30, 900, 255});
   y += 660;
   p.push_back({"Label1", -1, 120, y, 3000, 255});

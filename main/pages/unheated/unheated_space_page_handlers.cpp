@@ -2,6 +2,7 @@
 // type and requirement-code choices, area modes and net areas, the window lists of the opaque
 // constructions, row looks, the tree, the overview list and the row number the bridge tools use.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "main/shell/window_placement.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
+#include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages {
 namespace {
@@ -73,7 +76,10 @@ void frmFilebox6::wireFields() {
   ChoiceFieldKeys(*this, chkZahrnout);
   chkConstTemp.Click += [this] {  // txtNumber(5) holds a factor b or a constant temperature
     txtNumber[5].setText("");
-    Label3[8].setCaption(text(chkConstTemp.value() == 1 ? 16081 : 3027));
+    const bool constant = chkConstTemp.value() == 1;
+    Label3[8].setCaption(text(constant ? 16081 : 3027));
+    Label3[16].setVisible(constant);
+    txtNumber[5].setTag(constant ? "505" : "121");  // the help of the quantity the field now holds
     UpdateOverviewLine();
   };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { TypePagesMenu(-1, m.key); };
@@ -353,8 +359,10 @@ void frmFilebox6::ApplyCalculationMethod() {
   for (int k : cmdNumber.indexes()) cmdNumber[k].setVisible(false);
   const bool detailed = cmbTypVyp.listIndex() == 1;
   Label3[0].setCaption(text(detailed ? 1320 : 8165));
-  SSTab2.setTabEnabled(1, detailed);
-  SSTab2.setTabEnabled(2, detailed);
+  // The approximate method has no construction tabs: they are hidden, not only locked.
+  if (!detailed && SSTab2.tab() != 0) SSTab2.setTab(0);
+  SSTab2.setTabVisible(1, detailed);
+  SSTab2.setTabVisible(2, detailed);
   txtString.setVisible(detailed);
   cmdInfoName.setVisible(detailed);
   Toolbar1.setVisible(!detailed);  // the type pages of the separating construction, chosen in cmbString
@@ -382,21 +390,81 @@ float frmFilebox6::zoneTemperature() const {
 
 void frmFilebox6::ApproxTypeCodeChosen() {
   cmbTyp_KOD.setListIndex(cmbTyp.listIndex());
-  const auto values = us::RequirementsOfCode(cmbTyp_KOD.text(), zoneTemperature());
-  txtNumber[6].setText(values ? number(values->un20, "#####0.00#") : "");
-  txtNumber[9].setText(values ? number(values->urq, "#####0.00#") : "");
-  txtNumber[10].setText(values ? number(values->urec, "#####0.00#") : "");
+  ShowCodeRequirements(-1);
 }
 
 void frmFilebox6::RowCodeChosen(int index) {
   const bool opaque = index < 10;
   const int k = opaque ? index : index - 30;
-  vbf::ComboBox& codes = combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
-  codes.setListIndex(combo(opaque ? "cmbTypNK" : "cmbTypPK", k).listIndex());
-  const auto values = us::RequirementsOfCode(codes.text(), zoneTemperature());
-  box("txtUN", index).setText(values ? number(values->un20, "#####0.00#") : "");
-  box(opaque ? "txtUrqNK" : "txtUrqPK", k).setText(values ? number(values->urq, "#####0.00#") : "");
-  box(opaque ? "txtUrcNK" : "txtUrcPK", k).setText(values ? number(values->urec, "#####0.00#") : "");
+  combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k).setListIndex(combo(opaque ? "cmbTypNK" : "cmbTypPK", k).listIndex());
+  ShowCodeRequirements(index);
+}
+
+void frmFilebox6::hideMarkerOf(const vbf::TextBox& field) {
+  for (const std::vector<MarkedField>* markers : {&itemMarkers_, &headerMarkers_})
+    for (const MarkedField& m : *markers)
+      if (&m.box == &field) HideLimitsMarker(m);
+}
+
+namespace {
+
+// The name of the window or curtain-wall type a list entry shows after its marker ("¨ ", "° "); none
+// for a composition, which no window type's own requirement concerns.
+std::optional<std::string_view> MarkedTypeName(std::string_view text) {
+  if (!text.starts_with("¨") && !text.starts_with("°")) return std::nullopt;
+  std::size_t from = 0;
+  for (int skipped = 0; skipped < 2 && from < text.size(); ++skipped) (void)platform::text::next_code_point(text, from);
+  return platform::text::trim_blanks(text.substr(from));
+}
+
+}  // namespace
+
+void frmFilebox6::ShowCodeRequirements(int index) {
+  const bool approx = index < 0, opaque = index >= 0 && index < 10;
+  const int k = approx ? 0 : opaque ? index : index - 30;
+  const vbf::ComboBox& codes = approx ? cmbTyp_KOD : combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
+  std::vector<vbf::Control*> captions;
+  std::array<vbf::TextBox*, 3> fields{};
+  if (approx) {
+    captions = {&Label2_20, &Label81, &Label82, &Label83, &Label84};
+    fields = {&txtNumber[6], &txtNumber[9], &txtNumber[10]};
+  } else {
+    static constexpr std::array<const char*, 5> kOpaqueCaptions{"Label80", "Label86", "Label87", "Label88", "Label93"};
+    static constexpr std::array<const char*, 5> kGlazedCaptions{"Label104", "Label105", "Label106", "Label107", "Label108"};
+    for (const char* label : opaque ? kOpaqueCaptions : kGlazedCaptions) captions.push_back(&item<vbf::Label>(label, k));
+    fields = {&box("txtUN", index), &box(opaque ? "txtUrqNK" : "txtUrqPK", k), &box(opaque ? "txtUrcNK" : "txtUrcPK", k)};
+  }
+  const auto open = [&](bool typed) {
+    for (vbf::Control* c : captions) c->setEnabled(typed);
+    for (vbf::TextBox* f : fields) f->setEnabled(typed);
+    if (approx)
+      for (int lock : {11, 12, 13}) imgLock[lock].setVisible(!typed);
+  };
+  open(false);
+  for (vbf::TextBox* f : fields) {
+    hideMarkerOf(*f);
+    f->setText("");
+  }
+  if (codes.listIndex() < 0) return;
+  const std::string code = Trimmed(codes.text());
+  if (zoneinterfaces::IsOwnRequirementCode(code)) {
+    if (context_.calculationType == 0) open(true);  // the hourly assessment: the user's own values
+    return;
+  }
+  const std::string typeText = Trimmed(chosenOrKept(approx ? cmbString : combo("txtJmeno", index)));
+  std::optional<us::CurtainWallCells> curtain;
+  if (!opaque && typeText.starts_with("°")) {
+    const int row = approx ? 1 : k + 2;
+    const auto cell = [&](int col) { return common::TextToNumber(grdLOP.textMatrix(row, col), services().decimalSeparator()); };
+    curtain = us::CurtainWallCells{cell(1), cell(2), cell(3), cell(4)};
+  }
+  // The window type of that name may require its own U,N,20; an opaque row names no window type.
+  const std::optional<std::string_view> windowType = opaque ? std::nullopt : MarkedTypeName(typeText);
+  const auto values = us::RequirementsOfCode(context_.taskBase, code, zoneTemperature(), curtain, windowType);
+  if (!values) return;
+  fields[0]->setText(number(values->un20, "###0.00#"));
+  fields[1]->setText(number(values->urq, "###0.00#"));
+  fields[2]->setText(number(values->urec, "###0.00#"));
 }
 
 void frmFilebox6::RowTypeChosen(int index) {
@@ -430,14 +498,14 @@ void frmFilebox6::RowTypeChosen(int index) {
     LockTypeValue(box("txtA", index), t ? t->area : std::optional<float>(0.0f), "###0.00");
     item<vbf::Label>(exterior ? "Label110" : "Label96", k).setEnabled(box("txtA", index).enabled());
     if (!exterior) {
-      combo("cmbTypPK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
-      RowCodeChosen(index);
-      ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
       const bool curtain = t && t->kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
       const float cells[] = {t ? t->areaTransparent : 0, t ? t->areaOpaque : 0, t ? t->un20Transparent : 0,
                              t ? t->un20Opaque : 0};
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+      combo("cmbTypPK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
+      RowCodeChosen(index);
+      ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
       if (t) takeUN20(t->un20);
     } else {
       box("txtG", index).setText(number(t ? t->g : 0.0f, "###0.00"));
@@ -495,12 +563,13 @@ void frmFilebox6::ApproxTypeChosen() {
     UpdateOverviewLine();
     return;
   }
+  // The curtain wall's parts first: the code's values are weighed by them.
+  for (int c = 0; c < 4; ++c)
+    grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
   cmbTyp.setListIndex(us::FindCodeIndex(cmbTyp_KOD, code));
   ApproxTypeCodeChosen();
   if (std::abs(value(txtNumber[6]) - un20) > 0.001f) txtNumber[6].setText(number(un20, "####0.00#"));
   ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, change);
-  for (int c = 0; c < 4; ++c)
-    grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
   UpdateOverviewLine();
 }
 
@@ -615,6 +684,11 @@ void frmFilebox6::ApplyAreaMode(bool exterior, int k) {
   for (const char* label : exterior ? kExteriorSizeLabels : kInteriorSizeLabels) item<vbf::Label>(label, k).setEnabled(gross);
   for (const std::string name : {"txtSirka", "txtVyska"}) box(name + side, k).setEnabled(gross);
   item<vbf::CommandButton>("cmdEdit" + side, k).setEnabled(gross);
+  item<vbf::Label>(exterior ? "Label133" : "Label75", k).setEnabled(gross);
+  // A field the mode takes out of the user's hands loses its limits marker.
+  if (gross) hideMarkerOf(box("txtA", index));
+  else
+    for (const std::string name : {"txtSirka", "txtVyska"}) hideMarkerOf(box(name + side, k));
   vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
   list.setEnabled(gross);
   if (!gross) {

@@ -218,7 +218,12 @@ void frmFilebox6::ClearFormControls(bool) {
   cmbString.setListIndex(-1);
   for (int k : {0, 1, 2, 3, 4, 5, 7, 8}) txtNumber[k].setText("0");
   for (int k : {6, 9, 10}) txtNumber[k].setText("");
-  for (int k = 0; k <= 20; ++k) combo("cmbMenenaKce", k).setListIndex(0);
+  // A type chosen before may have fixed a changed-construction choice: a blank form leaves them free.
+  for (int k = 0; k <= 20; ++k) {
+    combo("cmbMenenaKce", k).setListIndex(0);
+    combo("cmbMenenaKce", k).setEnabled(true);
+    (k == 0 ? static_cast<vbf::Label&>(Label1) : item<vbf::Label>("Label143", k - 1)).setEnabled(true);
+  }
   txtKomentar.setText("");
   for (int row = 1; row <= 11; ++row)
     for (int c = 1; c <= 4; ++c) grdLOP.setTextMatrix(row, c, "");

@@ -7,10 +7,10 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/requirement_types.h"
 #include "common/string_table.h"
-#include "main/calculators/frm_urq_urc.h"
-#include "main/calculators/required_u.h"
 #include "main/pages/ground/frm_filebox5.h"
+#include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::unheated {
@@ -222,17 +222,26 @@ float ApplyLeavingRule(const LeavingFieldRule& rule, float value) {
   return value;
 }
 
-std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta) {
-  constexpr int kCurtainWallKind = 20;  // needs the glazed share, which the code does not give
-  const auto kind = calculators::RequiredUKindOf2011(platform::text::trim_blanks(code));
-  if (!kind || kind->position == kCurtainWallKind) return std::nullopt;  // own codes and other sets
-  calculators::RequiredUInput in;
-  in.row = kind->position;
-  in.heavy = kind->option != 1;
-  in.thetaI = theta;
-  in.thetaIm = theta;
-  const calculators::RequiredUResult res = calculators::CalculateRequiredU(in);
-  return RequirementValues{res.un20, res.un, res.urec};
+std::optional<RequirementValues> RequirementsOfCode(const std::filesystem::path& taskBase, std::string_view code,
+                                                   float theta, const std::optional<CurtainWallCells>& curtainWall,
+                                                   std::optional<std::string_view> windowType) {
+  const std::string_view trimmed = platform::text::trim_blanks(code);
+  if (zoneinterfaces::IsOwnRequirementCode(trimmed)) return std::nullopt;
+  double glazed = 0;
+  float curtainUN20 = 0;
+  if (curtainWall) {
+    const CurtainWallCells& c = *curtainWall;
+    const float area = c.areaTransparent + c.areaOpaque;
+    glazed = area > 0 ? c.areaTransparent / area : 1.0;
+    curtainUN20 = area > 0 ? (c.areaTransparent * c.un20Transparent + c.areaOpaque * c.un20Opaque) / area
+                           : c.un20Transparent;
+  }
+  common::RequiredU v;
+  if (!common::GetRequiredU2011(trimmed, glazed, v)) return std::nullopt;
+  if (curtainWall) v.un20 = curtainUN20;
+  if (windowType) (void)common::ApplyWindowTypeRequirement(taskBase, *windowType, v);
+  common::CorrectRequiredU2011(theta, v.un, v.urec);
+  return RequirementValues{v.un20, v.un, v.urec};
 }
 
 int ItemOfControl(std::string_view control, int index) {

@@ -3,6 +3,7 @@
 // (counts, completeness, icon, cells) and the requirement values of a code.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,11 +87,20 @@ struct HeaderLimits {
                                   vbf::Twips width, int tabsPerRow, int tabs);
 
 // U,N,20 of a requirement code, and U,rq and U,rec for the zone's design temperature; nullopt for the
-// user's own codes ("IndivInput", "CoolCham11") and codes the table does not know.
+// user's own codes ("IndivInput", "CoolCham11") and codes the table does not know. A curtain wall (its
+// row of the hidden grid: transparent and opaque area, their U,N,20) takes its glazed share and the
+// area-weighted U,N,20 of its parts; a window type of the task named `windowType` may set its own
+// U,N,20 (base + "DT7" is read for it); U,N,20 is never corrected for the temperature.
 struct RequirementValues {
   float un20 = 0, urq = 0, urec = 0;
 };
-[[nodiscard]] std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta);
+struct CurtainWallCells {
+  float areaTransparent = 0, areaOpaque = 0, un20Transparent = 0, un20Opaque = 0;
+};
+[[nodiscard]] std::optional<RequirementValues> RequirementsOfCode(const std::filesystem::path& taskBase,
+                                                                  std::string_view code, float theta,
+                                                                  const std::optional<CurtainWallCells>& curtainWall,
+                                                                  std::optional<std::string_view> windowType);
 
 // The item (its control index: 0..9, 10..19, 30..39, 200..229) a control of the item groups belongs
 // to; -1 for a control of no item.

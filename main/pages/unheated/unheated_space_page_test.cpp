@@ -11,8 +11,10 @@
 #include <fstream>
 #include <tuple>
 
+#include "common/number_mask.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
+#include "common/requirement_types.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/ui/zone_solar_pages.h"
@@ -363,15 +365,22 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   }
   page->SSTab2.setTab(0);
   page->cmbTypVyp.setListIndex(0);
+  // A constant temperature in place of the factor b: its unit and its help topic.
+  page->chkConstTemp.setValue(1);
+  EXPECT_TRUE(page->Label3[16].visible());
+  EXPECT_EQ(page->txtNumber[5].tag(), "505");
+  page->chkConstTemp.setValue(0);
+  EXPECT_FALSE(page->Label3[16].visible());
+  EXPECT_EQ(page->txtNumber[5].tag(), "121");
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
-  EXPECT_FALSE(page->SSTab2.tabEnabled(1));
+  EXPECT_FALSE(page->SSTab2.tabVisible(1));
   EXPECT_TRUE(page->pnlSeparating.visible());
   EXPECT_FALSE(page->pnlHeatBalance.visible());
   EXPECT_EQ(page->trvSeznam.nodeCount(), 0);
   EXPECT_EQ(page->skeleton().list.item(1).subItem(1), "přibližný (přímé zadání činitele b)");
   page->cmbTypVyp.setListIndex(1);
-  EXPECT_TRUE(page->SSTab2.tabEnabled(2));
+  EXPECT_TRUE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
   (void)page->unload();
 }
@@ -457,6 +466,96 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
   EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 0);
   page->cmbTypVyp.setListIndex(1);
   page->combo("txtJmeno", 1).setListIndex(-1);
+  // A blank form gives every changed-construction choice back to the user.
+  page->combo("cmbMenenaKce", 5).setEnabled(false);
+  page->item<vbf::Label>("Label143", 4).setEnabled(false);
+  page->ClearFormControls(false);
+  EXPECT_TRUE(page->combo("cmbMenenaKce", 5).enabled());
+  EXPECT_TRUE(page->item<vbf::Label>("Label143", 4).enabled());
+  (void)page->unload();
+}
+
+// The three requirement values of a construction follow its code: filled and locked for a code of the
+// standard, empty and the user's for an own code under the hourly assessment only, empty and locked
+// without a code; the separating construction shows its locks while the values are the code's.
+TEST_F(UnheatedSpacePageTest, RequirementFieldsAreTheUsersOnlyForAnOwnCode) {
+  struct Case {
+    int calculationType;
+    const char* codes;
+    int position, listIndex;
+    bool open;
+    const char* un20;
+  };
+  const Case cases[] = {
+      {0, "cmbTypNK", 1, 0, false, "0,30"},  // WallExtH11
+      {0, "cmbTypNK", 1, 24, true, ""},      // IndivInput
+      {0, "cmbTypNK", 1, 23, true, ""},      // CoolCham11
+      {1, "cmbTypNK", 1, 24, false, ""},     // an own code outside the hourly assessment
+      {0, "cmbTypNK", 1, -1, false, ""},     // no code
+      {0, "cmbTypPK", 2, 0, false, "1,50"},  // WinExtVe11
+      {0, "cmbTypPK", 2, 8, true, ""},       // IndivInput
+      {0, "cmbTyp", -1, 10, false, "0,60"},  // WallIntU11, the separating construction
+      {0, "cmbTyp", -1, 31, true, ""},       // IndivInput
+      {2, "cmbTyp", -1, 31, false, ""},
+  };
+  for (const Case& c : cases) {
+    Open(spaceFile(), {}, c.calculationType);
+    const bool approx = c.position < 0, opaque = std::string_view(c.codes) == "cmbTypNK";
+    (approx ? page->cmbTyp : page->combo(c.codes, c.position)).setListIndex(c.listIndex);
+    const int index = opaque ? c.position : 30 + c.position;
+    vbf::TextBox* fields[] = {approx ? &page->txtNumber[6] : &Box("txtUN", index),
+                              approx ? &page->txtNumber[9] : &Box(opaque ? "txtUrqNK" : "txtUrqPK", c.position),
+                              approx ? &page->txtNumber[10] : &Box(opaque ? "txtUrcNK" : "txtUrcPK", c.position)};
+    for (vbf::TextBox* f : fields) EXPECT_EQ(f->enabled(), c.open) << c.codes << c.listIndex << " " << c.calculationType;
+    EXPECT_EQ(fields[0]->text(), c.un20) << c.codes << c.listIndex;
+    const vbf::Label& caption =
+        approx ? page->Label2_20 : page->item<vbf::Label>(opaque ? "Label80" : "Label104", c.position);
+    EXPECT_EQ(caption.enabled(), c.open) << c.codes << c.listIndex;
+    if (approx)
+      for (int lock : {11, 12, 13}) EXPECT_EQ(page->imgLock[lock].visible(), !c.open) << c.listIndex;
+    (void)page->unload();
+  }
+}
+
+// A curtain wall's U,N,20 is the area-weighted mean of its parts' (3 m2 glazed at 1,2 and 1 m2 opaque
+// at 0,3 give 0,975), its U,rq and U,rec those of its glazed share 0,75; a window type's own required
+// U replaces the code's U,N,20 and scales U,rq and U,rec with it.
+TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) {
+  auto wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda");
+  wall.set_f32("USection", 1.0f);
+  wall.set_f32("AreaTransparent", 3), wall.set_f32("AreaOpaque", 1);
+  wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
+  wall.set_text("RequirementCode", "CurtainW11");
+  auto window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno A");
+  window.set_text("VersionTag", "v2022");
+  window.set_f32("Uw", 1.1f);
+  window.set_text("TypeCode", "WinExtVe11");
+  window.set_f32("UN20", 1.2f);
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window}));
+  common::RequiredU glazed;
+  ASSERT_TRUE(common::GetRequiredU2011("CurtainW11", 0.75, glazed));
+  common::RequiredU standard;
+  ASSERT_TRUE(common::GetRequiredU2011("WinExtVe11", 0, standard));
+  Open(spaceFile());
+  vbf::ComboBox& row = page->combo("txtJmeno", 30);
+  const auto choose = [&row](std::string_view marker) {
+    for (int k = 0; k < row.listCount(); ++k)
+      if (row.list(k).starts_with(marker)) return row.setListIndex(k), true;
+    return false;
+  };
+  const auto shown = [](float v) { return common::FormatNumberMask(v, "###0.00#", ','); };
+  ASSERT_TRUE(choose("°"));
+  EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "CurtainW11");
+  EXPECT_EQ(Box("txtUN", 30).text(), "0,975");
+  EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(glazed.un));
+  EXPECT_EQ(Box("txtUrcPK", 0).text(), shown(glazed.urec));
+  ASSERT_TRUE(choose("¨"));
+  EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "WinExtVe11");
+  EXPECT_EQ(Box("txtUN", 30).text(), "1,20");
+  EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(standard.un * 1.2f / standard.un20));
   (void)page->unload();
 }
 
@@ -470,10 +569,11 @@ TEST_F(UnheatedSpacePageTest, RequiredUOfAnUnlistedCodeOpensOnTheGroupsGeneralRo
     int fieldIndex, row;
     const char *un20, *urq, *urec;
   };
+  // Only an own code leaves the fields to the user (under the hourly assessment): the window opens on
+  // the general row of the item's group.
   const Case cases[] = {{"cmbTypNK", 2, 24, "txtUrcNK", 2, 7, "0,60", "0,60", "0,40"},    // IndivInput
                         {"cmbTypPK", 5, 8, "txtUrqPK", 5, 17, "3,50", "3,50", "2,30"},    // IndivInput
-                        {"cmbTypPK", 6, -1, "txtUN", 36, 17, "3,50", "3,50", "2,30"},     // no code
-                        {"cmbTypPK", 7, 6, "txtUrcPK", 7, 20, "0,30", "0,30", "0,20"}};   // a curtain wall
+                        {"cmbTypPK", 6, 8, "txtUN", 36, 17, "3,50", "3,50", "2,30"}};     // IndivInput
   for (const Case& c : cases) {
     page->combo(c.codes, c.position).setListIndex(c.listIndex);
     const bool opaque = std::string_view(c.codes) == "cmbTypNK";
@@ -622,8 +722,22 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   const auto label = [&](const char* name) -> vbf::Label& { return page->item<vbf::Label>(name, 0); };
   EXPECT_EQ(label("Label72").caption(), "m2");
   EXPECT_EQ(label("Label91").caption(), "m");
-  EXPECT_TRUE(label("Label91").enabled() && label("Label92").enabled());
+  EXPECT_TRUE(label("Label91").enabled() && label("Label92").enabled() && label("Label75").enabled());
+  // A width marked as unusual loses its marker when the mode takes the width out of use.
+  state.options.CheckLimits = true;
+  const fs::path catalogues = dir.path() / "katalogy";
+  fs::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  page->check("chkVrstva", 0).setValue(1);
+  Box("txtSirka_i", 0).setText("5000");
+  Box("txtSirka_i", 0).LostFocus();
+  ASSERT_TRUE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
   page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
+  EXPECT_FALSE(label("Label75").enabled());
   EXPECT_TRUE(Box("txtA", 0).enabled());
   EXPECT_FALSE(page->item<vbf::ListView>("WList_i", 0).enabled());
   // The units follow their boxes: the net area's on, the width's and the height's off.
