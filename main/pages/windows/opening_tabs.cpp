@@ -17,8 +17,8 @@ namespace {
 
 using common::str;
 
-constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 22,
-                                                25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
+constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 21,
+                                                22, 25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 63, 66, 67, 71, 77, 79};
 constexpr std::initializer_list<int> kLabel1 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
 // Field captions of the obstacle dimensions: D (projection or distance), L (distance or overreach).
@@ -106,7 +106,7 @@ void OpeningTabs::placeOnTabs() {
   Label2[33].setContainer(&Frame9);
   ptxtNumber[2].setContainer(&Frame9);
   for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
-  for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 22, 25, 26, 61, 62, 71}) Label2[i].setContainer(&SSTab1);
+  for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 21, 22, 25, 26, 61, 62, 63, 66, 71}) Label2[i].setContainer(&SSTab1);
   for (int i : {0, 2, 7}) Label1[i].setContainer(&SSTab1);
 }
 
@@ -124,6 +124,9 @@ void OpeningTabs::loadTexts() {
   pSSTab1.setTabCaption(1, str(8908));
   for (const auto& [i, text] : kLabel2Texts) Label2[i].setCaption(str(text));
   Label2[22].setCaption("Započítaná plocha:");
+  // The units of the requirement values, and the stroke between U,rq and U,rec.
+  for (int i : {21, 66}) Label2[i].setCaption("W/(m2K)");
+  Label2[63].setCaption("/");
   for (const auto& [i, text] : kLabel1Texts) Label1[i].setCaption(str(text));
   for (int i : {0, 2}) Label1[i].setCaption("m");
   for (const auto& [i, text] : kLabel16Texts) Label16[i].setCaption(str(text));

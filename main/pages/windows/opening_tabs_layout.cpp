@@ -61,15 +61,22 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"cmbTyp", -1, 810, y, 6660, kHeight, 0});
   y += kLine + 60;
   y = PlaceLines(p, left, y, {{"Label2", 20, "txtNumber", 14, true}});
-  // The locks of the three requirement values, after the field of U,N,20 and after the pair below.
-  p.push_back({"imgLock", 8, 150 + 4980 + 90 + kField + 90, y - kLine + 30, 240, 240, 0});
-  p.push_back({"imgLock", 9, 150 + 4980 + 90 + 2 * kField + 240, y + 90, 240, 240, 0});
-  p.push_back({"imgLock", 10, 150 + 4980 + 90 + 2 * kField + 510, y + 90, 240, 240, 0});
-  p.push_back({"Label2", 61, 150, y + 30, 4980, 465, 0});
-  p.push_back({"txtNumber", 24, 150 + 4980 + 90, y + 60, kField, kHeight, 0});
-  p.push_back({"cmdNumber", 24, 150 + 4980 + 90 + 648, y + 60, kMarker, kHeight, 0});
-  p.push_back({"txtNumber", 27, 150 + 4980 + 90 + kField + 120, y + 60, kField, kHeight, 0});
-  p.push_back({"cmdNumber", 27, 150 + 4980 + 90 + kField + 120 + 648, y + 60, kMarker, kHeight, 0});
+  // U,N,20 with its lock and unit; below it U,rq / U,rec, each with its lock, and their unit. The pair's
+  // caption is narrower so that the pair, the stroke, the locks and the unit end before the shading.
+  const Twips un20 = 150 + 4980 + 90;
+  p.push_back({"imgLock", 8, un20 + kField + 90, y - kLine + 30, 240, 240, 0});
+  p.push_back({"Label2", 21, un20 + kField + 360, y - kLine + 30, 780, 255, 0});
+  constexpr Twips kPairCaptionWidth = 4200;
+  const Twips rq = 150 + kPairCaptionWidth + 90, rec = rq + kField + 390;
+  p.push_back({"Label2", 61, 150, y + 30, kPairCaptionWidth, 465, 0});
+  p.push_back({"txtNumber", 24, rq, y + 60, kField, kHeight, 0});
+  p.push_back({"cmdNumber", 24, rq + 648, y + 60, kMarker, kHeight, 0});
+  p.push_back({"imgLock", 9, rq + kField + 30, y + 90, 240, 240, 0});
+  p.push_back({"Label2", 63, rq + kField + 270, y + 90, 120, 255, 0});
+  p.push_back({"txtNumber", 27, rec, y + 60, kField, kHeight, 0});
+  p.push_back({"cmdNumber", 27, rec + 648, y + 60, kMarker, kHeight, 0});
+  p.push_back({"imgLock", 10, rec + kField + 30, y + 90, 240, 240, 0});
+  p.push_back({"Label2", 66, rec + kField + 300, y + 90, 780, 255, 0});
   y += 570;
   p.push_back({"Label1", 7, 150, y + 30, 1500, 255, 0});
   p.push_back({"cmbMenenaKce", -1, 1740, y, 5730, kHeight, 0});

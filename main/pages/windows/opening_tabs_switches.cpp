@@ -236,7 +236,7 @@ void OpeningTabs::RequirementTypeClicked() {
   const int position = cmbTyp.listIndex();
   if (position < cmbTyp_KOD.listCount()) cmbTyp_KOD.setListIndex(position);
   const auto lock = [this](bool locked) {
-    for (int i : {20, 61}) Label2[i].setEnabled(!locked);
+    for (int i : {20, 21, 61, 63, 66}) Label2[i].setEnabled(!locked);
     for (int i : {14, 24, 27}) txtNumber[i].setEnabled(!locked);
     for (int i : {8, 9, 10}) imgLock[i].setVisible(locked);
   };

@@ -278,6 +278,10 @@ TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
   page->RequirementTypeClicked();
   EXPECT_TRUE(page->imgLock[8].visible());
   EXPECT_FALSE(page->txtNumber[14].enabled());
+  // Their captions, units and the stroke between U,rq and U,rec are locked with them.
+  for (int label : {20, 21, 61, 63, 66}) EXPECT_FALSE(page->Label2[label].enabled()) << label;
+  EXPECT_EQ(page->Label2[21].caption(), "W/(m2K)");
+  EXPECT_EQ(page->Label2[63].caption(), "/");
   page->unload();
 }
 
