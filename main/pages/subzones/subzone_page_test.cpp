@@ -3,8 +3,12 @@
 // sub-zone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/string_table.h"
 #include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
@@ -536,6 +540,29 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_FLOAT_EQ(supply[9], 300.0f);  // hour 10 of a Tuesday
   EXPECT_EQ(exhaust, supply);
   EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
+}
+
+// An own profile that cannot be read leaves the page as it was: a file of the wrong length warns of
+// its format and then that the data cannot be opened, a file that lost the profile tells so.
+TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
+  const auto profile = OfficeProfile();
+  const auto path = rec::task_file_path(base(), "DT9");
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
+  const std::string persons = p.txtNumber[34].text();
+  std::ofstream(path, std::ios::binary | std::ios::app) << "x";  // one byte too many
+  host.expectMsgBox(vbf::Contains(common::str(17773)), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Contains("Data nelze otevřít."), vbf::MsgResult::OK);
+  p.cmbProfilVlastni.setListIndex(0);
+  EXPECT_EQ(p.txtNumber[34].text(), persons);
+  std::filesystem::remove(path);
+  host.expectMsgBox(vbf::Contains("soubor s vlastními profily neexistuje"), vbf::MsgResult::OK);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), persons);
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
