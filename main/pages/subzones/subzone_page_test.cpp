@@ -231,6 +231,28 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   (void)p.unload();
 }
 
+// The averages of the schedules in their formats: set points and humidity limits to a tenth, gains
+// to a hundredth with their shares to a tenth, a value below 1 with its leading zero.
+TEST_F(SubZonePageTest, TheOverviewShowsTheAveragesInTheirFormats) {
+  {
+    SubZoneRecord r = Dwelling();
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+    RecalculateSubZone(r, false);
+    r.set_f32("HeatingSetpoint.Values", 20.26f, 0);
+    r.set_f32("PeopleGains.Values", 3.456f, 0);
+    r.set_f32("PeopleGains.PresenceShare", 41.666f, 0);
+    r.set_f32("MoistureProduction.Values", 0.5f, 0);
+    r.set_f32("MaxHumidity.Values", 55.55f, 0);
+    r.set_f32("Lighting.NightValues", 12.34f, 0);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  frmFilebox33& p = Open();
+  const std::pair<int, const char*> shown[] = {{21, "20,3"}, {104, "3,46"}, {117, "41,7"},
+                                               {182, "0,50"}, {236, "55,6"}, {169, "12,3"}};
+  for (const auto& [box, text] : shown) EXPECT_EQ(p.txtNumber[box].text(), text) << box;
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
   frmFilebox33& p = Open();
   p.txtNumber[0].setText("2000000");  // a volume above the usual limit is marked and kept
