@@ -131,8 +131,12 @@ void frmKatalogKci::wireFields() {
   };
   enter_moves_on(txtNazev);
   enter_moves_on(cmbTypKonstrukce);
+  // The last field of each number array keeps Enter to itself.
+  const vbf::TextBox* keeps_enter[] = {&txtNumber[16], &txtNumberLOP[21], &txtNumberNK[5]};
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
-    for (const TextColumn& c : kind->texts) enter_moves_on(*c.box);
+    for (const TextColumn& c : kind->texts)
+      if (std::find(std::begin(keeps_enter), std::end(keeps_enter), c.box) == std::end(keeps_enter))
+        enter_moves_on(*c.box);
     for (const ChoiceColumn& c : kind->choices) enter_moves_on(*c.list);
   }
   // Live U of an opaque construction.

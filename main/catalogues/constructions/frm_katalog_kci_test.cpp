@@ -976,6 +976,13 @@ TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
   ui::type(f.txtNazev, "Stěna");
   EXPECT_EQ(f.txtNumberNK[2].text(), "12,00");
   EXPECT_TRUE(f.cmdNumberNK[2].visible());
+  // Enter moves on, except in the last surface field, which keeps it.
+  ASSERT_TRUE(f.txtNumberNK[1].setFocus());
+  ui::key(f, 13);
+  EXPECT_NE(f.activeControl(), &f.txtNumberNK[1]);
+  ASSERT_TRUE(f.txtNumberNK[5].setFocus());
+  ui::key(f, 13);
+  EXPECT_EQ(f.activeControl(), &f.txtNumberNK[5]);
   ui::click(f.cmdNeulozit);
 }
 
