@@ -166,6 +166,10 @@ void frmKatalogKci::wireFields() {
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
   // the rest of it to the first); the frame area gives the mean frame width back.
+  // A U-value entered directly is the standard size's as well.
+  txtNumber[20].Change += [this] {
+    if (cmbZadaniU.listIndex() == 1 || cmbZadaniU.listIndex() == 2) lblUst.setCaption(txtNumber[20].text() + " W/m2K");
+  };
   txtNumber[3].Change += [this] { BalanceWindowAreas(false); };
   txtNumber[13].Change += [this] { BalanceWindowAreas(true); };
   txtNumber[5].Change += [this] {

@@ -950,6 +950,10 @@ TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
   EXPECT_EQ(f.txtNumber[21].text(), "1");
   EXPECT_FALSE(f.cmdNumber[21].visible());
   state.options.CheckLimits = true;
+  // A U-value entered directly shows as the standard size's at once.
+  f.cmbZadaniU.setListIndex(1);
+  ui::type(f.txtNumber[20], "1,1");
+  EXPECT_EQ(f.lblUst.caption(), "1,1 W/m2K");
   ui::click(f.cmdNeulozit);
   addNew(f, "Okna");
   f.cmbTypKonstrukce.setListIndex(1);
