@@ -128,6 +128,7 @@ class frmKatalogKci : public vbf::Form {
   void ComputeWindowGeometry();
   // The sketch of the division, the controls that depend on it, and Uw emptied for its recomputation.
   void ShowWindowScheme();
+  void ArrangePartAreas();  // after a part area of a curtain wall entered directly
   void BalanceWindowAreas(bool second);  // after an entered glazing area (Ag, or Ag2 with `second`)
   void DeriveMeanFrameWidth();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)

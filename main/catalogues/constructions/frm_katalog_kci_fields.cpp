@@ -230,6 +230,7 @@ void frmKatalogKci::wireFields() {
     txtNumberLOP[k].Change += [this, k] {
       // A result written into a disabled field starts nothing.
       if (!txtNumberLOP[k].enabled() || recomputing_) return;
+      if ((k == 2 || k == 3) && !positioning_) ArrangePartAreas();
       if (cmbZadaniU_LOP.listIndex() == 0) {
         ComputeCurtainWallU();
       } else if (k <= 5) {
@@ -446,6 +447,35 @@ void frmKatalogKci::arrangeSplit() {
   lblLOP[4].setEnabled(transparent_entered);
   txtNumberLOP[5].setEnabled(!transparent_entered);
   lblLOP[5].setEnabled(!transparent_entered);
+}
+
+// A section with one part only has its U-value as that part's: the choice of the part whose U is
+// given goes, and the part's field takes the section's U; with both parts the choice is the user's.
+void frmKatalogKci::ArrangePartAreas() {
+  const float at = number(txtNumberLOP[2]), ao = number(txtNumberLOP[3]);
+  const auto lock = [this](int part, bool copy) {
+    vbf::TextBox& box = txtNumberLOP[part];
+    box.setText(copy ? txtNumberLOP[0].text() : std::string());
+    box.setEnabled(false);
+    hideMarkerOf(box);
+    lblLOP[part].setEnabled(false);
+  };
+  const bool both = at > 0 && ao > 0;
+  if (!both) cmbVolbaU.setListIndex(!(at > 0) && ao > 0 ? 1 : 0);
+  cmbVolbaU.setEnabled(both);
+  lblLOPHead[1].setEnabled(both);
+  if (!(at > 0) && ao > 0) {
+    lock(5, true);
+  } else if (!(ao > 0) && at > 0) {
+    lock(4, true);
+  } else if (!both) {
+    lock(4, false);
+    lock(5, false);
+  } else {
+    const int entered = cmbVolbaU.listIndex() == 0 ? 4 : 5;
+    txtNumberLOP[entered].setEnabled(true);
+    lblLOP[entered].setEnabled(true);
+  }
 }
 
 void frmKatalogKci::SetEditorReadOnly() {

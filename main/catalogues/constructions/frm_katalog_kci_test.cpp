@@ -990,6 +990,32 @@ TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
   ui::click(f.cmdNeulozit);
 }
 
+// A curtain wall entered directly with one part only: the choice of the part whose U is given is
+// locked and that part takes the section's U; with both parts the choice is free again.
+TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(1);
+  ui::type(f.txtNumberLOP[0], "1,2");
+  ui::type(f.txtNumberLOP[2], "10");
+  f.txtNumberLOP[3].setText("0");
+  EXPECT_EQ(f.cmbVolbaU.listIndex(), 0);
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_EQ(f.txtNumberLOP[4].text(), f.txtNumberLOP[0].text());
+  EXPECT_FALSE(f.txtNumberLOP[4].enabled());
+  f.txtNumberLOP[2].setText("0");
+  f.txtNumberLOP[3].setText("4");
+  EXPECT_EQ(f.cmbVolbaU.listIndex(), 1);
+  EXPECT_EQ(f.txtNumberLOP[5].text(), f.txtNumberLOP[0].text());
+  EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  f.txtNumberLOP[2].setText("6");
+  EXPECT_TRUE(f.cmbVolbaU.enabled());
+  EXPECT_TRUE(f.txtNumberLOP[5].enabled());
+  ui::click(f.cmdNeulozit);
+}
+
 // The frame area gives the mean frame width back (one sash, no transom: b from 2nk b^2 - (kW + 2nH) b + Af).
 TEST_F(KatalogKciTest, TheFrameAreaGivesTheMeanFrameWidth) {
   frmKatalogKci& f = open();
