@@ -381,7 +381,20 @@ void frmKatalogKci::arrangeWallInput() {
     txtNumberLOP[k].setEnabled(!detailed);
     lblLOP[k].setEnabled(!detailed);
   }
-  cmbVolbaU.setEnabled(!detailed);
+  if (detailed) {
+    // The component method fills these fields: none of them keeps a limit marker.
+    for (int k : {0, 2, 3, 5, 4, 7, 28}) {
+      txtNumberLOP[k].setEnabled(false);
+      lblLOP[k].setEnabled(false);
+      hideMarkerOf(txtNumberLOP[k]);
+    }
+    cmbVolbaU.setEnabled(false);
+    lblLOPHead[1].setEnabled(false);
+  } else if (number(txtNumberLOP[2]) >= 0 && number(txtNumberLOP[3]) >= 0) {
+    // A negative part area leaves the split as it was (locked after the component method).
+    cmbVolbaU.setEnabled(true);
+    lblLOPHead[1].setEnabled(true);
+  }
   SSTab1.setTabEnabled(0, detailed);
   SSTab1.setTab(detailed ? 0 : 1);
   if (!detailed) arrangeSplit();

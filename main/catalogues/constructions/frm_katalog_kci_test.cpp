@@ -1013,6 +1013,16 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   f.txtNumberLOP[2].setText("6");
   EXPECT_TRUE(f.cmbVolbaU.enabled());
   EXPECT_TRUE(f.txtNumberLOP[5].enabled());
+  // The component method takes the section's U over, its limit marker with it.
+  const vbf::Twips full = f.txtNumberLOP[0].width();
+  ui::type(f.txtNumberLOP[0], "20");
+  ui::type(f.txtNumberLOP[28], "1");
+  ASSERT_TRUE(f.cmdNumberLOP[0].visible());
+  f.cmbZadaniU_LOP.setListIndex(0);
+  EXPECT_FALSE(f.cmdNumberLOP[0].visible());
+  EXPECT_EQ(f.txtNumberLOP[0].width(), full);
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_FALSE(f.txtNumberLOP[5].enabled());
   ui::click(f.cmdNeulozit);
 }
 
