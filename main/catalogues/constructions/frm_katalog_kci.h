@@ -128,6 +128,9 @@ class frmKatalogKci : public vbf::Form {
   void ComputeWindowGeometry();
   // The sketch of the division, the controls that depend on it, and Uw emptied for its recomputation.
   void ShowWindowScheme();
+  void ArrangePartAreas();  // after a part area of a curtain wall entered directly
+  void BalanceWindowAreas(bool second);  // after an entered glazing area (Ag, or Ag2 with `second`)
+  void DeriveMeanFrameWidth();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();
   void SplitCurtainWallU();
@@ -193,6 +196,11 @@ class frmKatalogKci : public vbf::Form {
   void wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marker, std::function<Limits()> limits);
   void wireLimitMarkers();
   [[nodiscard]] Limits windowLimits(int k) const;
+  // Leaving a window, curtain-wall or surface field: the last plausible entry becomes the default of
+  // the next new record, the text is shown in the field's format, and a value outside what the field
+  // can hold is brought back into it (frm_katalog_kci_limits.cpp).
+  void wireNumberLeave(bool before_check);
+  [[nodiscard]] bool flagsLimits() const;
   // The markers of the editor's number fields (not of the layer table) taken away, the fields at
   // their full width: the standard catalogue shows none.
   void hideEditorMarkers();

@@ -2,6 +2,7 @@
 // the pending changes of the current row (a value equal to the stored one is no change); the U-values
 // follow the edits (opaque summary, window geometry and U, curtain-wall U and its split), never while a
 // row is being shown. The input-mode lists arrange the panels; the standard tab locks the editor.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -130,8 +131,12 @@ void frmKatalogKci::wireFields() {
   };
   enter_moves_on(txtNazev);
   enter_moves_on(cmbTypKonstrukce);
+  // The last field of each number array keeps Enter to itself.
+  const vbf::TextBox* keeps_enter[] = {&txtNumber[16], &txtNumberLOP[21], &txtNumberNK[5]};
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
-    for (const TextColumn& c : kind->texts) enter_moves_on(*c.box);
+    for (const TextColumn& c : kind->texts)
+      if (std::find(std::begin(keeps_enter), std::end(keeps_enter), c.box) == std::end(keeps_enter))
+        enter_moves_on(*c.box);
     for (const ChoiceColumn& c : kind->choices) enter_moves_on(*c.list);
   }
   // Live U of an opaque construction.
@@ -159,6 +164,17 @@ void frmKatalogKci::wireFields() {
   };
   for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
+  // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
+  // the rest of it to the first); the frame area gives the mean frame width back.
+  // A U-value entered directly is the standard size's as well.
+  txtNumber[20].Change += [this] {
+    if (cmbZadaniU.listIndex() == 1 || cmbZadaniU.listIndex() == 2) lblUst.setCaption(txtNumber[20].text() + " W/m2K");
+  };
+  txtNumber[3].Change += [this] { BalanceWindowAreas(false); };
+  txtNumber[13].Change += [this] { BalanceWindowAreas(true); };
+  txtNumber[5].Change += [this] {
+    if (ownShown() && !positioning_ && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
+  };
   for (vbf::CheckBox* box : {&chkStand, &chkPoutec}) box->Click += geometry_and_u;
   // The second type's boxes leave the geometry as it is; U follows what they switch.
   for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkParapet}) box->Click += [this] { ComputeWindowU(); };
@@ -214,6 +230,7 @@ void frmKatalogKci::wireFields() {
     txtNumberLOP[k].Change += [this, k] {
       // A result written into a disabled field starts nothing.
       if (!txtNumberLOP[k].enabled() || recomputing_) return;
+      if ((k == 2 || k == 3) && !positioning_) ArrangePartAreas();
       if (cmbZadaniU_LOP.listIndex() == 0) {
         ComputeCurtainWallU();
       } else if (k <= 5) {
@@ -364,7 +381,20 @@ void frmKatalogKci::arrangeWallInput() {
     txtNumberLOP[k].setEnabled(!detailed);
     lblLOP[k].setEnabled(!detailed);
   }
-  cmbVolbaU.setEnabled(!detailed);
+  if (detailed) {
+    // The component method fills these fields: none of them keeps a limit marker.
+    for (int k : {0, 2, 3, 5, 4, 7, 28}) {
+      txtNumberLOP[k].setEnabled(false);
+      lblLOP[k].setEnabled(false);
+      hideMarkerOf(txtNumberLOP[k]);
+    }
+    cmbVolbaU.setEnabled(false);
+    lblLOPHead[1].setEnabled(false);
+  } else if (number(txtNumberLOP[2]) >= 0 && number(txtNumberLOP[3]) >= 0) {
+    // A negative part area leaves the split as it was (locked after the component method).
+    cmbVolbaU.setEnabled(true);
+    lblLOPHead[1].setEnabled(true);
+  }
   SSTab1.setTabEnabled(0, detailed);
   SSTab1.setTab(detailed ? 0 : 1);
   if (!detailed) arrangeSplit();
@@ -430,6 +460,35 @@ void frmKatalogKci::arrangeSplit() {
   lblLOP[4].setEnabled(transparent_entered);
   txtNumberLOP[5].setEnabled(!transparent_entered);
   lblLOP[5].setEnabled(!transparent_entered);
+}
+
+// A section with one part only has its U-value as that part's: the choice of the part whose U is
+// given goes, and the part's field takes the section's U; with both parts the choice is the user's.
+void frmKatalogKci::ArrangePartAreas() {
+  const float at = number(txtNumberLOP[2]), ao = number(txtNumberLOP[3]);
+  const auto lock = [this](int part, bool copy) {
+    vbf::TextBox& box = txtNumberLOP[part];
+    box.setText(copy ? txtNumberLOP[0].text() : std::string());
+    box.setEnabled(false);
+    hideMarkerOf(box);
+    lblLOP[part].setEnabled(false);
+  };
+  const bool both = at > 0 && ao > 0;
+  if (!both) cmbVolbaU.setListIndex(!(at > 0) && ao > 0 ? 1 : 0);
+  cmbVolbaU.setEnabled(both);
+  lblLOPHead[1].setEnabled(both);
+  if (!(at > 0) && ao > 0) {
+    lock(5, true);
+  } else if (!(ao > 0) && at > 0) {
+    lock(4, true);
+  } else if (!both) {
+    lock(4, false);
+    lock(5, false);
+  } else {
+    const int entered = cmbVolbaU.listIndex() == 0 ? 4 : 5;
+    txtNumberLOP[entered].setEnabled(true);
+    lblLOP[entered].setEnabled(true);
+  }
 }
 
 void frmKatalogKci::SetEditorReadOnly() {
@@ -543,6 +602,63 @@ void frmKatalogKci::ComputeWindowGeometry() {
   meanFrameWidth_ = g.mean_frame_width;
   lblSirka.setCaption("prům. b,f = " + common::FormatPattern(g.mean_frame_width * 1000, "###0", '.') + " mm");
   if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg == 0.7f ? "0.0" : "##0.00");
+}
+
+void frmKatalogKci::BalanceWindowAreas(bool second) {
+  if (!ownShown() || positioning_ || cmbZadaniU.listIndex() != 0) return;
+  const float w = number(txtNumber[0]), h = number(txtNumber[1]);
+  if (w == 0 || h == 0) return;
+  const float whole = w * h;
+  const bool second_type = chkDruhaVypln.value() == 1 && chkDruhaVypln.enabled();
+  float af = 0;
+  if (!second) {
+    af = std::max(0.0f, whole - number(txtNumber[3]) - (second_type ? number(txtNumber[13]) : 0.0f));
+    setNumber(txtNumber[5], af, "###0.00#");
+  } else {
+    float ag = number(txtNumber[3]), ag2 = number(txtNumber[13]);
+    if (chkProcento.value() != 0) {
+      ag = whole - number(txtNumber[5]) - ag2;
+      if (ag >= 0) setNumber(txtNumber[3], ag, "###0.00#");
+      else txtNumber[13].setText("");
+    } else {
+      af = whole - ag - ag2;
+      if (af < 0) {
+        af = 0;
+        ag = whole - ag2;
+        if (ag < 0) {
+          ag = 0;
+          ag2 = whole;
+          setNumber(txtNumber[13], ag2, "###0.00#");
+        }
+        setNumber(txtNumber[3], ag, "###0.00#");
+      }
+      setNumber(txtNumber[5], af, "###0.00#");
+    }
+    af = number(txtNumber[5]);
+  }
+  float fg = (whole - af) / whole;
+  if (chkPlnaVypln.value() == 1 && chkPlnaVypln.enabled() && second_type) {
+    fg = (whole - af - number(txtNumber[13])) / whole;
+    if (!(fg > 0)) fg = 0.3f;
+  }
+  if (fg < 0 || fg > 1) setNumber(txtNumber[19], 0.7f, "0.0");
+  else setNumber(txtNumber[19], fg, "##0.00");
+}
+
+// The mean visible frame width b from the frame area, the smaller root of
+// 2nk b^2 - (kW + 2nH) b + Af = 0 (B / 4nk when the roots are not real).
+void frmKatalogKci::DeriveMeanFrameWidth() {
+  const float h = number(txtNumber[1]), w = number(txtNumber[0]), af = number(txtNumber[5]);
+  int n = 4;
+  for (int i = 2; i >= 0; --i)
+    if (optWIn[i].value()) n = i + 1;
+  const float nk = static_cast<float>(n * HorizontalMembers(chkPoutec.value() != 0, cmbPoutec.listIndex()));
+  const float k = nk / static_cast<float>(n);
+  const float big_b = 2.0f * static_cast<float>(n) * h + k * w;
+  const float d = big_b * big_b - 8.0f * nk * af;
+  const float b = std::fabs(d >= 0 ? (big_b - std::sqrt(d)) / (4.0f * nk) : big_b / (4.0f * nk));
+  meanFrameWidth_ = b;
+  lblSirka.setCaption(common::str(20243) + " " + common::FormatPattern(b * 1000, "###0", '.') + " mm");
 }
 
 void frmKatalogKci::ComputeWindowU() {

@@ -26,7 +26,8 @@ void frmKatalogKci::wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marke
   };
   box.LostFocus += [this, &box, &marker, limits, full] {
     const Limits l = limits();
-    if (box.locked() || !box.visible() || !common::IsOutsideLimits(number(box), l.lower, l.upper)) return;
+    if (!flagsLimits() || box.locked() || !box.visible() || !common::IsOutsideLimits(number(box), l.lower, l.upper))
+      return;
     runtime().host().beep();
     box.setWidth(full - kMarkerWidth);
     marker.setVisible(true);
@@ -39,6 +40,121 @@ void frmKatalogKci::wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marke
     box.setWidth(full);
     if (box.enabled() && box.visible()) (void)box.setFocus();
   };
+}
+
+// Values are flagged only under the "Control" setting, and not while the field help is open (its
+// value list writes into the field).
+bool frmKatalogKci::flagsLimits() const {
+  if (!state_.options.CheckLimits) return false;
+  for (const vbf::Form* f : runtime().forms())
+    if (f->name() == "frmHELP" && f->loaded()) return false;
+  return true;
+}
+
+namespace {
+
+constexpr std::string_view kLeaveFormat = "#########0.00##", kSlopeFormat = "#########0.0",
+                           kFactorFormat = "#########0.0##";
+
+// A value below 0 becomes "0", one above `most` the text `most_text` (none when empty).
+void CorrectRange(vbf::TextBox& box, float v, bool floor, float most, std::string_view most_text) {
+  if (floor && v < 0) box.setText("0");
+  else if (!most_text.empty() && v > most) box.setText(std::string(most_text));
+}
+
+}  // namespace
+
+void frmKatalogKci::wireNumberLeave(bool before_check) {
+  if (before_check) {
+    // Remembered as the default, then shown in the field's format (an empty text becomes 0).
+    for (int k : txtNumber.indexes())
+      txtNumber[k].LostFocus += [this, k] {
+        vbf::TextBox& box = txtNumber[k];
+        if (box.locked()) return;
+        const float v = number(box);
+        if (k == 4 && v > 0 && v < 10) ugForUw_ = v;
+        if (k == 6 && v > 0 && v < 20) ufForUw_ = v;
+        if (k == 8 && v > 0 && v < 1) psiForUw_ = v;
+        if (k == 2) {
+          useProcForUw_ = chkProcento.value() == 1;
+          if (useProcForUw_ && v > 0 && v < 100) procAfForUw_ = v;
+          if (!useProcForUw_ && v > 0 && v < 0.5f) bfForUw_ = v;
+        }
+        setNumber(box, v, k == 11 ? kSlopeFormat : kLeaveFormat);
+      };
+    // txtNumberLOP item → its default (wallDefaults_ index) and the open upper bound of a plausible value.
+    struct Remembered {
+      int item;
+      std::size_t slot;
+      float lower, upper;
+    };
+    static constexpr Remembered kRemembered[] = {{8, 0, 0, 0.2f},  {9, 1, 0, 0.2f},   {10, 2, 0, 0.3f}, {11, 3, 0, 10},
+                                                 {12, 4, 0, 10},   {13, 5, 0, 10},    {14, 6, 0, 10},   {15, 7, 0, 10},
+                                                 {16, 8, -1, 1},   {20, 9, -1, 1},    {19, 10, -1, 1},  {21, 11, -1, 1}};
+    for (int k : txtNumberLOP.indexes())
+      txtNumberLOP[k].LostFocus += [this, k] {
+        vbf::TextBox& box = txtNumberLOP[k];
+        if (box.locked()) return;
+        const float v = number(box);
+        for (const Remembered& r : kRemembered)
+          if (r.item == k && v > r.lower && v < r.upper) wallDefaults_[r.slot] = v;
+        setNumber(box, v, k == 1 ? kSlopeFormat : k == 31 ? kFactorFormat : kLeaveFormat);
+      };
+    // The surface values are brought into their range and shown before they are judged.
+    for (int k : txtNumberNK.indexes())
+      txtNumberNK[k].LostFocus += [this, k] {
+        vbf::TextBox& box = txtNumberNK[k];
+        if (box.locked()) return;
+        float v = number(box);
+        if (k <= 2) {
+          if (v < 0) v = 0;
+          setNumber(box, v, "#########0.00#");
+          return;
+        }
+        const bool emissivity = k <= 4;
+        if (emissivity ? v <= 0 : v < 0) v = emissivity ? 0.1f : 0.0f;
+        if (v >= 1) v = 0.9f;
+        setNumber(box, v, kFactorFormat);
+      };
+    return;
+  }
+  // After the check: what the field cannot hold is corrected (the change hides a marker again).
+  for (int k : txtNumber.indexes())
+    txtNumber[k].LostFocus += [this, k] {
+      vbf::TextBox& box = txtNumber[k];
+      if (box.locked()) return;
+      const float v = number(box);
+      switch (k) {
+        case 2:
+          if (chkProcento.value() == 1) CorrectRange(box, v, true, 100, "100");
+          break;
+        case 3: {
+          const float area = number(txtNumber[0]) * number(txtNumber[1]);
+          if (v < 0) box.setText("0");
+          else if (v > area) setNumber(box, area, "####0.00");
+          break;
+        }
+        case 5: case 7: case 13: case 15: CorrectRange(box, v, true, 0, {}); break;
+        case 11: CorrectRange(box, v, true, 90, "90"); break;
+        case 19: case 21: case 22: CorrectRange(box, v, true, 1, "1"); break;
+        default: break;
+      }
+    };
+  for (int k : txtNumberLOP.indexes())
+    txtNumberLOP[k].LostFocus += [this, k] {
+      vbf::TextBox& box = txtNumberLOP[k];
+      if (box.locked()) return;
+      const float v = number(box);
+      switch (k) {
+        case 16: case 19: case 20: case 21: break;
+        case 1: CorrectRange(box, v, true, 90, "90"); break;
+        case 6: case 7: case 29: case 30: CorrectRange(box, v, true, 1, "1"); break;
+        case 31:
+          if (v < 0 || v >= 1) setNumber(box, v < 0 ? 0.0f : 0.9f, kFactorFormat);
+          break;
+        default: CorrectRange(box, v, true, 0, {}); break;
+      }
+    };
 }
 
 void frmKatalogKci::hideEditorMarkers() {
@@ -120,6 +236,7 @@ void frmKatalogKci::wireLimitMarkers() {
   for (int k : txtNumber.indexes()) editorMarkers_.push_back({&txtNumber[k], &cmdNumber[k], txtNumber[k].width()});
   for (int k : txtNumberLOP.indexes())
     editorMarkers_.push_back({&txtNumberLOP[k], &cmdNumberLOP[k], txtNumberLOP[k].width()});
+  wireNumberLeave(true);
   wireLimitMarker(txtU, cmdU, fixed({"součinitele prostupu tepla", 0.01f, 10}));
   wireLimitMarker(txtNumberNK[0], cmdNumberNK[0], fixed({"odporu při přestupu tepla", 0, 1}));
   wireLimitMarker(txtNumberNK[1], cmdNumberNK[1], fixed({"odporu při přestupu tepla", 0, 1}));
@@ -140,11 +257,12 @@ void frmKatalogKci::wireLimitMarkers() {
       case 16: case 19: case 20: case 21: return {"lineárního činitele prostupu tepla", -1, 1};
       case 28: return {"šířky charakteristického výseku", 0.5f, 10};
       case 29: case 30: return {"emisivity povrchu", 0, 1};
-      case 31: return {{}, 0, 1};
+      case 31: return {{}, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
       default: return {"rozměru dílčí části LOP", 0.01f, 10};
     }
   };
   for (int k : txtNumberLOP.indexes()) wireLimitMarker(txtNumberLOP[k], cmdNumberLOP[k], [wall, k] { return wall(k); });
+  wireNumberLeave(false);
 }
 
 }  // namespace constructions

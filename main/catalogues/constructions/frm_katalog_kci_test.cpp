@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/records/composition_record.h"
 #include "common/records/construction_catalogue_record.h"
@@ -906,6 +907,145 @@ TEST_F(KatalogKciTest, LeavingANumberFieldShowsItsValueInItsFormat) {
   ui::click(f.cmdNeulozit);
 }
 
+// Leaving a window, curtain-wall or surface field: the value in the field's format, a value outside the
+// usual limits marked (under the "Control" setting only), then what the field cannot hold corrected;
+// a plausible component becomes the default of the next new window.
+TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  const vbf::Twips full = f.txtNumber[0].width();
+  ui::type(f.txtNumber[0], "");
+  ui::type(f.txtNumber[1], "1,5");  // leaves the width
+  EXPECT_EQ(f.txtNumber[0].text(), "0,00");
+  EXPECT_TRUE(f.cmdNumber[0].visible());
+  EXPECT_LT(f.txtNumber[0].width(), full);
+  ui::type(f.txtNumber[0], "2");  // typing takes the marker away
+  EXPECT_FALSE(f.cmdNumber[0].visible());
+  EXPECT_EQ(f.txtNumber[0].width(), full);
+  // The slope: shown with one decimal, flagged, then brought back to 90 (which takes the flag away).
+  ui::type(f.txtNumber[11], "120");
+  ui::type(f.txtNumber[0], "2");
+  EXPECT_EQ(f.txtNumber[11].text(), "90");
+  EXPECT_FALSE(f.cmdNumber[11].visible());
+  // An entered glazing area leaves the rest of the 2 x 1.5 window to the frame.
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[3], "2,5");
+  EXPECT_EQ(f.txtNumber[5].text(), "0,50");
+  EXPECT_EQ(f.txtNumber[19].text(), "0,83");
+  f.txtNumber[3].setText("4");  // the field keeps the focus: retyped whole
+  EXPECT_EQ(f.txtNumber[5].text(), "0,00");
+  EXPECT_EQ(f.txtNumber[19].text(), "1,00");
+  ui::type(f.txtNumber[4], "12");  // leaves the glazing area: at most the outer area
+  EXPECT_EQ(f.txtNumber[3].text(), "3,00");
+  ui::type(f.txtNumber[6], "1,3");  // a Ug of 12 is no default
+  ui::type(f.txtNumber[4], "1,2");
+  ui::type(f.txtNumber[6], "1,3");
+  // Without the "Control" setting nothing is flagged, the correction stays.
+  state.options.CheckLimits = false;
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[21], "1,5");
+  ui::type(f.txtNumber[0], "2");
+  EXPECT_EQ(f.txtNumber[21].text(), "1");
+  EXPECT_FALSE(f.cmdNumber[21].visible());
+  state.options.CheckLimits = true;
+  // A U-value entered directly shows as the standard size's at once.
+  f.cmbZadaniU.setListIndex(1);
+  ui::type(f.txtNumber[20], "1,1");
+  EXPECT_EQ(f.lblUst.caption(), "1,1 W/m2K");
+  ui::click(f.cmdNeulozit);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  EXPECT_EQ(common::TextToNumber(f.txtNumber[4].text(), ','), 1.2f);
+
+  // The surface values of an opaque construction, the mirrored field following.
+  ui::click(f.cmdNeulozit);
+  addNew(f, "Stěny");
+  struct Case {
+    int item;
+    const char* typed;
+    const char* shown;
+    int mirror;
+  } cases[] = {{3, "1", "0,9", 4}, {3, "-1", "0,1", 4}, {5, "-0,2", "0,0", 6}, {0, "-0,1", "0,00", -1},
+               {1, "0,1234", "0,123", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui::type(f.txtNumberNK[c.item], c.typed);
+    ui::type(f.txtNazev, "Stěna");  // leaves the field
+    EXPECT_EQ(f.txtNumberNK[c.item].text(), c.shown);
+    if (c.mirror >= 0) EXPECT_EQ(f.txtNumberNK[c.mirror].text(), c.shown);
+  }
+  ui::type(f.txtNumberNK[2], "12");
+  ui::type(f.txtNazev, "Stěna");
+  EXPECT_EQ(f.txtNumberNK[2].text(), "12,00");
+  EXPECT_TRUE(f.cmdNumberNK[2].visible());
+  // Enter moves on, except in the last surface field, which keeps it.
+  ASSERT_TRUE(f.txtNumberNK[1].setFocus());
+  ui::key(f, 13);
+  EXPECT_NE(f.activeControl(), &f.txtNumberNK[1]);
+  ASSERT_TRUE(f.txtNumberNK[5].setFocus());
+  ui::key(f, 13);
+  EXPECT_EQ(f.activeControl(), &f.txtNumberNK[5]);
+  ui::click(f.cmdNeulozit);
+}
+
+// A curtain wall entered directly with one part only: the choice of the part whose U is given is
+// locked and that part takes the section's U; with both parts the choice is free again.
+TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(1);
+  ui::type(f.txtNumberLOP[0], "1,2");
+  ui::type(f.txtNumberLOP[2], "10");
+  f.txtNumberLOP[3].setText("0");
+  EXPECT_EQ(f.cmbVolbaU.listIndex(), 0);
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_EQ(f.txtNumberLOP[4].text(), f.txtNumberLOP[0].text());
+  EXPECT_FALSE(f.txtNumberLOP[4].enabled());
+  f.txtNumberLOP[2].setText("0");
+  f.txtNumberLOP[3].setText("4");
+  EXPECT_EQ(f.cmbVolbaU.listIndex(), 1);
+  EXPECT_EQ(f.txtNumberLOP[5].text(), f.txtNumberLOP[0].text());
+  EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  f.txtNumberLOP[2].setText("6");
+  EXPECT_TRUE(f.cmbVolbaU.enabled());
+  EXPECT_TRUE(f.txtNumberLOP[5].enabled());
+  // The component method takes the section's U over, its limit marker with it.
+  const vbf::Twips full = f.txtNumberLOP[0].width();
+  ui::type(f.txtNumberLOP[0], "20");
+  ui::type(f.txtNumberLOP[28], "1");
+  ASSERT_TRUE(f.cmdNumberLOP[0].visible());
+  f.cmbZadaniU_LOP.setListIndex(0);
+  EXPECT_FALSE(f.cmdNumberLOP[0].visible());
+  EXPECT_EQ(f.txtNumberLOP[0].width(), full);
+  EXPECT_FALSE(f.cmbVolbaU.enabled());
+  EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  ui::click(f.cmdNeulozit);
+}
+
+// The frame area gives the mean frame width back (one sash, no transom: b from 2nk b^2 - (kW + 2nH) b + Af).
+TEST_F(KatalogKciTest, TheFrameAreaGivesTheMeanFrameWidth) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::type(f.txtNumber[0], "1,23");
+  ui::type(f.txtNumber[1], "1,48");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[5], "0,502");
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 100 mm");
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "1");
+  ui::type(f.txtNumber[1], "1");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[5], "1,5");  // no real root: B / 4nk
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 500 mm");
+  ui::click(f.cmdNeulozit);
+}
+
 // A row height that leaves the section grid takes its marker along and comes back without one.
 TEST_F(KatalogKciTest, AHiddenSectionInputLosesItsLimitMarker) {
   frmKatalogKci& f = open();
@@ -931,7 +1071,7 @@ TEST_F(KatalogKciTest, AHiddenSectionInputLosesItsLimitMarker) {
   EXPECT_TRUE(f.txtNumberLOP[22].visible());
   EXPECT_FALSE(f.cmdNumberLOP[22].visible());
   EXPECT_EQ(f.txtNumberLOP[22].width(), full);
-  EXPECT_EQ(f.txtNumberLOP[22].text(), "50");  // the value stays
+  EXPECT_EQ(f.txtNumberLOP[22].text(), "50,00");  // the value stays, as it was shown on leaving
   ui::click(f.cmdNeulozit);
 }
 

@@ -156,13 +156,16 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r) 
   Convert(natural, [maximum](float v) { return v * maximum; });
   take(ProfileQuantity::kNaturalVentilation, natural, 2);
   r.set_u8("ForcedVentilation.FlowMethod", shares ? 2 : 1);
-  r.set_u8("ForcedVentilation.Balanced", f.constant(kEqualPressureRow) != 0 ? 1 : 0);
+  const bool balanced = f.constant(kEqualPressureRow) != 0;
+  r.set_u8("ForcedVentilation.Balanced", balanced ? 1 : 0);
   r.set_f32("ForcedVentilation.RateOutsideOperation", minimum);
   auto supply = ColumnCourses(f, kSupplyColumn, 0);
-  auto exhaust = ColumnCourses(f, kExhaustColumn, 0);
-  if (shares) {
-    Convert(supply, [](float v) { return v * 100; });
-    Convert(exhaust, [](float v) { return v * 100; });
+  if (shares) Convert(supply, [](float v) { return v * 100; });
+  // Balanced ventilation has one air flow: the exhaust is the supply, whatever the exhaust column holds.
+  auto exhaust = supply;
+  if (!balanced) {
+    exhaust = ColumnCourses(f, kExhaustColumn, 0);
+    if (shares) Convert(exhaust, [](float v) { return v * 100; });
   }
   take(ProfileQuantity::kForcedVentilation, supply, 2);
   s.exhaust = exhaust;

@@ -107,6 +107,29 @@ TEST(UsageProfileFileTest, WrittenProfileReadsBackIntoATaskProfile) {
   EXPECT_EQ(UsageProfileFile::Load(dir.path() / "chybí.csv"), nullptr);
 }
 
+// Balanced ventilation has one air flow: the task's exhaust is the file's supply, whatever the exhaust
+// column holds; unbalanced, the exhaust column is taken (as shares in % when the flows are shares).
+TEST(UsageProfileFileTest, BalancedProfileTakesTheSupplyAsExhaust) {
+  testsupport::TempDir dir;
+  const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
+  for (const bool balanced : {true, false}) {
+    SCOPED_TRACE(balanced);
+    auto table = OwnProfileTable(Office(), kTitle);
+    table.set_cell(monday9, kSupplyColumn, "0,8");
+    table.set_cell(monday9, kExhaustColumn, "0,3");
+    table.set_cell(kForcedTypeRow, 8, "1");
+    table.set_cell(kEqualPressureRow, 8, balanced ? "1" : "0");
+    const auto path = dir.path() / (balanced ? "UP_a_rovnotlak.csv" : "UP_a_podtlak.csv");
+    ASSERT_TRUE(SaveProfileTable(table, path));
+    const auto file = UsageProfileFile::Load(path);
+    ASSERT_TRUE(file);
+    auto r = rec::new_usage_profile_record();
+    (void)ApplyProfileFile(*file, r);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.Weekday", 9), 80.0f);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 9), balanced ? 80.0f : 30.0f);
+  }
+}
+
 // The system's profile files hold code page 1250: a name read from one shows its Czech letters, and an
 // own profile is written the same way (á = E1, ř = F8), not as UTF-8 (C3 A1).
 TEST(UsageProfileFileTest, CzechTitleTextsAreCodePage1250OnDisk) {

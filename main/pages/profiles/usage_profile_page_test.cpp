@@ -6,6 +6,7 @@
 
 #include "main/calculators/frm_index.h"
 
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
@@ -167,12 +168,13 @@ TEST_F(UsageProfilePageTest, AnEditedCourseMovesTheMonthlyValues) {
   EXPECT_EQ(edited.first, ProfileQuantity::kHeatingSetpoint);
   EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 8), "21");
   const auto expected = main_hourly::AverageProfile(p.Schedules(), ProfileQuantity::kHeatingSetpoint, 1);
-  EXPECT_EQ(p.Number(22).text(), PatternText(expected.mean[1], 1, 2, ','));
+  // Set points the courses give are shown to a tenth.
+  EXPECT_EQ(p.Number(22).text(), common::FormatNumberMask(expected.mean[1], "######0.0", ','));
   EXPECT_NE(p.Number(22).text(), "20,0");
   ASSERT_TRUE(p.unload());
   const auto stored = Profiles()[0];
   EXPECT_FLOAT_EQ(stored.f32("HeatingSetpoint.Weekday", 7), 21.0f);
-  EXPECT_NEAR(stored.f32("HeatingSetpoint.Monthly", 1), expected.mean[1], 0.01f);
+  EXPECT_NEAR(stored.f32("HeatingSetpoint.Monthly", 1), expected.mean[1], 0.05f);
 }
 
 TEST_F(UsageProfilePageTest, TheEntryMethodDecidesWhichBoxesTakeInput) {
@@ -270,7 +272,7 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 3);
   EXPECT_EQ(p.CourseGrid(ProfileQuantity::kOccupancy).textMatrix(1, 10), "50");
   const auto expected = main_hourly::AverageProfile(p.Schedules(), ProfileQuantity::kOccupancy, 1);
-  EXPECT_EQ(p.Number(9).text(), PatternText(expected.mean[1], 1, 2, ','));
+  EXPECT_EQ(p.Number(9).text(), common::FormatNumberMask(expected.mean[1], "######0.00", ','));
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 3);
 }
@@ -809,11 +811,11 @@ TEST_F(UsageProfilePageTest, ChangingTheUnitOfTheForcedFlowsStartsThemAgain) {
     int method;
     const char *flow, *cell, *operation;  // nullptr: not this case's concern
   } cases[] = {
-      {1, "0,0", "0", "0,0"},            // shares to flows: the operating time stops too
-      {2, "100,0", "100", nullptr},      // flows to shares: the full nominal flow
-      {2, "100,0", "100", nullptr},      // the same method again converts nothing
-      {0, "0,875", nullptr, "100,0"},    // shares to flows from presence: 25 / 20 at 70 % presence
-      {1, "0,875", nullptr, "100,0"},    // flows stay flows
+      {1, "0,000", "0", "0,00"},         // shares to flows: the operating time stops too
+      {2, "100,00", "100", nullptr},     // flows to shares: the full nominal flow (shares in %)
+      {2, "100,00", "100", nullptr},     // the same method again converts nothing
+      {0, "0,875", nullptr, "100,00"},   // shares to flows from presence: 25 / 20 at 70 % presence
+      {1, "0,875", nullptr, "100,00"},   // flows stay flows
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method);

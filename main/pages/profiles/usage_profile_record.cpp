@@ -3,6 +3,7 @@
 // values of hourly entry.
 #include <algorithm>
 
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
@@ -24,6 +25,23 @@ int DecimalsOfBox(int box) {
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
     if (box >= row.first && box < row.first + row.count) return row.decimals;
   return 2;
+}
+
+// The fixed format of a series the courses give: set points, lighting and the hot-water and humidity
+// limits to a tenth, the forced flows in m3/h per m2 to a thousandth (shares of the nominal flow are
+// percentages), everything else to a hundredth.
+std::string_view AverageMask(main_hourly::ProfileQuantity q, std::size_t series, bool flow_shares) {
+  using main_hourly::ProfileQuantity;
+  switch (q) {
+    case ProfileQuantity::kHeatingSetpoint:
+    case ProfileQuantity::kCoolingSetpoint:
+    case ProfileQuantity::kLighting:
+    case ProfileQuantity::kHotWater:
+    case ProfileQuantity::kMinHumidity:
+    case ProfileQuantity::kMaxHumidity: return "######0.0";
+    case ProfileQuantity::kForcedVentilation: return series < 2 && !flow_shares ? "######0.000" : "######0.00";
+    default: return "######0.00";
+  }
 }
 
 // A list position as stored; a stored value beyond the list shows no choice.
@@ -311,11 +329,13 @@ void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
   const char sep = services().decimalSeparator();
   const profiles::ProfileSection& s = profiles::SectionOf(q);
   const std::array<const std::array<float, 13>*, 3> series{&averages.mean, &averages.second, &averages.third};
+  const bool shares = q == ProfileQuantity::kForcedVentilation && FlowsAreShares();
   for (std::size_t k = 0; k < 3; ++k) {
     const int first = s.series[k];
     if (first < 0) continue;
+    const std::string_view mask = AverageMask(q, k, shares);
     for (int e = 0; e <= 12; ++e)
-      Number(first + e).setText(PatternText((*series[k])[static_cast<std::size_t>(e)], 1, DecimalsOfBox(first), sep));
+      Number(first + e).setText(common::FormatNumberMask((*series[k])[static_cast<std::size_t>(e)], mask, sep));
   }
   if (q == ProfileQuantity::kOccupancy)
     for (int m = 1; m <= 12; ++m)

@@ -71,23 +71,25 @@ constexpr HighlightFrame kFrames[] = {
     {"cmbTypOsvetleni", 7},      {"cmbMJ", 8},                {"cmbProfilVlastni", 10},
     {"cmbProfilCSN_OstZony", 11}, {"cmbOsvetl", 12}};
 
+// The averages of the schedules as the overview shows them: set points and humidity limits to a
+// tenth, gains and moisture to a hundredth with their shares to a tenth, lighting to a tenth of a lux.
 constexpr OverviewSeries kSeries[] = {
-    {0, -1, 21, "HeatingSetpoint.Values", kShown, 17852, 17853, "°C"},
-    {1, -1, 35, "CoolingSetpoint.Values", kShown, 17861, 17862, "°C"},
-    {2, -1, 49, "NaturalVentilation.Values", kShown, 17866, 17872, "1/h"},
+    {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},
+    {1, -1, 35, "CoolingSetpoint.Values", "###0.0", 17861, 17862, "°C"},
+    {2, -1, 49, "NaturalVentilation.Values", "###0.00", 17866, 17872, "1/h"},
     {2, 0, 64, "ForcedVentilation.SupplyValues", kShown, 17876, 18115, "m3/h"},
     {2, 1, 78, "ForcedVentilation.ExhaustValues", kShown, 17882, 18116, "m3/h"},
-    {2, 2, 91, "ForcedVentilation.OperationShare", kShown, 17885, 17886, "%"},
-    {3, 0, 104, "PeopleGains.Values", kShown, 17932, 17933, "W/m2"},
-    {3, 1, 117, "PeopleGains.PresenceShare", kShown, 17934, 17935, "%"},
-    {4, 0, 130, "ApplianceGains.Values", kShown, 17949, 17950, "W/m2"},
-    {4, 1, 143, "ApplianceGains.OperationShare", kShown, 17952, 17953, "%"},
-    {5, 0, 156, "Lighting.DayValues", kShown, 19655, 19656, "lx"},
-    {5, 1, 169, "Lighting.NightValues", kShown, 19655, 19656, "lx"},
-    {6, 0, 182, "MoistureProduction.Values", kShown, 17968, 17969, "g/h/m2"},
-    {6, 1, 195, "MoistureProduction.ProductionShare", kShown, 18233, 18234, "%"},
-    {7, -1, 249, "MinHumidity.Values", "#######0.0#", 19709, 19711, "%"},
-    {8, -1, 236, "MaxHumidity.Values", "#######0.0#", 19710, 19712, "%"},
+    {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", 17885, 17886, "%"},
+    {3, 0, 104, "PeopleGains.Values", "#0.00", 17932, 17933, "W/m2"},
+    {3, 1, 117, "PeopleGains.PresenceShare", "#0.0", 17934, 17935, "%"},
+    {4, 0, 130, "ApplianceGains.Values", "#0.00", 17949, 17950, "W/m2"},
+    {4, 1, 143, "ApplianceGains.OperationShare", "#0.0", 17952, 17953, "%"},
+    {5, 0, 156, "Lighting.DayValues", "######0.0", 19655, 19656, "lx"},
+    {5, 1, 169, "Lighting.NightValues", "######0.0", 19655, 19656, "lx"},
+    {6, 0, 182, "MoistureProduction.Values", "#0.00", 17968, 17969, "g/h/m2"},
+    {6, 1, 195, "MoistureProduction.ProductionShare", "#0.0", 18233, 18234, "%"},
+    {7, -1, 249, "MinHumidity.Values", "###0.0", 19709, 19711, "%"},
+    {8, -1, 236, "MaxHumidity.Values", "###0.0", 19710, 19712, "%"},
     {9, -1, 210, "HotWater.Values", kShown, 18186, 18187, "m3"},
 };
 

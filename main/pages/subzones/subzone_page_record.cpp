@@ -5,6 +5,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/ui/record_controls.h"
 #include "main/ui/stored_value_domains.h"
@@ -14,6 +15,7 @@
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
+#include "main/taskstore/record_length_checks.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -382,6 +384,11 @@ void frmFilebox33::OwnProfileChosen() {
   if (p < 0) {
     // No profile: the values a profile decides go back to those of a new sub-zone.
     applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput, firstWeekday_); });
+    return;
+  }
+  // A file of the wrong length has had its own warning: the profile is just not opened.
+  if (!taskstore::CheckDT9Format(host(), common::records::task_file_path(context_.taskBase, "DT9").string())) {
+    host().msgBox(text(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
   }
   const auto profile = sz::ReadOwnProfile(context_.taskBase, ownProfiles_[static_cast<std::size_t>(p)].record);

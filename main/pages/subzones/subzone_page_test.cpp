@@ -3,8 +3,12 @@
 // sub-zone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/string_table.h"
 #include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
@@ -224,6 +228,28 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   p.StoreCurrentForm();
   const SubZoneRecord after = Stored().at(0);
   EXPECT_TRUE(std::equal(before.bytes().begin(), before.bytes().end(), after.bytes().begin()));
+  (void)p.unload();
+}
+
+// The averages of the schedules in their formats: set points and humidity limits to a tenth, gains
+// to a hundredth with their shares to a tenth, a value below 1 with its leading zero.
+TEST_F(SubZonePageTest, TheOverviewShowsTheAveragesInTheirFormats) {
+  {
+    SubZoneRecord r = Dwelling();
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+    RecalculateSubZone(r, false);
+    r.set_f32("HeatingSetpoint.Values", 20.26f, 0);
+    r.set_f32("PeopleGains.Values", 3.456f, 0);
+    r.set_f32("PeopleGains.PresenceShare", 41.666f, 0);
+    r.set_f32("MoistureProduction.Values", 0.5f, 0);
+    r.set_f32("MaxHumidity.Values", 55.55f, 0);
+    r.set_f32("Lighting.NightValues", 12.34f, 0);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  frmFilebox33& p = Open();
+  const std::pair<int, const char*> shown[] = {{21, "20,3"}, {104, "3,46"}, {117, "41,7"},
+                                               {182, "0,50"}, {236, "55,6"}, {169, "12,3"}};
+  for (const auto& [box, text] : shown) EXPECT_EQ(p.txtNumber[box].text(), text) << box;
   (void)p.unload();
 }
 
@@ -536,6 +562,29 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_FLOAT_EQ(supply[9], 300.0f);  // hour 10 of a Tuesday
   EXPECT_EQ(exhaust, supply);
   EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
+}
+
+// An own profile that cannot be read leaves the page as it was: a file of the wrong length warns of
+// its format and then that the data cannot be opened, a file that lost the profile tells so.
+TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
+  const auto profile = OfficeProfile();
+  const auto path = rec::task_file_path(base(), "DT9");
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
+  const std::string persons = p.txtNumber[34].text();
+  std::ofstream(path, std::ios::binary | std::ios::app) << "x";  // one byte too many
+  host.expectMsgBox(vbf::Contains(common::str(17773)), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Contains("Data nelze otevřít."), vbf::MsgResult::OK);
+  p.cmbProfilVlastni.setListIndex(0);
+  EXPECT_EQ(p.txtNumber[34].text(), persons);
+  std::filesystem::remove(path);
+  host.expectMsgBox(vbf::Contains("soubor s vlastními profily neexistuje"), vbf::MsgResult::OK);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), persons);
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/file_paths.h"
@@ -342,19 +343,20 @@ void frmFilebox2::ChoosePvPurpose(int k) {
 
 namespace {
 
-// The months' sums [kWh] of the zone's systems of one kind over the task's climate year; zeros when
-// the file is refused, missing or the climate file is missing (single pass over the climate file).
-std::array<float, 12> EstimateZoneMonths(frmFilebox2& page, char letter, const SolarSystemKind& kind,
+// The months' sums [kWh] of the zone's systems of one kind over the task's climate year (single pass
+// over the climate file): none when the systems' file is refused or missing, so the months keep the
+// zeros of the start; zeros when the climate file is missing.
+std::optional<std::array<float, 12>> EstimateZoneMonths(frmFilebox2& page, char letter, const SolarSystemKind& kind,
                                          bool (*check)(vbf::Host&, const std::string&, int16_t, int16_t)) {
   const std::string& base = page.TaskBase();
   const int zone = page.CurrentForm();
-  if (!check(page.runtime().host(), base, static_cast<int16_t>(zone), page.ZoneCount())) return {};
+  if (!check(page.runtime().host(), base, static_cast<int16_t>(zone), page.ZoneCount())) return std::nullopt;
   const std::string file = base + letter + (zone < 10 ? "0" : "") + std::to_string(zone);
-  if (!common::FileExists(file)) return {};
+  if (!common::FileExists(file)) return std::nullopt;
   const SolarPageTaskValues task = ReadSolarPageTaskValues(base);
   const auto climate =
       SolarPageClimateFile(base, task.ownLocalityClimate, page.services().shell.programFolder);
-  if (!common::FileExists(climate)) return {};
+  if (!common::FileExists(climate)) return std::array<float, 12>{};
   page.runtime().setMousePointer(kHourglass);
   const auto rows = ReadSolarClimateYear(climate, page.services().decimalSeparator());
   std::array<float, 12> months{};
@@ -369,19 +371,19 @@ void frmFilebox2::ComputeMonthlyPvProduction() {
   const char sep = services().decimalSeparator();
   for (int m = 0; m < 12; ++m) ctl<vbf::TextBox>(kPv.months, m).setText(FormatByPattern(0, "0.0", sep));
   const auto months = EstimateZoneMonths(*this, 'F', pv::PvSystemKind(), taskstore::CheckFxxFormat);
-  if (months == std::array<float, 12>{} && !common::FileExists(zoneFile('F'))) return;  // the zeros of the start stay
+  if (!months) return;  // the zeros of the start stay
   for (int m = 0; m < 12; ++m)
-    ctl<vbf::TextBox>(kPv.months, m).setText(FormatByPattern(months[static_cast<std::size_t>(m)], "########0.00", sep));
+    ctl<vbf::TextBox>(kPv.months, m).setText(FormatByPattern((*months)[static_cast<std::size_t>(m)], "########0.00", sep));
 }
 
 void frmFilebox2::ComputeCollectorProduction() {
   const char sep = services().decimalSeparator();
   for (int m = 0; m < 12; ++m) ctl<vbf::TextBox>(kCollectors.months, m).setText(FormatByPattern(0, "0.0", sep));
   const auto months = EstimateZoneMonths(*this, 'K', collectors::CollectorSystemKind(), taskstore::CheckKxxFormat);
-  if (months == std::array<float, 12>{} && !common::FileExists(zoneFile('K'))) return;
+  if (!months) return;
   for (int m = 0; m < 12; ++m)
     ctl<vbf::TextBox>(kCollectors.months, m)
-        .setText(FormatByPattern(months[static_cast<std::size_t>(m)], "########0.00", sep));
+        .setText(FormatByPattern((*months)[static_cast<std::size_t>(m)], "########0.00", sep));
 }
 
 void frmFilebox2::OpenDirectProduction(bool pv) {

@@ -8,6 +8,7 @@
 #include "common/hourly_csv_readers.h"
 #include "common/program_folder.h"
 #include "common/records/pv_system_record.h"
+#include "common/string_table.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/ui/solar_month_estimate.h"
 #include "main/ui/zone_solar_pages.h"
@@ -168,6 +169,13 @@ TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
   EXPECT_EQ(Month("txtProdFV", 5).text(), "1,44");  // 10 panels × 144 W for the one sunny hour
   EXPECT_EQ(Month("txtProdFV", 0).text(), "0,00");
   EXPECT_EQ(page->lblProdFV->caption(), "1,44 kWh");
+  // A systems file of the wrong length is refused with its warning: the months keep the zeros of the
+  // start, in their one-decimal form.
+  testing::WriteBytes(task.base + "F01", {panel.bytes().begin(), panel.bytes().end() - 1});
+  host.expectMsgBox(vbf::Contains(common::str(17567)), vbf::MsgResult::OK);
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  ui::choose(Combo("cmbVypocetFV"), 2);
+  EXPECT_EQ(Month("txtProdFV", 5).text(), "0,0");
   (void)page->unload();
 }
 
