@@ -1,8 +1,6 @@
 #include "main/shell/rename_task.h"
 
-#include <array>
 #include <filesystem>
-#include <string_view>
 #include <vector>
 
 #include "common/file_name_lookup.h"
@@ -14,14 +12,6 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The stem-suffixed members of a task's file family, in the order the copy and delete lists use.
-constexpr std::array<std::string_view, 15> kStemSuffixes = {
-    "_reference.out",         "_placeneenergie.out",    "_EŠOB_ČSN730540.PDF", "_PENB_vyhl264.PDF",
-    "_HodinovyVypocetFV.csv", "_HodinovyVypocetFV.out", "_HodinovyVypocetSK.csv", "_HodinovyVypocetSK.out",
-    "_DataProENEX.xml",       "_Konstrukce.out",        "_Okna.out",           "_LOP.out",
-    "_TZB.out",               "_ProfilyUzivani.out",    "_RKR.csv",
-};
 
 // The last three characters (not bytes) of a UTF-8 name.
 std::string LastThreeCharacters(const std::string& name) {
@@ -76,8 +66,8 @@ RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new
     common::MoveFileIgnoringCase(common::JoinPath(name, directory), new_stem + "." + LastThreeCharacters(name));
   }
 
-  for (std::string_view suffix : kStemSuffixes) {
-    common::MoveFileIgnoringCase(old_stem + std::string(suffix), new_stem + std::string(suffix));
+  for (const std::string& suffix : taskstore::FamilyStemSuffixes()) {
+    common::MoveFileIgnoringCase(old_stem + suffix, new_stem + suffix);
   }
 
   for (int zone = 1; zone <= 99; ++zone) {

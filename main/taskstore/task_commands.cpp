@@ -226,8 +226,7 @@ void SaveTaskAs(const TaskStoreContext& ctx, const std::string& extension) {
     if (!ask_overwrite(ctx, vbf::MsgIcon::Exclamation)) return;
     (void)DeleteTaskFiles(host, ctx.session.TaskName, target.directory);  // an unhandled error: go on
   }
-  const bool working_copy = ctx.directories.UseWorkDirectory && !common::SamePathText(record.edit_directory,
-                                                                                     record.task_directory);
+  const bool working_copy = EditsInWorkingFolder(record);
   if (working_copy) {
     // The edited state first goes back to the old task's own directory, so the old task keeps it.
     (void)DeleteTaskFiles(host, record.task_name, record.task_directory);

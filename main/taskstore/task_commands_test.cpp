@@ -269,6 +269,20 @@ TEST_F(TaskCommandsTest, SaveAsWithAWorkingCopyWritesTheEditedStateBack) {
   EXPECT_FALSE(fs::exists(new_folder / "novy.opn"));
 }
 
+TEST_F(TaskCommandsTest, SaveAsAfterTheWorkDirectoryWasSwitchedOffStillWritesTheWorkingCopyBack) {
+  directories.UseWorkDirectory = true;
+  OpenTaskByPath(ctx, make_task(data, "abc"));
+  const fs::path old_folder = fs::path(directories.WorkDirectory) / "abc~~temp~~1";
+  touch(old_folder / "abc.DT1", "upraveno");
+  directories.UseWorkDirectory = false;  // the option changed while the task was open
+  host.expectFileDialog((other / "novy.kux").string());
+  SaveTaskAs(ctx, "kux");
+  EXPECT_EQ(read(data / "abc.DT1"), "upraveno");
+  EXPECT_EQ(read(other / "novy.DT1"), "upraveno");
+  EXPECT_FALSE(fs::exists(old_folder));
+  EXPECT_EQ(windows.windows.at(1).wrk_task_name, (other / "novy.kux").string());
+}
+
 TEST(CopyTaskFiles, MissingDirectoryCopiesNothingAndSucceeds) {
   testsupport::TempDir dir;
   testing::FakeTaskWindows windows;

@@ -89,8 +89,11 @@ void SetUpEditDirectory(const TaskStoreContext& ctx, int slot, const std::string
   record.edit_directory = record.task_directory;
   if (dirs.UseWorkDirectory) {
     const auto folder = WorkFolderPath(dirs.WorkDirectory, ctx.session.TaskName, static_cast<int16_t>(slot));
-    if (CopyTaskToWorkFolder(ctx.session.TaskName, record.task_directory, dirs.WorkDirectory,
-                             static_cast<int16_t>(slot))) {
+    ctx.windows.SetBusy(true);
+    const bool copied = CopyTaskToWorkFolder(ctx.session.TaskName, record.task_directory, dirs.WorkDirectory,
+                                             static_cast<int16_t>(slot));
+    ctx.windows.SetBusy(false);
+    if (copied) {
       record.edit_directory = folder;
     } else {
       ctx.host().beep();

@@ -104,6 +104,10 @@ bool CopyTaskBack(vbf::Host& host, const std::string& task_name, const std::stri
   return true;
 }
 
+bool EditsInWorkingFolder(const TaskWindowSlot& slot) {
+  return !common::SamePathText(slot.edit_directory, slot.task_directory);
+}
+
 void RemoveTempFolder(const std::string& folder) {
   if (folder.find(kTempMarker) == std::string::npos || !common::DirectoryExists(folder)) return;
   remove_all_of(files_in(folder));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "main/taskstore/task_window_slots.h"
 #include "platform/host/host.h"
 
 namespace taskstore {
@@ -24,6 +25,11 @@ std::string WorkFolderPath(const std::string& work_directory, const std::string&
 // still holds every file.
 [[nodiscard]] bool CopyTaskBack(vbf::Host& host, const std::string& task_name, const std::string& work_folder,
                                 const std::string& target_directory);
+
+// True while the slot's task is edited in a working folder: its edit directory is not its own directory
+// (compared ignoring case). This, not the present state of the work-directory option, decides whether
+// the task's files must go back: the option may have been switched off while the task was open.
+[[nodiscard]] bool EditsInWorkingFolder(const TaskWindowSlot& slot);
 
 // Deletes the folder with its files when its path contains "~~temp~~"; errors are ignored.
 void RemoveTempFolder(const std::string& folder);

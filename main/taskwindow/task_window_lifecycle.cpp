@@ -5,6 +5,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/string_table.h"
 #include "main/shell/user_settings.h"
 #include "main/taskstore/working_copy.h"
 #include "main/taskwindow/calculation_launch.h"
@@ -33,10 +34,9 @@ class ScreenHourglass {
   vbf::Runtime& rt_;
 };
 
-const std::string kCopyBackFailed =
-    "Chyba při ukládání úlohy do datového adresáře - adresář pravděpodobně není dostupný.\r\n"
-    "Pokud nyní uzavřete úlohu, dojde ke ztrátě všech zadaných údajů.\r\n\r\n"
-    "Chcete skutečně uzavřít úlohu?";
+std::string CopyBackFailedQuestion() {
+  return common::str(17290) + "\r\n" + common::str(17291) + "\r\n\r\n" + common::str(17292);
+}
 
 }  // namespace
 
@@ -150,13 +150,19 @@ void MDIchildHestu::Form_QueryUnload(bool& cancel) {
   }
   SaveTaskComment();
   const int slot = slotNumber();
-  if (ctx_.shell.dirs.UseWorkDirectory && slot >= 1 && slot <= ctx_.slots.upper_bound()) {
+  if (slot >= 1 && slot <= ctx_.slots.upper_bound()) {
     const taskstore::TaskWindowSlot& record = ctx_.slots.slot(slot);
-    if (!common::SamePathText(record.edit_directory, record.task_directory)) {
-      if (!taskstore::CopyTaskBack(ctx_.host(), record.task_name, record.edit_directory, record.task_directory)) {
+    if (taskstore::EditsInWorkingFolder(record)) {
+      bool copied = false;
+      {
+        ScreenHourglass hourglass(ctx_.rt);
+        copied = taskstore::CopyTaskBack(ctx_.host(), record.task_name, record.edit_directory, record.task_directory);
+      }
+      if (!copied) {
         ctx_.host().beep();
         const vbf::MsgResult answer =
-            ctx_.host().msgBox(kCopyBackFailed, vbf::MsgButtons::YesNo, vbf::MsgIcon::Critical, "Upozornění");
+            ctx_.host().msgBox(CopyBackFailedQuestion(), vbf::MsgButtons::YesNo, vbf::MsgIcon::Critical,
+                               common::str(28));
         if (answer == vbf::MsgResult::No) {
           cancel = true;
           return;

@@ -164,6 +164,7 @@ TEST_F(TaskWindowTest, FailedCopyBackAsksAndNoKeepsTheWindowOpen) {
 TEST_F(TaskWindowTest, SuccessfulCopyBackRemovesTheWorkingFolder) {
   state.dirs.UseWorkDirectory = true;
   MDIchildHestu& w = OpenTask("Dum");
+  state.dirs.UseWorkDirectory = false;  // switched off while the task is open: its edits still go back
   const auto work = dir.path() / "work" / "Dum~~temp~~1";
   Write(work / "Dum.kux", "x");
   Write(work / "Dum.DT1", "data");

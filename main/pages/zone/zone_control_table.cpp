@@ -255,6 +255,8 @@ constexpr std::string_view kSharePattern = "#########0.0##";
 constexpr std::string_view kEfficiencyPattern = "##0.0##", kQuantityPattern = "######0.0##",
                            kOneDecimalPattern = "######0.0", kVolumePattern = "##########0.0#",
                            kLossPattern = "##########0.0##", kFinePattern = "#########0.0##";
+// The solar circuit's pump power and pipe length; the collectors' monthly shares of hot water in tenths.
+constexpr std::string_view kSolarCircuitPattern = "########0.0##", kShareOfMonthPattern = "####0.0";
 
 // Three systems' text boxes of one field: txtNumber(first), (second), (third) on the system tabs.
 void SystemNumbers(Rows& rows, int tabs, std::string_view field, std::array<int, 3> boxes, int caption,
@@ -529,8 +531,10 @@ void CoolingRows(Rows& rows) {
 }
 
 // Twelve month text boxes `control`(0..11) into elements 1..12, then element 0 as their sum.
-void MonthBoxes(Rows& rows, std::string_view control, int first, std::string_view field, int tab, bool sum) {
-  for (int m = 0; m < 12; ++m) rows.push_back(Row(K::Number, control, first + m, field, sum ? m + 1 : m, tab, 702 + m));
+void MonthBoxes(Rows& rows, std::string_view control, int first, std::string_view field, int tab, bool sum,
+                std::string_view pattern) {
+  for (int m = 0; m < 12; ++m)
+    rows.push_back(Row(K::Number, control, first + m, field, sum ? m + 1 : m, tab, 702 + m, pattern));
   if (sum) rows.push_back(Row(K::MonthSum, "", -1, field, 0, -1));
 }
 
@@ -539,14 +543,14 @@ void SolarRows(Rows& rows) {
   rows.push_back(Row(K::Combo, "cmbVypocetFV", -1, "fv_Vypocet", 0, page, 15570));
   rows.push_back(Row(K::Button, "cmdHourCalcPV", -1, "", 0, page, 15574));
   rows.push_back(Row(K::Button, "cmdElUseHourDistr", -1, "", 0, page, 15575));
-  MonthBoxes(rows, "txtProdFV", 0, "fv_Produkce", page, true);
+  MonthBoxes(rows, "txtProdFV", 0, "fv_Produkce", page, true, kFinePattern);
   rows.push_back(Row(K::Combo, "cmbVypocetSolKol", -1, "sk_Vypocet", 0, page, 16616));
   rows.push_back(Row(K::Button, "cmdHourCalcSC", -1, "", 0, page, 16618));
-  MonthBoxes(rows, "txtKolektProd", 0, "sk_Produkce", page, true);
-  rows.push_back(Row(K::Number, "txtNumber", 251, "sk_PrikonCerpadel", 0, page, 18729));
+  MonthBoxes(rows, "txtKolektProd", 0, "sk_Produkce", page, true, kFinePattern);
+  rows.push_back(Row(K::Number, "txtNumber", 251, "sk_PrikonCerpadel", 0, page, 18729, kSolarCircuitPattern));
   rows.push_back(Row(K::Combo, "cmbTypCerpSK", -1, "sk_TypCerpadel", 0, page, 8168));
-  rows.push_back(Row(K::Number, "txtNumber", 104, "sk_RozvodDelka", 0, page, 18732));
-  rows.push_back(Row(K::Number, "txtNumber", 103, "sk_RozvodZtrata", 0, page, 18733));
+  rows.push_back(Row(K::Number, "txtNumber", 104, "sk_RozvodDelka", 0, page, 18732, kSolarCircuitPattern));
+  rows.push_back(Row(K::Number, "txtNumber", 103, "sk_RozvodZtrata", 0, page, 18733, kQuantityPattern));
   rows.push_back(Row(K::Button, "cmdAkumulaceSK", -1, "", 0, page, 15575));
   // Photovoltaic systems (rows 1..5), collector systems (6..10), generator (11), battery (12), solar tank (13).
   static constexpr std::string_view kPv[] = {"fv_Parametr1", "fv_Parametr2", "fv_Parametr3",
@@ -581,7 +585,7 @@ void ProducedEnergyRows(Rows& rows) {
   rows.push_back(Row(K::Check, "chkJenMistoSite", 0, "fv_JenMistoSite", 0, pv, 20280));
   rows.push_back(Row(K::Combo, "cmbKolUcel", 0, "sk_PouzitiKolektoru", 0, collectors, 16665));
   rows.push_back(Row(K::Combo, "cmbKolUcel", 1, "sk_PouzitPrebytkyKolektoru", 0, collectors, 19380));
-  MonthBoxes(rows, "txtNumber", 107, "sk_PodilTV", collectors, false);
+  MonthBoxes(rows, "txtNumber", 107, "sk_PodilTV", collectors, false, kShareOfMonthPattern);
   rows.push_back(Row(K::Combo, "cmbVyuzitiKog", -1, "kvet_ZpusobVyuziti", 0, cogeneration, 9119));
   for (int k = 0; k < 5; ++k)
     rows.push_back(Row(K::ComboText, "cmbUcelKVET", k, "kvet_Ucel", k, cogeneration, k == 0 ? 9150 : k == 1 ? 9151 : 9152));
@@ -590,14 +594,14 @@ void ProducedEnergyRows(Rows& rows) {
   const int waste = SubTab(kProducedEnergy, 1), further = SubTab(kProducedEnergy, 2);
   rows.push_back(Row(K::Combo, "cmbOdpad", 0, "VyuzitiOdpTepla_in", 0, waste, 19224));
   rows.push_back(Row(K::Combo, "cmbOdpad", 1, "VyuzitiOdpTepla_out", 0, waste, 19225));
-  rows.push_back(Row(K::Number, "txtNumber", 119, "UcinnostPremenyOdpTepla", 0, waste, 19230));
+  rows.push_back(Row(K::Number, "txtNumber", 119, "UcinnostPremenyOdpTepla", 0, waste, 19230, kQuantityPattern));
   rows.push_back(Row(K::Combo, "cmbVyrobaElektrinyZeSite", 0, "ZdrojElektriny", 0, further, 19446));
   rows.push_back(Row(K::ComboText, "cmbVyrobaElektrinyZeSite", 1, "gen_Nazev", 0, further, 19441));
 }
 
 // The zone basics not in the hand rows: further gains per month and the pool table (grdTV_VP rows 5, 6).
 void BasicsRows(Rows& rows) {
-  MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kFurtherGains, false);
+  MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kFurtherGains, false, "#####0.0#");
   static constexpr std::string_view kPool5[] = {
       "tv_ZpusobZadaniAtyp", "tv_BazenPlocha", "tv_BazenPlochaSten", "tv_BazenOdporDna", "tv_BazenOdporSten",
       "tv_BazenTZaDnem", "tv_BazenTZaStenou", "tv_BazenTVodyProvoz", "tv_BazenTVodyMimo", "tv_BazenTVzduchuProvoz",

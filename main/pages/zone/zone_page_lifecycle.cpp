@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/file_paths.h"
@@ -12,6 +13,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_closing_checks.h"
 #include "main/pages/zone/zone_renumbering.h"
+#include "main/ui/page_skeleton.h"
 #include "platform/forms/buttons.h"
 
 namespace pages::zone {
@@ -78,7 +80,13 @@ void frmFilebox2::onUnload() {
   if (pageFile() == nullptr) return;
   if (context_.storeOnClose) {
     StoreCurrentForm();
+    // Nothing may be edited or started while the hourly files are rebuilt from the stored zones.
     SSTab3.setEnabled(false);
+    for (const auto& [name, index] : {std::pair<const char*, int>{"Frame1", 13}, {"Frame3D4", -1}})
+      if (vbf::Control* frame = findControl(name, index)) frame->setEnabled(false);
+    PageSkeleton& s = skeleton();
+    for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec})
+      menu->setEnabled(false);
     rebuildHourlyFiles();
     SavePageGeometry();
   }

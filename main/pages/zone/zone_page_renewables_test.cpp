@@ -160,11 +160,11 @@ TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
   task.WriteZones({stored});
   Open();
   // A stored zone of method 2 keeps its months.
-  EXPECT_EQ(Month("txtProdFV", 0).text(), "7");
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "7,0");
   EXPECT_EQ(page->lblProdFV->caption(), "84,0 kWh");
   ui::choose(Combo("cmbVypocetFV"), 0);
   EXPECT_FALSE(Month("txtProdFV", 0).visible());
-  EXPECT_EQ(Month("txtProdFV", 0).text(), "7");  // hidden, kept
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "7,0");  // hidden, kept
   ui::choose(Combo("cmbVypocetFV"), 2);  // the user's choice: the months from the systems
   EXPECT_EQ(Month("txtProdFV", 5).text(), "1,44");  // 10 panels × 144 W for the one sunny hour
   EXPECT_EQ(Month("txtProdFV", 0).text(), "0,00");

@@ -463,6 +463,38 @@ TEST_F(ZonePageTest, SystemQuantitiesShowTheirDecimals) {
   Close();
 }
 
+// The solar, collector-use and waste-heat quantities and the monthly boxes show their own decimals.
+TEST_F(ZonePageTest, RenewablesAndMonthlyBoxesShowTheirDecimals) {
+  struct Shown {
+    const char* box;
+    int index;
+    ZoneRecord::F32 field;
+    std::size_t element;
+    float value;
+    const char* text;
+  };
+  const Shown shown[] = {
+      {"txtProdFV", 0, "fv_Produkce", 1, 12.34567f, "12,346"},  {"txtProdFV", 11, "fv_Produkce", 12, 40, "40,0"},
+      {"txtKolektProd", 5, "sk_Produkce", 6, 5.5f, "5,5"},       {"txtNumber", 251, "sk_PrikonCerpadel", 0, 40, "40,0"},
+      {"txtNumber", 104, "sk_RozvodDelka", 0, 12.3456f, "12,346"}, {"txtNumber", 103, "sk_RozvodZtrata", 0, 0.1234f, "0,123"},
+      {"txtNumber", 107, "sk_PodilTV", 0, 33.34f, "33,3"},       {"txtNumber", 118, "sk_PodilTV", 11, 100, "100,0"},
+      {"txtNumber", 119, "UcinnostPremenyOdpTepla", 0, 85, "85,0"}, {"txtAtypZisk", 2, "PridavnyZisk", 2, 150.126f, "150,13"},
+  };
+  auto zone = CompleteZone("Z");
+  zone.set_u8("fv_Vypocet", 1);
+  zone.set_u8("sk_Vypocet", 1);
+  for (const Shown& c : shown) zone.set_f32(c.field, c.value, c.element);
+  task.WriteZones({zone});
+  task.state.DecimalPointIsDot = false;
+  Open();
+  for (const Shown& c : shown) EXPECT_EQ(Box(c.box, c.index).text(), c.text) << c.box << "(" << c.index << ")";
+  page->GoToFirstForm();
+  page->StoreCurrentForm();
+  for (const Shown& c : shown) EXPECT_FLOAT_EQ(task.Zones()[0].f32(c.field, c.element), c.value) << c.box << "(" << c.index << ")";
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
 // The annual required humidity shows beside its system as well; typed in either box it is stored.
 TEST_F(ZonePageTest, TheRequiredHumidityShowsBesideItsSystemAndIsStoredFromEither) {
   auto zone = CompleteZone("Z");
