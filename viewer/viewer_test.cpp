@@ -373,6 +373,7 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selItalic(), std::optional(true));
   EXPECT_EQ(box.selStrikethru(), std::optional(true));
   EXPECT_EQ(box.selColor(), std::optional(vbf::Color{0x0000FF}));
+  EXPECT_EQ(host.fontDialogTitles(), (std::vector<std::string>{"Výběr písma", "Výběr písma"}));
 }
 
 }  // namespace
