@@ -23,6 +23,7 @@ void frmVystup::LoadPrintSettings() {
 void frmVystup::PrinterSetup() {
   vbf::Printer& printer = host().printer();
   vbf::PrintSpec spec{printer.deviceName, printer.copies, 0, 0, printer.orientation, kPrintSetup};
+  spec.title = vs(54);
   if (!host().printDialog(spec, true)) return;
   (void)printing::FollowPrinterOrientation(printSettings_, printer);
 }
@@ -36,7 +37,7 @@ void frmVystup::PageSetup() {
 void frmVystup::PrintActiveTab() {
   vbf::RichTextBox* box = activeBox();
   if (!box) return;
-  const std::optional<int> copies = printing::AskPrintCopies(host(), *box);
+  const std::optional<int> copies = printing::AskPrintCopies(host(), *box, vs(27));
   if (!copies) return;
   box->refresh();
   setMousePointer(kHourglass);

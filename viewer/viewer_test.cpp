@@ -281,6 +281,7 @@ TEST_F(ViewerTest, PrintingWithMarginsAndInTheStandardMode) {
   host.expectPrintDialog(std::nullopt);  // Cancel prints nothing
   vbf::ui::menu(w.mnuFPrint);
   EXPECT_EQ(printer.documents().size(), before);
+  EXPECT_EQ(host.printDialogTitles(), (std::vector<std::string>{"Tisk", "Tisk", "Tisk"}));
 }
 
 TEST_F(ViewerTest, PrintForbiddenLeavesThePageSetup) {
@@ -301,6 +302,7 @@ TEST_F(ViewerTest, TurningThePrinterResetsTheAreaInMemoryOnly) {
   landscape.orientation = vbf::Orientation::Landscape;
   host.expectPrintDialog(landscape);
   vbf::ui::menu(w.mnuFPrintSetup);
+  EXPECT_EQ(host.printDialogTitles(), std::vector<std::string>{"Nastavení tiskárny"});
   EXPECT_EQ(w.printSettings().orient, vbf::Orientation::Landscape);
   EXPECT_FLOAT_EQ(w.printSettings().area.width, 15154.2f);
   EXPECT_EQ(store.get("Kalorin2023OXA", "Settings", "PrintTWidth", "-"), "-");
@@ -373,6 +375,7 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selItalic(), std::optional(true));
   EXPECT_EQ(box.selStrikethru(), std::optional(true));
   EXPECT_EQ(box.selColor(), std::optional(vbf::Color{0x0000FF}));
+  EXPECT_EQ(host.fontDialogTitles(), (std::vector<std::string>{"Výběr písma", "Výběr písma"}));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ struct PrintSpec {
     // the paper as it lies in portrait (0 = as before).
     std::string outputFile;
     double paperWidth = 0, paperHeight = 0;  // twips
+    std::string title;  // the dialog's caption; "" leaves the system's
     friend bool operator==(const PrintSpec&, const PrintSpec&) = default;
 };
 

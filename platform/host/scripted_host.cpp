@@ -193,7 +193,8 @@ std::optional<Color> ScriptedHost::colorDialog(Color, const std::string&) {
     return e->color;
 }
 
-std::optional<PrintSpec> ScriptedHost::printDialog(const PrintSpec&, bool setupOnly) {
+std::optional<PrintSpec> ScriptedHost::printDialog(const PrintSpec& current, bool setupOnly) {
+    printDialogTitles_.push_back(current.title);
     auto e = take(Expectation::Kind::PrintDialog, setupOnly ? "print setup dialog" : "print dialog");
     if (!e || e->cancel) return std::nullopt;
     printer_.applyChoice(e->print);

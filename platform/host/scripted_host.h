@@ -108,6 +108,7 @@ public:
     [[nodiscard]] const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
     // The titles of the font dialogs asked for, in order.
     [[nodiscard]] const std::vector<std::string>& fontDialogTitles() const { return fontDialogTitles_; }
+    [[nodiscard]] const std::vector<std::string>& printDialogTitles() const { return printDialogTitles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
     ScreenInfo& screenInfo() { return screen_; }
@@ -183,6 +184,7 @@ private:
     std::vector<HelpCall> helpCalls_;
     std::vector<std::string> modalForms_;
     std::vector<std::string> fontDialogTitles_;
+    std::vector<std::string> printDialogTitles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
     int beeps_ = 0;

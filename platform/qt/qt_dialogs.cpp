@@ -125,9 +125,11 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     if (current.fromPage > 0) printer.setFromTo(current.fromPage, std::max(current.fromPage, current.toPage));
     if (setupOnly) {
         QPageSetupDialog dialog(&printer, parent);
+        if (!current.title.empty()) dialog.setWindowTitle(qs(current.title));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     } else {
         QPrintDialog dialog(&printer, parent);
+        if (!current.title.empty()) dialog.setWindowTitle(qs(current.title));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     }
     vbf::PrintSpec out = current;

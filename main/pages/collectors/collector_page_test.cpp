@@ -90,6 +90,14 @@ TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {
   page->txtKL[5].LostFocus();
   EXPECT_EQ(page->txtKL[5].text(), "0,84");
   EXPECT_EQ(page->txtKL[6].text(), PatternText((*DeriveLongitudinalFrom50(0.84))[4], 2, 2, ','));
+  // The name: control characters go at each key, reserved ones with the notice on leaving.
+  page->cmbTypPanelu.setText("Kolektor\x01 <A> & B  ");
+  int key = 'B';
+  page->cmbTypPanelu.KeyUp(key, 0);
+  EXPECT_EQ(page->cmbTypPanelu.text(), "Kolektor <A> & B  ");
+  host.expectMsgBox(Contains("nepřípustné znaky"));
+  page->cmbTypPanelu.LostFocus();
+  EXPECT_EQ(page->cmbTypPanelu.text(), "Kolektor A  B");
   page->cmbZadaniKL.setListIndex(0);
   EXPECT_TRUE(page->txtKL[4].enabled());
   page->GatherFormControls();

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
+#include "main/taskstore/text_helpers.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/ui/solar_page_closing.h"
@@ -142,16 +143,14 @@ void frmFilebox24::wireFields() {
       key = 0;
     }
   };
+  cmbTypPanelu.KeyUp += [this](int&, int) {
+    const std::string clean = taskstore::StripControlChars(cmbTypPanelu.text());
+    if (clean != cmbTypPanelu.text()) cmbTypPanelu.setText(clean);
+  };
   cmbTypPanelu.LostFocus += [this] {
     std::string name(platform::text::trim_blanks(cmbTypPanelu.text()));
-    std::string kept;
-    for (char c : name)
-      if (std::string_view("&<>\\{},").find(c) == std::string_view::npos) kept += c;
-    if (kept != name) {
-      runtime().host().beep();
-      runtime().host().msgBox(str(835), vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(167));
-    }
-    if (kept != cmbTypPanelu.text()) cmbTypPanelu.setText(kept);
+    (void)taskstore::RemoveReservedChars(runtime().host(), name, true);
+    if (name != cmbTypPanelu.text()) cmbTypPanelu.setText(name);
   };
   for (vbf::ComboBox* list : {&cmbTypPanelu, &cmbTypKolektoru, &cmbZadaniKL, &cmbZadaniKT, &cmbOrientace, &cmbStineni})
     list->KeyDown += [this](int& code, int) {
