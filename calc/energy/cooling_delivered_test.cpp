@@ -125,6 +125,91 @@ TEST_F(CoolingDelivered, ShortOutputIsFlaggedAndWarnedAtTheEnd) {
   EXPECT_EQ(rc->report.Warnings()[0], " Nedostatečný výkon zdrojů chladu (zóna: 1, den: 200, čas: 15 h).");
 }
 
+TEST_F(CoolingDelivered, MainAndAuxiliarySourcesWithAndWithoutOutputLimits) {
+  // Input 10000, main source 5000 left, auxiliary 3000, EER 4. The main source delivers its 5000 (p = 50)
+  // either way; the auxiliary one, the last source, is held to its 3000 (and flagged) only with the
+  // limits on, else it delivers the whole remainder of 5000. Both outputs end at 0.
+  struct Case {
+    bool limits;
+    float auxiliary_delivered, energy;
+    bool flagged;
+  };
+  for (const Case c : {Case{true, 3000, 2000, true}, Case{false, 5000, 2500, false}}) {
+    SCOPED_TRACE(c.limits);
+    rc = Context();
+    outputs = MemorySourceOutputs();
+    Zone& z = CooledZone(10000);
+    z.chl_PocetZdroju = 2;
+    z.chl_Zdroj[1].Nazev = "CH2";
+    z.chl_TypPodiluZdroju[0] = 1;
+    for (auto& s : z.chl_Zdroj) s.EER = 4;
+    outputs.Add("CH1", kNoOutputGiven, 5000);
+    outputs.Add("CH2", kNoOutputGiven, 3000);
+    CoolingHourInputs in = OneSource();
+    in.slots[0][1].name = "CH2";
+    in.use_source_capacities = c.limits;
+    EXPECT_NEAR(Run(in), c.energy, 0.01f);
+    EXPECT_NEAR(z.chl_Zdroj[0].akt_Qc_distr, 5000.0f, 0.01f);
+    EXPECT_NEAR(z.chl_Zdroj[0].akt_Podil, 50.0f, 1e-4f);
+    EXPECT_NEAR(z.chl_Zdroj[1].akt_Qc_distr, c.auxiliary_delivered, 0.01f);
+    EXPECT_EQ(z.chl_Zdroj[1].NedostatecnyVykon, c.flagged);
+    EXPECT_FALSE(z.chl_Zdroj[0].NedostatecnyVykon);
+    EXPECT_EQ(outputs.Output(OutputKind::Cooling, "CH1"), 0.0f);
+    EXPECT_EQ(outputs.Output(OutputKind::Cooling, "CH2"), 0.0f);
+  }
+}
+
+TEST_F(CoolingDelivered, AirCoolingAddsTheColdOfTheOutdoorAir) {
+  // Need 1000 Wh, room air 26 °C, supply 16 °C, outdoor 30 °C: flow V = 1000 · 3600 / (10 · 1211)
+  // = 297.275 m3/h, i.e. 100 W/K. All fresh air: the cooler takes 100 · (30 − 16) = 1400, X = 400 and
+  // E = 1400 / 4 = 350. Half recirculated: 50 · 10 + 50 · 14 = 1200, X = 200, E = 300. The need share
+  // without X stays 1000 either way.
+  struct Case {
+    float recirculated, energy, fresh_flow, recirculated_flow;
+  };
+  for (const Case c : {Case{0, 350, 297.275f, 0}, Case{50, 300, 148.638f, 148.638f}, Case{150, 250, 0, 297.275f}}) {
+    SCOPED_TRACE(c.recirculated);
+    rc = Context();
+    Zone& z = CooledZone(1000);
+    z.chl_Zdroj[0].EER = 4;
+    z.akt_Vypoctena_Ti_vzduch = 26;
+    CoolingHourInputs in = OneSource();
+    in.air.enabled = true;
+    in.air.supply_temperature = 16;
+    in.air.recirculated_percent = c.recirculated;  // 150 % is taken as 100 %
+    EXPECT_NEAR(Run(in), c.energy, 0.05f);
+    EXPECT_NEAR(z.chl_Zdroj[0].akt_Qc_nd, 1000.0f, 0.01f);
+    EXPECT_NEAR(z.akt_VAhuAuxC, 297.275f, 0.01f);
+    EXPECT_NEAR(z.akt_VhumC_in, c.fresh_flow, 0.01f);
+    EXPECT_NEAR(z.akt_VhumC_rc, c.recirculated_flow, 0.01f);
+    EXPECT_TRUE(rc->report.Warnings().empty());
+  }
+}
+
+TEST_F(CoolingDelivered, TankGainAndOutsideDistributionLossAreDelivered) {
+  // A source outside the zone (outside distribution 80 %) meeting 1000 Wh: loss 1000 / 0.8 − 1000 = 250.
+  // A cold tank gaining 240 · 1 Wh a day sends 10 Wh an hour to it by its fixed share of 100 %.
+  // Delivered 1260, E = 1260 / 4 = 315; the loss is kept in kWh for the year.
+  Zone& z = CooledZone(1000);
+  ZdrojChlazeni& s = z.chl_Zdroj[0];
+  s.EER = 4;
+  s.Umisteni = 1;
+  s.DistribuceVne = 80;
+  CoolingHourInputs in = OneSource();
+  in.slots[0][0].location = 1;
+  HeatingTank tank;
+  tank.factor1 = 240;
+  tank.factor2 = 1;
+  tank.names[0] = "CH1";
+  tank.shares[0] = 100;
+  in.tanks.push_back(tank);
+  EXPECT_NEAR(Run(in), 315.0f, 0.01f);
+  EXPECT_NEAR(s.akt_Qc_distr, 1260.0f, 0.01f);
+  EXPECT_NEAR(s.akt_ZtratyVne, 250.0f, 0.01f);
+  EXPECT_NEAR(s.ZtratyVne, 0.25f, 1e-5f);
+  EXPECT_NEAR(z.QC_distr[0], 1.26f, 1e-5f);
+}
+
 TEST_F(CoolingDelivered, OffHoursAndBadInputStayFinite) {
   Zone& z = CooledZone(0);
   z.akt_QscC = 100;

@@ -65,6 +65,17 @@ TEST_F(HumidityTreatment, CondensationDehumidifierAddsTheColdToTheDewPoint) {
   const float e = HumidityTreatmentEnergy(*rc, in).dehumidification;
   EXPECT_NEAR(z.dehum_Zarizeni[0].akt_QDH_nd, 500.0f + 4.23f * 0.1f * 1211.0f, 3.0f);
   EXPECT_NEAR(e, 2.0f * z.dehum_Zarizeni[0].akt_QDH_nd, 0.01f);
+  // Cooling hour: the larger of the external flow and the fresh air-cooling flow (720 m3/h) and, as the
+  // water to be removed (0.0020 kg/kg) now exceeds the outdoor air's 0.001, the recirculated 100 m3/h:
+  // the same cold per m3/h as above, for 820 m3/h.
+  const float cold_per_flow = (z.dehum_Zarizeni[0].akt_QDH_nd - 500.0f) / 360.0f;
+  z.akt_Potreba_Chlazeni = 1000;
+  z.akt_VhumC_in = 720;
+  z.akt_VhumC_rc = 100;
+  in.external_humidity_ratio = 0.001f;
+  (void)HumidityTreatmentEnergy(*rc, in);
+  EXPECT_NEAR(z.dehum_Zarizeni[0].akt_QDH_nd, 500.0f + cold_per_flow * 820.0f, 0.5f);
+  z.akt_Potreba_Chlazeni = 0;
   // Dew point above the heating set point: no cold term.
   in.heating_setpoint = 10;
   EXPECT_NEAR(HumidityTreatmentEnergy(*rc, in).dehumidification, 1000.0f, 0.01f);
