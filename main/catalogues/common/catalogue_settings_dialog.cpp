@@ -8,6 +8,7 @@
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/common/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -55,6 +56,8 @@ frmSetKat::frmSetKat(vbf::Runtime& rt, shell::ShellState& state)
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   Load += [this] {
+    vbf::SetFlatBorder(cmdProhledat);
+    vbf::SetFlatBorder(cmdProhledat2);
     const CatalogueOptions options = ReadCatalogueOptions(state_.store, kMaterialSection);
     chkOpen.setValue(options.enabled ? 1 : 0);
     optSort[options.sorting ? 0 : 1].setValue(true);

@@ -2,8 +2,10 @@
 // current record, the caption, the resizing and the stored position.
 #include "main/catalogues/materials/frm_katalog.h"
 
+#include <filesystem>
 #include <initializer_list>
 
+#include "common/file_name_lookup.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "main/catalogues/common/catalogue_data.h"
@@ -14,6 +16,7 @@
 #include "main/catalogues/materials/material_trees.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -137,9 +140,15 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
 
 void frmKatalog::onLoad() {
   Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+  for (vbf::CommandButton* b : {&cmdFind, &cmdFind2, &cmdSet, &Command1}) vbf::SetFlatBorder(*b);
   loadTexts();
-  ownPath_ = state_.dirs.UserMaterialCatalogueDir + "/vivur32.mdb";
-  standardPath_ = state_.dirs.MaterialCatalogueDir + "/vivur32bp.mdb";
+  // The openers find the two files whatever their letter case; the window opens the same files.
+  auto file = [](const std::string& folder, const char* name) {
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    return common::FindFileIgnoringCase(path).value_or(path).string();
+  };
+  ownPath_ = file(state_.dirs.UserMaterialCatalogueDir, "vivur32.mdb");
+  standardPath_ = file(state_.dirs.MaterialCatalogueDir, "vivur32bp.mdb");
   ownFirstShow_ = standardFirstShow_ = true;
   if (!openDatabases()) {
     chkShow.setValue(0);

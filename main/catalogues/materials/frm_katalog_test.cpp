@@ -287,6 +287,7 @@ TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
   host.onModal("frmFindList", [](vbf::Form& d) {
     auto& list = dynamic_cast<frmFindList&>(d);
     EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 6 materiálů se zadaným jménem.");
+    for (vbf::ComboBox* l : {&list.Combo1, &list.cmbLambda, &list.cmbMi}) EXPECT_EQ(l->dropDownRows(), 30);
     ui::choose(list.cmbMi, 2);
     EXPECT_EQ(list.Combo1.listIndex(), 2);
     ui::click(list.cmdOK);
@@ -371,6 +372,48 @@ TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
   EXPECT_EQ(f.width(), width);
   f.setHeight(height + 700);
   EXPECT_EQ(f.height(), height);
+}
+
+// The own catalogue ships empty: its first material goes into a category the user types.
+TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    EXPECT_EQ(dialog.Combo1.listCount(), 0);
+    EXPECT_EQ(dialog.Combo1.text(), "");
+    EXPECT_EQ(dialog.Combo1.dropDownRows(), 35);
+    ui::type(dialog.Combo1, "Zdi|vo");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ASSERT_TRUE(f.cmdUlozit.visible());
+  ui::type(f.txtNazev, "Cihla plná");
+  ui::click(f.cmdUlozit);
+  EXPECT_EQ(stored("Cihla plná", "Kategorie"), "Zdivo");
+  EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  // An empty text is Storno: nothing is started.
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    dialog.Combo1.setText("");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  EXPECT_FALSE(f.cmdUlozit.visible());
+}
+
+// The files are found whatever the letter case they are stored in, as the openers test them.
+TEST_F(KatalogTest, DatabasesInCapitalsOpen) {
+  addOwn("Izolace", "Vata", 30);
+  fs::rename(dir.path() / "vivur32.mdb", dir.path() / "VIVUR32.MDB");
+  fs::rename(dir.path() / "vivur32bp.mdb", dir.path() / "VIVUR32BP.MDB");
+  frmKatalog& f = open();
+  EXPECT_EQ(f.chkShow.value(), 1);
+  EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  EXPECT_EQ(f.SSPanel1.caption(), "242 položek");
+  for (vbf::CommandButton* b : {&f.cmdFind, &f.cmdFind2, &f.cmdSet, &f.Command1})
+    EXPECT_TRUE(b->flatBorder()) << b->name();
 }
 
 // An opener is refused before the window shows: a missing file, a database that does not open, or a

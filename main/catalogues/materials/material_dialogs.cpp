@@ -4,6 +4,7 @@
 #include "main/catalogues/materials/material_texts.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -21,6 +22,7 @@ frmFindList::frmFindList(vbf::Runtime& rt)
   cmdNavrat.setCancel(true);
   Load += [this] {
     for (int i = 0; i <= 2; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    for (vbf::ComboBox* list : {&Combo1, &cmbLambda, &cmbMi}) vbf::SetComboDropDownRows(*list, 30);
     setCaption("Seznam nalezených materiálů");
     Label1[0].setCaption(texts::kFoundCount);
     Label1[1].setCaption("Vyberte prosím ze seznamu níže materiál, na který chcete přejít:");
@@ -75,6 +77,9 @@ std::optional<std::string> ChooseFoundMaterial(vbf::Runtime& rt, const shell::Sh
 frmVyberKat::frmVyberKat(vbf::Runtime& rt, vbf::TreeView& own_tree)
     : dialogs::CategoryDialog(rt, "frmVyberKat", own_tree, "Zvolte kategorii, do které bude zařazen nový materiál:") {
   Label2.setVisible(false);
+  // The own catalogue ships empty: its first category is typed.
+  typedFirstCategory_ = true;
+  Load += [this] { vbf::SetComboDropDownRows(Combo1, 35); };
 }
 
 std::string AskMaterialCategory(vbf::Runtime& rt, const shell::ShellState& state, vbf::TreeView& own_tree,
