@@ -91,6 +91,7 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
     EXPECT_EQ(std::max(line->y1, line->y2), w.Picture1.top() + w.Picture1.height());
   }
   EXPECT_EQ(w.TreeView1[0].nodeCount(), 0);
+  EXPECT_FALSE(w.cmdUpravit.enabled() || w.cmdVymazat.enabled());  // nothing displayed, nothing to act on
   EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
@@ -106,6 +107,7 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_EQ(w.cmdUpravit.caption(), "Přidat tepelnou vazbu");
   EXPECT_TRUE(w.Image1.visible());
   EXPECT_NE(w.Image1.picture().find("vlastni_roh.jpg"), std::string::npos);
+  EXPECT_FALSE(w.Line1[0].visible() || w.Line1[1].visible());  // no placeholder cross over the picture
 }
 
 TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
