@@ -89,9 +89,9 @@ void frmJPGDetail::wireFields() {
   };
   CutAtCommaOnLeaving(host, Combo1, [this] { return Combo1.text(); }, [this](const std::string& t) { Combo1.setText(t); });
   CutAtCommaOnLeaving(host, Text2, [this] { return Text2.text(); }, [this](const std::string& t) { Text2.setText(t); });
-  Text3.LostFocus += [this] {
-    if (checkStem() && Text3.text().find(',') != std::string::npos) Text3.setText(Text3.text().substr(0, Text3.text().find(',')));
-  };
+  // The stem check first; a refused stem is emptied, so the comma rule then finds nothing.
+  Text3.LostFocus += [this] { (void)checkStem(); };
+  CutAtCommaOnLeaving(host, Text3, [this] { return Text3.text(); }, [this](const std::string& t) { Text3.setText(t); });
   for (int k = 0; k < 3; ++k)
     txtNumber[k].LostFocus += [this, k, sep] {
       txtNumber[k].setText(common::FormatPattern(common::TextToNumber(txtNumber[k].text(), sep), "##0.00#", sep));

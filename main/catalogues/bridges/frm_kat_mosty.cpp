@@ -90,6 +90,10 @@ void frmKatMosty::onLoad() {
   firstActivation_ = true;
   // Work files a crashed edit left behind in the folder are no details: they go before the trees are built.
   RemoveWorkFiles(folder());
+  // Until a detail is displayed the edit and delete commands have nothing to act on: a hidden
+  // selection in another tree must not become their target.
+  cmdUpravit.setEnabled(false);
+  cmdVymazat.setEnabled(false);
   RebuildCatalogue();
   const std::string enabled =
       Trim(state_.store.get(shell::kAppKey, "Thermal Bridges Directory", "Enabled", "True"));
@@ -241,6 +245,9 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
     Picture1.setVisible(false);
     Image1.setVisible(true);
     Image1.setPicture(picture.string());
+    // The placeholder cross stands for a missing drawing; over the own detail's picture it would hide it.
+    Line1[0].setVisible(false);
+    Line1[1].setVisible(false);
   } else {
     Label4.setCaption(texts::kStandardNote);
     Picture1.setVisible(true);

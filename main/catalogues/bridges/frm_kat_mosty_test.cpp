@@ -91,6 +91,7 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
     EXPECT_EQ(std::max(line->y1, line->y2), w.Picture1.top() + w.Picture1.height());
   }
   EXPECT_EQ(w.TreeView1[0].nodeCount(), 0);
+  EXPECT_FALSE(w.cmdUpravit.enabled() || w.cmdVymazat.enabled());  // nothing displayed, nothing to act on
   EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
@@ -106,6 +107,7 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_EQ(w.cmdUpravit.caption(), "Přidat tepelnou vazbu");
   EXPECT_TRUE(w.Image1.visible());
   EXPECT_NE(w.Image1.picture().find("vlastni_roh.jpg"), std::string::npos);
+  EXPECT_FALSE(w.Line1[0].visible() || w.Line1[1].visible());  // no placeholder cross over the picture
 }
 
 TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
@@ -151,7 +153,12 @@ TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
     host.expectFileDialog((dir.path() / "sokl.jpg").string());
     vbf::ui::click(d.cmdHledat);
     vbf::ui::type(d.txtNumber[0], "0,1");
-    d.Text3.setText("sokl");
+    // A pasted comma in the file name: the notice, and the name cut before it.
+    d.Text3.setText("sokl,nový");
+    (void)d.Text3.setFocus();
+    host.expectMsgBox(Title("Informace"), Contains("nesmí obsahovat čárku!"));
+    vbf::ui::click(d.Text1);
+    EXPECT_EQ(d.Text3.text(), "sokl");
     vbf::ui::click(d.cmdOK);
   });
   vbf::ui::click(w.cmdUpravit);
@@ -287,6 +294,16 @@ TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
   ASSERT_TRUE(editor.LoadDetail());
   editor.show();
   EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
+  EXPECT_FALSE(editor.Image3.visible() || editor.cmdAAkt.enabled());
+  // Enter in the name moves on without a beep; a typed comma is refused with one.
+  const int beeps = host.beeps();
+  vbf::ui::type(editor.txtNazev, "EPS,\n");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(editor.txtNazev.text(), "EPS");
+  EXPECT_TRUE(editor.regionChanged());
+  EXPECT_TRUE(editor.Image3.visible() && editor.Label6[0].visible() && editor.cmdAAkt.enabled());
+  vbf::ui::type(editor.txtNazev, "eps 70 f");  // the stored name in other letters: nothing changed
+  EXPECT_FALSE(editor.Image3.visible() || editor.Label6[0].visible() || editor.cmdAAkt.enabled());
   // A layer thinner than 1 mm becomes 1 mm with the same resistance and diffusion thickness.
   editor.txtNumber[0].setText("0,040");
   editor.txtNumber[1].setText("10");
@@ -300,8 +317,10 @@ TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
   vbf::ui::type(editor.txtNumber[0], "0,005");
   vbf::ui::click(editor.txtNumber[3]);
   EXPECT_TRUE(editor.cmdNumber[0].visible());
+  EXPECT_EQ(editor.txtNumber[0].width(), 534);
   vbf::ui::type(editor.txtNumber[0], "0,04");
   EXPECT_FALSE(editor.cmdNumber[0].visible());
+  EXPECT_EQ(editor.txtNumber[0].width(), 684);
   // OK with values not stored asks first; No keeps the editor open.
   EXPECT_TRUE(editor.regionChanged());
   host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);

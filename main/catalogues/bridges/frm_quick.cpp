@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/number_format.h"
+#include "common/program_folder.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/catalogues/bridges/bridge_fields.h"
@@ -49,7 +50,8 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       Frame3(*this, "Frame3", &Frame1), Frame4(*this, "Frame4", &SSTab2), optSirka(*this, "optSirka", {0, 1}, &Frame2),
       optVyska(*this, "optVyska", {0, 1}, &Frame3), optIter(*this, "optIter", {0, 1}, &Frame4),
       Label7(*this, "Label7", &Frame4), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
-      cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1),
+      cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1),
+      Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1),
       Picture2(*this, "Picture2", &SSTab1), txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
       Label5(*this, "Label5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), session_(session) {
   SSTab1.setTabs(3);
@@ -77,8 +79,9 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   txtNumber[1].setEnabled(false);  // Mu comes only with a material from the catalogue
   txtNumber[1].setTabStop(false);
   Label5.setVisible(false);
-  Label6[0].setVisible(false);
-  cmdAAkt.setEnabled(false);
+  Image3.setPicture((common::program_folder() / "images" / "toolbar" / "WARN.bmp").string());
+  Image3.setStretch(true);
+  setRegionChanged(false);
   cmdKatalog.setFlatBorder(true);
   cmdAAkt.setFlatBorder(true);
   optSirka[0].setValue(true);
@@ -250,7 +253,7 @@ bool frmQuick::LoadDetail() {
   for (int g = 0; g < groups; ++g) cmbBIndex.addItem("Skupina podmínek č. " + std::to_string(g + 1));
   cmbBIndex.setListIndex(0);
   firstActivation_ = true;
-  regionChanged_ = false;
+  setRegionChanged(false);
   if (!reportMesh(BuildDetailMesh(session_.detail.model))) {
     session_.quickEditAccepted = false;
     return false;
@@ -318,11 +321,16 @@ void frmQuick::compareRegion() {
   const DetailModel& m = session_.detail.model;
   if (i < 0 || i > m.regionLast()) return;
   const DetailRegion& r = m.regions[static_cast<std::size_t>(i)];
-  regionChanged_ = Upper(Trim(txtNazev.text())) != Upper(Trim(r.name)) || std::fabs(number(0) - r.lambda) > 0.0005f ||
+  setRegionChanged(Upper(Trim(txtNazev.text())) != Upper(Trim(r.name)) || std::fabs(number(0) - r.lambda) > 0.0005f ||
                    std::fabs(number(1) - r.mu) > 0.01f || std::fabs(number(2) - r.width) > 0.00001f ||
-                   std::fabs(number(3) - r.height) > 0.00001f || colour() != r.colorIndex;
-  cmdAAkt.setEnabled(regionChanged_);
-  Label6[0].setVisible(regionChanged_);
+                   std::fabs(number(3) - r.height) > 0.00001f || colour() != r.colorIndex);
+}
+
+void frmQuick::setRegionChanged(bool changed) {
+  regionChanged_ = changed;
+  cmdAAkt.setEnabled(changed);
+  Label6[0].setVisible(changed);
+  Image3.setVisible(changed);
 }
 
 void frmQuick::warn(std::string_view text, std::string_view title) {
@@ -357,9 +365,7 @@ void frmQuick::storeRegion() {
   DrawRegions(Picture1.canvas(), session_.detail.model, e);
   Picture1.refresh();
   showGroup();
-  regionChanged_ = false;
-  cmdAAkt.setEnabled(false);
-  Label6[0].setVisible(false);
+  setRegionChanged(false);
 }
 
 void frmQuick::onOK() {
@@ -372,6 +378,7 @@ void frmQuick::onOK() {
       return;
   }
   Label6[0].setVisible(false);
+  Image3.setVisible(false);
   Label5.setVisible(true);
   refresh();
   const MeshResult mesh = UpdateDetailMesh(session_.detail.model);
@@ -392,7 +399,10 @@ void frmQuick::wireRegionFields() {
   const char sep = state_.decimalSeparator();
   txtNazev.Change += [this] { compareRegion(); };
   txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
-  RefuseCharacters(runtime().host(), txtNazev, "\r,");
+  txtNazev.KeyPress += [](int& key) {
+    if (key == 13) key = 0;  // Enter moves on (key down), it types nothing and is no mistake
+  };
+  RefuseCharacters(runtime().host(), txtNazev, ",");
   txtNazev.LostFocus += [this] { txtNazev.setText(Trim(txtNazev.text())); };
   CutAtCommaOnLeaving(runtime().host(), txtNazev, [this] { return txtNazev.text(); },
                       [this](const std::string& t) { txtNazev.setText(t); });

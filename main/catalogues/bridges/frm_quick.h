@@ -43,6 +43,7 @@ class frmQuick : public vbf::Form {
   vbf::CheckBox chkSirka, chkVyska;
   vbf::CommandButton cmdAAkt;
   vbf::ControlArray<vbf::Label> Label6;
+  vbf::ImageBox Image3;  // the warning beside cmdAAkt while region values are typed but not stored
   vbf::ComboBox cmbBIndex;
   vbf::PictureBox Picture2;
   vbf::ControlArray<vbf::TextBox> txtString;
@@ -62,6 +63,8 @@ class frmQuick : public vbf::Form {
   void showGroup();
   void storeRegion();
   void compareRegion();
+  // The region indicator: the flag, cmdAAkt, Label6(0) and Image3 always change together.
+  void setRegionChanged(bool changed);
   void onOK();
   void wireRegionFields();
   void wireSettings();
