@@ -397,6 +397,7 @@ void frmFilebox32::wireFields() {
   wireChoiceKeys();
   cmbVychTV.Click += [this] { HotWaterBasisChosen(); };
   cmbRocniSpotrebaTV.Click += [this] {
+    annualHotWaterBoxShown();
     if (showing_) return;
     UpdateAnnualHotWaterUse();
     RefreshQuantityIcons();
@@ -429,6 +430,12 @@ void frmFilebox32::ventilationTypeChosen() {
   if (!showing_) RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
   UpdateSelectedListRow();
+}
+
+void frmFilebox32::annualHotWaterBoxShown() {
+  // The annual use entered in the sub-zone is not the page's: its box goes.
+  const int annualMethod = cmbRocniSpotrebaTV.listIndex();
+  if (annualMethod == 0 || annualMethod == 1) Number(48).setVisible(annualMethod == 0);
 }
 
 int frmFilebox32::FirstWeekday() const {

@@ -216,6 +216,13 @@ class frmFilebox32 : public DataPage {
   // the whole year copied into the months, the annual mean of monthly natural rates, the operating
   // share of forced ventilation (100 % where a flow is above zero, else 0 %) and its annual mean.
   void VentilationSeriesFollow(main_hourly::ProfileQuantity q);
+  // The values that follow a newly chosen input type of a quantity entered directly: one value for the
+  // whole year copied into the months, the time shares from the values, the year of the lighting and
+  // the hot-water draw-off as the mean of twelve entered months.
+  void SeriesFollowEntryMethod(main_hourly::ProfileQuantity q);
+  // The monthly time shares (100 % where the month's value is above zero) and their annual mean, for
+  // the value series with annual box `annual`.
+  void TimeSharesFollowMonths(int annual);
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 
@@ -233,6 +240,7 @@ class frmFilebox32 : public DataPage {
   void showCalendar(main_hourly::ProfileQuantity q);
   void gatherCalendar(main_hourly::ProfileQuantity q);
   void ventilationTypeChosen();
+  void annualHotWaterBoxShown();
   // Which boxes, panels and buttons the shown choices enable or show.
   void dependentStates();
   void usedStateChanged();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace pages::profiles {
 namespace {
@@ -114,6 +115,19 @@ const ProfileSection& SectionOf(main_hourly::ProfileQuantity q) {
 }
 
 std::span<const NumberBoxes> NumberBoxTable() { return kBoxes; }
+
+int TimeShareOf(int annual) {
+  constexpr std::array<std::pair<int, int>, 3> kWithShare{{{104, 117}, {130, 143}, {182, 195}}};
+  for (const auto& [value, share] : kWithShare)
+    if (value == annual) return share;
+  return -1;
+}
+
+bool IsTimeShareBox(int box) {
+  for (int annual : {104, 130, 182})
+    if (box >= TimeShareOf(annual) && box < TimeShareOf(annual) + 13) return true;
+  return false;
+}
 
 const NumberBoxes* SeriesOf(int box) {
   for (const NumberBoxes& row : kBoxes)

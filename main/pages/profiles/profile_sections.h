@@ -58,6 +58,11 @@ struct NumberBoxes {
 };
 // Label80 elements of the monthly set points' captions, above the month names of tabs 1 and 2.
 inline constexpr int kHeatingMonthsCaption = 24, kCoolingMonthsCaption = 28;
+// The gains of persons and appliances and the moisture production have a time share that follows their
+// values (100 % where a value is above zero) and is never entered: the annual box of the share series
+// of the value series with annual box `annual`, or -1.
+[[nodiscard]] int TimeShareOf(int annual);
+[[nodiscard]] bool IsTimeShareBox(int box);
 // The series a box belongs to (its annual box), or nullptr.
 [[nodiscard]] const NumberBoxes* SeriesOf(int box);
 // The inner tab control of a place: "SSTab3" on the forced-ventilation panel, "SSTab4" to "SSTab7" on

@@ -19,8 +19,6 @@ namespace {
 using main_hourly::ProfileQuantity;
 
 constexpr int kOccupancyBox = 8, kSupplyBox = 64, kExhaustBox = 78, kOperationBox = 91;
-// Quantities with a time share of their own: the quantity's annual box and the share's.
-constexpr std::array<std::pair<int, int>, 3> kWithShare{{{104, 117}, {130, 143}, {182, 195}}};
 // The boxes whose value the profile list shows.
 constexpr std::array kListedBoxes{0, 1, 3, 4, 8, 21, 34, 35, 49, 64, 78, 104, 156, 169, 208, 210, 223, 236};
 
@@ -63,7 +61,7 @@ void frmFilebox32::NumberBoxChanged(int index) {
   if (Number(index).enabled() && series != nullptr) {
     const int annual = series->first;
     const bool isAnnual = index == annual;
-    const auto withShare = std::find_if(kWithShare.begin(), kWithShare.end(), [annual](auto p) { return p.first == annual; });
+    const int share = profiles::TimeShareOf(annual);
     if (annual == kSupplyBox || annual == kExhaustBox) {
       const bool balanced = annual == kSupplyBox && chkRovnotlak.value() == 1;
       if (isAnnual) {
@@ -78,21 +76,14 @@ void frmFilebox32::NumberBoxChanged(int index) {
           for (int e = 0; e <= 12; ++e) set(kExhaustBox + e, text(kSupplyBox + e));
         operationShares();
       }
-    } else if (withShare != kWithShare.end()) {
-      const int share = withShare->second;
+    } else if (share >= 0) {
       if (isAnnual) {
         copyToMonths(annual);
         set(share, PatternText(shareOf(BoxValue(annual) > 0), 1, 1, sep));
         copyToMonths(share);
       } else {
         set(annual, PatternText(monthsMean(annual), 1, 2, sep));
-        float shares = 0;
-        for (int m = 1; m <= 12; ++m) {
-          const float s = shareOf(BoxValue(annual + m) > 0);
-          set(share + m, PatternText(s, 1, 1, sep));
-          shares += s;
-        }
-        set(share, PatternText(shares / 12, 1, 1, sep));
+        TimeSharesFollowMonths(annual);
       }
     } else if (isAnnual) {
       copyToMonths(annual);
@@ -140,6 +131,50 @@ void frmFilebox32::NumberBoxChanged(int index) {
   else if (index == 210 || index == 48) markedTab = 10;
   if (markedTab >= 0) UpdateQuantityIcon(markedTab, false);
   if (std::find(kListedBoxes.begin(), kListedBoxes.end(), index) != kListedBoxes.end()) UpdateSelectedListRow();
+}
+
+void frmFilebox32::TimeSharesFollowMonths(int annual) {
+  const int share = profiles::TimeShareOf(annual);
+  if (share < 0) return;
+  const char sep = services().decimalSeparator();
+  float shares = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const float s = BoxValue(annual + m) > 0 ? 100.0f : 0.0f;
+    Number(share + m).setText(PatternText(s, 1, 1, sep));
+    shares += s;
+  }
+  Number(share).setText(PatternText(shares / 12, 1, 1, sep));
+}
+
+void frmFilebox32::SeriesFollowEntryMethod(ProfileQuantity q) {
+  if (q == ProfileQuantity::kNaturalVentilation || q == ProfileQuantity::kForcedVentilation) {
+    VentilationSeriesFollow(q);
+    return;
+  }
+  const int method = MethodList(q).listIndex();
+  const char sep = services().decimalSeparator();
+  for (int annual : profiles::SectionOf(q).series) {
+    if (annual < 0 || profiles::IsTimeShareBox(annual)) continue;
+    const int share = profiles::TimeShareOf(annual);
+    if (method == 0) {
+      // One value for the whole year: every month holds it as typed, and so does a time share.
+      for (int m = 1; m <= 12; ++m) Number(annual + m).setText(Number(annual).text());
+      if (share >= 0) {
+        Number(share).setText(PatternText(BoxValue(annual) > 0 ? 100.0 : 0.0, 1, 1, sep));
+        for (int m = 1; m <= 12; ++m) Number(share + m).setText(Number(share).text());
+      }
+    } else if (method == 1) {
+      // Twelve values: the time shares follow the months; the lighting's shares and the hot-water
+      // draw-off are entered in the months only, so their year is the mean of the months (the other
+      // annual values keep what they show until a month is edited).
+      if (share >= 0) TimeSharesFollowMonths(annual);
+      else if (q == ProfileQuantity::kLighting || q == ProfileQuantity::kHotWater) {
+        float sum = 0;
+        for (int m = 1; m <= 12; ++m) sum += BoxValue(annual + m);
+        Number(annual).setText(PatternText(sum / 12, 1, 2, sep));
+      }
+    }
+  }
 }
 
 }  // namespace pages

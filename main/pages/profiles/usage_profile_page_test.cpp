@@ -487,6 +487,7 @@ TEST_F(UsageProfilePageTest, EnterStaysInTheSeriesEndsAndTheRoomIndexBoxOffersIt
   auto& p = Open();
   p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);  // the month boxes take input
   p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(1);
+  p.cmbRocniSpotrebaTV.setListIndex(0);  // the annual hot-water use is the page's box
   for (const auto& [box, stays] : {std::pair{8, true}, {9, false}, {20, true}, {47, false}, {35, true}, {48, true},
                                    {2, true}, {1, false}}) {
     SCOPED_TRACE(box);
@@ -924,6 +925,76 @@ TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithou
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("CoolingSetpoint.Method"), 3);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("CoolingSetpoint.Monthly", 0), 19.5f);
+}
+
+TEST_F(UsageProfilePageTest, ANewInputTypeCarriesTheValuesOnAsItsEntryDemands) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  p.cmbMetodaZiskyOsoby.setListIndex(1);
+  p.cmbMetodaVlhkost.setListIndex(1);
+  // One value for the whole year: the months take the annual text as it stands, a time share is 100 %
+  // where the value is above zero; the share is never entered.
+  struct YearCase { ProfileQuantity q; int annual; const char* typed; int share; const char* shareText; };
+  for (const YearCase c : {YearCase{ProfileQuantity::kOccupancy, 8, "30", -1, ""},
+                           YearCase{ProfileQuantity::kHeatingSetpoint, 21, "20,5", -1, ""},
+                           YearCase{ProfileQuantity::kMinHumidity, 223, "", -1, ""},
+                           YearCase{ProfileQuantity::kLighting, 169, "7,25", -1, ""},
+                           YearCase{ProfileQuantity::kHotWater, 210, "4", -1, ""},
+                           YearCase{ProfileQuantity::kMoistureProduction, 182, "2,5", 195, "100,0"},
+                           YearCase{ProfileQuantity::kApplianceGains, 130, "0", 143, "0,0"}}) {
+    SCOPED_TRACE(c.annual);
+    p.MethodList(c.q).setListIndex(1);
+    for (int m = 1; m <= 12; ++m) p.Number(c.annual + m).setText(std::to_string(m));
+    p.Number(c.annual).setText(c.typed);  // disabled: nothing follows yet
+    p.MethodList(c.q).setListIndex(0);
+    for (int m : {1, 7, 12}) EXPECT_EQ(p.Number(c.annual + m).text(), c.typed) << m;
+    if (c.share < 0) continue;
+    EXPECT_FALSE(p.Number(c.share).enabled());
+    for (int m : {0, 1, 12}) EXPECT_EQ(p.Number(c.share + m).text(), c.shareText) << m;
+  }
+  EXPECT_EQ(p.Number(21).text(), "20,5");
+  // Twelve values: time shares per month and their mean; the lighting and hot water take the mean of
+  // the months for the year, a set point keeps its annual text.
+  for (int m = 1; m <= 12; ++m) {
+    p.Number(182 + m).setText(m >= 5 && m <= 11 ? "3" : "0");
+    p.Number(156 + m).setText(m <= 6 ? "60" : "30");
+    p.Number(210 + m).setText(m <= 6 ? "2" : "1");
+  }
+  for (ProfileQuantity q : {ProfileQuantity::kMoistureProduction, ProfileQuantity::kLighting, ProfileQuantity::kHotWater,
+                            ProfileQuantity::kHeatingSetpoint})
+    p.MethodList(q).setListIndex(1);
+  EXPECT_EQ(p.Number(195).text(), "58,3");
+  EXPECT_EQ(p.Number(200).text(), "100,0");  // May
+  EXPECT_EQ(p.Number(196).text(), "0,0");
+  EXPECT_FALSE(p.Number(196).enabled());
+  EXPECT_EQ(p.Number(156).text(), "45,0");
+  EXPECT_EQ(p.Number(210).text(), "1,5");
+  EXPECT_EQ(p.Number(21).text(), "20,5");
+  // The hourly button of a set point or humidity limit is there only for hourly courses.
+  for (int method : {0, 1, 2, 3}) {
+    p.MethodList(ProfileQuantity::kMaxHumidity).setListIndex(method);
+    EXPECT_EQ(p.EditorButton(ProfileQuantity::kMaxHumidity).visible(), method == 2) << method;
+  }
+  // The annual hot-water use is the page's box only while the page computes it.
+  for (int annualMethod : {1, 0}) {
+    p.cmbRocniSpotrebaTV.setListIndex(annualMethod);
+    EXPECT_EQ(p.Number(48).visible(), annualMethod == 0) << annualMethod;
+  }
+  // The natural rates without persons and at full occupancy take input only for a rate from the
+  // presence of persons, and keep their values otherwise; the entry list and its caption the reverse.
+  p.cmbMetodaPrirozVetr.setListIndex(0);
+  p.Number(62).setText("0,1");
+  for (int method : {1, 0}) {
+    p.cmbMetodaPrirozVetr.setListIndex(method);
+    for (int box : {62, 63}) EXPECT_EQ(p.Number(box).enabled(), method == 0) << box;
+    EXPECT_EQ(p.Caption(47).enabled(), method == 0);
+    EXPECT_EQ(p.Caption(32).enabled(), method == 1);
+    EXPECT_EQ(p.MethodList(ProfileQuantity::kNaturalVentilation).enabled(), method == 1);
+    EXPECT_EQ(p.Number(62).text(), "0,1");
+  }
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("MoistureProduction.MonthlyTimeShare", 0), 58.3f);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Monthly", 5), 20.5f);
 }
 
 TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBalance) {

@@ -170,6 +170,7 @@ void frmFilebox32::dependentStates() {
   for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
   ventilationTypeChosen();
   HotWaterBasisChosen();
+  annualHotWaterBoxShown();
   for (int i : {5, 6}) {
     const bool derived = (i == 5 ? chkAbsence : chkPlosVyuziti).value() == 1;
     Caption(i).setVisible(!derived);
@@ -289,10 +290,12 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   const bool derived = IsDerived(q);
   const int method = MethodList(q).listIndex();
   MethodList(q).setEnabled(!derived);
+  Caption(s.methodCaption).setEnabled(!derived);
   for (int first : s.series) {
     if (first < 0) continue;
     for (int m = 0; m <= 12; ++m) {
-      if (!derived && method == (m == 0 ? 0 : 1)) Number(first + m).setEnabled(true);
+      // A time share follows the values and is never entered.
+      if (!derived && method == (m == 0 ? 0 : 1) && !profiles::IsTimeShareBox(first)) Number(first + m).setEnabled(true);
       else disableBox(first + m);
     }
   }
@@ -310,7 +313,19 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int box = 91; box <= 103; ++box) disableBox(box);  // follows from the flows
     ForcedVentilationCaptions();
   }
-  if (!derived && !showing_) VentilationSeriesFollow(q);
+  if (q == ProfileQuantity::kNaturalVentilation && cmbMetodaPrirozVetr.listIndex() >= 0) {
+    // The rates without persons and at full occupancy are what a rate from the presence of persons is
+    // interpolated between; entered rates do without them.
+    for (int box : {62, 63}) {
+      if (derived) Number(box).setEnabled(true);
+      else disableBox(box);
+      const profiles::NumberBoxes& row = *std::find_if(profiles::NumberBoxTable().begin(), profiles::NumberBoxTable().end(),
+                                                       [box](const profiles::NumberBoxes& b) { return b.first == box; });
+      Caption(row.caption).setEnabled(derived);
+      ctl<vbf::Label>("Label81", row.unitLabel).setEnabled(derived);
+    }
+  }
+  if (!derived && !showing_) SeriesFollowEntryMethod(q);
   SetpointLayout(q);
   SeriesCaptionsFollowBoxes(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);

@@ -46,6 +46,8 @@ void frmFilebox32::SetpointLayout(ProfileQuantity q) {
     for (int e = 0; e <= 12; ++e) inputs.push_back(&Number(series.first + e));
     for (int m = 0; m < 12; ++m) inputs.push_back(&MonthLabel(series, m));
     for (vbf::Control* c : inputs) c->setVisible(!covered);
+    // The button of the hourly courses is there only while they are the entry.
+    EditorButton(q).setVisible(method == 2);
   }
   ShowUseNotes();
 }
