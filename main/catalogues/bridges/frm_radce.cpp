@@ -110,20 +110,18 @@ void frmRadce::LoadResources() {
   cmdZrusit.setCaption(str(25));
 }
 
-// A right-pointing arrow before the button that the step's text asks for.
+// A right-pointing arrow before the button that the step's text asks for, on the panel's face.
 void frmRadce::drawArrows() {
   constexpr auto kInk = platform::draw::rgb(0, 0, 128);
   for (int i = 0; i < 2; ++i) {
     vbf::PictureBox& box = Image1[i];
     box.borderStyle = 0;
     box.autoRedraw = true;
-    platform::draw::Canvas& c = box.canvas();
     box.setBackColor(pnl[0].backColor());
-    c.setBackColor(platform::draw::syscolor::ButtonFace);  // the panel's face, so only the arrow shows
-    c.cls();
-    c.scale(0, 0, 20, 12);
-    c.fillBox(1, 5, 13, 7, kInk);
-    for (int k = 0; k <= 5; ++k) c.line(13 + k, 1 + k, 13 + k, 11 - k, kInk);
+    platform::draw::Canvas& c = box.canvas();
+    c.scale(0, 0, 40, 21);
+    c.fillBox(4, 9, 26, 12, kInk);
+    for (int k = 0; k <= 8; ++k) c.line(26 + k, 2 + k, 26 + k, 19 - k, kInk);  // the head, a column a pixel
   }
 }
 
