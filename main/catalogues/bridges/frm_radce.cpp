@@ -63,6 +63,7 @@ frmRadce::frmRadce(vbf::Runtime& rt, frmKatMosty& catalogue)
     Label2[i].setFont(big);
   }
   for (vbf::TextBox* box : {&txtPsiE, &txtPsiI, &txtPsiIC}) box->setLocked(true);
+  txtPozn.setMultiLine(true);  // a long note wraps; Enter stays refused, so it is still one line
   vbf::applyLayout(*this, kDetailWizardLayout);
   LoadResources();
   drawArrows();
