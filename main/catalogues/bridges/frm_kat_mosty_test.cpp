@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_choice.h"
@@ -37,11 +38,8 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     state.binFolder = bin.string();
     state.DecimalPointIsDot = false;
     state.catalogues.frmKatMosty = window.hook();
-    // q_tornx runs for real, as the wizard starts it.
-    host.onProcess("*q_tornx*", [](const std::vector<std::string>& argv) {
-      const std::string cmd = "\"" + argv[0] + "\" \"" + argv[1] + "\"";
-      return std::system(cmd.c_str()) == 0;
-    });
+    // q_tornx runs for real, as the wizard starts it, unless a test puts another solver in its place.
+    host.onProcess("*q_tornx*", [this](const std::vector<std::string>& argv) { return solver(argv); });
   }
   frmKatMosty& catalogue() { return dynamic_cast<frmKatMosty&>(state.catalogues.frmKatMosty.get()); }
   // Browsing: the window shown as the Catalogue menu shows it, here without its modal loop.
@@ -73,6 +71,10 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     return false;
   }
 
+  std::function<bool(const std::vector<std::string>&)> solver = [](const std::vector<std::string>& argv) {
+    const std::string cmd = "\"" + argv[0] + "\" \"" + argv[1] + "\"";
+    return std::system(cmd.c_str()) == 0;
+  };
   testsupport::TempDir dir;
   fs::path folder = dir.path() / "CTB";
   fs::path bin = dir.path() / "bin";
@@ -329,6 +331,66 @@ TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
   vbf::ui::click(editor.cmdZrusit);  // Storno writes nothing
   EXPECT_FALSE(fs::exists(folder / "roh_etics.trn"));
   EXPECT_EQ(ReadTextLines(folder / "roh_etics.apf"), before);
+}
+
+}  // namespace
+}  // namespace bridges
+
+namespace bridges {
+namespace {
+
+// A detail file cut short is a read error (its own box first); an empty one only lacks the data.
+TEST_F(CatalogueWindow, QuickEditorTellsAReadErrorFromAnEmptyDetail) {
+  const auto lines = ReadTextLines(folder / "roh_etics.apf");
+  ASSERT_TRUE(lines && lines->size() > 20);
+  const std::vector<std::string> cut(lines->begin(), lines->begin() + 20);
+  struct Case {
+    std::vector<std::string> file;
+    bool readError;
+  };
+  for (const Case& c : {Case{cut, true}, Case{{}, false}}) {
+    ASSERT_TRUE(WriteTextLines(folder / "kus.apf", c.file));
+    BridgeSession session;
+    session.detailFilePath = (folder / "kus.apf").string();
+    session.quickEditAccepted = true;
+    frmQuick editor(rt, state, session);
+    if (c.readError) host.expectMsgBox(Title("Pozor:"), vbf::Text("Chyba při zpracování úlohy!"));
+    host.expectMsgBox(Title("Upozornění"), Contains("neobsahuje všechny potřebné údaje.\r\nTepelnou vazbu nelze"));
+    EXPECT_FALSE(editor.LoadDetail());
+    EXPECT_FALSE(session.quickEditAccepted);
+    host.verifyDone();
+  }
+}
+
+// The category selects its whole text on entry; a calculation input that the solver took but that
+// does not read back is the write error of the task, not a missing temperature file.
+TEST_F(CatalogueWindow, WizardCategorySelectsOnFocusAndAnUnreadableInputIsNamed) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  solver = [](const std::vector<std::string>& argv) {
+    std::ofstream(argv[1] + "tep") << "1\n";
+    std::ofstream(argv[1] + "trn") << "Nazev\n";
+    return true;
+  };
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
+    vbf::ui::click(wizard.cmdQuick);
+    vbf::ui::click(wizard.cmdDalsi);
+    host.expectMsgBox(Title("Upozornění"), vbf::Text("Chyba při zápisu úlohy na disk!"));
+    vbf::ui::click(wizard.cmdVypocet);
+    host.verifyDone();
+    vbf::ui::click(wizard.cmdDalsi);
+    EXPECT_EQ(wizard.txtPsiE.text(), "0,000");
+    ASSERT_FALSE(wizard.cmbKategorie.text().empty());
+    ASSERT_TRUE(wizard.cmbKategorie.setFocus());
+    EXPECT_EQ(wizard.cmbKategorie.selStart(), 0);
+    const std::string& category = wizard.cmbKategorie.text();
+    EXPECT_EQ(wizard.cmbKategorie.selLength(),
+              std::count_if(category.begin(), category.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    vbf::ui::click(wizard.cmdZrusit);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
 }
 
 }  // namespace

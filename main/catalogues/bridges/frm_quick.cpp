@@ -239,6 +239,7 @@ bool frmQuick::LoadDetail() {
   setCaption("Rychlá úprava tepelné vazby : " + Upper(fs::path(detailFile_).filename().string()));
   const ReadResult read = ReadDetailFile(detailFile_, session_.detail.model);
   const DetailModel& m = session_.detail.model;
+  if (read == ReadResult::Failed) warn(texts::kTaskError, texts::kAttention);  // an empty file is no read error
   if (read != ReadResult::Read || m.regions.empty() || m.conditions.empty()) {
     host.beep();
     host.msgBox("Soubor se vstupními daty neobsahuje všechny potřebné údaje.\r\n" + str(1022), vbf::MsgButtons::OK,

@@ -19,6 +19,7 @@
 #include "main/catalogues/bridges/psi_evaluation.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/shell/window_placement.h"
+#include "platform/draw/color.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -38,6 +39,7 @@ frmRadce::frmRadce(vbf::Runtime& rt, frmKatMosty& catalogue)
     : vbf::Form(rt, "frmRadce"), Panel3D1(*this, "Panel3D1"), pnl(*this, "pnl", {0, 1, 2}, &Panel3D1),
       Label2(*this, "Label2", {0, 1, 2}), Label1(*this, "Label1", {0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}),
       SSPanel1(*this, "SSPanel1", {0, 1}), cmdQuick(*this, "cmdQuick", &pnl[0]), cmdVypocet(*this, "cmdVypocet", &pnl[1]),
+      Image1(*this, "Image1", {0, 1}), Frame1(*this, "Frame1", {0, 1}), Shape1(*this, "Shape1"),
       cmbKategorie(*this, "cmbKategorie", &pnl[2]), txtJmeno(*this, "txtJmeno", &pnl[2]),
       txtPsiE(*this, "txtPsiE", &pnl[2]), txtPsiI(*this, "txtPsiI", &pnl[2]), txtPsiIC(*this, "txtPsiIC", &pnl[2]),
       txtPozn(*this, "txtPozn", &pnl[2]), txtHD(*this, "txtHD", &pnl[2]), cmdOK(*this, "cmdOK"),
@@ -50,6 +52,10 @@ frmRadce::frmRadce(vbf::Runtime& rt, frmKatMosty& catalogue)
   for (int i = 0; i < 3; ++i) Label2[i].setContainer(&pnl[i]);
   SSPanel1[0].setContainer(&pnl[0]);
   SSPanel1[1].setContainer(&pnl[1]);
+  Image1[1].setContainer(&pnl[0]);
+  Image1[0].setContainer(&pnl[1]);
+  Frame1[0].setContainer(&pnl[0]);
+  Frame1[1].setContainer(&pnl[1]);
   for (int i = 0; i < 3; ++i) {
     vbf::Font big = Label2[i].font();
     big.size = 24;
@@ -57,8 +63,10 @@ frmRadce::frmRadce(vbf::Runtime& rt, frmKatMosty& catalogue)
     Label2[i].setFont(big);
   }
   for (vbf::TextBox* box : {&txtPsiE, &txtPsiI, &txtPsiIC}) box->setLocked(true);
+  txtPozn.setMultiLine(true);  // a long note wraps; Enter stays refused, so it is still one line
   vbf::applyLayout(*this, kDetailWizardLayout);
   LoadResources();
+  drawArrows();
   cmdQuick.setFlatBorder(true);
   cmdVypocet.setFlatBorder(true);
   for (const vbf::Node* root : catalogue_.TreeView1[1].roots()) cmbKategorie.addItem(root->text);
@@ -101,6 +109,21 @@ void frmRadce::LoadResources() {
   cmdZpet.setCaption(str(490));
   cmdDalsi.setCaption(str(491));
   cmdZrusit.setCaption(str(25));
+}
+
+// A right-pointing arrow before the button that the step's text asks for, on the panel's face.
+void frmRadce::drawArrows() {
+  constexpr auto kInk = platform::draw::rgb(0, 0, 128);
+  for (int i = 0; i < 2; ++i) {
+    vbf::PictureBox& box = Image1[i];
+    box.borderStyle = 0;
+    box.autoRedraw = true;
+    box.setBackColor(pnl[0].backColor());
+    platform::draw::Canvas& c = box.canvas();
+    c.scale(0, 0, 40, 21);
+    c.fillBox(4, 9, 26, 12, kInk);
+    for (int k = 0; k <= 8; ++k) c.line(26 + k, 2 + k, 26 + k, 19 - k, kInk);  // the head, a column a pixel
+  }
 }
 
 void frmRadce::showStep(int s) {
@@ -202,7 +225,8 @@ void frmRadce::onCalculate() {
   calculated_ = true;
   const PsiResult r = RecalcPsi(base(), session_.detail.points, session_.groups);
   session_.psi = r.psi;
-  if (r.readFailed) warn(str(1021) + "\r\n" + str(1022));
+  if (r.inputFailed) warn(str(306));
+  else if (r.readFailed) warn(str(1021) + "\r\n" + str(1022));
   for (int group : r.skippedGroups)
     warn("Konstrukce č. " + std::to_string(group) +
          " má stejný rozdíl povrchových teplot jako okrajových podmínek, její součinitel prostupu tepla nelze "
@@ -285,6 +309,7 @@ void frmRadce::wireFields() {
   CutAtCommaOnLeaving(host, cmbKategorie, [this] { return cmbKategorie.text(); },
                       [this](const std::string& t) { cmbKategorie.setText(t); });
   for (vbf::TextBox* box : {&txtHD, &txtJmeno, &txtPozn}) box->GotFocus += [box] { catalogues::SelectAll(*box); };
+  cmbKategorie.GotFocus += [this] { catalogues::SelectAll(cmbKategorie); };
   txtHD.Change += [this] { Check(); };
   txtJmeno.Change += [this] { Check(); };
   cmbKategorie.Change += [this] { Check(); };

@@ -11,6 +11,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -27,6 +28,9 @@ class frmRadce : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label2, Label1;
   vbf::ControlArray<vbf::Panel3D> SSPanel1;
   vbf::CommandButton cmdQuick, cmdVypocet;
+  vbf::ControlArray<vbf::PictureBox> Image1;  // the arrows pointing at cmdVypocet (0) and cmdQuick (1)
+  vbf::ControlArray<vbf::Frame> Frame1;       // the lines closing steps 1 and 2
+  vbf::Shape Shape1;                          // the line above the buttons
   vbf::ComboBox cmbKategorie;
   vbf::TextBox txtJmeno, txtPsiE, txtPsiI, txtPsiIC, txtPozn, txtHD;
   vbf::CommandButton cmdOK, cmdZpet, cmdDalsi, cmdZrusit;
@@ -38,6 +42,7 @@ class frmRadce : public vbf::Form {
 
  private:
   void LoadResources();
+  void drawArrows();
   void showStep(int step);
   void onQuick();
   void onCalculate();

@@ -117,6 +117,7 @@ PsiResult RecalcPsi(const std::string& base, const std::vector<DetailPoint>& poi
   const auto temps = mesh ? ReadTep(base + "tep", mesh->nodes) : std::nullopt;
   if (!mesh || !temps) {
     out.readFailed = true;
+    out.inputFailed = !mesh;
     return out;
   }
   if (temps->l2d == 0) return out;

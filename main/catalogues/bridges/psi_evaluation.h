@@ -39,6 +39,7 @@ std::optional<float> GetU(float theta1, float theta2, float thetaA, float thetaB
 struct PsiResult {
   std::array<float, 3> psi{};        // external, internal, overall internal
   bool readFailed = false;           // psi then 0, 0, 0
+  bool inputFailed = false;          // of those, the calculation input itself did not read
   std::vector<int> skippedGroups;    // 1-based groups left out for a zero denominator
 };
 // `points` are the reference points in detail coordinates, `groups` the constructions.

@@ -33,6 +33,11 @@ void SelectAll(vbf::TextBox& box) {
   box.setSelLength(static_cast<int>(box.text().size()));
 }
 
+void SelectAll(vbf::ComboBox& box) {
+  box.setSelStart(0);
+  box.setSelLength(static_cast<int>(box.text().size()));
+}
+
 void NumberFieldKeys(vbf::Host& host, vbf::TextBox& box, std::function<char()> separator) {
   box.GotFocus += [&box] { SelectAll(box); };
   box.KeyDown += [&host](int& code, int shift) {

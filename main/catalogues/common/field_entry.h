@@ -6,12 +6,14 @@
 
 #include <functional>
 
+#include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/host/host.h"
 
 namespace catalogues {
 
 void SelectAll(vbf::TextBox& box);
+void SelectAll(vbf::ComboBox& box);
 
 void NumberFieldKeys(vbf::Host& host, vbf::TextBox& box, std::function<char()> separator);
 

@@ -112,8 +112,11 @@ TEST_F(ProfileFileTest, LargestRelativeHotWaterUse) {
 }
 
 TEST_F(ProfileFileTest, CalendarStopsAtAValueOutsideAByte) {
-  const auto file = UsageProfileFile::Load(Write({{ProfileDayRow(3), 1, "4"}, {ProfileDayRow(5), 1, "300"}}));
+  const auto file = UsageProfileFile::Load(
+      Write({{ProfileDayRow(1), 1, "2,5"}, {ProfileDayRow(2), 1, "3.5"}, {ProfileDayRow(3), 1, "4"}, {ProfileDayRow(5), 1, "300"}}));
   const auto types = CalendarDayTypes(file.get());
+  EXPECT_EQ(types[0], 2);  // halves go to the even code
+  EXPECT_EQ(types[1], 4);
   EXPECT_EQ(types[2], 4);
   EXPECT_EQ(types[4], 0);
   EXPECT_EQ(types[10], 0);

@@ -69,7 +69,7 @@ std::optional<float> UsageProfileFile::hour(int column, main_hourly::DayType t, 
 
 int UsageProfileFile::dayType(int day) const {
   const float t = AnyNotation(Trimmed(table_.cell(ProfileDayRow(day), 1)));
-  return t > -1e9f && t < 1e9f ? static_cast<int>(std::lround(t)) : -1;
+  return t > -1e9f && t < 1e9f ? static_cast<int>(std::nearbyint(t)) : -1;  // halves to even
 }
 
 float UsageProfileFile::constant(int row) const { return AnyNotation(Trimmed(table_.cell(row, kConstantValueColumn))); }
