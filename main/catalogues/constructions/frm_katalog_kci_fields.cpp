@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/glazing_areas.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
@@ -621,18 +622,10 @@ void frmKatalogKci::BalanceWindowAreas(bool second) {
       if (ag >= 0) setNumber(txtNumber[3], ag, "###0.00#");
       else txtNumber[13].setText("");
     } else {
-      af = whole - ag - ag2;
-      if (af < 0) {
-        af = 0;
-        ag = whole - ag2;
-        if (ag < 0) {
-          ag = 0;
-          ag2 = whole;
-          setNumber(txtNumber[13], ag2, "###0.00#");
-        }
-        setNumber(txtNumber[3], ag, "###0.00#");
-      }
-      setNumber(txtNumber[5], af, "###0.00#");
+      const common::GlazingAreaShares shares = common::ShareAreaWithSecondGlazing(whole, ag, ag2);
+      if (shares.second_glazing_changed) setNumber(txtNumber[13], static_cast<float>(shares.second_glazing), "###0.00#");
+      if (shares.glazing_changed) setNumber(txtNumber[3], static_cast<float>(shares.glazing), "###0.00#");
+      setNumber(txtNumber[5], static_cast<float>(shares.frame), "###0.00#");
     }
     af = number(txtNumber[5]);
   }

@@ -3,6 +3,7 @@
 // display, the code that follows the slope, and the current entry of the overview list.
 #include <cmath>
 
+#include "common/glazing_areas.h"
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "main/ui/number_pattern.h"
@@ -114,19 +115,10 @@ void frmFilebox23::areaChanged(int i) {
   } else if (i == 13) {
     double ag2 = number(13);
     if (chkProcento.value() != 1) {
-      double ag = number(3);
-      double af = a - ag - ag2;
-      if (af < 0) {
-        af = 0;
-        ag = a - ag2;
-        if (ag < 0) {
-          ag = 0;
-          ag2 = a;
-          setNumber(13, ag2, 2, 3);
-        }
-        setNumber(3, ag, 2, 3);
-      }
-      setNumber(5, af, 2, 3);
+      const common::GlazingAreaShares shares = common::ShareAreaWithSecondGlazing(a, number(3), ag2);
+      if (shares.second_glazing_changed) setNumber(13, shares.second_glazing, 2, 3);
+      if (shares.glazing_changed) setNumber(3, shares.glazing, 2, 3);
+      setNumber(5, shares.frame, 2, 3);
     } else if (const double ag = a - number(5) - ag2; ag >= 0) {
       setNumber(3, ag, 2, 3);
     } else {
