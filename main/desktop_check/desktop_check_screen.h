@@ -81,6 +81,16 @@ inline void Settle() {
   loop.exec();
 }
 
+// Settles until `done` holds or `limit_ms` have passed (a slow machine's window manager answers late).
+template <typename Done>
+bool SettleUntil(Done done, int limit_ms = 3000) {
+  for (int waited = 0; !done(); waited += kPollMs) {
+    if (waited >= limit_ms) return false;
+    Settle();
+  }
+  return true;
+}
+
 // A command button pressed on the screen, as the user's click: the action runs as the user's own,
 // and a dialog it opens has its own modal loop inside it (the press returns when that closed).
 inline void PressButton(const char* window_name, const char* button_name) {

@@ -185,10 +185,13 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            const QPoint normal = window->geometry().topLeft();
            window->showMaximized();
            Settle();
+           (void)SettleUntil([window] { return window->isMaximized(); });
            window->showNormal();
            Settle();
            Settle();
-           note("zone_restored_in_place", window->geometry().topLeft() == normal ? "1" : "0");
+           // A slow machine's window manager may place it later: waited for, up to a few seconds.
+           const bool in_place = SettleUntil([window, normal] { return window->geometry().topLeft() == normal; });
+           note("zone_restored_in_place", in_place ? "1" : "0");
          }
          // The heating tab and its "add source" through the screen: the source dialog over the zone
          // page (3c1; returns when it closed).
