@@ -15,4 +15,14 @@ struct PicturePalette {
   }
 };
 
+// A page's picture begins on a white canvas of `width` by `height` of its own units; the palette it is
+// drawn with follows whether the item is left out of the calculation.
+inline PicturePalette StartPicture(platform::draw::Canvas& canvas, double width, double height, bool grey) {
+  const PicturePalette palette{grey};
+  canvas.setBackColor(palette(255, 255, 255));
+  canvas.cls();
+  canvas.scale(0, 0, width, height);
+  return palette;
+}
+
 }  // namespace pages

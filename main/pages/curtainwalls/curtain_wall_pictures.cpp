@@ -55,10 +55,7 @@ void Roof(draw::Canvas& c, const Palette& p) {
 }  // namespace
 
 void DrawCurtainWallPicture(draw::Canvas& canvas, CurtainWallView view, bool grey) {
-  const Palette palette{grey};
-  canvas.setBackColor(palette(255, 255, 255));
-  canvas.cls();
-  canvas.scale(0, 0, kWidth, kHeight);
+  const Palette palette = StartPicture(canvas, kWidth, kHeight, grey);
   if (view == CurtainWallView::Facade) Facade(canvas, palette);
   else Roof(canvas, palette);
 }

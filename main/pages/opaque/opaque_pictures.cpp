@@ -42,10 +42,7 @@ void FlatRoof(draw::Canvas& c, const PicturePalette& p) {
 }  // namespace
 
 void DrawConstructionPicture(draw::Canvas& canvas, ConstructionView view, bool grey) {
-  const PicturePalette palette{grey};
-  canvas.setBackColor(palette(255, 255, 255));
-  canvas.cls();
-  canvas.scale(0, 0, kSize, kSize);
+  const PicturePalette palette = StartPicture(canvas, kSize, kSize, grey);
   switch (view) {
     case ConstructionView::Wall: Wall(canvas, palette); break;
     case ConstructionView::PitchedRoof: PitchedRoof(canvas, palette); break;

@@ -47,10 +47,7 @@ void Flat(draw::Canvas& c, const Palette& p) {
 }  // namespace
 
 void DrawOpeningPicture(draw::Canvas& canvas, OpeningView view, bool grey) {
-  const Palette palette{grey};
-  canvas.setBackColor(palette(255, 255, 255));
-  canvas.cls();
-  canvas.scale(0, 0, kWidth, kHeight);
+  const Palette palette = StartPicture(canvas, kWidth, kHeight, grey);
   switch (view) {
     case OpeningView::Wall: Wall(canvas, palette); break;
     case OpeningView::Roof: Roof(canvas, palette); break;
