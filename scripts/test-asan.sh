@@ -6,7 +6,7 @@
 # task (kalorin2023_desktop_scenarios_test) calculate the task several times each; under the sanitizer
 # the calculation module is too slow for their time limits, so they run in the plain build only. A use of a freed window, a form or a widget ends
 # the program with the sanitizer's report, so the test fails there and then.
-# JOBS sets how many compilers and tests run at once (all processors by default).
+# JOBS sets how many compilers run at once (all processors by default).
 # Leak reports are off: Qt and the X libraries keep what they allocated once until the process ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,5 +22,7 @@ targets=(platform_qt_test Kalorin2023 Kalorin2023CM Kalorin2023ED kalorin2023_de
          kalorin2023_desktop_test kalorin2023_desktop_lifecycle_test)
 cmake --build build-asan --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0"
-ctest --test-dir build-asan --output-on-failure --parallel "${JOBS:-$(nproc)}" \
+# One test at a time: two desktops with the sanitizer's calculation beside each other leave a small
+# machine's window manager too slow for the checks of where windows stand.
+ctest --test-dir build-asan --output-on-failure --parallel 1 \
   -R '^(platform_qt_test|kalorin2023_desktop_test|kalorin2023_desktop_lifecycle_test)$'

@@ -91,6 +91,19 @@ bool SettleUntil(Done done, int limit_ms = 3000) {
   return true;
 }
 
+// Where a window stands once the window manager has done with it: two looks a poll apart agree
+// (or a few seconds have passed).
+inline QPoint StableTopLeft(const QWidget& window, int limit_ms = 6000) {
+  QPoint last = window.geometry().topLeft();
+  for (int waited = 0; waited < limit_ms; waited += kPollMs) {
+    Settle();
+    const QPoint now = window.geometry().topLeft();
+    if (now == last) return now;
+    last = now;
+  }
+  return last;
+}
+
 // A command button pressed on the screen, as the user's click: the action runs as the user's own,
 // and a dialog it opens has its own modal loop inside it (the press returns when that closed).
 inline void PressButton(const char* window_name, const char* button_name) {

@@ -182,16 +182,20 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
          // Maximised and restored, the page comes back where it stood.
          if (QWidget* window = TopWindow("frmFilebox2")) {
-           const QPoint normal = window->geometry().topLeft();
+           // A slow machine's window manager may still be placing the new page: its place is taken once
+           // two looks agree, and the restored page is waited for as long.
+           const QPoint normal = StableTopLeft(*window);
            window->showMaximized();
            Settle();
-           (void)SettleUntil([window] { return window->isMaximized(); });
+           (void)SettleUntil([window] { return window->isMaximized(); }, 8000);
            window->showNormal();
            Settle();
-           Settle();
-           // A slow machine's window manager may place it later: waited for, up to a few seconds.
-           const bool in_place = SettleUntil([window, normal] { return window->geometry().topLeft() == normal; });
+           const bool in_place =
+               SettleUntil([window, normal] { return window->geometry().topLeft() == normal; }, 8000);
+           const QPoint restored = window->geometry().topLeft();
            note("zone_restored_in_place", in_place ? "1" : "0");
+           note("zone_restored_at", std::to_string(normal.x()) + "," + std::to_string(normal.y()) + " -> " +
+                                        std::to_string(restored.x()) + "," + std::to_string(restored.y()));
          }
          // The heating tab and its "add source" through the screen: the source dialog over the zone
          // page (3c1; returns when it closed).

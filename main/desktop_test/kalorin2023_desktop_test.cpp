@@ -70,7 +70,8 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
-  EXPECT_EQ(report.at("zone_restored_in_place"), "1") << "maximised and restored, the zone page came back elsewhere";
+  EXPECT_EQ(report.at("zone_restored_in_place"), "1") << "maximised and restored, the zone page came back elsewhere: "
+                                                  << report.at("zone_restored_at");
   // Its heating tab's "add source" opens the source dialog over it, painted on the screen.
   EXPECT_EQ(report.at("source_dialog"), "Přidání zdroje tepla na vytápění do otopné soustavy č. 1");
   ExpectScreenshot(report, "4c1-source-dialog.png", {500, 400}, {1280, 1024});
