@@ -182,7 +182,8 @@ void FillOpeningRow(vbf::ListItem& item, const OpeningRow& row, const ReferenceU
   item.setSubItem(8, fixed(row.b, 2));
   item.setSubItem(9, common::str(row.shaded ? 15400 : 15448));
   constexpr int kChange[] = {15448, 15400, 19767, 19768};
-  item.setSubItem(10, row.changeKind >= 0 && row.changeKind <= 3 ? common::str(kChange[row.changeKind]) : "");
+  // A kind the list does not know (nothing chosen) leaves what the cell showed.
+  if (row.changeKind >= 0 && row.changeKind <= 3) item.setSubItem(10, common::str(kChange[row.changeKind]));
   item.setSubItem(11, std::string(platform::text::trim_blanks(row.comment)));
   const vbf::Color grey{0x00AAAAAA};
   item.foreColor = row.included ? vbf::Color{0x80000008} : grey;

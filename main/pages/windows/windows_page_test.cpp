@@ -137,6 +137,20 @@ TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   page->unload();
 }
 
+// The change-kind cell: the four kinds by their texts; a kind the list does not know leaves the cell.
+TEST_F(WindowsPageTest, TheChangeKindCellShowsTheFourKindsAndKeepsItsTextOtherwise) {
+  const struct { int kind; const char* shown; } cases[] = {
+      {0, "ne"}, {1, "ano"}, {2, "ano + NZÚ"}, {3, "ne + NZÚ"}, {-1, "dříve"}, {4, "dříve"}};
+  for (const auto& c : cases) {
+    vbf::ListItem item;
+    item.setSubItem(10, "dříve");
+    OpeningRow row;
+    row.changeKind = c.kind;
+    FillOpeningRow(item, row, ReferenceUFactor{}, ',');
+    EXPECT_EQ(item.subItem(10), c.shown) << "kind " << c.kind;
+  }
+}
+
 TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
   zone.openingId = 9'999'998;
   Open(openings());
