@@ -60,10 +60,14 @@ TEST_F(Kalorin2023DesktopLifecycle, EveryWindowSurvivesMovesAndEveryWayOfClosing
       ASSERT_NE(comma, std::string::npos) << value;
       EXPECT_TRUE(std::stol(value.substr(0, comma)) != 0 || std::stol(value.substr(comma + 1)) != 0) << value;
     }
-    if (EndsWith(key, ".left_behind")) EXPECT_EQ(value, "0");
+    if (EndsWith(key, ".left_behind")) {
+      EXPECT_EQ(value, "0");
+    }
     // Every entry opens its window.
     if (EndsWith(key, ".opened")) ADD_FAILURE() << "the entry showed no window";
-    if (EndsWith(key, ".stored")) EXPECT_EQ(value, "1") << "stored Left,Top differ from where it was left";
+    if (EndsWith(key, ".stored")) {
+      EXPECT_EQ(value, "1") << "stored Left,Top differ from where it was left";
+    }
   }
   EXPECT_GE(passes, 25);
   for (const char* pass : {"frmKatalog.closebox", "frmKatFV.cmdNavrat", "frmSetKat.cmdOK", "frmVolby.closebox",
