@@ -126,6 +126,48 @@ TEST(LoadZonesTest, FillsTheZonesOfATwoZoneTask) {
   EXPECT_EQ(run.rc->supply.SurplusMonthlyShares[5], 100.0f);
 }
 
+TEST(LoadZonesTest, SystemArraysArePackedAndAZoneWithoutConditioningTakesTheFixedSetPoints) {
+  // Two heating systems, the first without a year share: one system, index 0 the second one.
+  Task packed;
+  packed.first.set_u8("vyt_PocetSoustav_idx", 1);
+  packed.first.set_f32("vyt_PodilSoustavy", 0.0f, at_system(0, 0));
+  packed.first.set_f32("vyt_PodilSoustavy", 100.0f, at_system(1, 0));
+  packed.first.set_f32("vyt_Distribuce", 80.0f, 1);
+  packed.first.set_f32("vyt_Sdileni", 95.0f, 1);
+  packed.first.set_text("vyt_Zdroj.Nazev", "Kotel", at_system(1, 0));
+  packed.first.set_f32("vyt_PodilZdroje", 100.0f, at_system(1, 0));
+  packed.first.set_f32("vyt_Zdroj.Ucinnost", 90.0f, at_system(1, 0));
+  // Neither heated nor cooled.
+  Task plain;
+  plain.first.set_u8("Vytapeni", 0);
+  plain.first.set_u8("Chlazeni", 0);
+  for (Task* task : {&packed, &plain}) {
+    const std::string prefix = task->Write();
+    WriteHourlyFile(prefix, 1);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    const Zone& z = run.rc->Zones.At(1);
+    if (task == &packed) {
+      EXPECT_EQ(z.vyt_PocetSoustav, 1);
+      EXPECT_EQ(z.vyt_PodilSoustavy[0], 100.0f);
+      EXPECT_EQ(z.vyt_Distribuce[0], 80.0f);
+      EXPECT_EQ(z.vyt_Sdileni[0], 95.0f);
+      EXPECT_EQ(z.vyt_Distribuce_ref[0], 90.0f);
+      EXPECT_EQ(z.vyt_Sdileni_ref[0], 88.0f);
+      continue;
+    }
+    EXPECT_FALSE(z.Vytapeni);
+    EXPECT_EQ(z.vyt_PocetSoustav, 0);
+    for (std::size_t m = 0; m < 13; ++m) {
+      EXPECT_EQ(z.vyt_Ti[m], 15.0f) << m;
+      EXPECT_EQ(z.chlaz_Ti[m], 20.0f) << m;
+    }
+    EXPECT_EQ(z.chlaz_Ti_poz, 50.0f);
+  }
+}
+
 // The zones' hourly tables are loaded side by side, but a run still stops on the fault of the first
 // zone in order, whatever a later zone's table holds (the cases with a second zone included).
 TEST(LoadZonesTest, BadInputStopsWithTheMessages) {

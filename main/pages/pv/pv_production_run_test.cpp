@@ -2,10 +2,13 @@
 // a short file), a hand-checked clear-sky hour, and the run's sums and chart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "main/pages/pv/pv_month_estimate.h"
 #include "main/pages/pv/pv_production_run.h"
+#include "main/protocols/solar/pv_hourly_production.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
@@ -110,6 +113,72 @@ TEST_F(PvRunTest, AClearSkyHourGivesTheHandCheckedOutput) {
   EXPECT_EQ(name.caption(), "Zkušební panel");
   EXPECT_TRUE(panel.visible());
   EXPECT_EQ(progress.value(), 8760);
+}
+
+TEST_F(PvRunTest, AYearOfTheBundledClimateGivesTheSpecificYieldOfACzechSite) {
+  // 4 kWp as the two-zone example has it: ten panels of 1.95 m2 at 20.5 %, c-Si by the model of Huld
+  // et al., NOCT 45 °C on a construction (−0.35 %/K), south at 35°, angular-loss coefficient 0.16, an
+  // inverter of 97.5 % / 96.5 %, losses 2 % DC, 2 % other, 1 % AC. Estimate: the plane receives about
+  // 1,250 kWh/m2 a year (1,104 on the horizontal, docs/validation.md); the same chain hour by hour under
+  // an isotropic sky gives 1,020 kWh/kWp, 4.07 MWh, June four times December. The run gives about
+  // 1,080 kWh/kWp (its sky model puts more on a south plane). The band is that of published Czech
+  // yields, 950–1,180 kWh/kWp.
+  const auto rows = ReadSolarClimateYear(std::filesystem::path(std::getenv("KALORIN_HOME")) / "GenClimData_Czechia.csv",
+                                         ',');
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 8760u);
+  auto r = common::records::new_pv_system_record("obecná lokalita", 49.74f, 0.1f);
+  r.set_text("PanelName", "Monokrystalický panel 400 Wp");
+  r.set_f32("PanelSurface", 1.95f), r.set_f32("PanelEfficiency", 20.5f);
+  r.set_f32("PowerTemperatureCoefficient", -0.35f), r.set_f32("AngularLossFactor", 0.16f);
+  r.set_f32("NominalOperatingTemperature", 45), r.set_i16("LowIrradianceMethod", 1);
+  r.set_i16("Orientation", 2), r.set_f32("PanelTilt", 35), r.set_i16("MountingType", 1);
+  r.set_i16("PanelCount", 10);
+  r.set_f32("InverterMaxEfficiency", 97.5f), r.set_f32("InverterEuroEfficiency", 96.5f);
+  const auto monthly = Run({r}, *rows);
+  float year = 0;
+  for (float m : monthly) year += m;
+  const float kwp = 10 * 1.95f * 0.205f;
+  EXPECT_GT(year / kwp, 950);
+  EXPECT_LT(year / kwp, 1180);
+  EXPECT_GT(monthly[5], 3 * monthly[11]);  // June against December
+}
+
+TEST(PvRunHour, TheMountingTypeChoosesTheTemperatureModelsAndTheRowLoss) {
+  // The hand-checked hour (800 W/m2 beam on the horizontal panel, 25 °C, wind 1.5 m/s) with a row
+  // reduction of 2 %: open mounting and rows on a flat roof cool freely, a panel on a construction
+  // does not, and a code the page never stores takes neither the extra NOCT heating nor Sandia's
+  // open-back coefficients.
+  const solar::ClimateHourValues hour{6, 21, 13, 25.0f, 0.0f, 800.0f, 1.5f};
+  struct Case {
+    int16_t mounting;
+    float noct_extra;  // the NOCT formula's extra heating [K]
+    double a, b;       // Sandia coefficients of a glass-cell-glass panel
+    float dc_share;    // DC power against the open mounting's
+  };
+  const Case cases[] = {{0, 0, -3.47, -0.0594, 1.0f},
+                        {1, 16, -2.98, -0.0471, 1.0f},
+                        {2, 0, -3.47, -0.0594, 0.98f},
+                        {3, 0, -2.98, -0.0471, 1.0f}};
+  auto open = HandCheckedPanel();
+  open.set_f32("RowReduction", 2);
+  const float open_dc = solar::ComputePvPanelHour(open, hour, 0).dc_power;
+  ASSERT_GT(open_dc, 0);
+  for (const Case& c : cases) {
+    auto r = open;
+    r.set_i16("MountingType", c.mounting);
+    const solar::PvPanelHour noct = solar::ComputePvPanelHour(r, hour, 0);
+    const float g = noct.irradiance;
+    EXPECT_NEAR(noct.panel_temperature, 25 + 25 * g / 800 + c.noct_extra * g / 800, 1e-3) << c.mounting;
+    if (c.noct_extra == 0) {
+      EXPECT_NEAR(noct.dc_power / open_dc, c.dc_share, 1e-5) << c.mounting;
+    }
+    r.set_i16("TemperatureMethod", 1);
+    r.set_i16("LayerArrangement", 0);
+    EXPECT_NEAR(solar::ComputePvPanelHour(r, hour, 0).panel_temperature,
+                g * std::exp(c.a + c.b * 1.5) + 25 + 3 * g / 1000, 1e-3)
+        << c.mounting;
+  }
 }
 
 TEST_F(PvRunTest, FailingAndMissingHoursProduceNothing) {

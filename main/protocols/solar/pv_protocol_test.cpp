@@ -201,5 +201,27 @@ TEST(PvPanelFormulas, TemperatureEfficiencyAndInverter) {
   EXPECT_NEAR(cs::InverterOutput(1, 95, 96, 1000, 1000), 0.96 * 1000 * 0.99, 1e-3);
 }
 
+TEST(PvPanelFormulas, EfficiencyAndInverterAtTheirLimits) {
+  namespace cs = common::solar;
+  // Crystalline silicon at 1000 W/m2 and 45 °C, -0.4 %/K: 1 + 20 (-0.004) = 0.92; a technology without
+  // coefficients follows the temperature alone at any irradiance; a strongly negative result stays 0.
+  EXPECT_NEAR(cs::PanelRelativeEfficiencyHuld(1, 1000, 45, 1, -0.4f), 0.92, 1e-6);
+  for (int technology : {0, 5})
+    EXPECT_NEAR(cs::PanelRelativeEfficiencyHuld(0.5, 300, 35, technology, -0.4f), 0.96, 1e-6) << technology;
+  EXPECT_EQ(cs::PanelRelativeEfficiencyHuld(1, 1000, 400, 1, -0.4f), 0.0);
+  // Known loss of 5 % from 1000 to 200 W/m2: at G Fa = 200 and 25 °C the efficiency is 0.95 of STC
+  // (times Fa); below 0 it stays 0.
+  EXPECT_NEAR(cs::PanelEfficiencySimple(0.8, 250, 25, -0.4f, 20, 5), 0.95 * 0.2 * 0.8, 1e-6);
+  EXPECT_EQ(cs::PanelEfficiencySimple(1, 1000, 400, -0.4f, 20, 5), 0.0);
+  // Self-consumption: a European efficiency equal to the maximum is met at the first step, one 2 points
+  // above it never is (0.0045 Pn); DC power below it gives no AC power.
+  EXPECT_NEAR(cs::InverterSelfConsumption(96, 96, 2000), 0.02, 1e-9);
+  EXPECT_NEAR(cs::InverterSelfConsumption(98, 96, 2000), 9.0, 1e-9);
+  const double p0 = cs::InverterSelfConsumption(95, 96, 2000);
+  EXPECT_GT(p0, 0.0);
+  EXPECT_EQ(cs::InverterOutputWithSelfConsumption(1, 96, p0 / 2, 2000, p0), 0.0);
+  EXPECT_NEAR(cs::InverterOutputWithSelfConsumption(1, 96, 2000, 2000, p0), 0.96 * 2000 * 0.99, 1e-6);
+}
+
 }  // namespace
 }  // namespace solar
