@@ -11,12 +11,8 @@ namespace cs = common::solar;
 
 constexpr cs::SolarSystemModel kModel = cs::kCalculationSolarSystems;
 
-// Mounting of the record → code of the temperature models: open 1, on a construction 2, rows on a flat
-// roof 1 (their extra loss is a DC loss). Other values: freely cooled.
-int MountingCode(int16_t mounting) { return mounting == 1 ? cs::kPanelOnConstruction : cs::kPanelFreelyCooled; }
-
 float CellTemperature(const PvSystemRecord& r, const SolarSystemHour& h, float g) {
-  const int code = MountingCode(r.i16("MountingType"));
+  const int code = cs::PanelMountingCode(r.i16("MountingType"));
   if (r.i16("TemperatureMethod") == 0)
     return cs::PanelCellTemperatureNoct(code, r.f32("NominalOperatingTemperature"), h.outdoor, g);
   return cs::PanelModuleTemperature(r.i16("LayerArrangement") == 0, code, h.wind, h.outdoor, g);

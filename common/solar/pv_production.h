@@ -16,6 +16,18 @@ namespace common::solar {
 inline constexpr int kPanelFreelyCooled = 1;
 inline constexpr int kPanelOnConstruction = 2;
 
+// The PV record's mounting (0 open, 1 on a construction, 2 rows on a flat roof, whose extra loss is a
+// DC loss) as the temperature models' code. A value no page stores is neither: 0, no extra heating
+// in the NOCT formula and the closed-back coefficients in Sandia's.
+[[nodiscard]] constexpr int PanelMountingCode(int mounting_type) {
+  switch (mounting_type) {
+    case 0:
+    case 2: return kPanelFreelyCooled;
+    case 1: return kPanelOnConstruction;
+    default: return 0;
+  }
+}
+
 // NOCT formula: θe + (NOCT − 20) G / 800, plus G / 50 for mounting code 2.
 [[nodiscard]] float PanelCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance);
 // Sandia: θe + G exp(a + b w) + 3 G / 1000, (a, b) by construction (glass/cell/glass or glass/polymer)

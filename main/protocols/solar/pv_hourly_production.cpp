@@ -14,16 +14,7 @@ namespace cs = common::solar;
 
 constexpr cs::SolarSystemModel kProtocolModel = cs::kProtocolSolarSystems;
 
-// Open and row mountings cool freely; a panel on a construction does not. A code the page never
-// stores is neither: no extra heating in the NOCT formula, the closed-back coefficients in Sandia's.
-int MountingCode(const PvSystemRecord& r) {
-  switch (r.i16("MountingType")) {
-    case 0:
-    case 2: return cs::kPanelFreelyCooled;
-    case 1: return cs::kPanelOnConstruction;
-    default: return 0;
-  }
-}
+int MountingCode(const PvSystemRecord& r) { return cs::PanelMountingCode(r.i16("MountingType")); }
 
 float PanelTemperature(const PvSystemRecord& r, const ClimateHourValues& c, float e) {
   if (r.i16("TemperatureMethod") == 0)
