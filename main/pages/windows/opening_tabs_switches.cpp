@@ -169,8 +169,10 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
 }
 
 int OpeningTabs::ChosenWindowTypeIndex() const {
-  if (txtString.listIndex() < 0) return -1;
-  const std::string_view chosen = platform::text::trim_blanks(txtString.text());
+  const int selected = txtString.listIndex();
+  if (selected < 0 || selected >= txtString.listCount()) return -1;
+  const std::string item = txtString.list(selected);
+  const std::string_view chosen = platform::text::trim_blanks(item);
   int found = -1;
   for (std::size_t k = 0; k < types_.size(); ++k)
     if (platform::text::trim_blanks(types_[k].display) == chosen) found = static_cast<int>(k);
