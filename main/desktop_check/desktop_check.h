@@ -85,6 +85,7 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
+  std::vector<Step> zoneInterfacesScenario(const std::filesystem::path& task);
   std::vector<Step> unitsScenario(const std::filesystem::path& task);  // desktop_check_units_scenario.cpp
   std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
   std::vector<Step> modalPagesScenario(const std::filesystem::path& task);

@@ -42,6 +42,7 @@ void DesktopCheck::runScenario(const std::string& scenario, const std::filesyste
   else if (scenario == "air") steps_ = airScenario(task);
   else if (scenario == "envelope") steps_ = envelopeScenario(task);
   else if (scenario == "typepages") steps_ = typePagesScenario(task);
+  else if (scenario == "interfaces") steps_ = zoneInterfacesScenario(task);
   else if (scenario == "units") steps_ = unitsScenario(task);
   else if (scenario == "views") steps_ = viewsScenario(task);
   else if (scenario == "modalpages") steps_ = modalPagesScenario(task);

@@ -66,4 +66,21 @@ std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::files
   return steps;
 }
 
+// A task of two zones: the zone-interface page over the task page, moved, resized and closed by its
+// close box through the window manager.
+std::vector<DesktopCheck::Step> DesktopCheck::zoneInterfacesScenario(const std::filesystem::path& task) {
+  std::vector<Step> steps;
+  const auto task_window = taskWindowOf(task);
+  steps.push_back({[this, task] { return taskWindowShown(task); }, [this] { reached("task_window"); }});
+  const HeldWindow task_page =
+      openHeld(steps, {"frmFilebox1", "", "FB1"}, [task_window] { vbf::ui::click(task_window().imgData); });
+  sweepWindow(steps, {"frmFilebox11", "FB11", [this] {
+                        vbf::ui::click(OpenForm<pages::frmFilebox1>(runtime_, "the task page").cmdSpoje);
+                      },
+                      {kByCloseBox}, "frmFilebox1"});
+  closeHeldByBox(steps, task_page);
+  steps.push_back({[] { return QApplication::activeModalWidget() == nullptr; }, [this] { endScenario(); }});
+  return steps;
+}
+
 }  // namespace kalorin

@@ -24,8 +24,8 @@ class Kalorin2023DesktopScenario : public Kalorin2023DesktopFlow {
     ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
   }
 
-  std::map<std::string, std::string> Run(const std::string& scenario) {
-    const fs::path task = tasks_ / "RodinnyDum.kux";
+  std::map<std::string, std::string> Run(const std::string& scenario, const std::string& task_name = "RodinnyDum") {
+    const fs::path task = tasks_ / (task_name + ".kux");
     const std::optional<int> code =
         RunCheck(bin_, {task.string(), scenario}, {"LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"});
     auto report = ReadReport(out_ / "check.txt");
@@ -213,6 +213,19 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
                            "lc-frmFilebox22-closebox.png", "lc-frmFilebox23-closebox.png", "lc-frmFilebox28-closebox.png",
                            "lc-frmFilebox4-closebox.png", "lc-frmFilebox5-closebox.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
+// The zone-interface page of a task of two zones over its task page, moved, resized and closed through
+// the window manager.
+TEST_F(Kalorin2023DesktopScenario, ZoneInterfacePageOpensMovesAndCloses) {
+  for (const auto& file : fs::directory_iterator(TWO_ZONE_TASK_FOLDER))
+    fs::copy_file(file.path(), tasks_ / file.path().filename(), fs::copy_options::overwrite_existing);
+  const auto report = Run("interfaces", "DvouzonovyDum");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  for (const char* form : {"frmFilebox11", "frmFilebox1"})
+    EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
+  ExpectScreenshot(report, "lc-frmFilebox11-closebox.png", {300, 200}, {1280, 1024});
 }
 
 // What the user reads on the screen: the wrapped comment of the task window, the sky view factor that

@@ -82,7 +82,7 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   MovableShadingClicked();
   IncludedClicked();
   // What the shown type fixes is locked (the record's own values stay shown).
-  const int k = txtString.listIndex();
+  const int k = ChosenWindowTypeIndex();
   const int mode = k >= 0 && k < static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(k)].type.i16("UInputMode") : -1;
   LockTypeFixedFields(mode != 2);
   SSTab1.setTabEnabled(1, mode == 0);

@@ -168,6 +168,17 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
   }  // an unknown status leaves the choice as it is
 }
 
+int OpeningTabs::ChosenWindowTypeIndex() const {
+  const int selected = txtString.listIndex();
+  if (selected < 0 || selected >= txtString.listCount()) return -1;
+  const std::string item = txtString.list(selected);
+  const std::string_view chosen = platform::text::trim_blanks(item);
+  int found = -1;
+  for (std::size_t k = 0; k < types_.size(); ++k)
+    if (platform::text::trim_blanks(types_[k].display) == chosen) found = static_cast<int>(k);
+  return found;
+}
+
 void OpeningTabs::NoWindowType() {
   const char sep = services_.decimalSeparator();
   const std::pair<int, double> values[] = {{2, 0}, {16, 90}, {6, 0}, {17, 0}};

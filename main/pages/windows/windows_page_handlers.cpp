@@ -44,7 +44,7 @@ void frmFilebox4::WindowTypeMenu(const std::string& key) {
 }
 
 void frmFilebox4::WindowTypeClicked() {
-  const int k = txtString.listIndex();
+  const int k = ChosenWindowTypeIndex();
   if (showing_) {
     RefreshCurrentListRow();
     return;

@@ -322,6 +322,18 @@ TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
   page->unload();
 }
 
+// Two window types listed under one name: choosing either gives the later type's values.
+TEST_F(WindowsPageTest, OfTwoTypesOfOneNameTheLaterCounts) {
+  builder.add<rec::WindowTypeRecordLayout>(WindowType("Okno dřevěné", 1.3f, "WinExtVe11"));
+  builder.write();
+  Open(openings());
+  ASSERT_EQ(page->txtString.list(2), page->txtString.list(0));
+  page->txtString.setListIndex(1);
+  page->txtString.setListIndex(0);
+  EXPECT_EQ(page->txtNumber[2].text(), "1,30");
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());

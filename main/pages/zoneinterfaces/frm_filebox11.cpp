@@ -43,10 +43,11 @@ PageTraits frmFilebox11::Traits() {
 }
 
 frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfaceContext context)
-    : DataPage(rt, "frmFilebox11", services, Traits()), lblZona1(*this, "lblZona1"), lblZona2(*this, "lblZona2"),
-      lblTok(*this, "lblTok"), lblZemina(*this, "lblZemina"), lblTokJ(*this, "lblTokJ"),
-      lblZeminaJ(*this, "lblZeminaJ"), Combo1(*this, "Combo1"), Combo2(*this, "Combo2"), SSTab1(*this, "SSTab1"),
-      txtNumber(*this, "txtNumber", {0, 1}), cmdNumber(*this, "cmdNumber", {0, 1}),
+    : DataPage(rt, "frmFilebox11", services, Traits()), Frame1(*this, "Frame1"), lblZona1(*this, "lblZona1", &Frame1),
+      lblZona2(*this, "lblZona2", &Frame1), lblTok(*this, "lblTok", &Frame1), lblZemina(*this, "lblZemina", &Frame1),
+      lblTokJ(*this, "lblTokJ", &Frame1), lblZeminaJ(*this, "lblZeminaJ", &Frame1), Label23(*this, "Label23"), pnlTip(*this, "pnlTip"),
+      Combo1(*this, "Combo1", &Frame1), Combo2(*this, "Combo2", &Frame1), SSTab1(*this, "SSTab1"),
+      txtNumber(*this, "txtNumber", {0, 1}, &Frame1), cmdNumber(*this, "cmdNumber", {0, 1}, &Frame1),
       cmdA(*this, "cmdA", kAll, &SSTab1), cmdU(*this, "cmdU", kBridges, &SSTab1),
       cmdUN(*this, "cmdUN", kConstructions, &SSTab1), cmdUrq(*this, "cmdUrq", kConstructions, &SSTab1),
       cmdUdop(*this, "cmdUdop", kConstructions, &SSTab1), chkVrstva(*this, "chkVrstva", kAll, &SSTab1),
@@ -57,6 +58,7 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
       txtKomentar(*this, "txtKomentar", kConstructions, &SSTab1), txtVazba(*this, "txtVazba", kBridges, &SSTab1),
       Toolbar1(*this, "Toolbar1", kConstructions, &SSTab1), imgLock8(*this, "imgLock8", kConstructions, &SSTab1),
       imgLock9(*this, "imgLock9", kConstructions, &SSTab1), imgLock10(*this, "imgLock10", kConstructions, &SSTab1),
+      Shape5(*this, "Shape5", {12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, &SSTab1),
       lblSloupec(*this, "lblSloupec", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       lblVazby(*this, "lblVazby", {0, 1, 2, 3}, &SSTab1), lblPoznamka(*this, "lblPoznamka", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab1),
       grdLOP(*this, "grdLOP"), ToolKatDet(*this, "ToolKatDet"), context_(std::move(context)),
@@ -100,6 +102,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
 
 void frmFilebox11::loadTexts() {
   setCaption(text(1423));
+  Frame1.setCaption(text(1422));
+  Label23.setCaption(text(18931) + ":");
   lblZona1.setCaption(text(1424));
   lblZona2.setCaption(text(1425));
   lblTok.setCaption(text(1426));
@@ -122,6 +126,7 @@ void frmFilebox11::loadTexts() {
     for (int id : {19763, 19764, 19765, 19766}) cmbMenenaKce[i].addItem(text(id));
     cmbMenenaKce[i].setListIndex(0);
     txtJmeno[i].setToolTipText(text(17430));
+    for (auto* values : {&txtU, &txtUN, &txtUrq, &txtUdop}) (*values)[i].setToolTipText(text(17414));
     Toolbar1[i].setToolTipText(text(17431));
     vbf::ToolButton& add = Toolbar1[i].addButton("ADD", "...", vbf::ButtonStyle::DropDown);
     add.addMenu("S0x", text(17417));
@@ -139,6 +144,7 @@ void frmFilebox11::loadTexts() {
   calculation.setCaption(text(681));
   calculation.setShortcut("{F2}");
   calculation.setVisible(true);
+  calculation.setEnabled(false);  // offered while an area or a requirement value has the focus
   calculation.Click += [this] {
     vbf::Control* active = activeControl();
     if (active == nullptr) return;

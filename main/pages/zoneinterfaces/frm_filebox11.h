@@ -46,7 +46,10 @@ class frmFilebox11 : public DataPage {
   static PageTraits Traits();
   static constexpr int kRows = 10;
 
+  vbf::Frame Frame1;  // the two zones and the interface values above the tabs
   vbf::Label lblZona1, lblZona2, lblTok, lblZemina, lblTokJ, lblZeminaJ;
+  vbf::Label Label23;  // the caption above the overview list
+  vbf::Label pnlTip;   // what the tools menu offers for the focused field
   vbf::ComboBox Combo1, Combo2;
   vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::TextBox> txtNumber;
@@ -58,6 +61,8 @@ class frmFilebox11 : public DataPage {
   vbf::ControlArray<vbf::Toolbar> Toolbar1;
   // The locks over U,N,20, U,rq and U,rec while the row's requirement code fixes them.
   vbf::ControlArray<vbf::ImageBox> imgLock8, imgLock9, imgLock10;
+  // The outline around a row's change kind (element 12 + row) while the user may choose it.
+  vbf::ControlArray<vbf::Shape> Shape5;
   vbf::ControlArray<vbf::Label> lblSloupec, lblVazby, lblPoznamka;  // column headings and notes
   vbf::Grid grdLOP;  // the curtain-wall data of the construction rows (line i + 1)
   vbf::CommandButton ToolKatDet;  // a bridge from the catalogue into a row the user names
@@ -95,6 +100,9 @@ class frmFilebox11 : public DataPage {
   void wireRow(int i);
   void wireBridgeTools();
   void trackBridgeRow(vbf::Control& field, int i);
+  void wireRowFocus(int i);
+  void showTip(std::string_view tip);
+  [[nodiscard]] bool anyLoaded(std::initializer_list<std::string_view> names) const;
   [[nodiscard]] std::optional<BridgeRowTarget> bridgeRow(int16_t row);
   void loadZones();
   void showRowIncluded(int i);

@@ -30,17 +30,27 @@ std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   PlaceSkeletonHeader(p, 15480);
   p.push_back({"ToolKatDet", -1, 9240, 90, 375, 375});
-  p.push_back({"lblZona1", -1, 120, 570, 5160, 255});
-  p.push_back({"Combo1", -1, 5340, 540, 4200, kField});
-  p.push_back({"lblZona2", -1, 9660, 570, 1500, 255});
-  p.push_back({"Combo2", -1, 11220, 540, 4200, kField});
-  p.push_back({"lblTok", -1, 120, 930, 4800, 255});
-  Field(p, "txtNumber", "cmdNumber", 0, 4980, 900, 1068, -1);
-  p.push_back({"lblTokJ", -1, 6120, 930, 700, 255});
-  p.push_back({"lblZemina", -1, 7020, 930, 4800, 255});
-  Field(p, "txtNumber", "cmdNumber", 1, 11880, 900, 1068, -1);
-  p.push_back({"lblZeminaJ", -1, 13020, 930, 700, 255});
-  p.push_back({"SSTab1", -1, 120, 1320, 15960, 6600});
+  // The tip line right of the bridge catalogue's button (the framework sets its caption before it).
+  p.push_back({"pnlTip", -1, 9735, 150, 5625, 255});
+  // The header frame; its rows are placed inside it.
+  constexpr Twips kFrameLeft = 60, kFrameTop = 480;
+  p.push_back({"Frame1", -1, kFrameLeft, kFrameTop, 16020, 900});
+  const auto in = [&](std::string_view name, int i, Twips x, Twips y, Twips w, Twips h) {
+    p.push_back({name, i, x - kFrameLeft, y - kFrameTop, w, h});
+  };
+  in("lblZona1", -1, 120, 750, 5160, 255);
+  in("Combo1", -1, 5340, 720, 4200, kField);
+  in("lblZona2", -1, 9660, 750, 1500, 255);
+  in("Combo2", -1, 11220, 720, 4200, kField);
+  in("lblTok", -1, 120, 1080, 4800, 255);
+  in("txtNumber", 0, 4980, 1050, 1068, kField);
+  in("cmdNumber", 0, 4980 + 1068 - kMarker, 1050, kMarker, kField);
+  in("lblTokJ", -1, 6120, 1080, 700, 255);
+  in("lblZemina", -1, 7020, 1080, 4800, 255);
+  in("txtNumber", 1, 11880, 1050, 1068, kField);
+  in("cmdNumber", 1, 11880 + 1068 - kMarker, 1050, kMarker, kField);
+  in("lblZeminaJ", -1, 13020, 1080, 700, 255);
+  p.push_back({"SSTab1", -1, 120, 1440, 15960, 6480});
   // Constructions.
   const Twips columns[][2] = {{120, 500},  {660, 3680}, {4380, 1500}, {5940, 780},  {6760, 780},
                               {7580, 780}, {8400, 780}, {9220, 780},  {10060, 3300}, {13420, 2400}};
@@ -60,6 +70,8 @@ std::vector<ControlPlacement> Places() {
     const std::pair<std::string_view, Twips> locks[] = {{"imgLock8", 7580}, {"imgLock9", 8400}, {"imgLock10", 9220}};
     for (const auto& [lock, x] : locks) p.push_back({lock, i, x + 780 - 270, y + (kField - 240) / 2, 240, 240, 0});
     p.push_back({"cmbMenenaKce", i, 10060, y, 3300, kField, 0});
+    // The outline that shows while the change kind is the user's to choose.
+    p.push_back({"Shape5", 12 + i, 10060 - 15, y - 15, 3300 + 30, kField + 30, 0});
     p.push_back({"txtKomentar", i, 13420, y, 2400, kField, 0});
   }
   Notes(p, 0, 3, 4620, 480, 0);
@@ -78,7 +90,8 @@ std::vector<ControlPlacement> Places() {
   // Notes.
   Notes(p, 6, 2, 420, 900, 2);
   p.push_back({"grdLOP", -1, 120, 8040, 600, 300});
-  p.push_back({"lstSeznam", -1, 120, 8040, 15960, 2280});
+  p.push_back({"Label23", -1, 120, 7980, 3000, 255});
+  p.push_back({"lstSeznam", -1, 120, 8250, 15960, 2070});
   p.push_back({"cmdEnlarge", -1, 120, 10400, 1000, kField});
   p.push_back({"cmdReduce", -1, 15080, 10400, 1000, kField});
   return p;

@@ -49,10 +49,12 @@ void frmFilebox11::trackBridgeRow(vbf::Control& field, int i) {
   field.GotFocus += [this, i] {
     services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
     for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(true);
+    showTip(text(1144));
   };
   field.LostFocus += [this] {
     services().globals.CurrentRowNumber = 0;
     for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(false);
+    showTip("");
   };
 }
 

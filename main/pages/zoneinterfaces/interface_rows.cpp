@@ -15,6 +15,7 @@
 #include "main/shell/window_placement.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -24,6 +25,7 @@ namespace {
 namespace zi = zoneinterfaces;
 
 constexpr vbf::Twips kMarker = 132;
+constexpr int kCalculationItem = 3;  // "Pomocný výpočet" (F2)
 
 struct NumberRule {
   std::string_view pattern;
@@ -107,7 +109,7 @@ void frmFilebox11::wireRow(int i) {
   }
   txtUN[i].LostFocus += [this, i] {
     const float v = common::TextToNumber(txtUN[i].text(), services().decimalSeparator());
-    if (v < 0.7f && chkVrstva[i].value() == 1) {
+    if (v < 0.7f && chkVrstva[i].value() == 1 && !anyLoaded({"frmHELP", "frmUrq_Urc"})) {
       host().beep();
       host().msgBox("Požadovaná hodnota součinitele prostupu tepla pro dělící konstrukci mezi různě vytápěnými zónami "
                     "je příliš nízká.\r\nPodle ČSN 730540-2 (2011) by se měla pohybovat v rozmezí od 1,05 (stěna mezi "
@@ -117,6 +119,43 @@ void frmFilebox11::wireRow(int i) {
     }
   };
   Toolbar1[i].ButtonMenuClick += [this, i](vbf::ButtonMenu& m) { openTypePage(i, m.key); };
+  wireRowFocus(i);
+}
+
+// While a field of construction row i has the focus, the take-overs and the tools aim at that row; the
+// area and the requirement values offer the auxiliary calculation, which the tip line names.
+void frmFilebox11::wireRowFocus(int i) {
+  vbf::Menu& calculation = skeleton().mnuPomuckyItem[kCalculationItem];
+  const auto row = [this, i] { services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1); };
+  const auto leave = [this] {
+    services().globals.CurrentRowNumber = 0;
+    showTip("");
+  };
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbMenenaKce[i]), static_cast<vbf::Control*>(&chkVrstva[i])}) {
+    c->GotFocus += row;
+    c->LostFocus += leave;
+  }
+  const std::pair<vbf::TextBox*, int> calculated[] = {{&txtA[i], 1143}, {&txtUN[i], 834}, {&txtUrq[i], 834}, {&txtUdop[i], 834}};
+  for (const auto& [box, tip] : calculated) {
+    box->GotFocus += [this, &calculation, row, tip] {
+      row();
+      calculation.setEnabled(true);
+      showTip(text(tip));
+    };
+    box->LostFocus += [&calculation, leave] {
+      calculation.setEnabled(false);
+      leave();
+    };
+  }
+}
+
+void frmFilebox11::showTip(std::string_view tip) { pnlTip.setCaption(tip); }
+
+bool frmFilebox11::anyLoaded(std::initializer_list<std::string_view> names) const {
+  for (const vbf::Form* f : runtime().forms())
+    for (std::string_view name : names)
+      if (f->name() == name && f->loaded()) return true;
+  return false;
 }
 
 void frmFilebox11::showRowIncluded(int i) {
@@ -151,6 +190,7 @@ void frmFilebox11::setChangeKind(int i, int changeCode) {
   if (changeCode < 0 || changeCode > 4) return;
   cmbMenenaKce[i].setListIndex(kEntry[changeCode]);
   cmbMenenaKce[i].setEnabled(changeCode == 0);
+  Shape5[12 + i].setVisible(changeCode == 0);
 }
 
 void frmFilebox11::TakeOverRowType(int i) {
@@ -260,7 +300,11 @@ void frmFilebox11::NumberLeft(vbf::TextBox& box) {
   const shell::Directories& dirs = services().shell.dirs;
   const bool judged = header || (chkVrstva[i].value() == 1 && shell::ConstructionCataloguesPresent(dirs) &&
                                  shell::ThermalBridgeCataloguePresent(dirs));
-  if (!services().shell.options.CheckLimits || !judged) return;
+  // A window opened from the field itself took the focus: its value is not judged meanwhile.
+  const bool requirement = box.name() == "txtUN" || box.name() == "txtUrq" || box.name() == "txtUdop";
+  const bool opened = anyLoaded({"frmHELP"}) || (box.name() == "txtA" && anyLoaded({"frmPlocha"})) ||
+                      (requirement && anyLoaded({"frmUrq_Urc"}));
+  if (!services().shell.options.CheckLimits || !judged || opened) return;
   const float shown = common::TextToNumber(box.text(), sep);
   if (shown >= rule.lower && shown <= rule.upper) return;
   host().beep();

@@ -11,6 +11,8 @@
 #include "common/records/window_type_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/frm_plocha.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "main/shell/path_to_tbc.h"
@@ -303,6 +305,93 @@ TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {
   const int beeps = host.beeps();
   p.ChooseBridgeRow();
   EXPECT_EQ(host.beeps(), beeps + 1);
+}
+
+// A row field with the focus names its row and what the tools offer for it; a type that fixes the
+// kind of change locks the list and drops its outline, "Clear" frees it again.
+TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind) {
+  auto& doors = builder.add<rec::WindowTypeRecordLayout>();
+  doors.set_text("TypeName", "Dveře");
+  doors.set_f32("Uw", 1.5f);
+  doors.set_text("VersionTag", "v2022");
+  doors.set_f32("RenovationStatus", 3);
+  auto& p = Open();
+  vbf::Menu& calculation = p.skeleton().mnuPomuckyItem[3];
+  const auto tip = [&p] { return p.pnlTip.caption(); };
+  EXPECT_FALSE(calculation.enabled());
+  struct Case {
+    vbf::Control* field;
+    int row;
+    bool calculates;
+    const char* tip;
+  };
+  for (const Case& c : {Case{&p.txtA[2], 3, true, "K dispozici je pomocný výpočet a katalog konstrukcí."},
+                        Case{&p.txtUrq[4], 5, true, "K dispozici je pomocný výpočet."},
+                        Case{&p.cmbMenenaKce[6], 7, false, ""}, Case{&p.chkVrstva[1], 2, false, ""},
+                        Case{&p.txtU[0], 0, false, ""}}) {
+    c.field->GotFocus();
+    EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
+    EXPECT_EQ(calculation.enabled(), c.calculates) << c.field->name() << c.field->index();
+    EXPECT_EQ(tip(), c.tip) << c.field->name() << c.field->index();
+    c.field->LostFocus();
+    EXPECT_EQ(globals.CurrentRowNumber, 0);
+    EXPECT_FALSE(calculation.enabled());
+    EXPECT_EQ(tip(), "");
+  }
+  EXPECT_EQ(p.Frame1.caption(), "Popis rozhraní mezi zónami:");
+  EXPECT_EQ(p.ctl<vbf::Label>("Label7").caption(), "Akt. pomůcky:");
+  EXPECT_EQ(p.pnlTip.toolTipText(), "Pomůcky pro aktuální položku");
+  EXPECT_EQ(p.Label23.caption(), "Rozhraní:");
+  EXPECT_EQ(p.txtUdop[3].toolTipText(), "Hodnota se vyplní po výběru typu konstrukce vlevo");
+
+  ASSERT_EQ(p.txtJmeno[5].list(3), "¨ Dveře");
+  EXPECT_TRUE(p.Shape5[17].visible());
+  p.txtJmeno[5].setListIndex(3);
+  EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 2);
+  EXPECT_FALSE(p.cmbMenenaKce[5].enabled());
+  EXPECT_FALSE(p.Shape5[17].visible());
+  vbf::ui::toolMenu(p.Toolbar1[5], "ADD", "Clear");
+  EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 0);
+  EXPECT_TRUE(p.cmbMenenaKce[5].enabled());
+  EXPECT_TRUE(p.Shape5[17].visible());
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+// While the area calculator or the required-U dialog opened from a field holds the focus, leaving the
+// field neither marks its value nor brings the low U,N,20 advice.
+TEST_F(ZoneInterfacePageTest, AWindowOpenedFromTheFieldSuspendsItsJudgement) {
+  state.options.CheckLimits = true;
+  const auto catalogues = tmp.path() / "katalogy";
+  std::filesystem::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  auto& p = Open();
+  p.chkVrstva[0].setValue(1);
+  {
+    calculators::frmPlocha calculator(rt, ',');
+    calculator.load();
+    p.txtA[0].setText("0");
+    p.NumberLeft(p.txtA[0]);
+    EXPECT_FALSE(p.cmdA[0].visible());
+    (void)calculator.unload();
+  }
+  p.NumberLeft(p.txtA[0]);
+  EXPECT_TRUE(p.cmdA[0].visible());
+  p.txtUN[0].setText("0,5");
+  {
+    calculators::frmUrq_Urc dialog(rt, ',');
+    dialog.load();
+    p.txtUN[0].LostFocus();  // no advice while the dialog is open
+    (void)dialog.unload();
+  }
+  host.expectMsgBox(vbf::Contains("je příliš nízká"), vbf::MsgResult::OK);
+  p.txtUN[0].LostFocus();
+  p.chkVrstva[0].setValue(0);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace
