@@ -42,7 +42,8 @@ TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
   const auto t = OwnProfileTable(Office(), kTitle);
   const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
   const struct { int row, col; const char* text; } cells[] = {
-      {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it      {monday9, kHeatingColumn, "-"},
+      {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it
+      {monday9, kHeatingColumn, "-"},
       {kHeatingRow, 8, "0"}, {monday9, kCoolingColumn, "26,0"}, {kCoolingRow, 8, "1"},
       {monday9, kSupplyColumn, "1,50"}, {monday9, kAirChangeRatioColumn, "0,50"},  // q = 30 / 10
       {ProfileHourRow(DayType::kWorkday, 8), kAirChangeRatioColumn, "1"}, {monday9, kExhaustColumn, "1,00"},
