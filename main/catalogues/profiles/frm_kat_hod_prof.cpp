@@ -79,7 +79,10 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     };
     const auto use = [this, &tree] {
       const vbf::Node* node = tree.selectedItem();
-      if (node != nullptr && node->childCount() == 0 && cmdPouzit.visible() && cmdPouzit.enabled()) cmdPouzit.Click();
+      if (node == nullptr || node->childCount() != 0 || !cmdPouzit.visible() || !cmdPouzit.enabled()) return;
+      const CatalogueProfile* p = selected();
+      if (p != nullptr && shown_ != p->path) showSelected();  // the profile taken is the one shown
+      cmdPouzit.Click();
     };
     tree.DblClick += use;
     tree.KeyPress += [use](int& key) {
@@ -91,7 +94,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     showSelected();
   };
   cmdPouzit.Click += [this] {
-    if (const CatalogueProfile* p = selected()) chosen_ = p->path;
+    chosen_ = shown_;
     savePosition();
     hide();
   };
@@ -250,7 +253,9 @@ void frmKatHodProf::showSelected() {
   std::error_code ec;
   const bool present = std::filesystem::exists(p->path, ec);
   const auto file = present ? UsageProfileFile::Load(p->path) : nullptr;
+  shown_.reset();
   if (file && pages::SameTypeName(file->category(), p->category) && pages::SameTypeName(file->name(), p->name)) {
+    shown_ = p->path;
     ShowProfile(p->path);
     return;
   }

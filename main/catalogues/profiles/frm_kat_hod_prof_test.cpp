@@ -70,6 +70,9 @@ TEST_F(ProfileCatalogueTest, KeysAndDoubleClicksInTheTrees) {
   int enter = 13;
   own.KeyPress(enter);
   EXPECT_FALSE(w.chosen());  // a category is not taken
+  vbf::ui::click(w.cmdPouzit);  // but "Použít" takes the profile on display
+  ASSERT_TRUE(w.chosen());
+  EXPECT_EQ(w.chosen()->filename().string(), "UP_Školy_" + own.node(3).text + ".csv");
   own.setSelectedItem(&own.node(2));
   own.KeyPress(enter);
   ASSERT_TRUE(w.chosen());
