@@ -295,7 +295,10 @@ void frmKatHodProf::DeleteSelectedProfile() {
   // Only an own profile file under the name the catalogue gives it is deleted; a table copied in
   // under another name stays. The listed path is removed, never one built from the file's texts.
   const std::string ownName = "UP_" + p->category + "_" + p->name + ".csv";
-  if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName)) return;
+  std::error_code ec;
+  if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName) ||
+      !std::filesystem::is_regular_file(p->path, ec))
+    return;  // nothing to delete: no question
   const std::string question = "Chcete opravdu vymazat profil užívání " + platform::text::to_upper(p->name) +
                                " umístěný v kategorii " + platform::text::to_upper(p->category) +
                                " z katalogu profilů užívání?";
@@ -303,8 +306,6 @@ void frmKatHodProf::DeleteSelectedProfile() {
   if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Potvrzení:") !=
       vbf::MsgResult::Yes)
     return;
-  // Only a file the listing found is removed, never a path built from the tree's texts.
-  std::error_code ec;
   std::filesystem::remove(p->path, ec);
   if (ec) {
     runtime().host().beep();

@@ -103,6 +103,10 @@ TEST_F(ProfileCatalogueTest, TabsFollowTheFamiliesAndOnlyOwnNamedFilesAreDeleted
   std::filesystem::remove(dir.path() / "ruční kopie.csv");
 
   w.SelectProfile(true, "Školy", "Třída");
+  const auto own = dir.path() / "UP_Školy_Třída.csv";
+  std::filesystem::rename(own, dir.path() / "stranou");
+  vbf::ui::click(w.cmdVymazat);  // gone since the listing: nothing to ask
+  std::filesystem::rename(dir.path() / "stranou", own);
   host.expectMsgBox(vbf::Contains("vymazat profil užívání TŘÍDA"), vbf::MsgResult::Yes);
   vbf::ui::click(w.cmdVymazat);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "UP_Školy_Třída.csv"));
