@@ -10,7 +10,6 @@
 #include "main/ui/hidden_while_ticked.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/type_page_support.h"
-#include "main/ui/type_references.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -80,7 +79,10 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     };
     const auto use = [this, &tree] {
       const vbf::Node* node = tree.selectedItem();
-      if (node != nullptr && node->childCount() == 0 && cmdPouzit.visible() && cmdPouzit.enabled()) cmdPouzit.Click();
+      if (node == nullptr || node->childCount() != 0 || !cmdPouzit.visible() || !cmdPouzit.enabled()) return;
+      const CatalogueProfile* p = selected();
+      if (p != nullptr && shown_ != p->path) showSelected();  // the profile taken is the one shown
+      cmdPouzit.Click();
     };
     tree.DblClick += use;
     tree.KeyPress += [use](int& key) {
@@ -92,7 +94,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     showSelected();
   };
   cmdPouzit.Click += [this] {
-    if (const CatalogueProfile* p = selected()) chosen_ = p->path;
+    chosen_ = shown_;
     savePosition();
     hide();
   };
@@ -203,7 +205,8 @@ bool frmKatHodProf::RefreshCatalogue() {
     for (std::size_t i = 0; i < profiles_.size(); ++i) {
       const CatalogueProfile& p = profiles_[i];
       if (p.contractual != (t == 0)) continue;
-      const std::string category = "C" + pages::TypeNameKey(p.category);
+      // Categories differing only in case are two categories, as the files name them.
+      const std::string category = "C" + p.category;
       if (tree.findNode(category) == nullptr) tree.add("", category, p.category);
       tree.add(category, Key(i), p.name).tag = std::to_string(i);
       ++count;
@@ -212,8 +215,8 @@ bool frmKatHodProf::RefreshCatalogue() {
   }
   if (profiles_.empty()) {
     runtime().host().beep();
-    runtime().host().msgBox("Katalog hodinových profilů užívání je prázdný!\r\nKatalog nelze zobrazit.",
-                            vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+    runtime().host().msgBox("Katalog hodinových profilů užívání je prázdný!\r\n" + common::str(97),
+                            vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return false;
   }
   for (int t = 0; t < 2; ++t)
@@ -222,9 +225,15 @@ bool frmKatHodProf::RefreshCatalogue() {
         TreeView1[t].ensureVisible(*root->children.front());
         TreeView1[t].setSelectedItem(root->children.front());
       }
-  // The own profiles when there is no contractual one.
-  if (TreeView1[0].nodeCount() == 0 && SSTab2.tab() == 0) SSTab2.setTab(1);
-  showSelected();
+  // A family without profiles has no tab to choose: the window shows the contractual profiles, or
+  // the own ones when there are only those (also after the last own profile was deleted).
+  const bool contractual = TreeView1[0].nodeCount() > 0, own = TreeView1[1].nodeCount() > 0;
+  SSTab2.setTabEnabled(0, contractual);
+  SSTab2.setTabEnabled(1, own);
+  const int before = SSTab2.tab();
+  if (!own) SSTab2.setTab(0);
+  else if (!contractual) SSTab2.setTab(1);
+  if (SSTab2.tab() == before) showSelected();  // a changed tab has shown its profile
   return true;
 }
 
@@ -244,7 +253,9 @@ void frmKatHodProf::showSelected() {
   std::error_code ec;
   const bool present = std::filesystem::exists(p->path, ec);
   const auto file = present ? UsageProfileFile::Load(p->path) : nullptr;
+  shown_.reset();
   if (file && pages::SameTypeName(file->category(), p->category) && pages::SameTypeName(file->name(), p->name)) {
+    shown_ = p->path;
     ShowProfile(p->path);
     return;
   }
@@ -281,6 +292,13 @@ void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::stri
 void frmKatHodProf::DeleteSelectedProfile() {
   const CatalogueProfile* p = selected();
   if (p == nullptr || p->contractual) return;
+  // Only an own profile file under the name the catalogue gives it is deleted; a table copied in
+  // under another name stays. The listed path is removed, never one built from the file's texts.
+  const std::string ownName = "UP_" + p->category + "_" + p->name + ".csv";
+  std::error_code ec;
+  if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName) ||
+      !std::filesystem::is_regular_file(p->path, ec))
+    return;  // nothing to delete: no question
   const std::string question = "Chcete opravdu vymazat profil užívání " + platform::text::to_upper(p->name) +
                                " umístěný v kategorii " + platform::text::to_upper(p->category) +
                                " z katalogu profilů užívání?";
@@ -288,8 +306,6 @@ void frmKatHodProf::DeleteSelectedProfile() {
   if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Potvrzení:") !=
       vbf::MsgResult::Yes)
     return;
-  // Only a file the listing found is removed, never a path built from the tree's texts.
-  std::error_code ec;
   std::filesystem::remove(p->path, ec);
   if (ec) {
     runtime().host().beep();
@@ -297,15 +313,24 @@ void frmKatHodProf::DeleteSelectedProfile() {
   }
   TreeView1[1].setSelectedItem(nullptr);
   unloadOnActivate_ = !RefreshCatalogue();
-  if (unloadOnActivate_) (void)unload();
+  if (unloadOnActivate_) {
+    (void)unload();
+    return;
+  }
+  if (SSTab2.tabEnabled(1)) (void)TreeView1[1].setFocus();
 }
 
 void frmKatHodProf::AddProfile() {
   if (!context_.addProfile) return;
   const auto added = context_.addProfile(OwnCategories(profiles_));
   if (!added) return;
-  if (!RefreshCatalogue()) return;
+  unloadOnActivate_ = !RefreshCatalogue();
+  if (unloadOnActivate_) {
+    (void)unload();
+    return;
+  }
   SelectProfile(true, added->first, added->second);
+  (void)TreeView1[1].setFocus();
 }
 
 }  // namespace profiles

@@ -92,6 +92,8 @@ class frmKatHodProf : public vbf::Form {
   std::vector<std::unique_ptr<vbf::Control>> owned_;
   std::vector<CatalogueProfile> profiles_;
   std::optional<std::filesystem::path> chosen_;
+  // The file of the profile on display; "Použít" takes it even while a category is selected.
+  std::optional<std::filesystem::path> shown_;
   bool unloadOnActivate_ = false;
 };
 

@@ -105,7 +105,9 @@ const vbf::FormLayout& ProfileCatalogueLayout() {
     ConstantPlaces(p);
     return p;
   }();
-  static const vbf::FormLayout layout{"frmKatHodProf", 18000, 9240, places};
+  // A dialog of a fixed frame: its panes and commands are placed for this one size.
+  static const vbf::FormLayout layout{"frmKatHodProf", 18000, 9240, places, "MS Sans Serif", 8.25,
+                                      vbf::FormBorder::FixedDialog};
   return layout;
 }
 

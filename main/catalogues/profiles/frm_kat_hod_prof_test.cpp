@@ -70,10 +70,75 @@ TEST_F(ProfileCatalogueTest, KeysAndDoubleClicksInTheTrees) {
   int enter = 13;
   own.KeyPress(enter);
   EXPECT_FALSE(w.chosen());  // a category is not taken
+  vbf::ui::click(w.cmdPouzit);  // but "Použít" takes the profile on display
+  ASSERT_TRUE(w.chosen());
+  EXPECT_EQ(w.chosen()->filename().string(), "UP_Školy_" + own.node(3).text + ".csv");
   own.setSelectedItem(&own.node(2));
   own.KeyPress(enter);
   ASSERT_TRUE(w.chosen());
   EXPECT_EQ(w.chosen()->filename().string(), "UP_Školy_" + own.node(2).text + ".csv");
+}
+
+// The left tabs follow the families present: a family without profiles cannot be chosen, and deleting
+// the last own profile brings back the first contractual one. A table copied in under another name
+// is listed but not deleted; categories differing in case are two categories.
+TEST_F(ProfileCatalogueTest, TabsFollowTheFamiliesAndOnlyOwnNamedFilesAreDeleted) {
+  Write("PROFIL_ObZo_RD_byt_0.csv", "Obytné zóny", "Rodinný dům");
+  auto& contractualOnly = Open();
+  EXPECT_TRUE(contractualOnly.SSTab2.tabEnabled(0));
+  EXPECT_FALSE(contractualOnly.SSTab2.tabEnabled(1));
+  EXPECT_FALSE(contractualOnly.cmdVymazat.enabled());
+  window.reset();
+
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  Write("ruční kopie.csv", "ŠKOLY", "Kabinet");
+  auto& w = Open();
+  EXPECT_TRUE(w.SSTab2.tabEnabled(1));
+  EXPECT_EQ(w.TreeView1[1].nodeCount(), 4);  // "ŠKOLY" and "Školy" with one profile each
+  EXPECT_EQ(w.SSTab2.tab(), 0);
+  w.SelectProfile(true, "ŠKOLY", "Kabinet");
+  ASSERT_EQ(w.txtNazev.text(), "Kabinet");
+  vbf::ui::click(w.cmdVymazat);  // no question: the file does not bear the own name
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "ruční kopie.csv"));
+  std::filesystem::remove(dir.path() / "ruční kopie.csv");
+
+  w.SelectProfile(true, "Školy", "Třída");
+  const auto own = dir.path() / "UP_Školy_Třída.csv";
+  std::filesystem::rename(own, dir.path() / "stranou");
+  vbf::ui::click(w.cmdVymazat);  // gone since the listing: nothing to ask
+  std::filesystem::rename(dir.path() / "stranou", own);
+  host.expectMsgBox(vbf::Contains("vymazat profil užívání TŘÍDA"), vbf::MsgResult::Yes);
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "UP_Školy_Třída.csv"));
+  EXPECT_EQ(w.SSTab2.tab(), 0);
+  EXPECT_FALSE(w.SSTab2.tabEnabled(1));
+  EXPECT_EQ(w.txtNazev.text(), "Rodinný dům");
+  EXPECT_FALSE(w.cmdVymazat.enabled());
+}
+
+// An added profile is listed at once and shown selected in the own tree, which takes the focus.
+TEST_F(ProfileCatalogueTest, AnAddedProfileIsShownSelectedAmongTheOwnProfiles) {
+  Write("PROFIL_ObZo_RD_byt_0.csv", "Obytné zóny", "Rodinný dům");
+  std::vector<std::string> offered;
+  ProfileCatalogueContext context{dir.path(), true,
+                                  [&](const std::vector<std::string>& categories) {
+                                    offered = categories;
+                                    Write("UP_Kanceláře_Open space.csv", "Kanceláře", "Open space");
+                                    return std::optional(std::make_pair(std::string("kanceláře"), std::string("OPEN space")));
+                                  }};
+  window = std::make_unique<frmKatHodProf>(rt, std::move(context));
+  window->show();
+  host.idle();
+  auto& w = *window;
+  ASSERT_TRUE(w.cmdPridat.enabled());
+  EXPECT_FALSE(w.SSTab2.tabEnabled(1));
+  vbf::ui::click(w.cmdPridat);
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(w.SSTab2.tab(), 1);
+  EXPECT_EQ(w.txtNazev.text(), "Open space");
+  EXPECT_TRUE(w.cmdVymazat.enabled());
+  EXPECT_EQ(w.activeControl(), &w.TreeView1[1]);
+  EXPECT_TRUE(w.loaded());
 }
 
 TEST_F(ProfileCatalogueTest, AnEmptyCatalogueIsReportedAndTakesNothing) {

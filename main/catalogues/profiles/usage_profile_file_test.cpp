@@ -42,7 +42,8 @@ TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
   const auto t = OwnProfileTable(Office(), kTitle);
   const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
   const struct { int row, col; const char* text; } cells[] = {
-      {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it      {monday9, kHeatingColumn, "-"},
+      {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it
+      {monday9, kHeatingColumn, "-"},
       {kHeatingRow, 8, "0"}, {monday9, kCoolingColumn, "26,0"}, {kCoolingRow, 8, "1"},
       {monday9, kSupplyColumn, "1,50"}, {monday9, kAirChangeRatioColumn, "0,50"},  // q = 30 / 10
       {ProfileHourRow(DayType::kWorkday, 8), kAirChangeRatioColumn, "1"}, {monday9, kExhaustColumn, "1,00"},
@@ -65,6 +66,22 @@ TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
   EXPECT_EQ(h.cell(monday9, kExhaustColumn), "0,50");  // balanced: the supply
   EXPECT_EQ(h.cell(monday9, kAirChangeRatioColumn), "0,50");
   EXPECT_EQ(h.cell(kForcedTypeRow, 8), "1");
+
+  // Guarded divisions: no floor per person gives the ratio "1"; natural ventilation without a
+  // maximum air change gives ratios of 0 and the balanced flag.
+  auto noArea = Office();
+  noArea.set_f32("FloorAreaPerPerson", 0);
+  EXPECT_EQ(OwnProfileTable(noArea, kTitle).cell(monday9, kAirChangeRatioColumn), "1");
+  auto natural = Office();
+  natural.set_u8("VentilationType", 0);
+  natural.set_u8("NaturalVentilation.Method", 0);
+  natural.set_f32("NaturalVentilation.RateFullOccupancy", 0);
+  const auto n = OwnProfileTable(natural, kTitle);
+  for (int col : {kAirChangeRatioColumn, kSupplyColumn, kExhaustColumn}) EXPECT_EQ(n.cell(monday9, col), "0,00") << col;
+  EXPECT_EQ(n.cell(kMaxAirChangeRow, 8), "0");
+  EXPECT_EQ(n.cell(kInitialVentilationRow, 8), "0");
+  EXPECT_EQ(n.cell(kForcedTypeRow, 8), "1");
+  EXPECT_EQ(n.cell(kEqualPressureRow, 8), "1");
 }
 
 TEST(OwnProfileTable, MonthlyEntryIsRefused) {

@@ -1,8 +1,8 @@
 // usage_profile_catalogue.cpp: the usage-profile page and the profile catalogue: a catalogue profile
 // taken into the shown profile, and the shown profile added to the catalogue as an own profile.
-#include <chrono>
 #include <ctime>
 
+#include "common/document_date.h"
 #include "common/file_name_check.h"
 #include "main/catalogues/profiles/frm_add_profile.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
@@ -16,13 +16,6 @@ namespace pages {
 namespace {
 
 using common::records::UsageProfileRecord;
-
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "." + std::to_string(local.tm_year + 1900);
-}
 
 }  // namespace
 
@@ -89,14 +82,15 @@ std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCat
     shell::RestoreFormPosition(dialog, "frmAddProfile", services().shell.placement());  // where it was closed last
     dialog.show(true);
     const auto trimmed = [](const std::string& s) { return std::string(platform::text::trim_blanks(s)); };
-    title = {trimmed(dialog.Combo1.text()), trimmed(dialog.Text1.text()), trimmed(dialog.Text2.text()), Today()};
+    title = {trimmed(dialog.Combo1.text()), trimmed(dialog.Text1.text()), trimmed(dialog.Text2.text()),
+             common::DocumentDateText(std::time(nullptr))};
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (title.category.empty()) return std::nullopt;
   const auto path = common::JoinCheckedName(folder, "UP_" + title.category + "_" + title.name + ".csv");
   if (!path || !::profiles::SaveProfileTable(::profiles::OwnProfileTable(r, title), *path)) {
     host().beep();
-    host().msgBox(text(20072), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    host().msgBox(text(20072), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return std::nullopt;
   }
   return std::make_pair(title.category, title.name);
