@@ -303,6 +303,7 @@ class RequirementsWindowTest : public testsupport::HeadlessTest {};
 TEST_F(RequirementsWindowTest, CaptionFollowsTheTabAndEscEnds) {
   frmCharakt w(rt);
   w.show();
+  EXPECT_EQ(w.border(), vbf::FormBorder::FixedDialog);
   EXPECT_EQ(w.caption(), "Požadavky ČSN 730540-2 'Tepelná ochrana budov' (2011)");
   EXPECT_EQ(w.SSTab1.tabCaption(1), "Požadavky vyhlášky č. 264/2020 Sb.");
   EXPECT_EQ(w.Label1[2].caption(), "Uem < Uem,N ");

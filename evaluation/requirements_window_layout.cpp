@@ -54,7 +54,9 @@ constexpr std::array kControls{
 
 }  // namespace
 
-// The client area 10320 x 8445 with the borders and the tool window's caption.
-const vbf::FormLayout kRequirementsLayout{"frmCharakt", 10440, 8910, kControls};
+// The client area 10320 x 8445 with the borders and the tool window's caption. A reference window of
+// fixed size: no dragging of its border, no minimise or maximise button.
+const vbf::FormLayout kRequirementsLayout{"frmCharakt", 10440, 8910, kControls, "MS Sans Serif", 8.25,
+                                          vbf::FormBorder::FixedDialog};
 
 }  // namespace evaluation

@@ -237,12 +237,16 @@ ChartOutcome DrawDailyPrimaryEnergy(ChartTab& tab, const ChartInput& input) {
                           input.options.decimalSeparator);
   draw::Canvas& canvas = tab.drawBox.canvas();
   DailyFrame(canvas, range, gs(tab.reference ? 512 : 511), input.options.decimalSeparator);
+  // Neighbouring bars share an edge: all bars are filled before any is outlined, so no fill covers
+  // the outline of the day before it.
   const bool outlines = input.options.windowWidth > kOutlineWindowWidth;
-  for (int d = 1; d <= 365; ++d) {
-    const auto [x1, x2] = DayBarSpan(d);
-    const double y2 = ValueY(range, values[static_cast<std::size_t>(d - 1)]);
-    canvas.fillBox(x1, kPlotBottom, x2, y2, kPrimaryColour);
-    if (outlines) canvas.box(x1, kPlotBottom, x2, y2, kBlack);
+  for (int pass = 0; pass < (outlines ? 2 : 1); ++pass) {
+    for (int d = 1; d <= 365; ++d) {
+      const auto [x1, x2] = DayBarSpan(d);
+      const double y2 = ValueY(range, values[static_cast<std::size_t>(d - 1)]);
+      if (pass == 0) canvas.fillBox(x1, kPlotBottom, x2, y2, kPrimaryColour);
+      else canvas.box(x1, kPlotBottom, x2, y2, kBlack);
+    }
   }
   Finish(tab);
   return {};

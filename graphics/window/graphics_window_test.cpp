@@ -180,6 +180,30 @@ TEST_F(GraphicsWindowTest, MissingHourlyDataLeaveTheDrawnChartsEmptyWithoutAMess
   }
 }
 
+// On a window wider than 20000 twips every primary-energy bar is outlined, and only after all bars
+// are filled: neighbouring bars share an edge, so a later fill would cover an outline.
+TEST_F(GraphicsWindowTest, PrimaryEnergyBarsAreOutlinedAfterAllAreFilled) {
+  auto w = Start({Results(), "/p"});
+  w->move(0, 0, 22000, 16000);
+  host.idle();
+  ASSERT_GT(w->width(), 20000);
+  int fills = 0, outlines = 0, fillsAfterAnOutline = 0;
+  for (const auto& op : w->Picture2.canvas().displayList().ops) {
+    const auto* box = std::get_if<platform::draw::BoxOp>(&op);
+    if (box == nullptr) continue;
+    if (box->fill) {
+      ++fills;
+      if (outlines > 1) ++fillsAfterAnOutline;  // the plot rectangle is outlined before the bars
+    } else {
+      ++outlines;
+    }
+  }
+  EXPECT_EQ(fills, 365);
+  EXPECT_EQ(outlines, 1 + 365 + 1);
+  EXPECT_EQ(fillsAfterAnOutline, 0);
+  w->unload();
+}
+
 // Daily values beyond the value range's starting points (the totals all below -10 000 000 kWh, the
 // primary energy all above 10 000 000 kWh) give no axis to draw: the box stays empty.
 TEST_F(GraphicsWindowTest, DailyValuesBeyondTheRangeStartsDrawNoChart) {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_number.h"
 #include "common/hourly_cell.h"
 #include "common/hourly_zone_columns.h"
+#include "common/number_mask.h"
 #include "main/hourly/day_schedules.h"
 #include "main/hourly/hourly_aggregates.h"
 
@@ -141,6 +143,13 @@ void StoreUse(ZoneRecord& z, const Columns& table, int column, ZoneRecord::F32 m
   Store(z, shares, sh);
 }
 
+// The zone's own vapour production takes the yearly mean as its box shows it, with two decimals: the
+// value the user sees is the value stored and later offered for free entry.
+float AsShownWithTwoDecimals(float value) {
+  if (!std::isfinite(value)) return value;
+  return common::FileNumber(common::FormatNumberMask(value, "#####0.00", '.')).value_or(value);
+}
+
 }  // namespace
 
 float PrevailingDesignTemperature(const std::vector<SubZoneRecord>& sub_zones) {
@@ -196,7 +205,7 @@ void StoreZoneHourlyValues(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_
   Store(z, "hum_RH", z.u8("Zvlhcovani") == 1 ? Means(table, common::kHumidityMinimum) : Filled(0));
   Store(z, "dehum_RH", z.u8("Odvlhcovani") == 1 ? Means(table, common::kHumidityMaximum) : Filled(100));
   StoreUse(z, table, common::kVapourProduction, "ProdukceVP_m", "PodilProdukceVP");
-  if (z.u8("PouzitVlhkTridy") == 0 || z.u8("VlhTrida") != 5) z.set_f32("ProdukceVP", z.f32("ProdukceVP_m", 0));
+  if (z.u8("PouzitVlhkTridy") == 0 || z.u8("VlhTrida") != 5) z.set_f32("ProdukceVP", AsShownWithTwoDecimals(z.f32("ProdukceVP_m", 0)));
 }
 
 }  // namespace main_hourly

@@ -163,6 +163,37 @@ TEST_F(ZoneHourlyTabTest, ASubZoneCopyRebuildsAndTellsOfBothRaises) {
   EXPECT_EQ(Table().cell(0, 14), Table().cell(0, 15));
 }
 
+// The zone's vapour production takes the yearly mean as its box shows it (two decimals), on the page
+// and in the stored zone; with the free-entry humidity class the value the user typed stays.
+TEST_F(ZoneHourlyTabTest, VapourProductionTakesTheYearlyMeanAsShown) {
+  builder.task().set_i16("PrvniDen", 0);
+  builder.add<ZoneRecordLayout>();
+  main_hourly::test::AddTwoSubZones(builder, 1);
+  builder.write();
+  auto records = common::records::read_records<SubZoneRecordLayout>(task.base + "D01");
+  ASSERT_TRUE(records && records->size() == 3);
+  (*records)[0].set_f32("MoistureProduction.Values", 7.777f, 0);  // 7.777 x 50 m2 / 200 m2 = 1.94425
+  ASSERT_TRUE(common::records::write_records<SubZoneRecordLayout>(task.base + "D01", *records));
+  task.WriteZones({CompleteZone("Byt"), CompleteZone("Garáž")});
+  Open();
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  EXPECT_EQ(Box("txtNum", 35).text(), "1.94");
+  EXPECT_EQ(Box("txtNumber", 253).text(), "1.94");
+  page->StoreCurrentForm();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("ProdukceVP"), 1.94f);
+
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 7);
+  page->ctl<vbf::CheckBox>("chkVlhkTrida").setValue(1);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTridy"), 5);
+  ui::type(Box("txtNumber", 253), "3.456");
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  EXPECT_EQ(Box("txtNumber", 253).text(), "3.456");
+  EXPECT_EQ(Box("txtNum", 35).text(), "1.94");
+}
+
 // With the zone's hourly file deleted, closing the page writes it again from the stored records: the
 // same cells as the page's builder wrote.
 TEST_F(ZoneHourlyTabTest, ClosingRebuildsADeletedFileAsThePageBuiltIt) {

@@ -176,6 +176,10 @@ void frmFilebox2::BuildZoneHourlyData() {
   }
   record = completed;
   showOperatingValues(record);
+  // The zone's vapour production took the yearly mean as its box shows it: the same text (unless the
+  // user enters the production with the free-entry class).
+  if (record.u8("PouzitVlhkTridy") == 0 || record.u8("VlhTrida") != 5)
+    ctl<vbf::TextBox>("txtNumber", 253).setText(ctl<vbf::TextBox>("txtNum", 35).text());
   setHourglass(false);
   hourlyTab_.pnlProces->setVisible(false);
   lockForBuild(false);
