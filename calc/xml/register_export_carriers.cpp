@@ -92,17 +92,14 @@ std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& b) {
     }
     if (sum > 0.0f) shares.push_back({g.group, g.names_its_carrier ? last_name : std::string(), Share(sum, total)});
   }
-  for (;;) {
-    float taken = 0;
-    std::string name;
-    for (WorkingCarrier& c : carriers) {
-      if (RegisterText(c.name).empty() || !(c.value > 0.0f)) continue;
-      name = RegisterText(c.name);
-      taken = TakeRounded(c);
-      break;
-    }
-    if (!(taken > 0.0f)) break;
-    shares.push_back({kOtherCarrier, name, Share(taken, total)});
+  // Each left-over carrier of positive energy is listed on its own, in carrier order. One too small to
+  // show in three decimals is passed over, not taken as the end of the list: the carriers after it
+  // still belong to the building's delivered energy.
+  for (WorkingCarrier& c : carriers) {
+    const std::string name = RegisterText(c.name);
+    if (name.empty() || !(c.value > 0.0f)) continue;
+    const float taken = TakeRounded(c);
+    if (taken > 0.0f) shares.push_back({kOtherCarrier, name, Share(taken, total)});
   }
   return shares;
 }

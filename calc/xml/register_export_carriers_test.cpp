@@ -63,8 +63,10 @@ TEST(RegisterCarrierShares, GroupsByNameTable) {
        "Jiná paliva nebo jiný typ zásobování, uveďte: [elektřina z KVET užitá v budově] 50.00; "},
       {{{"bioplyn", 500}, {"zemní plyn", 9500}}, 10000,
        "Zemní plyn 95.00; Jiná paliva nebo jiný typ zásobování, uveďte: [bioplyn] 5.00; "},
-      // A left-over carrier that rounds to 0 ends the list of left-overs.
-      {{{"bioplyn", 0.0004f}, {"slama", 100}}, 100, ""},
+      // A left-over carrier too small to show is passed over; the carriers after it are still listed.
+      {{{"bioplyn", 0.0004f}, {"slama", 60}, {"rašelina", 40}}, 100,
+       "Jiná paliva nebo jiný typ zásobování, uveďte: [slama] 60.00; "
+       "Jiná paliva nebo jiný typ zásobování, uveďte: [rašelina] 40.00; "},
       // No delivered energy: the shares are 100 times the energies.
       {{{"topný olej", 0.25f}}, 0, "Topný olej 25.00; "},
       {{}, 500, "Jiná paliva nebo jiný typ zásobování, uveďte: [Obecný energonositel] 100.00; "},

@@ -37,7 +37,11 @@ void RegisterWriter::SetText(const std::string& value) {
 }
 
 std::string RegisterNumber(double value, int decimals) {
-  return FixedText(static_cast<float>(value), decimals, '.');
+  std::string text = FixedText(static_cast<float>(value), decimals, '.');
+  // A small negative value rounds to zero; the register takes a zero without a sign.
+  if (text.size() > 1 && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
 }
 
 float RoundedAsText(double value, int decimals) { return xml::TextToFloat(RegisterNumber(value, decimals)); }

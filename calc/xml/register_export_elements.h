@@ -39,7 +39,8 @@ class RegisterWriter {
   std::shared_ptr<bool> ok_;
 };
 
-// A number of the register export: fixed(decimals) of the value held as a Single, with a decimal point.
+// A number of the register export: fixed(decimals) of the value held as a Single, with a decimal point;
+// a value that rounds to zero is written without a minus sign.
 [[nodiscard]] std::string RegisterNumber(double value, int decimals);
 // The value rounded as its fixed(decimals) text gives it, read back as a Single (R0, R2).
 [[nodiscard]] float RoundedAsText(double value, int decimals);

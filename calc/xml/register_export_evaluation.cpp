@@ -52,8 +52,8 @@ void WriteDeliveredAndPrimary(RegisterWriter& penb, const RegisterEvaluationInpu
   WriteIndicator(penb, "celkovaDodanaEnergie", e_class, e, 0);
   penb.Fixed("celkovaDodanaEnergieRef", PerArea(in.reference.sum_Qfuel[0], area), 0);
 
-  const float p_value = R0(PerArea(in.evaluated.CelkPrimEnergie, area));
-  const float p = p_value >= 0.0f ? p_value : 0.0f;
+  const float primary = in.evaluated.CelkPrimEnergie;
+  const float p = primary >= 0.0f ? R0(PerArea(primary, area)) : 0.0f;
   const std::string p_class = in.scale.CelkPrimEnergie > 0.0f
                                   ? ClassLetterRounded2(true, p, R0(PerArea(in.scale.CelkPrimEnergie, area)))
                                   : "G";

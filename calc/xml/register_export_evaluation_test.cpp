@@ -86,6 +86,19 @@ TEST(RegisterEvaluation, FallbackClassesWithoutAScale) {
   EXPECT_EQ(TextAt(Penb(no_scale), "soucinitelProstupuTepla"), "0.30");
 }
 
+TEST(RegisterEvaluation, NegativePrimaryEnergyIsWrittenAsZero) {
+  // A building that exports more photovoltaic electricity than it takes has a negative non-renewable
+  // primary energy; the register reads 0 for it, also when the value per area rounds to zero.
+  for (const float primary : {-30.0f, -2500.0f}) {
+    Buildings b;
+    b.evaluated->CelkPrimEnergie = primary;
+    b.scale->CelkPrimEnergie = 10000;
+    const auto doc = Evaluated(b.Inputs(4));
+    EXPECT_EQ(TextAt(Penb(doc), "neobnovitelnaPrimarniEnergie"), "0") << primary;
+    EXPECT_EQ(AttributeAt(Penb(doc), "neobnovitelnaPrimarniEnergie", "zatrideni"), "A") << primary;
+  }
+}
+
 TEST(RegisterEvaluation, UsesWithTheirThresholdsAndConditions) {
   Buildings b;
   // Heating 4.49 kWh/m2 rounds to 4, below 5: the totals decide, 449 against 400 is above 1.1 -> D

@@ -2,6 +2,7 @@
 // the building quantities with the decimal point, and the energy production blocks.
 #include <gtest/gtest.h>
 
+#include "calc/xml/register_export_elements.h"
 #include "calc/xml/register_export_general.h"
 #include "calc/xml/register_export_test_support.h"
 
@@ -9,6 +10,20 @@ namespace calc {
 namespace {
 
 using namespace register_test;
+
+TEST(RegisterNumber, FixedFormWithAPointAndAnUnsignedZero) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1234.5, 1, "1234.5"},      {123456.78, 2, "123456.80"}, {0.2 * 1000, 2, "200.00"},
+      {-12.6, 0, "-13"},          {-0.3, 0, "0"},              {-0.004, 2, "0.00"},
+      {-0.006, 2, "-0.01"},       {0.0, 1, "0.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RegisterNumber(c.value, c.decimals), c.text) << c.value;
+}
 
 TEST(RegisterPurpose, Table) {
   struct Case {
