@@ -10,6 +10,7 @@
 #include "main/dialogs/frm_delete.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -61,17 +62,21 @@ frmKatFV::frmKatFV(vbf::Runtime& rt, shell::ShellState& state)
   tNotes.setMultiLine(true);
   loadTexts();
   wireFields();
-  Outline1.NodeClick += [this](vbf::Node& node) {
-    if (!node.children.empty() || adding_) return;
-    // Storing may rebuild the tree: the node is read before.
-    const std::string name = node.text, category = node.parent != nullptr ? node.parent->text : std::string();
-    StorePanel();
-    currentCategory_ = category;
-    GoToPanel(name, currentCategory_);
+  Outline1.NodeClick += [this](vbf::Node& node) { nodeChosen(node); };
+  // A panel reached by the keys is shown once the key is released, as after its click.
+  Outline1.KeyUp += [this](int& key, int) {
+    if (key == vbf::key::Return) return;
+    if (vbf::Node* node = Outline1.selectedItem()) nodeChosen(*node);
   };
-  Outline1.DblClick += [this] {
+  const auto use = [this] {
     const vbf::Node* node = Outline1.selectedItem();
     if (node != nullptr && node->children.empty() && cmdPouzit.visible() && cmdPouzit.enabled()) leave("ANO");
+  };
+  Outline1.DblClick += use;
+  Outline1.KeyDown += [use](int& key, int) {
+    if (key != vbf::key::Return) return;
+    key = 0;
+    use();
   };
   cmdPouzit.Click += [this] { leave("ANO"); };
   cmdNavrat.Click += [this] { leave("-100"); };
@@ -84,6 +89,16 @@ frmKatFV::frmKatFV(vbf::Runtime& rt, shell::ShellState& state)
     if (!adding_ && changed_) StorePanel();  // the data source closing asks about the changes
   };
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, "frmKatFV"); };
+}
+
+void frmKatFV::nodeChosen(vbf::Node& node) {
+  if (!node.children.empty() || adding_) return;
+  // Storing may rebuild the tree: the node is read before.
+  const std::string name = node.text, category = node.parent != nullptr ? node.parent->text : std::string();
+  if (current_ && panels_[*current_].name == name && panels_[*current_].category == category && !changed_) return;
+  StorePanel();
+  currentCategory_ = category;
+  GoToPanel(name, currentCategory_);
 }
 
 void frmKatFV::loadTexts() {

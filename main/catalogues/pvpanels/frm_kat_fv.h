@@ -60,6 +60,7 @@ class frmKatFV : public vbf::Form {
 
  private:
   void loadTexts();
+  void nodeChosen(vbf::Node& node);
   void wireFields();
   void openCatalogue();
   void reload();

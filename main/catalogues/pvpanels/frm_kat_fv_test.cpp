@@ -165,7 +165,15 @@ TEST_F(KatFvTest, APanelOrAWholeCategoryIsDeleted) {
 TEST_F(KatFvTest, UseModeHandsThePanelOver) {
   Open();
   Add("Krystalické", "A", "1,7");
-  ui::click(window->cmdPouzit);
+  Add("Krystalické", "B", "1,9");
+  // A panel reached by the arrow keys is shown when the key is released; Enter on it uses it.
+  window->Outline1.setSelectedItem(window->Outline1.findNode("KrystalickéA"));
+  int down = 40;
+  window->Outline1.KeyUp(down, 0);
+  EXPECT_EQ(window->txtNumberFV[0].text(), "1,7");
+  int enter = 13;
+  window->Outline1.KeyDown(enter, 0);
+  EXPECT_FALSE(window->visible());
   EXPECT_EQ(window->txtLambda.text(), "ANO");
   EXPECT_EQ(window->txtNazev[0].text(), "A");
   EXPECT_EQ(window->txtNumberFV[0].text(), "1,7");

@@ -93,7 +93,7 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   int chosen = -1;
   {
     servicedialogs::frmVyberTZB dialog(runtime(), rows);
-    shell::RestoreFormPosition(dialog, "frmVyberTZB", services().shell.placement());
+    shell::PlaceForm(dialog, services().shell.placement());  // the dialog keeps no position of its own
     dialog.show(true);
     chosen = dialog.chosen();
     if (dialog.loaded()) (void)dialog.unload();

@@ -21,6 +21,7 @@ struct EditorTexts {
   std::array<int, 5> frames;  // working day, Saturday, Sunday, holiday, extraordinary operation
   float min, max;
   bool percent;               // the editor's charts in %
+  int decimals = 3;           // at most, as the values come into the fields
 };
 
 constexpr std::array<int, 5> kShareFrames{17797, 17798, 17799, 17819, 17820};
@@ -34,11 +35,11 @@ constexpr std::array kTexts{
     EditorTexts{Q::kCoolingSetpoint, 19611, 19612, 0, kCelsiusFrames, -100, 50, false},
     EditorTexts{Q::kNaturalVentilation, 17887, 17888, 0, {17889, 17890, 17891, 17892, 17893}, 0, 100, false},
     EditorTexts{Q::kForcedVentilation, 17898, 17899, 0, {17900, 17901, 17902, 17903, 17904}, 0, 1000, false},
-    EditorTexts{Q::kPersonGains, 17937, 17938, 0, kGainFrames, 0, 1000, false},
-    EditorTexts{Q::kApplianceGains, 17954, 17955, 0, kGainFrames, 0, 1000, false},
+    EditorTexts{Q::kPersonGains, 17937, 17938, 0, kGainFrames, 0, 1000, false, 2},
+    EditorTexts{Q::kApplianceGains, 17954, 17955, 0, kGainFrames, 0, 1000, false, 2},
     EditorTexts{Q::kLighting, 19624, 19625, 19626, kShareFrames, 0, 100, true},
-    EditorTexts{Q::kMoistureProduction, 17971, 17972, 0, {17973, 17974, 17975, 17976, 17977}, 0, 1000, false},
-    EditorTexts{Q::kHotWater, 18141, 18147, 0, {18148, 18149, 18150, 18151, 18152}, 0, 100, true},
+    EditorTexts{Q::kMoistureProduction, 17971, 17972, 0, {17973, 17974, 17975, 17976, 17977}, 0, 1000, false, 2},
+    EditorTexts{Q::kHotWater, 18141, 18147, 0, {18148, 18149, 18150, 18151, 18152}, 0, 100, true, 2},
     EditorTexts{Q::kMinHumidity, 19720, 19721, 0, kHumidityFrames, 0, 100, true},
     EditorTexts{Q::kMaxHumidity, 19727, 19728, 0, kHumidityFrames, 0, 100, true},
 };
@@ -76,6 +77,7 @@ servicedialogs::HourlyCourseRequest CourseEditorRequest(Q q, const CourseEditorS
   if (q == Q::kForcedVentilation) ForcedVentilationTexts(r, page.exhaust, page.shareOfNominal, page.balanced);
   if (q != Q::kOccupancy && page.hourlyOccupancy != nullptr) r.fieldTips = PresenceTips(*page.hourlyOccupancy);
   r.limits = {t.min, t.max, t.percent};
+  r.shownDecimals = t.decimals;
   r.lockAtypical = page.exhaust;
   r.separator = page.separator;
   return r;

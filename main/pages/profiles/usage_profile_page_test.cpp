@@ -110,6 +110,36 @@ TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresence
   ASSERT_TRUE(p.unload());
 }
 
+// The editor shows the values of gains and hot water to two decimals and the others to three; OK
+// without an edit brings the course back as it was shown.
+TEST_F(UsageProfilePageTest, TheCourseEditorBringsTheValuesBackAsItShowedThem) {
+  auto office = Profile("Kancelář");
+  office.set_u8("PersonGains.Method", 2);
+  office.set_f32("PersonGains.Weekday", 1.2345f, 8);
+  office.set_u8("HeatingSetpoint.Method", 2);
+  office.set_f32("HeatingSetpoint.Weekday", 20.12345f, 8);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  realEditor = true;
+  auto& p = Open();
+  std::string shown;
+  host.onModal("frmHodinData", [&shown](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+    shown = d.txtData[7].text();
+    vbf::ui::click(d.cmdOK);
+  });
+  const struct {
+    ProfileQuantity q;
+    const char* shown;
+    float back;
+  } cases[] = {{ProfileQuantity::kPersonGains, "1,23", 1.23f}, {ProfileQuantity::kHeatingSetpoint, "20,123", 20.123f}};
+  for (const auto& c : cases) {
+    p.EditorButton(c.q).Click();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_FLOAT_EQ(p.Schedules()[c.q].profiles.at(DayType::kWorkday, 8), c.back);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // An empty file shows one blank profile with the new record's defaults. It is a usable profile: looked
 // at and closed, it stays in the task with its name, and a second look finds it and adds none.
 TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {

@@ -235,7 +235,9 @@ std::array<float, 24> frmHodinData::course(int c) const {
 
 void frmHodinData::Present(const main_hourly::DayTypeProfiles& courses, const main_hourly::OwnCalendarSettings& cal) {
   for (int c = 0; c < 5; ++c)
-    for (int h = 1; h <= 24; ++h) setField(24 * c + h - 1, courses.at(kCourseDayType[static_cast<std::size_t>(c)], h));
+    for (int h = 1; h <= 24; ++h)
+      txtData[24 * c + h - 1].setText(pages::PatternText(courses.at(kCourseDayType[static_cast<std::size_t>(c)], h), 1,
+                                                        request_.shownDecimals, request_.separator));
   for (int n = 1; n <= 52; ++n) {
     lstPrvniPrubeh.setItemChecked(lstPrvniPrubeh.item(n), cal.atypical1_weeks[static_cast<std::size_t>(n - 1)] == 1);
     lstDruhyPrubeh.setItemChecked(lstDruhyPrubeh.item(n), cal.atypical2_weeks[static_cast<std::size_t>(n - 1)] == 1);

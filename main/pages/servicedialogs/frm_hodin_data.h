@@ -34,6 +34,7 @@ struct HourlyCourseRequest {
   // The tooltips of the 120 value fields (day type by day type, hours 1..24); empty: the editor's own.
   std::vector<std::string> fieldTips;
   CourseLimits limits;
+  int shownDecimals = 3;                     // at most, as the values come in (leaving a field shows three)
   bool lockAtypical = false;                 // exhaust air: the atypical courses follow the supply air
   char separator = ',';
 };

@@ -1,6 +1,7 @@
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 
 #include "main/pages/servicedialogs/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -9,7 +10,10 @@ namespace servicedialogs {
 frmVyberTZB::frmVyberTZB(vbf::Runtime& rt, const std::vector<std::array<std::string, 3>>& rows)
     : vbf::Form(rt, "frmVyberTZB"), Combo1(*this, "Combo1"), Combo2(*this, "Combo2"), Combo3(*this, "Combo3"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4}), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat") {
-  for (vbf::ComboBox* c : {&Combo1, &Combo2, &Combo3}) c->setStyle(vbf::ComboStyle::DropDownList);
+  for (vbf::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
+    c->setStyle(vbf::ComboStyle::DropDownList);
+    vbf::SetComboDropDownRows(*c, 20);
+  }
   vbf::applyLayout(*this, kEquipmentChoiceLayout);
   setCaption("Výběr technického zařízení");
   const char* texts[] = {"Vyberte technické zařízení ze seznamu:", "Zadané parametry vybraného technického zařízení:",
@@ -28,6 +32,11 @@ frmVyberTZB::frmVyberTZB(vbf::Runtime& rt, const std::vector<std::array<std::str
         if (other != list && other->listIndex() != list->listIndex()) other->setListIndex(list->listIndex());
     };
   }
+  Combo1.KeyPress += [this](int& key) {
+    if (key != '|') return;
+    runtime().host().beep();
+    key = 0;
+  };
   if (!rows.empty()) Combo1.setListIndex(0);
   cmdOK.Click += [this] {
     accepted_ = true;

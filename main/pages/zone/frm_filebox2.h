@@ -236,6 +236,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool refuseHundredthZone();
   void reportRenumberingFailure(const std::filesystem::path& file);
   void reopenAfterFailure(int32_t current);
+  void relistZoneFiles();
   void onQueryUnload(bool& cancel);
   void onLoad();
   void onUnload();

@@ -356,5 +356,24 @@ TEST_F(ZoneEnvelopeTest, TheSubZonePanelDeletesAfterItsQuestion) {
   (void)page->unload();
 }
 
+// Inserting and deleting zones moves the files after the page has shown the zone: the two lists read
+// from the files follow the zone that now carries the number.
+TEST_F(ZoneEnvelopeTest, TheListsFollowTheFilesAfterAZoneIsInsertedOrDeleted) {
+  Write<r::TransparentRecordLayout>(task.base + "O01", {Opening(1, 2, 1.2f, 1.5f)});
+  Write<r::SubZoneRecordLayout>(task.base + "D01", {SubZone("Obývák", 1, 30)});
+  Open();
+  ASSERT_EQ(page->lstKce.itemCount(), 1);
+  ASSERT_EQ(page->lstPodzony.itemCount(), 1);
+  page->InsertEmptyZone();  // before zone 1: the new zone 1 has no files
+  EXPECT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->lstKce.itemCount(), 0);
+  EXPECT_EQ(page->lstPodzony.itemCount(), 0);
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::Yes);
+  page->DeleteCurrentZone();  // the old zone 1 takes its number back
+  EXPECT_EQ(page->lstKce.itemCount(), 1);
+  EXPECT_EQ(page->lstPodzony.itemCount(), 1);
+  (void)page->unload();
+}
+
 }  // namespace
 }  // namespace pages::zone

@@ -55,6 +55,13 @@ void frmFilebox2::reopenAfterFailure(int32_t current) {
   ShowFormPosition();
 }
 
+// The record operation showed the zone before its files were moved: the lists read from the zone's
+// files are built again from the files that now carry its number.
+void frmFilebox2::relistZoneFiles() {
+  ListSubZones();
+  ListZoneConstructions();
+}
+
 void frmFilebox2::InsertEmptyZone() {
   if (refuseHundredthZone()) return;
   StoreCurrentForm();
@@ -69,6 +76,7 @@ void frmFilebox2::InsertEmptyZone() {
     return;
   }
   if (result.outcome == ZoneFilesOutcome::Done) setZoneCount(static_cast<int16_t>(FormCount()));
+  relistZoneFiles();
 }
 
 void frmFilebox2::AddEmptyZoneAfter() {
@@ -90,6 +98,7 @@ void frmFilebox2::AddEmptyZoneAfter() {
     return;
   }
   if (result.outcome == ZoneFilesOutcome::Done) setZoneCount(static_cast<int16_t>(FormCount()));
+  relistZoneFiles();
 }
 
 void frmFilebox2::ChooseZone() {
@@ -125,6 +134,7 @@ void frmFilebox2::InsertZoneCopy(bool ask_position) {
     return;
   }
   if (result.outcome == ZoneFilesOutcome::Done) setZoneCount(static_cast<int16_t>(FormCount()));
+  relistZoneFiles();
 }
 
 void frmFilebox2::DeleteCurrentZone() {
@@ -146,6 +156,7 @@ void frmFilebox2::DeleteCurrentZone() {
     return;
   }
   if (result.outcome == ZoneFilesOutcome::Done) setZoneCount(static_cast<int16_t>(FormCount()));
+  relistZoneFiles();
 }
 
 void frmFilebox2::ClearSingleForm() {

@@ -999,6 +999,10 @@ TEST_F(ZonePageTest, DeletingAsksAndMovesTheFilesOfTheZonesBehind) {
   page->DeleteCurrentZone();
   EXPECT_EQ(task.Zones().size(), 2u);
   host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::Yes);
+  // The construction list is read again from the files that now carry the zone's number: the two bytes
+  // moved to S01 are no record of the current format.
+  host.expectMsgBox(Contains("nemají formát verze 2023"));
+  host.expectMsgBox(Contains("Data nelze otevřít."));
   page->DeleteCurrentZone();
   ASSERT_EQ(task.Zones().size(), 1u);
   EXPECT_EQ(task.Zones()[0].text("Nazev"), "Garáž");
