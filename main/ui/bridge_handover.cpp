@@ -117,8 +117,10 @@ void BridgeHandOver::TakeBridgeFromCatalogue() {
     const bool point = catalogue.ctl<vbf::Label>("Label3", 1).visible();
     if (target->expected == BridgeKind::Linear && !linear) {
       error(common::str(1193) + "\r\n" + common::str(1194));
+      if (!target->focusAfterRefusal) return;
     } else if (target->expected == BridgeKind::Point && !point) {
       error(common::str(1195) + "\r\n" + common::str(1196));
+      if (!target->focusAfterRefusal) return;
     } else {
       std::string value = common::PlainNumberText(common::TextToNumber(answer, sep), sep);
       common::FixDecimalSeparator(value, sep);

@@ -26,6 +26,9 @@ struct BridgeRowTarget {
   vbf::TextBox* value = nullptr;  // psi (linear) or chi (point)
   vbf::TextBox* name = nullptr;   // the bridge's designation; nullptr when the row has none
   BridgeKind expected = BridgeKind::Linear;
+  // The focus goes back to the row also after a bridge of the wrong kind was refused; the ground
+  // page leaves it where the refusal found it.
+  bool focusAfterRefusal = true;
 };
 
 // The page's row for a CurrentRowNumber; nullopt when the number names no bridge row.

@@ -120,6 +120,23 @@ TEST_F(BridgeHandOverTest, CatalogueFillsTheRowWhenTheKindFits) {
   EXPECT_EQ(rt.queuedKeys(), "");  // the Home key went to the catalogue on its first use only
 }
 
+TEST_F(BridgeHandOverTest, ARefusedBridgeMovesTheFocusOnlyWhereThePageAsksForIt) {
+  for (const bool focus_after_refusal : {true, false}) {
+    BridgeHandOver handOver(
+        *page,
+        [&](int16_t) -> std::optional<BridgeRowTarget> {
+          return BridgeRowTarget{&page->txtNumber, nullptr, BridgeKind::Linear, focus_after_refusal};
+        },
+        tmp.path());
+    ASSERT_TRUE(page->txtString.setFocus());
+    CatalogueAnswers(Leave::Use, true);
+    host.expectMsgBox(Contains("jen hodnotu pro 2D"));
+    handOver.TakeBridgeFromCatalogue();
+    EXPECT_EQ(page->activeControl(), focus_after_refusal ? static_cast<vbf::Control*>(&page->txtNumber)
+                                                         : static_cast<vbf::Control*>(&page->txtString));
+  }
+}
+
 TEST_F(BridgeHandOverTest, CatalogueFolderMissingIsReportedAfterStoringTheForm) {
   fs::remove(catalogueDir);
   page->txtString.setText("uloženo");

@@ -19,8 +19,8 @@ std::string signedText(int32_t n) { return n < 0 ? std::to_string(n) : " " + std
 }  // namespace
 
 PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
-    : mnuUpravy(page, "mnuUpravy"), mnuFormular(page, "mnuFormular"), mnuPosuny(page, "mnuPosuny"),
-      mnuPomucky(page, "mnuPomucky"), mnuKonec(page, "mnuKonec"),
+    : mnuUpravy(page, "mnuUpravy"), mnuFormular(page, "mnuFormular"), mnuPomucky(page, "mnuPomucky"),
+      mnuPosuny(page, "mnuPosuny"), mnuKonec(page, "mnuKonec"),
       mnuUpravyItem(page, "mnuUpravyItem", {0, 1, 2, 3, 4, 5}, &mnuUpravy),
       mnuClearForm(page, "mnuClearForm", &mnuFormular), mnuSep(page, "mnuSep", &mnuFormular),
       mnuFormularItem(page, "mnuFormularItem", {0, 1, 2, 3, 4, 5, 6}, &mnuFormular),

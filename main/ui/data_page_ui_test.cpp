@@ -28,10 +28,14 @@ class PageUiTest : public PageTest {
 TEST_F(PageUiTest, TheFormMenuOpensWithTheClearingAndASeparatorAboveTheFormItems) {
   WriteForms({{"A"}});
   OpenPage();
-  std::vector<std::string> items;
-  for (vbf::Control* c : page->controls())
-    if (auto* m = dynamic_cast<vbf::Menu*>(c); m && m->parentMenu() == &s().mnuFormular)
+  std::vector<std::string> bar, items;
+  for (vbf::Control* c : page->controls()) {
+    auto* m = dynamic_cast<vbf::Menu*>(c);
+    if (m && m->parentMenu() == nullptr) bar.push_back(m->caption());
+    if (m && m->parentMenu() == &s().mnuFormular)
       items.push_back(m->name() + (m->index() >= 0 ? std::to_string(m->index()) : "") + " " + m->caption());
+  }
+  EXPECT_EQ(bar, (std::vector<std::string>{"Úpravy", "Formulář", "Pomůcky", "Rychlé posuny", "Zavřít"}));
   const std::vector<std::string> expected = {
       "mnuClearForm " + str(2005), "mnuSep -", "mnuFormularItem0 " + str(669), "mnuFormularItem1 " + str(670),
       "mnuFormularItem2 -", "mnuFormularItem3 " + str(671), "mnuFormularItem4 " + str(672),

@@ -19,7 +19,8 @@ namespace pages {
 struct PageSkeleton {
   PageSkeleton(vbf::Form& page, std::string_view list_name);
 
-  vbf::Menu mnuUpravy, mnuFormular, mnuPosuny, mnuPomucky, mnuKonec;
+  // The menu bar from the left: Úpravy, Formulář, Pomůcky, Rychlé posuny, Zavřít (made in that order).
+  vbf::Menu mnuUpravy, mnuFormular, mnuPomucky, mnuPosuny, mnuKonec;
   vbf::ControlArray<vbf::Menu> mnuUpravyItem;
   // The Formulář menu opens with the clearing and a separator line above the form items.
   vbf::Menu mnuClearForm, mnuSep;

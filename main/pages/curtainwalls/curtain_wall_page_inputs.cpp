@@ -12,6 +12,7 @@
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/ui/fixed_shading.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/page_skeleton.h"
 #include "main/ui/zone_envelope_page.h"
@@ -178,8 +179,7 @@ void frmFilebox29::orientationChosen() {
     if (chkPevnePrekazky.value() == 1) chkStineni.setEnabled(true);
     if (value(txtNum[4]) == 0) setNumber(txtNum[4], 90, "#0.0");
   }
-  cmdFin[0].setVisible(o == 0 || o == 7);
-  cmdFin[1].setVisible(o == 4 || o == 5);
+  ShowFinWarningButtons(cmdFin[0], cmdFin[1], o);
   frameFactorNotice();
   RefreshSelectedRow();
 }

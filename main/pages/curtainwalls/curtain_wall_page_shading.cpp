@@ -3,6 +3,7 @@
 // commands of the two shading catalogues, which the program provides through the page's context.
 #include "common/number_mask.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/ui/fixed_shading.h"
 #include "main/ui/field_keys.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/focus.h"
@@ -37,9 +38,7 @@ void frmFilebox29::wireShading() {
       if (optPoloha[k].value()) remember("optPoloha", std::to_string(k));
     };
   for (int k : {0, 1})
-    cmdFin[k].Click += [this] {
-      host().msgBox(text(10006) + "\r\n" + text(10007), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(10008));
-    };
+    cmdFin[k].Click += [this] { ShowFinWarning(host()); };
   const std::pair<vbf::CommandButton*, std::function<void(frmFilebox29&)>*> commands[] = {
       {&cmdVlozitStandStineni, &context_.takeFixedShading},
       {&cmdDefinovatStandStineni, &context_.saveFixedShading},
@@ -51,30 +50,16 @@ void frmFilebox29::wireShading() {
     };
 }
 
-namespace {
-
-const vbf::Color kDarkRed{64};
-const vbf::Color kTeal{0x00808000u};
-
-void Paint(vbf::Shape& part, bool highlighted, vbf::Color fill) {
-  part.fillStyle = 0;
-  part.fillColor = highlighted ? fill : vbf::Color{0x8000000Fu};
-  part.borderColor = highlighted ? vbf::Color{0x80000008u} : vbf::Color{0x80000010u};
-  part.refresh();
-}
-
-}  // namespace
-
 void frmFilebox29::drawObstacle(int index) {
   switch (index) {
-    case 23: Paint(Shape5[0], value(txtNumber[23]) > 0, kDarkRed); break;
-    case 25: for (int i : {3, 4}) Paint(Shape4[i], value(txtNumber[25]) > 0, kDarkRed); break;
-    case 28: for (int i : {8, 7}) Paint(Shape4[i], value(txtNumber[28]) > 0, kDarkRed); break;
+    case 23: PaintObstacleShape(Shape5[0], value(txtNumber[23]) > 0); break;
+    case 25: for (int i : {3, 4}) PaintObstacleShape(Shape4[i], value(txtNumber[25]) > 0); break;
+    case 28: for (int i : {8, 7}) PaintObstacleShape(Shape4[i], value(txtNumber[28]) > 0); break;
     case 31:
     case 32: {
       const bool buildings = value(txtNumber[31]) > 0 && value(txtNumber[32]) > 0;
-      Paint(Shape4[12], buildings, kDarkRed);
-      Paint(Shape4[13], buildings, kTeal);
+      PaintObstacleShape(Shape4[12], buildings);
+      PaintObstacleShape(Shape4[13], buildings, kObstacleTeal);
       break;
     }
     default: break;
@@ -82,7 +67,7 @@ void frmFilebox29::drawObstacle(int index) {
 }
 
 void frmFilebox29::markSector(int sector) {
-  Paint(Shape7[sector], chkSeg[sector].value() == 1, kDarkRed);
+  PaintObstacleShape(Shape7[sector], chkSeg[sector].value() == 1);
 }
 
 // The notice on constant factors is framed while the factors are the way obstacles are given.

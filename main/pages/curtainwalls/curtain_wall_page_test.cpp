@@ -169,6 +169,18 @@ TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
   EXPECT_TRUE(page->imgLock[14].visible() && page->imgLock[15].visible());
 }
 
+TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
+  const auto wall = Records(wallFile())[0];
+  Write({wall, wall});
+  Open(wallFile());
+  auto& add = page->skeleton().tlbAdd;
+  EXPECT_EQ(add.button("ADD").image, "16");
+  EXPECT_EQ(add.toolTipText(), "Posun na další formulář...");
+  page->GoToNextForm();
+  EXPECT_EQ(add.button("ADD").image, "13");
+  EXPECT_EQ(add.toolTipText(), "Přidat další prázdný formulář...");
+}
+
 TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   const std::pair<float, float> factors[] = {{20, 1}, {24, 0.8f}, {30, 0.75f}, {12, 1.75f}, {4, 1.75f}};
   for (const auto& [theta, factor] : factors) EXPECT_FLOAT_EQ(ReferenceTemperatureFactor(theta), factor) << theta;

@@ -50,7 +50,7 @@ PageTraits frmFilebox29::Traits() {
   t.height = 11850;
   t.listColumns = {2000, 1050, 1500, 1100, 1300, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
   t.position.lastFormPicture = "13";
-  t.position.nextFormPicture = "15";
+  t.position.nextFormPicture = "16";
   t.refusesLockedHelpValue = true;  // no field of this page is locked, so it never refuses here
   return t;
 }

@@ -69,9 +69,10 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
       context_(std::move(context)),
       handOver_(*this,
                 [this](int16_t row) -> std::optional<BridgeRowTarget> {
-                  // Only the two junction fields take a bridge, and only a linear one.
+                  // Only the two junction fields take a bridge, and only a linear one; a point
+                  // bridge refused leaves the focus where it is.
                   if (row != 2 && row != 11) return std::nullopt;
-                  return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
+                  return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear, false};
                 },
                 context_.tempFolder) {
   placeInContainers();
