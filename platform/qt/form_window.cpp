@@ -224,8 +224,10 @@ void FormWindow::buildWindow() {
         client_ = new QWidget;
         scroller_ = makeScroller(client_);
         main_->setCentralWidget(scroller_);
-        if (fixedBorder()) main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        // A dialog without a close box closes through its own buttons only.
+        if (fixedBorder())
+            main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  (form.controlBox() ? Qt::WindowCloseButtonHint : Qt::WindowFlags{}));
     }
     events->setParent(window());
     window()->installEventFilter(events);
