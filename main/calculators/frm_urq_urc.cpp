@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/required_u.h"
@@ -16,8 +17,6 @@
 namespace calculators {
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kCtrlV = 22;
 constexpr const char* kCancelled = "-100";
 
 const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
@@ -74,7 +73,7 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
   vbf::SetComboDropDownRows(cmbTyp, 30);  // every kind at once
   Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
   cmdDeltaTai.Click += [this] {
-    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_))
+    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_, shellState))
       txtDeltaTai.setText(*addition);
     (void)txtDeltaTai.setFocus();
   };
@@ -125,28 +124,11 @@ bool RequiredUDialog::offersHeavyLight(int row) const {
 }
 
 void RequiredUDialog::wireNumber(vbf::TextBox& box, bool swallowEnter) {
-  vbf::Host& host = runtime().host();
-  box.GotFocus += [&box] {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(box.text().size()));
-  };
-  box.KeyPress += [this, &box, &host, swallowEnter](int& key) {
-    if (key == kEnter && swallowEnter) {
-      key = 0;
-      return;
-    }
-    if (key == kCtrlV) {
-      host.beep();
-      key = 0;
-      return;
-    }
-    common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-    common::FilterNumericKey(host, state, key, separator_);
-  };
+  // Pasting refused, number keys only, a second separator taken back, the plain number on leaving.
+  const char sep = separator_;
+  WireNumberField(runtime().host(), box, sep,
+                  {swallowEnter, [sep](float v) { return common::PlainNumberText(v, sep); }});
   box.Change += [this] { clearResults(); };
-  box.LostFocus += [this, &box] {
-    box.setText(common::PlainNumberText(common::TextToNumber(box.text(), separator_), separator_));
-  };
 }
 
 void RequiredUDialog::clearResults() {

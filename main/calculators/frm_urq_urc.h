@@ -18,6 +18,10 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 // What makes one edition's dialog.
@@ -47,6 +51,8 @@ class RequiredUDialog : public vbf::Form {
   vbf::Shape Shape5;  // marks the list when the caller leaves the kind to the user
 
   void CalculateRequiredU();
+  // The program's state, which places the addition dialog the window opens; none in tests.
+  shell::ShellState* shellState = nullptr;
 
  protected:
   // czech: the national variant "CZ" (the addition dialog opens on the Czech table).

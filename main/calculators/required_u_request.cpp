@@ -21,6 +21,7 @@ std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separato
                                                  const std::string& interior_design, const std::string& interior,
                                                  shell::ShellState& state, int fallback_kind) {
   frmUrq_Urc dialog(rt, separator, czech);
+  dialog.shellState = &state;
   shell::RestoreFormPosition(dialog, "frmUrq_Urc", state.placement());
   dialog.Unload += [&dialog, &state] { (void)shell::SaveFormPosition(state.store, dialog, "frmUrq_Urc"); };
   const RequiredUKind kind = RequiredUKindOf2011(code).value_or(RequiredUKind{fallback_kind, -1});

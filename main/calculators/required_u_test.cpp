@@ -58,6 +58,8 @@ TEST(RequiredU, KindsOfTheConstructionCodes) {
 }  // namespace calculators
 
 #include "main/calculators/frm_urq_urc.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace calculators {
@@ -80,6 +82,14 @@ TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
   EXPECT_EQ(d.lblUdop.caption(), "0,20");
   d.txtTiM.setText("15");  // any change empties the results
   EXPECT_EQ(d.lblUdop.caption(), "");
+  // A number field takes nothing pasted and is left as a plain number.
+  const int beeps = host.beeps();
+  ASSERT_TRUE(d.txtTi.setFocus());
+  vbf::ui::keyToActiveControl(d, vbf::key::Insert, vbf::key::ShiftMask);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  d.txtTi.setText("");
+  ASSERT_TRUE(d.txtTiM.setFocus());
+  EXPECT_EQ(d.txtTi.text(), "0");
   d.cmdZrusit.Click();
   EXPECT_EQ(d.lblUdop.caption(), "-100");
   frmUrq_Urc closed(rt, ',');

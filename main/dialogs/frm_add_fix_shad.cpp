@@ -46,6 +46,7 @@ frmAddFixShad::frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state, const S
       Label1(*this, "Label1"), Label2(*this, "Label2", {1, 2}), Text1(*this, "Text1"), Text2(*this, "Text2"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), texts_(texts) {
   vbf::applyLayout(*this, texts.form == kFixedShadingNames.form ? kFrmAddFixShadLayout : kFrmAddMovShadLayout);
+  setControlBox(false);  // closed through its buttons only: Storno (Esc) leaves without a name
   Text2.setMultiLine(true);
   cmdZrusit.setCancel(true);
   Load += [this] {

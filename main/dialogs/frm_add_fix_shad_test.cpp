@@ -58,7 +58,10 @@ TEST_F(ShadingSetTest, NameAndCommentAsThePageReadsThem) {
       {"blanks only", [](frmAddFixShad& d) { d.Text1.setText("   "); ui::click(d.cmdOK); }, std::nullopt},
       {"Storno", [](frmAddFixShad& d) { ui::type(d.Text1, "X"); ui::click(d.cmdZrusit); }, std::nullopt},
       {"Esc", [](frmAddFixShad& d) { ui::type(d.Text1, "X"); ui::key(d, kEscape); }, std::nullopt},
-      {"close box", [](frmAddFixShad& d) { ui::type(d.Text1, "X"); ui::closeBox(d); }, std::nullopt},
+      {"no close box", [](frmAddFixShad& d) {
+         EXPECT_THROW(ui::closeBox(d), vbf::UserActionError);
+         ui::click(d.cmdZrusit);
+       }, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

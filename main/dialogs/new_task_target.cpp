@@ -43,14 +43,8 @@ bool refuseOpenTask(const NewTaskTarget& t, const std::string& task_path) {
 bool passLockTest(const NewTaskTarget& t, const std::string& task_path) {
   const auto lock = common::FindFileIgnoringCase(taskstore::LockFilePath(task_path));
   if (!lock) return true;
-  t.rt.host().beep();
-  taskstore::frmDeleteOPN question(t.rt);
-  question.load();
-  shell::PlaceForm(question, t.state.placement());
-  question.show(true);
-  const int choice = question.loaded() ? question.cmbVolba.listIndex() : 0;
-  if (question.loaded()) question.unload();
-  if (choice <= 0) return false;
+  const placement::Placement where = t.state.placement();
+  if (!taskstore::AskToOpenDespiteLock(t.rt, &where)) return false;
   common::DeleteFileIfExists(*lock);
   return true;
 }

@@ -46,12 +46,14 @@ frmDeleteOPN::frmDeleteOPN(vbf::Runtime& rt)
   cmdOK.Click += [this] { hide(); };
 }
 
-bool AskToOpenDespiteLock(vbf::Runtime& rt) {
+bool AskToOpenDespiteLock(vbf::Runtime& rt, const placement::Placement* where) {
   rt.host().beep();
   frmDeleteOPN dialog(rt);
+  dialog.load();
+  if (where != nullptr) placement::PlaceForm(dialog, *where);
   dialog.show(true);
   const int choice = dialog.loaded() ? dialog.cmbVolba.listIndex() : 0;
-  dialog.unload();
+  if (dialog.loaded()) dialog.unload();
   return choice > 0;
 }
 

@@ -4,6 +4,7 @@
 // deleting the lock (1); OK only hides the dialog.
 #pragma once
 
+#include "common/placement/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -21,8 +22,8 @@ class frmDeleteOPN : public vbf::Form {
   vbf::CommandButton cmdOK;
 };
 
-// Beeps, shows the dialog modally and unloads it; true when the user chose to open the task (the
-// dialog closed by its window button counts as leaving it).
-bool AskToOpenDespiteLock(vbf::Runtime& rt);
+// Beeps, places the dialog by the form-position setting (when given), shows it modally and unloads it;
+// true when the user chose to open the task (the dialog closed by its window button counts as leaving it).
+bool AskToOpenDespiteLock(vbf::Runtime& rt, const placement::Placement* where = nullptr);
 
 }  // namespace taskstore

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/file_error.h"
@@ -38,7 +39,9 @@ bool RefuseOpenTwice(const TaskStoreContext& ctx, const std::string& task_path) 
 bool PassLockTest(const TaskStoreContext& ctx, const std::string& task_path) {
   const auto lock = common::FindFileIgnoringCase(LockFilePath(task_path));
   if (!lock) return true;
-  if (!AskToOpenDespiteLock(ctx.rt)) return false;
+  const std::optional<placement::Placement> where =
+      ctx.placement ? std::optional<placement::Placement>(ctx.placement()) : std::nullopt;
+  if (!AskToOpenDespiteLock(ctx.rt, where ? &*where : nullptr)) return false;
   common::DeleteFileIfExists(*lock);
   return true;
 }

@@ -97,6 +97,19 @@ TEST_F(TaskOpenTest, OpenByPathFillsTheWindowAndLocksTheTask) {
 TEST_F(TaskOpenTest, StaleLockDialogDecides) {
   const std::string path = make_task("Dum");
   touch(data / "Dum.opn", "stary zamek");
+  // Placed by the form-position setting: here at the main window's corner.
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(700);
+  mainWindow.setTop(900);
+  ctx.placement = [this, &mainWindow] { return placement::Placement{settings, 1, &mainWindow}; };
+  host.onModal("frmDeleteOPN", [](vbf::Form& f) {
+    EXPECT_EQ(f.left(), 700);
+    EXPECT_EQ(f.top(), 900);
+    vbf::ui::click(dynamic_cast<frmDeleteOPN&>(f).cmdOK);
+  });
+  OpenTaskByPath(ctx, path);
+  EXPECT_TRUE(windows.windows.empty());
+  ctx.placement = {};
   answer_lock_dialog(0);
   OpenTaskByPath(ctx, path);
   EXPECT_TRUE(windows.windows.empty());
@@ -106,7 +119,7 @@ TEST_F(TaskOpenTest, StaleLockDialogDecides) {
   OpenTaskByPath(ctx, path);
   EXPECT_EQ(windows.windows.size(), 1u);
   EXPECT_EQ(read(data / "Dum.opn"), read(path));  // the old lock went, a new one was made
-  EXPECT_EQ(host.beeps(), 2);
+  EXPECT_EQ(host.beeps(), 3);
 }
 
 TEST_F(TaskOpenTest, WorkingFolderHoldsTheCopyAndTheTaskDirectoryTheLock) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "common/placement/window_placement.h"
 #include "main/taskstore/task_window_slots.h"
 #include "main/taskstore/task_windows.h"
 #include "platform/forms/runtime.h"
@@ -40,6 +42,8 @@ struct TaskStoreContext {
   TaskWindowSlots& slots;
   TaskSession& session;
   const TaskDirectories& directories;
+  // Where the commands' dialogs are placed (the form-position setting); unset: where they stand.
+  std::function<placement::Placement()> placement = {};
   vbf::Host& host() const { return rt.host(); }
 };
 

@@ -224,8 +224,11 @@ void FormWindow::buildWindow() {
         client_ = new QWidget;
         scroller_ = makeScroller(client_);
         main_->setCentralWidget(scroller_);
-        if (fixedBorder()) main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        // A window without a control box has no buttons in its title bar: it closes through its own
+        // buttons only.
+        if (fixedBorder() || !form.controlBox())
+            main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  (form.controlBox() ? Qt::WindowCloseButtonHint : Qt::WindowFlags{}));
     }
     events->setParent(window());
     window()->installEventFilter(events);

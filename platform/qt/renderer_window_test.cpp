@@ -175,6 +175,15 @@ TEST_F(RendererWindowTest, AFixedDialogBorderKeepsTheWindowAtTheFormsSize) {
     EXPECT_EQ(w->maximumSize(), w->size());
     EXPECT_EQ(w->width(), renderer.scale().px(fixed.scaleWidth()));
 
+    // Without a control box the title bar offers no button at all.
+    vbf::Form boxless(rt, "frmBoxless");
+    boxless.setControlBox(false);
+    boxless.show();
+    QWidget* b = renderer.windowOf(boxless);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->windowFlags() &
+                 (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+
     vbf::Form sizable(rt, "frmSizable");
     sizable.move(0, 0, 5000, 4000);
     sizable.show();

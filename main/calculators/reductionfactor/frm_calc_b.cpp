@@ -51,7 +51,7 @@ frmCalcB::frmCalcB(vbf::Runtime& rt, char separator, float designOutdoor)
     lblObjem.setCaption(kCancelledResult);
     hide();
   };
-  cmdTe.Click += [this] { PickDistrictTemperature(runtime(), separator_, txtNumber[2]); };
+  cmdTe.Click += [this] { PickDistrictTemperature(runtime(), separator_, txtNumber[2], shellState); };
   // Closed by its box it hands back nothing, as after "Storno".
   QueryUnload += [this](bool&) {
     if (visible()) lblObjem.setCaption(kCancelledResult);
@@ -80,6 +80,7 @@ std::optional<std::string> frmCalcB::result() const {
 std::optional<std::string> AskConstructionReductionFactor(vbf::Runtime& rt, char separator, float designOutdoor,
                                                           const std::string& interior, shell::ShellState& state) {
   frmCalcB dialog(rt, separator, designOutdoor);
+  dialog.shellState = &state;
   shell::RestoreFormPosition(dialog, "frmCalcB", state.placement());
   dialog.Unload += [&dialog, &state] { (void)shell::SaveFormPosition(state.store, dialog, "frmCalcB"); };
   dialog.txtNumber[0].setText(interior);

@@ -33,6 +33,8 @@ class frmCalcB : public vbf::Form {
   vbf::CommandButton cmdVypocitat, cmdOK, cmdZrusit;
 
   void Compute();
+  // The program's state, which places the district window; none in tests.
+  shell::ShellState* shellState = nullptr;
   // The text the caller writes into its b field (the locale's separator); nullopt when cancelled.
   [[nodiscard]] std::optional<std::string> result() const;
 

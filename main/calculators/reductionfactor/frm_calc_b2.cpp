@@ -46,7 +46,7 @@ frmCalcB2::frmCalcB2(vbf::Runtime& rt, char separator, float designOutdoor)
   for (int i = 0; i < 3; ++i) Label1[i].setCaption(str(7138 + i));
   Label1[3].setCaption(str(7142));
   Label1[4].setCaption(str(7143));
-  for (int i = 0; i < 4; ++i) lblUnit[i].setCaption("°C");
+  for (int i = 0; i < 4; ++i) lblUnit[i].setCaption("C");
   cmdVypocitat.setCaption(str(7141));
   cmdOK.setCaption(str(387));
   cmdZrusit.setCaption(str(25));
@@ -100,7 +100,7 @@ void frmCalcB2::Compute() {
 
 void frmCalcB2::accept() { AcceptReductionFactor(*this, lblObjem, separator_); }
 
-void frmCalcB2::chooseDistrictTemperature() { PickDistrictTemperature(runtime(), separator_, txtNumber[2]); }
+void frmCalcB2::chooseDistrictTemperature() { PickDistrictTemperature(runtime(), separator_, txtNumber[2], shellState); }
 
 void frmCalcB2::showSpaceHelp() {
   const bool ground = cmdTu.toolTipText() == common::str(7151);
@@ -111,6 +111,7 @@ void frmCalcB2::showSpaceHelp() {
 std::optional<std::string> AskReductionFactor(vbf::Runtime& rt, char separator, const std::string& interiorTemperature,
                                               float designOutdoor, AdjacentSpace space, shell::ShellState* state) {
   frmCalcB2 dialog(rt, separator, designOutdoor);
+  dialog.shellState = state;
   RememberPosition(dialog, "frmCalcB2", state);
   dialog.txtNumber[0].setText(interiorTemperature);
   dialog.txtNumber[1].setText(interiorTemperature);

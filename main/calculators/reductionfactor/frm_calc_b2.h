@@ -37,6 +37,8 @@ class frmCalcB2 : public vbf::Form {
   // The opener's choice: the caption of row 4 and the help of its button.
   void SetVariant(AdjacentSpace space);
   void Compute();
+  // The program's state, which places the district window; none in tests.
+  shell::ShellState* shellState = nullptr;
 
  private:
   void accept();

@@ -7,6 +7,8 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -22,8 +24,12 @@ void AcceptReductionFactor(vbf::Form& dialog, vbf::Label& result, char separator
   dialog.hide();
 }
 
-void PickDistrictTemperature(vbf::Runtime& rt, char separator, vbf::TextBox& target) {
+void PickDistrictTemperature(vbf::Runtime& rt, char separator, vbf::TextBox& target, shell::ShellState* state) {
+  rt.setMousePointer(11);
   frmCSNTe district(rt, separator);
+  district.load();
+  if (state != nullptr) shell::PlaceForm(district, state->placement());
+  rt.setMousePointer(0);
   district.show(true);
   if (district.loaded()) {
     std::string te = district.txtTe.text();

@@ -57,8 +57,10 @@ void frmUtoR::UpdateResistance() {
   lblR.setCaption(r ? common::FormatNumberMask(*r, "0.00", separator_) : "");
 }
 
-std::optional<std::string> AskResistanceFromU(vbf::Runtime& rt, char separator, float rsi, float rse) {
+std::optional<std::string> AskResistanceFromU(vbf::Runtime& rt, char separator, float rsi, float rse,
+                                              const placement::Placement& where) {
   frmUtoR dialog(rt, separator);
+  placement::PlaceForm(dialog, where);
   dialog.lblRsi.setCaption(common::FormatNumberMask(rsi, "0.00", separator));
   dialog.lblRse.setCaption(common::FormatNumberMask(rse, "0.00", separator));
   dialog.show(true);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/placement/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -33,6 +34,7 @@ class frmUtoR : public vbf::Form {
 
 // The window as the ground-contact page opens it for a resistance field: the text for the field
 // (separator fixed; possibly empty), nothing after Storno.
-[[nodiscard]] std::optional<std::string> AskResistanceFromU(vbf::Runtime& rt, char separator, float rsi, float rse);
+[[nodiscard]] std::optional<std::string> AskResistanceFromU(vbf::Runtime& rt, char separator, float rsi, float rse,
+                                                                const placement::Placement& where);
 
 }  // namespace calculators

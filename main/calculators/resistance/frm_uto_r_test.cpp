@@ -1,10 +1,12 @@
-// frmUtoR: the result follows every keystroke of U; OK hands what it shows, Storno nothing.
+// frmUtoR: placed by the window-position setting; the result follows every keystroke of U; OK hands
+// what it shows, Storno nothing.
 #include "main/calculators/resistance/frm_uto_r.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace calculators {
 namespace {
@@ -12,9 +14,22 @@ namespace {
 class UtoRTest : public testsupport::HeadlessTest {
  protected:
   std::optional<std::string> ask(float rsi, float rse, const std::function<void(frmUtoR&)>& user) {
-    host.onModal("frmUtoR", [&](vbf::Form& f) { user(dynamic_cast<frmUtoR&>(f)); });
-    return AskResistanceFromU(rt, ',', rsi, rse);
+    host.onModal("frmUtoR", [&](vbf::Form& f) {
+      EXPECT_EQ(f.left(), 700);
+      EXPECT_EQ(f.top(), 900);
+      user(dynamic_cast<frmUtoR&>(f));
+    });
+    return AskResistanceFromU(rt, ',', rsi, rse, atMainWindow);
   }
+  void SetUp() override {
+    mainWindow.setLeft(700);
+    mainWindow.setTop(900);
+  }
+
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore settings{dir.path() / "cfg"};
+  vbf::Form mainWindow{rt, "MDIKalorin"};
+  const placement::Placement atMainWindow{settings, 1, &mainWindow};
 };
 
 TEST_F(UtoRTest, ResultFollowsTheTypedUAndIsHandedBack) {

@@ -154,7 +154,9 @@ void frmKatalogKci::wireFields() {
   txtNumberNK[4].Change += [this] { txtNumberNK[3].setText(txtNumberNK[4].text()); };
   txtNumberNK[5].Change += [this] { txtNumberNK[6].setText(txtNumberNK[5].text()); };
   txtNumberNK[6].Change += [this] { txtNumberNK[5].setText(txtNumberNK[6].text()); };
+  // Without a chosen entry mode the editor stays arranged as it is.
   cmbTypZadaniNK.Click += [this] {
+    if (cmbTypZadaniNK.listIndex() < 0) return;
     arrangeOpaqueInput();
     UpdateOpaqueU();
   };
@@ -197,6 +199,8 @@ void frmKatalogKci::wireFields() {
     };
     optTyp[i].Click += [this, i, geometry_and_u] {
       mirror("StandTypW", std::to_string(i + 1));
+      // The standard size names the share and gives a U of its own only in the detailed entry.
+      if (cmbZadaniU.listIndex() != 0) return;
       chkStand.setCaption(std::string("podíl platí pro standardní rozměr výplně") +
                           std::string(texts::kStandardSizes[static_cast<std::size_t>(i)]));
       geometry_and_u();
@@ -209,6 +213,7 @@ void frmKatalogKci::wireFields() {
   };
   // Curtain walls.
   cmbZadaniU_LOP.Click += [this] {
+    if (cmbZadaniU_LOP.listIndex() < 0) return;
     arrangeWallInput();
     if (cmbZadaniU_LOP.listIndex() == 0) {
       ComputeCurtainWallU();

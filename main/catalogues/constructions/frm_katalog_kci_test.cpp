@@ -673,6 +673,12 @@ TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
   ui::click(f.chkPlnaVypln);
   ui::click(f.chkPlnaVypln);
   EXPECT_EQ(f.txtNumber[19].text(), "0,30");
+  // The standard size names the share in the detailed entry only.
+  ui::click(f.optTyp[3]);
+  EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 2,50 x 2,40 m");
+  f.cmbZadaniU.setListIndex(1);
+  f.optTyp[1].setValue(true);
+  EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 2,50 x 2,40 m");
   ui::click(f.cmdNeulozit);
   // An unticked layer is greyed and keeps its values; its chkU goes off.
   addNew(f, "Stěny");

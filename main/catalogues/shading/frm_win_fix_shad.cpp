@@ -50,6 +50,7 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
                                                 {12, &Frame4}, {13, &Frame4}};
   for (const auto& [i, frame] : shapes) Shape4[i].setContainer(frame);
   vbf::applyLayout(*this, kWinFixShadLayout);
+  setControlBox(false);  // closed through its buttons only
   chkHorizont.setVisible(false);
   tNotes.setMultiLine(true);
   setTexts();

@@ -29,6 +29,7 @@ frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, Movable
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
       catalogue_(std::move(catalogue)) {
   vbf::applyLayout(*this, kWinMovShadLayout);
+  setControlBox(false);  // closed through its buttons only
   setTexts();
   wireCatalogue();
   for (int i = 0; i < 4; ++i) txtNumber[i].Change += [this] { edited(); };

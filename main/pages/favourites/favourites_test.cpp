@@ -101,14 +101,16 @@ TEST_F(FavouritesTest, TheDefinitionDialog) {
          vbf::ui::click(d.cmdOK);
        },
        std::pair{0.461f, 1.999f}},
-      {"no positive total resistance: no U, nothing stored",
+      {"no positive total resistance: no U, stored as 0",
        {"Podlaha", "", "-2", 0.0f, 0.0f},
        [](frmDefFav& d) {
          vbf::ui::click(d.cmdAkt);
          EXPECT_EQ(d.txtNumber[0].text(), "");
          vbf::ui::click(d.cmdOK);
        },
-       std::nullopt},
+       std::pair{0.0f, 0.0f}},
+      {"confirmed untouched: an empty name, U and R 0", {}, [](frmDefFav& d) { vbf::ui::click(d.cmdOK); },
+       std::pair{0.0f, 0.0f}},
       {"Storno", {"Stěna", "0,25", "0"}, [](frmDefFav& d) { vbf::ui::click(d.cmdZrusit); }, std::nullopt},
       {"the close box", {"Stěna", "0,25", "0"}, [](frmDefFav& d) { d.unload(); }, std::nullopt},
   };

@@ -133,8 +133,8 @@ void frmDefFav::TakeCurrentConstruction() {
   setNumber(txtAlfaE, rse0 >= 0 ? rse0 : 0.04f, "fixed");
   const float rsi = rsi0 > 0 ? rsi0 : (u0 > 0 && r0 > 0) ? 1.0f / u0 - 0.04f - r0 : 0.13f;
   setNumber(txtAlfaI, rsi, "fixed");
-  // A construction whose resistances give no positive total has no U: the field stays empty and such a
-  // favourite cannot be added.
+  // A construction whose resistances give no positive total has no U: the field stays empty (a favourite
+  // confirmed so keeps U and R 0, as any other empty field would).
   float u = u0;
   if (!(u0 > 0)) {
     const float total = r0 + rsi0 + rse0 > 0 ? r0 + rsi0 + rse0 : r0 + 0.17f;
@@ -171,7 +171,8 @@ bool DefineFavouriteConstruction(vbf::Runtime& rt, shell::ShellState& state, con
   if (!dialog.loaded()) return false;
   const std::string u = dialog.txtNumber[0].text();
   bool added = false;
-  if (u != "-100" && !platform::text::trim_blanks(u).empty()) {
+  // The dialog checks nothing: an empty name or empty numbers are stored as they are (numbers as 0).
+  if (u != "-100") {
     FavouritesStore store(state.store, sep);
     added = store.add(kConstructions, dialog.txtName.text(),
                       {common::TextToNumber(u, sep), common::TextToNumber(dialog.txtNumber[1].text(), sep)});

@@ -75,7 +75,7 @@ void frmFilebox5::FavouritesMenuClick(int toolbar, const std::string& key) {
     // The construction's own surface resistances, not the field's.
     field.setText(format(1.0f / compositionimport::CompositionU(*chosen) - chosen->rsi - chosen->rse, 2, 3));
   } else if (key == "UtoR") {
-    if (const auto r = calculators::AskResistanceFromU(runtime(), sep, t->rsi, t->rse)) field.setText(*r);
+    if (const auto r = calculators::AskResistanceFromU(runtime(), sep, t->rsi, t->rse, services().shell.placement())) field.setText(*r);
   } else {
     const favourites::FavouritesStore store(services().shell.store, sep);
     const favourites::Favourite f = store.read(favourites::kConstructions, key);

@@ -908,7 +908,8 @@ namespace {
 // The name a type page opens on (the list's text less its kind prefix where the page needs the name).
 std::string HandedOverName(std::string_view key, const std::string& text, bool picker) {
   const std::string trimmed = Trimmed(text);
-  const auto withoutPrefix = [&text] { return text.size() > 2 ? Trimmed(text.substr(2)) : std::string(); };
+  // From the third character on (the kind prefixes are a sign and a blank); characters, not bytes.
+  const auto withoutPrefix = [&text] { return Trimmed(text.substr(platform::text::first_characters(text, 2).size())); };
   if (key == "S0x") return trimmed;
   if (key == "L0x") return withoutPrefix();
   return picker || trimmed.starts_with("¨") ? withoutPrefix() : trimmed;  // O0x

@@ -158,7 +158,8 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator, bool stored
 int TabUnderPointer(vbf::Twips x, vbf::Twips y, vbf::Twips tabHeight, vbf::Twips tabMaxWidth, vbf::Twips width,
                     int tabsPerRow, int tabs) {
   if (y >= tabHeight || tabs <= 0) return -1;
-  const vbf::Twips w = tabMaxWidth != 0 ? tabMaxWidth : width / std::max(tabsPerRow, 1);
+  // A tab's width in whole twips: the maximum tab width, else the row's width shared by its tabs.
+  const vbf::Twips w = std::round(tabMaxWidth) != 0 ? std::round(tabMaxWidth) : std::round(width / std::max(tabsPerRow, 1));
   if (w <= 0) return -1;
   vbf::Twips sum = 0;
   for (int i = 0; i < tabs; ++i) {

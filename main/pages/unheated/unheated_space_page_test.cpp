@@ -76,6 +76,17 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
   std::vector<std::pair<std::string, std::string>> opened;  // the type pages asked for
 };
 
+TEST(UnheatedSpaceTabs, TheItemTabUnderThePointer) {
+  // Ten tabs on a strip of 9000 twips, seven to a row: 1286 twips each (9000 / 7 to the nearest twip).
+  struct Case {
+    vbf::Twips x, y, maxWidth;
+    int tab;
+  } cases[] = {{1285, 10, 0, 0}, {1286, 10, 0, 1}, {12859, 10, 0, 9}, {12860, 10, 0, -1},
+               {100, 300, 0, -1}, {2500, 10, 1000, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TabUnderPointer(c.x, c.y, 300, c.maxWidth, 9000, 7, 10), c.tab) << c.x << "," << c.y;
+}
+
 TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   Open(spaceFile(2));  // no file yet: one blank form, the detailed method, the space included
   EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
