@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "main/ui/number_pattern.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "platform/forms/form_layout.h"
@@ -39,7 +40,7 @@ std::string WeekRowText(int n) {
   return std::to_string(n) + ". týden v roce (" + DayOfYear(7 * n - 6) + " - " + DayOfYear(7 * n) + ")";
 }
 
-frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
+frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell::ShellState* shell)
     : vbf::Form(rt, "frmHodinData"),
       SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 8}),
@@ -82,6 +83,17 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
   fillLists();
   wireFields();
   Label4[0].setVisible(false);
+  // The help indexes of the fields that have a help topic; the other controls have none.
+  for (int i = 0; i < 120; ++i) txtData[i].setTag("652");
+  chkPrvniPrubeh.setTag("653");
+  chkDruhyPrubeh.setTag("861");
+  lstPrvniPrubeh.setTag("654");
+  lstDruhyPrubeh.setTag("654");
+  chkSvatky.setTag("834");
+  chkPrazdniny.setTag("835");
+  cmbSvatek.setTag("860");
+  dialogs::WireDialogFieldHelp(*this, shell);
+  calculators::RememberPosition(*this, "frmHodinData", shell);
   Activate += [this] { DrawCharts(); };
   QueryUnload += [this](bool&) { cancelled_ = true; };
 }

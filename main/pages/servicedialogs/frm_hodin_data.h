@@ -22,6 +22,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}
+
 namespace servicedialogs {
 
 // What the caller hands over besides the courses and the calendar.
@@ -43,7 +47,8 @@ struct HourlyCourseRequest {
 
 class frmHodinData : public vbf::Form {
  public:
-  frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request);
+  // With the program's state the dialog keeps its place and answers F1 with the focused field's help.
+  frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell::ShellState* shell = nullptr);
 
   // The caller's steps before showing: the values (hours 1..24 of the five courses) and the calendar.
   void Present(const main_hourly::DayTypeProfiles& courses, const main_hourly::OwnCalendarSettings& calendar);

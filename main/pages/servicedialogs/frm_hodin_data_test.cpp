@@ -2,10 +2,13 @@
 // between the two atypical courses, the exchange with the caller, and the charts' ranges.
 #include <gtest/gtest.h>
 
+#include "main/dialogs/help_window_probe.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace servicedialogs {
 namespace {
@@ -163,6 +166,38 @@ TEST_F(HourlyCourseEditorTest, SharesExplainThemselvesInTwoLinesAndFieldsTakeThe
     EXPECT_EQ(d.txtData[8].toolTipText(), "");
     (void)d.unload();
   }
+}
+
+// With the program's state: F1 shows the help of the focused field's topic and nothing for a control
+// without one; the window keeps its place for the next opening.
+TEST_F(HourlyCourseEditorTest, F1ShowsTheFieldsHelpAndTheWindowKeepsItsPlace) {
+  testsupport::TempDir tmp;
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
+  std::vector<std::string> shown;
+  dialogs::NoteHelpTitles(host, shown);
+  HourlyCourseRequest r;
+  r.limits = {0, 100, true};
+  r.separator = '.';
+  auto d = std::make_unique<frmHodinData>(rt, r, &state);
+  d->Present(courses, {});
+  d->show();
+  const struct {
+    int tab;
+    vbf::Control* field;
+    std::size_t opened;
+  } cases[] = {{0, &d->txtData[10], 1}, {0, &d->cmdOK, 0}, {1, &d->chkPrvniPrubeh, 1}};
+  for (const auto& [tab, field, opened] : cases) {
+    SCOPED_TRACE(field->name());
+    vbf::ui::chooseTab(d->SSTab1, tab);
+    ASSERT_TRUE(field->setFocus());
+    shown.clear();
+    vbf::ui::key(*d, vbf::key::F1);
+    EXPECT_EQ(shown.size(), opened);
+  }
+  d->move(1500, 900, d->width(), d->height());
+  (void)d->unload();
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmHodinData_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmHodinData_Top", ""), "900");
 }
 
 }  // namespace
