@@ -10,6 +10,7 @@
 #include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
+#include "main/ui/page_geometry.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -72,6 +73,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
       Picture2(*this, "Picture2"),
       Picture3(*this, "Picture3"),
       Line1(*this, "Line1", {0, 1, 2}),
+      Shape5(*this, "Shape5", &SSTab1),
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"),
       request_(std::move(request)) {
@@ -83,6 +85,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
   fillLists();
   wireFields();
   Label4[0].setVisible(false);
+  Shape5.setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
   // The help indexes of the fields that have a help topic; the other controls have none.
   for (int i = 0; i < 120; ++i) txtData[i].setTag("652");
   chkPrvniPrubeh.setTag("653");
@@ -276,6 +279,7 @@ void frmHodinData::Present(const main_hourly::DayTypeProfiles& courses, const ma
                             static_cast<vbf::Control*>(&chkVsechnyTydny[1]), static_cast<vbf::Control*>(&chkVsechnyDny[0]),
                             static_cast<vbf::Control*>(&chkVsechnyDny[1])})
       c->setEnabled(false);
+    Shape5.setVisible(false);
     Label4[0].setVisible(true);
   }
   DrawCharts();

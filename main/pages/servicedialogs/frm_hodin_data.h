@@ -79,6 +79,7 @@ class frmHodinData : public vbf::Form {
   vbf::ListView lstPrvniPrubeh, lstDruhyPrubeh, lstPrvniPrubeh_dny, lstDruhyPrubeh_dny;
   vbf::PictureBox Picture1, Picture2, Picture3;
   vbf::ControlArray<vbf::Shape> Line1;
+  vbf::Shape Shape5;  // the outline of the holiday course's use (cmbSvatek)
   vbf::CommandButton cmdOK, cmdZrusit;
 
  private:

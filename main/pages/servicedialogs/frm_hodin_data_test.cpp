@@ -200,5 +200,37 @@ TEST_F(HourlyCourseEditorTest, F1ShowsTheFieldsHelpAndTheWindowKeepsItsPlace) {
   EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmHodinData_Top", ""), "900");
 }
 
+// The holiday course's use stands in its outline while the course is on; the exhaust air's editor
+// locks the whole calendar, hides the outline and shows its notice.
+TEST_F(HourlyCourseEditorTest, TheExhaustEditorLocksTheCalendarAndHidesTheOutline) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_on = 1;
+  for (const bool exhaust : {false, true}) {
+    SCOPED_TRACE(exhaust);
+    HourlyCourseRequest r;
+    r.limits = {0, 1000, false};
+    r.lockAtypical = exhaust;
+    frmHodinData d(rt, r);
+    d.load();
+    d.Present(courses, calendar);
+    EXPECT_EQ(d.Shape5.visible(), !exhaust);
+    EXPECT_EQ(d.Shape5.height(), 339);  // at 96 dpi
+    EXPECT_EQ(d.Label4[0].visible(), exhaust);
+    for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
+             &d.chkPrvniPrubeh, &d.chkDruhyPrubeh, &d.lstPrvniPrubeh, &d.lstDruhyPrubeh, &d.lstPrvniPrubeh_dny,
+             &d.lstDruhyPrubeh_dny, &d.chkSvatky, &d.chkPrazdniny, &d.cmbSvatek, &d.chkVsechnyTydny[0],
+             &d.chkVsechnyTydny[1], &d.chkVsechnyDny[0], &d.chkVsechnyDny[1]})
+      EXPECT_EQ(c->enabled(), !exhaust) << c->name();
+    EXPECT_TRUE(d.txtData[80].enabled()) << "the hours stay open";
+    if (!exhaust) {
+      d.show();
+      vbf::ui::chooseTab(d.SSTab1, 1);
+      vbf::ui::click(d.chkPrvniPrubeh);  // the holiday course off: its use and outline go
+      EXPECT_FALSE(d.Shape5.visible());
+      (void)d.unload();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace servicedialogs
