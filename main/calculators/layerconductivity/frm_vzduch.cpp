@@ -98,7 +98,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       cmdHelp(*this, "cmdHelp"), cmdInfo(*this, "cmdInfo"), cmdInf(*this, "cmdInf"), infD(*this, "infD"),
       cmdBlog(*this, "cmdBlog"), chkMi(*this, "chkMi"), chkVzduch(*this, "chkVzduch"), chkChi(*this, "chkChi"),
       chkVlivRoC(*this, "chkVlivRoC", {0, 1, 2}),
-      Label2(*this, "Label2", {1, 2, 5, 8, 11, 14, 17, 19, 29, 31, 34, 39, 40}),
+      Label2(*this, "Label2", {1, 2, 5, 8, 11, 14, 17, 19, 23, 26, 29, 31, 34, 39, 40}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 47}),
       Label4(*this, "Label4", {10, 11, 12, 20, 21, 22, 26, 35, 36, 37, 40, 42, 45, 46, 48, 49, 55, 57, 59, 61, 63,
                                64, 65, 66, 68, 69, 70, 71}),
@@ -220,6 +220,9 @@ void frmVzduch::loadFormTexts() {
   for (int i : {2, 8}) Label2[i].setCaption(str(508));
   for (int i : {5, 11}) Label2[i].setCaption(str(509));
   for (int i : {34, 39}) Label2[i].setCaption(str(17106));
+  // The drawings of the profile layer and of the anchored insulation mark the heat flow.
+  for (int i : {23, 26}) Label2[i].setCaption(str(6451));
+  Label2[26].setAlignment(2);
   // Two-material and profile layers.
   Label4[11].setCaption(str(6442));
   Label4[10].setCaption(str(6443));

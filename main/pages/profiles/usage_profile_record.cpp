@@ -387,7 +387,7 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   if (MethodList(ProfileQuantity::kOccupancy).listIndex() == 2)
     page.hourlyOccupancy = &store_[ProfileQuantity::kOccupancy].profiles;
   page.separator = services().decimalSeparator();
-  servicedialogs::frmHodinData dialog(runtime(), profiles::CourseEditorRequest(q, page));
+  servicedialogs::frmHodinData dialog(runtime(), profiles::CourseEditorRequest(q, page), &services().shell);
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
   dialog.show(true);

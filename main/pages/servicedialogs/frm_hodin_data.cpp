@@ -7,8 +7,10 @@
 #include "common/number_text.h"
 #include "main/ui/number_pattern.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
+#include "main/ui/page_geometry.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -39,7 +41,7 @@ std::string WeekRowText(int n) {
   return std::to_string(n) + ". týden v roce (" + DayOfYear(7 * n - 6) + " - " + DayOfYear(7 * n) + ")";
 }
 
-frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
+frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell::ShellState* shell)
     : vbf::Form(rt, "frmHodinData"),
       SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 8}),
@@ -71,6 +73,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
       Picture2(*this, "Picture2"),
       Picture3(*this, "Picture3"),
       Line1(*this, "Line1", {0, 1, 2}),
+      Shape5(*this, "Shape5", &SSTab1),
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"),
       request_(std::move(request)) {
@@ -82,6 +85,18 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
   fillLists();
   wireFields();
   Label4[0].setVisible(false);
+  Shape5.setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
+  // The help indexes of the fields that have a help topic; the other controls have none.
+  for (int i = 0; i < 120; ++i) txtData[i].setTag("652");
+  chkPrvniPrubeh.setTag("653");
+  chkDruhyPrubeh.setTag("861");
+  lstPrvniPrubeh.setTag("654");
+  lstDruhyPrubeh.setTag("654");
+  chkSvatky.setTag("834");
+  chkPrazdniny.setTag("835");
+  cmbSvatek.setTag("860");
+  dialogs::WireDialogFieldHelp(*this, shell);
+  calculators::RememberPosition(*this, "frmHodinData", shell);
   Activate += [this] { DrawCharts(); };
   QueryUnload += [this](bool&) { cancelled_ = true; };
 }
@@ -266,6 +281,7 @@ void frmHodinData::Present(const main_hourly::DayTypeProfiles& courses, const ma
                             static_cast<vbf::Control*>(&chkVsechnyTydny[1]), static_cast<vbf::Control*>(&chkVsechnyDny[0]),
                             static_cast<vbf::Control*>(&chkVsechnyDny[1])})
       c->setEnabled(false);
+    Shape5.setVisible(false);
     Label4[0].setVisible(true);
   }
   DrawCharts();

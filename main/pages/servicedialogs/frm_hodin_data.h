@@ -22,6 +22,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}
+
 namespace servicedialogs {
 
 // What the caller hands over besides the courses and the calendar.
@@ -44,7 +48,8 @@ struct HourlyCourseRequest {
 
 class frmHodinData : public vbf::Form {
  public:
-  frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request);
+  // With the program's state the dialog keeps its place and answers F1 with the focused field's help.
+  frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell::ShellState* shell = nullptr);
 
   // The caller's steps before showing: the values (hours 1..24 of the five courses) and the calendar.
   void Present(const main_hourly::DayTypeProfiles& courses, const main_hourly::OwnCalendarSettings& calendar);
@@ -75,6 +80,7 @@ class frmHodinData : public vbf::Form {
   vbf::ListView lstPrvniPrubeh, lstDruhyPrubeh, lstPrvniPrubeh_dny, lstDruhyPrubeh_dny;
   vbf::PictureBox Picture1, Picture2, Picture3;
   vbf::ControlArray<vbf::Shape> Line1;
+  vbf::Shape Shape5;  // the outline of the holiday course's use (cmbSvatek)
   vbf::CommandButton cmdOK, cmdZrusit;
 
  private:

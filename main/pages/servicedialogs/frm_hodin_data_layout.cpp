@@ -47,6 +47,7 @@ std::vector<ControlPlacement> Places() {
   CourseBlock(p, 2, 1, "tlbNedele", 0, 3120);
   p.push_back({"chkPrvniPrubeh", -1, 120, 360, 4000, 255, 1});
   p.push_back({"Label6", 2, 120, 750, 2400, 255, 1});
+  p.push_back({"Shape5", -1, 2565, 705, 5230, 345, 1});
   p.push_back({"cmbSvatek", -1, 2580, 720, 5200, 315, 1});
   CourseBlock(p, 3, 3, "tlbPrvniAtyp", 1, 1080);
   WeekBlock(p, 0, 2460);

@@ -2,10 +2,13 @@
 // between the two atypical courses, the exchange with the caller, and the charts' ranges.
 #include <gtest/gtest.h>
 
+#include "main/dialogs/help_window_probe.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace servicedialogs {
 namespace {
@@ -162,6 +165,70 @@ TEST_F(HourlyCourseEditorTest, SharesExplainThemselvesInTwoLinesAndFieldsTakeThe
     EXPECT_EQ(d.txtData[7].toolTipText(), "Přítomnost osob: 80 %");
     EXPECT_EQ(d.txtData[8].toolTipText(), "");
     (void)d.unload();
+  }
+}
+
+// With the program's state: F1 shows the help of the focused field's topic and nothing for a control
+// without one; the window keeps its place for the next opening.
+TEST_F(HourlyCourseEditorTest, F1ShowsTheFieldsHelpAndTheWindowKeepsItsPlace) {
+  testsupport::TempDir tmp;
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
+  std::vector<std::string> shown;
+  dialogs::NoteHelpTitles(host, shown);
+  HourlyCourseRequest r;
+  r.limits = {0, 100, true};
+  r.separator = '.';
+  auto d = std::make_unique<frmHodinData>(rt, r, &state);
+  d->Present(courses, {});
+  d->show();
+  const struct {
+    int tab;
+    vbf::Control* field;
+    std::size_t opened;
+  } cases[] = {{0, &d->txtData[10], 1}, {0, &d->cmdOK, 0}, {1, &d->chkPrvniPrubeh, 1}};
+  for (const auto& [tab, field, opened] : cases) {
+    SCOPED_TRACE(field->name());
+    vbf::ui::chooseTab(d->SSTab1, tab);
+    ASSERT_TRUE(field->setFocus());
+    shown.clear();
+    vbf::ui::key(*d, vbf::key::F1);
+    EXPECT_EQ(shown.size(), opened);
+  }
+  d->move(1500, 900, d->width(), d->height());
+  (void)d->unload();
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmHodinData_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmHodinData_Top", ""), "900");
+}
+
+// The holiday course's use stands in its outline while the course is on; the exhaust air's editor
+// locks the whole calendar, hides the outline and shows its notice.
+TEST_F(HourlyCourseEditorTest, TheExhaustEditorLocksTheCalendarAndHidesTheOutline) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_on = 1;
+  for (const bool exhaust : {false, true}) {
+    SCOPED_TRACE(exhaust);
+    HourlyCourseRequest r;
+    r.limits = {0, 1000, false};
+    r.lockAtypical = exhaust;
+    frmHodinData d(rt, r);
+    d.load();
+    d.Present(courses, calendar);
+    EXPECT_EQ(d.Shape5.visible(), !exhaust);
+    EXPECT_EQ(d.Shape5.height(), 339);  // at 96 dpi
+    EXPECT_EQ(d.Label4[0].visible(), exhaust);
+    for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
+             &d.chkPrvniPrubeh, &d.chkDruhyPrubeh, &d.lstPrvniPrubeh, &d.lstDruhyPrubeh, &d.lstPrvniPrubeh_dny,
+             &d.lstDruhyPrubeh_dny, &d.chkSvatky, &d.chkPrazdniny, &d.cmbSvatek, &d.chkVsechnyTydny[0],
+             &d.chkVsechnyTydny[1], &d.chkVsechnyDny[0], &d.chkVsechnyDny[1]})
+      EXPECT_EQ(c->enabled(), !exhaust) << c->name();
+    EXPECT_TRUE(d.txtData[80].enabled()) << "the hours stay open";
+    if (!exhaust) {
+      d.show();
+      vbf::ui::chooseTab(d.SSTab1, 1);
+      vbf::ui::click(d.chkPrvniPrubeh);  // the holiday course off: its use and outline go
+      EXPECT_FALSE(d.Shape5.visible());
+      (void)d.unload();
+    }
   }
 }
 

@@ -91,6 +91,7 @@ void frmHodinData::HolidayCourseClicked() {
   showCourse(3, on);
   Label6[2].setVisible(on);
   cmbSvatek.setVisible(on);
+  Shape5.setVisible(on);
   showWeeks(0, on && cmbSvatek.listIndex() != 0);
   if (!on)
     for (int n = 1; n <= 52; ++n) {

@@ -196,8 +196,9 @@ constexpr ZoneToolTip kTips[] = {
     {"cmdObalka", 0, 0, 1379}, {"cmdObalka", 1, 1, 1378}, {"cmdObalka", 2, 2, 1380},
     {"cmdObalka", 3, 3, 1381}, {"cmdObalka", 4, 4, 1382}, {"cmdObalka", 5, 5, 1383}, {"cmdObalka", 6, 6, 1384},
     {"cmdVzduch", -1, -1, 18289}, {"lblPocetOsob", -1, -1, 18284}, {"lblObjem", -1, -1, 18284},
-    // The zone's values derived from its sub-zones say where they come from.
-    {"txtNum", 0, 20, 18284},     {"txtNum", 22, 24, 18284},          {"txtNum", 26, 38, 18284},
+    // The zone's values derived from its sub-zones say where they come from; the further lighting
+    // factor (24) has no tool label beside it and says nothing.
+    {"txtNum", 0, 20, 18284},     {"txtNum", 22, 23, 18284},          {"txtNum", 26, 38, 18284},
     {"cmdMesPodilZdroju", 0, 0, 18413}, {"cmdMesPodilZdroju", 1, 1, 18654}, {"cmdMesPodilZdroju", 2, 2, 18413},
     {"cmbTypVZT", 0, 1, 16064},         {"cmdPridatTZB", 0, 2, 18425},      {"cmdEditTZB", 0, 2, 18426},
     {"cmdVymazatTZB", 0, 2, 18427},     {"cmdEditTZB", 3, 7, 18487},        {"cmdPridatTZB", 6, 8, 18716},

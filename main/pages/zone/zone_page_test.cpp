@@ -156,6 +156,10 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   int derived = 0;
   for (int i = 0; i <= 38; ++i) {
     if (page->findControl("txtNum", i) == nullptr) continue;
+    if (i == 24) {  // the further lighting factor has no tool label beside it
+      EXPECT_EQ(page->ctl<vbf::Control>("txtNum", i).toolTipText(), "");
+      continue;
+    }
     EXPECT_EQ(page->ctl<vbf::Control>("txtNum", i).toolTipText(), "Hodnota se vyplní po zadání podzón") << i;
     ++derived;
   }
@@ -163,7 +167,7 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
     EXPECT_EQ(page->ctl<vbf::Control>(label).toolTipText(), "Hodnota se vyplní po zadání podzón") << label;
     ++derived;
   }
-  EXPECT_EQ(derived, 39);
+  EXPECT_EQ(derived, 38);
   const FieldUnit* share = FieldUnitOf("txtNum", 9);
   ASSERT_NE(share, nullptr);
   EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*share)).caption(), "% z celkového objemu zóny");
