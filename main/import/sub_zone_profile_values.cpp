@@ -281,18 +281,28 @@ void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const 
     volume = daily * 365 / 1000;
   }
   const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kHotWater);
+  // An own profile giving one value or twelve monthly values draws that share in every hour of the
+  // month, whatever its day courses hold: the months split the year by share x hours, and the year's
+  // sum of the shares is what the hourly draw-off is scaled by.
+  const bool by_shares = r.u8("ProfileKind") == common::records::sub_zone::kOwnProfile && (b.mode == 0 || b.mode == 1);
   double fraction = 0;
-  ForEachDay(year, b.calendar, b.profiles, [&](int, Day v) {
-    for (float x : v) fraction += x / 100.0;
-  });
+  std::array<double, 13> weights{};
+  if (by_shares) {
+    for (int m = 1; m <= 12; ++m) {
+      weights[m] = static_cast<double>(b.values[b.mode == 0 ? 0 : m]) * HoursOf(m) / 100.0;
+      fraction += weights[m];
+    }
+  } else {
+    ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
+      for (float x : v) weights[m] += x / 100.0;
+    });
+    for (int m = 1; m <= 12; ++m) fraction += weights[m];
+  }
   if (fraction <= 0) fraction = 0;
   r.set_f32("HotWater.DrawOffSum", static_cast<float>(fraction));
   std::array<double, 13> months{};
-  if (fraction > 0) {
-    ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
-      for (float x : v) months[m] += volume / fraction * (x / 100.0);
-    });
-  }
+  if (fraction > 0)
+    for (int m = 1; m <= 12; ++m) months[m] = volume / fraction * weights[m];
   r.set_f32("HotWater.Values", static_cast<float>(volume), 0);
   for (std::size_t m = 1; m <= 12; ++m) r.set_f32("HotWater.Values", Decimals(months[m], 3), m);
   r.set_f32("HotWaterPerDay", Decimals(daily, 1));

@@ -171,6 +171,36 @@ TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIllum
   EXPECT_NEAR(r.f32("HotWater.Values", 0), 175.2f, 0.01f);
 }
 
+// An own profile whose hot water is given as one value or as monthly shares draws that share in every
+// hour of the month: the months split the year by share x hours (its day courses play no part), and the
+// year's sum of the shares scales the hourly draw-off so that the hours add up to the year.
+TEST_F(SubZonePageTest, OwnProfileHotWaterSharesSplitTheYearByShareAndHours) {
+  constexpr int kHours[] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    rec::UsageProfileRecord office = OfficeProfile();
+    office.set_u8("HotWater.Method", static_cast<std::uint8_t>(mode));
+    for (std::size_t h = 0; h <= 24; ++h) office.set_f32("HotWater.Weekday", h == 8 ? 100.0f : 0.0f, h);
+    office.set_f32("HotWater.Monthly", 60.0f, 0);
+    for (std::size_t m = 1; m <= 12; ++m) office.set_f32("HotWater.Monthly", m >= 6 && m <= 8 ? 20.0f : 80.0f, m);
+    SubZoneRecord r = Dwelling();
+    ApplyOwnProfileToSubZone(r, office, true);
+    ASSERT_EQ(r.u8("HotWater.Mode"), mode);
+    const float year = r.f32("HotWater.Values", 0);
+    ASSERT_NEAR(year, 175.2f, 0.01f);  // 12 persons x 40 l a day
+    double weights = 0;
+    for (std::size_t m = 1; m <= 12; ++m) weights += r.f32("HotWater.DrawOffShares", mode == 0 ? 0 : m) * kHours[m - 1];
+    EXPECT_NEAR(r.f32("HotWater.DrawOffSum"), weights / 100.0, 0.5);
+    float months = 0;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const double share = r.f32("HotWater.DrawOffShares", mode == 0 ? 0 : m) * kHours[m - 1] / weights;
+      EXPECT_NEAR(r.f32("HotWater.Values", m), year * share, 1e-3) << m;
+      months += r.f32("HotWater.Values", m);
+    }
+    EXPECT_NEAR(months, year, 0.01f);
+  }
+}
+
 // An own calendar types its days from the task's weekday of 1 January: the office is occupied at 40 %
 // on average on a working day and empty at weekends, so January's mean follows the working days.
 TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
