@@ -202,8 +202,11 @@ void frmFilebox32::createControls() {
       for (int m = 0; m < 12; ++m)
         add(std::make_unique<vbf::Label>(*this, std::string(row.monthLabels), box, row.firstMonthLabel + m));
   }
-  for (const profiles::ChoiceList& c : profiles::ChoiceLists())
+  for (const profiles::ChoiceList& c : profiles::ChoiceLists()) {
     add(std::make_unique<vbf::Label>(*this, "Label80", tabContainer(c.place, ProfileQuantity::kOccupancy), c.caption));
+    if (const profiles::ListFrame* f = profiles::FrameOfList(c.control))
+      add(std::make_unique<vbf::Shape>(*this, "Shape5", tabContainer(c.place, ProfileQuantity::kOccupancy), f->frame));
+  }
   add(std::make_unique<vbf::Label>(*this, "Label80", &pnlProces, 75));
   for (const ProfileSection& s : profiles::ProfileSections()) {
     vbf::Control* box = tabContainer(s.place, s.quantity);
@@ -211,6 +214,8 @@ void frmFilebox32::createControls() {
     method->setStyle(vbf::ComboStyle::DropDownList);
     add(std::move(method));
     add(std::make_unique<vbf::Label>(*this, "Label80", box, s.methodCaption));
+    if (const profiles::ListFrame* f = profiles::FrameOfList(s.methodList))
+      add(std::make_unique<vbf::Shape>(*this, "Shape5", box, f->frame));
     add(std::make_unique<vbf::CommandButton>(*this, std::string(s.editorButton), editorContainer(s)));
     add(std::make_unique<vbf::Grid>(*this, std::string(s.grid), &SSTab2));
     for (std::string_view suffix : {"_atyp1", "_atyp2"})

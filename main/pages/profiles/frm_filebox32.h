@@ -182,6 +182,8 @@ class frmFilebox32 : public DataPage {
   // person, which is not given), and all marks by the shown values and methods.
   void UpdateQuantityIcon(int tab, bool warning);
   void RefreshQuantityIcons();
+  // Each framed list shows its frame exactly while it can be chosen from.
+  void ShowListFrames();
   [[nodiscard]] profiles::TabIcon QuantityIconShown(int tab) const;
   // The annual specific hot-water use (box 48) from the daily use per m2.
   void UpdateAnnualHotWaterUse();

@@ -52,6 +52,11 @@ ControlPlacement At(std::string_view name, int index, int place, Twips left, Twi
   return {name, index, left, top, width, height, page};
 }
 
+// The frame of a framed list, 30 twips outside it on every side.
+void FramePlace(std::vector<ControlPlacement>& p, std::string_view list, int place, Twips left, Twips top, Twips width) {
+  if (const ListFrame* f = FrameOfList(list)) p.push_back(At("Shape5", f->frame, place, left - 30, top - 30, width + 60, kLine + 24));
+}
+
 void HeaderPlaces(std::vector<ControlPlacement>& p) {
   const char* tools[] = {"ToolBack", "ToolNext", "ToolBegin", "ToolEnd", "ToolPaste", "ToolCut",
                          "ToolDelete", "ToolHelp", "ToolFirst", "ToolLast", "ToolMove"};
@@ -170,6 +175,7 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
     const Twips line1 = panel ? kPanelLine1 : kTabLine1;
     p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1260 : 5400, kLabel));
     p.push_back(At(s.methodList, -1, s.place, panel ? 10980 : 5580, line1, panel ? 3600 : 3960, kLine));
+    FramePlace(p, s.methodList, s.place, panel ? 10980 : 5580, line1, panel ? 3600 : 3960);
     if (!InnerTabsOf(s.place).empty() && s.quantity != main_hourly::ProfileQuantity::kLighting)
       p.push_back({s.editorButton, -1, 120, kInnerButton, 5700, 375, 0});
     else if (panel)  // below its series, as on the inner tabs
@@ -184,6 +190,7 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
     const Twips line = panel ? kPanelLine1 : c.place == 3 ? kTabLine1 : kTabLine2;
     p.push_back(At("Label80", c.caption, c.place, 120, line + 30, 3900, kLabel));
     p.push_back(At(c.control, -1, c.place, 4080, line, 5400, kLine));
+    FramePlace(p, c.control, c.place, 4080, line, 5400);
   }
   p.push_back(At("Label80", 47, kNaturalPanel, 120, kPanelLine2 + 30, 3900, kLabel));
   p.push_back(At("txtNumber", 62, kNaturalPanel, 4080, kPanelLine2, kBox, kLine));

@@ -93,6 +93,21 @@ int MainTabOf(int place) {
 
 std::span<const ChoiceList> ChoiceLists() { return kChoices; }
 
+namespace {
+// The entry lists that follow the presence of persons while their method derives them, and the annual
+// hot-water list that a use per general unit locks.
+constexpr std::array kListFrames{ListFrame{"cmbPrirozVetr", 6}, ListFrame{"cmbNucVetr", 8}, ListFrame{"cmbZiskyOsoby", 10},
+                                 ListFrame{"cmbRocniSpotrebaTV", 13}, ListFrame{"cmbVlhkost", 15}};
+}  // namespace
+
+std::span<const ListFrame> ListFrames() { return kListFrames; }
+
+const ListFrame* FrameOfList(std::string_view list) {
+  for (const ListFrame& f : kListFrames)
+    if (f.list == list) return &f;
+  return nullptr;
+}
+
 int MethodCaptionText(const ProfileSection& s) {
   switch (s.methodCaption) {
     case 9: return 18144;

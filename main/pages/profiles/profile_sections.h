@@ -89,6 +89,14 @@ struct ChoiceList {
   int selected;
 };
 [[nodiscard]] std::span<const ChoiceList> ChoiceLists();
+
+// A list the page frames while it can be chosen from: the frame `Shape5`(frame) drawn just outside it.
+struct ListFrame {
+  std::string_view list;
+  int frame;
+};
+[[nodiscard]] std::span<const ListFrame> ListFrames();
+[[nodiscard]] const ListFrame* FrameOfList(std::string_view list);
 // The string-table text of a section's method caption.
 [[nodiscard]] int MethodCaptionText(const ProfileSection& s);
 

@@ -60,6 +60,11 @@ void frmFilebox32::RefreshQuantityIcons() {
   for (int tab : {0, 5, 6, 10}) UpdateQuantityIcon(tab, false);
 }
 
+void frmFilebox32::ShowListFrames() {
+  for (const profiles::ListFrame& f : profiles::ListFrames())
+    ctl<vbf::Shape>("Shape5", f.frame).setVisible(ctl<vbf::ComboBox>(f.list).enabled());
+}
+
 void frmFilebox32::UpdateAnnualHotWaterUse() {
   const float annual = profiles::AnnualHotWaterUse(BoxValue(209), cmbRocniSpotrebaTV.listIndex(), cmbVychTV.listIndex());
   Number(48).setText(PatternText(annual, 1, 2, services().decimalSeparator()));
@@ -98,6 +103,7 @@ void frmFilebox32::HotWaterBasisChosen() {
   }
   // A use per general unit cannot give a use per m2 of floor: the sub-zone enters the annual use.
   cmbRocniSpotrebaTV.setEnabled(basis != 2);
+  ShowListFrames();
   if (showing_) return;
   if (basis == 0 || basis == 1) {
     HotWaterUseChanged(perPerson ? 208 : 209);

@@ -957,6 +957,30 @@ TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithou
   EXPECT_FLOAT_EQ(Profiles()[0].f32("CoolingSetpoint.Monthly", 0), 19.5f);
 }
 
+// An entry list is framed exactly while it can be chosen from: a method from the presence of persons
+// locks it and takes the frame away, direct entry gives both back; a hot-water use per general unit
+// locks the annual-use list and its frame.
+TEST_F(UsageProfilePageTest, AnEntryListIsFramedWhileItCanBeChosenFrom) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  struct Case { int ventilation; vbf::ComboBox* method; const char* entry; int frame; };
+  for (const Case c : {Case{0, &p.cmbMetodaPrirozVetr, "cmbPrirozVetr", 6}, Case{1, &p.cmbMetodaNucVetr, "cmbNucVetr", 8},
+                       Case{0, &p.cmbMetodaZiskyOsoby, "cmbZiskyOsoby", 10}, Case{0, &p.cmbMetodaVlhkost, "cmbVlhkost", 15}}) {
+    SCOPED_TRACE(c.frame);
+    p.cmbTypVetrani.setListIndex(c.ventilation);
+    for (const int method : {0, 1, 0}) {
+      c.method->setListIndex(method);
+      EXPECT_EQ(p.ctl<vbf::ComboBox>(c.entry).enabled(), method == 1);
+      EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", c.frame).visible(), method == 1);
+    }
+  }
+  for (const int basis : {2, 0, 2, 1}) {
+    p.cmbVychTV.setListIndex(basis);
+    EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", 13).visible(), basis != 2) << basis;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(UsageProfilePageTest, ANewInputTypeCarriesTheValuesOnAsItsEntryDemands) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();

@@ -291,6 +291,7 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   const int method = MethodList(q).listIndex();
   MethodList(q).setEnabled(!derived);
   Caption(s.methodCaption).setEnabled(!derived);
+  ShowListFrames();
   for (int first : s.series) {
     if (first < 0) continue;
     for (int m = 0; m <= 12; ++m) {
