@@ -205,7 +205,6 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
     auto& box = page.ctl<vbf::ComboBox>(combo.control, combo.index);
     for (int id : combo.items) box.addItem(common::str(id));
     for (std::string_view item : combo.plain) box.addItem(item);
-    if (combo.initial >= 0) box.setListIndex(combo.initial);
   }
 }
 

@@ -70,7 +70,6 @@ struct ZoneComboItems {
   int index;                               // control-array element, -1 for a single control
   std::span<const int> items;              // string-table texts
   std::span<const std::string_view> plain; // or plain items ("1", "2", "3")
-  int initial = -1;                        // the item chosen once the list is filled, -1 none
 };
 
 // The inner tab controls of two SSTab5 pages, numbered past the elements of SSTab1: the standard and

@@ -178,20 +178,6 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   Close();
 }
 
-// Before any zone is shown, the lists stand on the items the page starts from.
-TEST_F(ZonePageTest, ListsStartOnTheirFirstChoices) {
-  page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
-  const struct {
-    const char* list;
-    int index;
-    int chosen;
-  } starts[] = {{"cmbTridy", -1, 3},   {"cmbTypTesnosti", -1, 0}, {"cmbTypCerpSK", -1, 3},
-                {"cmbKolUcel", 0, 1},  {"cmbKolUcel", 1, 0},      {"cmbTypZony", -1, -1},
-                {"cmbTypVetrani", -1, -1}};
-  for (const auto& s : starts)
-    EXPECT_EQ(page->ctl<vbf::ComboBox>(s.list, s.index).listIndex(), s.chosen) << s.list << " " << s.index;
-}
-
 // Showing and storing without input gives the same bytes: example zones and builder fixtures.
 TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   std::vector<ZoneRecord> zones;
