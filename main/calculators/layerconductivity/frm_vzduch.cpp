@@ -140,6 +140,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   wireChoices();
   wireButtons();
   Load += [this] {
+    thickTipRead_ = false;
     for (int i : {3, 4}) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     for (vbf::CommandButton* b : {&cmdHelp, &cmdInfo, &infD, &cmdBlog, &cmdInf}) vbf::SetFlatBorder(*b);
     for (int i = 0; i <= 5; ++i) vbf::SetFlatBorder(cmdShow[i]);
@@ -333,13 +334,13 @@ void frmVzduch::wireFields() {
   // The tip for thick profile layers, while hints are on.
   auto thick = [this] { return num(txtD[5]) > (cmbTypCW.listIndex() == 0 ? 0.1f : 0.03f); };
   txtD[5].Change += [this, thick] {
-    if (!state_.options.ShowAdvice) return;
+    if (!state_.options.ShowAdvice || thickTipRead_) return;
     const bool show = thick();
     infD.setVisible(show);
     txtD[5].setWidth(show ? 840 : 975);
   };
   txtD[5].LostFocus += [this, thick] {
-    if (!state_.options.ShowAdvice || !thick()) return;
+    if (!state_.options.ShowAdvice || thickTipRead_ || !thick()) return;
     infD.setVisible(true);
     txtD[5].setWidth(840);
   };
@@ -425,6 +426,7 @@ void frmVzduch::wireButtons() {
                                  ? str(6463)
                                  : str(6464) + "\r\n" + str(6465) + empty + str(6466);
     message(text, vbf::MsgIcon::Information, str(167));
+    thickTipRead_ = true;
     infD.setVisible(false);
     txtD[5].setWidth(975);
     (void)txtD[5].setFocus();

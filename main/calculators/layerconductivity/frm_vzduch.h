@@ -89,6 +89,7 @@ class frmVzduch : public vbf::Form {
 
   shell::ShellState& state_;
   MaterialChooser chooseMaterial_;
+  bool thickTipRead_ = false;  // the thick-layer tip, once read, stays away until the window unloads
 };
 
 // The layer conductivity window as its callers use it: placed under "frmVzduch", the current

@@ -209,6 +209,10 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
     ui::click(w.infD);
     EXPECT_FALSE(w.infD.visible());
     EXPECT_EQ(w.txtD[5].width(), 975);
+    set(w.txtD[5], "0,05");  // the tip once read stays away while the window is open
+    w.txtD[5].LostFocus();
+    EXPECT_FALSE(w.infD.visible());
+    EXPECT_EQ(w.txtD[5].width(), 975);
     ui::chooseTab(w.SSTab3, 3);
     ui::choose(w.Combo1, 2);
     EXPECT_FALSE(w.txtLa[7].visible());

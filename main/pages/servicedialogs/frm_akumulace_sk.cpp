@@ -42,6 +42,7 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
   vbf::applyLayout(*this, kCollectorStorageLayout);
   dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(19811));
+  setControlBox(false);  // left through its OK button only
   Label1[0].setCaption(str(19812));
   Label1[1].setCaption(str(19813));
   Label1[2].setCaption(str(19817));
@@ -78,10 +79,7 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
   cmbTyp.Click += [this] { ApplyKind(); };
   cmdPomVyp[0].Click += [this] { CalculateCapacity(); };
   cmdPomVyp[1].Click += [this] { CalculateLoss(); };
-  cmdOK.Click += [this] {
-    accepted_ = true;
-    hide();
-  };
+  cmdOK.Click += [this] { hide(); };
   if (shell_ != nullptr) calculators::RememberPosition(*this, "frmAkumulaceSK", shell_);
   cmbTyp.setListIndex(0);
 }
@@ -131,11 +129,10 @@ CollectorStorage EditCollectorStorage(vbf::Runtime& rt, char separator, shell::S
     dialog.txtNumber[i].setText(
         common::FormatNumberMask(ReadNumberText(stored.cells[static_cast<std::size_t>(i + 1)], separator), "########0.0##", separator));
   dialog.show(true);
-  CollectorStorage result = stored;
-  if (dialog.accepted()) {
-    result.cells[0] = std::to_string(dialog.cmbTyp.listIndex());
-    for (int i = 0; i < 3; ++i) result.cells[static_cast<std::size_t>(i + 1)] = dialog.txtNumber[i].text();
-  }
+  // The dialog decides what its fields hold when it goes; the zone takes them back however it went.
+  CollectorStorage result;
+  result.cells[0] = std::to_string(dialog.cmbTyp.listIndex());
+  for (int i = 0; i < 3; ++i) result.cells[static_cast<std::size_t>(i + 1)] = dialog.txtNumber[i].text();
   if (dialog.loaded()) (void)dialog.unload();
   return result;
 }

@@ -35,7 +35,6 @@ class frmAkumulaceSK : public vbf::Form {
   vbf::ControlArray<vbf::PictureBox> picSchema;  // 0 the kind "solar tank", 1 the kind "hot-water tank"
   vbf::CommandButton cmdOK;
 
-  [[nodiscard]] bool accepted() const { return accepted_; }
   void ApplyKind();
   void CalculateCapacity();
   void CalculateLoss();
@@ -43,7 +42,6 @@ class frmAkumulaceSK : public vbf::Form {
  private:
   char separator_;
   shell::ShellState* shell_;
-  bool accepted_ = false;
 };
 
 // Row 13 of the zone page's renewables grid: kind, capacity, volume, loss, as texts.
@@ -51,8 +49,8 @@ struct CollectorStorage {
   std::array<std::string, 4> cells;
 };
 
-// The exchange of the zone page: the stored texts shown, the dialog's texts taken back after OK; the
-// stored texts kept when the window is closed by its frame.
+// The exchange of the zone page: the stored texts shown, the dialog's texts taken back when it returns
+// (it has no close box: OK is its only way out).
 [[nodiscard]] CollectorStorage EditCollectorStorage(vbf::Runtime& rt, char separator, shell::ShellState* shell,
                                                     const CollectorStorage& stored);
 

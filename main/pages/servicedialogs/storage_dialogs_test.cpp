@@ -210,6 +210,20 @@ TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsR
   EXPECT_EQ(result.cells, (std::array<std::string, 4>{"0", "4,000", "0", "0"}));
 }
 
+// OK is the dialog's only way out: no close box, and what its fields hold goes back to the zone as typed.
+TEST_F(StorageDialogsTest, CollectorStorageHasNoCloseBoxAndReturnsItsTextsUnchanged) {
+  host.onModal("frmAkumulaceSK", [](vbf::Form& f) {
+    auto& d = static_cast<frmAkumulaceSK&>(f);
+    EXPECT_FALSE(d.controlBox());
+    EXPECT_THROW(vbf::ui::closeBox(d), vbf::UserActionError);
+    d.txtNumber[0].setText("7,25");
+    d.txtNumber[1].setText("300,5");
+    vbf::ui::click(d.cmdOK);
+  });
+  const CollectorStorage result = EditCollectorStorage(rt, ',', nullptr, {{"1", "0", "0", "0"}});
+  EXPECT_EQ(result.cells, (std::array<std::string, 4>{"1", "7,25", "300,5", "0,0"}));
+}
+
 }  // namespace
 }  // namespace servicedialogs
 
