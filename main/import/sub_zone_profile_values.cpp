@@ -154,7 +154,8 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
     r.set_f32("AirChangeOutsideUse", Decimals(*std::min_element(given->begin() + 1, given->end()), 2));
     return;
   }
-  std::array<double, 13> sums{};
+  // The month sums are singles, rounded at every addition, as the ventilation averages always were.
+  std::array<float, 13> sums{};
   float minimum = 100000.0f;
   bool any = false;
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day values) {
@@ -166,7 +167,7 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
     }
   });
   Series s{};
-  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
+  for (int m = 1; m <= 12; ++m) s[m] = sums[m] / static_cast<float>(HoursOf(m));
   CloseYear(s);
   Store(r, "NaturalVentilation.Values", s, 2);
   // Without any hour the minimum has no value: 0 rather than its start value.
@@ -202,7 +203,7 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
     const bool with_supply = kind != 2, with_exhaust = kind != 3;
     const auto b = main_hourly::ReadForcedVentilationSchedule(r);
     const std::uint8_t type = r.u8("ForcedVentilationDataType");
-    std::array<double, 13> in{}, out{};
+    std::array<float, 13> in{}, out{};  // singles between additions, as above
     std::array<int, 13> count{};
     int day = 1;
     for (int m = 1; m <= 12; ++m) {
@@ -219,8 +220,8 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
     }
     for (int m = 1; m <= 12; ++m) {
       share[m] = static_cast<float>(count[m] * 100.0 / HoursOf(m));
-      supply[m] = count[m] > 0 ? static_cast<float>(in[m] / count[m]) : 0.0f;
-      exhaust[m] = count[m] > 0 ? static_cast<float>(out[m] / count[m]) : 0.0f;
+      supply[m] = count[m] > 0 ? in[m] / static_cast<float>(count[m]) : 0.0f;
+      exhaust[m] = count[m] > 0 ? out[m] / static_cast<float>(count[m]) : 0.0f;
     }
     CloseYear(supply);
     CloseYear(exhaust);

@@ -30,6 +30,8 @@ void RegisterUsageProfilePage(vbf::Runtime& rt, PageServices& services, PageOpen
     UsageProfileContext context;
     context.taskBase = base;
     context.startName = handOver.typeName;
+    if (const auto task = taskstore::ReadStoredTaskRecord(rt.host(), base))
+      context.calculationType = task->i16("TypVypoctu");
     // Sub-zones: the zones whose sub-zones take a changed own profile are rebuilt.
     context.updateAllZones = handOver.updateAllZones;
     context.openingZone = handOver.zone;

@@ -25,6 +25,8 @@ using placement::SaveFormPosition;
 
 // True when the window is among the program's loaded windows.
 [[nodiscard]] bool IsFormLoaded(const vbf::Runtime& runtime, const vbf::Form& form);
+// True when a window of that name is among the program's loaded windows.
+[[nodiscard]] bool IsFormLoaded(const vbf::Runtime& runtime, std::string_view name);
 
 // True when a GET request to the address answers with the status text "OK" (exactly); every failure
 // (no connection, bad address, time-out, another status) is false.

@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
+#include "main/shell/window_placement.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "platform/forms/runtime.h"
@@ -59,7 +60,8 @@ void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::CommandButton& war
   if (rule.upper && value > *rule.upper) value = *rule.upper;
   const std::string text = PatternText(value, rule.minDecimals, rule.maxDecimals, separator);
   if (text != box.text()) box.setText(text);
-  if (page.services().shell.options.CheckLimits)
+  // The field help writes its chosen value into the field: no marker while it is open.
+  if (page.services().shell.options.CheckLimits && !shell::IsFormLoaded(page.runtime(), "frmHELP"))
     (void)MarkWhenOutsideLimits(page.runtime().host(), Marked(box, warning), common::TextToNumber(box.text(), separator),
                                 {rule.usualLower, rule.usualUpper, {}});
 }

@@ -19,13 +19,19 @@ const rec::Field* FindField(const rec::LayoutView& layout, std::string_view name
   return nullptr;
 }
 
-bool Counts(const TypeReferenceField& ref, std::span<const char> record) {
-  if (ref.onlyWhenField.empty()) return true;
-  const rec::Field* f = FindField(ref.layout, ref.onlyWhenField);
+bool Holds(const rec::LayoutView& layout, std::span<const char> record, std::string_view field, int wanted) {
+  if (field.empty()) return true;
+  const rec::Field* f = FindField(layout, field);
   if (f == nullptr) return false;
+  if (f->element_bytes() == 1) return static_cast<unsigned char>(record[f->offset]) == wanted;
   int16_t value = 0;
   std::memcpy(&value, record.data() + f->offset, sizeof value);
-  return value == ref.onlyWhenValue;
+  return value == wanted;
+}
+
+bool Counts(const TypeReferenceField& ref, std::span<const char> record) {
+  return Holds(ref.layout, record, ref.onlyWhenField, ref.onlyWhenValue) &&
+         Holds(ref.layout, record, ref.alsoWhenField, ref.alsoWhenValue);
 }
 
 // The names of one file; false when it cannot be read.

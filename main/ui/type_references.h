@@ -22,12 +22,17 @@ struct TypeReferenceField {
   common::records::LayoutView layout;
   std::string_view field;           // a text field (an array: every element)
   bool otherKindsShareIt = false;   // names beginning "¨ " or "° " are no type of this kind
-  // Counted only when this Integer field holds `onlyWhenValue` (the basement wall of floor kind 2).
+  // Counted only when this Integer or Byte field holds `onlyWhenValue` (the basement wall of floor
+  // kind 2).
   std::string_view onlyWhenField;
   int onlyWhenValue = 0;
   // Non-empty: the field names a type of this kind only with this prefix ("¨ " for window types where
   // other kinds share the field); the prefix is not part of the name and a rename keeps it.
   std::string_view prefix;
+  // A second condition of the same kind (a sub-zone names its own profile only as a non-residential
+  // sub-zone with an own profile).
+  std::string_view alsoWhenField;
+  int alsoWhenValue = 0;
 };
 
 struct ReferencedNames {

@@ -107,6 +107,45 @@ TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {
   page.reset();
 }
 
+// Leaving a number field: the range, the format, the marker of the usual limits; none while the
+// field help is open, where the value at 50 degrees is left as typed as well.
+TEST_F(CollectorPageTest, LeavingAFieldLimitsFormatsAndMarksIt) {
+  state.options.CheckLimits = true;
+  Open(collectorFile());
+  struct Case {
+    int field;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  const Case cases[] = {{2, "12", "12,00", true},  {2, "-3", "0,00", false},   {8, "10", "10,0", true},
+                        {8, "150", "150,0", true}, {8, "60", "60,0", false},   {10, "0", "0", true},
+                        {10, "2,6", "3", false},   {10, "1500", "1500", true}, {3, "1,2", "1,000", false},
+                        {6, "200", "180,0", false}, {7, "95", "90,0", false}};
+  for (const Case& c : cases) {
+    page->txtNumber[c.field].setText(c.typed);
+    page->txtNumber[c.field].LostFocus();
+    EXPECT_EQ(page->txtNumber[c.field].text(), c.shown) << c.field << " " << c.typed;
+    EXPECT_EQ(page->cmdNumber[c.field].visible(), c.marked) << c.field << " " << c.typed;
+  }
+  page->txtKL[2].setText("2,5");
+  page->txtKL[2].LostFocus();
+  EXPECT_EQ(page->txtKL[2].text(), "2,00");
+  EXPECT_FALSE(page->cmdKL[2].visible());
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  page->txtNumber[2].setText("12");
+  page->txtNumber[2].LostFocus();
+  EXPECT_EQ(page->txtNumber[2].text(), "12,00");
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  page->cmbZadaniKL.setListIndex(1);
+  page->txtKL[5].setText("0,5");
+  page->txtKL[5].LostFocus();  // no message box expected
+  EXPECT_EQ(page->txtKL[5].text(), "0,50");
+  (void)help.unload();
+  page.reset();
+}
+
 TEST_F(CollectorPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
   state.options.CheckFormsOnClose = true;
   WriteClimate((172 - 1) * 24 + 12);  // 21 June, hour 13

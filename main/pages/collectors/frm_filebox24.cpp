@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
+#include "main/shell/window_placement.h"
 #include "main/taskstore/text_helpers.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/solar_page_fields.h"
@@ -221,7 +222,7 @@ void frmFilebox24::wireModifiers(vbf::ControlArray<vbf::TextBox>& fields,
 }
 
 void frmFilebox24::checkValueAt50() {
-  if (cmbZadaniKL.listIndex() != 1) return;
+  if (cmbZadaniKL.listIndex() != 1 || shell::IsFormLoaded(runtime(), "frmHELP")) return;
   if (!(static_cast<float>(number(txtKL[5])) < 0.84f)) return;
   vbf::Host& host = runtime().host();
   host.beep();

@@ -42,6 +42,7 @@ using CourseEditor = std::function<bool(main_hourly::UsageProfileSchedules& stor
 struct UsageProfileContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
   std::string startName;                 // the profile to open on (the sub-zone's own profile), or ""
+  int calculationType = 0;               // the task's kind of calculation (its list position on the task page)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   CourseEditor editCourses;              // empty: frmHodProfil
   // Sub-zones: the closing carries changed own profiles into the sub-zones that use them, then

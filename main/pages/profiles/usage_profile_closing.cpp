@@ -14,10 +14,18 @@ using common::records::UsageProfileRecord;
 
 constexpr int kMaxRenamePasses = 100;
 
-// Sub-zones name their own usage profile.
+// Sub-zones name their own usage profile (renamed wherever it is named).
 const std::array kProfileReferences{
     TypeReferenceField{'D', {}, common::records::SubZoneRecord::layout(), "OwnProfileName"},
 };
+// A profile is in use as the own profile of a non-residential sub-zone that takes its own profile.
+const std::array kProfileUses{
+    TypeReferenceField{.letter = 'D', .layout = common::records::SubZoneRecord::layout(), .field = "OwnProfileName",
+                       .onlyWhenField = "SubZoneKind", .onlyWhenValue = 1, .alsoWhenField = "ProfileKind",
+                       .alsoWhenValue = 1},
+};
+// The seasonal calculation of residential buildings has no sub-zones with profiles of their own.
+constexpr int kSeasonalCalculation = 2;
 
 calculators::ChangeNameRequest ProfileRenameRequest() {
   calculators::ChangeNameRequest r;
@@ -31,7 +39,9 @@ calculators::ChangeNameRequest ProfileRenameRequest() {
 
 void frmFilebox32::markProfilesInUse() {
   setHourglass(true);
-  const ReferencedNames used = ReadReferencedNames(context_.taskBase, kProfileReferences);
+  const ReferencedNames used = context_.calculationType == kSeasonalCalculation
+                                    ? ReferencedNames{}
+                                    : ReadReferencedNames(context_.taskBase, kProfileUses);
   std::vector<UsageProfileRecord> all = readAll();
   for (std::size_t i = 0; i < all.size(); ++i) {
     auto& r = all[i];

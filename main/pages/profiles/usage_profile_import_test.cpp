@@ -98,7 +98,10 @@ TEST_F(UsageProfileImportTest, TheChosenProfileReplacesTheShownOne) {
   EXPECT_EQ(favourites::ProfileRowTexts(Profile("", 18), 1, ',')[0], "Profil č. 1");
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt", 20));
   builder.add<rec::UsageProfileRecordLayout>(Profile("Škola", 20));
-  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "Škola");
+  auto& school = builder.add_to_zone<rec::SubZoneRecordLayout>(1);
+  school.set_text("OwnProfileName", "Škola");
+  school.set_u8("SubZoneKind", 1);  // a non-residential sub-zone with its own profile
+  school.set_u8("ProfileKind", 1);
   auto& p = Open();
   const auto import_second = [&] {
     host.expectFileDialog(source.string());

@@ -40,6 +40,15 @@ UsageProfileRecord Profile(const char* name) {
   return r;
 }
 
+// A sub-zone that takes its own profile `name` (residential 0 or not 1, own profile 1 or standard 0).
+rec::SubZoneRecord SubZoneNaming(const char* name, int kind = 1, int profileKind = 1) {
+  rec::SubZoneRecord r;
+  r.set_text("OwnProfileName", name);
+  r.set_u8("SubZoneKind", static_cast<uint8_t>(kind));
+  r.set_u8("ProfileKind", static_cast<uint8_t>(profileKind));
+  return r;
+}
+
 class UsageProfilePageTest : public testsupport::HeadlessTest {
  protected:
   UsageProfilePageTest() { state.DecimalPointIsDot = false; }
@@ -260,9 +269,44 @@ TEST_F(UsageProfilePageTest, ARepeatedNameIsMarkedWhileTypedAndAnEmptyNameGetsIt
   ASSERT_TRUE(p.unload());
 }
 
+// Opening the page marks a profile in use only by the own profile of a non-residential sub-zone,
+// compared trimmed and in any case, and never under the seasonal calculation.
+TEST_F(UsageProfilePageTest, OpeningMarksTheProfilesThatNonResidentialSubZonesTakeAsTheirOwn) {
+  struct Case {
+    rec::SubZoneRecord subZone;
+    int calculationType;
+    int16_t marked;
+  };
+  const Case cases[] = {{SubZoneNaming("  byt "), 0, 1},
+                        {SubZoneNaming("Byt", 0), 0, 0},
+                        {SubZoneNaming("Byt", 1, 0), 0, 0},
+                        {SubZoneNaming("Byt"), 2, 0},
+                        {SubZoneNaming("Dům"), 0, 0}};
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    testsupport::TaskBuilder task{dir.path(), "Ukol"};
+    auto profile = Profile("Byt");
+    profile.set_i16("Used", static_cast<int16_t>(1 - c.marked));  // the walk decides, not the old mark
+    task.add<rec::UsageProfileRecordLayout>(profile);
+    task.add_to_zone<rec::SubZoneRecordLayout>(1, c.subZone);
+    task.write();
+    UsageProfileContext context;
+    context.taskBase = task.base();
+    context.suffixes = &suffixes;
+    context.calculationType = c.calculationType;
+    {
+      frmFilebox32 p(rt, services, context);
+      p.show();
+      host.idle();
+      EXPECT_EQ(p.chkUsed.value(), c.marked) << c.subZone.text("OwnProfileName") << " " << c.calculationType;
+      ASSERT_TRUE(p.unload());
+    }
+  }
+}
+
 TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
-  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "BYT");
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("BYT"));
   builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "Jiný");
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
@@ -1112,7 +1156,7 @@ TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBala
 
 TEST_F(UsageProfilePageTest, MonthRowsAndNotesCarryTheStringTablesTexts) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
-  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "Byt");
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("Byt"));
   auto& p = Open();
   EXPECT_EQ(p.Caption(11).caption(), "Leden:");
   EXPECT_EQ(p.Caption(22).caption(), "Prosinec:");
