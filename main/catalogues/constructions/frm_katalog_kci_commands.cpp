@@ -171,6 +171,8 @@ void frmKatalogKci::saveNewConstruction() {
   if (NameExistsInCategory(txtNazev.text(), newCategory_)) {
     host.beep();
     host.msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
+    // The curtain wall's grid tab again, unless its U-value is entered directly (the tab is off then).
+    if (SSTab1.tabEnabled(0)) SSTab1.setTab(0);
     if (txtNazev.enabled()) (void)txtNazev.setFocus();
     return;
   }

@@ -372,6 +372,30 @@ TEST_F(KatalogKciTest, ACurtainWallWithoutInputChoicesIsStoredAsEnteredDirectly)
             "zadání U pro neprůsvitnou část a dopočítání U pro průsvitnou část");
 }
 
+// A refused duplicate name brings a detailed curtain wall back to its grid tab; one entered directly
+// stays on its second tab, the grid tab being off.
+TEST_F(KatalogKciTest, ADuplicateCurtainWallNameReturnsToTheGridTabWhenItIsOn) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Pláště");
+  ui::type(f.txtNazev, "LOP");
+  ui::choose(f.cmbTypKonstrukce, 2);
+  ui::click(f.cmdUlozit);
+  for (const int input : {0, 1}) {
+    SCOPED_TRACE(input);
+    addNew(f, "Pláště");
+    ui::type(f.txtNazev, "LOP");
+    ui::choose(f.cmbTypKonstrukce, 2);
+    ui::choose(f.cmbZadaniU_LOP, input);
+    ui::chooseTab(f.SSTab1, 1);
+    host.expectMsgBox(Contains("je již v dané kategorii obsaženo"), MsgResult::OK);
+    ui::click(f.cmdUlozit);
+    EXPECT_TRUE(f.cmdUlozit.visible());
+    EXPECT_EQ(f.SSTab1.tab(), input == 0 ? 0 : 1);
+    ui::click(f.cmdNeulozit);
+  }
+}
+
 // A marker shown in the own catalogue is gone in the standard one, and stays gone back in the own one.
 TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
   ownCopyOfStandard();

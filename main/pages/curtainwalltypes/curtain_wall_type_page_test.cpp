@@ -143,6 +143,31 @@ TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdit
   EXPECT_EQ(Types(), std::vector{expected});
 }
 
+// The blank form leaves the section's quantities empty and shows the layout fields as "0"; a record
+// of another version shows the glazing defaults whatever it holds, and a current one its absorptance
+// with two decimals.
+TEST_F(CurtainWallTypePageTest, TheBlankFormAndTheGlazingOptionsShowTheirOwnTexts) {
+  auto older = Section("LOP A");
+  older.set_text("VersionTag", "v2019");
+  older.set_f32("Absorptance", 0.3f), older.set_f32("PaneCountIndex", 3), older.set_f32("IncidenceAngleOption", 1);
+  builder.add<rec::CurtainWallTypeRecordLayout>(older);
+  auto current = Section("LOP B");
+  current.set_f32("Absorptance", 0.655f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(current);
+  auto& p = Open();
+  EXPECT_EQ(std::tuple(p.txtNumber[31].text(), p.chkVlivDopadu.value(), p.cmbPocetSkel.listIndex()),
+            std::tuple(std::string("0,6"), 0, 1));
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[31].text(), "0,66");
+  p.ClearFormControls(true);
+  const std::pair<int, const char*> blank[] = {{0, ""}, {2, ""}, {5, ""}, {1, "90,0"}, {6, "0,5"},
+                                               {7, "0"}, {18, "0"}, {24, "0"}, {29, "0,90"}, {31, "0,6"}};
+  for (const auto& [n, text] : blank) EXPECT_EQ(p.txtNumber[n].text(), text) << n;
+  const auto r = p.bufferAs<CurtainWallTypeRecord>();
+  EXPECT_EQ(std::tuple(r.f32("USection"), r.f32("Tilt"), r.f32("SolarTransmittance"), r.f32("Absorptance")),
+            std::tuple(0.0f, 90.0f, 0.5f, 0.6f));
+}
+
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();

@@ -41,10 +41,20 @@ void ShowListIndex(vbf::ComboBox& box, int index) {
   box.setListIndex(index >= 0 && index < box.listCount() ? index : -1);
 }
 
-std::pair<int, int> Decimals(int n) {
+std::pair<int, int> Decimals(int n, bool current) {
   if (n == 1) return {1, 1};
   if (n == 18) return {6, 6};
+  if (n == 31) return current ? std::pair{2, 2} : std::pair{1, 3};
   return {2, 4};
+}
+
+// The blank form: the section's own quantities empty, the layout fields "0", the tilt, g and the
+// absorptance with one decimal; the component defaults and emissivities as a shown record.
+std::string BlankFieldText(int n, float value, char sep) {
+  if (n == 0 || (n >= 2 && n <= 5)) return "";
+  if (n == 1 || n == 6 || n == 31) return PatternText(value, 1, 1, sep);
+  if (n == 7 || n == 17 || n == 18 || (n >= 22 && n <= 28)) return "0";
+  return PatternText(value, 2, 4, sep);
 }
 
 }  // namespace
@@ -77,9 +87,9 @@ void frmFilebox28::ShowFormRecord(int flag) {
   ShowListIndex(cmbPocetPricniku, r.i16("TransomCountIndex"));
   for (int k = 0; k < 9; ++k) ShowListIndex(cmbTyp[k], r.i16("FieldKind", static_cast<std::size_t>(k)));
   for (const auto& f : kNumberFields) {
-    const auto [least, most] = Decimals(f.n);
+    const auto [least, most] = Decimals(f.n, current);
     const float stored = f.n == 31 && !current ? 0.6f : r.f32(f.field, f.element);
-    txtNumber[f.n].setText(PatternText(stored, least, most, sep));
+    txtNumber[f.n].setText(blankForm_ ? BlankFieldText(f.n, stored, sep) : PatternText(stored, least, most, sep));
     shownNumbers_[static_cast<std::size_t>(f.n)] = current || f.n != 31 ? txtNumber[f.n].text() : std::string();
   }
   const int status = Whole(r.f32("ChangeStatus"));
@@ -158,7 +168,9 @@ void frmFilebox28::GatherFormControls() {
 
 void frmFilebox28::ClearFormControls(bool) {
   setBuffer(rec::new_curtain_wall_type_record(defaults_));
+  blankForm_ = true;
   ShowFormRecord(kShowOnLoad);
+  blankForm_ = false;
 }
 
 std::string CurtainWallCodeText(std::string_view code) {

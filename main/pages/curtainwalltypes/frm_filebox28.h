@@ -165,6 +165,8 @@ class frmFilebox28 : public TypePage {
   CurtainWallTypeContext context_;
   common::records::CurtainWallTypeDefaults defaults_;  // what a blank type starts from
   bool showing_ = false;
+  // Set while the blank form is shown: its fields carry the blank form's own texts.
+  bool blankForm_ = false;
   int recalculating_ = 0;
   // What ShowFormRecord put into each number field: a field still showing it keeps the stored bytes.
   std::array<std::string, kNumbers> shownNumbers_{};

@@ -78,10 +78,11 @@ bool frmFilebox5::CloseChecks() {
     if (!r || r->i16("Included") != 1) continue;
     const std::string form = str(17480) + " " + std::to_string(n) + " ";
     if (!ground::HoldsNoInput(ground::FormValuesOf(*r))) {
+      // The wall question follows whatever the answer to the floor question: a basement missing both
+      // is asked about both.
       if (Blank(r->text("CompositionName"))) {
         if (ask(form + str(17516) + correct)) return false;
         dropForm(n, *r);
-        continue;
       }
       const int scope = r->i16("BasementScope");
       if (Blank(r->text("WallCompositionName")) && r->i16("FloorType") == 2 && (scope == 0 || scope == 2)) {

@@ -218,6 +218,45 @@ TEST_F(GroundPageTest, ClosingDropsAFaultyFormOnlyWhenTheUserAgrees) {
   EXPECT_EQ(Floors().at(0).i16("Included"), 0);
 }
 
+// The composition questions are asked with the form checks off too; faults of the second pass are then
+// dropped without a question, so only the composition questions appear here.
+TEST_F(GroundPageTest, MissingCompositionsAreAskedAboutFloorFirstThenBasementWall) {
+  state.options.CheckFormsOnClose = false;
+  const std::string floor = "Na formuláři č.  1 není vybrána skladba podlahy";
+  const std::string wall = "Na formuláři č.  1 není vybrána skladba suterénní stěny";
+  struct Case {
+    const char* name;
+    int floorType, scope;
+    bool floorNamed;
+    std::vector<std::pair<std::string, vbf::MsgResult>> questions;
+    bool closes;
+    int included;
+  };
+  const Case cases[] = {
+      {"floor missing, kept open", 0, 0, false, {{floor, vbf::MsgResult::Yes}}, false, 1},
+      {"floor missing, dropped", 0, 0, false, {{floor, vbf::MsgResult::No}}, true, 0},
+      {"basement without both, wall still asked", 2, 0, false,
+       {{floor, vbf::MsgResult::No}, {wall, vbf::MsgResult::Yes}}, false, 0},
+      {"basement walls only, wall missing", 2, 2, true, {{wall, vbf::MsgResult::No}}, true, 0},
+      {"basement floor only needs no wall", 2, 1, true, {}, true, -1},
+  };
+  auto& stored = builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stored = ground::SlabOnGround();
+    stored.set_i16("FloorType", static_cast<int16_t>(c.floorType));
+    stored.set_i16("BasementScope", static_cast<int16_t>(c.scope));
+    if (!c.floorNamed) stored.set_text("CompositionName", "");
+    stored.set_text("WallCompositionName", "");
+    auto& p = Open();
+    for (const auto& [text, answer] : c.questions) host.expectMsgBox(vbf::Contains(text), answer);
+    EXPECT_EQ(p.unload(), c.closes);
+    if (c.included >= 0) EXPECT_EQ(Floors().at(0).i16("Included"), c.included);
+    page.reset();  // a page kept open is let go without its closing
+    host.verifyDone();
+  }
+}
+
 TEST_F(GroundPageTest, DialogsClosedByTheirFramesChangeNothing) {
   builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
   auto& p = Open();
