@@ -88,6 +88,16 @@ constexpr EquipmentPanel kPanels[] = {{"pnlKotel", "Frame1"}, {"pnlTC", "Frame1"
 std::span<const EquipmentFormRow> EquipmentFormRows() { return kRows; }
 std::span<const EquipmentPanel> EquipmentPanels() { return kPanels; }
 
+namespace {
+constexpr EquipmentListFrame kListFrames[] = {
+    {"cmbTypZdrojeTepla", 0},  {"cmbTypZarizeni", 1}, {"cmbVyuzitiZdrojeTepla", 2}, {"cmbVystTeplota", 6},
+    {"cmbTeplotaTV", 7},       {"cmbUcelZdrojeVlhkosti", 9}, {"cmbTypNucVetr", 11}, {"cmbVentSyst", 12},
+    {"cmbTypSystemuVent", 14}, {"cmbIdentifKVET", 17}, {"cmbTypEnergieOkoli", 20}, {"cmbTypZpChlazeni", 21},
+    {"Combo9", 22}};
+}  // namespace
+
+std::span<const EquipmentListFrame> EquipmentListFrames() { return kListFrames; }
+
 int EquipmentFormRowOf(std::string_view control, int index) {
   for (std::size_t i = 0; i < std::size(kRows); ++i)
     if (kRows[i].control == control && kRows[i].index == index) return static_cast<int>(i);

@@ -31,6 +31,14 @@ struct EquipmentPanel {
 };
 [[nodiscard]] std::span<const EquipmentPanel> EquipmentPanels();
 
+// A list the page frames while it can be chosen from: the rectangle `Shape5`(frame) drawn just
+// outside it, shown exactly while the list is enabled and visible.
+struct EquipmentListFrame {
+  std::string_view list;
+  int frame;
+};
+[[nodiscard]] std::span<const EquipmentListFrame> EquipmentListFrames();
+
 // The kind frames by device kind 0..4 and their captions.
 inline constexpr std::string_view kKindFrames[] = {"Frame1", "Frame2", "Frame4", "Frame3", "Frame5"};
 inline constexpr int kKindFrameCaptions[] = {17711, 17712, 17713, 17733, 19441};

@@ -29,6 +29,13 @@ void frmFilebox31::setGroupEnabled(vbf::Control& control, bool on) {
   ctl<vbf::Label>("lblJednotka", row).setEnabled(on);
 }
 
+void frmFilebox31::ShowListFrames() {
+  for (const eq::EquipmentListFrame& f : eq::EquipmentListFrames()) {
+    const vbf::Control& list = ctl<vbf::ComboBox>(f.list);
+    ctl<vbf::Shape>("Shape5", f.frame).setVisible(list.enabled() && list.visible());
+  }
+}
+
 void frmFilebox31::hideMarker(int i) {
   cmdNumber[i].setVisible(false);
   txtNumber[i].setWidth(NormalWidth(i));

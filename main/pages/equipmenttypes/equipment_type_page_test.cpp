@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
+#include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "platform/text/fixed_text.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
@@ -210,6 +211,59 @@ TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
   EXPECT_EQ(p.txtNumber[27].text(), "0,8");
   EXPECT_EQ(p.cmbTypSystemuVent.listIndex(), 4);
   EXPECT_EQ(p.skeleton().list.item(1).subItem(4), "0 %");  // the boiler's recovery field held 0
+}
+
+// A framed list shows its frame exactly while it can be chosen from, whichever choice opened or
+// locked it and also after a stored type is shown.
+TEST_F(EquipmentPageTest, AListIsFramedExactlyWhileItCanBeChosenFrom) {
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  const auto frame = [&p](int k) { return p.ctl<vbf::Shape>("Shape5", k).visible(); };
+  const auto framesFollowTheLists = [&p](const char* step) {
+    for (const equipment::EquipmentListFrame& f : equipment::EquipmentListFrames()) {
+      const auto& list = p.ctl<vbf::ComboBox>(f.list);
+      EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", f.frame).visible(), list.enabled() && list.visible())
+          << step << ": " << f.list;
+    }
+  };
+  framesFollowTheLists("shown heat pump");
+  EXPECT_TRUE(frame(1) && frame(0) && frame(2));
+  p.cmbVyuzitiZdrojeTepla.setListIndex(0);  // heating only: no hot-water temperature
+  EXPECT_TRUE(frame(6));
+  EXPECT_FALSE(frame(7));
+  p.cmbZdrojProCerpadlo.setListIndex(equipment::kGeneralHeatPumpType);
+  EXPECT_FALSE(frame(6));
+  EXPECT_TRUE(frame(20));
+  framesFollowTheLists("general heat pump");
+  // A type in use keeps its kind: the kind lists lose their frames.
+  p.chkUsed.setValue(1);
+  EXPECT_FALSE(frame(1) || frame(0) || frame(2));
+  p.chkUsed.setValue(0);
+  EXPECT_TRUE(frame(1) && frame(0));
+  // An absorption cold source takes its heat from a heat source of the page only when ticked.
+  p.cmbTypZarizeni.setListIndex(1);
+  p.cmbTypZdrojeChladu.setListIndex(9);
+  EXPECT_TRUE(frame(21));
+  EXPECT_FALSE(frame(17));
+  p.chkKVET.setValue(1);
+  EXPECT_TRUE(frame(17));
+  framesFollowTheLists("external heat");
+  p.cmbTypZdrojeChladu.setListIndex(0);
+  EXPECT_FALSE(frame(17));
+  // The humidity kind has no change status; a known fan power locks the typical powers.
+  p.cmbTypZarizeni.setListIndex(2);
+  EXPECT_FALSE(frame(22));
+  framesFollowTheLists("humidity source");
+  p.cmbTypZarizeni.setListIndex(3);
+  EXPECT_TRUE(frame(22) && frame(11) && frame(12) && frame(14));
+  p.chkPrikonVent.setValue(1);
+  p.cmbZadaniVahCinitele.setListIndex(1);
+  EXPECT_FALSE(frame(12) || frame(14));
+  framesFollowTheLists("fan");
+  p.GoToNextForm();
+  framesFollowTheLists("shown boiler");
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {

@@ -34,6 +34,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   cmbIdentifKVET.setEnabled(chkKVET.value() == 1);
   showing_ = false;
   ExternalHeatUsedClicked();
+  ShowListFrames();
   DrawControlFactorChart(cmbTypSystemuVent.listIndex());
 }
 

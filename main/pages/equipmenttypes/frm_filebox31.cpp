@@ -91,6 +91,8 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
     txtNumber[i].setContainer(&Frame3);
     cmdNumber[i].setContainer(&Frame3);
   }
+  for (const eq::EquipmentListFrame& f : eq::EquipmentListFrames())
+    owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape5", findControl(f.list)->container(), f.frame));
   cmbEnergonositel.wire([](vbf::ComboBox& c) { c.setStyle(vbf::ComboStyle::DropDownList); });
   for (vbf::ComboBox* c : {&cmbTypZarizeni, &cmbTypZdrojeTepla, &cmbVyuzitiZdrojeTepla, &cmbZdrojProCerpadlo,
                            &cmbVystTeplota, &cmbTeplotaTV, &cmbTypEnergieOkoli, &cmbTypKVET, &cmbTypZdrojeTeplaEnex,
@@ -304,11 +306,23 @@ void frmFilebox31::wireFields() {
       {&cmbZadaniVahCinitele, &frmFilebox31::ControlFactorMethodClicked},
       {&cmbTypSystemuVent, &frmFilebox31::ControlSystemClicked},
   };
-  for (const auto& [box, handler] : handlers) box->Click += [this, handler] { (this->*handler)(); };
-  chkUsed.Click += [this] { UsedClicked(); };
-  chkKVETused.Click += [this] { ExternalHeatUsedClicked(); };
-  chkKVET.Click += [this] { ExternalHeatClicked(); };
-  chkPrikonVent.Click += [this] { FanPowerKnownClicked(); };
+  // A handler that a choice runs, with the frames of the lists it opens or locks brought in line.
+  for (const auto& [box, handler] : handlers)
+    box->Click += [this, handler] {
+      (this->*handler)();
+      ShowListFrames();
+    };
+  const std::pair<vbf::CheckBox*, void (frmFilebox31::*)()> checks[] = {
+      {&chkUsed, &frmFilebox31::UsedClicked},
+      {&chkKVETused, &frmFilebox31::ExternalHeatUsedClicked},
+      {&chkKVET, &frmFilebox31::ExternalHeatClicked},
+      {&chkPrikonVent, &frmFilebox31::FanPowerKnownClicked},
+  };
+  for (const auto& [box, handler] : checks)
+    box->Click += [this, handler] {
+      (this->*handler)();
+      ShowListFrames();
+    };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdKrivka.Click += [this] { ShowPerformanceCurves(); };
   cmdMesPrikon.Click += [this] { ShowMonthlyFanPowers(); };

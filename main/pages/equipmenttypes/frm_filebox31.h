@@ -136,6 +136,8 @@ class frmFilebox31 : public TypePage {
   bool propagate();
   void askNewName();
 
+  // Each framed list shows its frame exactly while it can be chosen from.
+  void ShowListFrames();
   // Record -> controls through the field table (the lists' handlers run as the values change).
   void display(const common::records::EquipmentRecord& r);
 

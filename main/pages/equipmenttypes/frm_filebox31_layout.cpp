@@ -180,6 +180,16 @@ std::vector<ControlPlacement> RowPlaces() {
   return p;
 }
 
+// The frame of each framed list, 30 twips outside it on every side.
+void FramePlaces(std::vector<ControlPlacement>& p) {
+  std::vector<ControlPlacement> frames;
+  for (const EquipmentListFrame& f : EquipmentListFrames())
+    for (const ControlPlacement& c : p)
+      if (c.control == f.list && c.index == -1)
+        frames.push_back({"Shape5", f.frame, c.left - 30, c.top - 30, c.width + 60, c.height + 60});
+  p.insert(p.end(), frames.begin(), frames.end());
+}
+
 }  // namespace
 
 const vbf::FormLayout& EquipmentPageLayout() {
@@ -187,6 +197,7 @@ const vbf::FormLayout& EquipmentPageLayout() {
     auto p = HeaderPlaces();
     auto rows = RowPlaces();
     p.insert(p.end(), rows.begin(), rows.end());
+    FramePlaces(p);
     return p;
   }();
   static const vbf::FormLayout layout{"frmFilebox31", kPageWidth, kPageHeight, places};
