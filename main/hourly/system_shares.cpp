@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/hourly_zone_columns.h"
+#include "common/file_paths.h"
 #include "common/numeric.h"
+#include "main/hourly/hourly_zone_header.h"
 
 namespace main_hourly {
 
@@ -186,39 +188,55 @@ std::array<float, 3> FirstThree(const ZoneRecord& r, ZoneRecord::F32 field) {
   return {r.f32(field, 0), r.f32(field, 1), r.f32(field, 2)};
 }
 
-// The six groups in their order; false at the first group whose last write failed.
-bool WriteGroups(Writer& w, const ZoneRecord& r) {
-  if (!WriteSystemGroup(w, Heating(r))) return false;
-  if (!WriteDeviceGroup(w, r.i16("TypVetrani") != 0, {kAirInflowBase, kAirOutflowBase},
-                        Names(r, "vent_Zarizeni.Nazev"),
-                        {FirstThree(r, "vent_Zarizeni.Podil_IN"), FirstThree(r, "vent_Zarizeni.Podil_OUT")}))
+// The six groups in their order; false at the first group whose last write failed. After each group
+// written, `done` hears how far the zone has come (0.2 after heating .. 1 after cooling).
+bool WriteGroups(Writer& w, const ZoneRecord& r, const ShareProgress& done) {
+  const auto step = [&done](bool ok, double part) {
+    if (ok && done) done(part);
+    return ok;
+  };
+  if (!step(WriteSystemGroup(w, Heating(r)), 0.2)) return false;
+  if (!step(WriteDeviceGroup(w, r.i16("TypVetrani") != 0, {kAirInflowBase, kAirOutflowBase},
+                             Names(r, "vent_Zarizeni.Nazev"),
+                             {FirstThree(r, "vent_Zarizeni.Podil_IN"), FirstThree(r, "vent_Zarizeni.Podil_OUT")}),
+            0.4))
     return false;
-  if (!WriteDeviceGroup(w, r.u8("Zvlhcovani") != 0, {kHumidifierBase}, Names(r, "hum_Zarizeni.Nazev"),
-                        {FirstThree(r, "hum_Zarizeni.Podil")}))
+  if (!step(WriteDeviceGroup(w, r.u8("Zvlhcovani") != 0, {kHumidifierBase}, Names(r, "hum_Zarizeni.Nazev"),
+                             {FirstThree(r, "hum_Zarizeni.Podil")}),
+            0.5))
     return false;
-  if (!WriteDeviceGroup(w, r.u8("Odvlhcovani") != 0, {kDehumidifierBase}, Names(r, "dehum_Zarizeni.Nazev"),
-                        {FirstThree(r, "dehum_Zarizeni.Podil")}))
+  if (!step(WriteDeviceGroup(w, r.u8("Odvlhcovani") != 0, {kDehumidifierBase}, Names(r, "dehum_Zarizeni.Nazev"),
+                             {FirstThree(r, "dehum_Zarizeni.Podil")}),
+            0.6))
     return false;
-  if (!WriteSystemGroup(w, HotWater(r))) return false;
-  return WriteSystemGroup(w, Cooling(r));
+  if (!step(WriteSystemGroup(w, HotWater(r)), 0.8)) return false;
+  return step(WriteSystemGroup(w, Cooling(r)), 1.0);
 }
 
 }  // namespace
 
-bool FillSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, platform::csv::CsvTable& table) {
+bool FillSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, platform::csv::CsvTable& table,
+                            const ShareProgress& done) {
   Writer writer(task, table);
-  return WriteGroups(writer, zone_record);
+  return WriteGroups(writer, zone_record, done);
 }
 
-void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, int zone) {
+void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, int zone,
+                             const ShareProgress& done) {
   const std::filesystem::path path = task.hourly_file(zone);
+  // A missing file is made first (header and hour numbers), so that it holds the shares afterwards.
+  if (!common::FileExists(path) && SetHourlyZoneHeader(path)) {
+    task.report_hourly_file_error();
+    return;
+  }
   platform::csv::CsvTable table;
   if (!LoadHourlyTable(table, path)) {
     task.report_hourly_file_error();
     return;
   }
   task.set_busy(true);
-  if (!FillSystemShareColumns(task, zone_record, table) || !SaveHourlyTable(table, path)) task.report_hourly_file_error();
+  if (!FillSystemShareColumns(task, zone_record, table, done) || !SaveHourlyTable(table, path))
+    task.report_hourly_file_error();
   task.set_busy(false);
 }
 

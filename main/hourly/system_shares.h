@@ -3,17 +3,24 @@
 // within its system, and the shares of the air-handling, humidification and dehumidification devices.
 #pragma once
 
+#include <functional>
+
 #include "common/records/zone_record.h"
 #include "main/hourly/zone_hourly_task.h"
 
 namespace main_hourly {
 
+// Told after each of the six groups how far the zone's columns have come: 0.2, 0.4, 0.5, 0.6, 0.8, 1.
+using ShareProgress = std::function<void(double part)>;
+
 // The 48 columns of a loaded table from the zone record; false when a cell cannot be written.
 [[nodiscard]] bool FillSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
-                                          platform::csv::CsvTable& table);
+                                          platform::csv::CsvTable& table, const ShareProgress& done = {});
 
-// Loads the zone's hourly file, writes the 48 columns from the zone record and saves it. A file that
-// does not load or cannot be saved: beep and text 19666; the file on disk keeps its earlier content.
-void WriteSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+// Loads the zone's hourly file (made with its header first when it is missing), writes the 48 columns
+// from the zone record and saves it. A file that cannot be made, does not load or cannot be saved: beep
+// and text 19666; the file on disk keeps its earlier content.
+void WriteSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone,
+                             const ShareProgress& done = {});
 
 }  // namespace main_hourly

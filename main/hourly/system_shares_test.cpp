@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "main/hourly/zone_hourly_test_support.h"
 
@@ -121,6 +122,20 @@ TEST_F(SystemSharesTest, DevicesAndAStoredCountAboveTwoLeavesTheGroupAlone) {
   const auto t = run(zone);
   EXPECT_EQ(span(t, 100, 28, 39), "0;80;0;0;75;0;0;0;0;0;0;100");
   EXPECT_EQ(span(t, 100, 16, 27), ";;;;;;;;;;;");
+}
+
+TEST_F(SystemSharesTest, MissingFileIsMadeWithOnlyHourNumbersAndSharesAndEachGroupIsReported) {
+  std::filesystem::remove(hourly());
+  zone.set_u8("Vytapeni", 1);
+  std::vector<double> parts;
+  WriteSystemShareColumns(task(), zone, 1, [&parts](double part) { parts.push_back(part); });
+  EXPECT_EQ(parts, (std::vector<double>{0.2, 0.4, 0.5, 0.6, 0.8, 1.0}));
+  const auto t = table();
+  EXPECT_EQ(at(t, 8760, 0), "8760");
+  EXPECT_EQ(at(t, 8760, 15), "");
+  EXPECT_EQ(at(t, 8760, 16), "100");
+  EXPECT_EQ(at(t, 8760, 64), "");
+  EXPECT_EQ(host.beeps(), 0);
 }
 
 TEST_F(SystemSharesTest, FileThatCannotBeSavedIsReportedAndKeptAsItWas) {

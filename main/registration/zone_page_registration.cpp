@@ -62,8 +62,9 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::RebuildZoneColumns(*hourly, r, zone);
   };
-  context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
-    main_hourly::WriteSystemShareColumns(*hourly, r, zone);
+  context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone,
+                                         const std::function<void(double)>& part) {
+    main_hourly::WriteSystemShareColumns(*hourly, r, zone, part);
   };
   context.writeExtraGains = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::WriteExtraGainsColumn(*hourly, r, zone);

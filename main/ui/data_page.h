@@ -161,7 +161,8 @@ class DataPage : public vbf::Form {
   bool InsertBlockBefore(bool rename);
   void InsertEmptyFormBefore();
   void InsertEmptyFormAfter();
-  void AppendEmptyForm(int flag);
+  // `storeFirst` false leaves the shown form unwritten (a page that only shows it before adding).
+  void AppendEmptyForm(int flag, bool storeFirst = true);
   bool CompactFormFile();
   void AddFormFromToolbar(std::string_view key, bool rename = true);
   void DeleteCurrentFormAsk();

@@ -166,8 +166,8 @@ void DataPage::insertBlank(bool after) {
 void DataPage::InsertEmptyFormBefore() { insertBlank(false); }
 void DataPage::InsertEmptyFormAfter() { insertBlank(true); }
 
-void DataPage::AppendEmptyForm(int flag) {
-  StoreCurrentForm();
+void DataPage::AppendEmptyForm(int flag, bool storeFirst) {
+  if (storeFirst) StoreCurrentForm();
   clearingNewForm_ = true;
   ClearFormControls(flag != 0);
   clearingNewForm_ = false;

@@ -123,7 +123,9 @@ void frmFilebox4_redux::initOpening() {
     StoreCurrentForm();
   } else {
     InitFormFile(static_cast<int32_t>(pageFile()->count()));
-    if (FormCount() >= 1) AppendEmptyForm(kShowOnLoad);  // an empty file got its new opening already
+    // An empty file got its new opening already. The zone's other openings were only shown on the way,
+    // never edited: they stay as stored (an older one is not rewritten in the present version).
+    if (FormCount() >= 1) AppendEmptyForm(kShowOnLoad, false);
   }
   startShading_.reset();
   Combo1.setListIndex(request_.orientation >= 0 && request_.orientation <= 8 ? request_.orientation : 0);

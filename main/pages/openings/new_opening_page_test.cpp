@@ -3,6 +3,8 @@
 // command back to the built-in shading, and the file's only empty record taken over and left blank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/records/record_file.h"
 #include "main/dialogs/help_window_probe.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
@@ -122,6 +124,23 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   ASSERT_EQ(Openings().size(), 1u);
   EXPECT_TRUE(rec::is_form_empty(Openings()[0]));
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
+}
+
+// Adding the new opening leaves the zone's other openings as they were stored, byte for byte, also
+// ones stored by an older version (which showing alone would bring to the present one).
+TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
+  auto stored = Openings();
+  for (auto& r : stored) r.set_text("VersionTag", "2020");
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), stored));
+  const auto before = Openings();
+  Open();
+  const auto after = Openings();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const auto a = after[k].bytes(), b = before[k].bytes();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "record " << k + 1;
+  }
+  Close(vbf::MsgResult::No);
 }
 
 // Past the last id an opening can be told by, the new one still gets the next id, with a warning.

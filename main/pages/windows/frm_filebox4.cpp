@@ -6,6 +6,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/windows/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 
 namespace pages {
 namespace {
@@ -40,6 +41,8 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   loadTexts();
   vbf::applyLayout(*this, windows::kWindowsPageLayout);
   LayoutApplied();
+  // The long item texts of these two lists need a wider drop-down than the box.
+  for (vbf::ComboBox* list : {&cmbMenenaKce, &cmbOvladani}) vbf::SetComboBoxListWidth(*list, 1.6);
   SetToolGlyphs(skeleton());
   wireFields();
   wireDeletion();

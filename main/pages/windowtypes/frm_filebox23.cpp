@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "main/calculators/frm_svetlik.h"
@@ -27,6 +28,24 @@
 
 namespace pages {
 namespace {
+
+// The opening codes the page offers: under the 2011 edition its eight codes; under another the five
+// 2022 codes first, then the two codes both editions share, then the remaining 2011 codes.
+std::vector<int> OpeningCodeTextIds(std::string_view edition) {
+  const common::TextIdRange y2011 = common::kOpeningCodeTexts2011, y2022 = common::kOpeningCodeTexts2022;
+  std::vector<int> ids;
+  const auto add = [&ids](int first, int last) {
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+  };
+  if (platform::text::trim_blanks(edition) == "2011") {
+    add(y2011.first, y2011.last);
+  } else {
+    add(y2022.first, y2022.last);
+    add(y2011.last - 1, y2011.last);  // "CoolCham11", "IndivInput"
+    add(y2011.first, y2011.last - 2);
+  }
+  return ids;
+}
 
 using common::records::WindowTypeRecordLayout;
 
@@ -203,14 +222,18 @@ void frmFilebox23::loadTexts() {
   std::vector<std::string> coatings;
   for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
   fill(cmbTypPokoveni, coatings);
-  // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
+  // An entry's first 10 characters are the code, from the 12th on its description.
   Combo8.clear();
   Combo1_KOD.clear();
-  for (int id = common::kOpeningCodeTexts2011.first; id <= common::kOpeningCodeTexts2011.last; ++id) {
+  for (int id : OpeningCodeTextIds(common::kStandardEdition)) {
     const std::string entry = text(id);
     Combo1_KOD.addItem(entry.substr(0, 10));
     Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
   }
+  // The lists start on their first item, the number of panes on "2".
+  for (vbf::ComboBox* list : {&cmbPoutec, &cmbZadaniU, &cmbTypVypoctu, &Combo8, &Combo1_KOD, &Combo9, &cmbTypPokoveni})
+    list->setListIndex(0);
+  cmbPocetSkel.setListIndex(1);
   skeleton().list.addColumn(text(18854), 2000);
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);

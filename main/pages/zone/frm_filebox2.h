@@ -48,7 +48,9 @@ struct ZonePageContext {
   // The five column writers of a zone's hourly file, in their order; unset: no rebuild.
   std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyFile;
   // Only the systems and shares column (after a changed zone file).
-  std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyShares;
+  // Writes the zone's shares columns; `part` hears how far the zone has come (0.2 .. 1).
+  std::function<void(const common::records::ZoneRecord&, int zone, const std::function<void(double part)>& part)>
+      rebuildHourlyShares;
   // Only the column of the further gains (after a month of them was entered).
   std::function<void(const common::records::ZoneRecord&, int zone)> writeExtraGains;
   // Creates a missing hourly file with its header; false when it could not be created.

@@ -72,7 +72,9 @@ class ZoneAirAndElectricityScenario : public testsupport::HeadlessTest {
     ZonePageContext context = task.context();
     context.hourlyTask = hourly;
     // As the program's page: the closing page rewrites the share columns of a changed zone.
-    context.rebuildHourlyShares = [this](const ZoneRecord& r, int zone) { main_hourly::WriteSystemShareColumns(*hourly, r, zone); };
+    context.rebuildHourlyShares = [this](const ZoneRecord& r, int zone, const std::function<void(double)>& part) {
+      main_hourly::WriteSystemShareColumns(*hourly, r, zone, part);
+    };
     page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
     page->show();
     host.idle();

@@ -29,6 +29,9 @@ class ZoneClosingRebuild : public testsupport::HeadlessTest {
   ZonePageTask task{{CompleteZone("Byt 1"), CompleteZone("Byt 2"), CompleteZone("Byt 3")}};
   std::vector<int> rebuiltWhole;
   std::vector<int> sharesWritten;
+  std::vector<double> barValues;  // the progress bar after each group the shares writer reports
+  uint32_t barColour = 0;
+  frmFilebox2* shown = nullptr;
 
   fs::path HourlyFile(int zone) const {
     return taskstore::HourlyZoneFilePath(task.base.substr(0, task.base.size() - 1), zone);
@@ -46,8 +49,16 @@ class ZoneClosingRebuild : public testsupport::HeadlessTest {
       rebuiltWhole.push_back(zone);
       WriteHourlyFile(zone, 1000000);
     };
-    context.rebuildHourlyShares = [this](const ZoneRecord&, int zone) { sharesWritten.push_back(zone); };
+    context.rebuildHourlyShares = [this](const ZoneRecord&, int zone, const std::function<void(double)>& part) {
+      sharesWritten.push_back(zone);
+      for (double done : {0.2, 0.4, 1.0}) {
+        part(done);
+        barValues.push_back(shown->ProgressBar4.value());
+      }
+      barColour = shown->ProgressBar4.barColor.v;
+    };
     frmFilebox2 page(rt, task.services(), std::move(context));
+    shown = &page;
     page.show();
     host.idle();
     for (int zone = 1; zone < edited; ++zone) ui::click(page.skeleton().ToolNext);
@@ -89,6 +100,13 @@ TEST_F(ZoneClosingRebuild, OnlyTheChangedZonesFollowTheZoneFile) {
     EXPECT_EQ(sharesWritten, c.shares);
     if (c.edited > 0) EXPECT_EQ(task.Zones()[static_cast<std::size_t>(c.edited - 1)].text("Nazev").rfind("Změněný byt", 0), 0u);
   }
+}
+
+TEST_F(ZoneClosingRebuild, TheBarMovesOnWithinEachZoneInItsWorkingColour) {
+  for (int zone = 1; zone <= 3; ++zone) WriteHourlyFile(zone, 1000000);
+  OpenEditClose(false, 0);
+  EXPECT_EQ(barValues, (std::vector<double>{0.2, 0.4, 1.0, 1.2, 1.4, 2.0, 2.2, 2.4, 3.0}));
+  EXPECT_EQ(barColour, static_cast<uint32_t>(70 | 110 << 8 | 160 << 16));
 }
 
 }  // namespace

@@ -202,8 +202,8 @@ class ZoneHourlyBuildersTest : public testsupport::HeadlessTest, public ::testin
     if (closing) {
       context.createHourlyFile = [this](int z) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(z)); };
       context.rebuildHourlyFile = [this](const ZoneRecord& r, int z) { main_hourly::RebuildZoneColumns(*hourly, r, z); };
-      context.rebuildHourlyShares = [this](const ZoneRecord& r, int z) {
-        main_hourly::WriteSystemShareColumns(*hourly, r, z);
+      context.rebuildHourlyShares = [this](const ZoneRecord& r, int z, const std::function<void(double)>& part) {
+        main_hourly::WriteSystemShareColumns(*hourly, r, z, part);
       };
     }
     auto page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));

@@ -143,8 +143,14 @@ void frmFilebox2::rebuildHourlyFiles() {
     if (rebuilt[static_cast<std::size_t>(zone)]) continue;
     const auto r = record(zone);
     if (!changed(zone, r)) continue;
-    progress(zone);
-    if (r) context_.rebuildHourlyShares(*r, zone);
+    progress(zone - 1);
+    // The bar moves on after each group of columns and takes its working colour after the first.
+    const auto part = [this, zone](double done) {
+      ProgressBar4.setValue(zone - 1 + done);
+      if (done <= 0.2) ProgressBar4.barColor = vbf::Color{static_cast<uint32_t>(70 | 110 << 8 | 160 << 16)};
+      pnlProcess2.refresh();
+    };
+    if (r) context_.rebuildHourlyShares(*r, zone, part);
   }
 }
 
