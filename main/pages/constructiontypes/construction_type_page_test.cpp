@@ -370,6 +370,27 @@ TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {
   ASSERT_TRUE(p.unload());
 }
 
+// The Tools menu reads as designed, its separators in place, and its last item opens the options.
+TEST_F(ConstructionTypePageTest, TheToolsMenuEndsWithTheOptions) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  const std::pair<int, const char*> items[] = {
+      {0, "Kontextová nápověda"}, {1, "-"}, {2, "Požadavek ČSN 730540-2 na součinitel prostupu tepla"}, {3, "-"},
+      {4, "Katalog materiálů"},   {5, "Katalog konstrukcí"}, {6, "Pomocný výpočet"}, {7, "-"}, {8, "Možnosti"}};
+  for (const auto& [item, caption] : items) {
+    EXPECT_EQ(p.skeleton().mnuPomuckyItem[item].caption(), caption) << item;
+    EXPECT_TRUE(p.skeleton().mnuPomuckyItem[item].visible()) << item;
+  }
+  bool opened = false;
+  host.onModal("frmVolby", [&](vbf::Form& f) {
+    opened = true;
+    (void)f.unload();
+  });
+  p.skeleton().mnuPomuckyItem[8].Click();
+  EXPECT_TRUE(opened);
+  ASSERT_TRUE(p.unload());
+}
+
 // A ventilated cladding is an included layer left out of U: it adds to the thickness and the areal
 // mass, not to U.
 TEST_F(ConstructionTypePageTest, AVentilatedCladdingCountsInThicknessAndMassButNotInU) {

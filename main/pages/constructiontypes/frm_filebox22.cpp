@@ -18,6 +18,7 @@
 #include "main/ui/field_keys.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/ui/lock_pictures.h"
+#include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/page_skeleton.h"
@@ -335,6 +336,15 @@ void frmFilebox22::wireFields() {
   aux.setShortcut("{F2}");
   aux.setVisible(true);
   aux.Click += [this] { AuxiliaryCalculation(); };
+  for (int item : {1, 3, 7}) {
+    vbf::Menu& separator = skeleton().mnuPomuckyItem.load(item);
+    separator.setCaption("-");
+    separator.setVisible(true);
+  }
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);
+  options.setCaption(text(683));
+  options.setVisible(true);
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   wireToolHints();  // after the Tools items it enables exist
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
