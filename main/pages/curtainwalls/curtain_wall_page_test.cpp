@@ -214,12 +214,16 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
 
 TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {
   Open(wallFile());
+  // The obstacle tabs: the one shown, whether the geometry tabs and the factors tab may be chosen.
   struct Case {
     int orientation, fixed, detailed;
     bool frame, detailedEnabled;
+    int tab;
+    bool geometryTabs, factorsTab;
   };
-  for (const Case c : {Case{2, 0, 1, false, false}, Case{2, 1, 1, false, true}, Case{2, 1, 0, true, true},
-                       Case{8, 1, 0, false, false}, Case{8, 0, 0, false, false}}) {
+  for (const Case c : {Case{2, 0, 1, false, false, 4, false, false}, Case{2, 1, 1, false, true, 0, true, false},
+                       Case{2, 1, 0, true, true, 4, false, true}, Case{8, 1, 0, false, false, 4, false, true},
+                       Case{8, 0, 0, false, false, 4, false, true}}) {
     SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.fixed << "/" << c.detailed);
     vbf::ui::chooseTab(page->SSTab1, 0);
     vbf::ui::choose(page->Combo1, c.orientation);
@@ -229,6 +233,15 @@ TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn)
     EXPECT_EQ(page->chkStineni.value(), c.detailed);
     EXPECT_EQ(page->Shape8.visible(), c.frame);
     EXPECT_EQ(page->chkStineni.enabled(), c.detailedEnabled);
+    EXPECT_EQ(page->SSTab2.enabled(), c.fixed == 1);
+    EXPECT_EQ(page->SSTab2.tab(), c.tab);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(page->SSTab2.tabEnabled(t), c.geometryTabs) << t;
+    EXPECT_EQ(page->SSTab2.tabEnabled(4), c.factorsTab);
+    if (c.fixed == 0)  // without obstacles nothing shades: the three factors are 1, locked
+      for (int i : {9, 10, 11}) {
+        EXPECT_EQ(page->txtNumber[i].text(), "1,00") << i;
+        EXPECT_FALSE(page->txtNumber[i].enabled()) << i;
+      }
   }
   vbf::ui::chooseTab(page->SSTab1, 0);
   vbf::ui::choose(page->Combo1, 2);  // back to a facade with factors: the frame returns
