@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
@@ -167,6 +168,40 @@ TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
   vbf::ui::choose(page->cmbTyp_KOD, 1);
   EXPECT_FALSE(page->txtNumber[1].enabled());
   EXPECT_TRUE(page->imgLock[14].visible() && page->imgLock[15].visible());
+}
+
+// F2 in a required value of an individual input opens the required-U dialog on the curtain wall with
+// its glazed fraction and the zone's temperature; its result replaces both values, "Storno" none, and
+// a confirmation without a calculation gives 0,00.
+TEST_F(CurtainWallPageTest, TheRequiredUDialogStartsFromTheWallAndItsZone) {
+  zone.txtNumTexts[0] = "18,0";
+  Open(wallFile());
+  vbf::ui::choose(page->txtString, 1);  // 6 m2 glazed, 4 m2 opaque
+  vbf::ui::choose(page->cmbTyp_KOD, 1);
+  ASSERT_TRUE(page->txtNumber[2].setFocus());
+  vbf::Menu& calculation = page->skeleton().mnuPomuckyItem[3];
+  ASSERT_TRUE(calculation.enabled());
+  struct Ending {
+    const char *upoz, *udop;
+    bool confirmed;
+    const char *urq, *urec;
+  };
+  for (const Ending e : {Ending{"1,2", "0,9", true, "1,20", "0,90"}, Ending{"0,5", "0,4", false, "1,20", "0,90"},
+                         Ending{"", "", true, "0,00", "0,00"}}) {
+    host.onModal("frmUrq_Urc", [&e](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), 20);
+      EXPECT_EQ(d.txtFw.text(), "60,0");
+      EXPECT_EQ(d.txtTiM.text(), "18,0");
+      EXPECT_EQ(d.txtTi.text(), "18,0");
+      d.lblUpoz.setCaption(e.upoz);
+      d.lblUdop.setCaption(e.udop);
+      (e.confirmed ? d.cmdOK : d.cmdZrusit).Click();
+    });
+    calculation.Click();
+    EXPECT_EQ(page->txtNumber[1].text(), e.urq) << e.upoz;
+    EXPECT_EQ(page->txtNumber[2].text(), e.urec) << e.upoz;
+  }
 }
 
 TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
