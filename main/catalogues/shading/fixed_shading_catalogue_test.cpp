@@ -178,5 +178,40 @@ TEST_F(FixedShadingCatalogueTest, EnterMovesThroughTheSetAndUsesFromTheList) {
   EXPECT_EQ(*taken, Factors(0.8f));
 }
 
+// The pages' commands share the window's place: it opens on the set saved last, then on the set it
+// showed when the user left it, used or not.
+TEST_F(FixedShadingCatalogueTest, TheWindowOpensOnTheSetSavedOrShownLast) {
+  state.userFolder = userFolder().string();
+  const pages::FixedShadingHooks hooks = FixedShadingCatalogueHooks(rt, state);
+  for (const char* name : {"A lodžie", "B činitele", "C markýza"}) {
+    host.onModal("frmAddFixShad", [name](vbf::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+      dialog.Text1.setText(name);
+      dialog.cmdOK.Click();
+    });
+    hooks.save(Factors(0.5f));
+  }
+  const auto shown_then = [&](const std::string& expected, const std::function<void(frmWinFixShad&)>& user) {
+    host.onModal("frmWinFixShad", [&](vbf::Form& form) {
+      auto& w = dynamic_cast<frmWinFixShad&>(form);
+      EXPECT_EQ(w.txtNazev.text(), expected);
+      EXPECT_EQ(w.Outline1.text(), expected);
+      user(w);
+    });
+    (void)hooks.pick(false);
+  };
+  shown_then("C markýza", [](frmWinFixShad& w) {
+    vbf::ui::choose(w.Outline1, 1);
+    vbf::ui::click(w.Outline1);
+    w.cmdNavrat.Click();
+  });
+  shown_then("B činitele", [](frmWinFixShad& w) {
+    vbf::ui::choose(w.Outline1, 0);
+    vbf::ui::click(w.Outline1);
+    w.cmdPouzit.Click();
+  });
+  shown_then("A lodžie", [](frmWinFixShad& w) { w.cmdNavrat.Click(); });
+}
+
 }  // namespace
 }  // namespace shading

@@ -1,5 +1,7 @@
 #include "main/catalogues/shading/frm_win_fix_shad.h"
 
+#include <memory>
+
 #include <vector>
 
 #include "common/number_text.h"
@@ -231,21 +233,25 @@ bool frmWinFixShad::mayUse() {
 }
 
 std::optional<pages::FixedShadingInputs> PickFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state,
-                                                             bool horizontal) {
+                                                             bool horizontal, std::string* current) {
   FixedShadingCatalogue catalogue(state.userFolder);
   if (!catalogue.Exists()) return std::nullopt;
   frmWinFixShad window(rt, state, std::move(catalogue));
+  if (current != nullptr) window.StartOn(*current);
   shell::RestoreFormPosition(window, kPositionKey, state.placement());
   window.load();
   window.chkHorizont.setValue(horizontal ? 1 : 0);
   window.show(true);
   std::optional<pages::FixedShadingInputs> chosen;
   if (window.loaded() && window.Used()) chosen = window.OnScreen().inputs;
+  // The window keeps the set it shows for next time.
+  if (current != nullptr) *current = window.loaded() ? window.ShownName() : std::string();
   if (window.loaded()) (void)window.unload();
   return chosen;
 }
 
-void SaveFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state, const pages::FixedShadingInputs& inputs) {
+void SaveFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state, const pages::FixedShadingInputs& inputs,
+                         std::string* current) {
   FixedShadingCatalogue catalogue(state.userFolder);
   if (!catalogue.Exists()) return;
   const auto named = dialogs::AskShadingSetName(rt, state);
@@ -256,12 +262,20 @@ void SaveFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state, const pages
   if (catalogue.Add({*name, named->comment, inputs}) == CatalogueWrite::Refused) {
     rt.host().beep();
     rt.host().msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
   }
+  if (current != nullptr) *current = *name;
 }
 
 pages::FixedShadingHooks FixedShadingCatalogueHooks(vbf::Runtime& rt, shell::ShellState& state) {
-  return {[&rt, &state](const pages::FixedShadingInputs& in) { SaveFixedShadingSet(rt, state, in); },
-          [&rt, &state](bool horizontal) { return PickFixedShadingSet(rt, state, horizontal); }};
+  // The set the catalogue window opens on: the one saved last, or the one it showed when last left.
+  auto current = std::make_shared<std::string>();
+  return {[&rt, &state, current](const pages::FixedShadingInputs& in) {
+            SaveFixedShadingSet(rt, state, in, current.get());
+          },
+          [&rt, &state, current](bool horizontal) {
+            return PickFixedShadingSet(rt, state, horizontal, current.get());
+          }};
 }
 
 }  // namespace shading

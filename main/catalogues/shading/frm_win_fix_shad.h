@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "main/catalogues/shading/fixed_shading_catalogue.h"
 #include "main/catalogues/shading/shading_catalogue_window.h"
@@ -48,12 +49,16 @@ class frmWinFixShad : public ShadingCatalogueWindow {
 };
 
 // The catalogue window shown modally; the set used, nullopt when there is no catalogue or the user left
-// without a choice. `horizontal`: sets with detailed obstacles are refused.
+// without a choice. `horizontal`: sets with detailed obstacles are refused. `current`, when given: the
+// set the window opens on, and afterwards the set it showed when the user left it.
 [[nodiscard]] std::optional<pages::FixedShadingInputs> PickFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state,
-                                                                           bool horizontal);
+                                                                           bool horizontal,
+                                                                           std::string* current = nullptr);
 // The inputs stored as a new set under a name the user gives ("_kopie" appended while taken); a
-// refused write says "Katalog není možné otevřít či upravovat." and stores nothing.
-void SaveFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state, const pages::FixedShadingInputs& inputs);
+// refused write says "Katalog není možné otevřít či upravovat." and stores nothing. `current`, when
+// given, becomes the name stored.
+void SaveFixedShadingSet(vbf::Runtime& rt, shell::ShellState& state, const pages::FixedShadingInputs& inputs,
+                         std::string* current = nullptr);
 
 // Both commands as the pages take them.
 [[nodiscard]] pages::FixedShadingHooks FixedShadingCatalogueHooks(vbf::Runtime& rt, shell::ShellState& state);

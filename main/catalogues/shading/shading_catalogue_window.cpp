@@ -67,7 +67,8 @@ void ShadingCatalogueWindow::wireCatalogue() {
   cmdVymazat.Click += [this] { DeleteEntry(); };
   Load += [this] {
     RebuildList({});
-    ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
+    if (!startName_.empty() && table().IsNameTaken(startName_)) ShowEntry(startName_);
+    else ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
   };
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, positionKey_); };
 }

@@ -36,6 +36,10 @@ class ShadingCatalogueWindow : public vbf::Form {
 
   // True after "Použít"; false after the return without a choice or a close by the frame.
   [[nodiscard]] bool Used() const { return used_; }
+  // The name of the entry shown (empty when none is).
+  [[nodiscard]] const std::string& ShownName() const { return shownName_; }
+  // The entry the window shows when it loads, where the catalogue holds it; else its first entry.
+  void StartOn(std::string name) { startName_ = std::move(name); }
   // Stores or discards the edits of the shown entry (the question "Uložit změny?").
   void CommitPendingEdits();
   void RebuildList(std::string_view select);
@@ -72,6 +76,7 @@ class ShadingCatalogueWindow : public vbf::Form {
   std::string positionKey_;
   CatalogueWindowTexts texts_;
   std::string shownName_;
+  std::string startName_;
   bool loading_ = false, dirty_ = false, used_ = false;
   bool nameChanged_ = false;  // the user edited the name of the shown entry
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
@@ -169,6 +170,40 @@ TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
   EXPECT_TRUE(page->imgLock[14].visible() && page->imgLock[15].visible());
 }
 
+// F2 in a required value of an individual input opens the required-U dialog on the curtain wall with
+// its glazed fraction and the zone's temperature; its result replaces both values, "Storno" none, and
+// a confirmation without a calculation gives 0,00.
+TEST_F(CurtainWallPageTest, TheRequiredUDialogStartsFromTheWallAndItsZone) {
+  zone.txtNumTexts[0] = "18,0";
+  Open(wallFile());
+  vbf::ui::choose(page->txtString, 1);  // 6 m2 glazed, 4 m2 opaque
+  vbf::ui::choose(page->cmbTyp_KOD, 1);
+  ASSERT_TRUE(page->txtNumber[2].setFocus());
+  vbf::Menu& calculation = page->skeleton().mnuPomuckyItem[3];
+  ASSERT_TRUE(calculation.enabled());
+  struct Ending {
+    const char *upoz, *udop;
+    bool confirmed;
+    const char *urq, *urec;
+  };
+  for (const Ending e : {Ending{"1,2", "0,9", true, "1,20", "0,90"}, Ending{"0,5", "0,4", false, "1,20", "0,90"},
+                         Ending{"", "", true, "0,00", "0,00"}}) {
+    host.onModal("frmUrq_Urc", [&e](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), 20);
+      EXPECT_EQ(d.txtFw.text(), "60,0");
+      EXPECT_EQ(d.txtTiM.text(), "18,0");
+      EXPECT_EQ(d.txtTi.text(), "18,0");
+      d.lblUpoz.setCaption(e.upoz);
+      d.lblUdop.setCaption(e.udop);
+      (e.confirmed ? d.cmdOK : d.cmdZrusit).Click();
+    });
+    calculation.Click();
+    EXPECT_EQ(page->txtNumber[1].text(), e.urq) << e.upoz;
+    EXPECT_EQ(page->txtNumber[2].text(), e.urec) << e.upoz;
+  }
+}
+
 TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
   const auto wall = Records(wallFile())[0];
   Write({wall, wall});
@@ -214,12 +249,16 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
 
 TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {
   Open(wallFile());
+  // The obstacle tabs: the one shown, whether the geometry tabs and the factors tab may be chosen.
   struct Case {
     int orientation, fixed, detailed;
     bool frame, detailedEnabled;
+    int tab;
+    bool geometryTabs, factorsTab;
   };
-  for (const Case c : {Case{2, 0, 1, false, false}, Case{2, 1, 1, false, true}, Case{2, 1, 0, true, true},
-                       Case{8, 1, 0, false, false}, Case{8, 0, 0, false, false}}) {
+  for (const Case c : {Case{2, 0, 1, false, false, 4, false, false}, Case{2, 1, 1, false, true, 0, true, false},
+                       Case{2, 1, 0, true, true, 4, false, true}, Case{8, 1, 0, false, false, 4, false, true},
+                       Case{8, 0, 0, false, false, 4, false, true}}) {
     SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.fixed << "/" << c.detailed);
     vbf::ui::chooseTab(page->SSTab1, 0);
     vbf::ui::choose(page->Combo1, c.orientation);
@@ -229,6 +268,15 @@ TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn)
     EXPECT_EQ(page->chkStineni.value(), c.detailed);
     EXPECT_EQ(page->Shape8.visible(), c.frame);
     EXPECT_EQ(page->chkStineni.enabled(), c.detailedEnabled);
+    EXPECT_EQ(page->SSTab2.enabled(), c.fixed == 1);
+    EXPECT_EQ(page->SSTab2.tab(), c.tab);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(page->SSTab2.tabEnabled(t), c.geometryTabs) << t;
+    EXPECT_EQ(page->SSTab2.tabEnabled(4), c.factorsTab);
+    if (c.fixed == 0)  // without obstacles nothing shades: the three factors are 1, locked
+      for (int i : {9, 10, 11}) {
+        EXPECT_EQ(page->txtNumber[i].text(), "1,00") << i;
+        EXPECT_FALSE(page->txtNumber[i].enabled()) << i;
+      }
   }
   vbf::ui::chooseTab(page->SSTab1, 0);
   vbf::ui::choose(page->Combo1, 2);  // back to a facade with factors: the frame returns
