@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
+#include "main/dialogs/list_frame.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/calculation_outputs.h"
@@ -18,6 +19,7 @@
 #include "main/taskwindow/output_status.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/ui/limits_marker.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -45,7 +47,7 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
       cmbOrientace(*this, "cmbOrientace", &Frame1), cmbZona(*this, "cmbZona", &Frame1),
       chkTyp(*this, "chkTyp", {0, 1}, &Frame2), cmdPouzitCloneni(*this, "cmdPouzitCloneni", &Frame15),
       cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
-      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5}), state_(state), taskBase_(std::move(task_base)), zoneCount_(zone_count), catalogue_(std::move(catalogue)) {
+      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5}), Shape5(*this, "Shape5", {0, 1, 2}), state_(state), taskBase_(std::move(task_base)), zoneCount_(zone_count), catalogue_(std::move(catalogue)) {
   dialogs::WireDialogFieldHelp(*this, &state_);  // F1 anywhere: the focused field's help
   for (int i : {1, 16, 19, 20, 21}) Label16[i].setContainer(&Frame15);
   for (int i : {0, 1, 2, 3}) txtNumber[i].setContainer(&Frame15);
@@ -53,7 +55,15 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
   for (int i : {4, 5}) txtNumber[i].setContainer(&Frame1);
   for (int i : {0, 1, 2, 3}) cmdNumber[i].setContainer(&Frame15);
   for (int i : {4, 5}) cmdNumber[i].setContainer(&Frame1);
+  Shape5[0].setContainer(&Frame15);
+  for (int i : {1, 2}) Shape5[i].setContainer(&Frame1);
   vbf::applyLayout(*this, kGlobZmenaLayout);
+  // The frames around the lists follow the screen's resolution, as on the pages.
+  for (int i = 0; i < 3; ++i) {
+    Shape5[i].setHeight(dialogs::ListFrameHeight(rt.host().screen().dpi));
+    Shape5[i].borderColor = vbf::Color{0x000000FFu};
+  }
+  vbf::SetComboBoxListWidth(cmbOvladani, 1.6);
   setTexts();
   wire();
   wireNumbers();
@@ -187,7 +197,10 @@ void frmGlobZmena::leaveNumber(int i) {
   if (area > kMostArea) (void)pages::MarkWhenOutsideLimits(runtime().host(), marked(i), area, {0, kMostArea, {}});
 }
 
-void frmGlobZmena::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }
+void frmGlobZmena::applyEnabling() {
+  pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3});
+  Shape5[0].setVisible(chkPouzitaClona.value() == 1);
+}
 
 MovableShadingInputs frmGlobZmena::Inputs() const {
   return pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state_.decimalSeparator());
@@ -195,6 +208,7 @@ MovableShadingInputs frmGlobZmena::Inputs() const {
 
 void frmGlobZmena::SetInputs(const MovableShadingInputs& in) {
   pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, in, state_.decimalSeparator());
+  applyEnabling();
 }
 
 ShadingChangeScope frmGlobZmena::Scope() const {

@@ -35,6 +35,8 @@ class frmGlobZmena : public vbf::Form {
   vbf::ControlArray<vbf::CheckBox> chkTyp;
   vbf::CommandButton cmdPouzitCloneni, cmdUlozitCloneni, cmdOK, cmdZrusit;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit markers of the number fields
+  // The frames drawn around cmbOvladani (shown while a device is present), cmbZona and cmbOrientace.
+  vbf::ControlArray<vbf::Shape> Shape5;
 
   [[nodiscard]] pages::windows::MovableShadingInputs Inputs() const;
   [[nodiscard]] ShadingChangeScope Scope() const;

@@ -33,6 +33,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"chkZaluzie45", -1, 120, 3540, 9900, 255},
     ControlPlacement{"Label16", 21, 120, 3900, 9900, 255},
     ControlPlacement{"cmbOvladani", -1, 120, 4170, 9900, 315},
+    ControlPlacement{"Shape5", 0, 75, 4125, 9990, 339},
     ControlPlacement{"cmdPouzitCloneni", -1, 120, 4590, 3600, 315},
     ControlPlacement{"cmdUlozitCloneni", -1, 3840, 4590, 3600, 315},
     ControlPlacement{"Frame1", -1, 120, 6060, 10200, 2700},
@@ -41,6 +42,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"chkTyp", 1, 120, 510, 9600, 255},
     ControlPlacement{"Label16", 2, 120, 1260, 3000, 255},
     ControlPlacement{"cmbOrientace", -1, 3180, 1230, 3600, 315},
+    ControlPlacement{"Shape5", 2, 3135, 1185, 3690, 339},
     ControlPlacement{"Label16", 3, 120, 1650, 3000, 255},
     ControlPlacement{"txtNumber", 4, 3180, 1620, 780, 315},
     ControlPlacement{"cmdNumber", 4, 3828, 1620, 135, 315},
@@ -51,6 +53,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label16", 5, 6000, 1650, 500, 255},
     ControlPlacement{"Label16", 0, 120, 2040, 3000, 255},
     ControlPlacement{"cmbZona", -1, 3180, 2010, 6840, 315},
+    ControlPlacement{"Shape5", 1, 3135, 1965, 6930, 339},
     ControlPlacement{"cmdOK", -1, 4560, 8880, 3000, 375},
     ControlPlacement{"cmdZrusit", -1, 7680, 8880, 2640, 375},
 };

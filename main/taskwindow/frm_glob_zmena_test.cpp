@@ -135,5 +135,46 @@ TEST_F(GlobalShadingDialogTest, AnOldZoneFileIsWarnedOfForEveryZone) {
   window->mnuDataItem[1].Click();
 }
 
+// The device's switches decide which inputs may be changed, and the frame around the control mode
+// is drawn only while a device is present; the change needs at least one kind of opening.
+TEST_F(GlobalShadingDialogTest, TheSwitchesEnableTheInputsTheyConcern) {
+  context.commands.globalShadingChange = [](MDIchildHestu& w) { OpenGlobalShadingChange(w, {}); };
+  host.onModal("frmGlobZmena", [](vbf::Form& form) {
+    auto& d = dynamic_cast<frmGlobZmena&>(form);
+    struct Case {
+      int device, details;
+      bool detailsBox, light, factor, detailed, control;
+    };
+    const Case cases[] = {{0, 0, false, false, false, false, false},
+                          {1, 0, true, true, true, false, true},
+                          {1, 1, true, true, false, true, true},
+                          {0, 1, false, false, false, false, false}};
+    EXPECT_FALSE(d.Shape5[0].visible());
+    EXPECT_TRUE(d.Shape5[1].visible());
+    EXPECT_TRUE(d.Shape5[2].visible());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "device " << c.device << ", details " << c.details);
+      if (d.chkPouzitaClona.value() != c.device) vbf::ui::click(d.chkPouzitaClona);
+      if (d.chkDetStineni.value() != c.details) d.chkDetStineni.setValue(c.details);
+      EXPECT_EQ(d.chkDetStineni.enabled(), c.detailsBox);
+      EXPECT_EQ(d.txtNumber[0].enabled(), c.light);
+      EXPECT_EQ(d.txtNumber[1].enabled(), c.factor);
+      for (vbf::Control* detailed : std::initializer_list<vbf::Control*>{&d.Frame16, &d.optPoloha[0], &d.txtNumber[2],
+                                                                          &d.txtNumber[3], &d.chkZaluzie45})
+        EXPECT_EQ(detailed->enabled(), c.detailed) << detailed->name();
+      EXPECT_EQ(d.cmbOvladani.enabled(), c.control);
+      EXPECT_EQ(d.Shape5[0].visible(), c.control);
+    }
+    vbf::ui::click(d.chkTyp[0]);
+    EXPECT_TRUE(d.cmdOK.enabled());
+    vbf::ui::click(d.chkTyp[1]);
+    EXPECT_FALSE(d.cmdOK.enabled());
+    vbf::ui::click(d.chkTyp[1]);
+    EXPECT_TRUE(d.cmdOK.enabled());
+    d.cmdZrusit.Click();
+  });
+  window->mnuDataItem[1].Click();
+}
+
 }  // namespace
 }  // namespace taskwindow
