@@ -123,8 +123,9 @@ std::optional<draw::ChartFont> ChartEditing::AskFont(const draw::ChartFont& curr
   preset.name = current.name;
   preset.size = current.size;
   const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset, "Nastavení písma");
-  if (!chosen || chosen->name.empty()) return std::nullopt;
-  return ChartFontOf(*chosen);
+  if (!chosen) return std::nullopt;
+  // No name chosen: the chart keeps its font, but the edit still ends as every other one does.
+  return chosen->name.empty() ? current : ChartFontOf(*chosen);
 }
 
 void ChartEditing::ChangeTitleFont() {

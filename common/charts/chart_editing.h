@@ -72,7 +72,8 @@ class ChartEditing {
 
  private:
   void createLabelMenu();
-  // The font dialog preset with the font's name and size; nothing when cancelled or no name chosen.
+  // The font dialog preset with the font's name and size; nothing when cancelled, the current font
+  // when no name was chosen.
   std::optional<platform::draw::ChartFont> AskFont(const platform::draw::ChartFont& current);
   void wire();
   void setCaptions();
