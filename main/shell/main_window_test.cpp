@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "common/program_folder.h"
+#include "common/string_table.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/shell_test_fixture.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 
 namespace shell {
@@ -131,6 +136,104 @@ TEST_F(MainWindowTest, ATaskWindowThatRefusesToCloseKeepsTheProgramRunning) {
   EXPECT_TRUE(w.loaded());
   EXPECT_FALSE(host.exitCode().has_value());
   EXPECT_EQ(Stored("Window Size", "State"), "<none>");
+}
+
+// A stand-in catalogue window: the controls the Catalogue menu reads and sets.
+class FakeCatalogue : public vbf::Form {
+ public:
+  FakeCatalogue(vbf::Runtime& rt, const std::string& name, bool opened) : vbf::Form(rt, name) {
+    chkShow.setValue(opened ? 1 : 0);
+    cmdPouzit.setEnabled(true);
+    optPouzit.setValue(true);
+    txtFB.setText("FB22");
+  }
+  vbf::CheckBox chkShow{*this, "chkShow"};
+  vbf::CommandButton cmdPouzit{*this, "cmdPouzit"};
+  vbf::OptionButton optPouzit{*this, "optPouzit"};
+  vbf::TextBox txtFB{*this, "txtFB"};
+};
+
+class CatalogueMenuTest : public ShellTest {
+ protected:
+  // The hook of a catalogue window loaded on first use, as the program's default instances are.
+  WindowHook Hook(const std::string& name, bool opened) {
+    auto& slot = windows[name];
+    return {[this, &slot, name, opened]() -> vbf::Form& {
+              if (!slot) slot = std::make_unique<FakeCatalogue>(rt, name, opened);
+              return *slot;
+            },
+            [&slot] { return static_cast<bool>(slot); },
+            [&slot] {
+              slot.reset();
+              return true;
+            }};
+  }
+  std::string Folder(const char* name) {
+    std::filesystem::create_directories(dir.path() / name);
+    return (dir.path() / name).string() + "/";
+  }
+  std::map<std::string, std::unique_ptr<FakeCatalogue>> windows;
+};
+
+TEST_F(CatalogueMenuTest, ACatalogueIsShownOnlyWhenPresentAndOpenableAndNeverInItsUseMode) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  Directories& d = state.dirs;
+  d.MaterialCatalogueDir = Folder("mat");
+  d.UserMaterialCatalogueDir = Folder("usermat");
+  d.ConstructionCatalogueDir = Folder("kci");
+  d.UserConstructionCatalogueDir = Folder("userkci");
+  d.BoundaryCatalogueDir = Folder("podm");
+  d.HourlyClimateDir = (dir.path() / "RKR").string();
+  Touch(d.MaterialCatalogueDir + "VIVUR32BP.MDB");
+  Touch(d.ConstructionCatalogueDir + "KatKci32bp.mdb");
+  Touch(d.UserConstructionCatalogueDir + "KatKci32.mdb");
+  Touch(d.BoundaryCatalogueDir + "OPODM32.MDB");
+  state.catalogues.frmKatalog = Hook("frmKatalog", true);
+  state.catalogues.frmKatalogKci = Hook("frmKatalogKci", false);
+  state.catalogues.frmKatPodm = Hook("frmKatPodm", true);
+  state.catalogues.frmKatHodDat = Hook("frmKatHodDat", true);
+
+  // Only the standard material database: a warning, nothing shown.
+  host.expectMsgBox(vbf::Text{common::str(26) + "\r\n" + common::str(97)}, vbf::Icon{vbf::MsgIcon::Exclamation},
+                    Title("Upozornění"));
+  ui::menu(w.mnuKatalItem[0]);
+  // The construction databases are there but the window could not open them.
+  host.expectMsgBox(vbf::Text{"Databázi KatKci32.mdb není možné otevřít!"}, vbf::Icon{vbf::MsgIcon::Critical});
+  ui::menu(w.mnuKatalItem[1]);
+  EXPECT_TRUE(windows["frmKatalogKci"]);  // loaded hidden for the check
+  host.expectMsgBox(vbf::Text{common::str(15561) + "\r\n" + common::str(97)});
+  ui::menu(w.mnuKatalItem[6]);
+  EXPECT_EQ(host.beeps(), 3);
+
+  // Both material databases: the window is shown for browsing, with the hourglass on the main window.
+  Touch(d.UserMaterialCatalogueDir + "VIVUR32.MDB");
+  bool shown = false;
+  host.onModal("frmKatalog", [&](vbf::Form& f) {
+    auto& c = dynamic_cast<FakeCatalogue&>(f);
+    shown = true;
+    EXPECT_TRUE(c.cmdPouzit.visible());
+    EXPECT_FALSE(c.cmdPouzit.enabled());
+    EXPECT_FALSE(c.optPouzit.value());
+    EXPECT_EQ(w.mousePointer(), 11);
+    c.hide();
+  });
+  ui::menu(w.mnuKatalItem[0]);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(w.mousePointer(), 0);
+  EXPECT_TRUE(windows["frmKatalog"]);  // stays loaded
+  windows["frmKatalogKci"]->chkShow.setValue(1);
+  host.onModal("frmKatalogKci", [](vbf::Form& f) {
+    auto& c = dynamic_cast<FakeCatalogue&>(f);
+    EXPECT_FALSE(c.cmdPouzit.visible());
+    EXPECT_EQ(c.txtFB.text(), "");
+    c.hide();
+  });
+  ui::menu(w.mnuKatalItem[1]);
+  host.onModal("frmKatPodm", [](vbf::Form& f) { f.hide(); });
+  ui::menu(w.mnuKatalItem[4]);
+  EXPECT_FALSE(windows["frmKatPodm"]);  // unloaded after it closed
+  EXPECT_EQ(host.beeps(), 3);
 }
 
 TEST_F(MainWindowTest, MenuAndToolbarCommandsGoToTheirHooksWithTheTaskExtension) {

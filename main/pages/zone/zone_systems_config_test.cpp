@@ -4,6 +4,7 @@
 // cogeneration purposes, waste heat and the common distribution, the system names and the help topics.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -346,6 +347,56 @@ TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   Check("chkTypSoustavy", 4).setValue(0);
   EXPECT_EQ(Number(69).tag(), "232");
   EXPECT_EQ(Number(68).tag(), "233");
+}
+
+// A shown zone's heating: the last system in use takes what the others leave, the share fields open
+// by the number of systems, the stored device is chosen again by its name and keeps its stored data,
+// and a tank's coverage that does not add up is rescaled.
+TEST_F(ZoneSystemsConfigTest, AShownZonesHeatingFollowsThePagesRules) {
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::VentilationUnit("Ventilátor", 4, 1.5f)});
+  struct Shown {
+    int count;
+    std::array<float, 3> stored;
+    std::array<const char*, 3> shown;
+    bool first, second;
+  };
+  const Shown shown[] = {{1, {70, 25, 5}, {"70,0", "30,0", "0,0"}, true, false},
+                         {2, {50.5f, 30, 10}, {"50,5", "30,0", "19,5"}, true, true},
+                         {0, {40, 30, 30}, {"100,0", "0,0", "0,0"}, false, false}};
+  std::vector<ZoneRecord> zones;
+  for (const Shown& c : shown) {
+    auto zone = CompleteZone("Z" + std::to_string(zones.size() + 1));
+    zone.set_u8("vyt_PocetSoustav_idx", static_cast<uint8_t>(c.count));
+    for (std::size_t s = 0; s < 3; ++s) zone.set_f32("vyt_PodilSoustavy", c.stored[s], s);
+    zone.set_text("vyt_TypVZT", "Ventilátor");
+    zone.set_f32("vyt_VZT_MernyPrikon", 2.5f);
+    zones.push_back(zone);
+  }
+  zones[0].set_u8("vyt_TypSoustavy", 1);
+  zones[0].set_u8("vyt_nadrz_Pocet", 2);
+  for (std::size_t q : {0u, 1u}) {  // tank 2's two covering sources, 30 % each
+    zones[0].set_text("vyt_nadrz_Zdroj", "Kotel", 1 + 5 * q);
+    zones[0].set_f32("vyt_nadrz_PodilZdroje", 30, 1 + 5 * q);
+  }
+  task.WriteZones(zones);
+  Open();
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  for (const Shown& c : shown) {
+    const int zone = page->CurrentForm();
+    int s = 0;
+    for (int box : {47, 0, 10}) EXPECT_EQ(Number(box).text(), c.shown[static_cast<std::size_t>(s++)]) << zone << "/" << box;
+    EXPECT_EQ(Number(47).enabled(), c.first) << zone;
+    EXPECT_EQ(Number(0).enabled(), c.second) << zone;
+    EXPECT_FALSE(Number(10).enabled()) << zone;
+    EXPECT_EQ(Combo("cmbTypVZT", 0).text(), "Ventilátor") << zone;  // also with the warm air off
+    EXPECT_EQ(grid.textMatrix(4, 2), "2,5") << zone;                 // the stored device data win
+    if (zone == 1) {
+      EXPECT_EQ(grid.textMatrix(15, 2), "50,0");
+      EXPECT_EQ(grid.textMatrix(15, 4), "50,0");
+    }
+    if (zone < static_cast<int>(zones.size())) page->GoToNextForm();
+  }
+  task.state.options.CheckFormsOnClose = false;
 }
 
 TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
