@@ -69,6 +69,9 @@ int ApplyWholeWindowChange(std::vector<WindowTypeRecord>& types, const WholeWind
     if (!change.all && !NameMatches(r.text("TypeName"), change.text, change.containing)) continue;
     if (change.newName) r.set_text("TypeName", *change.newName);
     r.set_f32("Uw", change.u);
+    // A directly entered U is also the type's U at the standard size (as typing it on the page makes
+    // it): left behind, the old value would go on to the openings and their standard-size check.
+    r.set_f32("UwStandard", change.u);
     r.set_f32("SolarTransmittance", change.g);
     ++count;
   }

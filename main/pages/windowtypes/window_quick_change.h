@@ -32,7 +32,8 @@ struct WholeWindowChange {
   int target = 0;  // 0: every form; else the one form number (1-based)
 };
 
-// Applies the change to the directly entered types of the target; returns how many changed.
+// Applies the change to the directly entered types of the target (their U, which is also their U at
+// the standard size, and g); returns how many changed.
 int ApplyWholeWindowChange(std::vector<common::records::WindowTypeRecord>& types, const WholeWindowChange& change);
 
 // --- Frame and glazing values --------------------------------------------------------------------

@@ -44,6 +44,7 @@ TEST(WholeWindowChange, OffersEachDirectNameOnceAndChangesOnlyDirectTypesOfTheTa
     EXPECT_EQ(ApplyWholeWindowChange(changed, c.change), c.count) << c.what;
     for (std::size_t i = 0; i < types.size(); ++i) {
       EXPECT_EQ(changed[i].f32("Uw") == 1.2f, c.changed[i]) << c.what << " " << i;
+      EXPECT_EQ(changed[i].f32("UwStandard") == 1.2f, c.changed[i]) << c.what << " " << i;
       EXPECT_EQ(changed[i].f32("SolarTransmittance") == 0.4f, c.changed[i]) << c.what << " " << i;
       EXPECT_EQ(changed[i].text("TypeName"), types[i].text("TypeName")) << c.what;
     }

@@ -540,6 +540,7 @@ TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShows
   for (int i : {1, 2}) {
     EXPECT_FLOAT_EQ(types[i].f32("Uw"), 1.2f);
     EXPECT_FLOAT_EQ(types[i].f32("SolarTransmittance"), 0.45f);
+    EXPECT_FLOAT_EQ(types[i].f32("UwStandard"), 1.2f);  // the standard-size U of a directly entered U
   }
   // A U of 0 is refused and nothing is written.
   host.onModal("frmVyberChange2", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberChange2&>(f).cmdOK); });
