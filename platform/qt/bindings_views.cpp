@@ -135,6 +135,17 @@ protected:
             tree_->setColumnWidth(c - 1, window().scale().px(v_().column(c).width));
         }
         tree_->setHeaderLabels(headers);
+        // Columns after the first keep their alignment (0 left, 1 right, 2 centred). A header too long
+        // for its column stays at the left, so that its beginning is what shows.
+        std::vector<Qt::Alignment> aligned(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignVCenter);
+        const QFontMetrics header(tree_->header()->font());
+        for (int c = 2; c <= v_().columnCount(); ++c) {
+            const int a = v_().column(c).alignment;
+            const Qt::Alignment cells = (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+            aligned[static_cast<std::size_t>(c - 1)] = cells;
+            const bool fits = header.horizontalAdvance(headers[c - 1]) + 12 <= tree_->columnWidth(c - 1);
+            tree_->headerItem()->setTextAlignment(c - 1, fits ? cells : Qt::AlignLeft | Qt::AlignVCenter);
+        }
         tree_->setHeaderHidden(v_().view != 3 || v_().columnCount() == 0);
         tree_->clear();
         for (int i = 1; i <= v_().itemCount(); ++i) {
@@ -142,7 +153,10 @@ protected:
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
             if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull()) row->setIcon(0, icon);
-            for (int c = 1; c < columns; ++c) row->setText(c, qs(item.subItem(c)));
+            for (int c = 1; c < columns; ++c) {
+                row->setText(c, qs(item.subItem(c)));
+                row->setTextAlignment(c, aligned[static_cast<std::size_t>(c)]);
+            }
             if (v_().checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
             if (item.ghosted) row->setDisabled(true);
             if (item.bold) {

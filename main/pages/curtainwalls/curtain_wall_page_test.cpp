@@ -305,6 +305,9 @@ TEST_F(CurtainWallPageTest, ChoicesAreFramedWhileTheyMayBeChanged) {
   EXPECT_TRUE(page->Shape5[3].visible());  // changed construction: the form decides
   EXPECT_FALSE(page->Shape5[4].visible());  // no device: no operation
   EXPECT_FALSE(page->Shape5[5].visible());  // no shutters: no shutter mode
+  // The operation modes drop down wider than their box.
+  const double pixel = host.screen().twipsPerPixelX;
+  EXPECT_NEAR(page->cmbOvladani.dropDownWidth(), 1.6 * page->cmbOvladani.width() / pixel, 1.0);
   vbf::ui::chooseTab(page->SSTab1, 2);
   vbf::ui::click(page->chkPouzitaClona);
   EXPECT_TRUE(page->Shape5[4].visible());

@@ -11,6 +11,7 @@
 #include "main/ui/page_skeleton.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/shell/page_options.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -266,6 +267,7 @@ void frmFilebox29::loadTexts() {
   for (int id : {943, 946, 942, 947, 944, 949, 941, 948, 945}) Combo1.addItem(text(id));
   Combo1.setDropDownRows(10);
   txtString.setDropDownRows(20);
+  vbf::SetComboBoxListWidth(cmbOvladani, 1.6);  // the operation modes are long texts
   Toolbar1.align = 0;  // beside the wall type, not across the page over its toolbar row
   vbf::ToolButton& add = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   add.toolTipText = text(17384);

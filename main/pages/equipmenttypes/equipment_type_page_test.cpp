@@ -314,6 +314,8 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
   auto& p = Open();
   auto& list = p.skeleton().list;
+  // The name and kind stand at the left, the figures centred in their kinds' columns.
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(list.column(c).alignment, c <= 2 ? 0 : 2) << c;
   EXPECT_EQ(list.item(1).subItem(2), "92 + ---");
   EXPECT_EQ(list.item(1).smallIcon, "7");
   EXPECT_EQ(list.item(2).smallIcon, "7");

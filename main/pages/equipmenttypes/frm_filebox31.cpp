@@ -190,11 +190,11 @@ void frmFilebox31::loadTexts() {
   vbf::ListView& list = skeleton().list;
   list.addColumn(text(18505), 2000);
   list.addColumn(text(18430), 2500);
-  list.addColumn("Eta/COP", 1000, 1);
-  list.addColumn("EER", 700, 1);
-  list.addColumn(text(18882), 700, 1);
-  list.addColumn("Eta,RH", 700, 1);
-  list.addColumn("Eta,gen", 850, 1);
+  list.addColumn("Eta/COP", 1000, 2);
+  list.addColumn("EER", 700, 2);
+  list.addColumn(text(18882), 700, 2);
+  list.addColumn("Eta,RH", 700, 2);
+  list.addColumn("Eta,gen", 850, 2);
 }
 
 void frmFilebox31::fillLists() {

@@ -210,6 +210,9 @@ void frmFilebox3::loadTexts() {
   const int tabs[] = {9977, 9978, 9979, 9980, 16896};
   for (int t = 0; t < 5; ++t) SSTab10.setTabCaption(t, str(tabs[t]));
   txtJmeno.setToolTipText(str(16001));
+  // The values the chosen composition brings say where they come from.
+  txtU.setToolTipText(str(17433));
+  lblEmisivita.setToolTipText(str(17433));
   skeleton().list.setToolTipText(str(18901));
   for (vbf::ComboBox* list : {&txtJmeno, &cmbTypZadaniPlochy, &cmbMenenaKce, &cmbTyp, &cmbTyp_KOD, &cmbOrient})
     list->setStyle(vbf::ComboStyle::DropDownList);

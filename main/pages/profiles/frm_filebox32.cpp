@@ -8,6 +8,7 @@
 #include "main/ui/field_keys.h"
 #include "main/ui/hidden_while_ticked.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/page_geometry.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -131,6 +132,9 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   wireFields();
   wireTools();
   Load += [this] {
+    // The frames round the lists are as high as a list on this screen.
+    const vbf::Twips frame = ShapeHeightForDpi(host().screen().dpi);
+    for (const profiles::ListFrame& f : profiles::ListFrames()) ctl<vbf::Shape>("Shape5", f.frame).setHeight(frame);
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;
     AssignHelpTags();

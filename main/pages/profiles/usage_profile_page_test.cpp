@@ -170,6 +170,16 @@ TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {
   }
 }
 
+TEST_F(UsageProfilePageTest, TheListFramesAreAsHighAsAListOnTheScreen) {
+  for (const auto [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    auto& p = Open();
+    for (const profiles::ListFrame& f : profiles::ListFrames())
+      EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", f.frame).height(), height) << "dpi " << dpi << " frame " << f.frame;
+    page.reset();
+  }
+}
+
 TEST_F(UsageProfilePageTest, ShowingAndStoringKeepsEveryByte) {
   auto odd = Profile("Kancelář");
   odd.set_f32("HeatingSetpoint.Monthly", 0.126f, 3);           // finer than the box shows

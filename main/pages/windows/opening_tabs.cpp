@@ -234,6 +234,7 @@ void OpeningTabs::wireFields() {
   for (int i : kDetails) NumericFieldKeys(page, ptxtNumber[i]);
   for (vbf::CheckBox* c : {&chkZahrnout, &chkPevnePrekazky, &chkStineni, &chkPouzitaClona, &chkDetStineni, &chkZaluzie45})
     ChoiceFieldKeys(page, *c);
+  for (int i = 0; i < 3; ++i) ChoiceFieldKeys(page, optPoloha[i]);  // the device's position: Enter moves on
   chkZahrnout.Click += [this] {
     IncludedClicked();
     notify();

@@ -14,6 +14,7 @@
 #include "main/shell/path_to_tbc.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 
@@ -342,6 +343,13 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   page->chkDetStineni.setValue(1);
   page->txtNumber[21].setText("0,55");
   page->optPoloha[1].setValue(true);
+  // The position options hold no text: cut, copy and paste are off while one has the focus; Enter moves on.
+  ASSERT_TRUE(page->optPoloha[1].setFocus());
+  for (int item : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[item].enabled());
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_NE(page->activeControl(), &page->optPoloha[1]);
+  ASSERT_TRUE(page->txtKomentar.setFocus());
+  for (int item : {3, 4}) EXPECT_TRUE(page->skeleton().mnuUpravyItem[item].enabled());
   page->cmbOvladani.setListIndex(5);
   page->AddFormFromToolbar("Empty");
   EXPECT_EQ(page->chkPouzitaClona.value(), 1);

@@ -100,6 +100,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       chkVlivDopadu(*this, "chkVlivDopadu"),
       optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14), optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
       Picture1(*this, "Picture1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      Shape5(*this, "Shape5", {2, 3, 5, 6}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
       cmdSvetlik(*this, "cmdSvetlik"), cmbFav(*this, "cmbFav"),
       cmdImportKalorin(*this, "cmdImportKalorin"), context_(std::move(context)),
@@ -112,6 +113,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   for (int i : {9, 10, 12}) txtNumber[i].setContainer(&SSPanel3);
   for (int i : {8, 9, 14, 15}) Label1[i].setContainer(&SSPanel3);
   Label1[23].setContainer(&Frame14);
+  Shape5[3].setContainer(&Frame14);
   for (int i : {0, 1}) Label3[i].setContainer(&SSPanel3);
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
@@ -371,6 +373,7 @@ void frmFilebox23::wireFields() {
       // The lift-and-slide door has no declared-value conversion.
       if (o.index() == 3) cmbTypVypoctu.setListIndex(0);
       cmbTypVypoctu.setEnabled(o.index() != 3);
+      showListFrames();
       geometry();
       CalculateWindowU();
       ShowStandardSizeU();
@@ -433,6 +436,9 @@ void frmFilebox23::wireFields() {
         static_cast<vbf::Control*>(&chkStand), static_cast<vbf::Control*>(&chkDruhaVypln),
         static_cast<vbf::Control*>(&chkPlnaVypln)})
     ChoiceFieldKeys(*this, *c);
+  // The option buttons hold no text to cut, copy or paste; Enter is left to them.
+  optTyp.wire([this](vbf::OptionButton& o) { ChoiceFieldKeys(*this, o, false); });
+  optWIn.wire([this](vbf::OptionButton& o) { ChoiceFieldKeys(*this, o, false); });
   // Enter stays on the transoms box, on an unticked variable Psi,g box and on the incidence box while
   // its lists are closed.
   ChoiceFieldKeys(*this, chkPoutec, false);
@@ -488,6 +494,7 @@ void frmFilebox23::showInputMethod() {
                           static_cast<vbf::Control*>(&lblUnit[0]), static_cast<vbf::Control*>(&lblUnit[1]),
                           static_cast<vbf::Control*>(&txtNumber[0]), static_cast<vbf::Control*>(&txtNumber[1])})
     c->setVisible(method != 2);
+  showListFrames();
 }
 
 void frmFilebox23::showCalculationType() {
@@ -550,6 +557,14 @@ void frmFilebox23::showGlazingOptions() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label16[22]), static_cast<vbf::Control*>(&cmbPocetSkel),
                           static_cast<vbf::Control*>(&Label16[3]), static_cast<vbf::Control*>(&cmbTypPokoveni)})
     c->setEnabled(on);
+  showListFrames();
+}
+
+void frmFilebox23::showListFrames() {
+  const std::pair<int, const vbf::ComboBox*> frames[] = {
+      {2, &cmbTypVypoctu}, {3, &cmbPoutec}, {5, &cmbTypPokoveni}, {6, &cmbPocetSkel}};
+  for (const auto& [k, list] : frames)
+    Shape5[k].setVisible(list->enabled() && (list->container() == nullptr || list->container()->enabled()));
 }
 
 }  // namespace pages

@@ -73,6 +73,9 @@ class frmFilebox23 : public TypePage {
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
   vbf::ControlArray<vbf::PictureBox> Picture1;  // the schemes of the arrangements, at most one shown
+  // The dark frames round the lists of the calculation method (2), the transoms (3), the coatings (5)
+  // and the panes (6), shown while their list can be chosen from.
+  vbf::ControlArray<vbf::Shape> Shape5;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
   vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
   vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
@@ -144,6 +147,7 @@ class frmFilebox23 : public TypePage {
   void showFrameDatum();
   void showSecondKinds();
   void showGlazingOptions();
+  void showListFrames();
   void applySlopeRule();
   void refreshCurrentListEntry();
   void areaChanged(int i);

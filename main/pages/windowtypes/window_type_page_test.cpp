@@ -485,6 +485,12 @@ TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
   p.chkDruhaVypln.setValue(0);
   EXPECT_EQ(p.txtNumber[14].text(), "");
   EXPECT_FALSE(p.txtNumber[14].enabled());
+  // The pane and coating lists are framed while the incidence angle counts.
+  EXPECT_FALSE(p.Shape5[5].visible());
+  EXPECT_FALSE(p.Shape5[6].visible());
+  p.chkVlivDopadu.setValue(1);
+  EXPECT_TRUE(p.Shape5[5].visible());
+  EXPECT_TRUE(p.Shape5[6].visible());
 }
 
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
@@ -604,9 +610,14 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
   vbf::ui::click(p.chkPoutec);
   vbf::ui::choose(p.cmbPoutec, 2);
   EXPECT_EQ(shown(), std::vector<int>{15});
+  EXPECT_TRUE(p.Label1[23].enabled());
+  EXPECT_TRUE(p.Shape5[3].visible());  // the transom list is framed while it can be chosen from
   EXPECT_FALSE(p.txtNumber[20].text().empty());  // U follows the new arrangement
   vbf::ui::click(p.chkPoutec);
   EXPECT_EQ(shown(), std::vector<int>{6});
+  EXPECT_FALSE(p.Label1[23].enabled());
+  EXPECT_FALSE(p.cmbPoutec.enabled());
+  EXPECT_FALSE(p.Shape5[3].visible());
   // One sash without transoms takes no second glazing; transoms allow it again, unticked.
   vbf::ui::click(p.chkDruhaVypln);
   vbf::ui::click(p.optWIn[0]);
@@ -620,9 +631,18 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
   EXPECT_NE(p.Label1[15].caption().find("2500 x 2400 mm"), std::string::npos);
   EXPECT_NE(p.chkStand.caption().find("2,50 x 2,40 m"), std::string::npos);
   EXPECT_FALSE(p.cmbTypVypoctu.enabled());
+  EXPECT_FALSE(p.Shape5[2].visible());
   vbf::ui::click(p.optTyp[0]);
   EXPECT_TRUE(p.cmbTypVypoctu.enabled());
+  EXPECT_TRUE(p.Shape5[2].visible());
   EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  // The options hold no text: cut, copy and paste are off while one has the focus.
+  for (vbf::OptionButton* option : {&p.optTyp[1], &p.optWIn[2]}) {
+    ASSERT_TRUE(option->setFocus());
+    for (int item : {3, 4, 5}) EXPECT_FALSE(p.skeleton().mnuUpravyItem[item].enabled());
+    ASSERT_TRUE(p.txtString.setFocus());
+    for (int item : {3, 4}) EXPECT_TRUE(p.skeleton().mnuUpravyItem[item].enabled());
+  }
   ASSERT_TRUE(p.unload());
 }
 

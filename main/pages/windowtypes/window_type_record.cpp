@@ -103,6 +103,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   txtString.setLocked(chkUsed.value() == 1);
   cmdChangeName.setVisible(chkUsed.value() == 1);
   cmdInfoName.setVisible(chkUsed.value() != 1);
+  Label1[23].setEnabled(chkPoutec.value() == 1);
   cmbPoutec.setEnabled(chkPoutec.value() == 1);
   showSecondKinds();
   showGlazingOptions();

@@ -31,6 +31,7 @@ void frmFilebox23::ShowWindowScheme() {
   if (sash >= 0) {
     if (sash > 0) chkDruhaVypln.setEnabled(true);
     const bool transoms = chkPoutec.value() == 1;
+    Label1[23].setEnabled(transoms);
     cmbPoutec.setEnabled(transoms);
     const int count = transoms ? std::min(std::max(cmbPoutec.listIndex(), 0), 2) + 1 : 0;
     Picture1[windowtypes::SchemePicture(sash + 1, count)].setVisible(true);
@@ -40,6 +41,7 @@ void frmFilebox23::ShowWindowScheme() {
       chkDruhaVypln.setEnabled(transoms);
     }
   }
+  showListFrames();
   // An entered U is the user's own: only a U calculated from the parts is emptied for the recalculation.
   if (showing_ || cmbZadaniU.listIndex() != 0) return;
   txtNumber[20].setText("");
