@@ -85,6 +85,7 @@ void frmGrafika::Form_Load() {
     b->setFlatBorder(true);
   LoadCaptions();
   decimalSeparator_ = common::UserDecimalSeparator();
+  for (vbf::Chart* chart : {&Graph1, &Graph2}) chart->setDecimalSeparator(decimalSeparator_);
   LoadPrintSettings();
   const std::optional<GraphicsCommandLine> line = ParseGraphicsCommandLine(context_.args);
   if (!line) Fail(gs(kTaskFailed));

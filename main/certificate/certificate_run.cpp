@@ -109,6 +109,9 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   Hourglass busy(window);
   (void)RunPdfGenerator(host, taskwindow::ModulePath(ctx.shell, kGeneratorProgram),
                         {data_path, stem + "_PENB_vyhl264.pdf", options.LockDocument, options.WithoutGreyBackground});
+  // A certificate that no PDF came of leaves no data file beside the task, also when the generator is
+  // missing (the envelope label keeps its own for the user).
+  common::DeleteFileIfExists(data_path);
 }
 
 }  // namespace certificate

@@ -131,6 +131,18 @@ TEST_F(CertificateRun, TypedNumberReplacesTheStoredOneAndSwitchesReachTheGenerat
   EXPECT_EQ(shell::ReadText(state.store, {"Orvanex", "NoGreyPattern", "0"}), "1");
 }
 
+// Without the generator the user is told so, and the certificate's data file is not left behind.
+TEST_F(CertificateRun, AMissingGeneratorIsToldAndLeavesNoDataFile) {
+  auto& window = Task();
+  OnDialog([](frmSelRegPDF& d) { vbf::ui::click(d.cmdOK); });
+  host.expectMsgBox(Contains("Chcete skutečně vygenerovat neúplný energetický průkaz?"), MsgResult::Yes);
+  host.expectMsgBox(Title("Upozornění"), Contains("chybí modul Orvanex"), Contains("Přeinstalujte prosím program."),
+                    MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(pdf()));
+}
+
 TEST_F(CertificateRun, AStopInSectionILeavesNoDataFileAndNoPdf) {
   auto& window = Task();
   taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true) + "<Requirement>3</Requirement>");

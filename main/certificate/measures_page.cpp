@@ -13,6 +13,7 @@
 #include "main/dialogs/field_help.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/user_settings.h"
+#include "main/ui/page_geometry.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
@@ -100,6 +101,8 @@ std::array<vbf::ComboBox*, 12> frmFilebox34::FeasibilityBoxes() {
 void frmFilebox34::wire() {
   Load += [this] {
     for (int k = 1; k <= 8; ++k) vbf::SetFlatBorder(cmdInText[k]);
+    // The frame line around the data kind follows the combo box's height at the screen's dpi.
+    Shape5[11].setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
     SetPageTexts();
     FillLists();
     SetHelpIndexes();

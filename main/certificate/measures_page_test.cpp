@@ -95,6 +95,14 @@ TEST_F(MeasuresPage, AnEditChangesOnlyTheMeasuresBytesUnderTheLock) {
   EXPECT_EQ(state.store.get(shell::kAppKey, "PENB", "PopisSouboruOpatreni"), "Soubor opatření | krok 1–3");
 }
 
+TEST_F(MeasuresPage, TheFrameAroundTheDataKindFollowsTheScreenDpi) {
+  for (const auto [dpi, height] : {std::pair{72, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    OnPage([height = height](frmFilebox34& page) { EXPECT_EQ(page.Shape5[11].height(), height); });
+    EditRecommendedMeasures(rt, &state, task.string());
+  }
+}
+
 TEST_F(MeasuresPage, TextAndKindRules) {
   (void)state.store.save(shell::kAppKey, "PENB", "PopisKVET", "Kogenerační jednotka");
   (void)state.store.save(shell::kAppKey, "PENB", "PopisTC", "Tepelné čerpadlo vzduch-voda");

@@ -60,6 +60,7 @@ frmCompare::frmCompare(vbf::Runtime& rt, CompareContext context)
   for (int i = 0; i < 4; ++i) {
     Label2[i].setAlignment(2);
     Graph1[i].setShowLegend(true);
+    Graph1[i].setDecimalSeparator(context_.decimalSeparator);
     Graph1[i].setVisible(false);  // drawn when its tab is chosen; the sentence stands until then
   }
   wire();

@@ -104,6 +104,11 @@ class Chart {
   }
   static ChartFont defaultAxisLabelFont();
 
+  // The decimal separator of the value labels: the user's regional setting, not a look of the
+  // chart, so reset() keeps it.
+  char decimalSeparator() const { return decimalSeparator_; }
+  void setDecimalSeparator(char c) { decimalSeparator_ = c; }
+
   // The chart control's default colour of series n (1-based), repeating after its palette.
   static SeriesStyle defaultSeriesStyle(int series);
 
@@ -129,6 +134,7 @@ class Chart {
   ChartFont titleFont_;
   bool showLegend_ = false;
   AxisLook axes_[2];
+  char decimalSeparator_ = '.';
 };
 
 }  // namespace platform::draw

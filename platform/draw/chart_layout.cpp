@@ -23,8 +23,10 @@ struct Rect {
   double height() const { return bottom - top; }
 };
 
-std::string numberText(double v) {
-  return platform::text::general_decimal(v, 6);
+std::string numberText(const Chart& chart, double v) {
+  std::string text = platform::text::general_decimal(v, 6);
+  std::replace(text.begin(), text.end(), '.', chart.decimalSeparator());
+  return text;
 }
 
 Color darker(Color c) { return rgb(red(c) * 2 / 3, green(c) * 2 / 3, blue(c) * 2 / 3); }
@@ -223,7 +225,7 @@ void drawValueScale(const Chart& chart, Canvas& canvas, Rect plot, const ValueRa
   useFont(canvas, chart.axisLabelFont(kValueAxis));
   for (double v : scaleValues(range)) {
     canvas.line(plot.left, yOf(v), plot.right, yOf(v), kGrid);
-    std::string text = numberText(v);
+    std::string text = numberText(chart, v);
     printAt(canvas, plot.left - 4 - canvas.textWidth(text), yOf(v) - canvas.textHeight(text) / 2, text);
   }
 }
@@ -260,7 +262,7 @@ void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
   if (!chart.axisScaleHidden(kValueAxis)) {
     useFont(canvas, chart.axisLabelFont(kValueAxis));
     labelHeight = canvas.textHeight("A");
-    for (double v : scaleValues(range)) labelWidth = std::max(labelWidth, canvas.textWidth(numberText(v)) + 4);
+    for (double v : scaleValues(range)) labelWidth = std::max(labelWidth, canvas.textWidth(numberText(chart, v)) + 4);
   }
   Rect plot{area.left + labelWidth, area.top + std::max(th, labelHeight) / 2, area.right, area.bottom};
   if (plot.width() < 2 || plot.height() < 2) return;

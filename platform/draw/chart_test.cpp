@@ -127,6 +127,28 @@ TEST(ChartLayout, BarChartDrawsOneBarPerSeriesAndPointPlusLegendSwatches) {
   EXPECT_GT(darkStrokes, 3u);
 }
 
+// The value labels carry the user's decimal separator, which the chart's reset keeps.
+TEST(ChartLayout, ValueLabelsTakeTheUsersDecimalSeparator) {
+  Chart chart;
+  chart.setColumnCount(2);
+  chart.setData(1, 1, 0.1);
+  chart.setData(1, 2, 0.05);
+  auto labels = [&chart] {
+    Canvas canvas({516, 303});
+    drawChart(chart, canvas);
+    std::set<std::string> texts;
+    for (const TextOp& t : opsOf<TextOp>(canvas)) texts.insert(t.text);
+    return texts;
+  };
+  EXPECT_TRUE(labels().count("0.02"));
+  chart.setDecimalSeparator(',');
+  const auto czech = labels();
+  EXPECT_TRUE(czech.count("0,02"));
+  for (const std::string& t : czech) EXPECT_EQ(t.find('.'), std::string::npos) << t;
+  chart.reset();
+  EXPECT_EQ(chart.decimalSeparator(), ',');
+}
+
 TEST(ChartLayout, PieSlicesShareTheTurnInSeriesOrder) {
   Chart chart;
   chart.setChartType(ChartType::Pie2d);

@@ -225,6 +225,11 @@ void Chart::setShowLegend(bool on) {
     modelChanged();
 }
 
+void Chart::setDecimalSeparator(char separator) {
+    model_.setDecimalSeparator(separator);
+    modelChanged();
+}
+
 void Chart::setFootnoteText(std::string_view text) {
     model_.setFootnoteText(std::string(text));
     modelChanged();

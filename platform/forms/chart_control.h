@@ -72,6 +72,9 @@ public:
     void setTitleFont(const platform::draw::ChartFont& font);
     [[nodiscard]] bool showLegend() const { return model_.showLegend(); }
     void setShowLegend(bool on);
+    // The value labels' decimal separator (the user's); kept by reset().
+    [[nodiscard]] char decimalSeparator() const { return model_.decimalSeparator(); }
+    void setDecimalSeparator(char separator);
     [[nodiscard]] const std::string& footnoteText() const { return model_.footnoteText(); }
     void setFootnoteText(std::string_view text);
     [[nodiscard]] std::string axisTitle(ChartAxis axis) const;
