@@ -127,8 +127,12 @@ TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheCo
   frmFilebox33& p = Open();
   p.cmbTypVetrani.setListIndex(1);
   ASSERT_TRUE(p.txtNumber[224].enabled());
-  p.txtNumber[224].setText("0,8");  // the sub-zone's own maintenance factor
+  p.txtNumber[224].setText("0,8");  // the sub-zone's own maintenance factor and installed lighting power
   p.txtNumber[224].LostFocus();
+  p.chkUzivatel.setValue(0);
+  p.cmbPrikon.setListIndex(1);
+  p.txtNumber[11].setText("600");
+  p.txtNumber[11].LostFocus();
   const SubZoneRecord before = p.bufferAs<SubZoneRecord>();
   ASSERT_GT(before.f32("DesignInternalTemperature"), 0.0f);
   p.cmbTypProfilu.setListIndex(1);
@@ -152,6 +156,8 @@ TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheCo
   EXPECT_EQ(std::string(r.text("Name")), std::string(before.text("Name")));
   EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), before.f32("InternalFloorSpace"));
   EXPECT_FLOAT_EQ(r.f32("MaintenanceFactor"), 0.8f);
+  EXPECT_FLOAT_EQ(r.f32("LightingPower"), 600.0f);
+  EXPECT_EQ(r.u8("LightingPowerMethod"), 0);  // from the lighting type again
   host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);  // no profile: left out on closing
   (void)p.unload();
 }

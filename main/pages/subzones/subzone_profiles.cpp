@@ -424,11 +424,12 @@ SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
 
 void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) {
   SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
-  // The sub-zone's own inputs stay, and so do the occupancy and the forced-ventilation flows shown.
+  // The sub-zone's own inputs stay (the installed lighting power among them, for when it is chosen
+  // again), and so do the occupancy and the forced-ventilation flows shown.
   const char* kept[] = {"Name", "Comment", "IncludeInCalculation", "SubZoneKind", "StandardProfileResidential",
                         "StandardProfileNonResidential", "Volume", "AirVolumePercent", "AirVolume",
                         "ReferenceFloorSpace", "InternalFloorSpace", "DwellingUnits", "HasDaylight", "DaylightFactor",
-                        "MaintenanceFactor",
+                        "MaintenanceFactor", "LightingPower", "LightingSpecificEnergy",
                         "Occupancy.Mode", "Occupancy.Values", "ForcedVentilation.SupplyValues",
                         "ForcedVentilation.ExhaustValues"};
   for (const char* name : kept) {
