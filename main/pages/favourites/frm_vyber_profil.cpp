@@ -1,5 +1,6 @@
 #include "main/pages/favourites/frm_vyber_profil.h"
 
+#include "common/string_table.h"
 #include "main/dialogs/list_frame.h"
 #include "main/pages/favourites/form_layouts.h"
 #include "platform/forms/control_helpers.h"
@@ -21,15 +22,15 @@ frmVyberProfil::frmVyberProfil(vbf::Runtime& rt, std::vector<std::array<std::str
     const vbf::Twips frame = dialogs::ListFrameHeight(runtime().host().screen().dpi);
     for (int i = 0; i < 5; ++i) Shape5[i].setHeight(frame);
     for (vbf::ComboBox* list : lists()) vbf::SetComboDropDownRows(*list, 20);
-    Label1.setCaption("Vyberte profil užívání ze seznamu:");
-    Label2[6].setCaption("Zadané parametry vybraného profilu užívání:");
-    Label2[0].setCaption("Prům. roční požad. vnitřní teplota (vytápění/chlazení):");
-    Label2[1].setCaption("Typ větrání:");
-    Label2[2].setCaption("Průměrná roční produkce tepla (osoby/spotřebiče):");
-    Label2[3].setCaption("Požadovaná osvětlenost:");
-    Label2[7].setCaption("Vybírat lze listováním v libovolném seznamu. Všechny seznamy jsou vzájemně provázané.");
-    cmdOK.setCaption("OK");
-    cmdNavrat.setCaption("Storno");
+    Label1.setCaption(common::str(18022));
+    Label2[6].setCaption(common::str(18016));
+    Label2[0].setCaption(common::str(18018));
+    Label2[1].setCaption(common::str(18024));
+    Label2[2].setCaption(common::str(18025));
+    Label2[3].setCaption(common::str(18026));
+    Label2[7].setCaption(common::str(9901));
+    cmdOK.setCaption(common::str(24));
+    cmdNavrat.setCaption(common::str(25));
     for (const auto& row : rows_)
       for (std::size_t k = 0; k < 5; ++k) lists()[k]->addItem(row[k]);
     if (!rows_.empty())

@@ -33,6 +33,8 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kFrmVyberProfilLayout{"frmVyberProfil", 7110, 4740, kPlaces};
+// A fixed dialog: its lists and buttons have one place, so the user does not drag its border.
+const vbf::FormLayout kFrmVyberProfilLayout{"frmVyberProfil", 7110, 4740, kPlaces, "MS Sans Serif", 8.25,
+                                            vbf::FormBorder::FixedDialog};
 
 }  // namespace favourites

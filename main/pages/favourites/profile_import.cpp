@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/pages/favourites/frm_vyber_profil.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/common_dialog.h"
@@ -95,7 +96,7 @@ ProfileChoice ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state, 
   frmVyberProfil picker(rt, std::move(rows));
   picker.load();
   shell::PlaceForm(picker, state.placement());
-  picker.setCaption("Výběr profilu užívání");
+  picker.setCaption(common::str(18023));
   picker.show(true);
   // The close box unloads the picker: nothing chosen.
   if (!picker.loaded()) return choice;

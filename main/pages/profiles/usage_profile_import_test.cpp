@@ -107,6 +107,11 @@ TEST_F(UsageProfileImportTest, TheChosenProfileReplacesTheShownOne) {
     host.expectFileDialog(source.string());
     host.onModal("frmVyberProfil", [](vbf::Form& f) {
       auto& d = dynamic_cast<favourites::frmVyberProfil&>(f);
+      EXPECT_EQ(d.caption(), "Výběr profilu užívání");
+      EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);
+      EXPECT_EQ(d.Label1.caption(), "Vyberte profil užívání ze seznamu:");
+      EXPECT_EQ(d.Label2[0].caption(), "Prům. roční požad. vnitřní teplota (vytápění/chlazení):");
+      EXPECT_EQ(d.cmdNavrat.caption(), "Storno");
       vbf::ui::choose(d.Combo2, 1);  // the lists move together
       EXPECT_EQ(d.Combo1.text(), "Kancelář");
       vbf::ui::click(d.cmdOK);

@@ -126,6 +126,13 @@ TEST_F(SubZonePageStatesTest, AContractualListComingIntoViewStartsFromTheZoneTyp
 TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheContractualOne) {
   frmFilebox33& p = Open();
   p.cmbTypVetrani.setListIndex(1);
+  ASSERT_TRUE(p.txtNumber[224].enabled());
+  p.txtNumber[224].setText("0,8");  // the sub-zone's own maintenance factor and installed lighting power
+  p.txtNumber[224].LostFocus();
+  p.chkUzivatel.setValue(0);
+  p.cmbPrikon.setListIndex(1);
+  p.txtNumber[11].setText("600");
+  p.txtNumber[11].LostFocus();
   const SubZoneRecord before = p.bufferAs<SubZoneRecord>();
   ASSERT_GT(before.f32("DesignInternalTemperature"), 0.0f);
   p.cmbTypProfilu.setListIndex(1);
@@ -148,6 +155,9 @@ TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheCo
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Values", 0), before.f32("Occupancy.Values", 0));
   EXPECT_EQ(std::string(r.text("Name")), std::string(before.text("Name")));
   EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), before.f32("InternalFloorSpace"));
+  EXPECT_FLOAT_EQ(r.f32("MaintenanceFactor"), 0.8f);
+  EXPECT_FLOAT_EQ(r.f32("LightingPower"), 600.0f);
+  EXPECT_EQ(r.u8("LightingPowerMethod"), 0);  // from the lighting type again
   host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);  // no profile: left out on closing
   (void)p.unload();
 }
@@ -157,8 +167,12 @@ TEST_F(SubZonePageStatesTest, AnOwnProfileTypeWithoutAProfileKeepsNothingOfTheCo
 TEST_F(SubZonePageStatesTest, AnOwnProfilesRoomIndexAndLightingControlStayThoseOfTheProfile) {
   frmFilebox33& p = Open();
   p.cmbTypZony.setListIndex(1);
+  p.txtNumber[224].setText("0,8");  // the sub-zone's own maintenance factor
+  p.txtNumber[224].LostFocus();
   p.cmbTypProfilu.setListIndex(1);
   p.cmbProfilVlastni.setListIndex(0);
+  EXPECT_EQ(p.chkUzivatel.value(), 1);  // the lighting defaults after the profile leave the factor
+  EXPECT_EQ(p.txtNumber[224].text(), "0,8");
   const std::string index = p.txtNumber[14].text();
   const int control = p.cmbOsvetl.listIndex();
   EXPECT_FALSE(p.txtNumber[14].enabled());

@@ -201,6 +201,27 @@ TEST_F(SubZonePageTest, OwnProfileHotWaterSharesSplitTheYearByShareAndHours) {
   }
 }
 
+// With hourly courses the sum of relative draw-offs runs over the 365 days of the own calendar: days
+// whose 24 hours add up to 100 % count 1 each, and a public holiday takes the fourth day course.
+TEST_F(SubZonePageTest, OwnProfileHourlyHotWaterSumsTheDrawOffsOfEveryDay) {
+  const auto sum = [](float holiday_day, bool holidays) {
+    SubZoneRecord r = Dwelling();
+    r.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
+    r.set_u8("HotWater.Mode", 2);
+    for (std::size_t i = 0; i < 72; ++i) r.set_f32("HotWater.DayProfiles", 100.0f / 24, i);
+    for (std::size_t h = 0; h < 24; ++h) r.set_f32("HotWater.Atypical1Profile", holiday_day / 24, h);
+    r.set_u8("HotWater.UsePublicHolidays", holidays ? 1 : 0);
+    r.set_u8("HotWater.UseSchoolHolidays", 0);
+    r.set_u8("HotWater.Atypical1Used", 0);
+    r.set_u8("HotWater.Atypical2Used", 0);
+    RecalculateSubZone(r, false);
+    return r.f32("HotWater.DrawOffSum");
+  };
+  EXPECT_NEAR(sum(100.0f, true), 365.0f, 0.01f);
+  EXPECT_NEAR(sum(50.0f, true), 352.0f + 13 * 0.5f, 0.01f);
+  EXPECT_NEAR(sum(50.0f, false), 365.0f, 0.01f);
+}
+
 // An own calendar types its days from the task's weekday of 1 January: the office is occupied at 40 %
 // on average on a working day and empty at weekends, so January's mean follows the working days.
 TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {

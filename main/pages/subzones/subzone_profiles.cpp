@@ -216,10 +216,10 @@ void CopyLighting(SubZoneRecord& r, const UsageProfileRecord& p) {
   }
 }
 
-// The lighting and hot-water inputs a profile leaves open, back at the defaults of a new sub-zone.
+// The lighting and hot-water inputs a profile leaves open, back at the defaults of a new sub-zone. The
+// maintenance factor is the sub-zone's own input (a new record starts at 0.7): it stays.
 void ResetLightingDefaults(SubZoneRecord& r) {
   import_previous::SetUserDecidedLighting(r);
-  r.set_f32("MaintenanceFactor", 0.7f);
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);
   // A profile without a yearly hot-water figure leaves the days and the reduction at 0: the sub-zone
@@ -424,10 +424,12 @@ SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
 
 void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) {
   SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
-  // The sub-zone's own inputs stay, and so do the occupancy and the forced-ventilation flows shown.
+  // The sub-zone's own inputs stay (the installed lighting power among them, for when it is chosen
+  // again), and so do the occupancy and the forced-ventilation flows shown.
   const char* kept[] = {"Name", "Comment", "IncludeInCalculation", "SubZoneKind", "StandardProfileResidential",
                         "StandardProfileNonResidential", "Volume", "AirVolumePercent", "AirVolume",
                         "ReferenceFloorSpace", "InternalFloorSpace", "DwellingUnits", "HasDaylight", "DaylightFactor",
+                        "MaintenanceFactor", "LightingPower", "LightingSpecificEnergy",
                         "Occupancy.Mode", "Occupancy.Values", "ForcedVentilation.SupplyValues",
                         "ForcedVentilation.ExhaustValues"};
   for (const char* name : kept) {

@@ -162,6 +162,7 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.txtString.text(), "Střešní okno");
   EXPECT_EQ(p.txtNumber[11].text(), "30,0");
   EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
+  EXPECT_EQ(p.txtUN.text(), "1,40");  // the required U of the sloped code, not of the form's former one
   EXPECT_EQ(p.chkStand.value(), 1);
   EXPECT_TRUE(p.optWIn[1].value());
   // Another task's records: the incomplete one is not offered; the type in use keeps its name.
