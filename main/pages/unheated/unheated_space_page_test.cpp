@@ -17,6 +17,7 @@
 #include "common/requirement_types.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/dialogs/frm_help.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -465,6 +466,8 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).listIndex(), c.entry) << c.type;
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).enabled(), c.free) << c.type;
     EXPECT_EQ(page->item<vbf::Label>("Label143", 11).enabled(), c.free) << c.type;
+    // The narrow list and its caption name the choice in full.
+    EXPECT_EQ(page->item<vbf::Label>("Label143", 11).toolTipText(), page->combo("cmbMenenaKce", 12).text()) << c.type;
   }
   page->cmbTypVyp.setListIndex(0);  // the separating construction likewise, and its own U,N,20
   page->cmbString.setListIndex(4);
@@ -940,6 +943,33 @@ TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
       }
   EXPECT_EQ(page->txtNumber[8].tag(), "376");
   EXPECT_EQ(page->box("txtA", 215).tag(), "91");  // an opening's area, not a construction's
+  (void)page->unload();
+}
+
+// A value picked in the help window goes into the focused field, but not into a field that the chosen
+// opening type fixes: that is refused with the texts of the string table.
+TEST_F(UnheatedSpacePageTest, AHelpValueStaysOutOfAFieldTheOpeningTypeFixes) {
+  pageServices.helpDatabase = fs::path(KALORIN_HELP_DATABASE);
+  Open(spaceFile());
+  host.onModal("frmHELP", [](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    help.HelpPickedValue = "0.5";
+    help.hide();
+  });
+  page->SSTab2.setTab(2);
+  page->SSTab3.setTab(0);
+  page->SSTab6.setTab(0);
+  vbf::TextBox& g = Box("txtG", 210);
+  g.setText("0,60");
+  g.setLocked(true);
+  ASSERT_TRUE(g.setFocus());
+  host.expectMsgBox(vbf::Title("Informace"), Contains("vybráno ze seznamu výplní otvorů použitých v budově."),
+                    Contains("\r\n\r\nChcete-li hodnotu zadat manuálně"));
+  page->ShowFieldHelp();
+  EXPECT_EQ(g.text(), "0,60");
+  g.setLocked(false);
+  page->ShowFieldHelp();
+  EXPECT_EQ(g.text(), "0,5");
   (void)page->unload();
 }
 
