@@ -394,6 +394,19 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   page->cmbTypVyp.setListIndex(1);
   EXPECT_TRUE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
+  // The method, the separating construction's type and its code are only chosen: typed letters make
+  // no entry of their own, and the stored method stays one of the two.
+  page->SSTab2.setTab(0);
+  vbf::ui::type(page->cmbTypVyp, "xyz");
+  EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
+  page->cmbTypVyp.setListIndex(0);
+  for (vbf::ComboBox* list : {&page->cmbString, &page->cmbTyp}) {
+    list->setListIndex(-1);
+    vbf::ui::type(*list, "xyz");
+    EXPECT_EQ(list->text(), "") << list->name();
+  }
+  page->StoreCurrentForm();
+  EXPECT_EQ(Records(spaceFile())[0].i16("CalcMethod"), 0);
   (void)page->unload();
 }
 
