@@ -1000,11 +1000,14 @@ TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   Open(spaceFile());
   EXPECT_EQ(page->width(), design + 1500);
   EXPECT_EQ(page->skeleton().list.column(1).width, 2500);
-  // The tree of the constructions above the list keeps the list's width as the window widens and narrows.
+  // The tree of the constructions above the list keeps the list's width as the window widens and
+  // narrows, and the tip line between them reaches the list's right edge.
   for (const vbf::Twips width : {design + 3000, design}) {
     page->setWidth(width);
-    EXPECT_EQ(page->trvSeznam.width(), page->skeleton().list.width()) << width;
-    EXPECT_EQ(page->skeleton().list.left() + page->skeleton().list.width(), width - 360) << width;
+    const vbf::ListView& list = page->skeleton().list;
+    EXPECT_EQ(page->trvSeznam.width(), list.width()) << width;
+    EXPECT_EQ(list.left() + list.width(), width - 360) << width;
+    EXPECT_EQ(page->pnlTip.left() + page->pnlTip.width(), list.left() + list.width()) << width;
   }
   (void)page->unload();
 }
