@@ -52,12 +52,6 @@ bool DataPage::helpDatabaseMissing() {
   return true;
 }
 
-// The refusal of the windows' variant of the field help.
-constexpr std::string_view kLockedHelpValueText =
-    "Hodnotu nelze nijak měnit, protože zadávané okno bylo vybráno ze seznamu výplní otvorů použitých v budově."
-    "\r\n\r\nChcete-li hodnotu zadat manuálně, zvolte prosím takové označení okna, které neobsahuje žádný název "
-    "uvedený v rozbalovacím menu se jmény výplní otvorů.";
-
 void DataPage::ShowFieldHelp() {
   if (file_) StoreCurrentForm();
   if (helpDatabaseMissing()) return;
@@ -72,7 +66,8 @@ void DataPage::ShowFieldHelp() {
   const auto* editable = dynamic_cast<const vbf::Editable*>(field);
   if (answer.changed && traits_.refusesLockedHelpValue && editable != nullptr && editable->editLocked()) {
     host().beep();
-    host().msgBox(std::string(kLockedHelpValueText), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(167));
+    // The refusal of the windows' variant of the field help.
+    host().msgBox(text(16069) + "\r\n\r\n" + text(16070), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(167));
     return;
   }
   if (answer.changed) setTextOf(*field, answer.text);

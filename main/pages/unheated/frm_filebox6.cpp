@@ -133,6 +133,9 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
     c->setContainer(&pnlSeparating);
   for (int k : kBridgeHeads) BridgeHeads[k].setContainer(k < 50 ? &SSTab1 : &SSTab3);
   createItemControls();
+  // The method, the separating construction's type and its requirement code are chosen from their
+  // lists: a typed text would be no method, type or code at all.
+  for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) c->setStyle(vbf::ComboStyle::DropDownList);
   grdLOP.setRows(12);
   grdLOP.setCols(5);
   grdLOP.setVisible(false);

@@ -103,7 +103,7 @@ class frmFilebox6 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   // A copied space is another space: it gets its own name (the name joins a space's records).
   void RenameCopy(int32_t position) override;
-  // The tree of the space's constructions takes the width of the overview list under it.
+  // The tree of the space's constructions and the tip line take the width of the overview list under them.
   void LayoutPageControls() override;
 
   // cmbTypVyp's switch between the approximate and the detailed method.

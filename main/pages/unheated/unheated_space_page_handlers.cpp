@@ -121,8 +121,13 @@ void frmFilebox6::wireFields() {
                         vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
   };
   for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
-  for (int k = 11; k <= 20; ++k)  // the interior constructions' narrow change lists show their choice in full
-    combo("cmbMenenaKce", k).Click += [this, k] { combo("cmbMenenaKce", k).setToolTipText(combo("cmbMenenaKce", k).text()); };
+  // The interior constructions' narrow change lists show their choice in full, over the list and its caption.
+  for (int k = 11; k <= 20; ++k)
+    combo("cmbMenenaKce", k).Click += [this, k] {
+      const std::string chosen = combo("cmbMenenaKce", k).text();
+      combo("cmbMenenaKce", k).setToolTipText(chosen);
+      item<vbf::Label>("Label143", k - 1).setToolTipText(chosen);
+    };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   wireRowNumbers();
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };

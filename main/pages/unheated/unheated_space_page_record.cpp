@@ -1,5 +1,7 @@
 // unheated_space_page_record.cpp: the unheated-space page between its controls and the record:
 // showing (the display formats round the values the next gathering stores), gathering, the blank form.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "main/ui/limits_marker.h"
 #include "main/pages/unheated/frm_filebox6.h"
@@ -272,7 +274,12 @@ void frmFilebox6::clearItems(const ItemGroup& g) {
 
 bool frmFilebox6::IsFormEmpty() const { return rec::is_form_empty(bufferAs<UnheatedSpaceRecord>()); }
 
-void frmFilebox6::LayoutPageControls() { trvSeznam.setWidth(skeleton().list.width()); }
+void frmFilebox6::LayoutPageControls() {
+  const vbf::ListView& list = skeleton().list;
+  trvSeznam.setWidth(list.width());
+  // The tip line beside its caption ends where the list below it ends.
+  pnlTip.setWidth(std::max<vbf::Twips>(0, list.left() + list.width() - pnlTip.left()));
+}
 
 void frmFilebox6::RenameCopy(int32_t position) {
   auto r = bufferAs<UnheatedSpaceRecord>();

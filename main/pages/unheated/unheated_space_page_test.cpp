@@ -17,6 +17,7 @@
 #include "common/requirement_types.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/dialogs/frm_help.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -393,6 +394,19 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   page->cmbTypVyp.setListIndex(1);
   EXPECT_TRUE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
+  // The method, the separating construction's type and its code are only chosen: typed letters make
+  // no entry of their own, and the stored method stays one of the two.
+  page->SSTab2.setTab(0);
+  vbf::ui::type(page->cmbTypVyp, "xyz");
+  EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
+  page->cmbTypVyp.setListIndex(0);
+  for (vbf::ComboBox* list : {&page->cmbString, &page->cmbTyp}) {
+    list->setListIndex(-1);
+    vbf::ui::type(*list, "xyz");
+    EXPECT_EQ(list->text(), "") << list->name();
+  }
+  page->StoreCurrentForm();
+  EXPECT_EQ(Records(spaceFile())[0].i16("CalcMethod"), 0);
   (void)page->unload();
 }
 
@@ -465,6 +479,8 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).listIndex(), c.entry) << c.type;
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).enabled(), c.free) << c.type;
     EXPECT_EQ(page->item<vbf::Label>("Label143", 11).enabled(), c.free) << c.type;
+    // The narrow list and its caption name the choice in full.
+    EXPECT_EQ(page->item<vbf::Label>("Label143", 11).toolTipText(), page->combo("cmbMenenaKce", 12).text()) << c.type;
   }
   page->cmbTypVyp.setListIndex(0);  // the separating construction likewise, and its own U,N,20
   page->cmbString.setListIndex(4);
@@ -943,6 +959,33 @@ TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
   (void)page->unload();
 }
 
+// A value picked in the help window goes into the focused field, but not into a field that the chosen
+// opening type fixes: that is refused with the texts of the string table.
+TEST_F(UnheatedSpacePageTest, AHelpValueStaysOutOfAFieldTheOpeningTypeFixes) {
+  pageServices.helpDatabase = fs::path(KALORIN_HELP_DATABASE);
+  Open(spaceFile());
+  host.onModal("frmHELP", [](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    help.HelpPickedValue = "0.5";
+    help.hide();
+  });
+  page->SSTab2.setTab(2);
+  page->SSTab3.setTab(0);
+  page->SSTab6.setTab(0);
+  vbf::TextBox& g = Box("txtG", 210);
+  g.setText("0,60");
+  g.setLocked(true);
+  ASSERT_TRUE(g.setFocus());
+  host.expectMsgBox(vbf::Title("Informace"), Contains("vybráno ze seznamu výplní otvorů použitých v budově."),
+                    Contains("\r\n\r\nChcete-li hodnotu zadat manuálně"));
+  page->ShowFieldHelp();
+  EXPECT_EQ(g.text(), "0,60");
+  g.setLocked(false);
+  page->ShowFieldHelp();
+  EXPECT_EQ(g.text(), "0,5");
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   const auto setting = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, ""); };
   Open(spaceFile());
@@ -957,11 +1000,14 @@ TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   Open(spaceFile());
   EXPECT_EQ(page->width(), design + 1500);
   EXPECT_EQ(page->skeleton().list.column(1).width, 2500);
-  // The tree of the constructions above the list keeps the list's width as the window widens and narrows.
+  // The tree of the constructions above the list keeps the list's width as the window widens and
+  // narrows, and the tip line between them reaches the list's right edge.
   for (const vbf::Twips width : {design + 3000, design}) {
     page->setWidth(width);
-    EXPECT_EQ(page->trvSeznam.width(), page->skeleton().list.width()) << width;
-    EXPECT_EQ(page->skeleton().list.left() + page->skeleton().list.width(), width - 360) << width;
+    const vbf::ListView& list = page->skeleton().list;
+    EXPECT_EQ(page->trvSeznam.width(), list.width()) << width;
+    EXPECT_EQ(list.left() + list.width(), width - 360) << width;
+    EXPECT_EQ(page->pnlTip.left() + page->pnlTip.width(), list.left() + list.width()) << width;
   }
   (void)page->unload();
 }
