@@ -286,11 +286,14 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
+            const QPointer<Binding> alive(this);
             forwardMouse(watched, *static_cast<QMouseEvent*>(event));
+            if (!alive) return false;  // a handler closed the form
             if (!holdingSelection_ || watched != editField()) return false;
             if (event->type() == QEvent::MouseButtonRelease) holdingSelection_ = false;
             return true;
+        }
         case QEvent::FocusOut: holdingSelection_ = false; return false;
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {

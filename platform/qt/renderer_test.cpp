@@ -233,6 +233,11 @@ TEST_F(RendererTest, TheMouseOverABoxReachesItsMouseEvents) {
     f.txtNazev.MouseUp += [&](int button, int, vbf::Twips, vbf::Twips) {
         log.push_back("MouseUp " + std::to_string(button));
     };
+    vbf::PictureBox scheme(f, "picSchema");
+    scheme.move(2000, 2000, 1500, 1000);
+    scheme.MouseDown += [&](int button, int, vbf::Twips, vbf::Twips) { log.push_back("pic MouseDown " + std::to_string(button)); };
+    scheme.MouseUp += [&](int button, int, vbf::Twips, vbf::Twips) { log.push_back("pic MouseUp " + std::to_string(button)); };
+    scheme.Click += [&] { log.push_back("pic Click"); };
     f.show();
     ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
     auto* line = widget<QLineEdit>(f.txtNazev);
@@ -251,6 +256,16 @@ TEST_F(RendererTest, TheMouseOverABoxReachesItsMouseEvents) {
     send(QEvent::MouseMove, QPointF(30, 5), Qt::NoButton, Qt::RightButton);
     EXPECT_EQ(line->pos(), before + QPoint(40, 20)) << "only the left button drags";
     EXPECT_EQ(log, (Log{"MouseDown 1 1", "MouseMove 1", "MouseUp 1", "MouseDown 2 0", "MouseMove 2"}));
+    log.clear();
+    QWidget* picture = renderer.widgetOf(scheme);
+    ASSERT_NE(picture, nullptr);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF at(5, 5);
+        QMouseEvent e(type, at, picture->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &e);
+    }
+    EXPECT_EQ(log, (Log{"pic MouseDown 1", "pic MouseUp 1", "pic Click"})) << "a click's events in their order";
     // What the mouse selected stays selected when the box's handler has run.
     f.txtNazev.setText("Dům a zahrada");
     (void)f.txtNazev.setFocus();
