@@ -329,13 +329,14 @@ int mouseShiftOf(const QMouseEvent& e) {
 }  // namespace
 
 // The mouse events of the control's widget (or of a part of it) reach the runtime only where the
-// program listens to them: a widget that nobody asked about keeps Qt's own handling alone. A second
-// press of a double click is a press as well.
+// program listens to them: a widget that nobody asked about keeps Qt's own handling alone. The second
+// press of a double click raises no MouseDown, as the system's double click gives none.
 void Binding::forwardMouse(QObject* watched, const QMouseEvent& e) {
     auto* from = qobject_cast<QWidget*>(watched);
     if (!from || !widget_ || (from != widget_ && !widget_->isAncestorOf(from))) return;
+    if (e.type() == QEvent::MouseButtonDblClick) return;
     vbf::Control& c = control();
-    const bool press = e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonDblClick;
+    const bool press = e.type() == QEvent::MouseButtonPress;
     const bool move = e.type() == QEvent::MouseMove;
     if (!(press ? c.MouseDown.wired() : move ? c.MouseMove.wired() : c.MouseUp.wired())) return;
     const QPoint at = from->mapTo(widget_, e.position().toPoint());
