@@ -364,6 +364,32 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   w->unload();
 }
 
+// The left button drags a label over its box; the right button and a move without a button leave it.
+TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
+  auto w = Start({Results(), "/b"});
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  vbf::TextBox& label = w->Popis[0];
+  ASSERT_TRUE(label.visible());
+  EXPECT_EQ(label.left(), 0);
+  EXPECT_EQ(label.top(), 0);
+  vbf::ui::mouseDown(label, 1, 0, 100, 50);
+  vbf::ui::mouseMove(label, 1, 0, 1600, 1250);
+  EXPECT_EQ(label.left(), 1500);
+  EXPECT_EQ(label.top(), 1200);
+  vbf::ui::mouseMove(label, 1, 0, 200, 150);  // relative to the label where it is now
+  EXPECT_EQ(label.left(), 1600);
+  EXPECT_EQ(label.top(), 1300);
+  vbf::ui::mouseUp(label, 1, 0, 200, 150);
+  vbf::ui::mouseMove(label, 0, 0, 900, 900);
+  vbf::ui::mouseDown(label, 2, 0, 100, 50);
+  vbf::ui::mouseMove(label, 2, 0, 900, 900);
+  EXPECT_EQ(label.left(), 1600);
+  EXPECT_EQ(label.top(), 1300);
+  EXPECT_EQ(label.width(), 1176) << "a label keeps its size";
+  EXPECT_EQ(label.height(), 288);
+  w->unload();
+}
+
 }  // namespace
 }  // namespace graphics
 

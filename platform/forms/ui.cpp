@@ -220,6 +220,21 @@ void dragOver(Chart& chart, Control& source, double x, double y, int state) {
     chart.userDragOver(source, x, y, static_cast<DragState>(state));
 }
 
+void mouseDown(Control& control, int button, int shift, double x, double y) {
+    requireReachable(control, "mouse button");
+    control.MouseDown(button, shift, x, y);
+}
+
+void mouseMove(Control& control, int buttons, int shift, double x, double y) {
+    requireReachable(control, "mouse move");
+    control.MouseMove(buttons, shift, x, y);
+}
+
+void mouseUp(Control& control, int button, int shift, double x, double y) {
+    requireReachable(control, "mouse button");
+    control.MouseUp(button, shift, x, y);
+}
+
 void choose(DriveList& drives, int index) {
     requireReachable(drives, "choose");
     (void)drives.setFocus();

@@ -72,6 +72,12 @@ void dblClickAt(Chart& chart, double x, double y);
 // top-left corner): the chart's DragOver with the source, the point and the state (the classic
 // 0 enter, 1 leave, 2 over). Both must be where a user can reach them.
 void dragOver(Chart& chart, Control& source, double x, double y, int state = 2);
+// The mouse over a control at a point (twips from its top-left corner): a button pressed
+// (MouseDown), the mouse moved with buttons held (MouseMove) and a button released (MouseUp). The
+// button is 1 left, 2 right, 4 middle (for a move the buttons held); shift as for the keys.
+void mouseDown(Control& control, int button, int shift, double x, double y);
+void mouseMove(Control& control, int buttons, int shift, double x, double y);
+void mouseUp(Control& control, int button, int shift, double x, double y);
 // The drive, folder and file lists: choosing a drive (an unreadable one throws Error 68 and the
 // list keeps its drive), opening a folder by a double click (list(-2) is the parent), choosing a file.
 void choose(DriveList& drives, int index);

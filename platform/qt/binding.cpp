@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -285,10 +286,14 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
+            const QPointer<Binding> alive(this);
+            forwardMouse(watched, *static_cast<QMouseEvent*>(event));
+            if (!alive) return false;  // a handler closed the form
             if (!holdingSelection_ || watched != editField()) return false;
             if (event->type() == QEvent::MouseButtonRelease) holdingSelection_ = false;
             return true;
+        }
         case QEvent::FocusOut: holdingSelection_ = false; return false;
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {
@@ -301,6 +306,58 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         }
         default: return false;
     }
+}
+
+namespace {
+
+int mouseButtonsOf(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= 1;
+    if (buttons & Qt::RightButton) b |= 2;
+    if (buttons & Qt::MiddleButton) b |= 4;
+    return b;
+}
+
+int mouseShiftOf(const QMouseEvent& e) {
+    int s = 0;
+    if (e.modifiers() & Qt::ShiftModifier) s |= key::ShiftMask;
+    if (e.modifiers() & Qt::ControlModifier) s |= key::CtrlMask;
+    if (e.modifiers() & Qt::AltModifier) s |= key::AltMask;
+    return s;
+}
+
+}  // namespace
+
+// The mouse events of the control's widget (or of a part of it) reach the runtime only where the
+// program listens to them: a widget that nobody asked about keeps Qt's own handling alone. The second
+// press of a double click raises no MouseDown, as the system's double click gives none.
+void Binding::forwardMouse(QObject* watched, const QMouseEvent& e) {
+    auto* from = qobject_cast<QWidget*>(watched);
+    if (!from || !widget_ || (from != widget_ && !widget_->isAncestorOf(from))) return;
+    if (e.type() == QEvent::MouseButtonDblClick) return;
+    vbf::Control& c = control();
+    const bool press = e.type() == QEvent::MouseButtonPress;
+    const bool move = e.type() == QEvent::MouseMove;
+    if (!(press ? c.MouseDown.wired() : move ? c.MouseMove.wired() : c.MouseUp.wired())) return;
+    const QPoint at = from->mapTo(widget_, e.position().toPoint());
+    const PixelScale& scale = window_.scale();
+    const double x = scale.twips(at.x()), y = scale.twips(at.y());
+    const int shift = mouseShiftOf(e);
+    const int buttons = mouseButtonsOf(move ? e.buttons() : Qt::MouseButtons(e.button()));
+    if (!move && buttons == 0) return;
+    // The handlers and the window brought up to date after them see what the mouse has selected so far.
+    pushSelection();
+    act([this, press, move, buttons, shift, x, y] {
+        vbf::Control& target = control();
+        if (!target.usable() || !target.form().shown() || target.onHiddenTab()) return;
+        if (press) {
+            vbf::ui::mouseDown(target, buttons, shift, x, y);
+        } else if (move) {
+            vbf::ui::mouseMove(target, buttons, shift, x, y);
+        } else {
+            vbf::ui::mouseUp(target, buttons, shift, x, y);
+        }
+    });
 }
 
 bool Binding::handleKey(QKeyEvent& e) {

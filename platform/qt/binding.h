@@ -29,6 +29,7 @@ struct Color;
 
 class QAbstractItemView;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace platform::qt {
 
@@ -77,6 +78,7 @@ protected:
 
 private:
     bool handleKey(QKeyEvent& event);
+    void forwardMouse(QObject* watched, const QMouseEvent& event);
     bool typeIntoField(QKeyEvent& event, int code, int shift);
     void pushSelection();
     void pullSelection();

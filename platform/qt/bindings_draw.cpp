@@ -64,10 +64,14 @@ protected:
         if (p.empty() || p == "Picture") picture_ = pb_().picture().empty() ? QPixmap() : QPixmap(qs(pb_().picture()));
         widget()->update();
     }
+    // A click raises MouseUp before Click, as the button's release gives them.
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (!pulling() && !window().syncing() && watched == widget() && e->type() == QEvent::MouseButtonRelease)
-            act([this] { vbf::ui::click(pb_()); });
-        return Binding::eventFilter(watched, e);
+        const bool release = !pulling() && !window().syncing() && watched == widget() &&
+                             e->type() == QEvent::MouseButtonRelease;
+        const QPointer<PictureBinding> alive(this);
+        const bool handled = Binding::eventFilter(watched, e);
+        if (release && alive) act([this] { vbf::ui::click(pb_()); });
+        return handled;
     }
 
 private:

@@ -213,6 +213,69 @@ TEST_F(RendererTest, AClickIntoABoxSelectsItsValueSoTypingReplacesIt) {
     EXPECT_EQ(line->selectedText(), "č");
 }
 
+// The mouse reaches the runtime's MouseDown, MouseMove and MouseUp of a box that listens to them, at
+// the point in twips from the box's corner with the buttons held: a box that follows the left button
+// moves on the screen by what the pointer moved.
+TEST_F(RendererTest, TheMouseOverABoxReachesItsMouseEvents) {
+    frmZadani f(rt, log);
+    vbf::Twips grabX = 0, grabY = 0;
+    f.txtNazev.MouseDown += [&](int button, int shift, vbf::Twips x, vbf::Twips y) {
+        log.push_back("MouseDown " + std::to_string(button) + " " + std::to_string(shift));
+        grabX = x;
+        grabY = y;
+    };
+    f.txtNazev.MouseMove += [&](int buttons, int, vbf::Twips x, vbf::Twips y) {
+        log.push_back("MouseMove " + std::to_string(buttons));
+        if (buttons == 1)
+            f.txtNazev.move(f.txtNazev.left() + x - grabX, f.txtNazev.top() + y - grabY, f.txtNazev.width(),
+                            f.txtNazev.height());
+    };
+    f.txtNazev.MouseUp += [&](int button, int, vbf::Twips, vbf::Twips) {
+        log.push_back("MouseUp " + std::to_string(button));
+    };
+    vbf::PictureBox scheme(f, "picSchema");
+    scheme.move(2000, 2000, 1500, 1000);
+    scheme.MouseDown += [&](int button, int, vbf::Twips, vbf::Twips) { log.push_back("pic MouseDown " + std::to_string(button)); };
+    scheme.MouseUp += [&](int button, int, vbf::Twips, vbf::Twips) { log.push_back("pic MouseUp " + std::to_string(button)); };
+    scheme.Click += [&] { log.push_back("pic Click"); };
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    ASSERT_NE(line, nullptr);
+    const QPoint before = line->pos();
+    const auto send = [line](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent e(type, at, line->mapToGlobal(at), button, held, modifiers);
+        QCoreApplication::sendEvent(line, &e);
+    };
+    send(QEvent::MouseButtonPress, QPointF(10, 5), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseMove, QPointF(50, 25), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(10, 5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(line->pos(), before + QPoint(40, 20));
+    send(QEvent::MouseButtonPress, QPointF(10, 5), Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, QPointF(30, 5), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(line->pos(), before + QPoint(40, 20)) << "only the left button drags";
+    EXPECT_EQ(log, (Log{"MouseDown 1 1", "MouseMove 1", "MouseUp 1", "MouseDown 2 0", "MouseMove 2"}));
+    log.clear();
+    QWidget* picture = renderer.widgetOf(scheme);
+    ASSERT_NE(picture, nullptr);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF at(5, 5);
+        QMouseEvent e(type, at, picture->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &e);
+    }
+    EXPECT_EQ(log, (Log{"pic MouseDown 1", "pic MouseUp 1", "pic Click"})) << "a click's events in their order";
+    // What the mouse selected stays selected when the box's handler has run.
+    f.txtNazev.setText("Dům a zahrada");
+    (void)f.txtNazev.setFocus();
+    line->setFocus(Qt::OtherFocusReason);
+    line->setSelection(0, 3);
+    send(QEvent::MouseButtonRelease, QPointF(30, 5), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(line->selectedText(), "Dům");
+    EXPECT_EQ(f.txtNazev.selText(), "Dům");
+}
+
 TEST_F(RendererTest, UserClicksAndChoicesGoThroughTheRuntime) {
     frmZadani f(rt, log);
     f.show();
