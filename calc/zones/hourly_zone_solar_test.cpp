@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/zones/unheated_space_files.h"
 #include "calc/zones/unheated_space_test_support.h"
 
 namespace calc {
@@ -73,6 +74,42 @@ TEST_F(ZoneHourSolarTest, NightShuttersAndBoundaryTemperatures) {
   run.rc->Zones.At(2).Ti_PredchoziKrok = 17;
   ZoneHourSolar(*run.rc, 1, 1, 15, 12, 300, -10, built, record);
   EXPECT_FLOAT_EQ(zone.PK[1].Te, 17);
+}
+
+// A window towards an unheated space takes the hour's temperature of the record it faces (its record
+// number, from 1); a record out of use, one without a temperature yet, and a directly given b do not.
+TEST_F(ZoneHourSolarTest, AWindowToAnUnheatedSpaceTakesTheTemperatureOfItsRecord) {
+  auto garage = testing::DetailedSpace("Garaz", 40, 0.5f);
+  auto cellar = testing::DetailedSpace("Sklep", 60, 0.5f);
+  garage.set_f32("SpaceTempCurrent", 5);
+  cellar.set_f32("SpaceTempCurrent", 12);
+  builder.add_to_zone<common::records::UnheatedSpaceRecordLayout>(1, garage);
+  builder.add_to_zone<common::records::UnheatedSpaceRecordLayout>(1, cellar);
+  testing::TestRun spaces(builder, 1);
+  Zone& z = spaces.rc->Zones.At(1);
+  z.PocetPK = 1;
+  z.PK.Hold(1);
+  TransparentConstruction& w = z.PK[0];
+  w.Typ = 6;
+  w.b = 0.5f;
+  const auto te = [&](int number) {
+    w.cForm = number;
+    w.Te = 99;
+    ZoneHourSolar(*spaces.rc, 1, 1, 15, 12, 300, -10, BuiltWindowU(z), record);
+    return w.Te;
+  };
+  EXPECT_FLOAT_EQ(te(2), 12);
+  EXPECT_FLOAT_EQ(te(1), 5);
+  cellar.set_f32("SpaceTempCurrent", -2000);
+  WriteUnheatedSpaceRecord(spaces.rc->options.TaskPrefix, 1, 2, cellar);
+  EXPECT_FLOAT_EQ(te(2), -10);
+  cellar.set_f32("SpaceTempCurrent", 12);
+  cellar.set_f32("SpaceInUse", 0);
+  WriteUnheatedSpaceRecord(spaces.rc->options.TaskPrefix, 1, 2, cellar);
+  EXPECT_FLOAT_EQ(te(2), -10);
+  w.b_PrimoZadano = true;
+  EXPECT_FLOAT_EQ(te(1), 5);  // 20 - 0.5 * (20 + 10)
+  EXPECT_TRUE(seen.empty());  // no sun is looked for behind an unheated space
 }
 
 // Irradiance the caller found for the hour is taken by day as it is, and the dark hour still asks the

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "common/records/record_file.h"
 #include "main/pages/opaque/frm_filebox3.h"
@@ -431,6 +433,50 @@ TEST_F(OpaquePageTest, ANewOpeningFromAWindowTypeIsPlacedAndTheNetAreaDrops) {
   EXPECT_EQ(page->skeleton().list.item(1).subItem(3), "4");
   page->GoToNextForm();
   EXPECT_EQ(rec::placed_opening_numbers(Records(opaqueFile())[0]), (std::vector<float>{7, 8, 9}));
+  page.reset();
+}
+
+// The two opening commands refuse an opening file of an older layout, the net-area command also a
+// missing one (the area stays, the box gets the focus); the note of a tempered-space code only tells.
+TEST_F(OpaquePageTest, TheOpeningCommandsRefuseOldAndMissingOpeningFiles) {
+  Open(opaqueFile());
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  page->txtA.setText("20,00");
+  {
+    std::ofstream old(openingFile(), std::ios::binary | std::ios::app);
+    old << "x";  // no longer a whole number of records
+  }
+  const std::string old_layout = "ve starém, již nepodporovaném formátu";
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains(old_layout), vbf::Icon{vbf::MsgIcon::Critical});
+  vbf::ui::click(page->cmdOkna);
+  EXPECT_EQ(page->txtA.text(), "20,00");
+  page->cmbTypZadaniPlochy.setListIndex(1);
+  const int openings = page->cmbCislaOken.listCount();
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains(old_layout));
+  vbf::ui::click(page->cmdEdit);  // no selection dialog
+  EXPECT_EQ(page->cmbCislaOken.listCount(), openings);
+
+  std::filesystem::remove(openingFile());
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  page->txtA.setText("20,00");
+  (void)page->txtU.setFocus();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Data popisující okenní konstrukce nejsou zatím zadána. Tuto funkci nelze proto použít."));
+  vbf::ui::click(page->cmdOkna);
+  EXPECT_EQ(page->txtA.text(), "20,00");
+  EXPECT_EQ(page->activeControl(), &page->txtA);
+
+  int tempered = -1;
+  for (int i = 0; i < page->cmbTyp_KOD.listCount(); ++i)
+    if (page->cmbTyp_KOD.list(i) == "WallTemE11") tempered = i;
+  ASSERT_GE(tempered, 0);
+  page->cmbTyp.setListIndex(tempered);
+  ASSERT_TRUE(page->cmdTemper.visible());
+  EXPECT_EQ(page->cmbTyp.backColor(), vbf::Color{0x008080FF});
+  host.expectMsgBox(vbf::Title("Upozornění na chybné zadání typu konstrukce"), Contains("\r\n\r\nVyberte prosím jinou konstrukci."),
+                    vbf::Icon{vbf::MsgIcon::Exclamation});
+  vbf::ui::click(page->cmdTemper);
+  page->cmbTyp.setListIndex(0);
+  EXPECT_FALSE(page->cmdTemper.visible());
   page.reset();
 }
 

@@ -28,7 +28,11 @@ void frmFilebox4::ShowFormRecord(int flag) {
   setBuffer(r);
   lastOrientation_ = Combo1.listIndex();
   showing_ = false;
-  if (flag != 0 && chkZahrnout.enabled()) chkZahrnout.setFocus();
+  // After navigation the name list takes the focus, by way of the inclusion box before it.
+  if (flag != 0) {
+    if (chkZahrnout.enabled()) (void)chkZahrnout.setFocus();
+    (void)txtString.setFocus();
+  }
   RefreshCurrentListRow();
 }
 

@@ -152,6 +152,16 @@ TEST_F(WindowsPageTest, TheChangeKindCellShowsTheFourKindsAndKeepsItsTextOtherwi
   }
 }
 
+TEST_F(WindowsPageTest, NavigationLeavesTheFocusOnTheTypeName) {
+  Open(openings());
+  ASSERT_TRUE(page->txtKomentar.setFocus());
+  page->GoToNextForm();
+  EXPECT_EQ(page->activeControl(), &page->txtString);
+  page->GoToFirstForm();
+  EXPECT_EQ(page->activeControl(), &page->txtString);
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
   zone.openingId = 9'999'998;
   Open(openings());
