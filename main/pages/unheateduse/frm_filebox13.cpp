@@ -33,7 +33,7 @@ PageTraits frmFilebox13::Traits() {
 
 frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUseContext context)
     : DataPage(rt, "frmFilebox13", services, Traits()), lblUvod(*this, "lblUvod"), lblNazev(*this, "lblNazev"),
-      lblDistr(*this, "lblDistr"), lblVZT(*this, "lblVZT"), lblTypVZT(*this, "lblTypVZT"),
+      lblDistr(*this, "lblDistr"), lblVZT(*this, "lblVZT"), lblTypVZT(*this, "lblTypVZT"), Label23(*this, "Label23"),
       Frame4(*this, "Frame4", {2}), Frame3(*this, "Frame3"), Frame5(*this, "Frame5"),
       SSPanel4(*this, "SSPanel4", &Frame4[2]), txtString(*this, "txtString"),
       txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
@@ -96,6 +96,7 @@ void frmFilebox13::loadTexts() {
   tlbTypVZT.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   tlbTypVZT.button("ADD").addMenu("DT5", text(18423));
   tlbTypVZT.button("ADD").addMenu("Clear", text(18424));
+  Label23.setCaption(text(18912));
   skeleton().list.addColumn(text(18936), 4500);
   skeleton().list.setToolTipText(text(18935));
   SetRecordControlTags(*this, uu::UnheatedUseFieldTable());

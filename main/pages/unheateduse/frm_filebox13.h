@@ -35,7 +35,7 @@ class frmFilebox13 : public DataPage {
   static PageTraits Traits();
   static constexpr int kMaxSpaces = 99;  // the calculation reads no more
 
-  vbf::Label lblUvod, lblNazev, lblDistr, lblVZT, lblTypVZT;
+  vbf::Label lblUvod, lblNazev, lblDistr, lblVZT, lblTypVZT, Label23;
   vbf::ControlArray<vbf::Frame> Frame4;  // (2): lighting
   vbf::Frame Frame3, Frame5;             // ventilation, other uses
   vbf::Panel3D SSPanel4;                 // the hidden inputs

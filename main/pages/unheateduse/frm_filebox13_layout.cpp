@@ -71,7 +71,8 @@ std::vector<ControlPlacement> Places() {
   top += 2835 + 60;
   p.push_back({"Frame5", -1, 120, top, 12360, 720});
   NumberLine(p, 9, 300);
-  p.push_back({"lstSeznam", -1, 120, 9360, 12360, 870});
+  p.push_back({"Label23", -1, 120, 9375, 2000, 255});
+  p.push_back({"lstSeznam", -1, 120, 9630, 12360, 600});
   p.push_back({"cmdEnlarge", -1, 120, 10290, 1000, 315});
   p.push_back({"cmdReduce", -1, 11480, 10290, 1000, 315});
   return p;

@@ -78,6 +78,8 @@ class UnheatedUsePageTest : public testsupport::HeadlessTest {
 
 TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) {
   auto& p = Open();
+  EXPECT_EQ(p.caption(), "Popis spotřeb energie v nevytápěných prostorech");
+  EXPECT_EQ(p.Label23.caption(), "Prostor:");  // the caption of the overview list
   EXPECT_EQ(p.cmbDistrOsv.listIndex(), 2);
   EXPECT_TRUE(p.SSPanel1.visible());
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::No);
