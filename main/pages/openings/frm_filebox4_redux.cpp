@@ -52,8 +52,10 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   vbf::applyLayout(*this, kNewOpeningLayout);
   LayoutApplied();
   wireMenus();
+  // The chosen name is looked up as a stored opening's type is when it is shown: of two types of the
+  // same name the later one is taken.
   txtString.Click += [this] {
-    if (!showing_) ChooseWindowType(txtString.listIndex());
+    if (!showing_) ChooseWindowType(ChosenWindowTypeIndex());
   };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationShading(); };

@@ -187,6 +187,27 @@ TEST_F(NewOpeningPageTest, TheChosenTypeBringsItsChangeStatus) {
   Close(vbf::MsgResult::No);
 }
 
+// Of two types with the same name (apart from outer blanks) the later one is taken, whichever entry
+// the user picks; a name differing in case is a type of its own.
+TEST_F(NewOpeningPageTest, OfTwoTypesOfOneNameTheLaterIsTaken) {
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  const auto add = [&types](const char* name, float uw) {
+    auto t = types.front();
+    t.set_text("TypeName", name);
+    t.set_f32("Uw", uw);
+    types.push_back(t);
+  };
+  add("  Eurookno ", 0.8f), add("EUROOKNO", 0.9f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  Open();
+  ASSERT_EQ(page->txtString.listCount(), 3);
+  page->txtString.setListIndex(0);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,80");
+  page->txtString.setListIndex(2);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,90");
+  Close(vbf::MsgResult::No);
+}
+
 // Leaving a number field writes its value in the field's own format: an emptied field shows 0 in it.
 TEST_F(NewOpeningPageTest, ALeftNumberFieldShowsItsValueInItsFormat) {
   Open();

@@ -222,10 +222,11 @@ void frmVZT::DrawWeightingFactorChart(int system) {
   for (int k = 0; k <= 6; ++k) c.line(50, 550 - k * 500.0 / 6, 950, 550 - k * 500.0 / 6, grey);
   c.line(50, 550, 950, 550, black);
   c.line(50, 50, 50, 550, black);
-  // The curve from 20 % to 100 % of the nominal flow (x from 0 to 100 %: 50 + 900 x).
+  // The curve from 20 % (left axis) to 100 % (right edge) of the nominal flow, drawn thicker.
+  c.setDrawWidth(2);
   for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-    const double x1 = 50 + 900 * (0.2 + 0.1 * static_cast<double>(i)), x2 = x1 + 90;
-    c.line(x1, 550 - 500.0 * w[i], x2, 550 - 500.0 * w[i + 1], platform::draw::rgb(0, 0, 255));
+    const double x1 = 50 + 112.5 * static_cast<double>(i), x2 = x1 + 112.5;
+    c.line(x1, 550 - 500.0 * w[i], x2, 550 - 500.0 * w[i + 1], platform::draw::rgb(76, 92, 103));
   }
   Picture1_2.refresh();
 }

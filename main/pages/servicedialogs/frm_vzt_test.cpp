@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
@@ -92,6 +93,25 @@ TEST_F(VentilationUnitDialogTest, TheEditedUnitIsChosenOnlyOnTheFirstShowing) {
   EXPECT_EQ(d->cmbZdroj.text(), "VZT 2");
   d->cmdStorno.Click();
   EXPECT_FALSE(d->result());
+}
+
+// The chosen unit's weighting factors (system 1) run as a thick line across the whole chart, from
+// 20 % at its left axis to 100 % at its right edge.
+TEST_F(VentilationUnitDialogTest, TheWeightingFactorCurveSpansTheChart) {
+  auto d = Dialog(SecondUnit());
+  d->cmbZdroj.setListIndex(1);
+  std::vector<platform::draw::LineOp> curve;
+  std::optional<platform::draw::BoxOp> frame;
+  for (const auto& op : d->Picture1_2.canvas().displayList().ops) {
+    if (const auto* l = std::get_if<platform::draw::LineOp>(&op); l && l->width == 2) curve.push_back(*l);
+    if (const auto* b = std::get_if<platform::draw::BoxOp>(&op)) frame = *b;
+  }
+  ASSERT_EQ(curve.size(), 8u);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(curve.front().color, platform::draw::rgb(76, 92, 103));
+  EXPECT_NEAR(curve.front().from.x, frame->corner1.x, 0.5);
+  EXPECT_NEAR(curve.back().to.x, frame->corner2.x, 0.5);
+  EXPECT_GT(curve.front().from.y, curve.back().to.y);  // the factor rises from 0.68 at 20 % to 1 at 100 %
 }
 
 }  // namespace
