@@ -348,6 +348,12 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   host.expectMsgBox(Contains("celou kategorii STĚNY z katalogu?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(f.activeControl(), &f.TreeView1);
+  // In the empty catalogue the confirmed delete finds no row: a beep, and nothing is asked.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  const int beeps = host.beeps();
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(host.beeps(), beeps + 1);
   EXPECT_EQ(Bytes(common::program_folder() / "KatKci32bp.mdb"), shipped);
   EXPECT_EQ(Bytes(dir.path() / "KatKci32bp.mdb"), standard);
 }
