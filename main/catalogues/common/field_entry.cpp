@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "main/taskstore/text_helpers.h"
 #include "platform/forms/keys.h"
 
 namespace catalogues {
@@ -71,6 +72,13 @@ void NameFieldKeys(vbf::Host& host, vbf::TextBox& box) {
     if (key > 0 && key < 128 && kRefusedInNames.find(static_cast<char>(key)) != std::string_view::npos)
       Refuse(host, key);
   };
+  // A pasted line break or tab never reaches the stored name.
+  const auto strip = [&box] {
+    const std::string clean = taskstore::StripControlChars(box.text());
+    if (clean != box.text()) box.setText(clean);
+  };
+  box.KeyUp += [strip](int&, int) { strip(); };
+  box.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
 }
 
 }  // namespace catalogues

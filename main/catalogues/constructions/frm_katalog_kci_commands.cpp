@@ -204,10 +204,15 @@ void frmKatalogKci::browseButtons() {
 }
 
 void frmKatalogKci::deleteConstruction() {
-  if (!ownShown() || !Data1.isOpen() || Data1.recordset().eof()) return;
+  if (!ownShown() || !Data1.isOpen()) return;
   vbf::Host& host = runtime().host();
   const dialogs::DeleteScope scope = dialogs::AskDeleteScope(runtime(), state_);
   if (scope == dialogs::DeleteScope::Nothing) return;
+  // An empty catalogue has no row to name or to delete.
+  if (Data1.recordset().eof()) {
+    host.beep();
+    return;
+  }
   const std::string name = storedText("Nazev"), category = storedText("Kategorie");
   const bool whole = scope == dialogs::DeleteScope::WholeCategory;
   host.beep();
@@ -236,6 +241,7 @@ void frmKatalogKci::deleteConstruction() {
   fillTree(true);
   ShowCatalogueRecord();
   setMousePointer(0);
+  if (TreeView1.enabled()) (void)TreeView1.setFocus();
 }
 
 void frmKatalogKci::searchCatalogue(bool own) {

@@ -225,8 +225,10 @@ void frmKatalogKci::wireFields() {
     arrangeSplit();
     SplitCurtainWallU();
   };
+  // A count list without a choice (as while it is being filled) leaves the grid and the U-value alone.
   for (vbf::ComboBox* list : {&cmbPocetSloupku, &cmbPocetPricniku})
-    list->Click += [this] {
+    list->Click += [this, list] {
+      if (list->listIndex() < 0) return;
       arrangeWallInput();
       ComputeCurtainWallU();
     };

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/shell/catalogue_files.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -220,13 +221,22 @@ void frmKatalogKci::wireLimitMarkers() {
     normalise(txtMi[i], "###########0.0#", true, kNoCap);
   }
   normalise(txtU, "####0.000", false, kNoCap);
-  // A layer row that is not in use flags nothing: its values count nowhere.
-  auto layer = [this](int i, Limits l) {
-    return [this, i, l] { return chkVrstva[i].value() == 1 ? l : Limits{l.name, -kNoCap, kNoCap}; };
+  // A layer row that is not in use flags nothing: its values count nowhere. Nor does a layer while the
+  // material catalogue is being shown (it fills the row), without the material catalogues the usual
+  // values come from, or, for the conductivity, while the air-layer calculator is open.
+  auto layer = [this](int i, Limits l, bool conductivity = false) {
+    return [this, i, l, conductivity] {
+      bool flags = chkVrstva[i].value() == 1 && shell::MaterialCataloguesPresent(state_.dirs);
+      for (const vbf::Form* f : runtime().forms()) {
+        if (f->name() == "frmKatalog" && f->visible()) flags = false;
+        if (conductivity && f->name() == "frmVzduch" && f->loaded()) flags = false;
+      }
+      return flags ? l : Limits{l.name, -kNoCap, kNoCap};
+    };
   };
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     wireLimitMarker(txtD[i], cmdD[i], layer(i, {"tloušťky vrstvy", 0.0001f, 1}));
-    wireLimitMarker(txtLambda[i], cmdLambda[i], layer(i, {"součinitele tep. vodivosti", 0.01f, 1000}));
+    wireLimitMarker(txtLambda[i], cmdLambda[i], layer(i, {"součinitele tep. vodivosti", 0.01f, 1000}, true));
     wireLimitMarker(txtC[i], cmdC[i], layer(i, {"měrné tep. kapacity", 10, 6000}));
     wireLimitMarker(txtRo[i], cmdRo[i], layer(i, {"objemové hmotnosti", 1, 10000}));
     wireLimitMarker(txtMi[i], cmdMi[i], layer(i, {"faktoru dif.odporu", 0.1f, 1000000}));

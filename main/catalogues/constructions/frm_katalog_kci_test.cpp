@@ -348,6 +348,12 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   host.expectMsgBox(Contains("celou kategorii STĚNY z katalogu?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(f.activeControl(), &f.TreeView1);
+  // In the empty catalogue the confirmed delete finds no row: a beep, and nothing is asked.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  const int beeps = host.beeps();
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(host.beeps(), beeps + 1);
   EXPECT_EQ(Bytes(common::program_folder() / "KatKci32bp.mdb"), shipped);
   EXPECT_EQ(Bytes(dir.path() / "KatKci32bp.mdb"), standard);
 }
@@ -889,6 +895,12 @@ TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
   addNew(f, "Stěny");
   const vbf::Twips full = f.txtLambda[0].width();
   ui::click(f.chkVrstva[0]);
+  // Without the material catalogues, where the usual values come from, a layer is not judged.
+  ui::type(f.txtLambda[0], "2000");
+  ui::type(f.txtD[0], "0,1");
+  EXPECT_FALSE(f.cmdLambda[0].visible());
+  for (const char* file : {"vivur32.mdb", "vivur32bp.mdb"}) fs::copy_file(common::program_folder() / file, dir.path() / file);
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = dir.path().string();
   ui::type(f.txtLambda[0], "2000");
   ui::type(f.txtD[0], "0,1");  // leaving the conductivity checks it
   EXPECT_TRUE(f.cmdLambda[0].visible());

@@ -7,6 +7,7 @@
 #include "main/pages/favourites/frm_def_fav.h"
 #include "main/pages/favourites/frm_def_fav_mat.h"
 #include "main/pages/favourites/frm_erase_fav.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -192,6 +193,17 @@ TEST_F(FavouritesTest, TheMaterialDefinitionDialog) {
          vbf::ui::click(d.cmdOK);
        },
        {0, 1.3f, 1020, 2300, 17, 23}},
+      {"a pasted line break and tab leave the name at the next key release",
+       {"Beton", "0,2", "1,3", "1020", "2300"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         (void)d.txtName.setFocus();
+         d.txtName.setText("Beton\r\n\tC20");
+         vbf::ui::keyToActiveControl(d, vbf::key::End);
+         EXPECT_EQ(d.txtName.text(), "BetonC20");
+         vbf::ui::click(d.cmdOK);
+       },
+       {0.2f, 1.3f, 1020, 2300, 0, 0}},
       {"Storno", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { vbf::ui::click(d.cmdZrusit); }, {}},
       {"the close box", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { d.unload(); }, {}},
   };

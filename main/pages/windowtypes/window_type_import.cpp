@@ -55,8 +55,11 @@ void Refuse(vbf::Host& host, WindowSourceError error, bool records) {
 void KeepForm(r::WindowTypeRecord& taken, const r::WindowTypeRecord& form, bool used) {
   const auto version = r::window_type_version(taken);
   if (version == r::WindowTypeVersion::Older) {
-    taken.set_text("TypeCode", r::window_type_code_from_slope(taken.f32("Slope")));
-    taken.set_f32("UN20", form.f32("UN20"));
+    // The code follows the slope and brings its own required U, as choosing it on the page does.
+    const std::string_view code = r::window_type_code_from_slope(taken.f32("Slope"));
+    taken.set_text("TypeCode", code);
+    common::RequiredU required{0, 0, 0};
+    taken.set_f32("UN20", common::GetRequiredU(code, 0.0, required) ? required.un20 : form.f32("UN20"));
   }
   if (version != r::WindowTypeVersion::V2022) {
     taken.set_f32("IncidenceAngleEffect", 0), taken.set_f32("PaneCount", 1), taken.set_f32("CoatingKind", 0);

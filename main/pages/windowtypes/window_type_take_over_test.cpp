@@ -184,6 +184,18 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.txtString.text(), "Střešní okno");
   EXPECT_EQ(p.txtNumber[0].text(), "1,10");
   EXPECT_EQ(p.chkUsed.value(), 1);
+  // A type of an older version: its code follows its slope, with that code's required U, whatever
+  // the record and the form held.
+  auto older = door;
+  older.set_text("VersionTag", "");
+  older.set_text("TypeCode", "WinExtSl11");
+  older.set_f32("Slope", 45.0f), older.set_f32("UN20", 0.8f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "starsi.dt7", std::vector{older}).has_value());
+  host.expectFileDialog((tmp.path() / "starsi.dt7").string());
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberOkno2&>(f).cmdOK); });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtVe11");
+  EXPECT_EQ(p.txtUN.text(), "1,50");
 }
 
 TEST_F(WindowTypeFavouritesTest, RefusedSourcesChangeNothing) {
