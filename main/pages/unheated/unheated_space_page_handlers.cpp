@@ -498,7 +498,7 @@ void frmFilebox6::RowTypeChosen(int index) {
   } else {
     const bool listed = p >= 0 && p < static_cast<int>(glazedTypes_.size());
     const auto* t = listed ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
-    box("txtU", index).setText(number(t ? t->u : 0.0f, "0.000"));
+    box("txtU", index).setText(number(t ? t->u : 0.0f, "###0.00#"));  // an opening's U as its type page shows it
     // A type with dimensions fixes the area; a row without a listed type has none until one is chosen.
     LockTypeValue(box("txtA", index), t ? t->area : std::optional<float>(0.0f), "###0.00");
     item<vbf::Label>(exterior ? "Label110" : "Label96", k).setEnabled(box("txtA", index).enabled());

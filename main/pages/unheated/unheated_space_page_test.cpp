@@ -662,6 +662,7 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     vbf::ui::choose(page->combo("txtJmeno", c.row), c.type);
     EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
     EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
+    EXPECT_EQ(Box("txtU", c.row).text(), c.type == 2 ? "0,90" : "1,10") << c.row;
     EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
     if (c.row >= 210) {
       EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
@@ -675,7 +676,7 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   EXPECT_EQ(Box("txtA", 210).text(), "0,00");
   EXPECT_FALSE(Box("txtA", 210).enabled());
   EXPECT_EQ(Box("txtFglaz", 210).text(), "0,00");
-  EXPECT_EQ(Box("txtU", 210).text(), "0,000");
+  EXPECT_EQ(Box("txtU", 210).text(), "0,00");
   (void)page->unload();
 }
 
