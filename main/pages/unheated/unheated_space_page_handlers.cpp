@@ -538,7 +538,11 @@ void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, in
 // A value the chosen type fixes is shown and locked; without one the field is the user's again.
 void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern) {
   field.setEnabled(!fixed);
-  if (fixed) field.setText(number(*fixed, pattern));
+  if (fixed) {
+    hideMarkerOf(field);
+    field.setText(number(*fixed, pattern));
+  }
+  if (const auto lock = us::LockOfField(field.name(), field.index())) item<vbf::ImageBox>(*lock, field.index()).setVisible(fixed.has_value());
 }
 
 void frmFilebox6::ApproxTypeChosen() {

@@ -663,9 +663,11 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
     EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
     EXPECT_EQ(Box("txtU", c.row).text(), c.type == 2 ? "0,90" : "1,10") << c.row;
+    EXPECT_EQ(page->item<vbf::ImageBox>("imgLockA", c.row).visible(), c.areaFixed) << c.row;
     EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
     if (c.row >= 210) {
       EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
+      EXPECT_EQ(page->item<vbf::ImageBox>("imgLockFglaz", c.row).visible(), c.areaFixed) << c.row;
       EXPECT_EQ(Box("txtG", c.row).text(), c.type == 2 ? "0,40" : "0,50") << c.row;
     } else {
       EXPECT_EQ(Box("txtUN", c.row).text(), c.un20) << c.row;
@@ -677,6 +679,8 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   EXPECT_FALSE(Box("txtA", 210).enabled());
   EXPECT_EQ(Box("txtFglaz", 210).text(), "0,00");
   EXPECT_EQ(Box("txtU", 210).text(), "0,00");
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 210).visible());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockFglaz", 210).visible());
   (void)page->unload();
 }
 
