@@ -535,6 +535,24 @@ void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, in
   caption.setEnabled(code == 0);
 }
 
+// The fields an opening's type fixes, locked as its chosen type says (no listed type: locked at the
+// area 0), their texts left as they are: a shown record keeps its stored values.
+void frmFilebox6::ShowTypeLocks(int index) {
+  const ItemGroup* g = GroupOfIndex(index);
+  if (g == nullptr || IsBridge(*g) || IsOpaque(*g)) return;
+  const int p = combo("txtJmeno", index).listIndex();
+  const auto* t = p >= 0 && p < static_cast<int>(glazedTypes_.size()) ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
+  const int k = index - g->base;
+  const bool exterior = g->base >= 200;
+  const auto lock = [&](std::string_view field, std::string_view caption, bool fixed) {
+    box(field, index).setEnabled(!fixed);
+    item<vbf::Label>(caption, k).setEnabled(!fixed);
+    if (const auto sign = us::LockOfField(field, index)) item<vbf::ImageBox>(*sign, index).setVisible(fixed);
+  };
+  lock("txtA", exterior ? "Label110" : "Label96", t == nullptr || t->area.has_value());
+  if (exterior) lock("txtFglaz", "Label117", t == nullptr || t->glazedShare.has_value());
+}
+
 // A value the chosen type fixes is shown and locked; without one the field is the user's again.
 void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern) {
   field.setEnabled(!fixed);

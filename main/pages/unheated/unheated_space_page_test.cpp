@@ -641,6 +641,12 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
   ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
   Open(spaceFile());
+  // A shown row without a type has no area to enter until a type is chosen.
+  EXPECT_FALSE(Box("txtA", 219).enabled());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 219).visible());
+  EXPECT_FALSE(Box("txtFglaz", 219).enabled());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockFglaz", 219).visible());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 39).visible());
   struct Case {
     int row, type;
     std::string area;
