@@ -95,10 +95,10 @@ WindowGeometry ComputeWindowGeometry(const WindowFrameInput& in) {
       g.drop_second_type = true;
     }
   } else {
-    g.glazing_area = std::max(0.0f, whole - frame.af);
+    g.glazing_area = whole - frame.af;
   }
-  g.frame_area = std::max(0.0f, frame.af);
-  g.glazing_perimeter = std::max(0.0f, frame.lg);
+  g.frame_area = frame.af;
+  g.glazing_perimeter = frame.lg;
   g.mean_frame_width = b;
   if (whole > 0) {
     float fg = (whole - frame.af) / whole;
@@ -106,7 +106,8 @@ WindowGeometry ComputeWindowGeometry(const WindowFrameInput& in) {
       fg = (whole - frame.af - in.second_area) / whole;
       if (fg <= 0) fg = 0.3f;
     }
-    g.fg = fg >= 0 && fg <= 1 ? fg : 0.7f;
+    g.fg_fallback = !(fg >= 0 && fg <= 1);
+    if (!g.fg_fallback) g.fg = fg;
   }
   return g;
 }

@@ -46,11 +46,14 @@ struct WindowFrameInput {
   float second_area = 0;      // Ag2
 };
 
+// The areas and the perimeter as computed: a negative one is shown as "0" (the glazing area left when a
+// second type is dropped is shown whatever its sign).
 struct WindowGeometry {
   float glazing_area = 0, frame_area = 0, glazing_perimeter = 0;
   float mean_frame_width = 0;
   bool drop_second_type = false;  // the second glazing type does not fit: cleared, Ag2 emptied
-  float fg = 0.7f;                // glazing correction factor (0.7 when the ratio leaves 0..1)
+  float fg = 0.7f;                // glazing correction factor
+  bool fg_fallback = true;        // no usable ratio (no outer area, or it leaves 0..1): fg is 0.7
 };
 
 // Glazing area, frame area, glazing perimeter and the effective frame width of a real window.

@@ -54,6 +54,15 @@ TEST(WindowGeometry, FromOuterSizeAndFrameWidth) {
   in = {};
   in.width = 1.0f, in.height = 1.0f, in.frame = 0.1f, in.second_type = true, in.second_area = 5;
   EXPECT_TRUE(ComputeWindowGeometry(in).drop_second_type);
+
+  // The correction factor falls back to 0.7 only without a usable ratio; a ratio of 0.7 is a ratio.
+  in = {};
+  in.width = 1.0f, in.height = 1.0f, in.frame = 30, in.share = true;
+  g = ComputeWindowGeometry(in);
+  EXPECT_FALSE(g.fg_fallback);
+  EXPECT_NEAR(g.fg, 0.7f, 1e-6f);
+  in.width = 0;
+  EXPECT_TRUE(ComputeWindowGeometry(in).fg_fallback);
   EXPECT_EQ(HorizontalMembers(true, -1), 5);
 }
 

@@ -596,20 +596,26 @@ void frmKatalogKci::ComputeWindowGeometry() {
   }
   in.horizontal_members = HorizontalMembers(chkPoutec.value() == 1, cmbPoutec.listIndex());
   in.second_type = chkDruhaVypln.value() == 1;
-  in.second_is_panel = chkPlnaVypln.value() == 1 && chkPlnaVypln.enabled();
+  in.second_is_panel = chkPlnaVypln.value() == 1 && chkPlnaVypln.enabled() && chkDruhaVypln.enabled();
   in.second_area = number(txtNumber[13]);
   const WindowGeometry g = constructions::ComputeWindowGeometry(in);
   if (!std::isfinite(g.glazing_area + g.frame_area + g.glazing_perimeter + g.mean_frame_width)) return;
-  setNumber(txtNumber[3], g.glazing_area, "###0.00#");
+  // A negative area or length is shown as "0"; the glazing left beside a dropped second type as it is.
+  const auto area = [this](vbf::TextBox& box, float value) {
+    if (value < 0) box.setText("0");
+    else setNumber(box, value, "###0.00#");
+  };
+  if (g.drop_second_type) setNumber(txtNumber[3], g.glazing_area, "###0.00#");
+  else area(txtNumber[3], g.glazing_area);
   if (g.drop_second_type) {
     chkDruhaVypln.setValue(0);
     txtNumber[13].setText("");
   }
-  setNumber(txtNumber[5], g.frame_area, "###0.00#");
-  setNumber(txtNumber[7], g.glazing_perimeter, "###0.00#");
+  area(txtNumber[5], g.frame_area);
+  area(txtNumber[7], g.glazing_perimeter);
   meanFrameWidth_ = g.mean_frame_width;
-  lblSirka.setCaption("prům. b,f = " + common::FormatPattern(g.mean_frame_width * 1000, "###0", '.') + " mm");
-  if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg == 0.7f ? "0.0" : "##0.00");
+  lblSirka.setCaption(common::str(20243) + " " + common::FormatPattern(g.mean_frame_width * 1000, "###0", '.') + " mm");
+  if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg_fallback ? "0.0" : "##0.00");
 }
 
 void frmKatalogKci::BalanceWindowAreas(bool second) {

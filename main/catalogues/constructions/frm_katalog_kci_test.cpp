@@ -235,6 +235,38 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   ui::click(f.cmdNeulozit);
 }
 
+// A frame share of a standard size on a window smaller than its frame: the frame area and the glazing
+// perimeter come out negative and are shown as "0"; the glazing area is the rest of the outer area.
+TEST_F(KatalogKciTest, AWindowSmallerThanItsStandardFrameShowsNoNegativeValues) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::type(f.txtNumber[0], "0,1");
+  ui::type(f.txtNumber[1], "0,1");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[0]);
+  ui::click(f.optTyp[0]);
+  if (f.chkProcento.value() != 1) ui::click(f.chkProcento);
+  if (f.chkStand.value() != 1) ui::click(f.chkStand);
+  ui::type(f.txtNumber[2], "50");
+  // b = 196 mm from 1,23 x 1,48 at 50 %; Af = 0,196 x (2 x (0,1 - 0,393) + 2 x 0,1) < 0.
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 196 mm");
+  EXPECT_EQ(f.txtNumber[5].text(), "0");
+  EXPECT_EQ(f.txtNumber[7].text(), "0");
+  EXPECT_EQ(f.txtNumber[3].text(), "0,086");
+  // A glazed share of exactly 70 % is a correction factor of 0,70, not the fallback 0,7.
+  f.cmbZadaniU.setListIndex(0);
+  ui::click(f.chkStand);
+  ui::type(f.txtNumber[2], "30");
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "1");
+  ui::type(f.txtNumber[1], "1");
+  ui::chooseTab(f.SSTab4, 1);
+  EXPECT_EQ(f.txtNumber[19].text(), "0,70");
+  ui::click(f.cmdNeulozit);
+}
+
 TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
   ownCopyOfStandard();
   const auto before = Rows(dir.path() / "KatKci32.mdb");

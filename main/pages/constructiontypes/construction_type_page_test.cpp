@@ -122,6 +122,7 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   const auto before = Types();
   auto& p = Open();
   EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+  EXPECT_EQ(p.Combo5[0].toolTipText(), "neměněná konstrukce (v celé budově)");  // the whole long entry
   // Enter goes across a layer row, then on to the next row.
   ASSERT_TRUE(p.txtNazev[0].setFocus());
   vbf::ui::keyToActiveControl(p, 13);

@@ -136,6 +136,7 @@ void frmFilebox22::ShowFormRecord(int flag) {
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
   Combo5[1].setListIndex(Combo5[0].listIndex());
+  Combo5[0].setToolTipText(Combo5[0].text());  // the entries are longer than the list is wide
   ShowListIndex(cmbTypKce, current ? r.i16("CharakterKce") : 2);
   ShowListIndex(cmbUsporadani, current ? r.i16("Usporadani") : 0);
   showing_ = false;

@@ -193,6 +193,17 @@ void frmFilebox6::createItemControls() {
   for (const ItemGroup& g : unheated::ItemGroups())
     for (const auto& c : g.hidden)
       for (int k = 0; k < unheated::kItems; ++k) ctl<vbf::Control>(c.name, c.index(g.base, k)).setVisible(false);
+  // The lock signs of the values an opening's type fixes (its area, outside also its glazing factor),
+  // where the field's limits marker would stand (never both).
+  for (int index = 0; index < 220; ++index)
+    for (const std::string_view lock : {unheated::kAreaLock, unheated::kGlazingLock})
+      if (const auto field = unheated::LockedFieldOf(lock, index)) {
+        auto picture = std::make_unique<vbf::ImageBox>(*this, std::string(lock), box(*field, index).container(), index);
+        picture->setPicture(LockPicturePath());
+        picture->setStretch(true);
+        picture->setVisible(false);
+        owned_.push_back(std::move(picture));
+      }
 }
 
 void frmFilebox6::loadTexts() {

@@ -173,6 +173,7 @@ class frmFilebox6 : public DataPage {
   void wireItemGroup(const unheated::ItemGroup& group);
   void wireRowNumbers();
   void LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern);
+  void ShowTypeLocks(int index);
   void ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, int code);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);

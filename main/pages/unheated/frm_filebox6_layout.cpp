@@ -119,6 +119,7 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
   const auto at = [&](const ItemControl& c, Twips x, Twips y, Twips w, Twips h) {
     p.push_back({c.name, c.index(g.base, k), x, y, w, h, k});
     if (const auto* m = MarkerOf(c.name, false)) p.push_back({m->marker, c.index(g.base, k), x + w - 132, y, 132, h, k});
+    if (const auto lock = LockOfField(c.name, c.index(g.base, k))) p.push_back({*lock, c.index(g.base, k), x + w - 132, y + 38, 150, 240, k});
   };
   for (const ItemLine& l : g.lines) {
     if (l.place == Place::Wide) continue;

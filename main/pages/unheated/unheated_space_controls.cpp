@@ -219,6 +219,22 @@ constexpr std::array kMarkers{
 
 }  // namespace
 
+namespace {
+bool IsOpeningRow(int index) { return (index >= 30 && index <= 39) || (index >= 210 && index <= 219); }
+}  // namespace
+
+std::optional<std::string_view> LockedFieldOf(std::string_view lock, int index) {
+  if (lock == kAreaLock && IsOpeningRow(index)) return "txtA";
+  if (lock == kGlazingLock && index >= 210 && index <= 219) return "txtFglaz";
+  return std::nullopt;
+}
+
+std::optional<std::string_view> LockOfField(std::string_view field, int index) {
+  for (const std::string_view lock : {kAreaLock, kGlazingLock})
+    if (LockedFieldOf(lock, index) == field) return lock;
+  return std::nullopt;
+}
+
 const ItemMarker* MarkerOf(std::string_view field, bool bridgeRow) {
   for (const ItemMarker& m : kMarkers)
     if (m.field == field && (m.rows == ItemMarker::Any || (m.rows == ItemMarker::Bridges) == bridgeRow)) return &m;

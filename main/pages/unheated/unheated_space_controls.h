@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "main/ui/record_field_slot.h"
@@ -107,6 +108,14 @@ struct ItemMarker {
   enum Rows { Any, Items, Bridges } rows = Any;
 };
 [[nodiscard]] const ItemMarker* MarkerOf(std::string_view field, bool bridgeRow);
+
+// The lock signs of the opening rows' values their type fixes: the area (interior and exterior
+// openings) and the glazing factor (exterior openings), same index as their field.
+inline constexpr std::string_view kAreaLock = "imgLockA", kGlazingLock = "imgLockFglaz";
+// The field a lock sign of `index` stands beside; none where the row has no such lock.
+[[nodiscard]] std::optional<std::string_view> LockedFieldOf(std::string_view lock, int index);
+// The lock sign beside the field `field` of `index`; none where it has none.
+[[nodiscard]] std::optional<std::string_view> LockOfField(std::string_view field, int index);
 
 // The stored inputs of the ground-reduction calculator (its txtNumber indexes) and their fields.
 inline constexpr int kGroundValueInputs[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 24};

@@ -498,7 +498,7 @@ void frmFilebox6::RowTypeChosen(int index) {
   } else {
     const bool listed = p >= 0 && p < static_cast<int>(glazedTypes_.size());
     const auto* t = listed ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
-    box("txtU", index).setText(number(t ? t->u : 0.0f, "0.000"));
+    box("txtU", index).setText(number(t ? t->u : 0.0f, "###0.00#"));  // an opening's U as its type page shows it
     // A type with dimensions fixes the area; a row without a listed type has none until one is chosen.
     LockTypeValue(box("txtA", index), t ? t->area : std::optional<float>(0.0f), "###0.00");
     item<vbf::Label>(exterior ? "Label110" : "Label96", k).setEnabled(box("txtA", index).enabled());
@@ -535,10 +535,32 @@ void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, in
   caption.setEnabled(code == 0);
 }
 
+// The fields an opening's type fixes, locked as its chosen type says (no listed type: locked at the
+// area 0), their texts left as they are: a shown record keeps its stored values.
+void frmFilebox6::ShowTypeLocks(int index) {
+  const ItemGroup* g = GroupOfIndex(index);
+  if (g == nullptr || IsBridge(*g) || IsOpaque(*g)) return;
+  const int p = combo("txtJmeno", index).listIndex();
+  const auto* t = p >= 0 && p < static_cast<int>(glazedTypes_.size()) ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
+  const int k = index - g->base;
+  const bool exterior = g->base >= 200;
+  const auto lock = [&](std::string_view field, std::string_view caption, bool fixed) {
+    box(field, index).setEnabled(!fixed);
+    item<vbf::Label>(caption, k).setEnabled(!fixed);
+    if (const auto sign = us::LockOfField(field, index)) item<vbf::ImageBox>(*sign, index).setVisible(fixed);
+  };
+  lock("txtA", exterior ? "Label110" : "Label96", t == nullptr || t->area.has_value());
+  if (exterior) lock("txtFglaz", "Label117", t == nullptr || t->glazedShare.has_value());
+}
+
 // A value the chosen type fixes is shown and locked; without one the field is the user's again.
 void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern) {
   field.setEnabled(!fixed);
-  if (fixed) field.setText(number(*fixed, pattern));
+  if (fixed) {
+    hideMarkerOf(field);
+    field.setText(number(*fixed, pattern));
+  }
+  if (const auto lock = us::LockOfField(field.name(), field.index())) item<vbf::ImageBox>(*lock, field.index()).setVisible(fixed.has_value());
 }
 
 void frmFilebox6::ApproxTypeChosen() {

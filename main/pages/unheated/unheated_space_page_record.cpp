@@ -81,8 +81,10 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
     const bool opaque = g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior;
     // The type first: choosing it puts the type's values into the row, which the stored values then
     // replace, so that the form stores what it showed.
-    if (!bridges)
+    if (!bridges) {
       showChoice(combo("txtJmeno", g.base + k), us::Slot((opaque ? "OpaqueName" : "GlazedName") + side, e).text(r.bytes()));
+      ShowTypeLocks(g.base + k);  // also where the choice did not change from the form shown before
+    }
     for (const us::RecordCell& c : g.cells) {
       const int index = c.control.index(g.base, k);
       const FieldSlot slot = us::Slot(c.field, e);
@@ -251,6 +253,7 @@ void frmFilebox6::clearItems(const ItemGroup& g) {
     }
     if (g.group == us::Group::BridgeInterior || g.group == us::Group::BridgeExterior) continue;
     combo("txtJmeno", g.base + k).setListIndex(-1);
+    ShowTypeLocks(g.base + k);
     const bool exterior = g.base >= 200;
     const bool opaque = g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior;
     if (opaque) {

@@ -641,6 +641,12 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
   ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
   Open(spaceFile());
+  // A shown row without a type has no area to enter until a type is chosen.
+  EXPECT_FALSE(Box("txtA", 219).enabled());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 219).visible());
+  EXPECT_FALSE(Box("txtFglaz", 219).enabled());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockFglaz", 219).visible());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 39).visible());
   struct Case {
     int row, type;
     std::string area;
@@ -662,9 +668,12 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     vbf::ui::choose(page->combo("txtJmeno", c.row), c.type);
     EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
     EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
+    EXPECT_EQ(Box("txtU", c.row).text(), c.type == 2 ? "0,90" : "1,10") << c.row;
+    EXPECT_EQ(page->item<vbf::ImageBox>("imgLockA", c.row).visible(), c.areaFixed) << c.row;
     EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
     if (c.row >= 210) {
       EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
+      EXPECT_EQ(page->item<vbf::ImageBox>("imgLockFglaz", c.row).visible(), c.areaFixed) << c.row;
       EXPECT_EQ(Box("txtG", c.row).text(), c.type == 2 ? "0,40" : "0,50") << c.row;
     } else {
       EXPECT_EQ(Box("txtUN", c.row).text(), c.un20) << c.row;
@@ -675,7 +684,9 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   EXPECT_EQ(Box("txtA", 210).text(), "0,00");
   EXPECT_FALSE(Box("txtA", 210).enabled());
   EXPECT_EQ(Box("txtFglaz", 210).text(), "0,00");
-  EXPECT_EQ(Box("txtU", 210).text(), "0,000");
+  EXPECT_EQ(Box("txtU", 210).text(), "0,00");
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockA", 210).visible());
+  EXPECT_TRUE(page->item<vbf::ImageBox>("imgLockFglaz", 210).visible());
   (void)page->unload();
 }
 
