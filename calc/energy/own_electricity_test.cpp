@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "calc/energy/own_electricity.h"
+#include "calc/energy/own_electricity_use_cover.h"
 #include "calc/run/recording_progress_view.h"
 
 namespace calc {
@@ -55,6 +56,18 @@ class OwnElectricity : public ::testing::Test {
     return r;
   }
 };
+
+// A slot names a purpose after blanks and control characters around it are gone and a-z are folded;
+// letters with diacritics must match as they are.
+TEST(OwnElectricitySlots, ASlotNamesAPurposeTrimmedAndFoldedInAToZOnly) {
+  const struct {
+    const char* slot;
+    int purpose;
+  } cases[] = {{"vytápění", 2},        {"  Vytápění ", 2},         {"\tvytápění\r\n", 2},
+               {"VYTÁPĚNÍ", -1},       {"OSVěTLENí", 0},
+               {"přípravu teplé vody", 3}, {"", -1},                {"vytápění a chlazení", -1}};
+  for (const auto& c : cases) EXPECT_EQ(PurposeOfSlot(c.slot), c.purpose) << c.slot;
+}
 
 TEST_F(OwnElectricity, PurposesTakeTheGridOrTheLargestEntry) {
   struct Case {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "calc/energy/heating_source_outputs.h"
 #include "calc/model/energy_carriers.h"
 
 namespace calc {
@@ -184,6 +185,8 @@ void Cover(EN_standard& entry, R& produced, CoveredUse use, float& pool, const S
 int PurposeOfSlot(std::string_view slot) {
   // An empty slot is the usual one: it names nothing (no purpose name is blank).
   if (slot.empty()) return -1;
+  // A slot may end in a tab or a line break pasted with the name: control characters go with the blanks.
+  slot = TrimmedNameView(slot);
   for (std::size_t p = 0; p < kPurposes.size(); ++p)
     if (SameUpperAsciiTrimmed(slot, kPurposes[p].text)) return static_cast<int>(p);
   return -1;

@@ -163,6 +163,25 @@ TEST_F(NewTaskDialogTest, AnExistingOwnFolderIsEmptiedOfTheTaskOnlyAfterYes) {
   EXPECT_EQ(session.TaskDirectory, own);
 }
 
+TEST_F(NewTaskDialogTest, AnOwnFolderHoldingAnotherProgramsTaskOfTheNameIsRefusedAndKept) {
+  const std::string own = folder("data/Dum");
+  touch(own + "/Dum.hst");
+  touch(own + "/Dum.kux");
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Text("Ve zvoleném adresáři již existuje stejnojmenná úloha zpracovaná v jiném programu.\r\n"
+                              "Nazvěte prosím úlohu jinak."),
+                    vbf::Icon{vbf::MsgIcon::Critical}, MsgResult::OK);
+  run([](frmJmenoUlohy& d) {
+    name(d, "Dum", true);
+    ui::click(d.cmdOK);
+    EXPECT_TRUE(d.shown());  // no overwrite question: the user names the task otherwise
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_TRUE(fs::exists(own + "/Dum.hst"));
+  EXPECT_TRUE(fs::exists(own + "/Dum.kux"));
+  EXPECT_EQ(session.TaskName, "");
+}
+
 TEST_F(NewTaskDialogTest, EmptyNameWithOwnFolderTouchesNothingInTheDataFolder) {
   touch(data + "/keep.kux");
   host.expectMsgBox(vbf::Text("Název souboru je neplatný."));

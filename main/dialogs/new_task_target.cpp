@@ -10,6 +10,7 @@
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/frm_delete_opn.h"
+#include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_delete.h"
 #include "main/taskstore/task_naming.h"
 #include "platform/forms/runtime.h"
@@ -58,6 +59,8 @@ bool createOwnFolder(const NewTaskTarget& t, const std::string& name) {
   vbf::Host& host = t.rt.host();
   std::error_code ec;
   if (common::DirectoryExists(folder)) {
+    // Overwriting deletes every file of the name in the folder, another program's task among them.
+    if (taskstore::RefuseNameOfOtherProgram(host, common::JoinPath(name, folder))) return false;
     const auto answer = host.msgBox(str(63) + platform::text::to_upper(name) + str(64) + "\r\n" + str(65),
                                     vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28));
     if (answer != vbf::MsgResult::Yes) return false;

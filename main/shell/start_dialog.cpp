@@ -21,6 +21,7 @@
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_delete.h"
 #include "main/taskstore/task_file.h"
+#include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_naming.h"
 #include "main/taskstore/task_open.h"
 #include "platform/forms/control_helpers.h"
@@ -504,6 +505,8 @@ void frmFirst::openNewTask() {
     const std::string folder = common::JoinPath(name, directory);
     if (!passChecks(common::JoinPath(name, folder) + "." + taskstore::kTaskFileExtension, true)) return;
     if (common::DirectoryExists(folder)) {
+      // Overwriting deletes every file of the name in the folder, another program's task among them.
+      if (taskstore::RefuseNameOfOtherProgram(ctx_, common::JoinPath(name, folder))) return;
       const auto answer = host().msgBox(str(63) + platform::text::to_upper(name) + str(64) + "\r\n" + str(65),
                                         vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28));
       if (answer == vbf::MsgResult::No) return;

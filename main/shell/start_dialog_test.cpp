@@ -219,6 +219,20 @@ TEST_F(StartDialogTest, NewTaskInItsOwnFolderIsHandedOver) {
   EXPECT_EQ(setting("CreateFolder"), "1");
 }
 
+TEST_F(StartDialogTest, AnOwnFolderHoldingAnotherProgramsTaskOfTheNameIsRefusedAndKept) {
+  fs::create_directories(data / "Byt");
+  touch(data / "Byt" / "Byt.zlm");
+  host.expectMsgBox(vbf::Contains("jiném programu"), vbf::Title("Upozornění"), MsgResult::OK);
+  run([&](frmFirst& d) {
+    ui::type(d.txtJmeno, "Byt");
+    ui::click(d.cmdOpen);
+    EXPECT_TRUE(d.shown());
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_TRUE(fs::exists(data / "Byt" / "Byt.zlm"));
+  EXPECT_EQ(dialog.txtFN.text(), "");
+}
+
 TEST_F(StartDialogTest, TheNewTasksNameCanBeTypedAsSoonAsTheDialogOpens) {
   run([&](frmFirst& d) {
     ASSERT_TRUE(vbf::tabToNext(d));

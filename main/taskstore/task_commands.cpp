@@ -46,16 +46,6 @@ std::string CutTaskName(const std::string& name) {
 
 namespace {
 
-bool other_program_uses_name(const TaskStoreContext& ctx, const std::string& stem) {
-  for (const char* ext : kOtherProgramExtensions) {
-    if (!common::FindFileIgnoringCase(stem + ext)) continue;
-    ctx.host().beep();
-    ctx.host().msgBox(str(16802) + "\r\n" + str(16803), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-    return true;
-  }
-  return false;
-}
-
 bool ask_overwrite(const TaskStoreContext& ctx, vbf::MsgIcon icon) {
   const auto answer = ctx.host().msgBox(str(63) + upper(ctx.session.TaskName) + str(64) + "\r\n" + str(65),
                                         vbf::MsgButtons::YesNo, icon, str(28));
@@ -115,8 +105,18 @@ bool CopyTaskFiles(TaskWindowHost& windows, const std::string& source_name, cons
   return done(false);
 }
 
+bool RefuseNameOfOtherProgram(vbf::Host& host, const std::string& stem) {
+  for (const char* ext : kOtherProgramExtensions) {
+    if (!common::FindFileIgnoringCase(stem + ext)) continue;
+    host.beep();
+    host.msgBox(str(16802) + "\r\n" + str(16803), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return true;
+  }
+  return false;
+}
+
 bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem) {
-  return other_program_uses_name(ctx, stem);
+  return RefuseNameOfOtherProgram(ctx.host(), stem);
 }
 
 bool ConfirmOverwrite(const TaskStoreContext& ctx) { return ask_overwrite(ctx, vbf::MsgIcon::Question); }
@@ -125,7 +125,7 @@ void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& exten
   TaskSession& session = ctx.session;
   const std::string stem = common::JoinPath(session.TaskName, session.TaskDirectory);
   const std::string task_path = stem + "." + extension;
-  if (other_program_uses_name(ctx, stem)) return;
+  if (RefuseNameOfOtherProgram(ctx, stem)) return;
   if (common::FindFileIgnoringCase(task_path)) {
     if (!ask_overwrite(ctx, vbf::MsgIcon::Question)) return;
     if (DeleteTaskFiles(ctx.host(), session.TaskName, session.TaskDirectory)) return;  // an unhandled file error

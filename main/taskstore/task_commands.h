@@ -29,6 +29,7 @@ void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& exten
 // true, after its message, when a task of another program has that name; true when the user agrees
 // to overwrite the existing task of that name (question box).
 [[nodiscard]] bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem);
+[[nodiscard]] bool RefuseNameOfOtherProgram(vbf::Host& host, const std::string& stem);
 [[nodiscard]] bool ConfirmOverwrite(const TaskStoreContext& ctx);
 
 // The first 250 characters of a typed task name, trimmed of blanks.

@@ -134,10 +134,8 @@ void OpeningTabs::loadTexts() {
   for (int i : {23, 26, 29, 32}) lblDim[i].setCaption("D [m]:");
   Label5.setCaption(str(9986));
   Label8.setCaption(str(16065));
-  Label9[0].setCaption("Podle EN ISO 52016-1 již není přímé zadání konstatní roční hodnoty korekčního činitele stínění "
-                       "okolními pevnými překážkami přípustné.");
-  Label9[1].setCaption("Místo toho je požadováno zadání geometrie stínících překážek a detailní výpočet korekčních "
-                       "činitelů stínění samostatně pro každou hodinu.");
+  Label9[0].setCaption(str(16890));
+  Label9[1].setCaption(str(16891));
   const std::pair<vbf::Frame*, int> frames[] = {{&Frame2, 8576},  {&Frame6, 9988},  {&Frame9, 9760},
                                                 {&Frame10, 9995}, {&Frame11, 9989}, {&Frame13, 16971},
                                                 {&Frame15, 19560}, {&Frame16, 19571}};
