@@ -190,7 +190,10 @@ TEST(TrnWriter, RefusalsLeaveNoFile) {
   moved.axisX = {0, 0.3f};
   moved.axisY = {0, 0.2f};
   moved.regions[0].width = 0.25f;
+  DetailModel crowded = overlap;  // too many conditions is the message even with one splitting another
+  while (crowded.conditions.size() < 101) crowded.conditions.push_back(crowded.conditions[0]);
   const Case cases[] = {{"one vertical axis", oneAxis, TrnResult::CannotCreate},
+                        {"too many conditions", crowded, TrnResult::TooManyConditions},
                         {"more vertical axes", moreVertical, TrnResult::MoreVerticalAxes},
                         {"inner overlap", overlap, TrnResult::SplitCondition},
                         {"edge on no axis", moved, TrnResult::BadMesh}};

@@ -92,11 +92,15 @@ TrnResult Lines(const DetailModel& m, std::vector<std::string>& out) {
     out.insert(out.end(), {"1", IntegerLine(2 * yl * (i1 - 1) + 2 * j1 - 1), IntegerLine(2 * yl * (i1 - 1) + 2 * j2 - 2),
                            IntegerLine(i2 - i1)});
   }
+  // Every end point on an axis and the number of conditions are checked before any is clipped, so a
+  // detail with too many conditions is told so even when one of them would split another.
+  for (const DetailCondition& c : m.conditions)
+    if (!RangeOf(m, c)) return TrnResult::BadMesh;
+  if (m.conditionLast() > 99) return TrnResult::TooManyConditions;
   std::vector<std::string> records;
   long visible = 0;
   for (std::size_t k = 0; k < m.conditions.size(); ++k) {
     auto r = RangeOf(m, m.conditions[k]);
-    if (!r) return TrnResult::BadMesh;
     const Clip clip = ClipCondition(m, k, *r);
     if (clip == Clip::Split) return TrnResult::SplitCondition;
     if (clip == Clip::Hidden) continue;
@@ -107,7 +111,6 @@ TrnResult Lines(const DetailModel& m, std::vector<std::string>& out) {
                                    DetailNumber(c.alpha), DetailNumber(c.humidity), DetailNumber(c.beta)});
     ++visible;
   }
-  if (m.conditionLast() > 99) return TrnResult::TooManyConditions;
   out.push_back(IntegerLine(visible));
   out.insert(out.end(), records.begin(), records.end());
   return TrnResult::Written;
