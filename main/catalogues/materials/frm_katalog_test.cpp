@@ -112,6 +112,8 @@ TEST_F(KatalogTest, OwnCatalogueAddCopyEditAndDelete) {
   EXPECT_EQ(stored("Cihla plná", "Ro"), "1800");
   EXPECT_EQ(stored("Cihla plná", "Kategorie"), "Zdivo");
   EXPECT_EQ(f.TreeView1.selectedItem()->text, "Cihla plná");
+  EXPECT_TRUE(f.TreeView1.selectedItem()->parent->expanded) << "the written material is in sight";
+  EXPECT_FALSE(f.TreeView1.findNode("Izolace")->expanded) << "the rebuilt tree is collapsed otherwise";
 
   // Copy: the name is refused in any letter case until renamed.
   clickOwn(f, "Vata");
