@@ -300,6 +300,26 @@ TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {
   (void)page->unload();
 }
 
+// Showing a record again takes every limits marker away and gives its field the normal width.
+TEST_F(UnheatedSpacePageTest, ShowingARecordClearsTheLimitsMarkers) {
+  Open(spaceFile());
+  state.options.CheckLimits = true;
+  page->txtNumber[2].setText("150");
+  page->txtNumber[2].LostFocus();
+  page->check("chkVrstva", 3).setValue(1);
+  Box("txtUN", 3).setText("-0,5");
+  Box("txtUN", 3).LostFocus();
+  ASSERT_TRUE(page->cmdNumber[2].visible());
+  ASSERT_TRUE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
+  ASSERT_LT(Box("txtUN", 3).width(), 780);
+  page->ShowCurrentForm(0);
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
+  EXPECT_EQ(Box("txtUN", 3).width(), 780);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   Open(spaceFile());
   struct Case {
