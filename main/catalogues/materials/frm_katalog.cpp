@@ -322,6 +322,9 @@ void frmKatalog::showRecordCaption(bool own) {
   const std::string name = fieldText(data, "nazev");
   for (int i = 1; i <= tree.nodeCount(); ++i) {
     if (tree.node(i).text != name) continue;
+    // Selecting a material opens its category, as the tree does for any selection, so the current
+    // material is in sight (after a write the rebuilt tree is collapsed).
+    tree.ensureVisible(tree.node(i));
     tree.setSelectedItem(&tree.node(i));
     break;
   }

@@ -13,6 +13,7 @@
 #include "main/catalogues/materials/frm_katalog.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/catalogues/materials/material_dialogs.h"
+#include "main/catalogues/materials/material_trees.h"
 #include "main/dialogs/frm_delete.h"
 #include "platform/db/database.h"
 #include "platform/forms/ui.h"
@@ -89,6 +90,34 @@ TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
   EXPECT_EQ(roots(open().TreeView1), table);
 }
 
+// The three trees of a catalogue share their shape, so the search reads a material's values by its
+// node's position; names a tree already holds as a key get no node, a nameless record still shows its
+// category.
+TEST_F(KatalogTest, TreesKeepTheirShapeAndTheNameTestIgnoresCaseAndBlanks) {
+  vbf::Form owner(rt, "owner");
+  vbf::TreeView names(owner, "names"), lambda(owner, "lambda"), mu(owner, "mu");
+  const std::vector<MaterialRow> rows{{"Cihly", "A", "0,8", "10"},   {"Dřevo", "B", "0,18", "50"},
+                                      {"Cihly", "C", "0,5", "8"},    {"Kámen", "", "0", "0"},
+                                      {"Dřevo", "a", "1", "1"},      {"Cihly", "Dřevo", "2", "2"},
+                                      {std::nullopt, "D", "3", "3"}, {"Dřevo", "A", "9", "9"}};
+  BuildTrees(rows, {names, lambda, mu});
+  // Positions count the nodes in the order they were added: the categories, then the materials.
+  const std::vector<std::string> shape{"Cihly", "Dřevo", "Kámen", "A", "B", "C", "a"};
+  ASSERT_EQ(names.nodeCount(), static_cast<int>(shape.size()));
+  for (int i = 1; i <= names.nodeCount(); ++i) {
+    EXPECT_EQ(names.node(i).text, shape[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(lambda.node(i).childCount(), names.node(i).childCount()) << i;
+    EXPECT_EQ(mu.node(i).childCount(), names.node(i).childCount()) << i;
+  }
+  EXPECT_EQ(lambda.node(6).text, "0,5");  // C
+  EXPECT_EQ(mu.node(5).text, "50");       // B
+  EXPECT_EQ(names.node("a").parent->text, "Dřevo");
+  EXPECT_TRUE(NameInTree(names, "  c "));
+  EXPECT_TRUE(NameInTree(names, "Kámen")) << "a category without materials counts as a childless node";
+  EXPECT_FALSE(NameInTree(names, "Cihly"));
+  EXPECT_FALSE(NameInTree(names, "D"));
+}
+
 TEST_F(KatalogTest, OwnCatalogueAddCopyEditAndDelete) {
   const std::string shipped_before = Bytes(common::program_folder() / "vivur32bp.mdb");
   const std::string standard_before = Bytes(dir.path() / "vivur32bp.mdb");
@@ -112,6 +141,8 @@ TEST_F(KatalogTest, OwnCatalogueAddCopyEditAndDelete) {
   EXPECT_EQ(stored("Cihla plná", "Ro"), "1800");
   EXPECT_EQ(stored("Cihla plná", "Kategorie"), "Zdivo");
   EXPECT_EQ(f.TreeView1.selectedItem()->text, "Cihla plná");
+  EXPECT_TRUE(f.TreeView1.selectedItem()->parent->expanded) << "the written material is in sight";
+  EXPECT_FALSE(f.TreeView1.findNode("Izolace")->expanded) << "the rebuilt tree is collapsed otherwise";
 
   // Copy: the name is refused in any letter case until renamed.
   clickOwn(f, "Vata");

@@ -57,6 +57,48 @@ TEST_F(GroundPageTest, TheBlankFormIsTheNewRecordAndAnEmptyFormIsDroppedOnReques
   EXPECT_EQ(Floors().at(0), blank);
 }
 
+// The fixed lists are addressed by position everywhere on the page: their content, their first
+// choice after loading, and the captions that reuse their texts.
+TEST_F(GroundPageTest, FixedListsHoldTheirEntriesInOrderAfterLoading) {
+  auto& p = Open();
+  for (vbf::ComboBox* codes : {&p.cmbTyp_KOD, &p.cmbTypSteny_KOD}) {
+    ASSERT_EQ(codes->listCount(), 25) << codes->name();
+    EXPECT_EQ(codes->list(0), "WallExtH11");
+    EXPECT_EQ(codes->list(23), "CoolCham11");
+    EXPECT_EQ(codes->list(24), "IndivInput");
+    for (int k = 0; k < 25; ++k) EXPECT_FALSE(codes->list(k).ends_with("22")) << codes->list(k);
+    EXPECT_EQ(codes->listIndex(), -1);
+  }
+  for (vbf::ComboBox* types : {&p.cmbTyp, &p.cmbTypSteny}) {
+    ASSERT_EQ(types->listCount(), 25) << types->name();
+    EXPECT_EQ(types->list(0), "stěna vnější těžká podle ČSN 730540-2 (2011)");
+    EXPECT_EQ(types->list(24), "obecný typ konstrukce (vlastní zadání)");
+    EXPECT_EQ(types->listIndex(), -1);
+  }
+  const std::vector<std::string> changes{"neměněná konstrukce / není relevantní", "měněná konstrukce",
+                                         "měněná konstrukce + dotace NZÚ", "konstrukce v novostavbě + dotace NZÚ"};
+  for (vbf::ComboBox* list : {&p.cmbMenenaKce, &p.cmbMenenaStena}) {
+    std::vector<std::string> entries;
+    for (int k = 0; k < list->listCount(); ++k) entries.push_back(list->list(k));
+    EXPECT_EQ(entries, changes) << list->name();
+  }
+  for (vbf::ComboBox* list : {&p.cmbTypVypoctu, &p.cmbTypPodlahy, &p.cmbMenenaKce, &p.cmbMenenaStena, &p.cmbOkraj,
+                              &p.cmbTypVyp})
+    EXPECT_EQ(list->listIndex(), 0) << list->name();
+  EXPECT_EQ(p.Label1[89].caption(), p.cmbOkraj.list(1));
+  EXPECT_EQ(p.Label1[88].caption(), p.cmbOkraj.list(2));
+  EXPECT_EQ(p.cmbOkraj.list(2), "svislá");
+  EXPECT_FALSE(p.cmbFav.exists(8));
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.columnCount(), 10);
+  EXPECT_EQ(list.column(4).text, "U [W/(m2K)] - hodnota bez vlivu zeminy");
+  EXPECT_EQ(list.column(5).text, "U,N,20 [W/(m2K)]");
+  EXPECT_EQ(list.column(8).text, "b [-]");
+  EXPECT_EQ(list.column(10).text, "Komentář");
+  host.expectMsgBox(vbf::Contains("je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(GroundPageTest, ShowingAndStoringKeepsTheInputsAndFillsTheCodesValues) {
   auto slab = ground::SlabOnGround();
   slab.set_f32("FloorArea", 12.3456789f);

@@ -56,6 +56,34 @@ TEST_F(OpeningSelectionTest, OffersTheZonesFreeOpeningsOfTheOrientation) {
   EXPECT_FALSE(dialog->chosenIds().has_value());
 }
 
+// A construction holds at most 100 openings: a full one loads without a word, the 101st tick warns
+// (and stays), and the caller takes the first 100 ticked.
+TEST_F(OpeningSelectionTest, TheHundredAndFirstTickWarnsAndOnlyAHundredAreTaken) {
+  std::vector<rec::TransparentRecord> many;
+  std::vector<float> used;
+  for (int id = 1; id <= 101; ++id) {
+    many.push_back(SouthWindow(static_cast<float>(id), 1, 1, 1));
+    if (id <= 100) used.push_back(static_cast<float>(id));
+  }
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), many));
+  Open(used, {});
+  ASSERT_EQ(dialog->lstView.itemCount(), 101);
+  EXPECT_EQ(dialog->tickCount(), 100);
+  host.expectMsgBox(vbf::Title{"Upozornění"}, Contains("jedné neprůsvitné konstrukce.\r\nV dalším výpočtu bude použito jen prvních 100"),
+                    vbf::Icon{vbf::MsgIcon::Exclamation});
+  dialog->lstView.checkItem(dialog->lstView.item(101));
+  EXPECT_TRUE(dialog->lstView.item(101).checked);
+  EXPECT_EQ(dialog->tickCount(), 101);
+  dialog->cmdOK.Click();
+  const auto taken = dialog->chosenIds();
+  ASSERT_TRUE(taken.has_value());
+  ASSERT_EQ(taken->size(), 100u);
+  EXPECT_EQ(taken->back(), 100);
+  dialog->lstView.checkItem(dialog->lstView.item(1));  // unticked: back to 100, no message
+  EXPECT_EQ(dialog->tickCount(), 100);
+  EXPECT_EQ(dialog->chosenIds()->front(), 2);
+}
+
 // The lists show as many rows as the dialog's height allows: it opens taller than designed where the
 // screen has room (within a small screen), the two lists share what the user adds by resizing, the
 // controls under each list keep their distance to its foot, and back at the design all is as designed.

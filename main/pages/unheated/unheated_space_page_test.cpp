@@ -179,6 +179,70 @@ TEST_F(UnheatedSpacePageTest, TheSpacesIncludeBoxGreysTheHeaderAndHoldsTheTextEd
   (void)page->unload();
 }
 
+// The space's include box greys every row whatever its own box says, and restores each row by its
+// own box; a net area in light red and a ground reduction from the calculator keep their tints.
+TEST_F(UnheatedSpacePageTest, RowsFollowTheSpacesAndTheirOwnIncludeBoxes) {
+  Open(spaceFile(), [](const std::string&, const std::string&, const std::optional<calculators::GroundReductionInputs>&) {
+    return std::optional(calculators::GroundReductionAnswer{"-0,080", {1, {{4, 36.0f}}, 2, 1, true}});
+  });
+  const vbf::Color face{0x8000000Fu}, window{0x80000005u}, red{0x8080FFu}, blue{0xECE5DBu};
+  struct Field {
+    const char* name;
+    bool byPosition;  // indexed by the position n within the group (plus `offset`), not by the row number
+    int offset = 0;
+  };
+  struct Group {
+    int base;
+    std::vector<Field> fields;
+  };
+  const Group groups[] = {
+      {0, {{"txtJmeno", false}, {"txtA", false}, {"txtU", false}, {"txtUN", false}, {"cmbTypZadaniPlochy_i", true},
+           {"txtHrPlocha_i", true}, {"txtSirka_i", true}, {"txtVyska_i", true}, {"cmbTypNK", true}, {"txtUrqNK", true},
+           {"txtUrcNK", true}, {"txtKomentar_NKi", true}, {"cmbMenenaKce", true, 11}}},
+      {30, {{"txtJmeno", false}, {"txtA", false}, {"txtU", false}, {"txtUN", false}, {"txtPocet_i", true},
+            {"txtArea", true}, {"cmbTypPK", true}, {"txtUrqPK", true}, {"txtUrcPK", true}, {"txtKomentar_PKi", true},
+            {"cmbMenenaKce", true, 1}}},
+      {200, {{"txtJmeno", false}, {"txtA", false}, {"txtU", false}, {"txtAlfa", false}, {"txtFo", false},
+             {"txtFf", false}, {"txtFh", false}, {"cmbOrient", false}, {"cmbTypZadaniPlochy_e", true},
+             {"txtHrPlocha_e", true}, {"txtSirka_e", true}, {"txtVyska_e", true}, {"txtKomentar_NKe", true},
+             {"txtUred", false}}},
+      {210, {{"txtJmeno", false}, {"txtA", false}, {"txtU", false}, {"txtPocet_e", true}, {"txtArea", true, 10}, {"txtG", false},
+             {"txtFglaz", false}, {"txtFo", false}, {"txtFf", false}, {"txtFh", false}, {"cmbOrient", false},
+             {"txtKomentar_PKe", true}}},
+      {10, {{"txtVazba", false}, {"txtA", false}, {"txtU", false}}},
+      {220, {{"txtVazba", false}, {"txtA", false}, {"txtU", false}}},
+  };
+  const auto colourOf = [&](const Field& f, int base, int n) {
+    const int index = f.byPosition ? n + f.offset : base + n;
+    return page->item<vbf::Control>(f.name, index).backColor();
+  };
+  // Row 0 of each group is ticked, row 2 is not.
+  for (const Group& g : groups) {
+    page->check("chkVrstva", g.base).setValue(1);
+    page->check("chkVrstva", g.base + 2).setValue(0);
+  }
+  for (const int space : {0, 1}) {
+    page->chkZahrnout.setValue(space);
+    for (const Group& g : groups)
+      for (const Field& f : g.fields) {
+        EXPECT_EQ(colourOf(f, g.base, 0), space == 1 ? window : face) << f.name << " row " << g.base;
+        EXPECT_EQ(colourOf(f, g.base, 2), face) << f.name << " row " << g.base + 2;
+      }
+  }
+  // The tints kept: the red net area in both states, the calculator's reduction only while active.
+  Box("txtA", 0).setBackColor(red);
+  page->check("chkpvUred", 0).setValue(1);
+  ASSERT_EQ(page->check("chkpvUred", 0).value(), 1);
+  EXPECT_EQ(Box("txtUred", 200).backColor(), blue);
+  for (const int space : {0, 1}) {
+    page->chkZahrnout.setValue(space);
+    EXPECT_EQ(Box("txtA", 0).backColor(), red) << space;
+    EXPECT_EQ(Box("txtUred", 200).backColor(), space == 1 ? blue : face) << space;
+  }
+  for (const int row : {30, 210}) page->check("chkVrstva", row).setValue(0);  // no openings without a type left
+  (void)page->unload();
+}
+
 // A copied block is a block of other spaces: each copy gets its own name, a nameless one the number
 // of its new place, so no two spaces of one name are left in the task.
 TEST_F(UnheatedSpacePageTest, BlockCopiesOfSpacesGetNewNames) {
@@ -233,6 +297,26 @@ TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {
   EXPECT_EQ(stored.bytes()[Slot("BridgeName_i", 0).at()], ' ');
   EXPECT_EQ(stored.text("OpaqueLabel_i", 0), "stěna");
   EXPECT_EQ(stored.f32("ApproxA"), 0);
+  (void)page->unload();
+}
+
+// Showing a record again takes every limits marker away and gives its field the normal width.
+TEST_F(UnheatedSpacePageTest, ShowingARecordClearsTheLimitsMarkers) {
+  Open(spaceFile());
+  state.options.CheckLimits = true;
+  page->txtNumber[2].setText("150");
+  page->txtNumber[2].LostFocus();
+  page->check("chkVrstva", 3).setValue(1);
+  Box("txtUN", 3).setText("-0,5");
+  Box("txtUN", 3).LostFocus();
+  ASSERT_TRUE(page->cmdNumber[2].visible());
+  ASSERT_TRUE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
+  ASSERT_LT(Box("txtUN", 3).width(), 780);
+  page->ShowCurrentForm(0);
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
+  EXPECT_EQ(Box("txtUN", 3).width(), 780);
   (void)page->unload();
 }
 
