@@ -522,7 +522,7 @@ void frmKatalogKci::setEditorInputsEnabled(bool on) {
     inputs.push_back(&txtNumberLOP[k]);
     inputs.push_back(&lblLOP[k]);
   }
-  for (int k : {7, 8}) inputs.push_back(&lblLOPHead[k]);
+  for (int k : {2, 3, 7, 8}) inputs.push_back(&lblLOPHead[k]);  // the grid counts, the panes and coating
   for (vbf::Control* c : inputs) c->setEnabled(on);
 }
 
