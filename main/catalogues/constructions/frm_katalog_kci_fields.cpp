@@ -513,7 +513,8 @@ void frmKatalogKci::setEditorInputsEnabled(bool on) {
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtJmeno[i], &txtD[i], &txtLambda[i], &txtC[i],
                                                                 &txtRo[i], &txtMi[i]})
       inputs.push_back(c);
-  for (int k : {20, 21, 22, 0, 1, 19, 11}) {
+  // The window's own fields and its component inputs (on a page of their own here, not in a frame).
+  for (int k : {20, 21, 22, 0, 1, 19, 11, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) {
     inputs.push_back(&txtNumber[k]);
     inputs.push_back(&lblNumber[k]);
   }

@@ -188,6 +188,11 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   addNew(f, "Okna");
   f.cmbTypKonstrukce.setListIndex(1);
   EXPECT_TRUE(f.pnlOkno.visible());
+  // Back from the read-only standard catalogue, the inputs that other inputs rule stay as those rule.
+  EXPECT_TRUE(f.txtNumber[4].enabled());
+  EXPECT_TRUE(f.Frame9.enabled());
+  EXPECT_FALSE(f.txtNumber[13].enabled());  // no second type of glazing
+  EXPECT_FALSE(f.txtNumber[15].enabled());
   // The geometry from the outer size and the frame width.
   ui::type(f.txtNumber[0], "1,23");
   ui::type(f.txtNumber[1], "1,48");
