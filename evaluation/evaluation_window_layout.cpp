@@ -62,6 +62,8 @@ constexpr std::array kControls{
 
 }  // namespace
 
-const vbf::FormLayout kEvaluationLayout{"frmCSN", 9435, 10320, kControls};
+// A fixed tool-window border: the wizard keeps its size and has no minimise or maximise box.
+const vbf::FormLayout kEvaluationLayout{"frmCSN", 9435, 10320, kControls, "MS Sans Serif", 8.25,
+                                        vbf::FormBorder::FixedDialog};
 
 }  // namespace evaluation

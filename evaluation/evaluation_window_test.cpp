@@ -133,6 +133,7 @@ TEST_F(EvaluationWindowTest, OpensOnTheDecreeReportAndGoesBack) {
     SCOPED_TRACE(setting);
     if (*setting) Direct(setting);
     frmCSN& w = Open(Base());
+    EXPECT_EQ(w.border(), vbf::FormBorder::FixedDialog);  // no resizing, no minimise or maximise box
     EXPECT_EQ(w.page(), WizardPage::Report);
     EXPECT_EQ(w.caption(), "Rádce pro vyhodnocení výsledků 2/2");
     EXPECT_EQ(w.Panel3D2[4].caption(), "Vyhodnocení výsledků posouzení podle požadavků vyhlášky MPO ČR č. 264/2020 Sb.");

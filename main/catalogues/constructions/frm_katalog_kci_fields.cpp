@@ -499,6 +499,34 @@ void frmKatalogKci::ArrangePartAreas() {
   }
 }
 
+// The standard catalogue's record shows greyed: the fields, their captions and the frames of the
+// window's and curtain wall's groups. The note stays readable (locked, not disabled); the fields
+// inside the frames keep their own states, which the frame overrides.
+void frmKatalogKci::setEditorInputsEnabled(bool on) {
+  std::vector<vbf::Control*> inputs{&txtNazev, &Label23[0], &lblTypZadaniNK, &txtU, &lblU, &lblTypKce,
+                                    &lblUsporadani, &lblZadaniU, &lblPocetSkel, &lblTypPokoveni,
+                                    &Frame9, &Frame14, &Frame10, &Frame11};
+  for (int k : lblLayerHead.indexes()) inputs.push_back(&lblLayerHead[k]);
+  for (int k : txtNumberNK.indexes()) inputs.push_back(&txtNumberNK[k]);
+  for (int k : lblNK.indexes()) inputs.push_back(&lblNK[k]);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i)
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtJmeno[i], &txtD[i], &txtLambda[i], &txtC[i],
+                                                                &txtRo[i], &txtMi[i]})
+      inputs.push_back(c);
+  // The window's own fields and its component inputs (on a page of their own here, not in a frame).
+  for (int k : {20, 21, 22, 0, 1, 19, 11, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) {
+    inputs.push_back(&txtNumber[k]);
+    inputs.push_back(&lblNumber[k]);
+  }
+  for (int k : txtNumberLOP.indexes()) {
+    if (txtNumberLOP[k].container() != &SSTab1) continue;  // the main parameters go with their frame
+    inputs.push_back(&txtNumberLOP[k]);
+    inputs.push_back(&lblLOP[k]);
+  }
+  for (int k : {2, 3, 7, 8}) inputs.push_back(&lblLOPHead[k]);  // the grid counts, the panes and coating
+  for (vbf::Control* c : inputs) c->setEnabled(on);
+}
+
 void frmKatalogKci::SetEditorReadOnly() {
   for (vbf::Control* c : controls()) {
     if (c->container() == &SSTab2 || c == &SSTab2 || c == &TreeView1 || c == &TreeView2) continue;
@@ -508,6 +536,7 @@ void frmKatalogKci::SetEditorReadOnly() {
   }
   cmdImport.setVisible(false);
   cmdHestu.setEnabled(false);
+  setEditorInputsEnabled(false);
   hideEditorMarkers();
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     cmdKatalog[i].setEnabled(false);
@@ -523,6 +552,7 @@ void frmKatalogKci::SetEditorEditable() {
   }
   cmbTypKonstrukce.setEnabled(adding_);
   cmdHestu.setEnabled(true);
+  setEditorInputsEnabled(true);  // the rules below take back what other inputs keep unavailable
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     cmdKatalog[i].setEnabled(true);
     cmdLa[i].setEnabled(true);

@@ -144,7 +144,12 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_FALSE(f.pnlLOP.visible());
   EXPECT_EQ(f.txtU.text(), "0,276");
   EXPECT_EQ(f.txtD[1].text(), "0,375");
-  EXPECT_TRUE(f.txtD[1].locked());  // the standard catalogue is read-only
+  // The standard catalogue is read-only and shows so: fields and captions greyed, the note readable.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&f.txtD[1], &f.txtNazev, &f.txtU, &f.txtNumberNK[0],
+                                                              &f.lblNK[0], &f.txtNumber[20], &f.Frame11})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_TRUE(f.tNotes.enabled());
+  EXPECT_TRUE(f.tNotes.locked());
   EXPECT_FALSE(f.cmdKatalog[1].enabled());
   EXPECT_FALSE(f.cmdHestu.enabled());
   EXPECT_FALSE(f.cmdPouzit.enabled());  // opened without a caller tag
@@ -155,6 +160,11 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   ui::chooseTab(f.SSTab2, 0);
   addNew(f, "Stěny");
   EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
+  EXPECT_TRUE(f.txtNazev.enabled());
+  EXPECT_TRUE(f.txtD[0].enabled());
+  EXPECT_TRUE(f.Frame11.enabled());
+  EXPECT_FALSE(f.chkU[0].enabled());  // a row not in use does not count in U
+  EXPECT_FALSE(f.tNotes.locked());
   EXPECT_EQ(f.txtNumberNK[0].text(), "0,13");
   ui::type(f.txtNumberNK[2], "0,0");
   EXPECT_EQ(f.txtU.text(), "5,882");  // no layer: 1 / (Rsi + Rse)
@@ -178,6 +188,11 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   addNew(f, "Okna");
   f.cmbTypKonstrukce.setListIndex(1);
   EXPECT_TRUE(f.pnlOkno.visible());
+  // Back from the read-only standard catalogue, the inputs that other inputs rule stay as those rule.
+  EXPECT_TRUE(f.txtNumber[4].enabled());
+  EXPECT_TRUE(f.Frame9.enabled());
+  EXPECT_FALSE(f.txtNumber[13].enabled());  // no second type of glazing
+  EXPECT_FALSE(f.txtNumber[15].enabled());
   // The geometry from the outer size and the frame width.
   ui::type(f.txtNumber[0], "1,23");
   ui::type(f.txtNumber[1], "1,48");
