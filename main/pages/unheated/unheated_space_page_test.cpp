@@ -859,6 +859,8 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
                         {&page->combo("txtJmeno", 205), 206, false},
                         {&Box("txtSirka_i", 4), 5, false},
                         {&Box("txtVyska_e", 4), 205, false},
+                        {&page->combo("cmbTypZadaniPlochy_i", 3), 4, false},
+                        {&page->combo("cmbTypZadaniPlochy_e", 3), 204, false},
                         {&page->item<vbf::ListView>("WList_e", 3), 204, false},
                         {&Box("txtUrcNK", 6), 7, false},
                         {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31
