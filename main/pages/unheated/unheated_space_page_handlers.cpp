@@ -720,7 +720,9 @@ void frmFilebox6::ApplyAreaMode(bool exterior, int k) {
   list.setEnabled(gross);
   if (!gross) {
     list.setBackColor(kButtonFace);
-    if (box("txtA", index).backColor() == kWarning) SetRowAppearance(index);
+    // A net area shown as warned becomes the typed value: it loses the warning colour.
+    vbf::TextBox& area = box("txtA", index);
+    if (area.backColor() == kWarning) area.setBackColor(check("chkVrstva", index).value() == 1 ? kWindow : kButtonFace);
     return;
   }
   if (check("chkVrstva", index).value() == 1) list.setBackColor(kWindow);

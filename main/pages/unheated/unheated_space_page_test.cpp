@@ -868,6 +868,46 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   (void)page->unload();
 }
 
+// Switching a construction to the gross area with openings: a net area typed alone becomes the width
+// (height 1); a width already there, or no net area, fills in nothing. Switching back keeps the net area.
+TEST_F(UnheatedSpacePageTest, TheGrossAreaModeTakesOverATypedNetArea) {
+  struct Case {
+    float net, width;
+    std::string sirka, vyska, gross, computed;
+    vbf::Color colour;
+  };
+  const Case cases[] = {{12.5f, 0, "12,50", "1", "12,50", "10,50", vbf::Color{0x80000005u}},
+                        {12.5f, 4, "4,00", "0,00", "0,00", "0,00", vbf::Color{0x8080FFu}},
+                        {0, 0, "0,00", "0,00", "0,00", "0,00", vbf::Color{0x8080FFu}}};
+  for (const Case& c : cases) {
+    auto r = Garage();
+    r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kNetArea, 0);
+    r.set_f32("OpaqueA_e", c.net, 0), r.set_f32("OpaqueWidth_e", c.width, 0), r.set_f32("OpaqueHeight_e", 0, 0);
+    r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+    r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+    r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0), r.set_f32("GlazedU_e", 1.1f, 0);
+    Write(spaceFile(), {r});
+    Open(spaceFile());
+    EXPECT_FALSE(Box("txtSirka_e", 0).enabled());
+    page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
+    EXPECT_EQ(Box("txtSirka_e", 0).text(), c.sirka) << c.net << " " << c.width;
+    EXPECT_EQ(Box("txtVyska_e", 0).text(), c.vyska) << c.net << " " << c.width;
+    EXPECT_EQ(Box("txtHrPlocha_e", 0).text(), c.gross) << c.net << " " << c.width;
+    EXPECT_EQ(Box("txtA", 200).text(), c.computed) << c.net << " " << c.width;
+    EXPECT_EQ(Box("txtA", 200).backColor(), c.colour) << c.net << " " << c.width;
+    EXPECT_FALSE(Box("txtA", 200).enabled());
+    page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(0);  // back: the last net area is the typed one
+    EXPECT_EQ(Box("txtA", 200).text(), c.computed);
+    EXPECT_EQ(Box("txtA", 200).backColor(), vbf::Color{0x80000005u});
+    EXPECT_TRUE(Box("txtA", 200).enabled());
+    EXPECT_EQ(Box("txtSirka_e", 0).text(), c.sirka);
+    EXPECT_FALSE(Box("txtSirka_e", 0).enabled() || page->item<vbf::ListView>("WList_e", 0).enabled());
+    EXPECT_EQ(page->item<vbf::ListView>("WList_e", 0).itemCount(), 1);
+    (void)page->unload();
+    page.reset();
+  }
+}
+
 TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInConstructions) {
   auto r = Garage();  // the wall faces south (2), gross area 6 x 3, with window 0 placed in it
   r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
@@ -914,6 +954,8 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
                         {&page->combo("txtJmeno", 205), 206, false},
                         {&Box("txtSirka_i", 4), 5, false},
                         {&Box("txtVyska_e", 4), 205, false},
+                        {&page->combo("cmbTypZadaniPlochy_i", 3), 4, false},
+                        {&page->combo("cmbTypZadaniPlochy_e", 3), 204, false},
                         {&page->item<vbf::ListView>("WList_e", 3), 204, false},
                         {&Box("txtUrcNK", 6), 7, false},
                         {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/windowtypes/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -27,6 +28,7 @@ frmChange::frmChange(vbf::Runtime& rt, char decimalSeparator, WindowCatalogue ca
   loadTexts();
   cmbSeznam.setStyle(vbf::ComboStyle::DropDownList);
   cmbSeznam.setDropDownRows(20);
+  vbf::SetFlatBorder(cmdKatalog);
   for (int i : {0, 1})
     calculators::WireNumberField(runtime().host(), txtNumber[i], sep_,
                                  {false, [this](float v) { return common::FormatPattern(v, "######0.00", sep_); }});

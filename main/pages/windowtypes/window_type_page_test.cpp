@@ -726,6 +726,7 @@ TEST_F(WindowTypePageTest, TheValueDialogTakesACatalogueWindowAndKeepsCommasOutO
     absent.TakeFromCatalogue();
   }
   frmChange dialog(rt, ',', [] { return std::optional(CatalogueValues{{"Nazev", "Okno z katalogu"}, {"Uw", "0.9"}, {"gW", "0,5"}}); });
+  EXPECT_TRUE(dialog.cmdKatalog.flatBorder());
   dialog.TakeFromCatalogue();
   EXPECT_EQ(dialog.txtNazev.text(), "Okno z katalogu");
   EXPECT_EQ(dialog.txtNumber[0].text(), "0,9");
