@@ -82,7 +82,8 @@ std::array<std::vector<std::string>, kQuantities> OfferedFrameGlazingValues(cons
                                                                             char decimalSeparator) {
   std::array<std::vector<std::string>, kQuantities> lists;
   const auto offer = [&](FrameGlazingQuantity q, float value) {
-    if (!(value > 0)) return;
+    // "beze změny" stands for 0 in the list: a value within 0.0001 of it could never be requested.
+    if (!(value >= kSameValue)) return;
     std::vector<std::string>& list = lists[q];
     for (const std::string& item : list)
       if (std::fabs(common::TextToNumber(item, decimalSeparator) - value) < kSameValue) return;

@@ -68,7 +68,9 @@ TEST(FrameGlazingChange, ListsEachValueOnceInTheOrderFoundAndOnlyWhereTheTypeUse
   declared.set_f32("ConversionUg", 0.7f), declared.set_f32("MakerUw", 1.0f), declared.set_f32("Uf", 9.0f);
   auto tiny = Detailed(1.23405f, 1.3f, -0.02f);
   auto near = Detailed(1.2344f, 1.3f, 0.04f);
-  const auto lists = OfferedFrameGlazingValues({Detailed(1.1f, 1.3f, 0.04f), declared, tiny, near}, ',');
+  auto almost_zero = Detailed(1.1f, 0.00005f, 0.00009f);  // within 0.0001 of "beze změny"
+  const auto lists =
+      OfferedFrameGlazingValues({Detailed(1.1f, 1.3f, 0.04f), declared, tiny, near, almost_zero}, ',');
   EXPECT_EQ(lists[kGlazingU], (std::vector<std::string>{"1,10", "0,70", "1,234", "1,234"}));
   EXPECT_EQ(lists[kFrameU], (std::vector<std::string>{"1,30"}));  // a declared type's Uf is not its value
   EXPECT_EQ(lists[kEdgePsi], (std::vector<std::string>{"0,04"}));  // negative never listed
