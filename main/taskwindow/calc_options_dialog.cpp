@@ -63,6 +63,12 @@ void frmTypVyp::wire() {
     optPodr.setValue(false);
     hide();
   };
+  // Closing through the title bar means the user does not want to go on: it cancels like Storno
+  // instead of leaving a protocol option selected, which would start the calculation.
+  CloseBoxQuery += [this](bool&) {
+    optZakl.setValue(false);
+    optPodr.setValue(false);
+  };
 }
 
 void frmTypVyp::loadTexts() {

@@ -87,6 +87,19 @@ TEST_F(CalcOptionsDialogTest, OkStoresTheSixChoicesAndStornoNothing) {
   EXPECT_EQ(stored(report_keys::ReportMonthEnergies), "0");
 }
 
+// Closing through the title bar is taken as Storno: no protocol option is left selected, so the
+// launch starts nothing, and no choice is stored.
+TEST_F(CalcOptionsDialogTest, TheCloseBoxCancelsLikeStorno) {
+  run([](frmTypVyp& d) {
+    ui::click(d.chkGrafy);
+    ui::click(d.optZakl);
+    ui::closeBox(d);
+  });
+  EXPECT_FALSE(dialog->optZakl.value());
+  EXPECT_FALSE(dialog->optPodr.value());
+  EXPECT_EQ(stored(report_keys::ReportMonthEnergies), "<none>");
+}
+
 TEST_F(CalcOptionsDialogTest, AverageTransmittanceOnlyDisablesTheCalculationSwitches) {
   ASSERT_TRUE(shell::WriteNumber(store, report_keys::UemOnly, 1));
   run([](frmTypVyp& d) {
