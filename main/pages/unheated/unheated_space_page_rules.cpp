@@ -262,6 +262,7 @@ std::optional<int> FocusRowNumber(std::string_view control, int index) {
   // Controls of one group, carrying the item's position 0..9: the offset of their row's area field.
   static constexpr std::pair<std::string_view, int> kPositioned[] = {
       {"txtSirka_i", 0},   {"txtVyska_i", 0},   {"WList_i", 0},    {"txtUrqNK", 0}, {"txtUrcNK", 0},
+      {"cmbTypNK", 0},
       {"txtPocet_i", 30},  {"txtSirka_e", 200}, {"txtVyska_e", 200}, {"WList_e", 200}, {"txtPocet_e", 210},
       {"cmbTypZadaniPlochy_i", 0}, {"cmbTypZadaniPlochy_e", 200}};
   const bool itemRow = (index >= 0 && index < 20) || (index >= 30 && index < 40) || (index >= 200 && index < 230);

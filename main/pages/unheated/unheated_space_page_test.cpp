@@ -958,6 +958,8 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
                         {&page->combo("cmbTypZadaniPlochy_e", 3), 204, false},
                         {&page->item<vbf::ListView>("WList_e", 3), 204, false},
                         {&Box("txtUrcNK", 6), 7, false},
+                        {&page->combo("cmbTypNK", 6), 7, false},
+                        {&page->combo("cmbTypPK", 6), 0, false},  // a window's requirement type names no row
                         {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31
                         {&Box("txtPocet_e", 2), 213, false},
                         {&Box("txtFglaz", 212), 213, false},
