@@ -290,7 +290,7 @@ void frmFilebox31::wireFields() {
   });
   wireNameBox();
   cmbEnergonositel.wire([this](vbf::ComboBox& c) { c.Click += [this, &c] { CarrierClicked(c.index()); }; });
-  const std::pair<vbf::ComboBox*, void (frmFilebox31::*)()> handlers[] = {
+  const std::pair<vbf::Control*, void (frmFilebox31::*)()> handlers[] = {
       {&cmbTypZarizeni, &frmFilebox31::DeviceKindClicked},
       {&cmbTypZdrojeTepla, &frmFilebox31::HeatSourceTypeClicked},
       {&cmbVyuzitiZdrojeTepla, &frmFilebox31::HeatSourceUseClicked},
@@ -305,20 +305,13 @@ void frmFilebox31::wireFields() {
       {&cmbVentSyst, &frmFilebox31::FanPowerPresetClicked},
       {&cmbZadaniVahCinitele, &frmFilebox31::ControlFactorMethodClicked},
       {&cmbTypSystemuVent, &frmFilebox31::ControlSystemClicked},
-  };
-  // A handler that a choice runs, with the frames of the lists it opens or locks brought in line.
-  for (const auto& [box, handler] : handlers)
-    box->Click += [this, handler] {
-      (this->*handler)();
-      ShowListFrames();
-    };
-  const std::pair<vbf::CheckBox*, void (frmFilebox31::*)()> checks[] = {
       {&chkUsed, &frmFilebox31::UsedClicked},
       {&chkKVETused, &frmFilebox31::ExternalHeatUsedClicked},
       {&chkKVET, &frmFilebox31::ExternalHeatClicked},
       {&chkPrikonVent, &frmFilebox31::FanPowerKnownClicked},
   };
-  for (const auto& [box, handler] : checks)
+  // A handler that a choice or a tick runs, with the frames of the lists it opens or locks brought in line.
+  for (const auto& [box, handler] : handlers)
     box->Click += [this, handler] {
       (this->*handler)();
       ShowListFrames();
