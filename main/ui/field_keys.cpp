@@ -21,6 +21,7 @@ constexpr int kCutItem = 3;
 constexpr int kPasteItem = 5;
 constexpr std::string_view kRefused = "{,}\\><&";
 constexpr std::string_view kRefusedMarkup = "{}\\><&";
+constexpr std::string_view kRefusedInLayerName = "{,}\\";
 
 void selectAll(vbf::TextBox& box) {
   box.setSelStart(0);
@@ -50,15 +51,16 @@ void enterMovesOn(DataPage& page, vbf::Control& control) {
 
 }  // namespace
 
-void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box,
-                   std::function<bool()> typedByUser) {
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box) {
   vbf::Host& host = page.runtime().host();
   box.GotFocus += [&box] { selectAll(box); };
   if (name_box) enterMovesOn(page, box);
   box.KeyPress += [&host, variant](int& key) {
     if (key == kEnter && variant == TextKeyVariant::EnterSwallowed) key = 0;
     if (key == kEnter && variant == TextKeyVariant::RefusingWithEnter) refuse(host, key);
-    const std::string_view refused = variant == TextKeyVariant::Markup ? kRefusedMarkup : kRefused;
+    const std::string_view refused = variant == TextKeyVariant::Markup      ? kRefusedMarkup
+                                     : variant == TextKeyVariant::LayerName ? kRefusedInLayerName
+                                                                            : kRefused;
     if (key > 0 && key < 128 && refused.find(static_cast<char>(key)) != std::string_view::npos) refuse(host, key);
   };
   const auto strip = [&box] {
@@ -67,10 +69,10 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
   };
   box.KeyUp += [strip](int&, int) { strip(); };
   box.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
-  box.LostFocus += [&box, &host, variant, typedByUser = std::move(typedByUser)] {
+  box.LostFocus += [&box, &host, variant] {
     std::string text(platform::text::trim_blanks(box.text()));
     box.setText(text);
-    if (typedByUser && !typedByUser()) return;
+    if (variant == TextKeyVariant::LayerName) return;
     box.setText(variant == TextKeyVariant::Markup ? taskstore::RemoveMarkupChars(host, text, true)
                                                   : taskstore::RemoveReservedChars(host, text, true));
   };

@@ -3,7 +3,6 @@
 // steps (default names, checks, tips) then run after the shared ones.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -20,14 +19,14 @@ enum class TextKeyVariant {
   EnterSwallowed,     // Enter dropped without a beep, then refusing
   Markup,             // "{", "}", "\\", ">", "<", "&" refused (the comma passes); leaving removes only
                       // "&", "<", ">", "\\" (the task page's texts)
+  LayerName,          // "{", ",", "}", "\\" refused; leaving only trims (the layer names of a
+                      // composition: "&", "<" and ">" are part of a material's name)
 };
 
 // GotFocus selects all; Enter moves on (name boxes only); refused characters beep; control characters
 // are stripped at every key or mouse release; LostFocus trims and removes reserved characters with
-// the notice 835 — for a box given `typedByUser`, only from a text the user changed (a name taken from
-// a catalogue keeps its comma).
-void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box,
-                   std::function<bool()> typedByUser = {});
+// the notice 835 (a layer name is only trimmed).
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box);
 
 // GotFocus selects all and disables Edit item 5 (paste); Shift+Insert and Ctrl+V beep; Enter moves
 // on (unless `enterMovesOn` is false: the key is then left to the box); only numbers in the locale's

@@ -581,6 +581,25 @@ TEST_F(ConstructionTypePageTest, ACatalogueNameKeepsItsCommaAPastedOneIsCut) {
   ASSERT_TRUE(p.unload());
 }
 
+// A layer name refuses only the braces, the backslash and the comma while typing; "&", "<" and ">"
+// belong to a material's name and stay, also when pasted, without the notice about removed characters.
+TEST_F(ConstructionTypePageTest, ALayerNameKeepsAmpersandAndAngleBrackets) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  ASSERT_TRUE(p.txtNazev[2].setFocus());
+  const int beeps = host.beeps();
+  vbf::ui::type(p.txtNazev[2], "A&B<1>{,}\\C");
+  EXPECT_EQ(host.beeps(), beeps + 4);
+  EXPECT_EQ(p.txtNazev[2].text(), "A&B<1>C");
+  ASSERT_TRUE(p.txtNazev[3].setFocus());
+  p.txtNazev[3].setText(" Omítka & stěrka ");  // pasted
+  ASSERT_TRUE(p.txtNazev[4].setFocus());      // no message box is expected
+  EXPECT_EQ(p.txtNazev[3].text(), "Omítka & stěrka");
+  p.GatherFormControls();
+  EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().text("NazevVrstvy", 2), "A&B<1>C");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();

@@ -256,9 +256,7 @@ void frmFilebox22::wireFields() {
       box.Change += [this] { UpdateCompositionSummary(); };
     });
   txtNazev.wire([this](vbf::TextBox& box) {
-    TextFieldKeys(*this, box, TextKeyVariant::Refusing, true, [this, &box] {  // Enter moves on
-      return platform::text::trim_blanks(box.text()) != platform::text::trim_blanks(givenLayerName_[box.index()]);
-    });
+    TextFieldKeys(*this, box, TextKeyVariant::LayerName, true);  // Enter moves on
     box.setMaxLength(100);
   });
   chkVrstva.wire([this](vbf::CheckBox& box) {
