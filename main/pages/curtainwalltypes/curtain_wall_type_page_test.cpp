@@ -17,6 +17,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
@@ -293,7 +294,8 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
                                {"PocetSkelLOP", "3"}, {"UhelLOP", "1"}};
   {
     auto& p = Open([&](const CatalogueValues&) { return std::optional(direct); });
-    p.InsertFromConstructionCatalogue();
+    EXPECT_EQ(p.ToolKatKci.toolTipText(), "Katalog konstrukcí");
+    vbf::ui::click(p.ToolKatKci);  // the toolbar button does what tools item 4 does
     EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
     EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
     EXPECT_EQ(p.txtNumber[0].text(), "0,8");
@@ -525,6 +527,8 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
     EXPECT_EQ(d.Combo1.listCount(), 2);
     EXPECT_EQ(d.Combo1.list(0), "Konstrukce č. 1");
     EXPECT_EQ(d.Combo2.list(1), "Ucw = 1,16 W/(m2K)");
+    EXPECT_EQ(d.Label2[6].caption(), "Zadané a vypočtené parametry vybraného LOP:");
+    EXPECT_EQ(d.Shape5[4].height(), dialogs::ListFrameHeight(96));  // the frames fit the lists at the dpi
     vbf::ui::choose(d.Combo4, 1);  // any list chooses the row
     EXPECT_EQ(d.Combo1.listIndex(), 1);
     vbf::ui::click(d.cmdOK);

@@ -13,6 +13,7 @@
 #include "main/ui/lock_pictures.h"
 #include "main/ui/page_defaults.h"
 #include "main/ui/page_skeleton.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -78,7 +79,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
       cmbTypPokoveni(*this, "cmbTypPokoveni"), cmbTyp(*this, "cmbTyp", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       chkUsed(*this, "chkUsed"), chkVlivDopadu(*this, "chkVlivDopadu"), cmdChangeName(*this, "cmdChangeName"),
-      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), CMDialog1(*this, "CMDialog1"),
+      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), ToolKatKci(*this, "ToolKatKci"),
+      CMDialog1(*this, "CMDialog1"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbVolbaU, &cmbPocetSloupku, &cmbPocetPricniku,
                            &Combo9, &cmbPocetSkel, &cmbTypPokoveni})
@@ -98,6 +100,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].borderColor = vbf::Color{0x000000FFu};
   Shape5[5].setVisible(false);
   SetToolGlyphs(skeleton());
+  ToolKatKci.setCaption("K");
+  vbf::SetFlatBorder(ToolKatKci);
   SetLockPictures(imgLock);
   loadTexts();
   wireFields();
@@ -151,6 +155,7 @@ void frmFilebox28::loadTexts() {
   cmdInfoName.setCaption("?");
   cmdImportKalorin.setCaption(text(17991));
   cmdImportKalorin.setToolTipText(text(17992));
+  ToolKatKci.setToolTipText(text(38));
   cmdInfoName.setToolTipText(text(17343));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
     box.clear();
@@ -220,6 +225,7 @@ void frmFilebox28::wireFields() {
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   SSTab1.Click += [this](int) { tabChosen(); };
   cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
+  ToolKatKci.Click += [this] { InsertFromConstructionCatalogue(); };
   txtString.Change += [this] {
     if (showing_) return;
     CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);

@@ -82,6 +82,7 @@ class frmFilebox28 : public TypePage {
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
   vbf::CheckBox chkUsed, chkVlivDopadu;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdImportKalorin;
+  vbf::CommandButton ToolKatKci;  // a curtain wall from the construction catalogue, as tools item 4
   vbf::CommonDialog CMDialog1;
 
   void ShowFormRecord(int flag) override;

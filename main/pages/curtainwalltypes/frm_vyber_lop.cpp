@@ -1,5 +1,7 @@
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 
+#include "common/string_table.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -14,17 +16,21 @@ frmVyberLOP::frmVyberLOP(vbf::Runtime& rt, const std::vector<OfferedCurtainWallT
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4}) {
   vbf::applyLayout(*this, kCurtainWallTypePickerLayout);
   for (int i = 0; i < 5; ++i) Shape5[i].borderColor = vbf::Color{0x000000FFu};
-  setCaption("Výběr konstrukce");
-  Label1.setCaption("Vyberte konstrukci ze seznamu:");
-  Label2[6].setCaption("Zadané a vypočtené parametry vybraného LOP:");
-  Label2[0].setCaption("Součinitel prostupu tepla charakteristického výseku:");
-  Label2[1].setCaption("Celková plocha charakteristického výseku:");
-  Label2[2].setCaption("Plocha průsvitné části charakteristického výseku:");
-  Label2[3].setCaption("Plocha neprůsvitné části charakteristického výseku:");
-  Label2[7].setCaption("Vybírat lze listováním v libovolném seznamu. Všechny seznamy jsou vzájemně provázané.");
-  cmdOK.setCaption("OK");
+  // The frames around the lists fit the lists' height at the screen's resolution.
+  Load += [this] {
+    for (int i = 0; i < 5; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+  };
+  setCaption(common::str(8987));
+  Label1.setCaption(common::str(8988));
+  Label2[6].setCaption(common::str(17995));
+  Label2[0].setCaption(common::str(17996));
+  Label2[1].setCaption(common::str(17997));
+  Label2[2].setCaption(common::str(17998));
+  Label2[3].setCaption(common::str(17999));
+  Label2[7].setCaption(common::str(9901));
+  cmdOK.setCaption(common::str(24));
   cmdOK.setDefault(true);
-  cmdNavrat.setCaption("Storno");
+  cmdNavrat.setCaption(common::str(25));
   cmdNavrat.setCancel(true);
   std::vector<std::vector<std::string>> rows;
   for (const auto& type : offered) rows.emplace_back(type.begin(), type.end());
