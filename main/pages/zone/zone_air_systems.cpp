@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/runtime.h"
+#include "main/pages/zone/zone_equipment_choices.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "main/pages/zonedialogs/equipment_types.h"
 #include "platform/forms/buttons.h"
@@ -18,7 +19,6 @@
 namespace pages::zone {
 namespace {
 
-constexpr const char* kAllDevices = "všechna VZT zařízení použitá v zóně";
 constexpr int kAllDevicesType = 6;
 
 struct AirSystemView {
@@ -93,7 +93,7 @@ void ApplyAirDeviceChoice(frmFilebox2& page, int k) {
   auto& list = page.ctl<vbf::ComboBox>("cmbTypVZT", v.combo);
   auto& grid = page.ctl<vbf::Grid>("grdTZB", v.grid);
   const std::string text(platform::text::trim_blanks(list.text()));
-  if (text == kAllDevices) {
+  if (text == AllAirDevicesEntry()) {
     grid.setTextMatrix(4, 1, std::to_string(kAllDevicesType));
     grid.setTextMatrix(4, 2, "0");
     page.RefreshZoneSummaryLine();

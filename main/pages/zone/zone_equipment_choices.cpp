@@ -1,5 +1,6 @@
 #include "main/pages/zone/zone_equipment_choices.h"
 
+#include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zonedialogs/equipment_types.h"
 #include "platform/forms/buttons.h"
@@ -7,8 +8,6 @@
 
 namespace pages::zone {
 namespace {
-
-constexpr const char* kAllDevices = "všechna VZT zařízení použitá v zóně";
 
 struct AirList {
   int combo;  // cmbTypVZT(combo)
@@ -29,13 +28,15 @@ void FillAirList(frmFilebox2& page, const AirList& a) {
 
 }  // namespace
 
+const std::string& AllAirDevicesEntry() { return common::str(19197); }
+
 std::vector<std::string> AirDeviceEntries(const std::string& taskBase, bool partOfVentilation) {
   auto entries = zonedialogs::EquipmentChoices(zonedialogs::EquipmentFile(taskBase), [&](const auto& r) {
     const int type = r.i16("AirDeviceType");
     const bool offered = partOfVentilation ? type >= 0 && type <= 3 : type == 4 || type == 5;
     return r.i16("DeviceKind") == 3 && offered && r.f32("SpecificFanPower") > 0 && r.f32("ConstantControlFactor") > 0;
   });
-  if (partOfVentilation && !entries.empty()) entries.emplace_back(kAllDevices);
+  if (partOfVentilation && !entries.empty()) entries.push_back(AllAirDevicesEntry());
   return entries;
 }
 

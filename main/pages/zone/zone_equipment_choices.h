@@ -12,6 +12,9 @@ namespace pages::zone {
 
 class frmFilebox2;
 
+// The entry "všechna VZT zařízení použitá v zóně" that closes a list of units (its device row then
+// takes the type code 6).
+[[nodiscard]] const std::string& AllAirDevicesEntry();
 // The entries of an air list: the types of kind 3 with a positive fan power and weighting factor.
 [[nodiscard]] std::vector<std::string> AirDeviceEntries(const std::string& taskBase, bool partOfVentilation);
 // The generators (kind 4) with an efficiency in (0, 100].
