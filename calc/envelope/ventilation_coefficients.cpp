@@ -6,6 +6,7 @@
 #include "calc/envelope/ground_transmission.h"
 #include "calc/run/fatal_error.h"
 #include "calc/envelope/shared_formulas.h"
+#include "calc/model/zone_record_preparation.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
@@ -330,6 +331,8 @@ VentilationInputs ReadVentilationInputs(const std::filesystem::path& task_base, 
   if (!file) throw FatalError(kInputFileMessage);
   auto rec = file->read_record<common::records::ZoneRecordLayout>(static_cast<std::size_t>(zone_number));
   if (!rec) throw FatalError(kInputFileMessage);
+  // The device shares below are read device by device: the record holds them month by month.
+  PrepareZoneRecord(*rec);
   const common::records::ZoneRecord& r = *rec;
   VentilationInputs in;
   in.type = r.i16("TypVetrani");

@@ -246,8 +246,12 @@ TEST_F(VentilationFiles, ZoneRecordInputs) {
   second.set_i16("TypVetrani", 2);
   second.set_f32("ProcentoPrirozVetrani", 25.0f);
   second.set_f32("PrumPrutokIN", 120.0f, 3);
-  second.set_text("vent_Zarizeni.Nazev", "VZT 1", 1);
-  second.set_f32("vent_Zarizeni.Podil_IN", 60.0f, 13 + 3);
+  second.set_text("vent_Zarizeni.Nazev", "VZT 1", 0);
+  second.set_text("vent_Zarizeni.Nazev", "VZT 2", 1);
+  // The zone page writes each device's share into the year and all twelve months, month by month.
+  common::records::set_device_share(second, "vent_Zarizeni.Podil_IN", 0, 40.0f);
+  common::records::set_device_share(second, "vent_Zarizeni.Podil_IN", 1, 60.0f);
+  common::records::set_device_share(second, "vent_Zarizeni.Podil_OUT", 1, 100.0f);
   second.set_u8("vent_ObtokZZT", 1, 1);
   {
     auto f = RecordFile::open(common::records::task_file_path(base_, "DT2"), common::records::ZoneRecord::kLength,
@@ -260,9 +264,16 @@ TEST_F(VentilationFiles, ZoneRecordInputs) {
   EXPECT_EQ(in.type, 2);
   EXPECT_EQ(in.natural_share, 25.0f);
   EXPECT_EQ(in.supply[3], 120.0f);
+  EXPECT_TRUE(in.devices[0].named);
   EXPECT_TRUE(in.devices[1].named);
-  EXPECT_FALSE(in.devices[0].named);
-  EXPECT_EQ(in.devices[1].supply_share[3], 60.0f);
+  EXPECT_FALSE(in.devices[2].named);
+  for (std::size_t m = 0; m < 13; ++m) {  // every device keeps its own share in every month
+    EXPECT_EQ(in.devices[0].supply_share[m], 40.0f) << m;
+    EXPECT_EQ(in.devices[1].supply_share[m], 60.0f) << m;
+    EXPECT_EQ(in.devices[2].supply_share[m], 0.0f) << m;
+    EXPECT_EQ(in.devices[0].exhaust_share[m], 0.0f) << m;
+    EXPECT_EQ(in.devices[1].exhaust_share[m], 100.0f) << m;
+  }
   EXPECT_TRUE(in.devices[1].bypass);
   EXPECT_THROW((void)ReadVentilationInputs(base_, 3), FatalError);
 }

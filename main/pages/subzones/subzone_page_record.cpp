@@ -80,8 +80,16 @@ void frmFilebox33::ShowFormRecord(int flag) {
 void frmFilebox33::GatherFormControls() {
   auto r = bufferAs<SubZoneRecord>();
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
+  const std::uint8_t days_before = r.u8("HotWaterDaysPerWeek");
   GatherRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.mutable_bytes(),
                        services().decimalSeparator(), shown_);
+  // The days of hot-water use are a byte: the entered value rounded to a whole number, a value that
+  // does not fit a byte leaves the stored one (the box may still hold what was typed when the form is
+  // stored without leaving it).
+  if (HotWaterDaysEdited()) {
+    const auto days = rec::stored_hot_water_days(common::TextToNumber(txtNumber[17].text(), services().decimalSeparator()));
+    r.set_u8("HotWaterDaysPerWeek", days.value_or(days_before));
+  }
   gatherScheduleStore(r);
   // The fresh air's unit as its caption shows it.
   const std::string unit(platform::text::trim_blanks(lblNumberUnit[209].caption()));
@@ -99,6 +107,14 @@ void frmFilebox33::GatherFormControls() {
   // The hourly evaluator reads the copy of the annual hot water.
   rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
   setBuffer(r);
+}
+
+// Whether the box of the hot-water days holds another text than the form showed.
+bool frmFilebox33::HotWaterDaysEdited() const {
+  const auto table = sz::SubZoneFieldTable();
+  for (std::size_t n = 0; n < table.size(); ++n)
+    if (table[n].field == "HotWaterDaysPerWeek") return n >= shown_.size() || txtNumber[17].text() != shown_[n];
+  return false;
 }
 
 void frmFilebox33::ClearFormControls(bool) {

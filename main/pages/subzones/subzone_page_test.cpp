@@ -282,6 +282,19 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   (void)p.unload();
 }
 
+// The days of hot-water use are stored as a byte also when the form is stored with the box still
+// holding what was typed: rounded to a whole number, and a value no byte holds keeps the stored one.
+TEST_F(SubZonePageTest, TypedHotWaterDaysAreStoredRoundedAndKeptWhenNoByteHoldsThem) {
+  frmFilebox33& p = Open();
+  const std::pair<const char*, int> cases[] = {{"3,6", 4}, {"2,5", 2}, {"300", 2}, {"-1", 2}, {"6", 6}};
+  for (const auto& [typed, stored] : cases) {
+    p.txtNumber[17].setText(typed);
+    p.StoreCurrentForm();
+    EXPECT_EQ(Stored().at(0).u8("HotWaterDaysPerWeek"), stored) << typed;
+  }
+  (void)p.unload();
+}
+
 // The averages of the schedules in their formats: set points and humidity limits to a tenth, gains
 // to a hundredth with their shares to a tenth, a value below 1 with its leading zero.
 TEST_F(SubZonePageTest, TheOverviewShowsTheAveragesInTheirFormats) {
