@@ -61,6 +61,14 @@ void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
   ShowFormRecord(kShowOnLoad);
   for (const profiles::ProfileSection& s : profiles::ProfileSections())
     if (MethodList(s.quantity).listIndex() == 2) FillMonthlyAverages(s.quantity);
+  // The profile brings the daily hot-water use of its own basis only: the other box follows from it as
+  // if it had been typed, and a use per general unit has no use per person.
+  switch (cmbVychTV.listIndex()) {
+    case 0: HotWaterUseChanged(208); break;
+    case 1: HotWaterUseChanged(209); break;
+    case 2: Number(208).setText(""); break;
+    default: break;
+  }
   GatherFormControls();
   if (taken.extraordinaryOperation)
     host().msgBox(text(20076) + "\r\n" + text(20077), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(20078));

@@ -1443,3 +1443,48 @@ TEST_F(UsageProfilePageTest, ANewProfileHoldsWhatThePresenceOfPersonsGives) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+// A profile taken from the catalogue brings its daily hot-water use for its own basis; the other box
+// follows from it through the taken floor area per person as if the use had been typed, and a use per
+// general unit leaves the per-person box empty: nothing of the profile shown before stays.
+TEST_F(UsageProfilePageTest, ACatalogueProfileBringsItsHotWaterUseWithTheBoxThatFollowsFromIt) {
+  struct Case {
+    int basis;
+    float use;
+    float perPerson, perArea;  // what the page then shows; a negative per-person value: the box is empty
+  };
+  const Case cases[] = {{0, 50, 50, 2.5f}, {1, 1.5f, 30, 1.5f}, {2, 3.5f, -1, 3.5f}};
+  auto before = Profile("Byt");
+  before.set_f32("FloorAreaPerPerson", 10);
+  before.set_f32("HotWaterPerPerson", 40);
+  before.set_f32("HotWaterPerArea", 4);
+  builder.add<rec::UsageProfileRecordLayout>(before);
+  auto& p = Open();
+  for (const Case& c : cases) {  // each taken over the one taken before
+    SCOPED_TRACE(c.basis);
+    auto source = rec::new_usage_profile_record();
+    source.set_u8("HeatingSetpoint.Method", 3);
+    source.set_u8("CoolingSetpoint.Method", 0);
+    source.set_f32("FloorAreaPerPerson", 20);
+    source.set_u8("HotWaterBasis", static_cast<uint8_t>(c.basis));
+    if (c.basis == 0) source.set_f32("HotWaterPerPerson", c.use);
+    else source.set_f32("HotWaterPerArea", c.use);
+    const auto path = tmp.path() / ("UP_Test_" + std::to_string(c.basis) + ".csv");
+    ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Test", "Zkouška", "", ""}), path));
+    p.TakeCatalogueProfile(path);
+    EXPECT_EQ(p.cmbVychTV.listIndex(), c.basis);
+    if (c.perPerson < 0) {
+      EXPECT_EQ(p.Number(208).text(), "");
+    } else {
+      EXPECT_FLOAT_EQ(common::TextToNumber(p.Number(208).text(), ','), c.perPerson);
+    }
+    EXPECT_FLOAT_EQ(common::TextToNumber(p.Number(209).text(), ','), c.perArea);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
