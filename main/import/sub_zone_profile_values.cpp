@@ -343,6 +343,14 @@ float ForcedFlowOfCell(const SubZoneRecord& r, float cell, bool supply) {
       .value_or(0.0f);
 }
 
+bool DerivesWholePersons(const SubZoneRecord& r) {
+  if (r.u8("PersonsMode") != 0) return false;
+  const int kind = r.u8("SubZoneKind"), profile = r.u8("StandardProfileResidential");
+  // Only the contractual dwelling profiles cap the persons; an own profile is taken as it stands.
+  return r.u8("ProfileKind") == 0 &&
+         ((kind == 0 && (profile == 0 || profile == 1)) || (kind == 2 && profile == 0) || (kind == 3 && profile == 1));
+}
+
 void DerivePersons(SubZoneRecord& r) {
   const float area = r.f32("InternalFloorSpace");
   if (r.u8("PersonsMode") != 0) {
@@ -352,12 +360,10 @@ void DerivePersons(SubZoneRecord& r) {
   }
   const float occupancy = r.f32("FloorSpacePerPerson");
   float persons = occupancy > 0 ? area / occupancy : 0.0f;
-  const int kind = r.u8("SubZoneKind"), profile = r.u8("StandardProfileResidential");
-  // Only the contractual dwelling profiles cap the persons; an own profile is taken as it stands.
-  const bool dwelling = r.u8("ProfileKind") == 0 && ((kind == 0 && (profile == 0 || profile == 1)) ||
-                                                     (kind == 2 && profile == 0) || (kind == 3 && profile == 1));
+  // A dwelling houses at most five persons a unit, and whole persons; the other sub-zones keep one decimal.
+  const bool dwelling = DerivesWholePersons(r);
   if (dwelling && 5 * r.f32("DwellingUnits") < persons) persons = 5 * r.f32("DwellingUnits");
-  r.set_f32("MaxPersons", Decimals(persons, 1));
+  r.set_f32("MaxPersons", Decimals(persons, dwelling ? 0 : 1));
 }
 
 void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile, int first_weekday) {

@@ -12,6 +12,7 @@
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/import/lighting_power.h"
+#include "main/import/sub_zone_profile_values.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
@@ -26,6 +27,7 @@ namespace sz = subzones;
 using rec::SubZoneRecord;
 
 constexpr int kForcedShareBox = 48;
+constexpr int kPersonsBox = 34;
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
@@ -43,6 +45,13 @@ void frmFilebox33::ShowFormRecord(int flag) {
   shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
                               services().decimalSeparator());
   showScheduleStore(r);
+  // Derived persons of a dwelling are whole persons: shown so, and a box left as shown keeps the bytes.
+  if (import_previous::DerivesWholePersons(r))
+    for (std::size_t row = 0; row < sz::SubZoneFieldTable().size(); ++row)
+      if (const RecordControl& c = sz::SubZoneFieldTable()[row]; c.control == "txtNumber" && c.index == kPersonsBox) {
+        shown_[row] = common::FormatNumberMask(r.f32("MaxPersons"), "######0", services().decimalSeparator());
+        txtNumber[kPersonsBox].setText(shown_[row]);
+      }
   txtNumber[kForcedShareBox].setText(
       common::FormatNumberMask(rec::forced_operation_share(r), sz::InputNumberOf(false, kForcedShareBox)->pattern, services().decimalSeparator()));
   // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.

@@ -109,28 +109,59 @@ TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
 }
 
 // A contractual profile's hot-water column holds shares of the day's use: the sub-zone's preliminary
-// use is the profile's daily use per person times its persons, which the zone then takes for whole
-// persons.
+// use is the profile's daily use per person times its persons, whole persons in a dwelling, which the
+// zone takes as they are.
 TEST_F(SubZonePageTest, ContractualHotWaterPerPersonIsTheProfilesDailyUseTimesThePersons) {
   SubZoneRecord r = Dwelling();
-  r.set_f32("InternalFloorSpace", 136.0f);
+  r.set_f32("InternalFloorSpace", 136.0f);  // 3,4 persons at 40 m2 each: 3 live there
   r.set_f32("ReferenceFloorSpace", 150.0f);
   ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
-  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 3.4f);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 3.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWaterPerUnit"), 40.0f);
-  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 3.4f);
-  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 136.0f);
-  EXPECT_NEAR(r.f32("HotWater.Values", 0), 49.64f, 1e-3);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 3.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 120.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 43.8f, 1e-3);
   float months = 0;
   for (std::size_t m = 1; m <= 12; ++m) months += r.f32("HotWater.Values", m);
-  EXPECT_NEAR(months, 49.64f, 0.01f);
+  EXPECT_NEAR(months, 43.8f, 0.01f);
   std::vector<SubZoneRecord> zone = {r};
   main_hourly::ScaleResidentialHotWater(zone, main_hourly::SumSubZones(zone));
   EXPECT_NEAR(zone[0].f32("HotWater.AnnualTotalCopy") * 1000.0f / 365.0f, 120.0f, 1e-3);  // 3 persons x 40 l
   ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
   frmFilebox33& p = Open();
-  EXPECT_EQ(p.txtNum[5].text(), "136,0");
+  EXPECT_EQ(p.txtNum[5].text(), "120,0");
   (void)p.unload();
+}
+
+// Persons derived for a dwelling of the family-house or apartment-building profile are whole persons,
+// at most five a dwelling unit, and the page shows them so; the communal spaces and the other
+// sub-zones keep one decimal.
+TEST_F(SubZonePageTest, DerivedPersonsOfADwellingAreWholeAndCappedByItsUnits) {
+  struct Case {
+    int kind, profile;
+    float area, units;
+    float persons;
+    const char* shown;
+  };
+  const Case cases[] = {{0, 0, 240, 0, 0, "0"},     {0, 0, 240, 1, 5, "5"},     {0, 0, 240, 2, 6, "6"},
+                        {0, 1, 250, 2, 6, "6"},     {0, 2, 250, 0, 6.3f, "6,3"}, {1, 0, 250, 0, 6.3f, "6,3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.profile) + "/" + std::to_string(c.units));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", static_cast<std::uint8_t>(c.kind));
+    r.set_u8("StandardProfileResidential", static_cast<std::uint8_t>(c.profile));
+    r.set_f32("InternalFloorSpace", c.area);
+    r.set_f32("ReferenceFloorSpace", c.area + 20);
+    r.set_f32("DwellingUnits", c.units);
+    RecalculateSubZone(r, false);
+    EXPECT_FLOAT_EQ(r.f32("MaxPersons"), c.persons);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.txtNumber[34].text(), c.shown);
+    ASSERT_TRUE(p.unload());
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("MaxPersons"), c.persons);
+    page.reset();
+  }
 }
 
 // An own profile with a daily use per m2 but no yearly figure: taken into a sub-zone with its lighting
@@ -934,7 +965,7 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
       EXPECT_EQ(added.u8("ProfileKind"), 0);
       EXPECT_EQ(added.u8("StandardProfileResidential"), 0);
       EXPECT_EQ(added.i16("IncludeInCalculation"), 1);
-      EXPECT_FLOAT_EQ(added.f32("MaxPersons"), 2.3f);  // 90 m2 at 40 m2 a person
+      EXPECT_FLOAT_EQ(added.f32("MaxPersons"), 2.0f);  // 90 m2 at 40 m2 a person: two live in the dwelling
       // Back to the one dwelling for the second round.
       auto records = Stored();
       records.pop_back();

@@ -464,7 +464,10 @@ void frmFilebox6::ShowCodeRequirements(int index) {
     curtain = us::CurtainWallCells{cell(1), cell(2), cell(3), cell(4)};
   }
   // The window type of that name may require its own U,N,20; an opaque row names no window type.
-  const std::optional<std::string_view> windowType = opaque ? std::nullopt : MarkedTypeName(typeText);
+  // The rows' pickers name a window type without a marker, the approximate construction's list with one.
+  const std::optional<std::string_view> windowType =
+      opaque ? std::nullopt
+             : approx || typeText.starts_with("°") ? MarkedTypeName(typeText) : std::optional<std::string_view>(typeText);
   const auto values = us::RequirementsOfCode(context_.taskBase, code, zoneTemperature(), curtain, windowType);
   if (!values) return;
   fields[0]->setText(number(values->un20, "###0.00#"));
@@ -920,7 +923,7 @@ void frmFilebox6::LoadTypeLists() {
       if (IsOpaque(g))
         for (const auto& t : opaqueTypes_) list.addItem(t.name);
       else
-        for (const auto& t : glazedTypes_) list.addItem(t.text);
+        for (const auto& t : glazedTypes_) list.addItem(t.picker);
     }
   }
   cmbString.clear();
@@ -941,7 +944,8 @@ std::string HandedOverName(std::string_view key, const std::string& text, bool p
   const auto withoutPrefix = [&text] { return Trimmed(text.substr(platform::text::first_characters(text, 2).size())); };
   if (key == "S0x") return trimmed;
   if (key == "L0x") return withoutPrefix();
-  return picker || trimmed.starts_with("¨") ? withoutPrefix() : trimmed;  // O0x
+  // O0x: the rows' pickers name a window type without its marker.
+  return trimmed.starts_with("¨") || (picker && trimmed.starts_with("°")) ? withoutPrefix() : trimmed;
 }
 
 }  // namespace

@@ -652,9 +652,9 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   ASSERT_TRUE(common::GetRequiredU2011("WinExtVe11", 0, standard));
   Open(spaceFile());
   vbf::ComboBox& row = page->combo("txtJmeno", 30);
-  const auto choose = [&row](std::string_view marker) {
+  const auto choose = [&row](std::string_view start) {
     for (int k = 0; k < row.listCount(); ++k)
-      if (row.list(k).starts_with(marker)) return row.setListIndex(k), true;
+      if (row.list(k).starts_with(start)) return row.setListIndex(k), true;
     return false;
   };
   const auto shown = [](float v) { return common::FormatNumberMask(v, "###0.00#", ','); };
@@ -663,7 +663,7 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   EXPECT_EQ(Box("txtUN", 30).text(), "0,975");
   EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(glazed.un));
   EXPECT_EQ(Box("txtUrcPK", 0).text(), shown(glazed.urec));
-  ASSERT_TRUE(choose("¨"));
+  ASSERT_TRUE(choose("Okno A"));  // a window type stands in the rows' pickers by its name alone
   EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "WinExtVe11");
   EXPECT_EQ(Box("txtUN", 30).text(), "1,20");
   EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(standard.un * 1.2f / standard.un20));
@@ -784,9 +784,44 @@ TEST_F(UnheatedSpacePageTest, AnUnreadableTypeFileIsNamedAndTheOtherListsStayCom
   Open(spaceFile());
   EXPECT_EQ(page->combo("txtJmeno", 200).listCount(), 2);
   ASSERT_EQ(page->combo("txtJmeno", 210).listCount(), 1);
-  EXPECT_EQ(page->combo("txtJmeno", 210).list(0), "¨ Vrata");
+  EXPECT_EQ(page->combo("txtJmeno", 210).list(0), "Vrata");
   EXPECT_EQ(page->cmbString.listCount(), 3);
   (void)page->unload();
+}
+
+// The opening rows store a window type by its name alone (what the calculation, the renames of the
+// window-type page and the protocols look for) and a curtain-wall type with its "° "; the list of the
+// approximate construction marks both.
+TEST_F(UnheatedSpacePageTest, OpeningRowsNameAWindowTypeWithoutItsMarker) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_f32("Uw", 1.1f);
+  rec::WindowTypeRecord unnamed = rec::new_window_type_record();
+  unnamed.set_f32("Uw", 1.4f);
+  rec::CurtainWallTypeRecord wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda"), wall.set_f32("USection", 1.0f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, unnamed}));
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  auto r = Garage();
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  vbf::ComboBox& exterior = page->combo("txtJmeno", 210);
+  ASSERT_EQ(exterior.listCount(), 3);
+  EXPECT_EQ(exterior.list(0), "Okno");
+  EXPECT_EQ(exterior.list(1), "Konstrukce č. 2");
+  EXPECT_EQ(exterior.list(2), "° Fasáda");
+  EXPECT_EQ(exterior.listIndex(), 0);  // the stored window is the row's chosen type
+  const int approx = page->cmbString.listCount() - 3;
+  EXPECT_EQ(page->cmbString.list(approx), "¨ Okno");
+  EXPECT_EQ(page->cmbString.list(approx + 1), "¨ Konstrukce č. 2");
+  page->SSTab2.setTab(1);
+  page->combo("txtJmeno", 30).setListIndex(1);
+  page->combo("txtJmeno", 31).setListIndex(2);
+  ASSERT_TRUE(page->unload());
+  const auto stored = Records(spaceFile()).at(0);
+  EXPECT_EQ(stored.text("GlazedName_e", 0), "Okno");
+  EXPECT_EQ(stored.text("GlazedName_i", 0), "Konstrukce č. 2");
+  EXPECT_EQ(stored.text("GlazedName_i", 1), "° Fasáda");
 }
 
 TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {

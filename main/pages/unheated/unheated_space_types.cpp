@@ -8,6 +8,7 @@
 #include "common/records/window_type_record.h"
 #include "common/records/zone_file_name.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages::unheated {
 
@@ -65,7 +66,9 @@ std::vector<GlazedTypeEntry> LoadGlazedTypes(const std::filesystem::path& taskBa
     if (choice.kind == zoneinterfaces::InterfaceTypeKind::Composition) continue;
     GlazedTypeEntry t;
     static_cast<zoneinterfaces::InterfaceTypeChoice&>(t) = std::move(choice);
+    t.picker = t.text;
     if (t.kind == zoneinterfaces::InterfaceTypeKind::Window) {
+      t.picker = t.text.substr(platform::text::first_characters(t.text, 2).size());  // without "¨ "
       if (const auto* r = RecordOf(windows, t.record)) TakeWindow(t, *r);
     } else if (const auto* r = RecordOf(curtainWalls, t.record)) {
       TakeCurtainWall(t, *r);

@@ -18,6 +18,9 @@ namespace pages::unheated {
 using OpaqueTypeEntry = opaque::ConstructionTypeEntry;
 // A window or curtain-wall type as an opening row takes it.
 struct GlazedTypeEntry : zoneinterfaces::InterfaceTypeChoice {
+  // The entry of the opening rows' pickers, which is what a row stores: a window type by its name
+  // alone, a curtain-wall type with its "° " (the list of the approximate construction keeps `text`).
+  std::string picker;
   float g = 0, emissivity = 0;
   std::optional<float> area;         // of one window or section; nullopt: the type fixes none
   std::optional<float> glazedShare;  // the glazing factor; nullopt: the type fixes none

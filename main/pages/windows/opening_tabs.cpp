@@ -162,6 +162,7 @@ void OpeningTabs::loadTexts() {
   for (int i : kMarkers) cmdNumber[i].setCaption("!");
   lblID.setToolTipText(str(16983));
   txtString.setToolTipText(str(16063));
+  Toolbar1.setToolTipText("Definice dalších či úprava stávajících typů oken");
   vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   types.addMenu("O0x", str(17432));
   types.addMenu("Clear", str(17422));
