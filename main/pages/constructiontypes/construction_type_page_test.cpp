@@ -715,6 +715,7 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   p.AuxiliaryCalculation();
   EXPECT_EQ(p.txtD[1].text(), "0,126");
   EXPECT_EQ(p.txtLambda[1].text(), "0,040");
+  EXPECT_EQ(p.txtD[1].backColor(), vbf::Color{0xECE5DB});  // marked as the tapered layer's result
   host.onModal("frmTaper1", [](vbf::Form& d) {
     auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
     EXPECT_EQ(layer.lstCP.listCount(), 1);  // the stored part comes back
@@ -725,7 +726,7 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   ASSERT_TRUE(p.unload());
   const auto stored = Types();
   ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(stored[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 1);
+  EXPECT_EQ(stored[0].i16("VypL_Volby2", rec::at_layer(1, 5)), -1);  // the mark the protocols read
   EXPECT_FLOAT_EQ(stored[0].f32("Spad1", rec::at_layer(1, 0)), 50.0f);
   EXPECT_NEAR(stored[0].f32("D", 1), 0.126f, 1e-6);
 
@@ -735,6 +736,7 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   host.onModal("frmTaper1", [](vbf::Form& d) { vbf::ui::click(dynamic_cast<constructiontypes::frmTaper1&>(d).cmdZrusit); });
   again.AuxiliaryCalculation();
   EXPECT_EQ(again.txtD[1].text(), "0,1260");
+  EXPECT_EQ(again.txtD[1].backColor(), vbf::Color{0x80000005});
   ASSERT_TRUE(again.unload());
   EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);

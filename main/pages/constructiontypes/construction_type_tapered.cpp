@@ -21,6 +21,9 @@ using common::records::CompositionRecord;
 
 constexpr std::size_t kStoredParts = 20;
 constexpr std::size_t kTaperFlagColumn = 5;  // VypL_Volby2 column that marks stored partial areas
+// The mark as the record keeps it (the protocols and the page's display read -1; any other non-zero
+// value of an older file still counts as marked).
+constexpr int16_t kTaperMarked = -1;
 
 void ClearParts(CompositionRecord& r, std::size_t row) {
   for (std::size_t part = 0; part < kStoredParts; ++part) {
@@ -43,7 +46,7 @@ void frmFilebox22::OpenTaperedLayer(int row) {
   dialog.txtD.setText(txtD[row].text());
   GatherFormControls();
   CompositionRecord r = bufferAs<CompositionRecord>();
-  if (r.i16("VypL_Volby2", at_layer(stored_row, kTaperFlagColumn)) == 1) {
+  if (r.i16("VypL_Volby2", at_layer(stored_row, kTaperFlagColumn)) != 0) {
     for (std::size_t part = 0; part < kStoredParts; ++part) {
       const constructiontypes::TaperPart p{r.f32("Spad1", at_layer(stored_row, part)),
                                            r.f32("Spad2", at_layer(stored_row, part)),
@@ -63,7 +66,7 @@ void frmFilebox22::OpenTaperedLayer(int row) {
     txtD[row].setText(text);
     GatherFormControls();
     r = bufferAs<CompositionRecord>();
-    r.set_i16("VypL_Volby2", 1, at_layer(stored_row, kTaperFlagColumn));
+    r.set_i16("VypL_Volby2", kTaperMarked, at_layer(stored_row, kTaperFlagColumn));
     const auto count = static_cast<std::size_t>(dialog.lstCP.listCount());
     for (std::size_t part = 0; part < std::min(count, kStoredParts); ++part) {
       const int i = static_cast<int>(part);
@@ -83,6 +86,7 @@ void frmFilebox22::OpenTaperedLayer(int row) {
     common::FixDecimalSeparator(text, sep);
     txtLambda[row].setText(text);
   }
+  showLayerColour(row);  // the thickness field marked while it comes from the partial areas
   if (dialog.loaded()) dialog.unload();
 }
 

@@ -21,6 +21,7 @@
 #include "main/pages/windowtypes/form_layouts.h"
 #include "main/pages/windowtypes/window_scheme.h"
 #include "main/pages/windowtypes/window_type_defaults.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -103,7 +104,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       Shape5(*this, "Shape5", {2, 3, 5, 6}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
       cmdSvetlik(*this, "cmdSvetlik"), cmbFav(*this, "cmbFav"),
-      cmdImportKalorin(*this, "cmdImportKalorin"), context_(std::move(context)),
+      cmdImportKalorin(*this, "cmdImportKalorin"), ToolKatKci(*this, "ToolKatKci"), context_(std::move(context)),
       referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
@@ -146,6 +147,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   cmdUN.setCaption("!");
   cmdUN.setVisible(false);
   SetToolGlyphs(skeleton());
+  ToolKatKci.setCaption("K");
+  vbf::SetFlatBorder(ToolKatKci);
   SetLockPictures(lblTool);
   Label2[22].setVisible(false);  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});
@@ -204,6 +207,7 @@ void frmFilebox23::loadTexts() {
   cmdChangeName.setCaption(text(19050));
   cmdInfoName.setCaption("?");
   cmdInfoName.setToolTipText(text(16062));
+  ToolKatKci.setToolTipText(text(38));
   lblTool[0].setToolTipText(text(18850));
   lblUrq.setToolTipText(text(19345));
   lblUrc.setToolTipText(text(19346));
@@ -415,6 +419,7 @@ void frmFilebox23::wireFields() {
   wireQuickChangeMenu();
   wireToolsMenuRest();
   cmdSvetlik.Click += [this] { ConvertForSkylight(); };
+  ToolKatKci.Click += [this] { TakeWindowTypeFromCatalogue(false); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
                   text(16062));

@@ -79,6 +79,7 @@ class frmFilebox23 : public TypePage {
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
   vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
   vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
+  vbf::CommandButton ToolKatKci;        // a window type from the construction catalogue, as tools item 4
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

@@ -20,9 +20,9 @@ constexpr std::array kFields{
     ControlPlacement{"ToolMove", -1, 1800, 90, 375, 375},   ControlPlacement{"ToolBegin", -1, 2280, 90, 375, 375},
     ControlPlacement{"ToolEnd", -1, 2700, 90, 375, 375},    ControlPlacement{"ToolPaste", -1, 3120, 90, 375, 375},
     ControlPlacement{"ToolCut", -1, 3540, 90, 375, 375},    ControlPlacement{"ToolDelete", -1, 3960, 90, 375, 375},
-    ControlPlacement{"ToolHelp", -1, 4440, 90, 375, 375},
-    ControlPlacement{"lblFormular", -1, 5040, 150, 2400, 255},
-    ControlPlacement{"lblBlok", -1, 7560, 150, 1500, 255},
+    ControlPlacement{"ToolHelp", -1, 4440, 90, 375, 375},   ControlPlacement{"ToolKatKci", -1, 4860, 90, 375, 375},
+    ControlPlacement{"lblFormular", -1, 5460, 150, 2400, 255},
+    ControlPlacement{"lblBlok", -1, 7980, 150, 1500, 255},
     ControlPlacement{"tlbAdd", -1, 14400, 90, 600, 375},
     // Name, code, input method.
     ControlPlacement{"Label2", 0, 120, 630, 1800, 255},

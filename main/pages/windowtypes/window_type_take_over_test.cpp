@@ -112,7 +112,8 @@ TEST_F(WindowTypeFavouritesTest, AWindowOfTheConstructionCatalogue) {
   catalogueWindow = window;
   p.cmbTypVypoctu.setListIndex(1);
   state.store.save(shell::kAppKey, shell::kSettingsSection, "InsertCatName", "1");
-  vbf::ui::menu(p.skeleton().mnuPomuckyItem[4]);
+  EXPECT_EQ(p.ToolKatKci.toolTipText(), "Katalog konstrukcí");
+  vbf::ui::click(p.ToolKatKci);  // the toolbar button does what tools item 4 does
   EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
   EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
   EXPECT_EQ(p.txtString.text(), "Okno z katalogu");
