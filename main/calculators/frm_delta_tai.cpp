@@ -5,6 +5,8 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/indoor_addition.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -129,9 +131,16 @@ void frmDeltaTai::chooseTable() {
 }
 
 std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
-                                                        shell::ShellState* state) {
+                                                        shell::ShellState* state, AdditionPlacement placement) {
+  rt.setMousePointer(11);
   frmDeltaTai dialog(rt, separator, czech);
-  RememberPosition(dialog, "frmDeltaTai", state);
+  if (placement == AdditionPlacement::Remembered) {
+    RememberPosition(dialog, "frmDeltaTai", state);
+  } else if (state != nullptr) {
+    dialog.load();
+    shell::PlaceForm(dialog, state->placement());
+  }
+  rt.setMousePointer(0);
   dialog.show(true);
   std::optional<std::string> result;
   if (dialog.loaded() && dialog.txtTap.text() != kCancelledResult) {

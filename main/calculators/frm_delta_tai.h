@@ -40,10 +40,14 @@ class frmDeltaTai : public vbf::Form {
   char separator_;
 };
 
+// Where the window opens with the program's state: placed like every calculator window (the required-U
+// calculator), or where the user left it under "frmDeltaTai" (the boundary-condition catalogue).
+enum class AdditionPlacement { Placed, Remembered };
+
 // The dialog as frmUrq_Urc and the boundary-condition catalogue use it: the addition text for the
 // caller's field (separator fixed), nothing after "Storno".
-// With the program's state the window is placed under "frmDeltaTai" and remembers its position.
-[[nodiscard]] std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
-                                                                      shell::ShellState* state = nullptr);
+[[nodiscard]] std::optional<std::string> AskIndoorTemperatureAddition(
+    vbf::Runtime& rt, char separator, bool czech, shell::ShellState* state = nullptr,
+    AdditionPlacement placement = AdditionPlacement::Remembered);
 
 }  // namespace calculators

@@ -72,11 +72,20 @@ TEST_F(DeltaTaiTest, WithTheProgramsStateTheWindowRemembersItsPosition) {
 }
 
 TEST_F(DeltaTaiTest, RequiredUTakesTheAdditionThroughItsButton) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  state.options.FormPositionMode = -1;  // windows where the user left them
+  (void)state.store.save("Kalorin2023OXA", "Settings", "frmDeltaTai_Left", "1500");
+  (void)state.store.save("Kalorin2023OXA", "Settings", "frmDeltaTai_Top", "900");
   frmUrq_Urc window(rt, ',');
+  window.shellState = &state;
   window.show();
   EXPECT_FALSE(window.cmdDeltaTai.enabled());
   window.txtFii.setText("80");
-  host.onModal("frmDeltaTai", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmDeltaTai&>(f).cmdOK); });
+  host.onModal("frmDeltaTai", [](vbf::Form& f) {
+    EXPECT_NE(f.left(), 1500);  // placed as the calculators are, not where the catalogue left it
+    vbf::ui::click(dynamic_cast<frmDeltaTai&>(f).cmdOK);
+  });
   vbf::ui::click(window.cmdDeltaTai);
   EXPECT_EQ(window.txtDeltaTai.text(), "0,6");
 }

@@ -73,7 +73,8 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
   vbf::SetComboDropDownRows(cmbTyp, 30);  // every kind at once
   Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
   cmdDeltaTai.Click += [this] {
-    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_, shellState))
+    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_, shellState,
+                                                             AdditionPlacement::Placed))
       txtDeltaTai.setText(*addition);
     (void)txtDeltaTai.setFocus();
   };

@@ -37,6 +37,13 @@ void DirectoryPicker::pointTo(const std::string& directory) {
   path_.setText(directory);
 }
 
+void DirectoryPicker::pointToReporting(const std::string& directory) {
+  vbf::Host& host = form_.runtime().host();
+  if (!shell::RunUnderFileErrorRule(host, [&] { drives_.setDrive(directory); })) return;
+  if (!shell::RunUnderFileErrorRule(host, [&] { folders_.setPath(directory); })) return;
+  path_.setText(directory);
+}
+
 void DirectoryPicker::onDriveChange() { shell::FollowDriveChange(form_.runtime().host(), drives_, folders_); }
 
 DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, std::string_view caption,

@@ -57,6 +57,20 @@ TEST_F(DirectoryChooserTest, TaskDirectoryChooserRefusesAVanishedFolderAndStorno
   EXPECT_EQ(task_directory, start);
 }
 
+TEST_F(DirectoryChooserTest, TaskDirectoryChooserReportsAStartThatIsGoneAndShowsWhereItStands) {
+  const std::string gone = folder("data/gone");
+  std::filesystem::remove(gone);
+  std::string task_directory = gone;
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Cesta k souboru neexistuje."), MsgResult::OK);
+  host.onModal("frmDirDat2", [&](Form& d) {
+    // Given up at the folder list: the path box still agrees with the lists.
+    EXPECT_EQ(d.ctl<TextBox>("txtAdresar").text(), d.ctl<DirList>("DirAdresar").path());
+    ui::click(d.ctl<CommandButton>("cmdZrusit"));
+  });
+  EXPECT_FALSE(ShowTaskDirectoryChooser(rt, state, task_directory));
+  EXPECT_EQ(task_directory, gone);
+}
+
 TEST_F(DirectoryChooserTest, PictureChooserAppliesTheStartAtActivationAndHandsTheChoiceBack) {
   const std::string start = folder("pictures");
   const std::string chosen = folder("pictures/house");

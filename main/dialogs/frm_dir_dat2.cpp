@@ -8,7 +8,8 @@ namespace dialogs {
 frmDirDat2::frmDirDat2(vbf::Runtime& rt, std::string& task_directory)
     : DirectoryChooserForm(rt, "frmDirDat2", "Volba adresáře úlohy", "Adresář pro uložení úlohy:"),
       task_directory_(task_directory) {
-  Load += [this] { picker_.pointTo(task_directory_); };
+  // A task directory that cannot be shown (gone, or on a drive not ready) is reported at once.
+  Load += [this] { picker_.pointToReporting(task_directory_); };
   cmdOK.Click += [this] {
     if (!IsExistingDirectory(txtAdresar.text())) {
       ShowInvalidDirectory(runtime().host());

@@ -13,17 +13,9 @@ std::string CurrentFolder() {
 }
 
 void FollowDriveChange(vbf::Host& host, vbf::DriveList& drives, vbf::DirList& folders) {
-  for (;;) {
-    try {
-      folders.setPath(drives.drive());
-      return;
-    } catch (const vbf::Error& e) {
-      if (common::FileErrorPrompt(host, e.number()) == common::FileErrorAction::Retry) continue;
-      // Back to the drive of the current folder (its own change moves the folder list there).
-      SkipFailingStep([&] { drives.setDrive(CurrentFolder()); });
-      return;
-    }
-  }
+  // Giving up returns to the drive of the current folder (its own change moves the folder list there).
+  if (!RunUnderFileErrorRule(host, [&] { folders.setPath(drives.drive()); }))
+    SkipFailingStep([&] { drives.setDrive(CurrentFolder()); });
 }
 
 void PointDriveAndFolderLists(vbf::DriveList& drives, vbf::DirList& folders, const std::string& directory) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/file_error.h"
 #include "platform/forms/error.h"
 #include "platform/forms/file_lists.h"
 #include "platform/host/host.h"
@@ -18,6 +19,21 @@ void SkipFailingStep(Step&& step) {
   try {
     step();
   } catch (const vbf::Error&) {
+  }
+}
+
+// Runs one step under the file-error rule: a step the runtime refuses is reported with the file-error
+// prompt and run again while the user asks for a retry. False when the user gave up (or the error is
+// no file error), so that the caller leaves its remaining steps undone.
+template <class Step>
+bool RunUnderFileErrorRule(vbf::Host& host, Step&& step) {
+  for (;;) {
+    try {
+      step();
+      return true;
+    } catch (const vbf::Error& e) {
+      if (common::FileErrorPrompt(host, e.number()) != common::FileErrorAction::Retry) return false;
+    }
   }
 }
 
