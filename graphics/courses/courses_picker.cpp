@@ -74,6 +74,11 @@ frmHodGrafy::frmHodGrafy(vbf::Runtime& rt, const CalculationResults& results, pl
 void frmHodGrafy::wire() {
   Load += [this] {
     const vbf::ScreenInfo screen = runtime().host().screen();
+    // The rectangles behind the lists follow the height of a list at the screen's resolution.
+    const vbf::Twips backing = placement::FrameShapeHeight(screen.dpi);
+    for (int i = 0; i < kRows; ++i)
+      for (vbf::Shape* s : {&Shape5[i], &Shape2[i], &Shape3[i], &Shape6[i]}) s->setHeight(backing);
+    for (int i : {0, 1}) Shape4[i].setHeight(backing);
     const bool lowScreen = screen.height / screen.twipsPerPixelY <= 1000;
     for (int i = 0; i < kRows; ++i) {
       vbf::SetComboDropDownRows(cmbVelicina[i], lowScreen ? 30 : 50);

@@ -73,6 +73,19 @@ TEST_F(PickerTest, ListsFollowTheHourlyFiles) {
   }));
 }
 
+TEST_F(PickerTest, TheRectanglesBehindTheListsFollowTheScreensResolution) {
+  for (const auto& [dpi, height] : {std::pair{96, 339}, std::pair{120, 315}, std::pair{110, 325}}) {
+    host.screenInfo().dpi = dpi;
+    EXPECT_FALSE(Pick([dpi, height](frmHodGrafy& p) {
+      for (int i = 0; i < 5; ++i)
+        for (vbf::Shape* s : {&p.Shape5[i], &p.Shape2[i], &p.Shape3[i], &p.Shape6[i]})
+          EXPECT_EQ(s->height(), height) << dpi << " dpi, row " << i;
+      EXPECT_EQ(p.Shape4[1].height(), height) << dpi << " dpi";
+      vbf::ui::click(p.cmdZrusit);
+    }));
+  }
+}
+
 TEST_F(PickerTest, OkTakesTheRowsAndSwapsTheSpan) {
   BuildingFile(5);
   EXPECT_TRUE(Pick([](frmHodGrafy& p) {

@@ -43,6 +43,19 @@ std::size_t EditText::byteAt(int characters) const {
     return text_.size();
 }
 
+int EditText::lineStart(int at) const {
+    const std::size_t from = byteAt(std::clamp(at, 0, length()));
+    const std::size_t newline = from == 0 ? std::string::npos : text_.rfind('\n', from - 1);
+    return newline == std::string::npos ? 0 : countCharacters(std::string_view(text_).substr(0, newline + 1));
+}
+
+int EditText::lineEnd(int at) const {
+    const std::size_t from = byteAt(std::clamp(at, 0, length()));
+    std::size_t end = text_.find_first_of("\r\n", from);
+    if (end == std::string::npos) end = text_.size();
+    return countCharacters(std::string_view(text_).substr(0, end));
+}
+
 std::string EditText::selText() const {
     const std::size_t from = byteAt(selStart_);
     return text_.substr(from, byteAt(selStart_ + selLength_) - from);

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] std::string selText() const;
     void setSelStart(int start);    // clamped to the text; clears the selection
     void setSelLength(int length);  // clamped to the text
+    // The start and the end of the line (CR LF or LF ends one) that holds the position.
+    [[nodiscard]] int lineStart(int at) const;
+    [[nodiscard]] int lineEnd(int at) const;
 
     // The edits of a keystroke: each returns whether the text changed.
     bool replaceSelection(std::string_view inserted);

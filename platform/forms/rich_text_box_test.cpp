@@ -60,6 +60,23 @@ TEST_F(RichTextBoxTest, TypingTakesTheFormatBeforeTheCaretAndSplitsParagraphsOnE
     EXPECT_EQ(changes, 10);  // one per keystroke
 }
 
+// Home and End keep to the caret's line (characters, not bytes); with Ctrl they go to the ends of the
+// whole text. A one-line box has only the one line.
+TEST_F(RichTextBoxTest, HomeAndEndKeepToTheCaretsLine) {
+    ASSERT_EQ(box.text(), "Protokol o výpočtu\r\nTepelná ztráta");
+    (void)box.setFocus();
+    struct Case {
+        int caret, key, shift, expected;
+    };
+    for (const Case& c : {Case{25, key::Home, 0, 20}, Case{25, key::End, 0, 34}, Case{5, key::End, 0, 18},
+                          Case{5, key::Home, 0, 0}, Case{20, key::Home, 0, 20}, Case{25, key::Home, key::CtrlMask, 0},
+                          Case{5, key::End, key::CtrlMask, 34}}) {
+        box.setSelStart(c.caret);
+        ui::key(f, c.key, c.shift);
+        EXPECT_EQ(box.selStart(), c.expected) << "caret " << c.caret << ", key " << c.key << ", shift " << c.shift;
+    }
+}
+
 TEST_F(RichTextBoxTest, BackspaceOverAParagraphBreakJoinsTheParagraphs) {
     select(20, 0);  // the start of the second paragraph
     ui::type(box, "\b");

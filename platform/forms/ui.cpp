@@ -144,8 +144,10 @@ void applyKey(Control& receiver, int code, int shift) {
             if (ctrl) copy(*e, receiver);
             else if (shifted) paste(*e, receiver);
             break;
-        case key::Home: t.setSelStart(0); break;
-        case key::End: t.setSelStart(t.length()); break;
+        // In a box of several lines Home and End keep to the caret's line; Ctrl takes them to the
+        // start and the end of the whole text.
+        case key::Home: t.setSelStart(e->multiLine() && !ctrl ? t.lineStart(t.selStart()) : 0); break;
+        case key::End: t.setSelStart(e->multiLine() && !ctrl ? t.lineEnd(t.selStart()) : t.length()); break;
         case key::Left: t.setSelStart(t.selStart() - 1); break;
         case key::Right: t.setSelStart(t.selStart() + t.selLength() + 1); break;
         default: break;

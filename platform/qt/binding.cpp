@@ -111,6 +111,14 @@ bool selectsWithShift(int code, int shift) {
             code == key::Up || code == key::Down);
 }
 
+// Keys that move the caret by the lines and pages of a multi-line field's layout, which only the
+// widget knows: the widget moves the caret after the runtime has heard the key.
+bool movesByLayout(const QWidget* field, int code, int shift) {
+    const bool multiLine = qobject_cast<const QTextEdit*>(field) || qobject_cast<const QPlainTextEdit*>(field);
+    return multiLine && !(shift & (key::CtrlMask | key::AltMask)) &&
+           (code == key::Up || code == key::Down || code == key::PageUp || code == key::PageDown);
+}
+
 // Turns a view's scrolling to the current row off from a press to its release.
 class ClickWithoutScroll : public QObject {
 public:
@@ -197,6 +205,18 @@ void Binding::attach(QWidget* widget) {
     widget_ = widget;
     widget->setObjectName(qs(control().name()));  // findable by the control's name (desktop checks)
     watch(widget);
+    // What the mouse selects in a multi-line field, and where the field's own keys put the caret, is
+    // the runtime's selection at once: a command from a menu or a toolbar acts on it.
+    const auto follow = [this] {
+        if (!pulling_ && !window_.syncing()) pushSelection();
+    };
+    if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        connect(rich, &QTextEdit::selectionChanged, this, follow);
+        connect(rich, &QTextEdit::cursorPositionChanged, this, follow);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(plain, &QPlainTextEdit::selectionChanged, this, follow);
+        connect(plain, &QPlainTextEdit::cursorPositionChanged, this, follow);
+    }
 }
 
 void Binding::watch(QWidget* widget) {
@@ -384,7 +404,10 @@ bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
     } else if (code == key::Back) {
         act([this] { vbf::ui::type(control(), "\b"); });
     } else {
+        const bool byLayout = movesByLayout(editField(), code, shift);
+        const QPointer<Binding> alive(this);
         act([this, code, shift] { vbf::ui::key(control().form(), code, shift); });
+        if (byLayout && alive) return false;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -120,6 +121,25 @@ TEST_F(QtHostTest, MessageBoxIconsMapToQtIcons) {
         EXPECT_EQ(host.msgBox("x", MsgButtons::OK, ours, "t"), MsgResult::OK);
         EXPECT_EQ(shown, theirs);
     }
+}
+
+TEST_F(QtHostTest, MessageBoxIsWideEnoughForItsTitle) {
+    // A short text under a long title: the frame would cut the title of a box sized by its text. A
+    // frame draws the title in bold type of 10 points or more and keeps room for its icon and buttons.
+    const QString title = "Základní statistické údaje pro vybrané veličiny a časový úsek";
+    int width = 0, titleWidth = 0;
+    whenShown<QMessageBox>(host, [&](QMessageBox& box) {
+        QFont bold(box.font());
+        bold.setPointSize(10);
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        width = box.width();
+        box.buttons().front()->click();
+    });
+    EXPECT_EQ(host.msgBox("A:\r\n  - 1,00 C", MsgButtons::OK, MsgIcon::Information, title.toStdString()),
+              MsgResult::OK);
+    EXPECT_GT(titleWidth, 0);
+    EXPECT_GE(width, titleWidth + 100);
 }
 
 TEST_F(QtHostTest, InputBoxReturnsTheTextOrNothingOnStorno) {

@@ -2,10 +2,18 @@
 // would follow Qt's translations) and QInputDialog with Czech captions.
 #include "platform/qt/qt_message_box.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 namespace platform::qt {
 namespace {
@@ -35,6 +43,17 @@ QMessageBox::ButtonRole roleOf(MsgResult r) {
         case MsgResult::Cancel: break;
     }
     return QMessageBox::RejectRole;
+}
+
+// The width a box needs for its whole title: the window frame draws the title in its own type, bold
+// and commonly larger than the forms' type, beside its icon and its buttons.
+int titleRoomWidth(const QString& title, int screenWidth) {
+    constexpr int kFrameRoom = 140;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (font.pointSizeF() < 10) font.setPointSizeF(10);
+    font.setBold(true);
+    const int wanted = QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
+    return screenWidth > 0 ? std::min(wanted, screenWidth * 9 / 10) : wanted;
 }
 
 }  // namespace
@@ -74,6 +93,13 @@ MsgResult runMessageBox(QWidget* parent, std::string_view text, MsgButtons butto
         made.emplace_back(button, b.result);
     }
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    // A box narrower than its title would show the title cut short: the frame elides it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+        const int room = titleRoomWidth(box.windowTitle(), screen ? screen->availableGeometry().width() : 0);
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     const MsgResult onEscape = escapeResult(buttons);
     for (const auto& [button, result] : made)
         if (result == onEscape) box.setEscapeButton(button);

@@ -82,6 +82,43 @@ TEST_F(RendererControlsTest, RichTextShowsFormatsAndTakesKeysThroughTheRuntime) 
     EXPECT_EQ(edit->textCursor().position(), 8);
 }
 
+// The caret keys of lines and pages move the caret as the widget lays the text out, and what the
+// widget selects (the mouse, Shift with those keys) is the runtime's selection at once, before any
+// further key: a toolbar's or menu's command acts on it.
+TEST_F(RendererControlsTest, RichTextsLineKeysAndMouseSelectionReachTheRuntime) {
+    frmProtokol f(rt);
+    ASSERT_TRUE(f.rtbText.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Prvni\\par Druhy\\par Treti}"));
+    std::vector<int> downs;
+    f.rtbText.KeyDown += [&downs](int& code, int) { downs.push_back(code); };
+    f.show();
+    (void)f.rtbText.setFocus();
+    renderer.syncAll();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetOf(f.rtbText));
+    ASSERT_NE(edit, nullptr);
+    QTextCursor c(edit->document());
+    c.setPosition(2);
+    edit->setTextCursor(c);
+    EXPECT_EQ(f.rtbText.selStart(), 2);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down}) {
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &down);
+    }
+    EXPECT_EQ(edit->textCursor().block().text(), "Treti");
+    EXPECT_EQ(f.rtbText.selStart(), 16) << "two paragraphs of five characters and CR LF further";
+    EXPECT_EQ(downs, (std::vector<int>{40, 40})) << "the runtime still hears the keys";
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(edit, &up);
+    EXPECT_EQ(f.rtbText.selStart(), 9);
+    EXPECT_EQ(f.rtbText.selLength(), 7);
+    // A selection made with the mouse: Qt's cursor set without any key.
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+    EXPECT_EQ(f.rtbText.selStart(), 0);
+    EXPECT_EQ(f.rtbText.selLength(), 5);
+    EXPECT_EQ(f.rtbText.selText(), "Prvni");
+}
+
 // A picture is shown (one character in Qt's document, none in the runtime's positions) and tab
 // stops reach the paragraph.
 TEST_F(RendererControlsTest, RichTextShowsPicturesAndTabStopsWithTheRuntimesPositions) {
