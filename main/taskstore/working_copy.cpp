@@ -60,17 +60,9 @@ bool CopyTaskToWorkFolder(const std::string& task_name, const std::string& task_
   for (const auto& file : NamedTaskFiles(task_directory, task_name)) {
     if (!copy_one(file, folder / file.filename())) return false;
   }
-  const std::string stem = common::JoinPath(task_name, task_directory);
-  const std::string target_stem = (folder / task_name).string();
-  for (const auto& suffix : FamilyStemSuffixes()) {
-    if (auto found = common::FindFileIgnoringCase(stem + suffix)) {
-      if (!copy_one(*found, target_stem + suffix)) return false;
-    }
-  }
-  for (int zone = 1; zone <= 99; ++zone) {
-    if (auto found = common::FindFileIgnoringCase(HourlyZoneFilePath(stem, zone))) {
-      if (!copy_one(*found, HourlyZoneFilePath(target_stem, zone))) return false;
-    }
+  // Each under its own name: a copy under the list's spelling would stand beside the next run's output.
+  for (const auto& file : StemAndHourlyTaskFiles(task_directory, task_name)) {
+    if (!copy_one(file, folder / file.filename())) return false;
   }
   return true;
 }
