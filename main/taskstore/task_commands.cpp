@@ -52,13 +52,6 @@ bool ask_overwrite(const TaskStoreContext& ctx, vbf::MsgIcon icon) {
   return answer == vbf::MsgResult::Yes;
 }
 
-// A copy that replaces an existing target; false when it failed.
-bool copy_replacing(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
-}
-
 void report_cannot_write(const TaskStoreContext& ctx, const std::string& reason = {}) {
   ctx.host().msgBox(str(84) + upper(ctx.session.TaskName) + str(85) + (reason.empty() ? "" : "\r\n" + reason),
                     vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
@@ -89,13 +82,14 @@ bool CopyTaskFiles(TaskWindowHost& windows, const std::string& source_name, cons
   if (!common::DirectoryExists(source_directory) || !common::DirectoryExists(target_directory)) return done(false);
   const std::string target_stem = common::JoinPath(target_name, target_directory);
   for (const fs::path& file : NamedTaskFiles(source_directory, source_name)) {
-    if (!copy_replacing(file, target_stem + "." + RightThreeChars(file.filename().string()))) return done(true);
+    if (!common::CopyFileReplacing(file, target_stem + "." + RightThreeChars(file.filename().string())))
+      return done(true);
   }
   // The outputs keep the letter case of their suffix ("_REFERENCE.out" as the module writes it): under
   // the list's spelling the copy would stand beside the next run's file as a stale second one.
   for (const fs::path& file : StemAndHourlyTaskFiles(source_directory, source_name)) {
     const std::string target = target_stem + file.filename().string().substr(source_name.size());
-    if (!copy_replacing(file, target)) return done(true);
+    if (!common::CopyFileReplacing(file, target)) return done(true);
   }
   return done(false);
 }

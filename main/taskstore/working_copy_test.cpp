@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "testsupport/headless_host.h"
@@ -63,8 +64,13 @@ TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
 TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
   testsupport::TempDir data, work;
   for (const char* f : {"Dum.kux", "Dum.DT1", "Dum.opn", "Dum.DT2"}) put(data.path() / f, "old");
+  // A file the user did not change keeps its last-change time through the copy and back, as the
+  // system's copy keeps it (the task window's status tells when the data last changed).
+  const auto edited = fs::last_write_time(data.path() / "Dum.kux") - std::chrono::hours(50);
+  fs::last_write_time(data.path() / "Dum.kux", edited);
   ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
   const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
+  EXPECT_EQ(fs::last_write_time(folder / "Dum.kux"), edited);
   fs::remove(folder / "Dum.DT2");                      // deleted while editing
   put(folder / "Dum.DT1", "new");                      // changed
   put(folder / "Dum_HodinovaData_CelaBudova.csv");     // a new output
@@ -73,6 +79,7 @@ TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
   EXPECT_EQ(names(data.path()), (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum.opn",
                                                           "Dum_HodinovaData_CelaBudova.csv"}));
   EXPECT_EQ(get(data.path() / "Dum.DT1"), "new");
+  EXPECT_EQ(fs::last_write_time(data.path() / "Dum.kux"), edited);
   EXPECT_TRUE(names(folder).empty());
   RemoveTempFolder(folder.string());
   EXPECT_FALSE(fs::exists(folder));
