@@ -4,14 +4,20 @@
 
 #include <QAbstractButton>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace platform::qt {
 namespace {
 
 using vbf::MsgButtons;
 using vbf::MsgResult;
+
+constexpr int kInputBoxWidth = 360;     // pixels
+constexpr int kTitleBarButtons = 160;   // the title bar's icon and buttons beside its text, pixels
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -92,6 +98,13 @@ std::optional<std::string> runInputBox(QWidget* parent, std::string_view prompt,
     dialog.setTextValue(qs(defaultText));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Storno");
+    // As wide as the system's input box at least, and wide enough for its whole title beside the title
+    // bar's buttons (a narrow box cut "Přejmenování úlohy" short).
+    // The dialog's layout sizes it from its contents, so the text field carries the width.
+    const int width =
+        std::max(kInputBoxWidth, dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons);
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    if (auto* field = dialog.findChild<QLineEdit*>()) field->setMinimumWidth(width - margins.left() - margins.right());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
