@@ -82,6 +82,15 @@ void DeleteFileIfExists(const fs::path& path) {
   fs::remove(path, ec);
 }
 
+bool CopyFileReplacing(const fs::path& source, const fs::path& target) {
+  std::error_code ec;
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  const auto changed = fs::last_write_time(source, ec);
+  if (!ec) fs::last_write_time(target, changed, ec);
+  return true;
+}
+
 void MoveFileReplacing(const std::string& source, const std::string& target) {
   if (SamePathText(source, target)) return;
   if (!FileExists(source)) return;

@@ -28,6 +28,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 // Deletes the file when FileExists holds; every error is ignored.
 void DeleteFileIfExists(const std::filesystem::path& path);
 
+// Copies source over target (replacing it). The copy keeps the source's last-change time, as the
+// system's file copy does: a task copied into its working folder and back still tells when its data and
+// results last changed. False on any error of the copy; a time that cannot be kept is passed over.
+bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // Renames source to target, deleting an existing target first. Paths equal after trimming and
 // ignoring case: nothing happens. A missing source or any error: nothing more happens.
 void MoveFileReplacing(const std::string& source, const std::string& target);

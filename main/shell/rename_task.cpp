@@ -48,7 +48,6 @@ std::vector<std::string> ListTaskFiles(const std::string& directory, const std::
 
 RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new_name, const std::string& directory,
                              const FileErrorHandler& on_file_error) {
-  const std::string old_stem = common::JoinPath(old_name, directory);
   const std::string new_stem = common::JoinPath(new_name, directory);
 
   std::vector<std::string> names;
@@ -66,13 +65,14 @@ RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new
     common::MoveFileIgnoringCase(common::JoinPath(name, directory), new_stem + "." + LastThreeCharacters(name));
   }
 
-  for (const std::string& suffix : taskstore::FamilyStemSuffixes()) {
-    common::MoveFileIgnoringCase(old_stem + suffix, new_stem + suffix);
-  }
-
-  for (int zone = 1; zone <= 99; ++zone) {
-    common::MoveFileIgnoringCase(taskstore::HourlyZoneFilePath(old_stem, zone),
-                                 taskstore::HourlyZoneFilePath(new_stem, zone));
+  // The outputs keep the letter case of their suffix ("_REFERENCE.out" as the module writes it), each
+  // spelling that is there moved on its own: renamed to the list's spelling, the file would stand beside
+  // the next run's output as a stale second one.
+  for (const fs::path& file : taskstore::StemAndHourlyTaskFiles(directory, old_name)) {
+    const std::string target = new_stem + file.filename().string().substr(old_name.size());
+    if (common::SamePathText(file.string(), target)) continue;
+    std::error_code ec;
+    fs::rename(file, target, ec);  // passed over, as every error of the moves
   }
   return {};
 }

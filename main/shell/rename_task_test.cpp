@@ -54,7 +54,7 @@ TEST_F(RenameTaskFilesTest, ACalculatedTaskWithACertificateMovesEveryFileButTheW
 
   const std::set<std::string> expected = {
       "B.kux", "B.opn", "B.DT1", "B.DT2", "B.DT7", "B.S01", "B.O02", "B.P03", "B.out", "B.exm", "B.pd1", "B.pd6",
-      "B.tml", "B_reference.out", "B_placeneenergie.out", "B_EŠOB_ČSN730540.PDF", "B_PENB_vyhl264.PDF",
+      "B.tml", "B_REFERENCE.out", "B_PlaceneEnergie.out", "B_EŠOB_ČSN730540.PDF", "B_PENB_vyhl264.PDF",
       "B_HodinovyVypocetFV.csv", "B_HodinovyVypocetFV.out", "B_HodinovyVypocetSK.csv", "B_HodinovyVypocetSK.out",
       "B_DataProENEX.xml", "B_Konstrukce.out", "B_Okna.out", "B_LOP.out", "B_TZB.out", "B_ProfilyUzivani.out",
       "B_RKR.csv", "B_HodinovaData_Zona01.csv", "B_HodinovaData_Zona02.csv", "B_HodinovaData_Zona03.csv",
@@ -62,7 +62,7 @@ TEST_F(RenameTaskFilesTest, ACalculatedTaskWithACertificateMovesEveryFileButTheW
   };
   EXPECT_EQ(Names(), expected);
   EXPECT_EQ(Read("B.kux"), "A.kux");
-  EXPECT_EQ(Read("B_reference.out"), "A_REFERENCE.out");
+  EXPECT_EQ(Read("B_REFERENCE.out"), "A_REFERENCE.out");  // in the spelling the module's next run replaces
   EXPECT_EQ(Read("B.tml"), "A.html");
   EXPECT_EQ(Read("B_HodinovaData_Zona03.csv"), "A_HodinovaData_Zona03.csv");
 }

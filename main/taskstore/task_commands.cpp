@@ -52,13 +52,6 @@ bool ask_overwrite(const TaskStoreContext& ctx, vbf::MsgIcon icon) {
   return answer == vbf::MsgResult::Yes;
 }
 
-// A copy that replaces an existing target; false when it failed.
-bool copy_replacing(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
-}
-
 void report_cannot_write(const TaskStoreContext& ctx, const std::string& reason = {}) {
   ctx.host().msgBox(str(84) + upper(ctx.session.TaskName) + str(85) + (reason.empty() ? "" : "\r\n" + reason),
                     vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
@@ -87,20 +80,16 @@ bool CopyTaskFiles(TaskWindowHost& windows, const std::string& source_name, cons
     return failed;
   };
   if (!common::DirectoryExists(source_directory) || !common::DirectoryExists(target_directory)) return done(false);
-  const std::string source_stem = common::JoinPath(source_name, source_directory);
   const std::string target_stem = common::JoinPath(target_name, target_directory);
   for (const fs::path& file : NamedTaskFiles(source_directory, source_name)) {
-    if (!copy_replacing(file, target_stem + "." + RightThreeChars(file.filename().string()))) return done(true);
+    if (!common::CopyFileReplacing(file, target_stem + "." + RightThreeChars(file.filename().string())))
+      return done(true);
   }
-  for (const std::string& suffix : FamilyStemSuffixes()) {
-    const auto found = common::FindFileIgnoringCase(source_stem + suffix);
-    if (found && !copy_replacing(*found, target_stem + suffix)) return done(true);
-  }
-  for (int zone = 1; zone <= 99; ++zone) {
-    const auto found = common::FindFileIgnoringCase(HourlyZoneFilePath(source_stem, zone));
-    if (!found) continue;
-    common::DeleteFileIgnoringCase(HourlyZoneFilePath(target_stem, zone));
-    if (!copy_replacing(*found, HourlyZoneFilePath(target_stem, zone))) return done(true);
+  // The outputs keep the letter case of their suffix ("_REFERENCE.out" as the module writes it): under
+  // the list's spelling the copy would stand beside the next run's file as a stale second one.
+  for (const fs::path& file : StemAndHourlyTaskFiles(source_directory, source_name)) {
+    const std::string target = target_stem + file.filename().string().substr(source_name.size());
+    if (!common::CopyFileReplacing(file, target)) return done(true);
   }
   return done(false);
 }

@@ -192,7 +192,10 @@ TEST_F(TaskCommandsTest, SaveAsCopiesTheFamilyUnderTheNewName) {
   const std::string target = (other / "novy.kux").string();
   EXPECT_EQ(read(target), read(path));
   EXPECT_TRUE(fs::exists(other / "novy.ak1"));
-  EXPECT_TRUE(fs::exists(other / "novy_reference.out"));
+  // In the module's spelling, which its next run replaces (a copy named "novy_reference.out" would stay
+  // beside the new "novy_REFERENCE.out" and pass for it later).
+  EXPECT_TRUE(fs::exists(other / "novy_REFERENCE.out"));
+  EXPECT_FALSE(fs::exists(other / "novy_reference.out"));
   EXPECT_TRUE(fs::exists(other / "novy_HodinovaData_Zona07.csv"));
   EXPECT_FALSE(fs::exists(other / "novy_HodinovaData_CelaBudova.csv"));
   EXPECT_TRUE(fs::exists(other / "novy.opn"));

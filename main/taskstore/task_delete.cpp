@@ -28,10 +28,6 @@ Outcome delete_with_prompt(vbf::Host& host, const fs::path& file, int& code) {
   }
 }
 
-void delete_quietly(const std::string& path) {
-  if (auto found = common::FindFileIgnoringCase(path)) common::DeleteFileIfExists(*found);
-}
-
 }  // namespace
 
 std::optional<int> DeleteTaskFiles(vbf::Host& host, const std::string& task_name, const std::string& directory) {
@@ -43,9 +39,8 @@ std::optional<int> DeleteTaskFiles(vbf::Host& host, const std::string& task_name
       case Outcome::Unhandled: return code;
     }
   }
-  const std::string stem = common::JoinPath(task_name, directory);
-  for (const auto& suffix : FamilyStemSuffixes()) delete_quietly(stem + suffix);
-  for (int zone = 1; zone <= 99; ++zone) delete_quietly(HourlyZoneFilePath(stem, zone));
+  // Every letter-case variant goes: one left behind would pass for the task's output later.
+  for (const auto& file : StemAndHourlyTaskFiles(directory, task_name)) common::DeleteFileIfExists(file);
   return std::nullopt;
 }
 

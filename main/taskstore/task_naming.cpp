@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <system_error>
 
 #include "common/file_name_lookup.h"
@@ -67,15 +68,32 @@ std::vector<fs::path> NamedTaskFiles(const fs::path& directory, const std::strin
   return named;
 }
 
+std::vector<fs::path> StemAndHourlyTaskFiles(const fs::path& directory, const std::string& task_name) {
+  // The upper-case name of each member with its place: the stem outputs in the system's order, then the
+  // hourly zone files 01 to 99.
+  std::map<std::string, int> place;
+  for (const auto& suffix : FamilyStemSuffixes())
+    place.emplace(common::UpperCaseText(task_name + suffix), static_cast<int>(place.size()));
+  for (int zone = 1; zone <= 99; ++zone)
+    place.emplace(common::UpperCaseText(HourlyZoneFilePath(task_name, zone)), static_cast<int>(place.size()));
+  std::vector<std::pair<int, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    const auto member = place.find(common::UpperCaseText(it->path().filename().string()));
+    if (member != place.end()) found.emplace_back(member->second, it->path());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> files;
+  for (auto& [rank, file] : found) files.push_back(std::move(file));
+  return files;
+}
+
 std::vector<fs::path> TaskFileFamily(const fs::path& directory, const std::string& task_name) {
   std::vector<fs::path> family = NamedTaskFiles(directory, task_name);
-  const std::string stem = (directory / task_name).string();
-  for (const auto& suffix : FamilyStemSuffixes()) {
-    if (auto found = common::FindFileIgnoringCase(stem + suffix)) family.push_back(*found);
-  }
-  for (int zone = 1; zone <= 99; ++zone) {
-    if (auto found = common::FindFileIgnoringCase(HourlyZoneFilePath(stem, zone))) family.push_back(*found);
-  }
+  const std::vector<fs::path> outputs = StemAndHourlyTaskFiles(directory, task_name);
+  family.insert(family.end(), outputs.begin(), outputs.end());
   return family;
 }
 

@@ -34,6 +34,15 @@ const std::vector<std::string>& FamilyStemSuffixes();
 // The files <name>.* of the directory (any extension, the name compared ignoring case), in name order.
 std::vector<std::filesystem::path> NamedTaskFiles(const std::filesystem::path& directory, const std::string& task_name);
 
+// The existing stem outputs and hourly zone files 01 to 99 of the task in `directory`, each name compared
+// ignoring case and every letter-case variant listed under its own name, in the family's order (the stem
+// outputs in the system's order, then zones 01 to 99; variants of one name in name order). A file copied
+// or deleted through this list keeps its own name: the calculation module writes "_REFERENCE.out" where
+// the list says "_reference.out", and a copy under the list's spelling would stand beside the next run's
+// file as a second, stale one.
+std::vector<std::filesystem::path> StemAndHourlyTaskFiles(const std::filesystem::path& directory,
+                                                          const std::string& task_name);
+
 // Every existing file of the task in `directory` named `task_name`: the files <name>.* (any extension),
 // the fifteen stem outputs and the hourly zone files 01 to 99 (both found regardless of letter case).
 // The whole-building hourly file and the ".tst" working copies are not members.

@@ -29,7 +29,9 @@ TEST(TaskNaming, ShortenText) {
 
 TEST(TaskNaming, FileFamilyHoldsNamedStemAndHourlyFilesOnly) {
   testsupport::TempDir dir;
-  for (const char* name : {"Dum.kux", "Dum.DT1", "Dum.S01", "Dum.opn", "Dum_REFERENCE.out", "Dum_RKR.csv",
+  // Both spellings of the reference protocol (the module's and the list's) are members, each once.
+  for (const char* name : {"Dum.kux", "Dum.DT1", "Dum.S01", "Dum.opn", "Dum_REFERENCE.out", "Dum_reference.out",
+                           "Dum_RKR.csv",
                            "Dum_HodinovaData_Zona01.csv", "Dum_hodinovadata_zona02.csv",
                            "Dum_HodinovaData_CelaBudova.csv", "Dum_dt1.tst", "Dum_S01.tst", "Dum2.kux",
                            "Dumx.DT1", "Jiny.kux"}) {
@@ -38,7 +40,7 @@ TEST(TaskNaming, FileFamilyHoldsNamedStemAndHourlyFilesOnly) {
   std::vector<std::string> names;
   for (const auto& p : TaskFileFamily(dir.path(), "Dum")) names.push_back(p.filename().string());
   const std::vector<std::string> expected = {"Dum.DT1", "Dum.S01", "Dum.kux", "Dum.opn", "Dum_REFERENCE.out",
-                                             "Dum_RKR.csv", "Dum_HodinovaData_Zona01.csv",
+                                             "Dum_reference.out", "Dum_RKR.csv", "Dum_HodinovaData_Zona01.csv",
                                              "Dum_hodinovadata_zona02.csv"};
   EXPECT_EQ(names, expected);
 }

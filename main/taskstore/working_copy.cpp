@@ -27,12 +27,6 @@ std::vector<fs::path> files_in(const fs::path& folder) {
   return files;
 }
 
-bool copy_one(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
-}
-
 void remove_all_of(const std::vector<fs::path>& files) {
   std::error_code ec;
   for (const auto& f : files) fs::remove(f, ec);
@@ -58,19 +52,11 @@ bool CopyTaskToWorkFolder(const std::string& task_name, const std::string& task_
     return false;
   }
   for (const auto& file : NamedTaskFiles(task_directory, task_name)) {
-    if (!copy_one(file, folder / file.filename())) return false;
+    if (!common::CopyFileReplacing(file, folder / file.filename())) return false;
   }
-  const std::string stem = common::JoinPath(task_name, task_directory);
-  const std::string target_stem = (folder / task_name).string();
-  for (const auto& suffix : FamilyStemSuffixes()) {
-    if (auto found = common::FindFileIgnoringCase(stem + suffix)) {
-      if (!copy_one(*found, target_stem + suffix)) return false;
-    }
-  }
-  for (int zone = 1; zone <= 99; ++zone) {
-    if (auto found = common::FindFileIgnoringCase(HourlyZoneFilePath(stem, zone))) {
-      if (!copy_one(*found, HourlyZoneFilePath(target_stem, zone))) return false;
-    }
+  // Each under its own name: a copy under the list's spelling would stand beside the next run's output.
+  for (const auto& file : StemAndHourlyTaskFiles(task_directory, task_name)) {
+    if (!common::CopyFileReplacing(file, folder / file.filename())) return false;
   }
   return true;
 }
@@ -82,7 +68,7 @@ bool CopyTaskBack(vbf::Host& host, const std::string& task_name, const std::stri
   std::vector<fs::path> staged;
   for (const auto& f : files) {
     const fs::path to = fs::path(target_directory) / (kStagingPrefix + f.filename().string());
-    if (!copy_one(f, to)) {
+    if (!common::CopyFileReplacing(f, to)) {
       remove_all_of(staged);
       std::error_code ec;
       fs::remove(to, ec);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "testsupport/headless_host.h"
@@ -28,7 +29,9 @@ std::vector<std::string> names(const fs::path& dir) {
 
 TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
   testsupport::TempDir dir;
-  for (const char* f : {"abc.kux", "abc.DT1", "abc.opn", "abc_REFERENCE.out", "abc_HodinovaData_Zona07.csv",
+  // Both spellings of an output (the module's and the list's) go.
+  for (const char* f : {"abc.kux", "abc.DT1", "abc.opn", "abc_REFERENCE.out", "abc_reference.out",
+                        "abc_HodinovaData_Zona07.csv",
                         "abc_HodinovaData_Zona99.csv", "abc_HodinovaData_CelaBudova.csv", "abcd.kux",
                         "abcd_reference.out"}) {
     put(dir.path() / f);
@@ -44,7 +47,7 @@ TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
 TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
   testsupport::TempDir data, work;
   EXPECT_EQ(WorkFolderPath("/tmp", " Dum ", 3), "/tmp/Dum~~temp~~3");
-  for (const char* f : {"Dum.kux", "Dum.DT1", "Dum_RKR.csv", "Dum_HodinovaData_Zona01.csv",
+  for (const char* f : {"Dum.kux", "Dum.DT1", "Dum_RKR.csv", "Dum_REFERENCE.out", "Dum_HodinovaData_Zona01.csv",
                         "Dum_HodinovaData_CelaBudova.csv", "Dum_dt1.tst"}) {
     put(data.path() / f, f);
   }
@@ -52,15 +55,22 @@ TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
   fs::create_directory(folder);
   put(folder / "stale.txt");  // an existing working folder is emptied first
   ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 2));
-  EXPECT_EQ(names(folder),
-            (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum_HodinovaData_Zona01.csv", "Dum_RKR.csv"}));
+  // The module's output keeps its own spelling: the next run in the folder replaces it instead of
+  // writing a second one beside it.
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum_HodinovaData_Zona01.csv",
+                                                     "Dum_REFERENCE.out", "Dum_RKR.csv"}));
 }
 
 TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
   testsupport::TempDir data, work;
   for (const char* f : {"Dum.kux", "Dum.DT1", "Dum.opn", "Dum.DT2"}) put(data.path() / f, "old");
+  // A file the user did not change keeps its last-change time through the copy and back, as the
+  // system's copy keeps it (the task window's status tells when the data last changed).
+  const auto edited = fs::last_write_time(data.path() / "Dum.kux") - std::chrono::hours(50);
+  fs::last_write_time(data.path() / "Dum.kux", edited);
   ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
   const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
+  EXPECT_EQ(fs::last_write_time(folder / "Dum.kux"), edited);
   fs::remove(folder / "Dum.DT2");                      // deleted while editing
   put(folder / "Dum.DT1", "new");                      // changed
   put(folder / "Dum_HodinovaData_CelaBudova.csv");     // a new output
@@ -69,9 +79,27 @@ TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
   EXPECT_EQ(names(data.path()), (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum.opn",
                                                           "Dum_HodinovaData_CelaBudova.csv"}));
   EXPECT_EQ(get(data.path() / "Dum.DT1"), "new");
+  EXPECT_EQ(fs::last_write_time(data.path() / "Dum.kux"), edited);
   EXPECT_TRUE(names(folder).empty());
   RemoveTempFolder(folder.string());
   EXPECT_FALSE(fs::exists(folder));
+}
+
+// A calculation in the working folder replaces the module's protocol under the module's own spelling;
+// after the copy back the next open brings that protocol, not the one of the run before.
+TEST(WorkingCopy, TheNextOpenBringsTheLastRunsOutputs) {
+  testsupport::TempDir data, work;
+  put(data.path() / "Dum.kux");
+  put(data.path() / "Dum_REFERENCE.out", "run 1");
+  ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
+  const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
+  fs::remove(folder / "Dum_REFERENCE.out");  // the module removes its old output by its own name
+  put(folder / "Dum_REFERENCE.out", "run 2");
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  ASSERT_TRUE(CopyTaskBack(host, "Dum", folder.string(), data.path().string()));
+  ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"Dum.kux", "Dum_REFERENCE.out"}));
+  EXPECT_EQ(get(folder / "Dum_REFERENCE.out"), "run 2");
 }
 
 TEST(WorkingCopy, FailedCopyBackLosesNothing) {

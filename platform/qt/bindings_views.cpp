@@ -88,6 +88,17 @@ public:
             if (!pulling() && index >= 1 && index <= v_().itemCount())
                 act([this, index] { vbf::ui::clickItem(v_(), v_().item(index)); });
         });
+        // The row under the pointer is the selected one, as after its click, before the list hears of
+        // the double click (the start dialog opens the task of that row).
+        QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+            const int index = tree_->indexOfTopLevelItem(item) + 1;
+            if (pulling() || index < 1 || index > v_().itemCount()) return;
+            act([this, index] {
+                if (index > v_().itemCount()) return;
+                if (v_().selectedItem() != &v_().item(index)) vbf::ui::clickItem(v_(), v_().item(index));
+                vbf::ui::dblClick(v_());
+            });
+        });
         QObject::connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
             const int index = tree_->indexOfTopLevelItem(item) + 1;
             if (pulling() || column != 0 || !v_().checkBoxes || index < 1 || index > v_().itemCount()) return;

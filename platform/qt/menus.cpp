@@ -93,19 +93,6 @@ bool MenuBar::outdated() const { return menusOf() != built_; }
 
 namespace {
 
-// A top-level caption without an access key gets its first letter not taken by another, so every
-// menu opens with Alt and a letter.
-QString withAccessKey(const QString& caption, QString& taken) {
-    if (caption.contains('&')) return caption;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar c = caption[i].toLower();
-        if (!c.isLetter() || taken.contains(c)) continue;
-        taken += c;
-        return caption.left(i) + '&' + caption.mid(i);
-    }
-    return caption;
-}
-
 // The objects a window-list menu added after its own items when it last opened.
 constexpr const char* kListedWindow = "listedWindow";
 
@@ -129,8 +116,6 @@ void MenuBar::rebuild() {
                          });
         topMenus_.push_back(std::move(qmenu));
     }
-    QString taken;
-    for (const auto& m : topMenus_) m->menuAction()->setText(withAccessKey(m->menuAction()->text(), taken));
 }
 
 // The frame's shown children, the active one checked; choosing one activates it.

@@ -1,7 +1,7 @@
 // Menus and keys on the desktop: shortcuts work with no focused control and the active MDI child's
 // are the ones that work while it is active (it gives up Qt's own Ctrl+W), an item that becomes "-" turns into a separator,
-// every top menu gets an Alt key, a window-list menu lists the open children, and a maximised window
-// tells its form.
+// the menus show their string-table texts without access keys, a window-list menu lists the open children,
+// and a maximised window tells its form.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ TEST_F(MenusAndKeys, ShortcutsWorkWithoutAFocusedControlAndTheActiveChildsAreThe
     EXPECT_EQ(frame.newTasks, 1);
 }
 
-TEST_F(MenusAndKeys, SeparatorsAltKeysAndTheWindowList) {
+TEST_F(MenusAndKeys, SeparatorsCaptionsWithoutAccessKeysAndTheWindowList) {
     frame.show();
     frmOkno first(rt, frame, "Úloha A");
     frmOkno second(rt, frame, "Úloha B");
@@ -102,9 +102,10 @@ TEST_F(MenusAndKeys, SeparatorsAltKeysAndTheWindowList) {
     renderer.syncAll();
     QMenu* calculation = topMenu("Výpočet");
     ASSERT_NE(calculation, nullptr);
-    EXPECT_EQ(calculation->menuAction()->text(), "&Výpočet");
+    // The texts carry no access-key marks, so no menu shows an underlined letter.
+    EXPECT_EQ(calculation->menuAction()->text(), "Výpočet");
     ASSERT_NE(topMenu("Okna"), nullptr);
-    EXPECT_EQ(topMenu("Okna")->menuAction()->text(), "&Okna");
+    EXPECT_EQ(topMenu("Okna")->menuAction()->text(), "Okna");
 
     second.mnuDelic.setCaption("-");
     renderer.syncAll();

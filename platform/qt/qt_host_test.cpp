@@ -152,6 +152,19 @@ TEST_F(QtHostTest, InputBoxReturnsTheTextOrNothingOnStorno) {
     EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::optional<std::string>("25,5"));
     whenShown<QInputDialog>(host, [](QInputDialog& d) { d.reject(); });
     EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::nullopt);
+    // The box leaves room for its whole title (a long one widens it).
+    int shortTitle = 0, longTitle = 0, titleText = 0;
+    for (auto [title, width] : {std::pair<const char*, int*>{"Zadání", &shortTitle},
+                                {"Přejmenování úlohy ze seznamu existujících úloh v adresáři", &longTitle}}) {
+        whenShown<QInputDialog>(host, [width, &titleText](QInputDialog& d) {
+            *width = d.width();
+            titleText = d.fontMetrics().horizontalAdvance(d.windowTitle());
+            d.reject();
+        });
+        (void)host.inputBox("Zadejte prosím nové jméno vybrané úlohy:", title, "Dum");
+    }
+    EXPECT_GE(shortTitle, 360);
+    EXPECT_GT(longTitle, titleText);
 }
 
 TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {

@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +22,8 @@ namespace {
 
 using vbf::MsgButtons;
 using vbf::MsgResult;
+
+constexpr int kInputBoxWidth = 360;  // pixels
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -54,6 +58,12 @@ int titleRoomWidth(const QString& title, int screenWidth) {
     font.setBold(true);
     const int wanted = QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
     return screenWidth > 0 ? std::min(wanted, screenWidth * 9 / 10) : wanted;
+}
+
+// The usable width of the screen the box opens on (0 when there is no screen).
+int screenWidthOf(const QWidget* parent) {
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
 }
 
 }  // namespace
@@ -95,8 +105,7 @@ MsgResult runMessageBox(QWidget* parent, std::string_view text, MsgButtons butto
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
     // A box narrower than its title would show the title cut short: the frame elides it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-        const int room = titleRoomWidth(box.windowTitle(), screen ? screen->availableGeometry().width() : 0);
+        const int room = titleRoomWidth(box.windowTitle(), screenWidthOf(parent));
         grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
@@ -118,6 +127,12 @@ std::optional<std::string> runInputBox(QWidget* parent, std::string_view prompt,
     dialog.setTextValue(qs(defaultText));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Storno");
+    // As wide as the system's input box at least, and wide enough for its whole title beside the title
+    // bar's buttons (a narrow box cut "Přejmenování úlohy" short).
+    // The dialog's layout sizes it from its contents, so the text field carries the width.
+    const int width = std::max(kInputBoxWidth, titleRoomWidth(dialog.windowTitle(), screenWidthOf(parent)));
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    if (auto* field = dialog.findChild<QLineEdit*>()) field->setMinimumWidth(width - margins.left() - margins.right());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -501,6 +501,31 @@ TEST_F(RendererControlsTest, ADoubleClickOnATreeNodeSelectsItAndReachesTheTreesH
     EXPECT_EQ(f->TreeView1.selectedItem()->key, "Garaz1");
 }
 
+// A double click on a row of a list view (the start dialog's task lists open the task so): the row is
+// the selected one when the list's handler runs, and the handler runs once.
+TEST_F(RendererControlsTest, ADoubleClickOnAListRowSelectsItAndReachesTheListsHandler) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Úloha");
+    for (const char* task : {"Dum.kux", "Byt.kux", "Skola.kux"}) f->lstZony.addItem(task);
+    std::vector<std::string> opened;
+    f->lstZony.DblClick += [&f, &opened] {
+        const vbf::ListItem* row = f->lstZony.selectedItem();
+        opened.push_back(row ? row->text : "");
+    };
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    const QPointF at = list->visualItemRect(list->topLevelItem(1)).center();
+    QWidget* viewport = list->viewport();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"Byt.kux"});
+}
+
 // The rows of a tree, depth first: text, depth, expanded, current.
 std::vector<std::string> TreeRows(QTreeWidget& tree) {
     std::vector<std::string> rows;
