@@ -159,6 +159,24 @@ TEST_F(CertificateRun, AStopInSectionILeavesNoDataFileAndNoPdf) {
   EXPECT_EQ(window.lblDopVar.caption(), "");  // three characters name no variant
 }
 
+// A count the program never writes (a damaged results file) is reported as damaged results at once.
+TEST_F(CertificateRun, ADamagedCountIsReportedAndLeavesNoDataFile) {
+  auto& window = Task();
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM",
+                              Results(true) + "<evlBuilding><Constructions><TotNumber>1e9</TotNumber></Constructions>"
+                                              "</evlBuilding>");
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) {
+    d.Text1.setText("abc");
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Title("Upozornění"), Contains("Data v souboru *.EXM mají starý formát nebo jsou poškozena."),
+                    MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(dir.path() / "args"));
+}
+
 TEST_F(CertificateRun, NoAnswerKeepsTheDialogOpenAndStoresNothing) {
   auto& window = Task();
   OnDialog([](frmSelRegPDF& d) {

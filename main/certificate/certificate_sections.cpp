@@ -2,6 +2,7 @@
 #include "main/certificate/certificate_sections.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "main/certificate/carrier_category.h"
 #include "main/certificate/data_number.h"
@@ -30,7 +31,11 @@ std::string ResultText(const CertificateSource& source, const std::string& path)
 }
 
 int ResultCount(const CertificateSource& source, const std::string& path) {
-  return static_cast<int>(std::lrint(ResultNumber(source, path)));  // halves to the even neighbour
+  const float value = std::nearbyint(ResultNumber(source, path));  // halves to the even neighbour
+  // The results hold their counts as 16-bit numbers: anything beyond is a damaged file, which would
+  // otherwise have a section read for ever.
+  if (!(value >= -32768.0f && value <= 32767.0f)) throw std::out_of_range("count beyond the 16-bit range: " + path);
+  return static_cast<int>(value);
 }
 
 std::string Number(const CertificateSource& source, float value, std::string_view mask) {

@@ -26,7 +26,8 @@ struct CertificateSource {
 [[nodiscard]] std::string Fields(std::initializer_list<std::string> fields);
 
 // Reading the results: a number (0 when absent), a text made safe for a field (empty when absent) and
-// a count (the number rounded to the nearest whole number, halves to the even one).
+// a count (the number rounded to the nearest whole number, halves to the even one; a count beyond
+// the 16-bit range throws std::out_of_range, which the certificate run reports as damaged results).
 [[nodiscard]] float ResultNumber(const CertificateSource& source, const std::string& path);
 [[nodiscard]] std::string ResultText(const CertificateSource& source, const std::string& path);
 [[nodiscard]] int ResultCount(const CertificateSource& source, const std::string& path);

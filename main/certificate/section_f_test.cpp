@@ -54,5 +54,14 @@ TEST_F(SectionTest, SectionFWithoutConstructionsOrEnvelopeArea) {
   EXPECT_EQ(Write("<ReferenceLevel>2</ReferenceLevel>", '.', WriteCertificateSectionF), expected);
 }
 
+// A construction count no results file of the program holds (damaged results) stops the section, which
+// the certificate run reports, instead of reading on for ever.
+TEST_F(SectionTest, SectionFRefusesACountBeyondTheSixteenBitRange) {
+  for (const char* count : {"40000", "1e30", "-40000"})
+    EXPECT_THROW(Write(std::string("<evlBuilding><Constructions><TotNumber>") + count + "</TotNumber></Constructions>"
+                           "</evlBuilding>", ',', WriteCertificateSectionF),
+                 std::out_of_range) << count;
+}
+
 }  // namespace
 }  // namespace certificate

@@ -263,7 +263,12 @@ TEST(EnvelopeConversion, CurtainWallOpaqueBridgesFloorsAndUnheatedSpace) {
   EXPECT_FALSE(notice);
   EXPECT_EQ(TextAt(s, 0, 6), "2020.4");
   EXPECT_EQ(I16At(s, 202), 0);
+  EXPECT_EQ(0, std::memcmp(s.bytes().data() + 12, opaque.bytes().data() + 12, 190));
+  EXPECT_EQ(0, std::memcmp(s.bytes().data() + 204, opaque.bytes().data() + 204, 648));
+  EXPECT_EQ(0, std::memcmp(s.bytes().data() + 980, opaque.bytes().data() + 980, 8));
+  EXPECT_EQ(0, std::memcmp(s.bytes().data() + 992, opaque.bytes().data() + 992, 4));
   EXPECT_TRUE(ZeroBetween(s, 852, 979));
+  EXPECT_TRUE(ZeroBetween(s, 988, 991));
   EXPECT_TRUE(ZeroBetween(s, 996, 3675));
 
   ThermalBridgeRecord bridges;

@@ -63,6 +63,12 @@ TEST_F(NewOpeningPageTest, ItsShadingIsStoredWithTheOpening) {
   Remember("chkDetStineni", "1");
   Remember("optPoloha", "2");
   Open();
+  // The shading's buttons are flat, and its long operation texts drop down wider than their box.
+  for (vbf::CommandButton* button : {&page->cmdVlozitStandStineni, &page->cmdDefinovatStandStineni,
+                                     &page->cmdUlozitCloneni, &page->cmdPouzitCloneni})
+    EXPECT_TRUE(button->flatBorder());
+  EXPECT_GT(page->cmbOvladani.dropDownWidth(), 0);
+  EXPECT_GT(page->cmbMenenaKce.dropDownWidth(), 0);
   EXPECT_EQ(page->chkPouzitaClona.value(), 1);
   EXPECT_TRUE(page->optPoloha[2].value());
   EXPECT_TRUE(page->optPoloha[2].enabled());  // details known: the position can be chosen

@@ -6,6 +6,7 @@
 
 #include "common/task_run_lock.h"
 #include "main/pages/task/task_page_test_fixture.h"
+#include "main/shell/user_settings.h"
 
 namespace pages::testing {
 namespace {
@@ -81,8 +82,16 @@ TEST_F(TaskPageRecordTest, StoredRecordMatchesTheBuilderFieldByFieldAfterTheUser
   r.set_text("SpecJmeno", "Energie s.r.o.");
   r.set_f32("Teren", 2.0f);
   r.set_text("RezervaTexty", "carried as read", 3);
+  r.set_text("ICProjektanta", "12345678");
   b.write();
+  // Empty designer fields are taken from the settings; a stored one stays.
+  for (const auto& [key, value] : {std::pair{"InsertDesigner", "1"}, {"MainDesigner", " Projekt a.s. "},
+                                   {"ID_MainDesigner", "999"}})
+    (void)state.store.save(shell::kAppKey, shell::kSettingsSection, key, value);
   auto& p = Open(Base());
+  EXPECT_EQ(p.txtString[19].text(), "Projekt a.s.");
+  EXPECT_EQ(p.txtString[20].text(), "12345678");
+  EXPECT_EQ(p.txtString[21].text(), "");
   EXPECT_EQ(p.cmbTeren.text(), "městská zástavba");
   EXPECT_TRUE(p.Frame9.visible()) << "legal person";
   vbf::ui::type(p.txtString[0], "Řadový dům");
@@ -90,6 +99,7 @@ TEST_F(TaskPageRecordTest, StoredRecordMatchesTheBuilderFieldByFieldAfterTheUser
   Close();
   auto expected = r;
   expected.set_text("NazevBudovy", "Řadový dům");
+  expected.set_text("GeneralniProjektant", "Projekt a.s.");
   const auto stored = ReadRecord(Base());
   std::set<std::string> differ = DifferentFields(expected, stored);
   for (const auto& name : kDerived) differ.erase(std::string(name));

@@ -6,7 +6,6 @@
 
 #include "common/string_table.h"
 #include "main/pages/windows/form_layouts.h"
-#include "platform/forms/control_helpers.h"
 
 namespace pages {
 namespace {
@@ -41,8 +40,6 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   loadTexts();
   vbf::applyLayout(*this, windows::kWindowsPageLayout);
   LayoutApplied();
-  // The long item texts of these two lists need a wider drop-down than the box.
-  for (vbf::ComboBox* list : {&cmbMenenaKce, &cmbOvladani}) vbf::SetComboBoxListWidth(*list, 1.6);
   SetToolGlyphs(skeleton());
   wireFields();
   wireDeletion();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/string_table.h"
+#include "platform/forms/control_helpers.h"
 #include "main/ui/data_page.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/lock_pictures.h"
@@ -196,6 +197,10 @@ void OpeningTabs::LayoutApplied() {
   }
   ShowOpeningPicture(chkZahrnout.value() != 1);
   RequirementTypeClicked();
+  // The long item texts of these two lists need a wider drop-down than the box.
+  for (vbf::ComboBox* list : {&cmbMenenaKce, &cmbOvladani}) vbf::SetComboBoxListWidth(*list, 1.6);
+  for (vbf::CommandButton* button : {&cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdUlozitCloneni, &cmdPouzitCloneni})
+    vbf::SetFlatBorder(*button);
 }
 
 // An opening left out of the calculation looks greyed (its inputs stay editable) and shows no markers.
