@@ -302,6 +302,20 @@ void drawLock(Canvas& c) {
   c.fillBox(7, 9, 8, 12, kInk);
 }
 
+// The unheated-space page's items: one included in the calculation (a green tick) and one left out
+// (an empty grey square).
+void drawItemIncluded(Canvas& c) {
+  c.setDrawWidth(2);
+  c.line(3, 8, 6, 11, kGreen);
+  c.line(6, 11, 12, 4, kGreen);
+  c.setDrawWidth(1);
+}
+
+void drawItemExcluded(Canvas& c) {
+  c.fillBox(3, 3, 12, 12, kPaper);
+  c.box(3, 3, 12, 12, kGrey);
+}
+
 // The zone list's marks: a complete zone (yellow disc), an incomplete one (an outlined disc with a
 // green exclamation mark), a faulty one (the same with a red mark) and one left out of the balance
 // (a grey disc crossed in red).
@@ -521,7 +535,10 @@ constexpr ToolbarImage kImages[] = {
     {"ZONEOK", drawZoneComplete},
     {"ZONEINC", [](Canvas& c) { drawZoneMarked(c, kGreen); }},
     {"ZONEERR", [](Canvas& c) { drawZoneMarked(c, kRed); }},
-    {"ZONEOFF", drawZoneExcluded}};
+    {"ZONEOFF", drawZoneExcluded},
+    // the unheated-space page's items, in and out of the calculation
+    {"INCLUDED", drawItemIncluded},
+    {"EXCLUDED", drawItemExcluded}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

@@ -58,6 +58,8 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "WATER.bmp",   "WATEROFF.bmp", "COOL.bmp",  "COOLOFF.bmp",
                                           // the zone list's marks
                                           "ZONEOK.bmp",  "ZONEINC.bmp", "ZONEERR.bmp", "ZONEOFF.bmp",
+                                          // the unheated-space page's items
+                                          "INCLUDED.bmp", "EXCLUDED.bmp",
                                           // the task window's tree
                                           "BUILDING.bmp", "VOLUME.bmp", "ZONEPLAN.bmp", "NOTICE.bmp",
                                           "PROBLEM.bmp", "RESULTS.bmp", "TI.bmp",       "VENT.bmp",

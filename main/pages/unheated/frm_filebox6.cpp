@@ -6,6 +6,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "main/calculators/area_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/required_u_request.h"
@@ -124,6 +125,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   for (int k : kMarkers) cmdNumber[k].setContainer(txtNumber[k].container());
   for (int k : {11, 12, 13}) imgLock[k].setContainer(&pnlSeparating);
   SetLockPictures(imgLock);
+  LoadItemPictures();
   for (int k : kHeaderCaptions) Label3[k].setContainer(k <= 5 || k == 7 || k == 15 ? &pnlHeatBalance : &pnlSeparating);
   Label3[0].setContainer(&SSTab2);
   Label3[17].setContainer(&SSTab2);
@@ -163,6 +165,20 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
 }
 
 frmFilebox6::~frmFilebox6() = default;
+
+// The pictures by their fixed index, as the tree's nodes name them; a missing file leaves its
+// nodes and tabs without a picture.
+void frmFilebox6::LoadItemPictures() {
+  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  ImageList1.clear();
+  for (int index = 1; index <= kItemExcludedPicture; ++index) {
+    const char* name = index == kItemIncludedPicture ? "INCLUDED.bmp" : index == kItemExcludedPicture ? "EXCLUDED.bmp" : "";
+    std::error_code error;
+    const std::filesystem::path file = folder / name;
+    ImageList1.add("", *name != '\0' && std::filesystem::is_regular_file(file, error) ? file.string() : std::string());
+  }
+  trvSeznam.imageList = &ImageList1;
+}
 
 void frmFilebox6::createItemControls() {
   // The approximate construction's change code shares the array of the interior rows (0 beside 1..20).

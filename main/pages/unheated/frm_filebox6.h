@@ -28,6 +28,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
@@ -79,6 +80,7 @@ class frmFilebox6 : public DataPage {
   vbf::CommandButton cmdGaraze;                  // energy use in the task's unheated spaces (DT4)
   vbf::Grid grdLOP;                              // curtain-wall values, rows 1..11, columns 1..4
   vbf::TreeView trvSeznam;
+  vbf::ImageList ImageList1;  // the tree's and the item tabs' pictures: 13 included, 14 left out
   vbf::Label Label4_0, Label23, Label7;
   vbf::ControlArray<vbf::Label> BridgeHeads;     // Label1 of the bridge tables: 3, 5, 6, 7 and 52..55
 
@@ -123,6 +125,8 @@ class frmFilebox6 : public DataPage {
   // Row look and the item tab's picture after its include box changed.
   void SetRowAppearance(int index);
   void RebuildSpaceTree();
+  static constexpr int kItemIncludedPicture = 13, kItemExcludedPicture = 14;  // of ImageList1
+  void LoadItemPictures();
   void UpdateOverviewLine();
   // The required-U window for the approximate construction (-1) or interior row `index` (0..9 opaque,
   // 30..39 glazed): its three results into the row's requirement fields.

@@ -836,7 +836,7 @@ void frmFilebox6::SetRowAppearance(int index) {
     }
   if (IsBridge(*g)) return;
   combo("txtJmeno", index).setBackColor(colour);
-  ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? ImageList1.image(std::to_string(kItemIncludedPicture)).picture : "");
   // The row's shown values that the record does not hold as they stand.
   const bool exterior = g->base >= 200;
   const std::string side = exterior ? "_e" : "_i";
@@ -872,7 +872,7 @@ void frmFilebox6::RebuildSpaceTree() {
     const std::string name = Trimmed(chosenOrKept(combo("txtJmeno", base + k)));
     const std::string comment = Trimmed(box(comments, k).text());
     trvSeznam.add("", "C" + std::to_string(k), std::to_string(k + 1) + "  " + name + (comment.empty() ? "" : " : " + comment),
-                  in ? "13" : "14");
+                  std::to_string(in ? kItemIncludedPicture : kItemExcludedPicture));
   }
   trvSeznam.setSelectedItem(&trvSeznam.node(strip->tab() + 1));
 }

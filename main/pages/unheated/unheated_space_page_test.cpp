@@ -452,6 +452,14 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   Box("txtKomentar_NKi", 0).setText("u vjezdu");  // the tree follows the comment as it is typed
   EXPECT_EQ(page->trvSeznam.node(1).text, "1  Stěna k garáži : u vjezdu");
   EXPECT_EQ(page->trvSeznam.node(2).text, "2  ");
+  // A node's picture tells whether its item counts: a tick (also on the item's tab) or an empty square.
+  for (int value : {1, 0}) {
+    page->check("chkVrstva", 1).setValue(value);
+    const vbf::ListImage* picture = page->trvSeznam.imageList->find(page->trvSeznam.node(2).image);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(std::filesystem::path(picture->picture).filename(), value == 1 ? "INCLUDED.bmp" : "EXCLUDED.bmp");
+    EXPECT_EQ(page->SSTab5.tabPicture(1), value == 1 ? picture->picture : "");
+  }
   // A node reached by the keys shows its item's tab, as a click does; Left and Right do not.
   for (const auto& [node, code, tab] : {std::tuple{4, 40, 3}, std::tuple{6, 37, 3}, std::tuple{1, 36, 0}}) {
     page->trvSeznam.setSelectedItem(&page->trvSeznam.node(node));

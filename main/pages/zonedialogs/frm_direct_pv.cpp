@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
+#include "common/hourly_csv_readers.h"
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
@@ -60,19 +60,6 @@ std::optional<std::vector<std::string>> SplitPastedColumn(std::string_view text)
   }
   if (pieces.size() != static_cast<std::size_t>(kYearHours)) return std::nullopt;
   return pieces;
-}
-
-std::optional<std::array<float, kYearHours>> ReadProductionColumnFile(const std::string& path, char separator) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::array<float, kYearHours> values{};
-  std::string line;
-  for (std::size_t h = 0; h < values.size() && std::getline(in, line); ++h) {
-    std::string field = FirstField(line);
-    common::FixDecimalSeparator(field, separator);
-    values[h] = common::TextToNumber(field, separator);
-  }
-  return values;
 }
 
 frmDirectPV::frmDirectPV(vbf::Runtime& rt, char separator, shell::ShellState* shell)
@@ -174,17 +161,20 @@ void frmDirectPV::LoadFromFile() {
   if (!chosen) return;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*chosen, ec) || std::filesystem::file_size(*chosen, ec) == 0) return;
+  // The file's first column from its first line (no header line), as the zone's hourly files are
+  // read: a file that does not load, or has fewer than 8,760 lines, is refused as a whole.
+  std::array<float, kYearHours> values{};
   runtime().setMousePointer(kHourglass);
-  const auto values = ReadProductionColumnFile(*chosen, separator_);
+  const bool read = common::ReadHourlyColumnFrom(*chosen, 0, 0, values);
   runtime().setMousePointer(0);
-  if (!values) {
+  if (!read) {
     runtime().host().beep();
     runtime().host().msgBox("Data z vybraného souboru nelze bohužel načíst.", vbf::MsgButtons::OK,
                             vbf::MsgIcon::Critical, kWrongData);
     return;
   }
   Picture1.canvas().cls();
-  for (int h = 1; h <= kYearHours; ++h) SetCell(h, (*values)[static_cast<std::size_t>(h - 1)]);
+  for (int h = 1; h <= kYearHours; ++h) SetCell(h, values[static_cast<std::size_t>(h - 1)]);
   scaleKilowattHours();
   DrawAnnualProductionChart();
 }

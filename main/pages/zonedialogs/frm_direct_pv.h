@@ -33,12 +33,6 @@ inline constexpr const char* kDirectPvTitle = "Přímé zadání produkce fotovo
 // the first is taken. nullopt for any other count.
 [[nodiscard]] std::optional<std::vector<std::string>> SplitPastedColumn(std::string_view text);
 
-// The values of the first column of a file without a header line (";" or a tab between fields),
-// line h = hour h; lines after the 8,760th are ignored and hours the file lacks give 0. nullopt when
-// the file cannot be read.
-[[nodiscard]] std::optional<std::array<float, kYearHours>> ReadProductionColumnFile(const std::string& path,
-                                                                                  char separator);
-
 class frmDirectPV : public vbf::Form {
  public:
   // `shell`: the settings of the unit choice and the window's position (none in tests).

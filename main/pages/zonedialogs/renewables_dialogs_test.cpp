@@ -68,24 +68,33 @@ TEST_F(DirectPvTest, KilowattHoursArriveAsWattHoursAndTypedValuesStayWattHours) 
   EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "1,5");
 }
 
-TEST_F(DirectPvTest, AFileOfOneColumnFillsTheHoursItHasAndZerosTheRest) {
-  const auto path = dir.path() / "vyroba.csv";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "100.5;x\n200\n";
-  }
-  host.expectFileDialog(path.string());
+TEST_F(DirectPvTest, AFileOfOneColumnGivesHourHFromLineHAndAShortFileIsRefused) {
+  const auto write = [this](const std::string& name, const std::string& text) {
+    const auto path = dir.path() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  };
+  // Lines after the 8,760th are ignored; both decimal separators read.
+  host.expectFileDialog(write("vyroba.csv", "100.5;x\r\n200,25\r\n" + Lines(8759, "3")));
   ui::click(dialog.cmdFile);
-  const auto values = dialog.Values();
+  auto values = dialog.Values();
   EXPECT_FLOAT_EQ(values[0], 100.5f);
-  EXPECT_FLOAT_EQ(values[1], 200.0f);
-  EXPECT_EQ(values[2], 0.0f);
+  EXPECT_FLOAT_EQ(values[1], 200.25f);
+  EXPECT_FLOAT_EQ(values[8759], 3.0f);
   EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "100,5");
-  // A missing file and a cancelled choice change nothing, without a message.
-  host.expectFileDialog((dir.path() / "missing.csv").string());
+  // A file one line short is refused as a whole: the grid keeps its values.
+  host.expectFileDialog(write("kratky.csv", Lines(8759, "7")));
+  host.expectMsgBox(vbf::Title("Chybný počet/formát údajů"), vbf::Text("Data z vybraného souboru nelze bohužel načíst."),
+                    vbf::Icon{vbf::MsgIcon::Critical});
   ui::click(dialog.cmdFile);
-  host.expectFileDialog(std::nullopt);
-  ui::click(dialog.cmdFile);
+  EXPECT_FLOAT_EQ(dialog.Values()[0], 100.5f);
+  // An empty file, a missing file and a cancelled choice change nothing, without a message.
+  for (const std::optional<std::string>& chosen :
+       {std::optional<std::string>(write("prazdny.csv", "")), std::optional<std::string>((dir.path() / "missing.csv").string()),
+        std::optional<std::string>()}) {
+    host.expectFileDialog(chosen);
+    ui::click(dialog.cmdFile);
+  }
   EXPECT_FLOAT_EQ(dialog.Values()[0], 100.5f);
 }
 
