@@ -123,7 +123,7 @@ GroundOverviewRow BuildGroundOverviewRow(const GroundFormValues& f, float theta,
   const RowKind kind = KindOf(f);
   const float wallR = v(23) + 0.13f;
   const float uw = wallR > 0 ? 1.0f / wallR : 0.0f;
-  const float factor = (firstLevel ? 1.0f : 0.7f) * TemperatureFactor(theta);
+  const float level = firstLevel ? 1.0f : 0.7f, e1 = TemperatureFactor(theta);
   // One value, or the floor's joined with the wall's; the floor value alone decides "---".
   const auto cell = [&](float floor, float wall, const auto& format, std::string_view unit = {}) -> std::string {
     if (kind == RowKind::Walls) return wall > 0 ? format(wall) + std::string(unit) : none;
@@ -146,7 +146,8 @@ GroundOverviewRow BuildGroundOverviewRow(const GroundFormValues& f, float theta,
   c[1] = cell(kind == RowKind::ReductionFactor ? v(34) : v(3), v(40), area, " m2");
   c[2] = cell(v(35), uw, u);
   c[3] = cell(v(37), v(49), two);
-  c[4] = cell(v(37) * factor, v(49) * factor, two);
+  // U,N,20 · level · e1, multiplied in that order in single precision.
+  c[4] = cell(v(37) * level * e1, v(49) * level * e1, two);
   c[5] = cell(v(42), v(46), two);
   c[6] = kind == RowKind::ReductionFactor ? two(v(36)) : str(18909);
   if (kind == RowKind::Walls) put(7, ChangeText(f.changedWall));
