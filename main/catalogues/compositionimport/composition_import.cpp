@@ -167,6 +167,11 @@ std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char sepa
 std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt, std::string_view wrong_format) {
   vbf::Form owner(rt, "frmImportSkladby");
   vbf::CommonDialog dialog(owner, "CMDialog1");
+  return ReadChosenTaskFile(rt, dialog, wrong_format);
+}
+
+std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt, vbf::CommonDialog& dialog,
+                                                                  std::string_view wrong_format) {
   dialog.filter = "úloha Kalorin (*.dt6)|*.dt6|úloha Hestu (*.hst)|*.hst|úloha Mobrinta (*.mbr)|*.mbr";
   dialog.dialogTitle = "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta";
   dialog.flags = 12;

@@ -16,6 +16,7 @@
 #include "common/expected.h"
 #include "common/records/composition_record.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/runtime.h"
 
 namespace compositionimport {
@@ -77,6 +78,10 @@ enum class ImportError {
 // (a beep and the critical message on failure; `wrong_format` replaces the format message); every
 // construction of it, or nullopt when anything ends it.
 [[nodiscard]] std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt,
+                                                                                std::string_view wrong_format = {});
+// The same through a caller's dialog control, which keeps the file chosen last and offers it again.
+[[nodiscard]] std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt,
+                                                                                vbf::CommonDialog& dialog,
                                                                                 std::string_view wrong_format = {});
 
 // The file dialog, the checks (a beep and the critical message on failure) and the choice; nullopt

@@ -53,7 +53,7 @@ void SelectIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 &&
 
 void frmFilebox22::ImportComposition() {
   StoreCurrentForm();
-  const auto found = compositionimport::ReadChosenTaskFile(runtime(), kOldVersion);
+  const auto found = compositionimport::ReadChosenTaskFile(runtime(), CMDialog1, kOldVersion);
   if (!found) return;
   vbf::Host& host = runtime().host();
   if (std::none_of(found->begin(), found->end(), HasComposition)) {

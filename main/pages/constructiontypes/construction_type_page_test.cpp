@@ -1132,6 +1132,14 @@ TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
   host.expectMsgBox(vbf::Contains("neobsahuje žádné zadané skladby"), vbf::MsgResult::OK);
   vbf::ui::click(p.cmdImport);
   EXPECT_EQ(Types().size(), 1u);
+  // Each dialog offers the file chosen the time before; a cancelled one imports nothing.
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::click(p.cmdImport);
+  ASSERT_EQ(host.fileDialogs().size(), 3u);
+  EXPECT_EQ(host.fileDialogs()[0].title, "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  EXPECT_EQ(host.fileDialogs()[1].fileName, (tmp.path() / "stara.dt6").string());
+  EXPECT_EQ(host.fileDialogs()[2].fileName, (tmp.path() / "dum.mbr").string());
+  EXPECT_EQ(Types().size(), 1u);
 }
 
 TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {

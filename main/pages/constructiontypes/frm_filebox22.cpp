@@ -80,7 +80,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
-      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"), CMDialog1(*this, "CMDialog1"),
       cmdCSN(*this, "cmdCSN"), cmdImportKalorin(*this, "cmdImportKalorin"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
       ToolKatMat(*this, "ToolKatMat"),
       context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {

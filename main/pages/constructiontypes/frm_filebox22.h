@@ -93,6 +93,7 @@ class frmFilebox22 : public TypePage {
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::CommonDialog CMDialog1;   // its file dialog; offers the file chosen last
   vbf::CommandButton cmdCSN;     // the required-U window; the temperature chosen there goes into lblTim
   vbf::CommandButton cmdImportKalorin;  // hidden and without an action
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands

@@ -1,6 +1,7 @@
 #include "main/pages/ground/ground_overview.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/string_table.h"
 #include "main/ui/number_pattern.h"
@@ -21,26 +22,33 @@ RowKind KindOf(const GroundFormValues& f) {
   return f.basementScope == 2 ? RowKind::Walls : RowKind::WholeBasement;
 }
 
-// "kind (EN ISO 13370)" of the detailed method.
-std::string CaseText(const GroundFormValues& f) {
+// "kind (EN ISO 13370)" of the detailed method; none without a floor case or basement scope.
+std::optional<std::string> CaseText(const GroundFormValues& f) {
   int id = 0;
   switch (f.floorType) {
     case 0: id = 9836; break;
     case 1: id = 9864; break;
-    case 2: id = f.basementScope == 1 ? 18905 : f.basementScope == 2 ? 18906 : 18904; break;
+    case 2:
+      switch (f.basementScope) {
+        case 0: id = 18904; break;
+        case 1: id = 18905; break;
+        case 2: id = 18906; break;
+        default: return std::nullopt;
+      }
+      break;
     case 3: id = 18907; break;
-    default: return {};
+    default: return std::nullopt;
   }
   return str(id) + " (EN ISO 13370)";
 }
 
-std::string ChangeText(int code) {
+std::optional<std::string> ChangeText(int code) {
   switch (code) {
     case 0: return str(15448);
     case 1: return str(15400);
     case 2: return str(19767);
     case 3: return str(19768);
-    default: return {};
+    default: return std::nullopt;
   }
 }
 
@@ -115,7 +123,7 @@ GroundOverviewRow BuildGroundOverviewRow(const GroundFormValues& f, float theta,
   const RowKind kind = KindOf(f);
   const float wallR = v(23) + 0.13f;
   const float uw = wallR > 0 ? 1.0f / wallR : 0.0f;
-  const float factor = (firstLevel ? 1.0f : 0.7f) * TemperatureFactor(theta);
+  const float level = firstLevel ? 1.0f : 0.7f, e1 = TemperatureFactor(theta);
   // One value, or the floor's joined with the wall's; the floor value alone decides "---".
   const auto cell = [&](float floor, float wall, const auto& format, std::string_view unit = {}) -> std::string {
     if (kind == RowKind::Walls) return wall > 0 ? format(wall) + std::string(unit) : none;
@@ -130,17 +138,22 @@ GroundOverviewRow BuildGroundOverviewRow(const GroundFormValues& f, float theta,
     default: row.text = " " + f.name; break;
   }
   auto& c = row.cells;
-  c[0] = kind == RowKind::ReductionFactor ? str(18908) : CaseText(f);
+  const auto put = [&row](std::size_t k, const std::optional<std::string>& text) {
+    if (text) row.cells[k] = *text;
+    else row.kept[k] = true;
+  };
+  put(0, kind == RowKind::ReductionFactor ? str(18908) : CaseText(f));
   c[1] = cell(kind == RowKind::ReductionFactor ? v(34) : v(3), v(40), area, " m2");
   c[2] = cell(v(35), uw, u);
   c[3] = cell(v(37), v(49), two);
-  c[4] = cell(v(37) * factor, v(49) * factor, two);
+  // U,N,20 · level · e1, multiplied in that order in single precision.
+  c[4] = cell(v(37) * level * e1, v(49) * level * e1, two);
   c[5] = cell(v(42), v(46), two);
   c[6] = kind == RowKind::ReductionFactor ? two(v(36)) : str(18909);
-  if (kind == RowKind::Walls) c[7] = ChangeText(f.changedWall);
+  if (kind == RowKind::Walls) put(7, ChangeText(f.changedWall));
   else if (kind == RowKind::WholeBasement)
-    c[7] = f.changed == f.changedWall ? ChangeText(f.changed) : "???";
-  else c[7] = ChangeText(f.changed);
+    c[7] = f.changed == f.changedWall ? ChangeText(f.changed).value_or("???") : "???";
+  else put(7, ChangeText(f.changed));
   c[8] = f.comment;
   row.grey = !f.included;
   row.icon = !f.included ? kIconExcluded : IsGroundFormComplete(f) ? kIconComplete : kIconIncomplete;

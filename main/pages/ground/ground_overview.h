@@ -29,6 +29,8 @@ inline constexpr int kIconComplete = 4, kIconExcluded = 12, kIconIncomplete = 13
 struct GroundOverviewRow {
   std::string text;
   std::array<std::string, 9> cells;  // columns 2 to 10
+  // A cell the form cannot tell (no floor case, no changed-construction choice) keeps what it shows.
+  std::array<bool, 9> kept{};
   int icon = kIconComplete;
   bool grey = false;
 };

@@ -222,7 +222,8 @@ namespace {
 void FillRow(vbf::ListItem& item, const ground::GroundOverviewRow& row) {
   constexpr vbf::Color kGrey{0x00AAAAAA};
   item.text = row.text;
-  for (int k = 0; k < 9; ++k) item.setSubItem(k + 1, row.cells[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 9; ++k)
+    if (!row.kept[static_cast<std::size_t>(k)]) item.setSubItem(k + 1, row.cells[static_cast<std::size_t>(k)]);
   item.smallIcon = std::to_string(row.icon);
   item.foreColor = row.grey ? kGrey : vbf::Color{0x80000008};
   item.subItemForeColors.assign(10, item.foreColor);

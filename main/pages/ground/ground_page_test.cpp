@@ -243,6 +243,20 @@ TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
   auto mixed = basement;
   mixed.changed = 1;
   EXPECT_EQ(ground::BuildGroundOverviewRow(mixed, 20, true, ',').cells[7], "???");
+  // Without a choice the case and the changed-construction cells keep what the row shows; the whole
+  // basement without either choice reads "???".
+  auto unchosen = slab();
+  unchosen.floorType = -1, unchosen.changed = -1;
+  const auto kept = ground::BuildGroundOverviewRow(unchosen, 20, true, ',');
+  EXPECT_TRUE(kept.kept[0] && kept.kept[7]);
+  EXPECT_FALSE(kept.kept[1] || kept.kept[6]);
+  auto no_scope = basement;
+  no_scope.basementScope = -1, no_scope.changed = -1, no_scope.changedWall = -1;
+  const auto whole = ground::BuildGroundOverviewRow(no_scope, 20, true, ',');
+  EXPECT_TRUE(whole.kept[0]);
+  EXPECT_EQ(whole.text, " A + B");
+  EXPECT_EQ(whole.cells[7], "???");
+  EXPECT_FALSE(ground::BuildGroundOverviewRow(basement, 20, true, ',').kept[0]);
   EXPECT_TRUE(ground::BuildGroundOverviewRow(excluded, 20, true, ',').grey);
 }
 
