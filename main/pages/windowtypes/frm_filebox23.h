@@ -81,6 +81,8 @@ class frmFilebox23 : public TypePage {
   vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
 
   void ShowFormRecord(int flag) override;
+  // The last entry of the code list whose text the code contains (trimmed, any case); -1 for none.
+  [[nodiscard]] int FindTypeCodeIndex(std::string_view code) const;
   void GatherFormControls() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;
