@@ -14,19 +14,7 @@ namespace {
 
 enum class Outcome { Deleted, GaveUp, Unhandled };
 
-// A write-protected file was protected by its owner: the deletion stops at it and reports it, as for
-// a file the file system refuses to delete.
-bool write_protected(const fs::path& file) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  return !ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
 Outcome delete_with_prompt(vbf::Host& host, const fs::path& file, int& code) {
-  if (write_protected(file)) {
-    code = common::file_error::kPathFileAccessError;
-    return Outcome::Unhandled;
-  }
   for (;;) {
     std::error_code ec;
     fs::remove(file, ec);

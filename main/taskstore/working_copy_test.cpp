@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "testsupport/headless_host.h"
-#include "common/file_error.h"
 #include "main/taskstore/task_delete.h"
 #include "testsupport/temp_dir.h"
 
@@ -40,22 +39,6 @@ TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
             (std::vector<std::string>{"abc_HodinovaData_CelaBudova.csv", "abcd.kux", "abcd_reference.out"}));
   EXPECT_EQ(DeleteTaskFiles(host, "nic", dir.path().string()), std::nullopt);
   EXPECT_TRUE(host.messages().empty());
-}
-
-// A write-protected data file stops the deletion there and reaches the caller; what comes after it
-// (the stem outputs, the hourly zone files) stays.
-TEST(DeleteTaskFiles, AWriteProtectedFileStopsTheDeletionAndIsReported) {
-  testsupport::TempDir dir;
-  for (const char* f : {"abc.DT1", "abc.DT2", "abc.kux", "abc_reference.out", "abc_HodinovaData_Zona01.csv"})
-    put(dir.path() / f);
-  fs::permissions(dir.path() / "abc.DT2", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
-  EXPECT_EQ(DeleteTaskFiles(host, "abc", dir.path().string()), common::file_error::kPathFileAccessError);
-  EXPECT_EQ(names(dir.path()),
-            (std::vector<std::string>{"abc.DT2", "abc.kux", "abc_HodinovaData_Zona01.csv", "abc_reference.out"}));
-  EXPECT_TRUE(host.messages().empty());
-  fs::permissions(dir.path() / "abc.DT2", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
