@@ -32,7 +32,8 @@ void WriteZoneCount(vbf::Host& host, taskwindow::MDIchildHestu& window, int16_t 
   taskstore::TaskFileContents contents;
   contents.comment = std::string(platform::text::trim_blanks(window.txtKomentar.text()));
   contents.zone_count = zones;
-  contents.opening_id = static_cast<float>(std::atof(window.constrID.caption().c_str()));
+  // The label holds a whole number in plain digits, read the same in every locale.
+  contents.opening_id = common::TextToNumber(window.constrID.caption(), '.');
   contents.mark = false;
   contents.last_line = std::string(platform::text::trim_blanks(window.lblDopVar.caption()));
   contents.certificate = window.KeptCertificate;

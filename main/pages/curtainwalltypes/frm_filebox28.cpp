@@ -63,7 +63,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label81(*this, "Label81", {0, 1}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
-      lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"),
+      lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"), Label23(*this, "Label23"),
       Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
       Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
       Line1(*this, "Line1"), Line3(*this, "Line3"), Line2(*this, "Line2", {0, 1, 2, 3, 4, 5, 6, 7}),
@@ -131,7 +131,7 @@ void frmFilebox28::loadTexts() {
       {&Label2[19], 17331},   {&Label1[13], 17332},    {&Label1[14], 17333},    {&Label1[15], 17334},
       {&Label1[16], 17335},   {&Label2[27], 9500},     {&Label2[29], 9501},     {&Label11[4], 17597},
       {&Label11[0], 17600},   {&Label11[1], 19546},    {&Label3[4], 18855},     {&Label80[0], 18875},
-      {&Label80[1], 18876},   {&Label6[0], 19358},     {&Label16[22], 19532},   {&Label16[3], 19533}};
+      {&Label80[1], 18876},   {&Label6[0], 19358},     {&Label16[22], 19532},   {&Label16[3], 19533},    {&Label23, 18879}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
     c->setToolTipText(text(16039));
@@ -183,7 +183,7 @@ void frmFilebox28::loadTexts() {
   skeleton().list.addColumn(text(18854), 2000);
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
-  skeleton().list.addColumn("Char. výsek", 1500);
+  skeleton().list.addColumn(text(18881), 1500);
   skeleton().list.addColumn(text(18855), 7000);
   skeleton().list.setToolTipText(text(18880));
 }

@@ -65,6 +65,7 @@ class frmFilebox28 : public TypePage {
   vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, Label81, lblHeading;
   vbf::Label lblWarn;
+  vbf::Label Label23;  // the heading of the list of types
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
   // Its members: the mullions, and the transom pieces of columns 0, 1 and 2 (Shape5 8..16: the frame
   // boxes of the kind lists; Shape5 5: the frame around the distribution choice while it is open).

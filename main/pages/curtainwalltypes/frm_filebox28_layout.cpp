@@ -123,7 +123,8 @@ constexpr std::array kFixed{
     ControlPlacement{"Label2", 27, 120, Row(kSecond, 13) + 270, 4800, 255, 1}, ControlPlacement{"txtNumber", 17, 4980, Row(kSecond, 13) + 240, 780, 315, 1}, ControlPlacement{"Label2", 28, 5820, Row(kSecond, 13) + 270, 300, 255, 1},
     ControlPlacement{"Label2", 29, 120, Row(kSecond, 14) + 270, 4800, 255, 1}, ControlPlacement{"txtNumber", 18, 4980, Row(kSecond, 14) + 240, 1200, 315, 1}, ControlPlacement{"Label2", 30, 6240, Row(kSecond, 14) + 270, 1500, 255, 1},
     ControlPlacement{"Label2", 5, 120, Row(kSecond, 15) + 270, 14400, 435, 1},
-    ControlPlacement{"lstSeznam", -1, 120, 10320, 14880, 690},
+    ControlPlacement{"Label23", -1, 120, 10350, 600, 255},
+    ControlPlacement{"lstSeznam", -1, 780, 10320, 14220, 690},
     ControlPlacement{"cmdEnlarge", -1, 120, 11070, 1000, 315},
     ControlPlacement{"cmdReduce", -1, 14000, 11070, 1000, 315},
 };

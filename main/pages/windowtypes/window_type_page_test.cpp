@@ -90,6 +90,50 @@ TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// Records of older versions are shown converted: the code follows the slope with that code's
+// required U, the fields they lacked take their defaults; the file is converted only when stored.
+TEST_F(WindowTypePageTest, OlderRecordsAreShownConvertedAndOutOfRangeChoicesFallBack) {
+  auto older = Window("Starší");
+  older.set_text("VersionTag", "");
+  older.set_text("TypeCode", "DoorExtV11");
+  older.set_f32("Slope", 45.0f), older.set_f32("UN20", 0.8f), older.set_f32("PaneCount", 3.0f);
+  older.set_f32("CoatingKind", 2.0f), older.set_f32("IncidenceAngleEffect", 1.0f);
+  older.set_i16("SashLayout", 7), older.set_f32("RenovationStatus", 5.0f);
+  auto sloped = older;
+  sloped.set_f32("Slope", 44.9f);
+  auto v2020 = older;
+  v2020.set_text("VersionTag", "v2020");
+  auto unknown = Window("Neznámý kód");
+  unknown.set_text("TypeCode", "Nic");
+  unknown.set_f32("RenovationStatus", -1.0f);
+  for (const auto& r : {older, sloped, v2020, unknown}) builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtVe11");
+  EXPECT_EQ(p.txtUN.text(), "1,50");  // the code's required U, not the stored 0,80
+  EXPECT_EQ(p.chkVlivDopadu.value(), 0);
+  EXPECT_EQ(p.cmbPocetSkel.listIndex(), 1);
+  EXPECT_EQ(p.cmbTypPokoveni.listIndex(), 0);
+  EXPECT_TRUE(p.optWIn[3].value());
+  EXPECT_EQ(p.Combo9.listIndex(), 0);
+  EXPECT_EQ(rec::window_type_version(Types()[0]), rec::WindowTypeVersion::Older);  // not yet stored
+  p.GoToNextForm();
+  EXPECT_EQ(rec::window_type_version(Types()[0]), rec::WindowTypeVersion::V2022);
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
+  p.GoToNextForm();
+  EXPECT_EQ(p.Combo1_KOD.text(), "DoorExtV11");
+  EXPECT_EQ(p.txtUN.text(), "0,80");
+  EXPECT_EQ(p.cmbPocetSkel.listIndex(), 1);
+  EXPECT_EQ(p.chkVlivDopadu.value(), 0);
+  p.GoToNextForm();
+  EXPECT_EQ(p.Combo1_KOD.listIndex(), 0);
+  EXPECT_EQ(p.Combo9.listIndex(), 0);
+  int listed = -1;
+  for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+    if (p.Combo1_KOD.list(i) == "WinExtVe11") listed = i;
+  EXPECT_EQ(p.FindTypeCodeIndex(" winextve11 "), listed);
+  EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
+}
+
 // Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is
 // checked and kept.
 TEST_F(WindowTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
