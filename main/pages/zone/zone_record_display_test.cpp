@@ -45,6 +45,7 @@ TEST_F(ZoneRecordDisplayTest, HumidityFlagsAndValuesFollowEveryShownZone) {
   auto humid2 = humid;
   humid2.set_text("Nazev", "Bazén 2");
   auto dry = CompleteZone("Byt");
+  for (std::size_t d = 0; d < 3; ++d) dry.set_text("vent_Zarizeni.Nazev", "Jednotka " + std::to_string(d + 1), d);
   task.WriteZones({humid, humid2, dry});
   OpenPage();
   for (int zone : {1, 2}) {
@@ -72,6 +73,8 @@ TEST_F(ZoneRecordDisplayTest, HumidityFlagsAndValuesFollowEveryShownZone) {
   EXPECT_EQ(page->ctl<vbf::CheckBox>("chkRH", 0).value(), 0);
   EXPECT_TRUE(page->coverPanel("pnlRHPlus").visible());
   EXPECT_TRUE(Picture(3, 0).empty());  // not humidified: never the warning
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 8).itemCount(), 3);
+  EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdPridatTZB", 3).enabled());  // three devices: no more
 }
 
 TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
@@ -88,6 +91,8 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
     three.set_text("tv_Zdroj.Nazev", "Kotel", s);
   }
   three.set_f32("tv_PodilSoustavy", 25, 1 + 3 * 4);  // system 2 in April
+  three.set_i16("tv_StejnyRozvod", 1);
+  three.set_f32("tv_DelkaRozvodu", 15, 1);
   three.set_u8("tv_nadrz_Pocet", 1);
   three.set_f32("tv_nadrz_Objem", 500, 0);
   three.set_f32("tv_nadrz_MernaZtrata_ref", 6.5f, 0);
@@ -112,6 +117,9 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   EXPECT_EQ(Box("txtNumber", 31).text(), "30.0");
   EXPECT_EQ(Box("txtNumber", 41).text(), "10.0");
   for (int box : {29, 31}) EXPECT_FALSE(Box("txtNumber", box).enabled()) << box;
+  // One distribution for all systems: the other systems' boxes closed, yet showing what is stored.
+  EXPECT_FALSE(Box("txtNumber", 33).enabled());
+  EXPECT_EQ(Box("txtNumber", 33).text(), "15.0");
   auto& grid = page->ctl<vbf::Grid>("grdTZB", 2);
   EXPECT_EQ(grid.textMatrix(1, 13), "1");
   EXPECT_EQ(grid.textMatrix(2, 4), "25");
