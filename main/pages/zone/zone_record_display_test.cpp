@@ -81,6 +81,7 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   auto one = CompleteZone("Jeden systém");
   one.set_u8("tv_PocetSoustav_idx", 0);
   one.set_u8("tv_MesicniPodily", 0);
+  one.set_f32("tv_PodilSoustavy", 50, 0);  // a single system covers everything whatever is stored
   auto three = CompleteZone("Tři systémy");
   three.set_u8("tv_PocetSoustav_idx", 2);
   three.set_u8("tv_MesicniPodily", 1);
@@ -109,6 +110,7 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   const auto& systems = page->ctl<vbf::TabControl>("SSTab1", 4);
   EXPECT_FALSE(systems.tabEnabled(1));
   EXPECT_FALSE(systems.tabEnabled(2));
+  EXPECT_EQ(Box("txtNumber", 29).text(), "100.0");
   for (int box : {29, 31}) EXPECT_FALSE(Box("txtNumber", box).enabled()) << box;
   for (int box : {29, 31}) EXPECT_FALSE(page->CaptionOf("txtNumber", box)->enabled()) << box;
 
