@@ -20,9 +20,9 @@ namespace {
 constexpr const char* kCancelled = "-100";
 
 const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
-                                   &CalculateRequiredU, 0, 0};
+                                   &CalculateRequiredU, 0, 0, 0};
 const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 19493, kRequiredURows2022, {0, 11}, 9,
-                                   &CalculateRequiredU2022, 19492, 16982};
+                                   &CalculateRequiredU2022, 19492, 16982, 16772};
 
 }  // namespace
 
@@ -38,6 +38,7 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
     : vbf::Form(rt, std::string(edition.form)), lblIntro(*this, "lblIntro"), lblTyp(*this, "lblTyp"),
       cmbTyp(*this, "cmbTyp"),
       Frame3D4(*this, "Frame3D4"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
+      Frame1(*this, "Frame1"),
       optE3(*this, "optE3", {0, 1}, &Frame3D4), lblFw(*this, "lblFw", &Frame2), lblFwUnit(*this, "lblFwUnit", &Frame2),
       lblTiM(*this, "lblTiM"), lblTiMNote(*this, "lblTiMNote"), Label2(*this, "Label2", {0, 1, 2, 3, 4}, &Frame3),
       lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5}), lblResult(*this, "lblResult", {0, 1, 2}, &Frame4),
@@ -50,6 +51,7 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
   cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, *edition.layout);
   lblIntro.setVisible(edition.introText != 0);
+  Frame1.setVisible(edition.buildingFrameText != 0);
   Shape5.setVisible(false);
   loadTexts();
   txtTi.setText("20");
@@ -105,6 +107,7 @@ void RequiredUDialog::loadTexts() {
   for (int i = 0; i < 5; ++i) Label2[i].setCaption(str(16764 + i));
   const char* units[] = {"C", "%", "K", "C", "C", "C"};
   for (int i = 0; i < 6; ++i) lblUnit[i].setCaption(units[i]);
+  if (edition_.buildingFrameText != 0) Frame1.setCaption(str(edition_.buildingFrameText));
   lblTiM.setCaption(str(16773));
   lblTiMNote.setCaption(str(16774));
   Frame4.setCaption(str(16977));

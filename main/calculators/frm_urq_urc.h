@@ -34,6 +34,7 @@ struct RequiredUEdition {
   RequiredUResult (*compute)(const RequiredUInput&);
   int introText;                        // the introduction above the list; 0: none
   int firstResultText;                  // the caption of UN,20; 0: the fixed text
+  int buildingFrameText;                // the frame around the prevailing temperature; 0: none
 };
 
 class RequiredUDialog : public vbf::Form {
@@ -42,6 +43,7 @@ class RequiredUDialog : public vbf::Form {
   vbf::Label lblTyp;
   vbf::ComboBox cmbTyp;
   vbf::Frame Frame3D4, Frame2, Frame3, Frame4;
+  vbf::Frame Frame1;  // the building's prevailing temperature, behind its label, box and note
   vbf::ControlArray<vbf::OptionButton> optE3;
   vbf::Label lblFw, lblFwUnit, lblTiM, lblTiMNote;
   vbf::ControlArray<vbf::Label> Label2, lblUnit, lblResult;

@@ -65,11 +65,31 @@ constexpr bool InFrame(std::string_view control) {
   return false;
 }
 
+// The prevailing temperature of the building stands in its own frame "Typ budovy:" (the frame lies
+// behind the label, the box, the unit and the note, which keep their places in the window); what
+// follows it moves down by the frame's caption and margins.
+constexpr vbf::Twips kBuildingFrameTop = 4200;
+constexpr vbf::Twips kBuildingFrameHeight = 1560;
+constexpr vbf::Twips kBuildingFrameShift = 390;
+
+constexpr bool InBuildingFrame(const ControlPlacement& p) {
+  return p.control == "lblTiM" || p.control == "txtTiM" || p.control == "lblTiMNote" ||
+         (p.control == "lblUnit" && p.index == 5);
+}
+
 constexpr auto Places2022() {
-  std::array<ControlPlacement, kPlaces.size() + 2> all{};
+  std::array<ControlPlacement, kPlaces.size() + 3> all{};
   std::size_t n = 0;
   all[n++] = ControlPlacement{"lblIntro", -1, 120, 120, 9600, 495};
+  all[n++] = ControlPlacement{"Frame1", -1, 120, kBuildingFrameTop + kIntroHeight, 9600, kBuildingFrameHeight};
   for (ControlPlacement p : kPlaces) {
+    if (InBuildingFrame(p)) {
+      p.top += 240;
+      if (p.control == "lblTiM" || p.control == "lblTiMNote") p.left = 360;  // as the labels of the frames above
+      if (p.control == "lblTiMNote") p.width = 9240;
+    } else if (!InFrame(p.control) && p.top > kBuildingFrameTop) {
+      p.top += kBuildingFrameShift;
+    }
     if (!InFrame(p.control)) p.top += kIntroHeight;
     all[n++] = p;
   }
@@ -82,6 +102,7 @@ constexpr auto kPlaces2022 = Places2022();
 }  // namespace
 
 const vbf::FormLayout kRequiredULayout{"frmUrq_Urc", 9960, 7860, kPlaces};
-const vbf::FormLayout kRequiredU2022Layout{"frmUrq_Urc_22", 9960, 7860 + kIntroHeight, kPlaces2022};
+const vbf::FormLayout kRequiredU2022Layout{"frmUrq_Urc_22", 9960, 7860 + kIntroHeight + kBuildingFrameShift,
+                                           kPlaces2022};
 
 }  // namespace calculators

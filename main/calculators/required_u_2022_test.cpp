@@ -67,6 +67,12 @@ TEST_F(RequiredU2022DialogTest, TheCallersExchange) {
   frmUrq_Urc_22 d(rt, ',');
   d.load();
   EXPECT_FALSE(d.cmbTyp.enabled());  // locked unless the caller leaves the kind to the user
+  // The building's prevailing temperature stands in its own frame, its note inside it.
+  EXPECT_TRUE(d.Frame1.visible());
+  EXPECT_EQ(d.Frame1.caption(), "Typ budovy:");
+  EXPECT_GE(d.lblTiM.top(), d.Frame1.top());
+  EXPECT_LE(d.lblTiMNote.top() + d.lblTiMNote.height(), d.Frame1.top() + d.Frame1.height());
+  EXPECT_GE(d.Frame4.top(), d.Frame1.top() + d.Frame1.height());
   EXPECT_EQ(d.cmbTyp.listCount(), 21);
   d.cmbTyp.setListIndex(11);
   EXPECT_TRUE(d.optE3[1].enabled());  // the wall to an unheated attic offers heavy and light

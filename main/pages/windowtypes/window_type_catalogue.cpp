@@ -22,8 +22,9 @@ constexpr std::initializer_list<NumberColumn> kResults{{20, "Uw"}, {21, "gW"}, {
 constexpr std::initializer_list<NumberColumn> kSize{{0, "SirkaW"}, {1, "VyskaW"}, {19, "fgW"}};
 constexpr std::initializer_list<NumberColumn> kFrame{{2, "SirkaRamuW"}};
 constexpr std::initializer_list<NumberColumn> kGlazing{{3, "AgW"}, {4, "UgW"}};
-constexpr std::initializer_list<NumberColumn> kParts{{13, "Ag2W"}, {14, "Ug2W"}, {5, "AfW"},   {6, "UfW"},
-                                                     {7, "DelkaW"}, {8, "PsiW"},   {15, "Delka2W"}, {16, "Psi2W"}};
+constexpr std::initializer_list<NumberColumn> kParts{{13, "Ag2W"}, {14, "Ug2W"}, {5, "AfW"},
+                                                     {6, "UfW"},   {7, "DelkaW"}, {8, "PsiW"}};
+constexpr std::initializer_list<NumberColumn> kSecondEdge{{15, "Delka2W"}, {16, "Psi2W"}};
 
 // The 1-based count a column stores (sashes, standard kind) as a 0-based option, 0 when it is none.
 int OptionOf(const CatalogueValues& entry, const char* column) {
@@ -86,8 +87,10 @@ void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
       put(kGlazing);
       tick(chkDruhaVypln, "ViceTypuZaskl");
       tick(chkPlnaVypln, "PlnyPanel");
-      tick(chkParapet, "RuznePsi");
       put(kParts);
+      // The varying edge after the first edge's values, so that its handling sees them in place.
+      tick(chkParapet, "RuznePsi");
+      put(kSecondEdge);
     }
   }
   tick(chkVlivDopadu, "UhelW");
@@ -97,7 +100,7 @@ void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
 
 CatalogueValues frmFilebox23::ShownTypeAsCatalogueEntry() const {
   CatalogueValues entry;
-  for (const auto* columns : {&kResults, &kSize, &kFrame, &kGlazing, &kParts})
+  for (const auto* columns : {&kResults, &kSize, &kFrame, &kGlazing, &kParts, &kSecondEdge})
     for (const NumberColumn& c : *columns) entry[c.column] = txtNumber[c.n].text();
   PutCatalogueChoice(entry, "TypZadaniUw", cmbZadaniU);
   PutCatalogueChoice(entry, "PocetSkelW", cmbPocetSkel);

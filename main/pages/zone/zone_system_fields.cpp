@@ -27,11 +27,11 @@ void ApplyWasteHeatUse(frmFilebox2& page) {
   if (!used) page.ShowLimitMarker(kWasteHeatEfficiency, false);
 }
 
-void ApplyCommonDistribution(frmFilebox2& page) {
+void ApplyCommonDistribution(frmFilebox2& page, bool clearOthers) {
   const bool common_distribution = page.ctl<vbf::CheckBox>("chkStejnyRozvod").value() == 1;
   for (int box : kOtherDistributions) {
     page.EnableWithCaption("txtNumber", box, !common_distribution);
-    if (!common_distribution) continue;
+    if (!common_distribution || !clearOthers) continue;
     page.ctl<vbf::TextBox>("txtNumber", box).setText("0");
     page.ShowLimitMarker(box, false);
   }

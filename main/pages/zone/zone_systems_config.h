@@ -70,7 +70,10 @@ void ShowCogenerationPurposes(frmFilebox2& page);
 // ---- Waste heat, the keys of the choices, names, the common distribution, pump types ----
 void WireSystemFields(frmFilebox2& page);
 void ApplyWasteHeatUse(frmFilebox2& page);
-void ApplyCommonDistribution(frmFilebox2& page);
+// The other systems' distribution boxes closed while the distribution is common to all systems; a
+// change of the switch (`clearOthers`) also puts 0 into them. A shown zone only closes them: the
+// boxes keep the values its record holds.
+void ApplyCommonDistribution(frmFilebox2& page, bool clearOthers = true);
 // Whether Enter in a plain list of the control table moves the focus on.
 [[nodiscard]] bool ChoiceEnterMovesOn(std::string_view control, int index);
 

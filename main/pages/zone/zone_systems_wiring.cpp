@@ -79,7 +79,7 @@ void ShowSystemsConfiguration(frmFilebox2& page) {
   ChooseElectricitySource(page);
   ShowCogenerationPurposes(page);
   ApplyWasteHeatUse(page);
-  ApplyCommonDistribution(page);
+  ApplyCommonDistribution(page, false);
 }
 
 }  // namespace pages::zone

@@ -1,0 +1,141 @@
+// The humidity and hot-water sections of a shown zone: what each control, grid cell, list and tab
+// picture holds after a zone has been shown, also when the zone before held the same switches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_page_test_base.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace pages::zone {
+namespace {
+
+using common::records::ZoneRecord;
+using testing::CompleteZone;
+
+class ZoneRecordDisplayTest : public testing::ZonePageTestBase {
+ protected:
+  vbf::TextBox& Box(const char* name, int index) { return page->ctl<vbf::TextBox>(name, index); }
+  std::string Picture(int tabs, int tab) {
+    return std::filesystem::path(page->ctl<vbf::TabControl>("SSTab1", tabs).tabPicture(tab)).filename().string();
+  }
+  void ShowZone(int n) {
+    while (page->CurrentForm() < n) page->GoToNextForm();
+  }
+};
+
+TEST_F(ZoneRecordDisplayTest, HumidityFlagsAndValuesFollowEveryShownZone) {
+  auto humid = CompleteZone("Bazén");
+  humid.set_u8("Zvlhcovani", 1);
+  humid.set_f32("hum_RH", 40, 0);
+  for (std::size_t m = 1; m <= 12; ++m) humid.set_f32("hum_RH", 40, m);
+  humid.set_u8("Odvlhcovani", 1);
+  humid.set_text("dehum_Zarizeni.Nazev", "Odvlhčovač", 0);
+  humid.set_u8("dehum_Zarizeni.Energonositel", 13, 0);
+  humid.set_text("dehum_Zarizeni.VlastniEN", "Vlastní nosič", 0);
+  humid.set_u8("dehum_Zarizeni.KondOdvlhc", 1, 0);
+  auto humid2 = humid;
+  humid2.set_text("Nazev", "Bazén 2");
+  auto dry = CompleteZone("Byt");
+  for (std::size_t d = 0; d < 3; ++d) dry.set_text("vent_Zarizeni.Nazev", "Jednotka " + std::to_string(d + 1), d);
+  task.WriteZones({humid, humid2, dry});
+  OpenPage();
+  for (int zone : {1, 2}) {
+    if (zone == 2) ShowZone(2);
+    EXPECT_EQ(page->ctl<vbf::CheckBox>("chkRH", 0).value(), 1) << zone;
+    EXPECT_TRUE(page->ctl<vbf::TabControl>("SSTab1", 3).tabEnabled(0)) << zone;
+    EXPECT_FALSE(page->coverPanel("pnlRHPlus").visible()) << zone;
+    EXPECT_EQ(Box("txtNum", 18).text(), "40.0") << zone;
+    EXPECT_EQ(Box("txtNumber", 34).text(), "40.0") << zone;
+    EXPECT_EQ(page->ctl<vbf::Grid>("grdRH").textMatrix(1, 4), "40") << zone;
+    // Humidified with no device: the list stays empty and its page carries the warning.
+    EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 9).itemCount(), 0) << zone;
+    EXPECT_FALSE(Picture(3, 0).empty()) << zone;
+    // The closing Byte and the carrier code of a dehumidifier are kept apart.
+    auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+    EXPECT_EQ(devices.textMatrix(7, 4), "13") << zone;
+    EXPECT_EQ(devices.textMatrix(7, 10), "1") << zone;
+    auto& dehumidifiers = page->ctl<vbf::ListView>("lstTZB", 10);
+    ASSERT_EQ(dehumidifiers.itemCount(), 1) << zone;
+    std::string line = dehumidifiers.item(1).text;
+    for (const std::string& sub : dehumidifiers.item(1).subItems) line += "|" + sub;
+    EXPECT_NE(line.find("Vlastní nosič"), std::string::npos) << line;
+  }
+  ShowZone(3);
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkRH", 0).value(), 0);
+  EXPECT_TRUE(page->coverPanel("pnlRHPlus").visible());
+  EXPECT_TRUE(Picture(3, 0).empty());  // not humidified: never the warning
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 8).itemCount(), 3);
+  EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdPridatTZB", 3).enabled());  // three devices: no more
+}
+
+TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
+  auto one = CompleteZone("Jeden systém");
+  one.set_u8("tv_PocetSoustav_idx", 0);
+  one.set_u8("tv_MesicniPodily", 0);
+  one.set_f32("tv_PodilSoustavy", 50, 0);  // a single system covers everything whatever is stored
+  auto three = CompleteZone("Tři systémy");
+  three.set_u8("tv_PocetSoustav_idx", 2);
+  three.set_u8("tv_MesicniPodily", 1);
+  const float yearly[] = {60, 30, 10};
+  for (std::size_t s = 0; s < 3; ++s) {
+    three.set_f32("tv_PodilSoustavy", yearly[s], s);
+    for (std::size_t m = 1; m <= 12; ++m) three.set_f32("tv_PodilSoustavy", yearly[s], s + 3 * m);
+    three.set_text("tv_Zdroj.Nazev", "Kotel", s);
+  }
+  three.set_f32("tv_PodilSoustavy", 25, 1 + 3 * 4);  // system 2 in April
+  three.set_i16("tv_StejnyRozvod", 1);
+  three.set_f32("tv_DelkaRozvodu", 15, 1);
+  three.set_u8("tv_nadrz_Pocet", 1);
+  three.set_f32("tv_nadrz_Objem", 500, 0);
+  three.set_f32("tv_nadrz_MernaZtrata_ref", 6.5f, 0);
+  three.set_text("tv_nadrz_Zdroj", "Kotel", 0);
+  three.set_f32("tv_nadrz_PodilZdroje", 30, 0);
+  three.set_text("tv_nadrz_Zdroj", "Kotel 2", 5);
+  three.set_f32("tv_nadrz_PodilZdroje", 30, 5);
+  auto noSource = CompleteZone("Bez zdroje");
+  noSource.set_text("tv_Zdroj.Nazev", "", 0);
+  noSource.set_u8("tv_nadrz_Pocet", 2);
+  noSource.set_f32("tv_nadrz_Objem", 200, 1);
+  task.WriteZones({one, three, noSource});
+  OpenPage();
+  const auto& systems = page->ctl<vbf::TabControl>("SSTab1", 4);
+  EXPECT_FALSE(systems.tabEnabled(1));
+  EXPECT_FALSE(systems.tabEnabled(2));
+  EXPECT_EQ(Box("txtNumber", 29).text(), "100.0");
+  for (int box : {29, 31}) EXPECT_FALSE(Box("txtNumber", box).enabled()) << box;
+  for (int box : {29, 31}) EXPECT_FALSE(page->CaptionOf("txtNumber", box)->enabled()) << box;
+
+  ShowZone(2);
+  EXPECT_EQ(Box("txtNumber", 29).text(), "60.0");
+  EXPECT_EQ(Box("txtNumber", 31).text(), "30.0");
+  EXPECT_EQ(Box("txtNumber", 41).text(), "10.0");
+  for (int box : {29, 31}) EXPECT_FALSE(Box("txtNumber", box).enabled()) << box;
+  // One distribution for all systems: the other systems' boxes closed, yet showing what is stored.
+  EXPECT_FALSE(Box("txtNumber", 33).enabled());
+  EXPECT_EQ(Box("txtNumber", 33).text(), "15.0");
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 2);
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  EXPECT_EQ(grid.textMatrix(2, 4), "25");
+  EXPECT_EQ(Box("txtNumber", 292).text(), "6.5");
+  EXPECT_EQ(grid.textMatrix(14, 2), "50.0");  // 30 and 30 rescaled to 100
+  EXPECT_EQ(grid.textMatrix(14, 4), "50.0");
+
+  ShowZone(3);
+  auto& tanks = page->ctl<vbf::ComboBox>("cmbPocetSoustav", 4);
+  EXPECT_EQ(tanks.listIndex(), 0);
+  EXPECT_FALSE(tanks.enabled());
+  EXPECT_EQ(grid.textMatrix(15, 1), "");  // the second tank's row keeps the stored (empty) slot
+  task.state.options.CheckFormsOnClose = false;
+}
+
+}  // namespace
+}  // namespace pages::zone
