@@ -327,13 +327,15 @@ void frmRedukceU::Calculate() {
 }
 
 void frmRedukceU::ApplyStoredInputs(const GroundReductionInputs& stored) {
-  cmbTypKce.setListIndex(stored.type);
+  // A record of another program or a damaged one may hold a choice the window does not offer: that
+  // choice is left as the window opened it.
+  if (stored.type >= 0 && stored.type < cmbTypKce.listCount()) cmbTypKce.setListIndex(stored.type);
   for (const auto& [field, value] : stored.fields)
     if (txtNumber.exists(field))
       txtNumber[field].setText(common::FormatNumberMask(value, "#########0.00##", separator_));
-  optOkraj[stored.edge].setValue(true);
+  if (optOkraj.exists(stored.edge)) optOkraj[stored.edge].setValue(true);
   showEdge();
-  optVetr[stored.ventilation].setValue(true);
+  if (optVetr.exists(stored.ventilation)) optVetr[stored.ventilation].setValue(true);
   showVentilation();
   chkPsi.setValue(stored.psiKnown ? 1 : 0);
   chkInput.setValue(1);

@@ -80,6 +80,18 @@ TEST_F(RedukceTest, StoredInputsAreComputedOnTheFirstActivationAndTypesSwitch) {
   }));
 }
 
+TEST_F(RedukceTest, StoredChoicesTheWindowDoesNotOfferLeaveItsOwnChoices) {
+  GroundReductionInputs stored;
+  stored.type = 9, stored.edge = 7, stored.ventilation = -1;
+  stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2.05f}};
+  EXPECT_FALSE(ask(stored, [](frmRedukceU& w) {
+    EXPECT_EQ(w.cmbTypKce.listIndex(), 0);
+    EXPECT_TRUE(w.optOkraj[0].value());
+    EXPECT_TRUE(w.optVetr[0].value());
+    vbf::ui::click(w.cmdZrusit);
+  }));
+}
+
 TEST_F(RedukceTest, FailedChecksShowOneBoxEachAndEscapeCancels) {
   EXPECT_FALSE(ask(std::nullopt, [this](frmRedukceU& w) {
     host.expectMsgBox(vbf::Text{"Chyba v exponovaném obvodu podlahy."}, vbf::Title{"Chyba"});

@@ -392,7 +392,10 @@ void frmFilebox33::wireFields() {
     box.LostFocus += [this, &box, small] {
       const std::string normal = normalisedText(small, box.index());
       if (box.text() != normal) box.setText(normal);
+      // A value outside the usual limits is announced even when its correction leaves no marker.
+      const bool announced = outsideMarkedLimits(small, box.index());
       const bool corrected = !small && correctInput(box.index());
+      if (corrected && announced) host().beep();
       const std::string left = box.text();
       RecalculateFromControls();
       const sz::InputNumber* n = sz::InputNumberOf(small, box.index());
@@ -593,11 +596,15 @@ void frmFilebox33::followConstantIlluminance(bool write) {
   if (txtNumber[224].text() != shown) txtNumber[224].setText(shown);
 }
 
-void frmFilebox33::numberLeft(bool small, int index) {
+bool frmFilebox33::outsideMarkedLimits(bool small, int index) const {
   const sz::InputNumber* n = sz::InputNumberOf(small, index);
-  if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index) || !limitsMarked()) return;
+  if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index) || !limitsMarked()) return false;
   const float value = common::TextToNumber(txtNumber[index].text(), services().decimalSeparator());
-  if (value >= n->lower && value <= n->upper) return;
+  return value < n->lower || value > n->upper;
+}
+
+void frmFilebox33::numberLeft(bool small, int index) {
+  if (!outsideMarkedLimits(small, index)) return;
   host().beep();
   txtNumber[index].setWidth(741);
   cmdNumber[index].setVisible(true);

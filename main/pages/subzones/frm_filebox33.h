@@ -180,6 +180,7 @@ class frmFilebox33 : public DataPage {
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
+  [[nodiscard]] bool outsideMarkedLimits(bool small, int index) const;
   [[nodiscard]] float numberIn(const vbf::TextBox& box) const;
   void markGeometryTab();
   void markLightingTab();

@@ -439,6 +439,24 @@ TEST_F(SubZonePageStatesTest, TheLimitMarksFollowTheCheckOption) {
     p.txtNumber[0].LostFocus();
     EXPECT_EQ(p.cmdNumber[0].visible(), check);
     EXPECT_EQ(p.txtNumber[0].text(), "2000000,0");
+    // A value beyond its usual limits that is then corrected still beeps, and ends without a marker;
+    // a correction of a value inside them (a floor area cut to the reference area) is silent.
+    const struct {
+      int box;
+      const char* typed;
+      const char* shown;
+      bool beeps;
+    } corrected[] = {{6, "-1", "0", true}, {1, "150", "100", true}, {2, "100", "100,0", false},
+                     {3, "120", "100,0", false}};
+    for (const auto& c : corrected) {
+      SCOPED_TRACE(c.box);
+      const int before = host.beeps();
+      p.txtNumber[c.box].setText(c.typed);
+      p.txtNumber[c.box].LostFocus();
+      EXPECT_EQ(p.txtNumber[c.box].text(), c.shown);
+      EXPECT_FALSE(p.cmdNumber[c.box].visible());
+      EXPECT_EQ(host.beeps() - before, check && c.beeps ? 1 : 0);
+    }
   }
   state.options.CheckLimits = true;
   p.txtNumber[0].setText("360");
