@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/opaque/opaque_page_fixture.h"
@@ -305,6 +306,74 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtUN.text(), "");
   EXPECT_TRUE(page->txtUN.enabled());
   EXPECT_FALSE(page->imgLock[1].visible() || page->imgLock[2].visible() || page->imgLock[3].visible());
+  page.reset();
+}
+
+// The types offered are those whose U can be determined, in file order, with the values a pick takes
+// over by the type's version; a partial record at the end of the file is not read.
+TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
+  namespace r = common::records;
+  const auto layered = [](const char* name, const char* version, const char* code, float rse, float emissivity) {
+    auto t = r::new_composition_record();
+    t.set_text("Nazev", name);
+    t.set_text("Verze", version);
+    t.set_text("KodTypu", code);
+    t.set_f32("Rsi", 0.13f);
+    t.set_f32("Rse", rse);
+    t.set_f32("Emisivita", emissivity);
+    t.set_i16("Pouzit", 1, 0);
+    t.set_f32("D", 0.2f, 0);
+    t.set_f32("La", 1.0f, 0);
+    t.set_i16("Pouzit", 1, 15);  // beyond the fifteen layers that count
+    t.set_f32("D", 1.0f, 15);
+    t.set_f32("La", 0.1f, 15);
+    return t;
+  };
+  auto noU = DirectType("Bez U", 0.0f, "WallExtH11");
+  std::vector<r::CompositionRecord> types{layered("  ", "", "", 0.13f, 0.0f), noU,
+                                          layered("Podlaha", "v2020", "FloorExt11", 0.10f, 1.0f),
+                                          layered("Střecha", "v2020", "RoofFlat22", 0.03f, 1.0f),
+                                          DirectType("Stěna", 0.3f, "WallExtH11"), DirectType("Stěna", 0.4f, "WallExtL11")};
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  std::ofstream(base() + "DT6", std::ios::binary | std::ios::app) << std::string(100, '\0');
+  const std::vector<ConstructionTypeEntry> list = LoadConstructionTypes(base());
+  ASSERT_EQ(list.size(), 5u);
+  struct Expected {
+    const char* name;
+    int record;
+    float u, emissivity, absorptance;
+    bool doubleSkin;
+    const char* code;
+  };
+  const Expected expected[] = {{"Konstrukce č. 1", 1, 1.0f / 0.46f, 0.9f, 0.6f, true, "IndivInput"},
+                               {"Podlaha", 3, 1.0f / 0.43f, 0.0f, 0.0f, false, "FloorExt11"},
+                               {"Střecha", 4, 1.0f / 0.36f, 2.884f, 0.6f, false, "RoofFlat22"},
+                               {"Stěna", 5, 0.3f, 0.93f, 0.7f, false, "WallExtH11"},
+                               {"Stěna", 6, 0.4f, 0.93f, 0.7f, false, "WallExtL11"}};
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const Expected& e = expected[k];
+    EXPECT_EQ(list[k].name, e.name) << k;
+    EXPECT_EQ(list[k].record, e.record) << k;
+    EXPECT_NEAR(list[k].u, e.u, 0.0006f) << k;
+    EXPECT_NEAR(list[k].emissivity, e.emissivity, 0.001f) << k;
+    EXPECT_NEAR(list[k].absorptance, e.absorptance, 1e-6f) << k;
+    EXPECT_EQ(list[k].doubleSkin, e.doubleSkin) << k;
+    EXPECT_EQ(list[k].code, e.code) << k;
+  }
+  EXPECT_EQ(list[0].un20, 0.0f);  // a type without a version stores no U,N,20
+  EXPECT_EQ(FindConstructionTypeIndex(list, " Stěna "), 4);  // the later of two equal names
+  EXPECT_EQ(FindConstructionTypeIndex(list, "stěna"), -1);
+  // The page offers the same names and a pick takes the entry's values.
+  Open(opaqueFile());
+  ASSERT_EQ(page->txtJmeno.listCount(), 5);
+  EXPECT_EQ(page->txtJmeno.list(0), "Konstrukce č. 1");
+  page->GoToNextForm();  // the roof, horizontal, with no openings
+  page->txtJmeno.setListIndex(1);
+  EXPECT_EQ(page->lblEmisivita.caption(), "0,00");
+  EXPECT_EQ(page->txtAlfa.text(), "0,00");
+  page->txtJmeno.setListIndex(2);
+  EXPECT_EQ(page->lblEmisivita.caption(), "2,88");
+  EXPECT_EQ(page->txtAlfa.text(), "0,60");
   page.reset();
 }
 

@@ -71,7 +71,8 @@ void frmFilebox6::wireFields() {
       for (int k = 0; k < us::kItems; ++k) SetRowAppearance(g.base + k);
     UpdateOverviewLine();
   };
-  for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
+  for (vbf::ComboBox* c : {&cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
+  ChoiceFieldKeys(*this, cmbTypVyp, false);  // Enter leaves the focus on the calculation type
   ChoiceFieldKeys(*this, chkConstTemp);
   ChoiceFieldKeys(*this, chkZahrnout);
   chkConstTemp.Click += [this] {  // txtNumber(5) holds a factor b or a constant temperature

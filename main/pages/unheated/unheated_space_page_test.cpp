@@ -491,6 +491,11 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   page->SSTab2.setTab(0);
   vbf::ui::type(page->cmbTypVyp, "xyz");
   EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
+  // Enter stays on the calculation type and moves on from the separating construction's type.
+  ASSERT_TRUE(page->cmbTypVyp.setFocus());
+  EXPECT_FALSE(page->skeleton().mnuUpravyItem[5].enabled());
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &page->cmbTypVyp);
   page->cmbTypVyp.setListIndex(0);
   for (vbf::ComboBox* list : {&page->cmbString, &page->cmbTyp}) {
     list->setListIndex(-1);

@@ -63,7 +63,7 @@ void frmFilebox23::NumberLeft(int i) {
   else if (i == 18) txtNumber[i].setText(PatternText(v, 6, 6, sep));
   else txtNumber[i].setText(PatternText(v, 2, 4, sep));
   if (services().shell.options.CheckLimits && !windowOpen("frmHELP"))
-    (void)MarkWhenOutsideLimits(host(), marked(i), v, limitsOf(i));
+    (void)MarkWhenOutsideLimits(host(), marked(i), common::TextToNumber(txtNumber[i].text(), sep), limitsOf(i));
   // Values no window can have.
   double corrected = v;
   if (i == 2 && percent) corrected = std::clamp<double>(v, 0, 100);

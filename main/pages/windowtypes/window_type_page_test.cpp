@@ -438,6 +438,12 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   p.txtNumber[4].setText("0,7");
   p.txtNumber[4].LostFocus();
   EXPECT_EQ(p.txtNumber[4].text(), "0,70");
+  // The check reads the value as the field now shows it: a width that shows as 10,00 is within limits.
+  p.txtNumber[1].setText("10,00001");
+  p.txtNumber[1].LostFocus();
+  EXPECT_EQ(p.txtNumber[1].text(), "10,00");
+  EXPECT_FALSE(p.cmdNumber[1].visible());
+  p.txtNumber[1].setText("1,48");
   // A glazing area above the window's 1,23 x 1,48 m becomes that area with two decimals.
   p.txtNumber[0].setText("1,23");
   p.txtNumber[3].setText("3");
