@@ -19,6 +19,7 @@
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/shell/help_text.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -32,6 +33,28 @@ using common::str;
 
 constexpr std::array<const char*, 5> kDescriptionLabels{"Název úlohy - detailu:", "Zpracovatel:", "Datum:", "Zakázka:",
                                                         "Varianta:"};
+// The surface types and their coefficients; the first, the general type, leaves the box as it is.
+struct SurfaceType {
+  const char* name;
+  double value;
+};
+constexpr std::array<SurfaceType, 14> kSurfaceTypes{{{"obecný", 0},
+                                                     {"vnější, zima", 23},
+                                                     {"vnější, zima, nad 1000 m.n.m.", 30},
+                                                     {"vnější, léto", 15},
+                                                     {"vnější, zima, provětr.dutina", 11.5},
+                                                     {"vnější, léto, provětr.dutina", 7.5},
+                                                     {"vnitřní svislý", 8},
+                                                     {"vnitřní vodorovný, tep.tok nahoru", 8},
+                                                     {"vnitřní vodorovný, tep.tok dolů", 6},
+                                                     {"vnitřní kout svislý", 5.2},
+                                                     {"vnitřní kout vodorovný", 4.7},
+                                                     {"vnitřní svislý, stáje", 14},
+                                                     {"vnitřní vodorovný, stáje", 14},
+                                                     {"na kontaktu se zeminou", 1000}}};
+constexpr std::array<SurfaceType, 4> kVapourTypes{
+    {{"obecný", 0}, {"vnější", 20}, {"vnitřní", 10}, {"vnitřní - skla u oken", 10.1}}};
+
 constexpr std::array<const char*, 4> kConditionLabels{"Teplota:", "Součinitel přestupu tepla:", "Relativní vlhkost:",
                                                       "Souč. přestupu vodní páry:"};
 
@@ -51,7 +74,8 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       optVyska(*this, "optVyska", {0, 1}, &Frame3), optIter(*this, "optIter", {0, 1}, &Frame4),
       Label7(*this, "Label7", &Frame4), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
       cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1),
-      Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1),
+      Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1), cmbAlfa(*this, "cmbAlfa", &SSTab1),
+      cmbAlfaPd(*this, "cmbAlfaPd", &SSTab1),
       Picture2(*this, "Picture2", &SSTab1), txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
       Label5(*this, "Label5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), session_(session) {
   SSTab1.setTabs(3);
@@ -63,6 +87,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   Label1[21].setContainer(&SSTab2);
   for (int k = 0; k < 2; ++k) cmbAIndex[k].setStyle(vbf::ComboStyle::DropDownList);
   cmbBIndex.setStyle(vbf::ComboStyle::DropDownList);
+  for (vbf::ComboBox* c : {&cmbAlfa, &cmbAlfaPd}) c->setStyle(vbf::ComboStyle::DropDownList);
   cmbAIndex[0].setDropDownRows(30);
   for (vbf::PictureBox* p : {&Picture1, &Picture2}) {
     p->autoRedraw = true;
@@ -73,6 +98,8 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
     shpBarva[k].fillColor = vbf::Color{PaletteColour(k).v};
   }
   vbf::applyLayout(*this, kQuickEditorLayout);
+  vbf::SetComboBoxListWidth(cmbAlfa, 2.4);  // the surface types are longer than the narrow box
+  vbf::SetComboBoxListWidth(cmbAlfaPd, 1.6);
   LoadResources();
   SSTab1.setTabEnabled(1, false);
   SSTab1.setTabEnabled(2, false);
@@ -101,6 +128,18 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
     Picture1.refresh();
   };
   cmbBIndex.Click += [this] { showGroup(); };
+  cmbAlfa.Click += [this] { SetSurfaceCoefficientFromType(); };
+  cmbAlfaPd.Click += [this] { SetVapourCoefficientFromType(); };
+  txtNumber[5].KeyUp += [this](int&, int) {
+    if (txtNumber[5].text() == lastSurfaceCoefficientText_) return;
+    cmbAlfa.setListIndex(0);
+    lastSurfaceCoefficientText_ = txtNumber[5].text();
+  };
+  txtNumber[7].KeyUp += [this](int&, int) {
+    if (txtNumber[7].text() == lastVapourCoefficientText_) return;
+    cmbAlfaPd.setListIndex(0);
+    lastVapourCoefficientText_ = txtNumber[7].text();
+  };
   Picture1.MouseDown += [this](int, int, vbf::Twips x, vbf::Twips y) {
     if (Picture1.width() <= 0 || Picture1.height() <= 0) return;
     const int hit = HitTestRegion(session_.detail.model, x * kSchemeSize / Picture1.width(), y * kSchemeSize / Picture1.height());
@@ -254,6 +293,7 @@ bool frmQuick::LoadDetail() {
   for (int g = 0; g < groups; ++g) cmbBIndex.addItem("Skupina podmínek č. " + std::to_string(g + 1));
   cmbBIndex.setListIndex(0);
   firstActivation_ = true;
+  FillSurfaceTypeCombos();
   setRegionChanged(false);
   if (!reportMesh(BuildDetailMesh(session_.detail.model))) {
     session_.quickEditAccepted = false;
@@ -306,6 +346,33 @@ void frmQuick::showGroup() {
     txtNumber[7].setText(common::FormatPattern(c.beta, "##0.0", sep));
     break;
   }
+}
+
+void frmQuick::FillSurfaceTypeCombos() {
+  cmbAlfa.clear();
+  for (const SurfaceType& t : kSurfaceTypes) cmbAlfa.addItem(t.name);
+  cmbAlfaPd.clear();
+  for (const SurfaceType& t : kVapourTypes) cmbAlfaPd.addItem(t.name);
+  cmbAlfa.setListIndex(0);
+  cmbAlfaPd.setListIndex(0);
+  lastSurfaceCoefficientText_ = txtNumber[5].text();
+  lastVapourCoefficientText_ = txtNumber[7].text();
+}
+
+void frmQuick::SetSurfaceCoefficientFromType() {
+  const int i = cmbAlfa.listIndex();
+  if (i <= 0 || i >= static_cast<int>(kSurfaceTypes.size())) return;
+  txtNumber[5].setText(common::FormatPattern(kSurfaceTypes[static_cast<std::size_t>(i)].value, "######0.0##",
+                                             state_.decimalSeparator()));
+  lastSurfaceCoefficientText_ = txtNumber[5].text();
+}
+
+void frmQuick::SetVapourCoefficientFromType() {
+  const int i = cmbAlfaPd.listIndex();
+  if (i <= 0 || i >= static_cast<int>(kVapourTypes.size())) return;
+  txtNumber[7].setText(common::FormatPattern(kVapourTypes[static_cast<std::size_t>(i)].value, "######0.0##",
+                                             state_.decimalSeparator()));
+  lastVapourCoefficientText_ = txtNumber[7].text();
 }
 
 float frmQuick::number(int i) const { return common::TextToNumber(txtNumber[i].text(), state_.decimalSeparator()); }

@@ -45,6 +45,7 @@ class frmQuick : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label6;
   vbf::ImageBox Image3;  // the warning beside cmdAAkt while region values are typed but not stored
   vbf::ComboBox cmbBIndex;
+  vbf::ComboBox cmbAlfa, cmbAlfaPd;  // surface types filling the heat and vapour transfer coefficients
   vbf::PictureBox Picture2;
   vbf::ControlArray<vbf::TextBox> txtString;
   vbf::Label Label5;
@@ -61,6 +62,9 @@ class frmQuick : public vbf::Form {
   void FillKeptRegionList(int index);
   void showRegion();
   void showGroup();
+  void FillSurfaceTypeCombos();
+  void SetSurfaceCoefficientFromType();
+  void SetVapourCoefficientFromType();
   void storeRegion();
   void compareRegion();
   // The region indicator: the flag, cmdAAkt, Label6(0) and Image3 always change together.
@@ -79,6 +83,9 @@ class frmQuick : public vbf::Form {
   std::string detailFile_;
   bool firstActivation_ = false;
   bool regionChanged_ = false;
+  // The coefficient texts as a surface type last set them: typing another text returns its list to
+  // the general type.
+  std::string lastSurfaceCoefficientText_, lastVapourCoefficientText_;
 };
 
 // The wizard's step 1: loads the editor on the session's detail file and shows it modally while the

@@ -75,10 +75,12 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtNumber", 4, 6360, 690, 684, 315, 1},
     ControlPlacement{"Label1", 10, 3240, 1140, 3000, 255, 1},
     ControlPlacement{"txtNumber", 5, 6360, 1110, 684, 315, 1},
+    ControlPlacement{"cmbAlfa", -1, 7140, 1110, 1140, 315, 1},
     ControlPlacement{"Label1", 11, 3240, 1560, 3000, 255, 1},
     ControlPlacement{"txtNumber", 6, 6360, 1530, 684, 315, 1},
     ControlPlacement{"Label1", 12, 3240, 1980, 3000, 255, 1},
     ControlPlacement{"txtNumber", 7, 6360, 1950, 684, 315, 1},
+    ControlPlacement{"cmbAlfaPd", -1, 7140, 1950, 1140, 315, 1},
     // description (disabled)
     ControlPlacement{"Label1", 13, 120, 450, 2400, 255, 2},
     ControlPlacement{"txtString", 0, 2640, 420, 5520, 315, 2},
