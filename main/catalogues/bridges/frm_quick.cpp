@@ -19,7 +19,6 @@
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/shell/help_text.h"
 #include "main/shell/window_placement.h"
-#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -98,8 +97,6 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
     shpBarva[k].fillColor = vbf::Color{PaletteColour(k).v};
   }
   vbf::applyLayout(*this, kQuickEditorLayout);
-  vbf::SetComboBoxListWidth(cmbAlfa, 2.4);  // the surface types are longer than the narrow box
-  vbf::SetComboBoxListWidth(cmbAlfaPd, 1.6);
   LoadResources();
   SSTab1.setTabEnabled(1, false);
   SSTab1.setTabEnabled(2, false);
