@@ -340,8 +340,8 @@ namespace bridges {
 namespace {
 
 // The surface types fill the coefficient boxes of the conditions; the general type leaves them, and
-// typing another coefficient returns the list to it.
-TEST_F(CatalogueWindow, QuickEditorSurfaceTypesFillTheCoefficients) {
+// typing another coefficient returns the list to it. The material catalogue reports missing databases.
+TEST_F(CatalogueWindow, QuickEditorSurfaceTypesAndMaterialCatalogue) {
   BridgeSession session;
   session.detailFilePath = (folder / "roh_etics.apf").string();
   session.quickEditAccepted = true;
@@ -378,6 +378,10 @@ TEST_F(CatalogueWindow, QuickEditorSurfaceTypesFillTheCoefficients) {
   editor.txtNumber[5].KeyUp(key, 0);
   EXPECT_EQ(editor.cmbAlfa.listIndex(), 0);
   EXPECT_EQ(editor.txtNumber[5].text(), "9");
+  // Without the material databases the editor's catalogue button says so in its own words.
+  host.expectMsgBox(vbf::Text("Katalog materiálů VIVUR32.MDB není v adresáři programu!\r\nKatalog nelze zobrazit."));
+  vbf::ui::click(editor.cmdKatalog);
+  EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
 }
 
 // A detail file cut short is a read error (its own box first); an empty one only lacks the data.

@@ -148,7 +148,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmdOK.Click += [this] { onOK(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdKatalog.Click += [this] {
-    const auto chosen = materials::ChooseMaterial(runtime(), state_);
+    const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
     if (chosen) {
       std::string lambda = chosen->lambda, mu = chosen->mu;
       common::FixDecimalSeparator(lambda, state_.decimalSeparator());
