@@ -71,7 +71,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       chkProvaz(*this, "chkProvaz", &SSTab2), Frame1(*this, "Frame1", &SSTab2), Frame2(*this, "Frame2", &Frame1),
       Frame3(*this, "Frame3", &Frame1), Frame4(*this, "Frame4", &SSTab2), optSirka(*this, "optSirka", {0, 1}, &Frame2),
       optVyska(*this, "optVyska", {0, 1}, &Frame3), optIter(*this, "optIter", {0, 1}, &Frame4),
-      Label7(*this, "Label7", &Frame4), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
+      Label7(*this, "Label7", &Frame4), Label8(*this, "Label8", &SSTab1), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
       cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1),
       Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1), cmbAlfa(*this, "cmbAlfa", &SSTab1),
       cmbAlfaPd(*this, "cmbAlfaPd", &SSTab1),
@@ -103,6 +103,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   txtNumber[1].setEnabled(false);  // Mu comes only with a material from the catalogue
   txtNumber[1].setTabStop(false);
   Label5.setVisible(false);
+  Label8.setVisible(false);
   Image3.setPicture((common::program_folder() / "images" / "toolbar" / "WARN.bmp").string());
   Image3.setStretch(true);
   setRegionChanged(false);
@@ -411,8 +412,14 @@ void frmQuick::storeRegion() {
   const bool iterate = change.linked && optIter[1].value() && (chkSirka.value() == 1 || chkVyska.value() == 1);
   MeshResult mesh = MeshResult::Built;
   if (iterate) {
-    const IterationResult r =
-        IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change, chkSirka.value() == 1, chkVyska.value() == 1);
+    const auto pass = [this](bool alongWidth, int n) {
+      Label8.setVisible(true);
+      Label8.setCaption((alongWidth ? "Iterace šířky ... č. " : "Iterace výšky ... č. ") + std::to_string(n));
+      Label8.refresh();  // the pass is seen while a long iteration runs
+    };
+    const IterationResult r = IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change,
+                                                chkSirka.value() == 1, chkVyska.value() == 1, pass);
+    Label8.setVisible(false);
     if (r.result == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
     if (r.sameRegion)
       warn("Měněná oblast je současně nastavená jako oblast, která se nesmí změnit.\r\nNastavte prosím jednu z oblastí "

@@ -40,6 +40,7 @@ class frmQuick : public vbf::Form {
   vbf::Frame Frame1, Frame2, Frame3, Frame4;
   vbf::ControlArray<vbf::OptionButton> optSirka, optVyska, optIter;
   vbf::Label Label7;
+  vbf::Label Label8;  // the pass of the iteration that keeps a second region, while it runs
   vbf::CheckBox chkSirka, chkVyska;
   vbf::CommandButton cmdAAkt;
   vbf::ControlArray<vbf::Label> Label6;

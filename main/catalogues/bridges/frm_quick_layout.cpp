@@ -64,6 +64,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmbAIndex", 1, 2400, 1050, 2280, 315},
     ControlPlacement{"chkSirka", -1, 120, 1500, 4560, 300},
     ControlPlacement{"chkVyska", -1, 120, 1860, 4560, 300},
+    ControlPlacement{"Label8", -1, 120, 4620, 2900, 255, 0},
     ControlPlacement{"cmdAAkt", -1, kInner, 4620, 3000, 375, 0},
     ControlPlacement{"Image3", -1, kInner + 3120, 4620, 375, 375, 0},
     ControlPlacement{"Label6", 0, kInner + 3540, 4500, 1500, 630, 0},
