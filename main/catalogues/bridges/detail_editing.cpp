@@ -144,7 +144,7 @@ DimensionResult ApplyRegionDimensions(EditedDetail& d, int region, const Dimensi
 }
 
 IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const DimensionChange& change, bool keepWidth,
-                                  bool keepHeight) {
+                                  bool keepHeight, const IterationPass& onPass) {
   IterationResult out;
   if (t < 0 || t > d.model.regionLast() || e < 0 || e > d.model.regionLast()) return out;
   const float v = d.model.regions[static_cast<std::size_t>(t)].width;
@@ -162,6 +162,7 @@ IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const Dimension
     const auto size = [&](int i) { return alongX ? region(i).width : region(i).height; };
     float dA = std::fabs(size(e) - target), dB = std::fabs(size(t) - kept);
     for (int pass = 1; (dA > kSame || dB > kSame) && pass <= 1000; ++pass) {
+      if (onPass) onPass(alongX, pass);
       const int which = pass % 2 == 1 ? t : e;
       DimensionChange step = change;
       step.linked = true;

@@ -5,6 +5,7 @@
 // groups. The mesh is rebuilt after a change; its failure is the caller's to report.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,11 @@ struct IterationResult {
   bool sameRegion = false;  // the kept region is the edited one: one plain change only
   bool inexact = false;     // not within 0.00001 after 1000 passes
 };
+// Told before each pass of the iteration: along the width or the height, and the pass from 1.
+using IterationPass = std::function<void(bool alongWidth, int pass)>;
 // A linked change of `region` that keeps the width and/or height of `kept`.
 IterationResult IterateKeptRegion(EditedDetail& d, int region, int kept, const DimensionChange& change,
-                                  bool keepWidth, bool keepHeight);
+                                  bool keepWidth, bool keepHeight, const IterationPass& onPass = {});
 
 // Numbers the groups of conditions with equal values (each within 0.001); returns the group count.
 int GroupBoundaryConditions(DetailModel& m);

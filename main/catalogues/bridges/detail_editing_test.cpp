@@ -73,7 +73,14 @@ TEST(DetailEditing, RefusalsChangeNothing) {
 TEST(DetailEditing, IterationKeepsTheChosenRegion) {
   EditedDetail d = Columns();
   // Widening the bottom-spanning region 3 would widen column 1; keep column 1's width.
-  const IterationResult r = IterateKeptRegion(d, 3, 1, DimensionChange{0.9f, 0.1f, true}, true, false);
+  std::vector<int> passes;  // the window shows each pass as it starts
+  const IterationResult r = IterateKeptRegion(d, 3, 1, DimensionChange{0.9f, 0.1f, true}, true, false,
+                                              [&passes](bool alongWidth, int pass) {
+                                                EXPECT_TRUE(alongWidth);
+                                                passes.push_back(pass);
+                                              });
+  ASSERT_FALSE(passes.empty());
+  for (std::size_t i = 0; i < passes.size(); ++i) EXPECT_EQ(passes[i], static_cast<int>(i + 1));
   EXPECT_EQ(r.result, DimensionResult::Applied);
   EXPECT_FALSE(r.inexact);
   EXPECT_NEAR(d.model.regions[3].width, 0.9f, 1e-4);

@@ -339,6 +339,51 @@ TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
 namespace bridges {
 namespace {
 
+// The surface types fill the coefficient boxes of the conditions; the general type leaves them, and
+// typing another coefficient returns the list to it. The material catalogue reports missing databases.
+TEST_F(CatalogueWindow, QuickEditorSurfaceTypesAndMaterialCatalogue) {
+  BridgeSession session;
+  session.detailFilePath = (folder / "roh_etics.apf").string();
+  session.quickEditAccepted = true;
+  frmQuick editor(rt, state, session);
+  ASSERT_TRUE(editor.LoadDetail());
+  editor.show();
+  ASSERT_EQ(editor.cmbAlfa.listCount(), 14);
+  ASSERT_EQ(editor.cmbAlfaPd.listCount(), 4);
+  EXPECT_EQ(editor.cmbAlfa.listIndex(), 0);
+  EXPECT_EQ(editor.cmbAlfaPd.listIndex(), 0);
+  const std::string shown = editor.txtNumber[5].text();
+  const struct {
+    vbf::ComboBox& list;
+    int item;
+    int box;
+    const char* text;
+  } cases[] = {{editor.cmbAlfa, 4, 5, "11,5"},         {editor.cmbAlfa, 13, 5, "1000,0"},
+               {editor.cmbAlfa, 9, 5, "5,2"},           {editor.cmbAlfaPd, 3, 7, "10,1"},
+               {editor.cmbAlfaPd, 1, 7, "20,0"}};
+  for (const auto& c : cases) {
+    c.list.setListIndex(c.item);
+    EXPECT_EQ(editor.txtNumber[c.box].text(), c.text) << c.item;
+  }
+  editor.txtNumber[5].setText(shown);
+  editor.cmbAlfa.setListIndex(0);  // the general type fills nothing
+  EXPECT_EQ(editor.txtNumber[5].text(), shown);
+  editor.cmbAlfa.setListIndex(6);
+  EXPECT_EQ(editor.txtNumber[5].text(), "8,0");
+  // The condition tab stays disabled, so the key comes from code here.
+  int key = '9';
+  editor.txtNumber[5].KeyUp(key, 0);  // the text as the type set it: the type stays
+  EXPECT_EQ(editor.cmbAlfa.listIndex(), 6);
+  editor.txtNumber[5].setText("9");
+  editor.txtNumber[5].KeyUp(key, 0);
+  EXPECT_EQ(editor.cmbAlfa.listIndex(), 0);
+  EXPECT_EQ(editor.txtNumber[5].text(), "9");
+  // Without the material databases the editor's catalogue button says so in its own words.
+  host.expectMsgBox(vbf::Text("Katalog materiálů VIVUR32.MDB není v adresáři programu!\r\nKatalog nelze zobrazit."));
+  vbf::ui::click(editor.cmdKatalog);
+  EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
+}
+
 // A detail file cut short is a read error (its own box first); an empty one only lacks the data.
 TEST_F(CatalogueWindow, QuickEditorTellsAReadErrorFromAnEmptyDetail) {
   const auto lines = ReadTextLines(folder / "roh_etics.apf");

@@ -32,6 +32,28 @@ using common::str;
 
 constexpr std::array<const char*, 5> kDescriptionLabels{"Název úlohy - detailu:", "Zpracovatel:", "Datum:", "Zakázka:",
                                                         "Varianta:"};
+// The surface types and their coefficients; the first, the general type, leaves the box as it is.
+struct SurfaceType {
+  const char* name;
+  double value;
+};
+constexpr std::array<SurfaceType, 14> kSurfaceTypes{{{"obecný", 0},
+                                                     {"vnější, zima", 23},
+                                                     {"vnější, zima, nad 1000 m.n.m.", 30},
+                                                     {"vnější, léto", 15},
+                                                     {"vnější, zima, provětr.dutina", 11.5},
+                                                     {"vnější, léto, provětr.dutina", 7.5},
+                                                     {"vnitřní svislý", 8},
+                                                     {"vnitřní vodorovný, tep.tok nahoru", 8},
+                                                     {"vnitřní vodorovný, tep.tok dolů", 6},
+                                                     {"vnitřní kout svislý", 5.2},
+                                                     {"vnitřní kout vodorovný", 4.7},
+                                                     {"vnitřní svislý, stáje", 14},
+                                                     {"vnitřní vodorovný, stáje", 14},
+                                                     {"na kontaktu se zeminou", 1000}}};
+constexpr std::array<SurfaceType, 4> kVapourTypes{
+    {{"obecný", 0}, {"vnější", 20}, {"vnitřní", 10}, {"vnitřní - skla u oken", 10.1}}};
+
 constexpr std::array<const char*, 4> kConditionLabels{"Teplota:", "Součinitel přestupu tepla:", "Relativní vlhkost:",
                                                       "Souč. přestupu vodní páry:"};
 
@@ -49,9 +71,10 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       chkProvaz(*this, "chkProvaz", &SSTab2), Frame1(*this, "Frame1", &SSTab2), Frame2(*this, "Frame2", &Frame1),
       Frame3(*this, "Frame3", &Frame1), Frame4(*this, "Frame4", &SSTab2), optSirka(*this, "optSirka", {0, 1}, &Frame2),
       optVyska(*this, "optVyska", {0, 1}, &Frame3), optIter(*this, "optIter", {0, 1}, &Frame4),
-      Label7(*this, "Label7", &Frame4), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
+      Label7(*this, "Label7", &Frame4), Label8(*this, "Label8", &SSTab1), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
       cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1),
-      Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1),
+      Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1), cmbAlfa(*this, "cmbAlfa", &SSTab1),
+      cmbAlfaPd(*this, "cmbAlfaPd", &SSTab1),
       Picture2(*this, "Picture2", &SSTab1), txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
       Label5(*this, "Label5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), session_(session) {
   SSTab1.setTabs(3);
@@ -63,6 +86,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   Label1[21].setContainer(&SSTab2);
   for (int k = 0; k < 2; ++k) cmbAIndex[k].setStyle(vbf::ComboStyle::DropDownList);
   cmbBIndex.setStyle(vbf::ComboStyle::DropDownList);
+  for (vbf::ComboBox* c : {&cmbAlfa, &cmbAlfaPd}) c->setStyle(vbf::ComboStyle::DropDownList);
   cmbAIndex[0].setDropDownRows(30);
   for (vbf::PictureBox* p : {&Picture1, &Picture2}) {
     p->autoRedraw = true;
@@ -79,6 +103,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   txtNumber[1].setEnabled(false);  // Mu comes only with a material from the catalogue
   txtNumber[1].setTabStop(false);
   Label5.setVisible(false);
+  Label8.setVisible(false);
   Image3.setPicture((common::program_folder() / "images" / "toolbar" / "WARN.bmp").string());
   Image3.setStretch(true);
   setRegionChanged(false);
@@ -101,6 +126,18 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
     Picture1.refresh();
   };
   cmbBIndex.Click += [this] { showGroup(); };
+  cmbAlfa.Click += [this] { SetSurfaceCoefficientFromType(); };
+  cmbAlfaPd.Click += [this] { SetVapourCoefficientFromType(); };
+  txtNumber[5].KeyUp += [this](int&, int) {
+    if (txtNumber[5].text() == lastSurfaceCoefficientText_) return;
+    cmbAlfa.setListIndex(0);
+    lastSurfaceCoefficientText_ = txtNumber[5].text();
+  };
+  txtNumber[7].KeyUp += [this](int&, int) {
+    if (txtNumber[7].text() == lastVapourCoefficientText_) return;
+    cmbAlfaPd.setListIndex(0);
+    lastVapourCoefficientText_ = txtNumber[7].text();
+  };
   Picture1.MouseDown += [this](int, int, vbf::Twips x, vbf::Twips y) {
     if (Picture1.width() <= 0 || Picture1.height() <= 0) return;
     const int hit = HitTestRegion(session_.detail.model, x * kSchemeSize / Picture1.width(), y * kSchemeSize / Picture1.height());
@@ -112,7 +149,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmdOK.Click += [this] { onOK(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdKatalog.Click += [this] {
-    const auto chosen = materials::ChooseMaterial(runtime(), state_);
+    const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
     if (chosen) {
       std::string lambda = chosen->lambda, mu = chosen->mu;
       common::FixDecimalSeparator(lambda, state_.decimalSeparator());
@@ -254,6 +291,7 @@ bool frmQuick::LoadDetail() {
   for (int g = 0; g < groups; ++g) cmbBIndex.addItem("Skupina podmínek č. " + std::to_string(g + 1));
   cmbBIndex.setListIndex(0);
   firstActivation_ = true;
+  FillSurfaceTypeCombos();
   setRegionChanged(false);
   if (!reportMesh(BuildDetailMesh(session_.detail.model))) {
     session_.quickEditAccepted = false;
@@ -308,6 +346,33 @@ void frmQuick::showGroup() {
   }
 }
 
+void frmQuick::FillSurfaceTypeCombos() {
+  cmbAlfa.clear();
+  for (const SurfaceType& t : kSurfaceTypes) cmbAlfa.addItem(t.name);
+  cmbAlfaPd.clear();
+  for (const SurfaceType& t : kVapourTypes) cmbAlfaPd.addItem(t.name);
+  cmbAlfa.setListIndex(0);
+  cmbAlfaPd.setListIndex(0);
+  lastSurfaceCoefficientText_ = txtNumber[5].text();
+  lastVapourCoefficientText_ = txtNumber[7].text();
+}
+
+void frmQuick::SetSurfaceCoefficientFromType() {
+  const int i = cmbAlfa.listIndex();
+  if (i <= 0 || i >= static_cast<int>(kSurfaceTypes.size())) return;
+  txtNumber[5].setText(common::FormatPattern(kSurfaceTypes[static_cast<std::size_t>(i)].value, "######0.0##",
+                                             state_.decimalSeparator()));
+  lastSurfaceCoefficientText_ = txtNumber[5].text();
+}
+
+void frmQuick::SetVapourCoefficientFromType() {
+  const int i = cmbAlfaPd.listIndex();
+  if (i <= 0 || i >= static_cast<int>(kVapourTypes.size())) return;
+  txtNumber[7].setText(common::FormatPattern(kVapourTypes[static_cast<std::size_t>(i)].value, "######0.0##",
+                                             state_.decimalSeparator()));
+  lastVapourCoefficientText_ = txtNumber[7].text();
+}
+
 float frmQuick::number(int i) const { return common::TextToNumber(txtNumber[i].text(), state_.decimalSeparator()); }
 
 int frmQuick::colour() const {
@@ -347,8 +412,14 @@ void frmQuick::storeRegion() {
   const bool iterate = change.linked && optIter[1].value() && (chkSirka.value() == 1 || chkVyska.value() == 1);
   MeshResult mesh = MeshResult::Built;
   if (iterate) {
-    const IterationResult r =
-        IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change, chkSirka.value() == 1, chkVyska.value() == 1);
+    const auto pass = [this](bool alongWidth, int n) {
+      Label8.setVisible(true);
+      Label8.setCaption((alongWidth ? "Iterace šířky ... č. " : "Iterace výšky ... č. ") + std::to_string(n));
+      Label8.refresh();  // the pass is seen while a long iteration runs
+    };
+    const IterationResult r = IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change,
+                                                chkSirka.value() == 1, chkVyska.value() == 1, pass);
+    Label8.setVisible(false);
     if (r.result == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
     if (r.sameRegion)
       warn("Měněná oblast je současně nastavená jako oblast, která se nesmí změnit.\r\nNastavte prosím jednu z oblastí "

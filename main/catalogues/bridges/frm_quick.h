@@ -40,11 +40,13 @@ class frmQuick : public vbf::Form {
   vbf::Frame Frame1, Frame2, Frame3, Frame4;
   vbf::ControlArray<vbf::OptionButton> optSirka, optVyska, optIter;
   vbf::Label Label7;
+  vbf::Label Label8;  // the pass of the iteration that keeps a second region, while it runs
   vbf::CheckBox chkSirka, chkVyska;
   vbf::CommandButton cmdAAkt;
   vbf::ControlArray<vbf::Label> Label6;
   vbf::ImageBox Image3;  // the warning beside cmdAAkt while region values are typed but not stored
   vbf::ComboBox cmbBIndex;
+  vbf::ComboBox cmbAlfa, cmbAlfaPd;  // surface types filling the heat and vapour transfer coefficients
   vbf::PictureBox Picture2;
   vbf::ControlArray<vbf::TextBox> txtString;
   vbf::Label Label5;
@@ -61,6 +63,9 @@ class frmQuick : public vbf::Form {
   void FillKeptRegionList(int index);
   void showRegion();
   void showGroup();
+  void FillSurfaceTypeCombos();
+  void SetSurfaceCoefficientFromType();
+  void SetVapourCoefficientFromType();
   void storeRegion();
   void compareRegion();
   // The region indicator: the flag, cmdAAkt, Label6(0) and Image3 always change together.
@@ -79,6 +84,9 @@ class frmQuick : public vbf::Form {
   std::string detailFile_;
   bool firstActivation_ = false;
   bool regionChanged_ = false;
+  // The coefficient texts as a surface type last set them: typing another text returns its list to
+  // the general type.
+  std::string lastSurfaceCoefficientText_, lastVapourCoefficientText_;
 };
 
 // The wizard's step 1: loads the editor on the session's detail file and shows it modally while the

@@ -15,19 +15,20 @@ namespace materials {
 namespace {
 
 std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
-                                     const std::function<frmKatalog*()>& window) {
+                                     const std::function<frmKatalog*()>& window, std::string_view missing = {}) {
   vbf::Host& host = rt.host();
-  if (!shell::MaterialCataloguesPresent(state.dirs) || !window) {
+  const auto reportMissing = [&host, missing] {
     host.beep();
-    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
-                vbf::MsgIcon::Exclamation, texts::kWarning);
+    host.msgBox(std::string(missing.empty() ? texts::kMissing : missing) + "\r\n" + std::string(texts::kCannotShow),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
+  };
+  if (!shell::MaterialCataloguesPresent(state.dirs) || !window) {
+    reportMissing();
     return std::nullopt;
   }
   frmKatalog* opened = window();
   if (!opened) {
-    host.beep();
-    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
-                vbf::MsgIcon::Exclamation, texts::kWarning);
+    reportMissing();
     return std::nullopt;
   }
   frmKatalog& form = *opened;
@@ -62,11 +63,11 @@ std::optional<MaterialChoice> MaterialCatalogue::choose() {
   return Choose(rt_, state_, [this] { return &window(); });
 }
 
-std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state) {
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state, std::string_view missing) {
   shell::WindowHook& hook = state.catalogues.frmKatalog;
   std::function<frmKatalog*()> window;
   if (hook) window = [&hook] { return dynamic_cast<frmKatalog*>(&hook.get()); };
-  return Choose(rt, state, window);
+  return Choose(rt, state, window, missing);
 }
 
 void PrepareOwnMaterialCatalogue(shell::ShellState& state) {

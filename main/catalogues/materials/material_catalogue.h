@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/frm_katalog.h"
@@ -39,8 +40,10 @@ class MaterialCatalogue {
 
 // The same protocol for any window of the program: through the shell's hook of the material window
 // (`state.catalogues.frmKatalog`, set by the program's wiring); without a hook the catalogue counts as
-// missing.
-std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state);
+// missing. `missing` is the first line of the message about missing databases (windows word it
+// differently).
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state,
+                                             std::string_view missing = {});
 
 // Before the catalogue windows load at start: the own catalogue is made where the user can write it.
 void PrepareOwnMaterialCatalogue(shell::ShellState& state);
