@@ -79,8 +79,9 @@ void frmChangeName::onOk() {
   hide();
 }
 
-std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request) {
+std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request, const placement::Placement& where) {
   frmChangeName dialog(rt, std::move(request));
+  placement::PlaceForm(dialog, where);
   dialog.show(true);
   std::string newName = dialog.newName();
   if (dialog.loaded()) (void)dialog.unload();

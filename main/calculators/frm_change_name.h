@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/placement/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/static_controls.h"
@@ -44,7 +45,9 @@ class frmChangeName : public vbf::Form {
   std::string newName_;
 };
 
-// Shows the window modally for the request and returns the new name; empty when none was given.
-[[nodiscard]] std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request);
+// Places the window by the placement setting (PlaceForm), shows it modally for the request and returns
+// the new name; empty when none was given.
+[[nodiscard]] std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request,
+                                         const placement::Placement& where);
 
 }  // namespace calculators

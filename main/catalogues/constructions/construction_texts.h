@@ -10,8 +10,8 @@ namespace constructions::texts {
 
 inline constexpr std::string_view kTitle = "Katalog konstrukcí";
 inline constexpr std::string_view kTitleAdding = "Katalog konstrukcí : ";
-inline constexpr std::string_view kOwnTab = "Vlastní katalog  ";
-inline constexpr std::string_view kStandardTab = "Standardní katalog  ";
+inline constexpr std::string_view kOwnTab = "  Vlastní katalog";
+inline constexpr std::string_view kStandardTab = "  Standardní katalog";
 inline constexpr std::string_view kItems = " položek";
 inline constexpr std::string_view kWarning = "Upozornění";
 inline constexpr std::string_view kConfirm = "Potvrzení:";

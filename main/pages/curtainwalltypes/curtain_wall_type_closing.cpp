@@ -86,7 +86,7 @@ void frmFilebox28::askNewName() {
   request.takenMessage = text(17342);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   request.otherNames = OtherFormNames<CurtainWallTypeRecord>([](const CurtainWallTypeRecord& r) { return r.text("TypeName"); });
-  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request), services().shell.placement());
   if (!newName.empty()) RenameType(newName);
 }
 

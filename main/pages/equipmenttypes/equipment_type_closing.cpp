@@ -115,7 +115,7 @@ void frmFilebox31::askNewName() {
   request.takenMessage = text(17694);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   request.otherNames = OtherFormNames<EquipmentRecord>([](const EquipmentRecord& r) { return r.text("Name"); });
-  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request), services().shell.placement());
   if (!newName.empty()) RenameType(newName);
 }
 

@@ -277,3 +277,43 @@ TEST_F(NewOpeningPageTest, F1OpensTheTopicOfTheFocusedField) {
 
 }  // namespace
 }  // namespace pages::openings
+
+namespace pages::openings {
+namespace {
+
+// The requirement code sets the three required values and locks them; the codes without table values
+// leave them empty for the user, who may type them only under the hourly evaluation, and the cold store
+// has no auxiliary calculation.
+TEST_F(NewOpeningPageTest, TheRequirementCodeGivesOrOpensTheRequiredValues) {
+  Open();
+  page->show();
+  vbf::ui::chooseTab(page->SSTab1, 0);
+  ASSERT_EQ(page->txtString.listIndex(), -1);
+  struct Case {
+    int code;
+    const char *un20, *urq, *urec;
+    bool locked;
+  };
+  for (const Case& c : {Case{0, "1,50", "1,50", "1,20", true}, Case{2, "1,70", "1,70", "1,20", true},
+                        Case{7, "", "", "", false}, Case{6, "", "", "", false}}) {
+    SCOPED_TRACE(c.code);
+    vbf::ui::choose(page->cmbTyp, c.code);
+    EXPECT_EQ(page->cmbTyp_KOD.listIndex(), c.code);
+    EXPECT_EQ(page->txtNumber[14].text(), c.un20);
+    EXPECT_EQ(page->txtNumber[24].text(), c.urq);
+    EXPECT_EQ(page->txtNumber[27].text(), c.urec);
+    for (int i : {14, 24, 27}) EXPECT_EQ(page->txtNumber[i].enabled(), !c.locked) << i;
+    for (int i : {8, 9, 10}) EXPECT_EQ(page->imgLock[i].visible(), c.locked) << i;
+    EXPECT_EQ(page->Label2[61].enabled(), !c.locked);
+  }
+  // The cold store: the auxiliary calculation refuses and changes nothing.
+  ASSERT_TRUE(page->txtNumber[24].setFocus());
+  page->txtNumber[24].setText("0,3");
+  host.expectMsgBox(Contains("mrazíren a chladíren"));
+  vbf::ui::menu(page->mnuPomuckyItem[3]);
+  EXPECT_EQ(page->txtNumber[24].text(), "0,3");
+  Close(vbf::MsgResult::No);
+}
+
+}  // namespace
+}  // namespace pages::openings

@@ -108,6 +108,7 @@ void frmFilebox32::askNewName() {
   std::string newName;
   {
     calculators::frmChangeName dialog(runtime(), std::move(request));
+    placement::PlaceForm(dialog, services().shell.placement());
     dialog.show(true);
     newName = dialog.newName();
     if (dialog.loaded()) (void)dialog.unload();

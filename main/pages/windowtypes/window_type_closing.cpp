@@ -97,7 +97,7 @@ void frmFilebox23::askNewName() {
   request.takenMessage = text(17256);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   request.otherNames = OtherFormNames<WindowTypeRecord>([](const WindowTypeRecord& r) { return r.text("TypeName"); });
-  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request), services().shell.placement());
   if (!newName.empty()) RenameType(newName);
 }
 

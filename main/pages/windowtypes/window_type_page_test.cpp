@@ -17,6 +17,7 @@
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "platform/forms/ui.h"
 #include "main/shell/options_dialog.h"
+#include "main/calculators/frm_change_name.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -343,7 +344,24 @@ TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
   EXPECT_TRUE(p.cmdChangeName.visible());
-  p.RenameType("Okno sever");
+  // The rename dialog opens at the main window's corner, as the placement setting asks.
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(600), mainWindow.setTop(450);
+  state.mainWindow = &mainWindow;
+  state.options.FormPositionMode = 1;
+  host.onModal("frmChangeName", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmChangeName&>(f);
+    EXPECT_EQ(d.left(), 600);
+    EXPECT_EQ(d.top(), 450);
+    EXPECT_EQ(d.caption(), "Změna názvu použitého typu výplně otvoru");
+    EXPECT_EQ(d.Text1.text(), "Okno");
+    d.Text1.setText(" Okno sever ");
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.cmdChangeName);
+  state.mainWindow = nullptr;
+  EXPECT_EQ(p.txtString.text(), "Okno sever");
+  ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types()[0].text("TypeName"), "Okno sever");
   EXPECT_EQ(Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1)).text("WindowTypeName"),
             "Okno sever");
