@@ -134,6 +134,23 @@ TEST_F(SourceDialogEdges, AChangedHotWaterSourceShowsTheStoredBoundAndEndsAtTheZ
   EXPECT_EQ(d.field(7).text(), "58,0");
 }
 
+TEST_F(SourceDialogEdges, ASourceJoiningALoneOneStartsFromTheWholeShareAndMarksFollowTheScreen) {
+  host.screenInfo().dpi = 120;
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.count = 1;
+  r.slot = 2;
+  r.shareMode = 0;
+  r.shares = {60, 0, 0};  // an older zone's lone source short of the whole
+  r.systemNames = {"Kotel", "", ""};
+  d.Present(r);
+  d.show();
+  EXPECT_EQ(d.txtNumb[0].text(), "100,0");
+  EXPECT_EQ(d.txtNumb[1].text(), "0");
+  EXPECT_EQ(d.Shape5_0[0].height(), 315);
+  EXPECT_EQ(d.Shape5[2].height(), 315);
+}
+
 TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
   frmZdrojChlaz d(rt, env());
   SourceRequest r;
