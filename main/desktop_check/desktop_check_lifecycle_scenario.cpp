@@ -241,7 +241,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                         (void)page.txtNumber[0].setFocus();
                         vbf::ui::menu(page.skeleton().mnuPomuckyItem[3]);
                       },
-                      {"cmdZrusit", kByCloseBox}, "frmFilebox6"});
+                      {"cmdZrusit"}, "frmFilebox6"});  // it has no close box
   closeHeldByBox(steps, garage);
   // The page of the task's technical equipment types, from its node of the tree.
   sweepWindow(steps, {"frmFilebox31", "FB31", [task_window] { OpenFromTree(task_window(), "HVAC"); }, {kByCloseBox}});

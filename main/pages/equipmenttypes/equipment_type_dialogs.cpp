@@ -2,6 +2,7 @@
 // (frmKrivkaTC) and the monthly specific fan powers (frmMesPrikon). The values go to the dialog and
 // come back into the page's controls; a dialog closed by its frame changes nothing.
 #include "common/number_mask.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
@@ -42,7 +43,7 @@ void frmFilebox31::ShowMonthlyFanPowers() {
   std::optional<servicedialogs::MonthlyFanPowers> result;
   {
     servicedialogs::frmMesPrikon dialog(runtime(), sep, services().shell.options.CheckLimits, txtNumber[21].text());
-    shell::RestoreFormPosition(dialog, "frmMesPrikon", services().shell.placement());
+    calculators::RememberPosition(dialog, "frmMesPrikon", &services().shell);  // saved again on unloading
     dialog.Present(powers);
     dialog.show(true);
     result = dialog.result();

@@ -15,6 +15,7 @@
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "platform/text/fixed_text.h"
+#include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -511,6 +512,28 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);  // an older record brings no curves
   EXPECT_EQ(stored.f32("HeatingCopCurve", 0), 0.0f);
   EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
+}
+
+TEST_F(EquipmentPageTest, MonthlyFanPowersComeBackWithTheirMeanAndTheDialogKeepsItsPlace) {
+  auto unit = Unit("VZT");
+  unit.set_i16("FanPowerKnown", 1);
+  builder.add<rec::EquipmentRecordLayout>(unit);
+  auto& p = Open();
+  host.onModal("frmMesPrikon", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<servicedialogs::frmMesPrikon&>(d);
+    EXPECT_EQ(dialog.txtTe[0].text(), "1000,0");
+    dialog.txtTe[0].setText("2200");  // (2200 + 11 x 1000) / 12 = 1100
+    dialog.chkPouzit.setValue(1);
+    d.setLeft(1500);
+    vbf::ui::click(dialog.cmdZrusit);
+  });
+  vbf::ui::click(p.cmdMesPrikon);
+  EXPECT_EQ(p.txtMesPrikon[0].text(), "2200");
+  EXPECT_EQ(p.chkMesPrikony.value(), 1);
+  EXPECT_EQ(p.txtNumber[21].text(), "1100,0");
+  EXPECT_FALSE(p.txtNumber[21].enabled());
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmMesPrikon_Left", ""), "1500");
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace

@@ -544,6 +544,7 @@ TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {
     auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
     EXPECT_EQ(d.left(), 700);  // placed by the window-position setting before it shows
     EXPECT_EQ(d.top(), 900);
+    EXPECT_FALSE(d.controlBox());  // left through its buttons or Esc only
     const char* sizes[] = {"10", "12", "3"};
     for (int i = 0; i < 3; ++i) d.txtNumber[i].setText(sizes[i]);
     d.cmdVypocitat.Click();

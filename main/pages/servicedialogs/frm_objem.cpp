@@ -20,6 +20,7 @@ frmObjem::frmObjem(vbf::Runtime& rt, char separator)
   vbf::applyLayout(*this, kAirVolumeLayout);
   const auto& texts = common::strings(common::Program::Main);
   setCaption(texts.text(459));
+  setControlBox(false);  // left through "OK (použít)", "Storno" or Esc only
   const int captions[] = {460, 461, 462, 6003, 464};
   for (int i = 0; i < 5; ++i) Label1[i].setCaption(texts.text(captions[i]));
   const char* units[] = {"m", "m", "m", "%", "m3"};

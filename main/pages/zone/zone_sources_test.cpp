@@ -196,7 +196,7 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
-TEST_F(ZoneSourcesTest, EditingTheLastRangeOfAHotWaterSystemKeepsItsStoredUpperTemperature) {
+TEST_F(ZoneSourcesTest, EditingAHotWaterSourceEndsTheLastRangeAtTheZonesHotWaterTemperature) {
   auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
   const char* names[] = {"Kotel", "Ohřívač"};
   const char* upper[] = {"35", "50"};
@@ -211,11 +211,11 @@ TEST_F(ZoneSourcesTest, EditingTheLastRangeOfAHotWaterSystemKeepsItsStoredUpperT
   host.onModal("frmZdrojTV", [](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
     EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
-              "10.0-35.0 35.0-50.0");
+              "10.0-35.0 35.0-55.0");  // the locked last bound follows the zone, not the stored 50
     ui::click(d.cmdOK);
   });
   EditHotWaterSource(*page, 0, 2);
-  EXPECT_EQ(water.textMatrix(5, 4) + "/" + water.textMatrix(6, 1) + "/" + water.textMatrix(6, 4), "35/Ohřívač/50");
+  EXPECT_EQ(water.textMatrix(5, 4) + "/" + water.textMatrix(6, 1) + "/" + water.textMatrix(6, 4), "35/Ohřívač/55");
 }
 
 TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {

@@ -21,6 +21,7 @@
 #include "main/pages/zone/zone_page_test_base.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/equipment_types.h"
 #include "main/pages/zonedialogs/frm_c.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
 #include "main/pages/zonedialogs/frm_kapacita.h"
@@ -600,6 +601,11 @@ TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
   EXPECT_EQ(list.list(0), "Nový ventilátor");
   list.setListIndex(0);
   EXPECT_EQ(grid.textMatrix(4, 2), "2");
+  toolbar.clickMenu(toolbar.button("ADD").menu("DT5"));
+  EXPECT_EQ(opened_on, 1);  // the chosen type, kept chosen afterwards
+  EXPECT_EQ(list.listIndex(), 0);
+  // The equipment page finds its type as it compares names: trimmed and ignoring case.
+  EXPECT_EQ(zonedialogs::EquipmentTypeNumber(task.base + "DT5", "  nový VENTILÁTOR "), 1);
 }
 
 }  // namespace

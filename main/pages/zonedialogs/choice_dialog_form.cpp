@@ -243,7 +243,9 @@ void ChoiceDialogForm::ShowShareRows(const SourceRequest& request) {
   }
   for (int k = 0; k < rows && k < 3; ++k) {
     const bool isNew = request.adding && k + 1 == request.slot;
-    txtNumb[k].setText(isNew ? "0" : ShareText(request.shares[static_cast<std::size_t>(k)]));
+    // A source joining a lone one takes its share from the whole 100 the lone one held.
+    const float stored = k == 0 && request.count <= 1 ? 100.0f : request.shares[static_cast<std::size_t>(k)];
+    txtNumb[k].setText(isNew ? "0" : ShareText(stored));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/string_table.h"
+#include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
 
 namespace zonedialogs {
@@ -40,11 +41,11 @@ std::optional<EquipmentRecord> FindEquipmentType(const std::filesystem::path& fi
 }
 
 int32_t EquipmentTypeNumber(const std::filesystem::path& file, std::string_view name) {
-  const std::string_view wanted = platform::text::trim_blanks(name);
+  const std::string wanted = pages::TypeNameKey(name);
   if (wanted.empty()) return 0;
   const auto types = ReadEquipmentTypes(file);
   for (std::size_t i = 0; i < types.size(); ++i)
-    if (TrimmedName(types[i]) == wanted) return static_cast<int32_t>(i + 1);
+    if (pages::TypeNameKey(types[i].text("Name")) == wanted) return static_cast<int32_t>(i + 1);
   return 0;
 }
 

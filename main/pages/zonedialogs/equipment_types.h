@@ -25,7 +25,8 @@ using common::records::EquipmentRecord;
 // The first record whose trimmed name equals the trimmed `name`; none for a blank name.
 [[nodiscard]] std::optional<EquipmentRecord> FindEquipmentType(const std::filesystem::path& file, std::string_view name);
 
-// The 1-based number of that record, 0 when there is none.
+// The 1-based number of the first record of that name as the equipment page finds its type to open
+// on (trimmed, ignoring case), 0 when there is none.
 [[nodiscard]] int32_t EquipmentTypeNumber(const std::filesystem::path& file, std::string_view name);
 
 // The entries of a dialog's choice list: the trimmed names of the records that `fits`, in file order; a

@@ -1,5 +1,7 @@
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
 
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
@@ -128,11 +130,12 @@ void frmZdrojTV::InitSettings() {
 // the one before, the last ends at the hot-water temperature; a lone source covers the whole range.
 void frmZdrojTV::PresentSettings(const SourceRequest& request, int n, const std::string& handled) {
   SourceDialogForm::PresentSettings(request, n, handled);
-  // An edited system shows its stored ranges; only a lone source, and a source being added at the
-  // top, run up to the zone's hot-water temperature.
+  // The stored ranges between the sources; the last row always ends at the zone's hot-water
+  // temperature as the zone page shows it now, and a lone source covers the whole range (so a source
+  // added to it starts at the hot-water temperature).
   std::array<float, 3> upper = request.upperTemperatures;
   if (request.count <= 1) upper[0] = request.hotWater;
-  if (request.adding) upper[static_cast<std::size_t>(std::max(0, n - 1))] = request.hotWater;
+  upper[static_cast<std::size_t>(std::clamp(n - 1, 0, 2))] = request.hotWater;
   const char sep = separator();
   for (int k = 0; k < n && k < 3; ++k) {
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label50[k], &Label60[k], &Label70[k], &Label80[k],

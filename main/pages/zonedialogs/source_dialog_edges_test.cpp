@@ -114,6 +114,43 @@ TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
   EXPECT_EQ(d.field(6).text(), "10,0");
 }
 
+TEST_F(SourceDialogEdges, AChangedHotWaterSourceShowsTheStoredBoundAndEndsAtTheZonesTemperature) {
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.adding = false;
+  r.count = 2;
+  r.slot = 1;
+  r.editedName = "Kotel";
+  r.shareMode = 1;
+  r.coldWater = 12;
+  r.hotWater = 58;  // the zone's temperature changed since the ranges were stored
+  r.upperTemperatures = {40, 55, 0};
+  r.systemNames = {"Kotel", "TC", ""};
+  d.Present(r);
+  d.show();
+  EXPECT_EQ(d.field(3).text(), "12,0");
+  EXPECT_EQ(d.field(4).text(), "40,0");
+  EXPECT_EQ(d.field(6).text(), "40,0");
+  EXPECT_EQ(d.field(7).text(), "58,0");
+}
+
+TEST_F(SourceDialogEdges, ASourceJoiningALoneOneStartsFromTheWholeShareAndMarksFollowTheScreen) {
+  host.screenInfo().dpi = 120;
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.count = 1;
+  r.slot = 2;
+  r.shareMode = 0;
+  r.shares = {60, 0, 0};  // an older zone's lone source short of the whole
+  r.systemNames = {"Kotel", "", ""};
+  d.Present(r);
+  d.show();
+  EXPECT_EQ(d.txtNumb[0].text(), "100,0");
+  EXPECT_EQ(d.txtNumb[1].text(), "0");
+  EXPECT_EQ(d.Shape5_0[0].height(), 315);
+  EXPECT_EQ(d.Shape5[2].height(), 315);
+}
+
 TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
   frmZdrojChlaz d(rt, env());
   SourceRequest r;

@@ -6,6 +6,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/source_display.h"
+#include "main/ui/page_geometry.h"
 #include "platform/forms/runtime.h"
 
 namespace zonedialogs {
@@ -32,6 +33,12 @@ SourceDialogForm::SourceDialogForm(vbf::Runtime& rt, std::string name, DialogEnv
 void SourceDialogForm::SetupSource(const vbf::FormLayout& layout) {
   for (vbf::ComboBox* c : {&cmbUmisteni, &cmbPodil}) c->setStyle(vbf::ComboStyle::DropDownList);
   Setup(layout);
+  // The marks round the lists follow the screen's resolution, as the lists' heights do.
+  Load += [this] {
+    const vbf::Twips h = pages::ShapeHeightForDpi(runtime().host().screen().dpi);
+    Shape5_0[0].setHeight(h);
+    for (int k : {1, 2}) Shape5[k].setHeight(h);
+  };
   calculators::WireNumberField(runtime().host(), txtNumb5[5], separator(),
                                {false, [this](float v) {
                                   return PercentText(std::isnan(v) || v < 0 ? 0.0f : v > 100 ? 100.0f : v, separator());
