@@ -1,5 +1,6 @@
 #include "main/taskwindow/global_shading_change.h"
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/movable_shading_fields.h"
 #include "common/records/record_file.h"
@@ -27,11 +28,12 @@ void WriteInputs(rec::Record<L>& r, const rec::MovableShadingFields<L>& f, const
 
 // One zone's file of layout L; `area` gives a record's tested area.
 template <class L, class Area>
-int ChangeFile(const std::string& task_base, int zone, const rec::MovableShadingFields<L>& fields, Area area,
-               const ShadingChangeScope& scope, const MovableShadingInputs& in) {
+int ChangeFile(vbf::Host& host, const std::string& task_base, int zone, const rec::MovableShadingFields<L>& fields,
+               Area area, const ShadingChangeScope& scope, const MovableShadingInputs& in) {
   const auto path = rec::zone_file_path(task_base, L::kFileSuffix[0], zone);
   if (!common::FileExists(path)) return 0;
-  auto file = rec::RecordFile::open(path, L::kLength, rec::RecordFile::Mode::ReadWrite);
+  // A file that cannot be opened asks to retry; given up, it is skipped.
+  auto file = common::OpenRandomFile(host, path, L::kLength);
   if (!file) return 0;
   int changed = 0;
   for (std::size_t n = 1; n <= file->count(); ++n) {
@@ -57,11 +59,11 @@ int ChangeMovableShading(vbf::Host& host, const std::string& task_base, int zone
     const auto z = static_cast<int16_t>(zone);
     if (scope.windows && taskstore::CheckOxxFormat(host, task_base, z, z))
       changed += ChangeFile<rec::TransparentRecordLayout>(
-          task_base, zone, rec::kTransparentMovableShading,
+          host, task_base, zone, rec::kTransparentMovableShading,
           [](const rec::TransparentRecord& r) { return r.f32("Width") * r.f32("Height"); }, scope, inputs);
     if (scope.curtainWalls && taskstore::CheckCxxFormat(host, task_base, z, z))
       changed += ChangeFile<rec::CurtainWallRecordLayout>(
-          task_base, zone, rec::kCurtainWallMovableShading,
+          host, task_base, zone, rec::kCurtainWallMovableShading,
           [](const rec::CurtainWallRecord& r) { return r.f32("SectionTransparentArea"); }, scope, inputs);
   }
   return changed;

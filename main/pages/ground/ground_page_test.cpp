@@ -11,6 +11,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/thermalresistance/frm_odpor.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/pages/ground/ground_catalogues.h"
 #include "common/string_table.h"
@@ -484,6 +485,47 @@ TEST_F(GroundPageTest, FavouritesFillTheirResistanceFieldAndUtoRCancelledChanges
   p.FavouritesMenuClick(5, "UtoR");
   EXPECT_EQ(p.txtNumber[27].text(), "1,79");
   host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+// "HESTU" takes the chosen construction's resistance out of a task file: its layers counted with its
+// own surface resistances and its U correction, then less those surface resistances again.
+TEST_F(GroundPageTest, TheTaskFileImportWritesTheChosenConstructionsResistance) {
+  const auto make = [](float delta_u, float rsi, float rse, std::vector<std::array<float, 2>> layers) {
+    auto c = rec::new_composition_record();
+    c.set_f32("DeltaU", delta_u), c.set_f32("Rsi", rsi), c.set_f32("Rse", rse);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      c.set_i16("Pouzit", 1, i);
+      c.set_f32("D", layers[i][0], i), c.set_f32("La", layers[i][1], i);
+    }
+    return c;
+  };
+  const std::vector<rec::CompositionRecord> records{
+      make(0, 0.13f, 0.04f, {{0.2f, 0.04f}, {0.15f, 1.2f}}), make(0.02f, 0.13f, 0.04f, {{0.2f, 0.04f}, {0.15f, 1.2f}}),
+      make(0, 0.17f, 0, {{0.2f, 0}, {0.1f, 0}}), make(0, 0, 0, {})};
+  const auto task = dir.path() / "jina" / "Dum.DT6";
+  std::filesystem::create_directories(task.parent_path());
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(task, records).has_value());
+  auto& p = Open();
+  const std::pair<int, const char*> cases[] = {{0, "5,125"}, {1, "4,618"}, {2, "0,00"}, {3, "0,10"}};
+  for (const auto& [record, text] : cases) {
+    host.expectFileDialog(task.string());
+    host.onModal("frmSelHestu", [record](vbf::Form& f) {
+      auto& dialog = dynamic_cast<compositionimport::frmSelHestu&>(f);
+      EXPECT_EQ(dialog.Combo1.list(3), "Konstrukce č. 4");
+      dialog.Combo1.setListIndex(record);
+      vbf::ui::click(dialog.cmdOK);
+    });
+    p.FavouritesMenuClick(5, "HESTU");
+    EXPECT_EQ(p.txtNumber[27].text(), text) << record;
+  }
+  // Leaving the choice without a construction keeps the field.
+  host.expectFileDialog(task.string());
+  host.onModal("frmSelHestu",
+               [](vbf::Form& f) { vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(f).cmdNavrat); });
+  p.FavouritesMenuClick(5, "HESTU");
+  EXPECT_EQ(p.txtNumber[27].text(), "0,10");
+  host.expectMsgBox(vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }
 
