@@ -2,16 +2,14 @@
 #include "main/certificate/carrier_category.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "common/string_table.h"
+#include "main/taskwindow/zone_check.h"
 #include "platform/text/fixed_text.h"
 
 namespace certificate {
 namespace {
-
-bool Near(float value, float target, float tolerance) { return std::fabs(value - target) < tolerance; }
 
 // String-table ids of the carrier names and their categories (0: by factors).
 constexpr std::array<std::pair<int, int>, 19> kNames{{
@@ -38,39 +36,13 @@ constexpr std::array<CategoryTexts, 15> kTexts{{
     {"", "Zbylé energonositele (", "#808080"},
 }};
 
-constexpr std::array<std::pair<int, const char*>, 17> kCarrierTexts{{
-    {8378, "elektřina"}, {15282, "elektřina"}, {8381, "tuhá fosilní paliva"}, {8382, "tuhá fosilní paliva"},
-    {8379, "zemní plyn"}, {9220, "propan-butan/LPG"}, {8383, "topný olej"}, {8640, "dřevěné peletky"},
-    {8639, "kusové dřevo a štěpka"}, {18990, "účinná SZTE s OZE > 80%"}, {18991, "účinná SZTE s OZE < 80%"},
-    {18992, "ostatní SZTE"}, {17726, "odpadní teplo"}, {18983, "energie okolního prostředí"},
-    {18984, "energie okolního prostředí"}, {15279, "energie okolního prostředí"},
-    {18993, "ostatní energonositele"},
-}};
 
 }  // namespace
 
-std::string CertificateCarrierText(const std::string& name) {
-  const std::string_view trimmed = platform::text::trim_blanks(name);
-  for (const auto& [id, text] : kCarrierTexts)
-    if (trimmed == common::str(id)) return text;
-  return name;
-}
+// The task window's operations are the one rule for both; the certificate's inputs are in Czech.
+std::string CertificateCarrierText(const std::string& name) { return taskwindow::CertificateCarrierText(name, false); }
 
-int ClassifyCarrierByFactors(float pe, float co2) {
-  if (Near(pe, 1.0f, 0.01f) && Near(co2, 0.2f, 0.001f)) return 1;
-  if (Near(pe, 1.0f, 0.01f) && (Near(co2, 0.33f, 0.001f) || Near(co2, 0.352f, 0.001f))) return 2;
-  if (Near(pe, 1.2f, 0.01f) && Near(co2, 0.237f, 0.001f)) return 3;
-  if (Near(pe, 1.2f, 0.01f) && Near(co2, 0.279f, 0.001f)) return 4;
-  // Grid electricity at its factor before and from 1 September 2024.
-  if ((Near(pe, 2.6f, 0.01f) || Near(pe, 2.1f, 0.01f)) && Near(co2, 0.86f, 0.001f)) return 5;
-  if (Near(pe, 0.2f, 0.01f)) return 6;
-  if (Near(pe, 0.1f, 0.01f)) return 7;
-  if (Near(pe, 0.0f, 0.01f) && Near(co2, 0.0f, 0.001f)) return 8;
-  if (Near(pe, 0.9f, 0.01f) || Near(pe, 0.7f, 0.01f)) return 10;
-  if (Near(pe, 1.3f, 0.01f)) return 11;
-  if (Near(pe, 1.2f, 0.01f)) return 12;
-  return 14;
-}
+int ClassifyCarrierByFactors(float pe, float co2) { return taskwindow::CarrierClassFromFactors(pe, co2); }
 
 int CarrierCategoryByName(std::string_view name) {
   const std::string_view trimmed = platform::text::trim_blanks(name);

@@ -98,6 +98,22 @@ TEST_F(VzduchTest, OkComputesTheVisibleTab) {
          ui::click(w.chkVzduch);
        },
        "0,089", 0, 0},
+      {"CW profiles, the course shown and then taken",
+       [this](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 2);
+         for (auto [box, text] : {std::pair{&w.txtD[4], "0,6"}, {&w.txtD[5], "0,1"}, {&w.txtD[6], "0,0006"},
+                                  {&w.txtLa[2], "50"}, {&w.txtLa[3], "0,04"}})
+           set(*box, text);
+         host.onModal("frmInfoX", [](vbf::Form& f) {
+           EXPECT_EQ(dynamic_cast<frmInfoX&>(f).Text1.text(),
+                     "\r\n   Horní mez odporu při prostupu: 2,63 m2K/W\r\n   Dolní mez odporu při prostupu: 1,28 m2K/W"
+                     "\r\n   Parametr p: 0,47\r\n   Odpor při prostupu R,T: 1,92 m2K/W\r\n\r\n   Tepelný odpor R: "
+                     "1,75 m2K/W\r\n\r\n   Tepelná vodivost Lambda: 0,057 W/mK");
+           ui::click(dynamic_cast<frmInfoX&>(f).cmdOK);
+         });
+         ui::click(w.cmdShow[2]);
+       },
+       "0,057", 0, 0},
       {"steel anchors",
        [](frmVzduch& w) {
          ui::chooseTab(w.SSTab3, 3);

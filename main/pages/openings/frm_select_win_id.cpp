@@ -1,5 +1,9 @@
 #include "main/pages/openings/frm_select_win_id.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/string_table.h"
@@ -108,15 +112,33 @@ std::optional<std::vector<float>> frmSelectWinID::chosenIds() const {
   return ids;
 }
 
-void frmSelectWinID::markChanged() {
-  if (services_.shell.options.DataChangeCheck) services_.globals.InputDataChanged = true;
+// The zone's opening file is compared byte for byte with a copy taken before `change`: only a file
+// that differs afterwards (also one the new-opening page changed and then discarded) marks the task's
+// input as changed. The copy is the opening file's name without ".oNN", then "_O", NN and ".tst".
+void frmSelectWinID::withChangeCheck(const std::function<void()>& change) {
+  if (!services_.shell.options.DataChangeCheck) return change();
+  const std::string file = request_.openingFile.string();
+  const std::string copy = file.substr(0, file.size() - 4) + "_O" + file.substr(file.size() - 2) + ".tst";
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);  // a copy left over must not stand for an absent file
+  if (common::FileExists(file)) std::filesystem::copy_file(file, copy, ignored);
+  change();
+  if (!common::FileExists(copy)) return;
+  runtime().setMousePointer(11);
+  if (!common::FilesAreEqual(file, copy, true)) services_.globals.InputDataChanged = true;
+  std::filesystem::remove(copy, ignored);
+  runtime().setMousePointer(0);
 }
 
 void frmSelectWinID::AddNewOpening() {
   if (!request_.newOpening) return;
-  const bool kept = request_.newOpening(request_.orientation);
+  bool kept = false;
+  withChangeCheck([&] {
+    setMousePointer(11);
+    kept = request_.newOpening(request_.orientation);
+    setMousePointer(0);
+  });
   if (!kept) return;
-  markChanged();
   const auto records = common::records::read_records<common::records::TransparentRecordLayout>(request_.openingFile);
   if (!records) {
     runtime().host().beep();
@@ -150,9 +172,12 @@ void frmSelectWinID::DeleteSelected(bool includedList) {
   const float id = common::TextToNumber(item->subItem(5), services_.decimalSeparator());
   std::error_code ec;
   if (!std::filesystem::exists(request_.openingFile, ec)) return;
-  setMousePointer(11);
-  const DeleteOutcome outcome = DeleteOpening(request_.openingFile, id, includedList);
-  setMousePointer(0);
+  DeleteOutcome outcome = DeleteOutcome::Unreadable;
+  withChangeCheck([&] {
+    setMousePointer(11);
+    outcome = DeleteOpening(request_.openingFile, id, includedList);
+    setMousePointer(0);
+  });
   switch (outcome) {
     case DeleteOutcome::Unreadable:
       host.beep();
@@ -171,7 +196,6 @@ void frmSelectWinID::DeleteSelected(bool includedList) {
   list.removeItem(item->index);
   (includedList ? cmdDelete : cmdDelete1).setEnabled(false);
   cmdZrusit.setEnabled(false);  // the file changed: the choice can only be confirmed
-  markChanged();
 }
 
 }  // namespace pages::openings

@@ -51,7 +51,7 @@ class frmSelectWinID : public vbf::Form {
   void buildLists();
   void addRow(const SelectableOpening& row);
   void countTick(const vbf::ListItem& item);
-  void markChanged();
+  void withChangeCheck(const std::function<void()>& change);
 
   PageServices& services_;
   SelectWinIdRequest request_;

@@ -2,6 +2,8 @@
 // Storno), and deleting an opening from the zone's file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/records/record_file.h"
 #include "main/pages/openings/frm_extract.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
@@ -152,6 +154,42 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
   host.expectMsgBox(Contains("Soubor obsahuje jen tento formulář."));
   dialog->cmdDelete1.Click();
   EXPECT_EQ(Openings()[0].f32("Width"), 1.0f);
+}
+
+// The task's input counts as changed only when the zone's opening file differs afterwards from the
+// copy taken before: a discarded new opening that still changed the file counts, an unchanged file
+// does not, and without the setting no copy is made and nothing is marked.
+TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy) {
+  const std::string copy = base().substr(0, base().size() - 1) + "_O01.tst";
+  struct Case {
+    bool check;
+    bool changeFile;
+    bool kept;
+    bool changed;
+  };
+  const Case cases[] = {{true, true, false, true}, {true, false, true, false}, {false, true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.check) + std::to_string(c.changeFile) + std::to_string(c.kept));
+    state.options.DataChangeCheck = c.check;
+    globals.InputDataChanged = false;
+    SelectWinIdRequest request = Request({}, {});
+    bool copied = false;
+    request.newOpening = [&](int) {
+      copied = std::filesystem::exists(copy);
+      if (c.changeFile) {
+        auto records = Openings();
+        records.push_back(SouthWindow(30, 0, 0, 1));
+        EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
+      }
+      return c.kept;
+    };
+    dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
+    dialog->load();
+    dialog->cmdPridat.Click();
+    EXPECT_EQ(copied, c.check);
+    EXPECT_EQ(globals.InputDataChanged, c.changed);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+  }
 }
 
 TEST_F(OpeningSelectionTest, ANewOpeningIsAppendedUnderTheNextIdAndKeptOrDiscarded) {
