@@ -78,11 +78,17 @@ std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, floa
   const char sep = ctx.shell.decimalSeparator();
   frmSelReg2PDF dialog(ctx.rt, sep);
   shell::PlaceForm(dialog, ctx.shell.placement());
+  if (ctx.shell.options.UseImplicitDirectory) dialog.browse_folder = ctx.shell.dirs.DataDirectory;
   dialog.txtNumber[0].setText(FormatDataNumber(te_design, "####0.0", sep));
   dialog.txtNumber[1].setText(FormatDataNumber(tim_mean, "####0.0", sep));
   dialog.imgHelpTTe.Click += [&] {
     const std::string chosen = PickOutdoorTemperature(ctx, sep);
-    if (chosen != "-100") dialog.txtNumber[0].setText(chosen);  // "-100": the table was cancelled
+    if (chosen != "-100") {  // "-100": the table was cancelled
+      std::string text = chosen;
+      common::FixDecimalSeparator(text, sep);
+      dialog.txtNumber[0].setText(text);
+    }
+    (void)dialog.txtNumber[0].setFocus();
   };
   dialog.show(true);
   std::optional<LabelChoice> choice;

@@ -153,6 +153,32 @@ TEST_F(LabelRun, TheTemperatureTableFillsTheOutdoorTemperatureUnlessCancelled) {
   EXPECT_EQ(tables, 2);
 }
 
+// Typed as the user types: the temperatures take no letters and leave as plain numbers, the variant's
+// path takes no comma, and the variant browser starts in the data folder when the implicit folder is on.
+TEST_F(LabelRun, TheFieldsFilterWhatIsTypedAndTheBrowserStartsInTheDataFolder) {
+  auto& window = Task("0.5");
+  FakeGenerator(0, true);
+  state.options.UseImplicitDirectory = true;
+  state.dirs.DataDirectory = (dir.path() / "data").string();
+  host.expectFileDialog(std::nullopt);
+  host.onModal("frmSelReg2PDF", [&](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
+    vbf::ui::type(dialog.txtNumber[1], "1x8,,5");
+    vbf::ui::type(dialog.Text1, "a,b");
+    EXPECT_EQ(dialog.txtNumber[1].text(), "18,5");
+    EXPECT_EQ(dialog.Text1.text(), "ab");
+    vbf::ui::click(dialog.cmdCesta);
+    EXPECT_EQ(dialog.Text1.text(), "ab");  // the browser was cancelled
+    vbf::ui::click(dialog.cmdOK);
+  });
+  ExpectWrittenPdf();
+  GenerateEnvelopeLabel(window);
+  ASSERT_EQ(host.fileDialogs().size(), 1u);
+  EXPECT_EQ(host.fileDialogs()[0].initDir, state.dirs.DataDirectory);
+  const std::string data = platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy"));
+  EXPECT_NE(data.find("\r\nnová obytná\r\n18,5\r\n-15,0\r\n"), std::string::npos) << data;
+}
+
 // "Storno" and the dialog's close box alike leave the label unmade.
 TEST_F(LabelRun, CancelledDialogWritesNothing) {
   auto& window = Task("0.5");

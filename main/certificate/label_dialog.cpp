@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "common/task_files.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/certificate/form_layouts.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
@@ -62,13 +63,31 @@ void frmSelReg2PDF::wire() {
     hide();
   };
   cmdCesta.Click += [this] { BrowseVariant(); };
-  // A temperature leaves its box as the number it reads as.
+  // The temperatures take numbers only and leave their box as the number they read as.
   txtNumber.wire([this](vbf::TextBox& box) {
+    calculators::SelectAllOnFocus(box);
+    box.KeyPress += [this, &box](int& key) {
+      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
+      common::FilterNumericKey(runtime().host(), state, key, decimal_separator_);
+    };
+    box.KeyUp += [this, &box](int&, int) {
+      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
+      common::RemoveSecondSeparator(state, decimal_separator_);
+      if (state.text == box.text()) return;
+      box.setText(state.text);
+      box.setSelStart(state.sel_start);
+    };
     box.LostFocus += [this, &box] {
       box.setText(common::PlainNumberText(common::TextToNumber(box.text(), decimal_separator_), decimal_separator_));
     };
   });
   // A comma would end the path inside the data the variant is named in.
+  calculators::SelectAllOnFocus(Text1);
+  Text1.KeyPress += [this](int& key) {
+    if (key != ',') return;
+    key = 0;
+    runtime().host().beep();
+  };
   Text1.LostFocus += [this] {
     const std::string text = Text1.text();
     const auto comma = text.find(',');
@@ -84,6 +103,7 @@ void frmSelReg2PDF::BrowseVariant() {
   spec.title = "Nalezení doporučené varianty";
   spec.filter = "úlohy (*.kux)|*.kux";
   spec.flags = 12;
+  spec.initDir = browse_folder;
   const auto chosen = runtime().host().fileDialog(spec);
   if (!chosen) return;
   Text1.setText(*chosen);

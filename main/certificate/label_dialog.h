@@ -4,6 +4,8 @@
 // cancel mark) and hides it.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -27,6 +29,8 @@ class frmSelReg2PDF : public vbf::Form {
   vbf::Label Label9;
   vbf::TextBox Text1;  // task index file of the recommended variant
   vbf::CommandButton cmdCesta, cmdOK, cmdZrus;
+  // Where the variant browser starts: the data folder when the implicit folder is in use, else none.
+  std::string browse_folder;
 
   [[nodiscard]] bool cancelled() const { return !optE1[0].value() && !optE1[1].value(); }
 
