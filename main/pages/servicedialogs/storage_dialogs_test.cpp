@@ -234,6 +234,8 @@ namespace {
 TEST_F(StorageDialogsTest, CollectorDialogAcceptsAnAreaAndSwitchesBetweenEfficiencyAndType) {
   frmSolKol d(rt, ',');
   d.show();
+  EXPECT_FALSE(d.controlBox());
+  EXPECT_THROW(vbf::ui::closeBox(d), vbf::UserActionError);
   EXPECT_FALSE(d.cmdOK.enabled());
   d.txtNumber[0].setText("2");
   EXPECT_TRUE(d.cmdOK.enabled());
