@@ -453,10 +453,15 @@ void frmKatalogKci::showConstruction(bool own, const std::string& name, std::str
 }
 
 std::string frmKatalogKci::storedText(std::string_view column) {
+  const platform::db::Value value = storedValue(column);
+  return platform::db::is_null(value) ? std::string() : platform::db::to_text(value);
+}
+
+platform::db::Value frmKatalogKci::storedValue(std::string_view column) {
   vbf::DataControl& data = shownData();
   try {
     if (!data.isOpen() || data.recordset().eof() || data.recordset().bof()) return {};
-    return data.recordset().fieldText(column);
+    return data.recordset().fields(column);
   } catch (const vbf::Error&) {
     return {};
   }

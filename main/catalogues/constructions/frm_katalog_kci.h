@@ -184,6 +184,8 @@ class frmKatalogKci : public vbf::Form {
   [[nodiscard]] bool ownShown() const { return SSTab2.tab() == 0; }
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }
   [[nodiscard]] std::string storedText(std::string_view column);
+  // The column's value in the shown record; Null without a record.
+  [[nodiscard]] platform::db::Value storedValue(std::string_view column);
   void savePosition();
 
   void AssignFieldHelpTopics();

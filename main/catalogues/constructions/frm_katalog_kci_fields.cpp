@@ -754,7 +754,14 @@ void frmKatalogKci::showStandardSizeU() {
 
 void frmKatalogKci::ComputeCurtainWallU() {
   if (positioning_ || recomputing_ || cmbZadaniU_LOP.listIndex() != 0) return;
-  if (!adding_ && texts::kWallInput[1] == storedText("TypZadaniUcw")) return;
+  if (!adding_) {
+    // The stored method decides, not the list: a record without one, or stored as entered directly,
+    // keeps the values it holds.
+    const platform::db::Value method = storedValue("TypZadaniUcw");
+    if (platform::db::is_null(method) ||
+        platform::text::trim_blanks(platform::db::to_text(method)) == texts::kWallInput[1])
+      return;
+  }
   CurtainWallInput in;
   in.columns = std::max(0, cmbPocetSloupku.listIndex()) + 1;
   in.rows_choice = cmbPocetPricniku.listIndex();

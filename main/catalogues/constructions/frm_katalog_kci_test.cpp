@@ -1253,3 +1253,43 @@ TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// The stored input method decides whether the components recompute a curtain wall, whatever the
+// list shows: a record stored without a method or as entered directly keeps its U.
+TEST_F(KatalogKciTest, OnlyAStoredDetailedCurtainWallIsRecomputedFromItsComponents) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, Ulop) "
+        "VALUES ('A', 'Bez volby', 'lehký obvodový plášť', NULL, '2,5')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, Ulop) "
+        "VALUES ('A', 'Přímo', 'lehký obvodový plášť', ' přímé zadání součinitele prostupu tepla ', '2,5')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, Ulop) "
+        "VALUES ('A', 'Detailně', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', '2,5')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  const struct {
+    const char* name;
+    bool recomputed;
+  } cases[] = {{"Bez volby", false}, {"Přímo", false}, {"Detailně", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (f.recordChanged()) host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+    click(f.TreeView1, c.name);
+    const std::string shown = f.txtNumberLOP[0].text();
+    f.cmbZadaniU_LOP.setListIndex(0);
+    ui::type(f.txtNumberLOP[11], "1,8");
+    // Without a grid the component method gives the zero.
+    EXPECT_EQ(f.txtNumberLOP[0].text(), c.recomputed ? "0,00" : shown);
+  }
+}
+
+}  // namespace
+}  // namespace constructions

@@ -71,6 +71,7 @@ frmSolKol::frmSolKol(vbf::Runtime& rt, char separator, shell::ShellState* shell)
   vbf::applyLayout(*this, kCollectorDialogLayout);
   dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(18762));
+  setControlBox(false);  // left only through its two buttons
   Frame1.setCaption(str(18762));
   Shape5.setHeight(FrameHeight(rt.host().screen().dpi));
   chkPouzit.setVisible(false);

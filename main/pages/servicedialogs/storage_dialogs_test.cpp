@@ -234,6 +234,8 @@ namespace {
 TEST_F(StorageDialogsTest, CollectorDialogAcceptsAnAreaAndSwitchesBetweenEfficiencyAndType) {
   frmSolKol d(rt, ',');
   d.show();
+  EXPECT_FALSE(d.controlBox());
+  EXPECT_THROW(vbf::ui::closeBox(d), vbf::UserActionError);
   EXPECT_FALSE(d.cmdOK.enabled());
   d.txtNumber[0].setText("2");
   EXPECT_TRUE(d.cmdOK.enabled());
@@ -288,6 +290,36 @@ TEST_F(StorageDialogsTest, F1OpensTheTopicOfTheFocusedField) {
     EXPECT_FALSE(shown[0].empty());
     (void)dialog->unload();
   }
+}
+
+}  // namespace
+}  // namespace servicedialogs
+
+namespace servicedialogs {
+namespace {
+
+// An area outside its usual limits stays as typed, marked; the marker explains the limits.
+TEST_F(StorageDialogsTest, CollectorAreaOutsideItsLimitsIsMarkedAndExplained) {
+  testsupport::TempDir tmp;
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
+  state.options.CheckLimits = true;
+  frmSolKol d(rt, ',', &state);
+  d.show();
+  const int beeps = host.beeps();
+  d.txtNumber[0].setText("0,05");
+  d.txtNumber[0].LostFocus();
+  EXPECT_EQ(d.txtNumber[0].text(), "0,05");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_TRUE(d.cmdNumber[0].visible());
+  EXPECT_EQ(d.txtNumber[0].width(), 741);
+  host.expectMsgBox(vbf::Contains{"plochy kolektoru/FV panelu"}, vbf::MsgResult::OK);
+  vbf::ui::click(d.cmdNumber[0]);
+  EXPECT_FALSE(d.cmdNumber[0].visible());
+  EXPECT_EQ(d.txtNumber[0].width(), 876);
+  d.txtNumber[2].setText("30");
+  d.txtNumber[2].LostFocus();  // within its limits: no marker
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+  (void)d.unload();
 }
 
 }  // namespace
