@@ -83,7 +83,7 @@ void frmVystup::FontDialog() {
   if (const auto v = box->selUnderline()) f.underline = *v;
   if (const auto v = box->selStrikethru()) f.strikethru = *v;
   if (const auto v = box->selColor()) f.color = *v;
-  const std::optional<vbf::FontSpec> chosen = host().fontDialog(f, vs(53));
+  const std::optional<vbf::FontSpec> chosen = host().fontDialog(f, vs(53), true);
   if (!chosen) return;
   f = *chosen;
   if (!f.name.empty()) box->setSelFontName(f.name);

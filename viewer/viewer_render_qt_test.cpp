@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
@@ -141,6 +142,45 @@ TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
   for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
     ++pdfPages;
   EXPECT_GT(pdfPages, 1u) << "the protocol goes on over its pages";
+  window.unload();
+}
+
+// A selection the user drags in the shown protocol is the program's selection: the font command
+// becomes available and the format strip shows the selected text's size; an empty one closes it again.
+TEST(ViewerRender, SelectingWithTheMouseOpensTheFontCommand) {
+  int argc = 1;
+  char name[] = "viewer_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const fs::path protocol = dir.path() / "dum.out";
+  std::ofstream(protocol, std::ios::binary) << "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                               "\\pard\\fs20 Klimatick\\'e1 data\\par\\fs28 Protokol\\par}";
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  platform::settings::SettingsStore store(dir.path() / "config");
+  frmVystup window(rt, ViewerContext{store, dir.path().string(), {protocol.string(), "/y"}});
+  window.start();
+  QApplication::processEvents();
+  QWidget* shown = renderer.windowOf(window);
+  ASSERT_NE(shown, nullptr);
+  QTextEdit* edit = nullptr;
+  for (QTextEdit* e : shown->findChildren<QTextEdit*>())
+    if (e->toPlainText().contains("Protokol")) edit = e;
+  ASSERT_NE(edit, nullptr);
+  ASSERT_FALSE(window.mnuFont.enabled());
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(edit->toPlainText().indexOf("Protokol"));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  edit->setTextCursor(cursor);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.mnuFont.enabled());
+  EXPECT_EQ(window.cmbFontSize.text(), "14");
+  cursor.clearSelection();
+  edit->setTextCursor(cursor);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.mnuFont.enabled());
   window.unload();
 }
 

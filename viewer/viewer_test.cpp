@@ -376,6 +376,22 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selStrikethru(), std::optional(true));
   EXPECT_EQ(box.selColor(), std::optional(vbf::Color{0x0000FF}));
   EXPECT_EQ(host.fontDialogTitles(), (std::vector<std::string>{"Výběr písma", "Výběr písma"}));
+
+  // A selection with two colours and mixed italics: the dialog keeps those of its previous use and
+  // offers the colour and the effects; OK gives the whole selection the dialog's values.
+  box.setSelLength(14);
+  ASSERT_EQ(box.selColor(), std::nullopt);
+  host.expectFontDialog(std::nullopt);
+  vbf::ui::menu(w.mnuFont);
+  const auto& [preset, effects] = host.fontDialogPresets().back();
+  EXPECT_TRUE(effects);
+  EXPECT_EQ(preset.color, vbf::Color{0x0000FF});
+  EXPECT_TRUE(preset.italic);
+  chosen.color = vbf::Color{0x00FF00};
+  host.expectFontDialog(chosen);
+  vbf::ui::menu(w.mnuFont);
+  EXPECT_EQ(box.selColor(), std::optional(vbf::Color{0x00FF00}));
+  EXPECT_EQ(box.selItalic(), std::optional(true));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ public:
     bool editLocked() const override { return locked; }
     bool multiLine() const override { return true; }
     void textEdited() override;
+    void selectionMoved() override { SelChange(); }
 
     Event<> Change, SelChange;
 

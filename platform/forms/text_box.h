@@ -21,6 +21,8 @@ public:
     [[nodiscard]] virtual int maxLength() const { return 0; }  // 0 = no limit
     // Called after a keystroke or a paste changed the text: raises Change.
     virtual void textEdited() = 0;
+    // Called after the user moved the selection in the shown field (the mouse or the field's own keys).
+    virtual void selectionMoved() {}
 };
 
 // Bound to a data control (DataControl::bind), DataField names its field and DataChanged tells

@@ -34,7 +34,9 @@ public:
     // Common dialogs; nullopt = the user cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialogSpec& spec) = 0;
     // The font dialog, preset to `current`, under `title` (the platform's own title when empty).
-    virtual std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) = 0;
+    // With `effects` it also offers strike-through, underline and the colour of the text.
+    virtual std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {},
+                                               bool effects = false) = 0;
     virtual std::optional<Color> colorDialog(Color current, const std::string& title = {}) = 0;
     virtual std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) = 0;
     // Chooses a folder (the desktop's folder dialog, starting in initialFolder); nullopt = Cancel.

@@ -180,8 +180,9 @@ std::optional<std::string> ScriptedHost::folderDialog(std::string_view title, st
     return e->textAnswer;
 }
 
-std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec&, const std::string& title) {
+std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec& current, const std::string& title, bool effects) {
     fontDialogTitles_.push_back(title);
+    fontDialogPresets_.emplace_back(current, effects);
     auto e = take(Expectation::Kind::FontDialog, "font dialog");
     if (!e || e->cancel) return std::nullopt;
     return e->font;

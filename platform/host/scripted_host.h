@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ public:
     [[nodiscard]] const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
     // The titles of the font dialogs asked for, in order.
     [[nodiscard]] const std::vector<std::string>& fontDialogTitles() const { return fontDialogTitles_; }
+    // What each font dialog was preset to, and whether it offered the effects, in order.
+    [[nodiscard]] const std::vector<std::pair<FontSpec, bool>>& fontDialogPresets() const { return fontDialogPresets_; }
     [[nodiscard]] const std::vector<std::string>& printDialogTitles() const { return printDialogTitles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
@@ -120,7 +123,8 @@ public:
                                         std::string_view defaultText) override;
     void beep() override { ++beeps_; }
     std::optional<std::string> fileDialog(const FileDialogSpec& spec) override;
-    std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) override;
+    std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {},
+                                       bool effects = false) override;
     std::optional<Color> colorDialog(Color current, const std::string& title = {}) override;
     std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
@@ -184,6 +188,7 @@ private:
     std::vector<HelpCall> helpCalls_;
     std::vector<std::string> modalForms_;
     std::vector<std::string> fontDialogTitles_;
+    std::vector<std::pair<FontSpec, bool>> fontDialogPresets_;
     std::vector<std::string> printDialogTitles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;

@@ -430,8 +430,11 @@ void Binding::pushSelection() {
     } else {
         return;
     }
+    const bool moved = start != editable->editText().selStart() || length != editable->editText().selLength();
     editable->editText().setSelStart(start);
     editable->editText().setSelLength(length);
+    // The program follows a selection the user made as one it made itself (a rich box's SelChange).
+    if (moved) act([editable] { editable->selectionMoved(); });
 }
 
 void Binding::pullSelection() {

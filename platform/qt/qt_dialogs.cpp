@@ -3,6 +3,13 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -13,6 +20,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/draw/color.h"
+#include "platform/qt/binding.h"
 #include "platform/qt/qt_font.h"
 
 namespace platform::qt {
@@ -91,12 +100,11 @@ std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& t
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title) {
-    bool ok = false;
-    const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, controlFont(current), parent)
-                                       : QFontDialog::getFont(&ok, controlFont(current), parent, qs(title));
-    if (!ok) return std::nullopt;
-    vbf::FontSpec out = current;
+namespace {
+
+vbf::Color fromQColor(const QColor& c) { return vbf::Color{platform::draw::rgb(c.red(), c.green(), c.blue()).v}; }
+
+vbf::FontSpec readFont(const QFont& chosen, vbf::FontSpec out) {
     out.name = chosen.family().toStdString();
     out.size = chosen.pointSizeF();
     out.bold = chosen.bold();
@@ -106,12 +114,65 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     return out;
 }
 
+void showSwatch(QPushButton& button, const QColor& color) {
+    QPixmap swatch(button.fontMetrics().height() * 3, button.fontMetrics().height());
+    swatch.fill(color);
+    button.setIcon(QIcon(swatch));
+    button.setIconSize(swatch.size());
+}
+
+}  // namespace
+
+std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title,
+                                           bool effects) {
+    if (!effects) {
+        bool ok = false;
+        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, controlFont(current), parent)
+                                           : QFontDialog::getFont(&ok, controlFont(current), parent, qs(title));
+        if (!ok) return std::nullopt;
+        return readFont(chosen, current);
+    }
+    // Qt's font dialog has no colour of its own: it is embedded with a colour choice beside it.
+    QDialog dialog(parent);
+    if (!title.empty()) dialog.setWindowTitle(qs(title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(controlFont(current), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    layout->addWidget(fonts);
+    auto* colorRow = new QHBoxLayout;
+    auto* colorButton = new QPushButton(&dialog);
+    colorButton->setObjectName("fontColor");
+    auto* colorLabel = new QLabel("&Barva:", &dialog);
+    colorLabel->setBuddy(colorButton);
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colorButton);
+    colorRow->addStretch();
+    layout->addLayout(colorRow);
+    QColor color = qcolor(current.color);
+    showSwatch(*colorButton, color);
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor picked = QColorDialog::getColor(color, &dialog, "Barva");
+        if (!picked.isValid()) return;
+        color = picked;
+        showSwatch(*colorButton, color);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText("Storno");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    vbf::FontSpec out = readFont(fonts->currentFont(), current);
+    out.color = fromQColor(color);
+    return out;
+}
+
 std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current, const std::string& title) {
-    const QColor start(static_cast<int>(current.v & 0xFF), static_cast<int>((current.v >> 8) & 0xFF),
-                       static_cast<int>((current.v >> 16) & 0xFF));
+    const QColor start = qcolor(current);
     const QColor chosen = title.empty() ? QColorDialog::getColor(start, parent) : QColorDialog::getColor(start, parent, qs(title));
     if (!chosen.isValid()) return std::nullopt;
-    return vbf::Color{static_cast<std::uint32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16))};
+    return fromQColor(chosen);
 }
 
 std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,

@@ -26,7 +26,9 @@ void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec);
 std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec);
 // QFileDialog in directory mode; the chosen folder, nullopt when cancelled.
 std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& title, const std::string& initialFolder);
-std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title = {});
+// With `effects` the dialog also offers the colour of the text.
+std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title = {},
+                                           bool effects = false);
 std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current, const std::string& title = {});
 // Fills the printer from the requested print settings, shows the print (or page-setup) dialog and
 // reads the choice back.

@@ -65,8 +65,8 @@ std::optional<std::string> QtHost::folderDialog(std::string_view title, std::str
     });
 }
 
-std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current, const std::string& title) {
-    return overParent([&](QWidget* parent) { return runFontDialog(parent, current, title); });
+std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current, const std::string& title, bool effects) {
+    return overParent([&](QWidget* parent) { return runFontDialog(parent, current, title, effects); });
 }
 
 std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current, const std::string& title) {

@@ -45,7 +45,8 @@ public:
 
     std::optional<std::string> fileDialog(const vbf::FileDialogSpec& spec) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
-    std::optional<vbf::FontSpec> fontDialog(const vbf::FontSpec& current, const std::string& title = {}) override;
+    std::optional<vbf::FontSpec> fontDialog(const vbf::FontSpec& current, const std::string& title = {},
+                                            bool effects = false) override;
     std::optional<vbf::Color> colorDialog(vbf::Color current, const std::string& title = {}) override;
     std::optional<vbf::PrintSpec> printDialog(const vbf::PrintSpec& current, bool setupOnly) override;
 
