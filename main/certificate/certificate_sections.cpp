@@ -58,7 +58,8 @@ std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::
   localtime_r(&now, &today);
   const std::string typed = std::string(platform::text::trim_blanks(source.task.text("DatumPENB")));
   if (source.task.i16("AktualniDatum") == 0) {
-    if (const auto date = common::ParseDocumentDate(typed)) return {common::DocumentDateText(*date), *date};
+    // The date is written as the user typed it; only the validity is computed from it.
+    if (const auto date = common::ParseDocumentDate(typed)) return {typed, *date};
   }
   return {common::DocumentDateText(today), today};
 }

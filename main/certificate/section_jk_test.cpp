@@ -47,7 +47,7 @@ TEST_F(SectionTest, SectionKValidityAndRegistrationNumber) {
   auto lines = k();
   EXPECT_EQ(lines[4], "$$K_EnergetickySpecialista_2_UrcenaOsoba");
   EXPECT_EQ(lines[5], "Ing. Nová|");
-  const std::vector<std::string> validity = {"$$K_EnergetickySpecialista_3_PlatnostPrukazu", "ZADANE", "29.2.2024",
+  const std::vector<std::string> validity = {"$$K_EnergetickySpecialista_3_PlatnostPrukazu", "ZADANE", "29. 2. 2024",
                                              common::DocumentDateText(Date(28, 2, 2034)), ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), validity);
   // The current date wins over a stored one, and an unreadable date counts as none.
