@@ -170,6 +170,64 @@ TEST_F(EquipmentPageTest, AnOlderRecordIsStoredInTheCurrentLayout) {
   EXPECT_EQ(stored.f32("MonthlySpecificFanPower", 11), 1000.0f);
 }
 
+// Every list holds its fixed items, the same on each opening of the page (the lists are emptied before
+// they are filled), and the five carrier lists are chosen independently.
+TEST_F(EquipmentPageTest, ListsHoldTheirItemsOnEveryOpening) {
+  for (int opening = 0; opening < 2; ++opening) {
+    auto& p = Open();
+    struct Case {
+      vbf::ComboBox& list;
+      int count;
+      int at;  // position of the item checked below
+      const char* text;
+    };
+    const Case cases[] = {
+        {p.cmbTypZarizeni, 5, 4, "generátor elektřiny"},
+        {p.cmbTypZdrojeTepla, 4, 0, "kotel a obdoba (ohřívač, přímotop, předávací stanice v budově apod.)"},
+        {p.cmbVyuzitiZdrojeTepla, 3, 0, "vytápění"},
+        {p.cmbZdrojProCerpadlo, 4, 3, "obecný typ"},
+        {p.cmbVystTeplota, 3, 2, "55 C"},
+        {p.cmbTypKVET, 16, 5, "jednotka s plynovým spalovacím motorem a minimální účinností podle ČSN 730331-1"},
+        {p.cmbTypEnergieOkoli, 4, 3, "energie odpadního tepla"},
+        {p.cmbTypZdrojeTeplaEnex, 42, 40, "CZT"},
+        {p.cmbTeplotaTV, 3, 2, "60 C"},
+        {p.cmbTypZdrojeChladu, 13, 12, "obecný typ absorpčního zdroje chladu"},
+        {p.cmbIdentifKVET, 1, 0, ""},
+        {p.cmbTypZpChlazeni, 12, 10, "přímé chlazení kondenzátoru vzduchem"},
+        {p.cmbTypZdrojeChladuEnex, 7, 6, "Jiný zdroj chladu"},
+        {p.cmbUcelZdrojeVlhkosti, 2, 1, "odvlhčování vzduchu"},
+        {p.cmbTypNucVetr, 6, 5, "2 ventilátory v systému dodávky tepla či chladu vzduchem (např. u teplovzdušného vytápění)"},
+        {p.cmbVentSyst, 9, 8, "VZT jednotka s přívodním a odvodním ventilátorem (typ. průměr dle ČSN 730331)"},
+        {p.cmbZadaniVahCinitele, 2, 1, "přímé zadání"},
+        {p.cmbTypSystemuVent, 6, 1, "systém s regulací otáček s běžnou účinností"},
+        {p.Combo9, 3, 2, "neměněné zařízení (v celé budově)"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.list.name());
+      EXPECT_EQ(c.list.listCount(), c.count);
+      EXPECT_EQ(c.list.list(c.at), c.text);
+    }
+    EXPECT_EQ(p.cmbTypZdrojeTeplaEnex.list(0), "nespecifikován");
+    EXPECT_EQ(p.cmbTypZdrojeTeplaEnex.list(41), "Jiný zdroj tepla");
+    for (int g = 0; g < 5; ++g) {
+      EXPECT_EQ(p.cmbEnergonositel[g].listCount(), 14);
+      EXPECT_EQ(p.cmbEnergonositel[g].list(0), "zemní plyn");
+    }
+    if (opening == 0) {
+      ASSERT_TRUE(p.unload());
+      page.reset();
+      continue;
+    }
+    // The carrier lists are independent of one another.
+    p.cmbEnergonositel[0].setListIndex(0);
+    p.cmbEnergonositel[1].setListIndex(5);
+    EXPECT_EQ(p.cmbEnergonositel[1].text(), "elektřina ze sítě");
+    EXPECT_EQ(p.cmbEnergonositel[0].text(), "zemní plyn");
+    ASSERT_TRUE(p.unload());
+    page.reset();
+  }
+}
+
 TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   auto& p = Open();

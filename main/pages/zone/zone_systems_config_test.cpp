@@ -488,6 +488,17 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   host.expectMsgBox(Contains("na vytápění v zóně"), Title("OBÁLKA ZÓNY č. 1 : problém s využitím elektřiny z kogenerace"));
   Combo("cmbUcelKVET", 0).setListIndex(0);
   Combo("cmbUcelKVET", 0).setListIndex(2);
+  // Without a share the system's unit does not count; hot water looks at its own grid and type column.
+  heating.setTextMatrix(1, 1, "0");
+  Combo("cmbUcelKVET", 0).setListIndex(0);
+  Combo("cmbUcelKVET", 0).setListIndex(2);  // "vytápění" again: no warning
+  auto& hot_water = page->ctl<vbf::Grid>("grdTZB", 2);
+  hot_water.setTextMatrix(2, 1, "50");
+  hot_water.setTextMatrix(8, 1, "KVET");
+  hot_water.setTextMatrix(8, 5, "2");
+  host.expectMsgBox(Contains("na přípravu teplé vody v zóně"), Title("OBÁLKA ZÓNY č. 1 : problém s využitím elektřiny z kogenerace"));
+  Combo("cmbUcelKVET", 0).setListIndex(3);
+  EXPECT_EQ(Combo("cmbUcelKVET", 0).text(), "přípravu teplé vody");  // the warning changes nothing
 }
 
 TEST_F(ZoneSystemsConfigTest, SystemNamesAreCleanedAndCutOnStoring) {
