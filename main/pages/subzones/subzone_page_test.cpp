@@ -565,6 +565,33 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
 }
 
+// A new sub-zone type brings in only a profile list that was out of view; the own profile in view keeps
+// what the user changed since it was chosen.
+TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoView) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  // The profile changes in its file: only choosing it again would bring that in.
+  auto profile = OfficeProfile();
+  profile.set_f32("FloorAreaPerPerson", 20.0f);
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
+      rec::task_file_path(base(), "DT9"), std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  p.cmbTypZony.setListIndex(0);
+  EXPECT_TRUE(p.cmbProfilVlastni.visible());
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  EXPECT_FALSE(p.cmbZadaniPoctuOsob.enabled());
+  p.cmbTypProfilu.setListIndex(0);  // the residential list comes into view with its profile
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
+  EXPECT_TRUE(p.cmbZadaniPoctuOsob.enabled());
+  (void)p.unload();
+  EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), 0);
+  EXPECT_EQ(Stored().at(0).u8("ProfileKind"), 0);
+}
+
 // "The user of the building decides on lighting" writes the values of an unknown lighting system, by
 // the zone type; unticked, the values stay and the inputs open again. No daylight: no daylight factor.
 TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFactor) {
