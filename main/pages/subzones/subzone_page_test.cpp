@@ -294,6 +294,25 @@ TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinn
   EXPECT_EQ(OwnProfileListText(rec::new_usage_profile_record(), 4), "Profil č. 4");
 }
 
+// The own-profile list: usable records in record order, a blank name as the record's number, and a
+// trailing part of the file shorter than a record left out.
+TEST_F(SubZonePageTest, TheOwnProfileListHoldsTheUsableWholeRecords) {
+  auto unnamed = OfficeProfile();
+  unnamed.set_text("Name", "   ");
+  const std::vector<rec::UsageProfileRecord> profiles = {OfficeProfile(), rec::UsageProfileRecord{}, unnamed};
+  const auto path = rec::task_file_path(base(), "DT9");
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(profiles)));
+  const auto texts = [this] {
+    std::vector<std::string> out;
+    for (const OwnProfileItem& item : ReadOwnProfileItems(base())) out.push_back(item.text);
+    return out;
+  };
+  const std::vector<std::string> expected = {"Kancelář", "Profil č. 3"};
+  EXPECT_EQ(texts(), expected);
+  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  EXPECT_EQ(texts(), expected);
+}
+
 TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   {
     SubZoneRecord r = Dwelling();
