@@ -22,7 +22,20 @@ struct MobrintaCompositionRecordLayout {
       f32("La", 326, 10),                // per layer: thermal conductivity [W/(m·K)]
       f32("C", 366, 10),                 // per layer: specific heat capacity [J/(kg·K)]
       f32("Ro", 406, 10),                // per layer: density [kg/m³]
-      bytes("Rezerva3", 446, 7882),
+      bytes("Rezerva3", 446, 2),
+      // The auxiliary data of the layers, shaped as the CompositionRecord's fields of the same names
+      // with 10 layer slots for its 20: element (layer, k) at layer + 10 k.
+      i16("VypL_Volby", 448, 10 * 6),         // (layer, 0..5) 0 = conductivity from an auxiliary calculation
+      f32("VypL_Vzduch", 568, 10 * 14),
+      f32("VypL_Rozmery", 1128, 10 * 8),
+      text("VypL_Texty", 1448, 30, 10 * 10),
+      f32("VypL_Hodnoty", 4448, 10 * 22),
+      f32("VypL_C", 5328, 10 * 6),
+      f32("VypL_Ro", 5568, 10 * 6),
+      i16("VypL_Volby2", 5808, 10 * 6),       // (layer, 0..5) 5 = thickness from an auxiliary calculation
+      f32("Spad1", 5928, 10 * 20),
+      f32("Spad2", 6728, 10 * 20),
+      f32("Spad3", 7528, 10 * 20),
       text("Nazev", 8328, 100),          // name of the construction
       bytes("Rezerva4", 8428, 4),
       f32("Rse", 8432),                  // external surface resistance [m²·K/W]

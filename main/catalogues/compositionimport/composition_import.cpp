@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <span>
 
 #include "common/records/composition_record.h"
 #include "common/records/mobrinta_composition_record.h"
@@ -60,6 +62,31 @@ ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind 
   return c;
 }
 
+// Mobrinta's layers bring their auxiliary data (conductivity and thickness calculations) in blocks shaped
+// as this program's with 10 layer slots for its 20; they are carried over in a record of this program's
+// layout so that the page takes them as it takes its own. Slots 10 and up stay zero.
+r::CompositionRecord MobrintaAuxiliaryData(const r::MobrintaCompositionRecord& rec) {
+  constexpr std::size_t kSourceSlots = 10;
+  constexpr std::string_view kBlocks[] = {"VypL_Volby",   "VypL_Vzduch", "VypL_Rozmery", "VypL_Texty",
+                                          "VypL_Hodnoty", "VypL_C",      "VypL_Ro",      "VypL_Volby2",
+                                          "Spad1",        "Spad2",       "Spad3"};
+  r::CompositionRecord out;
+  std::span<char> to = out.mutable_bytes();
+  const std::span<const char> from = rec.bytes();
+  for (const std::string_view name : kBlocks) {
+    const auto field = [name](const r::LayoutView& layout) -> const r::Field& {
+      return *std::find_if(layout.fields.begin(), layout.fields.end(), [name](const r::Field& f) { return f.name == name; });
+    };
+    const r::Field& source = field(r::MobrintaCompositionRecord::layout());
+    const r::Field& target = field(r::CompositionRecord::layout());
+    const std::size_t w = source.element_bytes();
+    for (std::size_t k = 0; k < source.count / kSourceSlots; ++k)
+      for (std::size_t s = 0; s < kSourceSlots; ++s)
+        std::memcpy(to.data() + target.offset + w * r::at_layer(s, k), from.data() + source.offset + w * (s + kSourceSlots * k), w);
+  }
+  return out;
+}
+
 ImportedComposition FromMobrinta(const r::MobrintaCompositionRecord& rec) {
   ImportedComposition c;
   c.kind = SourceKind::Mobrinta;
@@ -72,6 +99,7 @@ ImportedComposition FromMobrinta(const r::MobrintaCompositionRecord& rec) {
     c.slots.push_back(l);
   }
   c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");
+  c.record = MobrintaAuxiliaryData(rec);
   return c;
 }
 

@@ -138,6 +138,7 @@ void frmFilebox22::FillImportedComposition(const ImportedComposition& c, int rec
   txtNumber[3].setText(emissivity ? common::FormatPattern(c.stored_emissivity, "0.0##", sep)
                                   : common::FormatPattern(0.9f, "0.0", sep));
   SelectIndex(Combo5[0], own && c.changed >= 0 && c.changed <= 4 ? c.changed : 0);
+  if (mobrinta) Combo5[1].setListIndex(0);
   if (chkUsed.value() == 0) {
     std::string name(platform::text::trim_blanks(c.name));
     if (name.empty()) name = std::to_string(record_number) + ". " + text(15990);

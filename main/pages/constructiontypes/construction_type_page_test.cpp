@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/records/mobrinta_composition_record.h"
 #include "common/records/floor_record.h"
 #include "common/string_table.h"
 #include "common/records/opaque_record.h"
@@ -1140,6 +1141,62 @@ TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
   EXPECT_EQ(host.fileDialogs()[1].fileName, (tmp.path() / "stara.dt6").string());
   EXPECT_EQ(host.fileDialogs()[2].fileName, (tmp.path() / "dum.mbr").string());
   EXPECT_EQ(Types().size(), 1u);
+}
+
+TEST_F(ConstructionTypePageTest, MobrintaConstructionsBringTheirLayersAndAuxiliaryData) {
+  rec::MobrintaCompositionRecord m;
+  m.set_f32("Rsi", 0.13f), m.set_f32("Rse", 0.04f);
+  for (const std::size_t s : {0u, 2u}) {
+    m.set_i16("Pouzit", 1, s);
+    m.set_text("NazevVrstvy", s == 0 ? "  Omítka " : "EPS", s);
+    m.set_f32("D", s == 0 ? 0.015f : 0.2f, s), m.set_f32("La", s == 0 ? 0.8f : 0.04f, s);
+  }
+  // Layer 0 from the conductivity calculation, layer 2 tapered; layer 0's thickness series are not marked.
+  const auto at = [](std::size_t s, std::size_t k) { return s + 10 * k; };
+  m.set_i16("VypL_Volby", -1, at(0, 0));
+  m.set_i16("VypL_Volby", 3, at(0, 2));
+  m.set_f32("VypL_Hodnoty", 0.5f, at(0, 21));
+  m.set_i16("VypL_Volby2", 4, at(0, 1));
+  m.set_f32("Spad1", 0.7f, at(0, 3));
+  m.set_i16("VypL_Volby2", -1, at(2, 5));
+  m.set_f32("Spad3", 0.035f, at(2, 19));
+  std::ofstream(tmp.path() / "dum.dt2", std::ios::binary).write(m.bytes().data(), static_cast<std::streamsize>(m.bytes().size()));
+  std::ofstream(tmp.path() / "dum.mbr") << "";
+  auto old = Wall("Stěna", 0.1f);
+  old.set_f32("DeltaU", 0.05f);
+  old.set_text("NazevVrstvy", "Stará", 12);
+  builder.add<rec::CompositionRecordLayout>(old);
+  auto& p = Open();
+  p.Combo5[1].setListIndex(1);
+  host.expectFileDialog((tmp.path() / "dum.mbr").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    EXPECT_EQ(d.Label1.caption(), "V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Mobrinta v rámci "
+                           "zvolené úlohy.");
+    vbf::ui::click(d.chkAll);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Při importu ze Mobrinta se typ konstrukce nenastavuje"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdImport);
+  EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+  EXPECT_EQ(p.Combo1_KOD.text(), "WallExtH11");
+  EXPECT_EQ(p.txtNumber[0].text(), "0,13");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,000");  // no correction, whatever the form had
+  EXPECT_EQ(p.Combo5[1].listIndex(), 0);
+  EXPECT_EQ(p.txtNazev[0].text(), "Omítka");
+  EXPECT_EQ(p.chkVrstva[1].value(), 0);
+  EXPECT_EQ(p.txtNazev[12].text(), "");
+  ASSERT_TRUE(p.unload());
+  const auto r = Types().back();
+  EXPECT_EQ(r.i16("VypL_Volby", rec::at_layer(0, 0)), -1);
+  EXPECT_EQ(r.i16("VypL_Volby", rec::at_layer(0, 2)), 3);
+  EXPECT_FLOAT_EQ(r.f32("VypL_Hodnoty", rec::at_layer(0, 21)), 0.5f);
+  EXPECT_EQ(r.i16("VypL_Volby2", rec::at_layer(0, 1)), 4);
+  EXPECT_EQ(r.i16("VypL_Volby2", rec::at_layer(0, 5)), 0);
+  EXPECT_FLOAT_EQ(r.f32("Spad1", rec::at_layer(0, 3)), 0.0f);  // thickness not marked: not taken
+  EXPECT_EQ(r.i16("VypL_Volby2", rec::at_layer(2, 5)), -1);
+  EXPECT_FLOAT_EQ(r.f32("Spad3", rec::at_layer(2, 19)), 0.035f);
+  EXPECT_EQ(r.i16("VypL_Volby", rec::at_layer(2, 0)), 0);
 }
 
 TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {

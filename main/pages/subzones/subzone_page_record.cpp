@@ -465,12 +465,20 @@ void frmFilebox33::ZoneTypeChosen() {
     cmbTypProfilu.setListIndex(0);
     applying_ = false;
   }
+  // Only a profile list that comes into view applies its profile: one already in view keeps the values
+  // the user has changed since.
+  const bool ownShown = cmbProfilVlastni.visible();
+  const bool otherShown = cmbProfilCSN_OstZony.visible();
+  const bool residentialShown = cmbProfilCSN_ObytZony.visible() && cmbProfilCSN_ObytZony.enabled();
   showProfileCombo();
   if (cmbTypProfilu.listIndex() == 1) {
+    if (ownShown) return arrangeControls();
+    resetLighting_ = true;
     OwnProfileChosen();
     return;
   }
-  const bool residential = cmbTypZony.listIndex() == 0;
+  const bool residential = cmbTypZony.listIndex() != 1;
+  if (residential ? residentialShown : otherShown) return arrangeControls();
   vbf::ComboBox& list = residential ? cmbProfilCSN_ObytZony : cmbProfilCSN_OstZony;
   StandardProfileChosen(list.listIndex() >= 0 ? list.listIndex() : 0);
 }

@@ -294,6 +294,25 @@ TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinn
   EXPECT_EQ(OwnProfileListText(rec::new_usage_profile_record(), 4), "Profil č. 4");
 }
 
+// The own-profile list: usable records in record order, a blank name as the record's number, and a
+// trailing part of the file shorter than a record left out.
+TEST_F(SubZonePageTest, TheOwnProfileListHoldsTheUsableWholeRecords) {
+  auto unnamed = OfficeProfile();
+  unnamed.set_text("Name", "   ");
+  const std::vector<rec::UsageProfileRecord> profiles = {OfficeProfile(), rec::UsageProfileRecord{}, unnamed};
+  const auto path = rec::task_file_path(base(), "DT9");
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(profiles)));
+  const auto texts = [this] {
+    std::vector<std::string> out;
+    for (const OwnProfileItem& item : ReadOwnProfileItems(base())) out.push_back(item.text);
+    return out;
+  };
+  const std::vector<std::string> expected = {"Kancelář", "Profil č. 3"};
+  EXPECT_EQ(texts(), expected);
+  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  EXPECT_EQ(texts(), expected);
+}
+
 TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   {
     SubZoneRecord r = Dwelling();
@@ -563,6 +582,33 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_EQ(r.u8("ProfileKind"), 1);
   EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+// A new sub-zone type brings in only a profile list that was out of view; the own profile in view keeps
+// what the user changed since it was chosen.
+TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoView) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  // The profile changes in its file: only choosing it again would bring that in.
+  auto profile = OfficeProfile();
+  profile.set_f32("FloorAreaPerPerson", 20.0f);
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
+      rec::task_file_path(base(), "DT9"), std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  p.cmbTypZony.setListIndex(0);
+  EXPECT_TRUE(p.cmbProfilVlastni.visible());
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  EXPECT_FALSE(p.cmbZadaniPoctuOsob.enabled());
+  p.cmbTypProfilu.setListIndex(0);  // the residential list comes into view with its profile
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
+  EXPECT_TRUE(p.cmbZadaniPoctuOsob.enabled());
+  (void)p.unload();
+  EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), 0);
+  EXPECT_EQ(Stored().at(0).u8("ProfileKind"), 0);
 }
 
 // "The user of the building decides on lighting" writes the values of an unknown lighting system, by

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_paths.h"
 #include "common/hourly_csv_readers.h"
 #include "common/records/block_moves.h"
 #include "common/records/record_file.h"
@@ -541,7 +542,17 @@ std::string OwnProfileListText(const UsageProfileRecord& p, int record) {
 
 std::vector<OwnProfileItem> ReadOwnProfileItems(const std::filesystem::path& task_base) {
   std::vector<OwnProfileItem> items;
-  const auto records = rec::read_records<rec::UsageProfileRecordLayout>(rec::task_file_path(task_base, "DT9"));
+  const std::filesystem::path path = rec::task_file_path(task_base, "DT9");
+  auto records = rec::read_records<rec::UsageProfileRecordLayout>(path);
+  if (!records && records.error().kind == rec::RecordFileError::Kind::LengthMismatch) {
+    // The list offers the file's whole records; a trailing part shorter than a record is left out.
+    const std::optional<std::string> bytes = common::ReadFileBytes(path);
+    if (!bytes) return items;
+    std::vector<UsageProfileRecord> whole;
+    for (std::size_t at = 0; at + UsageProfileRecord::kLength <= bytes->size(); at += UsageProfileRecord::kLength)
+      whole.push_back(UsageProfileRecord::from_bytes(std::span<const char>(bytes->data() + at, UsageProfileRecord::kLength)));
+    records = std::move(whole);
+  }
   if (!records) return items;
   for (std::size_t i = 0; i < records->size(); ++i) {
     const UsageProfileRecord& p = (*records)[i];
