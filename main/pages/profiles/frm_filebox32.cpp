@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/hidden_while_ticked.h"
+#include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_geometry.h"
 #include "main/ui/page_skeleton.h"
@@ -393,6 +394,11 @@ void frmFilebox32::wireFields() {
   // A derived factor is neither entered nor shown.
   HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
   HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
+  // A hidden field takes its out-of-range marker with it and has its normal width when it returns.
+  for (auto [box, index] : {std::pair{&chkAbsence, 5}, std::pair{&chkPlosVyuziti, 6}})
+    box->Click += [this, box, index] {
+      if (box->value() == 1) HideLimitsMarker({Number(index), Marker(index), boxWidth(index)});
+    };
   chkUsed.Click += [this] { usedStateChanged(); };
   chkRovnotlak.Click += [this] { BalancedVentilationChosen(); };
   SSTab1.Click += [this](int) {

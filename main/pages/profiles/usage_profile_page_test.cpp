@@ -482,6 +482,28 @@ TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
 
 // A click on the marker names the quantity and the limits of its warning; the marker goes, the box
 // gets its width and the focus back. The room index is flagged outside 0,6..5 but warned outside 0..10.
+TEST_F(UsageProfilePageTest, ADerivedFactorHidesItsFieldTogetherWithItsMarker) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  for (auto [box, index] : {std::pair{&p.chkAbsence, 5}, std::pair{&p.chkPlosVyuziti, 6}}) {
+    SCOPED_TRACE(index);
+    box->setValue(0);
+    const vbf::Twips width = p.Number(index).width();
+    p.Marker(index).setVisible(true);  // as a value out of range left it
+    p.Number(index).setWidth(width - profiles::kMarkerWidth);
+    box->setValue(1);
+    EXPECT_FALSE(p.Caption(index).visible());
+    EXPECT_FALSE(p.Number(index).visible());
+    EXPECT_FALSE(p.Marker(index).visible());
+    EXPECT_EQ(p.Number(index).width(), width);
+    box->setValue(0);
+    EXPECT_TRUE(p.Caption(index).visible());
+    EXPECT_TRUE(p.Number(index).visible());
+    EXPECT_FALSE(p.Marker(index).visible());
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(UsageProfilePageTest, TheMarkersClickNamesTheQuantityAndItsLimits) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
