@@ -8,6 +8,7 @@
 #include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/form_layouts.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -56,6 +57,7 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   }
   cmbDistrOsv.setStyle(vbf::ComboStyle::DropDownList);
   cmbTypVZT.setStyle(vbf::ComboStyle::DropDownList);
+  vbf::SetComboDropDownRows(cmbTypVZT, 20);  // a task may hold many equipment types
   vbf::applyLayout(*this, unheateduse::UnheatedUsePageLayout());
   cmdNumber.wire([](vbf::CommandButton& b) {
     b.setCaption("!");

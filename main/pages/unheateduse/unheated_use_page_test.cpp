@@ -123,6 +123,7 @@ TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChose
   builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
   auto& p = Open();
   ASSERT_EQ(p.cmbTypVZT.listCount(), 2);
+  EXPECT_EQ(p.cmbTypVZT.dropDownRows(), 20);
   EXPECT_EQ(p.cmbTypVZT.list(1), "Zařízení č. 4");
   p.txtNumber[7].setText("20");
   p.txtNumber[16].setText("300");
