@@ -201,7 +201,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       auto* b = dynamic_cast<vbf::TextBox*>(findControl(c.control.name, i));
       if (b == nullptr) continue;
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
-      else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, false);
+      else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, c.control.name == "txtVazba");  // Enter moves on from a bridge name
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
       const bool bridgeRow = IsBridge(g);
       if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {  // formatted before the limits
@@ -322,19 +322,21 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   auto& marker = item<vbf::CommandButton>(m.marker, b.index());
   marker.setCaption("!");
   marker.setVisible(false);
-  const MarkedField field{b, marker, b.width(), b.width() - 132};
+  // A required U-value leaves a little gap before its marker, as the header's fields do.
+  const std::string_view name = m.field;
+  const bool requirement = name == "txtUN" || name.starts_with("txtUrq") || name.starts_with("txtUrc");
+  const MarkedField field{b, marker, b.width(), b.width() - (requirement ? 135 : 132)};
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };
   // A field is marked only in a row counted in the calculation; areas, lengths, sizes and psi values
   // only where the construction catalogues and the bridge catalogue are at hand; and never while the
   // help window or the field's own calculator is loaded (the field was left for it).
-  const std::string_view name = m.field;
   const bool inRowOnly = name != "txtG";
   const bool needsCatalogues = name == "txtA" || name == "txtU" || name.starts_with("txtSirka") || name.starts_with("txtVyska");
   std::vector<std::string_view> quiet{"frmHELP"};
   if (name == "txtA") quiet.push_back("frmPlocha");
-  if (name == "txtUN" || name.starts_with("txtUrq") || name.starts_with("txtUrc"))
+  if (requirement)
     quiet.insert(quiet.end(), {"frmUrq_Urc", "frmUrq_Urc_22"});
   const int row = us::ItemOfControl(b.name(), b.index());
   b.LostFocus += [this, field, limits, inRowOnly, needsCatalogues, quiet, row] {

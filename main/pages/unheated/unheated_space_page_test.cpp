@@ -1217,5 +1217,49 @@ TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {
   EXPECT_EQ(zonePage.txtFN(), spaceFile());
 }
 
+// The requirement, ground-reduction and bridge-name fields offer their tools while focused, Enter
+// moves on from a bridge name, and the limits marker narrows each field by its own width.
+TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMeetsThem) {
+  Open(spaceFile());
+  auto& tools = page->skeleton().mnuPomuckyItem;
+  auto& paste = page->skeleton().mnuUpravyItem[5];
+  const std::pair<const char*, int> numeric[] = {{"txtUN", 3}, {"txtUrqNK", 2}, {"txtUrcPK", 2}, {"txtUred", 201}};
+  for (auto [name, index] : numeric) {
+    Box(name, index).GotFocus();
+    EXPECT_TRUE(tools[3].enabled()) << name;
+    EXPECT_EQ(page->pnlTip.caption(), "K dispozici je pomocný výpočet.") << name;
+    EXPECT_FALSE(paste.enabled()) << name;
+    Box(name, index).LostFocus();
+    EXPECT_FALSE(tools[3].enabled()) << name;
+    EXPECT_EQ(page->pnlTip.caption(), "") << name;
+    EXPECT_TRUE(paste.enabled()) << name;
+  }
+  Box("txtVazba", 12).GotFocus();
+  EXPECT_TRUE(tools[2].enabled());
+  EXPECT_TRUE(tools[8].enabled());
+  EXPECT_EQ(page->pnlTip.caption(), "K dispozici je katalog tepelných vazeb.");
+  int enter = 13;
+  Box("txtVazba", 12).KeyDown(enter, 0);
+  EXPECT_EQ(enter, 0);  // taken: the focus moved on
+  Box("txtVazba", 12).LostFocus();
+
+  state.options.CheckLimits = true;
+  page->check("chkVrstva", 3).setValue(1);
+  Box("txtUN", 3).setText("-0,5");
+  Box("txtUN", 3).LostFocus();
+  EXPECT_EQ(Box("txtUN", 3).text(), "0,00");
+  EXPECT_EQ(Box("txtUN", 3).width(), 645);
+  page->check("chkVrstva", 201).setValue(1);
+  const vbf::Twips reduction = Box("txtUred", 201).width();
+  Box("txtUred", 201).setText("12");
+  Box("txtUred", 201).LostFocus();
+  EXPECT_EQ(Box("txtUred", 201).width(), reduction - 132);
+  host.expectMsgBox(Contains("redukce součinitele prostupu tepla"));
+  page->item<vbf::CommandButton>("cmdUred", 201).press();
+  EXPECT_EQ(Box("txtUred", 201).width(), reduction);
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdUred", 201).visible());
+  for (int row : {3, 201}) page->check("chkVrstva", row).setValue(0);
+  (void)page->unload();
+}
 }  // namespace
 }  // namespace pages::unheated
