@@ -127,9 +127,11 @@ double InverterSelfConsumption(float eta_eu_pct, float eta_max_pct, double nomin
   if (nominal_power <= 0) return 0.0;
   const double eta_max = eta_max_pct / 100.0;
   const double step = 1e-5 * nominal_power;
-  double p0 = 0;
+  // The candidates are a running single-precision sum: p0 and the step where the search stops follow
+  // its rounding, and so do the outputs of every hour after it.
+  float p0 = 0;
   for (int i = 0; i < 10001; ++i) {
-    p0 += step;
+    p0 = static_cast<float>(p0 + step);
     if (std::fabs(100 * ModelEuroEfficiency(eta_max, nominal_power, p0) - eta_eu_pct) < 0.1) break;
   }
   return p0 > 0.1 * nominal_power ? 0.0045 * nominal_power : p0;

@@ -217,6 +217,9 @@ TEST(PvPanelFormulas, EfficiencyAndInverterAtTheirLimits) {
   // above it never is (0.0045 Pn); DC power below it gives no AC power.
   EXPECT_NEAR(cs::InverterSelfConsumption(96, 96, 2000), 0.02, 1e-9);
   EXPECT_NEAR(cs::InverterSelfConsumption(98, 96, 2000), 9.0, 1e-9);
+  // The candidates are summed in single precision: after 1273 steps of 0.05 W the sum is 63.64931 W,
+  // not the exact 63.65 W.
+  EXPECT_NEAR(cs::InverterSelfConsumption(93, 96, 5000), 63.649315, 1e-5);
   const double p0 = cs::InverterSelfConsumption(95, 96, 2000);
   EXPECT_GT(p0, 0.0);
   EXPECT_EQ(cs::InverterOutputWithSelfConsumption(1, 96, p0 / 2, 2000, p0), 0.0);
