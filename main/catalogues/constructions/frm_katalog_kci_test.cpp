@@ -1228,6 +1228,18 @@ TEST_F(KatalogKciTest, AHelpValueGoesIntoTheFocusedField) {
   ui::key(f, 112);
   EXPECT_EQ(f.txtD[0].text(), "0,4");
   EXPECT_NE(f.txtU.text(), u_before);
+  // A list takes a picked value that is one of its items; another value leaves its choice.
+  ASSERT_TRUE(f.cmbTypKce.setFocus());
+  const int kind_before = f.cmbTypKce.listIndex();
+  for (const std::string picked : {std::string("neznámý"), std::string(f.cmbTypKce.list(1))}) {
+    host.onModal("frmHELP", [picked](vbf::Form& d) {
+      dynamic_cast<dialogs::frmHELP&>(d).HelpPickedValue = picked;
+      d.hide();
+    });
+    ui::key(f, 112);
+  }
+  EXPECT_NE(kind_before, 1);
+  EXPECT_EQ(f.cmbTypKce.listIndex(), 1);
   ui::click(f.cmdNeulozit);
 }
 
