@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/requirement_types.h"
+
 namespace import_previous {
 namespace {
 
@@ -26,8 +28,7 @@ float LightingPowerByRoomIndex(std::uint8_t type, float x, std::uint8_t zone_typ
   if (x > kRoomIndexes.back()) return row.back();
   std::size_t k = 1;
   while (x > kRoomIndexes[k]) ++k;
-  const double x1 = kRoomIndexes[k - 1], x2 = kRoomIndexes[k];
-  return ThreeDecimals(row[k - 1] + (row[k] - row[k - 1]) * (x - x1) / (x2 - x1));
+  return ThreeDecimals(common::Interpolate(kRoomIndexes[k - 1], row[k - 1], kRoomIndexes[k], row[k], x));
 }
 
 void LightingPowerFromRoomIndex(common::records::SubZoneRecord& r) {

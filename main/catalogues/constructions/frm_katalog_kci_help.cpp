@@ -5,6 +5,8 @@
 
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/dialogs/field_help.h"
+#include "platform/forms/error.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/runtime.h"
 
 namespace constructions {
@@ -76,13 +78,24 @@ void frmKatalogKci::ShowCatalogueFieldHelp() {
   if (database && (field == nullptr || field->tag().empty())) return;
   dialogs::FieldHelpRequest request;
   auto* box = dynamic_cast<vbf::TextBox*>(field);
+  auto* combo = dynamic_cast<vbf::ComboBox*>(field);
   if (field != nullptr) {
     const std::string& t = field->tag();
     std::from_chars(t.data(), t.data() + t.size(), request.topic);
   }
   if (box) request.currentText = box->text();
+  if (combo) request.currentText = combo->text();
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), state_, request);
-  if (answer.changed && box && !box->locked()) box->setText(answer.text);
+  if (!answer.changed) return;
+  // A read-only field keeps its value. A list of fixed items takes a picked value only when it is one
+  // of its items; any other value leaves the choice as it was.
+  if (box && !box->locked()) box->setText(answer.text);
+  if (combo) {
+    try {
+      combo->setText(answer.text);
+    } catch (const vbf::Error&) {
+    }
+  }
 }
 
 }  // namespace constructions

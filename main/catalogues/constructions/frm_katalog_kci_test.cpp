@@ -25,6 +25,7 @@
 #include "main/catalogues/materials/frm_katalog.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/dialogs/frm_delete.h"
+#include "main/dialogs/frm_help.h"
 #include "platform/db/database.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -1204,6 +1205,42 @@ TEST_F(KatalogKciTest, FieldsCarryTheirHelpTopics) {
   ui::chooseTab(f.SSTab2, 0);
   (void)f.txtNazev.setFocus();
   ui::key(f, 112);
+}
+
+// A value picked in the help window goes into the focused field in the user's decimal form and counts as
+// typed (the U value follows); closing the help window without a pick leaves the field as it was.
+TEST_F(KatalogKciTest, AHelpValueGoesIntoTheFocusedField) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  layer(f, 0, "0,2", "0,04");
+  const std::string u_before = f.txtU.text();
+  ASSERT_TRUE(f.txtD[0].setFocus());
+  const std::string d_before = f.txtD[0].text();
+  host.onModal("frmHELP", [](vbf::Form& d) { d.hide(); });
+  ui::key(f, 112);
+  EXPECT_EQ(f.txtD[0].text(), d_before);
+  EXPECT_EQ(f.txtU.text(), u_before);
+  host.onModal("frmHELP", [](vbf::Form& d) {
+    dynamic_cast<dialogs::frmHELP&>(d).HelpPickedValue = "0.4";
+    d.hide();
+  });
+  ui::key(f, 112);
+  EXPECT_EQ(f.txtD[0].text(), "0,4");
+  EXPECT_NE(f.txtU.text(), u_before);
+  // A list takes a picked value that is one of its items; another value leaves its choice.
+  ASSERT_TRUE(f.cmbTypKce.setFocus());
+  const int kind_before = f.cmbTypKce.listIndex();
+  for (const std::string picked : {std::string("neznámý"), std::string(f.cmbTypKce.list(1))}) {
+    host.onModal("frmHELP", [picked](vbf::Form& d) {
+      dynamic_cast<dialogs::frmHELP&>(d).HelpPickedValue = picked;
+      d.hide();
+    });
+    ui::key(f, 112);
+  }
+  EXPECT_NE(kind_before, 1);
+  EXPECT_EQ(f.cmbTypKce.listIndex(), 1);
+  ui::click(f.cmdNeulozit);
 }
 
 }  // namespace
