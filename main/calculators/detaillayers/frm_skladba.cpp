@@ -52,6 +52,7 @@ frmSkladba::frmSkladba(vbf::Runtime& rt, shell::ShellState& state, PageLayerSour
   SSTab1.setTabs(1);
   SSTab1.tabsPerRow = 1;
   vbf::applyLayout(*this, kFrmSkladbaLayout);
+  setControlBox(false);  // left through OK or Storno (Esc) only
   Label1[0].setForeColor(vbf::Color{0x00400000});  // dark blue
   Label18[2].setCaption("D [m]");
   Label18[2].setAlignment(2);

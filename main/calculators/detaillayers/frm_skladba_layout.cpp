@@ -102,6 +102,7 @@ constexpr std::array kControls{
 
 // The inside of the window measures 7185 x 7110 twips; the footer band and the headings end where the
 // window and their neighbours begin.
-const vbf::FormLayout kFrmSkladbaLayout{"frmSkladba", 7305, 7575, kControls};
+const vbf::FormLayout kFrmSkladbaLayout{"frmSkladba", 7305, 7575, kControls, "MS Sans Serif", 8.25,
+                                         vbf::FormBorder::FixedDialog};
 
 }  // namespace detaillayers

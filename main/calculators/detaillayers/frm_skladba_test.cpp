@@ -40,6 +40,8 @@ TEST_F(SkladbaTest, StornoKeepsTheSectionAndOkTakesTheShownPrecision) {
   host.onModal("frmSkladba", [](vbf::Form& d) {
     auto& f = dynamic_cast<frmSkladba&>(d);
     EXPECT_EQ(f.caption(), "Zadání skladby konstrukce ve výseku č. 2");
+    EXPECT_FALSE(f.controlBox());  // no close button: OK and Storno are the only ways out
+    EXPECT_EQ(f.border(), vbf::FormBorder::FixedDialog);
     ui::click(f.cmdImport);
     ui::type(f.txtJmeno[3], "Nic");
     ui::key(f, vbf::key::Escape);

@@ -305,6 +305,7 @@ TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
                         {"FloorGro11", 0, 0, "0,45", "0,17", "0,00", true, false},
                         {"CeilIntU11", 0, 2, "0,60", "0,17", "0,10", true, false},
                         {"CeilIntU11", 0, 1, "0,60", "0,10", "0,10", true, false},
+                        {"CeilIntU11", 0, -1, "0,60", "0,17", "0,10", true, false},  // no direction chosen
                         {"IndivInput", 0, 0, "", "0,13", "0,04", false, true}}) {
     show(c.code);
     p.chk2plast.setValue(c.shell);

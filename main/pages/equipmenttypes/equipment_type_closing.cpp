@@ -47,6 +47,24 @@ void frmFilebox31::markExternalHeatSources() {
   }
 }
 
+void frmFilebox31::updateExternalHeatSourceMarks() {
+  if (pageFile() == nullptr) return;
+  const std::string chosen(platform::text::trim_blanks(cmbIdentifKVET.text()));
+  if (chosen.empty()) return;
+  // The source just chosen counts at once; the others follow the stored cold sources, since the shown
+  // cold-source form is not stored yet.
+  std::vector<EquipmentRecord> types = readAll();
+  std::set<std::string> driving{TypeNameKey(chosen)};
+  for (const auto& r : types)
+    if (DrivesAbsorption(r)) driving.insert(TypeNameKey(r.text("ExternalHeatSourceName")));
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    EquipmentRecord& r = types[i];
+    if (r.i16("DeviceKind") != 0 || platform::text::trim_blanks(r.text("Name")).empty()) continue;
+    r.set_i16("UsedAsExternalHeatSource", driving.contains(TypeNameKey(r.text("Name"))) ? 1 : 0);
+    (void)pageFile()->write(i + 1, r.bytes());
+  }
+}
+
 bool frmFilebox31::makeNamesUnique() {
   return MakeFormNamesUnique<EquipmentRecord>("Name", eq::IsEquipmentTypeInUse, context_.suffixes, {17768, 17769},
                                               kEquipmentNameKept, 17767);

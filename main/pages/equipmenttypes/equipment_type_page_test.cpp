@@ -432,6 +432,35 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(EquipmentPageTest, ChoosingTheExternalHeatSourceMarksItAtOnce) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("KVJ"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 3"));
+  auto absorption = equipment::BlankEquipmentForm();
+  absorption.set_text("Name", "Absorpce");
+  absorption.set_i16("DeviceKind", 1);
+  absorption.set_i16("ColdSourceType", 9);
+  absorption.set_i16("ExternalHeatForAbsorption", 1);
+  absorption.set_text("ExternalHeatSourceName", " kotel 1 ");
+  builder.add<rec::EquipmentRecordLayout>(absorption);
+  auto& p = Open(4);
+  const auto marks = [this] {
+    std::vector<int> m;
+    for (const auto& r : Types()) m.push_back(r.i16("UsedAsExternalHeatSource"));
+    return m;
+  };
+  EXPECT_EQ(marks(), (std::vector<int>{1, 0, 0, 0}));
+  p.chkKVET.setValue(0);
+  p.chkKVET.setValue(1);
+  ASSERT_EQ(p.cmbIdentifKVET.listCount(), 3);
+  // The chosen source is marked before the cold source is stored; the one it named before keeps its
+  // mark while the stored record still names it.
+  p.cmbIdentifKVET.setListIndex(1);
+  EXPECT_EQ(marks(), (std::vector<int>{1, 1, 0, 0}));
+  p.cmbIdentifKVET.setListIndex(2);
+  EXPECT_EQ(marks(), (std::vector<int>{1, 0, 1, 0}));
+}
+
 TEST_F(EquipmentPageTest, RenamingFollowsOnlyTheColdSourcesThatTakeTheTypesHeat) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   struct Cooler {

@@ -316,6 +316,7 @@ void frmFilebox31::wireFields() {
       (this->*handler)();
       ShowListFrames();
     };
+  cmbIdentifKVET.Click += [this] { updateExternalHeatSourceMarks(); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdKrivka.Click += [this] { ShowPerformanceCurves(); };
   cmdMesPrikon.Click += [this] { ShowMonthlyFanPowers(); };

@@ -129,6 +129,8 @@ class frmFilebox31 : public TypePage {
   [[nodiscard]] std::vector<common::records::EquipmentRecord> readAll() const;
   void markTypesInUse();
   void markExternalHeatSources();
+  // The heat source chosen for the shown cold source marked at once, the others from the stored records.
+  void updateExternalHeatSourceMarks();
   void fillExternalHeatSources();
   bool makeNamesUnique();
   bool checkCurves();
