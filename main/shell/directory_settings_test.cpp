@@ -67,5 +67,21 @@ TEST_F(DirectorySettingsTest, VanishedFoldersAreRepairedExistingOnesAndPlainFile
   EXPECT_TRUE(d.UseWorkDirectory);
 }
 
+// A folder whose test itself fails (here a name too long for the file system, like a drive that is not
+// ready) gives the default: for this run only for the data and work folders, stored for a catalogue.
+TEST_F(DirectorySettingsTest, AFolderThatCannotBeTestedFallsBackWithoutLosingTheDataFolderSetting) {
+  const std::string untestable = (dir.path() / std::string(5000, 'x')).string();
+  ASSERT_TRUE(store.save(kAppKey, "Data Directory", "Directory", untestable));
+  ASSERT_TRUE(store.save(kAppKey, "Work Directory", "Directory", untestable));
+  ASSERT_TRUE(store.save(kAppKey, "Boundary Directory", "BDirectory", untestable));
+  const Directories d = ReadDirectorySettings(store, p, u);
+  EXPECT_EQ(d.DataDirectory, u + "/DAT");
+  EXPECT_EQ(Stored("Data Directory", "Directory"), untestable);
+  EXPECT_EQ(d.WorkDirectory, u + "/TemporaryFiles");
+  EXPECT_EQ(Stored("Work Directory", "Directory"), untestable);
+  EXPECT_EQ(d.BoundaryCatalogueDir, p);
+  EXPECT_EQ(Stored("Boundary Directory", "BDirectory"), p);
+}
+
 }  // namespace
 }  // namespace shell

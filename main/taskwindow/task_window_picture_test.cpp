@@ -3,6 +3,7 @@
 
 #include "common/file_paths.h"
 #include "main/shell/picture_preview.h"
+#include "main/shell/user_settings.h"
 #include "main/taskwindow/task_window_test_fixture.h"
 #include "platform/draw/bmp.h"
 #include "platform/forms/ui.h"
@@ -84,6 +85,45 @@ TEST_F(PictureWindowTest, CommentIsNotSelectedByTheFocusTheOpeningWindowGivesIt)
   vbf::ui::click(w.txtKomentar);
   EXPECT_EQ(w.txtKomentar.selStart(), 0);
   EXPECT_EQ(w.txtKomentar.selLength(), 13);
+}
+
+// The chooser starts in the last picture folder, else the fixed one, else the data folder, else beside
+// the task; a folder that no longer exists is passed over.
+TEST_F(PictureWindowTest, ChooserStartsInTheFirstSwitchedOnFolderThatExists) {
+  MDIchildHestu& w = OpenTask("Dum");
+  const auto last = dir.path() / "last";
+  const auto fixed = dir.path() / "fixed";
+  const auto data = dir.path() / "data";
+  const auto gone = dir.path() / "gone";
+  for (const auto& d : {last, fixed, data}) std::filesystem::create_directories(d);
+  state.dirs.DataDirectory = data.string();
+  struct Case {
+    std::filesystem::path last_dir, fixed_dir;
+    bool use_last, use_fixed, implicit;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {last, fixed, true, true, true, last},
+      {gone, fixed, true, true, true, fixed},
+      {gone, gone, true, true, true, data},
+      {gone, gone, true, true, false, tasks},
+      {last, fixed, false, true, false, fixed},
+      {last, fixed, false, false, false, tasks},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(shell::WriteText(state.store, {shell::kSettingsSection, "PathToImage", ""}, c.last_dir.string() + "/"));
+    ASSERT_TRUE(shell::WriteText(state.store, shell::keys::FixedPathToImage, c.fixed_dir.string()));
+    ASSERT_TRUE(shell::WriteText(state.store, shell::keys::UseLastPathToImage, c.use_last ? "1" : "0"));
+    ASSERT_TRUE(shell::WriteText(state.store, shell::keys::UseFixedPathToImage, c.use_fixed ? "1" : "0"));
+    state.options.UseImplicitDirectory = c.implicit;
+    host.expectFileDialog(std::nullopt);
+    vbf::ui::click(w.imgReadImage);
+    ASSERT_FALSE(host.fileDialogs().empty());
+    std::string init = host.fileDialogs().back().initDir;
+    if (init.size() > 1 && init.back() == '/') init.pop_back();
+    EXPECT_EQ(init, c.expected.string());
+    EXPECT_EQ(w.lblPicture.caption(), "");  // cancelled: nothing copied
+  }
 }
 
 }  // namespace
