@@ -49,7 +49,7 @@ constexpr std::array<float, 8> kCatalogueAirLayers = {0.005f, 0.007f, 0.01f, 0.0
 
 vbf::Twips frmFilebox22::FieldWidth(const vbf::Control& field) { return DesignedWidth(field.name(), field.index()); }
 
-void frmFilebox22::HideValueMarkers() {
+void frmFilebox22::ResetLimitWarnings() {
   for (int i = 0; i < kLayers; ++i) {
     for (auto* marker : {&cmdD, &cmdLambda, &infLambda, &cmdC, &cmdRo}) (*marker)[i].setVisible(false);
     for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo}) (*column)[i].setWidth(DesignedWidth((*column)[i].name(), i));

@@ -87,7 +87,7 @@ int frmFilebox22::FindTypeCodeIndex(std::string_view code) const {
 }
 
 void frmFilebox22::ShowFormRecord(int flag) {
-  HideValueMarkers();
+  ResetLimitWarnings();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
   // Each field in its own pattern: a layer's thickness keeps tenths of a millimetre, so a foil or a

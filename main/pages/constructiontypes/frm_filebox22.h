@@ -115,7 +115,7 @@ class frmFilebox22 : public TypePage {
   void DrawCompositionSchema(float total);
   [[nodiscard]] bool schemaExteriorOnTop() const { return schemaExteriorOnTop_; }
   // Every marker hidden and every field at its designed width (before a form is shown).
-  void HideValueMarkers();
+  void ResetLimitWarnings();
   // A type used in the envelope is never cleared.
   void ClearSingleForm() override;
 

@@ -21,7 +21,7 @@ void frmFilebox31::ShowPerformanceCurves() {
   std::optional<servicedialogs::PerformanceCurves> result;
   {
     servicedialogs::frmKrivkaTC dialog(runtime(), services().decimalSeparator(), cmbVyuzitiZdrojeTepla.listIndex());
-    shell::RestoreFormPosition(dialog, "frmKrivkaTC", services().shell.placement());
+    calculators::RememberPosition(dialog, "frmKrivkaTC", &services().shell);  // saved again on unloading
     dialog.Present(curves);
     dialog.show(true);
     result = dialog.result();

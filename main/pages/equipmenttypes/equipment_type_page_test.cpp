@@ -15,6 +15,7 @@
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "platform/text/fixed_text.h"
+#include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
@@ -599,6 +600,30 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);  // an older record brings no curves
   EXPECT_EQ(stored.f32("HeatingCopCurve", 0), 0.0f);
   EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
+}
+
+TEST_F(EquipmentPageTest, PerformanceCurvesComeBackRaisedAndTheDialogKeepsItsPlace) {
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ"));
+  auto& p = Open();
+  for (int i = 0; i < 12; ++i) {
+    p.txtCOP[i].setText("3");
+    p.txtVykon[i].setText("6");
+  }
+  host.onModal("frmKrivkaTC", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<servicedialogs::frmKrivkaTC&>(d);
+    EXPECT_EQ(dialog.txtCOP[4].text(), "3");
+    dialog.txtCOP[4].setText("0,3");  // left while the switch is off, then the switch is turned on
+    dialog.txtVykon[7].setText("-2");
+    dialog.chkPouzitkrivku.setValue(1);
+    d.setLeft(1400);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  vbf::ui::click(p.cmdKrivka);
+  EXPECT_EQ(p.chkPouzitkrivku.value(), 1);
+  EXPECT_EQ(p.txtCOP[4].text(), "0,5");
+  EXPECT_EQ(p.txtVykon[7].text(), "0");
+  EXPECT_EQ(p.txtCOP[0].text(), "3");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmKrivkaTC_Left", ""), "1400");
 }
 
 TEST_F(EquipmentPageTest, MonthlyFanPowersComeBackWithTheirMeanAndTheDialogKeepsItsPlace) {

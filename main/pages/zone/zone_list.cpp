@@ -38,13 +38,18 @@ float HotWaterNeed(const ZoneRecord& r) {
   return r.f32("tv_ObjemTV") * (r.f32("tv_TTeple") - r.f32("tv_TStudene"));
 }
 
-bool ProductionInRecord(const ZoneRecord& r, uint8_t method, float annual) {
-  return (method == 1 || method == 2) && annual > 0;
-}
+// A method that produces (entered directly or computed) and an annual sum above 0.
+bool ProductionInRecord(uint8_t method, float annual) { return (method == 1 || method == 2) && annual > 0; }
 
 std::string Flag(bool on, const std::string& detail) { return on ? str(kYes) + detail : str(kNo); }
 
 }  // namespace
+
+bool ZonePvProductionPresent(const ZoneRecord& r) { return ProductionInRecord(r.u8("fv_Vypocet"), r.f32("fv_Produkce")); }
+
+bool ZoneCollectorProductionPresent(const ZoneRecord& r) {
+  return ProductionInRecord(r.u8("sk_Vypocet"), r.f32("sk_Produkce"));
+}
 
 bool HasInvalidDimensions(const ZoneRecord& r) {
   const float volume = r.f32("V"), reference = r.f32("EnVztPlocha"), floor = r.f32("CistaPodlPlocha");
@@ -87,9 +92,7 @@ std::array<std::string, 13> ZoneColumns(const ZoneRecord& r, char sep) {
   c[8] = Flag(HotWaterNeed(r) > 0, " (" + f(r.f32("tv_ObjemTV"), "######0.0#") + " m3/a)");
   const int16_t ventilation = r.i16("TypVetrani");
   c[9] = ventilation == 0 ? str(5068) : ventilation == 1 ? str(5069) : ventilation == 2 ? str(18891) : "";
-  c[10] = Flag(ProductionInRecord(r, r.u8("fv_Vypocet"), r.f32("fv_Produkce")) ||
-                   ProductionInRecord(r, r.u8("sk_Vypocet"), r.f32("sk_Produkce")),
-               "");
+  c[10] = Flag(ZonePvProductionPresent(r) || ZoneCollectorProductionPresent(r), "");
   c[11] = Flag(r.u8("Zvlhcovani") == 1, " (RH,min=" + f(r.f32("hum_RH"), "###0.0") + " %)");
   c[12] = Flag(r.u8("Odvlhcovani") == 1, " (RH,max=" + f(r.f32("dehum_RH"), "###0.0") + " %)");
   return c;

@@ -22,6 +22,10 @@ struct ZoneLine {
   bool excluded = false;               // drawn in grey
 };
 
+// The zone produces photovoltaic electricity / collector heat: its method is 1 or 2 (entered, computed)
+// and its annual production above 0.
+[[nodiscard]] bool ZonePvProductionPresent(const common::records::ZoneRecord& r);
+[[nodiscard]] bool ZoneCollectorProductionPresent(const common::records::ZoneRecord& r);
 // The dimensions are not all above 0, or the energy reference area is below the floor area.
 [[nodiscard]] bool HasInvalidDimensions(const common::records::ZoneRecord& r);
 // Invalid dimensions, or a technical system that is switched on but names no device or source.

@@ -35,6 +35,33 @@ TEST(ZoneListTest, ColumnsOfARecord) {
   EXPECT_EQ(ZoneColumns(r, '.')[8], "ne");
 }
 
+TEST(ZoneListTest, SolarSystemsColumnFollowsTheMethodsAndTheAnnualSums) {
+  struct Case {
+    uint8_t pvMethod;
+    float pvAnnual;
+    uint8_t collectorMethod;
+    float collectorAnnual;
+    bool pv, collectors;
+  };
+  const Case cases[] = {
+      {2, 0, 0, 0, false, false},     // computed photovoltaics that produce nothing
+      {0, 0, 1, 1, false, true},      // collectors entered directly with 1 kWh a year
+      {2, 350, 0, 0, true, false},
+      {0, 500, 0, 500, false, false},  // sums left over from a method since switched off
+      {3, 10, 1, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    auto r = CompleteZone("Byt");
+    r.set_u8("fv_Vypocet", c.pvMethod);
+    r.set_f32("fv_Produkce", c.pvAnnual);
+    r.set_u8("sk_Vypocet", c.collectorMethod);
+    r.set_f32("sk_Produkce", c.collectorAnnual);
+    EXPECT_EQ(ZonePvProductionPresent(r), c.pv) << int(c.pvMethod) << " " << c.pvAnnual;
+    EXPECT_EQ(ZoneCollectorProductionPresent(r), c.collectors) << int(c.collectorMethod) << " " << c.collectorAnnual;
+    EXPECT_EQ(ZoneColumns(r, ',')[10], c.pv || c.collectors ? "ano" : "ne");
+  }
+}
+
 TEST(ZoneListTest, MarksOfRecords) {
   struct Case {
     const char* what;

@@ -320,6 +320,10 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   stored.set_text("fv_Ucel", "sauna", 2);  // no longer a purpose
   task.WriteZones({stored});
   Open();
+  // No collector method stored: the note stands in place of every use setting.
+  EXPECT_TRUE(page->collectorUseNote_->visible());
+  for (int k = 0; k < 2; ++k) EXPECT_FALSE(Combo("cmbKolUcel", k).visible());
+  EXPECT_FALSE(page->ctl<vbf::Control>("Frame1", 26).visible());
   EXPECT_EQ(Combo("cmbUcelFV", 0).text(), "vytápění");
   EXPECT_EQ(Combo("cmbUcelFV", 1).text(), "osvětlení");
   EXPECT_EQ(Combo("cmbUcelFV", 2).listIndex(), -1);
