@@ -3,6 +3,7 @@
 #include "main/pages/task/frm_filebox1.h"
 
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "main/pages/task/form_layouts.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/form_layout.h"
@@ -98,8 +99,9 @@ frmFilebox1::frmFilebox1(vbf::Runtime& rt, PageServices& services, TaskPageConte
   for (int i = 0; i < 3; ++i) txtPopisSnizeni[i].setMultiLine(true);
   for (int i = 0; i < 4; ++i) txtPopisAlt[i].setMultiLine(true);
   for (int i = 0; i <= 8; ++i) cmdInText[i].setCaption("«");
+  const std::string warning = (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string();
   for (int i = 0; i <= 6; ++i) {
-    Image1[i].setPicture("warning");
+    Image1[i].setPicture(warning);
     Image1[i].setVisible(false);
   }
   for (auto* box : {&pctTeplota, &pctGlobZareni, &pctRH, &pctVitr}) box->autoRedraw = true;

@@ -1,5 +1,7 @@
 // The task page's field rules (typed text, shown and stored text, message) and the cascades of its
 // lists (calculation type, requirement level and requirement, building type, scope, legal form).
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "main/pages/task/task_page_test_fixture.h"
@@ -70,6 +72,7 @@ TEST_F(TaskPageFieldTest, DescriptionsKeepLineBreaksWarnOverTheRecommendedLength
   ui::choose(p.cmbTypDat, 1);
   p.txtPopisSnizeni[0].setText(std::string(481, 'a'));
   EXPECT_TRUE(p.Image1[0].visible());
+  EXPECT_TRUE(std::filesystem::is_regular_file(p.Image1[0].picture())) << "the warning picture is a shipped file";
   p.txtPopisSnizeni[0].setText(std::string(480, 'a'));
   EXPECT_FALSE(p.Image1[0].visible());
   ui::click(p.cmdInText[2]);
