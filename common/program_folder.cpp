@@ -30,4 +30,8 @@ std::optional<std::filesystem::path> FindShippedFile(std::string_view name) {
   return FindFileIgnoringCase(std::filesystem::path(KALORIN_BUILT_CATALOGUES) / name);
 }
 
+std::filesystem::path ToolbarPictureFolder() { return program_folder() / "images" / "toolbar"; }
+
+std::string ToolbarPicturePath(std::string_view file) { return (ToolbarPictureFolder() / file).string(); }
+
 }  // namespace common

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -16,5 +17,10 @@ std::filesystem::path program_folder();
 // The shipped file of that name, found without regard to letter case: in the program folder, else
 // (a program run from its build tree) in the folder where the build writes its catalogues.
 std::optional<std::filesystem::path> FindShippedFile(std::string_view name);
+
+// The shipped 16x16 pictures of buttons, tree and list marks, tab and field marks (images/toolbar).
+std::filesystem::path ToolbarPictureFolder();
+// One picture of that folder by its file name ("WARN.bmp"), as the forms take a picture's path.
+std::string ToolbarPicturePath(std::string_view file);
 
 }  // namespace common

@@ -71,7 +71,7 @@ void ShowSelectionFormat(const vbf::RichTextBox& box, vbf::ComboBox& fontName, v
 
 void BuildFormatToolbar(vbf::Toolbar& toolbar, vbf::ImageList& images, std::span<const ToolbarButtonSpec> buttons,
                         const common::StringTable& texts, vbf::Twips placeholderWidth) {
-  const std::filesystem::path pictures = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path pictures = common::ToolbarPictureFolder();
   for (const ToolbarButtonSpec& spec : buttons) {
     vbf::ToolButton& b = toolbar.addButton(spec.key, {}, spec.style);
     if (spec.style == vbf::ButtonStyle::Placeholder) b.width = placeholderWidth;

@@ -148,7 +148,7 @@ frmGrafika::frmGrafika(vbf::Runtime& rt, GraphicsContext context)
     (*labels)[0].alignment = 2;
   }
   cmdStat.setVisible(false);
-  cmdStat.setPicture((common::program_folder() / "images" / "toolbar" / "STAT.bmp").string());
+  cmdStat.setPicture(common::ToolbarPicturePath("STAT.bmp"));
   cmdZrus.setVisible(false);
   setKeyPreview(true);
   mnuClipboard.setShortcut("^A");
@@ -169,7 +169,7 @@ frmGrafika::frmGrafika(vbf::Runtime& rt, GraphicsContext context)
 vbf::Host& frmGrafika::host() const { return runtime().host(); }
 
 void frmGrafika::BuildToolbar() {
-  const std::filesystem::path pictures = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path pictures = common::ToolbarPictureFolder();
   for (const ButtonSpec& spec : kToolbarButtons) {
     vbf::ToolButton& b = Toolbar1.addButton(spec.key, {}, spec.style);
     b.toolTipText = spec.tooltip;

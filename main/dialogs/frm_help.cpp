@@ -109,7 +109,7 @@ void frmHELP::wire() {
     vbf::SetComboDropDownRows(lstHelp, 30);
     vbf::SetFlatBorder(cmdShow);
     setTexts();
-    const std::string icon = (common::program_folder() / "images" / "toolbar" / "HELP.bmp").string();
+    const std::string icon = common::ToolbarPicturePath("HELP.bmp");
     Image1.setPicture(icon);
     Image2.setPicture(icon);
     cmdShow.setPicture(icon);

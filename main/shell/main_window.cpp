@@ -106,7 +106,7 @@ void MDIKalorin::buildStatusBar() {
   for (const char* key : {"PNLDATA", "PNLVYPOCET", "PNLGRAF"}) Status.addPanel(key).autoSize = 2;
   for (const char* key : {"PNLUPG1", "PNLUPG2", "PNLUPG3"}) Status.addPanel(key);
   // The notice picture stands where the update notice asks for picture 5.
-  const fs::path notice = common::program_folder() / "images" / "toolbar" / "NOTICE.bmp";
+  const fs::path notice = common::ToolbarPictureFolder() / "NOTICE.bmp";
   std::error_code error;
   if (fs::is_regular_file(notice, error)) ImageList2.add("5", notice.string());
   Status.imageList = &ImageList2;

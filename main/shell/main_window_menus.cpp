@@ -113,7 +113,7 @@ void MDIKalorin::LoadResources() {
 
 // One picture per button key; a button whose picture is missing shows its key instead.
 void MDIKalorin::LoadToolbarImages() {
-  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path folder = common::ToolbarPictureFolder();
   ImageList1.clear();
   for (const ToolButtonSpec& spec : kButtons) {
     const std::filesystem::path file = folder / (std::string(spec.key) + ".bmp");

@@ -127,7 +127,7 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
 // Large icons, small icons and details; the view chosen lasts as long as the window.
 void frmFirst::buildViewToolbar() {
   Toolbar1.align = 0;
-  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path folder = common::ToolbarPictureFolder();
   for (const char* key : {"ICON", "SMALLICON", "REPORT"}) {
     const std::filesystem::path file = folder / (std::string(key) + ".bmp");
     std::error_code error;

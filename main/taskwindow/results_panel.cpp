@@ -112,7 +112,7 @@ std::string IndicatorPicture(IndicatorState state) {
     case S::NoRequirement: file = "RESULTNONE.bmp"; break;
     case S::NotEvaluable: file = "RESULTUNKNOWN.bmp"; break;
   }
-  return (common::program_folder() / "images" / "toolbar" / file).string();
+  return common::ToolbarPicturePath(file);
 }
 
 ResultsPanel ComputeResultsPanel(vbf::Host& host, const std::string& task_base, int16_t mode, int16_t requirement,

@@ -29,7 +29,7 @@ std::string_view TreePictureFile(int index) {
 }
 
 void LoadTreePictures(vbf::ImageList& list) {
-  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path folder = common::ToolbarPictureFolder();
   list.clear();
   for (int index = 1; index <= kTreePictureCount; ++index) {
     const std::string_view name = TreePictureFile(index);

@@ -4,7 +4,7 @@
 
 namespace pages {
 
-std::string LockPicturePath() { return (common::program_folder() / "images" / "toolbar" / "LOCK.bmp").string(); }
+std::string LockPicturePath() { return common::ToolbarPicturePath("LOCK.bmp"); }
 
 void SetLockPictures(vbf::ControlArray<vbf::ImageBox>& locks) {
   const std::string picture = LockPicturePath();

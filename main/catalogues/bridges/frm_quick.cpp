@@ -104,7 +104,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   txtNumber[1].setTabStop(false);
   Label5.setVisible(false);
   Label8.setVisible(false);
-  Image3.setPicture((common::program_folder() / "images" / "toolbar" / "WARN.bmp").string());
+  Image3.setPicture(common::ToolbarPicturePath("WARN.bmp"));
   Image3.setStretch(true);
   setRegionChanged(false);
   cmdKatalog.setFlatBorder(true);

@@ -19,8 +19,7 @@ constexpr vbf::Color kUnsuitableMethod{0x8080FFu}, kWindowBack{0x80000005u};
 
 std::string IconPath(TabIcon icon) {
   if (icon == TabIcon::None) return "";
-  return (common::program_folder() / "images" / "toolbar" / (icon == TabIcon::Warning ? "WARN.bmp" : "MISSING.bmp"))
-      .string();
+  return common::ToolbarPicturePath(icon == TabIcon::Warning ? "WARN.bmp" : "MISSING.bmp");
 }
 
 }  // namespace

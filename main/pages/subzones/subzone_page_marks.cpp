@@ -16,7 +16,7 @@ constexpr int kOwnColourBox = 48;  // the forced-ventilation share keeps its col
 
 std::string TabPicture(int tab) {
   const bool question = tab == sz::kLighting || tab == sz::kHotWater;
-  return (common::program_folder() / "images" / "toolbar" / (question ? "MISSING.bmp" : "WARN.bmp")).string();
+  return common::ToolbarPicturePath(question ? "MISSING.bmp" : "WARN.bmp");
 }
 
 }  // namespace

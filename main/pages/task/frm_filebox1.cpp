@@ -99,7 +99,7 @@ frmFilebox1::frmFilebox1(vbf::Runtime& rt, PageServices& services, TaskPageConte
   for (int i = 0; i < 3; ++i) txtPopisSnizeni[i].setMultiLine(true);
   for (int i = 0; i < 4; ++i) txtPopisAlt[i].setMultiLine(true);
   for (int i = 0; i <= 8; ++i) cmdInText[i].setCaption("«");
-  const std::string warning = (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string();
+  const std::string warning = common::ToolbarPicturePath("WARN.bmp");
   for (int i = 0; i <= 6; ++i) {
     Image1[i].setPicture(warning);
     Image1[i].setVisible(false);

@@ -169,7 +169,7 @@ frmFilebox6::~frmFilebox6() = default;
 // The pictures by their fixed index, as the tree's nodes name them; a missing file leaves its
 // nodes and tabs without a picture.
 void frmFilebox6::LoadItemPictures() {
-  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path folder = common::ToolbarPictureFolder();
   ImageList1.clear();
   for (int index = 1; index <= kItemExcludedPicture; ++index) {
     const char* name = index == kItemIncludedPicture ? "INCLUDED.bmp" : index == kItemExcludedPicture ? "EXCLUDED.bmp" : "";

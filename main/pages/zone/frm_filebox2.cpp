@@ -127,7 +127,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createListFrames();
   createCatalogueButtons();
   hotWaterExtraMarker_ = std::make_unique<vbf::ImageBox>(*this, "Image1", ctl<vbf::Control>("cmdMesCirk").container(), 3);
-  hotWaterExtraMarker_->setPicture((common::program_folder() / "images" / "toolbar" / "NOTICE.bmp").string());
+  hotWaterExtraMarker_->setPicture(common::ToolbarPicturePath("NOTICE.bmp"));
   hotWaterExtraMarker_->setVisible(false);
   // Made after the frames: it sits in the caption line of the monthly shares' frame, and what is made
   // later lies over what was made before.

@@ -41,7 +41,7 @@ constexpr MarkPicture kMarkPictures[] = {{ZoneMark::Complete, "ZONEOK.bmp"},
 
 // A missing picture leaves its lines without a mark; the list works on.
 void frmFilebox2::loadListMarks() {
-  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  const std::filesystem::path folder = common::ToolbarPictureFolder();
   ImageList1.clear();
   for (const MarkPicture& m : kMarkPictures) {
     std::error_code error;

@@ -65,11 +65,11 @@ void ShowListLines(vbf::ListView& list, const ListLines& lines) {
 }
 
 std::string ZoneSourceLists::WarningPicture() {
-  return (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string();
+  return common::ToolbarPicturePath("WARN.bmp");
 }
 
 std::string ZoneSourceLists::AdjustedSharesPicture() {
-  return (common::program_folder() / "images" / "toolbar" / "SHARES.bmp").string();
+  return common::ToolbarPicturePath("SHARES.bmp");
 }
 
 ZoneSourceLists::ZoneSourceLists(frmFilebox2& page) : page_(page) {

@@ -112,7 +112,7 @@ void frmFilebox2::openSystemTab(int tab, bool open) {
   SSTab3.setTabEnabled(tab, open);
   for (const SystemTabPicture& p : kSystemTabPictures)
     if (p.tab == tab)
-      SSTab3.setTabPicture(tab, (common::program_folder() / "images" / "toolbar" / (open ? p.open : p.closed)).string());
+      SSTab3.setTabPicture(tab, common::ToolbarPicturePath(open ? p.open : p.closed));
 }
 
 // Humidification (mode 0) or dehumidification (1): its tab of SSTab1(3), which another open one

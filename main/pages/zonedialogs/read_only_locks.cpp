@@ -9,7 +9,7 @@ constexpr vbf::Twips kLockSize = 240, kLockGap = 45;
 
 }  // namespace
 
-std::string ReadOnlyLocks::Picture() { return (common::program_folder() / "images" / "toolbar" / "LOCK.bmp").string(); }
+std::string ReadOnlyLocks::Picture() { return common::ToolbarPicturePath("LOCK.bmp"); }
 
 ReadOnlyLocks::ReadOnlyLocks(vbf::Form& form, std::vector<vbf::Control*> fields, std::string_view tip)
     : fields_(std::move(fields)) {
