@@ -95,6 +95,19 @@ float CompositionU(const CompositionRecord& r) {
   return TotalResistance(r) > 0 ? Rounded(UnroundedU(r), 3) : 0.0f;
 }
 
+float OverviewU(const CompositionRecord& r, bool listed) {
+  if (DirectU(r)) return r.f32("Uprimo");
+  float layers = 0.0f;
+  for (std::size_t i = 0; i < kUsedLayers; ++i) {
+    const float d = r.f32("D", i);
+    const float la = listed ? Rounded(r.f32("La", i), 4) : r.f32("La", i);
+    if (r.i16("Pouzit", i) == 1 && r.i16("Nezapocitat", i) == 0 && d > 0 && la > 0) layers += d / la;
+  }
+  const float rsi = r.f32("Rsi") < 0 ? 0.13f : r.f32("Rsi"), rse = r.f32("Rse") < 0 ? 0.04f : r.f32("Rse");
+  const float total = rsi + layers + rse;
+  return (total > 0 ? 1.0f / total : 0.0f) + r.f32("DeltaU");
+}
+
 float CompositionR(const CompositionRecord& r, bool basementWall) {
   if (DirectU(r)) {
     const float u = r.f32("Uprimo");
@@ -133,7 +146,13 @@ ZoneRequirement RequirementForZone(const CompositionRecord& r, float theta) {
 }
 
 bool HasNoThermalValue(const CompositionRecord& r) {
-  return DirectU(r) ? !(r.f32("Uprimo") > 0) : !(LayerResistance(r) > 0);
+  if (DirectU(r)) return !(r.f32("Uprimo") > 0);
+  float sum = 0.0f;
+  for (std::size_t i = 0; i < kUsedLayers; ++i) {
+    const float la = r.f32("La", i);
+    if (r.i16("Pouzit", i) == 1 && r.i16("Nezapocitat", i) == 0 && la > 0) sum += r.f32("D", i) / la;
+  }
+  return !(sum > 0);
 }
 
 }  // namespace constructiontypes

@@ -27,6 +27,12 @@ using common::records::CompositionRecord;
 // to three decimals (0 when R_T is not above 0).
 [[nodiscard]] float CompositionU(const CompositionRecord& r);
 
+// U as the page's overview list and its checks judge a type. Entered directly: Uprimo, nothing added.
+// From the layers: 1/(Rsi + R + Rse) + DeltaU, a negative Rsi or Rse standing for the usual 0.13 or 0.04
+// and the layer sum over layers in use, counted, D above 0; with `listed` a stored conductivity counts
+// with the four decimals the list shows it with (0.03949 as 0.0395).
+[[nodiscard]] float OverviewU(const CompositionRecord& r, bool listed);
+
 // R [m²·K/W] rounded to the "#0.00#" pattern. From the layers 1/U - Rsi - Rse with the unrounded U
 // (R_layers when that U is not above 0); entered directly 1/Uprimo - Rs, Rs by the code or 0.13 for a
 // basement wall (0 when Uprimo is not above 0).
@@ -48,8 +54,9 @@ struct ZoneRequirement {
 [[nodiscard]] bool NeedsZoneTemperature(const CompositionRecord& r);
 [[nodiscard]] ZoneRequirement RequirementForZone(const CompositionRecord& r, float theta);
 
-// True when the type holds no thermal value: U entered directly and not above 0, or no layer
-// resistance.
+// True when the type holds no thermal value: U entered directly and not above 0, or the sum of D/La over
+// the layers in use and counted with La above 0 not above 0 (D is not tested, so a negative thickness
+// lowers the sum).
 [[nodiscard]] bool HasNoThermalValue(const CompositionRecord& r);
 
 }  // namespace constructiontypes

@@ -72,6 +72,35 @@ TEST(CompositionValues, DirectUKeepsItsValueAndTakesRsByCode) {
   EXPECT_TRUE(HasNoThermalValue(Direct(0.0f, "WallExtH11")));
 }
 
+TEST(OverviewU, CountsAsTheListShowsIt) {
+  // One layer 0.3 / 0.039 with ΔU 0.02: 1 / (0.13 + 7.6923 + 0.04) + 0.02 = 0.1472.
+  auto r = Layered(0.13f, 0.04f, {{0.3f, 0.039f}});
+  r.set_f32("DeltaU", 0.02f);
+  EXPECT_NEAR(OverviewU(r, true), 0.1472f, 1e-4);
+  // A negative surface resistance stands for the usual one; 0 counts as 0.
+  auto negative = Layered(-1.0f, 0.04f, {{0.3f, 0.039f}});
+  EXPECT_NEAR(OverviewU(negative, true), 1.0f / (0.13f + 0.3f / 0.039f + 0.04f), 1e-6);
+  auto zero = Layered(0.0f, 0.04f, {{0.3f, 0.039f}});
+  EXPECT_NEAR(OverviewU(zero, true), 1.0f / (0.3f / 0.039f + 0.04f), 1e-6);
+  // The list reads a stored 0.03949 as 0.0395; the form counts it as entered.
+  auto fine = Layered(0.13f, 0.04f, {{0.3f, 0.03949f}});
+  EXPECT_NEAR(OverviewU(fine, true), 1.0f / (0.17f + 0.3f / 0.0395f), 1e-6);
+  EXPECT_NEAR(OverviewU(fine, false), 1.0f / (0.17f + 0.3f / 0.03949f), 1e-6);
+  // A directly entered U is taken as it is: ΔU is not added.
+  auto direct = Direct(0.25f, "WallExtH22");
+  direct.set_f32("DeltaU", 0.05f);
+  EXPECT_FLOAT_EQ(OverviewU(direct, true), 0.25f);
+}
+
+TEST(HasNoThermalValue, NegativeThicknessLowersTheSum) {
+  // 0.1/0.05 - 0.3/0.1 = -1: no thermal value, although the other sums skip the negative layer.
+  auto r = Layered(0.13f, 0.04f, {{0.1f, 0.05f}, {-0.3f, 0.1f}});
+  EXPECT_TRUE(HasNoThermalValue(r));
+  EXPECT_NEAR(LayerResistance(r), 2.0f, 1e-6);
+  r.set_i16("Nezapocitat", 1, 1);  // left out of U, the layer leaves this sum too
+  EXPECT_FALSE(HasNoThermalValue(r));
+}
+
 TEST(CompositionValues, RenovationStatusAndZoneRequirement) {
   auto r = new_composition_record();
   const std::optional<short> expected[] = {std::nullopt, 1, 0, 2, 3};

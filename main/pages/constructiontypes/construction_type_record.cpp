@@ -33,10 +33,12 @@ constexpr const char* kFaultyTypeIcon = "9";
 constexpr const char* kUsedTypeIcon = "11";
 constexpr const char* kTypeIcon = "4";
 
-// U as the list counts it: none for a composition whose counted layers give no resistance.
-float ListedU(const CompositionRecord& r) {
+// U as the list and the faulty-type test count it: none for a composition whose counted layers give no
+// resistance. The list reads stored conductivities with the four decimals it shows; the form counts them
+// as entered.
+float ListedU(const CompositionRecord& r, bool listed) {
   if (r.i16("ZadaniU") == 0 && !(constructiontypes::LayerResistance(r) > 0)) return 0;
-  return constructiontypes::CompositionU(r);
+  return constructiontypes::OverviewU(r, listed);
 }
 
 std::string PositiveOrLacking(float v, int decimals, char sep) {
@@ -264,7 +266,7 @@ void frmFilebox22::RefreshFormList() {
   for (const CompositionRecord& r : types) ++nameCounts[TypeNameKey(r.text("Nazev"))];
   for (const CompositionRecord& r : types) {
     vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("Nazev"))));
-    const float u = ListedU(r);
+    const float u = ListedU(r, true);
     // A used type is never the repeated one, but it is a partner for the others.
     const bool used = r.i16("Pouzito") == 1;
     const bool repeated = !used && nameCounts[TypeNameKey(r.text("Nazev"))] > 1;
@@ -278,7 +280,7 @@ void frmFilebox22::RefreshFormList() {
 
 bool frmFilebox22::IsCurrentTypeFaulty() {
   const auto r = gathered();
-  if (!(ListedU(r) > 0)) return true;
+  if (!(ListedU(r, false) > 0)) return true;
   if (chkUsed.value() == 1) return false;
   const std::string name = TypeNameKey(txtString.text());
   vbf::ListView& list = skeleton().list;
@@ -294,7 +296,7 @@ void frmFilebox22::RefreshCurrentListEntry() {
   item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));
   const auto r = gathered();
   const char sep = services().decimalSeparator();
-  item.setSubItem(1, PositiveOrLacking(ListedU(r), 3, sep));
+  item.setSubItem(1, PositiveOrLacking(ListedU(r, true), 3, sep));
   item.setSubItem(2, PositiveOrLacking(r.f32("UN20"), 2, sep));
   item.setSubItem(3, RequirementTypeText(r.text("KodTypu")));
   item.smallIcon = IsCurrentTypeFaulty() ? kFaultyTypeIcon : chkUsed.value() == 1 ? kUsedTypeIcon : kTypeIcon;
@@ -335,8 +337,7 @@ void frmFilebox22::UpdateCompositionSummary() {
   if (!direct) {
     // A negative surface resistance stands for the usual one; R follows from U, so it carries ΔU too.
     const float rsi = r.f32("Rsi") < 0 ? 0.13f : r.f32("Rsi"), rse = r.f32("Rse") < 0 ? 0.04f : r.f32("Rse");
-    const float total = rsi + constructiontypes::LayerResistance(r) + rse;
-    u = (total > 0 ? 1.0f / total : 0.0f) + r.f32("DeltaU");
+    u = constructiontypes::OverviewU(r, false);
     resistance = u > 0 ? 1.0f / u - rsi - rse : 0.0f;
   }
   const auto shown = [sep](double v, std::string_view pattern, const char* unit) {
