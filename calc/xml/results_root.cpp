@@ -94,10 +94,10 @@ ResultsRootValues GatherResultsRootValues(const RunContext& rc) {
 }
 
 float HeatingNeedAt3422(float heating_need, float degree_days) {
-  double x = heating_need;
-  if (std::fabs(static_cast<double>(degree_days) - 3422.0) > 1.0 && degree_days > 0.0f)
-    x = static_cast<double>(heating_need) * 3422.0 / degree_days;
-  const auto stored = static_cast<float>(x);
+  // Scaled only when the task's degree days differ from the reference ones by more than one.
+  const float stored = std::fabs(static_cast<double>(degree_days) - 3422.0) > 1.0
+                           ? NormalizeTo3422(degree_days, heating_need)
+                           : heating_need;
   return (std::isnan(stored) || stored < 0.0f) ? 0.0f : stored;
 }
 
