@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "main/taskwindow/form_layouts.h"
+#include "main/taskwindow/results_panel.h"
 
 namespace taskwindow {
 
@@ -89,6 +90,8 @@ MDIchildHestu::MDIchildHestu(TaskWindowContext& context)
 void MDIchildHestu::buildControls() {
   // Each picture sits in its indicator's panel, so the panel's tooltip shows over the picture too.
   for (int i = 0; i < 4; ++i) Image3[i].setContainer(&pnlResult[i]);
+  // Until the tree's first call sets the panel, each indicator shows the fulfilled picture.
+  for (int i = 0; i < 4; ++i) Image3[i].setPicture(IndicatorPicture(IndicatorState::Fulfilled));
   vbf::applyLayout(*this, kTaskWindowLayout);
   for (vbf::Label* hidden : {&wrkTaskName, &PZ, &constrID, &lblDopVar, &lblPicture}) hidden->setVisible(false);
   Image1.setStretch(true);

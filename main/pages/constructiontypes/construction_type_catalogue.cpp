@@ -41,11 +41,17 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
   };
   if (chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName))
     txtString.setText(std::string(platform::text::trim_blanks(Column(c, "Nazev"))));
+  // An entry given by its layers has no mass class or arrangement of its own: the U alone leaves the
+  // page's choices as they are.
+  const bool layered_entry = Combo3.listCount() > 0 && platform::text::trim_blanks(Column(c, "TypZadaniNK")) ==
+                                                           platform::text::trim_blanks(Combo3.list(0));
   const auto take_direct_u = [&] {
     txtU.setText(common::SingleText(common::TextToNumber(localised(Column(c, "U")), sep), sep));
     chk2plast.setValue(Ticked(c, "Dvouplast") ? 1 : 0);
-    ChooseByText(cmbTypKce, Column(c, "Charakter"));
-    ChooseByText(cmbUsporadani, Column(c, "Usporadani"));
+    if (!u_only || !layered_entry) {
+      ChooseByText(cmbTypKce, Column(c, "Charakter"));
+      ChooseByText(cmbUsporadani, Column(c, "Usporadani"));
+    }
     txtNumber[3].setText(localised(Column(c, "EmisivitaNK")));
     txtNumber[5].setText(localised(Column(c, "PohltivostNK")));
   };

@@ -1002,6 +1002,22 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
   EXPECT_EQ(p.txtU.text(), "0,25");
   EXPECT_EQ(p.Combo3.listIndex(), 0);
   EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+
+  // The mass class and the arrangement come only with an entry whose U was entered directly.
+  const int mass = p.cmbTypKce.listIndex(), order = p.cmbUsporadani.listIndex();
+  const int other_mass = mass == 0 ? 1 : 0, other_order = order == 0 ? 1 : 0;
+  fromCatalogue = CatalogueConstruction{{"U", "0,3"},
+                                        {"TypZadaniNK", p.Combo3.list(0)},
+                                        {"Charakter", p.cmbTypKce.list(other_mass)},
+                                        {"Usporadani", p.cmbUsporadani.list(other_order)}};
+  p.TakeCompositionFromCatalogue(true);
+  EXPECT_EQ(p.txtU.text(), "0,3");
+  EXPECT_EQ(p.cmbTypKce.listIndex(), mass);
+  EXPECT_EQ(p.cmbUsporadani.listIndex(), order);
+  (*fromCatalogue)["TypZadaniNK"] = p.Combo3.list(1);
+  p.TakeCompositionFromCatalogue(true);
+  EXPECT_EQ(p.cmbTypKce.listIndex(), other_mass);
+  EXPECT_EQ(p.cmbUsporadani.listIndex(), other_order);
 }
 
 }  // namespace

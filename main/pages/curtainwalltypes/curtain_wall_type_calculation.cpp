@@ -237,7 +237,9 @@ void frmFilebox28::PaintSection() {
   }
   for (int c = 1; c < 3; ++c)
     if (c >= columns) HideMarker(25 + c);
-  paintMembers(columns, g.transomIndex);
+  std::array<vbf::Color, 3> rowOneColours{};
+  for (std::size_t c = 0; c < 3; ++c) rowOneColours[c] = KindColour(g.kind[3 * c + 1]);
+  paintMembers(columns, g.transomIndex, rowOneColours);
   placeFields(columns, g.transomIndex);
 }
 

@@ -1,6 +1,6 @@
 // curtain_wall_type_drawing.cpp: the members and dimensions of the section drawing: each mullion and
-// transom piece present in the section drawn light blue, an absent one light grey, so the fields they
-// separate read as one; the inputs of row 1 stand higher while it covers rows 0 and 1; each shown kind
+// transom piece present in the section drawn light blue, an absent one light grey, or in its field's
+// colour where the field stands for several rows, so the field reads as one; the inputs of row 1 stand higher while it covers rows 0 and 1; each shown kind
 // list sits in its dark frame box; the dimension lines mark the rows and columns in use.
 #include <algorithm>
 #include <array>
@@ -54,7 +54,7 @@ void frmFilebox28::placeDimensionLines() {
     }
 }
 
-void frmFilebox28::paintMembers(int columns, int transomIndex) {
+void frmFilebox28::paintMembers(int columns, int transomIndex, const std::array<vbf::Color, 3>& fieldColours) {
   for (int m = 0; m < 4; ++m) Paint(Shape2[m], m < 2 || m <= columns);
   // The transom pieces of each column, from the top: top, rows 0/1, rows 1/2, bottom.
   const std::array<std::array<vbf::Shape*, 4>, 3> pieces{{{&Shape3[0], &Shape3[3], &Shape3[2], &Shape3[1]},
@@ -66,6 +66,15 @@ void frmFilebox28::paintMembers(int columns, int transomIndex) {
     Paint(*pieces[c][1], exists && transomIndex == 2);
     Paint(*pieces[c][2], exists && transomIndex >= 1);
     Paint(*pieces[c][3], c == 0 || exists);
+    // An inner piece inside a field that stands for several rows takes the field's colour, fill and
+    // outline, so the field reads as one; in a column that does not exist it stays light grey.
+    if (!exists) continue;
+    for (int piece = 1; piece <= 2; ++piece) {
+      const bool inside = transomIndex == 1 ? piece == 1 : transomIndex != 2;
+      if (!inside) continue;
+      pieces[c][piece]->fillColor = pieces[c][piece]->borderColor = fieldColours[static_cast<std::size_t>(c)];
+      pieces[c][piece]->setVisible(true);
+    }
   }
 }
 

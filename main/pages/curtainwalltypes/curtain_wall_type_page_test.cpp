@@ -458,6 +458,10 @@ TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   EXPECT_FALSE(present(p.Shape3[3]));  // column 0, rows 0/1
   EXPECT_TRUE(present(p.Shape3[2]));   // column 0, rows 1/2
   EXPECT_FALSE(present(p.Shape4[0]));  // column 1 does not exist
+  // The absent piece inside field 1 takes its colour; in the missing column it stays light grey.
+  EXPECT_EQ(p.Shape3[3].fillColor, p.Shape6[section_drawing::CellIndex(0, 0)].fillColor);
+  EXPECT_EQ(p.Shape3[3].borderColor, p.Shape3[3].fillColor);
+  EXPECT_EQ(p.Shape4[1].fillColor, vbf::Color{0xE0E0E0});
   const int rowOneMiddle = p.cmbTyp[1].top() + p.cmbTyp[1].height() / 2;
   EXPECT_NEAR(rowOneMiddle, p.Shape3[3].top() + p.Shape3[3].height() / 2, 15);
   EXPECT_FALSE(p.txtNumber[22].visible());

@@ -136,7 +136,8 @@ class frmFilebox28 : public TypePage {
   void wireFields();
   void rememberDefault(int n, float v);
   void showGlazingOptions();
-  void paintMembers(int columns, int transomIndex);
+  // fieldColours: the colour of each column's row-1 field, which paints the inner pieces it covers.
+  void paintMembers(int columns, int transomIndex, const std::array<vbf::Color, 3>& fieldColours);
   void placeFields(int columns, int transomIndex);
   void showDimensions(int columns, int transomIndex);
   void tabChosen();

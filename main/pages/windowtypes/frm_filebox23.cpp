@@ -406,6 +406,7 @@ void frmFilebox23::wireFields() {
   };
   chkUsed.Click += [this] {
     txtString.setLocked(chkUsed.value() == 1);
+    txtString.setBackColor(vbf::Color{chkUsed.value() == 1 ? 0x80000016u : 0x80000005u});
     Label2[22].setVisible(chkUsed.value() == 1);
     cmdChangeName.setVisible(chkUsed.value() == 1);
     cmdInfoName.setVisible(chkUsed.value() != 1);

@@ -1,5 +1,6 @@
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 
+#include "main/dialogs/list_frame.h"
 #include "main/pages/windowtypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -9,9 +10,11 @@ namespace pages {
 frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowType>& offered)
     : vbf::Form(rt, "frmVyberOkno2"), Combo1(*this, "Combo1"), Combo2(*this, "Combo2"), Combo3(*this, "Combo3"),
       Combo4(*this, "Combo4"), Combo5(*this, "Combo5"), Combo6(*this, "Combo6"), Combo7(*this, "Combo7"),
-      Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7}), cmdOK(*this, "cmdOK"),
+      Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6}), cmdOK(*this, "cmdOK"),
       cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kWindowTypePickerLayout);
+  for (int i = 0; i < 7; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(rt.host().screen().dpi));
   setCaption("Výběr konstrukce");
   Label1.setCaption("Vyberte konstrukci ze seznamu:");
   const char* captions[] = {"Rozměry okna:",
@@ -30,6 +33,12 @@ frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowTy
   std::vector<std::vector<std::string>> rows;
   for (const auto& type : offered) rows.emplace_back(type.begin(), type.end());
   linked_.emplace(std::vector<vbf::ComboBox*>{&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7}, rows);
+  // "|" separates the columns of the lists the import fills: it is never a key of a name.
+  Combo1.KeyPress += [this](int& key) {
+    if (key != '|') return;
+    runtime().host().beep();
+    key = 0;
+  };
   cmdOK.Click += [this] { hide(); };
   cmdNavrat.Click += [this] {
     linked_->select(-1);

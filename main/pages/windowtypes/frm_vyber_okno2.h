@@ -28,6 +28,7 @@ class frmVyberOkno2 : public vbf::Form {
   vbf::ComboBox Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7;
   vbf::Label Label1;
   vbf::ControlArray<vbf::Label> Label2;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the frames round the seven lists
   vbf::CommandButton cmdOK, cmdNavrat;
 
   [[nodiscard]] int chosen() const { return Combo1.listIndex(); }

@@ -10,6 +10,14 @@ using vbf::ControlPlacement;
 
 constexpr std::array kPlaces{
     ControlPlacement{"Label1", -1, 120, 120, 7800, 255},
+    // The frames lie 30 twips round their lists; their height follows the screen (set at load).
+    ControlPlacement{"Shape5", 0, 90, 390, 7860, 375},
+    ControlPlacement{"Shape5", 1, 5310, 1170, 2640, 375},
+    ControlPlacement{"Shape5", 2, 5310, 1530, 2640, 375},
+    ControlPlacement{"Shape5", 3, 5310, 1890, 2640, 375},
+    ControlPlacement{"Shape5", 4, 5310, 2250, 2640, 375},
+    ControlPlacement{"Shape5", 5, 5310, 2610, 2640, 375},
+    ControlPlacement{"Shape5", 6, 5310, 2970, 2640, 375},
     ControlPlacement{"Combo1", -1, 120, 420, 7800, 315},
     ControlPlacement{"Label2", 6, 120, 900, 7800, 255},
     ControlPlacement{"Label2", 0, 120, 1230, 5160, 255},  ControlPlacement{"Combo2", -1, 5340, 1200, 2580, 315},

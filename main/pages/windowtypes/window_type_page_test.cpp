@@ -287,6 +287,10 @@ TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
   EXPECT_TRUE(p.txtString.locked());
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0x80000016});  // a used type's name is greyed
+  p.chkUsed.setValue(0);
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0x80000005});
+  p.chkUsed.setValue(1);
   p.txtNumber[4].setText("0,7");
   EXPECT_EQ(p.txtNumber[20].text(), "0,99");
   ASSERT_TRUE(p.unload());
@@ -575,6 +579,18 @@ TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   EXPECT_EQ(picker.chosen(), 2);
   picker.cmdNavrat.Click();
   EXPECT_EQ(picker.chosen(), -1);
+  // Each list stands in its frame; "|" is refused in the name list with a beep, other keys pass.
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(picker.Shape5[i].visible());
+  EXPECT_EQ(picker.Shape5[0].left(), picker.Combo1.left() - 30);
+  const int beeps = host.beeps();
+  int key = '|';
+  picker.Combo1.KeyPress(key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  key = 'B';
+  picker.Combo1.KeyPress(key);
+  EXPECT_EQ(key, 'B');
+  EXPECT_EQ(host.beeps(), beeps + 1);
 }
 
 }  // namespace
