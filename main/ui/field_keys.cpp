@@ -59,8 +59,9 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
     if (key == kEnter && variant == TextKeyVariant::EnterSwallowed) key = 0;
     if (key == kEnter && variant == TextKeyVariant::RefusingWithEnter) refuse(host, key);
     const std::string_view refused = variant == TextKeyVariant::Markup      ? kRefusedMarkup
-                                     : variant == TextKeyVariant::LayerName ? kRefusedInLayerName
-                                                                            : kRefused;
+                                     : variant == TextKeyVariant::LayerName || variant == TextKeyVariant::ProductName
+                                         ? kRefusedInLayerName
+                                         : kRefused;
     if (key > 0 && key < 128 && refused.find(static_cast<char>(key)) != std::string_view::npos) refuse(host, key);
   };
   const auto strip = [&box] {

@@ -21,6 +21,8 @@ enum class TextKeyVariant {
                       // "&", "<", ">", "\\" (the task page's texts)
   LayerName,          // "{", ",", "}", "\\" refused; leaving only trims (the layer names of a
                       // composition: "&", "<" and ">" are part of a material's name)
+  ProductName,        // "{", ",", "}", "\" refused; leaving removes every reserved character as
+                      // Refusing does (a product's name: "&" is let through and taken out on leaving)
 };
 
 // GotFocus selects all; Enter moves on (name boxes only); refused characters beep; control characters

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/taskstore/text_helpers.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/ui/solar_page_closing.h"
@@ -135,7 +136,7 @@ void frmFilebox17::drawSchema() {
 }
 
 void frmFilebox17::wireFields() {
-  TextFieldKeys(*this, cmbTypPanelu, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, cmbTypPanelu, TextKeyVariant::ProductName, true);
   cmbTypPanelu.setMaxLength(500);
   cmbTypPanelu.Change += [this] { UpdateOverviewLine(); };
   for (int i = kFirstNumber; i <= kLastNumber; ++i) {
@@ -172,6 +173,10 @@ void frmFilebox17::wireFields() {
       runtime().host().beep();
       key = 0;
     }
+  };
+  cmbOznaceniStridace.KeyUp += [this](int&, int) {
+    const std::string clean = taskstore::StripControlChars(cmbOznaceniStridace.text());
+    if (clean != cmbOznaceniStridace.text()) cmbOznaceniStridace.setText(clean);
   };
   cmbOznaceniStridace.KeyDown += [this](int& code, int) {
     if (code != kEnter) return;

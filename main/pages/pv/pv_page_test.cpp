@@ -87,6 +87,10 @@ TEST_F(PvPageTest, ChoicesAndNumberFieldsFollowTheirRules) {
   page->cmbOznaceniStridace.setText("abb trio-27.6-tl-outd");
   EXPECT_EQ(page->txtNumber[13].text(), "98,2");
   EXPECT_EQ(page->txtNumber[14].text(), "98,0");
+  page->cmbOznaceniStridace.setText("Měnič\t 5\x01");  // a pasted control character goes at the key release
+  int key = 'V';
+  page->cmbOznaceniStridace.KeyUp(key, 2);
+  EXPECT_EQ(page->cmbOznaceniStridace.text(), "Měnič 5");
   Leave(9, "120");
   EXPECT_EQ(page->txtNumber[9].text(), "90,0");
   Leave(2, "-5");
@@ -99,6 +103,20 @@ TEST_F(PvPageTest, ChoicesAndNumberFieldsFollowTheirRules) {
   EXPECT_EQ(page->bufferAs<PvSystemRecord>().i16("Orientation"), 9);
   host.expectMsgBox(Contains("Katalog FV panelů"), Contains("Katalog nelze zobrazit."));
   page->cmdKatFV.Click();
+  state.options.DataChangeCheck = false;
+  page->unload();
+}
+
+// The panel's name refuses "{", ",", "}" and "\" as they are typed; "&" gets in and is taken out, with the
+// notice, when the name is left.
+TEST_F(PvPageTest, ThePanelNameRefusesFourCharactersAndCleansTheRestOnLeaving) {
+  Open(pvFile());
+  page->cmbTypPanelu.setText("");
+  vbf::ui::type(page->cmbTypPanelu, "A{,}\\&B");
+  EXPECT_EQ(page->cmbTypPanelu.text(), "A&B");
+  host.expectMsgBox(vbf::Title("Informace"), Contains("nepřípustné znaky"));
+  page->cmbTypPanelu.LostFocus();
+  EXPECT_EQ(page->cmbTypPanelu.text(), "AB");
   state.options.DataChangeCheck = false;
   page->unload();
 }

@@ -20,6 +20,7 @@
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "platform/forms/focus.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -121,7 +122,19 @@ void frmFilebox6::wireFields() {
     (void)host().msgBox(text(9738) + "\r\n\r\n" + text(9739) + "\r\n" + text(9740) + "\r\n\r\n" + text(9741),
                         vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
   };
-  for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
+  ChoiceFieldKeys(*this, combo("cmbMenenaKce", 0));
+  // A row's change list moves on with Enter only while the row's U,N,20 is open for entry, the field
+  // Enter would otherwise skip over to.
+  for (int k = 1; k <= 20; ++k) {
+    vbf::ComboBox& change = combo("cmbMenenaKce", k);
+    ChoiceFieldKeys(*this, change, false);
+    vbf::TextBox& un20 = box("txtUN", k <= 10 ? k + 29 : k - 11);
+    change.KeyDown += [this, &un20](int& code, int) {
+      if (code != 13 || !un20.enabled()) return;
+      vbf::focusNextControl(*this);
+      code = 0;
+    };
+  }
   // The interior constructions' narrow change lists show their choice in full, over the list and its caption.
   for (int k = 11; k <= 20; ++k)
     combo("cmbMenenaKce", k).Click += [this, k] {

@@ -599,6 +599,27 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
   (void)page->unload();
 }
 
+// Enter moves on from a row's change list only while the row's U,N,20 is open; the separating
+// construction's list always moves on.
+TEST_F(UnheatedSpacePageTest, EnterLeavesAChangeListOnlyWhileItsRowsRequirementIsOpen) {
+  Open(spaceFile());
+  struct Case {
+    int list, un20;  // cmbMenenaKce(list) and the txtUN of its row
+  };
+  for (const Case& c : {Case{14, 3}, Case{11, 0}, Case{1, 30}, Case{10, 39}}) {
+    for (bool open : {true, false}) {
+      Box("txtUN", c.un20).setEnabled(open);
+      int code = 13;
+      page->combo("cmbMenenaKce", c.list).KeyDown(code, 0);
+      EXPECT_EQ(code, open ? 0 : 13) << c.list << " " << open;
+    }
+  }
+  int code = 13;
+  page->combo("cmbMenenaKce", 0).KeyDown(code, 0);
+  EXPECT_EQ(code, 0);
+  (void)page->unload();
+}
+
 // The three requirement values of a construction follow its code: filled and locked for a code of the
 // standard, empty and the user's for an own code under the hourly assessment only, empty and locked
 // without a code; the separating construction shows its locks while the values are the code's.
