@@ -45,6 +45,16 @@ std::optional<RequirementValues> RequirementValuesAt(std::string_view code, floa
   return RequirementValues{v.un, v.urec, static_cast<float>(ReferenceU(v.un20, referenceLevel, theta))};
 }
 
+std::optional<RequirementValues> CodeRequirementValuesAt(std::string_view code, float page_un20, float theta,
+                                                         int referenceLevel) {
+  if (!(page_un20 > 0)) return std::nullopt;
+  common::RequiredU v{page_un20, 0, 0};
+  (void)common::GetRequiredU2011(platform::text::trim_blanks(code), 0.0, v);
+  if (!(v.un20 > -90)) return std::nullopt;
+  common::CorrectRequiredU2011(theta, v.un, v.urec);
+  return RequirementValues{v.un, v.urec, static_cast<float>(ReferenceU(v.un20, referenceLevel, theta))};
+}
+
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,
                            vbf::Label& urq, vbf::Label& urc, vbf::Label& uref) {
   const std::pair<vbf::Label*, float> shown[] = {{&urq, values ? values->un : 0},

@@ -32,6 +32,13 @@ struct RequirementValues {
 [[nodiscard]] std::optional<RequirementValues> RequirementValuesAt(std::string_view code, float page_un20,
                                                                     float theta, int referenceLevel);
 
+// The construction-type page's values: the code's own required and recommended values (a U,N,20 typed
+// on the page moves only the reference value); a code the 2011 set does not hold gives 0 for both and
+// the reference value from the page's U,N,20. Nothing for a page U,N,20 not above 0 and for the codes
+// without standard values (a cold store, an individual input).
+[[nodiscard]] std::optional<RequirementValues> CodeRequirementValuesAt(std::string_view code, float page_un20,
+                                                                        float theta, int referenceLevel);
+
 // The three labels for a type of U `u` (each "---" in the normal colour when there are no values).
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,
                            vbf::Label& urq, vbf::Label& urc, vbf::Label& uref);

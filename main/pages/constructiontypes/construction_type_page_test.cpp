@@ -339,8 +339,29 @@ TEST_F(ConstructionTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTempe
       EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
       EXPECT_EQ(p.lblUref.foreColor(), level == 0 && c.theta == std::string("15") ? kGreen : kRed);
     }
+    // A U,N,20 other than the code's (a record of an older edition) changes nothing: the code's own
+    // values are shown.
+    p.lblTim.setCaption("20");
+    p.txtUN.setText("0,40");
+    EXPECT_EQ(p.lblUrq.caption(), "0,30 W/m2K");
+    EXPECT_EQ(p.lblUrc.caption(), "0,25 W/m2K");
+    EXPECT_EQ(p.lblUref.caption(), level == 0 ? "0,30 W/m2K" : "0,21 W/m2K");
     ASSERT_TRUE(p.unload());
   }
+}
+
+// A directly entered U is compared as typed, not as the summary rounds it.
+TEST_F(ConstructionTypePageTest, ADirectUIsComparedAsTyped) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  constexpr vbf::Color kRed{0x80}, kGreen{0x8000};
+  vbf::ui::choose(p.Combo3, 1);
+  p.txtU.setText("0,3004");  // shown as 0,300 in the summary
+  EXPECT_EQ(p.lblUrq.foreColor(), kRed);
+  p.txtU.setText("0,3");  // equal to the requirement: met
+  EXPECT_EQ(p.lblUrq.foreColor(), kGreen);
+  EXPECT_EQ(p.lblUrc.foreColor(), kRed);
+  ASSERT_TRUE(p.unload());
 }
 
 // The requirement button opens the required-U window at the temperature shown and takes the one
@@ -1035,6 +1056,24 @@ TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
   EXPECT_FALSE(p.schemaExteriorOnTop());
   p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
   EXPECT_TRUE(p.schemaExteriorOnTop());
+}
+
+// Walls (those to the ground too) and roofs put the exterior on top, floors never; an inner ceiling
+// only with the heat flowing other than downwards.
+TEST_F(ConstructionTypePageTest, TheSchemaSideOnTopFollowsTheCodeAndTheHeatFlow) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  struct Case { const char* code; int flow; bool top; };
+  for (const Case& c : {Case{"WallGrou11", 0, true}, {"CeilIntT11", 0, false}, {"CeilIntT11", 1, true},
+                        {"CeilIntU11", 2, true}, {"FloorGro11", 1, false}, {"FloorTeG11", 2, false},
+                        {"CeilTemE11", 0, true}, {"IndivInput", 0, true}}) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == c.code) vbf::ui::choose(p.Combo1, i);
+    p.Combo4.setListIndex(c.flow);  // shown for the ceilings only; the stored direction of the others
+    p.txtD[1].setText(p.txtD[1].text() == "0,2" ? "0,3" : "0,2");  // a recalculation
+    EXPECT_EQ(p.schemaExteriorOnTop(), c.top) << c.code << " " << c.flow;
+  }
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace

@@ -358,11 +358,16 @@ void frmFilebox22::RefreshRequirementDisplay() {
   const char sep = services().decimalSeparator();
   const float theta = common::TextToNumber(lblTim.caption(), sep);
   Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " °C:");
-  const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
+  const auto values = CodeRequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
                                           referenceLevel_);
-  const std::string shown_u = lblSum[2].caption();  // the number before its unit
-  ShowRequirementValues(values, common::TextToNumber(shown_u.substr(0, shown_u.find(' ')), sep), sep, lblUrq, lblUrc,
-                        lblUref);
+  // The type's own U: the composition's as its summary shows it (the number before " W"), a directly
+  // entered U as typed.
+  const std::string shown_u = lblSum[2].caption();
+  const std::size_t unit = shown_u.find(" W");
+  const float own_u = Combo3.listIndex() != 0 ? common::TextToNumber(txtU.text(), sep)
+                      : unit == std::string::npos ? 0.0f
+                                                  : common::TextToNumber(shown_u.substr(0, unit), sep);
+  ShowRequirementValues(values, own_u, sep, lblUrq, lblUrc, lblUref);
 }
 
 std::vector<CompositionRecord> frmFilebox22::readAll() const {

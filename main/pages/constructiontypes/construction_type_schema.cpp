@@ -33,16 +33,15 @@ draw::Color LayerSchemaColour(float lambda, float density) {
   return Rgb(250, 220, 130);                                   // insulation
 }
 
-// The codes drawn with the exterior on top; the ceilings and ground walls only with the heat flowing
-// other than downwards.
-constexpr std::array<std::string_view, 30> kExteriorOnTop = {
+// The codes drawn with the exterior on top (every wall, roof and ceiling towards the outside, the ground
+// walls included); the inner ceilings only with the heat flowing other than downwards.
+constexpr std::array<std::string_view, 31> kExteriorOnTop = {
     "WallExtH22", "WallExtH11", "WallExtL22", "WallExtL11", "RoofSlop22", "RoofSlop11", "RoofFlat22", "RoofFlat11",
     "FloorAtt22", "FloorAtt11", "WallAttH22", "WallAttH11", "WallAttL22", "WallAttL11", "Wall_IUu22", "Wall_IUh22",
-    "WallIntU11", "CeilIntT11", "WallIntT11", "CeilTemE11", "WallTemE11", "WallTemG11", "WallNeig22", "WallNeig11",
-    "Wall_10C22", "Wall_10C11", "Wall_5C_22", "Wall_5C_11", "CoolCham11", "IndivInput"};
-constexpr std::array<std::string_view, 9> kExteriorOnTopUnlessDownwards = {
-    "WallGrou22", "WallGrou11", "Ceil_IUu22", "Ceil_IUh22", "CeilIntU11", "Ceil_10C22", "Ceil_10C11", "Ceil_5C_22",
-    "Ceil_5C_11"};
+    "WallIntU11", "WallIntT11", "CeilTemE11", "WallTemE11", "WallTemG11", "WallGrou22", "WallGrou11", "WallNeig22",
+    "WallNeig11", "Wall_10C22", "Wall_10C11", "Wall_5C_22", "Wall_5C_11", "CoolCham11", "IndivInput"};
+constexpr std::array<std::string_view, 8> kExteriorOnTopUnlessDownwards = {
+    "Ceil_IUu22", "Ceil_IUh22", "CeilIntU11", "CeilIntT11", "Ceil_10C22", "Ceil_10C11", "Ceil_5C_22", "Ceil_5C_11"};
 
 }  // namespace
 
