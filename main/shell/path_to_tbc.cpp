@@ -62,6 +62,10 @@ frmPathToTBC::frmPathToTBC(vbf::Runtime& rt, SettingsStore& store)
     txtJmeno.setText("");
     hide();
   };
+  // Closed by its box it confirms nothing, as after "Storno": the caller must not start the program.
+  QueryUnload += [this](bool&) {
+    if (visible()) txtJmeno.setText("");
+  };
 }
 
 void frmPathToTBC::browse() {

@@ -1,7 +1,8 @@
 // path_to_tbc.h: frmPathToTBC, the dialog that keeps the path of the outside thermal-bridge catalogue
 // program in "External Applications"\"PathToTBC". OK stores the trimmed field and hides the dialog;
-// Storno empties the field and hides it. The caller reads txtJmeno after the modal show (empty:
-// cancelled). The path may not hold a comma: typed, it is refused; pasted, it is cut before it.
+// Storno, and the close box, empty the field and hide it. The caller reads txtJmeno after the modal
+// show (empty: cancelled). The path may not hold a comma: typed, it is refused; pasted, it is cut
+// before it.
 #pragma once
 
 #include "main/shell/user_settings.h"

@@ -41,5 +41,18 @@ TEST_F(PathToTbc, AWindowsProgramThatCannotStartIsReported) {
   mainWindow().mnuKatalItem_Click(13);
 }
 
+// Closed by its box the dialog confirms nothing: the stored path is not started.
+TEST_F(PathToTbc, TheCloseBoxStartsNothing) {
+  const auto program = dir.path() / "DizoverOD.exe";
+  Touch(program);
+  (void)WriteText(state.store, kPathToTBCKey, program.string());
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::closeBox(f); });
+  bool started = false;
+  host.onProcess("*DizoverOD.exe*", [&started](const std::vector<std::string>&) { return started = true; });
+  mainWindow().mnuKatalItem_Click(13);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(Stored("External Applications", "PathToTBC"), program.string());
+}
+
 }  // namespace
 }  // namespace shell

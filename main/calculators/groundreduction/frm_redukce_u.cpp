@@ -2,6 +2,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/groundreduction/form_layouts.h"
@@ -116,6 +117,7 @@ frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServic
       cmdVypocet(*this, "cmdVypocet"),
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"),
+      Shape5(*this, "Shape5"),
       separator_(separator),
       services_(std::move(services)) {
   cmbTypKce.setStyle(vbf::ComboStyle::DropDownList);
@@ -171,6 +173,7 @@ frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServic
         }
     }
   };
+  Load += [this] { Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi)); };
   Activate += [this] {
     if (!firstActivation_) return;
     firstActivation_ = false;

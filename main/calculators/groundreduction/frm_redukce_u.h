@@ -56,6 +56,7 @@ class frmRedukceU : public vbf::Form {
   vbf::TabControl SSTab3;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::CommandButton cmdVypocet, cmdOK, cmdZrusit;
+  vbf::Shape Shape5;  // the frame around the type choice; its height follows the screen's dpi
 
   // The opener's stored inputs, each set through its handler as a user would.
   void ApplyStoredInputs(const GroundReductionInputs& stored);

@@ -13,6 +13,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 49, 120, 120, 10560, 255, -1},
     ControlPlacement{"Label1", 50, 120, 420, 10560, 450, -1},
     ControlPlacement{"Label1", 0, 120, 990, 3720, 255, -1},
+    ControlPlacement{"Shape5", -1, 3945, 948, 6750, 339, -1},
     ControlPlacement{"cmbTypKce", -1, 3960, 960, 6720, 315, -1},
     ControlPlacement{"Label1", 67, 120, 1470, 7320, 255, -1},
     ControlPlacement{"txtNumber", 0, 7560, 1440, 1200, 315, -1},

@@ -44,6 +44,16 @@ TEST_F(RedukceTest, SlabFromTheOpenersUAndAreaComputesTheReduction) {
   EXPECT_EQ(answer->inputs.type, 0);
 }
 
+TEST_F(RedukceTest, TheTypeFrameFollowsTheScreensDpi) {
+  for (const auto& c : {std::pair{95, 339}, {108, 327}, {144, 315}}) {
+    host.screenInfo().dpi = c.first;
+    EXPECT_FALSE(ask(std::nullopt, [height = c.second](frmRedukceU& w) {
+      EXPECT_EQ(w.Shape5.height(), height);
+      vbf::ui::click(w.cmdZrusit);
+    }));
+  }
+}
+
 TEST_F(RedukceTest, EdgeInsulationShowsOneOfItsTwoFrames) {
   EXPECT_FALSE(ask(std::nullopt, [](frmRedukceU& w) {
     // No edge insulation: the parameters' frame shows, disabled; the known-correction frame is hidden.

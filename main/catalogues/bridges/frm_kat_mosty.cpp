@@ -85,6 +85,7 @@ frmKatMosty::frmKatMosty(vbf::Runtime& rt, shell::ShellState& state)
 }
 
 void frmKatMosty::onLoad() {
+  Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   LoadCatalogueTexts();
   catalogueEmpty_ = false;
   firstActivation_ = true;

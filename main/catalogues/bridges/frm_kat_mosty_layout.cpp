@@ -29,9 +29,10 @@ constexpr std::array kPlaces{
     ControlPlacement{"Line1", 0, 120, 420, 2900, 2900, 0},
     ControlPlacement{"Line1", 1, 120, 420, 2900, 2900, 0},
     ControlPlacement{"Label1", 0, kRight, 420, 4200, 255, 0},
+    // the frame around the region choice; its height follows the screen's dpi
+    ControlPlacement{"Shape5", -1, kRight - 15, 678, 4230, 339, 0},
     ControlPlacement{"cmbAIndex", -1, kRight, 690, 4200, 315, 0},
     ControlPlacement{"Label1", 2, kRight, 1080, 4200, 450, 0},
-    ControlPlacement{"Shape5", -1, kRight, 1620, 4200, 1980, 0},
     ControlPlacement{"Label1", 3, kRight + 120, 1680, 3960, 255, 0},
     ControlPlacement{"Label1", 9, kRight + 120, 2010, 1200, 255, 0},
     ControlPlacement{"txtJmeno", -1, kRight + 1440, 1980, 2640, 315, 0},

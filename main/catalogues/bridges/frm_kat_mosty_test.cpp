@@ -112,6 +112,14 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_FALSE(w.Line1[0].visible() || w.Line1[1].visible());  // no placeholder cross over the picture
 }
 
+TEST_F(CatalogueWindow, TheRegionChoiceFrameFollowsTheScreensDpi) {
+  for (const auto& [dpi, height] : {std::pair{72, 339}, {108, 327}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    (void)window.hook().unload();
+    EXPECT_EQ(catalogue().Shape5.height(), height) << dpi;
+  }
+}
+
 TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
   BridgeDescriptor chi{"Kotva balkonu", "3D", "Bodové mosty", {}, {0.25f, 0.25f, 0.25f}, "bodový most"};
   ASSERT_TRUE(WriteTextLines(folder / "kotva.psi", DescriptorLines(chi, "")));

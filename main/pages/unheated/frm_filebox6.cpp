@@ -279,6 +279,7 @@ void frmFilebox6::loadTexts() {
   cmdGaraze.setToolTipText(text(8606));
   cmbTypVyp.addItem(text(17445));
   cmbTypVyp.addItem(text(17444));
+  cmbTypVyp.setListIndex(1);
   for (const ItemGroup& g : unheated::ItemGroups())
     for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines) {
@@ -321,14 +322,17 @@ void frmFilebox6::loadTexts() {
     for (const char* mode : {"cmbTypZadaniPlochy_i", "cmbTypZadaniPlochy_e"}) {
       combo(mode, k).addItem(text(16988));
       combo(mode, k).addItem(text(16989));
+      combo(mode, k).setListIndex(1);
     }
   }
   for (int k = 200; k < 220; ++k) {
     for (int id = 1306; id <= 1314; ++id) combo("cmbOrient", k).addItem(text(id));
     if (k < 210) combo("cmbOrient", k).addItem(text(19278));
   }
-  for (int k = 0; k <= 20; ++k)
+  for (int k = 0; k <= 20; ++k) {
     for (int id = 19763; id <= 19766; ++id) combo("cmbMenenaKce", k).addItem(text(id));
+    combo("cmbMenenaKce", k).setListIndex(0);
+  }
   PageSkeleton& s = skeleton();
   s.list.setToolTipText(text(18911));
   const int columns[] = {18913, 18914, 18915, 18916, 18387};
@@ -374,14 +378,17 @@ void frmFilebox6::assignHelpTopics() {
 }
 
 void frmFilebox6::loadCodeLists() {
+  // Each entry is a ten-character code, a blank and the category: the code list keeps the code, the
+  // visible list the category alone, at the same index.
   const auto fill = [this](vbf::ComboBox& visible, vbf::ComboBox& codes, std::span<const int> ids) {
     visible.clear();
     codes.clear();
     for (int id : ids) {
       const std::string t = text(id);
-      visible.addItem(t);
+      visible.addItem(t.size() > 11 ? t.substr(11) : std::string());
       codes.addItem(t.substr(0, 10));
     }
+    visible.setListIndex(-1);
   };
   fill(cmbTyp, cmbTyp_KOD, kApproxCodes);
   for (int k = 0; k < unheated::kItems; ++k) {

@@ -507,6 +507,35 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   (void)page->unload();
 }
 
+// The requirement lists show the category alone; its code stands at the same index of the hidden
+// code list. Before a record is shown the lists hold the page's own defaults.
+TEST_F(UnheatedSpacePageTest, RequirementListsShowTheCategoryAndKeepItsCode) {
+  frmFilebox6 fresh(rt, pageServices, Context(spaceFile()));
+  EXPECT_EQ(fresh.cmbTypVyp.listIndex(), 1);
+  EXPECT_EQ(fresh.combo("cmbMenenaKce", 20).listIndex(), 0);
+  EXPECT_EQ(fresh.combo("cmbTypZadaniPlochy_e", 9).listIndex(), 1);
+  const struct {
+    vbf::ComboBox& shown;
+    vbf::ComboBox& codes;
+    int count, index;
+    const char* code;
+    const char* category;
+  } lists[] = {
+      {fresh.cmbTyp, fresh.cmbTyp_KOD, 32, 29, "CurtainW11", "lehký obvodový plášť podle ČSN 730540-2 (2011)"},
+      {fresh.combo("cmbTypNK", 9), fresh.combo("cmbTypNK_KOD", 9), 25, 0, "WallExtH11",
+       "stěna vnější těžká podle ČSN 730540-2 (2011)"},
+      {fresh.combo("cmbTypPK", 0), fresh.combo("cmbTypPK_KOD", 0), 9, 7, "CoolCham11",
+       "obalová konstrukce mrazírny či chladírny"},
+  };
+  for (const auto& l : lists) {
+    EXPECT_EQ(l.shown.listIndex(), -1) << l.shown.name();
+    ASSERT_EQ(l.shown.listCount(), l.count) << l.shown.name();
+    ASSERT_EQ(l.codes.listCount(), l.count) << l.shown.name();
+    EXPECT_EQ(l.shown.list(l.index), l.category);
+    EXPECT_EQ(l.codes.list(l.index), l.code);
+  }
+}
+
 TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   Open(spaceFile());
   vbf::ComboBox& wall = page->combo("txtJmeno", 1);
