@@ -230,6 +230,15 @@ TEST_F(EvaluationWindowTest, ClipboardHoldsTheReportAsRichTextAlone) {
   w.txtVysledek.setSelLength(0);
   vbf::ui::toolButton(w.Toolbar1, "PASTE");
   EXPECT_GT(w.txtVysledek.text().size(), static_cast<std::size_t>(length));
+  // Plain text alone on the clipboard: the paste removes the selection and inserts nothing.
+  const std::string before = w.txtVysledek.text();
+  host.clipboard().clear();
+  host.clipboard().setText("prostý text");
+  w.txtVysledek.setSelStart(0);
+  w.txtVysledek.setSelLength(5);
+  vbf::ui::toolButton(w.Toolbar1, "PASTE");
+  EXPECT_LT(w.txtVysledek.text().size(), before.size());
+  EXPECT_EQ(w.txtVysledek.text().find("prostý"), std::string::npos);
 }
 
 TEST_F(EvaluationWindowTest, SavesThroughTheDialogAndReportsFailures) {
@@ -267,6 +276,7 @@ TEST_F(EvaluationWindowTest, PrintsWithMarginsPerCopyOrInTheStandardMode) {
   w.txtVysledek.setSelLength(3);
   vbf::ui::toolButton(w.Toolbar1, "PRINT");
   EXPECT_EQ(host.printer().documents().size(), 3u);  // three jobs, each the whole report
+  EXPECT_EQ(host.printDialogTitles(), std::vector<std::string>{"Tisk"});
 
   host.onModal("frmPageSetup", [](vbf::Form& d) {
     vbf::ui::click(d.ctl<vbf::OptionButton>("optTisk", 0));

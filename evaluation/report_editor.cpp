@@ -61,8 +61,9 @@ void frmCSN::CopySelection() {
 
 void frmCSN::PasteClipboard() {
   (void)txtVysledek.setFocus();
+  // Only the clipboard's rich text is read: without it the selection is replaced by nothing.
   const std::optional<std::string> rtf = host().clipboard().rtf();
-  if (rtf) (void)txtVysledek.setSelRTF(*rtf);
+  if (!rtf || !txtVysledek.setSelRTF(*rtf)) txtVysledek.setSelText("");
 }
 
 }  // namespace evaluation

@@ -34,7 +34,7 @@ void frmCSN::ShowPageSetup() {
 }
 
 void frmCSN::PrintReport() {
-  const std::optional<int> copies = printing::AskPrintCopies(host(), txtVysledek);
+  const std::optional<int> copies = printing::AskPrintCopies(host(), txtVysledek, es(2182));
   if (!copies) return;
   txtVysledek.refresh();
   setMousePointer(kHourglass);

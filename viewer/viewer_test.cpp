@@ -244,6 +244,33 @@ TEST_F(ViewerTest, ClipboardMovesRichTextOnly) {
   EXPECT_TRUE(w.modified(0));
 }
 
+// A cut on the second tab puts its selection on the clipboard as rich text alone, removes it and marks
+// that tab only; the paste brings it back with its formatting.
+TEST_F(ViewerTest, CutOnTheSecondTabMarksThatTabOnly) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  vbf::ui::chooseTab(w.SSTab1, 1);
+  vbf::RichTextBox& box = w.Text[2];
+  box.setSelStart(0);
+  box.setSelLength(8);
+  host.clipboard().setText("stary text");
+  vbf::ui::toolButton(w.Toolbar1, "CUT");
+  EXPECT_EQ(host.clipboard().text(), "");
+  ASSERT_TRUE(host.clipboard().rtf());
+  EXPECT_NE(host.clipboard().rtf()->find("Protokol"), std::string::npos);
+  EXPECT_EQ(box.text().find("Protokol"), std::string::npos);
+  EXPECT_FALSE(w.modified(0));
+  EXPECT_TRUE(w.modified(1));
+  box.setSelStart(0);
+  box.setSelLength(0);
+  vbf::ui::menu(w.mnuEPaste);
+  EXPECT_EQ(box.text().find("Protokol"), 0u);
+  box.setSelStart(0);
+  box.setSelLength(8);
+  EXPECT_EQ(box.selBold(), std::optional<bool>(true));
+}
+
 TEST_F(ViewerTest, PrintingWithMarginsAndInTheStandardMode) {
   File("dum.out");
   frmVystup& w = OpenMain();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "common/charts/chart_editing.h"
 #include "common/number_format.h"
@@ -66,6 +67,16 @@ void EmptyChart(ChartTab& tab, const ChartInput& input, int type, const std::str
   FillChart(tab, input, {{"", 0}}, type, 12, title);
   tab.chart.setShowLegend(false);
   tab.chart.setFootnoteText(note);
+}
+
+// The two axis titles of a bar chart, in 10-point type.
+void SetAxisTitles(vbf::Chart& chart, const std::string& category, const std::string& value) {
+  for (const auto& [axis, text] : {std::pair{vbf::ChartAxis::Category, category}, std::pair{vbf::ChartAxis::Value, value}}) {
+    draw::ChartFont font = chart.axisTitleFont(axis);
+    font.size = 10;
+    chart.setAxisTitleFont(axis, font);
+    chart.setAxisTitle(axis, text);
+  }
 }
 
 void Snapshot(ChartTab& tab) { chartedit::RefreshChartSnapshot(tab.chart, tab.chartBox); }
@@ -255,8 +266,7 @@ ChartOutcome ChartHeatFlowBars(ChartTab& tab, const ChartInput& input) {
   StartChart(tab);
   DrawHeatFlowLegendFrame(tab.legend, input.results.buildingName);
   FillChart(tab, input, HeatFlowRows(input.results, true), kBars, 14, gs(230));
-  tab.chart.setAxisTitle(vbf::ChartAxis::Category, gs(251));
-  tab.chart.setAxisTitle(vbf::ChartAxis::Value, gs(252));
+  SetAxisTitles(tab.chart, gs(251), gs(252));
   Snapshot(tab);
   return {kKeyLegend | kKeyTitle};
 }
@@ -267,8 +277,7 @@ ChartOutcome ChartAnnualBalance(ChartTab& tab, const ChartInput& input) {
   FillChart(tab, input, AnnualBalanceRows(input.results, tab.reference, input.options.unit), kBars, 12,
             tab.reference ? "Rozdělení celkové roční dodané energie referenční budovy na dílčí části"
                           : "Rozdělení celkové roční dodané energie budovy na dílčí části");
-  tab.chart.setAxisTitle(vbf::ChartAxis::Category, "Část roční dodané energie");
-  tab.chart.setAxisTitle(vbf::ChartAxis::Value, "Dodaná energie [" + input.options.unit.label + "]");
+  SetAxisTitles(tab.chart, "Část roční dodané energie", "Dodaná energie [" + input.options.unit.label + "]");
   Snapshot(tab);
   unsigned keys = kKeyGJ | kKeyMWH | kKeyLegend | kKeyTitle;
   if (input.results.energyRelevantArea > 0) keys |= kKeyKW;

@@ -91,6 +91,8 @@ TEST_F(GraphicsWindowTest, StartsOnTheAnnualBalance) {
   EXPECT_TRUE(w->Picture1.visible());
   EXPECT_EQ(w->Graph1.rowCount(), 6);
   EXPECT_EQ(w->Graph1.axisTitle(vbf::ChartAxis::Value), "Dodaná energie [MWh]");
+  EXPECT_EQ(w->Graph1.axisTitleFont(vbf::ChartAxis::Value).size, 10);
+  EXPECT_EQ(w->Graph1.axisTitleFont(vbf::ChartAxis::Category).size, 10);
   EXPECT_TRUE(w->Toolbar1.button("KW").enabled);
   EXPECT_FALSE(w->Toolbar1.button("QF").enabled);
   ASSERT_TRUE(w->Picture1.canvas().picture()) << "the chart's snapshot stands in its box";
@@ -146,6 +148,14 @@ TEST_F(GraphicsWindowTest, UnavailableSetsAreDisabled) {
   EXPECT_TRUE(w->cmdKolac.enabled());
   EXPECT_TRUE(w->cmdSloupce.enabled());
   EXPECT_TRUE(w->cmdEPAref.enabled());
+  // The heat-flow bars name both axes in 10-point type; the pie has no axis titles.
+  EXPECT_EQ(w->Graph1.axisTitle(vbf::ChartAxis::Category), "");
+  vbf::ui::click(w->cmdSloupce);
+  for (const auto& [axis, title] : {std::pair{vbf::ChartAxis::Category, "Typ konstrukce či tep. toku"},
+                                    std::pair{vbf::ChartAxis::Value, "Měrný tepelný tok [W/K]"}}) {
+    EXPECT_EQ(w->Graph1.axisTitle(axis), title);
+    EXPECT_EQ(w->Graph1.axisTitleFont(axis).size, 10);
+  }
   w->unload();
 }
 

@@ -103,6 +103,11 @@ class Chart {
     if (validAxis(axis)) axes_[axisSlot(axis)].scaleHidden = hidden;
   }
   static ChartFont defaultAxisLabelFont();
+  // The font of an axis's title; a new chart's titles are in the labels' default font.
+  const ChartFont& axisTitleFont(int axis) const { return axes_[axisSlot(axis)].titleFont; }
+  void setAxisTitleFont(int axis, const ChartFont& f) {
+    if (validAxis(axis)) axes_[axisSlot(axis)].titleFont = f;
+  }
 
   // The decimal separator of the value labels: the user's regional setting, not a look of the
   // chart, so reset() keeps it.
@@ -115,6 +120,7 @@ class Chart {
  private:
   struct AxisLook {
     ChartFont labelFont = defaultAxisLabelFont();
+    ChartFont titleFont = defaultAxisLabelFont();
     bool scaleHidden = false;
   };
   static bool validAxis(int axis) { return axis == 0 || axis == 1; }

@@ -243,16 +243,20 @@ void drawCategoryLabels(const Chart& chart, Canvas& canvas, Rect plot, double gr
 }
 
 void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
-  double th = canvas.textHeight("A");
+  const double th = canvas.textHeight("A");  // in the labels' font
   if (!chart.valueAxisTitle().empty()) {
+    useFont(canvas, chart.axisTitleFont(kValueAxis));
     printAt(canvas, area.left, area.top, chart.valueAxisTitle());
-    area.top += th + kMargin / 2;
+    area.top += canvas.textHeight("A") + kMargin / 2;
   }
   if (!chart.categoryAxisTitle().empty()) {
+    useFont(canvas, chart.axisTitleFont(kCategoryAxis));
+    const double h = canvas.textHeight("A");
     double w = canvas.textWidth(chart.categoryAxisTitle());
-    printAt(canvas, area.left + (area.width() - w) / 2, area.bottom - th, chart.categoryAxisTitle());
-    area.bottom -= th + kMargin / 2;
+    printAt(canvas, area.left + (area.width() - w) / 2, area.bottom - h, chart.categoryAxisTitle());
+    area.bottom -= h + kMargin / 2;
   }
+  useLabelFont(canvas);
   if (!chart.axisScaleHidden(kCategoryAxis)) {
     useFont(canvas, chart.axisLabelFont(kCategoryAxis));
     area.bottom -= canvas.textHeight("A") + 2;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <map>
 #include <set>
 
 #include "platform/draw/chart_layout.h"
@@ -125,6 +126,26 @@ TEST(ChartLayout, BarChartDrawsOneBarPerSeriesAndPointPlusLegendSwatches) {
   size_t darkStrokes = 0;  // right faces of the red bars, darker
   for (const LineOp& l : opsOf<LineOp>(canvas)) darkStrokes += l.color == rgb(170, 0, 0);
   EXPECT_GT(darkStrokes, 3u);
+}
+
+// An axis title is drawn in its own font; the scale's labels keep theirs.
+TEST(ChartLayout, AxisTitlesTakeTheirOwnFont) {
+  Chart chart = twoSeriesThreePoints();
+  chart.setValueAxisTitle("Měrný tepelný tok [W/K]");
+  chart.setCategoryAxisTitle("Typ konstrukce");
+  chart.setRowLabel(1, "leden");
+  ChartFont ten = chart.axisTitleFont(1);
+  ten.size = 10;
+  chart.setAxisTitleFont(0, ten);
+  chart.setAxisTitleFont(1, ten);
+  Canvas canvas({516, 303});
+  drawChart(chart, canvas);
+  std::map<std::string, double> sizes;
+  for (const TextOp& t : opsOf<TextOp>(canvas)) sizes[t.text] = t.font.size;
+  // Sizes as the canvas reads them back, rounded to its pixels.
+  EXPECT_NEAR(sizes["Měrný tepelný tok [W/K]"], 10, 0.5);
+  EXPECT_NEAR(sizes["Typ konstrukce"], 10, 0.5);
+  EXPECT_NEAR(sizes["leden"], Chart::defaultAxisLabelFont().size, 0.5);
 }
 
 // The value labels carry the user's decimal separator, which the chart's reset keeps.

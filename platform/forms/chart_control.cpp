@@ -254,6 +254,15 @@ void Chart::setAxisLabelFont(ChartAxis axis, const draw::ChartFont& font) {
     modelChanged();
 }
 
+const draw::ChartFont& Chart::axisTitleFont(ChartAxis axis) const {
+    return model_.axisTitleFont(static_cast<int>(axis));
+}
+
+void Chart::setAxisTitleFont(ChartAxis axis, const draw::ChartFont& font) {
+    model_.setAxisTitleFont(static_cast<int>(axis), font);
+    modelChanged();
+}
+
 bool Chart::axisScaleHidden(ChartAxis axis) const { return model_.axisScaleHidden(static_cast<int>(axis)); }
 
 void Chart::setAxisScaleHidden(ChartAxis axis, bool hidden) {

@@ -82,6 +82,8 @@ public:
     // The font of every label of an axis, and whether its scale (labels and ticks) is hidden.
     [[nodiscard]] const platform::draw::ChartFont& axisLabelFont(ChartAxis axis) const;
     void setAxisLabelFont(ChartAxis axis, const platform::draw::ChartFont& font);
+    [[nodiscard]] const platform::draw::ChartFont& axisTitleFont(ChartAxis axis) const;
+    void setAxisTitleFont(ChartAxis axis, const platform::draw::ChartFont& font);
     [[nodiscard]] bool axisScaleHidden(ChartAxis axis) const;
     void setAxisScaleHidden(ChartAxis axis, bool hidden);
 

@@ -66,6 +66,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kPvStorageLayout);
+  setControlBox(false);  // left through its OK button only: every closing hands the values back
   dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(19603));
   Label1[0].setCaption(str(19602));

@@ -128,18 +128,20 @@ TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[1], "Bat");
 }
 
-TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
+TEST_F(StorageDialogsTest, PvStorageHasNoCloseBoxAndHandsBackWhatItShows) {
   host.onModal("frmBaterieFV", [](vbf::Form& f) {
     auto& d = static_cast<frmBaterieFV&>(f);
+    EXPECT_THROW(vbf::ui::closeBox(f), vbf::UserActionError);
     vbf::ui::choose(d.cmbTyp, 2);
     d.txtNumber[9].setText("300");
     d.txtString.setText("Nová, baterie");
     d.txtString.LostFocus();  // the comma is refused with the message
     EXPECT_EQ(d.txtString.text(), "Nová");
-    vbf::ui::closeBox(f);
+    vbf::ui::click(d.cmdOK);
   });
   host.expectMsgBox(vbf::Contains{"nepřípustné znaky"}, vbf::MsgResult::OK);
-  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, NewZoneStorage().cells);
+  const PvStorage expected{{"2", "Nová", "0,0", "0,0", "80,0", "1", "10,0", "10,0", "10,0", "1,000", "90,0", "300"}};
+  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, expected.cells);
 }
 
 TEST_F(StorageDialogsTest, EnterMovesOnButInTheLastFieldOfEachTab) {
