@@ -334,6 +334,15 @@ void frmFilebox31::wireFields() {
         "kde byl tento typ zařízení použit.",
         vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména typu zařízení");
   };
+  // The page has no auxiliary calculation: its item stands in the menu, disabled.
+  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(1);
+  auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
+  auxiliary.setVisible(true);
+  auxiliary.setEnabled(false);
+  vbf::Menu& separator = skeleton().mnuPomuckyItem.load(2);
+  separator.setCaption("-");
+  separator.setVisible(true);
   vbf::Menu& options = skeleton().mnuPomuckyItem.load(5);
   options.setCaption(text(290));
   options.setVisible(true);
