@@ -118,6 +118,10 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_FALSE(tools[1].enabled());
   EXPECT_EQ(tools[2].caption(), "-");
   EXPECT_EQ(tools[5].caption(), "Možnosti");
+  // The long lists drop down far enough for their items.
+  EXPECT_EQ(p.cmbEnergonositel[3].dropDownRows(), 30);
+  EXPECT_EQ(p.cmbTypZdrojeTeplaEnex.dropDownRows(), 35);
+  EXPECT_EQ(p.cmbIdentifKVET.dropDownRows(), 20);
   ASSERT_TRUE(p.unload());
   EXPECT_TRUE(Types().empty());  // looked at only: no type is left behind
   auto& edited = Open();
