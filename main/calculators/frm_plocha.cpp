@@ -27,6 +27,7 @@ frmPlocha::frmPlocha(vbf::Runtime& rt, char separator)
   cmdOK.setCaption(texts.text(1155));
   cmdZrusit.setCaption(texts.text(25));
   cmdZrusit.setCancel(true);
+  setControlBox(false);  // a fixed tool window, left through "OK (použít)" or "Storno" (Esc) only
   for (int i = 0; i < 5; ++i) {
     NumberFieldRules rules;
     rules.swallowEnter = true;
@@ -43,7 +44,7 @@ frmPlocha::frmPlocha(vbf::Runtime& rt, char separator)
     lblPlocha.setCaption(kCancelledResult);
     hide();
   };
-  // Closed by its frame: nothing taken.
+  // Ended without either button (the window manager's close): nothing taken.
   QueryUnload += [this](bool&) {
     if (visible()) lblPlocha.setCaption(kCancelledResult);
   };

@@ -27,6 +27,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kNetAreaLayout{"frmPlocha", 4800, 3960, kPlaces};
+const vbf::FormLayout kNetAreaLayout{"frmPlocha", 4800, 3960, kPlaces, "MS Sans Serif", 8.25,
+                                     vbf::FormBorder::FixedDialog};
 
 }  // namespace calculators

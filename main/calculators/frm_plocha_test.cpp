@@ -23,6 +23,8 @@ class PlochaTest : public testsupport::HeadlessTest {};
 
 TEST_F(PlochaTest, OkHandsBackTheComputedAreaAndStornoNothing) {
   frmPlocha d(rt, ',');
+  EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);  // a fixed tool window without a close box
+  EXPECT_FALSE(d.controlBox());
   d.show();
   EXPECT_EQ(*d.result(), "0");
   const char* inputs[] = {"2,5", "4", "1", "1,25", "2"};

@@ -110,6 +110,18 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_EQ(p.cmbEnergonositel[0].text(), "zemní plyn");
   EXPECT_EQ(p.txtCO2[4].text(), "0,249");
   EXPECT_TRUE(p.Frame1.visible());
+  // The Tools menu: the help, the auxiliary calculation the page does not offer, a line and the options.
+  auto& tools = p.skeleton().mnuPomuckyItem;
+  EXPECT_EQ(tools[1].caption(), "Pomocný výpočet");
+  EXPECT_FALSE(tools[1].enabled());
+  (void)p.txtNumber[0].setFocus();
+  EXPECT_FALSE(tools[1].enabled());
+  EXPECT_EQ(tools[2].caption(), "-");
+  EXPECT_EQ(tools[5].caption(), "Možnosti");
+  // The long lists drop down far enough for their items.
+  EXPECT_EQ(p.cmbEnergonositel[3].dropDownRows(), 30);
+  EXPECT_EQ(p.cmbTypZdrojeTeplaEnex.dropDownRows(), 35);
+  EXPECT_EQ(p.cmbIdentifKVET.dropDownRows(), 20);
   ASSERT_TRUE(p.unload());
   EXPECT_TRUE(Types().empty());  // looked at only: no type is left behind
   auto& edited = Open();

@@ -10,6 +10,7 @@
 #include "main/pages/equipmenttypes/form_layouts.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/page_skeleton.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -119,6 +120,17 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
   lblPouzito.setVisible(false);
   lblChlazeni.setVisible(false);
   SetToolGlyphs(skeleton());
+  PageSkeleton& k = skeleton();
+  for (vbf::CommandButton* b : {&cmdInfoName, &k.cmdEnlarge, &k.cmdReduce, &k.ToolHelp, &k.ToolDelete, &k.ToolFirst,
+                                &k.ToolLast, &k.ToolBack, &k.ToolNext, &k.ToolMove, &k.ToolCut, &k.ToolPaste,
+                                &k.ToolBegin, &k.ToolEnd, &cmdImportKalorin, &cmdChangeName, &cmdMesPrikon, &cmdKrivka})
+    vbf::SetFlatBorder(*b);
+  // The long lists open far enough to show their items without scrolling.
+  for (const auto& [list, rows] : {std::pair{&cmbTypKVET, 30}, std::pair{&cmbTypZdrojeTeplaEnex, 35},
+                                   std::pair{&cmbVentSyst, 30}, std::pair{&cmbTypZdrojeChladu, 30},
+                                   std::pair{&cmbIdentifKVET, 20}, std::pair{&cmbTypZpChlazeni, 30}})
+    list->setDropDownRows(rows);
+  cmbEnergonositel.wire([](vbf::ComboBox& c) { c.setDropDownRows(30); });
   skeleton().mnuPomuckyItem[0].setVisible(true);
   loadTexts();
   wireFields();
@@ -334,6 +346,15 @@ void frmFilebox31::wireFields() {
         "kde byl tento typ zařízení použit.",
         vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména typu zařízení");
   };
+  // The page has no auxiliary calculation: its item stands in the menu, disabled.
+  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(1);
+  auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
+  auxiliary.setVisible(true);
+  auxiliary.setEnabled(false);
+  vbf::Menu& separator = skeleton().mnuPomuckyItem.load(2);
+  separator.setCaption("-");
+  separator.setVisible(true);
   vbf::Menu& options = skeleton().mnuPomuckyItem.load(5);
   options.setCaption(text(290));
   options.setVisible(true);

@@ -6,7 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/calculators/frm_plocha.h"
+#include "main/calculators/area_request.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/thermalresistance/frm_odpor.h"
@@ -126,12 +126,8 @@ void frmFilebox5::CalcBasementAirVolume() {
 }
 
 void frmFilebox5::CalcFieldSurface(int k) {
-  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
-  shell::PlaceForm(calculator, services().shell.placement());
-  calculator.show(true);
-  const auto area = calculator.result();
-  if (calculator.loaded()) (void)calculator.unload();
-  if (area) txtNumber[k].setText(*area);
+  if (const auto area = calculators::AskArea(runtime(), services().decimalSeparator(), services().shell.placement()))
+    txtNumber[k].setText(*area);
 }
 
 // The surface resistances the calculator starts from follow the part the field describes: a wall

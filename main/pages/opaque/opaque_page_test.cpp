@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
@@ -306,6 +307,47 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtUN.text(), "");
   EXPECT_TRUE(page->txtUN.enabled());
   EXPECT_FALSE(page->imgLock[1].visible() || page->imgLock[2].visible() || page->imgLock[3].visible());
+  page.reset();
+}
+
+// The required-U aid opens on the entry and wall option of the construction's code, preset with the
+// zone page's temperature, and writes the three values back only when confirmed.
+TEST_F(OpaquePageTest, TheRequirementAidOpensOnTheCodesEntryAndHandsBackItsValues) {
+  Open(opaqueFile());
+  page->cmbTyp.setListIndex(7);  // WallAttL11
+  page->cmbTyp_KOD.setListIndex(7);
+  page->txtUN.setEnabled(true);
+  zone.txtNumTexts[0] = "";
+  struct Seen {
+    int entry = -1;
+    bool light = false;
+    std::string interior;
+  } seen;
+  bool confirm = false;
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    seen = {d.cmbTyp.listIndex(), d.optE3[1].value(), d.txtTiM.text()};
+    if (!confirm) return d.cmdZrusit.Click();
+    d.lblUN20.setCaption("0,3");
+    d.lblUpoz.setCaption("0,3");
+    d.lblUdop.setCaption("0,25");
+    d.cmdOK.Click();
+  });
+  const auto aid = [this] {
+    ASSERT_TRUE(page->txtUN.setFocus());
+    vbf::ui::menu(page->skeleton().mnuPomuckyItem[3]);
+  };
+  page->txtUN.setText("0,45");
+  aid();
+  EXPECT_EQ(seen.entry, 3);
+  EXPECT_TRUE(seen.light);
+  EXPECT_EQ(seen.interior, "0,0");
+  EXPECT_EQ(page->txtUN.text(), "0,45");  // cancelled: nothing taken
+  confirm = true;
+  aid();
+  EXPECT_EQ(page->txtUN.text(), "0,30");
+  EXPECT_EQ(page->txtUrq.text(), "0,30");
+  EXPECT_EQ(page->txtUrc.text(), "0,25");
   page.reset();
 }
 

@@ -3,9 +3,10 @@
 // the options, and the construction-type page opened from the type's tool bar.
 #include <algorithm>
 
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/calculators/frm_plocha.h"
+#include "main/calculators/area_request.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/taskstore/text_helpers.h"
@@ -59,11 +60,8 @@ void frmFilebox3::AuxiliaryCalculation() {
 }
 
 void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
-  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
-  shell::PlaceForm(calculator, services().shell.placement());
-  calculator.show(true);
-  if (const auto area = calculator.result()) box.setText(*area);
-  if (calculator.loaded()) (void)calculator.unload();
+  if (const auto area = calculators::AskArea(runtime(), services().decimalSeparator(), services().shell.placement()))
+    box.setText(*area);
 }
 
 void frmFilebox3::ShowFactorBAid() {
@@ -93,7 +91,11 @@ void frmFilebox3::OpenRequirementAid() {
   shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
   dialog.cmbTyp.setListIndex(kind.position);
   if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
-  const std::string theta = PatternText(zoneTemperature(), 1, 1, sep);
+  // The zone page's temperature as it stands there: an empty box presets 0,0.
+  const double interior = context_.zonePage != nullptr
+                              ? common::TextToNumber(context_.zonePage->txtNum(0), sep)
+                              : zoneTemperature();
+  const std::string theta = common::FormatNumberMask(static_cast<float>(interior), "#0.0", sep);
   dialog.txtTiM.setText(theta);
   dialog.txtTi.setText(theta);
   dialog.show(true);

@@ -1372,6 +1372,34 @@ TEST_F(UsageProfilePageTest, TheAuxiliaryCalculationOnTheRoomIndexBoxTakesTheCal
   EXPECT_EQ(p.Number(7).text(), "1,67");
 }
 
+TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPersonsItNeeds) {
+  // Zeros, natural ventilation, humidity not entered, gains and moisture entered directly.
+  const auto direct = [](const char* name) {
+    UsageProfileRecord r;
+    r.set_text("Name", name);
+    r.set_u8("MinHumidity.Method", 3);
+    r.set_u8("MaxHumidity.Method", 3);
+    r.set_u8("PersonGains.GainMethod", 1);
+    r.set_u8("MoistureProduction.ProductionMethod", 1);
+    return r;
+  };
+  auto nightOnly = direct("Noc");  // a night-lighting share is no main input
+  nightOnly.set_f32("Lighting.MonthlyNight", 10);
+  auto hotWater = direct("Voda");  // hot water from the persons does not need a floor area per person here
+  hotWater.set_f32("DesignIndoorTemperature", 20);
+  hotWater.set_u8("HotWater.AnnualMethod", 0);
+  auto gains = hotWater;  // gains from the presence of persons do
+  gains.set_text("Name", "Zisky");
+  gains.set_u8("PersonGains.GainMethod", 0);
+  for (const auto& r : {nightOnly, hotWater, gains}) builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  vbf::ListView& list = p.skeleton().list;
+  EXPECT_EQ(list.item(1).smallIcon, "11");
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  EXPECT_EQ(list.item(3).smallIcon, "11");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
   // A record of zeros with humidification and dehumidification not entered and natural ventilation.
   const auto zeros = [] {

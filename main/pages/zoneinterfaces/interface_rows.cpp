@@ -5,7 +5,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
-#include "main/calculators/frm_plocha.h"
+#include "main/calculators/area_request.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/number_pattern.h"
@@ -280,11 +280,8 @@ void frmFilebox11::ShowRequiredValuesDialog(int i) {
 }
 
 void frmFilebox11::EnterSurfaceFromCalculator(int i) {
-  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
-  shell::RestoreFormPosition(calculator, "frmPlocha", services().shell.placement());
-  calculator.show(true);
-  if (const auto area = calculator.result()) txtA[i].setText(*area);
-  if (calculator.loaded()) (void)calculator.unload();
+  if (const auto area = calculators::AskArea(runtime(), services().decimalSeparator(), services().shell.placement()))
+    txtA[i].setText(*area);
 }
 
 void frmFilebox11::NumberLeft(vbf::TextBox& box) {
