@@ -16,6 +16,7 @@
 #include "main/catalogues/bridges/frm_quick.h"
 #include "main/catalogues/bridges/frm_radce.h"
 #include "main/catalogues/bridges/text_file.h"
+#include "main/shell/help_text.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -439,6 +440,20 @@ TEST_F(CatalogueWindow, QuickEditorConditionIndicatorAndStore) {
   host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);
   vbf::ui::click(editor.cmdOK);
   EXPECT_TRUE(editor.visible());
+  // The description tab's absorptance help, and its texts refusing a comma without a beep.
+  std::string help;
+  host.onModal("frmHELP2", [&help](vbf::Form& f) {
+    auto& w = dynamic_cast<shell::frmHELP2&>(f);
+    help = w.txtHelp.text();
+    vbf::ui::click(w.cmdOK);
+  });
+  editor.imgT[0].Click();
+  EXPECT_NE(help.find("\r\n\r\nVždy se jedná o číslo od 0 do 1.\r\n\r\n"), std::string::npos);
+  const int beeps = host.beeps();
+  int comma = ',';
+  editor.txtString[0].KeyPress(comma);
+  EXPECT_EQ(comma, 0);
+  EXPECT_EQ(host.beeps(), beeps);
 }
 
 // A detail file cut short is a read error (its own box first); an empty one only lacks the data.

@@ -61,10 +61,10 @@ constexpr std::array<const char*, 4> kConditionLabels{"Teplota:", "Součinitel p
 
 frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session)
     : vbf::Form(rt, "frmQuick"), SSTab1(*this, "SSTab1"),
-      Label1(*this, "Label1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21}, &SSTab1),
+      Label1(*this, "Label1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}, &SSTab1),
       cmbAIndex(*this, "cmbAIndex", {0, 1}, &SSTab1), Picture1(*this, "Picture1", &SSTab1),
       SSTab2(*this, "SSTab2", &SSTab1), txtNazev(*this, "txtNazev", &SSTab2),
-      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), cmdNumber(*this, "cmdNumber", {0, 1, 4, 5, 6, 7}, &SSTab2),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab2), cmdNumber(*this, "cmdNumber", {0, 1, 4, 5, 6, 7}, &SSTab2),
       cmdKatalog(*this, "cmdKatalog", &SSTab2), imgHelp(*this, "imgHelp", &SSTab2), imgL(*this, "imgL", &SSTab2),
       Frame3D1(*this, "Frame3D1", &SSTab2), optBarva(*this, "optBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       shpBarva(*this, "shpBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
@@ -77,11 +77,13 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       cmbAlfaPd(*this, "cmbAlfaPd", &SSTab1),
       Picture2(*this, "Picture2", &SSTab1), cmdBAkt(*this, "cmdBAkt", &SSTab1), Image4(*this, "Image4", &SSTab1),
       txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
+      imgT(*this, "imgT", {0, 1}, &SSTab1),
       Label5(*this, "Label5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), session_(session) {
   SSTab1.setTabs(3);
   SSTab2.setTabs(3);
   // The condition fields lie on the condition tab, not on the region parameters.
   for (int i = 4; i <= 7; ++i) txtNumber[i].setContainer(&SSTab1), cmdNumber[i].setContainer(&SSTab1);
+  for (int i : {8, 9}) txtNumber[i].setContainer(&SSTab1);
   cmbAIndex[1].setContainer(&Frame4);
   for (int i : {3, 4, 5, 6, 7}) Label1[i].setContainer(&SSTab2);
   Label1[21].setContainer(&SSTab2);
@@ -159,6 +161,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   wireRegionFields();
   wireSettings();
   wireConditionFields();
+  wireDescriptionFields();
   wireLimitsAndKeys();
   imgHelp.setCaption("?");
   imgL.setCaption("L");
@@ -241,6 +244,56 @@ void frmQuick::wireLimitsAndKeys() {
   }
 }
 
+// The description tab (kept disabled): the detail's texts, the solar absorptance and the indoor
+// humidity with their help; the window neither fills nor reads them.
+void frmQuick::wireDescriptionFields() {
+  const char sep = state_.decimalSeparator();
+  for (int i : {8, 9}) {
+    catalogues::NumberFieldKeys(runtime().host(), txtNumber[i], [sep] { return sep; });
+    txtNumber[i].LostFocus += [this, i, sep] {
+      txtNumber[i].setText(common::FormatPattern(number(i), i == 8 ? "#0.00" : "############0.0#", sep));
+    };
+  }
+  for (int k = 0; k < 5; ++k) {
+    vbf::TextBox& box = txtString[k];
+    box.GotFocus += [&box] {
+      box.setText(Trim(box.text()));
+      catalogues::SelectAll(box);
+    };
+    box.LostFocus += [&box] { box.setText(Trim(box.text())); };
+    box.KeyPress += [](int& key) {
+      if (key == 13 || key == ',') key = 0;  // neither moves nor belongs in the stored line
+    };
+  }
+  // Enter moves forward and Ctrl+Left back through absorptance, humidity and the five texts.
+  std::array<vbf::TextBox*, 7> ring{&txtNumber[8], &txtNumber[9], &txtString[0], &txtString[1],
+                                    &txtString[2], &txtString[3], &txtString[4]};
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    vbf::TextBox* next = ring[(k + 1) % ring.size()];
+    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
+    ring[k]->KeyDown += [next, previous](int& code, int shift) {
+      if (code == vbf::key::Return) (void)next->setFocus();
+      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
+    };
+  }
+  static constexpr std::array<const char*, 2> kHelp{
+      "Součinitel pohltivosti slunečního záření závisí na typu a barvě vnějšího povrchu detailu. Nejčastější hodnoty "
+      "jsou uvedeny v ČSN 730540-3.\r\n\r\nVždy se jedná o číslo od 0 do 1.\r\n\r\nPokud nechcete zahrnout vliv "
+      "slunečního záření do přibližné celoroční bilance vodní páry, zadejte nulovou hodnotu.",
+      "S hodnotou relativní vlhkosti se bude dále v programu počítat při stanovení teploty rosného bodu a při výpočtu "
+      "přibližné celoroční bilance vodní páry.\r\n\r\nPokud lze pro interiér nalézt více hodnot relativní vlhkosti, "
+      "zadejte do položky maximální relativní vlhkost."};
+  for (int k = 0; k < 2; ++k) {
+    imgT[k].setCaption("?");
+    imgT[k].Click += [this, k] {
+      shell::frmHELP2 help(runtime());
+      shell::PlaceForm(help, state_.placement());
+      help.txtHelp.setText(kHelp[static_cast<std::size_t>(k)]);
+      help.show(true);
+    };
+  }
+}
+
 void frmQuick::wireConditionFields() {
   const char sep = state_.decimalSeparator();
   for (int i = 4; i <= 7; ++i) {
@@ -302,6 +355,8 @@ void frmQuick::LoadResources() {
   Label1[8].setCaption("Číslo upravované skupiny podmínek:");
   for (int k = 0; k < 4; ++k) Label1[9 + k].setCaption(kConditionLabels[static_cast<std::size_t>(k)]);
   for (int k = 0; k < 5; ++k) Label1[13 + k].setCaption(kDescriptionLabels[static_cast<std::size_t>(k)]);
+  Label1[18].setCaption("Ap [-]:");  // solar absorptance of the outer surface
+  Label1[19].setCaption("Fii [%]:");  // indoor relative humidity
 }
 
 bool frmQuick::LoadDetail() {

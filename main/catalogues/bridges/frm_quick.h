@@ -51,6 +51,7 @@ class frmQuick : public vbf::Form {
   vbf::CommandButton cmdBAkt;
   vbf::ImageBox Image4;  // the warning beside cmdBAkt while condition values are typed but not stored
   vbf::ControlArray<vbf::TextBox> txtString;
+  vbf::ControlArray<vbf::CommandButton> imgT;  // help on the solar absorptance and the indoor humidity
   vbf::Label Label5;
   vbf::CommandButton cmdOK, cmdZrusit;
 
@@ -82,6 +83,7 @@ class frmQuick : public vbf::Form {
   void wireSettings();
   void wireLimitsAndKeys();
   void wireConditionFields();
+  void wireDescriptionFields();
   bool reportMesh(MeshResult r);
   [[nodiscard]] float number(int i) const;
   [[nodiscard]] int colour() const;

@@ -101,6 +101,12 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtString", 3, 2640, 1680, 5520, 315, 2},
     ControlPlacement{"Label1", 17, 120, 2130, 2400, 255, 2},
     ControlPlacement{"txtString", 4, 2640, 2100, 5520, 315, 2},
+    ControlPlacement{"Label1", 18, 120, 2610, 2400, 255, 2},
+    ControlPlacement{"txtNumber", 8, 2640, 2580, 684, 315, 2},
+    ControlPlacement{"imgT", 0, 3420, 2580, 270, 315, 2},
+    ControlPlacement{"Label1", 19, 120, 3030, 2400, 255, 2},
+    ControlPlacement{"txtNumber", 9, 2640, 3000, 684, 315, 2},
+    ControlPlacement{"imgT", 1, 3420, 3000, 270, 315, 2},
     // below
     ControlPlacement{"Label5", -1, 120, 5460, 4200, 255},
     ControlPlacement{"cmdOK", -1, 5640, 5400, 1320, 375},
