@@ -436,7 +436,13 @@ TEST_F(CatalogueWindow, QuickEditorConditionIndicatorAndStore) {
     EXPECT_FLOAT_EQ(c.humidity, 100);
     EXPECT_FLOAT_EQ(c.beta, 0);
   }
+  // Storing a region keeps the typed condition values, so OK still asks about them alone.
   editor.txtNumber[6].setText("80");
+  editor.txtNumber[0].setText("0,5");
+  vbf::ui::click(editor.cmdAAkt);
+  EXPECT_FALSE(editor.regionChanged());
+  EXPECT_EQ(editor.txtNumber[6].text(), "80");
+  EXPECT_TRUE(indicator());
   host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);
   vbf::ui::click(editor.cmdOK);
   EXPECT_TRUE(editor.visible());

@@ -568,7 +568,9 @@ void frmQuick::storeRegion() {
   FillKeptRegionList(0);
   DrawRegions(Picture1.canvas(), session_.detail.model, e);
   Picture1.refresh();
-  showGroup();
+  // The moved conditions are drawn again; the condition fields keep what was typed there.
+  DrawConditionGroup(Picture2.canvas(), session_.detail.model, cmbBIndex.listIndex());
+  Picture2.refresh();
   setRegionChanged(false);
 }
 
