@@ -16,6 +16,7 @@
 #include "main/catalogues/bridges/frm_quick.h"
 #include "main/catalogues/bridges/frm_radce.h"
 #include "main/catalogues/bridges/text_file.h"
+#include "main/shell/help_text.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -390,6 +391,83 @@ TEST_F(CatalogueWindow, QuickEditorSurfaceTypesAndMaterialCatalogue) {
   host.expectMsgBox(vbf::Text("Katalog materiálů VIVUR32.MDB není v adresáři programu!\r\nKatalog nelze zobrazit."));
   vbf::ui::click(editor.cmdKatalog);
   EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
+}
+
+// The condition values (on the tab the editor keeps disabled, so they come from code): a change of
+// more than 1 lights the condition indicator, its button stores the group or refuses a bad condition,
+// and OK asks about values not stored.
+TEST_F(CatalogueWindow, QuickEditorConditionIndicatorAndStore) {
+  BridgeSession session;
+  session.detailFilePath = (folder / "roh_etics.apf").string();
+  session.quickEditAccepted = true;
+  frmQuick editor(rt, state, session);
+  ASSERT_TRUE(editor.LoadDetail());
+  editor.show();
+  const auto indicator = [&] {
+    const bool on = editor.conditionChanged();
+    EXPECT_EQ(editor.cmdBAkt.enabled(), on);
+    EXPECT_EQ(editor.Label6[1].visible(), on);
+    EXPECT_EQ(editor.Image4.visible(), on);
+    return on;
+  };
+  EXPECT_EQ(editor.Label6[1].caption(), "Podmínka byla změněna, změny nebyly uloženy");
+  EXPECT_FALSE(indicator());
+  const DetailCondition first = session.detail.model.conditions[0];
+  const auto text = [](float v) {
+    std::string s = std::to_string(v);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+  };
+  editor.txtNumber[4].setText(text(first.temperature + 0.9f));  // within 1: unchanged
+  EXPECT_FALSE(indicator());
+  editor.txtNumber[4].setText(text(first.temperature + 1.5f));
+  EXPECT_TRUE(indicator());
+  struct Case {
+    const char *t, *h, *rh, *beta;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"21", "0", "50", "10", false}, Case{"21", "8", "100,1", "10", false},
+                        Case{"21", "8", "50", "-1", false}, Case{"-500", "7,7", "100", "0", true}}) {
+    const std::string shown[] = {c.t, c.h, c.rh, c.beta};
+    for (int k = 0; k < 4; ++k) editor.txtNumber[4 + k].setText(shown[k]);
+    ASSERT_TRUE(indicator());
+    if (!c.accepted) host.expectMsgBox(Title("Pozor"), vbf::Text("Chyba v zadání okr. podmínky!"));
+    const int beeps = host.beeps();
+    editor.cmdBAkt.Click();
+    EXPECT_EQ(host.beeps(), beeps + (c.accepted ? 0 : 1)) << c.h;
+    EXPECT_EQ(indicator(), !c.accepted) << c.h;
+  }
+  for (const DetailCondition& c : session.detail.model.conditions) {
+    if (c.group != 0) continue;
+    EXPECT_FLOAT_EQ(c.temperature, -500);
+    EXPECT_FLOAT_EQ(c.alpha, 7.7f);
+    EXPECT_FLOAT_EQ(c.humidity, 100);
+    EXPECT_FLOAT_EQ(c.beta, 0);
+  }
+  // Storing a region keeps the typed condition values, so OK still asks about them alone.
+  editor.txtNumber[6].setText("80");
+  editor.txtNumber[0].setText("0,5");
+  vbf::ui::click(editor.cmdAAkt);
+  EXPECT_FALSE(editor.regionChanged());
+  EXPECT_EQ(editor.txtNumber[6].text(), "80");
+  EXPECT_TRUE(indicator());
+  host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);
+  vbf::ui::click(editor.cmdOK);
+  EXPECT_TRUE(editor.visible());
+  // The description tab's absorptance help, and its texts refusing a comma without a beep.
+  std::string help;
+  host.onModal("frmHELP2", [&help](vbf::Form& f) {
+    auto& w = dynamic_cast<shell::frmHELP2&>(f);
+    help = w.txtHelp.text();
+    vbf::ui::click(w.cmdOK);
+  });
+  editor.imgT[0].Click();
+  EXPECT_NE(help.find("\r\n\r\nVždy se jedná o číslo od 0 do 1.\r\n\r\n"), std::string::npos);
+  const int beeps = host.beeps();
+  int comma = ',';
+  editor.txtString[0].KeyPress(comma);
+  EXPECT_EQ(comma, 0);
+  EXPECT_EQ(host.beeps(), beeps);
 }
 
 // A detail file cut short is a read error (its own box first); an empty one only lacks the data.

@@ -61,10 +61,10 @@ constexpr std::array<const char*, 4> kConditionLabels{"Teplota:", "Součinitel p
 
 frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session)
     : vbf::Form(rt, "frmQuick"), SSTab1(*this, "SSTab1"),
-      Label1(*this, "Label1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21}, &SSTab1),
+      Label1(*this, "Label1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}, &SSTab1),
       cmbAIndex(*this, "cmbAIndex", {0, 1}, &SSTab1), Picture1(*this, "Picture1", &SSTab1),
       SSTab2(*this, "SSTab2", &SSTab1), txtNazev(*this, "txtNazev", &SSTab2),
-      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), cmdNumber(*this, "cmdNumber", {0}, &SSTab2),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab2), cmdNumber(*this, "cmdNumber", {0, 1, 4, 5, 6, 7}, &SSTab2),
       cmdKatalog(*this, "cmdKatalog", &SSTab2), imgHelp(*this, "imgHelp", &SSTab2), imgL(*this, "imgL", &SSTab2),
       Frame3D1(*this, "Frame3D1", &SSTab2), optBarva(*this, "optBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       shpBarva(*this, "shpBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
@@ -72,15 +72,18 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       Frame3(*this, "Frame3", &Frame1), Frame4(*this, "Frame4", &SSTab2), optSirka(*this, "optSirka", {0, 1}, &Frame2),
       optVyska(*this, "optVyska", {0, 1}, &Frame3), optIter(*this, "optIter", {0, 1}, &Frame4),
       Label7(*this, "Label7", &Frame4), Label8(*this, "Label8", &SSTab1), chkSirka(*this, "chkSirka", &Frame4), chkVyska(*this, "chkVyska", &Frame4),
-      cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0}, &SSTab1),
+      cmdAAkt(*this, "cmdAAkt", &SSTab1), Label6(*this, "Label6", {0, 1}, &SSTab1),
       Image3(*this, "Image3", &SSTab1), cmbBIndex(*this, "cmbBIndex", &SSTab1), cmbAlfa(*this, "cmbAlfa", &SSTab1),
       cmbAlfaPd(*this, "cmbAlfaPd", &SSTab1),
-      Picture2(*this, "Picture2", &SSTab1), txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
+      Picture2(*this, "Picture2", &SSTab1), cmdBAkt(*this, "cmdBAkt", &SSTab1), Image4(*this, "Image4", &SSTab1),
+      txtString(*this, "txtString", {0, 1, 2, 3, 4}, &SSTab1),
+      imgT(*this, "imgT", {0, 1}, &SSTab1),
       Label5(*this, "Label5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), session_(session) {
   SSTab1.setTabs(3);
   SSTab2.setTabs(3);
   // The condition fields lie on the condition tab, not on the region parameters.
-  for (int i = 4; i <= 7; ++i) txtNumber[i].setContainer(&SSTab1);
+  for (int i = 4; i <= 7; ++i) txtNumber[i].setContainer(&SSTab1), cmdNumber[i].setContainer(&SSTab1);
+  for (int i : {8, 9}) txtNumber[i].setContainer(&SSTab1);
   cmbAIndex[1].setContainer(&Frame4);
   for (int i : {3, 4, 5, 6, 7}) Label1[i].setContainer(&SSTab2);
   Label1[21].setContainer(&SSTab2);
@@ -106,7 +109,11 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   Label8.setVisible(false);
   Image3.setPicture(common::ToolbarPicturePath("WARN.bmp"));
   Image3.setStretch(true);
+  Image4.setPicture(common::ToolbarPicturePath("WARN.bmp"));
+  Image4.setStretch(true);
+  cmdBAkt.setCaption("U&ložit změny parametrů do paměti");
   setRegionChanged(false);
+  setConditionChanged(false);
   cmdKatalog.setFlatBorder(true);
   cmdAAkt.setFlatBorder(true);
   optSirka[0].setValue(true);
@@ -128,16 +135,6 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmbBIndex.Click += [this] { showGroup(); };
   cmbAlfa.Click += [this] { SetSurfaceCoefficientFromType(); };
   cmbAlfaPd.Click += [this] { SetVapourCoefficientFromType(); };
-  txtNumber[5].KeyUp += [this](int&, int) {
-    if (txtNumber[5].text() == lastSurfaceCoefficientText_) return;
-    cmbAlfa.setListIndex(0);
-    lastSurfaceCoefficientText_ = txtNumber[5].text();
-  };
-  txtNumber[7].KeyUp += [this](int&, int) {
-    if (txtNumber[7].text() == lastVapourCoefficientText_) return;
-    cmbAlfaPd.setListIndex(0);
-    lastVapourCoefficientText_ = txtNumber[7].text();
-  };
   Picture1.MouseDown += [this](int, int, vbf::Twips x, vbf::Twips y) {
     if (Picture1.width() <= 0 || Picture1.height() <= 0) return;
     const int hit = HitTestRegion(session_.detail.model, x * kSchemeSize / Picture1.width(), y * kSchemeSize / Picture1.height());
@@ -146,6 +143,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
     cmbAIndex[0].setListIndex(hit);
   };
   cmdAAkt.Click += [this] { storeRegion(); };
+  cmdBAkt.Click += [this] { storeCondition(); };
   cmdOK.Click += [this] { onOK(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdKatalog.Click += [this] {
@@ -162,6 +160,8 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   };
   wireRegionFields();
   wireSettings();
+  wireConditionFields();
+  wireDescriptionFields();
   wireLimitsAndKeys();
   imgHelp.setCaption("?");
   imgL.setCaption("L");
@@ -188,28 +188,41 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
 }
 
 void frmQuick::wireLimitsAndKeys() {
-  // The conductivity outside its usual limits (with the option "Control" on): a beep and a marker
-  // beside the narrowed field; the marker's click shows the limits, typing takes it away.
-  constexpr float kLow = 0.01f, kHigh = 1000;
+  // A value outside its usual limits (with the option "Control" on): a beep and a marker beside the
+  // narrowed field; the marker's click shows the limits, typing takes it away.
+  struct Limits {
+    int field;
+    float low, high;
+    const char* name;
+  };
+  static constexpr std::array<Limits, 6> kLimits{{{0, 0.01f, 1000, "souč. tep. vodivosti"},
+                                                  {1, 0, 10000000, "faktoru dif. odporu"},
+                                                  {4, -100, 1000, "teploty"},
+                                                  {5, 1, 1000, "souč. přestupu tepla"},
+                                                  {6, 0, 100, "relativní vlhkosti"},
+                                                  {7, 0, 20, "souč.přestupu vodní páry"}}};
   const vbf::Twips full = txtNumber[0].width(), narrow = full - cmdNumber[0].width();
-  cmdNumber[0].setCaption("!");
-  cmdNumber[0].setVisible(false);
-  const auto hideMarker = [this, full] {
-    cmdNumber[0].setVisible(false);
-    txtNumber[0].setWidth(full);
-  };
-  txtNumber[0].Change += hideMarker;
-  txtNumber[0].LostFocus += [this, narrow] {
-    if (!state_.options.CheckLimits || !common::IsOutsideLimits(number(0), kLow, kHigh)) return;
-    runtime().host().beep();
-    txtNumber[0].setWidth(narrow);
-    cmdNumber[0].setVisible(true);
-  };
-  cmdNumber[0].Click += [this, hideMarker] {
-    common::CheckValueLimits(runtime().host(), "souč. tep. vodivosti", number(0), kLow, kHigh, state_.decimalSeparator());
-    hideMarker();
-    (void)txtNumber[0].setFocus();
-  };
+  for (const Limits& l : kLimits) {
+    const int i = l.field;
+    cmdNumber[i].setCaption("!");
+    cmdNumber[i].setVisible(false);
+    const auto hideMarker = [this, i, full] {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(full);
+    };
+    txtNumber[i].Change += hideMarker;
+    txtNumber[i].LostFocus += [this, i, l, narrow] {
+      if (!state_.options.CheckLimits || !common::IsOutsideLimits(number(i), l.low, l.high)) return;
+      runtime().host().beep();
+      txtNumber[i].setWidth(narrow);
+      cmdNumber[i].setVisible(true);
+    };
+    cmdNumber[i].Click += [this, i, l, hideMarker] {
+      common::CheckValueLimits(runtime().host(), l.name, number(i), l.low, l.high, state_.decimalSeparator());
+      hideMarker();
+      if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
+    };
+  }
   // Enter moves forward and Ctrl+Left back in the ring name, conductivity, width, height.
   std::array<vbf::TextBox*, 4> ring{&txtNazev, &txtNumber[0], &txtNumber[2], &txtNumber[3]};
   for (std::size_t k = 0; k < ring.size(); ++k) {
@@ -220,6 +233,87 @@ void frmQuick::wireLimitsAndKeys() {
       else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
     };
   }
+  // The same in the ring of the four condition values.
+  for (int k = 0; k < 4; ++k) {
+    vbf::TextBox* next = &txtNumber[4 + (k + 1) % 4];
+    vbf::TextBox* previous = &txtNumber[4 + (k + 3) % 4];
+    txtNumber[4 + k].KeyDown += [next, previous](int& code, int shift) {
+      if (code == vbf::key::Return) (void)next->setFocus();
+      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
+    };
+  }
+}
+
+// The description tab (kept disabled): the detail's texts, the solar absorptance and the indoor
+// humidity with their help; the window neither fills nor reads them.
+void frmQuick::wireDescriptionFields() {
+  const char sep = state_.decimalSeparator();
+  for (int i : {8, 9}) {
+    catalogues::NumberFieldKeys(runtime().host(), txtNumber[i], [sep] { return sep; });
+    txtNumber[i].LostFocus += [this, i, sep] {
+      txtNumber[i].setText(common::FormatPattern(number(i), i == 8 ? "#0.00" : "############0.0#", sep));
+    };
+  }
+  for (int k = 0; k < 5; ++k) {
+    vbf::TextBox& box = txtString[k];
+    box.GotFocus += [&box] {
+      box.setText(Trim(box.text()));
+      catalogues::SelectAll(box);
+    };
+    box.LostFocus += [&box] { box.setText(Trim(box.text())); };
+    box.KeyPress += [](int& key) {
+      if (key == 13 || key == ',') key = 0;  // neither moves nor belongs in the stored line
+    };
+  }
+  // Enter moves forward and Ctrl+Left back through absorptance, humidity and the five texts.
+  std::array<vbf::TextBox*, 7> ring{&txtNumber[8], &txtNumber[9], &txtString[0], &txtString[1],
+                                    &txtString[2], &txtString[3], &txtString[4]};
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    vbf::TextBox* next = ring[(k + 1) % ring.size()];
+    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
+    ring[k]->KeyDown += [next, previous](int& code, int shift) {
+      if (code == vbf::key::Return) (void)next->setFocus();
+      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
+    };
+  }
+  static constexpr std::array<const char*, 2> kHelp{
+      "Součinitel pohltivosti slunečního záření závisí na typu a barvě vnějšího povrchu detailu. Nejčastější hodnoty "
+      "jsou uvedeny v ČSN 730540-3.\r\n\r\nVždy se jedná o číslo od 0 do 1.\r\n\r\nPokud nechcete zahrnout vliv "
+      "slunečního záření do přibližné celoroční bilance vodní páry, zadejte nulovou hodnotu.",
+      "S hodnotou relativní vlhkosti se bude dále v programu počítat při stanovení teploty rosného bodu a při výpočtu "
+      "přibližné celoroční bilance vodní páry.\r\n\r\nPokud lze pro interiér nalézt více hodnot relativní vlhkosti, "
+      "zadejte do položky maximální relativní vlhkost."};
+  for (int k = 0; k < 2; ++k) {
+    imgT[k].setCaption("?");
+    imgT[k].Click += [this, k] {
+      shell::frmHELP2 help(runtime());
+      shell::PlaceForm(help, state_.placement());
+      help.txtHelp.setText(kHelp[static_cast<std::size_t>(k)]);
+      help.show(true);
+    };
+  }
+}
+
+void frmQuick::wireConditionFields() {
+  const char sep = state_.decimalSeparator();
+  for (int i = 4; i <= 7; ++i) {
+    catalogues::NumberFieldKeys(runtime().host(), txtNumber[i], [sep] { return sep; });
+    txtNumber[i].Change += [this] { compareCondition(); };
+    txtNumber[i].LostFocus += [this, i, sep] {
+      txtNumber[i].setText(common::FormatPattern(number(i), "############0.0#", sep));
+    };
+  }
+  // Typing another coefficient than a surface type set returns its list to the general type.
+  txtNumber[5].KeyUp += [this](int&, int) {
+    if (txtNumber[5].text() == lastSurfaceCoefficientText_) return;
+    cmbAlfa.setListIndex(0);
+    lastSurfaceCoefficientText_ = txtNumber[5].text();
+  };
+  txtNumber[7].KeyUp += [this](int&, int) {
+    if (txtNumber[7].text() == lastVapourCoefficientText_) return;
+    cmbAlfaPd.setListIndex(0);
+    lastVapourCoefficientText_ = txtNumber[7].text();
+  };
 }
 
 void frmQuick::LoadResources() {
@@ -239,6 +333,7 @@ void frmQuick::LoadResources() {
   cmdOK.setCaption("OK");
   cmdZrusit.setCaption("Storno");
   Label6[0].setCaption("Oblast byla změněna, změny nebyly uloženy");
+  Label6[1].setCaption("Podmínka byla změněna, změny nebyly uloženy");
   Label5.setCaption("Probíhá generování sítě, čekejte prosím ...");
   Label1[21].setCaption("Zvolte novou barvu upravované oblasti:");
   Frame3D1.setCaption("Barva oblasti:");
@@ -260,6 +355,8 @@ void frmQuick::LoadResources() {
   Label1[8].setCaption("Číslo upravované skupiny podmínek:");
   for (int k = 0; k < 4; ++k) Label1[9 + k].setCaption(kConditionLabels[static_cast<std::size_t>(k)]);
   for (int k = 0; k < 5; ++k) Label1[13 + k].setCaption(kDescriptionLabels[static_cast<std::size_t>(k)]);
+  Label1[18].setCaption("Ap [-]:");  // solar absorptance of the outer surface
+  Label1[19].setCaption("Fii [%]:");  // indoor relative humidity
 }
 
 bool frmQuick::LoadDetail() {
@@ -293,6 +390,7 @@ bool frmQuick::LoadDetail() {
   firstActivation_ = true;
   FillSurfaceTypeCombos();
   setRegionChanged(false);
+  setConditionChanged(false);
   if (!reportMesh(BuildDetailMesh(session_.detail.model))) {
     session_.quickEditAccepted = false;
     return false;
@@ -338,12 +436,14 @@ void frmQuick::showGroup() {
   const char sep = state_.decimalSeparator();
   for (const DetailCondition& c : session_.detail.model.conditions) {
     if (c.group != g) continue;
+    txtNumber[4].setText("");
     txtNumber[4].setText(common::FormatPattern(c.temperature, "##0.0", sep));
     txtNumber[5].setText(common::FormatPattern(c.alpha, "##0.0", sep));
     txtNumber[6].setText(common::FormatPattern(c.humidity, "##0.0", sep));
     txtNumber[7].setText(common::FormatPattern(c.beta, "##0.0", sep));
     break;
   }
+  compareCondition();
 }
 
 void frmQuick::FillSurfaceTypeCombos() {
@@ -399,6 +499,38 @@ void frmQuick::setRegionChanged(bool changed) {
   Image3.setVisible(changed);
 }
 
+void frmQuick::compareCondition() {
+  const int g = cmbBIndex.listIndex();
+  const float t = number(4), h = number(5), rh = number(6), beta = number(7);
+  bool changed = false;
+  for (const DetailCondition& c : session_.detail.model.conditions)
+    if (c.group == g && (std::fabs(t - c.temperature) > 1 || std::fabs(h - c.alpha) > 1 ||
+                         std::fabs(rh - c.humidity) > 1 || std::fabs(beta - c.beta) > 1))
+      changed = true;
+  setConditionChanged(changed);
+}
+
+void frmQuick::setConditionChanged(bool changed) {
+  conditionChanged_ = changed;
+  cmdBAkt.setEnabled(changed);
+  Label6[1].setVisible(changed);
+  Image4.setVisible(changed);
+}
+
+void frmQuick::storeCondition() {
+  const int g = cmbBIndex.listIndex();
+  const float t = number(4), h = number(5), rh = number(6), beta = number(7);
+  if (!(h > 0 && rh >= 0 && rh <= 100 && beta >= 0)) return warn("Chyba v zadání okr. podmínky!", "Pozor");
+  for (DetailCondition& c : session_.detail.model.conditions) {
+    if (c.group != g) continue;
+    c.temperature = t;
+    c.alpha = h;
+    c.humidity = rh;
+    c.beta = beta;
+  }
+  setConditionChanged(false);
+}
+
 void frmQuick::warn(std::string_view text, std::string_view title) {
   runtime().host().beep();
   runtime().host().msgBox(std::string(text), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, std::string(title));
@@ -436,21 +568,24 @@ void frmQuick::storeRegion() {
   FillKeptRegionList(0);
   DrawRegions(Picture1.canvas(), session_.detail.model, e);
   Picture1.refresh();
-  showGroup();
+  // The moved conditions are drawn again; the condition fields keep what was typed there.
+  DrawConditionGroup(Picture2.canvas(), session_.detail.model, cmbBIndex.listIndex());
+  Picture2.refresh();
   setRegionChanged(false);
 }
 
 void frmQuick::onOK() {
   vbf::Host& host = runtime().host();
-  if (regionChanged_) {
+  if (regionChanged_ || conditionChanged_) {
     host.beep();
     if (host.msgBox("V detailu byly provedeny změny, které nebyly dosud uloženy do paměti (uložit změny do paměti je "
                     "možné tlačítkem Uložit změny parametrů).\r\n\r\nChcete opustit rychlou editaci bez uložení změn?",
                     vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes)
       return;
   }
-  Label6[0].setVisible(false);
+  for (int k = 0; k < 2; ++k) Label6[k].setVisible(false);
   Image3.setVisible(false);
+  Image4.setVisible(false);
   Label5.setVisible(true);
   refresh();
   const MeshResult mesh = UpdateDetailMesh(session_.detail.model);
@@ -483,6 +618,7 @@ void frmQuick::wireRegionFields() {
     txtNumber[i].Change += [this] { compareRegion(); };
   }
   txtNumber[0].LostFocus += [this, sep] { txtNumber[0].setText(common::FormatPattern(number(0), "######0.000", sep)); };
+  txtNumber[1].LostFocus += [this, sep] { txtNumber[1].setText(common::FormatPattern(number(1), "############0.0#", sep)); };
   for (int i : {2, 3}) {
     txtNumber[i].LostFocus += [this, i, sep] {
       const float v = number(i);

@@ -31,7 +31,7 @@ class frmQuick : public vbf::Form {
   vbf::TabControl SSTab2;
   vbf::TextBox txtNazev;
   vbf::ControlArray<vbf::TextBox> txtNumber;
-  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit marker beside the conductivity
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit markers beside Lambda, Mu and the conditions
   vbf::CommandButton cmdKatalog, imgHelp, imgL;
   vbf::Frame Frame3D1;
   vbf::ControlArray<vbf::OptionButton> optBarva;
@@ -48,7 +48,10 @@ class frmQuick : public vbf::Form {
   vbf::ComboBox cmbBIndex;
   vbf::ComboBox cmbAlfa, cmbAlfaPd;  // surface types filling the heat and vapour transfer coefficients
   vbf::PictureBox Picture2;
+  vbf::CommandButton cmdBAkt;
+  vbf::ImageBox Image4;  // the warning beside cmdBAkt while condition values are typed but not stored
   vbf::ControlArray<vbf::TextBox> txtString;
+  vbf::ControlArray<vbf::CommandButton> imgT;  // help on the solar absorptance and the indoor humidity
   vbf::Label Label5;
   vbf::CommandButton cmdOK, cmdZrusit;
 
@@ -56,6 +59,7 @@ class frmQuick : public vbf::Form {
   // edited, after the message.
   bool LoadDetail();
   [[nodiscard]] bool regionChanged() const { return regionChanged_; }
+  [[nodiscard]] bool conditionChanged() const { return conditionChanged_; }
 
  private:
   void LoadResources();
@@ -70,10 +74,16 @@ class frmQuick : public vbf::Form {
   void compareRegion();
   // The region indicator: the flag, cmdAAkt, Label6(0) and Image3 always change together.
   void setRegionChanged(bool changed);
+  void compareCondition();
+  // The condition indicator: the flag, cmdBAkt, Label6(1) and Image4 always change together.
+  void setConditionChanged(bool changed);
+  void storeCondition();
   void onOK();
   void wireRegionFields();
   void wireSettings();
   void wireLimitsAndKeys();
+  void wireConditionFields();
+  void wireDescriptionFields();
   bool reportMesh(MeshResult r);
   [[nodiscard]] float number(int i) const;
   [[nodiscard]] int colour() const;
@@ -84,6 +94,7 @@ class frmQuick : public vbf::Form {
   std::string detailFile_;
   bool firstActivation_ = false;
   bool regionChanged_ = false;
+  bool conditionChanged_ = false;
   // The coefficient texts as a surface type last set them: typing another text returns its list to
   // the general type.
   std::string lastSurfaceCoefficientText_, lastVapourCoefficientText_;
