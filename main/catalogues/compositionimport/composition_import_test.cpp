@@ -146,6 +146,11 @@ TEST_F(CompositionImportTest, MobrintaRecordsAndTheChoiceWithItsPreview) {
     EXPECT_EQ(dialog.TV[0].caption(), "0,0500");
     EXPECT_EQ(dialog.LV[0].caption(), "1,700");
     EXPECT_EQ(dialog.CV[1].caption(), "");
+    // Numbers centred, names from the left.
+    EXPECT_EQ(dialog.CV[14].alignment(), 2);
+    EXPECT_EQ(dialog.TV[0].alignment(), 2);
+    EXPECT_EQ(dialog.LV[7].alignment(), 2);
+    EXPECT_EQ(dialog.NV[0].alignment(), 0);
     dialog.Combo1.setListIndex(1);
     vbf::ui::click(dialog.cmdOK);
   });

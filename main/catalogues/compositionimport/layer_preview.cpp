@@ -9,11 +9,15 @@ namespace compositionimport {
 
 namespace {
 constexpr vbf::Color kPreviewGrey{0xE0E0E0};
+constexpr int kCentred = 2;
 }  // namespace
 
 void PaintLayerPreview(const LayerPreview& rows) {
   for (vbf::ControlArray<vbf::Label>* column : {&rows.number, &rows.name, &rows.thickness, &rows.lambda})
     for (int r = 0; r < kPreviewRows; ++r) (*column)[r].setBackColor(kPreviewGrey);
+  // The numbers stand centred in their cells, the names from the left.
+  for (vbf::ControlArray<vbf::Label>* column : {&rows.number, &rows.thickness, &rows.lambda})
+    for (int r = 0; r < kPreviewRows; ++r) (*column)[r].setAlignment(kCentred);
 }
 
 void ShowLayerPreview(const LayerPreview& rows, const ImportedComposition* shown, char sep) {

@@ -11,8 +11,8 @@ using K = RowControl;
 #define CARRIER_ROWS(frame, g)                                                                  \
   {frame, K::Combo, "cmbEnergonositel", g, "Energonositel:", ""},                             \
       {frame, K::Text, "txtNazevEN", g, "Označení vlastního energonositele:", ""},            \
-      {frame, K::Number, "txtFNPE", g, "Faktor neobnovitelné primární energie:", "kWh/kWh"}, \
-      {frame, K::Number, "txtCO2", g, "Faktor emisí CO2:", "kg/kWh"},                         \
+      {frame, K::Number, "txtFNPE", g, "Faktor primární energie z neobnovitelných zdrojů energie:", "kWh/kWh"}, \
+      {frame, K::Number, "txtCO2", g, "Součinitel emisí CO2:", "kg/kWh"},                         \
       {frame, K::Note, "lblCZT", g, "", ""}
 
 constexpr EquipmentFormRow kRows[] = {
@@ -38,6 +38,8 @@ constexpr EquipmentFormRow kRows[] = {
     {"Frame1", K::Number, "txtNumber", 10, "Jmenovitý tepelný výkon pro přípravu teplé vody:", "kW"},
     {"Frame1", K::Number, "txtNumber", 11, "Celkový elektrický výkon:", "kW"},
     {"Frame1", K::Combo, "cmbTypZdrojeTeplaEnex", -1, "Typ zdroje tepla pro ENEX:", ""},
+    {"Frame1", K::Note, "lblPoznamka", 1,
+     "Označení podle databáze ENEX se ve výpočtu nijak neuplatní, přenáší se pouze do databáze ENEX. Uplatnění jmenovitých výkonů při stanovení potřeb energie závisí na volbě uživatele před zahájením výpočtu.", ""},
     CARRIER_ROWS("Frame1", 0),
     // Cold source.
     {"Frame2", K::Combo, "cmbTypZdrojeChladu", -1, "Typ zdroje chladu:", ""},
@@ -51,6 +53,8 @@ constexpr EquipmentFormRow kRows[] = {
     {"Frame2", K::Number, "txtNumber", 13, "Střední souč. provozu zpětného chlazení:", ""},
     {"Frame2", K::Number, "txtNumber", 14, "Jmenovitý chladící výkon zdroje chladu:", "kW"},
     {"Frame2", K::Combo, "cmbTypZdrojeChladuEnex", -1, "Typ zdroje chladu pro ENEX:", ""},
+    {"Frame2", K::Note, "lblPoznamka", 2,
+     "Označení podle databáze ENEX se ve výpočtu nijak neuplatní, přenáší se pouze do databáze ENEX. Uplatnění jmenovitého výkonu při stanovení potřeb energie závisí na volbě uživatele před zahájením výpočtu.", ""},
     CARRIER_ROWS("Frame2", 1),
     // Humidity source.
     {"Frame4", K::Combo, "cmbUcelZdrojeVlhkosti", -1, "Účel zdroje:", ""},
@@ -60,8 +64,12 @@ constexpr EquipmentFormRow kRows[] = {
     {"pnlOdvlhc", K::Check, "chkKond", -1, "je použit kondenzační princip odvlhčování s dohřevem vzduchu", ""},
     {"Frame4", K::Number, "txtNumber", 18, "Jmenovitý elektrický příkon zdroje úpravy vlhkosti:", "kW"},
     {"Frame4", K::Number, "txtNumber", 19, "Jmenovitý tepelný příkon zdroje úpravy vlhkosti:", "kW"},
+    {"Frame4", K::Note, "lblPoznamka", 3,
+     "Jmenovitý elektrický příkon a jmenovitý tepelný příkon se ve výpočtu nijak neuplatní. Přenášejí se pouze do průkazu energetické náročnosti budovy podle vyhlášky MPO ČR č. 264/2020 Sb.", ""},
     CARRIER_ROWS("Frame4", 2),
     // Air-handling unit or fan.
+    {"Frame3", K::Note, "lblPoznamka", 4,
+     "Pro vzduchotechnickou jednotku se zadávají jen parametry ventilátorů a zpětného získávání tepla z odváděného vzduchu. Pokud jednotka upravuje i teplotu a vlhkost přiváděného vzduchu, zadávají se příslušné zdroje tepla, chladu a úpravy vlhkosti vzduchu jako samostatná technická zařízení.", ""},
     {"Frame3", K::Combo, "cmbTypNucVetr", -1, "Typ větracího zařízení:", ""},
     {"Frame3", K::Number, "txtNumber", 20, "Sezónní účinnost zpětného získávání tepla:", "%"},
     {"Frame3", K::Check, "chkBypass", -1, "jednotka je vybavena obtokem výměníku", ""},

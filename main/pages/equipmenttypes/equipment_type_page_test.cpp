@@ -11,6 +11,7 @@
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "common/string_table.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
@@ -137,6 +138,22 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_EQ(expected.f32("HeatingEfficiency"), blank.f32("HeatingEfficiency"));
   EXPECT_FLOAT_EQ(expected.f32("HeatPumpScopHeating"), 4.6f);
   EXPECT_FLOAT_EQ(expected.f32("ControlFactorCurve", 0), 0.68f);
+}
+
+// The notes of the kinds' frames and the captions of every carrier group are the page's texts.
+TEST_F(EquipmentPageTest, FramesCarryTheirNotesAndCarrierCaptions) {
+  auto& p = Open();
+  EXPECT_EQ(p.caption(), common::str(17709));
+  const std::pair<int, int> notes[] = {{0, 9179}, {1, 17708}, {2, 15814}, {3, 17760}, {4, 17761}};
+  for (const auto& [index, text] : notes) EXPECT_EQ(p.lblPoznamka[index].caption(), common::str(text)) << index;
+  for (int g = 0; g < 5; ++g) {
+    const auto caption = [&](const char* control) {
+      return p.ctl<vbf::Label>("lblPopis", equipment::EquipmentFormRowOf(control, g)).caption();
+    };
+    EXPECT_EQ(caption("txtFNPE"), common::str(17704)) << g;
+    EXPECT_EQ(caption("txtCO2"), common::str(8387)) << g;
+    EXPECT_EQ(caption("txtNazevEN"), common::str(17705)) << g;
+  }
 }
 
 TEST_F(EquipmentPageTest, ShowingAndStoringKeepsTheBytes) {

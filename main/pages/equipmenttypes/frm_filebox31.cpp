@@ -36,7 +36,7 @@ PageTraits frmFilebox31::Traits() {
   PageTraits t;
   t.key = "FB31";
   t.recordLength = common::records::EquipmentRecordLayout::kLength;
-  t.height = 11100;
+  t.height = 12000;
   t.listColumns = {2000, 2500, 1000, 700, 700, 700, 850};
   t.blockInUseTexts = {17752, 17753};
   t.formInUseTexts = {17749, 17750, 17751};
@@ -58,7 +58,7 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
       txtVykon(*this, "txtVykon", kTwelve), cmdNumber(*this, "cmdNumber", kNumberIndexes),
       cmdFNPE(*this, "cmdFNPE", kGroups), cmdCO2(*this, "cmdCO2", kGroups),
       cmbEnergonositel(*this, "cmbEnergonositel", kGroups), lblCZT(*this, "lblCZT", kGroups),
-      lblPoznamka(*this, "lblPoznamka", {0}), lblPrutok(*this, "lblPrutok", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &Frame3),
+      lblPoznamka(*this, "lblPoznamka", {0, 1, 2, 3, 4}), lblPrutok(*this, "lblPrutok", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &Frame3),
       cmbTypZarizeni(*this, "cmbTypZarizeni"), cmbTypZdrojeTepla(*this, "cmbTypZdrojeTepla"),
       cmbVyuzitiZdrojeTepla(*this, "cmbVyuzitiZdrojeTepla"), cmbZdrojProCerpadlo(*this, "cmbZdrojProCerpadlo"),
       cmbVystTeplota(*this, "cmbVystTeplota"), cmbTeplotaTV(*this, "cmbTeplotaTV"),
@@ -168,6 +168,9 @@ void frmFilebox31::loadTexts() {
       caption.setVisible(false);
     } else if (row.kind == equipment::RowControl::Button) {
       ctl<vbf::CommandButton>(row.control, row.index).setCaption(row.caption);
+      caption.setVisible(false);
+    } else if (row.kind == equipment::RowControl::Note) {
+      if (!row.caption.empty()) ctl<vbf::Label>(row.control, row.index).setCaption(row.caption);
       caption.setVisible(false);
     } else {
       caption.setCaption(row.caption);

@@ -18,8 +18,8 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-constexpr Twips kPageWidth = 15300, kPageHeight = 11100;
-constexpr Twips kFrameLeft = 120, kFrameTop = 1860, kFrameWidth = 15060, kFrameHeight = 6420;
+constexpr Twips kPageWidth = 15300, kPageHeight = 12000;
+constexpr Twips kFrameLeft = 120, kFrameTop = 1860, kFrameWidth = 15060, kFrameHeight = 7320;
 constexpr Twips kFieldWidth = 876, kMarker = 135, kFieldHeight = 315, kLine = 210;
 constexpr Twips kComboLabel = 4500, kGap = 60;
 constexpr Twips kTwipsPerCharacter = 95;  // a generous average of the page font
@@ -58,16 +58,20 @@ std::vector<ControlPlacement> HeaderPlaces() {
   for (int i = 0; i < 12; ++i)
     for (const char* name : {"txtMesPrikon", "txtCOP", "txtVykon"}) p.push_back({name, i, 14400, 990, 300, 255});
   for (std::string_view frame : kKindFrames) p.push_back({frame, -1, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight});
-  p.push_back({"Label23", -1, 120, 8370, 2000, 255});
-  p.push_back({"lstSeznam", -1, 120, 8640, 15060, 1440});
-  p.push_back({"cmdEnlarge", -1, 120, 10170, 1000, 315});
-  p.push_back({"cmdReduce", -1, 14180, 10170, 1000, 315});
+  p.push_back({"Label23", -1, 120, kFrameTop + kFrameHeight + 90, 2000, 255});
+  p.push_back({"lstSeznam", -1, 120, kFrameTop + kFrameHeight + 360, 15060, 1440});
+  p.push_back({"cmdEnlarge", -1, 120, kFrameTop + kFrameHeight + 1890, 1000, 315});
+  p.push_back({"cmdReduce", -1, 14180, kFrameTop + kFrameHeight + 1890, 1000, 315});
   return p;
 }
 
 // Rows fill lines: a list or a text box takes a whole line (its items are long), a number, a check
 // box, a button or a note half a line, the left half first.
-bool IsHalf(RowControl kind) { return kind != RowControl::Combo && kind != RowControl::Text; }
+// A note with its own text reads across the whole line.
+bool IsHalf(const EquipmentFormRow& row) {
+  if (row.kind == RowControl::Note) return row.caption.empty();
+  return row.kind != RowControl::Combo && row.kind != RowControl::Text;
+}
 
 // One row at (x, y), `width` wide; returns its height.
 Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, int n, Twips x, Twips y, Twips width) {
@@ -104,11 +108,13 @@ Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, in
       hidden("lblPopis");
       hidden("lblJednotka");
       return kFieldHeight;
-    case RowControl::Note:
-      p.push_back({row.control, row.index, x, y, width, 435});
+    case RowControl::Note: {
+      const Twips h = row.caption.empty() ? 435 : CaptionHeight(row.caption, width);
+      p.push_back({row.control, row.index, x, y, width, h});
       hidden("lblPopis");
       hidden("lblJednotka");
-      return 435;
+      return h;
+    }
   }
   return 0;
 }
@@ -146,7 +152,7 @@ Twips StackRows(std::vector<ControlPlacement>& p, std::string_view container, Tw
       y += tallest + 60 + kGap;
       continue;
     }
-    if (!IsHalf(row.kind)) {
+    if (!IsHalf(row)) {
       closeLine();
       y += PlaceRow(p, row, static_cast<int>(n), left, y, width) + kGap;
     } else if (open) {

@@ -146,9 +146,6 @@ void ZoneSourceLists::WireChoices() {
           fillTanks(kind);
         };
   }
-  page_.ctl<vbf::ComboBox>("cmbTypVetrani").Click += [this] {
-    if (!loading()) ShowVentilationDeviceWarning();
-  };
 }
 
 void ZoneSourceLists::fillSystems(SystemWithTanks kind, const std::array<ListLines, 3>& systems) {

@@ -102,7 +102,8 @@ void frmFilebox2::applyGainLimitState() {
 // The forced ventilation and humidity tab of SSTab3 applies to a zone with forced ventilation or with
 // humidification or dehumidification.
 void frmFilebox2::updateAirTreatmentTab() {
-  const bool forced = ctl<vbf::ComboBox>("cmbTypVetrani").listIndex() > 0;
+  // No type chosen counts as forced: the tab stays open.
+  const bool forced = ctl<vbf::ComboBox>("cmbTypVetrani").listIndex() != 0;
   const bool humidity =
       ctl<vbf::CheckBox>("chkZvlhcovani").value() == 1 || ctl<vbf::CheckBox>("chkOdvlhcovani").value() == 1;
   openSystemTab(kAirTreatmentTab, forced || humidity);

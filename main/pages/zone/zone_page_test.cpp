@@ -804,6 +804,11 @@ TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
   page->ctl<vbf::CheckBox>("chkOdvlhcovani").setValue(0);
   EXPECT_FALSE(page->SSTab3.tabEnabled(3));
   EXPECT_EQ(picture(3), "AIROFF.bmp");
+  // No type chosen (a stored index outside the list) counts as forced ventilation: the tab opens.
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(-1);
+  EXPECT_TRUE(page->SSTab3.tabEnabled(3));
+  EXPECT_EQ(picture(3), "AIR.bmp");
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(0);
   // The use of the waste heat of cooling is a tab only of a cooled zone; it is left when it goes.
   auto& use = page->ctl<vbf::TabControl>("SSTab1", 7);
   use.setTab(1);

@@ -303,6 +303,14 @@ TEST_F(ZoneSystemsConfigTest, EnvelopeSumWarnsOfOldFilesAndAZeroSum) {
 TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   Open();
   auto& type = Combo("cmbTypVetrani");
+  // The warning beside an empty device list follows the list: shown with forced ventilation only.
+  const auto& warning = page->ctl<vbf::Control>("imgWarn", 0);
+  type.setListIndex(0);
+  EXPECT_FALSE(warning.visible());
+  type.setListIndex(1);
+  EXPECT_TRUE(warning.visible());
+  type.setListIndex(0);
+  EXPECT_FALSE(warning.visible());
   type.setListIndex(1);
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 9).text(), "0,0");
   EXPECT_TRUE(page->ctl<vbf::Control>("cmdVzduch").visible());

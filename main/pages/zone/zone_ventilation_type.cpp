@@ -133,6 +133,8 @@ void ChooseVentilationType(frmFilebox2& page) {
   // keeps its treatment for when it is switched on again.
   for (int k = 0; k < 2; ++k)
     if (page.ctl<vbf::CheckBox>("chkRH", k).value() == 1) ApplyHumidityTreatment(page, k);
+  // Decided once the device list is shown or hidden: its warning stands only beside a shown list.
+  page.SourceLists().ShowVentilationDeviceWarning();
 }
 
 }  // namespace pages::zone
