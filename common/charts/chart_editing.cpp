@@ -121,7 +121,7 @@ void ChartEditing::ChangeTitleText() {
 std::optional<draw::ChartFont> ChartEditing::AskFont(const draw::ChartFont& current) {
   dialogFont_.name = current.name;
   dialogFont_.size = current.size;
-  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(dialogFont_, "Nastavení písma");
+  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(dialogFont_, "Nastavení písma", true);
   if (!chosen) return std::nullopt;
   dialogFont_ = *chosen;
   // No name chosen: the chart keeps its font, but the edit still ends as every other one does.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPageLayout>
@@ -104,6 +105,22 @@ namespace {
 
 vbf::Color fromQColor(const QColor& c) { return vbf::Color{platform::draw::rgb(c.red(), c.green(), c.blue()).v}; }
 
+// The font the dialog starts on. The dialog finds its style by Qt's translated style text ("Tučné
+// Kurzíva" in Czech), which matches none of the face's own style names, so a bold or italic font would
+// start as the regular one: the face's own style of that weight and slant is named instead.
+QFont dialogStartFont(const vbf::FontSpec& current) {
+    QFont font = controlFont(current);
+    const QString family = font.family();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if (face.bold() == current.bold && face.italic() == current.italic) {
+            font.setStyleName(style);
+            break;
+        }
+    }
+    return font;
+}
+
 vbf::FontSpec readFont(const QFont& chosen, vbf::FontSpec out) {
     out.name = chosen.family().toStdString();
     out.size = chosen.pointSizeF();
@@ -127,8 +144,8 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
                                            bool effects) {
     if (!effects) {
         bool ok = false;
-        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, controlFont(current), parent)
-                                           : QFontDialog::getFont(&ok, controlFont(current), parent, qs(title));
+        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, dialogStartFont(current), parent)
+                                           : QFontDialog::getFont(&ok, dialogStartFont(current), parent, qs(title));
         if (!ok) return std::nullopt;
         return readFont(chosen, current);
     }
@@ -136,7 +153,7 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     QDialog dialog(parent);
     if (!title.empty()) dialog.setWindowTitle(qs(title));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(controlFont(current), &dialog);
+    auto* fonts = new QFontDialog(dialogStartFont(current), &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(fonts);
