@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cstdlib>
+
 #include "platform/draw/color.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/qt_font.h"
@@ -106,16 +108,21 @@ namespace {
 vbf::Color fromQColor(const QColor& c) { return vbf::Color{platform::draw::rgb(c.red(), c.green(), c.blue()).v}; }
 
 // The font the dialog starts on. The dialog finds its style by Qt's translated style text ("Tučné
-// Kurzíva" in Czech), which matches none of the face's own style names, so a bold or italic font would
-// start as the regular one: the face's own style of that weight and slant is named instead.
+// Kurzíva" in Czech), which matches none of the face's own style names, and then keeps whatever style
+// it showed last: the face's own style of that weight and slant is named instead, of normal width and
+// of the weight nearest to the regular or the bold one.
 QFont dialogStartFont(const vbf::FontSpec& current) {
     QFont font = controlFont(current);
     const QString family = font.family();
+    const int target = current.bold ? QFont::Bold : QFont::Normal;
+    int best = -1;
     for (const QString& style : QFontDatabase::styles(family)) {
         const QFont face = QFontDatabase::font(family, style, 10);
-        if (face.bold() == current.bold && face.italic() == current.italic) {
+        if (face.bold() != current.bold || face.italic() != current.italic) continue;
+        const int distance = std::abs(face.weight() - target) + (face.stretch() == QFont::Unstretched ? 0 : 1000);
+        if (best < 0 || distance < best) {
+            best = distance;
             font.setStyleName(style);
-            break;
         }
     }
     return font;
