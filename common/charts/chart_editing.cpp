@@ -119,11 +119,11 @@ void ChartEditing::ChangeTitleText() {
 }
 
 std::optional<draw::ChartFont> ChartEditing::AskFont(const draw::ChartFont& current) {
-  vbf::FontSpec preset;
-  preset.name = current.name;
-  preset.size = current.size;
-  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset, "Nastavení písma");
+  dialogFont_.name = current.name;
+  dialogFont_.size = current.size;
+  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(dialogFont_, "Nastavení písma", true);
   if (!chosen) return std::nullopt;
+  dialogFont_ = *chosen;
   // No name chosen: the chart keeps its font, but the edit still ends as every other one does.
   return chosen->name.empty() ? current : ChartFontOf(*chosen);
 }

@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
+#include "platform/host/host_types.h"
 
 namespace chartedit {
 
@@ -81,6 +82,9 @@ class ChartEditing {
 
   vbf::Form& form_;
   ChartEditingOptions options_;
+  // The font dialog keeps its bold, italic, effects and colour from its last use; only the name and
+  // the size are taken from the font being edited.
+  vbf::FontSpec dialogFont_;
 };
 
 }  // namespace chartedit

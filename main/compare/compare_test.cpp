@@ -159,6 +159,10 @@ TEST_F(CompareWindowTest, AxisLabelMenuActsOnTheAxisDoubleClicked) {
   host.expectFontDialog(std::nullopt);
   DblClickValueLabel(chart);
   EXPECT_EQ(chart.axisLabelFont(vbf::ChartAxis::Value).name, "Courier New") << "a cancelled dialog changes nothing";
+  ASSERT_EQ(host.fontDialogPresets().size(), 2u);
+  EXPECT_TRUE(host.fontDialogPresets()[1].first.bold) << "the dialog keeps the style of its last use";
+  EXPECT_TRUE(host.fontDialogPresets()[1].second) << "with the effects and the colour";
+  EXPECT_EQ(host.fontDialogPresets()[1].first.name, "Courier New");
 
   host.onPopup("mnuLabel", [&](vbf::Menu&) { vbf::ui::menu(*w->editing.mnuLVymaz); });
   DblClickValueLabel(chart);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPageLayout>
@@ -19,6 +20,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cstdlib>
 
 #include "platform/draw/color.h"
 #include "platform/qt/binding.h"
@@ -104,6 +107,27 @@ namespace {
 
 vbf::Color fromQColor(const QColor& c) { return vbf::Color{platform::draw::rgb(c.red(), c.green(), c.blue()).v}; }
 
+// The font the dialog starts on. The dialog finds its style by Qt's translated style text ("Tučné
+// Kurzíva" in Czech), which matches none of the face's own style names, and then keeps whatever style
+// it showed last: the face's own style of that weight and slant is named instead, of normal width and
+// of the weight nearest to the regular or the bold one.
+QFont dialogStartFont(const vbf::FontSpec& current) {
+    QFont font = controlFont(current);
+    const QString family = font.family();
+    const int target = current.bold ? QFont::Bold : QFont::Normal;
+    int best = -1;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if (face.bold() != current.bold || face.italic() != current.italic) continue;
+        const int distance = std::abs(face.weight() - target) + (face.stretch() == QFont::Unstretched ? 0 : 1000);
+        if (best < 0 || distance < best) {
+            best = distance;
+            font.setStyleName(style);
+        }
+    }
+    return font;
+}
+
 vbf::FontSpec readFont(const QFont& chosen, vbf::FontSpec out) {
     out.name = chosen.family().toStdString();
     out.size = chosen.pointSizeF();
@@ -127,8 +151,8 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
                                            bool effects) {
     if (!effects) {
         bool ok = false;
-        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, controlFont(current), parent)
-                                           : QFontDialog::getFont(&ok, controlFont(current), parent, qs(title));
+        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, dialogStartFont(current), parent)
+                                           : QFontDialog::getFont(&ok, dialogStartFont(current), parent, qs(title));
         if (!ok) return std::nullopt;
         return readFont(chosen, current);
     }
@@ -136,7 +160,7 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     QDialog dialog(parent);
     if (!title.empty()) dialog.setWindowTitle(qs(title));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(controlFont(current), &dialog);
+    auto* fonts = new QFontDialog(dialogStartFont(current), &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(fonts);

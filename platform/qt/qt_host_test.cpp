@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -179,6 +182,36 @@ TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {
     EXPECT_EQ(QDir(QString::fromStdString(*chosen)).absolutePath(), QDir(start).absolutePath());
     whenShown<QFileDialog>(host, [](QFileDialog& d) { static_cast<QDialog&>(d).reject(); });
     EXPECT_EQ(host.folderDialog("Adresář úloh", start.toStdString()), std::nullopt);
+}
+
+// The dialog starts on the style of the font given, also where Qt's style texts are Czech.
+TEST_F(QtHostTest, FontDialogStartsOnTheStyleOfTheFontGiven) {
+    QTranslator czech;
+    const bool translated = czech.load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                            QCoreApplication::installTranslator(&czech);
+    struct Style {
+        bool bold, italic;
+    };
+    for (const Style style : {Style{true, true}, Style{true, false}, Style{false, true}, Style{false, false}}) {
+        vbf::FontSpec font;
+        font.name = "Arial";
+        font.size = 10;
+        font.bold = style.bold;
+        font.italic = style.italic;
+        for (const bool effects : {false, true}) {
+            QFont shown;
+            whenShown<QDialog>(host, [&shown](QDialog& d) {
+                auto* fonts = qobject_cast<QFontDialog*>(&d);
+                if (fonts == nullptr) fonts = d.findChild<QFontDialog*>();
+                if (fonts != nullptr) shown = fonts->currentFont();
+                d.reject();
+            });
+            EXPECT_EQ(host.fontDialog(font, "Nastavení písma", effects), std::nullopt);
+            EXPECT_EQ(shown.bold(), style.bold) << style.bold << style.italic << " effects " << effects;
+            EXPECT_EQ(shown.italic(), style.italic) << style.bold << style.italic << " effects " << effects;
+        }
+    }
+    if (translated) QCoreApplication::removeTranslator(&czech);
 }
 
 TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {
