@@ -1247,9 +1247,14 @@ TEST_F(SubZonePageTest, TheToolsMenuRunsTheCalculatorOfTheFocusedFieldAndTakesIt
     options.Combo1.setListIndex(1);
     vbf::ui::click(options.cmdOK);
   });
+  for (int i : {1, 63}) p.cmdNumber[i].setVisible(true);  // both marked before
   vbf::ui::menu(p.mnuPomuckyItem[3]);
   EXPECT_TRUE(p.txtNumber[63].enabled());
   EXPECT_FALSE(p.txtNumber[1].enabled());
+  // Only the field taken away loses its marker and gets its normal width.
+  EXPECT_FALSE(p.cmdNumber[1].visible());
+  EXPECT_EQ(p.txtNumber[1].width(), 876);
+  EXPECT_TRUE(p.cmdNumber[63].visible());
   p.hide();
   (void)p.unload();
 }
