@@ -1002,8 +1002,11 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
     p.txtNumber[3].setText("90");
     p.RecalculateFromControls();
     EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
+    // "Zavřít" asks nothing of its own: only the page's question about the new sub-zone comes.
     host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
-    EXPECT_TRUE(p.unload());
+    p.show();
+    vbf::ui::menu(p.mnuKonec);
+    EXPECT_FALSE(p.loaded());
     EXPECT_EQ(zone.subZoneAccepted, keep);
     EXPECT_EQ(Stored().size(), keep ? 2u : 1u);
     if (keep) {
