@@ -116,8 +116,8 @@ void frmFilebox22::wireFieldChecks() {
     infLambda[row].setCaption("i");
     infLambda[row].setVisible(false);
     infLambda[row].Click += [this, row] {
-      const std::string name = platform::text::to_upper(txtNazev[row].text());
-      if (name.find(text(818)) != std::string::npos)
+      // The values may have changed since the marker came up: the advice holds only while they still ask for it.
+      if (airLayerNeedsAdvice(row))
         host().msgBox(text(819), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(167));
       infLambda[row].setVisible(false);
       txtLambda[row].setWidth(DesignedWidth("txtLambda", row));
@@ -242,14 +242,23 @@ void frmFilebox22::leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int 
     marker->setVisible(true);
   }
   if (&column != &txtLambda || !services().shell.options.ShowAdvice) return;
-  const std::string name = platform::text::to_upper(txtNazev[row].text());
-  const float d = common::TextToNumber(txtD[row].text(), sep);
-  bool catalogue_thickness = false;
-  for (float t : kCatalogueAirLayers) catalogue_thickness = catalogue_thickness || d == t;
-  if (name.find(text(818)) != std::string::npos && !catalogue_thickness && shown > 0.01f && shown < 1000) {
+  if (airLayerNeedsAdvice(row)) {
     infLambda[row].setVisible(true);
     box.setWidth(narrow);
   }
+}
+
+// A closed air layer ("VZDUCH" in its name) of a thickness the catalogue does not list needs its
+// conductivity computed for that thickness; the bounds are exclusive and compared in single precision.
+bool frmFilebox22::airLayerNeedsAdvice(int row) const {
+  const char sep = services().decimalSeparator();
+  const std::string name = platform::text::to_upper(txtNazev[row].text());
+  const float d = common::TextToNumber(txtD[row].text(), sep);
+  const float lambda = common::TextToNumber(txtLambda[row].text(), sep);
+  bool catalogue_thickness = false;
+  for (float t : kCatalogueAirLayers) catalogue_thickness = catalogue_thickness || d == t;
+  return name.find(text(818)) != std::string::npos && d > 0.01f && d < 1000 && !catalogue_thickness &&
+         lambda > 0.01f && lambda < 1000;
 }
 
 void frmFilebox22::leaveNumberField(int index) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/floor_record.h"
@@ -987,6 +988,51 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
 
 namespace pages {
 namespace {
+
+// The advice of an air layer's marker holds only while the row still asks for it when it is clicked.
+TEST_F(ConstructionTypePageTest, TheAirLayerAdviceIsGivenOnlyWhileTheRowStillNeedsIt) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_text("NazevVrstvy", "uzavřená vzduchová vrstva", 1);  // any letter case
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  const auto markAirLayer = [&p] {
+    vbf::ui::type(p.txtD[1], "0,04");
+    vbf::ui::type(p.txtLambda[1], "0,25");
+    vbf::ui::click(p.txtNazev[1]);
+    ASSERT_TRUE(p.infLambda[1].visible());
+  };
+  markAirLayer();
+  host.expectMsgBox(vbf::Contains("Součinitel tep.vodivosti uzavřené vzduchové vrstvy"), vbf::MsgResult::OK);
+  vbf::ui::click(p.infLambda[1]);
+  EXPECT_FALSE(p.infLambda[1].visible());
+  EXPECT_EQ(p.txtLambda[1].width(), p.txtD[1].width());  // its full width back
+  // Changed while the marker stood: a catalogue thickness, or no air in the name.
+  for (const auto& change : std::vector<std::function<void()>>{[&p] { p.txtD[1].setText("0,05"); },
+                                                               [&p] { p.txtNazev[1].setText("Zdivo"); }}) {
+    p.txtNazev[1].setText("uzavřená vzduchová vrstva");
+    markAirLayer();
+    change();
+    ASSERT_TRUE(p.infLambda[1].visible());
+    vbf::ui::click(p.infLambda[1]);  // no message
+    EXPECT_FALSE(p.infLambda[1].visible());
+  }
+}
+
+// The changed-construction choice is one value shown twice; the stored member shows its whole entry as tip.
+TEST_F(ConstructionTypePageTest, TheTwoChangedConstructionListsFollowEachOther) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  p.Combo3.setListIndex(1);
+  vbf::ui::choose(p.Combo5[1], 3);
+  EXPECT_EQ(p.Combo5[0].listIndex(), 3);
+  EXPECT_EQ(p.Combo5[0].toolTipText(), p.Combo5[0].list(3));
+  p.StoreCurrentForm();
+  EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().i16("ZmenaNZU"), 3);
+}
 
 TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocusedOneDown) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));

@@ -284,6 +284,7 @@ void frmFilebox22::wireFields() {
     Combo5[i].Click += [this, i] {
       vbf::ComboBox& other = Combo5[1 - i];
       if (other.listIndex() != Combo5[i].listIndex()) other.setListIndex(Combo5[i].listIndex());
+      Combo5[0].setToolTipText(Combo5[0].text());  // the entries are longer than the list is wide
     };
   ToolKatMat.Click += [this] { ChooseRowAndTakeMaterial(); };
   Combo3.Click += [this] {
@@ -292,8 +293,15 @@ void frmFilebox22::wireFields() {
   };
   Combo1.Click += [this] { Combo1_KOD.setListIndex(Combo1.listIndex()); };
   Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
-  chk2plast.Click += [this] { Combo1_KOD_Click(); };
-  Combo4.Click += [this] { Combo1_KOD_Click(); };
+  // The requirement handler hides and shows these two; a visible one keeps the focus it was clicked with.
+  chk2plast.Click += [this] {
+    Combo1_KOD_Click();
+    if (chk2plast.visible()) (void)chk2plast.setFocus();
+  };
+  Combo4.Click += [this] {
+    Combo1_KOD_Click();
+    if (Combo4.visible()) (void)Combo4.setFocus();
+  };
   // A used type keeps its name; only the rename button changes it everywhere at once.
   chkUsed.Click += [this] {
     const bool used = chkUsed.value() == 1;

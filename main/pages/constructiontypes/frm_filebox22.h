@@ -242,6 +242,7 @@ class frmFilebox22 : public TypePage {
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
   [[nodiscard]] bool layerChecksApply(int row) const;
+  [[nodiscard]] bool airLayerNeedsAdvice(int row) const;
 
   ConstructionTypeContext context_;
   int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens

@@ -510,7 +510,10 @@ void frmFilebox33::wireMenus() {
   for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   mnuClearForm.Click += [this] { ClearFormAsk(); };
-  WireCloseCommand(mnuKonec);
+  // "Zavřít" leaves at once: the page's own closing checks are the only questions; the close box asks
+  // first as on every page.
+  mnuKonec.Click += [this] { (void)unload(); };
+  CloseBoxQuery += [this](bool& cancel) { cancel = !CloseConfirmed(); };
   wireTools();
 }
 

@@ -1002,8 +1002,11 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
     p.txtNumber[3].setText("90");
     p.RecalculateFromControls();
     EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
+    // "Zavřít" asks nothing of its own: only the page's question about the new sub-zone comes.
     host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
-    EXPECT_TRUE(p.unload());
+    p.show();
+    vbf::ui::menu(p.mnuKonec);
+    EXPECT_FALSE(p.loaded());
     EXPECT_EQ(zone.subZoneAccepted, keep);
     EXPECT_EQ(Stored().size(), keep ? 2u : 1u);
     if (keep) {
@@ -1247,9 +1250,14 @@ TEST_F(SubZonePageTest, TheToolsMenuRunsTheCalculatorOfTheFocusedFieldAndTakesIt
     options.Combo1.setListIndex(1);
     vbf::ui::click(options.cmdOK);
   });
+  for (int i : {1, 63}) p.cmdNumber[i].setVisible(true);  // both marked before
   vbf::ui::menu(p.mnuPomuckyItem[3]);
   EXPECT_TRUE(p.txtNumber[63].enabled());
   EXPECT_FALSE(p.txtNumber[1].enabled());
+  // Only the field taken away loses its marker and gets its normal width.
+  EXPECT_FALSE(p.cmdNumber[1].visible());
+  EXPECT_EQ(p.txtNumber[1].width(), 876);
+  EXPECT_TRUE(p.cmdNumber[63].visible());
   p.hide();
   (void)p.unload();
 }

@@ -92,11 +92,11 @@ void frmFilebox33::RunLightingPowerCalculator() {
 void frmFilebox33::ShowOptions() {
   shell::ShowPageOptions(runtime(), services().shell);
   context_.volumeInput = services().shell.options.VolumeInput == 1;
-  // The field the option takes away gets its normal width back, without its range marker.
-  for (int i : {1, 63}) {
-    cmdNumber[i].setVisible(false);
-    txtNumber[i].setWidth(876);
-  }
+  // The field the option takes away gets its normal width back, without its range marker; the one it
+  // offers keeps its marker.
+  const int taken = context_.volumeInput ? 1 : 63;
+  cmdNumber[taken].setVisible(false);
+  txtNumber[taken].setWidth(876);
   arrangeControls();
 }
 
