@@ -65,11 +65,6 @@ frmVyberKci::frmVyberKci(vbf::Runtime& rt, vbf::TreeView& own_tree)
     : dialogs::CategoryDialog(rt, "frmVyberKci", own_tree, texts::kCategoryPrompt) {
   Label2.setVisible(false);
   typedFirstCategory_ = true;  // the own catalogue ships empty: its first category is typed
-  Combo1.KeyPress += [this](int& key) {
-    if (key != '\\') return;
-    runtime().host().beep();
-    key = 0;
-  };
 }
 
 std::string AskConstructionCategory(vbf::Runtime& rt, const shell::ShellState& state, vbf::TreeView& own_tree) {

@@ -455,6 +455,46 @@ TEST_F(KatalogKciTest, ADuplicateCurtainWallNameReturnsToTheGridTabWhenItIsOn) {
   }
 }
 
+// A new record starts on the grid tab of a curtain wall; a copy of one entered directly stays on the
+// second tab, the grid tab being off.
+TEST_F(KatalogKciTest, ANewOrCopiedCurtainWallStartsOnTheTabItOffers) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  for (const int input : {0, 1}) {
+    SCOPED_TRACE(input);
+    addNew(f, "Pláště");
+    ui::type(f.txtNazev, "LOP " + std::to_string(input));
+    ui::choose(f.cmbTypKonstrukce, 2);
+    ui::choose(f.cmbZadaniU_LOP, input);
+    ui::click(f.cmdUlozit);
+    ui::chooseTab(f.SSTab1, 1);
+    addNew(f, "Pláště", true);
+    EXPECT_EQ(f.SSTab1.tab(), input == 0 ? 0 : 1);
+    ui::click(f.cmdNeulozit);
+    ui::chooseTab(f.SSTab1, 1);
+    addNew(f, "Pláště");
+    ui::choose(f.cmbTypKonstrukce, 2);
+    EXPECT_EQ(f.SSTab1.tab(), 0);
+    ui::click(f.cmdNeulozit);
+  }
+}
+
+// The category is taken as typed, only a "|" being refused with a beep.
+TEST_F(KatalogKciTest, ATypedCategoryLosesOnlyItsBars) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  host.onModal("frmVyberKci", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKci&>(d);
+    dialog.Combo1.setText("");
+    ui::type(dialog.Combo1, " Okna|\\Dveře ");
+    ui::click(dialog.cmdOK);
+  });
+  const int beeps = host.beeps();
+  ui::click(f.cmdPridat);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí :  Okna\\Dveře ");
+}
+
 // A marker shown in the own catalogue is gone in the standard one, and stays gone back in the own one.
 TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
   ownCopyOfStandard();
