@@ -1,9 +1,9 @@
 #include "main/calculators/frm_csn_te.h"
 
+#include "common/placement/window_placement.h"
 #include "common/number_text.h"
 #include "main/calculators/design_temperature.h"
 #include "main/calculators/form_layouts.h"
-#include "main/ui/page_geometry.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -69,7 +69,7 @@ frmCSNTe::frmCSNTe(vbf::Runtime& rt, char separator)
 }
 
 void frmCSNTe::onLoad() {
-  Shape5.setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
+  Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   setMousePointer(11);
   optVyska[0].setValue(true);
   for (const District& d : kDistricts) cmbOkres.addItem(d.name);

@@ -7,7 +7,7 @@
 #include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/required_u.h"
 #include "main/calculators/required_u_2022.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "platform/host/host.h"
 #include "main/ui/number_pattern.h"
 #include "platform/forms/control_helpers.h"
@@ -73,7 +73,7 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
   showHumidity();
   vbf::SetFlatBorder(cmdDeltaTai);
   vbf::SetComboDropDownRows(cmbTyp, 30);  // every kind at once
-  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
+  Load += [this] { Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi)); };
   cmdDeltaTai.Click += [this] {
     if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_, shellState,
                                                              AdditionPlacement::Placed))

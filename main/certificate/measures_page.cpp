@@ -2,6 +2,7 @@
 // 1, the text and combo box rules, the insert buttons, the menus and closing.
 #include "main/certificate/measures_page.h"
 
+#include "common/placement/window_placement.h"
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -13,7 +14,6 @@
 #include "main/dialogs/field_help.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/user_settings.h"
-#include "main/ui/page_geometry.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
@@ -102,7 +102,7 @@ void frmFilebox34::wire() {
   Load += [this] {
     for (int k = 1; k <= 8; ++k) vbf::SetFlatBorder(cmdInText[k]);
     // The frame line around the data kind follows the combo box's height at the screen's dpi.
-    Shape5[11].setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
+    Shape5[11].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     SetPageTexts();
     FillLists();
     SetHelpIndexes();

@@ -9,7 +9,7 @@
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_novy_adresar.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/drive_folder_lists.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
@@ -72,7 +72,7 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
   cmdZrusit.setCaption(common::str(25));
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
-  Load += [this] { Shape5.setHeight(ListFrameHeight(runtime().host().screen().dpi)); };
+  Load += [this] { Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi)); };
   cmdNovyAdr.Click += [this] { OpenNewFolderDialog(runtime(), txtAdresar, DrvAdresar, DirAdresar, placeDialog); };
 }
 

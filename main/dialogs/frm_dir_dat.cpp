@@ -1,7 +1,7 @@
 #include "main/dialogs/frm_dir_dat.h"
 
 #include "common/string_table.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
@@ -42,7 +42,7 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
   enableWorkDirectory();  // the design state: the work directory's lists disabled
 
   Load += [this] {
-    for (int tab : {kDataTab, kWorkTab}) Shape5[tab].setHeight(ListFrameHeight(runtime().host().screen().dpi));
+    for (int tab : {kDataTab, kWorkTab}) Shape5[tab].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     setTexts();
     chkPracAdr.setValue(directories_.UseWorkDirectory ? 1 : 0);
     enableWorkDirectory();

@@ -5,7 +5,7 @@
 #include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_show.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/db/db_value.h"
 #include "platform/forms/control_helpers.h"
@@ -142,7 +142,7 @@ void frmHELP::setTexts() {
 }
 
 void frmHELP::setFrameHeights() {
-  const vbf::Twips height = ListFrameHeight(runtime().host().screen().dpi);
+  const vbf::Twips height = placement::FrameShapeHeight(runtime().host().screen().dpi);
   for (int i : {0, 1}) Shape5[i].setHeight(height);
 }
 

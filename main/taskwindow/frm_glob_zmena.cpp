@@ -9,7 +9,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/calculation_outputs.h"
@@ -60,7 +60,7 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
   vbf::applyLayout(*this, kGlobZmenaLayout);
   // The frames around the lists follow the screen's resolution, as on the pages.
   for (int i = 0; i < 3; ++i) {
-    Shape5[i].setHeight(dialogs::ListFrameHeight(rt.host().screen().dpi));
+    Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
     Shape5[i].borderColor = vbf::Color{0x000000FFu};
   }
   vbf::SetComboBoxListWidth(cmbOvladani, 1.6);

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/placement/window_placement.h"
+
 namespace pages {
 namespace {
 
-TEST(PageGeometry, ShapeHeightFollowsTheResolution) {
+TEST(PageGeometry, FrameShapeHeightFollowsTheResolution) {
   for (const auto& [dpi, height] : {std::pair{72, 339}, {95, 339}, {96, 339}, {108, 327}, {120, 315}, {144, 315}})
-    EXPECT_EQ(ShapeHeightForDpi(dpi), height) << dpi;
+    EXPECT_EQ(placement::FrameShapeHeight(dpi), height) << dpi;
 }
 
 TEST(PageGeometry, FullScreenWidthIsAWholeNumberOfPixels) {

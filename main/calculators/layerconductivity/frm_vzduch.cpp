@@ -9,7 +9,7 @@
 #include "common/string_table.h"
 #include "main/calculators/layerconductivity/form_layouts.h"
 #include "main/catalogues/common/field_entry.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
@@ -141,7 +141,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   wireButtons();
   Load += [this] {
     thickTipRead_ = false;
-    for (int i : {3, 4}) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    for (int i : {3, 4}) Shape5[i].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     for (vbf::CommandButton* b : {&cmdHelp, &cmdInfo, &infD, &cmdBlog, &cmdInf}) vbf::SetFlatBorder(*b);
     for (int i = 0; i <= 5; ++i) vbf::SetFlatBorder(cmdShow[i]);
     for (int i = 0; i <= 1; ++i) vbf::SetFlatBorder(ToolHelp[i]);

@@ -6,7 +6,7 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/ucorrection/form_layouts.h"
 #include "main/calculators/ucorrection/u_corrections.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -90,7 +90,7 @@ frmDeltaU::frmDeltaU(vbf::Runtime& rt, char separator, DeltaUContext context)
   for (const char* key : {"Kotva1", "Kotva2", "Kotva3"}) anchors.addMenu(key, key);
   Nest(*this);
   vbf::applyLayout(*this, kUCorrectionLayout);
-  for (int i = 0; i < 3; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(rt.host().screen().dpi));
+  for (int i = 0; i < 3; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   for (vbf::CommandButton* b : {&cmdSave, &cmdOpen, &cmdInf, &cmdHelp, &cmdBlog, &cmdSrazky}) vbf::SetFlatBorder(*b);
   for (int i = 0; i < 4; ++i) {
     vbf::SetFlatBorder(cmdSkladba[i]);

@@ -2,7 +2,7 @@
 
 #include "main/catalogues/compositionimport/layer_preview.h"
 #include "main/catalogues/compositionimport/form_layouts.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -26,7 +26,7 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
   cmdNavrat.setCancel(true);
   PaintLayerPreview({CV, NV, TV, LV});
   Load += [this] {
-    Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
     setCaption("Výběr konstrukce");
     SetChooserCaptions(Label2);

@@ -2,7 +2,7 @@
 
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/form_layouts.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -21,7 +21,7 @@ frmFindList2::frmFindList2(vbf::Runtime& rt)
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   Load += [this] {
-    Shape5[0].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    Shape5[0].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
     Combo2.setDropDownRows(30);
     setCaption("Seznam nalezených konstrukcí");

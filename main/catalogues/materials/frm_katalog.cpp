@@ -14,7 +14,7 @@
 #include "main/catalogues/materials/material_notes.h"
 #include "main/catalogues/materials/material_texts.h"
 #include "main/catalogues/materials/material_trees.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
@@ -139,7 +139,7 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
 }
 
 void frmKatalog::onLoad() {
-  Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+  Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   for (vbf::CommandButton* b : {&cmdFind, &cmdFind2, &cmdSet, &Command1}) vbf::SetFlatBorder(*b);
   loadTexts();
   // The openers find the two files whatever their letter case; the window opens the same files.

@@ -2,7 +2,7 @@
 
 #include "main/catalogues/materials/form_layouts.h"
 #include "main/catalogues/materials/material_texts.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
@@ -21,7 +21,7 @@ frmFindList::frmFindList(vbf::Runtime& rt)
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   Load += [this] {
-    for (int i = 0; i <= 2; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    for (int i = 0; i <= 2; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     for (vbf::ComboBox* list : {&Combo1, &cmbLambda, &cmbMi}) vbf::SetComboDropDownRows(*list, 30);
     setCaption("Seznam nalezených materiálů");
     Label1[0].setCaption(texts::kFoundCount);

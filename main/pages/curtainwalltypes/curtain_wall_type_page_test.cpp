@@ -17,7 +17,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
@@ -532,7 +532,7 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
     EXPECT_EQ(d.Combo1.list(0), "Konstrukce č. 1");
     EXPECT_EQ(d.Combo2.list(1), "Ucw = 1,16 W/(m2K)");
     EXPECT_EQ(d.Label2[6].caption(), "Zadané a vypočtené parametry vybraného LOP:");
-    EXPECT_EQ(d.Shape5[4].height(), dialogs::ListFrameHeight(96));  // the frames fit the lists at the dpi
+    EXPECT_EQ(d.Shape5[4].height(), placement::FrameShapeHeight(96));  // the frames fit the lists at the dpi
     vbf::ui::choose(d.Combo4, 1);  // any list chooses the row
     EXPECT_EQ(d.Combo1.listIndex(), 1);
     vbf::ui::click(d.cmdOK);

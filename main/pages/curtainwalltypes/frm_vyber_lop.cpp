@@ -1,7 +1,7 @@
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 
 #include "common/string_table.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -18,7 +18,7 @@ frmVyberLOP::frmVyberLOP(vbf::Runtime& rt, const std::vector<OfferedCurtainWallT
   for (int i = 0; i < 5; ++i) Shape5[i].borderColor = vbf::Color{0x000000FFu};
   // The frames around the lists fit the lists' height at the screen's resolution.
   Load += [this] {
-    for (int i = 0; i < 5; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    for (int i = 0; i < 5; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   };
   setCaption(common::str(8987));
   Label1.setCaption(common::str(8988));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/favourites/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
@@ -39,7 +39,7 @@ frmEraseFav::frmEraseFav(vbf::Runtime& rt, const EraseTexts& texts)
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   Load += [this] {
-    Shape5[0].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    Shape5[0].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     vbf::SetFlatBorder(cmdVypocitat);
     setCaption(texts_.title);
     Label1[0].setCaption(texts_.explanation);

@@ -1,7 +1,7 @@
 #include "main/pages/favourites/frm_vyber_profil.h"
 
 #include "common/string_table.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/favourites/form_layouts.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
@@ -19,7 +19,7 @@ frmVyberProfil::frmVyberProfil(vbf::Runtime& rt, std::vector<std::array<std::str
   cmdNavrat.setCancel(true);
   for (vbf::ComboBox* list : lists()) list->setStyle(vbf::ComboStyle::DropDownList);
   Load += [this] {
-    const vbf::Twips frame = dialogs::ListFrameHeight(runtime().host().screen().dpi);
+    const vbf::Twips frame = placement::FrameShapeHeight(runtime().host().screen().dpi);
     for (int i = 0; i < 5; ++i) Shape5[i].setHeight(frame);
     for (vbf::ComboBox* list : lists()) vbf::SetComboDropDownRows(*list, 20);
     Label1.setCaption(common::str(18022));

@@ -2,12 +2,12 @@
 // help indexes, field wiring and life.
 #include "main/pages/ground/frm_filebox5.h"
 
+#include "common/placement/window_placement.h"
 #include <utility>
 
 #include "common/string_table.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/lock_pictures.h"
-#include "main/ui/page_geometry.h"
 #include "main/ui/page_life.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/form_layouts.h"
@@ -111,7 +111,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                [this] { return CloseChecks(); });
   Load += [this] {
     SSTab1.setTabVisible(1, false);  // the floor-heating data are not offered
-    const vbf::Twips outline = ShapeHeightForDpi(host().screen().dpi);
+    const vbf::Twips outline = placement::FrameShapeHeight(host().screen().dpi);
     for (int k = 0; k < 10; ++k) Shape5[k].setHeight(outline);
     vbf::SetComboBoxListWidth(cmbMenenaStena, 1.7);
   };

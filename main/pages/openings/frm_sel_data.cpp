@@ -1,7 +1,7 @@
 #include "main/pages/openings/frm_sel_data.h"
 
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
-#include "main/ui/page_geometry.h"
 #include "main/pages/openings/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -26,7 +26,7 @@ frmSelData::frmSelData(vbf::Runtime& rt)
                             "data z Kalorin verze 2015 a novější"})
     Combo1.addItem(range);
   Combo1.setListIndex(3);
-  Load += [this] { Shape5.setHeight(ShapeHeightForDpi(runtime().host().screen().dpi)); };
+  Load += [this] { Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi)); };
   cmdOK.Click += [this] { hide(); };
 }
 

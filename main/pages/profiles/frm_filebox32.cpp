@@ -1,6 +1,7 @@
 // frm_filebox32.cpp: the usage-profile page's controls, texts, field wiring and lifecycle.
 #include "main/pages/profiles/frm_filebox32.h"
 
+#include "common/placement/window_placement.h"
 #include "common/records/task_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -9,7 +10,6 @@
 #include "main/ui/hidden_while_ticked.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
-#include "main/ui/page_geometry.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -134,7 +134,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   wireTools();
   Load += [this] {
     // The frames round the lists are as high as a list on this screen.
-    const vbf::Twips frame = ShapeHeightForDpi(host().screen().dpi);
+    const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
     for (const profiles::ListFrame& f : profiles::ListFrames()) ctl<vbf::Shape>("Shape5", f.frame).setHeight(frame);
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;

@@ -8,7 +8,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
@@ -77,7 +77,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   for (int item : {19832, 19833, 19834, 20271, 20272}) cmbTyp.addItem(str(item));
   cmbTyp.setTag("859");
   txtString.setTag("454");
-  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
+  Load += [this] { Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi)); };
   vbf::SetFlatBorder(cmdPomVyp);
   cmdPomVyp.setCaption("kWh");
   cmdPomVyp.setToolTipText(str(681));

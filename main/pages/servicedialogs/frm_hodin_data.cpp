@@ -2,6 +2,7 @@
 // caller.
 #include "main/pages/servicedialogs/frm_hodin_data.h"
 
+#include "common/placement/window_placement.h"
 #include <algorithm>
 
 #include "common/number_text.h"
@@ -10,7 +11,6 @@
 #include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
-#include "main/ui/page_geometry.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -85,7 +85,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
   fillLists();
   wireFields();
   Label4[0].setVisible(false);
-  Shape5.setHeight(pages::ShapeHeightForDpi(runtime().host().screen().dpi));
+  Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   // The help indexes of the fields that have a help topic; the other controls have none.
   for (int i = 0; i < 120; ++i) txtData[i].setTag("652");
   chkPrvniPrubeh.setTag("653");

@@ -4,7 +4,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/lock_pictures.h"
 #include "main/ui/record_controls.h"
@@ -116,7 +116,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
   cmdProfil.setVisible(false);
   Load += [this] {
     for (const sz::HighlightFrame& f : sz::HighlightFrames())
-      Shape5[f.index].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
+      Shape5[f.index].setHeight(placement::FrameShapeHeight(host().screen().dpi));
     loadPage();
   };
   QueryUnload += [this](bool& cancel) {

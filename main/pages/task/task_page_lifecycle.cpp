@@ -3,8 +3,8 @@
 // check boxes of the certificate date and the project documentation.
 #include <cstdlib>
 
+#include "common/placement/window_placement.h"
 #include "common/number_text.h"
-#include "main/ui/page_geometry.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
@@ -82,7 +82,7 @@ void frmFilebox1::onLoad() {
   vbf::SetComboDropDownRows(cmbTypVyuziti, 20);
   for (const int i : cmdInText.indexes()) vbf::SetFlatBorder(cmdInText[i]);
   vbf::SetFlatBorder(cmdClimData);
-  const vbf::Twips shape_height = ShapeHeightForDpi(host().screen().dpi);
+  const vbf::Twips shape_height = placement::FrameShapeHeight(host().screen().dpi);
   for (const int i : Shape5.indexes()) Shape5[i].setHeight(shape_height);
   if (!OpenPageFile(context_.taskBase + "DT1")) return;
   LoadTaskPageTexts();

@@ -1,6 +1,6 @@
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/windowtypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -14,7 +14,7 @@ frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowTy
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6}), cmdOK(*this, "cmdOK"),
       cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kWindowTypePickerLayout);
-  for (int i = 0; i < 7; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(rt.host().screen().dpi));
+  for (int i = 0; i < 7; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   setCaption("Výběr konstrukce");
   Label1.setCaption("Vyberte konstrukci ze seznamu:");
   const char* captions[] = {"Rozměry okna:",

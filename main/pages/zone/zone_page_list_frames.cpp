@@ -1,6 +1,6 @@
 // zone_page_list_frames.cpp: the frames Shape5 around the zone page's drop-down lists: made in each
 // list's container, sized by the screen at loading, shown while their list is shown and enabled.
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list_frames.h"
 
@@ -17,7 +17,7 @@ void frmFilebox2::createListFrames() {
 
 // The height follows the screen's resolution; the frame keeps its top just above its list.
 void frmFilebox2::sizeListFrames() {
-  const vbf::Twips height = dialogs::ListFrameHeight(host().screen().dpi);
+  const vbf::Twips height = placement::FrameShapeHeight(host().screen().dpi);
   for (const auto& frame : listFrames_) frame->setHeight(height);
 }
 

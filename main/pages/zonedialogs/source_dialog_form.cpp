@@ -1,12 +1,12 @@
 #include "main/pages/zonedialogs/source_dialog_form.h"
 
+#include "common/placement/window_placement.h"
 #include <cmath>
 
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/source_display.h"
-#include "main/ui/page_geometry.h"
 #include "platform/forms/runtime.h"
 
 namespace zonedialogs {
@@ -35,7 +35,7 @@ void SourceDialogForm::SetupSource(const vbf::FormLayout& layout) {
   Setup(layout);
   // The marks round the lists follow the screen's resolution, as the lists' heights do.
   Load += [this] {
-    const vbf::Twips h = pages::ShapeHeightForDpi(runtime().host().screen().dpi);
+    const vbf::Twips h = placement::FrameShapeHeight(runtime().host().screen().dpi);
     Shape5_0[0].setHeight(h);
     for (int k : {1, 2}) Shape5[k].setHeight(h);
   };
