@@ -169,7 +169,7 @@ TEST_F(CurtainWallTypePageTest, TheBlankFormAndTheGlazingOptionsShowTheirOwnText
             std::tuple(0.0f, 90.0f, 0.5f, 0.6f));
 }
 
-TEST_F(CurtainWallTypePageTest, FieldsCarryTheirHelpTopics) {
+TEST_F(CurtainWallTypePageTest, FieldsCarryTheirHelpTopicsAndLook) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();
   const std::pair<int, const char*> numbers[] = {{0, "568"},  {4, "573"},  {7, "576"},  {8, "582"},  {16, "590"},
@@ -178,6 +178,8 @@ TEST_F(CurtainWallTypePageTest, FieldsCarryTheirHelpTopics) {
   for (const auto& [i, tag] : numbers) EXPECT_EQ(p.txtNumber[i].tag(), tag) << "txtNumber " << i;
   EXPECT_EQ(std::tuple(p.txtString.tag(), p.cmbVolbaU.tag(), p.cmbTyp[8].tag(), p.txtUN[1].tag(), p.cmbTypPokoveni.tag()),
             std::tuple(std::string("566"), std::string("572"), std::string("581"), std::string("602"), std::string("824")));
+  EXPECT_EQ(p.cmbTypPokoveni.dropDownRows(), 30);
+  EXPECT_TRUE(p.cmdInfoName.flatBorder() && p.cmdImportKalorin.flatBorder() && p.cmdChangeName.flatBorder());
 }
 
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {

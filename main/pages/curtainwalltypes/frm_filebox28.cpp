@@ -101,7 +101,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].setVisible(false);
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
-  vbf::SetFlatBorder(ToolKatKci);
+  for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName}) vbf::SetFlatBorder(*b);
+  vbf::SetComboDropDownRows(cmbTypPokoveni, 30);  // the twelve coatings without a scroll bar
   SetLockPictures(imgLock);
   loadTexts();
   setHelpTags();
