@@ -182,6 +182,19 @@ TEST_F(CurtainWallTypePageTest, FieldsCarryTheirHelpTopicsAndLook) {
   EXPECT_TRUE(p.cmdInfoName.flatBorder() && p.cmdImportKalorin.flatBorder() && p.cmdChangeName.flatBorder());
 }
 
+// Whenever the page becomes active (shown, or back from a dialog over it) the component method's U
+// follows the grid, also over a stale stored value.
+TEST_F(CurtainWallTypePageTest, ActivationRecomputesTheComponentU) {
+  auto stale = Section("LOP A");
+  stale.set_f32("USection", 3.0f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(stale);
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159");
+  p.txtNumber[0].setText("2");
+  p.Activate();
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159");
+}
+
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();

@@ -224,6 +224,8 @@ void frmFilebox28::wireFields() {
     b.setCaption("!");
     b.Click += [this, &b] { MarkerClicked(b.index()); };
   });
+  // Back from a dialog over the page (or shown first), the drawing and the computed U follow the form.
+  Activate += [this] { RefreshSectionLayout(); };
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   SSTab1.Click += [this](int) { tabChosen(); };
   cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
