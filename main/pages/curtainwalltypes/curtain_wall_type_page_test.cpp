@@ -306,6 +306,17 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
   EXPECT_FLOAT_EQ(w.f32("TotalArea"), 15);
 }
 
+// A zone file of another record length is named when the page closes, not passed over in silence.
+TEST_F(CurtainWallTypePageTest, ClosingOverAZoneFileOfAnotherFormatWarns) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  std::ofstream(rec::task_file_path(builder.base(), "DT2"), std::ios::binary | std::ios::app) << "xyz";
+  host.expectMsgBox(vbf::Text(common::str(17552)), vbf::Title(common::str(28)), vbf::Icon(vbf::MsgIcon::Exclamation));
+  ASSERT_TRUE(p.unload());
+  host.verifyDone();
+}
+
 TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
   state.options.CheckFormsOnClose = false;
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
