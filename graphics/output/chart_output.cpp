@@ -129,7 +129,8 @@ bool frmGrafika::CheckPrintOrientation() {
 
 void frmGrafika::PrintCurrentChart() {
   vbf::Printer& printer = host().printer();
-  const vbf::PrintSpec spec{printer.deviceName, 1, 0, 0, printer.orientation, kPrintOptions};
+  vbf::PrintSpec spec{printer.deviceName, 1, 0, 0, printer.orientation, kPrintOptions};
+  spec.title = "Tisk";
   const std::optional<vbf::PrintSpec> chosen = host().printDialog(spec, false);
   if (!chosen) return;
   const int copies = std::max(1, chosen->copies);
@@ -161,6 +162,7 @@ void frmGrafika::PrintCurrentChart() {
 void frmGrafika::PrinterSetup() {
   vbf::Printer& printer = host().printer();
   vbf::PrintSpec spec{printer.deviceName, printer.copies, 0, 0, printer.orientation, kPrintSetup};
+  spec.title = "Nastavení tiskárny";
   if (!host().printDialog(spec, true)) return;
   (void)CheckPrintOrientation();
 }

@@ -311,6 +311,9 @@ TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   vbf::ui::menu(w->mnuTisk);
   EXPECT_EQ(host.printer().documents().size(), 3u);
   EXPECT_TRUE(w->cmdKolac.visible());
+  host.expectPrintDialog(vbf::PrintSpec{});
+  vbf::ui::menu(w->mnuTiskSetup);
+  EXPECT_EQ(host.printDialogTitles(), (std::vector<std::string>{"Tisk", "Nastavení tiskárny"}));
   w->unload();
 }
 

@@ -1,9 +1,11 @@
 // curtain_wall_type_closing.cpp: the curtain-wall-type page's in-use marks when it opens and its
 // closing: unique names, complete types, and the types' sections written into the curtain walls, zone
 // interfaces and unheated spaces; the rename of a used type.
+#include "common/records/zone_file_name.h"
 #include "main/calculators/frm_change_name.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_propagation.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/taskstore/record_length_checks.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -39,6 +41,8 @@ bool frmFilebox28::checkCompleteness(const std::vector<CurtainWallTypeRecord>& t
 }
 
 bool frmFilebox28::propagate(const std::vector<CurtainWallTypeRecord>& types) {
+  // A zone file of another format says so; its zones then have no design temperature.
+  (void)taskstore::CheckDT2Format(host(), common::records::task_file_path(context_.taskBase, "DT2").string());
   setHourglass(true);
   bool zonesUnreadable = false;
   const auto temperature = ZoneTemperaturesOf(context_.taskBase, zonesUnreadable);

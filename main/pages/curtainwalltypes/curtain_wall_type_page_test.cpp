@@ -169,6 +169,32 @@ TEST_F(CurtainWallTypePageTest, TheBlankFormAndTheGlazingOptionsShowTheirOwnText
             std::tuple(0.0f, 90.0f, 0.5f, 0.6f));
 }
 
+TEST_F(CurtainWallTypePageTest, FieldsCarryTheirHelpTopicsAndLook) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  const std::pair<int, const char*> numbers[] = {{0, "568"},  {4, "573"},  {7, "576"},  {8, "582"},  {16, "590"},
+                                                 {17, "594"}, {21, "593"}, {23, "579"}, {27, "580"}, {28, "596"},
+                                                 {30, "625"}, {31, "90"}};
+  for (const auto& [i, tag] : numbers) EXPECT_EQ(p.txtNumber[i].tag(), tag) << "txtNumber " << i;
+  EXPECT_EQ(std::tuple(p.txtString.tag(), p.cmbVolbaU.tag(), p.cmbTyp[8].tag(), p.txtUN[1].tag(), p.cmbTypPokoveni.tag()),
+            std::tuple(std::string("566"), std::string("572"), std::string("581"), std::string("602"), std::string("824")));
+  EXPECT_EQ(p.cmbTypPokoveni.dropDownRows(), 30);
+  EXPECT_TRUE(p.cmdInfoName.flatBorder() && p.cmdImportKalorin.flatBorder() && p.cmdChangeName.flatBorder());
+}
+
+// Whenever the page becomes active (shown, or back from a dialog over it) the component method's U
+// follows the grid, also over a stale stored value.
+TEST_F(CurtainWallTypePageTest, ActivationRecomputesTheComponentU) {
+  auto stale = Section("LOP A");
+  stale.set_f32("USection", 3.0f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(stale);
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159");
+  p.txtNumber[0].setText("2");
+  p.Activate();
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159");
+}
+
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();
@@ -278,6 +304,17 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
   EXPECT_FLOAT_EQ(w.f32("SectionU"), 1.159f);
   EXPECT_FLOAT_EQ(w.f32("SectionArea"), 5);
   EXPECT_FLOAT_EQ(w.f32("TotalArea"), 15);
+}
+
+// A zone file of another record length is named when the page closes, not passed over in silence.
+TEST_F(CurtainWallTypePageTest, ClosingOverAZoneFileOfAnotherFormatWarns) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  std::ofstream(rec::task_file_path(builder.base(), "DT2"), std::ios::binary | std::ios::app) << "xyz";
+  host.expectMsgBox(vbf::Text(common::str(17552)), vbf::Title(common::str(28)), vbf::Icon(vbf::MsgIcon::Exclamation));
+  ASSERT_TRUE(p.unload());
+  host.verifyDone();
 }
 
 TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {

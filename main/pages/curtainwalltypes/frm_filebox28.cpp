@@ -101,9 +101,11 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].setVisible(false);
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
-  vbf::SetFlatBorder(ToolKatKci);
+  for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName}) vbf::SetFlatBorder(*b);
+  vbf::SetComboDropDownRows(cmbTypPokoveni, 30);  // the twelve coatings without a scroll bar
   SetLockPictures(imgLock);
   loadTexts();
+  setHelpTags();
   wireFields();
   TypePageLife life;
   life.file = common::records::task_file_path(context_.taskBase, "DT8");
@@ -222,6 +224,8 @@ void frmFilebox28::wireFields() {
     b.setCaption("!");
     b.Click += [this, &b] { MarkerClicked(b.index()); };
   });
+  // Back from a dialog over the page (or shown first), the drawing and the computed U follow the form.
+  Activate += [this] { RefreshSectionLayout(); };
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   SSTab1.Click += [this](int) { tabChosen(); };
   cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
@@ -298,6 +302,22 @@ void frmFilebox28::wireFields() {
     code = 0;
   };
   cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
+}
+
+// The context-help topic of every input control, read by the field help (F1) and the help menu.
+void frmFilebox28::setHelpTags() {
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtString, 566},       {&cmbZadaniU, 567},    {&cmbVolbaU, 572},       {&cmbPocetSloupku, 577},
+      {&cmbPocetPricniku, 578}, {&Combo8, 795},       {&Combo9, 809},          {&chkVlivDopadu, 822},
+      {&cmbPocetSkel, 823},    {&cmbTypPokoveni, 824}, {&txtUN[0], 602},        {&txtUN[1], 602}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  const std::pair<int, int> numbers[] = {
+      {0, 568},  {1, 569},  {2, 570},  {3, 571},  {4, 573},  {5, 574},  {6, 575},  {7, 576},
+      {22, 579}, {23, 579}, {24, 579}, {25, 580}, {26, 580}, {27, 580}, {19, 591}, {20, 592},
+      {21, 593}, {17, 594}, {18, 595}, {28, 596}, {29, 625}, {30, 625}, {31, 90}};
+  for (const auto& [index, tag] : numbers) txtNumber[index].setTag(std::to_string(tag));
+  for (int i = 8; i <= 16; ++i) txtNumber[i].setTag(std::to_string(582 + (i - 8)));
+  for (int k = 0; k < 9; ++k) cmbTyp[k].setTag("581");
 }
 
 void frmFilebox28::ShowRequiredU() {

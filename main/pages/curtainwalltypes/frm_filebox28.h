@@ -133,6 +133,7 @@ class frmFilebox28 : public TypePage {
   [[nodiscard]] CatalogueValues shownTypeAsCatalogueEntry() const;
   void takeImportedType(common::records::CurtainWallTypeRecord imported);
   void loadTexts();
+  void setHelpTags();
   void wireFields();
   void rememberDefault(int n, float v);
   void showGlazingOptions();
