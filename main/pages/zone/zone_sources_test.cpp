@@ -16,6 +16,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -170,6 +171,38 @@ TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
   EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "60/70");
   EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3), "VZT 2 40/30");
   EXPECT_EQ(devices.textMatrix(2, 4) + "/" + devices.textMatrix(2, 6) + "/" + devices.textMatrix(2, 18), "3/1500/5");
+}
+
+TEST_F(ZoneSourcesTest, AThirdVentilationUnitSeesTheStoredSharesAndAFourthIsRefused) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  const char* stored[][3] = {{"VZT 1", "66.6667", "12.5"}, {"Teplovzdušné", "33.3333", "87.5"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) devices.setTextMatrix(r, c, stored[r - 1][c - 1]);
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text() + "|" + d.txtNumb[2].text(), "66.667|33.333|0");
+    EXPECT_EQ(d.share(3).text() + "|" + d.share(4).text() + "|" + d.share(5).text(), "12.5|87.5|0");
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption() + "|" + d.Label10[2].caption(),
+              "1. zařízení:|2. zařízení:|Přidávané zařízení:");
+    EXPECT_TRUE(d.share(5).visible());
+    d.cmbZdroj.setListIndex(d.cmbZdroj.list(0) == "VZT 2" ? 0 : 1);
+    d.txtNumb[1].setText("13.3333");
+    d.txtNumb[2].setText("20");
+    d.share(4).setText("37.5");
+    d.share(5).setText("50");
+    ui::click(d.cmdOK);
+  });
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(2, 2) + "/" + devices.textMatrix(3, 2), "66.667/13.3333/20");  // slot 1 as its box shows it
+  EXPECT_EQ(devices.textMatrix(1, 3) + "/" + devices.textMatrix(2, 3) + "/" + devices.textMatrix(3, 3), "12.5/37.5/50");
+  EXPECT_EQ(devices.textMatrix(3, 1), "VZT 2");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 8).itemCount(), 3);
+  page->StoreCurrentForm();
+  host.expectMsgBox(vbf::Contains("maximálně 3 zařízení pro dopravu vzduchu.\r\nDalší ventilační zařízení nelze přidat."),
+                    vbf::MsgResult::OK);
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 1) + "|" + devices.textMatrix(3, 1), "VZT 1|VZT 2");
 }
 
 TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) {
