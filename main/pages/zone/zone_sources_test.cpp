@@ -3,6 +3,7 @@
 // read, and the edit of a lone source in place.
 #include <gtest/gtest.h>
 
+#include "common/string_table.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -104,6 +105,48 @@ TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmpties
   LoadItemRow(*page, EquipmentKind::Heating, {"Neznámý", 1, 1});
   EXPECT_EQ(grid().textMatrix(5, 1), "");
   grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
+TEST_F(ZoneSourcesTest, EditingASourceAmongOthersKeepsTheirRowsAndRewritesTheirShares) {
+  // System 1: three sources, the first the main one; system 3: two at 60/40, the first outside.
+  const char* names[] = {"Kotel", "TC", "Ohřívač"};
+  for (int k = 0; k < 3; ++k) {
+    grid().setTextMatrix(5 + k, 1, names[k]);
+    grid().setTextMatrix(5 + k, 2, k == 0 ? "100" : "-100");
+    grid().setTextMatrix(5 + k, 23, "1");
+  }
+  grid().setTextMatrix(11, 1, "Kotel"), grid().setTextMatrix(11, 2, "60"), grid().setTextMatrix(11, 16, "1");
+  grid().setTextMatrix(11, 17, "85"), grid().setTextMatrix(11, 18, "1");
+  grid().setTextMatrix(12, 1, "TC"), grid().setTextMatrix(12, 2, "40");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    EXPECT_EQ(d.Label50[0].caption() + "|" + d.Label50[1].caption() + "|" + d.Label50[2].caption(),
+              "1. zdroj:|Upravovaný zdroj:|3. zdroj:");
+    EXPECT_TRUE(d.Label70[1].font().bold);
+    EXPECT_FALSE(d.Label70[0].font().bold);
+    EXPECT_FALSE(d.cmbPodil.enabled());
+    EXPECT_EQ(d.share(5).text(), "");  // inside the building
+    ui::click(d.cmdOK);
+  });
+  EditHeatingSource(*page, 0, 2);
+  EXPECT_EQ(grid().textMatrix(5, 2) + "/" + grid().textMatrix(6, 2) + "/" + grid().textMatrix(7, 2), "100/-100/-100");
+  EXPECT_EQ(grid().textMatrix(6, 1) + "/" + grid().textMatrix(7, 1), "TC/Ohřívač");
+  ASSERT_TRUE(page->StoreCurrentForm());  // a supplementary source's -100 is a share the zone keeps
+
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    EXPECT_EQ(d.caption(), common::str(18479) + " 3");
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text(), "60.0|40.0");
+    EXPECT_EQ(d.share(5).text(), "85.0");
+    EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+    d.txtNumb[1].setText("30");
+    EXPECT_EQ(d.txtNumb[0].text(), "70.0");
+    ui::click(d.cmdOK);
+  });
+  EditHeatingSource(*page, 2, 1);
+  EXPECT_EQ(grid().textMatrix(11, 2) + "/" + grid().textMatrix(12, 2), "70/30");
+  EXPECT_EQ(grid().textMatrix(11, 1) + " " + grid().textMatrix(11, 16) + " " + grid().textMatrix(11, 17), "Kotel 1 85");
 }
 
 TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
