@@ -35,6 +35,9 @@ constexpr double kHighestSetPoint = 100.0;
 constexpr std::string_view kFlag = "příznak má hodnotu 0 nebo 1";
 constexpr std::string_view kNotNegative = "tato veličina nemůže být záporná";
 constexpr std::string_view kPercent = "podíl v procentech leží mezi 0 a 100 %";
+// A source's share in its system: a percentage, or -100 for a supplementary source beside the main
+// one (the share mode where the first source is the main one).
+constexpr std::string_view kSourceShare = "podíl zdroje leží mezi 0 a 100 %, doplňkový zdroj má podíl -100";
 constexpr std::string_view kTemperature = "teplota nemůže být nižší než absolutní nula (-273,15 °C)";
 constexpr std::string_view kFraction = "tato veličina leží mezi 0 a 1";
 constexpr std::string_view kArea = "plocha leží mezi 0 a 10 000 000 m²";
@@ -111,11 +114,11 @@ constexpr std::array kDomains = {
     FieldDomain{"ZoneRecord", "PodilProdukceVP", 0.0, 100.0, kPercent},
     FieldDomain{"ZoneRecord", "osv_ProvozBezVent", 0.0, 100.0, kPercent},
     FieldDomain{"ZoneRecord", "vyt_PodilSoustavy", 0.0, 100.0, kPercent},
-    FieldDomain{"ZoneRecord", "vyt_PodilZdroje", 0.0, 100.0, kPercent},
+    FieldDomain{"ZoneRecord", "vyt_PodilZdroje", -100.0, 100.0, kSourceShare},
     FieldDomain{"ZoneRecord", "tv_PodilSoustavy", 0.0, 100.0, kPercent},
-    FieldDomain{"ZoneRecord", "tv_PodilZdroje", 0.0, 100.0, kPercent},
+    FieldDomain{"ZoneRecord", "tv_PodilZdroje", -100.0, 100.0, kSourceShare},
     FieldDomain{"ZoneRecord", "chl_PodilSoustavy", 0.0, 100.0, kPercent},
-    FieldDomain{"ZoneRecord", "chl_PodilZdroje", 0.0, 100.0, kPercent},
+    FieldDomain{"ZoneRecord", "chl_PodilZdroje", -100.0, 100.0, kSourceShare},
     FieldDomain{"ZoneRecord", "sk_PodilTV", 0.0, 100.0, kPercent},
     FieldDomain{"ZoneRecord", "SklonStrechy", 0.0, 180.0, kSlope},
     FieldDomain{"ZoneRecord", "vyt_TPrivodu", 0.0, 200.0, "teplota přívodu leží mezi 0 a 200 °C"},

@@ -110,6 +110,20 @@ TEST(RecordValueCheck, DomainsRefuseOnlyTheImpossible) {
   zone.set_f32("VnitrniKapacita", 1e30f);
   ASSERT_TRUE(Check(zone).has_value()) << "1e30 in a quantity without an entry";
   EXPECT_EQ(Check(zone)->field, "VnitrniKapacita");
+  // A supplementary source beside the main one holds -100 as its share; below that nothing is a share.
+  using ZoneShare = void (*)(decltype(zone)&, float);
+  const std::pair<const char*, ZoneShare> shares[] = {
+      {"vyt_PodilZdroje", [](decltype(zone)& z, float v) { z.set_f32("vyt_PodilZdroje", v, 1); }},
+      {"tv_PodilZdroje", [](decltype(zone)& z, float v) { z.set_f32("tv_PodilZdroje", v, 1); }},
+      {"chl_PodilZdroje", [](decltype(zone)& z, float v) { z.set_f32("chl_PodilZdroje", v, 1); }},
+  };
+  for (const auto& [name, set] : shares) {
+    auto sources = new_zone_record();
+    set(sources, -100.0f);
+    EXPECT_EQ(Check(sources), std::nullopt) << name << " -100";
+    set(sources, -100.5f);
+    EXPECT_TRUE(Check(sources).has_value()) << name << " -100.5";
+  }
   auto wall = new_opaque_record(true);
   auto huge_area = wall;
   huge_area.set_f32("NetSurface", 1e30f);

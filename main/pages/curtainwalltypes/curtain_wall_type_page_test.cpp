@@ -483,6 +483,35 @@ TEST_F(CurtainWallTypePageTest, TheRequiredValuesFollowTheCodeAndAreMarkedWhenLe
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(CurtainWallTypePageTest, AFieldsKindColoursTheCellsItStandsFor) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  namespace d = section_drawing;
+  const vbf::Color cyan{0xFFFFC0}, olive{0x00C0C0}, magenta{0xFFC0FF}, inactive{0x8000000F};
+  vbf::ui::choose(p.cmbPocetSloupku, 0);
+  vbf::ui::choose(p.cmbPocetPricniku, 1);  // 3 transoms: field 1 over rows 0 and 1, field 2 below
+  EXPECT_EQ(p.Shape6[d::CellIndex(0, 2)].fillColor, cyan);
+  vbf::ui::choose(p.cmbTyp[1], 1);
+  vbf::ui::choose(p.cmbTyp[2], 2);
+  EXPECT_EQ(p.Shape6[d::CellIndex(0, 0)].fillColor, olive);
+  EXPECT_EQ(p.Shape6[d::CellIndex(0, 1)].fillColor, olive);
+  EXPECT_EQ(p.Shape3[3].fillColor, olive);
+  EXPECT_EQ(p.Shape3[3].borderColor, olive);
+  EXPECT_EQ(p.Shape6[d::CellIndex(0, 2)].fillColor, magenta);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(p.Shape6[d::CellIndex(2, r)].fillColor, inactive) << r;
+  // A panel over a window: the opaque part is the panel field, 2 m wide and 2.5 m high.
+  p.txtNumber[24].setText("1");
+  EXPECT_EQ(p.txtNumber[3].text(), "5,00");
+  // With the U entered directly the drawing's tab is closed; a kind set then (as by an import)
+  // repaints but computes nothing.
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  p.txtNumber[0].setText("2,5");
+  p.cmbTyp[2].setListIndex(0);
+  EXPECT_EQ(p.Shape6[d::CellIndex(0, 2)].fillColor, cyan);
+  EXPECT_EQ(p.txtNumber[0].text(), "2,5");
+}
+
 TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   state.options.CheckFormsOnClose = false;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "common/number_mask.h"
+#include "common/string_table.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
 #include "common/requirement_types.h"
@@ -266,6 +267,41 @@ TEST_F(UnheatedSpacePageTest, BlockCopiesOfSpacesGetNewNames) {
   });
   ASSERT_EQ(page->InsertBlockAsk(), 1);
   EXPECT_EQ(std::string(Records(spaceFile()).at(0).text("SpaceName")), "1. nevytápěný prostor");
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, DeletingFormsAsksFirstAndTheLastSpaceBecomesBlank) {
+  auto cellar = Garage();
+  cellar.set_text("SpaceName", "Sklep");
+  Write(spaceFile(), {Garage(), cellar});
+  Open(spaceFile());
+  const auto names = [this] {
+    std::string out;
+    for (const UnheatedSpaceRecord& r : Records(spaceFile())) out += std::string(r.text("SpaceName")) + "|";
+    return out;
+  };
+  // A block that ends before it starts, and one covering the whole file, delete nothing.
+  page->SetBlock(2, 1);
+  host.expectMsgBox(Contains("Chybně zadaný blok."), MsgResult::OK);
+  page->skeleton().ToolCut.Click();
+  page->SetBlock(1, 2);
+  host.expectMsgBox(Contains("1-2 ?"), MsgResult::Yes);
+  host.expectMsgBox(Contains(common::str(786) + "\r\n" + common::str(787)), MsgResult::OK);
+  page->skeleton().ToolCut.Click();
+  EXPECT_EQ(names(), "Garáž|Sklep|");
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální formulář?"), MsgResult::No);
+  page->skeleton().ToolDelete.Click();
+  EXPECT_EQ(names(), "Garáž|Sklep|");
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální formulář?"), MsgResult::Yes);
+  page->skeleton().ToolDelete.Click();
+  EXPECT_EQ(names(), "Sklep|");
+  EXPECT_EQ(page->txtString.text(), "Sklep");
+  // The only space of the zone is not removed: its form is cleared and stored.
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální formulář?"), MsgResult::Yes);
+  page->skeleton().ToolDelete.Click();
+  ASSERT_EQ(Records(spaceFile()).size(), 1u);
+  EXPECT_NE(names(), "Sklep|");
+  EXPECT_EQ(page->txtString.text(), std::string(Records(spaceFile())[0].text("SpaceName")));
   (void)page->unload();
 }
 

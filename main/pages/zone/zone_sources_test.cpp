@@ -3,6 +3,7 @@
 // read, and the edit of a lone source in place.
 #include <gtest/gtest.h>
 
+#include "common/string_table.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -105,6 +107,48 @@ TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmpties
   grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
 }
 
+TEST_F(ZoneSourcesTest, EditingASourceAmongOthersKeepsTheirRowsAndRewritesTheirShares) {
+  // System 1: three sources, the first the main one; system 3: two at 60/40, the first outside.
+  const char* names[] = {"Kotel", "TC", "Ohřívač"};
+  for (int k = 0; k < 3; ++k) {
+    grid().setTextMatrix(5 + k, 1, names[k]);
+    grid().setTextMatrix(5 + k, 2, k == 0 ? "100" : "-100");
+    grid().setTextMatrix(5 + k, 23, "1");
+  }
+  grid().setTextMatrix(11, 1, "Kotel"), grid().setTextMatrix(11, 2, "60"), grid().setTextMatrix(11, 16, "1");
+  grid().setTextMatrix(11, 17, "85"), grid().setTextMatrix(11, 18, "1");
+  grid().setTextMatrix(12, 1, "TC"), grid().setTextMatrix(12, 2, "40");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    EXPECT_EQ(d.Label50[0].caption() + "|" + d.Label50[1].caption() + "|" + d.Label50[2].caption(),
+              "1. zdroj:|Upravovaný zdroj:|3. zdroj:");
+    EXPECT_TRUE(d.Label70[1].font().bold);
+    EXPECT_FALSE(d.Label70[0].font().bold);
+    EXPECT_FALSE(d.cmbPodil.enabled());
+    EXPECT_EQ(d.share(5).text(), "");  // inside the building
+    ui::click(d.cmdOK);
+  });
+  EditHeatingSource(*page, 0, 2);
+  EXPECT_EQ(grid().textMatrix(5, 2) + "/" + grid().textMatrix(6, 2) + "/" + grid().textMatrix(7, 2), "100/-100/-100");
+  EXPECT_EQ(grid().textMatrix(6, 1) + "/" + grid().textMatrix(7, 1), "TC/Ohřívač");
+  ASSERT_TRUE(page->StoreCurrentForm());  // a supplementary source's -100 is a share the zone keeps
+
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    EXPECT_EQ(d.caption(), common::str(18479) + " 3");
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text(), "60.0|40.0");
+    EXPECT_EQ(d.share(5).text(), "85.0");
+    EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+    d.txtNumb[1].setText("30");
+    EXPECT_EQ(d.txtNumb[0].text(), "70.0");
+    ui::click(d.cmdOK);
+  });
+  EditHeatingSource(*page, 2, 1);
+  EXPECT_EQ(grid().textMatrix(11, 2) + "/" + grid().textMatrix(12, 2), "70/30");
+  EXPECT_EQ(grid().textMatrix(11, 1) + " " + grid().textMatrix(11, 16) + " " + grid().textMatrix(11, 17), "Kotel 1 85");
+}
+
 TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
   page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(1);  // two cooling systems
   page->StoreCurrentForm();
@@ -170,6 +214,38 @@ TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
   EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "60/70");
   EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3), "VZT 2 40/30");
   EXPECT_EQ(devices.textMatrix(2, 4) + "/" + devices.textMatrix(2, 6) + "/" + devices.textMatrix(2, 18), "3/1500/5");
+}
+
+TEST_F(ZoneSourcesTest, AThirdVentilationUnitSeesTheStoredSharesAndAFourthIsRefused) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  const char* stored[][3] = {{"VZT 1", "66.6667", "12.5"}, {"Teplovzdušné", "33.3333", "87.5"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) devices.setTextMatrix(r, c, stored[r - 1][c - 1]);
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text() + "|" + d.txtNumb[2].text(), "66.667|33.333|0");
+    EXPECT_EQ(d.share(3).text() + "|" + d.share(4).text() + "|" + d.share(5).text(), "12.5|87.5|0");
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption() + "|" + d.Label10[2].caption(),
+              "1. zařízení:|2. zařízení:|Přidávané zařízení:");
+    EXPECT_TRUE(d.share(5).visible());
+    d.cmbZdroj.setListIndex(d.cmbZdroj.list(0) == "VZT 2" ? 0 : 1);
+    d.txtNumb[1].setText("13.3333");
+    d.txtNumb[2].setText("20");
+    d.share(4).setText("37.5");
+    d.share(5).setText("50");
+    ui::click(d.cmdOK);
+  });
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(2, 2) + "/" + devices.textMatrix(3, 2), "66.667/13.3333/20");  // slot 1 as its box shows it
+  EXPECT_EQ(devices.textMatrix(1, 3) + "/" + devices.textMatrix(2, 3) + "/" + devices.textMatrix(3, 3), "12.5/37.5/50");
+  EXPECT_EQ(devices.textMatrix(3, 1), "VZT 2");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 8).itemCount(), 3);
+  page->StoreCurrentForm();
+  host.expectMsgBox(vbf::Contains("maximálně 3 zařízení pro dopravu vzduchu.\r\nDalší ventilační zařízení nelze přidat."),
+                    vbf::MsgResult::OK);
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 1) + "|" + devices.textMatrix(3, 1), "VZT 1|VZT 2");
 }
 
 TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) {
