@@ -11,6 +11,11 @@
 #include "main/taskwindow/output_status.h"
 
 namespace taskwindow {
+namespace {
+
+constexpr int kOpeningPointer = 11;  // the hourglass
+
+}  // namespace
 
 bool DataPages::Show(MDIchildHestu& window, const DataPageTarget& target) const {
   const auto page = pages_.find(target.kind);
@@ -24,8 +29,14 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
   const std::string base = window.taskBase();
   const bool check_changes = ctx.shell.options.DataChangeCheck;
   bool modified = false;
-  const auto opening = pages::OpenDataPage(host, base, pages::kTaskPageRow, check_changes,
-                                           [&] { modified = pages.Show(window, target); });
+  // The page is loaded and open under the hourglass: over the main window for the task page itself,
+  // over the task window while the task page relays to a page behind it.
+  vbf::Form& waiting = target.kind == DataPageKind::Task ? static_cast<vbf::Form&>(ctx.main) : window;
+  const auto opening = pages::OpenDataPage(host, base, pages::kTaskPageRow, check_changes, [&] {
+    waiting.setMousePointer(kOpeningPointer);
+    modified = pages.Show(window, target);
+    waiting.setMousePointer(0);
+  });
   if (opening.openFailed) return true;
   if (!opening.opened) return false;
   if (check_changes && (modified || opening.changed)) {

@@ -64,6 +64,19 @@ TEST_F(DataPagesTest, UnregisteredPageOpensNothingAndKeepsOutputs) {
   EXPECT_FALSE(WorkingCopyLeft());
 }
 
+TEST_F(DataPagesTest, PageIsOpenUnderTheHourglassOfTheWindowItCameFrom) {
+  for (const DataPageTarget& target : {DataPageTarget{}, DataPageTarget{DataPageKind::Zone, 2, ""}}) {
+    std::pair<int, int> seen{-1, -1};  // main window, task window
+    pages.Register(target.kind, [&](MDIchildHestu& w, const DataPageTarget&) {
+      seen = {w.context().main.mousePointer(), w.mousePointer()};
+      return false;
+    });
+    EXPECT_FALSE(OpenDataPage(*window, pages, target));
+    EXPECT_EQ(seen, target.kind == DataPageKind::Task ? std::pair(11, 0) : std::pair(0, 11));
+    EXPECT_EQ(std::pair(window->context().main.mousePointer(), window->mousePointer()), std::pair(0, 0));
+  }
+}
+
 TEST_F(DataPagesTest, PageGetsItsTarget) {
   DataPageTarget seen;
   pages.Register(DataPageKind::ZoneElement, [&](MDIchildHestu&, const DataPageTarget& t) {

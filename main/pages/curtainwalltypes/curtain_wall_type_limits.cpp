@@ -99,9 +99,12 @@ FieldLimits frmFilebox28::limitsOf(int n) const {
 
 void frmFilebox28::showGlazingOptions() {
   const bool on = chkVlivDopadu.value() == 1;
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label16[22]), static_cast<vbf::Control*>(&cmbPocetSkel),
-                          static_cast<vbf::Control*>(&Label16[3]), static_cast<vbf::Control*>(&cmbTypPokoveni)})
-    c->setEnabled(on);
+  Label16[22].setEnabled(on);
+  cmbPocetSkel.setEnabled(on);
+  Shape5[20].setVisible(on);
+  Label16[3].setEnabled(on);
+  cmbTypPokoveni.setEnabled(on);
+  Shape5[19].setVisible(on);
 }
 
 void frmFilebox28::RequiredULeft(int i) {

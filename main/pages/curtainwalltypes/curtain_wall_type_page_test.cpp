@@ -415,10 +415,20 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
   EXPECT_FALSE(p.cmdNumber[8].visible());
   // The glazing options' lists follow the angle-of-incidence option.
   EXPECT_FALSE(p.cmbPocetSkel.enabled());
+  EXPECT_FALSE(p.Shape5[19].visible() || p.Shape5[20].visible());
   vbf::ui::chooseTab(p.SSTab1, 1);
   vbf::ui::click(p.chkVlivDopadu);
   EXPECT_TRUE(p.cmbPocetSkel.enabled());
   EXPECT_TRUE(p.cmbTypPokoveni.enabled());
+  // Each open list stands in its frame, as high as a list at the screen's resolution.
+  for (const auto& [frame, list] : {std::pair{20, &p.cmbPocetSkel}, std::pair{19, &p.cmbTypPokoveni}}) {
+    EXPECT_TRUE(p.Shape5[frame].visible()) << frame;
+    EXPECT_EQ(std::pair(p.Shape5[frame].left(), p.Shape5[frame].top()), std::pair(list->left() - 15, list->top() - 15));
+    EXPECT_EQ(p.Shape5[frame].height(), dialogs::ListFrameHeight(96)) << frame;
+  }
+  vbf::ui::click(p.chkVlivDopadu);
+  EXPECT_FALSE(p.Shape5[19].visible() || p.Shape5[20].visible());
+  vbf::ui::click(p.chkVlivDopadu);
   // Enter moves on from the incidence box only while its lists are open, and stays in a row height
   // of the drawing.
   for (const auto& [ticked, movesOn] : {std::pair{1, true}, std::pair{0, false}}) {

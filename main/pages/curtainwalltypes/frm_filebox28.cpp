@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/dialogs/list_frame.h"
 #include "main/ui/number_pattern.h"
 #include "main/shell/window_placement.h"
 #include "common/requirement_types.h"
@@ -65,7 +66,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
       lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"), Label23(*this, "Label23"),
       Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
-      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20}),
       Line1(*this, "Line1"), Line3(*this, "Line3"), Line2(*this, "Line2", {0, 1, 2, 3, 4, 5, 6, 7}),
       Line4(*this, "Line4", {0, 1, 2, 3, 4, 5, 6, 7}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
@@ -99,6 +100,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].fillStyle = 1;
   Shape5[5].borderColor = vbf::Color{0x000000FFu};
   Shape5[5].setVisible(false);
+  // The frames around the two glazing lists fit the lists' height at the screen's resolution.
+  for (int frame : {19, 20}) Shape5[frame].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
   for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName}) vbf::SetFlatBorder(*b);

@@ -68,7 +68,8 @@ class frmFilebox28 : public TypePage {
   vbf::Label Label23;  // the heading of the list of types
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
   // Its members: the mullions, and the transom pieces of columns 0, 1 and 2 (Shape5 8..16: the frame
-  // boxes of the kind lists; Shape5 5: the frame around the distribution choice while it is open).
+  // boxes of the kind lists; Shape5 5: the frame around the distribution choice while it is open;
+  // Shape5 19 and 20: the frames around the glazing lists while they are open).
   vbf::ControlArray<vbf::Shape> Shape2, Shape3, Shape4, Shape5;
   // Its dimension lines: heights (Line1) and widths (Line3), their extension lines and ticks.
   vbf::LineCtl Line1, Line3;

@@ -118,6 +118,8 @@ constexpr std::array kFixed{
     ControlPlacement{"chkVlivDopadu", -1, 120, Row(kSecond, 9) + 150, 8400, 255, 1},
     ControlPlacement{"Label16", 22, 120, Row(kSecond, 10) + 150, 3300, 255, 1}, ControlPlacement{"cmbPocetSkel", -1, 3480, Row(kSecond, 10) + 120, 780, 315, 1},
     ControlPlacement{"Label16", 3, 120, Row(kSecond, 11) + 150, 1800, 255, 1},  ControlPlacement{"cmbTypPokoveni", -1, 1980, Row(kSecond, 11) + 120, 7200, 315, 1},
+    ControlPlacement{"Shape5", 20, 3480 - kBoxMargin, Row(kSecond, 10) + 120 - kBoxMargin, 780 + 2 * kBoxMargin, 345, 1},
+    ControlPlacement{"Shape5", 19, 1980 - kBoxMargin, Row(kSecond, 11) + 120 - kBoxMargin, 7200 + 2 * kBoxMargin, 345, 1},
     // Tab 1: the joint infiltration, which counts under the Slovak rules only.
     ControlPlacement{"lblHeading", 3, 120, Row(kSecond, 12) + 270, 14000, 255, 1},
     ControlPlacement{"Label2", 27, 120, Row(kSecond, 13) + 270, 4800, 255, 1}, ControlPlacement{"txtNumber", 17, 4980, Row(kSecond, 13) + 240, 780, 315, 1}, ControlPlacement{"Label2", 28, 5820, Row(kSecond, 13) + 270, 300, 255, 1},

@@ -19,6 +19,8 @@ rec::CurtainWallTypeRecord Section(bool direct = false) {
   auto r = rec::new_curtain_wall_type_record();
   // U entered for the section with both parts: the distribution choice is open in its frame.
   if (direct) r.set_i16("InputMethod", 1), r.set_i16("UDistribution", 0);
+  // ... and the glazing lists open in their frames.
+  if (direct) r.set_f32("IncidenceAngleOption", 1);
   r.set_text("TypeName", "LOP jižní fasáda, sloupko-příčníkový systém");
   r.set_i16("MullionCountIndex", 1), r.set_i16("TransomCountIndex", 2);
   const float heights[] = {0.8f, 1.8f, 0.9f};
