@@ -424,7 +424,7 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
   for (const auto& [frame, list] : {std::pair{20, &p.cmbPocetSkel}, std::pair{19, &p.cmbTypPokoveni}}) {
     EXPECT_TRUE(p.Shape5[frame].visible()) << frame;
     EXPECT_EQ(std::pair(p.Shape5[frame].left(), p.Shape5[frame].top()), std::pair(list->left() - 15, list->top() - 15));
-    EXPECT_EQ(p.Shape5[frame].height(), dialogs::ListFrameHeight(96)) << frame;
+    EXPECT_EQ(p.Shape5[frame].height(), placement::FrameShapeHeight(96)) << frame;
   }
   vbf::ui::click(p.chkVlivDopadu);
   EXPECT_FALSE(p.Shape5[19].visible() || p.Shape5[20].visible());

@@ -4,7 +4,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "main/calculators/frm_urq_urc.h"
-#include "main/dialogs/list_frame.h"
+#include "common/placement/window_placement.h"
 #include "main/ui/number_pattern.h"
 #include "main/shell/window_placement.h"
 #include "common/requirement_types.h"
@@ -101,7 +101,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].borderColor = vbf::Color{0x000000FFu};
   Shape5[5].setVisible(false);
   // The frames around the two glazing lists fit the lists' height at the screen's resolution.
-  for (int frame : {19, 20}) Shape5[frame].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
+  for (int frame : {19, 20}) Shape5[frame].setHeight(placement::FrameShapeHeight(host().screen().dpi));
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
   for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName}) vbf::SetFlatBorder(*b);
