@@ -85,8 +85,8 @@ bool frmFilebox28::propagate(const std::vector<CurtainWallTypeRecord>& types) {
 
 void frmFilebox28::askNewName() {
   calculators::ChangeNameRequest request;
-  request.caption = "Změna názvu použitého typu LOP";
-  request.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální typ lehkého obvodového pláště:";
+  request.caption = text(19054);
+  request.prompt = text(19055);
   request.takenMessage = text(17342);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   request.otherNames = OtherFormNames<CurtainWallTypeRecord>([](const CurtainWallTypeRecord& r) { return r.text("TypeName"); });

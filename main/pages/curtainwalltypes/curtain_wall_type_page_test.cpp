@@ -280,6 +280,17 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
   EXPECT_EQ(p.Label2[22].caption(), common::str(17341));
   EXPECT_TRUE(p.cmdChangeName.visible());
   EXPECT_FALSE(p.cmdInfoName.visible());
+  EXPECT_TRUE(p.txtString.locked());
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0x80000016u});
+  // The mark cleared (as a copy starts): the name is free again, with its information button.
+  p.chkUsed.setValue(0);
+  EXPECT_FALSE(p.txtString.locked());
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0x80000005u});
+  EXPECT_FALSE(p.Label2[22].visible());
+  EXPECT_FALSE(p.cmdChangeName.visible());
+  EXPECT_TRUE(p.cmdInfoName.visible());
+  p.chkUsed.setValue(1);
+  EXPECT_TRUE(p.Label2[22].visible());
   // In use: neither deleted nor cleared.
   const std::string refusal = common::str(17385) + " 1 " + common::str(17386) + "\r\n" + common::str(17387);
   host.expectMsgBox(vbf::Contains(refusal), vbf::MsgResult::OK);

@@ -99,10 +99,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   ShowListIndex(cmbTypPokoveni, current ? Whole(r.f32("CoatingType")) : 0);
   showing_ = false;
   // The states the controls' own handlers give; the stored results stay as they are.
-  txtString.setLocked(chkUsed.value() == 1);
-  cmdChangeName.setVisible(chkUsed.value() == 1);
-  Label2[22].setVisible(chkUsed.value() == 1);
-  cmdInfoName.setVisible(chkUsed.value() != 1);
+  showUsedState();
   showGlazingOptions();
   PaintSection();
   const bool direct = cmbZadaniU.listIndex() == 1;

@@ -260,11 +260,7 @@ void frmFilebox28::wireFields() {
   cmbPocetSloupku.Click += layout;
   cmbPocetPricniku.Click += layout;
   cmbTyp.wire([layout](vbf::ComboBox& c) { c.Click += layout; });
-  chkUsed.Click += [this] {
-    txtString.setLocked(chkUsed.value() == 1);
-    cmdChangeName.setVisible(chkUsed.value() == 1);
-    cmdInfoName.setVisible(chkUsed.value() != 1);
-  };
+  chkUsed.Click += [this] { showUsedState(); };
   cmdChangeName.Click += [this] { askNewName(); };
   vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
   required.setCaption(text(18952));
@@ -321,6 +317,16 @@ void frmFilebox28::setHelpTags() {
   for (const auto& [index, tag] : numbers) txtNumber[index].setTag(std::to_string(tag));
   for (int i = 8; i <= 16; ++i) txtNumber[i].setTag(std::to_string(582 + (i - 8)));
   for (int k = 0; k < 9; ++k) cmbTyp[k].setTag("581");
+}
+
+// A used type keeps its name; only the rename button changes it everywhere at once.
+void frmFilebox28::showUsedState() {
+  const bool used = chkUsed.value() == 1;
+  txtString.setLocked(used);
+  txtString.setBackColor(vbf::Color{used ? 0x80000016u : 0x80000005u});
+  Label2[22].setVisible(used);
+  cmdChangeName.setVisible(used);
+  cmdInfoName.setVisible(!used);
 }
 
 void frmFilebox28::ShowRequiredU() {

@@ -166,6 +166,7 @@ class frmFilebox28 : public TypePage {
   bool propagate(const std::vector<common::records::CurtainWallTypeRecord>& types);
   void markTypesInUse();
   void askNewName();
+  void showUsedState();
 
   CurtainWallTypeContext context_;
   common::records::CurtainWallTypeDefaults defaults_;  // what a blank type starts from

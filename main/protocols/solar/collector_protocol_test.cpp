@@ -77,6 +77,13 @@ TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) 
                            "Solární kolektory v zóně č. 1", "VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY V BUDOVĚ",
                            "(3x kolektor)", "K,theta:"})
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  // The building's year stands at its own tab stop, and the use section's paragraphs follow it.
+  const std::string total = "\\pard\\tx0\\tx300\\tx5800\r\n\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b\\ul "
+                            "Výsledná produkce energie všemi kolektory v budově: \\tab ";
+  const std::size_t at = protocol.find(total);
+  ASSERT_NE(at, std::string::npos);
+  const std::string next = " kWh/rok\r\n\\par\r\n\\par\r\n\\pard\\tx0\\tx300\\tx600\\tx9100\r\n";
+  EXPECT_EQ(protocol.substr(protocol.find(" kWh/rok\r\n", at), next.size()), next);
 
   platform::csv::CsvTable table;
   table.set_delimiter(';');

@@ -47,6 +47,10 @@ struct SolarTexts {
   int building_daily;
   int building_month_production;
   std::string building_total;  // the label of the building's year, colon included
+  // Where the building's year stands and whether a paragraph ends it (the collector protocol's use
+  // section opens with its own paragraphs).
+  const char* building_total_tabs = "\\pard\\tx0\\tx300\\tx6400";
+  bool paragraph_after_building_total = true;
 };
 
 template <class L>
@@ -314,10 +318,10 @@ class SolarSystemsProtocol {
                  (annual > 0 ? F(v * 100 / annual, "#######0.0") : std::string("---")));
     }
     text_.Line(rtf::kPar);
-    text_.Line("\\pard\\tx0\\tx300\\tx6400");
+    text_.Line(t_.building_total_tabs);
     text_.Line(std::string(rtf::kBoldUnderlined) + t_.building_total + " \\tab " + F(annual, "###########0.00") + " " +
                kKwhPerYear);
-    text_.Line(rtf::kPar);
+    if (t_.paragraph_after_building_total) text_.Line(rtf::kPar);
   }
 
   std::string charts_stem() const { return run_.run.task_base.substr(0, run_.run.task_base.size() - 1); }
