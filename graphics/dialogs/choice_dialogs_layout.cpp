@@ -1,5 +1,6 @@
 // choice_dialogs_layout.cpp: the four dialogs' tables: the list with its labels (and panels or
-// frames) above the grey band with OK and Storno; the result boxes are never shown.
+// frames) above the grey band with OK and Storno; the result boxes are never shown. Each has a fixed
+// dialog border.
 #include <array>
 
 #include "graphics/dialogs/form_layouts.h"
@@ -42,9 +43,10 @@ constexpr std::array kTeplota{
 
 }  // namespace
 
-const vbf::FormLayout kVyberLayout{"frmVyber", 6450, 1770, kVyber};
-const vbf::FormLayout kZonaLayout{"frmZona", 5055, 3495, kZona};
-const vbf::FormLayout kVyberBodLayout{"frmVyberBod", 5910, 2055, kVyberBod};
-const vbf::FormLayout kTeplotaLayout{"frmTeplota", 5070, 5085, kTeplota};
+const vbf::FormLayout kVyberLayout{"frmVyber", 6450, 1770, kVyber, "MS Sans Serif", 8.25, vbf::FormBorder::FixedDialog};
+const vbf::FormLayout kZonaLayout{"frmZona", 5055, 3495, kZona, "MS Sans Serif", 8.25, vbf::FormBorder::FixedDialog};
+const vbf::FormLayout kVyberBodLayout{"frmVyberBod", 5910, 2055, kVyberBod, "MS Sans Serif", 8.25,
+                                      vbf::FormBorder::FixedDialog};
+const vbf::FormLayout kTeplotaLayout{"frmTeplota", 5070, 5085, kTeplota, "MS Sans Serif", 8.25, vbf::FormBorder::FixedDialog};
 
 }  // namespace graphics

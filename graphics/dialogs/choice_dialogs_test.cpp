@@ -85,5 +85,17 @@ TEST_F(ChoiceDialogTest, YearOrMonth) {
   EXPECT_TRUE(teplota.optJedn[0].value());
 }
 
+// Small fixed dialogs: no sizing border, no control box (so neither minimise nor maximise).
+TEST_F(ChoiceDialogTest, FixedDialogBorderWithoutControlBox) {
+  frmVyber vyber(rt);
+  frmZona zona(rt);
+  frmVyberBod bod(rt);
+  frmTeplota teplota(rt);
+  for (vbf::Form* dialog : std::initializer_list<vbf::Form*>{&vyber, &zona, &bod, &teplota}) {
+    EXPECT_EQ(dialog->border(), vbf::FormBorder::FixedDialog) << dialog->name();
+    EXPECT_FALSE(dialog->controlBox()) << dialog->name();
+  }
+}
+
 }  // namespace
 }  // namespace graphics

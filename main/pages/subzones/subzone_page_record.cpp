@@ -500,7 +500,8 @@ void frmFilebox33::SwitchVolumeInput() {
 void frmFilebox33::ChangeDesignTemperature() {
   GatherFormControls();
   const char sep = services().decimalSeparator();
-  const auto change = zonedialogs::AskTemperatureChange(runtime(), common::TextToNumber(txtNum[1].text(), sep), sep);
+  const auto change = zonedialogs::AskTemperatureChange(runtime(), common::TextToNumber(txtNum[1].text(), sep), sep,
+                                                        services().shell.placement());
   if (!change || (!change->heatingSetpoints && !change->requirements)) return;
   const float t = std::round(change->temperature * 10.0f) / 10.0f;  // as the page shows it, one decimal
   applyToBuffer([this, &change, t](SubZoneRecord& r) {

@@ -8,6 +8,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
+#include "main/ui/page_geometry.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -53,13 +54,14 @@ frmMesCirk::frmMesCirk(vbf::Runtime& rt, char separator)
       lblMJ(*this, "lblMJ", KALORIN_MONTHS, &Frame1), txtTe(*this, "txtTe", KALORIN_MONTHS, &Frame1),
       SSPanel1(*this, "SSPanel1"), Frame2(*this, "Frame2", {0, 1, 2}, &SSPanel1), Label2(*this, "Label2", KALORIN_POOL),
       lblUnit(*this, "lblUnit", KALORIN_POOL), txtNumber(*this, "txtNumber", KALORIN_POOL),
-      chkZakryt(*this, "chkZakryt"), cmdNula(*this, "cmdNula"), cmdOK(*this, "cmdOK"), separator_(separator) {
+      chkZakryt(*this, "chkZakryt"), Shape5(*this, "Shape5", {0, 1}), cmdNula(*this, "cmdNula"), cmdOK(*this, "cmdOK"), separator_(separator) {
   for (int i = 0; i < 17; ++i)
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label2[i], &lblUnit[i], &txtNumber[i]})
       c->setContainer(&Frame2[kFrameOf[i]]);
   chkZakryt.setContainer(&Frame2[1]);
   lblObjemZpusob.setContainer(&Frame2[2]);
   cmbObjem.setContainer(&Frame2[2]);
+  Shape5[1].setContainer(&Frame2[2]);
   Label1[1].setContainer(&SSPanel1);
   vbf::applyLayout(*this, kOtherHotWaterLayout);
   const std::string title = "Měsíční potřeby energie na další účely spojené s přípravou teplé vody";
@@ -94,6 +96,11 @@ frmMesCirk::frmMesCirk(vbf::Runtime& rt, char separator)
   cmbObjem.addItem("přímé zadání objemu");
   cmbTyp.setListIndex(0);
   cmbObjem.setListIndex(0);
+  // The frames round the two lists follow the screen's resolution, as the lists' heights do.
+  Load += [this] {
+    const vbf::Twips h = pages::ShapeHeightForDpi(runtime().host().screen().dpi);
+    for (int k : {0, 1}) Shape5[k].setHeight(h);
+  };
 }
 
 void frmMesCirk::wireFields() {

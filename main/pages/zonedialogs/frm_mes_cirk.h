@@ -29,6 +29,7 @@ class frmMesCirk : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label2, lblUnit;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::CheckBox chkZakryt;
+  vbf::ControlArray<vbf::Shape> Shape5;    // the frames around cmbTyp (0) and cmbObjem (1)
   vbf::CommandButton cmdNula, cmdOK;
 
   void ComputeMonthlyPoolNeeds();

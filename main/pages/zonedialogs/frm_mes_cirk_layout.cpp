@@ -15,6 +15,7 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"Label1", 0, 120, 120, 9480, 435});
   p.push_back({"lblTyp", -1, 120, 690, 1560, 255});
   p.push_back({"cmbTyp", -1, 1680, 660, 5400, 315});
+  p.push_back({"Shape5", 0, 1650, 630, 5460, 339});
   p.push_back({"SSPanel1", -1, 120, 1080, 9480, 6780});
   p.push_back({"Frame1", -1, 120, 1080, 9480, 6780});
   for (int m = 0; m < 12; ++m) {
@@ -42,6 +43,7 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"chkZakryt", -1, 4680, 1770, 4440, 285});
   p.push_back({"lblObjemZpusob", -1, 120, 270, 3840, 435});
   p.push_back({"cmbObjem", -1, 4020, 300, 5160, 315});
+  p.push_back({"Shape5", 1, 3990, 270, 5220, 339});
   p.push_back({"Label1", 1, 120, 6000, 9240, 660});
   p.push_back({"cmdNula", -1, 120, 8040, 2160, 375});
   p.push_back({"cmdOK", -1, 8280, 8040, 1320, 375});

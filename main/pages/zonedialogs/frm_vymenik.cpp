@@ -103,7 +103,7 @@ void frmVymenik::RedrawSupplyAirChart() {
   namespace draw = platform::draw;
   if (!common::FileExists(climate_.string())) return;  // no chart, no message
   draw::Canvas& c = pctTeplota.canvas();
-  c.setBackColor(draw::rgb(212, 208, 200));
+  c.setBackColor(draw::Color{0x80000005});  // the window colour
   c.cls();
   range_.reset();
   if (!loadClimate()) {

@@ -52,8 +52,10 @@ std::optional<TemperatureChange> frmZmenaT::answer() const {
   return TemperatureChange{common::TextToNumber(txtNumber.text(), separator_), chkVyt.value() == 1, chkUN.value() == 1};
 }
 
-std::optional<TemperatureChange> AskTemperatureChange(vbf::Runtime& rt, float current, char separator) {
+std::optional<TemperatureChange> AskTemperatureChange(vbf::Runtime& rt, float current, char separator,
+                                                      const placement::Placement& where) {
   frmZmenaT dialog(rt, current, separator);
+  placement::PlaceForm(dialog, where);
   dialog.show(true);
   const auto result = dialog.answer();
   if (dialog.loaded()) (void)dialog.unload();

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "common/placement/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/static_controls.h"
@@ -37,7 +38,9 @@ class frmZmenaT : public vbf::Form {
   bool confirmed_ = false;
 };
 
-// Shows the dialog modally and returns its answer.
-[[nodiscard]] std::optional<TemperatureChange> AskTemperatureChange(vbf::Runtime& rt, float current, char separator);
+// Places the dialog by the form-position setting (the main window's corner or centred; it keeps no
+// position of its own), shows it modally and returns its answer.
+[[nodiscard]] std::optional<TemperatureChange> AskTemperatureChange(vbf::Runtime& rt, float current, char separator,
+                                                                    const placement::Placement& where);
 
 }  // namespace zonedialogs

@@ -5,6 +5,7 @@
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace zonedialogs {
 namespace {
@@ -45,6 +46,32 @@ TEST_F(FrmZmenaTTest, TheFieldTakesNumbersOnlyAndIsWrittenBackWithOneDecimal) {
   dialog.txtNumber.LostFocus();
   EXPECT_EQ(dialog.txtNumber.text(), "21,3");
   (void)dialog.unload();
+}
+
+// The dialog keeps no position of its own: the form-position setting puts it at the main window's
+// corner, any other setting centres it.
+TEST_F(FrmZmenaTTest, OpensWhereTheFormPositionSettingSays) {
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore settings{dir.path() / "cfg"};
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(700);
+  mainWindow.setTop(900);
+  host.onModal("frmZmenaT", [](vbf::Form& f) {
+    EXPECT_EQ(f.left(), 700);
+    EXPECT_EQ(f.top(), 900);
+    vbf::ui::click(dynamic_cast<frmZmenaT&>(f).cmdOK);
+  });
+  const auto answer = AskTemperatureChange(rt, 21.0f, ',', placement::Placement{settings, 1, &mainWindow});
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FLOAT_EQ(answer->temperature, 21.0f);
+  int centredLeft = -1;
+  host.onModal("frmZmenaT", [&centredLeft](vbf::Form& f) {
+    centredLeft = static_cast<int>(f.left());
+    vbf::ui::click(dynamic_cast<frmZmenaT&>(f).cmdZrusit);
+  });
+  EXPECT_FALSE(AskTemperatureChange(rt, 21.0f, ',', placement::Placement{settings, 0, &mainWindow}).has_value());
+  EXPECT_NE(centredLeft, 700);
+  EXPECT_GT(centredLeft, 0);
 }
 
 }  // namespace

@@ -279,6 +279,8 @@ TEST_F(ZoneCalculatorsTest, PoolDialogFieldsAndOk) {
   dialog.load();
   dialog.show();
   EXPECT_TRUE(dialog.SSPanel1.visible());
+  for (int k : {0, 1}) EXPECT_EQ(dialog.Shape5[k].height(), 339) << k;  // the lists' frames at 96 dpi
+  EXPECT_EQ(dialog.Shape5[1].container(), &dialog.Frame2[2]);
   EXPECT_FALSE(dialog.txtNumber[11].enabled());
   dialog.txtNumber[0].setText("50");
   dialog.txtNumber[10].setText("12");
@@ -321,6 +323,7 @@ TEST_F(ZoneCalculatorsTest, SupplyAirChart) {
   dialog.load();
   for (int m = 0; m < 12; ++m) dialog.txtTe[m].setText("0");
   ASSERT_TRUE(dialog.chartRange().has_value());
+  EXPECT_EQ(dialog.pctTeplota.canvas().backColor().v, 0x80000005u);  // the system's window colour
   EXPECT_FLOAT_EQ(dialog.chartRange()->first, 3.0f);
   EXPECT_FLOAT_EQ(dialog.chartRange()->second, 7.0f);
   dialog.txtTe[0].setText("-3");
