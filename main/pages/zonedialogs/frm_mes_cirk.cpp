@@ -8,7 +8,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
-#include "main/ui/page_geometry.h"
+#include "common/placement/window_placement.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -98,7 +98,7 @@ frmMesCirk::frmMesCirk(vbf::Runtime& rt, char separator)
   cmbObjem.setListIndex(0);
   // The frames round the two lists follow the screen's resolution, as the lists' heights do.
   Load += [this] {
-    const vbf::Twips h = pages::ShapeHeightForDpi(runtime().host().screen().dpi);
+    const vbf::Twips h = placement::FrameShapeHeight(runtime().host().screen().dpi);
     for (int k : {0, 1}) Shape5[k].setHeight(h);
   };
 }
