@@ -1275,6 +1275,10 @@ TEST_F(UnheatedSpacePageTest, EnterStaysInTheLastFieldsOfTheirLines) {
     field->KeyDown(enter, 0);
     EXPECT_EQ(enter, movesOn ? 0 : 13) << field->name() << field->index();
   }
+  // Under the detailed method the approximate method's fields are hidden: Enter passes over them.
+  vbf::ui::click(page->txtNumber[2]);
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[7]);
   (void)page->unload();
 }
 }  // namespace
