@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "main/import/record_fill.h"
 #include "main/import/sub_zone_defaults.h"
 
@@ -25,6 +28,62 @@ SubZoneRecord OwnCalendarSubZone() {
   FillBytes(r, "HeatingSetpoint.Atypical1Days", 0);
   FillBytes(r, "HeatingSetpoint.Atypical2Days", 0);
   return r;
+}
+
+// The new sub-zone byte by byte over the part it writes: blanks in the texts, the listed values and
+// in every schedule block 1 in its day selections and its public-holidays byte, zero everywhere else.
+TEST(DefaultSubZone, EveryByteOfTheWrittenPart) {
+  std::vector<unsigned char> want(9466, 0);
+  const auto single = [&want](std::size_t at, float v) { std::memcpy(&want[at], &v, 4); };
+  const auto singles = [&single](std::size_t at, int n, float v) {
+    for (int i = 0; i < n; ++i) single(at + 4 * static_cast<std::size_t>(i), v);
+  };
+  for (std::size_t i = 0; i < 10; ++i) want[i] = ' ';
+  std::memcpy(&want[0], "2022", 4);
+  for (std::size_t from : {10u, 160u, 316u})
+    for (std::size_t i = 0; i < 150; ++i) want[from + i] = ' ';
+  want[315] = 3;
+  single(470, 80);
+  single(495, 1);
+  single(499, 20);
+  want[503] = 1;
+  single(504, 1);
+  want[508] = 1;
+  single(518, 1);
+  const float lighting[] = {1, 1, 1.25f, 1, 0.7f, 10};
+  for (std::size_t i = 0; i < 6; ++i) single(527 + 4 * i, lighting[i]);
+  want[551] = 1;
+  want[553] = 4;
+  want[572] = 1;
+  single(582, 1);
+  want[586] = 7;
+  want[591] = 1;
+  // A block's start as if it had its 13 values, the values, and a shift after its mode byte.
+  const auto block = [&](std::size_t base, float v, bool values = true, std::size_t shift = 0) {
+    if (values) singles(base, 13, v);
+    for (std::size_t d = 0; d < 7; ++d) want[base + 490 + shift + d] = want[base + 646 + shift + d] = 1;
+    want[base + 653 + shift] = 1;
+  };
+  block(592, 20);
+  block(1249, 26);
+  want[1906] = 1;
+  block(1919, 0.5f, true, 1);
+  single(2586, 0.5f);
+  single(2598, 0.1f);
+  for (std::size_t d = 0; d < 7; ++d) want[3196 + d] = want[3352 + d] = 1;  // forced ventilation
+  want[3839] = 1;
+  block(3998, 0);
+  block(4706, 0);
+  block(5310, 0, false);  // lighting, without its values
+  block(6122, 0);
+  block(6778, 0);
+  block(7495, 0);
+  block(8152, 100);
+  block(8808, 70);
+  const SubZoneRecord r = DefaultSubZoneRecord();
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(static_cast<unsigned char>(r.bytes()[i]), want[i]) << "byte " << i;
+  for (std::size_t i = want.size(); i < r.bytes().size(); ++i) ASSERT_EQ(r.bytes()[i], 0) << "byte " << i;
 }
 
 TEST(MonthlySeries, ExceptionalWeekOneIncludesDay365) {

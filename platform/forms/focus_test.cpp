@@ -86,6 +86,16 @@ TEST_F(FocusTest, EnterRuleSkipsHiddenTabsParkedAndDisabledFieldsWithoutWrapping
     focusNextControl(page);
     EXPECT_EQ(page.activeControl(), &page.txtLast);  // the last field keeps the focus
 
+    // A field in a hidden frame is passed over for the next one.
+    Frame fra{page, "fra"};
+    TextBox inFrame{page, "inFrame", &fra};
+    inFrame.setLeft(100);
+    inFrame.setTabIndex(page.chk3.tabIndex());  // between chk3 and txtOff, in the order of making
+    fra.setVisible(false);
+    ui::click(page.chk3);
+    focusNextControl(page);
+    EXPECT_EQ(page.activeControl(), &page.txtLast);
+
     // Showing tab 1 brings its controls back, and moves tab 0's away.
     ui::chooseTab(page.SSTab1, 1);
     EXPECT_EQ(page.txtOnTab1.left(), 120);

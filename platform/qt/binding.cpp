@@ -285,11 +285,12 @@ void Binding::act(std::function<void()> action) {
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    // The focus the program moved shows the selection its entry made (a box entered selects its text).
+    if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(editField())) pullSelection();
     if (pulling_ || window_.syncing()) return false;
     switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (qobject_cast<QLineEdit*>(editField())) pullSelection();  // shown only while focused
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
             if (control().canFocus() && control().form().activeControl() != &control()) {
                 // The click that brought the focus would put Qt's caret under the pointer and drop the
@@ -299,7 +300,10 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
                                   qobject_cast<QLineEdit*>(editField());
                 const QPointer<Binding> alive(this);
                 act([this] { (void)vbf::enterControl(control()); });
-                if (alive) holdingSelection_ = hold;
+                if (!alive) return false;
+                holdingSelection_ = hold;
+                // The entry's selection (a box entered by the keys selects its text) is the box's.
+                if (qobject_cast<QLineEdit*>(editField())) pullSelection();
             }
             return false;
         }

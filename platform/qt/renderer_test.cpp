@@ -36,6 +36,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
+#include "platform/forms/focus.h"
 
 namespace platform::qt {
 namespace {
@@ -102,6 +103,44 @@ protected:
     FormRenderer renderer{rt, host};
     Log log;
 };
+
+// A box entered by the keys shows the selection its GotFocus made, so that typing replaces the value:
+// reached by Tab (Qt moves the focus) and by Enter (the program moves it).
+TEST_F(RendererTest, ABoxEnteredByTheKeysSelectsItsValueSoTypingReplacesIt) {
+    vbf::Form f(rt, "frmX");
+    f.move(0, 0, 6000, 4000);
+    vbf::TextBox a(f, "txtA"), b(f, "txtB"), c(f, "txtC");
+    int top = 240;
+    for (vbf::TextBox* box : {&a, &b, &c}) {
+        box->move(120, top, 1500, 315);
+        box->setText("1,0");
+        top += 480;
+        box->GotFocus += [box] {  // as a number field of a page does
+            box->setSelStart(0);
+            box->setSelLength(box->editText().length());
+        };
+    }
+    b.KeyDown += [&f](int& k, int) {
+        if (k != 13) return;
+        vbf::focusNextControl(f);
+        k = 0;
+    };
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    (void)a.setFocus();
+    widget<QLineEdit>(a)->setFocus();
+    press(widget<QLineEdit>(a), Qt::Key_Tab);
+    ASSERT_EQ(f.activeControl(), &b);
+    EXPECT_EQ(widget<QLineEdit>(b)->selectedText(), "1,0");
+    press(widget<QLineEdit>(b), Qt::Key_2, "2");
+    EXPECT_EQ(b.text(), "2");
+    press(widget<QLineEdit>(b), Qt::Key_Return, "\r");
+    ASSERT_EQ(f.activeControl(), &c);
+    ASSERT_TRUE(test::waitUntil([&] { return widget<QLineEdit>(c)->hasFocus(); }));
+    EXPECT_EQ(widget<QLineEdit>(c)->selectedText(), "1,0");
+    press(widget<QLineEdit>(c), Qt::Key_3, "3");
+    EXPECT_EQ(c.text(), "3");
+}
 
 TEST_F(RendererTest, CodeSetsReachTheWidgetsAndRaiseTheirEventOnce) {
     frmZadani f(rt, log);

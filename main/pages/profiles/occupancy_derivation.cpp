@@ -77,7 +77,11 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
       sum += v;
       shares += v > 0 ? 100 : 0;
     }
-    write(0, natural ? sum / 12 : sum / 12);
+    if (natural) {  // the year is the mean of the monthly rates as they are shown
+      sum = 0;
+      for (int m = 1; m <= 12; ++m) sum += number(first + m);
+    }
+    write(0, sum / 12);
     if (share >= 0) Number(share).setText(PatternText(shares / 12, 1, 2, sep));
   } else if (occupancyMode == 2) {
     gatherCalendar(ProfileQuantity::kOccupancy);

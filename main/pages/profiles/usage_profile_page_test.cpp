@@ -692,6 +692,13 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_EQ(p.Number(91).text(), "100,0");
   EXPECT_EQ(p.Number(104).text(), "3,5");
   EXPECT_EQ(p.Number(49).text(), "0,9");
+  // Twelve monthly shares: the natural rate of the year is the mean of the monthly rates as shown
+  // (eleven months of 0,3049 shown 0,30 and one of 0,3112 shown 0,31: 0,30, not 0,3054).
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(8 + m).setText(m < 12 ? "0,408333" : "0,93333");
+  EXPECT_EQ(p.Number(50).text(), "0,3");
+  EXPECT_EQ(p.Number(61).text(), "0,31");
+  EXPECT_EQ(p.Number(49).text(), "0,3");
 
   // Hourly occupancy: the derived courses take the occupancy's hours and calendar.
   p.MethodList(ProfileQuantity::kOccupancy).setListIndex(2);

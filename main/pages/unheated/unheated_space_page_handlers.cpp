@@ -93,7 +93,8 @@ void frmFilebox6::wireFields() {
   TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
   txtString.Change += [this] { UpdateOverviewLine(); };
   txtNumber.wire([this](vbf::TextBox& b) {
-    NumericFieldKeys(*this, b);
+    // Enter stays in the factor b (or constant temperature) and in the reference building's gain.
+    NumericFieldKeys(*this, b, b.index() != 5 && b.index() != 8);
     b.Change += [this] { UpdateOverviewLine(); };
   });
   for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
@@ -213,7 +214,9 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       const int i = c.control.index(g.base, k);
       auto* b = dynamic_cast<vbf::TextBox*>(findControl(c.control.name, i));
       if (b == nullptr) continue;
-      if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
+      // Enter stays in the psi of a side's last bridge row.
+      const bool lastBridgePsi = IsBridge(g) && c.control.name == "txtU" && k == us::kItems - 1;
+      if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b, !lastBridgePsi);
       else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, c.control.name == "txtVazba");  // Enter moves on from a bridge name
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
       const bool bridgeRow = IsBridge(g);

@@ -1347,5 +1347,25 @@ TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMe
   for (int row : {3, 201}) page->check("chkVrstva", row).setValue(0);
   (void)page->unload();
 }
+
+// Enter moves on from the number fields, but stays in the factor b, in the reference building's gain
+// and in the psi of the last bridge row of either side.
+TEST_F(UnheatedSpacePageTest, EnterStaysInTheLastFieldsOfTheirLines) {
+  Open(spaceFile());
+  const std::pair<vbf::TextBox*, bool> cases[] = {
+      {&page->txtNumber[4], true}, {&page->txtNumber[5], false}, {&page->txtNumber[7], true},
+      {&page->txtNumber[8], false}, {&Box("txtU", 18), true},     {&Box("txtU", 19), false},
+      {&Box("txtU", 228), true},   {&Box("txtU", 229), false}};
+  for (const auto& [field, movesOn] : cases) {
+    int enter = 13;
+    field->KeyDown(enter, 0);
+    EXPECT_EQ(enter, movesOn ? 0 : 13) << field->name() << field->index();
+  }
+  // Under the detailed method the approximate method's fields are hidden: Enter passes over them.
+  vbf::ui::click(page->txtNumber[2]);
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &page->txtNumber[7]);
+  (void)page->unload();
+}
 }  // namespace
 }  // namespace pages::unheated

@@ -333,6 +333,7 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
   }
   if (!context_.openTypePage) return;
   StoreCurrentForm();
+  const std::string chosen(platform::text::trim_blanks(txtJmeno[i].text()));
   const zi::InterfaceTypeKind kind = key == "S0x" ? zi::InterfaceTypeKind::Composition
                                      : key == "O0x" ? zi::InterfaceTypeKind::Window
                                                     : zi::InterfaceTypeKind::CurtainWall;
@@ -345,7 +346,13 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
   // The type page may have renamed types and rewritten this file's rows.
   LoadTypeChoices();
   ShowCurrentForm(kShowOnLoad);
-  RefreshFormList();
+  // The row takes its type again as a choice by the user would, so that a type edited in the type
+  // page brings its new values; a renamed type is found under the name the type page wrote.
+  int back = zi::FindTypeChoice(types_, chosen);
+  if (back < 0) back = zi::FindTypeChoice(types_, txtJmeno[i].text());
+  if (back != txtJmeno[i].listIndex()) txtJmeno[i].setListIndex(back);
+  else TakeOverRowType(i);
+  SelectFormFromList(CurrentForm());
 }
 
 }  // namespace pages

@@ -63,9 +63,10 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     curtain.set_f32("URequiredTransparent", 1.2f);
     curtain.set_f32("URequiredOpaque", 0.3f);
   }
-  frmFilebox11& Open(bool decree = false) {
+  frmFilebox11& Open(bool decree = false, std::function<void(const std::string&, int32_t)> openTypePage = {}) {
     builder.write();
     ZoneInterfaceContext c;
+    c.openTypePage = std::move(openTypePage);
     c.decreeCalculation = decree;
     c.taskBase = builder.base();
     c.zoneCount = 2;
@@ -354,6 +355,48 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 0);
   EXPECT_TRUE(p.cmbMenenaKce[5].enabled());
   EXPECT_TRUE(p.Shape5[17].visible());
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+// Back from the type page the row takes its type again: an edited U reaches the row and the stored
+// form, and a type the type page renamed (writing the new name into this file) is found by that name.
+TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
+  const auto dt7 = rec::task_file_path(builder.base(), "DT7");
+  const auto dt3 = rec::task_file_path(builder.base(), "DT3");
+  std::vector<std::pair<std::string, int32_t>> opened;
+  std::string renameTo;
+  auto& p = Open(false, [&](const std::string& page, int32_t number) {
+    opened.emplace_back(page, number);
+    auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
+    types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
+    if (!renameTo.empty()) {
+      types[0].set_text("TypeName", renameTo);
+      // In place, as the type page's renaming writes into the file this page holds open.
+      auto links = *rec::read_records<rec::ZoneLinkRecordLayout>(dt3);
+      links[0].set_text("ConstructionName", "¨ " + renameTo, 0);
+      auto file = rec::RecordFile::open(dt3, rec::ZoneLinkRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
+      ASSERT_TRUE(file && file->write_record(1, links[0]));
+    }
+    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, types));
+  });
+  p.txtJmeno[0].setListIndex(2);
+  p.txtA[0].setText("12");
+  vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
+  EXPECT_EQ(p.txtJmeno[0].text(), "¨ Okno");
+  EXPECT_EQ(p.txtU[0].text(), "1,400");
+  EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.4f, 1e-5);
+  renameTo = "Okno nové";
+  vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
+  EXPECT_EQ(p.txtJmeno[0].text(), "¨ Okno nové");
+  EXPECT_EQ(p.txtU[0].text(), "1,700");
+  EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.7f, 1e-5);
+  EXPECT_EQ(p.txtA[0].text(), "12,00");
+  // The construction-type page for a row showing a window type opens on its first form.
+  vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "S0x");
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0], std::make_pair(std::string("frmFilebox23"), int32_t{1}));
+  EXPECT_EQ(opened[2], std::make_pair(std::string("frmFilebox22"), int32_t{0}));
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
