@@ -198,6 +198,10 @@ TEST_F(ZonePageTest, HeatingAndHotWaterTabsCarryTheirTexts) {
     ASSERT_EQ(list.listCount(), 6) << pumps;
     EXPECT_EQ(list.list(3), "je zohledněn příkonem čerpadel, která jsou bez regulace") << pumps;
   }
+  // The notes that stand in place of a tank's list start below its header.
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 520).caption(),
+            "\nztráta akumulační nádrže je pokryta všemi soustavami\na jejich zdroji (podle podílů na pokrytí potřeby tepla na vytápění)");
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 534).caption(), "\n\n" + common::str(19260) + "\n" + common::str(19261));
   Close();
 }
 
