@@ -88,14 +88,11 @@ struct TankNote {
   int first;
   int blankLines;
 };
-TankNote TankNoteTextOf(int list) {
-  const int tabs = ListPlaceOf(list).subTabs;
-  return tabs == 2 ? TankNote{19258, 1} : tabs == 5 ? TankNote{19260, 2} : TankNote{19262, 1};
-}
 }  // namespace
 
 std::string TankNoteOf(int list) {
-  const TankNote note = TankNoteTextOf(list);
+  const int tabs = ListPlaceOf(list).subTabs;
+  const TankNote note = tabs == 2 ? TankNote{19258, 1} : tabs == 5 ? TankNote{19260, 2} : TankNote{19262, 1};
   return std::string(static_cast<std::size_t>(note.blankLines), '\n') + common::str(note.first) + "\n" +
          common::str(note.first + 1);
 }
@@ -135,8 +132,8 @@ Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips widt
   p.push_back({kListHeading, list, kMargin, y, right - kMargin, kHeadingHeight});
   const Twips ly = y + kHeadingHeight;
   p.push_back({"lstTZB", list, kMargin, ly, right - kMargin, h});
-  if (place.note > 0)
-    p.push_back({"Label1", place.note, kMargin, ly, right - kMargin, (2 + TankNoteTextOf(list).blankLines) * 210 + 45});
+  // The note stands in the place of the list it replaces, with the list's height for its wrapped lines.
+  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, ly, right - kMargin, h});
   return std::max(ly + h, by) + kGap;
 }
 
