@@ -82,6 +82,42 @@ class CurtainWallTypePageTest : public testsupport::HeadlessTest {
   std::unique_ptr<frmFilebox28> page;
 };
 
+// A type the envelope uses is neither deleted nor cleared, alone or in a block; its copy is a new,
+// unused type, and the other types leave the file, which keeps exactly its forms.
+TEST_F(CurtainWallTypePageTest, UsedTypesAreKeptAndTheirCopiesAreFree) {
+  for (const char* name : {"LOP A", "LOP B", "LOP C"}) builder.add<rec::CurtainWallTypeRecordLayout>(Section(name));
+  builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", "LOP B");
+  auto& p = Open();
+  PageSkeleton& s = p.skeleton();
+  vbf::ui::click(s.ToolNext);
+  ASSERT_EQ(p.txtString.text(), "LOP B");
+  const std::string formRefusal = "Typ LOP na formuláři č. 2 nelze vymazat - je použit";
+  host.expectMsgBox(vbf::Title(common::str(28)), vbf::Contains(formRefusal));
+  vbf::ui::click(s.ToolDelete);
+  host.expectMsgBox(vbf::Contains(formRefusal));
+  vbf::ui::menu(s.mnuClearForm);
+  vbf::ui::click(s.ToolBegin);  // the block 2-3 holds the used type
+  vbf::ui::click(s.ToolNext);
+  vbf::ui::click(s.ToolEnd);
+  host.expectMsgBox(vbf::Contains("Vybraný blok nelze vymazat"));
+  vbf::ui::click(s.ToolCut);
+  ASSERT_EQ(Types().size(), 3u);
+  EXPECT_EQ(Types()[1].text("TypeName"), "LOP B");
+  vbf::ui::click(s.ToolBack);
+  vbf::ui::toolMenu(s.tlbAdd, "ADD", "Copy");
+  EXPECT_EQ(p.txtString.text(), "LOP B (kopie)");
+  EXPECT_EQ(p.chkUsed.value(), 0);
+  auto types = Types();
+  ASSERT_EQ(types.size(), 4u);
+  EXPECT_EQ(types[2].i16("UsedFlag"), 0);
+  EXPECT_EQ(types[1].i16("UsedFlag"), 1);
+  host.expectMsgBox(vbf::Contains(common::str(788)), vbf::MsgResult::Yes);
+  vbf::ui::click(s.ToolDelete);  // the copy goes; the form that followed it is shown
+  EXPECT_EQ(p.txtString.text(), "LOP C");
+  EXPECT_EQ(std::filesystem::file_size(rec::task_file_path(builder.base(), "DT8")), 3u * rec::CurtainWallTypeRecordLayout::kLength);
+  state.options.CheckFormsOnClose = false;
+}
+
 TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto direct = Section("LOP B");

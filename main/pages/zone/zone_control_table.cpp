@@ -218,6 +218,7 @@ constexpr int kBasicsTabs[] = {18281, 18282, 18288, 15026, 19747, 19748, 18712, 
 enum SubTabControl { kHeatingSystems = 0, kCoolingSystems = 1, kHeatingTanks = 2, kHumidityControl = 3,
                      kHotWaterSystems = 4, kHotWaterTanks = 5, kColdTanks = 6, kProducedEnergy = 7, kProducedUse = 8 };
 constexpr int kHeatingSystemTabs[] = {18408, 18409, 18420};
+constexpr int kHotWaterSystemTabs[] = {18617, 18618, 18619};
 constexpr int kOtherSystemTabs[] = {18692, 18693, 18694};
 constexpr int kHumidityTabs[] = {9144, 9145};
 constexpr int kProducedEnergyTabs[] = {18779, 19223, 18780};
@@ -226,7 +227,7 @@ constexpr int kLightingPages[] = {18184, 18290};
 constexpr int kAppliancePages[] = {18293, 18294};
 constexpr ZoneSubTabs kSubTabs[] = {
     {kHeatingSystems, kMainTab + 2, kHeatingSystemTabs, 0}, {kHeatingTanks, kMainTab + 2, {}, 18437},
-    {kHumidityControl, kMainTab + 3, kHumidityTabs, 0},     {kHotWaterSystems, kMainTab + 4, kOtherSystemTabs, 0},
+    {kHumidityControl, kMainTab + 3, kHumidityTabs, 0},     {kHotWaterSystems, kMainTab + 4, kHotWaterSystemTabs, 0},
     {kHotWaterTanks, kMainTab + 4, {}, 18624},              {kCoolingSystems, kMainTab + 5, kOtherSystemTabs, 0},
     {kColdTanks, kMainTab + 5, {}, 18624},                  {kProducedEnergy, kMainTab + 7, kProducedEnergyTabs, 0},
     {kProducedUse, SubTab(kProducedEnergy, 0), kProducedUseTabs, 0},

@@ -13,6 +13,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/tab_control.h"
+#include "common/string_table.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::zone {
@@ -73,10 +74,10 @@ void WireDeviceToolbars(frmFilebox2& page) {
     list.setWidth(list.width() - kToolbarWidth - kGap);  // the toolbar takes the end of the list's line
     page.FitListFrame(list);
     toolbar->move(list.left() + list.width() + kGap, list.top(), kToolbarWidth, list.height());
-    toolbar->setToolTipText("Definice dalších či úprava stávajících zařízení");
+    toolbar->setToolTipText(common::str(18422));
     auto& button = toolbar->addButton("ADD", "…", vbf::ButtonStyle::DropDown);
-    button.addMenu("DT5", "Přidat/upravit typ zařízení");
-    button.addMenu("Clear", "Vynulovat výběr zařízení");
+    button.addMenu("DT5", common::str(18423));
+    button.addMenu("Clear", common::str(18424));
     toolbar->ButtonMenuClick += [&page, k](vbf::ButtonMenu& m) { DeviceToolbarMenuCommand(page, k, m.key); };
     page.tlbTypVZT[static_cast<std::size_t>(k)] = std::move(toolbar);
   }

@@ -81,9 +81,20 @@ std::vector<ListColumn> ListColumnsOf(int list) {
   return {{"Název zařízení", 2400}, {"Podíl", 1200}, {"Účinnost odvlhčování", 1800}, {"Energonositel", 2200}};
 }
 
+namespace {
+// The note of a tank family: its two lines, under the blank lines that bring it below the list's header
+// (two for the hot-water storage tanks, one for the others).
+struct TankNote {
+  int first;
+  int blankLines;
+};
+}  // namespace
+
 std::string TankNoteOf(int list) {
-  const int first = ListPlaceOf(list).subTabs == 2 ? 19258 : ListPlaceOf(list).subTabs == 5 ? 19260 : 19262;
-  return common::str(first) + "\n" + common::str(first + 1);
+  const int tabs = ListPlaceOf(list).subTabs;
+  const TankNote note = tabs == 2 ? TankNote{19258, 1} : tabs == 5 ? TankNote{19260, 2} : TankNote{19262, 1};
+  return std::string(static_cast<std::size_t>(note.blankLines), '\n') + common::str(note.first) + "\n" +
+         common::str(note.first + 1);
 }
 
 int ListHeadingOf(int list) {
@@ -121,7 +132,8 @@ Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips widt
   p.push_back({kListHeading, list, kMargin, y, right - kMargin, kHeadingHeight});
   const Twips ly = y + kHeadingHeight;
   p.push_back({"lstTZB", list, kMargin, ly, right - kMargin, h});
-  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, ly, right - kMargin, 2 * 210 + 45});
+  // The note stands in the place of the list it replaces, with the list's height for its wrapped lines.
+  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, ly, right - kMargin, h});
   return std::max(ly + h, by) + kGap;
 }
 

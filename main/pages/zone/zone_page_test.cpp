@@ -14,6 +14,7 @@
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_renumbering.h"
 #include "main/pages/zone/zone_system_shares.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -175,6 +176,32 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).container(), &page->ProgressPanel());
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).caption(), common::str(9161));
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 313).caption(), common::str(18788));
+  Close();
+}
+
+// The heating and hot-water tabs: the hot-water systems have their own tab captions, the tanks are
+// numbered, the device toolbar offers its two commands.
+TEST_F(ZonePageTest, HeatingAndHotWaterTabsCarryTheirTexts) {
+  Open();
+  const auto tabs = [&](int control) { return &page->ctl<vbf::TabControl>("SSTab1", control); };
+  EXPECT_EQ(tabs(0)->tabCaption(2), "Třetí otopná soustava");
+  EXPECT_EQ(tabs(4)->tabCaption(0), common::str(18617));
+  EXPECT_EQ(tabs(4)->tabCaption(1), "Druhý systém");
+  EXPECT_EQ(tabs(2)->tabCaption(4), "5. nádrž");
+  EXPECT_EQ(tabs(5)->tabCaption(0), "1. zásobník");
+  vbf::Toolbar& devices = *page->tlbTypVZT[0];
+  EXPECT_EQ(devices.toolTipText(), "Definice dalších či úprava stávajících zařízení");
+  EXPECT_EQ(devices.button("ADD").menu("DT5").text, "Přidat/upravit typ zařízení");
+  EXPECT_EQ(devices.button("ADD").menu("Clear").text, "Vynulovat výběr zařízení");
+  for (const char* pumps : {"cmbTypCerpadel", "cmbTypCerpadelTV"}) {
+    auto& list = page->ctl<vbf::ComboBox>(pumps, 2);
+    ASSERT_EQ(list.listCount(), 6) << pumps;
+    EXPECT_EQ(list.list(3), "je zohledněn příkonem čerpadel, která jsou bez regulace") << pumps;
+  }
+  // The notes that stand in place of a tank's list start below its header.
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 520).caption(),
+            "\nztráta akumulační nádrže je pokryta všemi soustavami\na jejich zdroji (podle podílů na pokrytí potřeby tepla na vytápění)");
+  EXPECT_EQ(page->ctl<vbf::Label>("Label1", 534).caption(), "\n\n" + common::str(19260) + "\n" + common::str(19261));
   Close();
 }
 
