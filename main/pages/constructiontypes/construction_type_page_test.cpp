@@ -16,6 +16,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/calculators/detaillayers/frm_skladba.h"
+#include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
@@ -650,6 +651,34 @@ TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsD
   host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmDeltaU&>(f).cmdZrusit); });
   p.AuxiliaryCalculation();
   EXPECT_EQ(p.txtNumber[2].text(), "0,025");
+  ASSERT_TRUE(p.unload());
+}
+
+// The surface-resistance calculator starts on the focused side and hands over its result as shown
+// with four decimals, which the field then rounds to three.
+TEST_F(ConstructionTypePageTest, TheSurfaceResistanceCalculatorFillsTheFocusedSide) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  struct Case { int side; const char* emissivity; const char* opened; const char* field; };
+  // 1/(5.7135·0.9 + 5) = 0.0986; 1/(5.7135·0.5423 + 5) = 0.12348 -> "0,1235" -> 0.124 (not 0.123).
+  for (const Case& c : {Case{0, "0,90", "0 20,00", "0,099"}, Case{0, "0,5423", "0 20,00", "0,124"},
+                        Case{1, "0,90", "1 0,00", "0,041"}}) {
+    p.txtNumber[c.side].setEnabled(true);
+    ASSERT_TRUE(p.txtNumber[c.side].setFocus());
+    std::string opened;
+    host.onModal("frmPrestup", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmPrestup&>(f);
+      opened = std::string(d.optTyp[1].value() ? "1 " : "0 ") + d.txtNumber[0].text();
+      d.txtNumber[1].setText(c.emissivity);
+      vbf::ui::click(d.cmdOK);
+    });
+    p.AuxiliaryCalculation();
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(p.txtNumber[c.side].text(), c.field) << c.emissivity;
+  }
+  host.onModal("frmPrestup", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmPrestup&>(f).cmdZrusit); });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[1].text(), "0,041");  // Storno changes nothing
   ASSERT_TRUE(p.unload());
 }
 

@@ -543,7 +543,10 @@ void frmFilebox22::CalcSurfaceResistance(int side) {
   dialog.show(true);
   const auto result = dialog.result();
   if (dialog.loaded()) (void)dialog.unload();
-  if (result) txtNumber[side].setText(PatternText(*result, 2, 3, sep));
+  if (!result) return;
+  // The calculator hands over its result as shown with up to four decimals; the field rounds that text.
+  const double shown = common::TextToNumber(PatternText(*result, 2, 4, sep), sep);
+  txtNumber[side].setText(PatternText(shown, 2, 3, sep));
 }
 
 void frmFilebox22::showInputType() {
