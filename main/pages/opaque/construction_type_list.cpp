@@ -68,11 +68,13 @@ std::vector<ConstructionTypeEntry> LoadConstructionTypes(const std::filesystem::
     const float rsi = r->f32("Rsi"), rse = r->f32("Rse");
     t.emissivity = TypeEmissivity(r->f32("Emisivita"), direct, rsi, rse);
     const std::string version = Trimmed(r->text("Verze"));
-    if (version == "v2022" || version == "v2020") {
+    // "v2023" records keep the layout of "v2022": their code, U,N,20 and absorptance are taken as stored.
+    const bool current = version == "v2023" || version == "v2022";
+    if (current || version == "v2020") {
       t.doubleSkin = r->i16("Dvouplastova") == 1;
       t.code = Trimmed(r->text("KodTypu"));
       t.un20 = r->f32("UN20");
-      t.absorptance = version == "v2022" ? r->f32("Alfa") : (Absorbing(t.code) ? 0.6f : 0.0f);
+      t.absorptance = current ? r->f32("Alfa") : (Absorbing(t.code) ? 0.6f : 0.0f);
     } else {
       t.doubleSkin = !direct && std::fabs(rsi - rse) < 0.001f;
       t.code = "IndivInput";

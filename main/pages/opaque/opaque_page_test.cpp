@@ -376,6 +376,7 @@ TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
                                           layered("Podlaha", "v2020", "FloorExt11", 0.10f, 1.0f),
                                           layered("Střecha", "v2020", "RoofFlat22", 0.03f, 1.0f),
                                           DirectType("Stěna", 0.3f, "WallExtH11"), DirectType("Stěna", 0.4f, "WallExtL11")};
+  types[5].set_text("Verze", "v2023");  // the newer tag carries its code and absorptance as "v2022" does
   ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   std::ofstream(base() + "DT6", std::ios::binary | std::ios::app) << std::string(100, '\0');
   const std::vector<ConstructionTypeEntry> list = LoadConstructionTypes(base());
