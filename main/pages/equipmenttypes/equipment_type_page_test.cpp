@@ -366,6 +366,16 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("účinnosti kotle"), vbf::MsgResult::OK);
   p.MarkerClicked(0);
   EXPECT_FALSE(p.cmdNumber[0].visible());
+  // The carrier factor's marker: the warning names the quantity, and the field takes its full width back.
+  p.txtFNPE[0].setText("7");
+  p.FactorLeft(0, false);
+  ASSERT_TRUE(p.cmdFNPE[0].visible());
+  EXPECT_EQ(p.txtFNPE[0].width(), 876 - 135);
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("faktoru neobnovitelné primární energie"),
+                    vbf::MsgResult::OK);
+  p.cmdFNPE[0].Click();
+  EXPECT_FALSE(p.cmdFNPE[0].visible());
+  EXPECT_EQ(p.txtFNPE[0].width(), 876);
   p.txtNumber[9].setText("-5");
   p.NumberLeft(9);
   EXPECT_EQ(p.txtNumber[9].text(), "0");
