@@ -526,6 +526,38 @@ TEST_F(EquipmentPageTest, RenamingFollowsOnlyTheColdSourcesThatTakeTheTypesHeat)
         << types[k + 1].text("Name");
 }
 
+// Every reference follows, the storage tanks' sources and an unused generator included, cut to the
+// 75 characters of the field.
+TEST_F(EquipmentPageTest, RenamingRewritesEveryReferenceOfTheTask) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  auto& zone = Zone();
+  zone.set_text("vyt_Zdroj.Nazev", "kotel 1 ", 4);
+  zone.set_text("vyt_nadrz_Zdroj", "KOTEL 1", 2 + 5 * 1);
+  zone.set_text("tv_nadrz_Zdroj", " kotel 1", 44);
+  zone.set_text("chl_nadrz_Zdroj", "Kotel 1", 0);
+  zone.set_text("gen_Nazev", "Kotel 1");
+  zone.set_i16("ZdrojElektriny", 0);
+  zone.set_text("tv_Zdroj.Nazev", "Kotel 2", 0);
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "KOTEL 1");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto& p = Open();
+  const std::string longName = "Kotel " + std::string(80, 'A');
+  p.RenameType(longName);
+  const std::string stored = longName.substr(0, 75);
+  const auto z = Read<rec::ZoneRecordLayout>()[0];
+  const auto name = [&](ZoneRecord::Txt field, std::size_t i) {
+    return std::string(platform::text::trim_blanks(z.text(field, i)));
+  };
+  EXPECT_EQ(name("vyt_Zdroj.Nazev", 4), stored);
+  EXPECT_EQ(name("vyt_nadrz_Zdroj", 7), stored);
+  EXPECT_EQ(name("tv_nadrz_Zdroj", 44), stored);
+  EXPECT_EQ(name("chl_nadrz_Zdroj", 0), stored);
+  EXPECT_EQ(name("gen_Nazev", 0), stored);
+  EXPECT_EQ(name("tv_Zdroj.Nazev", 0), "Kotel 2");
+  EXPECT_EQ(platform::text::trim_blanks(Read<rec::UnheatedSpaceUseRecordLayout>()[0].text("DeviceTypeName")), stored);
+}
+
 TEST_F(EquipmentPageTest, ClosingCopiesTheTypesIntoZonesAndUnheatedSpaces) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
