@@ -149,7 +149,7 @@ void frmFilebox31::RenameType(const std::string& newName) {
     types[i].set_text("ExternalHeatSourceName", newName);
     (void)pageFile()->write(i + 1, types[i].bytes());
   }
-  RenameUsedType(context_.taskBase, eq::EquipmentReferenceFields(), txtString, newName);
+  RenameUsedType(context_.taskBase, eq::EquipmentRenameFields(), txtString, newName);
 }
 
 }  // namespace pages

@@ -366,6 +366,16 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("účinnosti kotle"), vbf::MsgResult::OK);
   p.MarkerClicked(0);
   EXPECT_FALSE(p.cmdNumber[0].visible());
+  // The carrier factor's marker: the warning names the quantity, and the field takes its full width back.
+  p.txtFNPE[0].setText("7");
+  p.FactorLeft(0, false);
+  ASSERT_TRUE(p.cmdFNPE[0].visible());
+  EXPECT_EQ(p.txtFNPE[0].width(), 876 - 135);
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("faktoru neobnovitelné primární energie"),
+                    vbf::MsgResult::OK);
+  p.cmdFNPE[0].Click();
+  EXPECT_FALSE(p.cmdFNPE[0].visible());
+  EXPECT_EQ(p.txtFNPE[0].width(), 876);
   p.txtNumber[9].setText("-5");
   p.NumberLeft(9);
   EXPECT_EQ(p.txtNumber[9].text(), "0");
@@ -514,6 +524,38 @@ TEST_F(EquipmentPageTest, RenamingFollowsOnlyTheColdSourcesThatTakeTheTypesHeat)
     EXPECT_EQ(platform::text::trim_blanks(types[k + 1].text("ExternalHeatSourceName")),
               coolers[k].follows ? "Kotel A" : "kotel 1")
         << types[k + 1].text("Name");
+}
+
+// Every reference follows, the storage tanks' sources and an unused generator included, cut to the
+// 75 characters of the field.
+TEST_F(EquipmentPageTest, RenamingRewritesEveryReferenceOfTheTask) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  auto& zone = Zone();
+  zone.set_text("vyt_Zdroj.Nazev", "kotel 1 ", 4);
+  zone.set_text("vyt_nadrz_Zdroj", "KOTEL 1", 2 + 5 * 1);
+  zone.set_text("tv_nadrz_Zdroj", " kotel 1", 44);
+  zone.set_text("chl_nadrz_Zdroj", "Kotel 1", 0);
+  zone.set_text("gen_Nazev", "Kotel 1");
+  zone.set_i16("ZdrojElektriny", 0);
+  zone.set_text("tv_Zdroj.Nazev", "Kotel 2", 0);
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "KOTEL 1");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto& p = Open();
+  const std::string longName = "Kotel " + std::string(80, 'A');
+  p.RenameType(longName);
+  const std::string stored = longName.substr(0, 75);
+  const auto z = Read<rec::ZoneRecordLayout>()[0];
+  const auto name = [&](ZoneRecord::Txt field, std::size_t i) {
+    return std::string(platform::text::trim_blanks(z.text(field, i)));
+  };
+  EXPECT_EQ(name("vyt_Zdroj.Nazev", 4), stored);
+  EXPECT_EQ(name("vyt_nadrz_Zdroj", 7), stored);
+  EXPECT_EQ(name("tv_nadrz_Zdroj", 44), stored);
+  EXPECT_EQ(name("chl_nadrz_Zdroj", 0), stored);
+  EXPECT_EQ(name("gen_Nazev", 0), stored);
+  EXPECT_EQ(name("tv_Zdroj.Nazev", 0), "Kotel 2");
+  EXPECT_EQ(platform::text::trim_blanks(Read<rec::UnheatedSpaceUseRecordLayout>()[0].text("DeviceTypeName")), stored);
 }
 
 TEST_F(EquipmentPageTest, ClosingCopiesTheTypesIntoZonesAndUnheatedSpaces) {

@@ -292,6 +292,7 @@ void frmFilebox31::wireFields() {
         common::CheckValueLimits(host(), co2 ? "faktoru emisí CO2" : "faktoru neobnovitelné primární energie",
                                  common::TextToNumber(box.text(), sep), 0, co2 ? 2.0f : 5.0f, sep);
         b.setVisible(false);
+        box.setWidth(876);  // the field takes back the room the marker held
         if (box.enabled()) (void)box.setFocus();
       };
     };
