@@ -421,7 +421,8 @@ void frmFilebox32::wireFields() {
   cmdKatalog.Click += [this] { OpenCatalogue(); };
   cmdImportKalorin.Click += [this] { ImportProfileFromTask(); };
   cmdInfoName.Click += [this] {
-    host().msgBox(text(17779), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17778));
+    host().msgBox(text(17779) + "\r\n\r\n" + text(17780), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
+                  text(17781));
   };
   txtString.Change += [this] {
     // A name another profile of the task already has is marked until it is changed; the list's row

@@ -257,6 +257,16 @@ TEST_F(UsageProfilePageTest, OpensOnTheHandedOverNameAndRenamesUnusedDuplicatesO
   EXPECT_EQ(all[2].text("Name"), "ŠKOLA");
 }
 
+TEST_F(UsageProfilePageTest, TheNameInformationExplainsWhatTheNameLinks) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Title("Informace k volbě jména profilu užívání"),
+                    vbf::Contains("vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří propojení"),
+                    vbf::Icon{vbf::MsgIcon::Information}, vbf::MsgResult::OK);
+  p.cmdInfoName.Click();
+  EXPECT_EQ(p.txtString.text(), "Byt");
+}
+
 TEST_F(UsageProfilePageTest, ARepeatedNameIsMarkedWhileTypedAndAnEmptyNameGetsItsNumber) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   builder.add<rec::UsageProfileRecordLayout>(Profile("Škola"));
