@@ -1,5 +1,6 @@
 #include "main/pages/windowtypes/frm_vyber_change2.h"
 
+#include "common/placement/window_placement.h"
 #include "main/ui/type_references.h"
 #include "main/pages/windowtypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -11,6 +12,7 @@ frmVyberChange2::frmVyberChange2(vbf::Runtime& rt, const std::vector<std::string
       chkExact(*this, "chkExact"), Frame1(*this, "Frame1"), chkAll(*this, "chkAll", &Frame1),
       txtCombo1(*this, "txtCombo1"), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kQuickChangeChoiceLayout);
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));  // fits the list at the screen's dpi
   txtCombo1.setVisible(false);  // the result channel, never shown
   setCaption("Výběr konstrukce");
   Label1.setCaption(

@@ -2,6 +2,8 @@
 // closing's renames, refusals and propagation, and the rename of a used type.
 #include <gtest/gtest.h>
 
+#include "common/placement/window_placement.h"
+
 #include "common/string_table.h"
 
 #include "common/records/record_file.h"
@@ -609,6 +611,7 @@ TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShows
   auto& p = Open();
   host.onModal("frmVyberChange2", [](vbf::Form& f) {
     auto& d = dynamic_cast<frmVyberChange2&>(f);
+    EXPECT_EQ(d.Shape5.height(), placement::FrameShapeHeight(96));  // the frame fits the list at the dpi
     EXPECT_EQ(d.Combo1.listCount(), 2);
     d.Combo1.setText("DVE");  // a part of a name searches the names holding it
     EXPECT_EQ(d.chkExact.value(), 1);
