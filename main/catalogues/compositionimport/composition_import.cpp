@@ -8,6 +8,7 @@
 #include "common/records/composition_record.h"
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
@@ -175,7 +176,7 @@ float CompositionU(const ImportedComposition& c) {
 
 std::string ListedName(const ImportedComposition& c, std::size_t record) {
   const std::string name(platform::text::trim_blanks(c.name));
-  return name.empty() ? "Konstrukce č. " + std::to_string(record) : name;
+  return name.empty() ? common::str(5134) + " " + std::to_string(record) : name;
 }
 
 std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state) {
