@@ -5,12 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace common {
 
 inline constexpr int kHourlyZoneInputColumns = 69;
 inline constexpr int kHourlyZoneInputRows = 8760;
+// A file shorter than this lacks columns: every writer of the block fills it again.
+inline constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
 
 // Column indices of the input block that code refers to by meaning (the system and device shares in
 // between, 16 to 63, are addressed by their index).

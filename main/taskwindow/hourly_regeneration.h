@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/hourly_zone_columns.h"
 #include "main/hourly/zone_hourly_task.h"
 
 namespace taskwindow {
 
-// A file shorter than this is filled again by every column writer.
-inline constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
+using common::kShortHourlyFileBytes;
 
 // The three passes over the zones of base + "DT2" (missing, short, damaged files). `after_each_zone`,
 // when given, runs after each zone of each pass: a large task's check reads every zone's file and takes

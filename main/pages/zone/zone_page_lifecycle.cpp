@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/file_paths.h"
+#include "common/hourly_zone_columns.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -20,15 +21,6 @@ namespace pages::zone {
 namespace {
 
 using common::records::ZoneRecord;
-
-// A file shorter than this lacks columns: every writer fills it again.
-constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
-
-std::uintmax_t FileLength(const std::filesystem::path& p) {
-  std::error_code ec;
-  const auto n = std::filesystem::file_size(p, ec);
-  return ec ? 0 : n;
-}
 
 }  // namespace
 
@@ -123,7 +115,7 @@ void frmFilebox2::rebuildHourlyFiles() {
     if (context_.createHourlyFile && context_.createHourlyFile(zone)) rebuild(zone);
   }
   for (int zone = 1; zone <= count; ++zone)
-    if (FileLength(task.hourlyFile(zone)) < kShortHourlyFileBytes) rebuild(zone);
+    if (common::FileSize(task.hourlyFile(zone)) < common::kShortHourlyFileBytes) rebuild(zone);
   const std::filesystem::path copy = taskStem() + "_dt2.tst";
   if (common::FileExists(copy) && common::FilesAreEqual(copy, task.taskFile("DT2"), true)) return;
   if (!context_.rebuildHourlyShares) return;
