@@ -38,6 +38,7 @@ TEST_F(StorageDialogsTest, TankCalculatorsComputeAsTheirFormulasSay) {
     if (c.capacity) d = std::make_unique<frmKapacitaNadrze>(rt, ',');
     else d = std::make_unique<frmZasobnik>(rt, ',');
     d->load();
+    if (!c.capacity) EXPECT_FALSE(d->controlBox());  // the tank loss calculator has no close box
     for (int i = 0; i < 3; ++i) d->txtNumber[i].setText(c.inputs[i]);
     d->Calculate();
     EXPECT_EQ(d->lblObjem.caption(), c.result) << c.inputs[0] << " " << c.inputs[1] << " " << c.inputs[2];

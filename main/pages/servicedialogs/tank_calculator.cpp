@@ -65,6 +65,7 @@ void frmKapacitaNadrze::Calculate() {
 }
 
 frmZasobnik::frmZasobnik(vbf::Runtime& rt, char separator) : TankCalculator(rt, "frmZasobnik", separator) {
+  setControlBox(false);  // left through "OK (použít)" or "Storno" (Esc) only
   setCaption(common::str(9390));
   Label1[0].setCaption(common::str(9384));
   Label1[1].setCaption(common::str(9385));

@@ -90,7 +90,7 @@ void frmFilebox6::wireFields() {
     if (context_.openPage) context_.openPage("frmFilebox13", "");
   };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
-  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, true);
   txtString.Change += [this] { UpdateOverviewLine(); };
   txtNumber.wire([this](vbf::TextBox& b) {
     // Enter stays in the factor b (or constant temperature) and in the reference building's gain.
@@ -217,7 +217,9 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       // Enter stays in the psi of a side's last bridge row.
       const bool lastBridgePsi = IsBridge(g) && c.control.name == "txtU" && k == us::kItems - 1;
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b, !lastBridgePsi);
-      else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, c.control.name == "txtVazba");  // Enter moves on from a bridge name
+      else  // Enter moves on from a bridge name and from an item's comment
+        TextFieldKeys(*this, *b, TextKeyVariant::Refusing,
+                      c.control.name == "txtVazba" || c.control.name.starts_with("txtKomentar"));
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
       const bool bridgeRow = IsBridge(g);
       if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {  // formatted before the limits

@@ -1348,14 +1348,16 @@ TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMe
   (void)page->unload();
 }
 
-// Enter moves on from the number fields, but stays in the factor b, in the reference building's gain
-// and in the psi of the last bridge row of either side.
+// Enter moves on from the number fields and the comments, but stays in the factor b, in the reference
+// building's gain and in the psi of the last bridge row of either side.
 TEST_F(UnheatedSpacePageTest, EnterStaysInTheLastFieldsOfTheirLines) {
   Open(spaceFile());
   const std::pair<vbf::TextBox*, bool> cases[] = {
       {&page->txtNumber[4], true}, {&page->txtNumber[5], false}, {&page->txtNumber[7], true},
       {&page->txtNumber[8], false}, {&Box("txtU", 18), true},     {&Box("txtU", 19), false},
-      {&Box("txtU", 228), true},   {&Box("txtU", 229), false}};
+      {&Box("txtU", 228), true},   {&Box("txtU", 229), false},
+      // The comments of the space and of its items move on; a line break never enters them.
+      {&page->txtKomentar, true},  {&Box("txtKomentar_NKi", 0), true}, {&Box("txtKomentar_PKe", 9), true}};
   for (const auto& [field, movesOn] : cases) {
     int enter = 13;
     field->KeyDown(enter, 0);
