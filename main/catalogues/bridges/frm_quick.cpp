@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/program_folder.h"
@@ -56,6 +58,19 @@ constexpr std::array<SurfaceType, 4> kVapourTypes{
 
 constexpr std::array<const char*, 4> kConditionLabels{"Teplota:", "Součinitel přestupu tepla:", "Relativní vlhkost:",
                                                       "Souč. přestupu vodní páry:"};
+
+// Enter moves forward and Ctrl+Left back around a ring of fields.
+void WireFocusRing(std::initializer_list<vbf::TextBox*> fields) {
+  const std::vector<vbf::TextBox*> ring(fields);
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    vbf::TextBox* next = ring[(k + 1) % ring.size()];
+    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
+    ring[k]->KeyDown += [next, previous](int& code, int shift) {
+      if (code == vbf::key::Return) (void)next->setFocus();
+      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
+    };
+  }
+}
 
 }  // namespace
 
@@ -223,25 +238,9 @@ void frmQuick::wireLimitsAndKeys() {
       if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
     };
   }
-  // Enter moves forward and Ctrl+Left back in the ring name, conductivity, width, height.
-  std::array<vbf::TextBox*, 4> ring{&txtNazev, &txtNumber[0], &txtNumber[2], &txtNumber[3]};
-  for (std::size_t k = 0; k < ring.size(); ++k) {
-    vbf::TextBox* next = ring[(k + 1) % ring.size()];
-    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
-    ring[k]->KeyDown += [next, previous](int& code, int shift) {
-      if (code == vbf::key::Return) (void)next->setFocus();
-      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
-    };
-  }
-  // The same in the ring of the four condition values.
-  for (int k = 0; k < 4; ++k) {
-    vbf::TextBox* next = &txtNumber[4 + (k + 1) % 4];
-    vbf::TextBox* previous = &txtNumber[4 + (k + 3) % 4];
-    txtNumber[4 + k].KeyDown += [next, previous](int& code, int shift) {
-      if (code == vbf::key::Return) (void)next->setFocus();
-      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
-    };
-  }
+  // The ring name, conductivity, width, height, and the ring of the four condition values.
+  WireFocusRing({&txtNazev, &txtNumber[0], &txtNumber[2], &txtNumber[3]});
+  WireFocusRing({&txtNumber[4], &txtNumber[5], &txtNumber[6], &txtNumber[7]});
 }
 
 // The description tab (kept disabled): the detail's texts, the solar absorptance and the indoor
@@ -265,17 +264,9 @@ void frmQuick::wireDescriptionFields() {
       if (key == 13 || key == ',') key = 0;  // neither moves nor belongs in the stored line
     };
   }
-  // Enter moves forward and Ctrl+Left back through absorptance, humidity and the five texts.
-  std::array<vbf::TextBox*, 7> ring{&txtNumber[8], &txtNumber[9], &txtString[0], &txtString[1],
-                                    &txtString[2], &txtString[3], &txtString[4]};
-  for (std::size_t k = 0; k < ring.size(); ++k) {
-    vbf::TextBox* next = ring[(k + 1) % ring.size()];
-    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
-    ring[k]->KeyDown += [next, previous](int& code, int shift) {
-      if (code == vbf::key::Return) (void)next->setFocus();
-      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
-    };
-  }
+  // Absorptance, humidity and the five texts.
+  WireFocusRing({&txtNumber[8], &txtNumber[9], &txtString[0], &txtString[1], &txtString[2], &txtString[3],
+                 &txtString[4]});
   static constexpr std::array<const char*, 2> kHelp{
       "Součinitel pohltivosti slunečního záření závisí na typu a barvě vnějšího povrchu detailu. Nejčastější hodnoty "
       "jsou uvedeny v ČSN 730540-3.\r\n\r\nVždy se jedná o číslo od 0 do 1.\r\n\r\nPokud nechcete zahrnout vliv "
