@@ -17,6 +17,8 @@
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+
+#include "main/calculators/frm_urq_urc.h"
 #include "common/placement/window_placement.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/options_dialog.h"
@@ -537,6 +539,23 @@ TEST_F(CurtainWallTypePageTest, TheRequiredValuesFollowTheCodeAndAreMarkedWhenLe
     EXPECT_TRUE(p.imgLock[i].visible()) << i;
     EXPECT_FALSE(p.cmdUN[i].visible()) << i;
   }
+  // The ČSN button looks the requirement up for the share of glazing standing on the page, and
+  // changes nothing on the form.
+  vbf::ui::chooseTab(p.SSTab1, 0);
+  p.txtNumber[3].setText("15");
+  std::string share;
+  int row = -1;
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) {
+    auto& dialog = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    share = dialog.txtFw.text();
+    row = dialog.cmbTyp.listIndex();
+    (void)f.unload();
+  });
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  vbf::ui::click(p.cmdCSN);
+  EXPECT_EQ(share, "25,0");
+  EXPECT_EQ(row, 20);
+  EXPECT_EQ(p.txtUN[0].text(), "1,50");
   ASSERT_TRUE(p.unload());
 }
 

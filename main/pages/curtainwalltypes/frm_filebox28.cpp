@@ -80,7 +80,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
       cmbTypPokoveni(*this, "cmbTypPokoveni"), cmbTyp(*this, "cmbTyp", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       chkUsed(*this, "chkUsed"), chkVlivDopadu(*this, "chkVlivDopadu"), cmdChangeName(*this, "cmdChangeName"),
-      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), ToolKatKci(*this, "ToolKatKci"),
+      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), cmdCSN(*this, "cmdCSN"), ToolKatKci(*this, "ToolKatKci"),
       CMDialog1(*this, "CMDialog1"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbVolbaU, &cmbPocetSloupku, &cmbPocetPricniku,
@@ -104,7 +104,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   for (int frame : {19, 20}) Shape5[frame].setHeight(placement::FrameShapeHeight(host().screen().dpi));
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
-  for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName}) vbf::SetFlatBorder(*b);
+  for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName, &cmdCSN})
+    vbf::SetFlatBorder(*b);
   vbf::SetComboDropDownRows(cmbTypPokoveni, 30);  // the twelve coatings without a scroll bar
   SetLockPictures(imgLock);
   loadTexts();
@@ -160,6 +161,8 @@ void frmFilebox28::loadTexts() {
   cmdInfoName.setCaption("?");
   cmdImportKalorin.setCaption(text(17991));
   cmdImportKalorin.setToolTipText(text(17992));
+  cmdCSN.setCaption("ČSN");
+  cmdCSN.setToolTipText(text(18952));
   ToolKatKci.setToolTipText(text(38));
   cmdInfoName.setToolTipText(text(17343));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
@@ -266,6 +269,7 @@ void frmFilebox28::wireFields() {
   required.setCaption(text(18952));
   required.setVisible(true);
   required.Click += [this] { ShowRequiredU(); };
+  cmdCSN.Click += [this] { ShowRequiredU(); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(38));
   catalogue.setShortcut("+{F1}");
@@ -335,7 +339,7 @@ void frmFilebox28::ShowRequiredU() {
   calculators::frmUrq_Urc dialog(runtime(), sep);
   shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
   dialog.cmbTyp.setListIndex(20);  // the curtain-wall row
-  dialog.txtFw.setText(PatternText(area > 0 ? 100 * atr / area : 100, 0, 1, sep));
+  dialog.txtFw.setText(PatternText(area > 0 ? 100 * atr / area : 100, 1, 1, sep));
   dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
   dialog.txtTi.setText(PatternText(20, 1, 1, sep));
   dialog.show(true);

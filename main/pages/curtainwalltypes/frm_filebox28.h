@@ -84,6 +84,7 @@ class frmFilebox28 : public TypePage {
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
   vbf::CheckBox chkUsed, chkVlivDopadu;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdImportKalorin;
+  vbf::CommandButton cmdCSN;  // the required-U window for a curtain wall (also the tools menu)
   vbf::CommandButton ToolKatKci;  // a curtain wall from the construction catalogue, as tools item 4
   vbf::CommonDialog CMDialog1;
 

@@ -104,6 +104,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label3", 4, 120, Row(kSecond, 1) + 30, 1800, 255, 1},
     ControlPlacement{"Combo8", -1, 1980, Row(kSecond, 1), 6900, 315, 1},
     ControlPlacement{"Combo1_KOD", -1, 9000, Row(kSecond, 1), 1200, 315, 1},
+    ControlPlacement{"cmdCSN", -1, 9000, Row(kSecond, 1), 660, 315, 1},
     ControlPlacement{"Label80", 0, 120, Row(kSecond, 2) + 30, 5700, 255, 1}, ControlPlacement{"txtUN", 0, 5880, Row(kSecond, 2), 780, 315, 1}, ControlPlacement{"Label81", 0, 6720, Row(kSecond, 2) + 30, 900, 255, 1},
     ControlPlacement{"Label80", 1, 120, Row(kSecond, 3) + 30, 5700, 255, 1}, ControlPlacement{"txtUN", 1, 5880, Row(kSecond, 3), 780, 315, 1}, ControlPlacement{"Label81", 1, 6720, Row(kSecond, 3) + 30, 900, 255, 1},
     // The markers at the required values' right ends, the locks after their units.
