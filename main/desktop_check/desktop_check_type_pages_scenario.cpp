@@ -1,11 +1,13 @@
 // desktop_check_type_pages_scenario.cpp: the type-pages scenario of the desktop check (see
 // desktop_check.h): the task page opened from the task window, and over it the construction-type
 // page (shot as it opens, with a directly entered U, and with the required-U window its requirement
-// button opens, left with Storno), the window-type page and the curtain-wall-type page, each moved,
-// resized and closed by its close box through the window manager; then the windows page and the
-// ground page of zone 1 from the tree, likewise. The program closes afterwards.
+// button opens, left with Storno), the window-type page and the curtain-wall-type page (its
+// requirement tab and the required-U window of its ČSN button), each moved, resized and closed by its
+// close box through the window manager; then the windows page and the ground page of zone 1 from the
+// tree, likewise. The program closes afterwards.
 #include "main/desktop_check/desktop_check.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "platform/forms/ui.h"
 #include "main/desktop_check/desktop_check_screen.h"
@@ -54,8 +56,26 @@ std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::files
   // The window types and the curtain-wall types.
   sweepWindow(steps, {"frmFilebox23", "FB23", [task_page] { vbf::ui::click(task_page().cmdOkna); }, {kByCloseBox},
                       "frmFilebox1"});
-  sweepWindow(steps, {"frmFilebox28", "FB28", [task_page] { vbf::ui::click(task_page().cmdLOP); }, {kByCloseBox},
-                      "frmFilebox1"});
+  // The curtain-wall types: the requirement tab and the required-U window its ČSN button opens.
+  const HeldWindow curtain = openHeld(steps, {"frmFilebox28", "frmFilebox1", "FB28"},
+                                      [task_page] { vbf::ui::click(task_page().cmdLOP); });
+  steps.push_back({[] { return WaitingForUser("frmFilebox28"); },
+                   [this] {
+                     reached("curtain_wall_types");
+                     auto& page = *ShownForm<pages::frmFilebox28>(runtime_);
+                     vbf::ui::chooseTab(page.SSTab1, 1);
+                     Settle();
+                     shoot("frmFilebox28", "t4-curtain-wall-requirement.png");
+                     PressButton("frmFilebox28", "cmdCSN");
+                   }});
+  steps.push_back({[] { return WaitingForUser("frmUrq_Urc"); },
+                   [this] {
+                     reached("curtain_wall_required_u");
+                     Settle();
+                     shoot("frmUrq_Urc", "t5-curtain-wall-required-u.png");
+                     PressButton("frmUrq_Urc", "cmdZrusit");
+                   }});
+  closeHeldByBox(steps, curtain);
   closeHeldByBox(steps, opened.task_page);
 
   // The windows and the ground constructions of zone 1 from the tree.

@@ -199,7 +199,8 @@ TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalcul
 
 // The type pages over the task page, and the windows and ground pages of zone 1, each moved, resized
 // and closed through the window manager; the construction-type page without its layer table for a
-// directly entered U, and its requirement button opening the required-U window.
+// directly entered U, and the requirement buttons of it and of the curtain-wall-type page opening the
+// required-U window.
 TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
   const auto report = Run("typepages");
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
@@ -210,6 +211,7 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
     EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
   for (const char* shot : {"t1-construction-types.png", "t1-construction-types-tip.png",
                            "t2-construction-types-direct-u.png", "t3-required-u.png",
+                           "t4-curtain-wall-requirement.png", "t5-curtain-wall-required-u.png",
                            "lc-frmFilebox22-closebox.png", "lc-frmFilebox23-closebox.png", "lc-frmFilebox28-closebox.png",
                            "lc-frmFilebox4-closebox.png", "lc-frmFilebox5-closebox.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
