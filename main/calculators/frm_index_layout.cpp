@@ -24,6 +24,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kRoomIndexLayout{"frmIndex", 7200, 4380, kPlaces};
+const vbf::FormLayout kRoomIndexLayout{"frmIndex", 7200, 4380, kPlaces, "MS Sans Serif", 8.25,
+                                       vbf::FormBorder::FixedDialog};
 
 }  // namespace calculators

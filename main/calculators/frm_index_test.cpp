@@ -24,6 +24,7 @@ TEST_F(RoomIndexDialogTest, HandsBackTheShownIndexAndNothingAfterStornoOrTheClos
   {
     frmIndex d(rt, ',');
     d.show();
+    EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);  // neither resized nor minimised
     EXPECT_EQ(*d.result(), "1");  // the starting room 4 x 4 x 2
     const char* inputs[] = {"5", "4", "2,15"};
     for (int i = 0; i < 3; ++i) d.txtNumber[i + 1].setText(inputs[i]);

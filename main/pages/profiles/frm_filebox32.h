@@ -258,6 +258,7 @@ class frmFilebox32 : public DataPage {
   bool makeNamesUnique();
   // Sub-zones: no profile without heating and cooling; changed profiles carried into the sub-zones.
   bool checkHeatingOrCooling();
+  bool confirmIncompleteProfiles();
   bool propagateToSubZones();
   // One zone rebuilt with its progress shown on the panel.
   bool rebuildZoneShown(int zone);

@@ -136,7 +136,9 @@ bool frmFilebox32::CloseChecks() {
   if (!StoreBeforeClosing()) return false;
   if (!makeNamesUnique()) return false;
   // Sub-zones: the profiles' values reach the sub-zones that use them.
-  return checkHeatingOrCooling() && propagateToSubZones();
+  if (!checkHeatingOrCooling()) return false;
+  if (services().shell.options.CheckFormsOnClose && !confirmIncompleteProfiles()) return false;
+  return propagateToSubZones();
 }
 
 }  // namespace pages

@@ -1409,12 +1409,46 @@ TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPerson
   gains.set_text("Name", "Zisky");
   gains.set_u8("PersonGains.GainMethod", 0);
   for (const auto& r : {nightOnly, hotWater, gains}) builder.add<rec::UsageProfileRecordLayout>(r);
+  state.options.CheckFormsOnClose = false;  // the closing's questions are tested on their own
   auto& p = Open();
   vbf::ListView& list = p.skeleton().list;
   EXPECT_EQ(list.item(1).smallIcon, "11");
   EXPECT_EQ(list.item(2).smallIcon, "4");
   EXPECT_EQ(list.item(3).smallIcon, "11");
   ASSERT_TRUE(p.unload());
+}
+
+TEST_F(UsageProfilePageTest, ClosingAsksAboutAProfileWithoutParametersAndOneMissingItsFloorAreaPerPerson) {
+  UsageProfileRecord empty;  // zeros: nothing given, humidity not entered
+  empty.set_text("Name", " Sklad ");
+  empty.set_u8("MinHumidity.Method", 3);
+  empty.set_u8("MaxHumidity.Method", 3);
+  auto noArea = Profile("Kancelář");  // gains from persons without a floor area per person
+  noArea.set_f32("FloorAreaPerPerson", 0);
+  auto lit = empty;  // a night-lighting share is a parameter; nothing follows from the persons
+  lit.set_text("Name", "Noc");
+  lit.set_f32("Lighting.MonthlyNight", 10);
+  lit.set_u8("HotWater.AnnualMethod", 1);
+  for (auto& r : {&empty, &lit}) {
+    r->set_u8("PersonGains.GainMethod", 1);
+    r->set_u8("MoistureProduction.ProductionMethod", 1);
+  }
+  for (const auto& r : {empty, noArea, lit}) builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 (Sklad) nejsou zadány potřebné parametry profilu užívání.\r\n\r\n"
+                                  "Jedná se o závažnou chybu"),
+                    vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("nejsou zadány potřebné parametry"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2 je zadána nulová podlahová plocha připadající na 1 osobu"),
+                    vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("nejsou zadány"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Chcete skutečně zavřít aktuální okno?"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  // Without the check of forms on closing the page closes at once.
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(Open().unload());
 }
 
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {

@@ -32,6 +32,33 @@ bool frmFilebox32::checkHeatingOrCooling() {
   return true;
 }
 
+// A profile the calculation cannot use, or one whose values from the persons come out as zeros, is
+// closed over only when the user says so.
+bool frmFilebox32::confirmIncompleteProfiles() {
+  const std::vector<common::records::UsageProfileRecord> all = readAll();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& r = all[i];
+    const std::string form = std::to_string(i + 1);
+    std::string question;
+    if (subzones::IsProfileIncomplete(r))
+      question = "Na formuláři č. " + form + " (" + std::string(platform::text::trim_blanks(r.text("Name"))) +
+                 ") nejsou zadány potřebné parametry profilu užívání.\r\n\r\nJedná se o závažnou chybu, kvůli které "
+                 "nebude možné tento profil zohlednit ve výpočtu.";
+    else if (!(r.f32("FloorAreaPerPerson") > 0) && subzones::ProfileNeedsPersons(r))
+      question = "Na formuláři č. " + form +
+                 " je zadána nulová podlahová plocha připadající na 1 osobu, ačkoli se má některý z parametrů profilu "
+                 "užívání (např. průtok větracího vzduchu či vnitřní zisky od osob) stanovit na základě přítomnosti "
+                 "osob.\r\n\r\nVšechny parametry profilu závislé na přítomnosti osob budou nulové.";
+    else
+      continue;
+    host().beep();
+    if (host().msgBox(question + "\r\n\r\n" + text(794), vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) !=
+        vbf::MsgResult::Yes)
+      return false;
+  }
+  return true;
+}
+
 bool frmFilebox32::propagateToSubZones() {
   const std::string base = context_.taskBase.string();
   const std::string copy = PageWorkingCopy(base, '9');

@@ -59,7 +59,7 @@ void ShowOverflow(vbf::Host& host, std::string_view sub_zone) {
 
 }  // namespace
 
-bool IsProfileUsable(const UsageProfileRecord& p) {
+bool IsProfileIncomplete(const UsageProfileRecord& p) {
   const bool natural = p.u8("VentilationType") == 0;
   bool any = p.f32("DesignIndoorTemperature") > 0 || Positive(p, "Occupancy.Monthly") ||
              (p.u8("HeatingSetpoint.Method") != 3 && Positive(p, "HeatingSetpoint.Monthly")) ||
@@ -69,10 +69,16 @@ bool IsProfileUsable(const UsageProfileRecord& p) {
              Positive(p, "HotWater.Monthly") || Positive(p, "Lighting.MonthlyDay") || Positive(p, "Lighting.MonthlyNight") ||
              (p.u8("MinHumidity.Method") != 3 && Positive(p, "MinHumidity.Monthly"));
   if (p.u8("MaxHumidity.Method") != 3 && p.f32("MaxHumidity.Monthly", 0) < 100) any = true;
-  const bool needs_persons = p.u8("HotWater.AnnualMethod") == 0 ||
-                             (p.u8("ForcedVentilation.FlowMethod") == 0 && p.u8("VentilationType") == 1) ||
-                             p.u8("PersonGains.GainMethod") == 0 || p.u8("MoistureProduction.ProductionMethod") == 0;
-  return any && (p.f32("FloorAreaPerPerson") > 0 || !needs_persons);
+  return !any;
+}
+
+bool ProfileNeedsPersons(const UsageProfileRecord& p) {
+  return p.u8("HotWater.AnnualMethod") == 0 || (p.u8("ForcedVentilation.FlowMethod") == 0 && p.u8("VentilationType") == 1) ||
+         p.u8("PersonGains.GainMethod") == 0 || p.u8("MoistureProduction.ProductionMethod") == 0;
+}
+
+bool IsProfileUsable(const UsageProfileRecord& p) {
+  return !IsProfileIncomplete(p) && (p.f32("FloorAreaPerPerson") > 0 || !ProfileNeedsPersons(p));
 }
 
 std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const std::filesystem::path& task_base,

@@ -19,6 +19,12 @@ namespace pages::subzones {
 // IsProfileUsable: the profile may be copied into sub-zones (some value given, and a floor area per
 // person wherever a value follows from the persons).
 [[nodiscard]] bool IsProfileUsable(const common::records::UsageProfileRecord& profile);
+// IsProfileIncomplete: no parameter of the profile is given (no temperature, occupancy, setpoint, air
+// change, gain, hot water, lighting share or humidity limit).
+[[nodiscard]] bool IsProfileIncomplete(const common::records::UsageProfileRecord& profile);
+// ProfileNeedsPersons: some value of the profile follows from the presence of persons (and so from
+// the floor area per person).
+[[nodiscard]] bool ProfileNeedsPersons(const common::records::UsageProfileRecord& profile);
 
 struct PropagationOutcome {
   std::vector<int> rewritten_zones;  // zones whose sub-zone file was rewritten, in zone order
