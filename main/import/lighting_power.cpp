@@ -3,18 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "common/requirement_types.h"
+#include "main/calculators/lighting_power.h"
 
 namespace import_previous {
 namespace {
-
-constexpr std::array<float, 10> kRoomIndexes = {0.6f, 0.8f, 1.0f, 1.25f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
-constexpr std::array<std::array<float, 10>, 4> kSpecificPower = {{
-    {0.037f, 0.032f, 0.030f, 0.027f, 0.026f, 0.024f, 0.023f, 0.022f, 0.021f, 0.021f},
-    {0.043f, 0.038f, 0.035f, 0.033f, 0.031f, 0.029f, 0.028f, 0.027f, 0.026f, 0.025f},
-    {0.064f, 0.053f, 0.046f, 0.041f, 0.037f, 0.033f, 0.030f, 0.029f, 0.026f, 0.025f},
-    {0.087f, 0.070f, 0.060f, 0.051f, 0.046f, 0.039f, 0.035f, 0.032f, 0.029f, 0.027f},
-}};
 
 float ThreeDecimals(double v) { return static_cast<float>(std::round(v * 1000.0) / 1000.0); }
 
@@ -23,12 +15,7 @@ float ThreeDecimals(double v) { return static_cast<float>(std::round(v * 1000.0)
 float LightingPowerByRoomIndex(std::uint8_t type, float x, std::uint8_t zone_type) {
   if (type == 4) return zone_type == 2 ? 0.05f : 0.032f;
   if (type > 3) return 0.0f;
-  const auto& row = kSpecificPower[type];
-  if (x <= kRoomIndexes.front()) return row.front();
-  if (x > kRoomIndexes.back()) return row.back();
-  std::size_t k = 1;
-  while (x > kRoomIndexes[k]) ++k;
-  return ThreeDecimals(common::Interpolate(kRoomIndexes[k - 1], row[k - 1], kRoomIndexes[k], row[k], x));
+  return ThreeDecimals(calculators::lighting::SpecificPower(type, x));
 }
 
 void LightingPowerFromRoomIndex(common::records::SubZoneRecord& r) {
