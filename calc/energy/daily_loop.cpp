@@ -21,6 +21,7 @@
 #include "calc/energy/zone_hour_hand_on.h"
 #include "calc/energy/zone_hour_reading.h"
 #include "calc/driver/run_calculation.h"
+#include "calc/hourly/zone_result_block.h"
 #include "calc/model/calendar.h"
 #include "calc/model/fixed_cell.h"
 #include "calc/run/parallel_work.h"
@@ -203,7 +204,7 @@ void WriteBuildingCells(DeliveredEnergyRun& run, int row, int first_column, cons
     line.Fixed(first_column + static_cast<int>(i), std::isfinite(values[i]) ? values[i] : 0.0f, 3, run.decimal_separator);
 }
 
-// Columns 5 to 14 of the evaluated block of the whole-building file.
+// Columns 5 to 14 of the evaluated block of the whole-building file, with their captions at hour 1.
 void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::vector<int>& zones,
                              const BuildingHourSums& sums, float& export_value) {
   float stored = 0, unused = 0, used = 0, replaceable = 0, pv_stored = 0, pv_unused = 0, pv_used = 0;
@@ -221,10 +222,12 @@ void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& a
   }
   const float values[] = {sums.collectors, stored, unused, used, sums.panels, replaceable,
                           pv_stored, pv_unused, replaceable - pv_used, pv_used};
+  if (HourOfYear(at.day, at.hour) == 1) WriteBuildingCaptions(run.files.BuildingCsv, at.variant, 5, 14);
   WriteBuildingCells(run, BuildingResultRow(at), 5, values);
 }
 
-// Columns 15 to 31 of the variant's block of the whole-building file, with the unheated spaces.
+// Columns 15 to 31 of the variant's block of the whole-building file, with the unheated spaces and, at
+// hour 1, the captions.
 void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int unheated_spaces,
                        BuildingHourSums& sums, float export_value) {
   float unheated = 0, unheated_primary = 0, unheated_co2 = 0;
@@ -242,6 +245,7 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
   const float values[] = {u.lighting, u.hot_water, u.heating, u.cooling, u.humidification, u.dehumidification,
                           u.ventilation, u.warm_air, u.cold_air, u.auxiliary, u.compensation, sums.chp,
                           at.variant == 1 ? export_value : 0.0f, unheated, sums.total, sums.primary, sums.co2};
+  if (HourOfYear(at.day, at.hour) == 1) WriteBuildingCaptions(run.files.BuildingCsv, at.variant, 15, 31);
   WriteBuildingCells(run, BuildingResultRow(at), 15, values);
 }
 

@@ -59,6 +59,37 @@ TEST(DailyLoop, AYearOfOneZoneByVariant) {
   }
 }
 
+// Two zones write the whole-building file: every column the loop fills has its caption in the caption
+// row of the variant's block, those of the collectors and panels (5 to 14) in the evaluated block only.
+TEST(DailyLoop, TheBuildingFileCaptionsTheLoopsColumns) {
+  for (int variant : {1, 2}) {
+    testing::DeliveredEnergyFixture f(2);
+    std::vector<common::records::ZoneRecord> records(2);
+    for (auto& r : records) r.set_u8("SpotrebiceJenZisky", 1);
+    ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+    for (int z : {1, 2})
+      for (int n = 1; n <= 8760; ++n) f.Result(z, variant, n, kLightingColumn, 10.0f);
+    DeliveredEnergyRoutines nothing_else;
+    DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, DailyLoopSettings{0, '.'}, nothing_else);
+    const platform::csv::CsvTable& building = f.rc->hourly.BuildingCsv;
+    const int block = kEvaluatedBlockStart * (variant - 1);
+    const std::pair<int, const char*> evaluated_only[] = {
+        {5, "Energy produced by solar collectors [Wh]"}, {14, "Energy from PV panels used in building [Wh]"}};
+    for (const auto& [column, caption] : evaluated_only)
+      EXPECT_EQ(building.cell(block, column), variant == 1 ? caption : "") << variant << " " << column;
+    const std::pair<int, const char*> every_block[] = {{15, "Energy use for lighting (+ appliances) [Wh]"},
+                                                       {28, "Energy use in unconditioned spaces [Wh]"},
+                                                       {29, "Total energy use [Wh]"},
+                                                       {30, "Primary energy [Wh]"},
+                                                       {31, "CO2 emissions [g]"}};
+    for (const auto& [column, caption] : every_block)
+      EXPECT_EQ(building.cell(block, column), caption) << variant << " " << column;
+    // The hours keep their numbers below the captions.
+    EXPECT_EQ(building.cell(block + 1, 15), "20.000") << variant;
+    EXPECT_EQ(building.cell(block + 8760, 29), "20.000") << variant;
+  }
+}
+
 std::string CarrierByCode(int code) { return "nositel " + std::to_string(code); }
 std::string CarrierHeading(int code, common::FactorEdition) { return "reference " + std::to_string(code); }
 

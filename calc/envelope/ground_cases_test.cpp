@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "calc/envelope/ground_cases.h"
+#include "calc/envelope/ground_suspended_floor.h"
 #include "calc/envelope/ground_transmission.h"
 
 namespace calc {
@@ -354,6 +355,35 @@ TEST(GroundCases, StronglyNegativePsiIsLimited) {
   GroundCoefficients s;
   (void)AddGroundRecord(r, table_zone(), s);
   EXPECT_NEAR(r.f32("ResultFloor1"), 0.002 / 5.0, 1e-7);  // U' = 0.002 / B'
+}
+
+// The crawl space of the suspended-floor row (A 100, P 40, lambda 2, w 0.3, R_w 0.5, h 0.5, U_f 1/2.34)
+// by depth and kind of ventilation, against the hand calculation of EN ISO 13370 with pi = 3.1415:
+// U_g = 0.7615184 up to a depth of 0.5 m, 0.9087499 with the buried walls at 0.6 m; the walls give
+// 2 h U_w / B' = 0.2985075.
+TEST(GroundCases, SuspendedFloorByDepthAndVentilation) {
+  CrawlSpaceGeometry g{100.0, 40.0, 5.0, 2.0, 0.3, 0.5, 0.0, 0.5, 0.5, 0.0};
+  EXPECT_NEAR(crawl_space_ground_transmittance(g), 0.7615184, 1e-6);  // 0.5 m is still shallow
+  g.depth = 0.6;
+  EXPECT_NEAR(crawl_space_ground_transmittance(g), 0.9087499, 1e-6);
+  struct Case {
+    const char* name;
+    int kind;
+    double flow;  // V [m3/s]
+    double u, u_x;
+  };
+  const Case cases[] = {
+      {"without ventilation", 0, 0.0, 0.3045648, 0.2985075},
+      {"forced from inside", 2, 0.01, 0.2813023, 0.0615981},
+      {"forced from inside, walls outweighed by the air", 2, 0.5, 0.0593139, 0.0},
+      {"forced from outside", 3, 0.01, 0.3139432, 0.4215075},
+  };
+  for (const Case& c : cases) {
+    const CrawlSpaceAir air{c.kind, 0.0, 0.0, 0.0, c.flow};
+    const SuspendedFloorTransmittance t = suspended_floor_transmittance(g, air, 0.7615184, 1.0 / 2.34);
+    EXPECT_NEAR(t.u, c.u, 1e-6) << c.name;
+    EXPECT_NEAR(t.u_x, c.u_x, 1e-6) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // zone_result_block.cpp: cells and captions of the energy-need pass in the hourly files.
 #include "calc/hourly/zone_result_block.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,12 +39,44 @@ constexpr Caption kCaptions[] = {
     {kResultLighting, "Energy use for lighting (+ appliances) [Wh]"},
 };
 
-constexpr const char* kBuildingCaptions[] = {
+// Captions of the whole-building file's columns 0 to 31: the needs (0 to 4, this pass), the production of
+// collectors and panels (5 to 14, the evaluated building's block only) and the uses with the totals
+// (15 to 31), the last two groups written by the delivered-energy loop.
+constexpr const char* kBuildingCaptions[kBuildingLineCells] = {
     "Hour",
     "Energy need for heating [Wh]",
     "Energy need for cooling [Wh]",
     "Energy need for air humidification [Wh]",
     "Energy need for air dehumidification [Wh]",
+    "Energy produced by solar collectors [Wh]",
+    "Energy from solar collectors stored in tanks [Wh]",
+    "Energy from solar collectors unused in building [Wh]",
+    "Energy from solar collectors used in building [Wh]",
+    "Energy produced by PV panels [Wh]",
+    "Energy potentially replaceable by electricity from PV panels [Wh]",
+    "Energy from PV panels stored in batteries and tanks [Wh]",
+    "Energy from PV panels unused in building and/or potentially exportable to network [Wh]",
+    "Energy delivered to building to compensate inadequate energy from PV panels (e.g. electricity from "
+    "network) [Wh]",
+    "Energy from PV panels used in building [Wh]",
+    "Energy use for lighting (+ appliances) [Wh]",
+    "Energy use for hot water preparation [Wh]",
+    "Energy use for heating [Wh]",
+    "Energy use for cooling [Wh]",
+    "Energy use for humidification [Wh]",
+    "Energy use for dehumidification [Wh]",
+    "Energy use for forced ventilation [Wh]",
+    "Energy use for warm air transport [Wh]",
+    "Energy use for cold air transport [Wh]",
+    "Energy use for auxiliary devices [Wh]",
+    "Energy use for production of unused or exported electricity by CHP devices and for compensation of "
+    "technical losses AND/OR energy use for electricity production by generators [Wh]",
+    "Electricity production by CHP devices [Wh]",
+    "Electricity exported from building to network (with respects to limit from decree 264/2020 Sb.) [Wh]",
+    "Energy use in unconditioned spaces [Wh]",
+    "Total energy use [Wh]",
+    "Primary energy [Wh]",
+    "CO2 emissions [g]",
 };
 
 }  // namespace
@@ -109,12 +142,18 @@ void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
 
 int BuildingBlockStart(int variant) { return kEvaluatedBlockStart * (variant - 1); }
 
+void WriteBuildingCaptions(platform::csv::CsvTable& table, int variant, int first_column, int last_column) {
+  const int start = BuildingBlockStart(variant);
+  for (int column = std::max(first_column, 0); column <= last_column && column < kBuildingLineCells; ++column)
+    table.set_cell(start, column, kBuildingCaptions[column]);
+}
+
 void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hour_of_year,
                             const BuildingHourNeeds& needs, char decimal_separator) {
   const int start = BuildingBlockStart(variant);
   if (hour_of_year == 1) {
     table.reserve_decimal_rows(start + 1, kBlockHours, kBuildingLineCells, decimal_separator);
-    for (int column = 0; column < 5; ++column) table.set_cell(start, column, kBuildingCaptions[column]);
+    WriteBuildingCaptions(table, variant, 0, 4);
   }
   FixedCellLine line(table, start + hour_of_year);
   line.Whole(0, static_cast<std::uint32_t>(hour_of_year));

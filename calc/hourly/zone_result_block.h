@@ -1,8 +1,9 @@
 // zone_result_block.h: the result block of a building variant in a zone's hourly file, as far as the
 // energy-need pass fills it (the temperatures, humidity, air flow and needs of every hour of the year,
-// with the captions of its columns), and the needs block of the whole-building hourly file. The other
-// columns of the zone block (16 to 41) belong to the delivered-energy loop, which reads the needs back
-// from columns 3, 4 and 11 to 15.
+// with the captions of its columns), and the needs block of the whole-building hourly file with the
+// captions of all that file's columns. The other columns of the zone block (16 to 41) and of the
+// building block (5 to 31) belong to the delivered-energy loop, which reads the needs back from columns
+// 3, 4 and 11 to 15.
 //
 // Rows: the block of variant v starts in data row 8763 v of a zone file (its caption row) and hour n of
 // the year lies in row 8763 v + n; in the building file, read without column names, the block starts
@@ -98,5 +99,9 @@ void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hou
 
 // Start row of the variant's block in the whole-building file: 0, 8763, 17526 for variants 1, 2, 3.
 [[nodiscard]] int BuildingBlockStart(int variant);
+
+// The captions of columns `first_column` to `last_column` (within 0 to 31) into the caption row of the
+// variant's block of the whole-building file; each pass writes those of its own columns with hour 1.
+void WriteBuildingCaptions(platform::csv::CsvTable& table, int variant, int first_column, int last_column);
 
 }  // namespace calc
