@@ -219,6 +219,12 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   ui::chooseTab(f.SSTab4, 0);
   ui::type(f.txtNumber[11], "45");
   EXPECT_EQ(f.txtNumber[20].text(), "1,34");
+  // Component areas beyond the outer area give no U: the former one does not stay.
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[5], "1,2");  // 1.5 + 1.2 > 1.5 x 1.5
+  EXPECT_EQ(f.txtNumber[20].text(), "");
+  f.txtNumber[5].setText("0,6");  // the field keeps the focus: retyped whole
+  EXPECT_EQ(f.txtNumber[20].text(), "1,34");
   ui::click(f.cmdNeulozit);
 
   // A curtain wall entered directly: the part not entered follows, red when it is not positive.
