@@ -9,7 +9,7 @@
 namespace constructions::texts {
 
 inline constexpr std::string_view kTitle = "Katalog konstrukcí";
-inline constexpr std::string_view kTitleAdding = "Katalog konstrukcí : ";
+inline constexpr std::string_view kTitleWithCategory = "Katalog konstrukcí : ";
 inline constexpr std::string_view kOwnTab = "  Vlastní katalog";
 inline constexpr std::string_view kStandardTab = "  Standardní katalog";
 inline constexpr std::string_view kItems = " položek";

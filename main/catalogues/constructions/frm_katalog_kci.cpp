@@ -168,6 +168,8 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   // A search move never writes what is pending; the standard catalogue never writes at all.
   Data1.Validate += [](int&, bool& save) { save = false; };
   Data2.Validate += [](int&, bool& save) { save = false; };
+  Data1.Reposition += [this] { showRecordCategory(true); };
+  Data2.Reposition += [this] { showRecordCategory(false); };
   SSTab2.Click += [this](int) { onTabSwitch(); };
   TreeView1.NodeClick += [this](vbf::Node&) { onTreeClick(true); };
   TreeView2.NodeClick += [this](vbf::Node&) { onTreeClick(false); };
@@ -429,6 +431,7 @@ void frmKatalogKci::onTreeClick(bool own) {
 
 // Positions the catalogue on the row of that name and category (compared as the database compares,
 // letter case aside; the values are data, never SQL) and shows it; no such row: the first row.
+// The category becomes the one remembered for the tree.
 void frmKatalogKci::showConstruction(bool own, const std::string& name, std::string category) {
   vbf::DataControl& data = own ? Data1 : Data2;
   if (!data.isOpen()) return;
@@ -444,12 +447,44 @@ void frmKatalogKci::showConstruction(bool own, const std::string& name, std::str
     }
 
     if (!found && rows.recordCount() > 0) rows.moveFirst();
+    // The category remembered for the tree is the row's; without the row, the tree's first one.
+    if (found) {
+      category = rows.fieldText("Kategorie");
+    } else {
+      const auto roots = (own ? TreeView1 : TreeView2).roots();
+      category = roots.empty() ? std::string() : roots.front()->text;
+    }
   } catch (const vbf::Error&) {
   }
+  (own ? currentOwnCategory_ : currentStandardCategory_) = category;
   setMousePointer(0);
   pending_.clear();
   ShowCatalogueRecord();
   positioning_ = false;
+  showRecordCategory(own);
+}
+
+// After a move of a catalogue: when its current row belongs to the category last chosen in its tree,
+// the caption names that category and the tree selects the row (a row of another category, reached
+// by a search or a refresh, changes neither).
+void frmKatalogKci::showRecordCategory(bool own) {
+  vbf::DataControl& data = own ? Data1 : Data2;
+  if (!data.isOpen() || positioning_) return;  // a positioning names its row once it has reached it
+  std::string category, name;
+  try {
+    auto& rows = data.recordset();
+    if (rows.eof() || rows.bof()) return;
+    category = rows.fieldText("Kategorie");
+    name = rows.fieldText("Nazev");
+  } catch (const vbf::Error&) {
+    return;
+  }
+  if (category.empty() || category != (own ? currentOwnCategory_ : currentStandardCategory_)) return;
+  setCaption(std::string(texts::kTitleWithCategory) + category);
+  vbf::TreeView& tree = own ? TreeView1 : TreeView2;
+  const std::string path = category + tree.pathSeparator + name;
+  for (int i = 1; i <= tree.nodeCount(); ++i)
+    if (tree.fullPath(tree.node(i)) == path) return tree.setSelectedItem(&tree.node(i));
 }
 
 std::string frmKatalogKci::storedText(std::string_view column) {

@@ -181,6 +181,7 @@ class frmKatalogKci : public vbf::Form {
   void onTabSwitch();
   void onTreeClick(bool own);
   void showConstruction(bool own, const std::string& name, std::string category);
+  void showRecordCategory(bool own);
   [[nodiscard]] bool ownShown() const { return SSTab2.tab() == 0; }
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }
   [[nodiscard]] std::string storedText(std::string_view column);

@@ -147,7 +147,7 @@ void frmKatalogKci::addConstruction(bool copy) {
   adding_ = true;
   newCategory_ = category;
   pending_.clear();
-  setCaption(std::string(texts::kTitleAdding) + category);
+  setCaption(std::string(texts::kTitleWithCategory) + category);
   Label23[4].setEnabled(true);
   cmbTypKonstrukce.setEnabled(true);
   ResetEditorDefaults();
@@ -196,6 +196,7 @@ void frmKatalogKci::discardNewConstruction() {
 
 void frmKatalogKci::browseButtons() {
   setCaption(texts::kTitle);
+  showRecordCategory(true);
   cmdPouzit.setVisible(optPouzit.value());
   for (vbf::CommandButton* b : {&cmdNavrat, &cmdPridat, &cmdKopirovat, &cmdVymazat}) b->setVisible(true);
   for (vbf::CommandButton* b : {&cmdUlozit, &cmdNeulozit, &cmdImport}) b->setVisible(false);

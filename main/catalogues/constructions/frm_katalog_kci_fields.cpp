@@ -165,8 +165,16 @@ void frmKatalogKci::wireFields() {
     ComputeWindowGeometry();
     ComputeWindowU();
   };
+  // In the detailed entry every change of a window datum first takes the window's U away, so that a
+  // U that can no longer be computed (component areas beyond the outer area) is not left standing.
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 21, 22})
+    txtNumber[k].Change += [this] {
+      if (!ownShown() || positioning_ || cmbZadaniU.listIndex() != 0) return;
+      txtNumber[20].setText("");
+      lblUst.setCaption("");
+    };
   for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
-  for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
+  for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 21, 22}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
   // the rest of it to the first); the frame area gives the mean frame width back.
   // A U-value entered directly is the standard size's as well.

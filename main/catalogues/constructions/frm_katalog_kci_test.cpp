@@ -219,6 +219,12 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   ui::chooseTab(f.SSTab4, 0);
   ui::type(f.txtNumber[11], "45");
   EXPECT_EQ(f.txtNumber[20].text(), "1,34");
+  // Component areas beyond the outer area give no U: the former one does not stay.
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[5], "1,2");  // 1.5 + 1.2 > 1.5 x 1.5
+  EXPECT_EQ(f.txtNumber[20].text(), "");
+  f.txtNumber[5].setText("0,6");  // the field keeps the focus: retyped whole
+  EXPECT_EQ(f.txtNumber[20].text(), "1,34");
   ui::click(f.cmdNeulozit);
 
   // A curtain wall entered directly: the part not entered follows, red when it is not positive.
@@ -587,6 +593,30 @@ TEST_F(KatalogKciTest, KeysInATreeShowTheConstructionReached) {
   int down = 40;
   f.TreeView2.KeyUp(down, 0);
   EXPECT_EQ(f.txtNazev.text(), other->text);
+}
+
+// The caption names the category of the construction shown; a move to a row of another category
+// (as a refresh makes) leaves the caption and the tree's selection as they were.
+TEST_F(KatalogKciTest, TheCaptionNamesTheCategoryOfTheConstructionShown) {
+  frmKatalogKci& f = open();
+  click(f.TreeView2, "Pórobeton 375 mm");
+  vbf::Node* chosen = f.TreeView2.selectedItem();
+  ASSERT_TRUE(chosen && chosen->parent);
+  const std::string category = chosen->parent->text;
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + category);
+  auto& rows = f.Data2.recordset();
+  for (rows.moveFirst(); !rows.eof() && rows.fieldText("Kategorie") == category;) rows.moveNext();
+  ASSERT_FALSE(rows.eof());
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + category);
+  EXPECT_EQ(f.TreeView2.selectedItem(), chosen);
+  // Another category's construction chosen: the caption follows.
+  vbf::Node* other = nullptr;
+  for (int i = 1; i <= f.TreeView2.nodeCount() && !other; ++i)
+    if (f.TreeView2.node(i).parent && f.TreeView2.node(i).parent->text != category) other = &f.TreeView2.node(i);
+  ASSERT_NE(other, nullptr);
+  ui::clickNode(f.TreeView2, *other);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + other->parent->text);
+  EXPECT_EQ(f.TreeView2.selectedItem(), other);
 }
 
 // A double click or Enter on a category only opens it; on a construction it takes that construction.

@@ -157,6 +157,8 @@ void frmKatalog::onLoad() {
   loadCatalogues();
   recordChanged_ = nameChanged_ = false;
   readCatalogueSettings();
+  // The window opens on the standard catalogue: it opens locked as switching to that tab locks it.
+  if (!ownShown()) lockForStandardCatalogue();
   loadedHeight_ = height();
   loadedWidth_ = width();
 }

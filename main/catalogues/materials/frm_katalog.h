@@ -129,6 +129,7 @@ class frmKatalog : public vbf::Form {
   // Trees, tabs and the hand-over (frm_katalog_handover.cpp).
   void wireTreesAndTabs();
   void onTabSwitch();
+  void lockForStandardCatalogue();
   void onTreeClick(bool own);
   void onTreeDblClick(bool own);
   void handOverMaterial();

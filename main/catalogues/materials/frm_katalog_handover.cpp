@@ -79,14 +79,20 @@ void frmKatalog::wireTreesAndTabs() {
   };
 }
 
+// The standard catalogue is only read: no command changes it and its name, design values and notes
+// cannot be edited.
+void frmKatalog::lockForStandardCatalogue() {
+  for (vbf::CommandButton* b : {&cmdPridat, &cmdKopie, &cmdVymazat}) b->setEnabled(false);
+  txtNazev.setEnabled(false);
+  Frame3D8.setEnabled(false);
+  tNotes.setLocked(true);
+}
+
 void frmKatalog::onTabSwitch() {
   if (!ownShown()) {
-    for (vbf::CommandButton* b : {&cmdPridat, &cmdKopie, &cmdVymazat}) b->setEnabled(false);
     onTreeClick(false);
     (void)TreeView2.setFocus();
-    txtNazev.setEnabled(false);
-    Frame3D8.setEnabled(false);
-    tNotes.setLocked(true);
+    lockForStandardCatalogue();
     return;
   }
   if (catalogues::ReadCatalogueOptions(state_.store, catalogues::kMaterialSection).enabled)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,7 +83,12 @@ TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
                                                                "Řezivo", "Sklo", "Šamot", "Zdivo", "Žula"}));
   EXPECT_EQ(sorted.SSPanel3.caption(), "10 položek");
   EXPECT_EQ(sorted.SSPanel1.caption(), "242 položek");
-  EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first
+  EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first, and read only
+  for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{&sorted.cmdPridat, &sorted.cmdKopie,
+                                                                          &sorted.cmdVymazat, &sorted.txtNazev,
+                                                                          &sorted.Frame3D8})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_TRUE(sorted.tNotes.locked());
   EXPECT_EQ(sorted.Shape5.height(), 339);  // at 96 dpi
   EXPECT_EQ(sorted.txtNazev.text(), "Beton hutný (vysoká objemová hmotnost) 2400 kg/m³");  // its first material, Czech order
   sorted.unload();

@@ -299,11 +299,11 @@ void frmKatHodProf::DeleteSelectedProfile() {
   if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName) ||
       !std::filesystem::is_regular_file(p->path, ec))
     return;  // nothing to delete: no question
-  const std::string question = "Chcete opravdu vymazat profil užívání " + platform::text::to_upper(p->name) +
-                               " umístěný v kategorii " + platform::text::to_upper(p->category) +
-                               " z katalogu profilů užívání?";
+  using common::str;
+  const std::string question = str(20073) + " " + platform::text::to_upper(p->name) + " " + str(20074) + " " +
+                               platform::text::to_upper(p->category) + " " + str(20075);
   runtime().host().beep();
-  if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Potvrzení:") !=
+  if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) !=
       vbf::MsgResult::Yes)
     return;
   std::filesystem::remove(p->path, ec);
