@@ -16,7 +16,8 @@ SubZoneRecord new_sub_zone_record() {
 }
 
 bool is_form_empty(const SubZoneRecord& r) {
-  return r.f32("AirVolume") <= 0 && r.f32("ReferenceFloorSpace") <= 0 && r.f32("InternalFloorSpace") <= 0;
+  // A size counts only when it is greater than 0: a damaged value (not a number) is no size either.
+  return !(r.f32("AirVolume") > 0) && !(r.f32("ReferenceFloorSpace") > 0) && !(r.f32("InternalFloorSpace") > 0);
 }
 
 bool takes_part_in_calculation(const SubZoneRecord& r) {

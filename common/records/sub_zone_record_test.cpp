@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <limits>
 
 namespace common::records {
 namespace {
@@ -64,6 +64,11 @@ TEST(SubZoneRecord, ByteFieldsAndMarks) {
 
 TEST(SubZoneRecord, InclusionAndEmptiness) {
   SubZoneRecord r = new_sub_zone_record();
+  // Sizes that are not numbers, 0 or negative are no sizes: a lone record of them is reused as blank.
+  r.set_f32("AirVolume", std::numeric_limits<float>::quiet_NaN());
+  r.set_f32("ReferenceFloorSpace", -1.0f);
+  EXPECT_TRUE(is_form_empty(r));
+  r.set_f32("ReferenceFloorSpace", 0.0f);
   r.set_f32("AirVolume", 120.0f);
   EXPECT_FALSE(is_form_empty(r));
   EXPECT_FALSE(takes_part_in_calculation(r));  // the floor areas are still 0

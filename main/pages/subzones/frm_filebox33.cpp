@@ -11,6 +11,7 @@
 #include "main/pages/subzones/form_layouts.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "platform/draw/color.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -227,6 +228,10 @@ void frmFilebox33::makeControls() {
                              &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
                              &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
     box->setStyle(vbf::ComboStyle::DropDownList);
+  // The contractual profiles drop down all at once (45 rows), the task's own profiles 30 rows.
+  vbf::SetComboDropDownRows(cmbProfilCSN_OstZony, 45);
+  vbf::SetComboDropDownRows(cmbProfilVlastni, 30);
+  for (vbf::CommandButton* b : {&cmdTC, &cmdProfil, &cmdZadaniV, &cmdZmenaT}) vbf::SetFlatBorder(*b);
   txtString.setMaxLength(150);
   txtKomentar.setMaxLength(150);
   for (vbf::CheckBox* flag : {&chkZamekOsvetlenosti, &chkZamekTV}) flag->setVisible(false);

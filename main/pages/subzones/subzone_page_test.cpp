@@ -311,6 +311,11 @@ TEST_F(SubZonePageTest, TheOwnProfileListHoldsTheUsableWholeRecords) {
   EXPECT_EQ(texts(), expected);
   std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
   EXPECT_EQ(texts(), expected);
+  // On the page the contractual profiles drop down without scrolling, the own ones 30 at a time.
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.cmbProfilCSN_OstZony.dropDownRows(), 45);
+  EXPECT_EQ(p.cmbProfilVlastni.dropDownRows(), 30);
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {

@@ -14,8 +14,11 @@
 #include "common/records/solar_construction_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/unheated_space_record.h"
+#include "common/records/zone_record.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
+#include "common/string_table.h"
+#include "main/taskstore/record_length_checks.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -159,6 +162,23 @@ void RewriteRecords(vbf::Host& host, const fs::path& path, std::size_t length, V
 }
 
 }  // namespace
+
+float GetStoredDesignTemperature(vbf::Host& host, const fs::path& task_base, int zone) {
+  constexpr float kNoTemperature = -100.0f;
+  const std::string path = task_base.string() + "DT2";
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return kNoTemperature;
+  if (!taskstore::CheckDT2Format(host, path)) return kNoTemperature;
+  const auto file = common::OpenRandomFile(host, path, common::records::ZoneRecord::kLength);
+  if (!file) {
+    host.beep();
+    host.msgBox(common::str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return kNoTemperature;
+  }
+  if (zone < 1 || static_cast<std::size_t>(zone) > file->count()) return kNoTemperature;
+  const auto record = file->read_record<common::records::ZoneRecordLayout>(static_cast<std::size_t>(zone));
+  return record ? record->f32("Tim") : kNoTemperature;
+}
 
 void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, int zone, float theta,
                                     const std::function<float(int zone)>& design_temperature_of) {

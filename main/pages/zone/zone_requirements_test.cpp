@@ -8,8 +8,10 @@
 #include "common/records/curtain_wall_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_link_record.h"
+#include "common/records/zone_record.h"
 #include "common/requirement_types.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_subzone_rebuild.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -100,6 +102,34 @@ TEST_F(RequirementsTest, AnInterfaceIsEvaluatedAtTheWarmerOfItsZones) {
   Update(15);  // the other zone has no temperature: the zone's own
   EXPECT_FLOAT_EQ(ReadRecord<ZoneLinkRecord>(base + "DT3", 1).f32("URequired", 0), 0.45f);
   EXPECT_FLOAT_EQ(ReadRecord<ZoneLinkRecord>(base + "DT3", 2).f32("URequired", 0), 0.0f);
+}
+
+// The rebuild from the sub-zones reads the other zone's temperature from DT2: no file, a damaged one
+// (the format warning) or a zone beyond its records give none, so the zone's own temperature holds.
+TEST_F(RequirementsTest, TheRebuildTakesTheOtherZonesTemperatureFromTheZoneFile) {
+  ZoneLinkRecord link;
+  link.set_i16("FirstZoneIndex", 0);
+  link.set_i16("SecondZoneIndex", 1);
+  link.set_text("ConstructionName", "Příčka", 0);
+  link.set_text("RequirementCode", "WallExtH11", 0);
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link});
+  const auto update = ZoneRequirementUpdate(host, base);
+  const auto required = [this] { return ReadRecord<ZoneLinkRecord>(base + "DT3", 1).f32("URequired", 0); };
+  update(1, 15);  // no zone file
+  EXPECT_FLOAT_EQ(required(), 0.45f);
+  auto zone1 = common::records::new_zone_record(), zone2 = common::records::new_zone_record();
+  zone1.set_f32("Tim", 15);
+  zone2.set_f32("Tim", 20);
+  WriteRecords<common::records::ZoneRecord>(base + "DT2", {zone1, zone2});
+  update(1, 15);
+  EXPECT_FLOAT_EQ(required(), 0.30f);
+  WriteRecords<common::records::ZoneRecord>(base + "DT2", {zone1});  // zone 2 has no record
+  update(1, 15);
+  EXPECT_FLOAT_EQ(required(), 0.45f);
+  WriteBytes(base + "DT2", std::vector<char>(100, 'x'));
+  host.expectMsgBox(vbf::Title("Upozornění"));
+  update(1, 15);
+  EXPECT_FLOAT_EQ(required(), 0.45f);
 }
 
 TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {
