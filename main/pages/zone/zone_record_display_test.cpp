@@ -1,4 +1,4 @@
-// The humidity and hot-water sections of a shown zone: what each control, grid cell, list and tab
+// The humidity, hot-water and cooling sections and the heat capacity of a shown zone: what each control, grid cell, list and tab
 // picture holds after a zone has been shown, also when the zone before held the same switches.
 #include <gtest/gtest.h>
 
@@ -191,6 +191,25 @@ TEST_F(ZoneRecordDisplayTest, CoolingSharesColdAirAndStorages) {
   EXPECT_FALSE(storages.enabled());
   EXPECT_FALSE(Picture(1, 0).empty());  // the system without a source carries the warning
   EXPECT_FALSE(Box("txtNumber", 66).visible());
+  task.state.options.CheckFormsOnClose = false;
+}
+
+// The unit switch of the heat capacity clears the capacity when it changes, so a shown zone gets
+// its switch before its capacity.
+TEST_F(ZoneRecordDisplayTest, TheHeatCapacityKeepsItsStoredValueInEitherUnit) {
+  auto whole = CompleteZone("Celá");
+  whole.set_u8("KapacitaNaM2", 0);
+  whole.set_f32("VnitrniKapacita", 40000);
+  auto per_area = CompleteZone("Na m2");
+  per_area.set_u8("KapacitaNaM2", 1);
+  per_area.set_f32("VnitrniKapacita", 165);
+  task.WriteZones({whole, per_area});
+  OpenPage();
+  EXPECT_EQ(page->Label1_15.caption(), "MJ/K");
+  EXPECT_EQ(Box("txtNumber", 7).text(), "40000.0");
+  ShowZone(2);
+  EXPECT_EQ(page->Label1_15.caption(), "kJ/(m2K)");
+  EXPECT_EQ(Box("txtNumber", 7).text(), "165.0");
   task.state.options.CheckFormsOnClose = false;
 }
 
