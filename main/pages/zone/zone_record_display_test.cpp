@@ -1,5 +1,6 @@
-// The humidity, hot-water and cooling sections and the heat capacity of a shown zone: what each control, grid cell, list and tab
-// picture holds after a zone has been shown, also when the zone before held the same switches.
+// The humidity, hot-water and cooling sections and the heat capacity of a shown zone: what each
+// control, grid cell, list and tab picture holds after a zone has been shown, also when the zone
+// before held the same switches.
 #include <gtest/gtest.h>
 
 #include <filesystem>
