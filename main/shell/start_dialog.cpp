@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/document_date.h"
@@ -272,11 +273,17 @@ void frmFirst::loadSize() {
   }
   setWidth(to_int(setting("FirstDialogWidth", std::to_string(OrigWidth)), OrigWidth));
   setHeight(to_int(setting("FirstDialogHeight", std::to_string(OrigHeight)), OrigHeight));
+  // The position follows the form-position setting: where the dialog was closed last (when that is
+  // known), else centred or at the main window's corner.
+  const std::optional<placement::Placement> where =
+      ctx_.placement ? std::optional<placement::Placement>(ctx_.placement()) : std::nullopt;
   const int top_ = to_int(setting("FirstDialogTop", "-1"), -1);
   const int left_ = to_int(setting("FirstDialogLeft", "-1"), -1);
-  if (top_ > -1 && left_ > -1) {
+  if ((!where || where->mode == -1) && top_ > -1 && left_ > -1) {
     setTop(top_);
     setLeft(left_);
+  } else if (where) {
+    placement::PlaceForm(*this, *where);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -351,6 +352,29 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
   again.load();
   EXPECT_EQ(again.width(), 12000);
   again.unload();
+}
+
+TEST_F(StartDialogTest, PositionFollowsTheFormPositionSetting) {
+  ASSERT_TRUE(settings.save(taskstore::kApplicationKey, "Settings", "FirstDialogLeft", "300"));
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(700);
+  mainWindow.setTop(900);
+  struct Case {
+    std::int16_t mode;
+    bool stored;
+    vbf::Twips left, top;  // negative: centred on the screen
+  };
+  for (const Case c : {Case{-1, true, 300, 400}, Case{-1, false, -1, -1}, Case{0, true, -1, -1},
+                       Case{1, true, 700, 900}}) {
+    ASSERT_TRUE(settings.save(taskstore::kApplicationKey, "Settings", "FirstDialogTop", c.stored ? "400" : "-1"));
+    ctx.placement = [&] { return placement::Placement{settings, c.mode, &mainWindow}; };
+    frmFirst d(rt, ctx, ',');
+    d.load();
+    const vbf::ScreenInfo screen = host.screen();
+    EXPECT_EQ(d.left(), c.left >= 0 ? c.left : (screen.width - d.width()) / 2) << c.mode;
+    EXPECT_EQ(d.top(), c.top >= 0 ? c.top : std::nearbyint((screen.height - d.height()) / 2)) << c.mode;
+    d.unload();
+  }
 }
 
 TEST(StartDialogChoice, CodesAreComparedExactly) {

@@ -894,6 +894,21 @@ TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
 namespace pages {
 namespace {
 
+// A blank form added at the end leaves the line of the type shown before as it was, so the new
+// form's empty name clashes with nothing.
+TEST_F(ConstructionTypePageTest, ANewFormAtTheEndKeepsThePreviousLineAndRaisesNoNameWarning) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Obvodová stěna", 0.1f));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("Jste na konci"), vbf::MsgResult::Yes);
+  vbf::ui::click(p.skeleton().ToolNext);
+  host.idle();
+  ASSERT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.skeleton().list.item(1).text, " Obvodová stěna");
+  EXPECT_FALSE(p.lblWarn.visible());
+  ASSERT_TRUE(p.txtString.setFocus());
+  EXPECT_FALSE(p.lblWarn.visible());
+}
+
 TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
@@ -1404,3 +1419,4 @@ TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {
 
 }  // namespace
 }  // namespace pages
+

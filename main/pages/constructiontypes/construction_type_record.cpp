@@ -290,6 +290,9 @@ bool frmFilebox22::IsCurrentTypeFaulty() {
 }
 
 void frmFilebox22::RefreshCurrentListEntry() {
+  // While a new blank form is being made the current number is still that of the form shown before,
+  // whose line must keep its own type; the new form gets its line when the list is rebuilt.
+  if (ClearingNewForm()) return;
   vbf::ListView& list = skeleton().list;
   if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
   vbf::ListItem& item = list.item(CurrentForm());

@@ -1,5 +1,6 @@
-// The humidity and hot-water sections of a shown zone: what each control, grid cell, list and tab
-// picture holds after a zone has been shown, also when the zone before held the same switches.
+// The humidity, hot-water and cooling sections and the heat capacity of a shown zone: what each
+// control, grid cell, list and tab picture holds after a zone has been shown, also when the zone
+// before held the same switches.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +135,82 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   EXPECT_EQ(tanks.listIndex(), 0);
   EXPECT_FALSE(tanks.enabled());
   EXPECT_EQ(grid.textMatrix(15, 1), "");  // the second tank's row keeps the stored (empty) slot
+  task.state.options.CheckFormsOnClose = false;
+}
+
+TEST_F(ZoneRecordDisplayTest, CoolingSharesColdAirAndStorages) {
+  auto two = CompleteZone("Dva systémy");
+  two.set_u8("Chlazeni", 1);
+  two.set_u8("chl_PocetSoustav_idx", 1);
+  two.set_u8("chl_MesicniPodily", 0);
+  two.set_f32("chl_PodilSoustavy", 70, 0);
+  two.set_f32("chl_PodilSoustavy", 30, 1);
+  two.set_f32("chl_PodilSoustavy", 55, 1 + 3 * 7);  // system 2 in July
+  two.set_f32("chl_Distribuce", 95, 0);
+  two.set_f32("chl_PrikonRegulace", 120, 0);
+  two.set_text("chl_Zdroj.Nazev", "Chladič 2", 1);
+  two.set_f32("chl_PrikonCerpadelZpChl", 0.125f, 0);
+  two.set_u8("chl_TypSoustavy", 1);
+  two.set_f32("chl_TPrivodu", 16, 0);
+  two.set_f32("chl_Recirkulace", 33.33333f, 0);
+  two.set_u8("chl_nadrz_Pocet", 1);
+  two.set_f32("chl_nadrz_Objem", 300, 0);
+  two.set_f32("chl_nadrz_MernyZisk", 0.1234f, 0);
+  auto noSource = CompleteZone("Bez zdroje chladu");
+  noSource.set_u8("Chlazeni", 1);
+  noSource.set_text("chl_Zdroj.Nazev", "", 0);
+  noSource.set_u8("chl_nadrz_Pocet", 2);
+  noSource.set_f32("chl_nadrz_Objem", 200, 1);
+  task.WriteZones({two, noSource});
+  OpenPage();
+  EXPECT_TRUE(page->ctl<vbf::TabControl>("SSTab1", 1).tabEnabled(1));
+  EXPECT_FALSE(page->ctl<vbf::TabControl>("SSTab1", 1).tabEnabled(2));
+  EXPECT_EQ(Box("txtNumber", 64).text(), "70.0");
+  EXPECT_EQ(Box("txtNumber", 76).text(), "30.0");
+  EXPECT_TRUE(Box("txtNumber", 64).enabled());  // two systems, yearly shares: the first one is typed
+  EXPECT_FALSE(Box("txtNumber", 76).enabled());
+  EXPECT_EQ(Box("txtNumber", 68).text(), "95.0");
+  EXPECT_EQ(Box("txtNumber", 71).text(), "120.0");
+  EXPECT_EQ(Box("txtNumber", 240).text(), "0.125");
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 3);
+  EXPECT_EQ(grid.textMatrix(2, 7), "55");
+  EXPECT_EQ(grid.textMatrix(8, 1), "Chladič 2");  // system 2, source 1
+  // Cold air with natural ventilation only: the air data show, the part of the forced ventilation does not.
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkTypSoustavy", 4).value(), 1);
+  EXPECT_TRUE(Box("txtNumber", 66).visible());
+  EXPECT_EQ(Box("txtNumber", 66).text(), "16.0");
+  EXPECT_EQ(Box("txtNumber", 67).text(), "33.333");
+  EXPECT_FALSE(page->ctl<vbf::CheckBox>("chkTypSoustavy", 5).visible());
+  EXPECT_EQ(Box("txtNumber", 73).text(), "300.0");
+  EXPECT_EQ(Box("txtNumber", 75).text(), "0.123");
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 5).listIndex(), 1);
+
+  ShowZone(2);
+  // No cold source in the systems in use: no cold storage, whatever the record holds.
+  auto& storages = page->ctl<vbf::ComboBox>("cmbPocetSoustav", 5);
+  EXPECT_EQ(storages.listIndex(), 0);
+  EXPECT_FALSE(storages.enabled());
+  EXPECT_FALSE(Picture(1, 0).empty());  // the system without a source carries the warning
+  EXPECT_FALSE(Box("txtNumber", 66).visible());
+  task.state.options.CheckFormsOnClose = false;
+}
+
+// The unit switch of the heat capacity clears the capacity when it changes, so a shown zone gets
+// its switch before its capacity.
+TEST_F(ZoneRecordDisplayTest, TheHeatCapacityKeepsItsStoredValueInEitherUnit) {
+  auto whole = CompleteZone("Celá");
+  whole.set_u8("KapacitaNaM2", 0);
+  whole.set_f32("VnitrniKapacita", 40000);
+  auto per_area = CompleteZone("Na m2");
+  per_area.set_u8("KapacitaNaM2", 1);
+  per_area.set_f32("VnitrniKapacita", 165);
+  task.WriteZones({whole, per_area});
+  OpenPage();
+  EXPECT_EQ(page->Label1_15.caption(), "MJ/K");
+  EXPECT_EQ(Box("txtNumber", 7).text(), "40000.0");
+  ShowZone(2);
+  EXPECT_EQ(page->Label1_15.caption(), "kJ/(m2K)");
+  EXPECT_EQ(Box("txtNumber", 7).text(), "165.0");
   task.state.options.CheckFormsOnClose = false;
 }
 
