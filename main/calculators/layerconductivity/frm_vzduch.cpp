@@ -572,6 +572,9 @@ std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, sh
   std::optional<LayerConductivityResult> result;
   if (window.loaded() && window.txtLambda.text() != "-100")
     result = LayerConductivityResult{window.txtLambda.text(), window.txtCVysl.text(), window.txtRoVysl.text()};
+  // The remembered place is the one before the lowering, so that the window does not creep down the
+  // screen from one opening to the next.
+  if (window.loaded() && lower_by != 0) window.setTop(window.top() - lower_by);
   if (window.loaded()) window.unload();
   return result;
 }

@@ -940,6 +940,7 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   EXPECT_NE(f.txtLambda[1].text(), "0,2");
   EXPECT_EQ(f.txtC[1].text(), "1250,0");  // 2500 × 1/6 + 1000 × 5/6
   EXPECT_EQ(f.txtRo[1].text(), "108,3");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmVzduch_Top", ""), "1200") << "no creeping down";
   ui::click(f.cmdNeulozit);
 }
 
