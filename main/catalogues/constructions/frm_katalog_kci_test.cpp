@@ -589,6 +589,20 @@ TEST_F(KatalogKciTest, KeysInATreeShowTheConstructionReached) {
   EXPECT_EQ(f.txtNazev.text(), other->text);
 }
 
+// A use-mode opener is refused before the window shows: a database that does not open, a missing file.
+TEST_F(KatalogKciTest, UseModeOpenersAreRefusedWithoutUsableCatalogues) {
+  std::ofstream(dir.path() / "KatKci32.mdb", std::ios::trunc) << "not a database";
+  ConstructionCatalogue catalogue(rt, state);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Databázi KatKci32.mdb není možné otevřít!"), MsgResult::OK);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Databázi KatKci32.MDB není možné otevřít!"),
+                    vbf::Icon{vbf::MsgIcon::Critical}, MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose("FB5"));  // the load's own message, then the opener's
+  fs::remove(dir.path() / "KatKci32.mdb");
+  host.expectMsgBox(vbf::Text("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."),
+                    vbf::Icon{vbf::MsgIcon::Exclamation}, MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose("FB5"));
+}
+
 // A double click or Enter on a category only opens it; on a construction it takes that construction.
 TEST_F(KatalogKciTest, ACategoryInTheTreeTakesNothing) {
   ConstructionCatalogue catalogue(rt, state);
