@@ -24,8 +24,7 @@ namespace {
 
 using common::str;
 
-// The article on ETICS dowels, on the blog site of the settings.
-constexpr std::string_view kDowelArticlePath = "/stavebni-fyzika/article/zohledneni-hmozdinek-etics-ve-vypoctu/";
+constexpr int kHourglass = 11;
 
 // The display pattern of each txtNumber field.
 std::string_view NumberPattern(int index) {
@@ -436,7 +435,7 @@ void frmVzduch::wireButtons() {
     message(str(6459) + "\r\n" + str(6461) + empty + str(6462), vbf::MsgIcon::Information, str(6458));
   };
   cmdBlog.Click += [this] {
-    (void)runtime().host().shellOpen(shell::ReadText(state_.store, shell::kBlogSiteKey) + std::string(kDowelArticlePath));
+    (void)runtime().host().shellOpen(shell::ReadText(state_.store, shell::kBlogSiteKey) + std::string(shell::kDowelArticlePath));
   };
 }
 
@@ -486,7 +485,9 @@ void frmVzduch::onShow(int index) {
 
 void frmVzduch::fromCatalogue(int index) {
   if (!chooseMaterial_) return;
+  setMousePointer(kHourglass);
   const auto choice = chooseMaterial_();
+  setMousePointer(0);
   if (!choice) return;
   static constexpr int kLambdaField[] = {0, 1, 2, 3, 4, 5, 10, 11, 13, 15, 19};
   const char sep = state_.decimalSeparator();
@@ -513,6 +514,69 @@ std::optional<std::string> AskLayerConductivity(vbf::Runtime& rt, shell::ShellSt
   if (window.loaded() && window.txtLambda.text() != "-100") lambda = window.txtLambda.text();
   if (window.loaded()) window.unload();
   return lambda;
+}
+
+void PrefillFromLayer(frmVzduch& w, const LayerHandOver& h, char sep) {
+  const LayerHandOver::Row& r = h.row;
+  w.txtNumber[0].setText(r.d);
+  w.txtNumber[8].setText(common::FormatPattern(common::TextToNumber(r.lambda, sep), "0.000", sep));
+  for (const auto& [material, dim] : {std::pair{0, 0}, {3, 5}}) {
+    w.txtNazev[material].setText(r.name);
+    w.txtD[dim].setText(r.d);
+    w.txtLa[material].setText(r.lambda);
+  }
+  w.txtD[6].setText(common::FormatPattern(0.0006, "0.0000", sep));
+  w.txtD[4].setText(common::FormatPattern(0.4, "0.0000", sep));
+  w.txtNazev[5].setText(r.name);
+  w.txtLa[5].setText(r.lambda);
+  if (h.heat && h.density)
+    for (int material : {0, 3, 5}) {
+      w.txtC[material].setText(*h.heat);
+      w.txtRo[material].setText(*h.density);
+    }
+  w.txtNazev[8].setText(r.name);
+  w.txtLa[13].setText(r.lambda);
+  w.txtLa[8].setText(r.d);
+  if (h.previous) {
+    w.txtNazev[6].setText(h.previous->name);
+    w.txtLa[6].setText(h.previous->d);
+    w.txtLa[10].setText(h.previous->lambda);
+  }
+  w.txtNazev[9].setText(r.name);
+  w.txtLa[14].setText(r.d);
+  w.txtLa[15].setText(r.lambda);
+  w.txtD[7].setText("0");
+  w.txtLa[17].setText(h.rsi);
+  w.txtLa[18].setText(h.rse);
+  if (!h.uWhole.empty()) w.txtLa[16].setText(h.uWhole);
+}
+
+std::string WholeConstructionU(const std::vector<std::pair<float, float>>& rows, float rsi, float rse,
+                               char separator) {
+  float layers = 0;
+  for (const auto& [d, lambda] : rows)
+    if (d > 0 && lambda > 0) layers += d / lambda;
+  const float rt = rsi + layers + rse;
+  return rt > 0 ? common::FormatPattern(1 / rt, "###0.00", separator) : std::string();
+}
+
+std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
+                                                            frmVzduch::MaterialChooser choose_material,
+                                                            const LayerHandOver& h, int lower_by) {
+  frmVzduch window(rt, state, std::move(choose_material));
+  window.load();
+  shell::RestoreFormPosition(window, "frmVzduch", state.placement());
+  if (lower_by != 0) window.setTop(window.top() + lower_by);
+  PrefillFromLayer(window, h, state.decimalSeparator());
+  window.show(true);
+  std::optional<LayerConductivityResult> result;
+  if (window.loaded() && window.txtLambda.text() != "-100")
+    result = LayerConductivityResult{window.txtLambda.text(), window.txtCVysl.text(), window.txtRoVysl.text()};
+  // The remembered place is the one before the lowering, so that the window does not creep down the
+  // screen from one opening to the next.
+  if (window.loaded() && lower_by != 0) window.setTop(window.top() - lower_by);
+  if (window.loaded()) window.unload();
+  return result;
 }
 
 }  // namespace layerconductivity

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main/ui/material_chooser.h"
 #include "main/shell/shell_state.h"
@@ -91,6 +94,40 @@ class frmVzduch : public vbf::Form {
   MaterialChooser chooseMaterial_;
   bool thickTipRead_ = false;  // the thick-layer tip, once read, stays away until the window unloads
 };
+
+// What a caller with a layer table hands the window: its row (and the row above it) as texts, the
+// surface resistances and the transmittance of the whole construction that the point-bridge tabs
+// start from.
+struct LayerHandOver {
+  struct Row {
+    std::string name, d, lambda;
+  };
+  Row row;
+  std::optional<std::string> heat, density;  // c and ρ of the row, when the caller's rows carry them
+  std::optional<Row> previous;               // the row above; none for the first row
+  std::string rsi, rse;                      // as the caller shows them
+  std::string uWhole;                        // U of the whole construction ("###0.00"), or empty
+};
+
+// The tabs filled from the hand-over; each assignment runs the field's own handling.
+void PrefillFromLayer(frmVzduch& w, const LayerHandOver& h, char separator);
+
+// U of the whole construction for the hand-over: 1 / (Rsi + Σ d/λ + Rse) over the rows whose d and λ
+// are both above 0, whatever their include flags, "###0.00"; empty when the sum is not above 0.
+[[nodiscard]] std::string WholeConstructionU(const std::vector<std::pair<float, float>>& rows, float rsi, float rse,
+                                             char separator);
+
+// What the window hands back after OK: λ always, c and ρ as its last computation left them ("-100":
+// no value).
+struct LayerConductivityResult {
+  std::string lambda, heat, density;
+};
+
+// The window for a caller's layer row: placed under "frmVzduch" and `lower_by` twips lower, filled
+// from `h`, shown modally; nothing after Storno or a refused input.
+[[nodiscard]] std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
+                                                                          frmVzduch::MaterialChooser choose_material,
+                                                                          const LayerHandOver& h, int lower_by = 0);
 
 // The layer conductivity window as its callers use it: placed under "frmVzduch", the current
 // conductivity preset (format "0.000"), shown modally; the conductivity text, or nullopt after Storno

@@ -491,7 +491,8 @@ constexpr std::array kContainers{
 
 }  // namespace
 
-const vbf::FormLayout kFrmVzduchLayout{"frmVzduch", 10140, 10230, kControls};
+const vbf::FormLayout kFrmVzduchLayout{"frmVzduch", 10140, 10230, kControls, "MS Sans Serif", 8.25,
+                                        vbf::FormBorder::FixedDialog};
 const std::span<const ControlContainer> kFrmVzduchContainers{kContainers};
 
 }  // namespace layerconductivity

@@ -199,6 +199,7 @@ TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {
 
 TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
   (void)ask([this](frmVzduch& w) {
+    EXPECT_EQ(w.border(), vbf::FormBorder::FixedDialog) << "a dialog frame the user cannot drag";
     EXPECT_EQ(w.txtD[3].text(), "0,0500");
     ui::chooseTab(w.SSTab3, 2);
     // The profile drawing: CW profiles with one web, no air inside until the box says so.

@@ -10,6 +10,8 @@
 namespace calculators {
 namespace {
 
+constexpr int kHourglass = 11;
+
 void Warn(vbf::Host& host, const std::string& text, vbf::MsgIcon icon) {
   host.beep();
   host.msgBox(text, vbf::MsgButtons::OK, icon, common::str(28));
@@ -42,7 +44,10 @@ void frmOdpor::fromConstructionCatalogue() {
 
 void frmOdpor::fromMaterialCatalogue(int row) {
   if (services_.chooseMaterial) {
-    if (const auto material = services_.chooseMaterial()) {
+    setMousePointer(kHourglass);
+    const auto material = services_.chooseMaterial();
+    setMousePointer(0);
+    if (material) {
       txtJmeno[row].setText(material->name);
       txtD[row].setText(fixed(common::PlainNumberText(material->thickness, separator_)));
       txtLa[row].setText(fixed(material->lambda));

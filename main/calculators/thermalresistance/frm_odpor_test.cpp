@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "common/number_mask.h"
 #include "common/records/composition_record.h"
@@ -116,7 +117,6 @@ TEST_F(OdporTest, LookupsFillRowsAndMissingCataloguesAnswer) {
   host.expectMsgBox(vbf::Contains{"KatKci32.mdb není ve zvoleném adresáři"});
   vbf::ui::click(window.cmdCatal);
   ResistanceCalculatorServices s;
-  s.chooseMaterial = [] { return TakenMaterial{"EPS 100", 0.12f, "0.037"}; };
   s.conductivity = [](const ConductivityRequest& r) -> std::optional<std::string> {
     EXPECT_EQ(r.row, 1);
     EXPECT_EQ((*r.previous)[0], "EPS 100");
@@ -130,9 +130,15 @@ TEST_F(OdporTest, LookupsFillRowsAndMissingCataloguesAnswer) {
     c.rs1 = "0,13", c.rs2 = "0,04", c.deltaU = "0", c.name = "Strop";
     return c;
   };
-  frmOdpor w(rt, ',', s);
+  std::optional<frmOdpor> w_;
+  s.chooseMaterial = [&w_] {
+    EXPECT_EQ(w_->mousePointer(), 11) << "the hourglass over the calculator while the catalogue is open";
+    return TakenMaterial{"EPS 100", 0.12f, "0.037"};
+  };
+  frmOdpor& w = w_.emplace(rt, ',', s);
   w.show();
   vbf::ui::click(w.cmdKatalog[0]);
+  EXPECT_EQ(w.mousePointer(), 0);
   EXPECT_EQ(w.txtD[0].text(), "0,12");
   EXPECT_EQ(w.txtLa[0].text(), "0,037");
   EXPECT_EQ(w.chkVrstva[0].value(), 0);  // the include flag is the user's

@@ -1,6 +1,6 @@
 #include "main/calculators/thermalresistance/program_services.h"
 
-#include "common/number_mask.h"
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
@@ -12,37 +12,6 @@
 
 namespace calculators {
 namespace {
-
-// The tabs of the conductivity window start from the calculator's row (and the row before it).
-void Prefill(layerconductivity::frmVzduch& w, const ConductivityRequest& r, char sep) {
-  w.txtNumber[0].setText(r.d);
-  w.txtNazev[0].setText(r.name);
-  w.txtD[0].setText(r.d);
-  w.txtLa[0].setText(r.lambda);
-  w.txtNazev[3].setText(r.name);
-  w.txtD[5].setText(r.d);
-  w.txtLa[3].setText(r.lambda);
-  w.txtD[6].setText(common::FormatNumberMask(0.0006f, "0.0000", sep));
-  w.txtD[4].setText(common::FormatNumberMask(0.4f, "0.0000", sep));
-  w.txtNazev[5].setText(r.name);
-  w.txtLa[5].setText(r.lambda);
-  w.txtNazev[8].setText(r.name);
-  w.txtLa[8].setText(r.d);
-  w.txtLa[13].setText(r.lambda);
-  if (r.previous) {
-    w.txtNazev[6].setText((*r.previous)[0]);
-    w.txtLa[6].setText((*r.previous)[1]);
-    w.txtLa[10].setText((*r.previous)[2]);
-  }
-  w.txtNazev[9].setText(r.name);
-  w.txtLa[14].setText(r.d);
-  w.txtD[7].setText("0");
-  w.txtLa[15].setText(r.lambda);
-  w.txtLa[17].setText(common::FormatNumberMask(0.13f, "0.00", sep));
-  w.txtLa[18].setText(common::FormatNumberMask(0.04f, "0.00", sep));
-  if (!r.uWhole.empty()) w.txtLa[16].setText(r.uWhole);
-  w.txtNumber[8].setText(common::FormatNumberMask(common::TextToNumber(r.lambda, sep), "0.000", sep));
-}
 
 // An opaque construction of the catalogue as the calculator takes it: its layers, surface resistances,
 // correction and name as the catalogue shows them.
@@ -84,15 +53,17 @@ ResistanceCalculatorServices ProgramResistanceServices(vbf::Runtime& rt, shell::
     return ResistanceComposition(taken->values);
   };
   s.conductivity = [&rt, &state](const ConductivityRequest& request) -> std::optional<std::string> {
-    layerconductivity::frmVzduch window(rt, state, [&rt, &state] { return materials::ChooseMaterial(rt, state); });
-    window.load();
-    shell::RestoreFormPosition(window, "frmVzduch", state.placement());
-    Prefill(window, request, state.decimalSeparator());
-    window.show(true);
-    std::optional<std::string> lambda;
-    if (window.loaded() && window.txtLambda.text() != kCancelledResult) lambda = window.txtLambda.text();
-    if (window.loaded()) window.unload();
-    return lambda;
+    const char sep = state.decimalSeparator();
+    layerconductivity::LayerHandOver h;
+    h.row = {request.name, request.d, request.lambda};
+    if (request.previous) h.previous = {(*request.previous)[0], (*request.previous)[1], (*request.previous)[2]};
+    h.rsi = common::FormatPattern(0.13, "fixed", sep);
+    h.rse = common::FormatPattern(0.04, "fixed", sep);
+    h.uWhole = request.uWhole;
+    const auto taken = layerconductivity::AskLayerConductivity(
+        rt, state, [&rt, &state] { return materials::ChooseMaterial(rt, state); }, h);
+    if (!taken) return std::nullopt;
+    return taken->lambda;
   };
   return s;
 }

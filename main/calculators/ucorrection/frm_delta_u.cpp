@@ -236,7 +236,10 @@ void frmDeltaU::wireChoices() {
   };
   cmdHelp.Click += [this] {
     if (context_.chooseMaterialLambda) {
-      if (auto lambda = context_.chooseMaterialLambda()) {
+      setMousePointer(kHourglassPointer);
+      auto lambda = context_.chooseMaterialLambda();
+      setMousePointer(0);
+      if (lambda) {
         common::FixDecimalSeparator(*lambda, separator_);
         txtNumber[4].setText(*lambda);
       }

@@ -26,6 +26,9 @@ struct ShellState;
 
 namespace calculators {
 
+// The hourglass mouse pointer.
+inline constexpr int kHourglassPointer = 11;
+
 struct DeltaUContext {
   SectionComposition page{};       // the construction-type page's 15 layer rows
   float pageRsi = 0, pageRse = 0;  // the page's surface resistances; 0 when not given

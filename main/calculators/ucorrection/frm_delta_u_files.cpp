@@ -90,7 +90,10 @@ void frmDeltaU::SaveDataFile() {
   if (path.empty()) return;
   std::array<std::string, kSectionDataHeadLines> head;
   for (int i = 0; i < kSectionDataHeadLines; ++i) head[i] = txtNumber[kHeadFields[i]].text();
-  if (!WriteFileReplacing(path, SectionDataFileText(head, sections, separator_))) {
+  setMousePointer(kHourglassPointer);
+  const bool written = WriteFileReplacing(path, SectionDataFileText(head, sections, separator_));
+  setMousePointer(0);
+  if (!written) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
   }
@@ -99,8 +102,10 @@ void frmDeltaU::SaveDataFile() {
 void frmDeltaU::OpenDataFile() {
   const std::string path = askFile(false, 3210, 3212);
   if (path.empty()) return;
+  setMousePointer(kHourglassPointer);
   const auto bytes = LoadFileBytes(path);
   const auto content = bytes ? ParseSectionDataFile(*bytes, separator_) : std::nullopt;
+  setMousePointer(0);
   if (!content) {
     // Read whole before anything is applied: a file that is missing or ends early changes nothing.
     runtime().host().beep();

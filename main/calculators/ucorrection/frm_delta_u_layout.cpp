@@ -154,6 +154,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kUCorrectionLayout{"frmDeltaU", 13920, 8595, kPlaces};
+const vbf::FormLayout kUCorrectionLayout{"frmDeltaU", 13920, 8595, kPlaces, "MS Sans Serif", 8.25,
+                                          vbf::FormBorder::FixedDialog};
 
 }  // namespace calculators

@@ -36,6 +36,7 @@ class DeltaUTest : public testsupport::HeadlessTest {
 
 TEST_F(DeltaUTest, OpensWithTwoSectionsAndThePagePresets) {
   auto d = open();
+  EXPECT_EQ(d->border(), vbf::FormBorder::FixedDialog);
   EXPECT_EQ(d->txtNumber[8].text(), "80,00");
   EXPECT_EQ(d->txtNumber[9].text(), "20,00");
   EXPECT_TRUE(d->txtNumber[8].enabled());

@@ -27,7 +27,7 @@ std::optional<TakenConstruction> Choose(vbf::Runtime& rt, shell::ShellState& sta
   frmKatalogKci& form = *opened;
   if (form.chkShow.value() != 1) {
     host.beep();
-    host.msgBox(std::string(texts::kDatabase) + " KatKci32.mdb " + std::string(texts::kCannotOpen),
+    host.msgBox(std::string(texts::kDatabase) + " KatKci32.MDB " + std::string(texts::kCannotOpen),
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
     return std::nullopt;
   }

@@ -288,9 +288,30 @@ void frmKatalogKci::TakeLayerMaterial(int row) {
 }
 
 void frmKatalogKci::ComputeLayerConductivity(int row) {
-  const auto lambda = layerconductivity::AskLayerConductivity(
-      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, number(txtLambda[row]));
-  if (lambda) txtLambda[row].setText(*lambda);
+  const char sep = state_.decimalSeparator();
+  layerconductivity::LayerHandOver h;
+  h.row = {txtJmeno[row].text(), txtD[row].text(), txtLambda[row].text()};
+  h.heat = txtC[row].text();
+  h.density = txtRo[row].text();
+  if (row >= 1) h.previous = {txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLambda[row - 1].text()};
+  h.rsi = txtNumberNK[0].text();
+  h.rse = txtNumberNK[1].text();
+  std::vector<std::pair<float, float>> rows;
+  for (int i = 0; i < txtD.count(); ++i) rows.emplace_back(number(txtD[i]), number(txtLambda[i]));
+  h.uWhole = layerconductivity::WholeConstructionU(rows, number(txtNumberNK[0]), number(txtNumberNK[1]), sep);
+  // The window stands a little lower here, clear of the catalogue's layer table.
+  constexpr int kLowerBy = 525;
+  const auto taken = layerconductivity::AskLayerConductivity(
+      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, h, kLowerBy);
+  if (taken) {
+    txtLambda[row].setText(taken->lambda);
+    // c and ρ only as a computation that gives them left them.
+    const auto take = [sep](const std::string& text, vbf::TextBox& box) {
+      if (text != "-100" && common::TextToNumber(text, sep) > 0) box.setText(text);
+    };
+    take(taken->heat, txtC[row]);
+    take(taken->density, txtRo[row]);
+  }
   if (txtLambda[row].enabled()) (void)txtLambda[row].setFocus();
 }
 

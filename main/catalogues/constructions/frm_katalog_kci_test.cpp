@@ -619,6 +619,20 @@ TEST_F(KatalogKciTest, TheCaptionNamesTheCategoryOfTheConstructionShown) {
   EXPECT_EQ(f.TreeView2.selectedItem(), other);
 }
 
+// A use-mode opener is refused before the window shows: a database that does not open, a missing file.
+TEST_F(KatalogKciTest, UseModeOpenersAreRefusedWithoutUsableCatalogues) {
+  std::ofstream(dir.path() / "KatKci32.mdb", std::ios::trunc) << "not a database";
+  ConstructionCatalogue catalogue(rt, state);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Databázi KatKci32.mdb není možné otevřít!"), MsgResult::OK);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Databázi KatKci32.MDB není možné otevřít!"),
+                    vbf::Icon{vbf::MsgIcon::Critical}, MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose("FB5"));  // the load's own message, then the opener's
+  fs::remove(dir.path() / "KatKci32.mdb");
+  host.expectMsgBox(vbf::Text("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."),
+                    vbf::Icon{vbf::MsgIcon::Exclamation}, MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose("FB5"));
+}
+
 // A double click or Enter on a category only opens it; on a construction it takes that construction.
 TEST_F(KatalogKciTest, ACategoryInTheTreeTakesNothing) {
   ConstructionCatalogue catalogue(rt, state);
@@ -937,6 +951,40 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
   ui::click(f.cmdLa[0]);
   EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  // The calculator starts from the row, the row above and the surface resistances, a little lower
+  // than its remembered place; a two-material layer hands back λ, c and ρ.
+  ui::click(f.chkVrstva[1]);
+  ui::type(f.txtJmeno[1], "Rošt");
+  ui::type(f.txtD[1], "0,05");
+  ui::type(f.txtLambda[1], "0,2");
+  ui::type(f.txtC[1], "1000");
+  ui::type(f.txtRo[1], "30");
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "frmVzduch_Top", "1200"));
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "frmVzduch_Left", "600"));
+  host.onModal("frmVzduch", [&f](vbf::Form& v) {
+    auto& w = dynamic_cast<layerconductivity::frmVzduch&>(v);
+    EXPECT_EQ(w.txtNazev[0].text(), "Rošt");
+    EXPECT_EQ(w.txtD[0].text(), "0,0500");
+    EXPECT_EQ(w.txtC[3].text(), "1000,0");
+    EXPECT_EQ(w.txtNazev[6].text(), "EPS 100 S");  // the wall the anchors reach
+    EXPECT_EQ(w.txtLa[6].text(), "0,2000");
+    EXPECT_EQ(w.txtLa[17].text(), f.txtNumberNK[0].text());
+    EXPECT_EQ(w.txtLa[16].text(), "0,17");  // 1 / (Rsi + 0.2/0.037 + 0.05/0.2 + Rse)
+    EXPECT_EQ(w.top(), 1200 + 525) << "placed where it was left, then lowered";
+    ui::chooseTab(w.SSTab3, 1);
+    ui::type(w.txtD[1], "0,6");
+    ui::type(w.txtD[2], "0,1");
+    ui::type(w.txtNazev[1], "Dřevo");
+    ui::type(w.txtLa[1], "0,18");
+    ui::type(w.txtC[1], "2500");
+    ui::type(w.txtRo[1], "500");
+    ui::click(w.cmdOK);
+  });
+  ui::click(f.cmdLa[1]);
+  EXPECT_NE(f.txtLambda[1].text(), "0,2");
+  EXPECT_EQ(f.txtC[1].text(), "1250,0");  // 2500 × 1/6 + 1000 × 5/6
+  EXPECT_EQ(f.txtRo[1].text(), "108,3");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmVzduch_Top", ""), "1200") << "no creeping down";
   ui::click(f.cmdNeulozit);
 }
 

@@ -648,7 +648,18 @@ TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsD
   p.txtNumber[2].setFocus();
   p.AuxiliaryCalculation();
   EXPECT_EQ(p.txtNumber[2].text(), "0,025");  // 0.04 (2.5/3.17)²
-  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmDeltaU&>(f).cmdZrusit); });
+  host.onModal("frmDeltaU", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmDeltaU&>(f);
+    host.onProcess("http://blog.kalorin.invalid/*", [](const std::vector<std::string>&) { return true; });
+    vbf::ui::chooseTab(d.SSTab1, 2);
+    vbf::ui::click(d.chkChi);
+    vbf::ui::click(d.cmdBlog);
+    ASSERT_FALSE(host.processes().empty());
+    EXPECT_EQ(host.processes().back().argv,
+              std::vector<std::string>{
+                  "http://blog.kalorin.invalid/stavebni-fyzika/article/zohledneni-hmozdinek-etics-ve-vypoctu/"});
+    vbf::ui::click(d.cmdZrusit);
+  });
   p.AuxiliaryCalculation();
   EXPECT_EQ(p.txtNumber[2].text(), "0,025");
   ASSERT_TRUE(p.unload());

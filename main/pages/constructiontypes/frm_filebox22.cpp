@@ -20,6 +20,7 @@
 #include "main/ui/lock_pictures.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
+#include "main/shell/web_pages.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/control_helpers.h"
@@ -454,6 +455,7 @@ void frmFilebox22::CalcCorrection() {
                                                 [this] { return std::optional(detaillayers::PageLayersOf(*this)); });
   };
   context.programLine = "Kalorin 2023, verze 2023.4 OXA";
+  context.articleUrl = shell::ReadText(services().shell.store, shell::kBlogSiteKey) + std::string(shell::kDowelArticlePath);
   if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
   if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context), &services().shell))
     txtNumber[2].setText(*total);
