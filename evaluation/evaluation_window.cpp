@@ -15,7 +15,6 @@
 namespace evaluation {
 namespace {
 
-constexpr int kHourglass = 11;
 constexpr vbf::Color kButtonShadow{0x80000010};
 
 // "ShowDirectiveEval": on unless it reads as the integer 0; a text that is no integer counts as on.
@@ -177,7 +176,7 @@ void frmCSN::ReadResults() {
   if (!common::TaskResultsAreWhole(context_.taskBase)) Refuse(ReadFailure::FailedRun);
   const std::optional<std::string> path = ResultsPath(context_.taskBase);
   if (!path || !results_->Load(*path)) Refuse(ReadFailure::NotReadable);
-  runtime().setMousePointer(kHourglass);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   ResultsReading reading;
   if (const std::optional<ReadFailure> failure = ReadSummary(*results_, reading)) Refuse(*failure);
   summary_ = reading.summary;

@@ -12,7 +12,6 @@
 namespace evaluation {
 namespace {
 
-constexpr int kHourglass = 11;
 constexpr long kOverwritePromptHideReadOnlyNoChangeDir = 14;
 
 printing::PageSetupVariant EvaluationPageSetup() {
@@ -37,7 +36,7 @@ void frmCSN::PrintReport() {
   const std::optional<int> copies = printing::AskPrintCopies(host(), txtVysledek, es(2182));
   if (!copies) return;
   txtVysledek.refresh();
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   refresh();
   printing::PrintRichTextBox(host(), txtVysledek, printSettings_, *copies, es(217), es(28));
   setMousePointer(0);
@@ -62,7 +61,7 @@ std::string frmCSN::AskSavePath() {
 void frmCSN::SaveReport() {
   const std::string path = AskSavePath();
   if (path.empty()) return;
-  runtime().setMousePointer(kHourglass);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   // The rich text and one line end after its closing brace.
   std::string content = txtVysledek.textRTF();
   while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();

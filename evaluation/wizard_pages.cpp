@@ -14,7 +14,6 @@
 namespace evaluation {
 namespace {
 
-constexpr int kHourglass = 11;
 
 float FieldNumber(const vbf::TextBox& box) { return common::FileNumber(box.text()).value_or(0.0f); }
 
@@ -41,7 +40,7 @@ void frmCSN::cmdDalsi_Click() {
     Panel3D2[4].setCaption(es(118));
     cmdZpet.setEnabled(true);
     cmdDalsi.setEnabled(false);
-    setMousePointer(kHourglass);
+    setMousePointer(vbf::kHourglassPointer);
     WriteDecreeReport();
     setMousePointer(0);
     cmdOK.setEnabled(true);
@@ -50,7 +49,7 @@ void frmCSN::cmdDalsi_Click() {
     pnl2.setVisible(false);
     setCaption(es(104));
     cmdDalsi.setEnabled(false);
-    setMousePointer(kHourglass);
+    setMousePointer(vbf::kHourglassPointer);
     WriteCsnReport();
     cmdOK.setEnabled(true);
     setMousePointer(0);

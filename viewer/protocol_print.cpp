@@ -11,7 +11,6 @@
 namespace viewer {
 namespace {
 
-constexpr int kHourglass = 11;
 constexpr long kPrintSetup = 64;
 
 }  // namespace
@@ -40,7 +39,7 @@ void frmVystup::PrintActiveTab() {
   const std::optional<int> copies = printing::AskPrintCopies(host(), *box, vs(27));
   if (!copies) return;
   box->refresh();
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   Status.panel("PRINT").text = vs(48);
   Status.refresh();
   refresh();

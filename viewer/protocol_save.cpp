@@ -11,13 +11,12 @@
 namespace viewer {
 namespace {
 
-constexpr int kHourglass = 11;
 constexpr long kOverwritePromptHideReadOnlyNoChangeDir = 14;
 
 }  // namespace
 
 bool frmVystup::SaveTab(const std::string& path, int n) {
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   const bool saved = printing::SaveRichTextFile(host(), path, Text[n].textRTF() + "\r\n", vs(kTextSaveFailed), vs(154));
   setMousePointer(0);
   if (!saved) return false;

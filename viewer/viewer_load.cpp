@@ -13,10 +13,6 @@
 #include "viewer/viewer_window.h"
 
 namespace viewer {
-namespace {
-
-constexpr int kHourglass = 11;
-}  // namespace
 
 void frmVystup::Fatal(int textId) {
   host().beep();
@@ -83,7 +79,7 @@ void frmVystup::LoadSibling(int tab, const std::string& path) {
 void frmVystup::ReadProtocol(int tab, const std::string& path, int openError) {
   std::optional<common::TextInputFile> file = common::OpenInputFile(host(), path);
   if (!file) Fatal(openError);
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   const std::optional<std::string> content = file->ReadAll();
   file.reset();
   setMousePointer(0);

@@ -139,7 +139,7 @@ void frmPageSetup::open() {
 }
 
 void frmPageSetup::prepare() {
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   load();
   CentreForm(*this);
   placePreview();

@@ -247,7 +247,7 @@ void frmHodGrafy::Confirm() {
   }
   vbf::Host& host = runtime().host();
   std::vector<std::string> empty;
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   for (int i = 0; i < kRows; ++i) {
     if (chkVelicina[i].value() != 1) continue;
     bool missing = false, noData = false;

@@ -22,7 +22,6 @@ namespace {
 
 namespace draw = platform::draw;
 
-constexpr int kHourglass = 11;
 constexpr vbf::Color kWhite{0x00FFFFFF};
 constexpr vbf::Color kButtonFace{0x8000000F};
 // Print dialog options: no selection, no page numbers, no print-to-file box.
@@ -137,7 +136,7 @@ void frmGrafika::PrintCurrentChart() {
   (void)CheckPrintOrientation();
   const draw::Image image = GrabChartRegion(true, false);
   if (image.empty()) return;
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   const vbf::Bitmap bitmap = vbf::bitmapOf(image);
   const printing::PrintArea& a = printLayout_.area;
   printer.copies = 1;
@@ -168,7 +167,7 @@ void frmGrafika::PrinterSetup() {
 }
 
 void frmGrafika::PageSetup() {
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   printing::frmPageSetup dialog(runtime(), GraphicsPageSetup(),
                                 printing::PageSetupContext{printLayout_, context_.store, decimalSeparator_});
   if (Picture1.visible() || Picture2.visible()) {

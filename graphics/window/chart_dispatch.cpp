@@ -47,7 +47,7 @@ void frmGrafika::ShowChartSet() {
   const ChartInput input{results_, options};
   const bool first = !tab.reference;
   ChartOutcome outcome;
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   switch (chartSet_) {
     case kSetHeatFlowBars: if (first) outcome = ChartHeatFlowBars(tab, input); break;
     case kSetDailyDelivered: outcome = DrawDailyDeliveredEnergy(tab, input); break;

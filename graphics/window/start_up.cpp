@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view kAppKey = "Kalorin2023OXA";
 constexpr std::string_view kPositionSection = "GraphWindow Position";
 constexpr std::string_view kSizeSection = "GraphWindow Size";
-constexpr int kHourglass = 11;
 constexpr double kHiddenTabShift = -vbf::TabControl::kHiddenOffset;
 
 // A stored whole number, or the default when absent or not a number.
@@ -94,7 +93,7 @@ void frmGrafika::Form_Load() {
     Fail("Soubor s údaji pro grafický výstup neexistuje.\r\nProveďte prosím nejprve výpočet!");
   setCaption(GraphicsCaption(line->resultsPath));
   unit_ = EnergyUnit{};
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   ResultsReading reading = ReadCalculationResults(host(), line->resultsPath);
   setMousePointer(0);
   if (reading.failure != ResultsFailure::None) {

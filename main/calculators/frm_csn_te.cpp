@@ -70,7 +70,7 @@ frmCSNTe::frmCSNTe(vbf::Runtime& rt, char separator)
 
 void frmCSNTe::onLoad() {
   Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   optVyska[0].setValue(true);
   for (const District& d : kDistricts) cmbOkres.addItem(d.name);
   cmbOkres.setListIndex(kFirstDistrict);

@@ -132,7 +132,7 @@ void frmDeltaTai::chooseTable() {
 
 std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
                                                         shell::ShellState* state, AdditionPlacement placement) {
-  rt.setMousePointer(11);
+  rt.setMousePointer(vbf::kHourglassPointer);
   frmDeltaTai dialog(rt, separator, czech);
   if (placement == AdditionPlacement::Remembered) {
     RememberPosition(dialog, "frmDeltaTai", state);

@@ -71,7 +71,7 @@ void frmKatHodDat::PlotYearCharts(const std::string& path) {
                               vbf::MsgIcon::Critical, common::str(28));
       continue;
     }
-    runtime().setMousePointer(11);
+    runtime().setMousePointer(vbf::kHourglassPointer);
     (void)climate::DrawYearChart(boxes[k]->canvas(), chart, values, shared, decimalSeparator_);
     boxes[k]->refresh();
     runtime().setMousePointer(0);

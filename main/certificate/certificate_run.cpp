@@ -31,11 +31,10 @@
 namespace certificate {
 namespace {
 
-constexpr int kHourglass = 11;
 
 class Hourglass {
  public:
-  explicit Hourglass(vbf::Form& window) : window_(window) { window_.setMousePointer(kHourglass); }
+  explicit Hourglass(vbf::Form& window) : window_(window) { window_.setMousePointer(vbf::kHourglassPointer); }
   ~Hourglass() { window_.setMousePointer(0); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;

@@ -209,7 +209,7 @@ void frmFilebox34::SetHelpIndexes() {
 }
 
 void frmFilebox34::ShowRecord() {
-  runtime().setMousePointer(11);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   cmbTypDat.setListIndex(0);
   for (auto& [box, key] : TextBoxes()) box->setText("");
   for (vbf::ComboBox* box : FeasibilityBoxes()) box->setListIndex(kBlankFeasibility);
@@ -242,7 +242,7 @@ void frmFilebox34::GatherControls() {
 
 bool frmFilebox34::StorePage() {
   if (file_.empty()) return true;  // the page over no file (the layout check) stores nothing
-  runtime().setMousePointer(11);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   GatherControls();
   const bool stored = StoreMeasures(file_, buffer_);
   runtime().setMousePointer(0);

@@ -20,7 +20,6 @@ namespace dialogs {
 namespace {
 
 using common::str;
-constexpr int kHourglass = 11;
 constexpr std::string_view kPositionKey = "frmHELP";
 
 void warn(vbf::Host& host, const std::string& text) {
@@ -51,7 +50,7 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
   }
   frmHELP help(rt, state);
   help.zoneHeatCapacityUnit = request.zoneHeatCapacityUnit;
-  help.setMousePointer(kHourglass);
+  help.setMousePointer(vbf::kHourglassPointer);
   shell::RestoreFormPosition(help, kPositionKey, state.placement());
   const bool found = help.openDatabase(database->string()) && help.findTopic(request.topic);
   help.setMousePointer(0);

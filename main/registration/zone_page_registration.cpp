@@ -20,11 +20,10 @@
 namespace pages::zone {
 namespace {
 
-constexpr int kHourglass = 11;
 
 main_hourly::HourlyZoneTask HourlyTask(vbf::Runtime& rt, PageServices& services, const std::string& base) {
   return {rt.host(), base, taskstore::ReadTaskRecordForOutputs(rt.host(), base), services.decimalSeparator(),
-          [&rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
+          [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
 }
 
 // The task index file with the new zone count, and the task window's labels after it.

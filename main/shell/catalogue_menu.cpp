@@ -109,7 +109,7 @@ void MDIKalorin::RunCatalogueCommand(int index) {
     }
     RestoreFormPosition(form, c.positionKey, state_.placement());
     SwitchToBrowsing(form, c);
-    if (c.busy) setMousePointer(11);
+    if (c.busy) setMousePointer(vbf::kHourglassPointer);
     form.show(true);
     if (c.busy) setMousePointer(0);
     if (c.unloadAfter) (void)window.unload();

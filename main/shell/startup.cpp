@@ -87,16 +87,16 @@ void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& spl
   if (state.catalogues.prepareOwnCatalogues) state.catalogues.prepareOwnCatalogues();
   if (MaterialCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalog, "frmKatalog", state);
   else missing.push_back(26);
-  runtime.setMousePointer(11);
+  runtime.setMousePointer(vbf::kHourglassPointer);
   if (ConstructionCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalogKci, "frmKatalogKci", state);
   else missing.push_back(29);
-  runtime.setMousePointer(11);
+  runtime.setMousePointer(vbf::kHourglassPointer);
   splash.showStep(str(1087), 1900);
   if (ThermalBridgeCataloguePresent(state.dirs)) LoadHidden(state.catalogues.frmKatMosty, "frmKatMosty", state);
   else missing.push_back(962);
   MissingCataloguesNotice(runtime.host(), missing, first_start);
   DataDirectoryWarning(runtime.host(), state.dirs);
-  runtime.setMousePointer(11);
+  runtime.setMousePointer(vbf::kHourglassPointer);
   splash.showStep(str(15125), 2400);
 }
 
@@ -113,7 +113,7 @@ std::string OlderMaterialCatalogueDirectory(const SettingsStore& store) {
 void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_window) {
   const bool first_start = ReadInt16(state.store, keys::FirstStart) == 0;
   FirstStartWork(runtime, state);
-  runtime.setMousePointer(11);
+  runtime.setMousePointer(vbf::kHourglassPointer);
 
   frmUvod splash(runtime);
   splash.load();
@@ -124,7 +124,7 @@ void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_win
 
   splash.showStep(str(15102), 400);
   main_window.show();
-  runtime.setMousePointer(11);
+  runtime.setMousePointer(vbf::kHourglassPointer);
   splash.showStep(str(931), 1400);
 
   LoadCatalogueWindows(runtime, state, splash, first_start);

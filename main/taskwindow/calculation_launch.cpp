@@ -43,7 +43,6 @@ namespace {
 using common::str;
 using PerZoneCheck = bool (*)(vbf::Host&, const std::string&, int16_t, int16_t);
 
-constexpr int kHourglass = 11;
 
 // The refusal that follows a length check which has shown its own warning.
 void RefuseCalculation(vbf::Host& host) {
@@ -164,7 +163,7 @@ void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int
   const ChartedProtocolRequest request{task_base, zone_count, options.nominal_outputs, options.free_float};
   vbf::Host& host = ctx.host();
   const ChartedProtocolPace pace{[&host] { host.doEventsWithoutInput(); }, ZoneChartThreads()};
-  ctx.rt.setMousePointer(kHourglass);
+  ctx.rt.setMousePointer(vbf::kHourglassPointer);
   const bool built = BuildChartedProtocol(host, request, ctx.charts, ctx.rt.rasterizer(), pace).has_value();
   ctx.rt.setMousePointer(0);
   // A failure leaves the protocol as the module wrote it; the steps after this one still run.
@@ -202,7 +201,7 @@ class LaunchInProgress {
 class HourlyFilesProgress {
  public:
   explicit HourlyFilesProgress(const TaskWindowContext& ctx) : rt_(ctx.rt), status_(ctx.main.Status) {
-    rt_.setMousePointer(kHourglass);
+    rt_.setMousePointer(vbf::kHourglassPointer);
     status_.refresh();  // shows the pointer at once
   }
   ~HourlyFilesProgress() {

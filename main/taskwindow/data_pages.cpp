@@ -13,7 +13,6 @@
 namespace taskwindow {
 namespace {
 
-constexpr int kOpeningPointer = 11;  // the hourglass
 
 }  // namespace
 
@@ -33,7 +32,7 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
   // over the task window while the task page relays to a page behind it.
   vbf::Form& waiting = target.kind == DataPageKind::Task ? static_cast<vbf::Form&>(ctx.main) : window;
   const auto opening = pages::OpenDataPage(host, base, pages::kTaskPageRow, check_changes, [&] {
-    waiting.setMousePointer(kOpeningPointer);
+    waiting.setMousePointer(vbf::kHourglassPointer);
     modified = pages.Show(window, target);
     waiting.setMousePointer(0);
   });

@@ -44,7 +44,7 @@ void frmSelRef::wire() {
 }
 
 void frmSelRef::PickDesignTemperature() {
-  runtime().setMousePointer(11);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   calculators::frmCSNTe table(runtime(), decimal_separator_);
   table.load();
   if (shell_ != nullptr) shell::PlaceForm(table, shell_->placement());

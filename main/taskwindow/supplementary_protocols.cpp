@@ -58,7 +58,6 @@ void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& r
 void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task_base,
                                  const SupplementaryProtocols& which) {
   if (!which.input && !which.solar && !which.charts) return;
-  constexpr int kHourglass = 11;
   vbf::Host& host = ctx.host();
   dialogs::frmInfoChart progress(ctx.rt);
   progress.load();
@@ -74,7 +73,7 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
   host.doEvents();
 
   const protocols::ProtocolRun run{host, task_base, ctx.shell.options.GreyScale, ctx.shell.decimalSeparator(),
-                                   [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
+                                   [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
   std::vector<int> failed;
   if (which.input) {
     failed = protocols::WriteInputProtocols(

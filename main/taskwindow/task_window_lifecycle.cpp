@@ -17,7 +17,6 @@
 namespace taskwindow {
 namespace {
 
-constexpr int kHourglass = 11;
 constexpr double kMinimumWidth = 12000;
 constexpr double kMinimumHeight = 8500;
 constexpr shell::SettingKey kMaximize{shell::kSettingsSection, "Maximize", "True"};
@@ -25,7 +24,7 @@ constexpr shell::SettingKey kMaximize{shell::kSettingsSection, "Maximize", "True
 // The screen's mouse pointer is the hourglass while this lives.
 class ScreenHourglass {
  public:
-  explicit ScreenHourglass(vbf::Runtime& rt) : rt_(rt) { rt_.setMousePointer(kHourglass); }
+  explicit ScreenHourglass(vbf::Runtime& rt) : rt_(rt) { rt_.setMousePointer(vbf::kHourglassPointer); }
   ~ScreenHourglass() { rt_.setMousePointer(0); }
   ScreenHourglass(const ScreenHourglass&) = delete;
   ScreenHourglass& operator=(const ScreenHourglass&) = delete;
@@ -186,7 +185,7 @@ void MDIchildHestu::Form_Unload() {
 
 void MDIchildHestu::RebuildTree(TreeExpand mode) {
   TreeExpandMode = mode;
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   BuildTaskTree();
   setMousePointer(0);
 }

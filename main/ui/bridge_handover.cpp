@@ -26,7 +26,6 @@
 namespace pages {
 namespace {
 
-constexpr int kHourglass = 11;
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
@@ -98,7 +97,7 @@ void BridgeHandOver::TakeBridgeFromCatalogue() {
                 common::str(28));
     return;
   }
-  page_.setMousePointer(kHourglass);
+  page_.setMousePointer(vbf::kHourglassPointer);
   vbf::Form& catalogue = hook.get();
   shell::RestoreFormPosition(catalogue, "frmKatMosty", shell.placement());
   catalogue.ctl<vbf::CommandButton>("cmdPouzit").setEnabled(true);
@@ -149,7 +148,7 @@ void BridgeHandOver::TakeBridgeFromOutsideCatalogue() {
   if (!common::FileExists(program)) return error(common::str(9364));
   // A file of an earlier run would be taken again when the program writes none.
   common::DeleteFileIfExists(resultFile());
-  page_.setMousePointer(kHourglass);
+  page_.setMousePointer(vbf::kHourglassPointer);
   const bool ran = shell::RunAndWait({program, std::string(kOutsideCatalogueArgument)});
   page_.setMousePointer(0);
   if (!ran) return error(common::str(9364));  // a program that cannot run here counts as missing

@@ -11,7 +11,6 @@
 namespace pages {
 namespace {
 
-constexpr int kHourglass = 11;
 
 // The system's number-to-text form: a blank in the place of the sign of a non-negative number.
 std::string signedText(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
@@ -90,7 +89,7 @@ DataPage::~DataPage() = default;
 
 vbf::Host& DataPage::host() const { return runtime().host(); }
 std::string DataPage::text(int id) const { return common::str(id); }
-void DataPage::setHourglass(bool on) { setMousePointer(on ? kHourglass : 0); }
+void DataPage::setHourglass(bool on) { setMousePointer(on ? vbf::kHourglassPointer : 0); }
 
 void DataPage::SetBlock(int32_t start, int32_t end) {
   blockStart_ = start;

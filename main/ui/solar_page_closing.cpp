@@ -45,8 +45,7 @@ bool CloseZoneSolarPage(DataPage& page, const std::string& task_base, const Sola
       SolarPageClimateFile(task_base, task.ownLocalityClimate, page.services().shell.programFolder);
   const auto rows = common::FileExists(climate) ? ReadSolarClimateYear(climate, separator) : std::nullopt;
   if (rows) {
-    constexpr int kHourglass = 11;
-    page.runtime().setMousePointer(kHourglass);
+    page.runtime().setMousePointer(vbf::kHourglassPointer);
     tabs.setVisible(false);  // the run's panel takes the tabs' place while the page closes
     for (int32_t i = 1; i <= page.FormCount(); ++i)
       if (const auto bytes = page.ReadForm(i); bytes && !closing.isEmpty(*bytes))

@@ -19,8 +19,7 @@ SolarPageTaskValues ReadSolarPageTaskValues(const std::string& task_base) {
 }
 
 void ShowSolarPageModal(vbf::Runtime& rt, PageServices& services, vbf::Form& page, std::string_view position_key) {
-  constexpr int kHourglass = 11;
-  rt.setMousePointer(kHourglass);
+  rt.setMousePointer(vbf::kHourglassPointer);
   shell::RestoreFormPosition(page, position_key, services.shell.placement());
   rt.setMousePointer(0);
   page.show(true);

@@ -16,6 +16,9 @@
 
 namespace vbf {
 
+// The mouse pointer of a form or of the whole program while it works (0 is the default one).
+inline constexpr int kHourglassPointer = 11;
+
 class Runtime;
 class MdiForm;
 class Menu;

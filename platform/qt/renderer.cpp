@@ -17,7 +17,6 @@
 namespace platform::qt {
 namespace {
 constexpr int kPollMs = 150;
-constexpr int kHourglass = 11;
 }  // namespace
 
 FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runtime), host_(host) {
@@ -206,7 +205,7 @@ void FormRenderer::syncAll() {
 }
 
 void FormRenderer::syncCursor() {
-    const bool wait = runtime_.mousePointer() == kHourglass;
+    const bool wait = runtime_.mousePointer() == vbf::kHourglassPointer;
     if (wait == waitCursor_) return;
     waitCursor_ = wait;
     if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -189,7 +189,7 @@ void frmSkladba::importFromPage() {
 }
 
 void frmSkladba::takeFromCatalogue(int row) {
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   const std::optional<materials::MaterialChoice> chosen = materials::ChooseMaterial(runtime(), state_);
   setMousePointer(0);
   if (chosen) {

@@ -24,7 +24,6 @@ namespace {
 
 using common::str;
 
-constexpr int kHourglass = 11;
 
 // The display pattern of each txtNumber field.
 std::string_view NumberPattern(int index) {
@@ -485,7 +484,7 @@ void frmVzduch::onShow(int index) {
 
 void frmVzduch::fromCatalogue(int index) {
   if (!chooseMaterial_) return;
-  setMousePointer(kHourglass);
+  setMousePointer(vbf::kHourglassPointer);
   const auto choice = chooseMaterial_();
   setMousePointer(0);
   if (!choice) return;

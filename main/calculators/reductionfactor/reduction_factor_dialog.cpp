@@ -25,7 +25,7 @@ void AcceptReductionFactor(vbf::Form& dialog, vbf::Label& result, char separator
 }
 
 void PickDistrictTemperature(vbf::Runtime& rt, char separator, vbf::TextBox& target, shell::ShellState* state) {
-  rt.setMousePointer(11);
+  rt.setMousePointer(vbf::kHourglassPointer);
   frmCSNTe district(rt, separator);
   district.load();
   if (state != nullptr) shell::PlaceForm(district, state->placement());

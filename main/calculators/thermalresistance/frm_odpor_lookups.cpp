@@ -10,7 +10,6 @@
 namespace calculators {
 namespace {
 
-constexpr int kHourglass = 11;
 
 void Warn(vbf::Host& host, const std::string& text, vbf::MsgIcon icon) {
   host.beep();
@@ -44,7 +43,7 @@ void frmOdpor::fromConstructionCatalogue() {
 
 void frmOdpor::fromMaterialCatalogue(int row) {
   if (services_.chooseMaterial) {
-    setMousePointer(kHourglass);
+    setMousePointer(vbf::kHourglassPointer);
     const auto material = services_.chooseMaterial();
     setMousePointer(0);
     if (material) {

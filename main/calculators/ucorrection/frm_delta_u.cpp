@@ -236,7 +236,7 @@ void frmDeltaU::wireChoices() {
   };
   cmdHelp.Click += [this] {
     if (context_.chooseMaterialLambda) {
-      setMousePointer(kHourglassPointer);
+      setMousePointer(vbf::kHourglassPointer);
       auto lambda = context_.chooseMaterialLambda();
       setMousePointer(0);
       if (lambda) {

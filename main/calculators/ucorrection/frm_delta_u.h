@@ -26,8 +26,6 @@ struct ShellState;
 
 namespace calculators {
 
-// The hourglass mouse pointer.
-inline constexpr int kHourglassPointer = 11;
 
 struct DeltaUContext {
   SectionComposition page{};       // the construction-type page's 15 layer rows

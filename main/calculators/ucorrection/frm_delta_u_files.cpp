@@ -90,7 +90,7 @@ void frmDeltaU::SaveDataFile() {
   if (path.empty()) return;
   std::array<std::string, kSectionDataHeadLines> head;
   for (int i = 0; i < kSectionDataHeadLines; ++i) head[i] = txtNumber[kHeadFields[i]].text();
-  setMousePointer(kHourglassPointer);
+  setMousePointer(vbf::kHourglassPointer);
   const bool written = WriteFileReplacing(path, SectionDataFileText(head, sections, separator_));
   setMousePointer(0);
   if (!written) {
@@ -102,7 +102,7 @@ void frmDeltaU::SaveDataFile() {
 void frmDeltaU::OpenDataFile() {
   const std::string path = askFile(false, 3210, 3212);
   if (path.empty()) return;
-  setMousePointer(kHourglassPointer);
+  setMousePointer(vbf::kHourglassPointer);
   const auto bytes = LoadFileBytes(path);
   const auto content = bytes ? ParseSectionDataFile(*bytes, separator_) : std::nullopt;
   setMousePointer(0);

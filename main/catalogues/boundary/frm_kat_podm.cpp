@@ -305,7 +305,7 @@ void frmKatPodm::savePosition() {
 }
 
 bool frmKatPodm::findLocality(const std::string& name) {
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   const bool found = catalogues::FindRecord(Data1, "Lokalita", name);
   setMousePointer(0);
   return found;

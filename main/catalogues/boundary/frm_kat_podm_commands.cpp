@@ -126,7 +126,7 @@ void frmKatPodm::deleteRecord() {
   if (host.msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) != vbf::MsgResult::Yes) {
     StoreCurrentRecord(true);
   } else {
-    setMousePointer(11);
+    setMousePointer(vbf::kHourglassPointer);
     try {
       if (whole) {
         // Every record of the category, of both kinds, in one statement.

@@ -131,7 +131,7 @@ void frmKatPodm::StoreCurrentRecord(bool focus) {
       }
     }
     if (stored) {
-      setMousePointer(11);
+      setMousePointer(vbf::kHourglassPointer);
       adding_ = false;
       reloadAndRebuild();
       (void)findLocality(rememberedLocality_);

@@ -435,7 +435,7 @@ void frmKatalogKci::onTreeClick(bool own) {
 void frmKatalogKci::showConstruction(bool own, const std::string& name, std::string category) {
   vbf::DataControl& data = own ? Data1 : Data2;
   if (!data.isOpen()) return;
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   positioning_ = true;
   try {
     auto& rows = data.recordset();

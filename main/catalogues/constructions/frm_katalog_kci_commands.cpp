@@ -114,7 +114,7 @@ void frmKatalogKci::CommitRecord(bool focus_tree) {
       return;
     }
     adding_ = false;
-    setMousePointer(11);
+    setMousePointer(vbf::kHourglassPointer);
     Data1.refresh();
     fillTree(true);
     showConstruction(true, name, category);
@@ -224,7 +224,7 @@ void frmKatalogKci::deleteConstruction() {
     CommitRecord(false);
     return;
   }
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   try {
     if (whole) {
       if (!catalogues::DeleteMatching(Data1, "katalog", "Kategorie", category))

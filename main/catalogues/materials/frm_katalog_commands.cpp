@@ -42,7 +42,7 @@ void frmKatalog::wireCommands() {
 }
 
 void frmKatalog::reloadOwnAt(const std::string& name) {
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   Data1.refresh();
   buildOwnTrees();
   (void)catalogues::FindRecord(Data1, "nazev", name);
@@ -104,7 +104,7 @@ void frmKatalog::searchCatalogue(bool own) {
   const auto answer = host.inputBox(texts::kSearchPrompt, texts::kSearchTitle, "");
   const std::string wanted = platform::db::fold_case(std::string(platform::text::trim_blanks(answer.value_or(""))));
   if (wanted.empty()) return;
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
   vbf::TreeView& lambda = own ? trvLambda1 : trvLambda2;
   vbf::TreeView& mu = own ? trvMi1 : trvMi2;
@@ -242,7 +242,7 @@ void frmKatalog::deleteOwnMaterial() {
     commitOwnRecord(true);
     return;
   }
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   try {
     if (whole) {
       const auto deleted = catalogues::DeleteMatching(Data1, "katalog", "Kategorie", subject);

@@ -109,7 +109,7 @@ void frmKatalog::onTreeClick(bool own) {
   if (node && node->childCount() == 0) {
     const std::string name = node->text;  // the commit may rebuild the tree
     if (own) commitOwnRecord(true);
-    setMousePointer(11);
+    setMousePointer(vbf::kHourglassPointer);
     (void)catalogues::FindRecord(own ? Data1 : Data2, "nazev", name);
     setMousePointer(0);
   }

@@ -21,7 +21,6 @@ namespace {
 using common::str;
 
 constexpr vbf::Twips kFieldWidth = 780, kMarkedWidth = 645;
-constexpr int kHourglass = 11;
 
 struct ValueField {
   int label;
@@ -212,7 +211,7 @@ void frmKatFV::openCatalogue() {
 }
 
 void frmKatFV::reload() {
-  runtime().setMousePointer(kHourglass);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   if (auto loaded = store_->Load(sorted())) panels_ = std::move(*loaded);
   BuildPanelTree();
   CollapseCategories();

@@ -99,7 +99,7 @@ void frmDefFavMat::TakeCurrentRow() {
 
 void frmDefFavMat::TakeFromCatalogue() {
   const char sep = state_.decimalSeparator();
-  setMousePointer(11);
+  setMousePointer(vbf::kHourglassPointer);
   const auto chosen = materials::ChooseMaterial(runtime(), state_);
   setMousePointer(0);
   if (chosen) {

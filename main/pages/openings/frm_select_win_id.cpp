@@ -124,7 +124,7 @@ void frmSelectWinID::withChangeCheck(const std::function<void()>& change) {
   if (common::FileExists(file)) std::filesystem::copy_file(file, copy, ignored);
   change();
   if (!common::FileExists(copy)) return;
-  runtime().setMousePointer(11);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   if (!common::FilesAreEqual(file, copy, true)) services_.globals.InputDataChanged = true;
   std::filesystem::remove(copy, ignored);
   runtime().setMousePointer(0);
@@ -134,7 +134,7 @@ void frmSelectWinID::AddNewOpening() {
   if (!request_.newOpening) return;
   bool kept = false;
   withChangeCheck([&] {
-    setMousePointer(11);
+    setMousePointer(vbf::kHourglassPointer);
     kept = request_.newOpening(request_.orientation);
     setMousePointer(0);
   });
@@ -174,7 +174,7 @@ void frmSelectWinID::DeleteSelected(bool includedList) {
   if (!std::filesystem::exists(request_.openingFile, ec)) return;
   DeleteOutcome outcome = DeleteOutcome::Unreadable;
   withChangeCheck([&] {
-    setMousePointer(11);
+    setMousePointer(vbf::kHourglassPointer);
     outcome = DeleteOpening(request_.openingFile, id, includedList);
     setMousePointer(0);
   });

@@ -42,7 +42,6 @@ namespace {
 
 constexpr int kDirectProduction = 20284;  // "Přímé zadání produkce"
 constexpr int kPvColumn = 67, kCollectorColumn = 68;
-constexpr int kHourglass = 11;
 constexpr int kEnterKey = 13;
 constexpr int kNoMethod = 0, kDirectMethod = 1;
 constexpr int kPvStorageRow = 12, kCollectorStorageRow = 13;
@@ -357,7 +356,7 @@ std::optional<std::array<float, 12>> EstimateZoneMonths(frmFilebox2& page, char 
   const auto climate =
       SolarPageClimateFile(base, task.ownLocalityClimate, page.services().shell.programFolder);
   if (!common::FileExists(climate)) return std::array<float, 12>{};
-  page.runtime().setMousePointer(kHourglass);
+  page.runtime().setMousePointer(vbf::kHourglassPointer);
   const auto rows = ReadSolarClimateYear(climate, page.services().decimalSeparator());
   std::array<float, 12> months{};
   if (rows) months = EstimateSolarMonths(file, kind, *rows);

@@ -32,7 +32,6 @@ namespace pages::zone {
 namespace {
 
 using common::str;
-constexpr int kHourglass = 11;
 
 void Refuse(vbf::Host& host, const std::string& text) {
   host.beep();
@@ -58,7 +57,7 @@ zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
 // shown again (on the same tab of the kind's systems, when it has them).
 void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, const zonedialogs::SourceRequest& request,
                     int systemTabs) {
-  page.runtime().setMousePointer(kHourglass);
+  page.runtime().setMousePointer(vbf::kHourglassPointer);
   dialog.Present(request);
   dialog.show(true);
   page.runtime().setMousePointer(0);

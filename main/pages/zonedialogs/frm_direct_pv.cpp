@@ -24,7 +24,6 @@ constexpr const char* kWrongData = "Chybný počet/formát údajů";
 constexpr std::array<int, 11> kMonthEnds{744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016};
 constexpr std::array<const char*, 11> kMonthEndDays{"31", "59", "90", "120", "151", "181",
                                                     "212", "243", "273", "304", "334"};
-constexpr int kHourglass = 11;
 
 // The first field of a line, without the white space around it (the line feed of a CR LF line end).
 std::string FirstField(std::string_view line) {
@@ -164,7 +163,7 @@ void frmDirectPV::LoadFromFile() {
   // The file's first column from its first line (no header line), as the zone's hourly files are
   // read: a file that does not load, or has fewer than 8,760 lines, is refused as a whole.
   std::array<float, kYearHours> values{};
-  runtime().setMousePointer(kHourglass);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   const bool read = common::ReadHourlyColumnFrom(*chosen, 0, 0, values);
   runtime().setMousePointer(0);
   if (!read) {

@@ -92,8 +92,7 @@ const std::vector<std::string>& EnexHeatSourceKinds() {
 
 void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened) {
   if (!env.openEquipmentTypes) return;
-  constexpr int kHourglass = 11;
-  dialog.runtime().setMousePointer(kHourglass);
+  dialog.runtime().setMousePointer(vbf::kHourglassPointer);
   const bool shown = env.openEquipmentTypes(EquipmentTypeNumber(EquipmentFile(env.taskBase), name));
   dialog.runtime().setMousePointer(0);
   if (shown) opened = true;
