@@ -502,6 +502,47 @@ void frmVzduch::fromCatalogue(int index) {
   }
 }
 
+void PresetLayerRow(frmVzduch& d, const LayerRowPreset& row, char sep) {
+  d.txtNumber[0].setText(row.d);
+  d.txtNumber[8].setText(common::FormatPattern(common::TextToNumber(row.lambda, sep), "0.000", sep));
+  for (const auto& [material, dim] : {std::pair{0, 0}, {3, 5}}) {
+    d.txtNazev[material].setText(row.name);
+    d.txtD[dim].setText(row.d);
+    d.txtLa[material].setText(row.lambda);
+    d.txtC[material].setText(row.c);
+    d.txtRo[material].setText(row.ro);
+  }
+  d.txtD[6].setText(common::FormatPattern(0.0006, "0.0000", sep));
+  d.txtD[4].setText(common::FormatPattern(0.4, "0.0000", sep));
+  d.txtNazev[5].setText(row.name);
+  d.txtLa[5].setText(row.lambda);
+  d.txtC[5].setText(row.c);
+  d.txtRo[5].setText(row.ro);
+  d.txtNazev[8].setText(row.name);
+  d.txtLa[13].setText(row.lambda);
+  d.txtLa[8].setText(row.d);
+  if (row.above) {
+    d.txtNazev[6].setText((*row.above)[0]);
+    d.txtLa[6].setText((*row.above)[1]);
+    d.txtLa[10].setText((*row.above)[2]);
+  }
+  d.txtNazev[9].setText(row.name);
+  d.txtLa[14].setText(row.d);
+  d.txtLa[15].setText(row.lambda);
+  d.txtD[7].setText("0");
+  d.txtLa[17].setText(row.rsi);
+  d.txtLa[18].setText(row.rse);
+  if (!row.uWhole.empty()) d.txtLa[16].setText(row.uWhole);
+}
+
+std::string CompositionUText(const std::vector<std::pair<float, float>>& layers, float rsi, float rse, char sep) {
+  float resistance = 0;
+  for (const auto& [d, lambda] : layers)
+    if (d > 0 && lambda > 0) resistance += d / lambda;
+  const float rt = rsi + resistance + rse;
+  return rt > 0 ? common::FormatPattern(1 / rt, "###0.00", sep) : std::string();
+}
+
 std::optional<std::string> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                 frmVzduch::MaterialChooser choose_material, float current_lambda) {
   frmVzduch window(rt, state, std::move(choose_material));

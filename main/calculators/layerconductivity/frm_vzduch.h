@@ -6,8 +6,12 @@
 // computes and shows the course in frmInfoX. The result fields lie below the visible part.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main/ui/material_chooser.h"
 #include "main/shell/shell_state.h"
@@ -91,6 +95,22 @@ class frmVzduch : public vbf::Form {
   MaterialChooser chooseMaterial_;
   bool thickTipRead_ = false;  // the thick-layer tip, once read, stays away until the window unloads
 };
+
+// A layer row of a composition as the window's tabs start from it: the row's texts, the row above
+// (name, thickness, conductivity; none for the first row), the surface resistances Rsi and Rse as the
+// composition shows them, and the transmittance of the whole composition ("" for none).
+struct LayerRowPreset {
+  std::string name, d, lambda, c, ro;
+  std::optional<std::array<std::string, 3>> above;
+  std::string rsi, rse;
+  std::string uWhole;
+};
+void PresetLayerRow(frmVzduch& window, const LayerRowPreset& row, char separator);
+
+// The transmittance of a whole composition for the preset: 1 / (Rsi + the sum of d / λ over the rows
+// with both above 0 + Rse) in "###0.00"; "" when that sum of resistances is not above 0.
+[[nodiscard]] std::string CompositionUText(const std::vector<std::pair<float, float>>& layers, float rsi, float rse,
+                                           char separator);
 
 // The layer conductivity window as its callers use it: placed under "frmVzduch", the current
 // conductivity preset (format "0.000"), shown modally; the conductivity text, or nullopt after Storno

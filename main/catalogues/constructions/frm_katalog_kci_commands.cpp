@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/number_text.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/materials/material_catalogue.h"
@@ -12,6 +13,7 @@
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/dialogs/frm_delete.h"
+#include "main/shell/window_placement.h"
 #include "platform/db/criterion.h"
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
@@ -273,23 +275,52 @@ void frmKatalogKci::searchCatalogue(bool own) {
 }
 
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
+// A material from the catalogue fills the row; its numbers come in the locale's notation.
 void frmKatalogKci::TakeLayerMaterial(int row) {
   const auto material = materials::ChooseMaterial(runtime(), state_);
   if (material) {
+    const char sep = state_.decimalSeparator();
+    const auto put = [sep](vbf::TextBox& box, std::string text) {
+      common::FixDecimalSeparator(text, sep);
+      box.setText(text);
+    };
     txtJmeno[row].setText(material->name);
-    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, state_.decimalSeparator()));
-    txtLambda[row].setText(material->lambda);
-    txtC[row].setText(material->cp);
-    txtRo[row].setText(material->rho);
-    txtMi[row].setText(material->mu);
+    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, sep));
+    put(txtLambda[row], material->lambda);
+    put(txtC[row], material->cp);
+    put(txtRo[row], material->rho);
+    put(txtMi[row], material->mu);
   }
   if (txtJmeno[row].enabled()) (void)txtJmeno[row].setFocus();
 }
 
+// The conductivity window starts from the row, the row above and the composition's surface
+// resistances and U; it gives back the conductivity and, where it computed them, a positive specific
+// heat and density.
 void frmKatalogKci::ComputeLayerConductivity(int row) {
-  const auto lambda = layerconductivity::AskLayerConductivity(
-      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, number(txtLambda[row]));
-  if (lambda) txtLambda[row].setText(*lambda);
+  const char sep = state_.decimalSeparator();
+  layerconductivity::frmVzduch d(runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); });
+  d.load();
+  shell::RestoreFormPosition(d, "frmVzduch", state_.placement());
+  layerconductivity::LayerRowPreset preset{txtJmeno[row].text(),    txtD[row].text(),       txtLambda[row].text(),
+                                           txtC[row].text(),        txtRo[row].text(),      std::nullopt,
+                                           txtNumberNK[0].text(),   txtNumberNK[1].text(),  ""};
+  if (row >= 1) preset.above = {txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLambda[row - 1].text()};
+  std::vector<std::pair<float, float>> layers;
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) layers.emplace_back(number(txtD[i]), number(txtLambda[i]));
+  preset.uWhole = layerconductivity::CompositionUText(layers, number(txtNumberNK[0]), number(txtNumberNK[1]), sep);
+  layerconductivity::PresetLayerRow(d, preset, sep);
+  d.show(true);
+  if (d.loaded() && d.txtLambda.text() != "-100") {
+    const auto take = [sep](vbf::TextBox& box, std::string text) {
+      common::FixDecimalSeparator(text, sep);
+      box.setText(text);
+    };
+    take(txtLambda[row], d.txtLambda.text());
+    for (auto [result, box] : {std::pair{&d.txtCVysl, &txtC[row]}, {&d.txtRoVysl, &txtRo[row]}})
+      if (result->text() != "-100" && common::TextToNumber(result->text(), sep) > 0) take(*box, result->text());
+  }
+  if (d.loaded()) (void)d.unload();
   if (txtLambda[row].enabled()) (void)txtLambda[row].setFocus();
 }
 

@@ -907,6 +907,26 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
   ui::click(f.cmdLa[0]);
   EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  // The calculator starts from the row and the whole composition, and gives back the conductivity and
+  // the positive results it computed (a density of "-100" is none).
+  host.onModal("frmVzduch", [&f](vbf::Form& v) {
+    auto& d = dynamic_cast<layerconductivity::frmVzduch&>(v);
+    EXPECT_EQ(d.txtNazev[0].text(), "EPS 100 S");
+    EXPECT_EQ(d.txtLa[3].text(), "0,037");
+    EXPECT_EQ(d.txtLa[14].text(), f.txtD[0].text());
+    EXPECT_EQ(d.txtLa[17].text(), f.txtNumberNK[0].text());
+    EXPECT_EQ(d.txtLa[18].text(), f.txtNumberNK[1].text());
+    EXPECT_EQ(d.txtLa[16].text(), "0,18");
+    d.txtLambda.setText("0.045");
+    d.txtCVysl.setText("1450,0");
+    d.txtRoVysl.setText("-100");
+    d.hide();
+  });
+  const std::string density = f.txtRo[0].text();
+  ui::click(f.cmdLa[0]);
+  EXPECT_EQ(f.txtLambda[0].text(), "0,045");
+  EXPECT_EQ(f.txtC[0].text(), "1450,0");
+  EXPECT_EQ(f.txtRo[0].text(), density);
   ui::click(f.cmdNeulozit);
 }
 

@@ -66,47 +66,16 @@ void frmFilebox22::LayerConductivityFromDialog(int row) {
   d.load();
   shell::RestoreFormPosition(d, "frmVzduch", services().shell.placement());
 
-  // The row's values in every tab that uses them.
-  const std::string name = txtNazev[row].text(), thickness = txtD[row].text(), lambda = txtLambda[row].text();
-  const std::string heat = txtC[row].text(), density = txtRo[row].text();
-  d.txtNumber[0].setText(thickness);
-  d.txtNumber[8].setText(common::FormatPattern(number(txtLambda[row]), "0.000", sep));
-  for (const auto& [material, dim] : {std::pair{0, 0}, {3, 5}}) {
-    d.txtNazev[material].setText(name);
-    d.txtD[dim].setText(thickness);
-    d.txtLa[material].setText(lambda);
-    d.txtC[material].setText(heat);
-    d.txtRo[material].setText(density);
-  }
-  d.txtD[6].setText(common::FormatPattern(0.0006, "0.0000", sep));
-  d.txtD[4].setText(common::FormatPattern(0.4, "0.0000", sep));
-  d.txtNazev[5].setText(name);
-  d.txtLa[5].setText(lambda);
-  d.txtC[5].setText(heat);
-  d.txtRo[5].setText(density);
-  d.txtNazev[8].setText(name);
-  d.txtLa[13].setText(lambda);
-  d.txtLa[8].setText(thickness);
-  if (row >= 1) {
-    d.txtNazev[6].setText(txtNazev[row - 1].text());
-    d.txtLa[6].setText(txtD[row - 1].text());
-    d.txtLa[10].setText(txtLambda[row - 1].text());
-  }
-  d.txtNazev[9].setText(name);
-  d.txtLa[14].setText(thickness);
-  d.txtLa[15].setText(lambda);
-  d.txtD[7].setText("0");
-  d.txtLa[17].setText(txtNumber[0].text());
-  d.txtLa[18].setText(txtNumber[1].text());
-
-  // The transmittance of the whole construction without bridges, every row with d and λ counted.
-  float layers = 0;
-  for (int i = 0; i < kLayers; ++i) {
-    const float di = number(txtD[i]), li = number(txtLambda[i]);
-    if (di > 0 && li > 0) layers += di / li;
-  }
-  const float rt = number(txtNumber[0]) + layers + number(txtNumber[1]);
-  if (rt > 0) d.txtLa[16].setText(common::FormatPattern(1 / rt, "###0.00", sep));
+  // The row's values in every tab that uses them, and the transmittance of the whole construction
+  // without bridges (every row with d and λ counted) that the fastener method needs.
+  layerconductivity::LayerRowPreset preset{txtNazev[row].text(), txtD[row].text(), txtLambda[row].text(),
+                                           txtC[row].text(),     txtRo[row].text(), std::nullopt,
+                                           txtNumber[0].text(),  txtNumber[1].text(), ""};
+  if (row >= 1) preset.above = {txtNazev[row - 1].text(), txtD[row - 1].text(), txtLambda[row - 1].text()};
+  std::vector<std::pair<float, float>> layers;
+  for (int i = 0; i < kLayers; ++i) layers.emplace_back(number(txtD[i]), number(txtLambda[i]));
+  preset.uWhole = layerconductivity::CompositionUText(layers, number(txtNumber[0]), number(txtNumber[1]), sep);
+  layerconductivity::PresetLayerRow(d, preset, sep);
 
   GatherFormControls();
   CompositionRecord r = bufferAs<CompositionRecord>();
