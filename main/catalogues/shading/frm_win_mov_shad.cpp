@@ -9,6 +9,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -60,6 +61,7 @@ void frmWinMovShad::setTexts() {
   for (int i = 0; i < 3; ++i) optPoloha[i].setCaption(str(19572 + i));
   cmbOvladani.setStyle(vbf::ComboStyle::DropDownList);
   for (int id : pages::windows::kControlModeTexts) cmbOvladani.addItem(str(id));
+  vbf::SetComboBoxListWidth(cmbOvladani, 1.6);  // the control modes are long texts
   cmdVymazat.setCaption(str(20179));
   cmdPouzit.setCaption(str(20180));
   cmdNavrat.setCaption(str(180));
