@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/number_text.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/materials/material_catalogue.h"
@@ -12,6 +13,7 @@
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/dialogs/frm_delete.h"
+#include "main/shell/window_placement.h"
 #include "platform/db/criterion.h"
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
@@ -274,19 +276,28 @@ void frmKatalogKci::searchCatalogue(bool own) {
 }
 
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
+// A material from the catalogue fills the row; its numbers come in the locale's notation.
 void frmKatalogKci::TakeLayerMaterial(int row) {
   const auto material = materials::ChooseMaterial(runtime(), state_);
   if (material) {
+    const char sep = state_.decimalSeparator();
+    const auto put = [sep](vbf::TextBox& box, std::string text) {
+      common::FixDecimalSeparator(text, sep);
+      box.setText(text);
+    };
     txtJmeno[row].setText(material->name);
-    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, state_.decimalSeparator()));
-    txtLambda[row].setText(material->lambda);
-    txtC[row].setText(material->cp);
-    txtRo[row].setText(material->rho);
-    txtMi[row].setText(material->mu);
+    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, sep));
+    put(txtLambda[row], material->lambda);
+    put(txtC[row], material->cp);
+    put(txtRo[row], material->rho);
+    put(txtMi[row], material->mu);
   }
   if (txtJmeno[row].enabled()) (void)txtJmeno[row].setFocus();
 }
 
+// The conductivity window starts from the row, the row above and the composition's surface
+// resistances and U; it gives back the conductivity and, where it computed them, a positive specific
+// heat and density.
 void frmKatalogKci::ComputeLayerConductivity(int row) {
   const char sep = state_.decimalSeparator();
   layerconductivity::LayerHandOver h;

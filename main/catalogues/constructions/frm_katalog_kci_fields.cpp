@@ -388,6 +388,9 @@ void frmKatalogKci::arrangeWindowInput() {
     txtNumber[k].setVisible(mode != 2);
     lblNumber[k].setVisible(mode != 2);
   }
+  // A field the mode computes or leaves out takes its limit marker along.
+  for (int k : {0, 1, 19, 20})
+    if (!txtNumber[k].enabled() || !txtNumber[k].visible()) hideMarkerOf(txtNumber[k]);
   if (!ownShown()) SetEditorReadOnly();
 }
 
@@ -476,6 +479,7 @@ void frmKatalogKci::arrangeSplit() {
   lblLOP[4].setEnabled(transparent_entered);
   txtNumberLOP[5].setEnabled(!transparent_entered);
   lblLOP[5].setEnabled(!transparent_entered);
+  hideMarkerOf(txtNumberLOP[transparent_entered ? 5 : 4]);  // the derived part has no limit marker
 }
 
 // A section with one part only has its U-value as that part's: the choice of the part whose U is

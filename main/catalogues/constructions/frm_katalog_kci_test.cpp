@@ -1288,6 +1288,31 @@ TEST_F(KatalogKciTest, AHiddenSectionInputLosesItsLimitMarker) {
   ui::click(f.cmdNeulozit);
 }
 
+// A window field that the entry mode computes or leaves out takes its limit marker along.
+TEST_F(KatalogKciTest, AWindowFieldTheEntryModeTakesLosesItsLimitMarker) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  f.cmbZadaniU.setListIndex(1);
+  const vbf::Twips full = f.txtNumber[0].width();
+  ui::type(f.txtNumber[0], "20");
+  ui::type(f.txtNumber[20], "12");
+  ui::type(f.txtNumber[1], "1,5");
+  ASSERT_TRUE(f.cmdNumber[0].visible());
+  ASSERT_TRUE(f.cmdNumber[20].visible());
+  f.cmbZadaniU.setListIndex(2);  // no dimensions: the width leaves the editor
+  EXPECT_FALSE(f.txtNumber[0].visible());
+  EXPECT_FALSE(f.cmdNumber[0].visible());
+  EXPECT_EQ(f.txtNumber[0].width(), full);
+  EXPECT_TRUE(f.cmdNumber[20].visible());  // Uw is still entered
+  f.cmbZadaniU.setListIndex(0);  // detailed: Uw is computed
+  EXPECT_FALSE(f.txtNumber[20].enabled());
+  EXPECT_FALSE(f.cmdNumber[20].visible());
+  EXPECT_FALSE(f.cmdNumber[0].visible());
+  ui::click(f.cmdNeulozit);
+}
+
 // With one row the middle list of a column paints the whole column, also after the grid changes again.
 TEST_F(KatalogKciTest, AMiddleListKeepsItsWholeColumnWhenTheGridChanges) {
   frmKatalogKci& f = open();

@@ -2,11 +2,14 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/shading/form_layouts.h"
+#include "main/ui/limits_marker.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -18,6 +21,7 @@ using common::str;
 using pages::windows::MovableShadingInputs;
 constexpr std::string_view kPositionKey = "frmWinMovShad";
 constexpr CatalogueWindowTexts kTexts{20186, 20192, 20184, 20185};
+constexpr vbf::Twips kNumberWidth = 780, kMarkedNumberWidth = 645;  // the marker takes the 135 twips freed
 
 }  // namespace
 
@@ -27,12 +31,12 @@ frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, Movable
       chkZaluzie45(*this, "chkZaluzie45", &Frame15), Label16(*this, "Label16", {1, 16, 19, 20, 21}, &Frame15),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3}, &Frame15), Frame16(*this, "Frame16", &Frame15),
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
-      catalogue_(std::move(catalogue)) {
+      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3}, &Frame15), catalogue_(std::move(catalogue)) {
   vbf::applyLayout(*this, kWinMovShadLayout);
   setControlBox(false);  // closed through its buttons only
   setTexts();
   wireCatalogue();
-  for (int i = 0; i < 4; ++i) txtNumber[i].Change += [this] { edited(); };
+  wireNumbers();
   for (vbf::CheckBox* check : {&chkPouzitaClona, &chkDetStineni, &chkZaluzie45})
     check->Click += [this] {
       edited();
@@ -57,12 +61,51 @@ void frmWinMovShad::setTexts() {
   for (int i = 0; i < 3; ++i) optPoloha[i].setCaption(str(19572 + i));
   cmbOvladani.setStyle(vbf::ComboStyle::DropDownList);
   for (int id : pages::windows::kControlModeTexts) cmbOvladani.addItem(str(id));
+  vbf::SetComboBoxListWidth(cmbOvladani, 1.6);  // the control modes are long texts
   cmdVymazat.setCaption(str(20179));
   cmdPouzit.setCaption(str(20180));
   cmdNavrat.setCaption(str(180));
 }
 
-void frmWinMovShad::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }
+void frmWinMovShad::wireNumbers() {
+  for (int i = 0; i < 4; ++i) {
+    vbf::TextBox& box = txtNumber[i];
+    catalogues::NumberFieldKeys(runtime().host(), box, [this] { return state().decimalSeparator(); });
+    box.Change += [this, i] {
+      if (!loading()) typed_[static_cast<std::size_t>(i)] = true;
+      edited();
+      pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
+    };
+    box.LostFocus += [this, i] { leaveNumber(i); };
+    cmdNumber[i].setVisible(false);
+    cmdNumber[i].setCaption("!");
+    cmdNumber[i].Click += [this, i] {
+      pages::ExplainLimits(runtime().host(), {txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth},
+                           {0, 1, str(20181)}, state().decimalSeparator());
+    };
+  }
+}
+
+// A typed factor is written with two decimals; one outside 0 to 1 is marked and stays as entered.
+void frmWinMovShad::leaveNumber(int i) {
+  if (loading()) return;
+  vbf::TextBox& box = txtNumber[i];
+  const char sep = state().decimalSeparator();
+  if (typed_[static_cast<std::size_t>(i)]) {
+    typed_[static_cast<std::size_t>(i)] = false;
+    const std::string text = pages::PatternText(common::TextToNumber(box.text(), sep), 2, 2, sep);
+    if (text != box.text()) box.setText(text);
+  }
+  (void)pages::MarkWhenOutsideLimits(runtime().host(), {box, cmdNumber[i], kNumberWidth, kMarkedNumberWidth},
+                                     common::TextToNumber(box.text(), sep), {0, 1, {}});
+}
+
+// A factor that the device's choices take out of use loses its marker.
+void frmWinMovShad::applyEnabling() {
+  pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3});
+  for (int i = 0; i < 4; ++i)
+    if (!txtNumber[i].enabled()) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
+}
 
 MovableShadingDevice frmWinMovShad::OnScreen() const {
   return {StoredName(txtNazev.text()), tNotes.text(),
@@ -73,6 +116,8 @@ void frmWinMovShad::showInputs(std::string_view name) {
   const auto device = name.empty() ? std::nullopt : catalogue_.Find(name);
   pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, device ? device->inputs : MovableShadingInputs{},
                                      state().decimalSeparator());
+  for (int i = 0; i < 4; ++i) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
+  typed_.fill(false);
   applyEnabling();
 }
 

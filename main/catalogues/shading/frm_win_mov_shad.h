@@ -2,9 +2,10 @@
 // list with their count, the shown device's name, comment and nine inputs, which the user may edit
 // (stored when leaving the device after "Uložit změny?", a taken name refused), delete, use
 // ("Použít clonění") or leave without a choice. The pages take a device with PickMovableShadingDevice
-// and store theirs with SaveMovableShadingDevice.
+// and store theirs with SaveMovableShadingDevice. A factor outside 0 to 1 is marked, never refused.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,7 @@ class frmWinMovShad : public ShadingCatalogueWindow {
   vbf::Frame Frame16;
   vbf::ControlArray<vbf::OptionButton> optPoloha;
   vbf::ComboBox cmbOvladani;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit markers of the four factors
 
   // The shown device as its controls hold it.
   [[nodiscard]] MovableShadingDevice OnScreen() const;
@@ -40,6 +42,10 @@ class frmWinMovShad : public ShadingCatalogueWindow {
   CatalogueWrite storeShown(std::string_view old_name, const std::string& name, const std::string& comment) override;
   void setTexts();
   void applyEnabling();
+  void wireNumbers();
+  void leaveNumber(int i);
+
+  std::array<bool, 4> typed_{};  // the user changed the factor since the device was shown
 
   MovableShadingCatalogue catalogue_;
 };

@@ -128,5 +128,41 @@ TEST_F(MovableShadingCatalogueTest, AnEditedNameTheListHoldsIsRefused) {
   }
 }
 
+// A factor outside 0 to 1 is written with two decimals, marked and stored as entered; the marker's
+// click explains the limits, and a factor the device's switches take out of use loses its marker.
+TEST_F(MovableShadingCatalogueTest, AFactorOutsideItsLimitsIsMarkedAndStoredAsEntered) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+  SaveMovableShadingDevice(rt, state, Blinds());
+  host.expectMsgBox(vbf::Contains("parametru clonění"));
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& w = dynamic_cast<frmWinMovShad&>(form);
+    w.txtNumber[0].LostFocus();  // passing through keeps the text and marks nothing
+    EXPECT_FALSE(w.cmdNumber[0].visible());
+    w.txtNumber[0].setText("1,5");
+    w.txtNumber[0].LostFocus();
+    EXPECT_EQ(w.txtNumber[0].text(), "1,50");
+    EXPECT_TRUE(w.cmdNumber[0].visible());
+    EXPECT_EQ(w.txtNumber[0].width(), 645);
+    w.cmdNumber[0].Click();
+    EXPECT_FALSE(w.cmdNumber[0].visible());
+    EXPECT_EQ(w.txtNumber[0].width(), 780);
+    w.txtNumber[3].setText("-0,2");
+    w.txtNumber[3].LostFocus();
+    EXPECT_TRUE(w.cmdNumber[3].visible());
+    w.chkDetStineni.setValue(0);  // RoE,B is no longer used
+    EXPECT_FALSE(w.cmdNumber[3].visible());
+    EXPECT_EQ(w.txtNumber[3].width(), 780);
+    w.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
+  const auto stored = MovableShadingCatalogue(userFolder()).Find("CLONĚNÍ");
+  ASSERT_TRUE(stored);
+  EXPECT_FLOAT_EQ(stored->inputs.lightTransmittance, 1.5f);
+  EXPECT_FLOAT_EQ(stored->inputs.solarReflectance, -0.2f);
+}
+
 }  // namespace
 }  // namespace shading
