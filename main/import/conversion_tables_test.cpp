@@ -368,6 +368,14 @@ TEST(ZoneConversion, FieldsTheOldLayoutLacksKeepTheNewZonesValues) {
     EXPECT_FLOAT_EQ(F32At(r, 21958 + 4 * k), 1.0f);
   }
   EXPECT_EQ(U8At(r, 21982), 3);
+  EXPECT_FLOAT_EQ(F32At(r, 303), 20.0f);  // heating and cooling set points of the year, months 0
+  EXPECT_FLOAT_EQ(F32At(r, 307), 0.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 356), 22.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 360), 0.0f);
+  for (std::size_t k = 0; k < 13; ++k) {
+    EXPECT_FLOAT_EQ(F32At(r, 8134 + 4 * k), 40.0f);  // humidity limits in every period
+    EXPECT_FLOAT_EQ(F32At(r, 8852 + 4 * k), 70.0f);
+  }
   EXPECT_FLOAT_EQ(F32At(r, 22000), 100.0f);
   EXPECT_FLOAT_EQ(F32At(r, 22455), 80.0f);
   EXPECT_FLOAT_EQ(F32At(r, 22459), 10.0f);

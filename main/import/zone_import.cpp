@@ -140,6 +140,12 @@ ZoneRecord ConvertZoneRecord(const OldZoneRecord& old, const std::optional<OldUF
   // The previous layout has no photovoltaic and collector items: a new zone's items lie at 45 degrees.
   FillSingles(r, "fv_Parametr4", 45.0f);
   FillSingles(r, "sk_Parametr5", 45.0f);
+  // A new zone of the current layout is heated to 20 °C and cooled to 22 °C in the year and keeps the
+  // humidity between 40 and 70 % all year; a zone left without active sub-zones keeps these values.
+  r.set_f32("vyt_Ti", 20.0f, 0);
+  r.set_f32("chlaz_Ti", 22.0f, 0);
+  FillSingles(r, "hum_RH", 40.0f);
+  FillSingles(r, "dehum_RH", 70.0f);
   ZeroFrom(r, "fv_TepKapacitaZasobniku");
   r.set_i16("sk_PouzitPrebytkyKolektoru", 0);
   apply_moves(old, r, kOldZoneMoves);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -44,6 +45,18 @@ public:
 
 protected:
     QWidget* editField() const override { return line_ ? static_cast<QWidget*>(line_) : plain_; }
+    // A double click with the left button reaches the box's handler (a month value copied into all
+    // months, for instance) after the press and release that came before it.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool box = watched == line_ || (plain_ && watched == plain_->viewport());
+        if (!box || e->type() != QEvent::MouseButtonDblClick || pulling() || window().syncing() ||
+            static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || !tb_().DblClick.wired())
+            return Binding::eventFilter(watched, e);
+        const QPointer<Binding> alive(this);
+        const bool eaten = Binding::eventFilter(watched, e);
+        if (alive) act([this] { vbf::ui::dblClick(tb_()); });
+        return eaten;
+    }
     void pullOwn(std::string_view p) override {
         const QString text = qs(tb_().text());
         if (line_) {

@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "platform/forms/chart_control.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
@@ -34,6 +36,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/static_controls.h"
@@ -524,6 +527,42 @@ TEST_F(RendererControlsTest, ADoubleClickOnAListRowSelectsItAndReachesTheListsHa
         QCoreApplication::sendEvent(viewport, &e);
     }
     EXPECT_EQ(opened, std::vector<std::string>{"Byt.kux"});
+}
+
+struct frmMesice : vbf::Form {
+    explicit frmMesice(vbf::Runtime& rt) : Form(rt, "frmMesice") {
+        move(0, 0, 6000, 3000);
+        txtT.move(120, 120, 1200, 315);
+        txtPoznamka.setMultiLine(true);
+        txtPoznamka.move(120, 600, 3000, 1200);
+    }
+    vbf::TextBox txtT{*this, "txtT"};
+    vbf::TextBox txtPoznamka{*this, "txtPoznamka"};
+};
+
+// A double click into a text box, single-line or multi-line, as the pointer gives it: the box's
+// handler runs once, with the box focused.
+TEST_F(RendererControlsTest, ADoubleClickInATextBoxReachesTheBoxsHandler) {
+    auto f = std::make_unique<frmMesice>(rt);
+    f->txtT.setText("12,5");
+    std::vector<std::string> clicked;
+    f->txtT.DblClick += [&f, &clicked] { clicked.push_back(f->activeControl() == &f->txtT ? "txtT*" : "txtT"); };
+    f->txtPoznamka.DblClick += [&clicked] { clicked.push_back("txtPoznamka"); };
+    f->show();
+    auto* line = qobject_cast<QLineEdit*>(renderer.widgetOf(f->txtT));
+    auto* plain = qobject_cast<QPlainTextEdit*>(renderer.widgetOf(f->txtPoznamka));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(plain, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(line), plain->viewport()}) {
+        const QPointF at(5, 5);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        }
+    }
+    EXPECT_EQ(clicked, (std::vector<std::string>{"txtT*", "txtPoznamka"}));
 }
 
 // The rows of a tree, depth first: text, depth, expanded, current.

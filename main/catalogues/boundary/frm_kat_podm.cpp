@@ -90,6 +90,10 @@ frmKatPodm::frmKatPodm(vbf::Runtime& rt, shell::ShellState& state, std::function
   for (int i = 4; i <= 7; ++i) lblUnit[i].setContainer(&SSFrame1);
   lblUnit[8].setContainer(&SSTab3);
   vbf::applyLayout(*this, kFrmKatPodmLayout);
+  // The monthly chart is drawn on the window colour, so that its light grey grid shows.
+  Picture1.autoRedraw = true;
+  Picture1.canvas().setBackColor(platform::draw::syscolor::Window);
+  Picture1.canvas().setForeColor(platform::draw::syscolor::WindowText);
 
   // The twins of the numeric columns, in the binding order of the window (the surcharge after the
   // indoor temperatures, so that its rule sees the record's own Ti and Tai).

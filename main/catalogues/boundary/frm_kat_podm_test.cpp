@@ -92,6 +92,9 @@ TEST_F(KatPodmTest, OpensOnTheFirstLocalityWithBothTreesBuilt) {
   EXPECT_TRUE(f.optExterier.value());
   EXPECT_EQ(f.Label23.caption(), "Lokalita:");
   EXPECT_EQ(f.txtLambda.text(), "txtLambda");
+  // The monthly chart: window colour behind the light grey grid, text in the window-text colour.
+  EXPECT_EQ(f.Picture1.canvas().backColor(), platform::draw::syscolor::Window);
+  EXPECT_EQ(f.Picture1.canvas().foreColor(), platform::draw::syscolor::WindowText);
   // The interior tree has its first space type selected, without a move.
   ASSERT_NE(f.TreeView1[1].selectedItem(), nullptr);
   EXPECT_EQ(f.TreeView1[1].selectedItem()->text, "Učebna s 'apostrofem'");
