@@ -350,7 +350,7 @@ void frmKatalogKci::refreshCatalogues() {
 }
 
 // The tree of a catalogue: every category in the order met, then every named row under its category
-// (a second row of the same category and name is refused as a duplicate key and left out).
+// (a second row of the same category and name is refused as a duplicate key, reported and left out).
 void frmKatalogKci::fillTree(bool own) {
   vbf::DataControl& data = own ? Data1 : Data2;
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
@@ -367,15 +367,20 @@ void frmKatalogKci::fillTree(bool own) {
     };
     all.push_back({text("Kategorie"), text("Nazev")});
   }
-  for (const Row& r : all)
-    if (!r.category.empty() && !tree.findNode(r.category)) tree.add({}, r.category, r.category);
-  for (const Row& r : all) {
-    if (r.category.empty() || r.name.empty() || tree.findNode(r.category + r.name)) continue;
+  // A node the tree refuses (a key already used) is reported and left out; the build goes on.
+  vbf::Node* last = nullptr;
+  const auto add = [&](const std::string& parent, const std::string& key, const std::string& text) {
     try {
-      tree.add(r.category, r.category + r.name, r.name);
-    } catch (const vbf::Error&) {
+      last = &tree.add(parent, key, text);
+    } catch (const vbf::Error& e) {
+      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, "");
     }
-  }
+  };
+  for (const Row& r : all)
+    if (!r.category.empty() && !tree.findNode(r.category)) add({}, r.category, r.category);
+  for (const Row& r : all)
+    if (!r.category.empty() && !r.name.empty() && tree.findNode(r.category)) add(r.category, r.category + r.name, r.name);
+  if (last != nullptr) tree.ensureVisible(*last);
   for (int i = 1; i <= tree.nodeCount(); ++i)
     if (tree.node(i).childCount() > 0) tree.node(i).expanded = false;
   if (own) {

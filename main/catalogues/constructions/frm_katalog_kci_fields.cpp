@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "common/glazing_areas.h"
 #include "common/number_format.h"
@@ -122,16 +123,30 @@ void frmKatalogKci::wireFields() {
         if (c.list->listIndex() >= 0) mirror(c.column, c.list->text());
       };
   }
-  // Enter in a list or field of the editor moves on to the next input by tab order.
-  auto enter_moves_on = [this](vbf::Control& c) {
-    c.KeyDown += [this](int& key, int) {
-      if (key != kEnterKey) return;
+  // Enter in a list, field, check box or option button of the editor moves on to the next input by
+  // tab order; `keeps` (when given) says when the control keeps the key instead.
+  auto enter_moves_on = [this](vbf::Control& c, std::function<bool()> keeps = {}) {
+    c.KeyDown += [this, keeps = std::move(keeps)](int& key, int) {
+      if (key != kEnterKey || (keeps && keeps())) return;
       key = 0;
       vbf::focusNextControl(*this);
     };
   };
   enter_moves_on(txtNazev);
   enter_moves_on(cmbTypKonstrukce);
+  for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkPoutec, &chkProcento, &chkStand, &chk2plast[0]})
+    enter_moves_on(*box);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    enter_moves_on(chkVrstva[i]);
+    enter_moves_on(chkU[i]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    enter_moves_on(optTyp[i]);
+    enter_moves_on(optWIn[i]);
+  }
+  // A box that opens fields of its own moves on only while it is ticked.
+  for (vbf::CheckBox* box : {&chkParapet, &chkVlivDopadu, &chkVlivDopaduLOP})
+    enter_moves_on(*box, [box] { return box->value() != 1; });
   // The last field of each number array keeps Enter to itself.
   const vbf::TextBox* keeps_enter[] = {&txtNumber[16], &txtNumberLOP[21], &txtNumberNK[5]};
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {

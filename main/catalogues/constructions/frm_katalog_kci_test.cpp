@@ -840,6 +840,22 @@ TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
   ui::click(f.chkPlnaVypln);
   ui::click(f.chkPlnaVypln);
   EXPECT_EQ(f.txtNumber[19].text(), "0,30");
+  // Enter moves on from a check box or option button (the key is taken); a box with fields of its own
+  // takes it only while ticked.
+  ASSERT_TRUE(f.chkDruhaVypln.setFocus());
+  ui::key(f, 13);
+  EXPECT_NE(f.activeControl(), &f.chkDruhaVypln);
+  ASSERT_EQ(f.chkParapet.value(), 0);
+  const auto taken = [](vbf::Control& c) {
+    int key = 13;
+    c.KeyDown(key, 0);
+    return key == 0;
+  };
+  EXPECT_FALSE(taken(f.chkParapet));
+  ui::click(f.chkParapet);
+  EXPECT_TRUE(taken(f.chkParapet));
+  EXPECT_TRUE(taken(f.optWIn[1]));
+  EXPECT_TRUE(taken(f.optTyp[3]));
   // The standard size names the share in the detailed entry only.
   ui::click(f.optTyp[3]);
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 2,50 x 2,40 m");
@@ -1469,6 +1485,34 @@ TEST_F(KatalogKciTest, OnlyAStoredDetailedCurtainWallIsRecomputedFromItsComponen
     // Without a grid the component method gives the zero.
     EXPECT_EQ(f.txtNumberLOP[0].text(), c.recomputed ? "0,00" : shown);
   }
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// A second row of the same category and name is refused by the tree: the user is told, the tree holds
+// the first one only, and choosing it shows the first row.
+TEST_F(KatalogKciTest, ADuplicateRowIsReportedAndLeftOutOfTheTree) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    for (const char* sql : {"INSERT INTO katalog (Kategorie, Nazev, TypKce, Poznamka) VALUES ('A', 'Stěna', '', 'první')",
+                            "INSERT INTO katalog (Kategorie, Nazev, TypKce, Poznamka) VALUES ('A', 'Stěna', '', 'druhá')",
+                            "INSERT INTO katalog (Kategorie, Nazev, TypKce) VALUES ('B', '', '')"})
+      ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  host.expectMsgBox(Contains("Klíč není v kolekci jedinečný"), MsgResult::OK);
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  int walls = 0;
+  for (int i = 1; i <= f.TreeView1.nodeCount(); ++i) walls += f.TreeView1.node(i).text == "Stěna" ? 1 : 0;
+  EXPECT_EQ(walls, 1);
+  EXPECT_NE(f.TreeView1.findNode("B"), nullptr);  // a category without a named row still shows
+  click(f.TreeView1, "Stěna");
+  EXPECT_EQ(f.Data1.recordset().fieldText("Poznamka"), "první");
 }
 
 }  // namespace

@@ -156,12 +156,16 @@ void frmFilebox33::DrawCharts() {
   if (loading_) return;
   if (!applying_) GatherFormControls();
   const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab(), SSTab6.tab());
+  setHourglass(true);
   Picture1.canvas().cls();
   Picture2.canvas().cls();
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Line2, &Label1[0], &Picture1, &Label1[1],
                                                               &Picture2})
     c->setVisible(chart.has_value());
-  if (!chart) return;
+  if (!chart) {
+    setHourglass(false);
+    return;
+  }
   // The chart's title names the quantity of the tab; forced ventilation's that of its supply or exhaust.
   constexpr int kTitles[] = {17843, 17844, 17896, 17846, 17847, 19657, 17849, 19737, 19738, 19659};
   const int tab = SSTab1.tab();
@@ -171,6 +175,7 @@ void frmFilebox33::DrawCharts() {
   const char sep = services().decimalSeparator();
   sz::DrawHourlyChart(Picture1.canvas(), chart->weekday, chart->sunday, sep);
   sz::DrawMonthlyChart(Picture2.canvas(), chart->months, chart->colour, sep);
+  setHourglass(false);
 }
 
 }  // namespace pages
