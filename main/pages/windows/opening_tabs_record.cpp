@@ -94,6 +94,9 @@ void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
   const char separator = services_.decimalSeparator();
   GatherRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.mutable_bytes(),
                        separator, shown_);
+  // No type chosen (the choice cleared, or the stored type gone from the task's types): the opening
+  // has none, as the page shows, and the closing check then asks for one.
+  if (txtString.listIndex() < 0) r.set_text("WindowTypeName", "");
   const auto clamp = [&r](rec::TransparentRecord::F32 f) {
     const float v = r.f32(f);
     r.set_f32(f, v > 1 ? 1.0f : v >= 0 ? v : 0.0f);

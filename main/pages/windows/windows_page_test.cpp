@@ -331,6 +331,23 @@ TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
   EXPECT_FALSE(page->SSTab1.tabEnabled(1));
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   page->unload();
+  EXPECT_EQ(Openings(openings())[0].text("WindowTypeName"), "") << "the cleared choice is stored";
+}
+
+TEST_F(WindowsPageTest, ATypeNoLongerInTheTaskShowsAndStoresNoName) {
+  auto stored = Openings(openings());
+  stored[0].set_text("WindowTypeName", "Okno zrušené");
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), stored));
+  Open(openings());
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtString.text(), "");
+  // The closing then finds the opening without a type; left so, it is taken out of the calculation.
+  host.expectMsgBox(Contains("není vybrán typ výplně otvoru"), Contains("Chcete opravit zadání?"), vbf::MsgResult::No);
+  page->unload();
+  const auto after = Openings(openings());
+  EXPECT_EQ(after[0].text("WindowTypeName"), "");
+  EXPECT_EQ(after[0].i16("IncludeInCalculation"), 0);
+  EXPECT_EQ(after[1].text("WindowTypeName"), stored[1].text("WindowTypeName")) << "a form not shown keeps its name";
 }
 
 // Two window types listed under one name: choosing either gives the later type's values.
