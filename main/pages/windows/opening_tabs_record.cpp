@@ -67,8 +67,9 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
     shown_[row] = txtNumber[i].text();
   }
   const int casements = r.i16("CasementCount"), kind = r.i16("StandardSizeKind");
-  if (casements >= 0 && casements <= 3) poptWIn[casements].setValue(true);
-  if (kind >= 0 && kind <= 3) poptTyp[kind].setValue(true);
+  // The last option of each group stands for any other number.
+  poptWIn[casements >= 0 && casements <= 2 ? casements : 3].setValue(true);
+  poptTyp[kind >= 0 && kind <= 2 ? kind : 3].setValue(true);
   const int tab = r.i16("UwMethodTab");
   if (tab == 0 || tab == 1) pSSTab1.setTab(tab);
   const float position = r.f32("DevicePosition");

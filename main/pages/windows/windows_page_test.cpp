@@ -104,12 +104,14 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   before[0].set_text("VersionTag", "2020");
   before[0].set_f32("Slope", 0), before[0].set_f32("SkyViewFactor", 0.3f);
   before[0].set_f32("DeviceShadingFactor", 0.75f), before[0].set_i16("Orientation", 9);
+  before[0].set_i16("CasementCount", 7);
   ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
   Open(openings());
   EXPECT_EQ(page->txtNumber[30].text(), "1,0");
   EXPECT_EQ(page->chkPouzitaClona.value(), 1);
   EXPECT_EQ(page->txtNumber[33].text(), "0,70");
   EXPECT_EQ(page->Combo1.listIndex(), 0);
+  EXPECT_TRUE(page->poptWIn[3].value()) << "a casement count beyond 2";
   page->unload();
   const auto stored = Openings(openings())[0];
   EXPECT_EQ(stored.text("VersionTag"), "2022");
