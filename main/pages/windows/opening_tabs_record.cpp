@@ -67,8 +67,9 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
     shown_[row] = txtNumber[i].text();
   }
   const int casements = r.i16("CasementCount"), kind = r.i16("StandardSizeKind");
-  if (casements >= 0 && casements <= 3) poptWIn[casements].setValue(true);
-  if (kind >= 0 && kind <= 3) poptTyp[kind].setValue(true);
+  // The last option of each group stands for any other number.
+  poptWIn[casements >= 0 && casements <= 2 ? casements : 3].setValue(true);
+  poptTyp[kind >= 0 && kind <= 2 ? kind : 3].setValue(true);
   const int tab = r.i16("UwMethodTab");
   if (tab == 0 || tab == 1) pSSTab1.setTab(tab);
   const float position = r.f32("DevicePosition");
@@ -94,6 +95,9 @@ void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
   const char separator = services_.decimalSeparator();
   GatherRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.mutable_bytes(),
                        separator, shown_);
+  // No type chosen (the choice cleared, or the stored type gone from the task's types): the opening
+  // has none, as the page shows, and the closing check then asks for one.
+  if (txtString.listIndex() < 0) r.set_text("WindowTypeName", "");
   const auto clamp = [&r](rec::TransparentRecord::F32 f) {
     const float v = r.f32(f);
     r.set_f32(f, v > 1 ? 1.0f : v >= 0 ? v : 0.0f);

@@ -104,12 +104,14 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   before[0].set_text("VersionTag", "2020");
   before[0].set_f32("Slope", 0), before[0].set_f32("SkyViewFactor", 0.3f);
   before[0].set_f32("DeviceShadingFactor", 0.75f), before[0].set_i16("Orientation", 9);
+  before[0].set_i16("CasementCount", 7);
   ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
   Open(openings());
   EXPECT_EQ(page->txtNumber[30].text(), "1,0");
   EXPECT_EQ(page->chkPouzitaClona.value(), 1);
   EXPECT_EQ(page->txtNumber[33].text(), "0,70");
   EXPECT_EQ(page->Combo1.listIndex(), 0);
+  EXPECT_TRUE(page->poptWIn[3].value()) << "a casement count beyond 2";
   page->unload();
   const auto stored = Openings(openings())[0];
   EXPECT_EQ(stored.text("VersionTag"), "2022");
@@ -331,6 +333,23 @@ TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
   EXPECT_FALSE(page->SSTab1.tabEnabled(1));
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   page->unload();
+  EXPECT_EQ(Openings(openings())[0].text("WindowTypeName"), "") << "the cleared choice is stored";
+}
+
+TEST_F(WindowsPageTest, ATypeNoLongerInTheTaskShowsAndStoresNoName) {
+  auto stored = Openings(openings());
+  stored[0].set_text("WindowTypeName", "Okno zrušené");
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), stored));
+  Open(openings());
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtString.text(), "");
+  // The closing then finds the opening without a type; left so, it is taken out of the calculation.
+  host.expectMsgBox(Contains("není vybrán typ výplně otvoru"), Contains("Chcete opravit zadání?"), vbf::MsgResult::No);
+  page->unload();
+  const auto after = Openings(openings());
+  EXPECT_EQ(after[0].text("WindowTypeName"), "");
+  EXPECT_EQ(after[0].i16("IncludeInCalculation"), 0);
+  EXPECT_EQ(after[1].text("WindowTypeName"), stored[1].text("WindowTypeName")) << "a form not shown keeps its name";
 }
 
 // Two window types listed under one name: choosing either gives the later type's values.
