@@ -21,6 +21,7 @@ bool clsToolTip::AddTool(vbf::Control& ctrl, const std::string& strText) {
   if (!created() || find(ctrl)) return false;
   tools_.push_back(&ctrl);
   ctrl.setToolTipText(strText);
+  ctrl.setToolTipStyle(style());
   return true;
 }
 
@@ -28,13 +29,16 @@ bool clsToolTip::RemoveTool(vbf::Control& ctrl) {
   if (!created() || !find(ctrl)) return false;
   std::erase(tools_, &ctrl);
   ctrl.setToolTipText("");
+  ctrl.setToolTipStyle({});
   return true;
 }
 
 int32_t clsToolTip::DelayTime(int32_t dwType) const { return created() ? delays_[dwType & 3] : 0; }
 
 void clsToolTip::DelayTime(int32_t dwType, int32_t dwMilliSecs) {
-  if (created()) delays_[dwType & 3] = dwMilliSecs;
+  if (!created()) return;
+  delays_[dwType & 3] = dwMilliSecs;
+  restyle();
 }
 
 int32_t clsToolTip::Margin(int32_t dwType) const {
@@ -47,7 +51,13 @@ void clsToolTip::Margin(int32_t dwType, int32_t cPixels) {
 }
 
 void clsToolTip::MaxTipWidth(int32_t lngWidth) {
-  if (created()) max_tip_width_ = lngWidth < 1 ? -1 : lngWidth;
+  if (!created()) return;
+  max_tip_width_ = lngWidth < 1 ? -1 : lngWidth;
+  restyle();
+}
+
+void clsToolTip::restyle() {
+  for (vbf::Control* tool : tools_) tool->setToolTipStyle(style());
 }
 
 std::string clsToolTip::ToolText(const vbf::Control& ctrl) const {

@@ -1,8 +1,9 @@
 // tool_tip.h: clsToolTip, one tooltip that serves several controls of one window, each control a tool
 // with its own tip text (the task window's result panels). The tip text of a tool is the control's
-// ToolTipText, which the renderer shows; the tooltip's settings (colours, delays, margins, maximum
-// width) are kept for the renderer. Until Create succeeds every operation does nothing and reads give
-// 0, false or the empty text.
+// ToolTipText, which the renderer shows. The maximum width and the auto-pop delay reach every tool
+// as its ToolTipStyle: the renderer wraps the tip's lines at that width and keeps it up that long.
+// The colours and margins are kept as set. Until Create succeeds every operation does nothing and
+// reads give 0, false or the empty text.
 #pragma once
 
 #include <array>
@@ -53,6 +54,8 @@ class clsToolTip {
  private:
   bool created() const { return handle_ != 0; }
   vbf::Control* find(const vbf::Control& ctrl) const;
+  [[nodiscard]] vbf::Control::ToolTipStyle style() const { return {max_tip_width_, delays_[2]}; }
+  void restyle();
 
   int32_t handle_ = 0;
   std::vector<vbf::Control*> tools_;

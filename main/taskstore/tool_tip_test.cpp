@@ -61,5 +61,23 @@ TEST_F(ToolTipTest, ToolsTheirTextsAndSettings) {
   EXPECT_EQ(tip.Margin(0), 0);
 }
 
+// The width and the time a tip stays up reach every tool, also one added afterwards; a removed tool
+// goes back to the platform's own tips.
+TEST_F(ToolTipTest, WidthAndAutoPopTimeReachTheTools) {
+  ASSERT_TRUE(tip.Create(form));
+  ASSERT_TRUE(tip.AddTool(panel1, ""));
+  tip.MaxTipWidth(240);
+  tip.DelayTime(2, 20000);
+  EXPECT_EQ(panel1.toolTipStyle(), (vbf::Control::ToolTipStyle{240, 20000}));
+  ASSERT_TRUE(tip.AddTool(panel2, "Průměrný součinitel prostupu tepla"));
+  EXPECT_EQ(panel2.toolTipStyle(), (vbf::Control::ToolTipStyle{240, 20000}));
+  tip.DelayTime(3, 100);  // the initial delay is not how long the tip stays
+  EXPECT_EQ(panel2.toolTipStyle().shownFor, 20000);
+  tip.MaxTipWidth(-5);
+  EXPECT_EQ(panel1.toolTipStyle().maxWidth, -1);
+  ASSERT_TRUE(tip.RemoveTool(panel2));
+  EXPECT_EQ(panel2.toolTipStyle(), vbf::Control::ToolTipStyle{});
+}
+
 }  // namespace
 }  // namespace taskstore

@@ -31,6 +31,7 @@ Control::Control(const Control& model)
       tabIndex_(model.tabIndex_),
       tag_(model.tag_),
       toolTip_(model.toolTip_),
+      tipStyle_(model.tipStyle_),
       fore_(model.fore_),
       back_(model.back_),
       font_(model.font_) {
@@ -120,6 +121,12 @@ void Control::setFlatBorder(bool v) {
 
 void Control::setToolTipText(std::string_view v) {
     toolTip_ = std::string(v);
+    changed("ToolTipText");
+}
+
+void Control::setToolTipStyle(ToolTipStyle s) {
+    if (s == tipStyle_) return;
+    tipStyle_ = s;
     changed("ToolTipText");
 }
 

@@ -56,6 +56,15 @@ public:
     void setTag(std::string_view v);
     [[nodiscard]] const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(std::string_view v);
+    // How the tip is shown: the width [pixels] at which its lines wrap (-1: no limit) and how long it
+    // stays up [ms] (0: the platform's own time). A tooltip that serves the control sets it.
+    struct ToolTipStyle {
+        int maxWidth = -1;
+        int shownFor = 0;
+        bool operator==(const ToolTipStyle&) const = default;
+    };
+    [[nodiscard]] const ToolTipStyle& toolTipStyle() const { return tipStyle_; }
+    void setToolTipStyle(ToolTipStyle s);
     [[nodiscard]] Color foreColor() const { return fore_; }
     [[nodiscard]] Color backColor() const { return back_; }
     void setForeColor(Color c);
@@ -112,6 +121,7 @@ private:
     bool visible_ = true, enabled_ = true, tabStop_ = true, flatBorder_ = false;
     int tabIndex_ = 0;
     std::string tag_, toolTip_;
+    ToolTipStyle tipStyle_;
     Color fore_{0x80000008}, back_{0x80000005};
     Font font_;
 };

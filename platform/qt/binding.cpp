@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <QToolTip>
 
 #include "platform/draw/color.h"
 #include "platform/forms/focus.h"
@@ -38,6 +40,29 @@
 
 namespace platform::qt {
 namespace {
+
+// A tip's text broken at blanks into lines no wider than `width` pixels in the tip's font; a word
+// wider than that has a line of its own, and the text's own line breaks stay.
+QString WrappedTipText(QString text, int width) {
+    if (width <= 0 || text.isEmpty()) return text;
+    text.remove(QLatin1Char('\r'));
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+                line = longer;
+            } else {
+                lines << line;
+                line = word;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 // Disabling the focused widget hands the focus on to the next one, and a scroll area scrolls to
 // show that: a page would jump to wherever the next box is. The view stays where the user had it.
@@ -241,7 +266,11 @@ void Binding::pull(std::string_view p) {
     if (all || p == "Visible" || p == "Left")  // controls on a tab not shown sit far to the left
         widget_->setVisible(control().visible() && control().left() > -vbf::TabControl::kHiddenOffset / 2);
     if (all || p == "Enabled") enableKeepingTheView(*widget_, control().enabled());
-    if (all || p == "ToolTipText") widget_->setToolTip(qs(control().toolTipText()));
+    if (all || p == "ToolTipText") {
+        const vbf::Control::ToolTipStyle& style = control().toolTipStyle();
+        widget_->setToolTip(WrappedTipText(qs(control().toolTipText()), style.maxWidth));
+        widget_->setToolTipDuration(style.shownFor > 0 ? style.shownFor : -1);
+    }
     if (all || p == "Font") widget_->setFont(controlFont(control().font()));
     if (all || p == "ForeColor" || p == "BackColor") {
         if (!ownPalette_) {

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
@@ -685,6 +686,39 @@ TEST_F(RendererControlsTest, ATreeFilledNodeByNodeShowsTheRowsOfTheWholeTree) {
                                         "Objem: 720,0 m3/1-", "Podrobnosti/2-", "Zóna: Schodiště/0+",
                                         "Objem: 7200,0 m3/1-", "Chlazení: ne/1-"}));
     EXPECT_EQ(stepwise_tree->topLevelItem(2)->child(1)->foreground(0).style(), Qt::NoBrush);
+}
+
+// A control whose tip style limits the width shows its tip in lines that fit that width in the tip's
+// font, its own line break kept, and keeps it up for the style's time; without a style the platform
+// decides both.
+TEST_F(RendererControlsTest, TipLinesWrapAtTheStylesWidthAndStayItsTime) {
+    struct frmVysledek : vbf::Form {
+        explicit frmVysledek(vbf::Runtime& rt) : Form(rt, "frmVysledek") {
+            move(0, 0, 6000, 3000);
+            pnlResult.move(120, 120, 2000, 400);
+        }
+        vbf::Panel3D pnlResult{*this, "pnlResult"};
+    } f(rt);
+    const std::string text =
+        "Průměrný součinitel prostupu tepla budovy je nižší než požadovaná hodnota, požadavek je splněn.\r\n"
+        "Doporučená hodnota";
+    f.pnlResult.setToolTipText(text);
+    f.show();
+    QWidget* panel = renderer.widgetOf(f.pnlResult);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->toolTip().count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(panel->toolTipDuration(), -1);
+
+    f.pnlResult.setToolTipStyle({240, 20000});
+    const QStringList lines = panel->toolTip().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 2);
+    const QFontMetrics metrics(QToolTip::font());
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 240) << line.toStdString();
+    EXPECT_EQ(lines.back(), QString::fromUtf8("Doporučená hodnota"));
+    EXPECT_EQ(lines.join(QLatin1Char(' ')).toStdString(),
+              "Průměrný součinitel prostupu tepla budovy je nižší než požadovaná hodnota, požadavek je splněn. "
+              "Doporučená hodnota");
+    EXPECT_EQ(panel->toolTipDuration(), 20000);
 }
 
 }  // namespace
