@@ -1,6 +1,7 @@
 #include "main/pages/pv/frm_calc_fv.h"
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/ui/number_pattern.h"
@@ -21,7 +22,8 @@ constexpr double kPerformance[] = {0.7, 0.75, 0.8};  // not, partly, fully venti
 
 frmCalcFV::frmCalcFV(vbf::Runtime& rt, char decimal_separator)
     : vbf::Form(rt, "frmCalcFV"), Label1(*this, "Label1", {0, 2, 3, 4, 6, 7}), Label2(*this, "Label2", {0, 1}),
-      Frame1(*this, "Frame1"), Frame2(*this, "Frame2"), cmbTyp(*this, "cmbTyp"), txtNumber(*this, "txtNumber"),
+      Frame1(*this, "Frame1"), Frame2(*this, "Frame2"),
+      Shape5(*this, "Shape5"), cmbTyp(*this, "cmbTyp"), txtNumber(*this, "txtNumber"),
       optVetrani(*this, "optVetrani", {0, 1, 2}), lblObjem(*this, "lblObjem"), cmdVypocitat(*this, "cmdVypocitat"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(decimal_separator) {
   vbf::applyLayout(*this, kCalcFvLayout);
@@ -51,6 +53,7 @@ frmCalcFV::frmCalcFV(vbf::Runtime& rt, char decimal_separator)
     hide();
   };
   Load += [this] {
+    Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     optVetrani[0].setValue(true);
     cmbTyp.setListIndex(0);
     lblObjem.setCaption("");

@@ -20,6 +20,7 @@ class frmCalcFV : public vbf::Form {
 
   vbf::ControlArray<vbf::Label> Label1, Label2;
   vbf::Frame Frame1, Frame2;
+  vbf::Shape Shape5;  // the frame line around cmbTyp
   vbf::ComboBox cmbTyp;
   vbf::TextBox txtNumber;
   vbf::ControlArray<vbf::OptionButton> optVetrani;

@@ -13,6 +13,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 6, 120, 120, 8400, 420},
     ControlPlacement{"Frame1", -1, 120, 660, 8400, 1980},
     ControlPlacement{"Label1", 2, 240, 960, 8160, 255},
+    ControlPlacement{"Shape5", -1, 225, 1248, 8190, 339},
     ControlPlacement{"cmbTyp", -1, 240, 1260, 8160, 315},
     ControlPlacement{"Label1", 0, 240, 1710, 5400, 255},
     ControlPlacement{"txtNumber", -1, 5700, 1680, 780, 315},

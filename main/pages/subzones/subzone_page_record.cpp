@@ -165,8 +165,10 @@ void frmFilebox33::arrangeControls() {
   SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
-  // The nominal flows' captions follow their boxes; a closed box loses its marker.
-  for (int i : {9, 10}) {
+  txtNumber[kForcedShareBox].setEnabled(forced);
+  // The nominal flows' and the operating share's captions follow their boxes; a closed box loses its
+  // marker.
+  for (int i : {9, 10, kForcedShareBox}) {
     lblNumber[i].setEnabled(txtNumber[i].enabled());
     lblNumberUnit[i].setEnabled(txtNumber[i].enabled());
     if (!txtNumber[i].enabled()) {
@@ -189,7 +191,6 @@ void frmFilebox33::arrangeControls() {
       txtNumber[box].setWidth(876);
     }
   }
-  txtNumber[kForcedShareBox].setEnabled(forced);
   // The air volume is given either as a share of the volume or directly; the other box, its caption
   // and its unit follow.
   for (int i : {1, 63}) {

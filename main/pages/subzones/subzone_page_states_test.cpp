@@ -341,6 +341,50 @@ TEST_F(SubZonePageStatesTest, AnEmptyNameBecomesTheSubZonesNumber) {
 
 // Enter moves on from most number boxes, stays in the lighting power, the hot-water days, the
 // lighting energies, the persons and the forced-ventilation share and in the profile's small boxes.
+// The ventilation type of a sub-zone with a contractual profile opens the inputs of the air sides it
+// has: each of the nominal flows and the operating share is open or closed with its caption and unit,
+// the balance box is locked, and a side the fans do not have reads 0.
+TEST_F(SubZonePageStatesTest, TheVentilationTypeOpensTheInputsOfItsAirSides) {
+  frmFilebox33& p = Open();
+  p.show();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(0);
+  struct Case {
+    int type;
+    bool supply, exhaust, share, balanced, naturalPanel;
+    const char *supplyText, *exhaustText;  // nullptr: not checked
+  };
+  for (const Case& c : {Case{0, false, false, false, true, true, nullptr, nullptr},
+                        Case{2, false, true, true, false, false, "0,0", nullptr},
+                        Case{3, true, false, true, false, false, nullptr, "0,0"},
+                        Case{1, true, false, true, true, false, nullptr, nullptr}}) {
+    SCOPED_TRACE(c.type);
+    p.cmbTypVetrani.setListIndex(c.type);
+    for (const auto& [box, open] : {std::pair{9, c.supply}, std::pair{10, c.exhaust}, std::pair{48, c.share}}) {
+      SCOPED_TRACE(box);
+      EXPECT_EQ(p.txtNumber[box].enabled(), open);
+      EXPECT_EQ(p.lblNumber[box].enabled(), open);
+      EXPECT_EQ(p.lblNumberUnit[box].enabled(), open);
+      if (!open) {
+        EXPECT_FALSE(p.cmdNumber[box].visible());
+        EXPECT_EQ(p.txtNumber[box].width(), 876);
+      }
+    }
+    EXPECT_FALSE(p.chkRovnotlak.enabled());
+    EXPECT_EQ(p.chkRovnotlak.value(), c.balanced ? 1 : 0);
+    EXPECT_EQ(p.SSPanel9.visible(), c.naturalPanel);
+    if (c.supplyText) {
+      EXPECT_EQ(p.txtNumber[9].text(), c.supplyText);
+      EXPECT_EQ(p.txtNumber[64].text(), c.supplyText);
+    }
+    if (c.exhaustText) {
+      EXPECT_EQ(p.txtNumber[10].text(), c.exhaustText);
+      EXPECT_EQ(p.txtNumber[78].text(), c.exhaustText);
+    }
+  }
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
   frmFilebox33& p = Open();
   p.show();
