@@ -59,6 +59,7 @@ std::vector<ControlPlacement> Places() {
   NumberLine(p, 7, 300);
   p.push_back({"lblVZT", -1, 120, 675, 3000, 255});
   p.push_back({"cmbTypVZT", -1, 3180, 645, 8400, 315});
+  p.push_back({"Shape5", 0, 3180 - 15, 645 - 15, 8400 + 30, 315 + 30});
   p.push_back({"tlbTypVZT", -1, 11700, 615, 540, 375});
   p.push_back({"lblTypVZT", -1, 3180, 1020, 9000, 255});
   y = 1335;
