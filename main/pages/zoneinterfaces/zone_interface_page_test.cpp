@@ -234,6 +234,22 @@ TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused
   ASSERT_TRUE(q.unload());
 }
 
+TEST_F(ZoneInterfacePageTest, AnotherFormShowsNoMarkerOfTheFormLeft) {
+  state.options.CheckLimits = true;
+  auto link = rec::new_zone_link_record();
+  link.set_f32("GroundHeatTransfer", 5000);  // above the usual 1000 W/K
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  p.NumberLeft(p.txtNumber[1]);
+  ASSERT_TRUE(p.cmdNumber[1].visible());
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[1].text(), "5000,00");
+  EXPECT_FALSE(p.cmdNumber[1].visible());
+  EXPECT_EQ(p.txtNumber[1].width(), 1068);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutAType) {
   auto link = rec::new_zone_link_record();
   link.set_i16("ConstructionIncluded", 1, 0);
