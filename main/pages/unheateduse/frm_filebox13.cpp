@@ -42,7 +42,7 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
       chkLight(*this, "chkLight", &Frame4[2]), chkCountWp(*this, "chkCountWp", &Frame4[2]),
       chkZahrnout(*this, "chkZahrnout"), cmbDistrOsv(*this, "cmbDistrOsv", &Frame4[2]),
       cmbTypVZT(*this, "cmbTypVZT", &Frame3), tlbTypVZT(*this, "tlbTypVZT", &Frame3), SSPanel1(*this, "SSPanel1", &Frame3),
-      Shape5(*this, "Shape5", {0}, &Frame3),
+      Shape5(*this, "Shape5", {0}, &Frame3), Label7(*this, "Label7"), pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   lblDistr.setContainer(&Frame4[2]);
   lblVZT.setContainer(&Frame3);

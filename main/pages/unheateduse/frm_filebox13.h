@@ -50,6 +50,7 @@ class frmFilebox13 : public DataPage {
   // that it stands over them.
   vbf::Panel3D SSPanel1;
   vbf::ControlArray<vbf::Shape> Shape5;  // (0): the outline around the device list while it is open
+  vbf::Label Label7, pnlTip;  // what the focused field offers, between the width buttons
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

@@ -20,9 +20,7 @@ void frmFilebox13::wireTools() {
   auxiliary.Click += [this] {
     if (activeControl() == &txtNumber[0]) EstimateLightingPower();
   };
-  const auto tip = [this](const std::string& caption) {
-    if (auto* panel = dynamic_cast<vbf::Label*>(findControl("pnlTip"))) panel->setCaption(caption);
-  };
+  const auto tip = [this](const std::string& caption) { pnlTip.setCaption(caption); };
   txtNumber[0].GotFocus += [this, &auxiliary, tip] {
     auxiliary.setEnabled(true);
     tip(text(834));
