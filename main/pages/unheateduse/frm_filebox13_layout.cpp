@@ -76,7 +76,7 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"lstSeznam", -1, 120, 9630, 12360, 600});
   p.push_back({"cmdEnlarge", -1, 120, 10290, 1000, 315});
   p.push_back({"Label7", -1, 1320, 10320, 1500, 255});
-  p.push_back({"pnlTip", -1, 2880, 10320, 8400, 255});
+  p.push_back({"pnlTip", -1, 2880, 10320, 7200, 255});
   p.push_back({"cmdReduce", -1, 11480, 10290, 1000, 315});
   return p;
 }
