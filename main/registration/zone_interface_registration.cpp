@@ -27,10 +27,12 @@ void ReadTask(const std::string& base, ZoneInterfaceContext& context) {
 }  // namespace
 
 void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox11", [&rt, &services, &openers](const std::string& base, const PageHandOver&) {
+  openers.Register("frmFilebox11", [&rt, &services, &openers](const std::string& base, const PageHandOver& hand_over) {
     ZoneInterfaceContext context;
     context.taskBase = base;
     ReadTask(base, context);
+    // The task window's count holds for a task whose zones are not all in its zone file yet.
+    if (hand_over.zoneCount > 0) context.zoneCount = hand_over.zoneCount;
     context.openTypePage = [&rt, &services, &openers, base](const std::string& page, int32_t typeNumber) {
       PageHandOver handOver;
       handOver.typeNumber = typeNumber;

@@ -25,6 +25,7 @@ struct PageHandOver {
   bool updateAllZones = false;  // the usage-profile page updates the hourly data of every zone
   std::string typeName;         // a type page named by name (the sub-zone's own profile) opens on it
   ZonePageLink* zonePage = nullptr;  // a per-zone solar page: the zone page's file path and month boxes
+  int16_t zoneCount = 0;  // the zone-interface page: the task's zone count as the task window holds it
 };
 
 // What the page leaves behind for its opener.

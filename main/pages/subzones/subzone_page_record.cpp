@@ -199,8 +199,20 @@ void frmFilebox33::arrangeControls() {
                             static_cast<vbf::Control*>(&lblNumberUnit[i])})
       c->setEnabled(input);
   }
+  // Lighting the user decides: the five lighting factors with their captions and units are closed (a
+  // closed factor loses its marker), and so are both lighting lists with their captions.
   const bool user = chkUzivatel.value() == 1;
-  for (int i : {4, 5, 6, 7, 8}) txtNumber[i].setEnabled(!user);
+  for (int i : {4, 5, 6, 7, 8}) {
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[i]), static_cast<vbf::Control*>(&lblNumber[i]),
+                            static_cast<vbf::Control*>(&lblNumberUnit[i])})
+      c->setEnabled(!user);
+    if (user) {
+      cmdNumber[i].setVisible(false);
+      txtNumber[i].setWidth(876);
+    }
+  }
+  for (const char* list : {"cmbPrikon", "cmbTypOsvetleni"})
+    if (vbf::Label* caption = choiceCaption(list)) caption->setEnabled(!user);
   followConstantIlluminance(false);
   cmbPrikon.setEnabled(!user);
   cmbTypOsvetleni.setEnabled(!user);

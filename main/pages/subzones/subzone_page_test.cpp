@@ -447,13 +447,19 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
     EXPECT_TRUE(p.txtNum[f.lock].enabled());
     EXPECT_FALSE(f.box.visible());
   }
+  // A marked lighting factor loses its marker when the lighting is left to the user.
+  p.cmdNumber[kUserLightingFirst].setVisible(true);
+  p.txtNumber[kUserLightingFirst].setWidth(740);
   for (int user : {1, 0}) {
     SCOPED_TRACE(user);
     p.chkUzivatel.setValue(user);
     for (int k = 0; k < kUserLightingCount; ++k) {
       EXPECT_EQ(p.Label5[k].visible(), user == 1);
       EXPECT_EQ(p.txtNumber[kUserLightingFirst + k].enabled(), user == 0);
+      EXPECT_EQ(p.lblNumber[kUserLightingFirst + k].enabled(), user == 0);
+      EXPECT_FALSE(p.cmdNumber[kUserLightingFirst + k].visible());
     }
+    EXPECT_EQ(p.txtNumber[kUserLightingFirst].width(), 876);
     EXPECT_EQ(p.Shape5[6].visible(), user == 0);  // cmbPrikon
     EXPECT_EQ(p.Shape5[7].visible(), user == 0);  // cmbTypOsvetleni
   }

@@ -29,7 +29,9 @@ void frmFilebox1::OpenTaskWidePage(std::string_view page) {
     hand_over.envelopeLetter = txtTypFB.text();
     hand_over.checkZones = chkTestFB2.value() == 1;
     hand_over.skipChecks = chkQueryNot.value() == 1;
-  } else if (page != "frmFilebox11" && page != "frmFilebox13") {
+  } else if (page == "frmFilebox11") {
+    hand_over.zoneCount = zoneCount_;  // the zones of a new task before its zone file is written
+  } else if (page != "frmFilebox13") {
     chkPouzitCisloTypu.setValue(0);  // the type pages open without looking for a named type
     hand_over.updateAllZones = profiles;
   }

@@ -55,6 +55,11 @@ TEST_F(TaskPageOpeningTest, ZonesPageEnablesTheInterfacesByTheZoneCountItLeaves)
   EXPECT_FALSE(p.cmdSpoje.enabled());
   ui::click(p.cmdZony);
   EXPECT_TRUE(p.cmdSpoje.enabled());
+  // The interface page learns the zone count, which a new task's zone file may not hold yet.
+  RegisterFake("frmFilebox11", "DT3", false);
+  ui::click(p.cmdSpoje);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].zoneCount, 2);
 }
 
 TEST_F(TaskPageOpeningTest, UsageProfilesLockTheFirstDayOfTheYear) {

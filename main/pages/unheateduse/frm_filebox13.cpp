@@ -42,6 +42,7 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
       chkLight(*this, "chkLight", &Frame4[2]), chkCountWp(*this, "chkCountWp", &Frame4[2]),
       chkZahrnout(*this, "chkZahrnout"), cmbDistrOsv(*this, "cmbDistrOsv", &Frame4[2]),
       cmbTypVZT(*this, "cmbTypVZT", &Frame3), tlbTypVZT(*this, "tlbTypVZT", &Frame3), SSPanel1(*this, "SSPanel1", &Frame3),
+      Shape5(*this, "Shape5", {0}, &Frame3), Label7(*this, "Label7"), pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   lblDistr.setContainer(&Frame4[2]);
   lblVZT.setContainer(&Frame3);
@@ -83,7 +84,7 @@ void frmFilebox13::loadTexts() {
   Frame5.setCaption(text(8616));
   for (const uu::UseNumberField& f : uu::UseNumberFields()) {
     lblPopis[f.index].setCaption(text(f.caption));
-    lblJednotka[f.index].setCaption(f.unit);
+    lblJednotka[f.index].setCaption(f.unitText != 0 ? text(f.unitText) : std::string(f.unit));
   }
   chkLight.setCaption(text(8618));
   chkCountWp.setCaption(text(8613));

@@ -49,6 +49,8 @@ class frmFilebox13 : public DataPage {
   // The notice over the ventilation inputs while the space is not ventilated: made after them, so
   // that it stands over them.
   vbf::Panel3D SSPanel1;
+  vbf::ControlArray<vbf::Shape> Shape5;  // (0): the outline around the device list while it is open
+  vbf::Label Label7, pnlTip;  // what the focused field offers, between the width buttons
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

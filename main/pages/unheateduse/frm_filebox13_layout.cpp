@@ -59,6 +59,7 @@ std::vector<ControlPlacement> Places() {
   NumberLine(p, 7, 300);
   p.push_back({"lblVZT", -1, 120, 675, 3000, 255});
   p.push_back({"cmbTypVZT", -1, 3180, 645, 8400, 315});
+  p.push_back({"Shape5", 0, 3180 - 15, 645 - 15, 8400 + 30, 315 + 30});
   p.push_back({"tlbTypVZT", -1, 11700, 615, 540, 375});
   p.push_back({"lblTypVZT", -1, 3180, 1020, 9000, 255});
   y = 1335;
@@ -74,6 +75,8 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"Label23", -1, 120, 9375, 2000, 255});
   p.push_back({"lstSeznam", -1, 120, 9630, 12360, 600});
   p.push_back({"cmdEnlarge", -1, 120, 10290, 1000, 315});
+  p.push_back({"Label7", -1, 1320, 10320, 1500, 255});
+  p.push_back({"pnlTip", -1, 2880, 10320, 7200, 255});
   p.push_back({"cmdReduce", -1, 11480, 10290, 1000, 315});
   return p;
 }

@@ -22,6 +22,7 @@ struct UseNumberField {
   float lower, upper;      // usual range
   int subject;             // string-table text of the range warning
   float floor, ceiling;    // hard bounds (ceiling < 0: none above)
+  int unitText = 0;        // string-table text of the unit, where the unit is a text of the table
 };
 [[nodiscard]] std::span<const UseNumberField> UseNumberFields();
 [[nodiscard]] const UseNumberField* UseNumberFieldOf(int index);

@@ -9,6 +9,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/equipmenttypes/equipment_propagation.h"
+#include "main/shell/window_placement.h"
 #include "main/ui/type_references.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
@@ -93,6 +94,7 @@ void frmFilebox13::switchVentilation() {
   for (int i : {14, 16, 17, 18}) txtNumber[i].setEnabled(ventilated);
   cmbTypVZT.setEnabled(ventilated);
   tlbTypVZT.setEnabled(ventilated);
+  Shape5[0].setVisible(ventilated);
 }
 
 void frmFilebox13::NumberChanged(int i) {
@@ -108,7 +110,9 @@ void frmFilebox13::NumberLeft(int i) {
   txtNumber[i].setText(common::FormatNumberMask(v, i == 13 ? "#########0" : "#########0.0##", sep));
   const auto* f = unheateduse::UseNumberFieldOf(i);
   if (f == nullptr) return;
-  if (services().shell.options.CheckLimits && !estimating_ && (v < f->lower || v > f->upper)) {
+  // The field help and the lighting estimate take the focus from the field while they are open.
+  const bool helpOpen = shell::IsFormLoaded(runtime(), "frmHELP");
+  if (services().shell.options.CheckLimits && !estimating_ && !helpOpen && (v < f->lower || v > f->upper)) {
     host().beep();
     txtNumber[i].setWidth(kMarkedWidth);
     cmdNumber[i].setVisible(true);

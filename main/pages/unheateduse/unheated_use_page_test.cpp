@@ -82,6 +82,8 @@ TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) 
   EXPECT_EQ(p.Label23.caption(), "Prostor:");  // the caption of the overview list
   EXPECT_EQ(p.cmbDistrOsv.listIndex(), 2);
   EXPECT_TRUE(p.SSPanel1.visible());
+  EXPECT_FALSE(p.Shape5[0].visible());  // the device list is closed, so is its outline
+  EXPECT_EQ(p.lblJednotka[9].caption(), "MJ/rok");
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::No);
   EXPECT_FALSE(p.unload());
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
@@ -109,6 +111,7 @@ TEST_F(UnheatedUsePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(p.cmbTypVZT.text(), "Odtah");
   EXPECT_EQ(p.lblTypVZT.caption(), "1 ventilátor pro podtlakové větrání");
   EXPECT_FALSE(p.SSPanel1.visible());
+  EXPECT_TRUE(p.Shape5[0].visible());
   p.GoToNextForm();
   p.GoToFirstForm();
   ASSERT_TRUE(p.unload());
@@ -162,6 +165,13 @@ TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
   host.expectMsgBox(vbf::Contains("podlahové plochy prostoru"), vbf::MsgResult::OK);
   p.MarkerClicked(6);
   EXPECT_FALSE(p.cmdNumber[6].visible());
+  // No marker while the help window is loaded: the field was left for it.
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  p.txtNumber[6].setText("0");
+  p.NumberLeft(6);
+  EXPECT_FALSE(p.cmdNumber[6].visible());
+  (void)help.unload();
   // Enter moves on from the numbers but stays in the other electricity use.
   for (const auto& [i, movesOn] : {std::pair{9, false}, std::pair{6, true}}) {
     ASSERT_TRUE(p.txtNumber[i].setFocus()) << i;
@@ -218,10 +228,13 @@ TEST_F(UnheatedUsePageTest, TheLightingPowerEstimateOnThePowerField) {
   builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
   auto& p = Open();
   vbf::Menu& auxiliary = p.skeleton().mnuPomuckyItem[1];
+  const auto tip = [&p] { return dynamic_cast<vbf::Label*>(p.findControl("pnlTip"))->caption(); };
   (void)p.txtNumber[6].setFocus();
   EXPECT_FALSE(auxiliary.enabled());
+  EXPECT_EQ(tip(), "");
   (void)p.txtNumber[0].setFocus();
   EXPECT_TRUE(auxiliary.enabled());
+  EXPECT_EQ(tip(), "K dispozici je pomocný výpočet.");
   // The space's area and illuminance go in (its own space type); power, area and illuminance come back.
   host.onModal("frmPn", [](vbf::Form& f) {
     auto& d = dynamic_cast<calculators::frmPn&>(f);
@@ -242,6 +255,19 @@ TEST_F(UnheatedUsePageTest, TheLightingPowerEstimateOnThePowerField) {
   (void)p.txtNumber[0].setFocus();
   vbf::ui::menu(auxiliary);
   EXPECT_EQ(p.txtNumber[0].text(), "922,0");
+  (void)p.txtNumber[6].setFocus();
+  EXPECT_EQ(tip(), "");
+  // The options come with the task-related ones locked.
+  vbf::Menu& options = p.skeleton().mnuPomuckyItem[3];
+  EXPECT_EQ(options.caption(), "Možnosti");
+  bool shown = false;
+  host.onModal("frmVolby", [&shown](vbf::Form& f) {
+    shown = true;
+    EXPECT_FALSE(f.findControl("chkZmenaDat")->enabled());
+    f.hide();
+  });
+  vbf::ui::menu(options);
+  EXPECT_TRUE(shown);
   ASSERT_TRUE(p.unload());
 }
 

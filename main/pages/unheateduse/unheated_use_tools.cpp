@@ -1,10 +1,12 @@
 // unheated_use_tools.cpp: the page's tools menu: the auxiliary calculation (F2) of the lighting power,
-// offered while the power field has the focus, through the lighting power estimate frmPn.
+// offered (and named in the tip panel) while the power field has the focus, through the lighting power
+// estimate frmPn; the options with the task-related ones locked.
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/calculators/frm_pn.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
+#include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 
 namespace pages {
@@ -18,10 +20,23 @@ void frmFilebox13::wireTools() {
   auxiliary.Click += [this] {
     if (activeControl() == &txtNumber[0]) EstimateLightingPower();
   };
-  txtNumber[0].GotFocus += [&auxiliary] { auxiliary.setEnabled(true); };
-  txtNumber[0].LostFocus += [this, &auxiliary] {
-    if (!estimating_) auxiliary.setEnabled(false);
+  const auto tip = [this](const std::string& caption) { pnlTip.setCaption(caption); };
+  txtNumber[0].GotFocus += [this, &auxiliary, tip] {
+    auxiliary.setEnabled(true);
+    tip(text(834));
   };
+  txtNumber[0].LostFocus += [this, &auxiliary, tip] {
+    if (estimating_) return;
+    auxiliary.setEnabled(false);
+    tip("");
+  };
+  vbf::Menu& separator = skeleton().mnuPomuckyItem.load(2);
+  separator.setCaption("-");
+  separator.setVisible(true);
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(3);
+  options.setCaption(text(683));
+  options.setVisible(true);
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
 }
 
 void frmFilebox13::EstimateLightingPower() {

@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/taskstore/record_length_checks.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/lock_pictures.h"
 #include "main/ui/page_life.h"
@@ -92,6 +93,12 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   for (int i : kBridges) rows.push_back({&chkVrstva[i], &txtVazba[i], &txtA[i], &txtU[i]});
   TabOrderByRows(*this, rows);
   wireBridgeTools();
+  // Clicking the constructions' tab leaves the focus on the tab strip, not in a row of the other tab.
+  SSTab1.Click += [this](int) {
+    if (SSTab1.tab() != 0) return;
+    (void)chkVrstva[0].setFocus();
+    (void)SSTab1.setFocus();
+  };
   WirePageLife(*this, rec::task_file_path(context_.taskBase, "DT3"),
                [this] {
                  loadZones();
@@ -196,13 +203,17 @@ void frmFilebox11::loadZones() {
   zoneTemperatures_.clear();
   Combo1.clear();
   Combo2.clear();
-  const auto zones = rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(context_.taskBase, "DT2"));
+  // A zone file of an older layout is warned of once; the lists then show the zone numbers alone.
+  const std::filesystem::path zoneFile = rec::task_file_path(context_.taskBase, "DT2");
+  std::vector<rec::ZoneRecord> zones;
+  if (taskstore::CheckDT2Format(host(), zoneFile.string()))
+    if (auto read = rec::read_records<rec::ZoneRecordLayout>(zoneFile)) zones = std::move(*read);
   const char sep = services().decimalSeparator();
   for (int n = 1; n <= context_.zoneCount; ++n) {
     std::string entry = std::to_string(n);
     float theta = -100;
-    if (zones && n <= static_cast<int>(zones->size())) {
-      const auto& z = (*zones)[static_cast<std::size_t>(n - 1)];
+    if (n <= static_cast<int>(zones.size())) {
+      const auto& z = zones[static_cast<std::size_t>(n - 1)];
       theta = z.f32("Tim");
       const std::string name(platform::text::trim_blanks(z.text("Nazev")));
       if (!name.empty()) entry += " (" + name + ", Tim=" + common::FormatNumberMask(theta, "##0.0", sep) + " C)";

@@ -85,6 +85,8 @@ class frmFilebox11 : public DataPage {
   // The net area calculator for the area of row i.
   void EnterSurfaceFromCalculator(int i);
   void NumberLeft(vbf::TextBox& box);
+  // Every limit marker hidden and every number field back at its full width.
+  void HideFieldWarnings();
   void MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker);
   bool CloseChecks();
   // The bridge tab's toolbar button: the row asked for, then the catalogue's bridge into it; a beep

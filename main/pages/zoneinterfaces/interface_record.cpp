@@ -36,6 +36,8 @@ std::string EntryText(int form) { return " " + std::to_string(form) + common::st
 
 void frmFilebox11::ShowFormRecord(int flag) {
   setHourglass(true);
+  // A marker of the form left behind would otherwise stay where the next form shows the same text.
+  HideFieldWarnings();
   const auto r = bufferAs<ZoneLinkRecord>();
   shown_.clear();
   const auto setNumber = [this](vbf::TextBox& box, float v, std::string_view pattern) {

@@ -316,6 +316,21 @@ void frmFilebox11::NumberLeft(vbf::TextBox& box) {
   if (marker != nullptr) marker->setVisible(true);
 }
 
+void frmFilebox11::HideFieldWarnings() {
+  const auto hide = [](vbf::TextBox& box, vbf::CommandButton& marker, vbf::Twips width) {
+    marker.setVisible(false);
+    box.setWidth(width);
+  };
+  for (int k : {0, 1}) hide(txtNumber[k], cmdNumber[k], RuleOf("txtNumber", k).width);
+  for (int i = 0; i < 2 * kRows; ++i) hide(txtA[i], cmdA[i], RuleOf("txtA", i).width);
+  for (int i = kRows; i < 2 * kRows; ++i) hide(txtU[i], cmdU[i], RuleOf("txtU", i).width);
+  for (int i = 0; i < kRows; ++i) {
+    hide(txtUN[i], cmdUN[i], RuleOf("txtUN", i).width);
+    hide(txtUrq[i], cmdUrq[i], RuleOf("txtUrq", i).width);
+    hide(txtUdop[i], cmdUdop[i], RuleOf("txtUdop", i).width);
+  }
+}
+
 void frmFilebox11::MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker) {
   const char sep = services().decimalSeparator();
   const NumberRule rule = RuleOf(box.name(), box.index());

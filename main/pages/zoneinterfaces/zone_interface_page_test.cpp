@@ -181,6 +181,40 @@ TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Links(), before);
 }
 
+TEST_F(ZoneInterfacePageTest, ZoneListsNameTheZonesAndAZoneFileOfAnOlderLayoutIsWarnedOfOnce) {
+  state.options.CheckFormsOnClose = false;  // the blank form closes without a question
+  auto& p = Open();
+  EXPECT_EQ(p.Combo1.list(0), "1");  // a zone without a name is its number
+  ASSERT_TRUE(p.unload());
+  page.reset();
+  builder.write();
+  auto zones = *rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(builder.base(), "DT2"));
+  zones[1].set_text("Nazev", "  Garáž ");
+  ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(rec::task_file_path(builder.base(), "DT2"),
+                                                        std::span<const rec::ZoneRecord>(zones)));
+  ZoneInterfaceContext c;
+  c.taskBase = builder.base();
+  c.zoneCount = 2;
+  c.tempFolder = tmp.path();
+  page = std::make_unique<frmFilebox11>(rt, services, c);
+  page->show();
+  host.idle();
+  EXPECT_EQ(page->Combo2.list(1), "2 (Garáž, Tim=10,0 C)");
+  ASSERT_TRUE(page->unload());
+  page.reset();
+  {
+    std::ofstream tail(rec::task_file_path(builder.base(), "DT2"), std::ios::binary | std::ios::app);
+    tail << "x";
+  }
+  host.expectMsgBox(vbf::Contains("(DT2) nemají formát verze 2023"), vbf::MsgResult::OK);
+  page = std::make_unique<frmFilebox11>(rt, services, c);
+  page->show();
+  host.idle();
+  EXPECT_EQ(page->Combo1.list(1), "2");
+  EXPECT_EQ(page->Combo2.list(1), "2");
+  ASSERT_TRUE(page->unload());
+}
+
 TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused) {
   auto& p = Open();
   EXPECT_EQ(p.Combo1.listIndex(), 0);
@@ -198,6 +232,22 @@ TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused
   EXPECT_FALSE(q.unload());
   q.Combo2.setListIndex(1);
   ASSERT_TRUE(q.unload());
+}
+
+TEST_F(ZoneInterfacePageTest, AnotherFormShowsNoMarkerOfTheFormLeft) {
+  state.options.CheckLimits = true;
+  auto link = rec::new_zone_link_record();
+  link.set_f32("GroundHeatTransfer", 5000);  // above the usual 1000 W/K
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  p.NumberLeft(p.txtNumber[1]);
+  ASSERT_TRUE(p.cmdNumber[1].visible());
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[1].text(), "5000,00");
+  EXPECT_FALSE(p.cmdNumber[1].visible());
+  EXPECT_EQ(p.txtNumber[1].width(), 1068);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutAType) {
