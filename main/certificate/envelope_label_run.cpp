@@ -57,12 +57,6 @@ std::optional<CertificateResults> LabelTaskResults(vbf::Host& host, const std::s
 
 namespace {
 
-float DesignOutdoorTemperature(vbf::Host& host, const std::string& base) {
-  common::CXMLFileRead reader(host);
-  if (!taskwindow::OpenTaskResults(reader, base)) return 0;
-  return taskwindow::NodeNumber(reader, "//Building/Temperatures/Te_design");
-}
-
 // The table of design outdoor temperatures by district and altitude; its text as it closes.
 std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep) {
   calculators::frmCSNTe table(ctx.rt, sep);
@@ -157,7 +151,7 @@ void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window) {
   const std::string stem = base.substr(0, base.size() - 1);
   const auto results = LabelTaskResults(host, base);
   if (!results) return;
-  const auto choice = AskLabelData(ctx, DesignOutdoorTemperature(host, base), results->TiM_mean);
+  const auto choice = AskLabelData(ctx, results->Te_design, results->TiM_mean);
   if (!choice) return;
   const auto input = LabelInputOf(host, base, *results, *choice, ctx.shell.decimalSeparator(), std::time(nullptr));
   if (!input) return;
