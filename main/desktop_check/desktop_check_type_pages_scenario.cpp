@@ -9,6 +9,7 @@
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "platform/forms/ui.h"
 #include "main/desktop_check/desktop_check_screen.h"
 
@@ -86,18 +87,33 @@ std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::files
   return steps;
 }
 
-// A task of two zones: the zone-interface page over the task page, moved, resized and closed by its
-// close box through the window manager.
+// A task of two zones: the zone-interface page over the task page, a copy of its form added from the
+// add toolbar, then moved, resized and closed by its close box through the window manager.
 std::vector<DesktopCheck::Step> DesktopCheck::zoneInterfacesScenario(const std::filesystem::path& task) {
   std::vector<Step> steps;
   const auto task_window = taskWindowOf(task);
   steps.push_back({[this, task] { return taskWindowShown(task); }, [this] { reached("task_window"); }});
   const HeldWindow task_page =
       openHeld(steps, {"frmFilebox1", "", "FB1"}, [task_window] { vbf::ui::click(task_window().imgData); });
-  sweepWindow(steps, {"frmFilebox11", "FB11", [this] {
-                        vbf::ui::click(OpenForm<pages::frmFilebox1>(runtime_, "the task page").cmdSpoje);
-                      },
-                      {kByCloseBox}, "frmFilebox1"});
+  const HeldWindow interfaces = openHeld(steps, {"frmFilebox11", "frmFilebox1", "FB11"}, [this] {
+    vbf::ui::click(OpenForm<pages::frmFilebox1>(runtime_, "the task page").cmdSpoje);
+  });
+  steps.push_back({[] { return WaitingForUser("frmFilebox11"); },
+                   [this] {
+                     reached("zone_interfaces");
+                     auto& page = *ShownForm<pages::frmFilebox11>(runtime_);
+                     vbf::Toolbar& add = page.skeleton().tlbAdd;
+                     add.clickMenu(add.button("ADD").menu("Copy"));
+                   }});
+  // The copy shown, in a step of its own: a step that settled here would let the next one close the
+  // window inside it.
+  steps.push_back({[] { return WaitingForUser("frmFilebox11"); },
+                   [this] {
+                     note("zone_interfaces.forms_after_copy",
+                          std::to_string(ShownForm<pages::frmFilebox11>(runtime_)->FormCount()));
+                     shoot("frmFilebox11", "i1-zone-interfaces-copy.png");
+                   }});
+  closeHeldByBox(steps, interfaces);
   closeHeldByBox(steps, task_page);
   steps.push_back({[] { return QApplication::activeModalWidget() == nullptr; }, [this] { endScenario(); }});
   return steps;

@@ -217,8 +217,8 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
-// The zone-interface page of a task of two zones over its task page, moved, resized and closed through
-// the window manager.
+// The zone-interface page of a task of two zones over its task page, a copy of its form added, moved,
+// resized and closed through the window manager.
 TEST_F(Kalorin2023DesktopScenario, ZoneInterfacePageOpensMovesAndCloses) {
   for (const auto& file : fs::directory_iterator(TWO_ZONE_TASK_FOLDER))
     fs::copy_file(file.path(), tasks_ / file.path().filename(), fs::copy_options::overwrite_existing);
@@ -227,7 +227,9 @@ TEST_F(Kalorin2023DesktopScenario, ZoneInterfacePageOpensMovesAndCloses) {
   ASSERT_EQ(report.at("result"), "ok");
   for (const char* form : {"frmFilebox11", "frmFilebox1"})
     EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
-  ExpectScreenshot(report, "lc-frmFilebox11-closebox.png", {300, 200}, {1280, 1024});
+  EXPECT_EQ(report.at("zone_interfaces.forms_after_copy"), "2");
+  for (const char* shot : {"i1-zone-interfaces-copy.png", "lc-frmFilebox11-closebox.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
 // What the user reads on the screen: the wrapped comment of the task window, the sky view factor that
