@@ -170,8 +170,9 @@ void ChartEditing::RemoveFootnote() {
 
 void ChartEditing::ChangeSeriesColour() {
   vbf::Chart& chart = options_.chart();
-  const std::optional<vbf::Color> chosen = form_.runtime().host().colorDialog(vbf::Color{}, "Nastavení barvy");
+  const std::optional<vbf::Color> chosen = form_.runtime().host().colorDialog(dialogColour_, "Nastavení barvy");
   if (!chosen) return;
+  dialogColour_ = *chosen;
   const int series = chart.selectedPart().series;
   if (series < 1 || series > chart.model().seriesCount()) return;
   platform::draw::SeriesStyle style = chart.seriesStyle(series);

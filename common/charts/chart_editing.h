@@ -85,6 +85,8 @@ class ChartEditing {
   // The font dialog keeps its bold, italic, effects and colour from its last use; only the name and
   // the size are taken from the font being edited.
   vbf::FontSpec dialogFont_;
+  // The colour dialog opens with the colour chosen last, as the window's one dialog keeps it.
+  vbf::Color dialogColour_{};
 };
 
 }  // namespace chartedit

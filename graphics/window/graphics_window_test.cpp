@@ -470,5 +470,31 @@ TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
   w->unload();
 }
 
+TEST_F(GraphicsWindowTest, SeriesColourGoesToTheSeriesDoubleClickedAndTheDialogKeepsItsLastColour) {
+  auto w = Start({Results(), "/b"});
+  std::optional<std::pair<vbf::Twips, vbf::Twips>> point;
+  for (vbf::Twips y = 0; y < w->Graph1.height() && !point; y += 60)
+    for (vbf::Twips x = 0; x < w->Graph1.width() && !point; x += 60)
+      if (w->Graph1.hitTest(x, y).part == vbf::ChartPart::Series && w->Graph1.hitTest(x, y).series == 2)
+        point = {x, y};
+  ASSERT_TRUE(point) << "the bar chart shows its second series";
+  int popups = 0;
+  host.onPopup("mnuSerie", [&](vbf::Menu&) { ++popups; });
+  vbf::ui::dblClickAt(w->Graph1, point->first, point->second);
+  ASSERT_EQ(popups, 1);
+  const platform::draw::SeriesStyle first = w->Graph1.seriesStyle(1);
+  host.expectColorDialog(vbf::Color{10 + 20 * 256 + 30 * 65536});
+  w->editing.ChangeSeriesColour();
+  EXPECT_EQ(w->Graph1.seriesStyle(2).fillColor, platform::draw::rgb(10, 20, 30));
+  EXPECT_EQ(w->Graph1.seriesStyle(1).fillColor, first.fillColor) << "only the series double-clicked";
+  host.expectColorDialog(std::nullopt);
+  w->editing.ChangeSeriesColour();
+  EXPECT_EQ(w->Graph1.seriesStyle(2).fillColor, platform::draw::rgb(10, 20, 30)) << "Cancel changes nothing";
+  ASSERT_EQ(host.colorDialogPresets().size(), 2u);
+  EXPECT_EQ(host.colorDialogPresets()[1].v, 10u + 20 * 256 + 30 * 65536) << "the dialog opens with its last colour";
+  w->unload();
+  host.verifyDone();
+}
+
 }  // namespace
 }  // namespace graphics

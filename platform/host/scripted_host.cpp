@@ -188,7 +188,8 @@ std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec& current, const 
     return e->font;
 }
 
-std::optional<Color> ScriptedHost::colorDialog(Color, const std::string&) {
+std::optional<Color> ScriptedHost::colorDialog(Color current, const std::string&) {
+    colorDialogPresets_.push_back(current);
     auto e = take(Expectation::Kind::ColorDialog, "colour dialog");
     if (!e || e->cancel) return std::nullopt;
     return e->color;

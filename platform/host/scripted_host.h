@@ -111,6 +111,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& fontDialogTitles() const { return fontDialogTitles_; }
     // What each font dialog was preset to, and whether it offered the effects, in order.
     [[nodiscard]] const std::vector<std::pair<FontSpec, bool>>& fontDialogPresets() const { return fontDialogPresets_; }
+    // The colour each colour dialog opened with, in order.
+    [[nodiscard]] const std::vector<Color>& colorDialogPresets() const { return colorDialogPresets_; }
     [[nodiscard]] const std::vector<std::string>& printDialogTitles() const { return printDialogTitles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
@@ -189,6 +191,7 @@ private:
     std::vector<std::string> modalForms_;
     std::vector<std::string> fontDialogTitles_;
     std::vector<std::pair<FontSpec, bool>> fontDialogPresets_;
+    std::vector<Color> colorDialogPresets_;
     std::vector<std::string> printDialogTitles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
