@@ -9,7 +9,6 @@
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/form_layouts.h"
 #include "main/ui/field_keys.h"
-#include "main/ui/list_marks.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
@@ -213,7 +212,7 @@ void frmFilebox31::loadTexts() {
   list.addColumn("Eta,gen", 850, 2);
   // The rows' marks: an ordinary type, a type that needs attention, a type the task uses.
   static constexpr ListMarkPicture kMarks[] = {{"4", "EQUIPMENT.bmp"}, {"7", "WARN.bmp"}, {"9", "INCLUDED.bmp"}};
-  LoadListMarks(list, ImageList1, kMarks);
+  LoadTypeListMarks(kMarks);
 }
 
 void frmFilebox31::fillLists() {

@@ -18,7 +18,6 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
-#include "platform/forms/image_list.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
@@ -57,7 +56,6 @@ class frmFilebox31 : public TypePage {
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdKrivka, cmdMesPrikon, cmdImportKalorin;
   vbf::CommonDialog dlgImport;
   vbf::PictureBox Picture1;  // the fan-control weighting factors over the flow share
-  vbf::ImageList ImageList1;  // the pictures of the list's row marks
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
