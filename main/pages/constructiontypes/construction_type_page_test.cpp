@@ -490,6 +490,9 @@ TEST_F(ConstructionTypePageTest, TheOverviewListMarksFaultyAndUsedTypes) {
     EXPECT_EQ(list.item(n).subItem(2), r.un20);
     EXPECT_EQ(list.item(n).subItem(3), r.type);
   }
+  // Each mark a row can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(list.smallIcons, nullptr);
+  for (const char* mark : {"4", "9", "11"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
   // While typing the name clashes are marked on the spot; the clash of the first one ends with a new name.
   EXPECT_EQ(p.txtString.backColor(), vbf::Color{0xC0C0FF});
   EXPECT_TRUE(p.lblWarn.visible());

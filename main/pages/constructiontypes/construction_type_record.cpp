@@ -27,12 +27,6 @@ void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 
 
 int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.listIndex()); }
 
-// The overview list's marks: a faulty type (no U, or an unused type whose name another one has), a type
-// used in the envelope, any other.
-constexpr const char* kFaultyTypeIcon = "9";
-constexpr const char* kUsedTypeIcon = "11";
-constexpr const char* kTypeIcon = "4";
-
 // U as the list and the faulty-type test count it: none for a composition whose counted layers give no
 // resistance. The list reads stored conductivities with the four decimals it shows; the form counts them
 // as entered.
@@ -270,7 +264,7 @@ void frmFilebox22::RefreshFormList() {
     // A used type is never the repeated one, but it is a partner for the others.
     const bool used = r.i16("Pouzito") == 1;
     const bool repeated = !used && nameCounts[TypeNameKey(r.text("Nazev"))] > 1;
-    item.smallIcon = !(u > 0) || repeated ? kFaultyTypeIcon : used ? kUsedTypeIcon : kTypeIcon;
+    item.smallIcon = !(u > 0) || repeated ? kFaultyCompositionIcon : used ? kUsedCompositionIcon : kCompositionIcon;
     item.setSubItem(1, PositiveOrLacking(u, 3, sep));
     item.setSubItem(2, PositiveOrLacking(r.f32("UN20"), 2, sep));
     item.setSubItem(3, RequirementTypeText(r.text("KodTypu")));
@@ -302,7 +296,7 @@ void frmFilebox22::RefreshCurrentListEntry() {
   item.setSubItem(1, PositiveOrLacking(ListedU(r, true), 3, sep));
   item.setSubItem(2, PositiveOrLacking(r.f32("UN20"), 2, sep));
   item.setSubItem(3, RequirementTypeText(r.text("KodTypu")));
-  item.smallIcon = IsCurrentTypeFaulty() ? kFaultyTypeIcon : chkUsed.value() == 1 ? kUsedTypeIcon : kTypeIcon;
+  item.smallIcon = IsCurrentTypeFaulty() ? kFaultyCompositionIcon : chkUsed.value() == 1 ? kUsedCompositionIcon : kCompositionIcon;
 }
 
 bool frmFilebox22::IsFormEmpty() const {

@@ -237,6 +237,9 @@ void frmFilebox22::loadTexts() {
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn(text(18855), 7000);
+  static constexpr ListMarkPicture kMarks[] = {
+      {kCompositionIcon, "CONSTYPES.bmp"}, {kFaultyCompositionIcon, "WARN.bmp"}, {kUsedCompositionIcon, "INCLUDED.bmp"}};
+  LoadTypeListMarks(kMarks);
 }
 
 void frmFilebox22::wireFields() {

@@ -55,6 +55,12 @@ struct ConstructionTypeContext {
 // The description of an opaque requirement-type code (either edition), "" for any other code.
 [[nodiscard]] std::string RequirementTypeText(std::string_view code);
 
+// The overview list's marks: a faulty type (no U, or an unused type whose name another one has), a type
+// used in the envelope, any other.
+inline constexpr const char* kFaultyCompositionIcon = "9";
+inline constexpr const char* kUsedCompositionIcon = "11";
+inline constexpr const char* kCompositionIcon = "4";
+
 class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);

@@ -152,6 +152,9 @@ TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
   ASSERT_EQ(list.itemCount(), 4);
   const char* icons[] = {"7", "7", "7", "9"};
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(list.item(n).smallIcon, icons[n - 1]) << n;
+  // Each mark a row can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(list.smallIcons, nullptr);
+  for (const char* mark : {"4", "7", "9"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(list.item(1).subItem(4), "lehký obvodový plášť podle ČSN 730540-2 (2011)");
   EXPECT_EQ(list.item(3).subItem(1), "---");
   // Renaming the first ends its clash at once.

@@ -193,6 +193,9 @@ void frmFilebox28::loadTexts() {
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn(text(18881), 1500);
   skeleton().list.addColumn(text(18855), 7000);
+  static constexpr ListMarkPicture kMarks[] = {
+      {kCurtainTypeIcon, "CURTTYPES.bmp"}, {kIncompleteCurtainTypeIcon, "WARN.bmp"}, {kUsedCurtainTypeIcon, "INCLUDED.bmp"}};
+  LoadTypeListMarks(kMarks);
   skeleton().list.setToolTipText(text(18880));
 }
 

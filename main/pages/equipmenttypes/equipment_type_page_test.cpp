@@ -420,6 +420,9 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(list.item(2).smallIcon, "7");
   EXPECT_EQ(list.item(3).smallIcon, "7");
   EXPECT_EQ(list.item(4).smallIcon, "4");
+  // Each mark a row can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(list.smallIcons, nullptr);
+  for (const char* mark : {"4", "7", "9"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
   // Typing the missing figure clears the shown row's mark at once.
   p.txtNumber[1].setText("88");
   EXPECT_EQ(list.item(1).subItem(2), "92 + 88 %");

@@ -210,6 +210,9 @@ void frmFilebox31::loadTexts() {
   list.addColumn(text(18882), 700, 2);
   list.addColumn("Eta,RH", 700, 2);
   list.addColumn("Eta,gen", 850, 2);
+  // The rows' marks: an ordinary type, a type that needs attention, a type the task uses.
+  static constexpr ListMarkPicture kMarks[] = {{"4", "EQUIPMENT.bmp"}, {"7", "WARN.bmp"}, {"9", "INCLUDED.bmp"}};
+  LoadTypeListMarks(kMarks);
 }
 
 void frmFilebox31::fillLists() {

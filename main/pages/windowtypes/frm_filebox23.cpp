@@ -245,6 +245,8 @@ void frmFilebox23::loadTexts() {
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn(text(18868), 1500);
   skeleton().list.addColumn(text(18855), 7000);
+  static constexpr ListMarkPicture kMarks[] = {{kTypeIcon, "WINTYPES.bmp"}, {kAttentionIcon, "WARN.bmp"}, {kUsedIcon, "INCLUDED.bmp"}};
+  LoadTypeListMarks(kMarks);
   skeleton().list.setToolTipText(text(18870));
 }
 

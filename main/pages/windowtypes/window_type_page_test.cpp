@@ -770,6 +770,9 @@ TEST_F(WindowTypePageTest, ListMarksTypesWithoutUAndUnusedNamesTwice) {
   std::vector<std::string> icons;
   for (int n = 1; n <= p.skeleton().list.itemCount(); ++n) icons.push_back(p.skeleton().list.item(n).smallIcon);
   EXPECT_EQ(icons, (std::vector<std::string>{"9", "9", "7", "7", "7", "4"}));
+  // Each mark a row can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(p.skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "7", "9"}) EXPECT_NE(p.skeleton().list.smallIcons->find(mark), nullptr) << mark;
 }
 
 TEST_F(WindowTypePageTest, TwinFieldsOpenTheHelpTopicOfTheFirstGlazing) {

@@ -1,13 +1,13 @@
 // zone_page_list.cpp: the zone list of the page: rebuilt from the zone file read once, and its
 // selected line kept current from the controls while the user edits.
 #include <algorithm>
-#include <filesystem>
+#include <string>
 #include <vector>
 
-#include "common/program_folder.h"
 #include "common/records/zone_record.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list.h"
+#include "main/ui/list_marks.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -28,28 +28,17 @@ void ShowLine(vbf::ListItem& item, const ZoneLine& line) {
   }
 }
 
-struct MarkPicture {
-  ZoneMark mark;
-  const char* file;
-};
-constexpr MarkPicture kMarkPictures[] = {{ZoneMark::Complete, "ZONEOK.bmp"},
-                                         {ZoneMark::Incomplete, "ZONEINC.bmp"},
-                                         {ZoneMark::Error, "ZONEERR.bmp"},
-                                         {ZoneMark::Excluded, "ZONEOFF.bmp"}};
-
 }  // namespace
 
-// A missing picture leaves its lines without a mark; the list works on.
+// The pictures of the lines' marks.
 void frmFilebox2::loadListMarks() {
-  const std::filesystem::path folder = common::ToolbarPictureFolder();
-  ImageList1.clear();
-  for (const MarkPicture& m : kMarkPictures) {
-    std::error_code error;
-    const std::filesystem::path file = folder / m.file;
-    if (std::filesystem::is_regular_file(file, error))
-      ImageList1.add(std::to_string(static_cast<int>(m.mark)), file.string());
-  }
-  skeleton().list.smallIcons = &ImageList1;
+  const std::string marks[] = {std::to_string(static_cast<int>(ZoneMark::Complete)),
+                               std::to_string(static_cast<int>(ZoneMark::Incomplete)),
+                               std::to_string(static_cast<int>(ZoneMark::Error)),
+                               std::to_string(static_cast<int>(ZoneMark::Excluded))};
+  const ListMarkPicture pictures[] = {
+      {marks[0], "ZONEOK.bmp"}, {marks[1], "ZONEINC.bmp"}, {marks[2], "ZONEERR.bmp"}, {marks[3], "ZONEOFF.bmp"}};
+  LoadListMarks(skeleton().list, ImageList1, pictures);
 }
 
 void frmFilebox2::RefreshFormList() {

@@ -7,6 +7,7 @@
 #include "common/records/zone_record.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/list_marks.h"
 #include "main/ui/lock_pictures.h"
 #include "main/ui/page_life.h"
 #include "main/ui/page_skeleton.h"
@@ -147,6 +148,8 @@ void frmFilebox11::loadTexts() {
   list.addColumn(text(18932), 1200);
   list.addColumn(text(18933), 1200);
   list.setToolTipText(text(18934));
+  static constexpr ListMarkPicture kMarks[] = {{kInterfaceIcon, "ZONEOK.bmp"}, {kInterfaceProblemIcon, "ZONEINC.bmp"}};
+  LoadListMarks(list, ImageList1, kMarks);
   vbf::Menu& calculation = skeleton().mnuPomuckyItem.load(3);
   calculation.setCaption(text(681));
   calculation.setShortcut("{F2}");

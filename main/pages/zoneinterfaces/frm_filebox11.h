@@ -22,6 +22,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
@@ -38,6 +39,10 @@ struct ZoneInterfaceContext {
   std::function<void(const std::string& page, int32_t typeNumber)> openTypePage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside catalogue leaves its result
 };
+
+// The overview list's marks: an interface whose entry has a problem, any other.
+inline constexpr const char* kInterfaceProblemIcon = "8";
+inline constexpr const char* kInterfaceIcon = "4";
 
 class frmFilebox11 : public DataPage {
  public:
@@ -66,6 +71,7 @@ class frmFilebox11 : public DataPage {
   vbf::ControlArray<vbf::Label> lblSloupec, lblVazby, lblPoznamka;  // column headings and notes
   vbf::Grid grdLOP;  // the curtain-wall data of the construction rows (line i + 1)
   vbf::CommandButton ToolKatDet;  // a bridge from the catalogue into a row the user names
+  vbf::ImageList ImageList1;      // the pictures of the overview list's marks
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

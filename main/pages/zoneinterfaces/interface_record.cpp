@@ -170,7 +170,7 @@ void frmFilebox11::RefreshFormList() {
     vbf::ListItem& item = list.addItem(EntryText(n));
     item.setSubItem(1, std::to_string(r.i16("FirstZoneIndex") + 1));
     item.setSubItem(2, std::to_string(r.i16("SecondZoneIndex") + 1));
-    item.smallIcon = HasProblem(r) ? "8" : "4";
+    item.smallIcon = HasProblem(r) ? kInterfaceProblemIcon : kInterfaceIcon;
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
@@ -190,7 +190,7 @@ void frmFilebox11::UpdateSelectedListEntry() {
     problem = chkVrstva[i].value() == 1 &&
               (Trimmed(txtJmeno[i].text()).empty() || !(common::TextToNumber(txtA[i].text(), sep) > 0) ||
                !(common::TextToNumber(txtU[i].text(), sep) > 0));
-  item.smallIcon = problem ? "8" : "4";
+  item.smallIcon = problem ? kInterfaceProblemIcon : kInterfaceIcon;
 }
 
 bool frmFilebox11::CloseChecks() {

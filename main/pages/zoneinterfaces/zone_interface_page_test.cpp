@@ -217,6 +217,10 @@ TEST_F(ZoneInterfacePageTest, ZoneListsNameTheZonesAndAZoneFileOfAnOlderLayoutIs
 
 TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused) {
   auto& p = Open();
+  // Each mark an overview line can carry has its picture in the list's images, so the desktop shows it.
+  const vbf::ImageList* marks = p.skeleton().list.smallIcons;
+  ASSERT_NE(marks, nullptr);
+  for (const char* mark : {"4", "8"}) EXPECT_NE(marks->find(mark), nullptr) << mark;
   EXPECT_EQ(p.Combo1.listIndex(), 0);
   EXPECT_EQ(p.Combo2.listIndex(), 1);
   p.Combo2.setListIndex(0);
