@@ -11,6 +11,7 @@
 #include "common/requirement_types.h"
 #include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages {
 
@@ -69,6 +70,17 @@ void ShowRequirementValues(const std::optional<RequirementValues>& values, float
     label->setCaption(PatternText(value, 2, 2, separator) + " W/m2K");
     label->setForeColor(vbf::Color{u > value ? 0x80u : 0x8000u});
   }
+}
+
+int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code) {
+  const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(code));
+  int found = -1;
+  if (wanted.empty()) return found;
+  for (int k = 0; k < codes.listCount(); ++k) {
+    const std::string entry = platform::text::to_upper(platform::text::trim_blanks(codes.list(k)));
+    if (!entry.empty() && wanted.find(entry) != std::string::npos) found = k;
+  }
+  return found;
 }
 
 }  // namespace pages

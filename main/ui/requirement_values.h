@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 
 namespace pages {
@@ -42,5 +43,9 @@ struct RequirementValues {
 // The three labels for a type of U `u` (each "---" in the normal colour when there are no values).
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,
                            vbf::Label& urq, vbf::Label& urc, vbf::Label& uref);
+
+// The requirement code's position in a page's code list: the last entry whose trimmed text occurs,
+// without regard to case, in the trimmed code; -1 when none does (an empty code or entry never matches).
+[[nodiscard]] int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code);
 
 }  // namespace pages

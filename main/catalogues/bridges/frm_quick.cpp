@@ -579,7 +579,9 @@ void frmQuick::onOK() {
   Image4.setVisible(false);
   Label5.setVisible(true);
   refresh();
+  setMousePointer(vbf::kHourglassPointer);  // the refinement may relax many times
   const MeshResult mesh = UpdateDetailMesh(session_.detail.model);
+  setMousePointer(0);
   Label5.setVisible(false);
   refresh();
   if (!reportMesh(mesh)) return;

@@ -251,6 +251,11 @@ void frmKatalogKci::searchCatalogue(bool own) {
   vbf::Host& host = runtime().host();
   const std::string wanted = Key(host.inputBox(texts::kSearchPrompt, texts::kSearchTitle, "").value_or(""));
   if (wanted.empty()) return;
+  setMousePointer(vbf::kHourglassPointer);  // the catalogue's pointer while the search runs
+  struct NormalPointer {
+    frmKatalogKci& page;
+    ~NormalPointer() { page.setMousePointer(0); }
+  } normal{*this};
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
   std::vector<FoundConstruction> found;
   for (int i = 1; i <= tree.nodeCount(); ++i) {

@@ -561,7 +561,8 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   host.expectInputBox("část názvu", std::string("pórobeton 375"));
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
-  host.onModal("frmFindList2", [](vbf::Form& d) {
+  host.onModal("frmFindList2", [&f](vbf::Form& d) {
+    EXPECT_EQ(f.mousePointer(), vbf::kHourglassPointer);  // the catalogue waits on the list
     auto& list = dynamic_cast<frmFindList2&>(d);
     EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 3 konstrukcí se zadaným jménem.");
     list.Combo1.setListIndex(1);
@@ -571,9 +572,11 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   host.expectInputBox("část názvu", std::string("OKNO"));
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)");
+  EXPECT_EQ(f.mousePointer(), 0);
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
+  EXPECT_EQ(f.mousePointer(), 0);
 }
 
 // The keys that move through a tree show the construction reached; Left and Right show nothing new.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/number_format.h"
+#include "main/ui/requirement_values.h"
 #include "main/catalogues/compositionimport/composition_import.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
 #include "main/pages/constructiontypes/composition_layers.h"
@@ -155,7 +156,7 @@ void frmFilebox22::FillImportedComposition(const ImportedComposition& c, int rec
   }
   chk2plast.setValue(double_shell);
   SelectIndex(Combo4, heat_flow);
-  const int index = std::max(FindTypeCodeIndex(code), 0);
+  const int index = std::max(FindRequirementCodeIndex(Combo1_KOD, code), 0);
   Combo1_KOD.setListIndex(index);
   Combo1.setListIndex(index);
   Combo1_KOD_Click();

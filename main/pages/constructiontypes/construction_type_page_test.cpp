@@ -15,6 +15,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/ui/requirement_values.h"
 #include "main/calculators/detaillayers/frm_skladba.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
@@ -1204,7 +1205,7 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   EXPECT_EQ(p.Combo4.listIndex(), 2);
   EXPECT_EQ(p.txtNumber[1].text(), "0,10");  // the record's own Rse
   EXPECT_EQ(p.txtNumber[5].text(), "0,6");  // no absorptance before "v2022"
-  EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
+  EXPECT_EQ(FindRequirementCodeIndex(p.Combo1_KOD, ""), -1);
   p.GoToNextForm();
   EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "WallExtH11");
   EXPECT_EQ(p.txtNumber[5].text(), "0,6");

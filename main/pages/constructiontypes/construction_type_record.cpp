@@ -72,16 +72,6 @@ OldKind OldKindCode(int kind, float rsi, float rse) {
 }
 
 
-int frmFilebox22::FindTypeCodeIndex(std::string_view code) const {
-  const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(code));
-  int found = -1;
-  for (int i = 0; i < Combo1_KOD.listCount(); ++i) {
-    const std::string item = platform::text::to_upper(platform::text::trim_blanks(Combo1_KOD.list(i)));
-    if (!item.empty() && !wanted.empty() && wanted.find(item) != std::string::npos) found = i;
-  }
-  return found;
-}
-
 void frmFilebox22::ShowFormRecord(int flag) {
   ResetLimitWarnings();
   const auto r = bufferAs<CompositionRecord>();
@@ -101,7 +91,7 @@ void frmFilebox22::ShowFormRecord(int flag) {
   if (coded) {
     // The stored code picks the entry, the description follows it; a code the list lacks picks the
     // first entry.
-    const int code = std::max(FindTypeCodeIndex(r.text("KodTypu")), 0);
+    const int code = std::max(FindRequirementCodeIndex(Combo1_KOD, r.text("KodTypu")), 0);
     ShowListIndex(Combo1, code);
     ShowListIndex(Combo1_KOD, code);
     chk2plast.setValue(r.i16("Dvouplastova") == 1 ? 1 : 0);
@@ -139,7 +129,7 @@ void frmFilebox22::ShowFormRecord(int flag) {
   if (!coded) {
     // The code from the old kind, with the type-code handling that sets U,N,20 and the inputs.
     const OldKind old = OldKindCode(r.i16("TypKce"), r.f32("Rsi"), r.f32("Rse"));
-    const int index = std::max(FindTypeCodeIndex(old.code), 0);
+    const int index = std::max(FindRequirementCodeIndex(Combo1_KOD, old.code), 0);
     Combo1_KOD.setListIndex(index);
     Combo1.setListIndex(index);
     chk2plast.setValue(old.doubleShell);

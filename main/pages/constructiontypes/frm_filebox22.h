@@ -137,8 +137,6 @@ class frmFilebox22 : public TypePage {
   // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
   // offers and the locks (runs on every change of the code, the double-shell box and the heat flow).
   void Combo1_KOD_Click();
-  // The last entry of the code list whose text the code contains (trimmed, any case); -1 for none.
-  [[nodiscard]] int FindTypeCodeIndex(std::string_view code) const;
   // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
   // windows of the other fields are not part of this program yet).
   void AuxiliaryCalculation();

@@ -12,6 +12,7 @@
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/fixed_shading.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/page_skeleton.h"
@@ -260,7 +261,7 @@ void frmFilebox29::ApplyCurtainWallType() {
   setNumber(txtNum[11], n * t.areaOpaque, "####0.00");
   setNumber(txtNum[14], t.jointLength, "###0.00");
   setNumber(txtNum[15], t.jointPermeability, "##0.000000");
-  cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(t.code));
+  cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, t.code));
   keptCode_.clear();
   ApplyRequirementType();
   if (std::fabs(value(txtNumber[3]) - t.un20Transparent) > 0.001f) setNumber(txtNumber[3], t.un20Transparent, "####0.00#");

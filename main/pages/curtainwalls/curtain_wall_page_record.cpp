@@ -9,6 +9,7 @@
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/ui/record_field_slot.h"
+#include "main/ui/requirement_values.h"
 #include "main/shell/user_settings.h"
 #include "common/string_table.h"
 #include "platform/text/decimal_text.h"
@@ -120,17 +121,6 @@ float frmFilebox29::value(const vbf::TextBox& box) const {
   return common::TextToNumber(box.text(), services().decimalSeparator());
 }
 
-int frmFilebox29::FindRequirementCodeIndex(std::string_view code) const {
-  const std::string wanted = platform::text::to_upper(Trimmed(code));
-  int found = -1;
-  if (wanted.empty()) return found;
-  for (int k = 0; k < cmbTyp_KOD.listCount(); ++k) {
-    const std::string entry = platform::text::to_upper(Trimmed(cmbTyp_KOD.list(k)));
-    if (!entry.empty() && wanted.find(entry) != std::string::npos) found = k;
-  }
-  return found;
-}
-
 void frmFilebox29::HideValueWarnings() {
   for (const cw::NumberField& f : cw::CurtainWallNumbers()) {
     if (!f.editable) continue;
@@ -160,7 +150,7 @@ void frmFilebox29::ShowFormRecord(int flag) {
   const int changed = r.i16("ChangedConstruction");
   cmbMenenaKce.setListIndex(changed >= 0 && changed < cmbMenenaKce.listCount() ? changed : -1);
   const std::string code = Trimmed(r.text("RequirementCode"));
-  cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(code));
+  cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   ApplyRequirementType();
   keptCode_ = cmbTyp_KOD.listIndex() < 0 ? code : std::string();
   if (r.f32("RequiredU") > 0) show(txtNumber[1], "RequiredU", "#####0.00#");

@@ -87,7 +87,6 @@ class frmFilebox29 : public DataPage {
   void HideValueWarnings();
   // Exactly one of the four pictures: facade or roof by the slope, grey while the wall is left out.
   void ShowCurtainWallPicture(bool excluded);
-  [[nodiscard]] int FindRequirementCodeIndex(std::string_view code) const;
   void LoadTypes();
   void ApplyCurtainWallType();
   void ClearTypeChoice();

@@ -31,9 +31,6 @@
 
 namespace pages {
 namespace ground {
-// The last entry of a requirement-code list that occurs in `code` (both trimmed, any letter case); -1
-// when none does or the code is empty.
-[[nodiscard]] int FindTypeCodeIndex(const vbf::ComboBox& codes, std::string_view code);
 }  // namespace ground
 
 // A construction taken from the construction catalogue: its U and, for a layered one, its surface

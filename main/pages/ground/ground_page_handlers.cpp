@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "common/string_table.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/frm_filebox5.h"
 #include "main/shell/catalogue_files.h"
@@ -222,7 +223,7 @@ void frmFilebox5::ChooseComposition(bool wall) {
   const ground::GroundComposition& c = compositions_[static_cast<std::size_t>(p)];
   for (int i : resistances) txtNumber[i].setText(format(c.r, 2, 3));
   if (!wall) txtNumber[35].setText(format(c.u, 3, 3));
-  const int code = ground::FindTypeCodeIndex(cmbTyp_KOD, c.code);
+  const int code = FindRequirementCodeIndex(cmbTyp_KOD, c.code);
   if (wall) {
     Choose(type, code, [this] { cmbTypSteny.Click(); });
   } else {

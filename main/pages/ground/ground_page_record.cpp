@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/frm_filebox5.h"
@@ -32,16 +33,6 @@ void SetCheck(vbf::CheckBox& box, int value, const std::function<void()>& handle
 }
 
 }  // namespace
-
-int ground::FindTypeCodeIndex(const vbf::ComboBox& codes, std::string_view code) {
-  const std::string wanted = Upper(Trim(code));
-  if (wanted.empty()) return -1;
-  for (int k = codes.listCount() - 1; k >= 0; --k) {
-    const std::string entry = Upper(Trim(codes.list(k)));
-    if (!entry.empty() && wanted.find(entry) != std::string::npos) return k;
-  }
-  return -1;
-}
 
 float frmFilebox5::number(int i) const {
   return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
@@ -82,7 +73,7 @@ void frmFilebox5::ShowFormRecord(int flag) {
   SelectChoice(txtString, ground::FindComposition(compositions_, r.text("CompositionName")));
   txtKomentar.setText(Trim(r.text("Comment")));
   SelectChoice(cmbMenenaKce, r.i16("ChangedConstruction"));
-  SelectChoice(cmbTyp, ground::FindTypeCodeIndex(cmbTyp_KOD, r.text("TypeCode")));
+  SelectChoice(cmbTyp, FindRequirementCodeIndex(cmbTyp_KOD, r.text("TypeCode")));
   for (int i : {37, 42, 43}) showPositive(i);
   for (int i : {34, 35, 36, 0, 1, 2, 3, 4, 5, 6}) show(i);
   SelectChoice(cmbOkraj, r.i16("EdgeInsulation"));
@@ -101,7 +92,7 @@ void frmFilebox5::ShowFormRecord(int flag) {
   SetCheck(chkAutoCalc[1], r.i16("HeatedWallAreaManual") == 0 ? 0 : 1, [this] { ChooseWallAreaEntry(1); });
   show(40);
   SelectChoice(cmbMenenaStena, r.i16("ChangedWall"));
-  SelectChoice(cmbTypSteny, ground::FindTypeCodeIndex(cmbTypSteny_KOD, r.text("WallTypeCode")));
+  SelectChoice(cmbTypSteny, FindRequirementCodeIndex(cmbTypSteny_KOD, r.text("WallTypeCode")));
   for (int i : {49, 46, 48}) showPositive(i);
   for (int i : {25, 32, 26, 27, 38, 28, 29, 30, 31, 33}) show(i);
   SetCheck(chkAutoCalc[0], r.i16("UnheatedWallAreaManual") == 0 ? 0 : 1, [this] { ChooseWallAreaEntry(0); });

@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
+#include "main/ui/requirement_values.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/thermalresistance/frm_odpor.h"
@@ -347,7 +348,7 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
   };
   for (const Case& c : {Case{"FloorGro11", 5, -1}, Case{"WallExtL11", 3, 1}, Case{"IndivInput", 5, -1},
                         Case{"Wall_5C_11", 14, -1}}) {
-    const int index = ground::FindTypeCodeIndex(p.cmbTyp_KOD, c.code);
+    const int index = FindRequirementCodeIndex(p.cmbTyp_KOD, c.code);
     ASSERT_GE(index, 0) << c.code;
     p.cmbTyp.setListIndex(index);
     // The computed values are locked; the general type's are typed under the hourly calculation.
@@ -369,10 +370,10 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
     EXPECT_EQ(p.txtNumber[42].text(), "0,45") << c.code;
   }
   // A freezer's envelope has no auxiliary calculation.
-  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
+  p.cmbTyp.setListIndex(FindRequirementCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
   host.expectMsgBox(vbf::Contains("mrazíren a chladíren"), vbf::MsgResult::OK);
   p.FindRequiredU(false);
-  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "FloorGro11"));
+  p.cmbTyp.setListIndex(FindRequirementCodeIndex(p.cmbTyp_KOD, "FloorGro11"));
   ASSERT_TRUE(p.unload());
 }
 

@@ -32,10 +32,6 @@
 
 namespace pages {
 
-// The requirement code's position in the code list: the last entry whose trimmed text occurs, without
-// regard to case, in the trimmed code; -1 when none does.
-[[nodiscard]] int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code);
-
 // What the opaque page reads of the task and its zone besides its own file.
 struct OpaquePageContext {
   std::string taskBase;              // the task path without extension, ending with the dot

@@ -8,6 +8,7 @@
 #include "common/requirement_types.h"
 #include "common/sky_view_factor.h"
 #include "common/string_table.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/envelope_records.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"

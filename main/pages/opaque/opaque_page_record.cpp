@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/envelope_records.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
@@ -26,18 +27,6 @@ const F32 kFactorFields[] = {"ShadingFactorFh", "ShadingFactorFc", "ShadingFacto
 int Rounded(float v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
 
 }  // namespace
-
-int FindRequirementCodeIndex(const vbf::ComboBox& codes, std::string_view code) {
-  std::string wanted = Trimmed(code);
-  for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  int found = -1;
-  for (int k = 0; k < codes.listCount(); ++k) {
-    std::string entry = Trimmed(codes.list(k));
-    for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!entry.empty() && wanted.find(entry) != std::string::npos) found = k;
-  }
-  return found;
-}
 
 vbf::TextBox& frmFilebox3::dimensionBox(std::size_t i) {
   vbf::TextBox* boxes[] = {&txtmDimA, &txtmDimB, &txtlDimA, &txtlDimB, &txtpDimA, &txtpDimB, &txtoDimA, &txtoDimB};

@@ -214,6 +214,29 @@ TEST_F(NewOpeningPageTest, OfTwoTypesOfOneNameTheLaterIsTaken) {
   Close(vbf::MsgResult::No);
 }
 
+// A type's requirement code is found as the code list's entry it contains, in any case; a code of
+// another edition finds no entry.
+TEST_F(NewOpeningPageTest, TheTypesRequirementCodeIsFoundInAnyCase) {
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  const auto add = [&types](const char* name, const char* code) {
+    auto t = types.front();
+    t.set_text("TypeName", name);
+    t.set_text("TypeCode", code);
+    t.set_f32("UN20", 1.7f);
+    types.push_back(t);
+  };
+  add("Malými", "doorextv11"), add("Jiné vydání", "WinExtVe22");
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  Open();
+  page->txtString.setListIndex(1);
+  EXPECT_EQ(page->cmbTyp_KOD.listIndex(), 2);
+  EXPECT_EQ(page->txtNumber[24].text(), "1,70");
+  page->txtString.setListIndex(2);
+  EXPECT_EQ(page->cmbTyp.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[24].text(), "");
+  Close(vbf::MsgResult::No);
+}
+
 // Leaving a number field writes its value in the field's own format: an emptied field shows 0 in it.
 TEST_F(NewOpeningPageTest, ALeftNumberFieldShowsItsValueInItsFormat) {
   Open();

@@ -9,6 +9,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/envelope_records.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/limits_marker.h"
@@ -514,7 +515,7 @@ void frmFilebox6::RowTypeChosen(int index) {
       check("chk2plast", k).setValue(t && t->doubleSkin ? 1 : 0);
       box("txtAlfa", index).setText(number(t ? t->absorptance : 0.6f, "0.00"));
     } else {
-      combo("cmbTypNK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypNK_KOD", k), t->code) : -1);
+      combo("cmbTypNK", k).setListIndex(t ? FindRequirementCodeIndex(combo("cmbTypNK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
       if (t) takeUN20(t->un20);
       ApplyChangeCode(combo("cmbMenenaKce", 11 + k), item<vbf::Label>("Label143", 10 + k), t ? t->change : 0);
@@ -532,7 +533,7 @@ void frmFilebox6::RowTypeChosen(int index) {
                              t ? t->un20Opaque : 0};
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
-      combo("cmbTypPK", k).setListIndex(t ? us::FindCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
+      combo("cmbTypPK", k).setListIndex(t ? FindRequirementCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
       ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
       if (t) takeUN20(t->un20);
@@ -617,7 +618,7 @@ void frmFilebox6::ApproxTypeChosen() {
   // The curtain wall's parts first: the code's values are weighed by them.
   for (int c = 0; c < 4; ++c)
     grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
-  cmbTyp.setListIndex(us::FindCodeIndex(cmbTyp_KOD, code));
+  cmbTyp.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   ApproxTypeCodeChosen();
   if (std::abs(value(txtNumber[6]) - un20) > 0.001f) txtNumber[6].setText(number(un20, "####0.00#"));
   ApplyChangeCode(combo("cmbMenenaKce", 0), Label1, change);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/limits_marker.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
@@ -54,7 +55,7 @@ void frmFilebox6::showRecord(const UnheatedSpaceRecord& r) {
   txtNumber[5].setText(number(b.value, b.constant_temperature ? "#####0.0" : "#####0.0##"));
   for (int c = 0; c < 4; ++c)
     grdLOP.setTextMatrix(1, c + 1, us::PlainNumber(static_cast<float>(us::Slot(us::kApproxCurtainWallFields[c]).number(r.bytes())), services().decimalSeparator()));
-  const int code = us::FindCodeIndex(cmbTyp_KOD, r.text("ApproxTypeCode"));
+  const int code = FindRequirementCodeIndex(cmbTyp_KOD, r.text("ApproxTypeCode"));
   cmbTyp.setListIndex(code);
   ApproxTypeCodeChosen();
   if (code < 0) keep(cmbTyp_KOD, r.text("ApproxTypeCode"));
@@ -104,7 +105,7 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
     if (!exterior) {
       vbf::ComboBox& codes = combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
       const std::string stored = us::Slot((opaque ? "OpaqueTypeCode" : "GlazedTypeCode") + side, e).text(r.bytes());
-      const int code = us::FindCodeIndex(codes, stored);
+      const int code = FindRequirementCodeIndex(codes, stored);
       combo(opaque ? "cmbTypNK" : "cmbTypPK", k).setListIndex(code);
       RowCodeChosen(g.base + k);
       if (code < 0) keep(codes, stored);

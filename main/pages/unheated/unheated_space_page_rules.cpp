@@ -63,8 +63,6 @@ int ShownOrientation(int stored, bool opaque, bool format2020) {
   return opaque && stored > 9 ? 9 : stored;
 }
 
-int FindCodeIndex(const vbf::ComboBox& codes, std::string_view code) { return ground::FindTypeCodeIndex(codes, code); }
-
 std::string PlainNumber(float value, char separator) { return common::PlainNumberText(value, separator); }
 
 std::vector<BlankText> BlankItemTexts(Group group, const shell::UserSettings& options, char separator) {

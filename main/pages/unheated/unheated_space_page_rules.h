@@ -20,9 +20,6 @@ namespace pages::unheated {
 // opaque 9 to 0 and 10 to 9 (ground contact); otherwise an opaque code above 9 shows 9.
 [[nodiscard]] int ShownOrientation(int stored, bool opaque, bool format2020);
 
-// The last entry of a requirement-code list that occurs in `code` (trimmed, any letter case); -1 when
-// none does or the code is empty.
-[[nodiscard]] int FindCodeIndex(const vbf::ComboBox& codes, std::string_view code);
 
 // A number as the grid shows it: no pattern, the locale's separator.
 [[nodiscard]] std::string PlainNumber(float value, char separator);

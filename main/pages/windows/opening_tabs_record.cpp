@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/record_field_slot.h"
 #include "main/ui/solar_page_fields.h"
@@ -56,6 +57,8 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   shown_ = ShowRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.bytes(),
                               separator);
   // The requirement block computes its values from the code; stored values above 0 win.
+  // A stored code is found as the code list's entry it contains (any case).
+  cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, r.text("RequirementCode")));
   const int code = cmbTyp_KOD.listIndex();
   if (code != cmbTyp.listIndex()) cmbTyp.setListIndex(code);  // its click recomputes the block
   else RequirementTypeClicked();

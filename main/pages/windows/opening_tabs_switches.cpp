@@ -10,6 +10,7 @@
 #include "main/ui/envelope_records.h"
 #include "main/ui/fixed_shading.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/ui/type_references.h"
 #include "main/pages/windows/movable_shading_controls.h"
@@ -144,10 +145,7 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
   lblEmisivita.setCaption(PatternText(e > 0 && e < 1 ? held(e, 2) : 0.9, 2, 2, sep));
   // The requirement code and U,N,20 of the type (an old type: individual input, no U,N,20).
   const std::string code = row.oldType ? "IndivInput" : std::string(platform::text::trim_blanks(t.text("TypeCode")));
-  int position = -1;
-  for (int i = 0; i < cmbTyp_KOD.listCount(); ++i)
-    if (TypeNameKey(cmbTyp_KOD.list(i)) == TypeNameKey(code)) position = i;
-  cmbTyp.setListIndex(position);
+  cmbTyp.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   RequirementTypeClicked();
   // The type's own U,N,20 prevails over the code's (an old type has none: it reads as 0); a box already
   // holding it keeps its own form.

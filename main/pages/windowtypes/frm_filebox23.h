@@ -82,8 +82,6 @@ class frmFilebox23 : public TypePage {
   vbf::CommandButton ToolKatKci;        // a window type from the construction catalogue, as tools item 4
 
   void ShowFormRecord(int flag) override;
-  // The last entry of the code list whose text the code contains (trimmed, any case); -1 for none.
-  [[nodiscard]] int FindTypeCodeIndex(std::string_view code) const;
   void GatherFormControls() override;
   [[nodiscard]] std::vector<FieldBox> DomainBoxes() const override;
   void ClearFormControls(bool reset) override;

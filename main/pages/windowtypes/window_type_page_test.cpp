@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
+#include "main/ui/requirement_values.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windowtypes/frm_change_frame.h"
@@ -133,8 +134,8 @@ TEST_F(WindowTypePageTest, OlderRecordsAreShownConvertedAndOutOfRangeChoicesFall
   int listed = -1;
   for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
     if (p.Combo1_KOD.list(i) == "WinExtVe11") listed = i;
-  EXPECT_EQ(p.FindTypeCodeIndex(" winextve11 "), listed);
-  EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
+  EXPECT_EQ(FindRequirementCodeIndex(p.Combo1_KOD, " winextve11 "), listed);
+  EXPECT_EQ(FindRequirementCodeIndex(p.Combo1_KOD, ""), -1);
 }
 
 // Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is

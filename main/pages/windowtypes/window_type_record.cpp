@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/requirement_types.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "main/taskstore/text_helpers.h"
@@ -45,13 +46,6 @@ static std::pair<int, int> Decimals(int i) {
   return {2, 4};
 }
 
-int frmFilebox23::FindTypeCodeIndex(std::string_view code) const {
-  int found = -1;
-  for (int i = 0; i < Combo1_KOD.listCount(); ++i)
-    if (taskstore::FindTextNoCase(code, Combo1_KOD.list(i)) >= 1) found = i;
-  return found;
-}
-
 void frmFilebox23::ShowFormRecord(int flag) {
   const auto r = bufferAs<WindowTypeRecord>();
   const char sep = services().decimalSeparator();
@@ -67,7 +61,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   const std::string code = version == rec::WindowTypeVersion::Older
                                ? std::string(rec::window_type_code_from_slope(r.f32("Slope")))
                                : std::string(platform::text::trim_blanks(r.text("TypeCode")));
-  const int position = FindTypeCodeIndex(code);
+  const int position = FindRequirementCodeIndex(Combo1_KOD, code);
   Combo1_KOD.setListIndex(std::max(position, 0));
   Combo8.setListIndex(std::max(position, 0));
   Combo1_KOD_Click();
