@@ -31,9 +31,11 @@ frmDeleteOPN::frmDeleteOPN(vbf::Runtime& rt)
       lblText4(*this, "lblText4"),
       lblText5(*this, "lblText5"),
       lblText6(*this, "lblText6"),
+      Shape5(*this, "Shape5"),
       cmbVolba(*this, "cmbVolba"),
       cmdOK(*this, "cmdOK") {
   vbf::applyLayout(*this, kDeleteLockLayout);
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   setCaption(common::str(19036));
   vbf::Label* labels[] = {&lblText0, &lblText1, &lblText2, &lblText3, &lblText4, &lblText5, &lblText6};
   for (int i = 0; i < 7; ++i) labels[i]->setCaption(kExplanation[i]);

@@ -18,6 +18,7 @@ class frmDeleteOPN : public vbf::Form {
   explicit frmDeleteOPN(vbf::Runtime& rt);
 
   vbf::Label lblText0, lblText1, lblText2, lblText3, lblText4, lblText5, lblText6;
+  vbf::Shape Shape5;  // the frame line around the choice list
   vbf::ComboBox cmbVolba;
   vbf::CommandButton cmdOK;
 };

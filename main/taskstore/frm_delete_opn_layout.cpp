@@ -16,6 +16,7 @@ constexpr std::array kControls{
     ControlPlacement{"lblText4", -1, 120, 1200, 7440, 480},
     ControlPlacement{"lblText5", -1, 120, 1695, 7440, 255},
     ControlPlacement{"lblText6", -1, 120, 1965, 7440, 255},
+    ControlPlacement{"Shape5", -1, 105, 2313, 7470, 339},
     ControlPlacement{"cmbVolba", -1, 120, 2325, 7440, 315},
     ControlPlacement{"cmdOK", -1, 6345, 2805, 1215, 375},
 };

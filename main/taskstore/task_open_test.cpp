@@ -102,9 +102,11 @@ TEST_F(TaskOpenTest, StaleLockDialogDecides) {
   mainWindow.setLeft(700);
   mainWindow.setTop(900);
   ctx.placement = [this, &mainWindow] { return placement::Placement{settings, 1, &mainWindow}; };
+  host.screenInfo().dpi = 110;  // the frame line around the choice follows the resolution
   host.onModal("frmDeleteOPN", [](vbf::Form& f) {
     EXPECT_EQ(f.left(), 700);
     EXPECT_EQ(f.top(), 900);
+    EXPECT_EQ(dynamic_cast<frmDeleteOPN&>(f).Shape5.height(), 325);
     vbf::ui::click(dynamic_cast<frmDeleteOPN&>(f).cmdOK);
   });
   OpenTaskByPath(ctx, path);

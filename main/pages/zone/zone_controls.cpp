@@ -119,6 +119,18 @@ void GatherMonthSum(std::span<char> r, std::span<const char> before, const Field
   StoreNumber(FieldSlot{field, 0}, r, sum);
 }
 
+// An air-handling device is chosen from the task's equipment types: the stored name selects the last
+// entry with the same trimmed text; a device no longer among the entries leaves no choice (and no
+// stale name in the box), while the device's stored data stay in the grid.
+void ShowDeviceChoice(vbf::ComboBox& combo, const std::string& stored) {
+  const std::string_view name = platform::text::trim_blanks(stored);
+  int found = -1;
+  for (int i = 0; i < combo.listCount(); ++i)
+    if (platform::text::trim_blanks(combo.list(i)) == name) found = i;
+  if (found != combo.listIndex()) combo.setListIndex(found);
+  if (found < 0 && !combo.text().empty()) combo.setText("");
+}
+
 struct GridKey {
   std::string_view name;
   int index;
@@ -237,7 +249,11 @@ void ZoneControlSet::show(std::span<const char> r, char separator) const {
         break;
       }
       case ZoneControlKind::ComboText:
-        static_cast<vbf::ComboBox&>(c).setText(slot.text(r));
+        if (row.control == "cmbTypVZT") {
+          ShowDeviceChoice(static_cast<vbf::ComboBox&>(c), slot.text(r));
+        } else {
+          static_cast<vbf::ComboBox&>(c).setText(slot.text(r));
+        }
         break;
       case ZoneControlKind::Label:
         static_cast<vbf::Label&>(c).setCaption(Shown(row, slot.number(r), separator));

@@ -14,6 +14,7 @@
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_renumbering.h"
 #include "main/pages/zone/zone_system_shares.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -226,6 +227,9 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   zones.push_back(odd);
   zones.push_back(testing::ZoneWithEverySystem());
   task.WriteZones(zones);
+  // Its warm-air device is one of the task's equipment types (as a device for either list).
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::VentilationUnit("Jednotka VZT", 0, 1.5f),
+                                                             zonedialogs::testing::VentilationUnit("Jednotka VZT", 4, 1.5f)});
   const auto before = task.Zones();
   Open();
   for (std::size_t n = 1; n < zones.size(); ++n) ui::click(page->skeleton().ToolNext);

@@ -408,6 +408,28 @@ TEST_F(ZoneSystemsConfigTest, AShownZonesHeatingFollowsThePagesRules) {
   task.state.options.CheckFormsOnClose = false;
 }
 
+TEST_F(ZoneSystemsConfigTest, AShownZonesAirDeviceIsChosenByItsNameAmongTheEquipmentTypes) {
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::VentilationUnit("Ventilátor", 4, 1.5f),
+                                                             zonedialogs::testing::VentilationUnit("Ventilátor", 4, 3.0f)});
+  std::vector<ZoneRecord> zones;
+  for (const char* name : {"Ventilátor", "Smazaný ventilátor"}) {
+    auto zone = CompleteZone("Z" + std::to_string(zones.size() + 1));
+    zone.set_u8("vyt_TypSoustavy", 1);
+    zone.set_text("vyt_TypVZT", name);
+    zone.set_f32("vyt_VZT_MernyPrikon", 2.5f);
+    zones.push_back(zone);
+  }
+  task.WriteZones(zones);
+  Open();
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  EXPECT_EQ(Combo("cmbTypVZT", 0).listIndex(), 1);  // of two equal names the last
+  page->GoToNextForm();
+  EXPECT_EQ(Combo("cmbTypVZT", 0).listIndex(), -1);  // a device no longer among the types
+  EXPECT_EQ(Combo("cmbTypVZT", 0).text(), "");
+  EXPECT_EQ(grid.textMatrix(4, 2), "2,5");  // its stored data stay
+  task.state.options.CheckFormsOnClose = false;
+}
+
 TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   auto unit = zonedialogs::testing::VentilationUnit("Ventilátor", 4, 1.5f);
   common::records::EquipmentRecord generator;
