@@ -250,7 +250,8 @@ TEST_F(HandedOverDocument, MarkersOfTheBuildingAndTheVariantNeverOverlap) {
   certificate::WriteEnvelopeLabel(file, in);
   const auto content = ParseDataBlocks(file.bytes());
   ASSERT_EQ(content.error, "");
-  const auto& page = LayOutDocument(content.blocks, {}).pages.at(0);
+  const auto document = LayOutDocument(content.blocks, {});  // kept: the page is read from it below
+  const auto& page = document.pages.at(0);
   std::vector<const platform::draw::BoxOp*> markers;
   for (const auto& op : page.ops)
     if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box && box->fill && box->color == platform::draw::rgb(0, 0, 0))
