@@ -49,8 +49,8 @@ struct ZoneRecordLayout {
       f32("PrumPrutokOUT", 526, 13),  // average extract air flow [m³/h]
       f32("PodilProvozuNucVetrani", 578, 13),  // share of the operating hours of mechanical ventilation [%]
       f32("IntPrirozVetraniMimoProvoz", 630),  // natural air change outside mechanical operation, annual [1/h]
-      u8("Vymenik", 634),  // 1 = heat recovery (exchanger) in the mechanical ventilation
-      f32("IntPrirozVetraniMimoProvoz_m", 635, 12),  // the same rate for January..December [1/h]
+      u8("Vymenik", 634),  // not 0 = the monthly differences below apply to the air entering the ventilation
+      f32("IntPrirozVetraniMimoProvoz_m", 635, 12),  // January..December: supply air warmer than outdoor air [°C]
       text("osv_PrevazTypZdroju", 683, 50),  // prevailing type of light sources
       f32("osv_MernyPrikonOsvetleni", 733),  // specific power of the lighting system [W/(m²·lx)]
       f32("osv_OsvetlenostDen", 737, 13),  // required illuminance by day [lx]
