@@ -29,7 +29,7 @@ struct ValueField {
   int phrase;
 };
 constexpr ValueField kFields[] = {{16696, "m2", 0.1f, 10, 15633},  {16697, "%/K", -1, 0, 15635},
-                                  {16698, "%", 0, 30, 15634},      {16699, "°C", 20, 80, 15637},
+                                  {16698, "%", 0, 30, 15634},      {16699, "C", 20, 80, 15637},
                                   {16700, "", 0.01f, 0.3f, 15636}, {16702, "%", 0, 10, 15638}};
 
 std::string Folded(std::string_view text) { return platform::text::to_lower(platform::text::trim_blanks(text)); }

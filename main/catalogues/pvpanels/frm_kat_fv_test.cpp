@@ -80,6 +80,9 @@ TEST_F(KatFvTest, ACatalogueThatDoesNotOpenIsReported) {
 TEST_F(KatFvTest, PanelsAreAddedOncePerNameAndCategory) {
   Open();
   EXPECT_EQ(window->SSPanel3.caption(), "0 položek");
+  // The units right of the values, as the catalogues of the program write them.
+  const std::pair<int, const char*> units[] = {{0, "m2"}, {1, "%/K"}, {2, "%"}, {3, "C"}, {5, "%"}};
+  for (const auto& [field, unit] : units) EXPECT_EQ(window->lblUnit[field].caption(), unit) << field;
   Add("Krystalické", "");  // an empty name becomes the default one
   EXPECT_FALSE(window->adding());
   ASSERT_EQ(window->panels().size(), 1u);

@@ -652,6 +652,7 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
     auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
     EXPECT_EQ(choice.Combo1.listCount(), 2);
     EXPECT_EQ(choice.Combo1.list(1), "Zařízení č. 2");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(choice.Shape5[i].height(), 339) << i;  // the frames at 96 dpi
     vbf::ui::click(choice.cmdNavrat);
   });
   vbf::ui::click(p.cmdImportKalorin);

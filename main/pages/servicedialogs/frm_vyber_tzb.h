@@ -22,6 +22,7 @@ class frmVyberTZB : public vbf::Form {
 
   vbf::ComboBox Combo1, Combo2, Combo3;
   vbf::ControlArray<vbf::Label> Label1;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the thin frame around each list
   vbf::CommandButton cmdOK, cmdNavrat;
 
   [[nodiscard]] int chosen() const { return accepted_ ? Combo1.listIndex() : -1; }

@@ -9,6 +9,8 @@ namespace {
 using vbf::ControlPlacement;
 
 constexpr std::array kPlaces{
+    ControlPlacement{"Shape5", 0, 105, 408, 8430, 339},  ControlPlacement{"Shape5", 1, 2565, 1188, 5970, 339},
+    ControlPlacement{"Shape5", 2, 2565, 1548, 5970, 339},
     ControlPlacement{"Label1", 0, 120, 120, 8400, 255},  ControlPlacement{"Combo1", -1, 120, 420, 8400, 315},
     ControlPlacement{"Label1", 1, 120, 900, 8400, 255},  ControlPlacement{"Label1", 2, 120, 1230, 2400, 255},
     ControlPlacement{"Combo2", -1, 2580, 1200, 5940, 315}, ControlPlacement{"Label1", 3, 120, 1590, 2400, 255},
