@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 
@@ -13,8 +14,6 @@ namespace favourites {
 namespace r = common::records;
 
 namespace {
-
-constexpr std::string_view kNotAvailable = "není k dispozici";
 
 bool IsWhole(std::string_view text, int low, int high) {
   int v = 0;
@@ -54,12 +53,12 @@ common::Expected<std::vector<OfferedRecord>, WindowSourceError> ReadWindowTypeRe
     const auto f = [sep](float v, const char* pattern) { return common::FormatPattern(v, pattern, sep); };
     const bool parts = t.i16("StandardSizeMethod") == 0 && t.i16("UInputMode") == 0;
     std::string name(platform::text::trim_blanks(t.text("TypeName")));
-    if (name.empty()) name = "Konstrukce č. " + std::to_string(i + 1);
+    if (name.empty()) name = common::str(5134) + " " + std::to_string(i + 1);
     out.push_back({i + 1, t,
                    {name, f(t.f32("Width"), "###0.0") + " x " + f(t.f32("Height"), "###0.0") + " m",
-                    parts ? "Ug = " + f(t.f32("Ug"), "###0.0") + " W/(m2K)" : std::string(kNotAvailable),
-                    parts ? "Uf = " + f(t.f32("Uf"), "###0.0") + " W/(m2K)" : std::string(kNotAvailable),
-                    parts ? "Psi = " + f(t.f32("PsiG"), "###0.000") + " W/(mK)" : std::string(kNotAvailable),
+                    parts ? "Ug = " + f(t.f32("Ug"), "###0.0") + " W/(m2K)" : common::str(9900),
+                    parts ? "Uf = " + f(t.f32("Uf"), "###0.0") + " W/(m2K)" : common::str(9900),
+                    parts ? "Psi = " + f(t.f32("PsiG"), "###0.000") + " W/(mK)" : common::str(9900),
                     "Uw = " + f(t.f32("Uw"), "###0.00") + " W/(m2K)",
                     "Uws = " + f(t.f32("UwStandard"), "###0.00") + " W/(m2K)"}});
   }
@@ -98,9 +97,9 @@ common::Expected<std::vector<TextWindowType>, WindowSourceError> ReadWindowTypeT
     const bool parts = l[7] == "0";
     t.summary = {l[0],
                  l[1] + " x " + l[2] + " m",
-                 parts ? "Ug = " + l[9] + " W/(m2K)" : std::string(kNotAvailable),
-                 parts ? "Uf = " + l[11] + " W/(m2K)" : std::string(kNotAvailable),
-                 parts ? "Psi = " + l[13] + " W/(mK)" : std::string(kNotAvailable),
+                 parts ? "Ug = " + l[9] + " W/(m2K)" : common::str(9900),
+                 parts ? "Uf = " + l[11] + " W/(m2K)" : common::str(9900),
+                 parts ? "Psi = " + l[13] + " W/(mK)" : common::str(9900),
                  "Uw = " + l[25] + " W/(m2K)",
                  "Uws = " + l[26] + " W/(m2K)"};
     out.push_back(std::move(t));

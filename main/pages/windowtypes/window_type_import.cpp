@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/requirement_types.h"
+#include "common/string_table.h"
 #include "main/pages/favourites/window_type_sources.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
@@ -23,8 +24,7 @@ namespace {
 namespace r = common::records;
 using favourites::WindowSourceError;
 
-constexpr std::string_view kTitle = "Upozornění";
-constexpr std::string_view kNoTypes = "Soubor s konstrukcemi neexistuje nebo je prázdný.";
+using common::str;
 
 // The record fields of the .ok4 lines 9 to 22, in line order.
 const r::WindowTypeRecord::F32 kTextNumberFields[] = {"Ag",    "Ug",      "Af",  "Uf",  "Lg",  "PsiG", "ConversionAg",
@@ -36,18 +36,17 @@ void Refuse(vbf::Host& host, WindowSourceError error, bool records) {
     case WindowSourceError::Missing:
       if (records) {
         host.beep();
-        host.msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
-                    vbf::MsgIcon::Critical, kTitle);
+        host.msgBox(str(5138), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
         return;
       }
       break;
     case WindowSourceError::CannotOpen:
       host.beep();
-      host.msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+      host.msgBox(str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
       return;
     default: break;
   }
-  host.msgBox(kNoTypes, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+  host.msgBox(str(8986), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
 }
 
 // A taken record carries the form's used mark, the form's name while it is used, and the form's
@@ -76,8 +75,8 @@ void KeepForm(r::WindowTypeRecord& taken, const r::WindowTypeRecord& form, bool 
 
 void frmFilebox23::ImportWindowType() {
   vbf::CommonDialog dialog(*this, "CMDialog1");
-  dialog.filter = "seznam výplní (*.ok4, *.dt7)|*.ok4;*.dt7";
-  dialog.dialogTitle = "Otevření typů výplní z úlohy programu Kalorin";
+  dialog.filter = str(16055);
+  dialog.dialogTitle = str(16054);
   dialog.flags = 12;
   if (!dialog.showOpen() || dialog.fileName.empty()) return;
   const std::filesystem::path path = dialog.fileName;
@@ -133,7 +132,7 @@ void frmFilebox23::ImportWindowType() {
     frmVyberOkno2 picker(runtime(), offered);
     picker.load();
     shell::PlaceForm(picker, services().shell.placement());
-    picker.setCaption("Výběr konstrukce");
+    picker.setCaption(str(8987));
     picker.show(true);
     if (picker.loaded()) {
       chosen = picker.chosen();
