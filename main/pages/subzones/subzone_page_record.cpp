@@ -501,10 +501,11 @@ void frmFilebox33::SwitchVolumeInput() {
   auto& shell = services().shell;
   shell.options.VolumeInput = context_.volumeInput ? 1 : 0;
   (void)shell.store.save(shell::kAppKey, shell::kSettingsSection, "VolumeInput", context_.volumeInput ? "1" : "0");
-  for (int i : {1, 63}) {
-    cmdNumber[i].setVisible(false);
-    txtNumber[i].setWidth(876);
-  }
+  // The box switched off loses its range marker and gets its normal width back; the one switched on
+  // keeps what it shows.
+  const int taken = context_.volumeInput ? 1 : 63;
+  cmdNumber[taken].setVisible(false);
+  txtNumber[taken].setWidth(876);
   arrangeControls();
   vbf::TextBox& entered = txtNumber[context_.volumeInput ? 63 : 1];
   if (entered.enabled()) (void)entered.setFocus();

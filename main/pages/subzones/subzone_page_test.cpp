@@ -574,9 +574,19 @@ TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
   EXPECT_TRUE(inputs(63));
   EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "1");
   EXPECT_EQ(state.options.VolumeInput, 1);
+  // Switching back: the box switched off loses its range marker, the box switched on keeps its own.
+  for (int i : {1, 63}) {
+    p.cmdNumber[i].setVisible(true);
+    p.txtNumber[i].setWidth(741);
+  }
   p.cmdZadaniV.Click();
   EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "0");
-  EXPECT_TRUE(p.txtNumber[1].enabled());
+  EXPECT_TRUE(inputs(1));
+  EXPECT_TRUE(locked(63));
+  EXPECT_FALSE(p.cmdNumber[63].visible());
+  EXPECT_EQ(p.txtNumber[63].width(), 876);
+  EXPECT_TRUE(p.cmdNumber[1].visible());
+  EXPECT_EQ(p.txtNumber[1].width(), 741);
   (void)p.unload();
 }
 
