@@ -101,6 +101,8 @@ class OpeningTabs {
   // The window type's values taken into the opening; without a type the type's values are reset.
   void TakeWindowType(const WindowTypeRow& row);
   void NoWindowType();
+  // The kind of change as the type (nullptr: no type) prescribes it: locked or free for the user.
+  void TypeChangeKind(const WindowTypeRow* row, bool setItem);
   // The width, height and glazing factor locked (a type fixes them) or open, with their locks.
   void LockTypeFixedFields(bool locked);
   // The task's window types read into the type list (txtString), and the list's rows.

@@ -87,10 +87,11 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   IncludedClicked();
   // What the shown type fixes is locked (the record's own values stay shown).
   const int k = ChosenWindowTypeIndex();
-  const int mode = k >= 0 && k < static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(k)].type.i16("UInputMode") : -1;
+  const WindowTypeRow* type = k >= 0 && k < static_cast<int>(types_.size()) ? &types_[static_cast<std::size_t>(k)] : nullptr;
+  const int mode = type != nullptr ? type->type.i16("UInputMode") : -1;
   LockTypeFixedFields(mode != 2);
   SSTab1.setTabEnabled(1, mode == 0);
-  Shape5[6].setVisible(cmbMenenaKce.enabled());
+  TypeChangeKind(type, false);
 }
 
 void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {

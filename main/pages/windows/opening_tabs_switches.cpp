@@ -2,6 +2,7 @@
 // switches, the orientation, the requirement code, the window type taken in, and the tools that follow
 // the focus.
 #include <cmath>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
@@ -152,18 +153,20 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
   const float un20 = row.oldType ? 0.0f : static_cast<float>(held(t.f32("UN20"), 3));
   if (std::fabs(static_cast<float>(number(14)) - un20) > 0.001f)
     txtNumber[14].setText(PatternText(un20, 2, 3, sep));
-  const int status = static_cast<int>(std::nearbyint(t.f32("RenovationStatus")));
-  if (status == 0) {  // left to the user
-    cmbMenenaKce.setListIndex(0);
-    cmbMenenaKce.setEnabled(true);
-    Label1[7].setEnabled(true);
-    Shape5[6].setVisible(true);
-  } else if (const auto change = EnvelopeChangeCode(status)) {
-    cmbMenenaKce.setListIndex(*change);
-    cmbMenenaKce.setEnabled(false);
-    Label1[7].setEnabled(false);
-    Shape5[6].setVisible(false);
-  }  // an unknown status leaves the choice as it is
+  TypeChangeKind(&row, true);
+}
+
+// The kind of change a type prescribes is shown and locked; a type that leaves it to the user (and no
+// type) frees it, an unknown status leaves it as it is. Shown from a record, the record's own kind stays.
+void OpeningTabs::TypeChangeKind(const WindowTypeRow* row, bool setItem) {
+  const int status = row == nullptr ? 0 : static_cast<int>(std::nearbyint(row->type.f32("RenovationStatus")));
+  const std::optional<int16_t> change = status == 0 ? std::optional<int16_t>(0) : EnvelopeChangeCode(status);
+  if (!change) return;
+  if (setItem) cmbMenenaKce.setListIndex(*change);
+  const bool free = status == 0;
+  cmbMenenaKce.setEnabled(free);
+  Label1[7].setEnabled(free);
+  Shape5[6].setVisible(free);
 }
 
 int OpeningTabs::ChosenWindowTypeIndex() const {
@@ -194,10 +197,7 @@ void OpeningTabs::NoWindowType() {
   pSSTab1.setTab(0);
   lblUwStand.setCaption(PatternText(0, 2, 2, sep));
   lblEmisivita.setCaption(PatternText(0, 2, 2, sep));
-  cmbMenenaKce.setListIndex(0);
-  cmbMenenaKce.setEnabled(true);
-  Label1[7].setEnabled(true);
-  Shape5[6].setVisible(true);
+  TypeChangeKind(nullptr, true);
   // No requirement code shown; the code list and the requirement values stay as they were.
   keepRequirement_ = true;
   cmbTyp.setListIndex(-1);

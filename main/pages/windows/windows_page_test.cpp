@@ -462,5 +462,29 @@ TEST_F(WindowsPageTest, TheZonePageOpensThePageForItsZone) {
   EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 30 - 1.2f * 1.5f * 3);
 }
 
+// The kind of change follows the type of the opening shown: locked where the type prescribes it (the
+// record's own kind stays shown), free again on an opening whose type leaves it to the user.
+TEST_F(WindowsPageTest, TheShownOpeningsTypeLocksOrFreesTheKindOfChange) {
+  auto prescribing = WindowType("Okno dřevěné", 1.3f, "WinExtVe11");
+  prescribing.set_f32("RenovationStatus", 3);
+  builder.add<rec::WindowTypeRecordLayout>(prescribing);
+  builder.write();
+  Open(openings());
+  const auto locked = [this] {
+    return !page->cmbMenenaKce.enabled() && !page->Label1[7].enabled() && !page->Shape5[6].visible();
+  };
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0) << "the record's own kind";
+  page->GoToNextForm();
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  EXPECT_TRUE(page->Label1[7].enabled());
+  EXPECT_TRUE(page->Shape5[6].visible());
+  page->GoToFirstForm();
+  EXPECT_TRUE(locked());
+  page->WindowTypeMenu("Clear");  // no type: free
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  page->unload();
+}
+
 }  // namespace
 }  // namespace pages::windows
