@@ -18,6 +18,7 @@
 
 #include "common/records/layout.h"
 #include "main/ui/form_growth.h"
+#include "main/ui/list_marks.h"
 #include "main/ui/page_record_file.h"
 #include "main/ui/page_services.h"
 #include "main/ui/page_skeleton.h"
@@ -198,6 +199,9 @@ class DataPage : public vbf::Form {
   void LayoutPageWindow();
   [[nodiscard]] vbf::Twips designWidth() const { return designWidth_; }
 
+  // The overview list shows the pictures of its lines' marks by the keys the page gives its lines.
+  void LoadOverviewListMarks(std::span<const ListMarkPicture> marks);
+
  protected:
   void setHourglass(bool on);
   vbf::Host& host() const;
@@ -222,6 +226,7 @@ class DataPage : public vbf::Form {
 
   PageServices& services_;
   PageTraits traits_;
+  vbf::ImageList listMarks_;  // the pictures of the overview list's marks
   std::unique_ptr<PageSkeleton> skeleton_;
   std::optional<PageRecordFile> file_;
   std::optional<common::records::LayoutView> layout_;  // of the page file, when it is a task file

@@ -143,4 +143,8 @@ void DataPage::RestoreWindowWidth() {
   setLeft((host().screen().width - width()) / 2);
 }
 
+void DataPage::LoadOverviewListMarks(std::span<const ListMarkPicture> marks) {
+  LoadListMarks(skeleton().list, listMarks_, marks);
+}
+
 }  // namespace pages

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "main/ui/data_page.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
@@ -85,6 +86,8 @@ struct SolarEfficiencyColumn {
   int decimals;
   std::string_view unit;  // " %" or ""
 };
+// The pictures of the rows' marks FillSolarOverviewRow gives: a complete form, an incomplete one.
+inline constexpr ListMarkPicture kSolarListMarks[] = {{"4", kCompleteMarkPicture}, {"6", kIncompleteMarkPicture}};
 void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, SolarEfficiencyColumn efficiency,
                           char decimal_separator);
 

@@ -102,8 +102,4 @@ void TypePage::ReportUnreadableFiles(const std::vector<std::filesystem::path>& f
   host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
 }
 
-void TypePage::LoadTypeListMarks(std::span<const ListMarkPicture> marks) {
-  LoadListMarks(skeleton().list, listMarks_, marks);
-}
-
 }  // namespace pages

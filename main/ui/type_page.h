@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "main/ui/data_page.h"
-#include "main/ui/list_marks.h"
 #include "main/ui/type_page_support.h"
 #include "main/ui/type_references.h"
 #include "platform/forms/control.h"
@@ -134,13 +133,6 @@ class TypePage : public DataPage {
 
   // One message listing the task's files that could not be read or written (text 6505).
   void ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles = false);
-
-  // The overview list shows the pictures of its rows' marks (ordinary type, type needing attention,
-  // type in use) by the keys the page gives its rows.
-  void LoadTypeListMarks(std::span<const ListMarkPicture> marks);
-
- private:
-  vbf::ImageList listMarks_;
 };
 
 }  // namespace pages

@@ -53,6 +53,9 @@ class CollectorPageTest : public testsupport::HeadlessTest, protected CollectorT
 
 TEST_F(CollectorPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   Open(base() + "K02");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "6"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_TRUE(page->IsFormEmpty());
   EXPECT_FALSE(page->SSTab1.tabVisible(1));  // a flat collector has one curve
   EXPECT_EQ(page->txtNumber[6].text(), "0,0");

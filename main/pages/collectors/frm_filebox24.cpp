@@ -97,6 +97,7 @@ void frmFilebox24::loadTexts() {
   Frame1.setCaption(str(19601));
   skeleton().list.setToolTipText(str(18943));
   for (int id : {18944, 1339, 18387, 17028, 18945}) skeleton().list.addColumn(str(id), 1000, id == 18944 ? 0 : 1);
+  LoadOverviewListMarks(kSolarListMarks);
   for (vbf::ComboBox* list : {&cmbTypKolektoru, &cmbZadaniKL, &cmbZadaniKT, &cmbOrientace, &cmbStineni})
     list->setStyle(vbf::ComboStyle::DropDownList);
   FillChoiceList(cmbTypKolektoru, {16625, 16626, 16627, 16628});

@@ -239,7 +239,7 @@ void frmFilebox22::loadTexts() {
   skeleton().list.addColumn(text(18855), 7000);
   static constexpr ListMarkPicture kMarks[] = {
       {kCompositionIcon, "CONSTYPES.bmp"}, {kFaultyCompositionIcon, "WARN.bmp"}, {kUsedCompositionIcon, "INCLUDED.bmp"}};
-  LoadTypeListMarks(kMarks);
+  LoadOverviewListMarks(kMarks);
 }
 
 void frmFilebox22::wireFields() {

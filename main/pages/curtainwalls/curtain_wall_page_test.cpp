@@ -138,6 +138,9 @@ TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   EXPECT_EQ(page->txtNumber[3].text(), "1,50");  // U,N,20 kept
   EXPECT_EQ(Cell(3), "4,00");
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "14");  // no type: incomplete
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "14", "15"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
 }
 
 TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {

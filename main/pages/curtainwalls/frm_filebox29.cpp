@@ -11,6 +11,7 @@
 #include "main/ui/page_skeleton.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/shell/page_options.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -204,6 +205,9 @@ void frmFilebox29::loadTexts() {
   for (std::size_t c = 0; c < std::size(columns); ++c)
     s.list.addColumn(columns[c].id != 0 ? text(columns[c].id) : std::string(columns[c].literal),
                      traits().listColumns[c], columns[c].alignment);
+  static constexpr ListMarkPicture kMarks[] = {
+      {"4", kCompleteMarkPicture}, {"14", kIncompleteMarkPicture}, {"15", kExcludedMarkPicture}};
+  LoadOverviewListMarks(kMarks);
   const std::pair<int, int> labels[] = {
       {0, 17370},   {33, 17368},  {18, 17380},  {38, 17381},  {40, 17382},  {1, 17361},   {2, 17362},
       {22, 17363},  {3, 17366},   {19, 7148},   {61, 16977},  {5, 1210},    {26, 17374},  {25, 9467},

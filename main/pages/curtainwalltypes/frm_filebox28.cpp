@@ -195,7 +195,7 @@ void frmFilebox28::loadTexts() {
   skeleton().list.addColumn(text(18855), 7000);
   static constexpr ListMarkPicture kMarks[] = {
       {kCurtainTypeIcon, "CURTTYPES.bmp"}, {kIncompleteCurtainTypeIcon, "WARN.bmp"}, {kUsedCurtainTypeIcon, "INCLUDED.bmp"}};
-  LoadTypeListMarks(kMarks);
+  LoadOverviewListMarks(kMarks);
   skeleton().list.setToolTipText(text(18880));
 }
 

@@ -212,7 +212,7 @@ void frmFilebox31::loadTexts() {
   list.addColumn("Eta,gen", 850, 2);
   // The rows' marks: an ordinary type, a type that needs attention, a type the task uses.
   static constexpr ListMarkPicture kMarks[] = {{"4", "EQUIPMENT.bmp"}, {"7", "WARN.bmp"}, {"9", "INCLUDED.bmp"}};
-  LoadTypeListMarks(kMarks);
+  LoadOverviewListMarks(kMarks);
 }
 
 void frmFilebox31::fillLists() {

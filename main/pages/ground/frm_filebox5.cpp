@@ -12,6 +12,7 @@
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/form_layouts.h"
 #include "main/pages/ground/ground_captions.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
@@ -256,6 +257,12 @@ void frmFilebox5::loadTexts() {
   const std::string headers[] = {str(18854),         str(18430),        str(18387), str(18903), "U,N,20 [W/(m2K)]",
                                  "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]",   str(18393), str(874)};
   for (int k = 0; k < 10; ++k) list.addColumn(headers[k], Traits().listColumns[static_cast<std::size_t>(k)]);
+  const std::string complete = std::to_string(ground::kIconComplete);
+  const std::string incomplete = std::to_string(ground::kIconIncomplete);
+  const std::string excluded = std::to_string(ground::kIconExcluded);
+  const ListMarkPicture marks[] = {
+      {complete, kCompleteMarkPicture}, {incomplete, kIncompleteMarkPicture}, {excluded, kExcludedMarkPicture}};
+  LoadOverviewListMarks(marks);
 }
 
 // The Pomůcky items 1 to 8 (item 0, the field help, is the framework's).

@@ -93,6 +93,9 @@ TEST_F(GroundPageTest, FixedListsHoldTheirEntriesInOrderAfterLoading) {
   EXPECT_FALSE(p.cmbFav.exists(8));
   vbf::ListView& list = p.skeleton().list;
   ASSERT_EQ(list.columnCount(), 10);
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(list.smallIcons, nullptr);
+  for (const char* mark : {"4", "12", "13"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(list.column(4).text, "U [W/(m2K)] - hodnota bez vlivu zeminy");
   EXPECT_EQ(list.column(5).text, "U,N,20 [W/(m2K)]");
   EXPECT_EQ(list.column(8).text, "b [-]");

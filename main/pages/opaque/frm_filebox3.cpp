@@ -17,6 +17,7 @@
 #include "main/pages/opaque/form_layouts.h"
 #include "main/pages/opaque/opaque_number_boxes.h"
 #include "main/pages/opaque/opaque_pictures.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 
@@ -242,6 +243,9 @@ void frmFilebox3::loadTexts() {
                                  "U,N,20 [W/(m2K)]", "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]", str(18392),
                                  str(18393), str(874)};
   for (const std::string& h : headers) skeleton().list.addColumn(h, 1000);
+  static constexpr ListMarkPicture kMarks[] = {
+      {"4", kCompleteMarkPicture}, {"17", kIncompleteMarkPicture}, {"16", kExcludedMarkPicture}};
+  LoadOverviewListMarks(kMarks);
   setHelpTags();
 }
 

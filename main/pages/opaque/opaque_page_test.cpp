@@ -93,6 +93,9 @@ TEST_F(OpaquePageTest, TheListShowsEachConstruction) {
   EXPECT_EQ(wall.subItem(5), "0,250");
   EXPECT_EQ(wall.subItem(7), "0,30");
   EXPECT_EQ(wall.smallIcon, "4");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "16", "17"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   const vbf::ListItem& roof = page->skeleton().list.item(2);
   EXPECT_EQ(roof.subItem(1), "Horizont");
   EXPECT_EQ(roof.subItem(2), "---");

@@ -12,6 +12,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -349,6 +350,10 @@ void frmFilebox32::loadTexts() {
     skeleton().list.addColumn(kListColumnTexts[c] != 0 ? text(kListColumnTexts[c]) : "lx", traits().listColumns[c],
                               c == 0 ? 0 : 1);
   skeleton().list.setToolTipText(text(18889));
+  // The rows' marks: an ordinary profile, one that needs attention, one the task's zones use.
+  static constexpr ListMarkPicture kMarks[] = {
+      {"4", "PROFILES.bmp"}, {"11", kAttentionMarkPicture}, {"12", kInUseMarkPicture}};
+  LoadOverviewListMarks(kMarks);
   // The setup's selections, as a user's choice (their handlers run once the fields are wired).
   for (const profiles::ChoiceList& c : profiles::ChoiceLists())
     if (c.selected >= 0) ctl<vbf::ComboBox>(c.control).setListIndex(c.selected);

@@ -1414,6 +1414,9 @@ TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPerson
   vbf::ListView& list = p.skeleton().list;
   EXPECT_EQ(list.item(1).smallIcon, "11");
   EXPECT_EQ(list.item(2).smallIcon, "4");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(list.smallIcons, nullptr);
+  for (const char* mark : {"4", "11", "12"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(list.item(3).smallIcon, "11");
   ASSERT_TRUE(p.unload());
 }

@@ -101,6 +101,7 @@ void frmFilebox17::loadTexts() {
   cmdKatFV.setToolTipText(str(16692));
   skeleton().list.setToolTipText(str(18938));
   for (int id : {18939, 1339, 18387, 17028, 18720}) skeleton().list.addColumn(str(id), 1000, id == 18939 ? 0 : 1);
+  LoadOverviewListMarks(kSolarListMarks);
   for (vbf::ComboBox* list : {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbOrientace,
                               &cmbInstalace, &cmbStineni})
     list->setStyle(vbf::ComboStyle::DropDownList);

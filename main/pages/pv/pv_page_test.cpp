@@ -56,6 +56,9 @@ TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_FALSE(page->txtNumber[10].enabled());
   EXPECT_FALSE(page->txtNumber[11].enabled());
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "6");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "6"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   page->unload();
   const auto blank = Records(base() + "F02");
   ASSERT_EQ(blank.size(), 1u);

@@ -8,6 +8,7 @@
 #include "main/ui/zone_envelope_page.h"
 #include "main/pages/thermalbridges/form_layouts.h"
 #include "main/shell/page_options.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/form_layout.h"
 
 namespace pages {
@@ -80,6 +81,8 @@ void frmFilebox30::loadTexts() {
   s.list.addColumn(text(18928), 2300);
   s.list.addColumn(text(18929), 1600, 1);
   s.list.addColumn(text(18930), 1600, 1);
+  static constexpr ListMarkPicture kMarks[] = {{"4", "BRIDGE.bmp"}};  // every set of bridges carries it
+  LoadOverviewListMarks(kMarks);
   s.cmdEnlarge.setToolTipText(text(18858));
   s.cmdReduce.setToolTipText(text(18859));
 }

@@ -60,6 +60,9 @@ TEST_F(ThermalBridgePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   Open(base() + "J02");  // no file yet: one blank form
   EXPECT_EQ(page->txtSada.text(), "sada tep. vazeb");
   EXPECT_EQ(page->skeleton().list.item(1).text, "sada tep. vazeb ");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(page->skeleton().list.item(1).subItem(1), "0");
   ASSERT_TRUE(page->unload());
   EXPECT_EQ(Bytes(Records(base() + "J02").at(0)), Bytes(rec::new_thermal_bridge_record()));

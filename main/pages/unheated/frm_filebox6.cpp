@@ -18,6 +18,7 @@
 #include "main/pages/unheated/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/form_layout.h"
 
@@ -339,6 +340,11 @@ void frmFilebox6::loadTexts() {
   for (int id : columns) s.list.addColumn(text(id), 1200);
   s.list.addColumn("U [W/(m2K)]", 1100);
   s.list.addColumn("b [-]", 800);
+  static constexpr ListMarkPicture kMarks[] = {{"4", kCompleteMarkPicture},
+                                               {"16", kIncompleteMarkPicture},
+                                               {"18", kMissingMarkPicture},
+                                               {"19", kExcludedMarkPicture}};
+  LoadOverviewListMarks(kMarks);
   s.cmdEnlarge.setToolTipText(text(18858));
   s.cmdReduce.setToolTipText(text(18859));
 }

@@ -120,6 +120,9 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(page->skeleton().list.item(1).text, " Garáž");
   EXPECT_EQ(page->skeleton().list.item(1).subItem(2), "1 (nepr.kce) + 0 (výplně)");
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "4");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "16", "18", "19"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   ASSERT_TRUE(page->unload());
   EXPECT_EQ(Differences(Records(spaceFile()).at(0), garage), "");
 }

@@ -8,6 +8,7 @@
 #include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/form_layouts.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
+#include "main/ui/list_marks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
@@ -102,6 +103,9 @@ void frmFilebox13::loadTexts() {
   Label23.setCaption(text(18912));
   skeleton().list.addColumn(text(18936), 4500);
   skeleton().list.setToolTipText(text(18935));
+  static constexpr ListMarkPicture kMarks[] = {
+      {"4", kCompleteMarkPicture}, {"6", kIncompleteMarkPicture}, {"8", kExcludedMarkPicture}};
+  LoadOverviewListMarks(kMarks);
   SetRecordControlTags(*this, uu::UnheatedUseFieldTable());
   cmbTypVZT.setTag("784");
 }

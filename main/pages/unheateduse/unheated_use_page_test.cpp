@@ -80,6 +80,9 @@ TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) 
   auto& p = Open();
   EXPECT_EQ(p.caption(), "Popis spotřeb energie v nevytápěných prostorech");
   EXPECT_EQ(p.Label23.caption(), "Prostor:");  // the caption of the overview list
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(p.skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "6", "8"}) EXPECT_NE(p.skeleton().list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(p.cmbDistrOsv.listIndex(), 2);
   EXPECT_TRUE(p.SSPanel1.visible());
   EXPECT_FALSE(p.Shape5[0].visible());  // the device list is closed, so is its outline

@@ -6,6 +6,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/windows/form_layouts.h"
+#include "main/ui/list_marks.h"
 
 namespace pages {
 namespace {
@@ -55,6 +56,12 @@ void frmFilebox4::loadTexts() {
                                  "b [-]",      str(18392),        str(18393),        str(874)};
   for (std::size_t k = 0; k < std::size(columns); ++k)
     skeleton().list.addColumn(columns[k], 1000, k == 0 || k == 11 ? 0 : 1);
+  // An opening placed in one of the zone's constructions is marked as in use there.
+  static constexpr ListMarkPicture kMarks[] = {{"4", kCompleteMarkPicture},
+                                               {"15", kInUseMarkPicture},
+                                               {"13", kIncompleteMarkPicture},
+                                               {"14", kExcludedMarkPicture}};
+  LoadOverviewListMarks(kMarks);
 }
 
 void frmFilebox4::wireFields() {

@@ -65,6 +65,9 @@ TEST_F(WindowsPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(page->txtNumber[14].text(), "1,50");
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");  // placed in the south wall
   EXPECT_EQ(page->skeleton().list.item(2).smallIcon, "4");
+  // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
+  ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
+  for (const char* mark : {"4", "13", "14", "15"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
   EXPECT_EQ(page->skeleton().list.item(1).subItem(2), "1,20 x 1,50 m");
   page->GoToNextForm();
   page->unload();

@@ -246,7 +246,7 @@ void frmFilebox23::loadTexts() {
   skeleton().list.addColumn(text(18868), 1500);
   skeleton().list.addColumn(text(18855), 7000);
   static constexpr ListMarkPicture kMarks[] = {{kTypeIcon, "WINTYPES.bmp"}, {kAttentionIcon, "WARN.bmp"}, {kUsedIcon, "INCLUDED.bmp"}};
-  LoadTypeListMarks(kMarks);
+  LoadOverviewListMarks(kMarks);
   skeleton().list.setToolTipText(text(18870));
 }
 
