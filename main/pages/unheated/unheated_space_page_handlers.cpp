@@ -997,9 +997,13 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
   for (int i = 0; i < list.listCount(); ++i) entries.push_back(list.list(i));
   int at = us::FindEntry(entries, old);
   if (at < 0) at = us::FindEntry(entries, chosenOrKept(list));
-  if (at >= 0 && at != list.listIndex()) {
-    list.setListIndex(at);
-    chosen();
+  // The entry found is chosen as the user would choose it, even where the record showed it already:
+  // the type page may have changed the type's values, which the row takes over only by its choice.
+  if (at >= 0) {
+    if (at != list.listIndex()) list.setListIndex(at);  // the Click makes the choice
+    else chosen();
+  } else {
+    list.setListIndex(-1);
   }
   SelectFormFromList(CurrentForm());
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 #include "common/number_mask.h"
@@ -50,7 +51,10 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
     auto c = Context(file);
     c.groundReduction = std::move(ground);
     c.calculationType = calculationType;
-    c.openPage = [this](std::string_view p, const std::string& name) { opened.emplace_back(p, name); };
+    c.openPage = [this](std::string_view p, const std::string& name) {
+      opened.emplace_back(p, name);
+      if (onTypePage) onTypePage();
+    };
     page = std::make_unique<frmFilebox6>(rt, pageServices, std::move(c));
     page->show();
     host.idle();
@@ -76,6 +80,7 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
   vbf::TextBox& Box(std::string_view name, int index) { return page->box(name, index); }
   std::unique_ptr<frmFilebox6> page;
   std::vector<std::pair<std::string, std::string>> opened;  // the type pages asked for
+  std::function<void()> onTypePage;  // what the user does on the type page
 };
 
 TEST(UnheatedSpaceTabs, TheItemTabUnderThePointer) {
@@ -618,6 +623,31 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   EXPECT_EQ(page->combo("txtJmeno", 1).text(), "Obvodová stěna");
   page->TypePagesMenu(1, "Clear");
   EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), -1);
+  (void)page->unload();
+}
+
+// A type edited on its type page reaches the row that opened it: its new U and requirement code
+// replace what the form stored, though the row keeps the same type.
+TEST_F(UnheatedSpacePageTest, ATypeEditedOnItsPageReachesTheRow) {
+  Open(spaceFile());
+  page->combo("txtJmeno", 1).setListIndex(1);  // "Obvodová stěna", U 0,25
+  page->cmbTypVyp.setListIndex(0);
+  page->cmbString.setListIndex(1);
+  page->cmbTypVyp.setListIndex(1);
+  ASSERT_EQ(Box("txtU", 1).text(), "0,250");
+  onTypePage = [this] {
+    const std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
+                                                    Composition("Obvodová stěna", 0.4f, "WallIntU11", 0.6f)};
+    ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  };
+  page->TypePagesMenu(1, "S0x");
+  EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), 1);
+  EXPECT_EQ(Box("txtU", 1).text(), "0,400");
+  EXPECT_EQ(page->combo("cmbTypNK_KOD", 1).text(), "WallIntU11");
+  EXPECT_NEAR(Records(spaceFile())[0].f32("OpaqueU_i", 1), 0.4f, 1e-6f);  // stored again with the form
+  page->cmbTypVyp.setListIndex(0);
+  page->TypePagesMenu(-1, "S0x");  // the separating construction's picker likewise
+  EXPECT_NEAR(Records(spaceFile())[0].f32("ApproxU"), 0.4f, 1e-6f);
   (void)page->unload();
 }
 
