@@ -63,8 +63,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::files
   steps.push_back({[] { return WaitingForUser("frmFilebox28"); },
                    [this] {
                      reached("curtain_wall_types");
-                     auto& page = *ShownForm<pages::frmFilebox28>(runtime_);
-                     vbf::ui::chooseTab(page.SSTab1, 1);
+                     // Chosen on the screen as the user clicks it: the screen follows the page after a
+                     // user's action.
+                     ClickTab("frmFilebox28", ShownForm<pages::frmFilebox28>(runtime_)->SSTab1.tabCaption(1));
                      Settle();
                      shoot("frmFilebox28", "t4-curtain-wall-requirement.png");
                      PressButton("frmFilebox28", "cmdCSN");
