@@ -559,6 +559,21 @@ std::string WholeConstructionU(const std::vector<std::pair<float, float>>& rows,
   return rt > 0 ? common::FormatPattern(1 / rt, "###0.00", separator) : std::string();
 }
 
+LayerHandOver LayerHandOverOf(const LayerTable& t, int row, char sep) {
+  const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
+  LayerHandOver h;
+  h.row = {t.name[row].text(), t.d[row].text(), t.lambda[row].text()};
+  h.heat = t.heat[row].text();
+  h.density = t.density[row].text();
+  if (row >= 1) h.previous = {t.name[row - 1].text(), t.d[row - 1].text(), t.lambda[row - 1].text()};
+  h.rsi = t.rsi.text();
+  h.rse = t.rse.text();
+  std::vector<std::pair<float, float>> rows;
+  for (int i = 0; i < t.d.count(); ++i) rows.emplace_back(number(t.d[i]), number(t.lambda[i]));
+  h.uWhole = WholeConstructionU(rows, number(t.rsi), number(t.rse), sep);
+  return h;
+}
+
 std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                             frmVzduch::MaterialChooser choose_material,
                                                             const LayerHandOver& h, int lower_by) {

@@ -109,6 +109,22 @@ struct LayerHandOver {
   std::string uWhole;                        // U of the whole construction ("###0.00"), or empty
 };
 
+// A caller's layer table as the window reads it: one text box per row in each column, and the
+// surface resistances beside it.
+struct LayerTable {
+  const vbf::ControlArray<vbf::TextBox>& name;
+  const vbf::ControlArray<vbf::TextBox>& d;
+  const vbf::ControlArray<vbf::TextBox>& lambda;
+  const vbf::ControlArray<vbf::TextBox>& heat;
+  const vbf::ControlArray<vbf::TextBox>& density;
+  const vbf::TextBox& rsi;
+  const vbf::TextBox& rse;
+};
+
+// The hand-over for row `row` of a layer table: its texts, the row above, and U of the whole
+// construction over every row.
+[[nodiscard]] LayerHandOver LayerHandOverOf(const LayerTable& table, int row, char separator);
+
 // The tabs filled from the hand-over; each assignment runs the field's own handling.
 void PrefillFromLayer(frmVzduch& w, const LayerHandOver& h, char separator);
 

@@ -305,16 +305,8 @@ void frmKatalogKci::TakeLayerMaterial(int row) {
 // heat and density.
 void frmKatalogKci::ComputeLayerConductivity(int row) {
   const char sep = state_.decimalSeparator();
-  layerconductivity::LayerHandOver h;
-  h.row = {txtJmeno[row].text(), txtD[row].text(), txtLambda[row].text()};
-  h.heat = txtC[row].text();
-  h.density = txtRo[row].text();
-  if (row >= 1) h.previous = {txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLambda[row - 1].text()};
-  h.rsi = txtNumberNK[0].text();
-  h.rse = txtNumberNK[1].text();
-  std::vector<std::pair<float, float>> rows;
-  for (int i = 0; i < txtD.count(); ++i) rows.emplace_back(number(txtD[i]), number(txtLambda[i]));
-  h.uWhole = layerconductivity::WholeConstructionU(rows, number(txtNumberNK[0]), number(txtNumberNK[1]), sep);
+  const layerconductivity::LayerHandOver h = layerconductivity::LayerHandOverOf(
+      {txtJmeno, txtD, txtLambda, txtC, txtRo, txtNumberNK[0], txtNumberNK[1]}, row, sep);
   // The window stands a little lower here, clear of the catalogue's layer table.
   constexpr int kLowerBy = 525;
   const auto taken = layerconductivity::AskLayerConductivity(

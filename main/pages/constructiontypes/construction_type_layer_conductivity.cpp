@@ -68,16 +68,8 @@ void frmFilebox22::LayerConductivityFromDialog(int row) {
 
   // The row's values in every tab that uses them, and the transmittance of the whole construction
   // without bridges.
-  layerconductivity::LayerHandOver h;
-  h.row = {txtNazev[row].text(), txtD[row].text(), txtLambda[row].text()};
-  h.heat = txtC[row].text();
-  h.density = txtRo[row].text();
-  if (row >= 1) h.previous = {txtNazev[row - 1].text(), txtD[row - 1].text(), txtLambda[row - 1].text()};
-  h.rsi = txtNumber[0].text();
-  h.rse = txtNumber[1].text();
-  std::vector<std::pair<float, float>> rows;
-  for (int i = 0; i < kLayers; ++i) rows.emplace_back(number(txtD[i]), number(txtLambda[i]));
-  h.uWhole = layerconductivity::WholeConstructionU(rows, number(txtNumber[0]), number(txtNumber[1]), sep);
+  const layerconductivity::LayerHandOver h = layerconductivity::LayerHandOverOf(
+      {txtNazev, txtD, txtLambda, txtC, txtRo, txtNumber[0], txtNumber[1]}, row, sep);
   layerconductivity::PrefillFromLayer(d, h, sep);
 
   GatherFormControls();
