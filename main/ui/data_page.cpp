@@ -294,6 +294,18 @@ void DataPage::wireSkeleton() {
   Load += [this] { ProvideTipPanel(*this, *skeleton_); };
 }
 
+vbf::Menu& PageSkeleton::addToolsItem(int index, std::string_view caption, std::string_view shortcut) {
+  vbf::Menu& item = mnuPomuckyItem.load(index);
+  item.setCaption(caption);
+  if (!shortcut.empty()) item.setShortcut(shortcut);
+  item.setVisible(true);
+  return item;
+}
+
+void PageSkeleton::addToolsSeparators(std::initializer_list<int> indexes) {
+  for (int index : indexes) (void)addToolsItem(index, "-");
+}
+
 void SetToolGlyphs(PageSkeleton& s) {
   const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
       {&s.ToolBack, "◄"}, {&s.ToolNext, "►"},  {&s.ToolFirst, "⇤"}, {&s.ToolLast, "⇥"},

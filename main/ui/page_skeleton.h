@@ -5,7 +5,9 @@
 // the menus of its own and hides what it does not offer.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
@@ -33,6 +35,11 @@ struct PageSkeleton {
   // The tip line "Akt. pomůcky:" with the panel that names what the focused field offers, made by the
   // framework on a page that places none of its own (ProvideTipPanel).
   std::unique_ptr<vbf::Label> tipCaption, tipPanel;
+
+  // A page's own item of the Pomůcky menu: loaded at `index`, captioned, given its shortcut, shown.
+  vbf::Menu& addToolsItem(int index, std::string_view caption, std::string_view shortcut = {});
+  // The separator lines of the Pomůcky menu at these indexes.
+  void addToolsSeparators(std::initializer_list<int> indexes);
 };
 
 // Every page shows what the focused field offers: the page's own pnlTip gets its tooltip and, where

@@ -115,15 +115,10 @@ void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, Sola
 }
 
 void AddSolarPageToolsMenu(DataPage& page) {
-  vbf::ControlArray<vbf::Menu>& items = page.skeleton().mnuPomuckyItem;
-  const std::pair<int, std::string> entries[] = {{1, common::str(681)}, {2, "-"}, {3, common::str(683)}};
-  for (const auto& [index, caption] : entries) {
-    vbf::Menu& item = items.load(index);
-    item.setCaption(caption);
-    item.setVisible(true);
-  }
-  items[1].setShortcut("{F2}");
-  items[3].Click += [&page] { ShowPageOptions(page); };
+  PageSkeleton& s = page.skeleton();
+  (void)s.addToolsItem(1, common::str(681), "{F2}");
+  s.addToolsSeparators({2});
+  s.addToolsItem(3, common::str(683)).Click += [&page] { ShowPageOptions(page); };
 }
 
 void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust) {

@@ -325,36 +325,16 @@ void frmFilebox22::wireFields() {
     DrawCompositionSchema(includedThickness());
   };
   wireRowCommands();
-  vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
-  constructions.setCaption(text(679));
-  constructions.setShortcut("+{F1}");
-  constructions.setVisible(true);
+  vbf::Menu& constructions = skeleton().addToolsItem(5, text(679), "+{F1}");
   constructions.setEnabled(static_cast<bool>(context_.pickConstruction));
   constructions.Click += [this] { TakeCompositionFromCatalogue(false); };
-  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
-  catalogue.setCaption(text(678));
-  catalogue.setShortcut("^{F1}");
-  catalogue.setVisible(true);
+  vbf::Menu& catalogue = skeleton().addToolsItem(4, text(678), "^{F1}");
   catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
   catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
-  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
-  required.setCaption(text(18952));
-  required.setVisible(true);
-  required.Click += [this] { ShowRequiredU(); };
-  vbf::Menu& aux = skeleton().mnuPomuckyItem.load(6);
-  aux.setCaption(text(681));
-  aux.setShortcut("{F2}");
-  aux.setVisible(true);
-  aux.Click += [this] { AuxiliaryCalculation(); };
-  for (int item : {1, 3, 7}) {
-    vbf::Menu& separator = skeleton().mnuPomuckyItem.load(item);
-    separator.setCaption("-");
-    separator.setVisible(true);
-  }
-  vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);
-  options.setCaption(text(683));
-  options.setVisible(true);
-  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  skeleton().addToolsItem(2, text(18952)).Click += [this] { ShowRequiredU(); };
+  skeleton().addToolsItem(6, text(681), "{F2}").Click += [this] { AuxiliaryCalculation(); };
+  skeleton().addToolsSeparators({1, 3, 7});
+  skeleton().addToolsItem(8, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   wireToolHints();  // after the Tools items it enables exist
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "

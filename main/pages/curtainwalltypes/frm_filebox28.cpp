@@ -268,25 +268,11 @@ void frmFilebox28::wireFields() {
   cmbTyp.wire([layout](vbf::ComboBox& c) { c.Click += layout; });
   chkUsed.Click += [this] { showUsedState(); };
   cmdChangeName.Click += [this] { askNewName(); };
-  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
-  required.setCaption(text(18952));
-  required.setVisible(true);
-  required.Click += [this] { ShowRequiredU(); };
+  skeleton().addToolsItem(2, text(18952)).Click += [this] { ShowRequiredU(); };
   cmdCSN.Click += [this] { ShowRequiredU(); };
-  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
-  catalogue.setCaption(text(38));
-  catalogue.setShortcut("+{F1}");
-  catalogue.setVisible(true);
-  catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
-  for (int separator : {1, 3, 5}) {
-    vbf::Menu& line = skeleton().mnuPomuckyItem.load(separator);
-    line.setCaption("-");
-    line.setVisible(true);
-  }
-  vbf::Menu& options = skeleton().mnuPomuckyItem.load(6);
-  options.setCaption(text(290));
-  options.setVisible(true);
-  options.Click += [this] { ShowRestrictedOptions(); };
+  skeleton().addToolsItem(4, text(38), "+{F1}").Click += [this] { InsertFromConstructionCatalogue(); };
+  skeleton().addToolsSeparators({1, 3, 5});
+  skeleton().addToolsItem(6, text(290)).Click += [this] { ShowRestrictedOptions(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17344) + "\r\n\r\n" + text(17345), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
                   text(17347));

@@ -354,18 +354,9 @@ void frmFilebox31::wireFields() {
         vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména typu zařízení");
   };
   // The page has no auxiliary calculation: its item stands in the menu, disabled.
-  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(1);
-  auxiliary.setCaption(text(681));
-  auxiliary.setShortcut("{F2}");
-  auxiliary.setVisible(true);
-  auxiliary.setEnabled(false);
-  vbf::Menu& separator = skeleton().mnuPomuckyItem.load(2);
-  separator.setCaption("-");
-  separator.setVisible(true);
-  vbf::Menu& options = skeleton().mnuPomuckyItem.load(5);
-  options.setCaption(text(290));
-  options.setVisible(true);
-  options.Click += [this] { ShowRestrictedOptions(); };
+  skeleton().addToolsItem(1, text(681), "{F2}").setEnabled(false);
+  skeleton().addToolsSeparators({2});
+  skeleton().addToolsItem(5, text(290)).Click += [this] { ShowRestrictedOptions(); };
   skeleton().mnuClearForm.Click.clear();
   skeleton().mnuClearForm.Click += [this] { ClearFormAsk(); };
   for (vbf::Control* c :

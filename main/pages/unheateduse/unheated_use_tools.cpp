@@ -12,10 +12,7 @@
 namespace pages {
 
 void frmFilebox13::wireTools() {
-  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(1);
-  auxiliary.setCaption(text(681));
-  auxiliary.setShortcut("{F2}");
-  auxiliary.setVisible(true);
+  vbf::Menu& auxiliary = skeleton().addToolsItem(1, text(681), "{F2}");
   auxiliary.setEnabled(false);
   auxiliary.Click += [this] {
     if (activeControl() == &txtNumber[0]) EstimateLightingPower();
@@ -30,13 +27,8 @@ void frmFilebox13::wireTools() {
     auxiliary.setEnabled(false);
     tip("");
   };
-  vbf::Menu& separator = skeleton().mnuPomuckyItem.load(2);
-  separator.setCaption("-");
-  separator.setVisible(true);
-  vbf::Menu& options = skeleton().mnuPomuckyItem.load(3);
-  options.setCaption(text(683));
-  options.setVisible(true);
-  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  skeleton().addToolsSeparators({2});
+  skeleton().addToolsItem(3, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
 }
 
 void frmFilebox13::EstimateLightingPower() {

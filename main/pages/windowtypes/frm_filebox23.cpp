@@ -415,10 +415,7 @@ void frmFilebox23::wireFields() {
   };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdCSN.Click += [this] { ShowRequiredU(); };
-  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
-  required.setCaption(text(18952));
-  required.setVisible(true);
-  required.Click += [this] { ShowRequiredU(); };
+  skeleton().addToolsItem(2, text(18952)).Click += [this] { ShowRequiredU(); };
   wireQuickChangeMenu();
   wireToolsMenuRest();
   cmdSvetlik.Click += [this] { ConvertForSkylight(); };

@@ -32,9 +32,7 @@ std::string FourDigits(int number) {
 }  // namespace
 
 void frmFilebox23::wireQuickChangeMenu() {
-  vbf::Menu& quick = skeleton().mnuPomuckyItem.load(6);
-  quick.setCaption(text(7105));
-  quick.setVisible(true);
+  vbf::Menu& quick = skeleton().addToolsItem(6, text(7105));
   mnuZmenaOkna_ = std::make_unique<vbf::Menu>(*this, "mnuZmenaOkna", &quick);
   mnuZmenaOkna_->setCaption(text(10014));
   mnuZmenaOkna_->Click += [this] { QuickChangeWholeWindow(); };
@@ -44,26 +42,11 @@ void frmFilebox23::wireQuickChangeMenu() {
 }
 
 void frmFilebox23::wireToolsMenuRest() {
-  for (int separator : {1, 3, 7}) {
-    vbf::Menu& line = skeleton().mnuPomuckyItem.load(separator);
-    line.setCaption("-");
-    line.setVisible(true);
-  }
+  skeleton().addToolsSeparators({1, 3, 7});
   // The auxiliary calculation (F2) has nothing to calculate on this page: shown, never enabled.
-  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(5);
-  auxiliary.setCaption(text(681));
-  auxiliary.setShortcut("{F2}");
-  auxiliary.setVisible(true);
-  auxiliary.setEnabled(false);
-  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
-  catalogue.setCaption(text(38));
-  catalogue.setShortcut("+{F1}");
-  catalogue.setVisible(true);
-  catalogue.Click += [this] { TakeWindowTypeFromCatalogue(false); };
-  vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);
-  options.setCaption(text(290));
-  options.setVisible(true);
-  options.Click += [this] { ShowRestrictedOptions(); };
+  skeleton().addToolsItem(5, text(681), "{F2}").setEnabled(false);
+  skeleton().addToolsItem(4, text(38), "+{F1}").Click += [this] { TakeWindowTypeFromCatalogue(false); };
+  skeleton().addToolsItem(8, text(290)).Click += [this] { ShowRestrictedOptions(); };
 }
 
 void frmFilebox23::QuickChangeWholeWindow() {

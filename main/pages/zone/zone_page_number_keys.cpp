@@ -26,10 +26,7 @@ void frmFilebox2::wireNumberKeys() {
     if (field != nullptr && field->tabIndex() == 0) field->setTabIndex(order++);
   }
 
-  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(kAuxiliaryItem);
-  auxiliary.setCaption(text(681));
-  auxiliary.setShortcut("{F2}");
-  auxiliary.setVisible(true);
+  vbf::Menu& auxiliary = skeleton().addToolsItem(kAuxiliaryItem, text(681), "{F2}");
   auxiliary.setEnabled(false);
   // The calculation finds its field by the active control (zone_auxiliary_calculations.cpp).
   for (const ZoneControl& row : ZoneControlTable()) {

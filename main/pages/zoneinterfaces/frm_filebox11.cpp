@@ -150,10 +150,7 @@ void frmFilebox11::loadTexts() {
   list.setToolTipText(text(18934));
   static constexpr ListMarkPicture kMarks[] = {{kInterfaceIcon, "ZONEOK.bmp"}, {kInterfaceProblemIcon, "ZONEINC.bmp"}};
   LoadListMarks(list, ImageList1, kMarks);
-  vbf::Menu& calculation = skeleton().mnuPomuckyItem.load(3);
-  calculation.setCaption(text(681));
-  calculation.setShortcut("{F2}");
-  calculation.setVisible(true);
+  vbf::Menu& calculation = skeleton().addToolsItem(3, text(681), "{F2}");
   calculation.setEnabled(false);  // offered while an area or a requirement value has the focus
   calculation.Click += [this] {
     vbf::Control* active = activeControl();
