@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calc/envelope/small_codes.h"
 #include "common/solar/collector_gain.h"
 
 namespace calc {
@@ -26,8 +27,6 @@ double BeamModifier(const CollectorSystemRecord& r, const cs::SolarSystemInstant
       cs::CollectorBiaxialAngles(cs::SunZenithAngle(t), cs::SunAzimuth(t), incidence, plane.azimuth, plane.tilt);
   return Modifier(r, ModifierCurve::Longitudinal, a.longitudinal) * Modifier(r, ModifierCurve::Transverse, a.transverse);
 }
-
-double PumpControlFactor(int code) { return code == 1 ? 0.83 : code == 2 ? 0.54 : 1.0; }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ CollectorHour CollectorHourResults(double production, double demand, int month, 
   if (s.use_code == 2 && cooling_need > 0) run = 1;
   if (s.use_code == 3 && (heating_need > 0 || cooling_need > 0)) run = 1;
   run = std::clamp(run, 0.0, 1.0);
-  r.auxiliary = PumpControlFactor(s.control_code) * run * s.auxiliary_power;
+  r.auxiliary = FactorByCode(s.control_code) * run * s.auxiliary_power;
   return r;
 }
 

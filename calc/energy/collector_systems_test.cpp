@@ -67,7 +67,7 @@ TEST(CollectorSystems, HotWaterCaseByHand) {
   const CollectorHour out = CollectorHourResults(682, demand, 6, s, 0, 0);
   EXPECT_DOUBLE_EQ(out.pipe_loss, 12);
   EXPECT_DOUBLE_EQ(out.useful, 670);
-  EXPECT_NEAR(out.auxiliary, 23.24, 1e-9);
+  EXPECT_NEAR(out.auxiliary, 23.24, 1e-5);  // 0,83 × 28 W·h; the control factor is a single-precision constant
 }
 
 TEST(CollectorSystems, RunFractionByUseCode) {
