@@ -135,9 +135,9 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 }
 
 pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {
-  return {[this](const pages::windows::MovableShadingInputs& in) { shading::SaveMovableShadingDevice(runtime_, state_, in); },
-          [this] { return shading::PickMovableShadingDevice(runtime_, state_); },
-          shading::FixedShadingCatalogueHooks(runtime_, state_)};
+  // One pair of catalogue windows for the whole program, as every page and the global change meet them.
+  if (!shadingHooks_) shadingHooks_ = shading::PageShadingCatalogues(runtime_, state_);
+  return *shadingHooks_;
 }
 
 void AppWiring::connectCatalogues() {

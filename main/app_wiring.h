@@ -4,6 +4,8 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include <optional>
+
 #include "main/app_wiring_slots.h"
 #include "main/catalogues/boundary/frm_kat_podm.h"
 #include "main/catalogues/bridges/bridge_choice.h"
@@ -60,6 +62,7 @@ class AppWiring {
   pages::ProgramPages pages_;
   taskwindow::TaskWindowContext windowContext_;
   taskwindow::TaskWindowRegistry registry_;
+  std::optional<pages::windows::ShadingCatalogueHooks> shadingHooks_;
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
   bridges::BridgeCatalogue bridges_;

@@ -90,7 +90,13 @@ DetailTree BuildTree(const fs::path& folder, DetailType type) {
     const std::string stem = file.stem().string();
     if (IsWorkStem(stem)) continue;  // a work copy left behind repeats the detail it was taken from
     if (ReadDescriptor(file, d) != DescriptorRead::Read && d.name.empty()) continue;
-    if (!KindInTree(d.kind, type) || d.category.empty() || d.name.empty() || !Complete(folder, stem, type)) continue;
+    if (!KindInTree(d.kind, type) || d.category.empty() || !Complete(folder, stem, type)) continue;
+    // The category stands in the tree whatever becomes of the detail: also one whose only detail is
+    // left out keeps its node.
+    auto cat = std::find_if(tree.categories.begin(), tree.categories.end(),
+                            [&](const DetailTree::Category& c) { return c.name == d.category; });
+    if (cat == tree.categories.end()) cat = tree.categories.insert(tree.categories.end(), {d.category, {}});
+    if (d.name.empty()) continue;
     if (type == DetailType::Own) {
       if (std::find(ownNames.begin(), ownNames.end(), d.name) != ownNames.end()) {
         tree.duplicates.push_back(d.name);
@@ -98,9 +104,6 @@ DetailTree BuildTree(const fs::path& folder, DetailType type) {
       }
       ownNames.push_back(d.name);
     }
-    auto cat = std::find_if(tree.categories.begin(), tree.categories.end(),
-                            [&](const DetailTree::Category& c) { return c.name == d.category; });
-    if (cat == tree.categories.end()) cat = tree.categories.insert(tree.categories.end(), {d.category, {}});
     cat->details.push_back({stem, d.name, d.category});
   }
   return tree;

@@ -60,7 +60,11 @@ TEST_F(Catalogue, TreesListCompleteDetailsByCategory) {
   EXPECT_EQ(changeable.categories[1].details.size(), 1u);
   EXPECT_EQ(changeable.nodeCount(), 6u);
   const DetailTree own = BuildTree(dir, DetailType::Own);
-  ASSERT_EQ(own.categories.size(), 1u);
+  // The second "Sokl" cannot join the own tree, but its category "Jiné" stands there, empty.
+  ASSERT_EQ(own.categories.size(), 2u);
+  EXPECT_EQ(own.categories[1].name, "Jiné");
+  EXPECT_TRUE(own.categories[1].details.empty());
+  EXPECT_EQ(own.nodeCount(), 3u);
   EXPECT_EQ(own.duplicates, std::vector<std::string>{"Sokl"});
   EXPECT_TRUE(BuildTree(dir, DetailType::Standard).categories.empty());
 }

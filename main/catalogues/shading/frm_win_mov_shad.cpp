@@ -1,9 +1,12 @@
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 
+#include <memory>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/shading/form_layouts.h"
+#include "main/catalogues/shading/frm_win_fix_shad.h"
 #include "main/ui/limits_marker.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "main/ui/number_pattern.h"
@@ -129,19 +132,24 @@ CatalogueWrite frmWinMovShad::storeShown(std::string_view old_name, const std::s
   return catalogue_.Replace(old_name, d);
 }
 
-std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state) {
+std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state,
+                                                             std::string* current) {
   MovableShadingCatalogue catalogue(state.userFolder);
   if (!catalogue.Exists()) return std::nullopt;
   frmWinMovShad window(rt, state, std::move(catalogue));
+  if (current != nullptr) window.StartOn(*current);
   shell::RestoreFormPosition(window, kPositionKey, state.placement());
   window.show(true);
   std::optional<MovableShadingInputs> chosen;
   if (window.loaded() && window.Used()) chosen = window.OnScreen().inputs;
+  // The window keeps the device it shows for next time.
+  if (current != nullptr) *current = window.loaded() ? window.ShownName() : std::string();
   if (window.loaded()) (void)window.unload();
   return chosen;
 }
 
-void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state, const MovableShadingInputs& inputs) {
+void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state, const MovableShadingInputs& inputs,
+                              std::string* current) {
   MovableShadingCatalogue catalogue(state.userFolder);
   if (!catalogue.Exists()) return;
   const auto named = dialogs::AskShadingDeviceName(rt, state);
@@ -151,7 +159,17 @@ void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state, const 
   if (catalogue.Add({*name, named->comment, inputs}) == CatalogueWrite::Refused) {
     rt.host().beep();
     rt.host().msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
   }
+  if (current != nullptr) *current = *name;
+}
+
+pages::windows::ShadingCatalogueHooks PageShadingCatalogues(vbf::Runtime& rt, shell::ShellState& state) {
+  // The device the catalogue window opens on: the one saved last, or the one it showed when last left.
+  auto current = std::make_shared<std::string>();
+  return {[&rt, &state, current](const MovableShadingInputs& in) { SaveMovableShadingDevice(rt, state, in, current.get()); },
+          [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get()); },
+          FixedShadingCatalogueHooks(rt, state)};
 }
 
 }  // namespace shading

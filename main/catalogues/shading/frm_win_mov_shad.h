@@ -51,12 +51,18 @@ class frmWinMovShad : public ShadingCatalogueWindow {
 };
 
 // The catalogue window shown modally; the inputs of the device used, nullopt when there is no
-// catalogue or the user left without a choice.
-[[nodiscard]] std::optional<pages::windows::MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt,
-                                                                                          shell::ShellState& state);
+// catalogue or the user left without a choice. `current`, when given: the device the window opens on,
+// and afterwards the device it showed when the user left it.
+[[nodiscard]] std::optional<pages::windows::MovableShadingInputs> PickMovableShadingDevice(
+    vbf::Runtime& rt, shell::ShellState& state, std::string* current = nullptr);
 // The inputs stored as a new device under a name the user gives ("_kopie" appended while taken); a
-// refused write says "Katalog není možné otevřít či upravovat." and stores nothing.
+// refused write says "Katalog není možné otevřít či upravovat." and stores nothing. `current`, when
+// given, becomes the name stored.
 void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state,
-                              const pages::windows::MovableShadingInputs& inputs);
+                              const pages::windows::MovableShadingInputs& inputs, std::string* current = nullptr);
+
+// Both shading catalogues as the pages and the global change take them. Every user of one set of hooks
+// meets the same catalogue windows: each opens on what it showed last or on what was saved last.
+[[nodiscard]] pages::windows::ShadingCatalogueHooks PageShadingCatalogues(vbf::Runtime& rt, shell::ShellState& state);
 
 }  // namespace shading

@@ -167,5 +167,38 @@ TEST_F(MovableShadingCatalogueTest, AFactorOutsideItsLimitsIsMarkedAndStoredAsEn
   EXPECT_FLOAT_EQ(stored->inputs.solarReflectance, -0.2f);
 }
 
+// After "Uložit aktuální clonění" the catalogue's current device is the one stored, whichever page
+// stored it; leaving the window keeps the device it showed for next time.
+TEST_F(MovableShadingCatalogueTest, TheCatalogueOpensOnTheDeviceStoredLast) {
+  state.userFolder = userFolder().string();
+  const pages::windows::ShadingCatalogueHooks hooks = PageShadingCatalogues(rt, state);
+  const auto nameIt = [](const char* name) {
+    return [name](vbf::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+      dialog.Text1.setText(name);
+      dialog.cmdOK.Click();
+    };
+  };
+  host.onModal("frmAddMovShad", nameIt("Markýza"));
+  hooks.save(Blinds());
+  host.onModal("frmAddMovShad", nameIt("Rolety"));
+  hooks.save({});
+  std::string shown;
+  const auto leave = [&shown](int row) {
+    return [&shown, row](vbf::Form& form) {
+      auto& window = dynamic_cast<frmWinMovShad&>(form);
+      shown = window.txtNazev.text();
+      if (row >= 0) window.Outline1.setListIndex(row);
+      window.cmdNavrat.Click();
+    };
+  };
+  host.onModal("frmWinMovShad", leave(0));  // the list is by name: "Markýza", "Rolety"
+  EXPECT_FALSE(hooks.pick());
+  EXPECT_EQ(shown, "Rolety");
+  host.onModal("frmWinMovShad", leave(-1));
+  EXPECT_FALSE(hooks.pick());
+  EXPECT_EQ(shown, "Markýza");
+}
+
 }  // namespace
 }  // namespace shading
