@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/file_error.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "main/taskstore/task_naming.h"
@@ -45,6 +46,17 @@ std::vector<std::string> ListTaskFiles(const std::string& directory, const std::
 }
 
 }  // namespace
+
+FileErrorHandler PromptingFileErrorHandler(vbf::Host& host, std::string directory) {
+  return [&host, directory = std::move(directory)](const std::error_code& error) {
+    switch (common::FileErrorPrompt(host, common::FileErrorCodeFromErrno(error.value(), directory))) {
+      case common::FileErrorAction::Retry: return FileErrorChoice::Retry;
+      case common::FileErrorAction::GiveUp: return FileErrorChoice::GiveUp;
+      case common::FileErrorAction::NotAFileError: break;
+    }
+    return FileErrorChoice::PassOn;
+  };
+}
 
 RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new_name, const std::string& directory,
                              const FileErrorHandler& on_file_error) {

@@ -8,12 +8,20 @@
 #include <string>
 #include <system_error>
 
+namespace vbf {
+class Host;
+}
+
 namespace shell {
 
 // What the file-error prompt chose: repeat the failed step, give up quietly, or pass the error on
 // (a code the prompt does not handle).
 enum class FileErrorChoice { Retry = 0, GiveUp = 2, PassOn = 3 };
 using FileErrorHandler = std::function<FileErrorChoice(const std::error_code&)>;
+
+// The user's handler: the file error's message with its buttons (retry or cancel where the error
+// allows it); an error without a message of its own is passed on.
+[[nodiscard]] FileErrorHandler PromptingFileErrorHandler(vbf::Host& host, std::string directory);
 
 enum class RenameOutcome {
   Done,    // everything that existed was renamed

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
 namespace shell {
@@ -100,6 +101,17 @@ TEST_F(RenameTaskFilesTest, AFailingListingGoesToThePromptWhichMayRetryGiveUpOrP
       RenameTaskFiles("A", "B", not_a_directory, [](const std::error_code&) { return FileErrorChoice::PassOn; });
   EXPECT_EQ(passed_on.outcome, RenameOutcome::Failed);
   EXPECT_TRUE(passed_on.error);
+}
+
+// The user's handler shows the error's message: a folder that is a file is a path not found.
+TEST_F(RenameTaskFilesTest, TheUsersHandlerShowsTheMessageOfAFailingListing) {
+  Write("soubor");
+  const std::string not_a_directory = (dir.path() / "soubor").string();
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Cesta k souboru neexistuje."), vbf::MsgResult::OK);
+  const auto result = RenameTaskFiles("A", "B", not_a_directory, PromptingFileErrorHandler(host, not_a_directory));
+  EXPECT_EQ(result.outcome, RenameOutcome::GaveUp);
+  host.verifyDone();
 }
 
 TEST_F(RenameTaskFilesTest, AMissingDirectoryHasNothingToRename) {

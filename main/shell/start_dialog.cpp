@@ -571,8 +571,9 @@ void frmFirst::renameCommand() {
     host().msgBox(str(19250) + "\r\n\r\n" + str(19254), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
     return;
   }
-  // Errors of the renaming are passed over: the list is rebuilt in any case.
-  (void)RenameTaskFiles(stem, new_name, directory, [](const std::error_code&) { return FileErrorChoice::PassOn; });
+  // A failing listing of the task's files is shown with its message; what the renaming passes on is
+  // passed over: the list is rebuilt in any case.
+  (void)RenameTaskFiles(stem, new_name, directory, PromptingFileErrorHandler(host(), directory));
   FillExistingTasks();
 }
 

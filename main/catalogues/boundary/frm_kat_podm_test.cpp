@@ -297,7 +297,9 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
 
 TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
   interior("Sklady", "Koupelna", 11, 10, 60, 1);
+  interior("Sklady", "Obytné budovy", 11, 10, 60, 1);  // a name equal to a category
   host.expectMsgBox(Contains("Koupelna"), MsgResult::OK);
+  host.expectMsgBox(Contains("\"Obytné budovy\""), MsgResult::OK);
   frmKatPodm& f = open();
   EXPECT_EQ(f.SSPanel3[1].caption(), "6 položek");
 }

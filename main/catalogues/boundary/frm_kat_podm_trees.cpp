@@ -71,15 +71,13 @@ void frmKatPodm::BuildTree(int index) {
     categories.push_back(row.category);
     last = &tree.add({}, row.category, row.category);
   }
-  bool reported = false;
   for (const TreeRow& row : rows) {
     if (row.name.empty() || !tree.findNode(row.category)) continue;
     if (tree.findNode(row.name)) {
-      // A second record of one name (or a name equal to a category) cannot be listed.
-      if (!reported)
-        runtime().host().msgBox("Klíč \"" + row.name + "\" není v seznamu jedinečný.", vbf::MsgButtons::OK,
-                                vbf::MsgIcon::None, "");
-      reported = true;
+      // A second record of one name (or a name equal to a category) cannot be listed; each one is
+      // reported and the build goes on with the next record.
+      runtime().host().msgBox("Klíč \"" + row.name + "\" není v seznamu jedinečný.", vbf::MsgButtons::OK,
+                              vbf::MsgIcon::None, "");
       continue;
     }
     last = &tree.add(row.category, row.name, row.name);
