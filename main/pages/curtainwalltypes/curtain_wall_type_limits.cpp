@@ -62,6 +62,8 @@ void frmFilebox28::NumberLeft(int n) {
   rememberDefault(n, v);
   const char* pattern = n == 1 ? "#########0.0" : n == 18 ? "##0.000000" : "#########0.00##";
   txtNumber[n].setText(common::FormatPattern(v, pattern, sep));
+  // What is judged and corrected is the number as the field now shows it.
+  v = common::TextToNumber(txtNumber[n].text(), sep);
   const auto limits = LimitsOf(n);
   // No marks while the help window, opened from the field, is at hand.
   bool help_open = false;
