@@ -110,6 +110,7 @@ void BridgeHandOver::TakeBridgeFromCatalogue() {
   row = saved;
   page_.setMousePointer(0);
   const std::string answer = CatalogueAnswer(catalogue);
+  bool taken = false;
   if (answer != "-100") {
     const char sep = services.decimalSeparator();
     const bool linear = catalogue.ctl<vbf::Label>("Label3", 0).visible();
@@ -125,7 +126,12 @@ void BridgeHandOver::TakeBridgeFromCatalogue() {
       common::FixDecimalSeparator(value, sep);
       target->value->setText(value);
       if (target->name != nullptr) target->name->setText(Trimmed(catalogue.ctl<vbf::TextBox>("txtNazev").text()));
+      taken = true;
     }
+  }
+  if (target->focusNameOnlyAfterTaking) {
+    if (taken && target->name != nullptr && target->name->enabled()) (void)target->name->setFocus();
+    return;
   }
   if (target->value->enabled()) (void)target->value->setFocus();
   if (target->name != nullptr && target->name->enabled()) (void)target->name->setFocus();

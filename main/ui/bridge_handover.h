@@ -29,6 +29,10 @@ struct BridgeRowTarget {
   // The focus goes back to the row also after a bridge of the wrong kind was refused; the ground
   // page leaves it where the refusal found it.
   bool focusAfterRefusal = true;
+  // The focus moves only after a bridge was taken, and then to the row's name alone (the value box
+  // keeps what the catalogue gave until it is next left); a catalogue left without a bridge, or a
+  // refused one, leaves the focus where the catalogue found it.
+  bool focusNameOnlyAfterTaking = false;
 };
 
 // The page's row for a CurrentRowNumber; nullopt when the number names no bridge row.

@@ -66,8 +66,11 @@ void frmFilebox28::NumberLeft(int n) {
   // No marks while the help window, opened from the field, is at hand.
   bool help_open = false;
   for (const vbf::Form* f : runtime().forms()) help_open = help_open || f->name() == "frmHELP";
-  if (limits && services().shell.options.CheckLimits && !help_open)
+  if (limits && services().shell.options.CheckLimits && !help_open) {
+    // Judged (and then corrected) as the field now shows the number.
+    v = common::TextToNumber(txtNumber[n].text(), sep);
     (void)MarkWhenOutsideLimits(host(), marked(n), v, limitsOf(n));
+  }
   if (n == 31) {
     // The absorptance is only corrected: nothing below 0, and 0.9 for a surface absorbing everything.
     if (v < 0) v = 0;

@@ -441,6 +441,9 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
       {1, "45,27", "45,3", false},     {18, "0,0005", "0,000500", false}, {18, "0,002", "0,002000", true},
       {31, "1,2", "0,9", false},       {31, "-1", "0,0", false},     {8, "0,21", "0,21", true},
       {8, "0,2", "0,20", false},       {16, "-0,5", "-0,50", false}, {6, "1,5", "1", false},
+      // Judged as the field shows the number: rounded onto the limit, it is within it.
+      {8, "0,20004", "0,20", false},   {18, "0,0010004", "0,001000", false},
+      {31, "0,12345", "0,123", false},  // the absorptance, never judged, is corrected from the typed number
   };
   for (const Case& c : cases) {
     p.txtNumber[c.n].setText(c.typed);

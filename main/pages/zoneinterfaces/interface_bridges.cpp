@@ -61,7 +61,9 @@ void frmFilebox11::trackBridgeRow(vbf::Control& field, int i) {
 std::optional<BridgeRowTarget> frmFilebox11::bridgeRow(int16_t row) {
   const int i = row - 1;
   if (i < kRows || i >= 2 * kRows) return std::nullopt;
-  return BridgeRowTarget{&txtU[i], &txtVazba[i], BridgeKind::Linear};
+  BridgeRowTarget target{&txtU[i], &txtVazba[i], BridgeKind::Linear};
+  target.focusNameOnlyAfterTaking = true;
+  return target;
 }
 
 void frmFilebox11::ChooseBridgeRow() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/program_folder.h"
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
@@ -12,12 +13,14 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/calculators/frm_plocha.h"
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -360,6 +363,50 @@ TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {
   const int beeps = host.beeps();
   p.ChooseBridgeRow();
   EXPECT_EQ(host.beeps(), beeps + 1);
+}
+
+// Shift+F1 in a bridge row takes a linear bridge from the catalogue window into that row: its psi as
+// the catalogue gives it, its name, the focus on the name; the length and the tick stay. Left with its
+// return button the catalogue changes nothing, the focus included.
+TEST_F(ZoneInterfacePageTest, CatalogueBridgeGoesIntoTheFocusedRow) {
+  const auto folder = tmp.path() / "CTB";
+  std::filesystem::copy(common::program_folder() / "CTB", folder);
+  state.dirs.ThermalBridgeCatalogueDir = folder.string();
+  bridges::BridgeCatalogue catalogue(rt, state);
+  state.catalogues.frmKatMosty = catalogue.hook();
+  const auto choose = [&](std::string_view name, vbf::CommandButton bridges::frmKatMosty::*button) {
+    host.onModal("frmKatMosty", [&, name, button](vbf::Form& f) {
+      auto& w = dynamic_cast<bridges::frmKatMosty&>(f);
+      w.SSTab2.setTab(1);
+      for (int i = 1; i <= w.TreeView1[1].nodeCount(); ++i)
+        if (w.TreeView1[1].node(i).text == name) vbf::ui::clickNode(w.TreeView1[1], w.TreeView1[1].node(i));
+      vbf::ui::click(w.*button);
+    });
+  };
+  constexpr std::string_view kCorner = "Vnější roh, zdivo 300 mm + ETICS 100 mm";
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  p.txtA[12].setText("4");
+  vbf::ui::click(p.txtU[12]);
+  choose(kCorner, &bridges::frmKatMosty::cmdPouzit);
+  vbf::ui::key(p, vbf::key::F1, vbf::key::ShiftMask);
+  EXPECT_EQ(p.txtU[12].text(), "-0,112");
+  EXPECT_EQ(p.txtVazba[12].text(), kCorner);
+  EXPECT_EQ(p.activeControl(), &p.txtVazba[12]);
+  EXPECT_EQ(p.txtA[12].text(), "4");
+  EXPECT_EQ(p.chkVrstva[12].value(), 0);
+  EXPECT_EQ(globals.CurrentRowNumber, 13);
+
+  p.txtVazba[12].setText("Kout");
+  vbf::ui::click(p.txtA[12]);
+  choose(kCorner, &bridges::frmKatMosty::cmdNavrat);
+  vbf::ui::key(p, vbf::key::F1, vbf::key::ShiftMask);
+  EXPECT_EQ(p.txtVazba[12].text(), "Kout");
+  EXPECT_EQ(p.txtU[12].text(), "-0,112");
+  EXPECT_EQ(p.activeControl(), &p.txtA[12]);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  state.catalogues.frmKatMosty = {};
 }
 
 // A row field with the focus names its row and what the tools offer for it; a type that fixes the
