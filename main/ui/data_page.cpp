@@ -295,7 +295,7 @@ void DataPage::wireSkeleton() {
 }
 
 vbf::Menu& PageSkeleton::addToolsItem(int index, std::string_view caption, std::string_view shortcut) {
-  vbf::Menu& item = mnuPomuckyItem.load(index);
+  vbf::Menu& item = mnuPomuckyItem.exists(index) ? mnuPomuckyItem[index] : mnuPomuckyItem.load(index);
   item.setCaption(caption);
   if (!shortcut.empty()) item.setShortcut(shortcut);
   item.setVisible(true);

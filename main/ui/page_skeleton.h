@@ -36,7 +36,8 @@ struct PageSkeleton {
   // framework on a page that places none of its own (ProvideTipPanel).
   std::unique_ptr<vbf::Label> tipCaption, tipPanel;
 
-  // A page's own item of the Pomůcky menu: loaded at `index`, captioned, given its shortcut, shown.
+  // A page's own item of the Pomůcky menu: loaded at `index` (unless it is already), captioned, given
+  // its shortcut, shown.
   vbf::Menu& addToolsItem(int index, std::string_view caption, std::string_view shortcut = {});
   // The separator lines of the Pomůcky menu at these indexes.
   void addToolsSeparators(std::initializer_list<int> indexes);

@@ -294,15 +294,10 @@ void frmFilebox29::setHelpTags() {
 }
 
 void frmFilebox29::addToolsMenu() {
-  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
-  vbf::Menu& calculation = tools.load(3);
-  calculation.setCaption(text(681));
-  calculation.setShortcut("{F2}");
+  vbf::Menu& calculation = skeleton().addToolsItem(3, text(681), "{F2}");
   calculation.setEnabled(false);
-  tools.load(4).setCaption("-");
-  vbf::Menu& options = tools.load(8);
-  options.setCaption(text(683));
-  for (int item : {3, 4, 8}) tools[item].setVisible(true);
+  skeleton().addToolsSeparators({4});
+  vbf::Menu& options = skeleton().addToolsItem(8, text(683));
   calculation.Click += [this] {
     const vbf::Control* active = activeControl();
     if (active == &txtNumber[0]) OpenReductionFactorDialog();

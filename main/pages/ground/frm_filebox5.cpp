@@ -267,14 +267,10 @@ void frmFilebox5::loadTexts() {
 
 // The Pomůcky items 1 to 8 (item 0, the field help, is the framework's).
 void frmFilebox5::loadMenus() {
-  vbf::ControlArray<vbf::Menu>& items = skeleton().mnuPomuckyItem;
   const std::pair<int, int> captions[] = {{1, 678}, {2, 679}, {3, 1175}, {4, 681}, {5, 0}, {6, 683}, {7, 0}, {8, 9358}};
   const char* shortcuts[] = {"", "+^{F1}", "^{F1}", "+{F1}", "{F2}", "", "", "", ""};
   for (const auto& [k, id] : captions) {
-    vbf::Menu& item = items.load(k);
-    item.setCaption(id == 0 ? "-" : str(id));
-    item.setShortcut(shortcuts[k]);
-    item.setVisible(true);
+    vbf::Menu& item = skeleton().addToolsItem(k, id == 0 ? "-" : str(id), shortcuts[k]);
     item.setEnabled(!(k <= 4 || k == 8));
     item.Click += [this, k] { ToolsMenuCommand(k); };
   }

@@ -36,13 +36,9 @@ constexpr const char* kOldOpeningFormat =
 
 void frmFilebox3::wireTools() {
   vbf::ControlArray<vbf::Menu>& items = skeleton().mnuPomuckyItem;
-  const std::pair<int, std::string> entries[] = {{3, common::str(681)}, {6, "-"}, {7, common::str(683)}};
-  for (const auto& [index, caption] : entries) {
-    vbf::Menu& item = items.load(index);
-    item.setCaption(caption);
-    item.setVisible(true);
-  }
-  items[3].setShortcut("{F2}");
+  (void)skeleton().addToolsItem(3, common::str(681), "{F2}");
+  skeleton().addToolsSeparators({6});
+  (void)skeleton().addToolsItem(7, common::str(683));
   items[3].setEnabled(false);  // offered only while a box it serves has the focus
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {

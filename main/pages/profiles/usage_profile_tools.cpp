@@ -11,23 +11,14 @@
 namespace pages {
 
 void frmFilebox32::wireTools() {
-  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
-  vbf::Menu& auxiliary = tools.load(1);
-  auxiliary.setCaption(text(681));
-  auxiliary.setShortcut("{F2}");
+  vbf::Menu& auxiliary = skeleton().addToolsItem(1, text(681), "{F2}");
   auxiliary.setEnabled(false);  // offered while the room-index box has the focus
   auxiliary.Click += [this] {
     if (activeControl() == &Number(7)) CalculateRoomIndex();
   };
-  tools.load(2).setCaption("-");
-  vbf::Menu& catalogue = tools.load(3);
-  catalogue.setCaption(text(15019));
-  catalogue.Click += [this] { OpenCatalogue(); };
-  tools.load(4).setCaption("-");
-  vbf::Menu& options = tools.load(5);
-  options.setCaption(text(683));
-  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
-  for (int item : {1, 2, 3, 4, 5}) tools[item].setVisible(true);
+  skeleton().addToolsSeparators({2, 4});
+  skeleton().addToolsItem(3, text(15019)).Click += [this] { OpenCatalogue(); };
+  skeleton().addToolsItem(5, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
 }
 
 void frmFilebox32::CalculateRoomIndex() {

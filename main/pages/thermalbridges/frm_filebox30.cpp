@@ -107,12 +107,7 @@ void frmFilebox30::addToolsMenu() {
     int item, textId;
     std::string_view shortcut;
   } items[] = {{2, 1175, "+{F1}"}, {3, 681, "{F2}"}, {4, 0, ""}, {7, 683, ""}, {9, 0, ""}, {10, 9358, ""}};
-  for (const auto& it : items) {
-    vbf::Menu& m = tools.load(it.item);
-    m.setCaption(it.textId != 0 ? text(it.textId) : "-");
-    m.setShortcut(it.shortcut);
-    m.setVisible(true);
-  }
+  for (const auto& it : items) (void)skeleton().addToolsItem(it.item, it.textId != 0 ? text(it.textId) : "-", it.shortcut);
   enableTools({2, 3, 10}, false);
   tools[2].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[3].Click += [this] {

@@ -16,14 +16,8 @@ constexpr int kAuxiliaryItem = 3, kSeparatorItem = 4, kOptionsItem = 5;
 
 // "Možnosti" of the Tools menu: the options without the task's own parts.
 void AddOptionsItem(frmFilebox2& page) {
-  vbf::ControlArray<vbf::Menu>& items = page.skeleton().mnuPomuckyItem;
-  const std::pair<int, std::string> entries[] = {{kSeparatorItem, "-"}, {kOptionsItem, common::str(683)}};
-  for (const auto& [index, caption] : entries) {
-    vbf::Menu& item = items.exists(index) ? items[index] : items.load(index);
-    item.setCaption(caption);
-    item.setVisible(true);
-  }
-  items[kOptionsItem].Click += [&page] { ShowPageOptions(page); };
+  page.skeleton().addToolsSeparators({kSeparatorItem});
+  page.skeleton().addToolsItem(kOptionsItem, common::str(683)).Click += [&page] { ShowPageOptions(page); };
 }
 
 void WireButtons(frmFilebox2& page) {

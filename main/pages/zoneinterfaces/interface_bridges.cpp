@@ -24,13 +24,7 @@ void frmFilebox11::wireBridgeTools() {
     int item, textId;
     std::string_view shortcut;
   } items[] = {{kCatalogueItem, 1175, "+{F1}"}, {kOutsideItem, 9358, ""}};
-  for (const auto& it : items) {
-    vbf::Menu& m = tools.load(it.item);
-    m.setCaption(text(it.textId));
-    m.setShortcut(it.shortcut);
-    m.setVisible(true);
-    m.setEnabled(false);
-  }
+  for (const auto& it : items) skeleton().addToolsItem(it.item, text(it.textId), it.shortcut).setEnabled(false);
   tools[kCatalogueItem].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[kOutsideItem].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
   ToolKatDet.setCaption("TB");
