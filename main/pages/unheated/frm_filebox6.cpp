@@ -409,12 +409,7 @@ void frmFilebox6::addToolsMenu() {
     int item, textId;
     std::string_view shortcut;
   } items[] = {{2, 1175, "+{F1}"}, {3, 681, "{F2}"}, {4, 0, ""}, {5, 683, ""}, {7, 0, ""}, {8, 9358, ""}};
-  for (const auto& it : items) {
-    vbf::Menu& m = tools.load(it.item);
-    m.setCaption(it.textId != 0 ? text(it.textId) : "-");
-    m.setShortcut(it.shortcut);
-    m.setVisible(true);
-  }
+  for (const auto& it : items) (void)skeleton().addToolsItem(it.item, it.textId != 0 ? text(it.textId) : "-", it.shortcut);
   for (int item : {2, 3, 8}) tools[item].setEnabled(false);
   tools[2].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[3].Click += [this] {
@@ -439,7 +434,10 @@ std::optional<BridgeRowTarget> frmFilebox6::bridgeRow(int16_t row) {
   // CurrentRowNumber is the focused control's index + 1: bridges 10..19 and 220..229.
   const int index = row - 1;
   if (!((index >= 10 && index < 20) || (index >= 220 && index < 230))) return std::nullopt;
-  return BridgeRowTarget{&box("txtU", index), &box("txtVazba", index), BridgeKind::Linear};
+  BridgeRowTarget target{&box("txtU", index), &box("txtVazba", index), BridgeKind::Linear};
+  // Only a bridge taken moves the focus, to the row's name; a refused one leaves it where it was.
+  target.focusNameOnlyAfterTaking = true;
+  return target;
 }
 
 void frmFilebox6::PickCatalogueRow() {

@@ -13,12 +13,14 @@
 #include <tuple>
 
 #include "common/number_mask.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
 #include "common/requirement_types.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/dialogs/frm_help.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
@@ -28,6 +30,7 @@
 #include "main/registration/unheated_space_registration.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -1152,6 +1155,49 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
   page->PickCatalogueRow();  // no bridge table shown
   EXPECT_EQ(host.beeps(), beeps + 1);
   (void)page->unload();
+}
+
+// Shift+F1 in a bridge row takes a linear bridge from the catalogue window: its psi and name into the
+// row, the focus on the name. A catalogue left with its return button, or a point bridge refused,
+// leaves the row and the focus as they were.
+TEST_F(UnheatedSpacePageTest, CatalogueBridgeMovesTheFocusOnlyWhenTaken) {
+  const auto folder = dir.path() / "CTB";
+  fs::copy(common::program_folder() / "CTB", folder);
+  state.dirs.ThermalBridgeCatalogueDir = folder.string();
+  bridges::BridgeCatalogue catalogue(rt, state);
+  state.catalogues.frmKatMosty = catalogue.hook();
+  const auto choose = [&](std::string_view name, vbf::CommandButton bridges::frmKatMosty::*button) {
+    host.onModal("frmKatMosty", [&, name, button](vbf::Form& f) {
+      auto& w = dynamic_cast<bridges::frmKatMosty&>(f);
+      w.SSTab2.setTab(1);
+      for (int i = 1; i <= w.TreeView1[1].nodeCount(); ++i)
+        if (w.TreeView1[1].node(i).text == name) vbf::ui::clickNode(w.TreeView1[1], w.TreeView1[1].node(i));
+      vbf::ui::click(w.*button);
+    });
+  };
+  constexpr std::string_view kCorner = "Vnější roh, zdivo 300 mm + ETICS 100 mm";
+  Open(spaceFile());
+  vbf::ui::chooseTab(page->SSTab2, 1);
+  vbf::ui::chooseTab(page->SSTab1, 2);  // the interior bridges
+  if (page->check("chkVrstva", 12).value() != 1) vbf::ui::click(page->check("chkVrstva", 12));
+  Box("txtA", 12).setText("4");
+  vbf::ui::click(Box("txtA", 12));
+  choose(kCorner, &bridges::frmKatMosty::cmdPouzit);
+  vbf::ui::key(*page, vbf::key::F1, vbf::key::ShiftMask);
+  EXPECT_EQ(Box("txtU", 12).text(), "-0,112");
+  EXPECT_EQ(Box("txtVazba", 12).text(), kCorner);
+  EXPECT_EQ(page->activeControl(), &Box("txtVazba", 12));
+  EXPECT_EQ(Box("txtA", 12).text(), "4,000");
+
+  Box("txtVazba", 12).setText("Kout");
+  vbf::ui::click(Box("txtA", 12));
+  choose(kCorner, &bridges::frmKatMosty::cmdNavrat);
+  vbf::ui::key(*page, vbf::key::F1, vbf::key::ShiftMask);
+  EXPECT_EQ(Box("txtVazba", 12).text(), "Kout");
+  EXPECT_EQ(Box("txtU", 12).text(), "-0,112");
+  EXPECT_EQ(page->activeControl(), &Box("txtA", 12));
+  (void)page->unload();
+  state.catalogues.frmKatMosty = {};
 }
 
 TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputsUntilStorno) {
