@@ -91,4 +91,10 @@ std::optional<std::string> AskConstructionReductionFactor(vbf::Runtime& rt, char
   return b;
 }
 
+std::string ReductionFactorFieldText(std::string result, char separator) {
+  common::FixDecimalSeparator(result, separator);
+  if (result.empty()) return result;
+  return common::FormatNumberMask(common::TextToNumber(result, separator), "#####0.00", separator);
+}
+
 }  // namespace calculators

@@ -50,4 +50,8 @@ class frmCalcB : public vbf::Form {
                                                                         const std::string& interior,
                                                                         shell::ShellState& state);
 
+// What the caller's b field shows of the window's result: "#####0.00" in the locale's notation, or an
+// empty field when the result is empty (OK before any computation, the b>0 question answered Yes).
+[[nodiscard]] std::string ReductionFactorFieldText(std::string result, char separator);
+
 }  // namespace calculators

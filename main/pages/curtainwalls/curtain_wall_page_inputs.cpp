@@ -9,6 +9,7 @@
 #include "common/requirement_types.h"
 #include "common/sky_view_factor.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
@@ -345,10 +346,7 @@ void frmFilebox29::OpenReductionFactorDialog() {
   if (!context_.factorB) return;
   const auto result = context_.factorB(interiorTemperatureText());
   if (!result || *result == "-100") return;
-  std::string text = *result;
-  const char sep = services().decimalSeparator();
-  common::FixDecimalSeparator(text, sep);
-  setNumber(txtNumber[0], common::TextToNumber(text, sep), "0.00");
+  txtNumber[0].setText(calculators::ReductionFactorFieldText(*result, services().decimalSeparator()));
 }
 
 }  // namespace pages

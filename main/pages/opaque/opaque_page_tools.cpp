@@ -68,7 +68,7 @@ void frmFilebox3::ShowFactorBAid() {
   const auto b = calculators::AskConstructionReductionFactor(
       runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase), theta,
       services().shell);
-  if (b) txtB1.setText(PatternText(common::TextToNumber(*b, sep), 2, 2, sep));
+  if (b) txtB1.setText(calculators::ReductionFactorFieldText(*b, sep));
 }
 
 void frmFilebox3::OpenRequirementAid() {

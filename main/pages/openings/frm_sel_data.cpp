@@ -1,6 +1,7 @@
 #include "main/pages/openings/frm_sel_data.h"
 
 #include "common/placement/window_placement.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/pages/openings/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -11,8 +12,11 @@ namespace pages::openings {
 
 frmSelData::frmSelData(vbf::Runtime& rt)
     : vbf::Form(rt, "frmSelData"), Panel3D1(*this, "Panel3D1"), Label1(*this, "Label1", {0}, &Panel3D1),
-      Combo1(*this, "Combo1", &Panel3D1), Shape5(*this, "Shape5", &Panel3D1), cmdOK(*this, "cmdOK") {
+      Image1(*this, "Image1", &Panel3D1), Combo1(*this, "Combo1", &Panel3D1), Shape5(*this, "Shape5", &Panel3D1),
+      Shape1(*this, "Shape1", &Panel3D1), cmdOK(*this, "cmdOK") {
   vbf::applyLayout(*this, kSelDataLayout);
+  Image1.setPicture(common::ToolbarPicturePath("NOTICE.bmp"));
+  for (vbf::Shape* frame : {&Shape5, &Shape1}) frame->borderColor = vbf::Color{0x808080};
   setCaption("Výběr verze dat");
   Label1[0].setCaption(
       "Nelze jednoznačně identifikovat verzi vstupních dat popisujících výplně otvorů. Zvolte prosím, o jakou verzi "

@@ -17,8 +17,9 @@ class frmSelData : public vbf::Form {
 
   vbf::Panel3D Panel3D1;
   vbf::ControlArray<vbf::Label> Label1;
+  vbf::ImageBox Image1;  // the fixed icon beside the question
   vbf::ComboBox Combo1;
-  vbf::Shape Shape5;
+  vbf::Shape Shape5, Shape1;
   vbf::CommandButton cmdOK;
 
   // The chosen version range, 0 ("2002 a starší") to 5 ("2015 a novější").

@@ -276,6 +276,11 @@ TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {
   });
   vbf::ui::menu(calculation);
   EXPECT_EQ(page->txtNumber[13].text(), "0,50");
+  // OK before any computation, the b>0 question answered Yes: no b is handed over, the field is emptied.
+  host.onModal("frmCalcB", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmCalcB&>(f).cmdOK); });
+  host.expectMsgBox(Contains("b>0"), vbf::MsgResult::Yes);
+  vbf::ui::menu(calculation);
+  EXPECT_EQ(page->txtNumber[13].text(), "");
   Close(vbf::MsgResult::No);
 }
 

@@ -18,8 +18,9 @@ namespace servicedialogs {
 using calculators::kCancelledResult;
 
 TankCalculator::TankCalculator(vbf::Runtime& rt, const std::string& name, char separator)
-    : vbf::Form(rt, name), txtNumber(*this, "txtNumber", {0, 1, 2}), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}),
-      lblUnit(*this, "lblUnit", {0, 1, 2, 3}), lblObjem(*this, "lblObjem"), cmdVypocitat(*this, "cmdVypocitat"),
+    : vbf::Form(rt, name), Panel3D1(*this, "Panel3D1"), txtNumber(*this, "txtNumber", {0, 1, 2}, &Panel3D1),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}, &Panel3D1), lblUnit(*this, "lblUnit", {0, 1, 2, 3}, &Panel3D1),
+      lblObjem(*this, "lblObjem", &Panel3D1), cmdVypocitat(*this, "cmdVypocitat"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
   vbf::applyLayout(*this, kTankCalculatorLayout);
   lblObjem.setCaption("0");

@@ -23,6 +23,7 @@ namespace servicedialogs {
 
 class TankCalculator : public vbf::Form {
  public:
+  vbf::Panel3D Panel3D1;                       // the raised panel the fields and the result stand on
   vbf::ControlArray<vbf::TextBox> txtNumber;  // volume [l], two temperatures [°C]
   vbf::ControlArray<vbf::Label> Label1;       // 0 the explanation, 1..3 the fields, 4 the result, 5..6 hints
   vbf::ControlArray<vbf::Label> lblUnit;      // 0..3 beside the fields and the result

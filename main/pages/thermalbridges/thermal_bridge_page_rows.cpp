@@ -6,6 +6,7 @@
 #include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/ui/limits_marker.h"
@@ -186,10 +187,7 @@ void frmFilebox30::OpenFactorBCalculator(int row, int kind) {
       ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
   const auto result = context_.factorB(interior);
   if (!result || *result == "-100") return;
-  const char sep = services().decimalSeparator();
-  std::string value = *result;
-  common::FixDecimalSeparator(value, sep);
-  (kind == 2 ? txtB2 : txtB3)[row].setText(number(common::TextToNumber(value, sep), "#####0.00"));
+  (kind == 2 ? txtB2 : txtB3)[row].setText(calculators::ReductionFactorFieldText(*result, services().decimalSeparator()));
 }
 
 void frmFilebox30::PickCatalogueRow() {

@@ -61,7 +61,7 @@ void OpeningTabs::CalculateReductionFactor() {
   const auto b = calculators::AskConstructionReductionFactor(
       form_.runtime(), sep, taskstore::GetDesignOutdoorTemperature(form_.runtime().host(), requirement.taskBase), theta,
       services_.shell);
-  if (b) txtNumber[13].setText(common::FormatNumberMask(common::TextToNumber(*b, sep), "#####0.00", sep));
+  if (b) txtNumber[13].setText(calculators::ReductionFactorFieldText(*b, sep));
 }
 
 void OpeningTabs::OpenRequiredUDialog() {
