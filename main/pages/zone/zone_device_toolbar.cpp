@@ -39,8 +39,7 @@ void EditEquipmentTypes(frmFilebox2& page, int k) {
   const bool opened = common::OpenRandomFile(page.runtime().host(), file, common::records::EquipmentRecord::kLength).has_value();
   if (!opened) {  // an empty file is made for a task without one
     page.runtime().host().beep();
-    page.runtime().host().msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK,
-                                 vbf::MsgIcon::Critical, "Upozornění");
+    page.runtime().host().msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
   if (page.EquipmentTypeOpener()) (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
