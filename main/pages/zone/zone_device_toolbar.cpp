@@ -19,7 +19,7 @@
 namespace pages::zone {
 namespace {
 
-constexpr vbf::Twips kToolbarWidth = 420, kGap = 60;
+constexpr vbf::Twips kToolbarWidth = 540, kGap = 60;  // room for the button's caption beside its arrow
 
 vbf::ComboBox& ListOf(frmFilebox2& page, int k) {
   return k < 2 ? page.ctl<vbf::ComboBox>("cmbTypVZT", k) : page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1);
