@@ -101,7 +101,9 @@ class Propagation {
   RecordStep Refuse(const CurtainWallTypeRecord& t) {
     result_.refused = true;
     result_.refusedType = pages::TypeNameKey(t.text("TypeName"));
-    return RecordStep::StopUnwritten;
+    // What the record got from the entries before the refused one is kept; a curtain wall is
+    // refused before anything of it changed.
+    return RecordStep::StopAfterWrite;
   }
   float Temperature(int zone) { return temperature_(zone); }
   // The section count after the section area changed: the count that keeps `total` when the user
@@ -183,14 +185,16 @@ class Propagation {
     return RecordStep::Next;
   }
 
+  // Each element is complete before the next is looked at: a cancelled question keeps what the
+  // elements before it got (the user is not asked about them again) and drops the asked one.
   RecordStep Unheated(rec::UnheatedSpaceRecord& r, int zone) {
     for (std::size_t e = 0; e < 10; ++e) {
       const CurtainWallTypeRecord* t = Find(kMarkedName, r.text("GlazedName_i", e));
       if (t == nullptr) continue;
       if (!IsValidForEnvelope(*t)) return Refuse(*t);
-      r.set_f32("GlazedU_i", t->f32("USection"), e);
       const auto count = SectionsOfElement(r, "GlazedCount_i", "GlazedA_i", e, SectionPlace::ZoneSide, *t, zone);
-      if (!count) return RecordStep::StopUnwritten;
+      if (!count) return RecordStep::StopAfterWrite;
+      r.set_f32("GlazedU_i", t->f32("USection"), e);
       const Requirement q = RequirementOf(*t, Temperature(zone), true);
       r.set_text("GlazedTypeCode_i", Code(*t), e);
       r.set_f32("GlazedUN20_i", WeightedUN20(*t), e);
@@ -202,20 +206,20 @@ class Propagation {
       r.set_f32("GlazedCwOpaqueUN20_i", t->f32("URequiredOpaque"), e);
       if (const auto code = ChangeCode(*t)) r.set_i16("GlazedChangeCode_i", *code, e);
     }
-    if (!Areas(r, pages::UnheatedSide::Zone)) return RecordStep::StopUnwritten;
+    if (!Areas(r, pages::UnheatedSide::Zone)) return RecordStep::StopAfterWrite;
     for (std::size_t e = 0; e < 10; ++e) {
       const CurtainWallTypeRecord* t = Find(kMarkedName, r.text("GlazedName_e", e));
       if (t == nullptr) continue;
       if (!IsValidForEnvelope(*t)) return Refuse(*t);
+      if (!SectionsOfElement(r, "GlazedCount_e", "GlazedA_e", e, SectionPlace::ExteriorSide, *t, zone))
+        return RecordStep::StopAfterWrite;
       const float area = SectionArea(*t);
       r.set_f32("GlazedU_e", t->f32("USection"), e);
       r.set_f32("GlazedCorrection_e", area > 0 ? t->f32("GlazingFactor") * t->f32("AreaTransparent") / area : 1.0f, e);
       r.set_f32("GlazedSolarG_e", t->f32("SolarTransmittance"), e);
       r.set_f32("GlazedEmissivity_e", t->f32("EmissivityGlazing"), e);
-      if (!SectionsOfElement(r, "GlazedCount_e", "GlazedA_e", e, SectionPlace::ExteriorSide, *t, zone))
-        return RecordStep::StopUnwritten;
     }
-    if (!Areas(r, pages::UnheatedSide::Exterior)) return RecordStep::StopUnwritten;
+    if (!Areas(r, pages::UnheatedSide::Exterior)) return RecordStep::StopAfterWrite;
     const CurtainWallTypeRecord* t = Find(kMarkedName, r.text("ApproxTypeName"));
     if (t == nullptr) return RecordStep::Next;
     if (!(t->f32("USection") > 0)) return Refuse(*t);
@@ -242,7 +246,7 @@ class Propagation {
     std::optional<float> next = count;
     if (std::fabs(stored - area) > 0.01f) {
       const auto total = Count(place, t, zone, count, count * stored);
-      if (!total) return std::nullopt;
+      if (!total) return std::nullopt;  // the element keeps its stored values
       next = *total;
     }
     r.set_f32(countField, *next, e);
@@ -250,8 +254,11 @@ class Propagation {
     return next;
   }
 
+  // A cancel at a negative area leaves the opaque areas of that side as they were stored.
   bool Areas(rec::UnheatedSpaceRecord& r, pages::UnheatedSide side) {
+    const rec::UnheatedSpaceRecord before = r;
     const bool go = pages::UpdateUnheatedOpaqueAreas(r, side, [this] { return askArea_ && askArea_(); });
+    if (!go) r = before;
     result_.cancelled = result_.cancelled || !go;
     return go;
   }

@@ -137,5 +137,31 @@ TEST_F(CurtainWallPropagationTest, AnInvalidTypeInUseRefusesTheClosing) {
   EXPECT_TRUE(IsComplete(Type("x")));
 }
 
+TEST_F(CurtainWallPropagationTest, ACancelledUnheatedSpaceQuestionKeepsTheAnswersBeforeIt) {
+  auto& z = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(1);
+  for (std::size_t e = 0; e < 2; ++e) {
+    z.set_text("GlazedName_i", e == 0 ? "° LOP A" : "° LOP B", e);
+    z.set_f32("GlazedA_i", 5, e), z.set_f32("GlazedCount_i", 2, e), z.set_f32("GlazedU_i", 9, e);
+  }
+  if (!written_) builder.write();
+  written_ = true;
+  bool unreadable = false;
+  types_ = {Type("LOP A"), Type("LOP B")};  // sections of 4 m2 now
+  int asked = 0;
+  const auto r = PropagateCurtainWallTypes(
+      builder.base(), types_, pages::ZoneTemperaturesOf(builder.base(), unreadable),
+      [&](const SectionQuestion&) { return ++asked == 1 ? SectionAnswer::Yes : SectionAnswer::Cancel; },
+      [] { return true; });
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(asked, 2);
+  const auto u = Read<rec::UnheatedSpaceRecordLayout>(rec::zone_file_path(builder.base(), 'Z', 1));
+  EXPECT_FLOAT_EQ(u.f32("GlazedCount_i", 0), 2.5f);  // answered: kept, not asked again
+  EXPECT_FLOAT_EQ(u.f32("GlazedA_i", 0), 4);
+  EXPECT_FLOAT_EQ(u.f32("GlazedU_i", 0), 1.2f);
+  EXPECT_FLOAT_EQ(u.f32("GlazedCount_i", 1), 2);  // cancelled: as stored
+  EXPECT_FLOAT_EQ(u.f32("GlazedA_i", 1), 5);
+  EXPECT_FLOAT_EQ(u.f32("GlazedU_i", 1), 9);
+}
+
 }  // namespace
 }  // namespace curtainwalltypes

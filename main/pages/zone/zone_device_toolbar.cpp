@@ -19,7 +19,7 @@
 namespace pages::zone {
 namespace {
 
-constexpr vbf::Twips kToolbarWidth = 420, kGap = 60;
+constexpr vbf::Twips kToolbarWidth = 540, kGap = 60;  // room for the button's caption beside its arrow
 
 vbf::ComboBox& ListOf(frmFilebox2& page, int k) {
   return k < 2 ? page.ctl<vbf::ComboBox>("cmbTypVZT", k) : page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1);
@@ -39,8 +39,7 @@ void EditEquipmentTypes(frmFilebox2& page, int k) {
   const bool opened = common::OpenRandomFile(page.runtime().host(), file, common::records::EquipmentRecord::kLength).has_value();
   if (!opened) {  // an empty file is made for a task without one
     page.runtime().host().beep();
-    page.runtime().host().msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK,
-                                 vbf::MsgIcon::Critical, "Upozornění");
+    page.runtime().host().msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
   if (page.EquipmentTypeOpener()) (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
