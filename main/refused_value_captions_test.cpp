@@ -119,7 +119,7 @@ TEST_F(RefusedValueCaptionsTest, EveryPageNamesARefusedValueByTheCaptionOfItsBox
       {"frmFilebox4_redux", "txtNumber", 1, "-3", "položky „Výška [m]“", "frmFilebox3", "",
        "Chcete nově vytvořenou výplň otvoru použít"},
       {"frmFilebox5", "txtNumber", 3, "-3", "položky „Plocha podlahy hodnocené zóny či její části [m2]“"},
-      {"frmFilebox6", "txtNumber", 0, "-3", "položky „Objem vzduchu v nevytápěném prostoru“"},
+      {"frmFilebox6", "txtNumber", 0, "-3", "položky „Objem vzduchu v nevytápěném prostoru [m3]“"},
       {"frmFilebox29", "txtNumber", 3, "25", "položky „Požadovaná hodnota U,N,20 [W/(m2K)]“"},
       {"frmFilebox30", "txtL", 0, "-1", "položky „Délka tepelné vazby [m]“"},
       {"frmFilebox17", "txtNumber", 9, "200", "položky „Sklon panelu od vodorovné roviny [st.]“"},

@@ -141,6 +141,7 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSTab2.tabCaption(1), "  Standardní katalog");
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 1,23 x 1,48 m");
   EXPECT_EQ(f.chkU[14].caption(), "ano");
+  EXPECT_TRUE(f.lblNK[2].caption().ends_with("DeltaU [W/(m2K)]:"));  // the surcharge names its unit too
   EXPECT_EQ(f.cmdLa[14].toolTipText(), "Výpočet součinitele tepelné vodivosti");
   EXPECT_EQ(f.txtNazev.text(), "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)");
   EXPECT_TRUE(f.pnlLOP.visible());

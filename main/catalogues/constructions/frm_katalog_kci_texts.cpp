@@ -55,7 +55,7 @@ void frmKatalogKci::loadTexts() {
   cmdHestu.setCaption("Načíst skladbu z programu...");
   Captions(lblNK, {{0, "Odpor při přestupu tepla na vnitřním povrchu Rsi [m2K/W]:"},
                    {1, "Odpor při přestupu tepla na vnějším povrchu Rse [m2K/W]:"},
-                   {2, "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU:"},
+                   {2, "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU [W/(m2K)]:"},
                    {3, "Emisivita vnějšího povrchu:"},
                    {4, "Emisivita vnějšího povrchu:"},
                    {5, "Pohltivost slunečního záření vnějšího povrchu:"},

@@ -49,6 +49,10 @@ constexpr std::string_view kGroundReductionNeedsAreaAndU =
 std::initializer_list<int> kEleven{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kMarkers{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kHeaderCaptions{0, 1, 3, 5, 7, 8, 10, 12, 15, 16, 17};
+// The units the design puts beside the general tab's boxes (the reduction factor has none).
+constexpr std::pair<int, std::string_view> kHeaderUnits[] = {{0, "m3"}, {1, "m3/h"}, {2, "1/h"}, {3, "m2"},
+                                                              {4, "W/(m2K)"}, {7, "W"}, {8, "W"}};
+std::initializer_list<int> kHeaderUnitBoxes{0, 1, 2, 3, 4, 7, 8};
 std::initializer_list<int> kBridgeHeads{3, 5, 6, 7, 52, 53, 54, 55};
 
 // The requirement categories: the code lists take the first ten characters of each string.
@@ -106,7 +110,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
       txtString(*this, "txtString", &SSTab2), txtKomentar(*this, "txtKomentar"),
       txtNumber(*this, "txtNumber", kEleven), cmdNumber(*this, "cmdNumber", kMarkers),
       imgLock(*this, "imgLock", {11, 12, 13}),
-      Label3(*this, "Label3", kHeaderCaptions), Label1(*this, "Label1"), Label79(*this, "Label79"),
+      Label3(*this, "Label3", kHeaderCaptions), Label5(*this, "Label5", kHeaderUnitBoxes), Label1(*this, "Label1"), Label79(*this, "Label79"),
       Label2_20(*this, "Label2_20"), Label81(*this, "Label81"), Label82(*this, "Label82"),
       Label83(*this, "Label83"), Label84(*this, "Label84"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
       chkConstTemp(*this, "chkConstTemp"), chkZahrnout(*this, "chkZahrnout"), cmdInfoName(*this, "cmdInfoName", &SSTab2),
@@ -128,6 +132,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   SetLockPictures(imgLock);
   LoadItemPictures();
   for (int k : kHeaderCaptions) Label3[k].setContainer(k <= 5 || k == 7 || k == 15 ? &pnlHeatBalance : &pnlSeparating);
+  for (int k : kHeaderUnitBoxes) Label5[k].setContainer(txtNumber[k].container());
   Label3[0].setContainer(&SSTab2);
   Label3[17].setContainer(&SSTab2);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbTyp, &cmbTyp_KOD, &txtKomentar, &chkConstTemp,
@@ -242,6 +247,7 @@ void frmFilebox6::loadTexts() {
   const std::pair<int, int> captions[] = {{0, 1320}, {1, 1321}, {3, 16934}, {5, 1323}, {12, 3037}, {10, 3038},
                                           {8, 3027}, {7, 9889}, {15, 10061}, {17, 17443}};
   for (const auto& [k, id] : captions) Label3[k].setCaption(text(id));
+  for (const auto& [k, unit] : kHeaderUnits) Label5[k].setCaption(std::string(unit));
   Label3[16].setCaption("°C");
   Label3[16].setVisible(false);  // shown while txtNumber(5) holds a constant temperature
   Label4_3.setCaption(text(1325));

@@ -72,6 +72,7 @@ class frmFilebox6 : public DataPage {
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // their limit markers (no 4)
   vbf::ControlArray<vbf::ImageBox> imgLock;         // 11-13: U,N,20, U,rq and U,rec filled from the code
   vbf::ControlArray<vbf::Label> Label3;          // captions of the general tab
+  vbf::ControlArray<vbf::Label> Label5;          // units of the general tab's boxes, by box
   vbf::Label Label1, Label79, Label2_20, Label81, Label82, Label83, Label84, Label2_0, Label4_3, Label4_4;
   vbf::CheckBox chkConstTemp, chkZahrnout;
   vbf::CommandButton cmdInfoName, ToolKatKci, ToolKatDet;

@@ -63,6 +63,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
     p.push_back({"Label3", caption, 120, y, 8400, 480});
     p.push_back({"txtNumber", number, 8640, y, 1068, kBox});
     p.push_back({"cmdNumber", number, 9576, y, 132, kBox});
+    p.push_back({"Label5", number, 9780, y + 30, 900, 255});
     y += 510;
   }
   // The separating construction of the approximate method.
@@ -75,6 +76,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
     p.push_back({"Label3", caption, 120, y, 8400, 255});
     p.push_back({"txtNumber", number, 8640, y, 1068, kBox});
     if (number != 4) p.push_back({"cmdNumber", number, 9576, y, 132, kBox});
+    if (number != 5) p.push_back({"Label5", number, 9780, y + 30, 900, 255});
     if (number == 5) p.push_back({"Label3", 16, 9780, y + 30, 600, 255});  // °C of a constant temperature
     y += 420;
   }
@@ -164,7 +166,7 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     } else if (pair) {
       at(l.second, control + 900, y, 840, kBox);
     }
-    if (!l.unit.name.empty()) at(l.unit, end + 60, y + 30, unitRight ? 840 : 600, 255);
+    if (!l.unit.name.empty()) at(l.unit, end + 60, y + 30, unitRight || l.unitText.size() > 3 ? 840 : 600, 255);
     y += tall ? kLinePitch + 240 : kLinePitch;
     if (!l.second.name.empty() && !pair) {  // a check box on its own row under the line
       at(l.second, x, y - 60, kRightEnd - x, 255);

@@ -118,6 +118,14 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   Open(spaceFile());
   EXPECT_EQ(page->txtString.text(), "Garáž");
   EXPECT_EQ(page->txtNumber[0].text(), "45,5");
+  // The general tab's boxes name their units right beside them, on the same panel and line.
+  const std::pair<int, const char*> units[] = {{0, "m3"}, {1, "m3/h"}, {2, "1/h"}, {3, "m2"}, {4, "W/(m2K)"}, {7, "W"}, {8, "W"}};
+  for (const auto& [k, unit] : units) {
+    EXPECT_EQ(page->Label5[k].caption(), unit) << k;
+    EXPECT_EQ(page->Label5[k].container(), page->txtNumber[k].container()) << k;
+    EXPECT_GT(page->Label5[k].left(), page->txtNumber[k].left() + page->txtNumber[k].width()) << k;
+    EXPECT_LT(std::abs(page->Label5[k].top() - page->txtNumber[k].top()), 60) << k;
+  }
   EXPECT_EQ(page->combo("txtJmeno", 200).text(), "Obvodová stěna");
   page->SSTab7.MouseMove(0, 0, 100, 100);  // over the first tab: the included wall's type
   EXPECT_EQ(page->SSTab7.toolTipText(), "Obvodová stěna");
@@ -890,6 +898,9 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     EXPECT_EQ(Box("txtU", c.row).text(), c.type == 2 ? "0,90" : "1,10") << c.row;
     EXPECT_EQ(page->item<vbf::ImageBox>("imgLockA", c.row).visible(), c.areaFixed) << c.row;
     EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
+    const vbf::Label& unit = page->item<vbf::Label>(c.row >= 210 ? "Label111" : "Label95", c.row % 10);
+    EXPECT_EQ(unit.caption(), "m2");
+    EXPECT_EQ(unit.enabled(), !c.areaFixed) << c.row;  // the unit greys with its box
     if (c.row >= 210) {
       EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
       EXPECT_EQ(page->item<vbf::ImageBox>("imgLockFglaz", c.row).visible(), c.areaFixed) << c.row;

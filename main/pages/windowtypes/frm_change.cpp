@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/number_format.h"
+#include "common/placement/window_placement.h"
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/windowtypes/form_layouts.h"
@@ -20,11 +21,12 @@ frmChange::frmChange(vbf::Runtime& rt, char decimalSeparator, WindowCatalogue ca
       Label1(*this, "Label1", {0, 2, 3, 4, 8, 9}), Label2(*this, "Label2", {0}), Label5(*this, "Label5", {0, 1}),
       lblNazev(*this, "lblNazev"), lblK(*this, "lblK"), lblI(*this, "lblI"), txtNazev(*this, "txtNazev"),
       txtNumber(*this, "txtNumber", {0, 1}), chkJmeno(*this, "chkJmeno"), cmdKatalog(*this, "cmdKatalog"),
-      cmbSeznam(*this, "cmbSeznam"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), sep_(decimalSeparator),
+      cmbSeznam(*this, "cmbSeznam"), Shape5(*this, "Shape5"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), sep_(decimalSeparator),
       catalogue_(std::move(catalogue)) {
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kQuickChangeValuesLayout);
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));  // fits the list at the screen's dpi
   loadTexts();
   cmbSeznam.setStyle(vbf::ComboStyle::DropDownList);
   cmbSeznam.setDropDownRows(20);

@@ -37,6 +37,7 @@ class frmChange : public vbf::Form {
   vbf::CheckBox chkJmeno;
   vbf::CommandButton cmdKatalog;
   vbf::ComboBox cmbSeznam;
+  vbf::Shape Shape5;  // the frame round the scope list
   vbf::CommandButton cmdOK, cmdZrusit;
 
   [[nodiscard]] bool confirmed() const { return lblNazev.caption() == "ANO"; }

@@ -29,6 +29,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"chkJmeno", -1, 240, 1890, 7560, 255, 0},
     ControlPlacement{"cmdKatalog", -1, 240, 2250, 3600, 330, 0},
     ControlPlacement{"Label5", 0, 240, 450, 3000, 255, 1},
+    ControlPlacement{"Shape5", -1, 3330, 390, 4500, 375, 1},
     ControlPlacement{"cmbSeznam", -1, 3360, 420, 4440, 315, 1},
     ControlPlacement{"Label5", 1, 240, 900, 7560, 1200, 1},
     ControlPlacement{"cmdOK", -1, 2880, 4260, 3600, 375},

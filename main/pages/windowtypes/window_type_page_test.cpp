@@ -621,6 +621,8 @@ TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShows
   host.onModal("frmChange", [](vbf::Form& f) {
     auto& d = dynamic_cast<frmChange&>(f);
     EXPECT_EQ(d.lblNazev.caption(), "  Dveře vchod");
+    EXPECT_EQ(d.Shape5.height(), placement::FrameShapeHeight(96));  // the scope list's frame, as in the choice
+    EXPECT_EQ(d.Shape5.left(), d.cmbSeznam.left() - 30);
     EXPECT_EQ(d.txtNumber[0].text(), "1,7");
     EXPECT_EQ(d.cmbSeznam.list(1), "Na formuláři č. 0002");
     d.txtNumber[0].setText("1,2");
