@@ -315,15 +315,19 @@ void frmKatalogKci::ComputeLayerConductivity(int row) {
   std::vector<std::pair<float, float>> rows;
   for (int i = 0; i < txtD.count(); ++i) rows.emplace_back(number(txtD[i]), number(txtLambda[i]));
   h.uWhole = layerconductivity::WholeConstructionU(rows, number(txtNumberNK[0]), number(txtNumberNK[1]), sep);
-  // The window stands a little lower here, clear of the catalogue's layer table.
-  constexpr int kLowerBy = 525;
+  // The catalogue keeps none of the window's inputs: the window is cut above its note that says so.
+  constexpr int kShortenBy = 525;
   const auto taken = layerconductivity::AskLayerConductivity(
-      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, h, kLowerBy);
+      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, h, kShortenBy);
   if (taken) {
-    txtLambda[row].setText(taken->lambda);
+    const auto put = [sep](std::string text, vbf::TextBox& box) {
+      common::FixDecimalSeparator(text, sep);
+      box.setText(text);
+    };
+    put(taken->lambda, txtLambda[row]);
     // c and ρ only as a computation that gives them left them.
-    const auto take = [sep](const std::string& text, vbf::TextBox& box) {
-      if (text != "-100" && common::TextToNumber(text, sep) > 0) box.setText(text);
+    const auto take = [sep, &put](const std::string& text, vbf::TextBox& box) {
+      if (text != "-100" && common::TextToNumber(text, sep) > 0) put(text, box);
     };
     take(taken->heat, txtC[row]);
     take(taken->density, txtRo[row]);

@@ -636,6 +636,47 @@ TEST_F(KatalogKciTest, UseModeOpenersAreRefusedWithoutUsableCatalogues) {
   EXPECT_FALSE(catalogue.choose("FB5"));
 }
 
+// The two ending buttons settle a changed own row first ("Uložit změny?"), never a row of the standard
+// catalogue; they leave the result and the window's place behind. A declined edit is gone: the row
+// shows its stored values again.
+TEST_F(KatalogKciTest, EndingTheWindowAsksForAChangedOwnRowOnly) {
+  ownCopyOfStandard();
+  const auto before = Rows(dir.path() / "KatKci32.mdb");
+  ConstructionCatalogue catalogue(rt, state);
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    click(f.TreeView2, "Pórobeton 375 mm");  // the standard tab: nothing to ask
+    f.move(1500, 900, f.width(), f.height());
+    ui::click(f.cmdNavrat);
+    EXPECT_EQ(f.txtVyslStav.text(), "ne");
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmKatalogKci_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmKatalogKci_Top", ""), "900");
+
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_FALSE(f.recordChanged());  // showing a row changes nothing
+    ui::type(f.txtJmeno[0], "Jiná omítka");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+    ui::click(f.cmdPouzit);
+    EXPECT_EQ(f.txtVyslStav.text(), "ANO");
+  });
+  EXPECT_TRUE(catalogue.choose("FB22").has_value());
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), before);
+
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_NE(f.txtJmeno[0].text(), "Jiná omítka");
+    ui::click(f.cmdNavrat);  // unchanged: no question
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+}
+
 // A double click or Enter on a category only opens it; on a construction it takes that construction.
 TEST_F(KatalogKciTest, ACategoryInTheTreeTakesNothing) {
   ConstructionCatalogue catalogue(rt, state);
@@ -970,8 +1011,9 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
   ui::click(f.cmdLa[0]);
   EXPECT_EQ(f.txtLambda[0].text(), "0,037");
-  // The calculator starts from the row, the row above and the surface resistances, a little lower
-  // than its remembered place; a two-material layer hands back λ, c and ρ.
+  // The calculator starts from the row, the row above and the surface resistances, at its remembered
+  // place and cut above its note about inputs kept for the next time; a two-material layer hands back
+  // λ, c and ρ.
   ui::click(f.chkVrstva[1]);
   ui::type(f.txtJmeno[1], "Rošt");
   ui::type(f.txtD[1], "0,05");
@@ -989,7 +1031,9 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
     EXPECT_EQ(w.txtLa[6].text(), "0,2000");
     EXPECT_EQ(w.txtLa[17].text(), f.txtNumberNK[0].text());
     EXPECT_EQ(w.txtLa[16].text(), "0,17");  // 1 / (Rsi + 0.2/0.037 + 0.05/0.2 + Rse)
-    EXPECT_EQ(w.top(), 1200 + 525) << "placed where it was left, then lowered";
+    EXPECT_EQ(w.top(), 1200) << "placed where it was left";
+    EXPECT_GE(w.Label2[40].top() + w.Label2[40].height() / 2, w.scaleHeight()) << "the note is cut off";
+    EXPECT_LE(w.cmdOK.top() + w.cmdOK.height(), w.scaleHeight()) << "the buttons are not";
     ui::chooseTab(w.SSTab3, 1);
     ui::type(w.txtD[1], "0,6");
     ui::type(w.txtD[2], "0,1");
