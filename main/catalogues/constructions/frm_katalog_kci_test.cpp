@@ -1032,7 +1032,7 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
     EXPECT_EQ(w.txtLa[17].text(), f.txtNumberNK[0].text());
     EXPECT_EQ(w.txtLa[16].text(), "0,17");  // 1 / (Rsi + 0.2/0.037 + 0.05/0.2 + Rse)
     EXPECT_EQ(w.top(), 1200) << "placed where it was left";
-    EXPECT_GE(w.Label2[40].top() + w.Label2[40].height() / 2, w.scaleHeight()) << "the note is cut off";
+    EXPECT_GE(w.Label2[40].top(), w.scaleHeight()) << "the note is cut off";
     EXPECT_LE(w.cmdOK.top() + w.cmdOK.height(), w.scaleHeight()) << "the buttons are not";
     ui::chooseTab(w.SSTab3, 1);
     ui::type(w.txtD[1], "0,6");
