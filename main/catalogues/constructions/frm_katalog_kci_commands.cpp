@@ -283,7 +283,9 @@ void frmKatalogKci::searchCatalogue(bool own) {
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
 // A material from the catalogue fills the row; its numbers come in the locale's notation.
 void frmKatalogKci::TakeLayerMaterial(int row) {
+  setMousePointer(vbf::kHourglassPointer);  // over the catalogue while the material window is shown
   const auto material = materials::ChooseMaterial(runtime(), state_);
+  setMousePointer(0);
   if (material) {
     const char sep = state_.decimalSeparator();
     const auto put = [sep](vbf::TextBox& box, std::string text) {

@@ -991,10 +991,15 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   ui::chooseTab(f.SSTab2, 0);
   addNew(f, "Stěny");
   ui::click(f.chkVrstva[0]);
-  // A return without a choice leaves the row as it was.
-  host.onModal("frmKatalog", [](vbf::Form& m) { ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat); });
+  // A return without a choice leaves the row as it was; the catalogue shows the hourglass meanwhile.
+  host.onModal("frmKatalog", [&f](vbf::Form& m) {
+    EXPECT_EQ(f.mousePointer(), vbf::kHourglassPointer);
+    ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat);
+  });
   ui::click(f.cmdKatalog[0]);
   EXPECT_EQ(f.txtJmeno[0].text(), "");
+  EXPECT_EQ(f.mousePointer(), 0);
+  EXPECT_EQ(f.activeControl(), &f.txtJmeno[0]);
   host.onModal("frmKatalog", [](vbf::Form& m) {
     auto& k = dynamic_cast<materials::frmKatalog&>(m);
     for (int i = 1; i <= k.TreeView2.nodeCount(); ++i)
