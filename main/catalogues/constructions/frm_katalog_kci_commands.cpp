@@ -106,7 +106,10 @@ void frmKatalogKci::CommitRecord(bool focus_tree) {
     store = host.msgBox(texts::kSaveChanges, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) ==
             vbf::MsgResult::Yes;
   if (store) {
-    const std::string name = adding_ ? txtNazev.text() : Data1.recordset().fieldText("Nazev");
+    // The row is shown again under the name it is stored with: a renamed row by its new name.
+    std::string name = adding_ ? txtNazev.text() : Data1.recordset().fieldText("Nazev");
+    if (const auto renamed = pending_.find("Nazev"); !adding_ && renamed != pending_.end())
+      name = platform::db::to_text(renamed->second);
     const std::string category = adding_ ? newCategory_ : Data1.recordset().fieldText("Kategorie");
     try {
       writePending();

@@ -675,6 +675,21 @@ TEST_F(KatalogKciTest, EndingTheWindowAsksForAChangedOwnRowOnly) {
     ui::click(f.cmdNavrat);  // unchanged: no question
   });
   EXPECT_FALSE(catalogue.choose("FB22").has_value());
+
+  // A renamed row stored on the way out is the row taken, under its new name.
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    ui::type(f.txtNazev, "Pórobeton 375 mm nový");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    ui::click(f.cmdPouzit);
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm nový");
+    EXPECT_EQ(f.txtU.text(), "0,276");
+  });
+  const auto renamed = catalogue.choose("FB22");
+  ASSERT_TRUE(renamed.has_value());
+  EXPECT_EQ(renamed->values.at("U"), "0,276");
 }
 
 // A double click or Enter on a category only opens it; on a construction it takes that construction.
