@@ -427,7 +427,13 @@ void frmKatalogKci::onTreeClick(bool own) {
     const std::string path = tree.fullPath(*node);
     category = path.substr(0, path.find(tree.pathSeparator));
   }
+  // A click on the row being renamed: once the new name is stored, the row goes by it.
+  std::string renamed;
+  if (const auto pending = pending_.find("Nazev"); own && !adding_ && node && pending != pending_.end() &&
+                                                   name == storedText("Nazev") && category == storedText("Kategorie"))
+    renamed = platform::db::to_text(pending->second);
   if (own) CommitRecord(false);
+  if (!renamed.empty() && !tree.findNode(category + name) && tree.findNode(category + renamed)) name = renamed;
   (own ? currentOwnCategory_ : currentStandardCategory_) = category;
   if (vbf::Node* again = tree.findNode(category + name); again && !name.empty()) tree.setSelectedItem(again);
   showConstruction(own, name, category);

@@ -676,6 +676,23 @@ TEST_F(KatalogKciTest, EndingTheWindowAsksForAChangedOwnRowOnly) {
   });
   EXPECT_FALSE(catalogue.choose("FB22").has_value());
 
+  // A click on the row being renamed stores it under the new name and stays on it.
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    ui::type(f.txtNazev, "Pórobeton 375 mm starý");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm starý");
+    ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(f.TreeView1.selectedItem()->text, "Pórobeton 375 mm starý");
+    ui::type(f.txtNazev, "Pórobeton 375 mm");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    ui::click(f.cmdNavrat);
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+
   // A renamed row stored on the way out is the row taken, under its new name.
   host.onModal("frmKatalogKci", [this](vbf::Form& form) {
     auto& f = dynamic_cast<frmKatalogKci&>(form);
