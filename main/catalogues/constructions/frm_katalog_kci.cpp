@@ -427,17 +427,26 @@ void frmKatalogKci::onTreeClick(bool own) {
     const std::string path = tree.fullPath(*node);
     category = path.substr(0, path.find(tree.pathSeparator));
   }
-  // A click on the row being renamed: once the new name is stored, the row goes by it.
-  std::string renamed;
-  if (const auto pending = pending_.find("Nazev"); own && !adding_ && node && pending != pending_.end() &&
-                                                   name == storedText("Nazev") && category == storedText("Kategorie"))
-    renamed = platform::db::to_text(pending->second);
+  const std::string renamed = own && node ? PendingRename(name, category) : std::string();
   if (own) CommitRecord(false);
-  if (!renamed.empty() && !tree.findNode(category + name) && tree.findNode(category + renamed)) name = renamed;
+  if (own) name = NameAfterCommit(name, category, renamed);
   (own ? currentOwnCategory_ : currentStandardCategory_) = category;
   if (vbf::Node* again = tree.findNode(category + name); again && !name.empty()) tree.setSelectedItem(again);
   showConstruction(own, name, category);
   if (own) recordChanged_ = false;
+}
+
+std::string frmKatalogKci::PendingRename(const std::string& name, const std::string& category) {
+  const auto pending = pending_.find("Nazev");
+  if (adding_ || pending == pending_.end() || name != storedText("Nazev") || category != storedText("Kategorie"))
+    return {};
+  return platform::db::to_text(pending->second);
+}
+
+std::string frmKatalogKci::NameAfterCommit(const std::string& name, const std::string& category,
+                                           const std::string& renamed) const {
+  const bool stored = !renamed.empty() && !TreeView1.findNode(category + name) && TreeView1.findNode(category + renamed);
+  return stored ? renamed : name;
 }
 
 // Positions the catalogue on the row of that name and category (compared as the database compares,

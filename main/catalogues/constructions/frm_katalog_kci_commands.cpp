@@ -273,14 +273,19 @@ void frmKatalogKci::searchCatalogue(bool own) {
   }
   const auto chosen = ChooseFoundConstruction(runtime(), state_, found);
   if (!chosen || platform::text::trim_blanks(chosen->name).empty()) return;
-  if (own) CommitRecord(false);
+  std::string name = chosen->name;
+  if (own) {
+    const std::string renamed = PendingRename(name, chosen->category);
+    CommitRecord(false);
+    name = NameAfterCommit(name, chosen->category, renamed);
+  }
   for (int i = 1; i <= tree.nodeCount(); ++i) {
     vbf::Node& node = tree.node(i);
     if (node.childCount() > 0) node.expanded = false;
-    if (node.parent && node.text == chosen->name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
+    if (node.parent && node.text == name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
   }
   (own ? currentOwnCategory_ : currentStandardCategory_) = chosen->category;
-  showConstruction(own, chosen->name, chosen->category);
+  showConstruction(own, name, chosen->category);
 }
 
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).

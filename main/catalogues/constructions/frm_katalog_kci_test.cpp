@@ -687,8 +687,12 @@ TEST_F(KatalogKciTest, EndingTheWindowAsksForAChangedOwnRowOnly) {
     EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm starý");
     ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
     EXPECT_EQ(f.TreeView1.selectedItem()->text, "Pórobeton 375 mm starý");
+    // The same when a search leads to it.
     ui::type(f.txtNazev, "Pórobeton 375 mm");
+    host.expectInputBox("část názvu", std::string("pórobeton 375"));
     host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    ui::click(f.cmdFind);
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
     ui::click(f.cmdNavrat);
   });
   EXPECT_FALSE(catalogue.choose("FB22").has_value());
