@@ -226,7 +226,7 @@ void frmKatalogKci::deleteConstruction() {
                                            std::string(texts::kDeleteCategoryTail)
                                      : std::string(texts::kDeleteItem) + platform::text::to_upper(name) + " ?";
   if (host.msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) != vbf::MsgResult::Yes) {
-    CommitRecord(false);
+    CommitRecord(true);  // declined: back in the tree
     return;
   }
   setMousePointer(vbf::kHourglassPointer);

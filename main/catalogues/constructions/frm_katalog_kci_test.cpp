@@ -393,10 +393,15 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   ui::click(f.cmdNeulozit);
   EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
 
-  // Delete one, then the whole category.
+  // Delete one (declined first: nothing goes, the tree has the focus), then the whole category.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::No);
+  click(f.TreeView1, "Nová stěna 2");
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
+  EXPECT_EQ(f.activeControl(), &f.TreeView1);
   host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
   host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::Yes);
-  click(f.TreeView1, "Nová stěna 2");
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
   host.onModal("frmDelete", [](vbf::Form& d) {
