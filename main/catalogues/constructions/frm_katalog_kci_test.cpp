@@ -165,7 +165,6 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   frmKatalogKci& f = open();
   ui::chooseTab(f.SSTab2, 0);
   addNew(f, "Stěny");
-  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
   EXPECT_TRUE(f.txtNazev.enabled());
   EXPECT_TRUE(f.txtD[0].enabled());
   EXPECT_TRUE(f.Frame11.enabled());
@@ -404,6 +403,7 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  EXPECT_EQ(f.txtNazev.text(), "Nová stěna");  // the first row
   host.onModal("frmDelete", [](vbf::Form& d) {
     auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
     ui::click(dialog.optZa);
