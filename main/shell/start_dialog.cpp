@@ -42,6 +42,7 @@ constexpr int kNewTab = 0;
 constexpr int kExistingTab = 1;
 constexpr int kRecentTab = 2;
 constexpr int kBackspace = 8;
+constexpr vbf::Twips kEdgeAir = 120;  // kept clear of the window's right edge
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
@@ -300,11 +301,13 @@ void frmFirst::layout() {
   const vbf::Twips w = width();
   const vbf::Twips h = height();
   const vbf::Twips caption = host().screen().captionHeight;
-  Label5[1].setLeft(w - 4044);
+  // The product title ends as far off the right edge as the buttons below: the window's outer width
+  // counts frame borders wider than the desktop draws.
+  Label5[1].setLeft(w - 4044 - kEdgeAir);
   SSTab1.setWidth(w - 288 - 130);
   SSTab1.setHeight(h - caption - 2120);
   const vbf::Twips y = SSTab1.top() + SSTab1.height() + 180;
-  const vbf::Twips x = w - 1932 - 250;  // the buttons keep some air to the right edge
+  const vbf::Twips x = w - 1932 - 130 - kEdgeAir;  // the buttons keep some air to the right edge
   chkPristeNe.setTop(y + 26);
   cmdZrusit.move(x, y + 480, cmdZrusit.width(), cmdZrusit.height());
   cmdOpen.move(x - cmdOpen.width() - 180, y + 480, cmdOpen.width(), cmdOpen.height());

@@ -329,7 +329,7 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2182);  // the button keeps some air to the right edge
     EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
     EXPECT_EQ(d.Shape1.width(), d.scaleWidth());
-    EXPECT_EQ(d.Label5[1].left(), 12000 - 4044);
+    EXPECT_EQ(d.Label5[1].left(), 12000 - 4044 - 120);  // as far off the edge as the buttons
     // The tab of a new task keeps the zone count, the notes and the buttons at the name field's right end.
     const vbf::Twips right = d.txtJmeno.left() + d.txtJmeno.width();
     EXPECT_EQ(d.txtZony.left() + d.txtZony.width(), right);

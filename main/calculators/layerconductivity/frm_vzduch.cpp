@@ -576,19 +576,16 @@ LayerHandOver LayerHandOverOf(const LayerTable& t, int row, char sep) {
 
 std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                             frmVzduch::MaterialChooser choose_material,
-                                                            const LayerHandOver& h, int lower_by) {
+                                                            const LayerHandOver& h, int shorten_by) {
   frmVzduch window(rt, state, std::move(choose_material));
   window.load();
   shell::RestoreFormPosition(window, "frmVzduch", state.placement());
-  if (lower_by != 0) window.setTop(window.top() + lower_by);
+  if (shorten_by != 0) window.setHeight(window.height() - shorten_by);
   PrefillFromLayer(window, h, state.decimalSeparator());
   window.show(true);
   std::optional<LayerConductivityResult> result;
   if (window.loaded() && window.txtLambda.text() != "-100")
     result = LayerConductivityResult{window.txtLambda.text(), window.txtCVysl.text(), window.txtRoVysl.text()};
-  // The remembered place is the one before the lowering, so that the window does not creep down the
-  // screen from one opening to the next.
-  if (window.loaded() && lower_by != 0) window.setTop(window.top() - lower_by);
   if (window.loaded()) window.unload();
   return result;
 }

@@ -139,11 +139,13 @@ struct LayerConductivityResult {
   std::string lambda, heat, density;
 };
 
-// The window for a caller's layer row: placed under "frmVzduch" and `lower_by` twips lower, filled
-// from `h`, shown modally; nothing after Storno or a refused input.
+// The window for a caller's layer row: placed under "frmVzduch", `shorten_by` twips less high (the
+// construction catalogue cuts off the foot note that its inputs are kept for the next opening, which
+// only the construction-type page does), filled from `h`, shown modally; nothing after Storno or a
+// refused input.
 [[nodiscard]] std::optional<LayerConductivityResult> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                                           frmVzduch::MaterialChooser choose_material,
-                                                                          const LayerHandOver& h, int lower_by = 0);
+                                                                          const LayerHandOver& h, int shorten_by = 0);
 
 // The layer conductivity window as its callers use it: placed under "frmVzduch", the current
 // conductivity preset (format "0.000"), shown modally; the conductivity text, or nullopt after Storno

@@ -16,7 +16,7 @@ constexpr std::array kControls{
     ControlPlacement{"Label1", 5, 120, 60, 9780, 660},
     ControlPlacement{"SSTab3", -1, 120, 780, 9780, 7740},
     ControlPlacement{"Label1", 6, 120, 8640, 6480, 450},
-    ControlPlacement{"Label2", 40, 120, 9120, 6480, 450},
+    ControlPlacement{"Label2", 40, 120, 9240, 6480, 450},  // below the cut of a catalogue opening
     ControlPlacement{"cmdOK", -1, 6960, 8760, 1560, 375},
     ControlPlacement{"cmdZrusit", -1, 8640, 8760, 1260, 375},
     ControlPlacement{"txtLambda", -1, 120, 10080, 1200, 315},

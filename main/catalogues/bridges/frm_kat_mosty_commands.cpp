@@ -8,6 +8,7 @@
 #include "main/catalogues/bridges/frm_radce.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/dialogs/frm_delete.h"
+#include "main/shell/help_pages.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -36,7 +37,8 @@ void ShowFirstDetail(frmKatMosty& w, int tree) {
 void frmKatMosty::wireCommands() {
   cmdPouzit.Click += [this] { onUse(); };
   cmdNavrat.Click += [this] { onReturn(); };
-  cmdHelp.Click += [this] { runtime().host().help(vbf::HelpCommand::Context, 0); };
+  // The context help of the catalogue: the help page of the catalogues.
+  cmdHelp.Click += [this] { shell::OpenHelpPage(runtime().host(), state_.programFolder, shell::HelpTopic::CatalogueMenu); };
   imgT.Click += [this] { showInformation(texts::kDimensionsInfo); };
   cmdUpravit.Click += [this] {
     if (cmdUpravit.caption() == texts::kEditDetail) onEdit();

@@ -113,6 +113,17 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_FALSE(w.Line1[0].visible() || w.Line1[1].visible());  // no placeholder cross over the picture
 }
 
+TEST_F(CatalogueWindow, TheHelpButtonOpensTheCataloguesHelpPage) {
+  frmKatMosty& w = open();
+  const fs::path page = dir.path() / "help" / "katalogy.html";
+  fs::create_directories(page.parent_path());
+  std::ofstream(page) << "<html></html>";
+  host.onProcess("*katalogy.html", [](const std::vector<std::string>&) { return true; });
+  vbf::ui::click(w.cmdHelp);
+  ASSERT_FALSE(host.processes().empty());
+  EXPECT_EQ(host.processes().back().argv[0], page.string());
+}
+
 TEST_F(CatalogueWindow, TheRegionChoiceFrameFollowsTheScreensDpi) {
   for (const auto& [dpi, height] : {std::pair{72, 339}, {108, 327}, {144, 315}}) {
     host.screenInfo().dpi = dpi;

@@ -427,11 +427,26 @@ void frmKatalogKci::onTreeClick(bool own) {
     const std::string path = tree.fullPath(*node);
     category = path.substr(0, path.find(tree.pathSeparator));
   }
+  const std::string renamed = own && node ? PendingRename(name, category) : std::string();
   if (own) CommitRecord(false);
+  if (own) name = NameAfterCommit(name, category, renamed);
   (own ? currentOwnCategory_ : currentStandardCategory_) = category;
   if (vbf::Node* again = tree.findNode(category + name); again && !name.empty()) tree.setSelectedItem(again);
   showConstruction(own, name, category);
   if (own) recordChanged_ = false;
+}
+
+std::string frmKatalogKci::PendingRename(const std::string& name, const std::string& category) {
+  const auto pending = pending_.find("Nazev");
+  if (adding_ || pending == pending_.end() || name != storedText("Nazev") || category != storedText("Kategorie"))
+    return {};
+  return platform::db::to_text(pending->second);
+}
+
+std::string frmKatalogKci::NameAfterCommit(const std::string& name, const std::string& category,
+                                           const std::string& renamed) const {
+  const bool stored = !renamed.empty() && !TreeView1.findNode(category + name) && TreeView1.findNode(category + renamed);
+  return stored ? renamed : name;
 }
 
 // Positions the catalogue on the row of that name and category (compared as the database compares,

@@ -181,6 +181,11 @@ class frmKatalogKci : public vbf::Form {
   void onTabSwitch();
   void onTreeClick(bool own);
   void showConstruction(bool own, const std::string& name, std::string category);
+  // A row of the own tree that the user is renaming, reached by a click or a search: the new name it
+  // will be stored with (empty: not that row); after CommitRecord, the name the row then goes by.
+  [[nodiscard]] std::string PendingRename(const std::string& name, const std::string& category);
+  [[nodiscard]] std::string NameAfterCommit(const std::string& name, const std::string& category,
+                                            const std::string& renamed) const;
   void showRecordCategory(bool own);
   [[nodiscard]] bool ownShown() const { return SSTab2.tab() == 0; }
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }

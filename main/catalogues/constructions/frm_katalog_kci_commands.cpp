@@ -106,7 +106,10 @@ void frmKatalogKci::CommitRecord(bool focus_tree) {
     store = host.msgBox(texts::kSaveChanges, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) ==
             vbf::MsgResult::Yes;
   if (store) {
-    const std::string name = adding_ ? txtNazev.text() : Data1.recordset().fieldText("Nazev");
+    // The row is shown again under the name it is stored with: a renamed row by its new name.
+    std::string name = adding_ ? txtNazev.text() : Data1.recordset().fieldText("Nazev");
+    if (const auto renamed = pending_.find("Nazev"); !adding_ && renamed != pending_.end())
+      name = platform::db::to_text(renamed->second);
     const std::string category = adding_ ? newCategory_ : Data1.recordset().fieldText("Kategorie");
     try {
       writePending();
@@ -223,7 +226,7 @@ void frmKatalogKci::deleteConstruction() {
                                            std::string(texts::kDeleteCategoryTail)
                                      : std::string(texts::kDeleteItem) + platform::text::to_upper(name) + " ?";
   if (host.msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) != vbf::MsgResult::Yes) {
-    CommitRecord(false);
+    CommitRecord(true);  // declined: back in the tree
     return;
   }
   setMousePointer(vbf::kHourglassPointer);
@@ -270,20 +273,27 @@ void frmKatalogKci::searchCatalogue(bool own) {
   }
   const auto chosen = ChooseFoundConstruction(runtime(), state_, found);
   if (!chosen || platform::text::trim_blanks(chosen->name).empty()) return;
-  if (own) CommitRecord(false);
+  std::string name = chosen->name;
+  if (own) {
+    const std::string renamed = PendingRename(name, chosen->category);
+    CommitRecord(false);
+    name = NameAfterCommit(name, chosen->category, renamed);
+  }
   for (int i = 1; i <= tree.nodeCount(); ++i) {
     vbf::Node& node = tree.node(i);
     if (node.childCount() > 0) node.expanded = false;
-    if (node.parent && node.text == chosen->name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
+    if (node.parent && node.text == name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
   }
   (own ? currentOwnCategory_ : currentStandardCategory_) = chosen->category;
-  showConstruction(own, chosen->name, chosen->category);
+  showConstruction(own, name, chosen->category);
 }
 
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
 // A material from the catalogue fills the row; its numbers come in the locale's notation.
 void frmKatalogKci::TakeLayerMaterial(int row) {
+  setMousePointer(vbf::kHourglassPointer);  // over the catalogue while the material window is shown
   const auto material = materials::ChooseMaterial(runtime(), state_);
+  setMousePointer(0);
   if (material) {
     const char sep = state_.decimalSeparator();
     const auto put = [sep](vbf::TextBox& box, std::string text) {
@@ -307,15 +317,19 @@ void frmKatalogKci::ComputeLayerConductivity(int row) {
   const char sep = state_.decimalSeparator();
   const layerconductivity::LayerHandOver h = layerconductivity::LayerHandOverOf(
       {txtJmeno, txtD, txtLambda, txtC, txtRo, txtNumberNK[0], txtNumberNK[1]}, row, sep);
-  // The window stands a little lower here, clear of the catalogue's layer table.
-  constexpr int kLowerBy = 525;
+  // The catalogue keeps none of the window's inputs: the window is cut above its note that says so.
+  constexpr int kShortenBy = 525;
   const auto taken = layerconductivity::AskLayerConductivity(
-      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, h, kLowerBy);
+      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, h, kShortenBy);
   if (taken) {
-    txtLambda[row].setText(taken->lambda);
+    const auto put = [sep](std::string text, vbf::TextBox& box) {
+      common::FixDecimalSeparator(text, sep);
+      box.setText(text);
+    };
+    put(taken->lambda, txtLambda[row]);
     // c and ρ only as a computation that gives them left them.
-    const auto take = [sep](const std::string& text, vbf::TextBox& box) {
-      if (text != "-100" && common::TextToNumber(text, sep) > 0) box.setText(text);
+    const auto take = [sep, &put](const std::string& text, vbf::TextBox& box) {
+      if (text != "-100" && common::TextToNumber(text, sep) > 0) put(text, box);
     };
     take(taken->heat, txtC[row]);
     take(taken->density, txtRo[row]);

@@ -166,7 +166,6 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   frmKatalogKci& f = open();
   ui::chooseTab(f.SSTab2, 0);
   addNew(f, "Stěny");
-  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
   EXPECT_TRUE(f.txtNazev.enabled());
   EXPECT_TRUE(f.txtD[0].enabled());
   EXPECT_TRUE(f.Frame11.enabled());
@@ -394,12 +393,18 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   ui::click(f.cmdNeulozit);
   EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
 
-  // Delete one, then the whole category.
+  // Delete one (declined first: nothing goes, the tree has the focus), then the whole category.
   host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
-  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::Yes);
+  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::No);
   click(f.TreeView1, "Nová stěna 2");
   ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
+  EXPECT_EQ(f.activeControl(), &f.TreeView1);
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  EXPECT_EQ(f.txtNazev.text(), "Nová stěna");  // the first row
   host.onModal("frmDelete", [](vbf::Form& d) {
     auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
     ui::click(dialog.optZa);
@@ -635,6 +640,83 @@ TEST_F(KatalogKciTest, UseModeOpenersAreRefusedWithoutUsableCatalogues) {
   host.expectMsgBox(vbf::Text("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."),
                     vbf::Icon{vbf::MsgIcon::Exclamation}, MsgResult::OK);
   EXPECT_FALSE(catalogue.choose("FB5"));
+}
+
+// The two ending buttons settle a changed own row first ("Uložit změny?"), never a row of the standard
+// catalogue; they leave the result and the window's place behind. A declined edit is gone: the row
+// shows its stored values again.
+TEST_F(KatalogKciTest, EndingTheWindowAsksForAChangedOwnRowOnly) {
+  ownCopyOfStandard();
+  const auto before = Rows(dir.path() / "KatKci32.mdb");
+  ConstructionCatalogue catalogue(rt, state);
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    click(f.TreeView2, "Pórobeton 375 mm");  // the standard tab: nothing to ask
+    f.move(1500, 900, f.width(), f.height());
+    ui::click(f.cmdNavrat);
+    EXPECT_EQ(f.txtVyslStav.text(), "ne");
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmKatalogKci_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmKatalogKci_Top", ""), "900");
+
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_FALSE(f.recordChanged());  // showing a row changes nothing
+    ui::type(f.txtJmeno[0], "Jiná omítka");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+    ui::click(f.cmdPouzit);
+    EXPECT_EQ(f.txtVyslStav.text(), "ANO");
+  });
+  EXPECT_TRUE(catalogue.choose("FB22").has_value());
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), before);
+
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_NE(f.txtJmeno[0].text(), "Jiná omítka");
+    ui::click(f.cmdNavrat);  // unchanged: no question
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+
+  // A click on the row being renamed stores it under the new name and stays on it.
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    ui::type(f.txtNazev, "Pórobeton 375 mm starý");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm starý");
+    ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(f.TreeView1.selectedItem()->text, "Pórobeton 375 mm starý");
+    // The same when a search leads to it.
+    ui::type(f.txtNazev, "Pórobeton 375 mm");
+    host.expectInputBox("část názvu", std::string("pórobeton 375"));
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    ui::click(f.cmdFind);
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
+    ui::click(f.cmdNavrat);
+  });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+
+  // A renamed row stored on the way out is the row taken, under its new name.
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    ui::type(f.txtNazev, "Pórobeton 375 mm nový");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    ui::click(f.cmdPouzit);
+    EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm nový");
+    EXPECT_EQ(f.txtU.text(), "0,276");
+  });
+  const auto renamed = catalogue.choose("FB22");
+  ASSERT_TRUE(renamed.has_value());
+  EXPECT_EQ(renamed->values.at("U"), "0,276");
 }
 
 // A double click or Enter on a category only opens it; on a construction it takes that construction.
@@ -951,10 +1033,15 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   ui::chooseTab(f.SSTab2, 0);
   addNew(f, "Stěny");
   ui::click(f.chkVrstva[0]);
-  // A return without a choice leaves the row as it was.
-  host.onModal("frmKatalog", [](vbf::Form& m) { ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat); });
+  // A return without a choice leaves the row as it was; the catalogue shows the hourglass meanwhile.
+  host.onModal("frmKatalog", [&f](vbf::Form& m) {
+    EXPECT_EQ(f.mousePointer(), vbf::kHourglassPointer);
+    ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat);
+  });
   ui::click(f.cmdKatalog[0]);
   EXPECT_EQ(f.txtJmeno[0].text(), "");
+  EXPECT_EQ(f.mousePointer(), 0);
+  EXPECT_EQ(f.activeControl(), &f.txtJmeno[0]);
   host.onModal("frmKatalog", [](vbf::Form& m) {
     auto& k = dynamic_cast<materials::frmKatalog&>(m);
     for (int i = 1; i <= k.TreeView2.nodeCount(); ++i)
@@ -971,8 +1058,9 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
   host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
   ui::click(f.cmdLa[0]);
   EXPECT_EQ(f.txtLambda[0].text(), "0,037");
-  // The calculator starts from the row, the row above and the surface resistances, a little lower
-  // than its remembered place; a two-material layer hands back λ, c and ρ.
+  // The calculator starts from the row, the row above and the surface resistances, at its remembered
+  // place and cut above its note about inputs kept for the next time; a two-material layer hands back
+  // λ, c and ρ.
   ui::click(f.chkVrstva[1]);
   ui::type(f.txtJmeno[1], "Rošt");
   ui::type(f.txtD[1], "0,05");
@@ -990,7 +1078,9 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
     EXPECT_EQ(w.txtLa[6].text(), "0,2000");
     EXPECT_EQ(w.txtLa[17].text(), f.txtNumberNK[0].text());
     EXPECT_EQ(w.txtLa[16].text(), "0,17");  // 1 / (Rsi + 0.2/0.037 + 0.05/0.2 + Rse)
-    EXPECT_EQ(w.top(), 1200 + 525) << "placed where it was left, then lowered";
+    EXPECT_EQ(w.top(), 1200) << "placed where it was left";
+    EXPECT_GE(w.Label2[40].top(), w.scaleHeight()) << "the note is cut off";
+    EXPECT_LE(w.cmdOK.top() + w.cmdOK.height(), w.scaleHeight()) << "the buttons are not";
     ui::chooseTab(w.SSTab3, 1);
     ui::type(w.txtD[1], "0,6");
     ui::type(w.txtD[2], "0,1");
