@@ -13,6 +13,10 @@ frmInfoX::frmInfoX(vbf::Runtime& rt) : vbf::Form(rt, "frmInfoX"), Text1(*this, "
   Text1.setLocked(true);  // the course can be selected and copied, not changed
   cmdOK.setDefault(true);
   cmdOK.setCancel(true);
+  // The window opens with the focus on OK, so that Enter closes it: in the multi-line text Enter is
+  // the text's own key.
+  cmdOK.setTabIndex(0);
+  Text1.setTabIndex(1);
   Load += [this] {
     setCaption(common::str(15126));
     cmdOK.setCaption(common::str(24));
