@@ -280,6 +280,12 @@ TEST_F(VzduchTest, TheCourseWindowClosesByEnterOrEscAndKeepsNothing) {
     EXPECT_EQ(w.Text1.text(), "\r\n   první");
     ASSERT_TRUE(vbf::tabToNext(w));
     EXPECT_EQ(w.activeControl(), &w.cmdOK);
+    // Made larger, the window gives the text the room; OK keeps its corner.
+    const vbf::Twips text_width = w.Text1.width(), text_height = w.Text1.height(), ok_left = w.cmdOK.left();
+    w.move(w.left(), w.top(), w.width() + 1200, w.height() + 600);
+    EXPECT_EQ(w.Text1.width(), text_width + 1200);
+    EXPECT_EQ(w.Text1.height(), text_height + 600);
+    EXPECT_EQ(w.cmdOK.left(), ok_left + 1200);
     ui::key(w, vbf::key::Return);
   });
   ShowCourse(rt, state, "\r\n   první");
