@@ -48,7 +48,7 @@ struct WindowTypeRecordLayout {
       f32("ConversionAg", 252),              // [m2]
       f32("ConversionUg", 256),              // [W/(m2K)]
       f32("MakerUw", 260),                   // U declared by the maker [W/(m2K)]
-      f32("FrameWidth", 264),                // mean frame width derived by the page [m]
+      f32("FrameWidth", 264),                // mean frame width derived by the page, as txtSirkaRamu shows it [mm]
       f32("Used", 268),                      // 1 when an envelope element uses the type
       f32("Emissivity", 272),                // of the exterior glazing surface
       f32("UN20", 276),                      // the type's own required U [W/(m2K)]

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "main/calculators/layerconductivity/frm_info_x.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -267,6 +269,36 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
     EXPECT_EQ(w.txtNumber[12].text(), "7,00");  // one way only: leaving 12 normalised it
     ui::click(w.cmdZrusit);
   });
+}
+
+// Each course opens a fresh window with only its own text, the focus on OK as the window gets it
+// when shown; Enter there closes it, Esc from the text too, and the text cannot be typed into.
+TEST_F(VzduchTest, TheCourseWindowClosesByEnterOrEscAndKeepsNothing) {
+  host.onModal("frmInfoX", [](vbf::Form& f) {
+    auto& w = dynamic_cast<frmInfoX&>(f);
+    EXPECT_EQ(w.caption(), "Výsledky výpočtu");
+    EXPECT_EQ(w.Text1.text(), "\r\n   první");
+    ASSERT_TRUE(vbf::tabToNext(w));
+    EXPECT_EQ(w.activeControl(), &w.cmdOK);
+    // Made larger, the window gives the text the room; OK keeps its corner.
+    const vbf::Twips text_width = w.Text1.width(), text_height = w.Text1.height(), ok_left = w.cmdOK.left();
+    w.move(w.left(), w.top(), w.width() + 1200, w.height() + 600);
+    EXPECT_EQ(w.Text1.width(), text_width + 1200);
+    EXPECT_EQ(w.Text1.height(), text_height + 600);
+    EXPECT_EQ(w.cmdOK.left(), ok_left + 1200);
+    ui::key(w, vbf::key::Return);
+  });
+  ShowCourse(rt, state, "\r\n   první");
+  host.onModal("frmInfoX", [](vbf::Form& f) {
+    auto& w = dynamic_cast<frmInfoX&>(f);
+    EXPECT_EQ(w.Text1.text(), "druhý");
+    ASSERT_TRUE(w.Text1.setFocus());
+    ui::type(w.Text1, "x");
+    EXPECT_EQ(w.Text1.text(), "druhý");
+    ui::key(w, vbf::key::Escape);
+  });
+  ShowCourse(rt, state, "druhý");
+  EXPECT_EQ(host.modalForms(), (std::vector<std::string>{"frmInfoX", "frmInfoX"}));
 }
 
 }  // namespace

@@ -590,6 +590,27 @@ TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
   (void)p.unload();
 }
 
+// Any non-zero "VolumeInput" (an earlier version kept 2) means the air volume is entered directly,
+// also after the page's options dialog was left with Storno.
+TEST_F(SubZonePageTest, ANonZeroVolumeInputEntersTheAirVolumeAlsoAfterTheOptions) {
+  state.options.VolumeInput = 2;
+  page = std::make_unique<frmFilebox33>(rt, pageServices, [this] {
+    SubZonePageContext c = Context();
+    c.volumeInput = state.options.VolumeInput != 0;
+    return c;
+  }());
+  frmFilebox33& p = *page;
+  p.load();
+  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_FALSE(p.txtNumber[1].enabled());
+  host.onModal("frmVolby", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmVolby&>(f).cmdZrusit); });
+  p.mnuPomuckyItem[3].Click();  // the Tools menu's options
+  EXPECT_EQ(state.options.VolumeInput, 2);
+  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_FALSE(p.txtNumber[1].enabled());
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   frmFilebox33& p = Open();
   ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
@@ -1272,7 +1293,7 @@ TEST_F(SubZonePageTest, TheToolsMenuRunsTheCalculatorOfTheFocusedFieldAndTakesIt
     vbf::ui::click(options.cmdOK);
   });
   for (int i : {1, 63}) p.cmdNumber[i].setVisible(true);  // both marked before
-  vbf::ui::menu(p.mnuPomuckyItem[3]);
+  p.mnuPomuckyItem[3].Click();  // the Tools menu's options
   EXPECT_TRUE(p.txtNumber[63].enabled());
   EXPECT_FALSE(p.txtNumber[1].enabled());
   // Only the field taken away loses its marker and gets its normal width.

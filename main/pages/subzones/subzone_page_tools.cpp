@@ -91,7 +91,7 @@ void frmFilebox33::RunLightingPowerCalculator() {
 
 void frmFilebox33::ShowOptions() {
   shell::ShowPageOptions(runtime(), services().shell);
-  context_.volumeInput = services().shell.options.VolumeInput == 1;
+  context_.volumeInput = services().shell.options.VolumeInput != 0;
   // The field the option takes away gets its normal width back, without its range marker; the one it
   // offers keeps its marker.
   const int taken = context_.volumeInput ? 1 : 63;
