@@ -20,6 +20,7 @@
 #include "common/requirement_types.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/catalogues/bridges/bridge_catalogue_test_support.h"
 #include "main/catalogues/bridges/bridge_choice.h"
 #include "main/dialogs/frm_help.h"
 #include "main/ui/zone_solar_pages.h"
@@ -1178,15 +1179,9 @@ TEST_F(UnheatedSpacePageTest, CatalogueBridgeMovesTheFocusOnlyWhenTaken) {
   bridges::BridgeCatalogue catalogue(rt, state);
   state.catalogues.frmKatMosty = catalogue.hook();
   const auto choose = [&](std::string_view name, vbf::CommandButton bridges::frmKatMosty::*button) {
-    host.onModal("frmKatMosty", [&, name, button](vbf::Form& f) {
-      auto& w = dynamic_cast<bridges::frmKatMosty&>(f);
-      w.SSTab2.setTab(1);
-      for (int i = 1; i <= w.TreeView1[1].nodeCount(); ++i)
-        if (w.TreeView1[1].node(i).text == name) vbf::ui::clickNode(w.TreeView1[1], w.TreeView1[1].node(i));
-      vbf::ui::click(w.*button);
-    });
+    bridges::testing::PickOnNextOpening(host, name, button);
   };
-  constexpr std::string_view kCorner = "Vnější roh, zdivo 300 mm + ETICS 100 mm";
+  constexpr std::string_view kCorner = bridges::testing::kCornerJunction;
   Open(spaceFile());
   vbf::ui::chooseTab(page->SSTab2, 1);
   vbf::ui::chooseTab(page->SSTab1, 2);  // the interior bridges

@@ -13,6 +13,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/calculators/frm_plocha.h"
+#include "main/catalogues/bridges/bridge_catalogue_test_support.h"
 #include "main/catalogues/bridges/bridge_choice.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
@@ -375,15 +376,9 @@ TEST_F(ZoneInterfacePageTest, CatalogueBridgeGoesIntoTheFocusedRow) {
   bridges::BridgeCatalogue catalogue(rt, state);
   state.catalogues.frmKatMosty = catalogue.hook();
   const auto choose = [&](std::string_view name, vbf::CommandButton bridges::frmKatMosty::*button) {
-    host.onModal("frmKatMosty", [&, name, button](vbf::Form& f) {
-      auto& w = dynamic_cast<bridges::frmKatMosty&>(f);
-      w.SSTab2.setTab(1);
-      for (int i = 1; i <= w.TreeView1[1].nodeCount(); ++i)
-        if (w.TreeView1[1].node(i).text == name) vbf::ui::clickNode(w.TreeView1[1], w.TreeView1[1].node(i));
-      vbf::ui::click(w.*button);
-    });
+    bridges::testing::PickOnNextOpening(host, name, button);
   };
-  constexpr std::string_view kCorner = "Vnější roh, zdivo 300 mm + ETICS 100 mm";
+  constexpr std::string_view kCorner = bridges::testing::kCornerJunction;
   auto& p = Open();
   vbf::ui::chooseTab(p.SSTab1, 1);
   p.txtA[12].setText("4");
