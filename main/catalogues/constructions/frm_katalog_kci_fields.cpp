@@ -188,7 +188,11 @@ void frmKatalogKci::wireFields() {
       txtNumber[20].setText("");
       lblUst.setCaption("");
     };
-  for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
+  // With the U entered directly the size and the frame keep the components as they are.
+  for (int k : {0, 1, 2})
+    txtNumber[k].Change += [this, geometry_and_u] {
+      if (cmbZadaniU.listIndex() == 0) geometry_and_u();
+    };
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 21, 22}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
   // the rest of it to the first); the frame area gives the mean frame width back.

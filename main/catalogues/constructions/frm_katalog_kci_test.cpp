@@ -1277,6 +1277,13 @@ TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
   f.cmbZadaniU.setListIndex(1);
   ui::type(f.txtNumber[20], "1,1");
   EXPECT_EQ(f.lblUst.caption(), "1,1 W/m2K");
+  // There a new size computes nothing: the components and the U stay as they are.
+  const std::string glazing = f.txtNumber[3].text(), frame = f.txtNumber[5].text();
+  ui::type(f.txtNumber[0], "1,2");
+  EXPECT_EQ(f.txtNumber[3].text(), glazing);
+  EXPECT_EQ(f.txtNumber[5].text(), frame);
+  EXPECT_EQ(f.txtNumber[20].text(), "1,10");  // as shown once left
+  EXPECT_EQ(f.lblUst.caption(), "1,10 W/m2K");
   ui::click(f.cmdNeulozit);
   addNew(f, "Okna");
   f.cmbTypKonstrukce.setListIndex(1);

@@ -234,7 +234,14 @@ void frmKatalog::deleteOwnMaterial() {
   if (scope == dialogs::DeleteScope::Nothing) return;
   vbf::Host& host = runtime().host();
   const bool whole = scope == dialogs::DeleteScope::WholeCategory;
-  const std::string subject = fieldText(Data1, whole ? "Kategorie" : "nazev");
+  // An empty own catalogue has no current material to name in the question, nor to delete.
+  std::string subject;
+  try {
+    subject = Data1.recordset().fieldText(whole ? "Kategorie" : "nazev");
+  } catch (const vbf::Error&) {
+    host.beep();
+    return;
+  }
   host.beep();
   const std::string question = whole ? "Chcete opravdu vymazat celou kategorii " + Upper(subject) + " z katalogu?"
                                      : "Chcete opravdu vymazat materiál " + Upper(subject) + " ?";

@@ -416,6 +416,11 @@ TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   frmKatalog& f = open();
   ui::chooseTab(f.SSTab2, 0);
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  // Nothing to delete: a beep, and no question naming no material.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  const int beeps = host.beeps();
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(host.beeps(), beeps + 1);
   host.onModal("frmVyberKat", [](vbf::Form& d) {
     auto& dialog = dynamic_cast<frmVyberKat&>(d);
     EXPECT_EQ(dialog.Combo1.listCount(), 0);

@@ -691,9 +691,19 @@ TEST_F(ConstructionTypePageTest, TheSurfaceResistanceCalculatorFillsTheFocusedSi
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(p.txtNumber[c.side].text(), c.field) << c.emissivity;
   }
-  host.onModal("frmPrestup", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmPrestup&>(f).cmdZrusit); });
+  // Storno changes nothing; the calculator opens where the placement setting puts dialogs.
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(600), mainWindow.setTop(450);
+  state.mainWindow = &mainWindow;
+  state.options.FormPositionMode = 1;
+  host.onModal("frmPrestup", [](vbf::Form& f) {
+    EXPECT_EQ(f.left(), 600);
+    EXPECT_EQ(f.top(), 450);
+    vbf::ui::click(dynamic_cast<calculators::frmPrestup&>(f).cmdZrusit);
+  });
   p.AuxiliaryCalculation();
-  EXPECT_EQ(p.txtNumber[1].text(), "0,041");  // Storno changes nothing
+  state.mainWindow = nullptr;
+  EXPECT_EQ(p.txtNumber[1].text(), "0,041");
   ASSERT_TRUE(p.unload());
 }
 

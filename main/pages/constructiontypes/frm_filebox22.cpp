@@ -524,6 +524,7 @@ void frmFilebox22::ShowRequiredU() {
 void frmFilebox22::CalcSurfaceResistance(int side) {
   const char sep = services().decimalSeparator();
   calculators::frmPrestup dialog(runtime(), sep);
+  shell::PlaceForm(dialog, services().shell.placement());
   dialog.Preset(side, side == 0 ? 20.0f : 0.0f);
   dialog.show(true);
   const auto result = dialog.result();

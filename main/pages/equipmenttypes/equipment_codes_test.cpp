@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "common/carrier_factors.h"
 #include "main/pages/equipmenttypes/equipment_rules.h"
@@ -182,6 +183,37 @@ TEST(EquipmentRules, RowTextsAndCompleteness) {
   chp.set_i16("DeviceKind", 0), chp.set_i16("HeatSourceType", 2), chp.set_i16("HeatSourceUse", 1);
   chp.set_f32("ChpHeatEfficiencyDhw", 53), chp.set_f32("ChpElectricEfficiency", 30);
   EXPECT_FALSE(EquipmentRowLacksFigure(chp));
+}
+
+// The completeness rule's other inputs: the fan's weighting factor at 70 % of its flow, the purpose of a
+// humidity source, a value that is no number, and a kind or use outside its list.
+TEST(EquipmentRules, IncompleteTypesBeyondTheMainFigure) {
+  const auto fresh = [] {
+    return common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
+  };
+  EquipmentRecord fan = fresh();
+  fan.set_i16("DeviceKind", 3), fan.set_f32("SpecificFanPower", 1200), fan.set_f32("ConstantControlFactor", 0);
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(fan));
+  fan.set_f32("ConstantControlFactor", 0.6f);
+  EXPECT_FALSE(IsEquipmentTypeIncomplete(fan));
+  EquipmentRecord humidity = fresh();
+  humidity.set_i16("DeviceKind", 2), humidity.set_i16("HumidityPurpose", 1);
+  humidity.set_f32("HumidifierEfficiency", 90), humidity.set_f32("DehumidifierEfficiency", 0);
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(humidity));
+  humidity.set_i16("HumidityPurpose", 0);
+  EXPECT_FALSE(IsEquipmentTypeIncomplete(humidity));
+  EquipmentRecord pump = fresh();
+  pump.set_i16("DeviceKind", 0), pump.set_i16("HeatSourceType", 1), pump.set_i16("HeatSourceUse", 1);
+  pump.set_f32("HeatPumpScopHeating", 0), pump.set_f32("HeatPumpCopDhw", 3.2f);
+  EXPECT_FALSE(IsEquipmentTypeIncomplete(pump));
+  pump.set_f32("HeatPumpCopDhw", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(pump));
+  pump.set_f32("HeatPumpCopDhw", 3.2f), pump.set_i16("HeatSourceUse", 3);
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(pump));
+  pump.set_i16("HeatSourceUse", 1), pump.set_i16("HeatSourceType", 4);
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(pump));
+  pump.set_i16("DeviceKind", -1);
+  EXPECT_TRUE(IsEquipmentTypeIncomplete(pump));
 }
 
 TEST(EquipmentRules, CurvesOfTheUse) {

@@ -385,6 +385,38 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   EXPECT_EQ(p.txtNumber[33].text(), "100");
 }
 
+// Showing another type starts with every number field at its full width and no limits marker.
+TEST_F(EquipmentPageTest, ShowingATypeClearsTheLimitsMarkers) {
+  state.options.CheckLimits = true;
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel A"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel B"));
+  auto& p = Open();
+  for (int i : {0, 21}) {
+    p.txtNumber[i].setText("20000");
+    p.NumberLeft(i);
+    ASSERT_TRUE(p.cmdNumber[i].visible()) << i;
+  }
+  p.GoToNextForm();
+  for (int i = 0; i <= 33; ++i) {
+    EXPECT_FALSE(p.cmdNumber[i].visible()) << i;
+    EXPECT_EQ(p.txtNumber[i].width(), i >= 23 && i <= 30 ? 570 : 876) << i;
+  }
+}
+
+// The closing warns about each type that lacks its key parameter, when the check of forms is on.
+TEST_F(EquipmentPageTest, ClosingWarnsAboutEachIncompleteType) {
+  auto lacking = Boiler("Kotel B", 0);
+  lacking.set_i16("HeatSourceUse", 0);  // heating only, with no efficiency for it
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel A"));
+  builder.add<rec::EquipmentRecordLayout>(lacking);
+  auto& p = Open();
+  const auto warning = vbf::Contains("Na formuláři č. 2 (Kotel B) nejsou zadány potřebné parametry");
+  host.expectMsgBox(warning, vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(EquipmentPageTest, LeavingAFieldWithTheHelpOpenOnlyReformats) {
   state.options.CheckLimits = true;
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
@@ -351,6 +353,53 @@ TEST_F(OpaquePageTest, TheRequirementAidOpensOnTheCodesEntryAndHandsBackItsValue
   EXPECT_EQ(page->txtUN.text(), "0,30");
   EXPECT_EQ(page->txtUrq.text(), "0,30");
   EXPECT_EQ(page->txtUrc.text(), "0,25");
+  page.reset();
+}
+
+// The area and b calculators fill the focused box: an area returned with a point comes in the locale's
+// notation, b with two decimals; the zone page's temperature goes over as it stands, an empty box
+// included; a cancelled calculator changes nothing.
+TEST_F(OpaquePageTest, TheAreaAndFactorBAidsFillTheFocusedBox) {
+  Open(opaqueFile());
+  const auto aid = [this](vbf::TextBox& box) {
+    box.setEnabled(true);
+    ASSERT_TRUE(box.setFocus());
+    vbf::ui::menu(page->skeleton().mnuPomuckyItem[3]);
+  };
+  std::string area = "12.5";
+  host.onModal("frmPlocha", [&area](vbf::Form& f) {
+    dynamic_cast<calculators::frmPlocha&>(f).lblPlocha.setCaption(area);
+    f.hide();
+  });
+  for (vbf::TextBox* box : {&page->txtA, &page->txtHrPlocha}) {
+    area = "12.5";
+    aid(*box);
+    EXPECT_EQ(box->text(), "12,5") << box->name();
+    area = "-100";
+    aid(*box);
+    EXPECT_EQ(box->text(), "12,5") << box->name();
+  }
+  struct Seen {
+    std::string acting, prevailing;
+  } seen;
+  std::string b = "0.4567";
+  host.onModal("frmCalcB", [&](vbf::Form& f) {
+    auto& calc = dynamic_cast<calculators::frmCalcB&>(f);
+    seen = {calc.txtNumber[0].text(), calc.txtNumber[1].text()};
+    calc.lblObjem.setCaption(b);
+    calc.hide();
+  });
+  zone.txtNumTexts[0] = "21,5";
+  aid(page->txtB1);
+  EXPECT_EQ(seen.acting, "21,5");
+  EXPECT_EQ(seen.prevailing, "21,5");
+  EXPECT_EQ(page->txtB1.text(), "0,46");
+  zone.txtNumTexts[0] = "";
+  b = "-100";
+  aid(page->txtB1);
+  EXPECT_EQ(seen.acting, "");
+  EXPECT_EQ(seen.prevailing, "");
+  EXPECT_EQ(page->txtB1.text(), "0,46");
   page.reset();
 }
 

@@ -62,9 +62,9 @@ void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
 
 void frmFilebox3::ShowFactorBAid() {
   const char sep = services().decimalSeparator();
-  const std::string theta = context_.zonePage != nullptr && !context_.zonePage->txtNum(0).empty()
-                                ? context_.zonePage->txtNum(0)
-                                : PatternText(context_.zoneTemperature, 1, 2, sep);
+  // The zone page's temperature goes over as it stands there, an empty box included.
+  const std::string theta = context_.zonePage != nullptr ? context_.zonePage->txtNum(0)
+                                                         : PatternText(context_.zoneTemperature, 1, 2, sep);
   const auto b = calculators::AskConstructionReductionFactor(
       runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase), theta,
       services().shell);

@@ -202,6 +202,8 @@ class frmFilebox6 : public DataPage {
   void keep(const vbf::ComboBox& list, const std::string& stored);
   [[nodiscard]] std::string chosenOrKept(const vbf::ComboBox& list) const;
   void showChoice(vbf::ComboBox& list, const std::string& stored);
+  // The type table's row of the name a type list shows (the last entry of that name), -1 for none.
+  [[nodiscard]] int typeEntryOf(const vbf::ComboBox& list) const;
   static void setListIndexIn(vbf::ComboBox& list, int index);
 
   UnheatedSpacePageContext context_;

@@ -500,7 +500,7 @@ void frmFilebox6::ShowCodeRequirements(int index) {
 void frmFilebox6::RowTypeChosen(int index) {
   const ItemGroup* g = GroupOfIndex(index);
   if (g == nullptr || IsBridge(*g)) return;
-  const int p = combo("txtJmeno", index).listIndex();
+  const int p = typeEntryOf(combo("txtJmeno", index));
   const int k = index - g->base;
   const bool exterior = g->base >= 200;
   const auto takeUN20 = [this, index](float un20) {  // the type's own value over the code's
@@ -566,7 +566,7 @@ void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, in
 void frmFilebox6::ShowTypeLocks(int index) {
   const ItemGroup* g = GroupOfIndex(index);
   if (g == nullptr || IsBridge(*g) || IsOpaque(*g)) return;
-  const int p = combo("txtJmeno", index).listIndex();
+  const int p = typeEntryOf(combo("txtJmeno", index));
   const auto* t = p >= 0 && p < static_cast<int>(glazedTypes_.size()) ? &glazedTypes_[static_cast<std::size_t>(p)] : nullptr;
   const int k = index - g->base;
   const bool exterior = g->base >= 200;
@@ -1026,6 +1026,15 @@ void frmFilebox6::showChoice(vbf::ComboBox& list, const std::string& stored) {
   const int at = us::FindEntry(entries, stored);
   list.setListIndex(at);
   if (at < 0 && !Trimmed(stored).empty()) keep(list, stored);
+}
+
+// Found by the name the list shows, so that of two types listed under one name the last one counts,
+// whichever of the two entries was picked.
+int frmFilebox6::typeEntryOf(const vbf::ComboBox& list) const {
+  if (list.listIndex() < 0) return -1;
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.listCount(); ++i) entries.push_back(list.list(i));
+  return us::FindEntry(entries, list.text());
 }
 
 void frmFilebox6::setListIndexIn(vbf::ComboBox& list, int index) {

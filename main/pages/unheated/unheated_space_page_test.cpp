@@ -709,6 +709,25 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
   (void)page->unload();
 }
 
+// A row takes its type by the name the list shows: of two types of one name the last one counts,
+// whichever entry was picked; a name in other letter case is another type.
+TEST_F(UnheatedSpacePageTest, TwoTypesOfOneNameGiveTheLastOnesValues) {
+  const std::vector<rec::CompositionRecord> types{Composition("Stěna", 0.3f, "WallIntU11", 0.6f),
+                                                  Composition("STĚNA", 0.5f, "WallIntU11", 0.6f),
+                                                  Composition("Stěna", 0.2f, "WallIntU11", 0.6f)};
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  Open(spaceFile());
+  for (int index : {1, 201}) {
+    vbf::ComboBox& type = page->combo("txtJmeno", index);
+    ASSERT_EQ(type.listCount(), 3);
+    for (const auto& [entry, u] : {std::pair{0, "0,200"}, {1, "0,500"}, {2, "0,200"}}) {
+      type.setListIndex(entry);
+      EXPECT_EQ(Box("txtU", index).text(), u) << index << " " << entry;
+    }
+  }
+  (void)page->unload();
+}
+
 // Enter moves on from a row's change list only while the row's U,N,20 is open; the separating
 // construction's list always moves on.
 TEST_F(UnheatedSpacePageTest, EnterLeavesAChangeListOnlyWhileItsRowsRequirementIsOpen) {
