@@ -539,10 +539,12 @@ void frmFilebox23::ConvertForSkylight() {
 
 void frmFilebox23::showFrameDatum() {
   const bool percent = chkProcento.value() != 0;
-  Label1[1].setCaption(percent ? "Plocha rámu činí z celkové plochy výplně:" : text(8575));
+  Label1[1].setCaption(text(percent ? 9762 : 8575));
   lblUnit[2].setCaption(percent ? "%" : "m");
-  txtNumber[3].setEnabled(!percent);
-  lblUnit[3].setEnabled(!percent);
+  // The glazing area follows from the share: its box is closed with its caption and unit.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label1[3]), static_cast<vbf::Control*>(&txtNumber[3]),
+                          static_cast<vbf::Control*>(&lblUnit[3])})
+    c->setEnabled(!percent);
   chkStand.setEnabled(percent && cmbZadaniU.listIndex() == 0);
 }
 

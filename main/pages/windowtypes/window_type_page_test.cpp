@@ -552,8 +552,14 @@ TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
   EXPECT_EQ(p.txtNumber[2].text(), "30,0");
   EXPECT_TRUE(p.chkStand.enabled());
   EXPECT_FALSE(p.txtNumber[3].enabled());
+  EXPECT_FALSE(p.Label1[3].enabled());
+  EXPECT_EQ(p.Label1[1].caption(), "Plocha rámu činí z celkové plochy výplně:");
   // Share of the standard window 1230 x 1480: b = 110 mm.
   EXPECT_EQ(p.lblSirka.caption(), "prům. šířka rámu b = 110 mm");
+  p.chkProcento.setValue(0);
+  EXPECT_EQ(p.txtNumber[2].text(), "0,12");
+  EXPECT_TRUE(p.Label1[3].enabled());
+  EXPECT_FALSE(p.chkStand.enabled());
   p.chkDruhaVypln.setValue(1);
   EXPECT_TRUE(p.txtNumber[13].enabled());
   p.txtNumber[14].setText("0,5");
