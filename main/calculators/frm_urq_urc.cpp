@@ -198,4 +198,20 @@ std::optional<RequiredUKind> RequiredUKindOf2011(std::string_view code) {
   return std::nullopt;
 }
 
+std::optional<RequiredUKind> RequiredUKindOf2022(std::string_view code) {
+  struct Kind {
+    std::string_view code;
+    RequiredUKind kind;
+  };
+  static constexpr Kind kKinds[] = {
+      {"WallExtH22", {0, 0}},   {"WallExtL22", {0, 1}},   {"RoofSlop22", {1, -1}},  {"RoofFlat22", {2, -1}},
+      {"FloorExt22", {3, -1}},  {"FloorGro22", {4, -1}},  {"WallGrou22", {4, -1}},  {"FloorCrw22", {5, -1}},
+      {"FloorAtt22", {10, -1}}, {"WallAttH22", {11, 0}},  {"WallAttL22", {11, 1}},  {"Ceil_IUh22", {12, -1}},
+      {"Wall_IUh22", {12, -1}}, {"Ceil_IUu22", {13, -1}}, {"Wall_IUu22", {13, -1}}, {"WallNeig22", {14, -1}},
+      {"Ceil_10C22", {15, -1}}, {"Wall_10C22", {16, -1}}, {"Ceil_5C_22", {17, -1}}, {"Wall_5C_22", {18, -1}}};
+  for (const Kind& k : kKinds)
+    if (code == k.code) return k.kind;
+  return std::nullopt;
+}
+
 }  // namespace calculators

@@ -93,4 +93,7 @@ struct RequiredUKind {
 };
 [[nodiscard]] std::optional<RequiredUKind> RequiredUKindOf2011(std::string_view code);
 
+// The same for a construction code of the 2022 set in the 2022 dialog.
+[[nodiscard]] std::optional<RequiredUKind> RequiredUKindOf2022(std::string_view code);
+
 }  // namespace calculators

@@ -17,16 +17,19 @@ void RefuseColdStore(vbf::Runtime& rt, const std::string& message) {
   rt.host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
 }
 
-std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
-                                                 const std::string& interior_design, const std::string& interior,
-                                                 shell::ShellState& state, int fallback_kind) {
-  frmUrq_Urc dialog(rt, separator, czech);
+// The window of one edition on the kind `kind` gives for the code (`fallback_kind` when it gives none).
+template <class Dialog>
+std::optional<RequiredUAnswer> ShowRequiredU(vbf::Runtime& rt, char separator, bool czech, const char* key,
+                                             std::optional<RequiredUKind> kind, const std::string& interior_design,
+                                             const std::string& interior, shell::ShellState& state,
+                                             int fallback_kind) {
+  Dialog dialog(rt, separator, czech);
   dialog.shellState = &state;
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", state.placement());
-  dialog.Unload += [&dialog, &state] { (void)shell::SaveFormPosition(state.store, dialog, "frmUrq_Urc"); };
-  const RequiredUKind kind = RequiredUKindOf2011(code).value_or(RequiredUKind{fallback_kind, -1});
-  dialog.cmbTyp.setListIndex(kind.position);
-  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
+  shell::RestoreFormPosition(dialog, key, state.placement());
+  dialog.Unload += [&dialog, &state, key] { (void)shell::SaveFormPosition(state.store, dialog, key); };
+  const RequiredUKind chosen = kind.value_or(RequiredUKind{fallback_kind, -1});
+  dialog.cmbTyp.setListIndex(chosen.position);
+  if (chosen.option >= 0) dialog.optE3[chosen.option].setValue(true);
   dialog.txtTiM.setText(interior_design);
   dialog.txtTi.setText(interior);
   dialog.show(true);
@@ -37,6 +40,13 @@ std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separato
                              static_cast<float>(common::TextToNumber(dialog.txtTiM.text(), separator))};
   if (dialog.loaded()) (void)dialog.unload();
   return answer;
+}
+
+std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
+                                                 const std::string& interior_design, const std::string& interior,
+                                                 shell::ShellState& state, int fallback_kind) {
+  return ShowRequiredU<frmUrq_Urc>(rt, separator, czech, "frmUrq_Urc", RequiredUKindOf2011(code), interior_design,
+                                   interior, state, fallback_kind);
 }
 
 }  // namespace
@@ -50,6 +60,21 @@ std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator
   }
   const std::string temperature = common::FormatNumberMask(theta, "#0.0", separator);
   return ShowRequiredU2011(rt, separator, czech, trimmed, temperature, temperature, state, fallback_kind);
+}
+
+std::optional<RequiredUAnswer> AskRequiredUOfEdition(vbf::Runtime& rt, char separator, bool czech,
+                                                     std::string_view code, float theta, shell::ShellState& state,
+                                                     int fallback_kind, std::string_view edition) {
+  if (platform::text::trim_blanks(edition) != "2022")
+    return AskRequiredU2011(rt, separator, czech, code, theta, state, fallback_kind);
+  const std::string_view trimmed = platform::text::trim_blanks(code);
+  if (trimmed == "CoolCham11") {
+    RefuseColdStore(rt, common::str(17537) + "\r\n\r\n" + common::str(17538));
+    return std::nullopt;
+  }
+  const std::string temperature = common::FormatNumberMask(theta, "#0.0", separator);
+  return ShowRequiredU<frmUrq_Urc_22>(rt, separator, czech, "frmUrq_Urc_22", RequiredUKindOf2022(trimmed), temperature,
+                                      temperature, state, fallback_kind);
 }
 
 std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separator, bool czech,

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/requirement_types.h"
 #include "platform/forms/runtime.h"
 
 namespace shell {
@@ -29,6 +30,15 @@ struct RequiredUAnswer {
                                                               std::string_view code, float theta,
                                                               shell::ShellState& state,
                                                               int fallback_kind = 7);
+
+// The window of the program's edition of the standard, as an envelope construction's auxiliary
+// calculation asks it: with "2022" the 2022 window (placed and remembered as "frmUrq_Urc_22") on the
+// kind of a code of the 2022 set, otherwise the 2011 window on the kind of a 2011 code; a code the
+// window's own set does not hold opens it on `fallback_kind`. A cold store is refused as above.
+[[nodiscard]] std::optional<RequiredUAnswer> AskRequiredUOfEdition(vbf::Runtime& rt, char separator, bool czech,
+                                                                   std::string_view code, float theta,
+                                                                   shell::ShellState& state, int fallback_kind,
+                                                                   std::string_view edition = common::kStandardEdition);
 
 // The same window opened from a type page: a cold store is refused with the warning alone; the window
 // opens on the code's construction kind (`fallback_kind` for the others) with `interior_design` in its

@@ -58,9 +58,12 @@ TEST(RequiredU, KindsOfTheConstructionCodes) {
 }  // namespace calculators
 
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace calculators {
 namespace {
@@ -96,6 +99,58 @@ TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
   closed.show();
   EXPECT_TRUE(closed.unload());
   EXPECT_EQ(closed.lblUdop.caption(), "-100");
+}
+
+// The edition decides the window: "2022" opens the 2022 window on the kind of a 2022 code and on its
+// first entry for a code of the other set; the 2011 edition opens the 2011 window on its first entry
+// for a 2022 code. A cold store gets the warning and no window.
+TEST_F(RequiredUWindowTest, TheEditionChoosesTheWindowAndItsEntry) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  struct Case {
+    const char* edition;
+    const char* code;
+    const char* window;
+    int entry;
+    bool light;
+  };
+  const Case cases[] = {{"2022", "WallAttL22", "frmUrq_Urc_22", 11, true}, {"2022", " WallExtH22 ", "frmUrq_Urc_22", 0, false},
+                        {"2022", "Wall_5C_22", "frmUrq_Urc_22", 18, false}, {"2022", "WallExtH11", "frmUrq_Urc_22", 0, false},
+                        {"2022", "IndivInput", "frmUrq_Urc_22", 0, false},  {"2011", "WallExtH22", "frmUrq_Urc", 0, false},
+                        {"2011", "WallAttL11", "frmUrq_Urc", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.code);
+    std::string shown;
+    int entry = -2;
+    bool light = false;
+    std::string interior;
+    for (const char* window : {"frmUrq_Urc", "frmUrq_Urc_22"})
+      host.onModal(window, [&, window](vbf::Form& f) {
+        auto& d = dynamic_cast<RequiredUDialog&>(f);
+        shown = window;
+        entry = d.cmbTyp.listIndex();
+        light = d.optE3[1].value();
+        interior = d.txtTiM.text();
+        d.lblUN20.setCaption("0,3");
+        d.lblUpoz.setCaption("0,3");
+        d.lblUdop.setCaption("0,25");
+        d.cmdOK.Click();
+      });
+    const auto answer = AskRequiredUOfEdition(rt, ',', true, c.code, 18.5f, state, 0, c.edition);
+    EXPECT_EQ(shown, c.window);
+    EXPECT_EQ(entry, c.entry);
+    EXPECT_EQ(light, c.light);
+    EXPECT_EQ(interior, "18,5");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->urec, "0,25");
+  }
+  const int beeps = host.beeps();
+  bool opened = false;
+  host.onModal("frmUrq_Urc_22", [&](vbf::Form&) { opened = true; });
+  host.expectMsgBox(vbf::Contains("mrazíren a chladíren"));
+  EXPECT_FALSE(AskRequiredUOfEdition(rt, ',', true, "CoolCham11", 20, state, 0, "2022"));
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(host.beeps(), beeps + 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/area_request.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/taskstore/text_helpers.h"
 #include "main/ui/number_pattern.h"
@@ -72,35 +72,19 @@ void frmFilebox3::ShowFactorBAid() {
 }
 
 void frmFilebox3::OpenRequirementAid() {
-  const std::string code(platform::text::trim_blanks(cmbTyp_KOD.text()));
-  vbf::Host& host = runtime().host();
-  if (code == "CoolCham11") {
-    host.beep();
-    host.msgBox(common::str(17537) + "\r\n\r\n" + common::str(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
-                common::str(28));
-    return;
-  }
   const char sep = services().decimalSeparator();
-  const calculators::RequiredUKind kind =
-      calculators::RequiredUKindOf2011(code).value_or(calculators::RequiredUKind{0, -1});
-  calculators::frmUrq_Urc dialog(runtime(), sep);
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  dialog.cmbTyp.setListIndex(kind.position);
-  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
   // The zone page's temperature as it stands there: an empty box presets 0,0.
   const double interior = context_.zonePage != nullptr
                               ? common::TextToNumber(context_.zonePage->txtNum(0), sep)
                               : zoneTemperature();
-  const std::string theta = common::FormatNumberMask(static_cast<float>(interior), "#0.0", sep);
-  dialog.txtTiM.setText(theta);
-  dialog.txtTi.setText(theta);
-  dialog.show(true);
-  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100") {
-    txtUN.setText(fixed(common::TextToNumber(dialog.lblUN20.caption(), sep)));
-    txtUrq.setText(fixed(common::TextToNumber(dialog.lblUpoz.caption(), sep)));
-    txtUrc.setText(fixed(common::TextToNumber(dialog.lblUdop.caption(), sep)));
-  }
-  if (dialog.loaded()) (void)dialog.unload();
+  // A code the window's own set does not hold (IndivInput among them) opens it on its first entry.
+  const auto answer = calculators::AskRequiredUOfEdition(runtime(), sep, services().shell.IsCzechVariant,
+                                                         cmbTyp_KOD.text(), static_cast<float>(interior),
+                                                         services().shell, 0);
+  if (!answer) return;
+  txtUN.setText(fixed(common::TextToNumber(answer->un20, sep)));
+  txtUrq.setText(fixed(common::TextToNumber(answer->urq, sep)));
+  txtUrc.setText(fixed(common::TextToNumber(answer->urec, sep)));
 }
 
 // The type page opens on the construction's type; afterwards the construction takes its type again by

@@ -22,6 +22,18 @@ std::vector<float> UsedIds(const rec::OpaqueRecord& r) {
   return ids;
 }
 
+// The ids the placement test compares: as many entries from the front as the list holds ids above 0,
+// so that an id behind a gap is found only as far as that count reaches.
+std::vector<float> ComparedIds(const rec::OpaqueRecord& r) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < kIds; ++k)
+    if (r.f32("OpeningNumbers", k) > 0) ++count;
+  std::vector<float> ids;
+  for (std::size_t k = 0; k < count; ++k)
+    if (const float id = r.f32("OpeningNumbers", k); id > 0) ids.push_back(id);
+  return ids;
+}
+
 const rec::TransparentRecord* FindOpening(const std::vector<rec::TransparentRecord>& openings, float id) {
   for (const auto& o : openings)
     if (rec::same_opening_id(o.f32("OpeningId"), id)) return &o;
@@ -35,7 +47,7 @@ std::vector<PlacedOpening> PlacedOpenings(const std::filesystem::path& opaque_fi
   const auto records = rec::read_records<rec::OpaqueRecordLayout>(opaque_file);
   if (!records) return placed;
   for (const auto& r : *records)
-    for (float id : UsedIds(r)) placed.push_back({id, r.i16("Orientation")});
+    for (float id : ComparedIds(r)) placed.push_back({id, r.i16("Orientation")});
   return placed;
 }
 

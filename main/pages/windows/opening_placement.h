@@ -15,8 +15,9 @@
 
 namespace pages::windows {
 
-// The orientation of the first construction of the file whose used ids (those before the first id
-// not above 0) include `id`; nullopt when none does, the file is missing or has another length.
+// The orientation of the first construction of the file whose placed ids include `id`: of its list as
+// many entries from the front as it holds ids above 0 are compared; nullopt when none matches, the
+// file is missing or has another length.
 [[nodiscard]] std::optional<int16_t> PlacedOrientation(const std::filesystem::path& opaque_file, float id);
 
 // Every opening id of the file with the orientation of the construction listing it (the overview list

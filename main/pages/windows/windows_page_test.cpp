@@ -8,6 +8,7 @@
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/ui/zone_solar_pages.h"
+#include "main/pages/windows/opening_placement.h"
 #include "main/pages/windows/windows_page_fixture.h"
 #include "main/registration/windows_page_registration.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
@@ -487,6 +488,28 @@ TEST_F(WindowsPageTest, TheShownOpeningsTypeLocksOrFreesTheKindOfChange) {
   page->WindowTypeMenu("Clear");  // no type: free
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   page->unload();
+}
+
+// A construction's list is compared as far as it holds ids above 0: an id behind a gap is found only
+// within that count; a file of another length places nothing.
+TEST(OpeningPlacement, TheListIsComparedAsFarAsItHoldsIds) {
+  testsupport::TempDir dir;
+  const std::filesystem::path file = dir.path() / "ulohaS01";
+  struct Case {
+    std::vector<float> ids;
+    std::optional<int16_t> found;  // the orientation of opening 17
+  };
+  const Case cases[] = {{{5, 12, 17}, 3}, {{5, -1, 17}, std::nullopt}, {{5, -1, 17, 20}, 3}, {{17}, 3}, {{-1, 17}, std::nullopt}};
+  for (const Case& c : cases) {
+    auto wall = rec::new_opaque_record(true);
+    wall.set_i16("Orientation", 3);
+    for (std::size_t k = 0; k < 100; ++k) wall.set_f32("OpeningNumbers", k < c.ids.size() ? c.ids[k] : -1.0f, k);
+    const std::vector<rec::OpaqueRecord> walls{wall};
+    ASSERT_TRUE(rec::write_records<rec::OpaqueRecordLayout>(file, walls));
+    EXPECT_EQ(PlacedOrientation(file, 17), c.found) << c.ids.size();
+  }
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+  EXPECT_EQ(PlacedOrientation(file, 5), std::nullopt);
 }
 
 }  // namespace
