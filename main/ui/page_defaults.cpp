@@ -8,8 +8,9 @@ void LoadNumberDefaults(const shell::SettingsStore& store, char separator, std::
   for (const auto& d : defaults) {
     const std::string text = store.get(shell::kAppKey, shell::kSettingsSection, d.key, "");
     if (text.empty()) continue;
-    const float v = common::TextToNumber(text, separator);
-    if (v > d.lower && v < d.upper) *d.value = v;
+    // Taken as stored, even outside the range: only the saving keeps to it, so such a setting serves
+    // the blank forms and is never written back.
+    *d.value = common::TextToNumber(text, separator);
   }
 }
 

@@ -100,7 +100,6 @@ void frmFilebox28::RenameType(const std::string& newName) {
 
 bool frmFilebox28::CloseChecks() {
   StoreCurrentForm();
-  if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   if (!makeNamesUnique()) return false;
   const std::vector<CurtainWallTypeRecord> types = readAll();
   return checkCompleteness(types) && propagate(types);

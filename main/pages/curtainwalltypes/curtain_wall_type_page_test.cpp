@@ -3,6 +3,7 @@
 // type with its markers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -169,20 +171,35 @@ TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
 
 // Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is
 // checked and kept.
-TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptOnlyWhenEdited) {
+// An empty file gets one blank form named "1. typ LOP", which closing stores. A remembered mullion
+// width outside its range serves the blank form and is never written back; one left in range is.
+TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptAfterClosing) {
+  const auto mullion = [this] { return state.store.get(shell::kAppKey, shell::kSettingsSection, "cw_bm", ""); };
+  ASSERT_TRUE(state.store.save(shell::kAppKey, shell::kSettingsSection, "cw_bm", "0,25"));
   {
     auto& p = Open();
     EXPECT_EQ(p.txtString.text(), "1. typ LOP");
+    EXPECT_EQ(p.txtNumber[8].text(), "0,25");
+    EXPECT_EQ(p.skeleton().list.itemCount(), 1);
+    host.expectMsgBox(vbf::Contains("Na formuláři č. 1 je buď zadán"), vbf::MsgResult::Yes);
     ASSERT_TRUE(p.unload());
-    EXPECT_TRUE(Types().empty());
+    ASSERT_EQ(Types().size(), 1u);
+    EXPECT_EQ(platform::text::trim_blanks(Types()[0].text("TypeName")), "1. typ LOP");
+    EXPECT_EQ(mullion(), "0,25");
   }
+  std::filesystem::remove(rec::task_file_path(builder.base(), "DT8"));
   auto& p = Open();
   p.txtString.setText("LOP");
+  ASSERT_TRUE(p.txtNumber[8].setFocus());
+  vbf::ui::type(p.txtNumber[8], "0,08");
+  ASSERT_TRUE(p.txtString.setFocus());
   host.expectMsgBox(vbf::Contains("Na formuláři č. 1 je buď zadán"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
   auto expected = rec::new_curtain_wall_type_record();
   expected.set_text("TypeName", "LOP");
+  expected.set_f32("MullionWidth", 0.08f);
   EXPECT_EQ(Types(), std::vector{expected});
+  EXPECT_EQ(mullion(), "0,08");
 }
 
 // The blank form leaves the section's quantities empty and shows the layout fields as "0"; a record

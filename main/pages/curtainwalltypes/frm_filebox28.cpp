@@ -57,7 +57,7 @@ PageTraits frmFilebox28::Traits() {
 }
 
 frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
-    : TypePage(rt, "frmFilebox28", services, Traits()), SSTab1(*this, "SSTab1"),
+    : TypePage(rt, "frmFilebox28", services, Traits(), true), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
       Label2(*this, "Label2", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}),

@@ -589,6 +589,14 @@ TEST_F(OpaquePageTest, ANewOpeningFromAWindowTypeIsPlacedAndTheNetAreaDrops) {
     });
     vbf::ui::click(selection.cmdPridat);
     EXPECT_EQ(selection.tickCount(), 3);
+    host.onModal("frmFilebox4_redux", [this](vbf::Form& p) {
+      EXPECT_EQ(dynamic_cast<openings::frmFilebox4_redux&>(p).lblID.caption(), "10");
+      host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+      (void)p.unload();
+    });
+    vbf::ui::click(selection.cmdPridat);  // not inserted: the file as it was, the id used up all the same
+    EXPECT_EQ(selection.tickCount(), 3);
+    EXPECT_EQ(zone.openingId, 10.0f);
     vbf::ui::click(selection.cmdOK);
   });
   vbf::ui::click(page->cmdEdit);

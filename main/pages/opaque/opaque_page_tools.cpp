@@ -187,7 +187,8 @@ bool frmFilebox3::AddNewOpening(int orientation) {
   page.show(true);
   const bool kept = page.kept();
   if (page.loaded()) (void)page.unload();
-  if (kept && context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
+  // A discarded opening's id stays used up, as the page took it from the task's counter.
+  if (context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
   return kept;
 }
 
