@@ -27,6 +27,8 @@ constexpr vbf::Color kButtonFace{0x8000000F};
 // Print dialog options: no selection, no page numbers, no print-to-file box.
 constexpr long kPrintOptions = 4 + 8 + 1048576;
 constexpr long kPrintSetup = 64;
+// Save dialog options: ask before overwriting, no read-only box, the current directory unchanged.
+constexpr long kSaveOptions = 2 + 4 + 8;
 
 
 std::string PrintFailureText() {
@@ -101,6 +103,7 @@ std::string frmGrafika::AskChartFileName() {
   spec.title = "Uložení grafiky";
   spec.filter = "bitová mapa (*.bmp)|*.bmp|";
   spec.filterIndex = 1;
+  spec.flags = kSaveOptions;
   spec.initDir = results.parent_path().string();
   spec.fileName = name.size() >= 3 ? name.substr(0, name.size() - 3) + "bmp" : name;
   return host().fileDialog(spec).value_or("");

@@ -245,6 +245,7 @@ TEST_F(GraphicsWindowTest, CopyAndSaveTheChartAsShown) {
   vbf::ui::menu(w->mnuUlozit);
   EXPECT_EQ(host.fileDialogs().back().fileName, "dum.bmp");
   EXPECT_EQ(host.fileDialogs().back().title, "Uložení grafiky");
+  EXPECT_EQ(host.fileDialogs().back().flags, 2 + 4 + 8) << "asks before overwriting a file";
   ASSERT_TRUE(fs::exists(bmp)) << "written as typed, without an extension";
   std::ifstream file(bmp, std::ios::binary);
   char magic[2] = {};

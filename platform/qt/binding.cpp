@@ -295,6 +295,10 @@ void Binding::pull(std::string_view p) {
                                qobject_cast<QTextEdit*>(widget_);
         const bool shown = !isDefaultColor(back) || (textField && back.v != 0x80000005u);
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) apply(role, !shown, back);
+        // A locked text field greyed by the button face shows its text in the system's grey text, as
+        // the desktop draws it; the style's own disabled text is barely lighter than that face.
+        if (textField && shown && isDefaultColor(fore))
+            pal.setColor(QPalette::Disabled, QPalette::Text, qcolor(vbf::Color{0x80000011u}));
         widget_->setAutoFillBackground(shown || ownAutoFill_);
         widget_->setPalette(pal);
     }

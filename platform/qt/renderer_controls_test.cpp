@@ -721,5 +721,26 @@ TEST_F(RendererControlsTest, TipLinesWrapAtTheStylesWidthAndStayItsTime) {
     EXPECT_EQ(panel->toolTipDuration(), 20000);
 }
 
+// A locked field on the button face keeps its text legible: the system's grey text, not the style's
+// disabled grey; on its own background it keeps the style's look.
+TEST_F(RendererControlsTest, ALockedFieldOnTheButtonFaceShowsGreyText) {
+    struct frmPole : vbf::Form {
+        explicit frmPole(vbf::Runtime& rt) : Form(rt, "frmPole") { move(0, 0, 4000, 2000); }
+        vbf::TextBox txtZdroj{*this, "txtZdroj"};
+    } f(rt);
+    f.txtZdroj.move(120, 120, 3000, 285);
+    f.txtZdroj.setText("Kotel");
+    f.txtZdroj.setEnabled(false);
+    f.show();
+    auto* edit = qobject_cast<QLineEdit*>(renderer.widgetOf(f.txtZdroj));
+    ASSERT_NE(edit, nullptr);
+    const QColor own = edit->palette().color(QPalette::Disabled, QPalette::Text);
+    f.txtZdroj.setBackColor(vbf::Color{0x8000000Fu});
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    f.txtZdroj.setBackColor(vbf::Color{0x80000005u});
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), own);
+    (void)f.unload();
+}
+
 }  // namespace
 }  // namespace platform::qt

@@ -3,6 +3,7 @@
 // with the remembered device, the overview list and its selected row, and the closing's checks.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -145,7 +146,10 @@ void frmFilebox29::ShowFormRecord(int flag) {
   if (type >= 0) txtString.setListIndex(type);
   keptTypeName_ = type < 0 ? typeName : std::string();
   txtKomentar.setText(Trimmed(r.text("Comment")));
-  for (const cw::NumberField& f : cw::CurtainWallTypeValues()) show(txtNum[f.index], f.field, f.showPattern);
+  for (int i : {0, 1, 2, 3}) {
+    const cw::NumberField& f = cw::CurtainWallTypeValues()[static_cast<std::size_t>(i)];
+    show(txtNum[i], f.field, f.showPattern);
+  }
   show(txtNumber[0], "ReductionFactor", "#####0.00##");
   const int changed = r.i16("ChangedConstruction");
   cmbMenenaKce.setListIndex(changed >= 0 && changed < cmbMenenaKce.listCount() ? changed : -1);
@@ -157,19 +161,34 @@ void frmFilebox29::ShowFormRecord(int flag) {
   if (r.f32("RecommendedU") > 0) show(txtNumber[2], "RecommendedU", "#####0.00#");
   const int orientation = r.i16("Orientation");
   Combo1.setListIndex(orientation >= 0 && orientation <= 8 ? orientation : 0);
-  for (int i : {4, 5, 6, 7, 8, 12, 13, 9, 10, 11}) {
-    const cw::NumberField& f = cw::CurtainWallTypeValues()[static_cast<std::size_t>(i)];
-    show(txtNum[i], f.field, f.showPattern);
-  }
+  const auto showType = [&](std::initializer_list<int> indexes) {
+    for (int i : indexes) {
+      const cw::NumberField& f = cw::CurtainWallTypeValues()[static_cast<std::size_t>(i)];
+      show(txtNum[i], f.field, f.showPattern);
+    }
+  };
+  const auto showNumbers = [&](std::initializer_list<int> indexes) {
+    for (int i : indexes) {
+      const cw::NumberField& f = *cw::FindNumberField(i);
+      show(txtNumber[i], f.field, f.showPattern);
+    }
+  };
+  // The count's change handling recomputes the totals, so the stored totals are shown after it.
+  showType({4, 5, 6});
+  showNumbers({3});
+  showType({7});
   lblEmisivita[0].setCaption(common::FormatNumberMask(r.f32("GlazingEmissivity"), "#####0.00#", sep));
   lblEmisivita[1].setCaption(common::FormatNumberMask(r.f32("PanelEmissivity"), "#####0.00#", sep));
+  showType({8, 12, 13});
+  showNumbers({8, 20, 12});
+  showType({9, 10, 11});
   chkPevnePrekazky.setValue(r.i16("FixedObstacles") == 1 ? 1 : 0);
   chkStineni.setValue(r.i16("DetailedObstacles") == 1 ? 1 : 0);
-  for (int i : {3, 8, 20, 12, 23, 22, 25, 26, 28, 29, 32, 31, 9, 10, 11, 35, 19}) {
-    const cw::NumberField& f = *cw::FindNumberField(i);
-    show(txtNumber[i], f.field, f.showPattern);
-  }
+  showNumbers({23, 22, 25, 26, 28, 29, 32, 31});
   for (int k = 0; k < 8; ++k) chkSeg[k].setValue(r.i16("ObstacleSegments", static_cast<std::size_t>(k)) == 1 ? 1 : 0);
+  showNumbers({9, 10, 11, 35});
+  showType({14, 15});
+  showNumbers({19});
   const std::string tag = Trimmed(r.text("VersionTag"));
   if (tag != "2020") show(txtNumber[30], "SkyViewFactor", "#0.0#");
   else setNumber(txtNumber[30], r.f32("Slope") == 0 ? 1.0f : 0.5f, "#####0.0");

@@ -101,6 +101,18 @@ TEST_F(CurtainWallPageTest, ShownFormsStoreWhatTheyShowAndOlderRecordsAreConvert
   EXPECT_EQ(Bytes(Records(wallFile())[0]), Bytes(stored));
 }
 
+TEST_F(CurtainWallPageTest, StoredTotalsShowAsStoredNotRecountedFromTheCount) {
+  auto r = Records(wallFile())[0];
+  r.set_f32("TotalArea", 20.1234f), r.set_f32("TotalTransparentArea", 12.5f), r.set_f32("TotalOpaqueArea", 7.6234f);
+  Write({r});
+  Open(wallFile());
+  EXPECT_EQ(page->txtNum[9].text(), "20,1234");
+  EXPECT_EQ(page->txtNum[10].text(), "12,50");
+  EXPECT_EQ(page->txtNum[11].text(), "7,6234");
+  ASSERT_TRUE(page->unload());
+  EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("TotalArea"), 20.1234f);
+}
+
 TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
   auto r = Records(wallFile())[0];
   r.set_text("TypeName", "Smazaný typ");

@@ -97,6 +97,7 @@ frmNadrze::frmNadrze(vbf::Runtime& rt, TankKind kind, DialogEnvironment env)
       lblNadrz(*this, "lblNadrz"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), kind_(kind),
       env_(std::move(env)) {
   vbf::applyLayout(*this, LayoutOf(kind));
+  setControlBox(false);  // left through OK or Storno (Esc) only
   chkPouzit.setVisible(false);
   lblNadrz.setVisible(false);
   for (int k = 0; k < 9; ++k) {

@@ -1,7 +1,7 @@
 // frm_nadrze.h: frmNadrzeVyt, frmNadrzeTV and frmNadrzeChladu, the twin dialogs of the sources that cover
 // one storage tank of a zone (heating, hot water, cold) and their shares, or "all systems and their
 // sources". The tank row comes in the request (names and shares of up to nine sources, the flag); the
-// confirmed shares and flag come back in result(), none after Storno or the close box.
+// confirmed shares and flag come back in result(), none after Storno (the dialogs have no close box).
 #pragma once
 
 #include <array>

@@ -315,6 +315,7 @@ TEST_F(TankDialogTest, EqualSharesTotalAndTheAllSystemsSwitch) {
   request.shares = {50, 40};
   d.Present(request);
   d.show();
+  EXPECT_FALSE(d.controlBox());
   EXPECT_EQ(d.txtZdroj3[9].text(), "90,0");
   EXPECT_TRUE(d.cmdRozdelit.enabled());
   host.expectMsgBox(vbf::Contains("Součet podílů jednotlivých zdrojů tepla není 100 %."), vbf::MsgResult::OK);
