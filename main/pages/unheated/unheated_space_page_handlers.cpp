@@ -591,7 +591,7 @@ void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed,
 }
 
 void frmFilebox6::ApproxTypeChosen() {
-  const int p = cmbString.listIndex();
+  const int p = typeEntryOf(cmbString);  // of two types of one name, the later one
   const int compositions = static_cast<int>(opaqueTypes_.size());
   std::string code;
   int change = 0;

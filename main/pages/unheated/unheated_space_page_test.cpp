@@ -725,6 +725,10 @@ TEST_F(UnheatedSpacePageTest, TwoTypesOfOneNameGiveTheLastOnesValues) {
       EXPECT_EQ(Box("txtU", index).text(), u) << index << " " << entry;
     }
   }
+  for (const auto& [entry, u] : {std::pair{0, "0,200"}, {1, "0,500"}, {2, "0,200"}}) {
+    page->cmbString.setListIndex(entry);
+    EXPECT_EQ(page->txtNumber[4].text(), u) << "separating construction " << entry;
+  }
   (void)page->unload();
 }
 
