@@ -212,6 +212,8 @@ TEST_F(NewOpeningPageTest, TheChosenTypeBringsItsChangeStatus) {
   EXPECT_EQ(page->txtNumber[14].text(), "1,50");
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
   EXPECT_FALSE(page->cmbMenenaKce.enabled());
+  EXPECT_EQ(page->cmbMenenaKce.toolTipText(), page->cmbMenenaKce.list(2));
+  EXPECT_EQ(page->Label1[7].toolTipText(), page->cmbMenenaKce.list(2));
   page->txtString.setListIndex(3);  // a status it does not know leaves the choice as it is
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
   EXPECT_FALSE(page->cmbMenenaKce.enabled());
