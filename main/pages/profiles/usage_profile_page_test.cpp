@@ -17,6 +17,7 @@
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
+#include "platform/text/fixed_text.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
@@ -1365,6 +1366,32 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCar
   EXPECT_EQ(p.MethodList(main_hourly::ProfileQuantity::kHotWater).tag(), "659");
   EXPECT_EQ(p.chkPrisavani.tag(), "871");
   EXPECT_EQ(p.Number(48).tag(), "");
+}
+
+// The add menu: a copy of a used profile is named as a copy and is used by no zone; a copy of an unnamed
+// profile takes its new number; an empty form added inside the list comes right after the current one.
+TEST_F(UsageProfilePageTest, TheAddMenuCopiesAProfileUnusedAndInsertsAnEmptyOneAfterTheCurrent) {
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  p.AddFormFromToolbar("Copy");
+  EXPECT_EQ(p.CurrentForm(), 2);
+  auto all = Profiles();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(platform::text::trim_blanks(all[1].text("Name")), "Kancelář (kopie)");
+  EXPECT_EQ(all[1].i16("Used"), 0);
+  EXPECT_EQ(platform::text::trim_blanks(all[2].text("Name")), "Sklad");
+  p.GoToFirstForm();
+  p.AddFormFromToolbar("Empty");
+  all = Profiles();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(platform::text::trim_blanks(all[2].text("Name")), "Kancelář (kopie)");
+  EXPECT_EQ(platform::text::trim_blanks(all[1].text("Name")), "");
+  EXPECT_EQ(all[1].i16("Used"), 0);
 }
 
 TEST_F(UsageProfilePageTest, TheAuxiliaryCalculationOnTheRoomIndexBoxTakesTheCalculatorsIndex) {
