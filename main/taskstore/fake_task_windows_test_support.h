@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "main/taskstore/task_windows.h"
@@ -28,6 +29,7 @@ class FakeTaskWindows : public TaskWindowHost {
   std::optional<int> active;
   int busy_changes = 0;
   bool busy = false;
+  bool fail_to_show = false;  // ShowTaskWindow raises an error, as a window that cannot be made
 
   bool IsTaskWindowOpen(const std::string& task_path) const override {
     for (const auto& [slot, w] : windows) {
@@ -39,6 +41,7 @@ class FakeTaskWindows : public TaskWindowHost {
     return false;
   }
   void ShowTaskWindow(const TaskWindowFields& fields) override {
+    if (fail_to_show) throw std::runtime_error("no window");
     FakeTaskWindow window;
     window.fields = fields;
     windows[fields.slot] = window;

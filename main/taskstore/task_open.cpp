@@ -132,16 +132,21 @@ void OpenTaskByPath(const TaskStoreContext& ctx, const std::string& task_path) {
   if (!PassLockTest(ctx, task_path)) return;
 
   ctx.session.TaskName.clear();
-  const auto listed = common::FindFileIgnoringCase(task_path);
-  if (!listed) return;
-  ctx.session.TaskName = NameWithoutExtension(listed->filename().string());
-  const std::string task_directory = common::SplitPath(task_path).directory;
-
-  OpenCheckedTask(ctx, task_path, task_directory, false);
+  try {
+    const auto listed = common::FindFileIgnoringCase(task_path);
+    if (!listed) return;
+    ctx.session.TaskName = NameWithoutExtension(listed->filename().string());
+    const std::string task_directory = common::SplitPath(task_path).directory;
+    OpenCheckedTask(ctx, task_path, task_directory, false);
+  } catch (const std::exception&) {
+    ShowCannotWorkWithTask(ctx.host());
+  }
 }
 
-void OpenCheckedTask(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
-                     bool add_recent) {
+namespace {
+
+void OpenTaskSteps(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
+                   bool add_recent) {
   vbf::Host& host = ctx.host();
   TaskFileContents contents;
   contents.zone_count = ctx.session.ZoneCount;
@@ -166,6 +171,19 @@ void OpenCheckedTask(const TaskStoreContext& ctx, const std::string& task_path, 
   }
   SetUpEditDirectory(ctx, slot, task_path, true);
   (void)CreateTaskLock(ctx, task_directory, ctx.session.TaskName);
+}
+
+}  // namespace
+
+void OpenCheckedTask(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
+                     bool add_recent) {
+  // An unexpected failure of any step is told as the task that cannot be worked with; what the steps
+  // before it did stays done.
+  try {
+    OpenTaskSteps(ctx, task_path, task_directory, add_recent);
+  } catch (const std::exception&) {
+    ShowCannotWorkWithTask(ctx.host());
+  }
 }
 
 }  // namespace taskstore

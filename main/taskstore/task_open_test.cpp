@@ -159,6 +159,22 @@ TEST_F(TaskOpenTest, ForeignCentralFileShowsOnlyTheReadersMessage) {
   EXPECT_FALSE(fs::exists(data / "Cizi.opn"));
 }
 
+// A step that fails unexpectedly after the checks is told as a task that cannot be worked with; what
+// was done before stays (the central file rewritten), the steps after it are not made (no lock).
+TEST_F(TaskOpenTest, AnUnexpectedFailureTellsTheTaskCannotBeWorkedWith) {
+  const std::string path = make_task("Dum");
+  fs::remove(data / "Dum.opn");
+  windows.fail_to_show = true;
+  const int beeps = host.beeps();
+  host.expectMsgBox(vbf::Text("S úlohou nelze pracovat!"), vbf::Title("Upozornění"),
+                    vbf::Icon(vbf::MsgIcon::Exclamation), MsgResult::OK);
+  OpenTaskByPath(ctx, path);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_TRUE(windows.windows.empty());
+  EXPECT_FALSE(fs::exists(data / "Dum.opn"));
+  EXPECT_EQ(session.TaskName, "Dum");
+}
+
 TEST_F(TaskOpenTest, SlotsAreReusedLowestFirst) {
   EXPECT_EQ(slots.AllocTaskWindowSlot(), 1);
   EXPECT_EQ(slots.AllocTaskWindowSlot(), 2);

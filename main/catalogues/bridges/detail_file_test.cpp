@@ -205,6 +205,19 @@ TEST(TrnWriter, RefusalsLeaveNoFile) {
   }
 }
 
+// A file that cannot be written does not leave the older one of the detail behind for the calculation.
+TEST(TrnWriter, AFailedWriteLeavesNoOlderFile) {
+  testsupport::TempDir dir;
+  const auto trn = dir.path() / "x.trn";
+  std::ofstream(trn) << "older";
+  std::filesystem::create_directory(dir.path() / "x.trn.tmp~");  // where the new file would be written first
+  DetailModel m = Wall();
+  ASSERT_EQ(BuildDetailMesh(m), MeshResult::Built);
+  EXPECT_EQ(WriteTrnFile(dir.path() / "x.apf", m), TrnResult::WriteFailed);
+  EXPECT_FALSE(std::filesystem::exists(trn));
+  EXPECT_EQ(TrnMessage(TrnResult::WriteFailed), "Chyba při ukládání dat!");
+}
+
 TEST(TrnWriter, HigherConditionsClipLowerOnesAndTemperatureLines) {
   testsupport::TempDir dir;
   DetailModel m = Wall();

@@ -187,6 +187,7 @@ TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
   EXPECT_TRUE(fs::exists(folder / "sokl.psi") && fs::exists(folder / "sokl.apf") && fs::exists(folder / "sokl.jpg"));
   EXPECT_EQ((*ReadTextLines(folder / "sokl.psi"))[3], "0.10");
   EXPECT_EQ(w.SSTab2.tab(), 2);
+  EXPECT_EQ(w.activeControl(), &w.TreeView1[2]);
   EXPECT_EQ(w.SSPanel3[2].caption(), "4 položek");
 
   select(2, "Sokl s XPS");

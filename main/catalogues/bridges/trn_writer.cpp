@@ -136,7 +136,10 @@ TrnResult WriteTrnFile(const std::filesystem::path& detailPath, const DetailMode
     std::filesystem::remove(target, ec);  // a refused file is not left behind, as if written and deleted
     return r;
   }
-  return WriteTextLines(target, lines) ? TrnResult::Written : TrnResult::WriteFailed;
+  if (WriteTextLines(target, lines)) return TrnResult::Written;
+  // An older input file would be calculated as if it belonged to the detail just confirmed.
+  std::filesystem::remove(target, ec);
+  return TrnResult::WriteFailed;
 }
 
 std::string TrnMessage(TrnResult r) {

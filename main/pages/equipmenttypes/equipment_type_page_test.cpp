@@ -752,6 +752,15 @@ TEST_F(EquipmentPageTest, MonthlyFanPowersComeBackWithTheirMeanAndTheDialogKeeps
   EXPECT_EQ(p.txtNumber[21].text(), "1100,0");
   EXPECT_FALSE(p.txtNumber[21].enabled());
   EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmMesPrikon_Left", ""), "1500");
+  // Closed by its frame, the dialog hands its months back as well: it has no cancel.
+  host.onModal("frmMesPrikon", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<servicedialogs::frmMesPrikon&>(d);
+    dialog.txtTe[0].setText("3400");  // (3400 + 11 x 1000) / 12 = 1200
+    vbf::ui::closeBox(d);
+  });
+  vbf::ui::click(p.cmdMesPrikon);
+  EXPECT_EQ(p.txtMesPrikon[0].text(), "3400");
+  EXPECT_EQ(p.txtNumber[21].text(), "1200,0");
   ASSERT_TRUE(p.unload());
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "common/records/record_file.h"
 #include "main/dialogs/help_window_probe.h"
@@ -158,6 +160,41 @@ TEST_F(NewOpeningPageTest, AnIdPastTheLastOneIsGivenWithAWarning) {
   Close(vbf::MsgResult::No);
 }
 
+// Storing keeps the shading factors within 0..1, rounds the count of like openings half to even,
+// stores an unchosen casement layout as 3 and leaves the device position as the buffer held it; every
+// record it writes is of the present version and of the full length.
+TEST_F(NewOpeningPageTest, StoringBoundsTheFactorsAndRoundsTheCount) {
+  Open();
+  const struct {
+    const char* count;
+    int16_t stored;
+  } counts[] = {{"2,5", 2}, {"3,5", 4}};
+  for (const auto& c : counts) {
+    page->txtNumber[9].setText("1,5");
+    page->txtNumber[10].setText("-0,2");
+    page->txtNumber[11].setText("0,4");
+    page->txtNumber[12].setText(c.count);
+    for (int i = 0; i < 4; ++i) page->poptWIn[i].setValue(false);
+    for (int i = 0; i < 3; ++i) page->optPoloha[i].setValue(false);
+    page->StoreCurrentForm();
+    const auto stored = Openings().back();
+    EXPECT_EQ(stored.f32("ShadingFactorBuildings"), 1.0f);
+    EXPECT_EQ(stored.f32("ShadingFactorOverhangs"), 0.0f);
+    EXPECT_FLOAT_EQ(stored.f32("ShadingFactorFins"), 0.4f);
+    EXPECT_EQ(stored.i16("WindowCount"), c.stored) << c.count;
+    EXPECT_EQ(stored.i16("CasementCount"), 3);
+    EXPECT_EQ(stored.f32("DevicePosition"), 0.0f);  // the blank opening's exterior position
+  }
+  const auto size = std::filesystem::file_size(openingFile());
+  ASSERT_EQ(size % rec::TransparentRecordLayout::kLength, 0u);
+  std::ifstream in(openingFile(), std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(size - rec::TransparentRecordLayout::kLength));
+  std::string tag(10, '\0');
+  in.read(tag.data(), 10);
+  EXPECT_EQ(tag, "2022      ");
+  Close(vbf::MsgResult::No);
+}
+
 // A chosen type fixes the change status it knows (0 leaves it to the user, from the first entry);
 // choosing no type leaves the requirement code and U,N,20 as they were.
 TEST_F(NewOpeningPageTest, TheChosenTypeBringsItsChangeStatus) {
@@ -175,6 +212,8 @@ TEST_F(NewOpeningPageTest, TheChosenTypeBringsItsChangeStatus) {
   EXPECT_EQ(page->txtNumber[14].text(), "1,50");
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
   EXPECT_FALSE(page->cmbMenenaKce.enabled());
+  EXPECT_EQ(page->cmbMenenaKce.toolTipText(), page->cmbMenenaKce.list(2));
+  EXPECT_EQ(page->Label1[7].toolTipText(), page->cmbMenenaKce.list(2));
   page->txtString.setListIndex(3);  // a status it does not know leaves the choice as it is
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 2);
   EXPECT_FALSE(page->cmbMenenaKce.enabled());

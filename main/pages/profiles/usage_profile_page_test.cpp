@@ -17,6 +17,7 @@
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
+#include "platform/text/fixed_text.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
@@ -743,6 +744,44 @@ TEST_F(UsageProfilePageTest, OnlyTheChartsOfTheTabInFrontAreDrawn) {
   EXPECT_EQ(Bars(p.Picture1, platform::draw::rgb(146, 211, 154)), 0);
 }
 
+// Each main tab names its chart, and a quantity with a time share names the share below; the ventilation
+// tab follows the ventilation type and the forced ventilation's method at the moment of the click.
+TEST_F(UsageProfilePageTest, EachTabNamesItsChartsByTheQuantityAndItsShare) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  constexpr const char* kPresence = "Podíl času s přítomností min. 1 osoby v %:";
+  const struct {
+    int tab;
+    const char* upper;
+    const char* lower;  // nullptr: the upper caption again
+  } cases[] = {{0, "Podíl z maximální obsazenosti v %:", kPresence},
+               {1, "Vnitřní teplota pro režim vytápění ve °C:", nullptr},
+               {2, "Vnitřní teplota pro režim chlazení ve °C:", nullptr},
+               {3, "Intenzita přirozeného větrání v 1/h:", nullptr},
+               {4, "Měrný tepelný zisk od osob ve W/m2:", kPresence},
+               {5, "Měrný tepelný zisk od spotřebičů ve W/m2:", "Časový podíl provozu spotřebičů v %:"},
+               {6, "Podíl z požadované osvětlenosti v %:", nullptr},
+               {7, "Měrná produkce vodní páry v (g/h)/m2:", kPresence},
+               {8, "Prům. požad. minimální rel. vlhkost v %:", nullptr},
+               {9, "Prům. požad. maximální rel. vlhkost v %:", nullptr},
+               {10, "Prům. relat. hodin. odběr teplé vody v %:", nullptr}};
+  p.cmbTypVetrani.setListIndex(0);
+  for (const auto& c : cases) {
+    vbf::ui::chooseTab(p.SSTab1, c.tab);
+    EXPECT_EQ(p.Label1[0].caption(), c.upper) << c.tab;
+    EXPECT_EQ(p.Label1[1].caption(), c.lower != nullptr ? c.lower : c.upper) << c.tab;
+  }
+  p.cmbTypVetrani.setListIndex(1);
+  for (const auto& [method, upper] : {std::pair{2, "Podíl z jmenovitého průtoku v %:"},
+                                      std::pair{0, "Měrný objemový tok v (m3/h)/m2:"}}) {
+    p.cmbMetodaNucVetr.setListIndex(method);
+    vbf::ui::chooseTab(p.SSTab1, 0);
+    vbf::ui::chooseTab(p.SSTab1, 3);
+    EXPECT_EQ(p.Label1[0].caption(), upper) << method;
+    EXPECT_EQ(p.Label1[1].caption(), "Časový podíl provozu nuc. větrání v %:") << method;
+  }
+}
+
 TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissingInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
@@ -1365,6 +1404,32 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCar
   EXPECT_EQ(p.MethodList(main_hourly::ProfileQuantity::kHotWater).tag(), "659");
   EXPECT_EQ(p.chkPrisavani.tag(), "871");
   EXPECT_EQ(p.Number(48).tag(), "");
+}
+
+// The add menu: a copy of a used profile is named as a copy and is used by no zone; a copy of an unnamed
+// profile takes its new number; an empty form added inside the list comes right after the current one.
+TEST_F(UsageProfilePageTest, TheAddMenuCopiesAProfileUnusedAndInsertsAnEmptyOneAfterTheCurrent) {
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  p.AddFormFromToolbar("Copy");
+  EXPECT_EQ(p.CurrentForm(), 2);
+  auto all = Profiles();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(platform::text::trim_blanks(all[1].text("Name")), "Kancelář (kopie)");
+  EXPECT_EQ(all[1].i16("Used"), 0);
+  EXPECT_EQ(platform::text::trim_blanks(all[2].text("Name")), "Sklad");
+  p.GoToFirstForm();
+  p.AddFormFromToolbar("Empty");
+  all = Profiles();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(platform::text::trim_blanks(all[2].text("Name")), "Kancelář (kopie)");
+  EXPECT_EQ(platform::text::trim_blanks(all[1].text("Name")), "");
+  EXPECT_EQ(all[1].i16("Used"), 0);
 }
 
 TEST_F(UsageProfilePageTest, TheAuxiliaryCalculationOnTheRoomIndexBoxTakesTheCalculatorsIndex) {

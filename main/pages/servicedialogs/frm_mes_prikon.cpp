@@ -90,6 +90,8 @@ frmMesPrikon::frmMesPrikon(vbf::Runtime& rt, char separator, bool checkLimits, s
     closed_ = true;
     hide();
   };
+  // The dialog has no cancel: closing it by its frame hands the months back as "Zavřít" does.
+  CloseBoxQuery += [this](bool&) { closed_ = true; };
 }
 
 void frmMesPrikon::Present(const MonthlyFanPowers& powers) {

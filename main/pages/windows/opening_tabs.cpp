@@ -248,7 +248,9 @@ void OpeningTabs::wireFields() {
   };
   cmbMenenaKce.Click += [this] {
     notify();
+    // The entries are longer than the list: the list and its caption tell the chosen one in full.
     cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
+    Label1[7].setToolTipText(cmbMenenaKce.text());
   };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
