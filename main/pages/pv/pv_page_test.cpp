@@ -152,7 +152,10 @@ TEST_F(PvPageTest, ThePanelCatalogueFillsThePanelFields) {
   Open(pvFile());
   page->cmbTypVypTepl.setListIndex(1);  // Sandia
   page->cmbTypVypZareni.setListIndex(1);  // Huld
-  leaveBy(&pvpanels::frmKatFV::cmdNavrat);
+  host.onModal("frmKatFV", [](vbf::Form& f) { (void)f.unload(); });  // closed by its frame
+  page->cmdKatFV.Click();
+  EXPECT_EQ(page->cmbTypVypTepl.listIndex(), 1);
+  leaveBy(&pvpanels::frmKatFV::cmdNavrat);  // the window comes again after its frame closed it
   page->cmdKatFV.Click();
   EXPECT_EQ(page->cmbTypPanelu.text(), "Monokrystalický panel 400 Wp");
   EXPECT_EQ(page->cmbTypVypTepl.listIndex(), 1);
