@@ -32,18 +32,10 @@
 
 namespace pages {
 
-// The panel catalogue (fvpanels.mdb) in use mode; empty while the program has no catalogue window.
-struct PvCatalogueChoice {
-  std::string name, surface, temperatureCoefficient, efficiency, operatingTemperature, angularLoss,
-      lowIrradianceLoss;  // texts as the catalogue's fields hold them
-};
-using PvCatalogue = std::function<std::optional<PvCatalogueChoice>()>;
-
 struct PvPageContext {
   std::string taskBase;            // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN and txtProdFV
   SolarPageTaskValues task;
-  PvCatalogue pickFromCatalogue;
 };
 
 class frmFilebox17 : public DataPage {

@@ -5,10 +5,12 @@
 #include "common/file_name_lookup.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/shell/window_placement.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/pv/frm_filebox17.h"
 #include "main/pages/pv/pv_page_fields.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
@@ -209,33 +211,54 @@ void frmFilebox17::SetInverterEfficiencies() {
   txtNumber[14].setText(PatternText(inverter->euroEfficiency, 1, 1, separator));
 }
 
+// The panel catalogue window in use mode (the shell's frmKatFV): what the user takes there fills the
+// panel's fields as texts, and both calculation methods go back to their first choice.
 void frmFilebox17::TakePanelFromCatalogue() {
   StoreCurrentForm();
   vbf::Host& host = runtime().host();
-  const std::string folder = services().shell.dirs.PvCatalogueDir;
-  // The catalogue window comes with the panel catalogue; until then the catalogue counts as absent.
-  if (!context_.pickFromCatalogue || !common::FindFileIgnoringCase(std::filesystem::path(folder) / "fvpanels.MDB")) {
+  shell::ShellState& shell = services().shell;
+  shell::WindowHook& hook = shell.catalogues.frmKatFV;
+  if (!hook || !common::FindFileIgnoringCase(std::filesystem::path(shell.dirs.PvCatalogueDir) / "fvpanels.MDB")) {
     host.beep();
     host.msgBox(str(16707) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
     return;
   }
-  const std::optional<PvCatalogueChoice> panel = context_.pickFromCatalogue();
-  if (!panel) return;
-  const char separator = services().decimalSeparator();
-  const auto number_text = [separator](std::string text) {
-    common::FixDecimalSeparator(text, separator);
-    return text;
-  };
-  cmbTypPanelu.setText(panel->name);
-  txtNumber[2].setText(number_text(panel->surface));
-  txtNumber[4].setText(number_text(panel->temperatureCoefficient));
-  txtNumber[3].setText(number_text(panel->efficiency));
-  SelectChoice(cmbTypVypTepl, 0);
-  txtNumber[6].setText(number_text(panel->operatingTemperature));
-  txtNumber[5].setText(number_text(panel->angularLoss));
-  SelectChoice(cmbTypVypZareni, 0);
-  txtNumber[7].setText(number_text(panel->lowIrradianceLoss));
-  (void)cmbTypPanelu.setFocus();
+  vbf::Form& catalogue = hook.get();
+  if (catalogue.ctl<vbf::CheckBox>("chkShow").value() != 1) {  // the catalogue told why already
+    host.beep();
+    host.msgBox(str(6487) + " FVPANELS.MDB " + str(6488), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    (void)hook.unload();
+    return;
+  }
+  auto& use = catalogue.ctl<vbf::CommandButton>("cmdPouzit");
+  use.setVisible(true);
+  use.setEnabled(true);
+  catalogue.ctl<vbf::OptionButton>("optPouzit").setValue(true);
+  catalogue.ctl<vbf::TextBox>("txtLambda").setText("-100");  // what a close by the frame leaves
+  setMousePointer(vbf::kHourglassPointer);
+  shell::RestoreFormPosition(catalogue, "frmKatFV", shell.placement());
+  catalogue.show(true);
+  setMousePointer(0);
+  if (catalogue.loaded() &&
+      std::string_view(platform::text::trim_blanks(catalogue.ctl<vbf::TextBox>("txtLambda").text())) != "-100") {
+    const char separator = services().decimalSeparator();
+    const auto number_text = [&catalogue, separator](int i) {
+      std::string text = catalogue.ctl<vbf::TextBox>("txtNumberFV", i).text();
+      common::FixDecimalSeparator(text, separator);
+      return text;
+    };
+    cmbTypPanelu.setText(catalogue.ctl<vbf::TextBox>("txtNazev", 0).text());
+    txtNumber[2].setText(number_text(0));
+    txtNumber[4].setText(number_text(1));
+    txtNumber[3].setText(number_text(2));
+    SelectChoice(cmbTypVypTepl, 0);
+    txtNumber[6].setText(number_text(3));
+    txtNumber[5].setText(number_text(4));
+    SelectChoice(cmbTypVypZareni, 0);
+    txtNumber[7].setText(number_text(5));
+    (void)cmbTypPanelu.setFocus();
+  }
+  (void)hook.unload();
 }
 
 }  // namespace pages

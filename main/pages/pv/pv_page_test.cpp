@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "common/program_folder.h"
 #include "common/records/record_file.h"
+#include "main/catalogues/common/owned_window.h"
+#include "main/catalogues/pvpanels/frm_kat_fv.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/pv/pv_page_fixture.h"
 #include "main/registration/pv_page_registration.h"
@@ -122,6 +125,57 @@ TEST_F(PvPageTest, ThePanelNameRefusesFourCharactersAndCleansTheRestOnLeaving) {
   EXPECT_EQ(page->cmbTypPanelu.text(), "AB");
   state.options.DataChangeCheck = false;
   page->unload();
+}
+
+// The catalogue window in use mode: the panel taken there fills the panel's fields and puts both
+// calculation methods back to their first choice; its return button takes nothing.
+TEST_F(PvPageTest, ThePanelCatalogueFillsThePanelFields) {
+  const std::filesystem::path folder = std::filesystem::path(state.dirs.DataDirectory) / "katalog";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(common::program_folder() / "fvpanels.mdb", folder / "FVPANELS.MDB");
+  {
+    const auto store = pvpanels::PvPanelStore::Open(folder, true);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->Insert({0, "Krystalické", "Panel 410", "", {1.8, -0.34, 21.2, 44, 0.05, 3.5}}));
+  }
+  state.dirs.PvCatalogueDir = folder.string();
+  catalogues::OwnedWindow<pvpanels::frmKatFV> catalogue(
+      [this] { return std::make_unique<pvpanels::frmKatFV>(rt, state); });
+  state.catalogues.frmKatFV = catalogue.hook();
+  const auto leaveBy = [this](vbf::CommandButton pvpanels::frmKatFV::*button) {
+    host.onModal("frmKatFV", [button](vbf::Form& f) {
+      auto& w = dynamic_cast<pvpanels::frmKatFV&>(f);
+      EXPECT_TRUE(w.cmdPouzit.visible());
+      vbf::ui::click(w.*button);
+    });
+  };
+  Open(pvFile());
+  page->cmbTypVypTepl.setListIndex(1);  // Sandia
+  page->cmbTypVypZareni.setListIndex(1);  // Huld
+  host.onModal("frmKatFV", [](vbf::Form& f) { (void)f.unload(); });  // closed by its frame
+  page->cmdKatFV.Click();
+  EXPECT_EQ(page->cmbTypVypTepl.listIndex(), 1);
+  leaveBy(&pvpanels::frmKatFV::cmdNavrat);  // the window comes again after its frame closed it
+  page->cmdKatFV.Click();
+  EXPECT_EQ(page->cmbTypPanelu.text(), "Monokrystalický panel 400 Wp");
+  EXPECT_EQ(page->cmbTypVypTepl.listIndex(), 1);
+  EXPECT_FALSE(catalogue.loaded());
+  leaveBy(&pvpanels::frmKatFV::cmdPouzit);
+  page->cmdKatFV.Click();
+  EXPECT_FALSE(catalogue.loaded());
+  EXPECT_EQ(page->cmbTypPanelu.text(), "Panel 410");
+  const std::pair<int, const char*> expected[] = {{2, "1,8"}, {4, "-0,34"}, {3, "21,2"}, {6, "44"}, {5, "0,05"},
+                                                  {7, "3,5"}};
+  for (const auto& [i, text] : expected) EXPECT_EQ(page->txtNumber[i].text(), text) << i;
+  EXPECT_EQ(page->cmbTypVypTepl.listIndex(), 0);
+  EXPECT_TRUE(page->txtNumber[6].enabled());
+  EXPECT_EQ(page->cmbTypVypZareni.listIndex(), 0);
+  EXPECT_FALSE(page->cmbTechnologie.enabled());
+  page->GatherFormControls();
+  EXPECT_FLOAT_EQ(page->bufferAs<PvSystemRecord>().f32("PanelEfficiency"), 21.2f);
+  state.options.DataChangeCheck = false;
+  page->unload();
+  state.catalogues.frmKatFV = {};
 }
 
 TEST_F(PvPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
