@@ -39,6 +39,13 @@ std::optional<platform::db::RecordSet> helpRecords(const std::filesystem::path& 
 
 std::optional<std::filesystem::path> HelpDatabaseFile() { return common::FindShippedFile(kHelpDatabaseName); }
 
+bool WarnMissingHelpDatabase(vbf::Host& host) {
+  const auto database = HelpDatabaseFile();
+  if (database && std::filesystem::is_regular_file(*database)) return false;
+  warn(host, str(766) + std::string(kHelpDatabaseName) + str(767) + "\r\n" + str(768));
+  return true;
+}
+
 FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, const FieldHelpRequest& request,
                                     std::optional<std::filesystem::path> database) {
   FieldHelpAnswer answer{request.currentText};
@@ -116,7 +123,8 @@ void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state) {
     if (key != kF1) return;
     key = kSwallowed;
     vbf::Control* field = dialog.activeControl();
-    if (state == nullptr || field == nullptr || field->tag().empty()) return;
+    if (state == nullptr || WarnMissingHelpDatabase(dialog.runtime().host())) return;
+    if (field == nullptr || field->tag().empty()) return;
     FieldHelpRequest request;
     const std::string& t = field->tag();
     std::from_chars(t.data(), t.data() + t.size(), request.topic);

@@ -15,6 +15,7 @@
 
 namespace vbf {
 class Form;
+class Host;
 class Runtime;
 }
 
@@ -41,6 +42,10 @@ std::optional<std::filesystem::path> HelpDatabaseFile();
 // or topic gets its warning and leaves the text unchanged.
 FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, const FieldHelpRequest& request,
                                     std::optional<std::filesystem::path> database = std::nullopt);
+
+// The first step of a dialog's field help: true, after the beep and the warning, when the help
+// database is missing (whatever control has the focus, as on the data pages).
+bool WarnMissingHelpDatabase(vbf::Host& host);
 
 // F1 anywhere in a dialog that has no page record: the help of the focused control's topic (its Tag),
 // a picked value written into a text box (which raises its Change); the key goes no further. Nothing

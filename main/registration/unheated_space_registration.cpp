@@ -46,6 +46,7 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
           calculators::GroundReductionServices ground;
           ground.resistance = calculators::ProgramResistanceServices(rt, services.shell);  // frmOdpor on F2
           ground.fieldHelp = [&rt, &services](int topic, const std::string& current) -> std::optional<std::string> {
+            if (dialogs::WarnMissingHelpDatabase(rt.host()) || topic == 0) return std::nullopt;
             dialogs::FieldHelpRequest request;
             request.topic = topic;
             request.currentText = current;

@@ -1,5 +1,7 @@
 #include "main/calculators/groundreduction/frm_redukce_u.h"
 
+#include <charconv>
+
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/placement/window_placement.h"
@@ -371,9 +373,11 @@ void frmRedukceU::openResistanceCalculator(int field) {
 
 void frmRedukceU::showFieldHelp() {
   auto* box = activeControl();
-  if (!box || box->tag().empty() || !services_.fieldHelp) return;
+  if (!services_.fieldHelp) return;
+  int topic = 0;
+  if (box != nullptr) std::from_chars(box->tag().data(), box->tag().data() + box->tag().size(), topic);
   auto* text = dynamic_cast<vbf::TextBox*>(box);
-  const auto picked = services_.fieldHelp(std::stoi(box->tag()), text ? text->text() : std::string());
+  const auto picked = services_.fieldHelp(topic, text ? text->text() : std::string());
   if (picked && text) {
     std::string value = *picked;
     common::FixDecimalSeparator(value, separator_);

@@ -39,6 +39,7 @@ struct GroundReductionServices {
   ResistanceCalculatorServices resistance;  // for frmOdpor on F2
   shell::ShellState* state = nullptr;       // window positions; none in tests
   // The field help of a help topic: the text picked for the field, nothing when none was picked.
+  // Topic 0: the focused control has no help; only a missing help database is reported.
   std::function<std::optional<std::string>(int topic, const std::string& current)> fieldHelp;
 };
 

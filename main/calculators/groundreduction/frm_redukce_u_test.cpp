@@ -135,5 +135,28 @@ TEST_F(RedukceTest, F2OpensTheResistanceCalculatorForTheCrawlSpaceWalls) {
   }));
 }
 
+// F1 asks the field help for the focused control's topic; a control without help still asks (topic 0),
+// so that a missing help database is reported from any control, and a picked value is written in.
+TEST_F(RedukceTest, F1AsksTheFieldHelpOfTheFocusedControl) {
+  std::vector<int> topics;
+  GroundReductionServices services;
+  services.fieldHelp = [&](int topic, const std::string&) -> std::optional<std::string> {
+    topics.push_back(topic);
+    if (topic == 0) return std::nullopt;
+    return std::string("1.5");
+  };
+  host.onModal("frmRedukceU", [](vbf::Form& f) {
+    auto& w = dynamic_cast<frmRedukceU&>(f);
+    w.txtNumber[0].setFocus();
+    vbf::ui::key(w, vbf::key::F1);
+    EXPECT_EQ(w.txtNumber[0].text(), "1,5");
+    w.cmdVypocet.setFocus();
+    vbf::ui::key(w, vbf::key::F1);
+    vbf::ui::click(w.cmdZrusit);
+  });
+  EXPECT_FALSE(AskGroundReduction(rt, ',', std::move(services), "0,45", "100", std::nullopt));
+  EXPECT_EQ(topics, (std::vector<int>{48, 0}));
+}
+
 }  // namespace
 }  // namespace calculators

@@ -29,9 +29,10 @@ airlayer::HeatFlow AirLayerFlow(HeatFlow flow) {
 AirLayerResult Cavity(const CavityInputs& in, bool small_cavity) {
   const airlayer::AirLayer layer{static_cast<float>(in.d), AirLayerFlow(in.flow), in.slightly_ventilated};
   const airlayer::CavitySurfaces surfaces{in.e1, in.e2, in.mean_temperature, static_cast<float>(in.delta_t)};
-  const auto c = small_cavity ? airlayer::SmallCavityCoefficients(layer, surfaces, in.width)
-                              : airlayer::DetailedCoefficients(layer, surfaces);
+  auto c = small_cavity ? airlayer::SmallCavityCoefficients(layer, surfaces, in.width)
+                        : airlayer::DetailedCoefficients(layer, surfaces);
   if (!c) return AirLayerResult{true, true};
+  if (in.flow == HeatFlow::None) c->ha = 0;  // no direction chosen: no convection, radiation alone
   const auto R = small_cavity ? airlayer::SmallCavityFromCoefficients(*c, in.slightly_ventilated)
                               : airlayer::DetailedFromCoefficients(*c, in.slightly_ventilated);
   if (!R) return AirLayerResult{true, true};

@@ -47,6 +47,13 @@ TEST(AirLayers, DetailedAndSmallCavities) {
   CavityInputs down{HeatFlow::Down, false, 0.05, 0.9f, 0.9f, 10.0f, 10.0};
   EXPECT_NEAR(AirLayerDetailed(down).ha, 0.5172f, 1e-4f);
 
+  // No direction chosen: no convection, the resistance of the radiation alone.
+  CavityInputs none{HeatFlow::None, false, 0.05, 0.9f, 0.9f, 10.0f, 5.0};
+  EXPECT_EQ(AirLayerDetailed(none).ha, 0.0f);
+  EXPECT_NEAR(AirLayerDetailed(none).R, 1 / 4.1727f, 1e-4f);
+  none.width = 0.05f;
+  EXPECT_EQ(SmallAirCavity(none).ha, 0.0f);
+
   CavityInputs low{HeatFlow::Horizontal, false, 0.1, 0.05f, 0.9f, 10.0f, 5.0};
   EXPECT_NEAR(AirLayerDetailed(low).R, 0.6651f, 1e-3f);
   low.slightly_ventilated = true;
