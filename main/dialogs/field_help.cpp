@@ -39,8 +39,7 @@ std::optional<platform::db::RecordSet> helpRecords(const std::filesystem::path& 
 
 std::optional<std::filesystem::path> HelpDatabaseFile() { return common::FindShippedFile(kHelpDatabaseName); }
 
-bool WarnMissingHelpDatabase(vbf::Host& host) {
-  const auto database = HelpDatabaseFile();
+bool WarnMissingHelpDatabase(vbf::Host& host, const std::optional<std::filesystem::path>& database) {
   if (database && std::filesystem::is_regular_file(*database)) return false;
   warn(host, str(766) + std::string(kHelpDatabaseName) + str(767) + "\r\n" + str(768));
   return true;
@@ -51,10 +50,7 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
   FieldHelpAnswer answer{request.currentText};
   vbf::Host& host = rt.host();
   if (!database) database = HelpDatabaseFile();
-  if (!database || !std::filesystem::is_regular_file(*database)) {
-    warn(host, str(766) + std::string(kHelpDatabaseName) + str(767) + "\r\n" + str(768));
-    return answer;
-  }
+  if (WarnMissingHelpDatabase(host, database)) return answer;
   frmHELP help(rt, state);
   help.zoneHeatCapacityUnit = request.zoneHeatCapacityUnit;
   help.setMousePointer(vbf::kHourglassPointer);

@@ -45,7 +45,8 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
 
 // The first step of a dialog's field help: true, after the beep and the warning, when the help
 // database is missing (whatever control has the focus, as on the data pages).
-bool WarnMissingHelpDatabase(vbf::Host& host);
+bool WarnMissingHelpDatabase(vbf::Host& host,
+                             const std::optional<std::filesystem::path>& database = HelpDatabaseFile());
 
 // F1 anywhere in a dialog that has no page record: the help of the focused control's topic (its Tag),
 // a picked value written into a text box (which raises its Change); the key goes no further. Nothing

@@ -45,12 +45,7 @@ std::optional<std::filesystem::path> DataPage::helpDatabase() const {
 }
 
 // True, after the warning 766 + name + 767, 768, when the help database is missing.
-bool DataPage::helpDatabaseMissing() {
-  const auto database = helpDatabase();
-  if (database && std::filesystem::is_regular_file(*database)) return false;
-  warn(text(766) + std::string(dialogs::kHelpDatabaseName) + text(767) + "\r\n" + text(768));
-  return true;
-}
+bool DataPage::helpDatabaseMissing() { return dialogs::WarnMissingHelpDatabase(host(), helpDatabase()); }
 
 void DataPage::ShowFieldHelp() {
   if (file_) StoreCurrentForm();
