@@ -117,6 +117,7 @@ class frmKatalog : public vbf::Form {
   void wireCommands();
   void commitOwnRecord(bool focus_tree);
   void reloadOwnAt(const std::string& name);
+  [[nodiscard]] bool ownNameExists(std::string_view name);
   void searchCatalogue(bool own);
   void addOwnMaterial(bool copy);
   void saveNewMaterial();

@@ -41,6 +41,14 @@ void frmKatalog::wireCommands() {
   Command1.Click += [this] { showConductivityInfo(); };
 }
 
+// The uniqueness rule of the own catalogue: a material of the own tree already has this name.
+bool frmKatalog::ownNameExists(std::string_view name) {
+  setMousePointer(vbf::kHourglassPointer);
+  const bool found = NameInTree(TreeView1, name);
+  setMousePointer(0);
+  return found;
+}
+
 void frmKatalog::reloadOwnAt(const std::string& name) {
   setMousePointer(vbf::kHourglassPointer);
   Data1.refresh();
@@ -74,7 +82,7 @@ void frmKatalog::commitOwnRecord(bool focus_tree) {
       if (recordChanged_ &&
           host.msgBox(texts::kSaveChanges, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) ==
               vbf::MsgResult::Yes) {
-        if (nameChanged_ && NameInTree(TreeView1, txtNazev.text())) {
+        if (nameChanged_ && ownNameExists(txtNazev.text())) {
           host.beep();
           host.msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
         } else {
@@ -192,7 +200,7 @@ void frmKatalog::addOwnMaterial(bool copy) {
 }
 
 void frmKatalog::saveNewMaterial() {
-  if (NameInTree(TreeView1, txtNazev.text())) {
+  if (ownNameExists(txtNazev.text())) {
     runtime().host().beep();
     runtime().host().msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
     (void)txtNazev.setFocus();
