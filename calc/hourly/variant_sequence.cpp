@@ -26,6 +26,7 @@
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
+#include "common/records/zone_file_name.h"
 
 namespace calc {
 namespace {
@@ -366,7 +367,7 @@ void SaveHourlyFiles(RunContext& rc, bool building) {
 }
 
 fs::path BuildingHourlyFilePath(const std::string& task_prefix) {
-  return WithoutDot(task_prefix) + "_HodinovaData_CelaBudova.csv";
+  return common::records::hourly_building_file_name(WithoutDot(task_prefix));
 }
 
 fs::path ClimateFilePath(const RunContext& rc) {

@@ -77,9 +77,7 @@ bool DeleteOldOutput(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%02d", zone);
-  return TaskStem(task_prefix) + "_HodinovaData_Zona" + number + ".csv";
+  return common::records::hourly_zone_file_name(TaskStem(task_prefix), zone);
 }
 
 std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix) {

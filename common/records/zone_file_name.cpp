@@ -21,4 +21,14 @@ std::filesystem::path task_file_path(const std::filesystem::path& task_base, std
   return p;
 }
 
+std::string hourly_zone_file_name(std::string_view task_stem, int zone_number) {
+  std::string number = std::to_string(zone_number);
+  if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
+  return std::string(task_stem) + "_HodinovaData_Zona" + number + ".csv";
+}
+
+std::string hourly_building_file_name(std::string_view task_stem) {
+  return std::string(task_stem) + "_HodinovaData_CelaBudova.csv";
+}
+
 }  // namespace common::records

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace common::records {
@@ -23,5 +24,11 @@ inline constexpr int kLastZoneNumber = 99;
 // base + suffix, e.g. base + "DT1" or base + "exm".
 [[nodiscard]] std::filesystem::path task_file_path(const std::filesystem::path& task_base,
                                                    std::string_view suffix);
+
+// The hourly files are named after the task stem, the base without its closing dot ("C:/x/uloha"):
+// stem + "_HodinovaData_Zona" + the zone number in (at least) two digits + ".csv" for a zone,
+// stem + "_HodinovaData_CelaBudova.csv" for the whole building.
+[[nodiscard]] std::string hourly_zone_file_name(std::string_view task_stem, int zone_number);
+[[nodiscard]] std::string hourly_building_file_name(std::string_view task_stem);
 
 }  // namespace common::records

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/hourly_zone_columns.h"
+#include "common/records/zone_file_name.h"
 #include "platform/csv/csv_table.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/decimal_text.h"
@@ -11,9 +12,7 @@
 namespace main_hourly {
 
 std::string HourlyZoneFileName(std::string_view task_stem, int zone) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", zone);
-  return std::string(task_stem) + "_HodinovaData_Zona" + number + ".csv";
+  return common::records::hourly_zone_file_name(task_stem, zone);
 }
 
 bool SetHourlyZoneHeader(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/records/zone_file_name.h"
 #include "platform/text/cp1250.h"
 
 namespace taskstore {
@@ -44,7 +45,7 @@ std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {
 }
 
 std::string HourlyZoneFilePath(const std::string& task_stem, int zone) {
-  return task_stem + "_HodinovaData_Zona" + two_digits(zone) + ".csv";
+  return common::records::hourly_zone_file_name(task_stem, zone);
 }
 
 const std::vector<std::string>& FamilyStemSuffixes() {

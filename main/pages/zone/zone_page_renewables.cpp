@@ -14,6 +14,7 @@
 
 #include "common/file_paths.h"
 #include "common/number_text.h"
+#include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/pages/collectors/collector_month_estimate.h"
@@ -86,7 +87,7 @@ bool EnterChosenByRenewables(std::string_view control, int index) {
 
 std::string frmFilebox2::hourlyFile() const {
   const int zone = CurrentForm();
-  return taskStem() + "_HodinovaData_Zona" + (zone < 10 ? "0" : "") + std::to_string(zone) + ".csv";
+  return common::records::hourly_zone_file_name(taskStem(), zone);
 }
 
 void frmFilebox2::wireRenewables() {

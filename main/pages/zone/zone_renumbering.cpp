@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "main/pages/zone/zone_links.h"
+#include "common/records/zone_file_name.h"
 
 namespace pages::zone {
 namespace {
@@ -79,7 +80,7 @@ ZoneFilesResult Finished(FileTransaction& tx) {
 fs::path ZoneTaskPaths::zoneFile(char kind, int zone) const { return base + kind + TwoDigits(zone); }
 
 fs::path ZoneTaskPaths::hourlyFile(int zone) const {
-  return base.substr(0, base.empty() ? 0 : base.size() - 1) + "_HodinovaData_Zona" + TwoDigits(zone) + ".csv";
+  return common::records::hourly_zone_file_name(base.substr(0, base.empty() ? 0 : base.size() - 1), zone);
 }
 
 std::array<fs::path, 12> ZoneTaskPaths::filesOf(int zone) const {

@@ -9,6 +9,7 @@
 #include "common/file_paths.h"
 #include "common/hourly_csv_readers.h"
 #include "common/numeric.h"
+#include "common/records/zone_file_name.h"
 
 namespace charts {
 namespace {
@@ -25,9 +26,7 @@ std::string TaskStem(const std::string& task_base) {
 }
 
 std::filesystem::path ZoneHourlyFile(const std::string& task_base, int zone) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", zone);
-  return Existing(TaskStem(task_base) + "_HodinovaData_Zona" + number + ".csv");
+  return Existing(common::records::hourly_zone_file_name(TaskStem(task_base), zone));
 }
 
 std::filesystem::path BuildingHourlyFile(const std::string& task_base) {

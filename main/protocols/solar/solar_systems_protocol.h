@@ -14,6 +14,7 @@
 #include "common/file_name_lookup.h"
 #include "common/hourly_csv_readers.h"
 #include "common/numeric.h"
+#include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
 #include "main/protocols/charts/solar_charts.h"
@@ -212,7 +213,7 @@ class SolarSystemsProtocol {
     blockHead(zone, str(t_.not_known) + " " + str(t_.entered), false);
     ++block_;
     auto output = std::make_unique<std::array<float, 8760>>();
-    const auto hourly = common::FindFileIgnoringCase(charts_stem() + "_HodinovaData_Zona" + Two(zone) + ".csv");
+    const auto hourly = common::FindFileIgnoringCase(common::records::hourly_zone_file_name(charts_stem(), zone));
     if (hourly && !common::ReadHourlyColumn(*hourly, kind_.entered_column, *output)) output->fill(0);
     addToBuilding(*output);
     std::array<float, 365> daily{};
