@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_mask.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace servicedialogs {
 namespace {
@@ -37,9 +39,10 @@ constexpr StorageField kFields[] = {{"########0.000", 1000000, 19819},
 frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellState* shell)
     : vbf::Form(rt, "frmAkumulaceSK"), cmbTyp(*this, "cmbTyp"), txtNumber(*this, "txtNumber", {0, 1, 2}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2}), cmdPomVyp(*this, "cmdPomVyp", {0, 1}),
-      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}), picSchema(*this, "picSchema", {0, 1}), cmdOK(*this, "cmdOK"),
-      separator_(separator), shell_(shell) {
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}), picSchema(*this, "picSchema", {0, 1}), Shape5(*this, "Shape5"),
+      cmdOK(*this, "cmdOK"), separator_(separator), shell_(shell) {
   vbf::applyLayout(*this, kCollectorStorageLayout);
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(19811));
   setControlBox(false);  // left through its OK button only

@@ -33,6 +33,7 @@ class frmAkumulaceSK : public vbf::Form {
   vbf::ControlArray<vbf::CommandButton> cmdPomVyp;  // 0 "kWh" (capacity), 1 "Wh/(l.d)" (loss)
   vbf::ControlArray<vbf::Label> Label1;       // 0 intro, 1 list, 2..4 fields, 5 "l", 6 "Příklad sestavy:"
   vbf::ControlArray<vbf::PictureBox> picSchema;  // 0 the kind "solar tank", 1 the kind "hot-water tank"
+  vbf::Shape Shape5;                          // the frame of the kind's row
   vbf::CommandButton cmdOK;
 
   void ApplyKind();

@@ -8,6 +8,7 @@ namespace {
 constexpr vbf::ControlPlacement kPlaces[] = {
     {"Label1", 0, 120, 120, 9360, 435},
     {"Label1", 1, 120, 720, 3300, 255},
+    {"Shape5", -1, 60, 663, 9480, 339},
     {"cmbTyp", -1, 3480, 675, 6000, 315},
     {"Label1", 2, 120, 1170, 6600, 435},
     {"txtNumber", 0, 6840, 1170, 876, 315},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
@@ -32,13 +33,6 @@ constexpr CollectorField kFields[] = {{18760, "", 0, 0.1f, 1000, 8304, 226},
                                       {18763, "50", 100, 0, 100, 8305, 227},
                                       {18765, "45", 90, 0, 90, 8306, 228},
                                       {18766, "1", 1, 0, 1, 8307, 229}};
-
-// The frames follow the screen's vertical resolution.
-vbf::Twips FrameHeight(int dpi) {
-  if (dpi <= 95) return 339;
-  if (dpi > 120) return 315;
-  return 435 - dpi;
-}
 
 // The fixed illustration: the sun above a tilted collector that feeds a tank.
 void DrawIllustration(vbf::PictureBox& picture) {
@@ -73,7 +67,7 @@ frmSolKol::frmSolKol(vbf::Runtime& rt, char separator, shell::ShellState* shell)
   setCaption(str(18762));
   setControlBox(false);  // left only through its two buttons
   Frame1.setCaption(str(18762));
-  Shape5.setHeight(FrameHeight(rt.host().screen().dpi));
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   chkPouzit.setVisible(false);
   const char* units[] = {"m2", "%", "°"};
   for (int i = 0; i < 3; ++i) lblUnit[i].setCaption(units[i]);

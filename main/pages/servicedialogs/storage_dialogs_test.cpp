@@ -219,6 +219,7 @@ TEST_F(StorageDialogsTest, CollectorStorageHasNoCloseBoxAndReturnsItsTextsUnchan
     auto& d = static_cast<frmAkumulaceSK&>(f);
     EXPECT_FALSE(d.controlBox());
     EXPECT_THROW(vbf::ui::closeBox(d), vbf::UserActionError);
+    EXPECT_EQ(d.Shape5.height(), 339);  // the frame of the kind's row: 435 minus the screen's 96 dpi
     d.txtNumber[0].setText("7,25");
     d.txtNumber[1].setText("300,5");
     vbf::ui::click(d.cmdOK);

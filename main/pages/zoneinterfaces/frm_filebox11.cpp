@@ -2,6 +2,7 @@
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 
 #include "common/number_mask.h"
+#include "common/placement/window_placement.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
@@ -12,7 +13,10 @@
 #include "main/ui/page_life.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -75,6 +79,14 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   }
   vbf::applyLayout(*this, zoneinterfaces::ZoneInterfacePageLayout());
   for (auto* locks : {&imgLock8, &imgLock9, &imgLock10}) SetLockPictures(*locks);
+  // The row frames follow the screen's resolution; the type and change-kind lists open wider than
+  // their boxes, so that the long names can be read.
+  for (int k = 12; k <= 21; ++k) Shape5[k].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
+  for (int i : kConstructions) {
+    vbf::SetComboBoxListWidth(txtJmeno[i], 2.05);
+    vbf::SetComboDropDownRows(txtJmeno[i], 20);
+    vbf::SetComboBoxListWidth(cmbMenenaKce[i], 3.6);
+  }
   grdLOP.setVisible(false);
   grdLOP.setRows(kRows + 1);
   grdLOP.setCols(5);

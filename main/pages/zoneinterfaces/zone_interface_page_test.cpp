@@ -130,6 +130,20 @@ TEST_F(ZoneInterfacePageTest, TypeListHasThePrefixesAndTheRowsTakeTheirValues) {
   ASSERT_TRUE(p.unload());
 }
 
+// The type and change-kind lists of a row open wider than their boxes; the row frames follow the screen.
+TEST_F(ZoneInterfacePageTest, RowListsOpenWideAndTheFramesFollowTheScreen) {
+  auto& p = Open();
+  for (int i : {0, 9}) {
+    // The factor of the box's width in pixels (the window's own layout may shift a box by a pixel or two).
+    EXPECT_NEAR(p.txtJmeno[i].dropDownWidth(), 2.05 * p.txtJmeno[i].width() / 15, 5) << i;
+    EXPECT_EQ(p.txtJmeno[i].dropDownRows(), 20) << i;
+    EXPECT_NEAR(p.cmbMenenaKce[i].dropDownWidth(), 3.6 * p.cmbMenenaKce[i].width() / 15, 5) << i;
+    EXPECT_EQ(p.Shape5[12 + i].height(), 339) << i;  // 435 minus the 96 dpi of the screen
+  }
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 // The locks show while the code fixes the three values and leave when the user is to type them.
 TEST_F(ZoneInterfacePageTest, RequirementLocksFollowTheRowsCode) {
   auto& p = Open(true);
