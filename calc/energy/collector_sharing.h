@@ -9,7 +9,7 @@
 namespace calc {
 
 // One included zone of the evaluated building, after its hot-water, heating and cooling steps; the heat
-// offered and not yet taken is SharedCollectorUnused and SharedCollectorStored of the hour's pools [Wh],
+// offered and not yet taken is CollectorPoolSurplusHeat and CollectorPoolStoredHeat of the hour's pools [Wh],
 // the pool the hot water of the following zones draws from.
 void ShareCollectorSurplus(RunContext& rc, BuildingHourPools& pools, int zone);
 

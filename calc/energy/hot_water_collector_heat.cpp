@@ -127,7 +127,7 @@ void SplitCollectorHeat(DeliveredEnergyRun& run, const DeliveredZoneHour& at, fl
     hot_water_share = own_hot_water_share;
   } else if (run.rc.supply.CollectorSurplusShared) {
     const BuildingHourPools& pools = run.rc.carriers.pools;
-    available = pools.SharedCollectorUnused + pools.SharedCollectorStored;
+    available = pools.CollectorPoolSurplusHeat + pools.CollectorPoolStoredHeat;
     hot_water_share = run.rc.supply.SurplusMonthlyShares[month];
   } else {
     return;

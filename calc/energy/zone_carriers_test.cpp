@@ -370,8 +370,8 @@ TEST_F(DeliveredEnergyHour, CollectorSurplusIsDrawnAndBookedBackOnContributors) 
   BuildingHourPools pools_sc;
   ShareCollectorSurplus(*rc, pools_sc, 1);
   ShareCollectorSurplus(*rc, pools_sc, 2);
-  EXPECT_FLOAT_EQ(pools_sc.SharedCollectorUnused, 0);
-  EXPECT_FLOAT_EQ(pools_sc.SharedCollectorStored, 100);
+  EXPECT_FLOAT_EQ(pools_sc.CollectorPoolSurplusHeat, 0);
+  EXPECT_FLOAT_EQ(pools_sc.CollectorPoolStoredHeat, 100);
   EXPECT_FLOAT_EQ(a.sk_NevyuzTeplo, 0);
   EXPECT_FLOAT_EQ(a.sk_TeploVZasobniku, 100);  // 200 × 100 / 200
 }

@@ -262,8 +262,8 @@ struct SharedOwnElectricity {
 struct BuildingHourPools {
   float BuildingPvSurplus = 0;
   float BuildingChpSurplus = 0;
-  float SharedCollectorUnused = 0;
-  float SharedCollectorStored = 0;
+  float CollectorPoolSurplusHeat = 0;
+  float CollectorPoolStoredHeat = 0;
   float HourChpFuel = 0;
   float HourChpFuelNpe = 0;
   float HourChpFuelCo2 = 0;
@@ -281,7 +281,7 @@ struct BuildingHourPools {
 
   // The pools of the hour to 0; the run totals and the battery energy stay.
   void ClearHour() {
-    BuildingPvSurplus = BuildingChpSurplus = SharedCollectorUnused = SharedCollectorStored = 0;
+    BuildingPvSurplus = BuildingChpSurplus = CollectorPoolSurplusHeat = CollectorPoolStoredHeat = 0;
     HourChpFuel = HourChpFuelNpe = HourChpFuelCo2 = 0;
   }
 };
