@@ -23,15 +23,6 @@ namespace calc {
 
 namespace {
 
-constexpr std::array kPrefixOutputs = {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"};
-
-constexpr std::array kStemOutputs = {
-    "_REFERENCE.out",         "_PlaceneEnergie.out",     "_DataProENEX.xml",          "_Konstrukce.out",
-    "_Okna.out",              "_LOP.out",                "_ProfilyUzivani.out",       "_TZB.out",
-    "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv",  "_HodinovyVypocetSK.out",    "_HodinovyVypocetSK.csv",
-    "_HodinovaData_CelaBudova.csv",
-};
-
 // Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
 // feeds holds at most the column-name line and n data rows. The file is read in pieces through one small
 // buffer and its line feeds found by memchr, which skips a line's thousand bytes far faster than a count
@@ -82,8 +73,10 @@ std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zon
 
 std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix) {
   std::vector<std::filesystem::path> paths;
-  for (const char* suffix : kPrefixOutputs) paths.push_back(common::records::task_file_path(task_prefix, suffix));
-  for (const char* suffix : kStemOutputs) paths.emplace_back(TaskStem(task_prefix) + suffix);
+  for (std::string_view suffix : common::records::kRunOutputBaseSuffixes)
+    paths.push_back(common::records::task_file_path(task_prefix, suffix));
+  for (std::string_view suffix : common::records::kRunOutputStemSuffixes)
+    paths.emplace_back(TaskStem(task_prefix) + std::string(suffix));
   return paths;
 }
 

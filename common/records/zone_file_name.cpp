@@ -28,7 +28,7 @@ std::string hourly_zone_file_name(std::string_view task_stem, int zone_number) {
 }
 
 std::string hourly_building_file_name(std::string_view task_stem) {
-  return std::string(task_stem) + "_HodinovaData_CelaBudova.csv";
+  return std::string(task_stem) + std::string(kHourlyBuildingSuffix);
 }
 
 }  // namespace common::records

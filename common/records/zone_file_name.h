@@ -4,6 +4,7 @@
 // two digits (base + "S" + "03").
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +29,19 @@ inline constexpr int kLastZoneNumber = 99;
 // The hourly files are named after the task stem, the base without its closing dot ("C:/x/uloha"):
 // stem + "_HodinovaData_Zona" + the zone number in (at least) two digits + ".csv" for a zone,
 // stem + "_HodinovaData_CelaBudova.csv" for the whole building.
+// The whole building's hourly file: stem + this suffix.
+inline constexpr std::string_view kHourlyBuildingSuffix = "_HodinovaData_CelaBudova.csv";
+
+// The outputs of a calculation run: base + each base suffix, stem + each stem suffix.
+inline constexpr std::array<std::string_view, 8> kRunOutputBaseSuffixes = {"out", "exm", "pd1", "pd2",
+                                                                           "pd3", "pd4", "pd5", "pd6"};
+inline constexpr std::array<std::string_view, 13> kRunOutputStemSuffixes = {
+    "_REFERENCE.out",         "_PlaceneEnergie.out",    "_DataProENEX.xml",       "_Konstrukce.out",
+    "_Okna.out",              "_LOP.out",               "_ProfilyUzivani.out",    "_TZB.out",
+    "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv", "_HodinovyVypocetSK.out", "_HodinovyVypocetSK.csv",
+    kHourlyBuildingSuffix,
+};
+
 [[nodiscard]] std::string hourly_zone_file_name(std::string_view task_stem, int zone_number);
 [[nodiscard]] std::string hourly_building_file_name(std::string_view task_stem);
 

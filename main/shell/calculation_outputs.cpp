@@ -5,24 +5,18 @@
 
 #include "common/string_table.h"
 #include "common/file_name_lookup.h"
+#include "common/records/zone_file_name.h"
 #include "main/taskstore/task_naming.h"
 #include "platform/csv/file_cut.h"
 
 namespace shell {
 namespace {
 
-constexpr std::array<std::string_view, 8> kBaseOutputs = {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"};
-
-constexpr std::array<std::string_view, 13> kStemOutputs = {
-    "_PlaceneEnergie.out",    "_REFERENCE.out",          "_HodinovyVypocetFV.out",       "_HodinovyVypocetFV.csv",
-    "_DataProENEX.xml",       "_Konstrukce.out",         "_HodinovyVypocetSK.out",       "_HodinovyVypocetSK.csv",
-    "_Okna.out",              "_LOP.out",                "_TZB.out",                     "_ProfilyUzivani.out",
-    "_HodinovaData_CelaBudova.csv",
-};
-
 void DeleteOutputFiles(const std::string& task_base, const std::string& task_stem) {
-  for (std::string_view suffix : kBaseOutputs) common::DeleteFileIgnoringCase(task_base + std::string(suffix));
-  for (std::string_view suffix : kStemOutputs) common::DeleteFileIgnoringCase(task_stem + std::string(suffix));
+  for (std::string_view suffix : common::records::kRunOutputBaseSuffixes)
+    common::DeleteFileIgnoringCase(task_base + std::string(suffix));
+  for (std::string_view suffix : common::records::kRunOutputStemSuffixes)
+    common::DeleteFileIgnoringCase(task_stem + std::string(suffix));
 }
 
 // Keeps the column-name line and the input block: the file is cut after them in one step, and only the

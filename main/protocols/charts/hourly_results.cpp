@@ -30,7 +30,7 @@ std::filesystem::path ZoneHourlyFile(const std::string& task_base, int zone) {
 }
 
 std::filesystem::path BuildingHourlyFile(const std::string& task_base) {
-  return Existing(TaskStem(task_base) + "_HodinovaData_CelaBudova.csv");
+  return Existing(common::records::hourly_building_file_name(TaskStem(task_base)));
 }
 
 std::optional<HourlyResultSource> FindHourlyResultSource(const std::string& task_base, int zone) {
