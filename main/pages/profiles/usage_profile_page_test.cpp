@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "main/calculators/frm_index.h"
 
@@ -623,6 +624,58 @@ TEST_F(UsageProfilePageTest, EnterStaysInTheSeriesEndsAndTheRoomIndexBoxOffersIt
   ASSERT_TRUE(p.Number(4).setFocus());
   EXPECT_FALSE(auxiliary.enabled());
   EXPECT_EQ(p.pnlTip.caption(), "");
+  ASSERT_TRUE(p.unload());
+}
+
+// Every choice list turns cut, copy and paste off while it has the focus and on again when it loses
+// it; Enter (with or without Shift or Ctrl) moves on from eight of them and is left alone in the others.
+TEST_F(UsageProfilePageTest, ChoiceListsTurnTheTextCommandsOffAndEightOfThemMoveOnWithEnter) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::ControlArray<vbf::Menu>& items = p.skeleton().mnuUpravyItem;
+  const std::vector<std::pair<const char*, bool>> lists = {
+      {"cmbTypVetrani", true},        {"cmbMetodaNucVetr", true},    {"cmbNucVetr", true},
+      {"cmbMetodaPrirozVetr", true},  {"cmbPrirozVetr", false},      {"cmbPritomnost", false},
+      {"cmbMetodaRHPlus", false},     {"cmbMetodaRHMinus", false},   {"cmbMetodaVlhkost", true},
+      {"cmbVlhkost", false},          {"cmbTiVyt", false},           {"cmbTiChlaz", false},
+      {"cmbMetodaZiskyOsoby", true},  {"cmbZiskyOsoby", false},      {"cmbZiskySpotr", false},
+      {"cmbOsvetleni", true},         {"cmbOsvetl", false},          {"cmbRocniSpotrebaTV", false},
+      {"cmbTV", false},               {"cmbVychTV", true}};
+  // Input types derived from presence are off: enter the quantities directly.
+  for (vbf::ComboBox* method : {&p.cmbMetodaNucVetr, &p.cmbMetodaPrirozVetr, &p.cmbMetodaVlhkost, &p.cmbMetodaZiskyOsoby})
+    method->setListIndex(1);
+  std::set<std::string> reached;
+  int shift = 0;
+  for (int tab = 0; tab < p.SSTab1.tabs(); ++tab) {
+    vbf::ui::chooseTab(p.SSTab1, tab);
+    for (bool forced : {false, true}) {
+      p.cmbTypVetrani.setListIndex(forced ? 1 : 0);  // the natural or the forced panel
+      for (const auto& [name, movesOn] : lists) {
+        auto& list = p.ctl<vbf::ComboBox>(name);
+        if (reached.count(name) != 0 || !list.setFocus()) continue;
+        SCOPED_TRACE(name);
+        reached.insert(name);
+        for (int item : {3, 4, 5}) EXPECT_FALSE(items[item].enabled()) << item;
+        vbf::ui::keyToActiveControl(p, 13, shift);
+        shift = (shift + 1) % 3;  // none, Shift, Ctrl in turn
+        EXPECT_EQ(p.activeControl() != &list, movesOn);
+        ASSERT_TRUE(p.txtString.setFocus());
+        for (int item : {3, 4, 5}) EXPECT_TRUE(items[item].enabled()) << item;
+      }
+    }
+  }
+  for (const auto& [name, movesOn] : lists) EXPECT_EQ(reached.count(name), 1u) << name;
+  // From a list into a number box: only paste stays off; from a number box into a list: all three.
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  ASSERT_TRUE(p.ctl<vbf::ComboBox>("cmbTiVyt").setFocus());
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(1);
+  ASSERT_TRUE(p.Number(22).setFocus());
+  EXPECT_TRUE(items[3].enabled());
+  EXPECT_TRUE(items[4].enabled());
+  EXPECT_FALSE(items[5].enabled());
+  vbf::ui::chooseTab(p.SSTab1, 10);
+  ASSERT_TRUE(p.ctl<vbf::ComboBox>("cmbTV").setFocus());
+  for (int item : {3, 4, 5}) EXPECT_FALSE(items[item].enabled()) << item;
   ASSERT_TRUE(p.unload());
 }
 
