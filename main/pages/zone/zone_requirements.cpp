@@ -181,7 +181,8 @@ float GetStoredDesignTemperature(vbf::Host& host, const fs::path& task_base, int
 }
 
 void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, int zone, float theta,
-                                    const std::function<float(int zone)>& design_temperature_of) {
+                                    const std::function<float(int zone)>& design_temperature_of,
+                                    InterfaceTemperature interfaces) {
   if (!(theta > 5.0f)) return;
   char nn[3];
   std::snprintf(nn, sizeof nn, "%02d", zone % 100);
@@ -206,6 +207,7 @@ void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, 
     if (a + 1 != zone && b + 1 != zone) return false;
     const int other = a + 1 == zone ? b + 1 : a + 1;
     const float t = std::max(theta, design_temperature_of(other));
+    if (interfaces == InterfaceTemperature::KeptRaised) theta = t;
     RecordBytes r(links, bytes);
     bool changed = false;
     for (int i = 0; i < kInterfaceRows.rows; ++i) {

@@ -20,10 +20,16 @@ namespace pages::zone {
 // number, or cannot be opened (told with text 6505).
 [[nodiscard]] float GetStoredDesignTemperature(vbf::Host& host, const std::filesystem::path& task_base, int zone);
 
+// How the interfaces of DT3 take the other zone's temperature: each interface the warmer of its two
+// zones, or (the rebuild from the sub-zones) the zone's temperature raised by every warmer zone met and
+// kept raised for the interfaces after it in file order.
+enum class InterfaceTemperature { EachOwn, KeptRaised };
+
 // `theta` the design temperature of the zone (nothing happens at 5 °C or below); `design_temperature_of`
 // gives the stored temperature of another zone (-100 when it has none). A file that is missing, of a
 // wrong length or cannot be opened is passed over.
 void UpdateConstructionRequirements(vbf::Host& host, const std::filesystem::path& task_base, int zone, float theta,
-                                    const std::function<float(int zone)>& design_temperature_of);
+                                    const std::function<float(int zone)>& design_temperature_of,
+                                    InterfaceTemperature interfaces = InterfaceTemperature::EachOwn);
 
 }  // namespace pages::zone

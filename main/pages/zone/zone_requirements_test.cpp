@@ -132,6 +132,34 @@ TEST_F(RequirementsTest, TheRebuildTakesTheOtherZonesTemperatureFromTheZoneFile)
   EXPECT_FLOAT_EQ(required(), 0.45f);
 }
 
+// The zone page takes each interface at the warmer of its two zones; the rebuild keeps the temperature
+// raised by a warmer zone for the interfaces that follow it in the file.
+TEST_F(RequirementsTest, TheRebuildKeepsAWarmerZonesTemperatureForTheLaterInterfaces) {
+  const auto link = [](int16_t other) {
+    ZoneLinkRecord r;
+    r.set_i16("FirstZoneIndex", 0);
+    r.set_i16("SecondZoneIndex", other);
+    r.set_text("ConstructionName", "Příčka", 0);
+    r.set_text("RequirementCode", "WallExtH11", 0);
+    return r;
+  };
+  auto zone1 = common::records::new_zone_record(), zone2 = zone1, zone3 = zone1;
+  zone1.set_f32("Tim", 15);
+  zone2.set_f32("Tim", 25);
+  zone3.set_f32("Tim", 20);
+  WriteRecords<common::records::ZoneRecord>(base + "DT2", {zone1, zone2, zone3});
+  const auto required = [this](std::size_t n) { return ReadRecord<ZoneLinkRecord>(base + "DT3", n).f32("URequired", 0); };
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
+  UpdateConstructionRequirements(host, base, 1, 15,
+                                 [this](int other) { return GetStoredDesignTemperature(host, base, other); });
+  EXPECT_FLOAT_EQ(required(2), 0.30f);  // its own zones: 20 °C
+  EXPECT_LT(required(1), 0.30f);         // 25 °C
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
+  ZoneRequirementUpdate(host, base)(1, 15);
+  EXPECT_FLOAT_EQ(required(2), required(1));  // still 25 °C
+  EXPECT_LT(required(2), 0.30f);
+}
+
 TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {
   WriteBytes(base + "S01", std::vector<char>(100, 'x'));  // not a whole record
   Update(20);
