@@ -7,6 +7,8 @@
 
 #include "common/records/curtain_wall_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/transparent_record.h"
+#include "common/records/window_type_record.h"
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "common/requirement_types.h"
@@ -158,6 +160,27 @@ TEST_F(RequirementsTest, TheRebuildKeepsAWarmerZonesTemperatureForTheLaterInterf
   ZoneRequirementUpdate(host, base)(1, 15);
   EXPECT_FLOAT_EQ(required(2), required(1));  // still 25 °C
   EXPECT_LT(required(2), 0.30f);
+}
+
+// An opening named after a window type with its own U,N,20: the zone page scales the code's values to
+// it, the rebuild from the sub-zones stores the code's values.
+TEST_F(RequirementsTest, OnlyTheZonePageTakesAnOpeningsWindowType) {
+  common::records::WindowTypeRecord type;
+  type.set_text("TypeName", "Okno A");
+  type.set_f32("Uw", 1.1f);
+  type.set_f32("UN20", 1.2f);  // the code's 1,5 scaled by 0,8
+  WriteRecords<common::records::WindowTypeRecord>(base + "DT7", {type});
+  common::records::TransparentRecord opening;
+  opening.set_text("WindowTypeName", "Okno A");
+  opening.set_text("RequirementCode", "WinExtVe11");
+  WriteRecords<common::records::TransparentRecord>(base + "O01", {opening});
+  const auto required = [this] {
+    return ReadRecord<common::records::TransparentRecord>(base + "O01", 1).f32("RequiredUSpecific");
+  };
+  Update(20);
+  EXPECT_FLOAT_EQ(required(), 1.2f);
+  ZoneRequirementUpdate(host, base)(1, 20);
+  EXPECT_FLOAT_EQ(required(), 1.5f);
 }
 
 TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {

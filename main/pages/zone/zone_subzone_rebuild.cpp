@@ -8,7 +8,7 @@ subzones::RequirementUpdate ZoneRequirementUpdate(vbf::Host& host, std::string t
   return [&host, base = std::move(task_base)](int zone, float theta) {
     UpdateConstructionRequirements(host, base, zone, theta,
                                    [&host, &base](int other) { return GetStoredDesignTemperature(host, base, other); },
-                                   InterfaceTemperature::KeptRaised);
+                                   RequirementRun::SubZoneRebuild);
   };
 }
 
