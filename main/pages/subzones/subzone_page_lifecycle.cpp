@@ -44,7 +44,8 @@ void frmFilebox33::loadPage() {
       ClearFormControls(false);
     } else {
       InitFormFile(std::max<int32_t>(count, 1));
-      if (count >= 1) AppendEmptyForm(0);
+      // Nothing was edited yet: the record just shown goes back untouched.
+      if (count >= 1) AppendEmptyForm(0, false);
     }
   } else {
     InitFormFile(std::clamp(context_.zonePage->subZoneRecord(), 1, std::max<int32_t>(count, 1)));

@@ -1,6 +1,7 @@
 // The sub-zone page headless and its profile functions: contractual profiles put into a record, own
 // profiles found and put into a record, show-then-store parity, and the closing's question on a new
 // sub-zone.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -829,6 +830,8 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
     p.StoreCurrentForm();
     const auto stored = Stored();
     ASSERT_EQ(stored.size(), c.records);
+    for (std::size_t i = 0; i + 1 < c.records && i < c.file.size(); ++i)  // the earlier records untouched
+      EXPECT_TRUE(std::ranges::equal(stored[i].bytes(), c.file[i].bytes())) << "record " << i + 1;
     for (const auto& f : rec::SubZoneRecordLayout::kFields)  // the first differing byte of each field
       for (std::size_t b = f.offset; b < f.offset + f.bytes(); ++b)
         if (defaults.bytes()[b] != stored.back().bytes()[b]) {

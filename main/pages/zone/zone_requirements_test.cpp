@@ -7,6 +7,8 @@
 
 #include "common/records/curtain_wall_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/transparent_record.h"
+#include "common/records/window_type_record.h"
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "common/requirement_types.h"
@@ -130,6 +132,55 @@ TEST_F(RequirementsTest, TheRebuildTakesTheOtherZonesTemperatureFromTheZoneFile)
   host.expectMsgBox(vbf::Title("Upozornění"));
   update(1, 15);
   EXPECT_FLOAT_EQ(required(), 0.45f);
+}
+
+// The zone page takes each interface at the warmer of its two zones; the rebuild keeps the temperature
+// raised by a warmer zone for the interfaces that follow it in the file.
+TEST_F(RequirementsTest, TheRebuildKeepsAWarmerZonesTemperatureForTheLaterInterfaces) {
+  const auto link = [](int16_t other) {
+    ZoneLinkRecord r;
+    r.set_i16("FirstZoneIndex", 0);
+    r.set_i16("SecondZoneIndex", other);
+    r.set_text("ConstructionName", "Příčka", 0);
+    r.set_text("RequirementCode", "WallExtH11", 0);
+    return r;
+  };
+  auto zone1 = common::records::new_zone_record(), zone2 = zone1, zone3 = zone1;
+  zone1.set_f32("Tim", 15);
+  zone2.set_f32("Tim", 25);
+  zone3.set_f32("Tim", 20);
+  WriteRecords<common::records::ZoneRecord>(base + "DT2", {zone1, zone2, zone3});
+  const auto required = [this](std::size_t n) { return ReadRecord<ZoneLinkRecord>(base + "DT3", n).f32("URequired", 0); };
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
+  UpdateConstructionRequirements(host, base, 1, 15,
+                                 [this](int other) { return GetStoredDesignTemperature(host, base, other); });
+  EXPECT_FLOAT_EQ(required(2), 0.30f);  // its own zones: 20 °C
+  EXPECT_LT(required(1), 0.30f);         // 25 °C
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
+  ZoneRequirementUpdate(host, base)(1, 15);
+  EXPECT_FLOAT_EQ(required(2), required(1));  // still 25 °C
+  EXPECT_LT(required(2), 0.30f);
+}
+
+// An opening named after a window type with its own U,N,20: the zone page scales the code's values to
+// it, the rebuild from the sub-zones stores the code's values.
+TEST_F(RequirementsTest, OnlyTheZonePageTakesAnOpeningsWindowType) {
+  common::records::WindowTypeRecord type;
+  type.set_text("TypeName", "Okno A");
+  type.set_f32("Uw", 1.1f);
+  type.set_f32("UN20", 1.2f);  // the code's 1,5 scaled by 0,8
+  WriteRecords<common::records::WindowTypeRecord>(base + "DT7", {type});
+  common::records::TransparentRecord opening;
+  opening.set_text("WindowTypeName", "Okno A");
+  opening.set_text("RequirementCode", "WinExtVe11");
+  WriteRecords<common::records::TransparentRecord>(base + "O01", {opening});
+  const auto required = [this] {
+    return ReadRecord<common::records::TransparentRecord>(base + "O01", 1).f32("RequiredUSpecific");
+  };
+  Update(20);
+  EXPECT_FLOAT_EQ(required(), 1.2f);
+  ZoneRequirementUpdate(host, base)(1, 20);
+  EXPECT_FLOAT_EQ(required(), 1.5f);
 }
 
 TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {
