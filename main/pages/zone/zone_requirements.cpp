@@ -107,8 +107,7 @@ class RecordBytes {
 bool IsCurtainWall(std::string_view name) { return name.starts_with("\xC2\xB0 "); }  // "° "
 
 // The requirement of element row i at temperature t; false when it has none.
-bool Requirement(const RecordBytes& r, const Element& e, int i, float t, const fs::path& base, RequirementRun run,
-                 common::RequiredU& u) {
+bool Requirement(const RecordBytes& r, const Element& e, int i, float t, const fs::path& base, common::RequiredU& u) {
   const std::string name(platform::text::trim_blanks(r.text(e.name, i)));
   if (name.empty()) return false;
   const std::string code(platform::text::trim_blanks(r.text(e.code, i)));
@@ -122,7 +121,7 @@ bool Requirement(const RecordBytes& r, const Element& e, int i, float t, const f
     fw = a1 + a2 > 0 ? a1 / (a1 + a2) : 1.0f;
   }
   if (!common::GetRequiredU2011(code, fw, u)) return false;
-  if (!curtain && e.kind != Kind::Plain && run == RequirementRun::ZonePage) {
+  if (!curtain && e.kind != Kind::Plain) {
     std::string_view type = name;
     if (e.kind == Kind::CurtainOrWindowFrom3) {  // the name after its first two characters
       std::size_t pos = 0;
@@ -182,8 +181,7 @@ float GetStoredDesignTemperature(vbf::Host& host, const fs::path& task_base, int
 }
 
 void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, int zone, float theta,
-                                    const std::function<float(int zone)>& design_temperature_of,
-                                    RequirementRun run) {
+                                    const std::function<float(int zone)>& design_temperature_of) {
   if (!(theta > 5.0f)) return;
   char nn[3];
   std::snprintf(nn, sizeof nn, "%02d", zone % 100);
@@ -195,7 +193,7 @@ void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, 
       for (const Element& e : file.elements)
         for (int i = 0; i < e.rows; ++i) {
           common::RequiredU u;
-          if (Requirement(r, e, i, theta, task_base, run, u)) changed = Store(r, e, i, u) || changed;
+          if (Requirement(r, e, i, theta, task_base, u)) changed = Store(r, e, i, u) || changed;
         }
       return changed;
     });
@@ -208,12 +206,11 @@ void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, 
     if (a + 1 != zone && b + 1 != zone) return false;
     const int other = a + 1 == zone ? b + 1 : a + 1;
     const float t = std::max(theta, design_temperature_of(other));
-    if (run == RequirementRun::SubZoneRebuild) theta = t;
     RecordBytes r(links, bytes);
     bool changed = false;
     for (int i = 0; i < kInterfaceRows.rows; ++i) {
       common::RequiredU u;
-      if (Requirement(r, kInterfaceRows, i, t, task_base, run, u)) changed = Store(r, kInterfaceRows, i, u) || changed;
+      if (Requirement(r, kInterfaceRows, i, t, task_base, u)) changed = Store(r, kInterfaceRows, i, u) || changed;
     }
     return changed;
   });

@@ -20,17 +20,10 @@ namespace pages::zone {
 // number, or cannot be opened (told with text 6505).
 [[nodiscard]] float GetStoredDesignTemperature(vbf::Host& host, const std::filesystem::path& task_base, int zone);
 
-// Who updates, for the two ways the values are derived. The zone page takes an opening's values from its
-// window type (named by the opening) and each interface at the warmer of its two zones. The rebuild from
-// the sub-zones takes the code's values alone, and the zone's temperature raised by every warmer zone
-// met in DT3 stays raised for the interfaces after it in file order.
-enum class RequirementRun { ZonePage, SubZoneRebuild };
-
 // `theta` the design temperature of the zone (nothing happens at 5 °C or below); `design_temperature_of`
 // gives the stored temperature of another zone (-100 when it has none). A file that is missing, of a
 // wrong length or cannot be opened is passed over.
 void UpdateConstructionRequirements(vbf::Host& host, const std::filesystem::path& task_base, int zone, float theta,
-                                    const std::function<float(int zone)>& design_temperature_of,
-                                    RequirementRun run = RequirementRun::ZonePage);
+                                    const std::function<float(int zone)>& design_temperature_of);
 
 }  // namespace pages::zone

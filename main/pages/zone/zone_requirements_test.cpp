@@ -134,9 +134,10 @@ TEST_F(RequirementsTest, TheRebuildTakesTheOtherZonesTemperatureFromTheZoneFile)
   EXPECT_FLOAT_EQ(required(), 0.45f);
 }
 
-// The zone page takes each interface at the warmer of its two zones; the rebuild keeps the temperature
-// raised by a warmer zone for the interfaces that follow it in the file.
-TEST_F(RequirementsTest, TheRebuildKeepsAWarmerZonesTemperatureForTheLaterInterfaces) {
+// The rebuild from the sub-zones derives the values as the zone page does: each interface at the
+// warmer of its own two zones (a warmer zone met earlier in DT3 does not raise the later ones), an
+// opening named after a window type scaled to the type's own U,N,20.
+TEST_F(RequirementsTest, TheRebuildDerivesTheValuesAsTheZonePageDoes) {
   const auto link = [](int16_t other) {
     ZoneLinkRecord r;
     r.set_i16("FirstZoneIndex", 0);
@@ -150,21 +151,12 @@ TEST_F(RequirementsTest, TheRebuildKeepsAWarmerZonesTemperatureForTheLaterInterf
   zone2.set_f32("Tim", 25);
   zone3.set_f32("Tim", 20);
   WriteRecords<common::records::ZoneRecord>(base + "DT2", {zone1, zone2, zone3});
-  const auto required = [this](std::size_t n) { return ReadRecord<ZoneLinkRecord>(base + "DT3", n).f32("URequired", 0); };
-  WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
-  UpdateConstructionRequirements(host, base, 1, 15,
-                                 [this](int other) { return GetStoredDesignTemperature(host, base, other); });
-  EXPECT_FLOAT_EQ(required(2), 0.30f);  // its own zones: 20 °C
-  EXPECT_LT(required(1), 0.30f);         // 25 °C
+  const auto interface = [this](std::size_t n) { return ReadRecord<ZoneLinkRecord>(base + "DT3", n).f32("URequired", 0); };
   WriteRecords<ZoneLinkRecord>(base + "DT3", {link(1), link(2)});
   ZoneRequirementUpdate(host, base)(1, 15);
-  EXPECT_FLOAT_EQ(required(2), required(1));  // still 25 °C
-  EXPECT_LT(required(2), 0.30f);
-}
+  EXPECT_FLOAT_EQ(interface(2), 0.30f);  // its own zones: 20 °C
+  EXPECT_LT(interface(1), 0.30f);         // 25 °C
 
-// An opening named after a window type with its own U,N,20: the zone page scales the code's values to
-// it, the rebuild from the sub-zones stores the code's values.
-TEST_F(RequirementsTest, OnlyTheZonePageTakesAnOpeningsWindowType) {
   common::records::WindowTypeRecord type;
   type.set_text("TypeName", "Okno A");
   type.set_f32("Uw", 1.1f);
@@ -174,13 +166,8 @@ TEST_F(RequirementsTest, OnlyTheZonePageTakesAnOpeningsWindowType) {
   opening.set_text("WindowTypeName", "Okno A");
   opening.set_text("RequirementCode", "WinExtVe11");
   WriteRecords<common::records::TransparentRecord>(base + "O01", {opening});
-  const auto required = [this] {
-    return ReadRecord<common::records::TransparentRecord>(base + "O01", 1).f32("RequiredUSpecific");
-  };
-  Update(20);
-  EXPECT_FLOAT_EQ(required(), 1.2f);
   ZoneRequirementUpdate(host, base)(1, 20);
-  EXPECT_FLOAT_EQ(required(), 1.5f);
+  EXPECT_FLOAT_EQ(ReadRecord<common::records::TransparentRecord>(base + "O01", 1).f32("RequiredUSpecific"), 1.2f);
 }
 
 TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {

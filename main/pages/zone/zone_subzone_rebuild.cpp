@@ -7,8 +7,7 @@ namespace pages::zone {
 subzones::RequirementUpdate ZoneRequirementUpdate(vbf::Host& host, std::string task_base) {
   return [&host, base = std::move(task_base)](int zone, float theta) {
     UpdateConstructionRequirements(host, base, zone, theta,
-                                   [&host, &base](int other) { return GetStoredDesignTemperature(host, base, other); },
-                                   RequirementRun::SubZoneRebuild);
+                                   [&host, &base](int other) { return GetStoredDesignTemperature(host, base, other); });
   };
 }
 
