@@ -214,6 +214,14 @@ void frmFilebox32::createControls() {
       add(std::make_unique<vbf::Shape>(*this, "Shape5", tabContainer(c.place, ProfileQuantity::kOccupancy), f->frame));
   }
   add(std::make_unique<vbf::Label>(*this, "Label80", &pnlProces, 75));
+  {
+    // Stands in place of the annual hot-water box while the sub-zone enters the annual use.
+    auto cover = std::make_unique<vbf::Shape>(*this, "Shape3", tabContainer(10, ProfileQuantity::kHotWater));
+    cover->fillStyle = 0;
+    cover->fillColor = vbf::Color{0x8000000Fu};
+    cover->borderColor = vbf::Color{0x808080u};
+    add(std::move(cover));
+  }
   for (const ProfileSection& s : profiles::ProfileSections()) {
     vbf::Control* box = tabContainer(s.place, s.quantity);
     auto method = std::make_unique<vbf::ComboBox>(*this, std::string(s.methodList), box);
@@ -456,7 +464,9 @@ void frmFilebox32::ventilationTypeChosen() {
 void frmFilebox32::annualHotWaterBoxShown() {
   // The annual use entered in the sub-zone is not the page's: its box goes.
   const int annualMethod = cmbRocniSpotrebaTV.listIndex();
-  if (annualMethod == 0 || annualMethod == 1) Number(48).setVisible(annualMethod == 0);
+  if (annualMethod != 0 && annualMethod != 1) return;
+  Number(48).setVisible(annualMethod == 0);
+  ctl<vbf::Shape>("Shape3").setVisible(annualMethod == 1);
 }
 
 int frmFilebox32::FirstWeekday() const {

@@ -202,6 +202,7 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   p.push_back(At("chkPrisavani", -1, kForcedPanel, 10380, kPanelLine2 + 30, 4560, kLabel));
   p.push_back(At("Label80", 58, 10, 9540, kTabLine2 + 30, 3060, kLabel));
   p.push_back(At("txtNumber", 48, 10, 12660, kTabLine2, kBox, kLine));
+  p.push_back(At("Shape3", -1, 10, 12660, kTabLine2, kBox, kLine));
   for (const NumberBoxes& row : NumberBoxTable())
     if (row.count == 13) SeriesPlaces(p, row);
 }

@@ -1218,6 +1218,7 @@ TEST_F(UsageProfilePageTest, ANewInputTypeCarriesTheValuesOnAsItsEntryDemands) {
   for (int annualMethod : {1, 0}) {
     p.cmbRocniSpotrebaTV.setListIndex(annualMethod);
     EXPECT_EQ(p.Number(48).visible(), annualMethod == 0) << annualMethod;
+    EXPECT_EQ(p.ctl<vbf::Shape>("Shape3").visible(), annualMethod == 1) << annualMethod;
   }
   // The natural rates without persons and at full occupancy take input only for a rate from the
   // presence of persons, and keep their values otherwise; the entry list and its caption the reverse.
