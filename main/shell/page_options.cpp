@@ -5,12 +5,14 @@
 
 namespace shell {
 
-void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked) {
+void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked,
+                     const std::function<void(frmVolby&)>& adjust) {
   frmVolby options(runtime, state);
   options.load();
   options.Restrict();
   if (locked.openings) options.chkStineni.setEnabled(false);
   if (locked.walls) options.chkStineniSten.setEnabled(false);
+  if (adjust) adjust(options);
   PlaceForm(options, state.placement());
   options.show(true);
   if (options.loaded()) (void)options.unload();

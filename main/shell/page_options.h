@@ -2,6 +2,9 @@
 // form-position setting, with the task-related options visible but locked.
 #pragma once
 
+#include <functional>
+
+#include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/runtime.h"
 
@@ -13,6 +16,9 @@ struct PageShadingOptions {
   bool walls = false;     // chkStineniSten
 };
 
-void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked = {});
+// Placed, shown modally, its task-related parts disabled and the `locked` shading options with them;
+// `adjust` may disable more before it is shown.
+void ShowPageOptions(vbf::Runtime& runtime, ShellState& state, PageShadingOptions locked = {},
+                     const std::function<void(frmVolby&)>& adjust = {});
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "common/solar/surface_azimuth.h"
 #include "common/string_table.h"
 #include "main/shell/options_dialog.h"
+#include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "main/shell/window_placement.h"
 #include "main/ui/limits_marker.h"
@@ -118,17 +119,7 @@ void AddSolarPageToolsMenu(DataPage& page) {
   PageSkeleton& s = page.skeleton();
   (void)s.addToolsItem(1, common::str(681), "{F2}");
   s.addToolsSeparators({2});
-  s.addToolsItem(3, common::str(683)).Click += [&page] { ShowPageOptions(page); };
-}
-
-void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust) {
-  shell::frmVolby options(page.runtime(), page.services().shell);
-  options.load();
-  options.Restrict();
-  if (adjust) adjust(options);
-  shell::PlaceForm(options, page.services().shell.placement());
-  options.show(true);
-  if (options.loaded()) (void)options.unload();
+  s.addToolsItem(3, common::str(683)).Click += [&page] { shell::ShowPageOptions(page.runtime(), page.services().shell); };
 }
 
 bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone, const std::string& file) {

@@ -94,10 +94,6 @@ void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, Sola
 // The Pomůcky menu's items after the field help: "Pomocný výpočet" (nothing on these pages), a
 // separator and "Možnosti", the options window with its task-related parts disabled.
 void AddSolarPageToolsMenu(DataPage& page);
-// The options dialog from a page's tools: placed, shown modally, its task-related parts disabled;
-// `adjust` may disable more.
-void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust = {});
-
 // True when the zone's working copy (task stem + "_" + letter + zone in two digits + ".tst") exists and
 // equals `file` byte for byte: the page closes without checks and without a production run.
 [[nodiscard]] bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone,

@@ -9,6 +9,7 @@
 #include "main/calculators/area_request.h"
 #include "main/calculators/required_u_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/shell/page_options.h"
 #include "main/taskstore/text_helpers.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/open_registered_page.h"
@@ -43,7 +44,7 @@ void frmFilebox3::wireTools() {
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {
     // The default of new constructions is not changed from here.
-    ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineniSten.setEnabled(false); });
+    shell::ShowPageOptions(runtime(), services().shell, {.openings = false, .walls = true});
   };
 }
 

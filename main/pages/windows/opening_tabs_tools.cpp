@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/calculators/required_u_request.h"
+#include "main/shell/page_options.h"
 #include "main/ui/bridge_handover.h"
 #include "main/ui/data_page.h"
 #include "main/ui/number_pattern.h"
@@ -44,7 +45,9 @@ void OpeningTabs::WireOpeningTools(vbf::ControlArray<vbf::Menu>& tools, BridgeHa
   tools[kCatalogueItem].Click += [&handOver] { handOver.TakeBridgeFromCatalogue(); };
   tools[kOutsideItem].Click += [&handOver] { handOver.TakeBridgeFromOutsideCatalogue(); };
   tools[kCalculationItem].Click += [this] { AuxiliaryCalculation(); };
-  tools[kOptionsItem].Click += [this, adjustOptions] { ShowPageOptions(form_, adjustOptions); };
+  tools[kOptionsItem].Click += [this, adjustOptions] {
+    shell::ShowPageOptions(form_.runtime(), form_.services().shell, {}, adjustOptions);
+  };
   WireToolFocus(tools, hint);
 }
 

@@ -3,6 +3,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "common/string_table.h"
+#include "main/shell/page_options.h"
 #include "main/ui/solar_page_fields.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
@@ -17,7 +18,9 @@ constexpr int kAuxiliaryItem = 3, kSeparatorItem = 4, kOptionsItem = 5;
 // "Možnosti" of the Tools menu: the options without the task's own parts.
 void AddOptionsItem(frmFilebox2& page) {
   page.skeleton().addToolsSeparators({kSeparatorItem});
-  page.skeleton().addToolsItem(kOptionsItem, common::str(683)).Click += [&page] { ShowPageOptions(page); };
+  page.skeleton().addToolsItem(kOptionsItem, common::str(683)).Click += [&page] {
+    shell::ShowPageOptions(page.runtime(), page.services().shell);
+  };
 }
 
 void WireButtons(frmFilebox2& page) {
