@@ -39,6 +39,8 @@ std::initializer_list<int> kLayerIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
 PageTraits frmFilebox22::Traits() {
   PageTraits t;
   t.key = "FB22";
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "7";
   t.recordLength = CompositionRecordLayout::kLength;
   t.height = 11685;
   t.listColumns = {2000, 1100, 1100, 7000};

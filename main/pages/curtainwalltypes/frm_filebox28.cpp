@@ -46,6 +46,8 @@ std::array<NumberDefault, 12> Defaults(CurtainWallTypeDefaults& d) {
 PageTraits frmFilebox28::Traits() {
   PageTraits t;
   t.key = "FB28";
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "10";
   t.recordLength = CurtainWallTypeRecordLayout::kLength;
   t.height = 12105;
   t.listColumns = {2000, 1100, 1100, 1500, 7000};

@@ -35,6 +35,8 @@ std::vector<int> Range(int first, int last) {
 PageTraits frmFilebox31::Traits() {
   PageTraits t;
   t.key = "FB31";
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "10";
   t.recordLength = common::records::EquipmentRecordLayout::kLength;
   t.height = 12000;
   t.listColumns = {2000, 2500, 1000, 700, 700, 700, 850};

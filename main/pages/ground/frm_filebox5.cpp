@@ -34,6 +34,8 @@ void Fill(vbf::ComboBox& list, std::initializer_list<int> texts) {
 PageTraits frmFilebox5::Traits() {
   PageTraits t;
   t.key = "FB5";
+  t.position.lastFormPicture = "10";
+  t.position.nextFormPicture = "14";
   t.recordLength = common::records::FloorRecordLayout::kLength;
   t.height = 11985;
   t.listColumns = {2000, 2500, 1300, 1100, 1100, 1100, 1100, 800, 1600, 3000};

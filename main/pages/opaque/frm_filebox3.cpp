@@ -60,8 +60,8 @@ PageTraits frmFilebox3::Traits() {
   t.recordLength = rec::OpaqueRecordLayout::kLength;
   t.height = 10920;
   t.listColumns = {2000, 1050, 1500, 1100, 1300, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
-  t.position.lastFormPicture = "5";
-  t.position.nextFormPicture = "7";
+  t.position.lastFormPicture = "14";
+  t.position.nextFormPicture = "18";
   return t;
 }
 

@@ -44,6 +44,8 @@ constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", 
 PageTraits frmFilebox32::Traits() {
   PageTraits t;
   t.key = "FB32";
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "13";
   t.recordLength = common::records::UsageProfileRecordLayout::kLength;
   t.height = profiles::kPageHeight;
   t.listColumns = {2000, 900, 900, 900, 1100, 800, 1100, 1600, 1600, 1600, 1400, 1400};

@@ -51,12 +51,13 @@ struct StandardCase {
   bool cooled;
   std::uint8_t ventilation;  // 0 natural, 1 forced
   float floor_per_person;
+  float air_change;  // 1/h at full operation
 };
 
 TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheRecord) {
-  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30},  {3, 20, true, 1, 17},
-                                {15, 20, false, 1, 15}, {22, 25, true, 1, 3},  {33, 30, false, 1, 10},
-                                {37, 16, false, 0, 50}, {39, 10, true, 0, 0},  {44, 5, false, 0, 0}};
+  const StandardCase cases[] = {{0, 20, false, 0, 40, 0.3f}, {1, 20, false, 0, 30, 0.3f},  {3, 20, true, 1, 17, 0},
+                                {15, 20, false, 1, 15, 0},    {22, 25, true, 1, 3, 15},     {33, 30, false, 1, 10, 0},
+                                {37, 16, false, 0, 50, 0.5f}, {39, 10, true, 0, 0, 0.1f},  {44, 5, false, 0, 0, 0.5f}};
   for (const StandardCase& c : cases) {
     SCOPED_TRACE(c.number);
     SubZoneRecord r = Dwelling();
@@ -66,6 +67,7 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
     EXPECT_EQ(r.u8("Cooled"), c.cooled ? 1 : 0);
     EXPECT_EQ(r.u8("VentilationType"), c.ventilation);
     EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), c.floor_per_person);
+    EXPECT_FLOAT_EQ(r.f32("MeanAirChangeRate"), c.air_change);
     EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
     // The shipped profiles derive the absence factor and include the space use in the illuminance:
     // the absence factor stands at 0, the space-use factor at the neutral 1.

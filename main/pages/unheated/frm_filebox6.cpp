@@ -94,8 +94,8 @@ PageTraits frmFilebox6::Traits() {
   t.recordLength = rec::UnheatedSpaceRecordLayout::kLength;
   t.height = 10950;
   t.listColumns = {2000, 1200, 2000, 2000, 1300, 1100, 800};
-  t.position.lastFormPicture = "14";
-  t.position.nextFormPicture = "15";
+  t.position.lastFormPicture = "15";
+  t.position.nextFormPicture = "17";
   t.refusesLockedHelpValue = true;  // a computed value (gross area, total area) takes no picked help value
   t.emptyCopyNameText = 19275;       // "4. nevytápěný prostor"
   t.emptyCopyNameJoin = "";

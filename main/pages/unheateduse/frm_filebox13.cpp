@@ -25,6 +25,8 @@ std::initializer_list<int> kNumberIndexes{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13,
 PageTraits frmFilebox13::Traits() {
   PageTraits t;
   t.key = "FB13";
+  t.position.lastFormPicture = "5";
+  t.position.nextFormPicture = "7";
   t.recordLength = common::records::UnheatedSpaceUseRecordLayout::kLength;
   t.height = 11170;
   t.maxForms = kMaxSpaces;

@@ -65,6 +65,8 @@ constexpr std::pair<int, std::string_view> kFieldUnits[] = {
 PageTraits frmFilebox23::Traits() {
   PageTraits t;
   t.key = "FB23";
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "10";
   t.recordLength = WindowTypeRecordLayout::kLength;
   t.height = 10680;
   t.listColumns = {2000, 1100, 1100, 1500, 7000};

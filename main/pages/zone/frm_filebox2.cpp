@@ -48,8 +48,8 @@ PageTraits frmFilebox2::Traits() {
   t.position.separator = " - ";
   t.position.lastFormTip = 19034;
   t.position.nextFormTip = 19035;
-  t.position.lastFormPicture = "6";
-  t.position.nextFormPicture = "10";
+  t.position.lastFormPicture = "5";
+  t.position.nextFormPicture = "26";
   t.invalidBlockText = 8525;
   t.maxForms = 99;
   t.maxFormsText = 8515;

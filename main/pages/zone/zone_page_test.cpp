@@ -86,6 +86,23 @@ TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
   Close();
 }
 
+// The header shows the zone and the selection; the add button says whether it moves on or adds a zone.
+TEST_F(ZonePageTest, TheHeaderAndTheAddButtonFollowTheCurrentZone) {
+  task.WriteZones({CompleteZone("A"), CompleteZone("B")});
+  Open();
+  auto& s = page->skeleton();
+  EXPECT_EQ(s.lblFormular.caption(), "Formulář č.  1");
+  EXPECT_EQ(s.lblBlok.caption().rfind("Výběr ", 0), 0u);
+  EXPECT_NE(s.lblBlok.caption().find(" - "), std::string::npos);
+  EXPECT_EQ(s.tlbAdd.toolTipText(), "Posun na další zónu...");
+  EXPECT_EQ(s.tlbAdd.button("ADD").image, "26");
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_EQ(s.lblFormular.caption(), "Formulář č.  2");
+  EXPECT_EQ(s.tlbAdd.toolTipText(), "Přidat další prázdnou zónu...");
+  EXPECT_EQ(s.tlbAdd.button("ADD").image, "5");
+  Close();
+}
+
 // What the page does to its controls' look when it is built, and the caption height it reports.
 TEST_F(ZonePageTest, TheBuiltPageHasItsLooksAndKnowsTheCaptionHeight) {
   host.screenInfo().captionHeight = 345;

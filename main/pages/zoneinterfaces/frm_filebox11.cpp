@@ -42,6 +42,8 @@ std::vector<int> RequirementCodeTexts() {
 PageTraits frmFilebox11::Traits() {
   PageTraits t;
   t.key = "FB11";
+  t.position.lastFormPicture = "7";
+  t.position.nextFormPicture = "9";
   t.recordLength = rec::ZoneLinkRecordLayout::kLength;
   t.height = 11400;
   t.listColumns = {1500, 1200, 1200};
