@@ -47,19 +47,6 @@ std::vector<std::string> AddGroundRecord(FloorRecord& r, const GroundZoneConditi
   return {};
 }
 
-GroundCoefficients ground_coefficients(std::span<FloorRecord> records, const GroundZoneConditions& zone,
-                                       const WarningSink& warn, std::vector<bool>& processed) {
-  GroundCoefficients sums;
-  processed.assign(records.size(), false);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!takes_part(records[i])) continue;
-    const std::vector<std::string> messages = AddGroundRecord(records[i], zone, sums);
-    if (!messages.empty()) reject(messages, warn);
-    processed[i] = true;
-  }
-  return sums;
-}
-
 GroundCoefficients ComputeGroundTransmission(const std::filesystem::path& task_base, const GroundZoneConditions& zone,
                                              const WarningSink& warn) {
   using common::records::RecordFile;

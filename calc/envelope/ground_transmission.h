@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +36,6 @@ inline constexpr const char* kInputFileMessage =
 // is left unchanged. Returns the messages of invalid inputs (empty when computed or passed over).
 [[nodiscard]] std::vector<std::string> AddGroundRecord(common::records::FloorRecord& r,
                                                        const GroundZoneConditions& zone, GroundCoefficients& sums);
-
-// The zone's ground coefficients from its records, in file order, starting from zero. `processed[i]`
-// (same size as `records` on return) tells whether record i was computed and must be written back.
-// Invalid inputs: each message goes to `warn`, then GroundInputRejected is thrown; the records before
-// the failing one are computed.
-[[nodiscard]] GroundCoefficients ground_coefficients(std::span<common::records::FloorRecord> records,
-                                                     const GroundZoneConditions& zone, const WarningSink& warn,
-                                                     std::vector<bool>& processed);
 
 // ComputeGroundTransmission: the same over the zone's ground-contact file (task base + "P" + the zone
 // number). A missing file or one without usable data leaves the coefficients at zero and creates

@@ -163,12 +163,7 @@ bool NoZoneInterfaceData(const std::string& task_prefix) {
 
 bool NoVentilationDeviceData(const std::string& task_prefix) {
   return !AnyRecordIn<UnheatedSpaceUseRecordLayout>(TaskFileOf<UnheatedSpaceUseRecordLayout>(task_prefix),
-                                                    [](const auto& r) {
-    return RoundsToOne(r.f32("IncludeInCalculation")) &&
-           (r.f32("VentilationTimeShare") > 0 || r.f32("OtherElectricity") != 0 ||
-            r.f32("SpecificLightingElectricity") > 0 || r.f32("FloorSurface") > 0 ||
-            r.f32("FloorSurfaceOverall") > 0 || r.f32("LightingPower") > 0);
-  });
+                                                    [](const auto& r) { return has_energy_use_data(r); });
 }
 
 bool NoPhotovoltaicData(const std::string& task_prefix, int zone) {
