@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/calculators/net_area.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace calculators {
@@ -36,6 +37,32 @@ TEST_F(PlochaTest, OkHandsBackTheComputedAreaAndStornoNothing) {
   EXPECT_EQ(*d.result(), "0");
   d.cmdZrusit.Click();
   EXPECT_FALSE(d.result());
+}
+
+TEST_F(PlochaTest, TypedFieldsAreRewrittenOnLeavingAndEnterWalksRound) {
+  frmPlocha d(rt, ',');
+  d.show();
+  vbf::ui::type(d.txtNumber[0], "2,5");
+  vbf::ui::type(d.txtNumber[1], "4");
+  vbf::ui::type(d.txtNumber[4], "1,6");  // a count with decimals is rounded to a whole number
+  vbf::ui::click(d.cmdVypocitat);
+  EXPECT_EQ(d.txtNumber[0].text(), "2,50");
+  EXPECT_EQ(d.txtNumber[1].text(), "4,00");
+  EXPECT_EQ(d.txtNumber[4].text(), "2");
+  EXPECT_EQ(d.lblPlocha.caption(), "10,00");  // empty opening dimensions count 0
+  // Enter goes on to the next field, from the count back to the first; pasting is refused with a beep.
+  vbf::ui::type(d.txtNumber[4], "\n");
+  EXPECT_EQ(d.activeControl(), &d.txtNumber[0]);
+  EXPECT_EQ(d.lblPlocha.caption(), "10,00");
+  const int beeps = host.beeps();
+  vbf::ui::sendKeys(d, "^v");
+  vbf::ui::sendKeys(d, "+{INSERT}");
+  EXPECT_EQ(host.beeps(), beeps + 2);
+  EXPECT_EQ(d.txtNumber[0].text(), "2,50");
+  vbf::ui::type(d.txtNumber[2], "3");
+  vbf::ui::type(d.txtNumber[3], "2");
+  vbf::ui::click(d.cmdVypocitat);
+  EXPECT_EQ(*d.result(), "-2,00");  // openings larger than the surface: handed back as computed
 }
 
 TEST_F(PlochaTest, ValuesOutOfRangeAreRefused) {
