@@ -20,9 +20,9 @@ namespace {
 constexpr const char* kCancelled = "-100";
 
 const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
-                                   &CalculateRequiredU, 0, 0, 0};
+                                   &CalculateRequiredU, 0, 0, 0, "..."};
 const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 19493, kRequiredURows2022, {0, 11}, 9,
-                                   &CalculateRequiredU2022, 19492, 16982, 16772};
+                                   &CalculateRequiredU2022, 19492, 16982, 16772, "C"};
 
 }  // namespace
 
@@ -42,6 +42,7 @@ RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, c
       optE3(*this, "optE3", {0, 1}, &Frame3D4), lblFw(*this, "lblFw", &Frame2), lblFwUnit(*this, "lblFwUnit", &Frame2),
       lblTiM(*this, "lblTiM"), lblTiMNote(*this, "lblTiMNote"), Label2(*this, "Label2", {0, 1, 2, 3, 4}, &Frame3),
       lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5}), lblResult(*this, "lblResult", {0, 1, 2}, &Frame4),
+      lblResultUnit(*this, "lblResultUnit", {0, 1, 2}, &Frame4),
       txtFw(*this, "txtFw", &Frame2), txtTi(*this, "txtTi", &Frame3), txtFii(*this, "txtFii", &Frame3),
       txtDeltaTai(*this, "txtDeltaTai", &Frame3), txtTe(*this, "txtTe", &Frame3), txtT_ext(*this, "txtT_ext", &Frame3),
       txtTiM(*this, "txtTiM"), lblUN20(*this, "lblUN20", &Frame4), lblUpoz(*this, "lblUpoz", &Frame4),
@@ -115,11 +116,12 @@ void RequiredUDialog::loadTexts() {
                                                         : std::string("Výchozí požadovaná tabulková hodnota UN20:"));
   lblResult[1].setCaption(str(16980));
   lblResult[2].setCaption(str(16776));
+  for (int i = 0; i < 3; ++i) lblResultUnit[i].setCaption("W/(m2K)");
   cmdVypocitat.setCaption(str(16981));
   cmdOK.setCaption(str(24));
   cmdZrusit.setCaption(str(25));
   cmdZrusit.setCancel(true);
-  cmdDeltaTai.setCaption("...");
+  cmdDeltaTai.setCaption(std::string(edition_.additionCaption));
   cmdDeltaTai.setToolTipText(str(16769));
 }
 

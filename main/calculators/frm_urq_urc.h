@@ -35,6 +35,7 @@ struct RequiredUEdition {
   int introText;                        // the introduction above the list; 0: none
   int firstResultText;                  // the caption of UN,20; 0: the fixed text
   int buildingFrameText;                // the frame around the prevailing temperature; 0: none
+  std::string_view additionCaption;     // the small button that opens the addition dialog
 };
 
 class RequiredUDialog : public vbf::Form {
@@ -46,7 +47,7 @@ class RequiredUDialog : public vbf::Form {
   vbf::Frame Frame1;  // the building's prevailing temperature, behind its label, box and note
   vbf::ControlArray<vbf::OptionButton> optE3;
   vbf::Label lblFw, lblFwUnit, lblTiM, lblTiMNote;
-  vbf::ControlArray<vbf::Label> Label2, lblUnit, lblResult;
+  vbf::ControlArray<vbf::Label> Label2, lblUnit, lblResult, lblResultUnit;
   vbf::TextBox txtFw, txtTi, txtFii, txtDeltaTai, txtTe, txtT_ext, txtTiM;
   vbf::Label lblUN20, lblUpoz, lblUdop;
   vbf::CommandButton cmdDeltaTai, cmdVypocitat, cmdOK, cmdZrusit;

@@ -44,11 +44,14 @@ constexpr std::array kPlaces{
     ControlPlacement{"lblTiMNote", -1, 120, 4680, 9600, 690},
     ControlPlacement{"Frame4", -1, 120, 5460, 9600, 1380},
     ControlPlacement{"lblResult", 0, 240, 330, 6000, 255},
-    ControlPlacement{"lblUN20", -1, 6360, 330, 1200, 255},
+    ControlPlacement{"lblUN20", -1, 6360, 330, 640, 255},
+    ControlPlacement{"lblResultUnit", 0, 7060, 330, 1200, 255},
     ControlPlacement{"lblResult", 1, 240, 660, 6000, 255},
-    ControlPlacement{"lblUpoz", -1, 6360, 660, 1200, 255},
+    ControlPlacement{"lblUpoz", -1, 6360, 660, 640, 255},
+    ControlPlacement{"lblResultUnit", 1, 7060, 660, 1200, 255},
     ControlPlacement{"lblResult", 2, 240, 990, 6000, 255},
-    ControlPlacement{"lblUdop", -1, 6360, 990, 1200, 255},
+    ControlPlacement{"lblUdop", -1, 6360, 990, 640, 255},
+    ControlPlacement{"lblResultUnit", 2, 7060, 990, 1200, 255},
     ControlPlacement{"cmdVypocitat", -1, 120, 6960, 3600, 375},
     ControlPlacement{"cmdOK", -1, 6600, 6960, 1500, 375},
     ControlPlacement{"cmdZrusit", -1, 8220, 6960, 1500, 375},
@@ -60,7 +63,7 @@ constexpr vbf::Twips kIntroHeight = 600;
 
 constexpr bool InFrame(std::string_view control) {
   for (std::string_view child : {"optE3", "lblFw", "txtFw", "lblFwUnit", "Label2", "txtTi", "txtFii", "txtDeltaTai",
-                                 "cmdDeltaTai", "txtTe", "txtT_ext", "lblResult", "lblUN20", "lblUpoz", "lblUdop"})
+                                 "cmdDeltaTai", "txtTe", "txtT_ext", "lblResult", "lblUN20", "lblUpoz", "lblUdop", "lblResultUnit"})
     if (control == child) return true;
   return false;
 }

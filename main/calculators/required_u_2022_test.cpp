@@ -74,6 +74,8 @@ TEST_F(RequiredU2022DialogTest, TheCallersExchange) {
   EXPECT_LE(d.lblTiMNote.top() + d.lblTiMNote.height(), d.Frame1.top() + d.Frame1.height());
   EXPECT_GE(d.Frame4.top(), d.Frame1.top() + d.Frame1.height());
   EXPECT_EQ(d.cmbTyp.listCount(), 21);
+  EXPECT_EQ(d.cmdDeltaTai.caption(), "C");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(d.lblResultUnit[i].caption(), "W/(m2K)");  // beside each result
   d.cmbTyp.setListIndex(11);
   EXPECT_TRUE(d.optE3[1].enabled());  // the wall to an unheated attic offers heavy and light
   d.cmbTyp.setListIndex(9);

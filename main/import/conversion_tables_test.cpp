@@ -380,6 +380,8 @@ TEST(ZoneConversion, FieldsTheOldLayoutLacksKeepTheNewZonesValues) {
   EXPECT_FLOAT_EQ(F32At(r, 22455), 80.0f);
   EXPECT_FLOAT_EQ(F32At(r, 22459), 10.0f);
   EXPECT_EQ(I16At(r, 22473), 1);
+  // The photovoltaic purposes, which the previous layout lacks, name no list item: "-1".
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(TextAt(r, 21675 + 30 * k, 30), "-1" + std::string(28, ' '));
 }
 
 class SubZoneConversion : public testsupport::HeadlessTest {};

@@ -148,6 +148,12 @@ ZoneRecord ConvertZoneRecord(const OldZoneRecord& old, const std::optional<OldUF
   FillSingles(r, "dehum_RH", 70.0f);
   ZeroFrom(r, "fv_TepKapacitaZasobniku");
   r.set_i16("sk_PouzitPrebytkyKolektoru", 0);
+  // The purposes of own electricity of a new zone of the current layout: no list item chosen (the
+  // previous layout's cogeneration purposes replace theirs below).
+  for (std::size_t k = 0; k < 5; ++k) {
+    r.set_text("fv_Ucel", "-1", k);
+    r.set_text("kvet_Ucel", "-1", k);
+  }
   apply_moves(old, r, kOldZoneMoves);
   r.set_text("Verze", "2022");
   r.set_f32("PocetBJ", 1.0f);
