@@ -513,6 +513,9 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0);
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   EXPECT_TRUE(page->Shape5[5].visible());
+  page->txtAlfa.setText("0,80");
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("Clear"));  // still none: the fallback again
+  EXPECT_EQ(page->txtAlfa.text(), "0,60");
   page.reset();
 }
 
