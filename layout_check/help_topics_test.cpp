@@ -61,4 +61,22 @@ TEST(HelpTopics, EveryHelpTagOfEveryWindowHasItsTopic) {
     EXPECT_TRUE(found.count(index)) << "no help topic " << index << " (" << carrier << ")";
 }
 
+// The topic list of a window finds the chosen topic by its title: two topics of one window with the
+// same title would leave the second unreachable.
+TEST(HelpTopics, TheTopicsOfAWindowHaveDistinctTitles) {
+  App();
+  const layout_check::AllWindows all = layout_check::AllLayoutForms();
+  for (const vbf::LayoutCheckEntry& entry : all.forms) {
+    Carriers carriers;
+    Collect(carriers, entry.program, entry.form, platform::qt::runLayoutCheck(entry));
+    std::vector<int> indexes;
+    for (const auto& [index, carrier] : carriers) indexes.push_back(index);
+    std::map<std::string, int> titles;
+    for (const dialogs::HelpTopic& topic : dialogs::HelpTopicsOf(KALORIN_HELP_DATABASE, indexes))
+      if (const auto [it, added] = titles.emplace(topic.title, topic.topic); !added)
+        ADD_FAILURE() << entry.program << " " << entry.form << ": topics " << it->second << " and " << topic.topic
+                      << " are both titled \"" << topic.title << "\"";
+  }
+}
+
 }  // namespace

@@ -33,9 +33,22 @@ std::string textOf(const vbf::Control& control) {
   return {};
 }
 
+// A list that only offers its entries takes a value equal to one of them, as if the user chose it, and
+// stays as it was for any other value; a check box or option button has no text to take.
 void setTextOf(vbf::Control& control, const std::string& value) {
-  if (auto* box = dynamic_cast<vbf::TextBox*>(&control)) box->setText(value);
-  else if (auto* combo = dynamic_cast<vbf::ComboBox*>(&control)) combo->setText(value);
+  if (auto* box = dynamic_cast<vbf::TextBox*>(&control)) {
+    box->setText(value);
+  } else if (auto* combo = dynamic_cast<vbf::ComboBox*>(&control)) {
+    if (combo->style() == vbf::ComboStyle::DropDownList) {
+      for (int i = 0; i < combo->listCount(); ++i)
+        if (combo->list(i) == value) {
+          combo->setListIndex(i);
+          break;
+        }
+      return;
+    }
+    combo->setText(value);
+  }
 }
 
 }  // namespace
@@ -58,8 +71,9 @@ void DataPage::ShowFieldHelp() {
   request.zoneHeatCapacityUnit = HelpCapacityUnit();
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), services_.shell, request, helpDatabase());
   services_.globals.HelpChoice = answer.changed ? answer.text : std::string();
-  const auto* editable = dynamic_cast<const vbf::Editable*>(field);
-  if (answer.changed && traits_.refusesLockedHelpValue && editable != nullptr && editable->editLocked()) {
+  // Locked is the text box's property; a list that only offers its entries is not locked by that.
+  const auto* box = dynamic_cast<const vbf::TextBox*>(field);
+  if (answer.changed && traits_.refusesLockedHelpValue && box != nullptr && box->locked()) {
     host().beep();
     // The refusal of the windows' variant of the field help.
     host().msgBox(text(16069) + "\r\n\r\n" + text(16070), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(167));

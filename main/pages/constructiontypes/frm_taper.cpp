@@ -88,7 +88,10 @@ frmTaper2::frmTaper2(vbf::Runtime& rt, char separator, pages::MaterialPicker pic
     hide();
   };
   cmdKatal.Click += [this] {
-    const std::optional<pages::LayerMaterial> chosen = pickMaterial_ ? pickMaterial_() : std::nullopt;
+    if (!pickMaterial_) return;
+    setMousePointer(vbf::kHourglassPointer);  // while the catalogue is shown over this dialog
+    const std::optional<pages::LayerMaterial> chosen = pickMaterial_();
+    setMousePointer(0);
     if (!chosen) return;
     std::string lambda = chosen->lambda;
     common::FixDecimalSeparator(lambda, separator_);

@@ -3,8 +3,11 @@
 // the remembered device, the closing's checks, and the page opened through the table of pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
@@ -453,6 +456,28 @@ TEST_F(CurtainWallPageTest, OpenedThroughTheTableOfPagesForTheZone) {
       OpenZoneSolarPage(host, pageServices, openers, kCurtainWallPageRow, base(), 1, zonePage);
   EXPECT_TRUE(opening.changed);
   EXPECT_EQ(Records(wallFile())[0].i16("Orientation"), 4);
+}
+
+// A value picked in the field help goes into a list only when it is one of the list's entries, with the
+// effects of choosing that entry; any other value leaves the list as it was, without a message.
+TEST_F(CurtainWallPageTest, AHelpValueChoosesOnlyAnEntryOfTheList) {
+  pageServices.helpDatabase = std::filesystem::path(KALORIN_HELP_DATABASE);
+  Open(wallFile());
+  std::string picked;
+  host.onModal("frmHELP", [&picked](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    help.HelpPickedValue = picked;
+    help.hide();
+  });
+  ASSERT_TRUE(page->txtString.setFocus());
+  picked = "Neznámý typ";
+  page->ShowFieldHelp();
+  EXPECT_EQ(page->txtString.listIndex(), 0);
+  picked = "Světlík";
+  page->ShowFieldHelp();
+  EXPECT_EQ(page->txtString.listIndex(), 1);
+  EXPECT_EQ(page->txtNum[2].text(), "10,00");  // the type taken over as by the user's choice
+  (void)page->unload();
 }
 
 }  // namespace

@@ -359,7 +359,11 @@ void frmFilebox3::wireFields() {
   }
   for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP}) fin->Click += [this] { ShowFinWarning(runtime().host()); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
-    if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
+    if (menu.key == "Clear") {
+      // Without a type already, the values of a construction without a type are set again.
+      if (txtJmeno.listIndex() < 0) ChooseConstructionType(-1);
+      else SelectChoice(txtJmeno, -1);
+    }
     if (menu.key == "S0x") EditConstructionTypes();
   };
 }

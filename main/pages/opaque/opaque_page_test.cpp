@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
@@ -21,6 +22,7 @@
 #include "common/records/window_type_record.h"
 #include "platform/forms/ui.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::opaque {
@@ -36,10 +38,11 @@ class OpaquePageTest : public testsupport::HeadlessTest, protected OpaqueTaskFix
     state.options.CheckFormsOnClose = false;
     state.options.CheckLimits = true;
   }
-  frmFilebox3& Open(const std::string& file, FixedShadingHooks shading = {}) {
+  frmFilebox3& Open(const std::string& file, FixedShadingHooks shading = {}, const PageOpeners* openers = nullptr) {
     zone.setTxtFN(file);
     OpaquePageContext c = ReadOpaquePageContext(base(), 1);
     c.zonePage = &zone;
+    c.openers = openers;
     c.fixedShading = std::move(shading);
     page = std::make_unique<frmFilebox3>(rt, pageServices, std::move(c));
     page->show();
@@ -510,7 +513,70 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0);
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   EXPECT_TRUE(page->Shape5[5].visible());
+  page->txtAlfa.setText("0,80");
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("Clear"));  // still none: the fallback again
+  EXPECT_EQ(page->txtAlfa.text(), "0,60");
   page.reset();
+}
+
+// The type tool bar's "S0x" opens the type page on the construction's type; the construction then takes
+// its type again by the name it had, and a type renamed only in the type file leaves it without one.
+TEST_F(OpaquePageTest, TheTypePageOpensOnTheConstructionsTypeAndItsChangesComeBack) {
+  namespace fs = std::filesystem;
+  std::vector<PageHandOver> handed;
+  bool rename = false;
+  PageOpeners openers;
+  openers.Register("frmFilebox22", [&](const std::string& task, const PageHandOver& h) {
+    handed.push_back(h);
+    if (rename) {
+      auto types = *rec::read_records<rec::CompositionRecordLayout>(task + "DT6");
+      types[0].set_text("Nazev", "Obvodová stěna nová");
+      EXPECT_TRUE(rec::write_records<rec::CompositionRecordLayout>(task + "DT6", types));
+    }
+    return PageShown{};
+  });
+  state.options.DataChangeCheck = true;
+  Open(opaqueFile(), {}, &openers);
+  const auto s0x = [this] { page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("S0x")); };
+  s0x();  // nothing changed there
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].typeName, "Obvodová stěna");
+  EXPECT_EQ(handed[0].typeNumber, 1);
+  EXPECT_FALSE(globals.InputDataChanged);
+  EXPECT_EQ(page->txtJmeno.listIndex(), 0);
+  EXPECT_EQ(page->txtU.text(), "0,250");
+  rename = true;
+  s0x();
+  EXPECT_TRUE(globals.InputDataChanged);
+  EXPECT_FALSE(fs::exists(base().substr(0, base().size() - 1) + "_dt6.tst"));
+  EXPECT_EQ(page->txtJmeno.listIndex(), -1);  // the old name is gone and the page file has no new one
+  EXPECT_EQ(page->txtU.text(), "0,000");
+  EXPECT_EQ(page->txtJmeno.listCount(), 2);
+  EXPECT_EQ(page->txtJmeno.list(0), "Obvodová stěna nová");
+  page.reset();
+}
+
+// A type file that cannot be opened: its message, no type page, and the construction as it was.
+TEST_F(OpaquePageTest, ATypeFileThatCannotBeOpenedShowsNoTypePageAndKeepsTheType) {
+  namespace fs = std::filesystem;
+  int shown = 0;
+  PageOpeners openers;
+  openers.Register("frmFilebox22", [&shown](const std::string&, const PageHandOver&) {
+    ++shown;
+    return PageShown{};
+  });
+  Open(opaqueFile(), {}, &openers);
+  fs::remove(base() + "DT6");
+  fs::create_directory(base() + "DT6");
+  host.expectMsgBox(vbf::Title{common::str(28)});
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("S0x"));
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(page->txtJmeno.listIndex(), 0);
+  EXPECT_EQ(page->txtU.text(), "0,250");
+  page.reset();
+  EXPECT_EQ(platform::text::trim_blanks(Records(opaqueFile())[0].text("TypeName")), "Obvodová stěna");
+  EXPECT_FLOAT_EQ(Records(opaqueFile())[0].f32("UValue"), 0.25f);
+  fs::remove(base() + "DT6");
 }
 
 TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside) {

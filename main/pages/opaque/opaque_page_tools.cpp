@@ -90,21 +90,25 @@ void frmFilebox3::OpenRequirementAid() {
 
 // The type page opens on the construction's type; afterwards the construction takes its type again by
 // the name it had, else by the name the file now holds (the type page carries renames into it), and
-// without either it ends without a type.
+// without either it ends without a type. When the type file cannot be opened (or no type page is part
+// of the program) the type page is not shown and the construction stays as stored.
 void frmFilebox3::EditConstructionTypes() {
   StoreCurrentForm();
   const std::string remembered(platform::text::trim_blanks(txtJmeno.text()));
-  if (context_.openers != nullptr) {
-    PageHandOver type;
-    if (const int k = opaque::FindConstructionTypeIndex(types_, remembered); k >= 0)
-      type.typeNumber = types_[static_cast<std::size_t>(k)].record;
-    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type);
-  }
+  const bool typed = txtJmeno.listIndex() >= 0;
+  if (context_.openers == nullptr) return;
+  PageHandOver type;
+  type.typeName = remembered;
+  if (const int k = opaque::FindConstructionTypeIndex(types_, remembered); k >= 0)
+    type.typeNumber = types_[static_cast<std::size_t>(k)].record;
+  if (!OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type))
+    return;
   loadConstructionTypes();
   ShowCurrentForm(kShowAfterEdit);
   int index = opaque::FindConstructionTypeIndex(types_, remembered);
   if (index < 0) index = opaque::FindConstructionTypeIndex(types_, txtJmeno.text());
   if (index != txtJmeno.listIndex()) SelectChoice(txtJmeno, index);
+  else if (index < 0 && typed) ChooseConstructionType(-1);  // its type is gone: so are the type's values
   StoreCurrentForm();
   ShowCurrentForm(kShowAfterEdit);
   RefreshFormList();
