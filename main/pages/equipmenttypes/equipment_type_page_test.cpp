@@ -469,6 +469,43 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
 }
 
+// The shown type's row follows its kind: the figure moves to the new kind's column, and a sub-kind
+// that is not chosen leaves the row without the texts of the choice before.
+TEST_F(EquipmentPageTest, TheRowFollowsTheKindSwitch) {
+  auto cooler = Boiler("Chlazení");
+  cooler.set_i16("DeviceKind", 1);
+  cooler.set_f32("SeasonalCoolingFactor", 3.2f);
+  cooler.set_f32("HeatRecoveryEfficiency", 75);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  auto odd = Boiler("Kotel");
+  odd.set_i16("ColdSourceType", 13);  // outside the cold-source list
+  builder.add<rec::EquipmentRecordLayout>(odd);
+  auto& p = Open();
+  auto& row = p.skeleton().list.item(1);
+  EXPECT_EQ(row.subItem(1), "zdroj chladu - kompresorové chlazení");
+  EXPECT_EQ(row.subItem(3), "3,2");
+  p.Combo9.setListIndex(2);
+  p.cmbTypZarizeni.setListIndex(3);
+  EXPECT_EQ(row.subItem(1), "VZT jednotka/ventilátor");
+  EXPECT_EQ(row.subItem(3), "");
+  EXPECT_EQ(row.subItem(4), "75 %");
+  p.cmbTypZarizeni.setListIndex(2);
+  EXPECT_TRUE(p.Frame4.visible());
+  EXPECT_FALSE(p.Frame3.visible() || p.Combo9.visible() || p.lblZmena.visible());
+  EXPECT_FALSE(p.ctl<vbf::Shape>("Shape5", 22).visible());
+  p.cmbTypZarizeni.setListIndex(1);
+  EXPECT_TRUE(p.Combo9.visible() && p.ctl<vbf::Shape>("Shape5", 22).visible());
+  EXPECT_EQ(p.Combo9.listIndex(), 2);
+  EXPECT_EQ(row.subItem(3), "3,2");
+  p.GoToNextForm();
+  auto& second = p.skeleton().list.item(2);
+  EXPECT_EQ(second.subItem(2), "92 + 88 %");
+  p.cmbTypZarizeni.setListIndex(1);
+  EXPECT_EQ(p.cmbTypZdrojeChladu.listIndex(), -1);
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(second.subItem(c), "") << c;
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
