@@ -544,6 +544,28 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   ASSERT_TRUE(p.unload());
 }
 
+// A zone file that is not a whole number of records names nothing: a stale mark goes, the unheated
+// spaces still count.
+TEST_F(EquipmentPageTest, AZoneFileOfTheWrongLengthNamesNoType) {
+  auto stale = Boiler("Kotel 1");
+  stale.set_i16("InUse", 1);
+  builder.add<rec::EquipmentRecordLayout>(stale);
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "VZT garáž");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto zone = rec::new_zone_record();
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel 1", 0);
+  std::vector<char> bytes(zone.bytes().begin(), zone.bytes().end());
+  bytes.push_back('\0');
+  std::ofstream(rec::task_file_path(builder.base(), "DT2"), std::ios::binary).write(bytes.data(), std::ssize(bytes));
+  Open();
+  const auto types = Types();
+  EXPECT_EQ(types[0].i16("InUse"), 0);
+  EXPECT_EQ(types[1].i16("InUse"), 1);
+  ASSERT_TRUE(page->unload());
+}
+
 TEST_F(EquipmentPageTest, ChoosingTheExternalHeatSourceMarksItAtOnce) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   builder.add<rec::EquipmentRecordLayout>(Boiler("KVJ"));
