@@ -81,7 +81,8 @@ void coil(platform::draw::Canvas& c, double x, double y1, double y2, platform::d
 
 extern const vbf::FormLayout kFrmShowLayout, kFrmShow2Layout;
 const vbf::FormLayout kFrmShowLayout{"frmShow", 5730, 4740, kShowLayout};
-const vbf::FormLayout kFrmShow2Layout{"frmShow2", 9405, 6720, kShow2Layout};
+const vbf::FormLayout kFrmShow2Layout{"frmShow2", 9405, 6720, kShow2Layout, "MS Sans Serif", 8.25,
+                                      vbf::FormBorder::FixedDialog};
 
 frmShow::frmShow(vbf::Runtime& rt)
     : vbf::Form(rt, "frmShow"), Image1(*this, "Image1"), Image2(*this, "Image2"), cmdOK(*this, "cmdOK") {
