@@ -34,11 +34,13 @@ bool Counts(const TypeReferenceField& ref, std::span<const char> record) {
          Holds(ref.layout, record, ref.alsoWhenField, ref.alsoWhenValue);
 }
 
-// The names of one file; false when it cannot be read.
+// The names of one file; false when it cannot be read. A file that is not a whole number of records
+// is no file of the task: it names nothing (as for a rename).
 bool ReadFile(const std::filesystem::path& path, const TypeReferenceField& ref, std::set<std::string>& names) {
   const rec::Field* field = FindField(ref.layout, ref.field);
   auto file = rec::RecordFile::open(path, ref.layout.length, rec::RecordFile::Mode::ReadOnly);
-  if (!file || field == nullptr) return false;
+  if (!file) return file.error().kind == rec::RecordFileError::Kind::LengthMismatch;
+  if (field == nullptr) return false;
   for (std::size_t n = 1; n <= file->count(); ++n) {
     const auto record = file->read(n);
     if (!record) return false;

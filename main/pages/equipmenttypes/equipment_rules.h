@@ -15,7 +15,7 @@ struct RowTexts {
   std::string type;    // "zdroj tepla - kotel a obdoba"
   std::string figure;  // "92 + 95 %", "3,5", "---"
 };
-// The row texts of a type; nullopt where the kind or sub-kind is not chosen (the row keeps its texts).
+// The row texts of a type; nullopt where the kind or sub-kind is not chosen (no texts).
 [[nodiscard]] std::optional<RowTexts> EquipmentRowTexts(const common::records::EquipmentRecord& r, char separator);
 
 // The overview row needs attention for a missing key figure: a figure the row shows is not above 0

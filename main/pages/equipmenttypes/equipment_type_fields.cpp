@@ -104,13 +104,14 @@ void frmFilebox31::RefreshFormListRow() {
   if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
   const auto r = ShownRecord();
   vbf::ListItem& item = list.item(CurrentForm());
-  if (const auto texts = eq::EquipmentRowTexts(r, services().decimalSeparator())) {
-    item.setSubItem(1, texts->type);
-    const int kind = r.i16("DeviceKind");
-    static const int kColumn[] = {2, 3, 5, 4, 6};
-    if (kind >= 0 && kind <= 4)
-      for (int c = 2; c <= 6; ++c) item.setSubItem(c, c == kColumn[kind] ? texts->figure : "");
-  }
+  // A kind or sub-kind that is not chosen has no texts: the row shows none rather than those of the
+  // choice before.
+  const auto texts = eq::EquipmentRowTexts(r, services().decimalSeparator()).value_or(eq::RowTexts{});
+  item.setSubItem(1, texts.type);
+  const int kind = r.i16("DeviceKind");
+  static const int kColumn[] = {2, 3, 5, 4, 6};
+  if (kind >= 0 && kind <= 4)
+    for (int c = 2; c <= 6; ++c) item.setSubItem(c, c == kColumn[kind] ? texts.figure : "");
   item.smallIcon = rowNeedsAttention(r, CurrentForm()) ? "7" : r.i16("InUse") == 1 ? "9" : "4";
 }
 

@@ -469,6 +469,43 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
 }
 
+// The shown type's row follows its kind: the figure moves to the new kind's column, and a sub-kind
+// that is not chosen leaves the row without the texts of the choice before.
+TEST_F(EquipmentPageTest, TheRowFollowsTheKindSwitch) {
+  auto cooler = Boiler("Chlazení");
+  cooler.set_i16("DeviceKind", 1);
+  cooler.set_f32("SeasonalCoolingFactor", 3.2f);
+  cooler.set_f32("HeatRecoveryEfficiency", 75);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  auto odd = Boiler("Kotel");
+  odd.set_i16("ColdSourceType", 13);  // outside the cold-source list
+  builder.add<rec::EquipmentRecordLayout>(odd);
+  auto& p = Open();
+  auto& row = p.skeleton().list.item(1);
+  EXPECT_EQ(row.subItem(1), "zdroj chladu - kompresorové chlazení");
+  EXPECT_EQ(row.subItem(3), "3,2");
+  p.Combo9.setListIndex(2);
+  p.cmbTypZarizeni.setListIndex(3);
+  EXPECT_EQ(row.subItem(1), "VZT jednotka/ventilátor");
+  EXPECT_EQ(row.subItem(3), "");
+  EXPECT_EQ(row.subItem(4), "75 %");
+  p.cmbTypZarizeni.setListIndex(2);
+  EXPECT_TRUE(p.Frame4.visible());
+  EXPECT_FALSE(p.Frame3.visible() || p.Combo9.visible() || p.lblZmena.visible());
+  EXPECT_FALSE(p.ctl<vbf::Shape>("Shape5", 22).visible());
+  p.cmbTypZarizeni.setListIndex(1);
+  EXPECT_TRUE(p.Combo9.visible() && p.ctl<vbf::Shape>("Shape5", 22).visible());
+  EXPECT_EQ(p.Combo9.listIndex(), 2);
+  EXPECT_EQ(row.subItem(3), "3,2");
+  p.GoToNextForm();
+  auto& second = p.skeleton().list.item(2);
+  EXPECT_EQ(second.subItem(2), "92 + 88 %");
+  p.cmbTypZarizeni.setListIndex(1);
+  EXPECT_EQ(p.cmbTypZdrojeChladu.listIndex(), -1);
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(second.subItem(c), "") << c;
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
@@ -505,6 +542,28 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
   p.ClearFormAsk();
   ASSERT_TRUE(p.unload());
+}
+
+// A zone file that is not a whole number of records names nothing: a stale mark goes, the unheated
+// spaces still count.
+TEST_F(EquipmentPageTest, AZoneFileOfTheWrongLengthNamesNoType) {
+  auto stale = Boiler("Kotel 1");
+  stale.set_i16("InUse", 1);
+  builder.add<rec::EquipmentRecordLayout>(stale);
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "VZT garáž");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto zone = rec::new_zone_record();
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel 1", 0);
+  std::vector<char> bytes(zone.bytes().begin(), zone.bytes().end());
+  bytes.push_back('\0');
+  std::ofstream(rec::task_file_path(builder.base(), "DT2"), std::ios::binary).write(bytes.data(), std::ssize(bytes));
+  Open();
+  const auto types = Types();
+  EXPECT_EQ(types[0].i16("InUse"), 0);
+  EXPECT_EQ(types[1].i16("InUse"), 1);
+  ASSERT_TRUE(page->unload());
 }
 
 TEST_F(EquipmentPageTest, ChoosingTheExternalHeatSourceMarksItAtOnce) {
