@@ -193,9 +193,34 @@ std::optional<float> FlowOf(float x, std::uint8_t type, float required, float ar
   }
 }
 
+// An own profile's forced ventilation by one value or by months: the flows of the year and of each
+// month are the schedule's rates (shares of the nominal flows, or flows per m2) turned into m3/h; the
+// shares of operating time are the profile's and stay as they are.
+void FillForcedVentilationFromRates(SubZoneRecord& r, bool with_supply, bool with_exhaust) {
+  const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
+  const std::uint8_t type = r.u8("ForcedVentilationDataType");
+  Series supply{}, exhaust{};
+  for (std::size_t m = 0; m < 13; ++m) {
+    if (with_supply)
+      supply[m] = FlowOf(r.f32("ForcedVentilation.SupplyMonthlyRates", m), type, required, area,
+                         r.f32("NominalSupplyFlow")).value_or(0.0f);
+    if (with_exhaust)
+      exhaust[m] = FlowOf(r.f32("ForcedVentilation.ExhaustMonthlyRates", m), type, required, area,
+                          r.f32("NominalExhaustFlow")).value_or(0.0f);
+  }
+  Store(r, "ForcedVentilation.SupplyValues", supply, 1);
+  Store(r, "ForcedVentilation.ExhaustValues", exhaust, 1);
+}
+
 void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
+  namespace sz = common::records::sub_zone;
   Series supply{}, exhaust{}, share{};
   const std::uint8_t kind = r.u8("VentilationType");
+  const std::uint8_t mode = r.u8("ForcedVentilation.Mode");
+  if (kind >= 1 && kind <= 3 && r.u8("ProfileKind") == 1 && (mode == sz::kOneValue || mode == sz::kMonthlyValues)) {
+    FillForcedVentilationFromRates(r, kind != 2, kind != 3);
+    return;
+  }
   if (kind >= 1 && kind <= 3) {
     const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
     // Shares of the nominal flows stand for the sub-zone's own nominal supply and exhaust.

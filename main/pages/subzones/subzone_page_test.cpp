@@ -750,6 +750,54 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
 }
 
+// An own profile whose forced ventilation is given by months: each month's flows are its rates of the
+// nominal flows, or per m2 of the floor area, and the operating shares are the profile's.
+TEST_F(SubZonePageTest, OwnMonthlyForcedVentilationRatesGiveTheMonthsFlows) {
+  struct Case {
+    std::uint8_t flowMethod;  // 1 m3/h per m2, 2 % of nominal
+    float januarySupply, januaryExhaust, otherSupply, otherExhaust;
+    const char* january[2];
+    const char* february[2];
+    float januaryFlows[2];
+  };
+  for (const Case& c : {Case{2, 50, 40, 30, 20, {"150,0", "80,0"}, {"90,0", "40,0"}, {150, 80}},
+                        Case{1, 2.5f, 1.5f, 1, 0.5f, {"300,0", "180,0"}, {"120,0", "60,0"}, {300, 180}}}) {
+    SCOPED_TRACE(static_cast<int>(c.flowMethod));
+    auto profile = OfficeProfile();
+    profile.set_u8("VentilationType", 1);
+    profile.set_u8("ForcedVentilation.FlowMethod", c.flowMethod);
+    profile.set_u8("ForcedVentilation.Method", 1);
+    profile.set_u8("ForcedVentilation.Balanced", 0);
+    for (std::size_t m = 0; m <= 12; ++m) {
+      profile.set_f32("ForcedVentilation.MonthlySupply", m == 1 ? c.januarySupply : c.otherSupply, m);
+      profile.set_f32("ForcedVentilation.MonthlyExhaust", m == 1 ? c.januaryExhaust : c.otherExhaust, m);
+      profile.set_f32("ForcedVentilation.MonthlyOperation", 60.0f, m);
+    }
+    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
+                                                                  std::span<const rec::UsageProfileRecord>(&profile, 1)));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
+    p.OwnProfileChosen();
+    for (const auto& [box, value] : {std::pair{3, "120"}, std::pair{9, "300"}, std::pair{10, "200"}}) {
+      p.txtNumber[box].setText(value);
+      p.txtNumber[box].LostFocus();
+    }
+    EXPECT_EQ(p.txtNumber[65].text(), c.january[0]);
+    EXPECT_EQ(p.txtNumber[79].text(), c.january[1]);
+    EXPECT_EQ(p.txtNumber[66].text(), c.february[0]);
+    EXPECT_EQ(p.txtNumber[80].text(), c.february[1]);
+    EXPECT_EQ(p.txtNumber[92].text(), "60,0");
+    (void)p.unload();
+    // What the hours of January take: its flows in m3/h.
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_EQ(r.f32("ForcedVentilation.SupplyValues", 1), c.januaryFlows[0]);
+    EXPECT_EQ(r.f32("ForcedVentilation.ExhaustValues", 1), c.januaryFlows[1]);
+    page.reset();
+  }
+}
+
 // An own profile that cannot be read leaves the page as it was: a file of the wrong length warns of
 // its format and then that the data cannot be opened, a file that lost the profile tells so.
 TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
