@@ -24,8 +24,9 @@ PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOp
       common::records::task_file_path(task_base, "DT1"));
   context.hourlyTask = task && !task->empty() && task->front().i16("TypVypoctu") == 0;
   if (openers != nullptr)
-    context.openProfilePage = [&rt, &services, openers, task_base](int zone) {
+    context.openProfilePage = [&rt, &services, openers, task_base](int zone, const std::string& profile) {
       PageHandOver to_profiles;
+      to_profiles.typeName = profile;  // the page opens on the sub-zone's own profile
       to_profiles.zone = static_cast<int16_t>(zone);  // its closing leaves this zone to the pages open over it
       (void)OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox32", to_profiles);
       std::error_code ignored;

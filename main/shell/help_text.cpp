@@ -16,6 +16,7 @@ frmHELP2::frmHELP2(vbf::Runtime& rt)
       cmdOK(*this, "cmdOK") {
   vbf::applyLayout(*this, kHelpTextLayout);
   txtHelp.setMultiLine(true);
+  txtHelp.setLocked(true);  // Delete, cutting and pasting do not change it either
   Load += [this] { LoadResources(); };
   // The text can be scrolled and selected but never changed: every typed character is discarded.
   txtHelp.KeyPress += [](int& key_ascii) { key_ascii = 0; };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -18,7 +19,17 @@ TEST_F(HelpTextTest, ShowsTheCallersTextReadOnlyAndClosesWithOk) {
     auto& w = dynamic_cast<frmHELP2&>(f);
     EXPECT_EQ(w.caption(), "Nápověda");
     EXPECT_EQ(w.cmdOK.caption(), "OK");
-    vbf::ui::type(w.txtHelp, "abc \r");
+    vbf::ui::type(w.txtHelp, "abc \r\b");
+    EXPECT_EQ(w.txtHelp.text(), "Řádek 1\r\nŘádek 2");
+    // Nor do the keys that edit without typing a character: Delete, cutting and pasting.
+    (void)w.txtHelp.setFocus();
+    w.txtHelp.setSelStart(0);
+    w.txtHelp.setSelLength(5);
+    vbf::ui::key(w, vbf::key::Delete);
+    vbf::ui::sendKeys(w, "^x");
+    vbf::ui::sendKeys(w, "+{DEL}");
+    vbf::ui::sendKeys(w, "^v");
+    vbf::ui::sendKeys(w, "+{INSERT}");
     EXPECT_EQ(w.txtHelp.text(), "Řádek 1\r\nŘádek 2");
     vbf::ui::click(w.cmdOK);
   });

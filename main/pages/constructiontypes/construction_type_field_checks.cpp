@@ -227,6 +227,7 @@ void frmFilebox22::leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int 
   if (&column == &txtD && r.i16("VypL_Volby2", at_layer(slot, 5)) != 0 && shown != r.f32("D", slot)) {
     r.set_i16("VypL_Volby2", 0, at_layer(slot, 5));
     setBuffer(r);
+    showLayerColour(row);  // the field no longer looks like a calculated one
   }
   if (&column == &txtLambda && r.i16("VypL_Volby", at_layer(slot, 0)) != 0 && shown != r.f32("La", slot)) {
     r.set_i16("VypL_Volby", 0, at_layer(slot, 0));

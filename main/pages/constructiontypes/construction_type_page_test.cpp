@@ -820,6 +820,35 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
 }
 
+// A thickness from the tapered-layer calculation keeps its mark while it stands; typed over, the field
+// is an ordinary one again, and looks it at once.
+TEST_F(ConstructionTypePageTest, AnEditedTaperedThicknessLosesItsMarkAndItsColour) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtD[1]);
+  host.onModal("frmTaper1", [this](vbf::Form& d) {
+    auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+    host.onModal("frmTaper2", [](vbf::Form& d2) {
+      auto& part = dynamic_cast<constructiontypes::frmTaper2&>(d2);
+      for (const auto& [field, text] : {std::pair{0, "10"}, {1, "5"}, {2, "0,05"}, {3, "0,2"}})
+        part.txtNumber[field].setText(text);
+      vbf::ui::click(part.cmdOK);
+    });
+    vbf::ui::click(layer.cmdAdd);
+    vbf::ui::click(layer.cmdOK);
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_EQ(p.txtD[1].backColor(), vbf::Color{0xECE5DB});
+  p.txtD[1].LostFocus();  // left as it came
+  EXPECT_EQ(p.txtD[1].backColor(), vbf::Color{0xECE5DB});
+  p.txtD[1].setText("0,2");
+  p.txtD[1].LostFocus();
+  EXPECT_EQ(p.txtD[1].text(), "0,2000");
+  EXPECT_EQ(p.txtD[1].backColor(), vbf::Color{0x80000005});
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
+}
+
 }  // namespace
 }  // namespace pages
 

@@ -167,17 +167,19 @@ void frmFilebox28::loadTexts() {
   cmdCSN.setToolTipText(text(18952));
   ToolKatKci.setToolTipText(text(38));
   cmdInfoName.setToolTipText(text(17343));
-  const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
+  // Each list starts at its first position; the form shown next sets them from its record.
+  const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items, int first = 0) {
     box.clear();
     for (const auto& item : items) box.addItem(item);
+    box.setListIndex(first);
   };
   fill(cmbZadaniU, {text(17316), text(17442)});
   fill(cmbVolbaU, {text(17312), text(17313)});
   fill(cmbPocetSloupku, {"2", "3", "4"});
-  fill(cmbPocetPricniku, {"2", "3", "4"});
+  fill(cmbPocetPricniku, {"2", "3", "4"}, 1);
   for (int k = 0; k < 9; ++k) fill(cmbTyp[k], {text(17336), text(17337), text(17338)});
   fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
-  fill(cmbPocetSkel, {"1", "2", "3", "4"});
+  fill(cmbPocetSkel, {"1", "2", "3", "4"}, 1);
   std::vector<std::string> coatings;
   for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
   fill(cmbTypPokoveni, coatings);
@@ -190,6 +192,8 @@ void frmFilebox28::loadTexts() {
     Combo1_KOD.addItem(entry.substr(0, 10));
     Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
   }
+  Combo8.setListIndex(0);
+  Combo1_KOD.setListIndex(0);  // as the choice in Combo8 sets it
   skeleton().list.addColumn(text(18854), 2000);
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);

@@ -78,7 +78,9 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"cmdEnlarge", -1, 15180, 510, 900, kLine});
   p.push_back({"cmdReduce", -1, 16140, 510, 900, kLine});
   p.push_back({"lblWarn", -1, 2580, 870, 6420, kLabel});
-  p.push_back({"Label2", 22, 9120, 850, 7920, 300});
+  // Under the locked name, clear of the catalogue and import buttons (a used name is not edited, so the
+  // duplicate warning in the same place does not come up with it).
+  p.push_back({"Label2", 22, 2580, 870, 9000, kLabel});
   p.push_back({"Frame1", -1, 120, 1200, kQuantityWide, 1740});
   // The progress of the closing's zone rebuilds, in the place of the constants while it is shown.
   p.push_back({"pnlProces", -1, 120, 1200, kQuantityWide, 1740});

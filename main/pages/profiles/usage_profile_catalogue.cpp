@@ -10,6 +10,7 @@
 #include "main/catalogues/profiles/profile_file_loader.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/window_placement.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -59,6 +60,10 @@ void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
   const auto taken = ::profiles::ApplyProfileFile(*file, r);
   setBuffer(r);
   ShowFormRecord(kShowOnLoad);
+  // The vapour and the fresh air per person come over with two decimals, as the catalogue gives them.
+  const char sep = services().decimalSeparator();
+  Number(2).setText(PatternText(r.f32("VapourPerPerson"), 2, 2, sep));
+  Number(3).setText(PatternText(r.f32("FreshAirPerPerson"), 2, 2, sep));
   for (const profiles::ProfileSection& s : profiles::ProfileSections())
     if (MethodList(s.quantity).listIndex() == 2) FillMonthlyAverages(s.quantity);
   // The profile brings the daily hot-water use of its own basis only: the other box follows from it as

@@ -1692,6 +1692,9 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileBringsItsHotWaterUseWithTheBoxThat
     source.set_u8("HeatingSetpoint.Method", 3);
     source.set_u8("CoolingSetpoint.Method", 0);
     source.set_f32("FloorAreaPerPerson", 20);
+    source.set_f32("FreshAirPerPerson", 25);
+    source.set_f32("VapourPerPerson", 1000);  // the catalogue holds it, and the heat, per m2
+    source.set_f32("HeatPerPerson", 1600);
     source.set_u8("HotWaterBasis", static_cast<uint8_t>(c.basis));
     if (c.basis == 0) source.set_f32("HotWaterPerPerson", c.use);
     else source.set_f32("HotWaterPerArea", c.use);
@@ -1705,6 +1708,10 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileBringsItsHotWaterUseWithTheBoxThat
       EXPECT_FLOAT_EQ(common::TextToNumber(p.Number(208).text(), ','), c.perPerson);
     }
     EXPECT_FLOAT_EQ(common::TextToNumber(p.Number(209).text(), ','), c.perArea);
+    EXPECT_EQ(p.Number(0).text(), "20,0");
+    EXPECT_EQ(p.Number(1).text(), "1600,0");
+    EXPECT_EQ(p.Number(2).text(), "1000,00");
+    EXPECT_EQ(p.Number(3).text(), "25,00");
   }
   ASSERT_TRUE(p.unload());
 }

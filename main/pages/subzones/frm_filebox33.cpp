@@ -463,8 +463,8 @@ void frmFilebox33::wireFields() {
       choose(-1);
     } else if (m.key == "D0x") {
       StoreCurrentForm();
-      const std::string name(cmbProfilVlastni.text());
-      if (context_.openProfilePage) context_.openProfilePage(zone_);
+      const std::string name(platform::text::trim_blanks(cmbProfilVlastni.text()));
+      if (context_.openProfilePage) context_.openProfilePage(zone_, name);
       FillProfileLists(true);
       resetLighting_ = false;
       choose(subzones::FindOwnProfileIndex(ownProfiles_, name));

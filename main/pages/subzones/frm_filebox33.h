@@ -39,8 +39,9 @@ struct SubZonePageContext {
   bool checkFormsOnClose = true;     // the option FormControl
   bool hourlyTask = false;           // the task is evaluated by the hourly step: residential sub-zones
                                      // take a contractual profile
-  // Opens the usage-profile page for the page's zone (the toolbar's "D0x"); nothing when unset.
-  std::function<void(int zone)> openProfilePage;
+  // Opens the usage-profile page for the page's zone on the own profile of that name (the toolbar's
+  // "D0x"); nothing when unset.
+  std::function<void(int zone, const std::string& profile)> openProfilePage;
 };
 
 class frmFilebox33 : public DataPage {

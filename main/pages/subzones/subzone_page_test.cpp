@@ -24,6 +24,7 @@
 #include "main/shell/user_settings.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::subzones {
@@ -824,8 +825,10 @@ TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
   auto context = Context();
   int opened_for = 0;
-  context.openProfilePage = [this, &opened_for](int zone) {
+  std::string opened_on;
+  context.openProfilePage = [this, &opened_for, &opened_on](int zone, const std::string& name) {
     opened_for = zone;
+    opened_on = name;
     auto profile = OfficeProfile();
     profile.set_f32("FloorAreaPerPerson", 20.0f);
     ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
@@ -844,6 +847,8 @@ TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
   vbf::ButtonMenu& menu = p.Toolbar1.button("ADD").menu("D0x");
   p.Toolbar1.ButtonMenuClick(menu);
   EXPECT_EQ(opened_for, 1);
+  EXPECT_FALSE(opened_on.empty());
+  EXPECT_EQ(opened_on, std::string(platform::text::trim_blanks(p.cmbProfilVlastni.list(0))));
   EXPECT_EQ(p.cmbProfilVlastni.listIndex(), 0);
   EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
   EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
