@@ -142,6 +142,36 @@ TEST_F(UnheatedSpaceAir, SteadyTemperatureFromFactors) {
   EXPECT_FLOAT_EQ(UnheatedSpaceTemperatureAnnual(*run.rc, 1, r, 4), 0);  // unknown variant: theta_e
 }
 
+// A space shared by two zones (F 0.5 each; b 0.5 of the record asked about): S = 0.5 * 20 + 0.5 * 10 = 15
+// and theta_u = 15 - 0.5 (15 - 0) = 7.5 for the year; in a cooling month every zone counts with its
+// chlaz_Ti_poz (26 and 24): S = 25, theta_u = 12.5 with the month's 0 degC. A zone left out of the
+// calculation adds nothing, nor does a record of another name.
+TEST_F(UnheatedSpaceAir, SteadyTemperatureOfASpaceSharedByZones) {
+  auto cellar = testing::DetailedSpace("Sklep");
+  cellar.set_f32("ZoneShare", 0.5f);
+  cellar.set_f32("ComputedFactorB", 0.5f);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(1, cellar);
+  auto shared = testing::DetailedSpace(" sklep ");
+  shared.set_f32("ZoneShare", 0.5f);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(2, shared);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(2, testing::DetailedSpace("Půda"));
+  auto excluded = testing::DetailedSpace("Sklep");
+  excluded.set_f32("ZoneShare", 1);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(3, excluded);
+  testing::TestRun run(builder, 3);
+  const float annual[] = {20, 10, 99};
+  const float cooling[] = {26, 24, 99};
+  for (int z = 1; z <= 3; ++z) {
+    Zone& zone = run.rc->Zones.At(z);
+    zone.Vytapeni = true;
+    zone.vyt_Ti[0] = annual[z - 1];
+    zone.chlaz_Ti_poz = cooling[z - 1];
+  }
+  run.rc->Zones.At(3).Zahrnout = false;
+  EXPECT_FLOAT_EQ(UnheatedSpaceTemperatureAnnual(*run.rc, 1, cellar, 1), 7.5f);
+  EXPECT_FLOAT_EQ(UnheatedSpaceTemperatureMonthly(*run.rc, 1, cellar, 7, false, 1), 12.5f);
+}
+
 // Space of 100 m3 with n = 0.5 1/h and 36 m3/h from zone 1 at 20 degC, theta_e -5, n50 0:
 //   natural H = 1211.224 * 50 / 3600 = 16.82256 W/K at -5; zone air H = 1211.224 * 36 / 3600 = 12.11224
 //   W/K at 20; no leakage. The unheated-space value counts only air flowing from a space into a zone:

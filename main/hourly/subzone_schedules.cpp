@@ -146,6 +146,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
   bool ok = true;
   if (sums.cooled) {
     const Series cooling = block(P::Cooling, sums.volume, h::AddDayValuesBByCalendar, h::AddDayValuesBByStandardCalendar);
+    outcome.unraised[col::kCoolingSetPoint] = cooling;
     ok = sums.heated ? write.AtLeast(col::kCoolingSetPoint, col::kHeatingSetPoint, cooling, outcome.cooling_raised)
                      : write.Series(col::kCoolingSetPoint, cooling);
   } else {
@@ -180,6 +181,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
   if (!ok) return false;
   if (sums.dehumidified) {
     const Series maximum = block(P::HumidityMaximum, sums.volume, h::AddDayValuesIByCalendar, h::AddDayValuesIByStandardCalendar);
+    outcome.unraised[col::kHumidityMaximum] = maximum;
     ok = sums.humidified ? write.AtLeast(col::kHumidityMaximum, col::kHumidityMinimum, maximum, outcome.humidity_raised)
                          : write.Series(col::kHumidityMaximum, maximum);
   } else {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,9 @@ struct SubZoneColumnsOutcome {
   bool written = false;  // the file was saved with the new columns
   bool cooling_raised = false;
   bool humidity_raised = false;
+  // The cooling set points and the maximum humidities as evaluated, before any raise, by column: the
+  // zone's monthly summaries of these two are the means of what the schedules ask for.
+  std::map<int, std::vector<float>> unraised;
 };
 
 // The passes over the year in their order; the lighting block makes two (illuminance, absence).

@@ -68,6 +68,9 @@ TEST_P(HumidityLimitsTest, MaximumIsNeverBelowTheMinimumOfAHumidifiedZone) {
   const auto t = table();
   EXPECT_EQ(at(t, 100, 15), humidified ? "30" : "0");
   EXPECT_EQ(at(t, 100, 14), humidified ? "30" : "26,25");  // dehumidified alone: as evaluated
+  // The zone's summary of the maximum is taken from the values before the raise.
+  ASSERT_EQ(outcome.unraised.count(14), 1u);
+  EXPECT_FLOAT_EQ(outcome.unraised.at(14)[99], 26.25f);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumidifiedOrNot, HumidityLimitsTest, ::testing::Bool());

@@ -24,13 +24,14 @@ bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
     }
     // The record's summaries come from the schedule columns; the writers after them read the record.
     // Each writer has told the user of its own failure.
-    if (!main_hourly::WriteSubZoneScheduleColumns(hourly, zone).written) return false;
+    const main_hourly::SubZoneColumnsOutcome columns = main_hourly::WriteSubZoneScheduleColumns(hourly, zone);
+    if (!columns.written) return false;
     platform::csv::CsvTable table;
     if (!main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) {
       hourly.report_hourly_file_error();
       return false;
     }
-    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table, &columns.unraised);
     if (!main_hourly::RebuildZoneRecordColumns(hourly, record, zone)) return false;
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) return ReportConversionFailure(run.host, kCannotOpenDataFile);

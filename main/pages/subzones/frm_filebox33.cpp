@@ -497,11 +497,13 @@ void frmFilebox33::wireFields() {
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
-           &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
+           &cmbTypVetrani, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
            &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkAbsence,
            &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     ChoiceFieldKeys(*this, *c);
-  // Enter moves on from the persons list only while the persons are entered directly.
+  // Enter is left alone in the lighting type; it moves on from the persons list only while the persons
+  // are entered directly.
+  ChoiceFieldKeys(*this, cmbTypOsvetleni, false);
   ChoiceFieldKeys(*this, cmbZadaniPoctuOsob, false);
   cmbZadaniPoctuOsob.KeyDown += [this](int& code, int) {
     constexpr int kEnter = 13;

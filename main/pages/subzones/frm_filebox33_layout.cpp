@@ -43,9 +43,10 @@ void Top(std::vector<ControlPlacement>& p) {
   p.push_back({"cmbTypZony", -1, 1680, 900, 2400, 315});
   FrameOf(p, "cmbTypZony", 1680, 900, 2400, 315);
   p.push_back({"Label2", 3, 4260, 930, 1500, 255});
-  p.push_back({"cmbTypProfilu", -1, 5820, 900, 2400, 315});
-  FrameOf(p, "cmbTypProfilu", 5820, 900, 2400, 315);
-  p.push_back({"cmdProfil", -1, 8280, 900, 315, 315});
+  // The notice button takes the place the profile type gives up when it narrows (2130 - 375 twips).
+  p.push_back({"cmbTypProfilu", -1, 5820, 900, 2130, 315});
+  FrameOf(p, "cmbTypProfilu", 5820, 900, 2130, 315);
+  p.push_back({"cmdProfil", -1, 7635, 900, 315, 315});
   p.push_back({"Label2", 1, 120, 1320, 1500, 255});
   for (const char* list : {"cmbProfilCSN_ObytZony", "cmbProfilCSN_OstZony", "cmbProfilVlastni"}) {
     p.push_back({list, -1, 1680, 1290, 12660, 315});

@@ -150,6 +150,7 @@ void frmFilebox33::arrangeControls() {
   const bool forced = ventilation > 0;
   arrangeProfileControls();
   cmbZadaniPoctuOsob.setEnabled(!own);
+  choiceCaption("cmbZadaniPoctuOsob")->setEnabled(!own);
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
@@ -280,6 +281,7 @@ void frmFilebox33::arrangeProfileControls() {
   chkZvlhcovani.setEnabled(humidity);
   chkOdvlhcovani.setEnabled(humidity);
   cmbTypVetrani.setEnabled(!own);
+  choiceCaption("cmbTypVetrani")->setEnabled(!own);
   cmdZmenaT.setVisible(!own);
   const bool dwellings = !own && residential && (profile == 0 || profile == 1);
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[208]), static_cast<vbf::Control*>(&lblNumber[208]),

@@ -6,6 +6,7 @@
 
 #include "common/records/record_file.h"
 #include "main/dialogs/frm_help.h"
+#include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -45,6 +46,12 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
       {"own profile, other", 1, 1, -1, false, false, false, false, false, false, false},
   };
   frmFilebox33& p = Open();
+  const auto caption = [&p](std::string_view list) -> const vbf::Label& {
+    const auto choices = InputChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i)
+      if (choices[i].control == list) return p.lblChoice[static_cast<int>(i)];
+    return p.lblChoice[0];
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     p.cmbTypZony.setListIndex(c.zoneType);
@@ -62,6 +69,12 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
     EXPECT_EQ(p.txtNumber[14].enabled(), c.roomIndex);
     EXPECT_EQ(p.cmbOsvetl.enabled(), c.lightingControl);
     EXPECT_EQ(p.cmdZmenaT.visible(), c.changeTemperature);
+    // The ventilation type and the way the persons are found are the profile's own, captions included.
+    const bool contractual = c.profileType == 0;
+    for (std::string_view list : {"cmbTypVetrani", "cmbZadaniPoctuOsob"}) {
+      EXPECT_EQ(p.findControl(list, -1)->enabled(), contractual) << list;
+      EXPECT_EQ(caption(list).enabled(), contractual) << list;
+    }
   }
   (void)p.unload();
 }
@@ -92,7 +105,8 @@ TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowT
     EXPECT_FALSE(p.cmdProfil.visible());
     p.cmbTypProfilu.LostFocus();
     EXPECT_EQ(p.cmdProfil.visible(), c.notice);
-    EXPECT_EQ(p.cmbTypProfilu.width() < full, c.notice);
+    EXPECT_EQ(full, 2130);
+    EXPECT_EQ(p.cmbTypProfilu.width(), c.notice ? 1755 : full);
     if (c.notice) EXPECT_LE(p.cmbTypProfilu.left() + p.cmbTypProfilu.width(), p.cmdProfil.left());
     EXPECT_EQ(p.Label80[64].visible(), c.note);
     if (c.profileKind == 1) host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
@@ -411,6 +425,13 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     ASSERT_TRUE(box.setFocus());
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() == &box, c.stays);
+  }
+  // The lighting type keeps the focus on Enter; the lighting power method hands it on.
+  for (const auto& [list, stays] : {std::pair{&p.cmbTypOsvetleni, true}, std::pair{&p.cmbPrikon, false}}) {
+    vbf::ui::chooseTab(p.SSTab8, 2);
+    ASSERT_TRUE(list->setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() == list, stays) << list->name();
   }
   (void)p.unload();
 }

@@ -657,6 +657,25 @@ TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoVi
   EXPECT_EQ(Stored().at(0).u8("ProfileKind"), 0);
 }
 
+// Each contractual list keeps its own choice: a dwelling profile chosen in the residential list leaves
+// open-plan offices in the other one, which a change to a non-residential sub-zone then applies.
+TEST_F(SubZonePageTest, EachContractualListKeepsItsChoiceWhenTheOtherIsUsed) {
+  auto stored = Stored();
+  stored.at(0).set_u8("StandardProfileNonResidential", 3);  // as a new sub-zone has it
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(stored)));
+  frmFilebox33& p = Open();
+  ASSERT_EQ(p.cmbProfilCSN_OstZony.listIndex(), 3);
+  p.cmbProfilCSN_ObytZony.setListIndex(1);
+  EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), 3);
+  p.cmbTypZony.setListIndex(1);
+  EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), 3);
+  EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 1);
+  EXPECT_EQ(p.txtNum[0].text(), "17,0");  // the offices' floor area per person
+  (void)p.unload();
+  EXPECT_EQ(Stored().at(0).u8("StandardProfileResidential"), 1);
+  EXPECT_EQ(Stored().at(0).u8("StandardProfileNonResidential"), 3);
+}
+
 // "The user of the building decides on lighting" writes the values of an unknown lighting system, by
 // the zone type; unticked, the values stay and the inputs open again. No daylight: no daylight factor.
 TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFactor) {

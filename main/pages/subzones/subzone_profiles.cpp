@@ -239,12 +239,15 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
                                    const import_previous::SetupProgress& progress) {
   if (number < 0 || number >= main_hourly::kStandardProfileCount) return false;
   const std::uint8_t kind = r.u8("SubZoneKind");
+  const std::uint8_t residential = r.u8("StandardProfileResidential");
+  const std::uint8_t other = r.u8("StandardProfileNonResidential");
   import_previous::ApplyStandardProfile(host, r, static_cast<std::uint8_t>(number),
                                         StandardProfileNaturalVentilation(number) ? 0 : 1, progress);
-  // The page keeps the sub-zone's kind; the list it chose from tells which position is stored.
+  // The page keeps the sub-zone's kind; the list it chose from stores its position, and the other list
+  // keeps its own choice for when the sub-zone type brings it into view.
   r.set_u8("SubZoneKind", kind);
-  r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : 0);
-  r.set_u8("StandardProfileNonResidential", kind == 0 ? 0 : static_cast<std::uint8_t>(number));
+  r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : residential);
+  r.set_u8("StandardProfileNonResidential", kind == 0 ? other : static_cast<std::uint8_t>(number));
   if (StandardProfileNaturalVentilation(number)) {
     // Natural ventilation has no fans: no nominal flows.
     r.set_f32("NominalSupplyFlow", 0.0f);

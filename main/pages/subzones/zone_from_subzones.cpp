@@ -57,7 +57,7 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   task.set_busy(true);
   bool written = main_hourly::WriteSubZoneColumns(task, *to_build, *totals, table, outcome, watch);
   if (written) {
-    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table, &outcome.unraised);
     written = main_hourly::FillZoneRecordColumns(task, record, table) &&
               main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
   }

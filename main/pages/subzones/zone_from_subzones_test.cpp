@@ -60,6 +60,9 @@ TEST_F(ZoneFromSubZonesTest, TheZoneRecordTakesTheTotalsAndTheHourlyFileEqualsTh
   EXPECT_FLOAT_EQ(zone.f32("CistaPodlPlocha"), 200.0f);
   EXPECT_FLOAT_EQ(zone.f32("Tim"), 18.0f);
   EXPECT_EQ(std::string(zone.text("Nazev")), "Dům");
+  // The cooling set point of 22,5 °C is raised to the heating set point of 23 °C on working days in the
+  // file, but the zone's cooling temperatures are the means of what the schedules ask for.
+  for (std::size_t m = 0; m < 13; ++m) EXPECT_FLOAT_EQ(zone.f32("chlaz_Ti", m), 22.5f) << m;
   const std::string rebuilt = Contents(hourly());
   // The writers the task window regenerates with, over the same zone record.
   std::filesystem::remove(hourly());

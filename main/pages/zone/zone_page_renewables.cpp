@@ -91,18 +91,12 @@ std::string frmFilebox2::hourlyFile() const {
 }
 
 void frmFilebox2::wireRenewables() {
-  pvUseNote_->setCaption("V zóně nejsou fotovoltaické panely - způsob využití vyrobené elektřiny není třeba nastavovat.");
-  collectorUseNote_->setCaption("V zóně nejsou solární kolektory - způsob využití vyrobené energie není třeba nastavovat.");
-  pvPrimaryNote_->setCaption(
-      "Při výpočtu primární energie spojené s produkcí elektrické energie fotovoltaickými systémy použitými jen v "
-      "hodnocené budově je třeba zadat, pro jaké účely je elektřina z FV panelů použita přednostně a pro jaké "
-      "sekundárně. Podle vyhlášky MPO ČR č. 264/2020 Sb. se přitom použije veškerá využitelná energie až do úrovně "
-      "celkové dodané energie do budovy.");
-  pvExportNote_->setCaption(
-      "Současně platí, že případná exportovaná elektřina se v souladu s vyhláškou MPO ČR č. 264/2020 Sb. započítá při "
-      "výpočtu primární energie do maximální výše odpovídající dvojnásobku celkové dodané energie budovy.");
-  Label3_47->setCaption("Roční produkce:");
-  Label3_48->setCaption("Roční produkce:");
+  pvUseNote_->setCaption(common::str(18785));
+  collectorUseNote_->setCaption(common::str(18786));
+  pvPrimaryNote_->setCaption(common::str(9143));
+  pvExportNote_->setCaption(common::str(18788));
+  Label3_47->setCaption(common::str(15672));
+  Label3_48->setCaption(common::str(15672));
   lblProdFV->setAlignment(1);
   lblProdSK->setAlignment(1);
   cmdTip2->setCaption("?");
