@@ -80,6 +80,20 @@ TEST_F(MovableShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStays
   EXPECT_TRUE(catalogue.Names().empty());
 }
 
+TEST_F(MovableShadingCatalogueTest, ACatalogueThatDoesNotOpenIsSaidSoAndListsNothing) {
+  std::filesystem::create_directories(userFolder());
+  { std::ofstream(userFolder() / kMovableShadingCatalogue) << "no database"; }
+  state.userFolder = userFolder().string();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Databázi není možné otevřít!"));
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    EXPECT_EQ(window.Outline1.listCount(), 0);
+    EXPECT_EQ(window.SSPanel3.caption(), "0 položek");
+    window.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
+}
+
 TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresItsEdits) {
   state.userFolder = userFolder().string();
   host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });

@@ -66,6 +66,11 @@ void ShadingCatalogueWindow::wireCatalogue() {
   };
   cmdVymazat.Click += [this] { DeleteEntry(); };
   Load += [this] {
+    // A catalogue that is there but does not open is said so; the window then lists nothing.
+    if (!table().Opens()) {
+      runtime().host().beep();
+      runtime().host().msgBox(str(164), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    }
     RebuildList({});
     if (!startName_.empty() && table().IsNameTaken(startName_)) ShowEntry(startName_);
     else ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
