@@ -9,6 +9,7 @@
 
 #include "common/program_folder.h"
 #include "main/dialogs/frm_add_fix_shad.h"
+#include "platform/db/database.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -78,6 +79,31 @@ TEST_F(MovableShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStays
   host.expectMsgBox(vbf::Contains("Katalog není možné otevřít či upravovat."));
   SaveMovableShadingDevice(rt, state, Blinds());
   EXPECT_TRUE(catalogue.Names().empty());
+}
+
+// A catalogue that refuses the edits of a device: the refusal is said, nothing is stored, and a use
+// hands over the values as they are shown.
+TEST_F(MovableShadingCatalogueTest, ARefusedStoreStillUsesTheShownValues) {
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.Add({"Žaluzie", "", Blinds()}), CatalogueWrite::Done);
+  {
+    auto base = platform::db::Database::open(userFolder() / kMovableShadingCatalogue, platform::db::Access::Writable);
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(base->execute("CREATE TRIGGER refuse BEFORE UPDATE ON hodnoty BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  }
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNumber[3].setText("0,4");
+    window.cmdPouzit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Katalog není možné otevřít či upravovat."));
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_FLOAT_EQ(chosen->solarReflectance, 0.4f);
+  EXPECT_FLOAT_EQ(catalogue.Find("Žaluzie")->inputs.solarReflectance, 0.55f);
 }
 
 TEST_F(MovableShadingCatalogueTest, ACatalogueThatDoesNotOpenIsSaidSoAndListsNothing) {

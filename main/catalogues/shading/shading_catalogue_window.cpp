@@ -149,9 +149,11 @@ void ShadingCatalogueWindow::CommitPendingEdits() {
     ShowEntry(shownName_);
     return;
   }
+  // A refused write stores nothing and keeps the edits on screen: a use hands over what is shown, and
+  // leaving the entry again asks again.
   if (storeShown(shownName_, name, StoredComment(tNotes.text())) == CatalogueWrite::Refused) {
     refused();
-    ShowEntry(shownName_);
+    dirty_ = true;
     return;
   }
   RebuildList(name);
