@@ -131,6 +131,9 @@ TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresIt
   // The user edits the first device's reflectance, says Yes to storing, and uses the second one.
   host.onModal("frmWinMovShad", [](vbf::Form& form) {
     auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNazev.GotFocus();  // the name is selected on entry
+    EXPECT_EQ(window.txtNazev.selStart(), 0);
+    EXPECT_EQ(window.txtNazev.selLength(), 7);
     window.txtNumber[3].setText("0,4");
     window.Outline1.setListIndex(1);
     window.cmdPouzit.Click();

@@ -1,6 +1,7 @@
 #include "main/catalogues/shading/shading_catalogue_window.h"
 
 #include "common/string_table.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -36,6 +37,7 @@ void ShadingCatalogueWindow::wireCatalogue() {
     runtime().host().beep();
     key = 0;
   };
+  txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
   txtNazev.LostFocus += [this] { leaveName(); };
   Outline1.Click += [this] {
     const int i = Outline1.listIndex();
