@@ -118,7 +118,7 @@ frmInfoZorodor::frmInfoZorodor(vbf::Runtime& rt)
   cmdOK.setEnabled(false);
   cmdOK.setCancel(true);
   Load += [this] {
-    setCaption(common::str(8527));
+    setCaption("Import dat");
     cmdPrev.setCaption("<<");
     cmdNext.setCaption(">>");
     cmdOK.setCaption(common::str(24));

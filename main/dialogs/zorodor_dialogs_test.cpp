@@ -164,6 +164,7 @@ TEST_F(ZorodorTest, NotesArePagedThroughTheFlaggedPagesOnly) {
     SCOPED_TRACE(::testing::Message() << c.flags[0] << c.flags[1] << c.flags[2] << c.flags[3]);
     host.onModal("frmInfoZorodor", [&](Form& f) {
       auto& d = dynamic_cast<frmInfoZorodor&>(f);
+      EXPECT_EQ(d.caption(), "Import dat");
       EXPECT_EQ(d.pageOnView(), 0);
       EXPECT_FALSE(d.cmdPrev.enabled());
       EXPECT_TRUE(d.cmdNext.enabled());

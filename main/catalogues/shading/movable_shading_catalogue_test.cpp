@@ -9,6 +9,7 @@
 
 #include "common/program_folder.h"
 #include "main/dialogs/frm_add_fix_shad.h"
+#include "platform/db/database.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -80,6 +81,45 @@ TEST_F(MovableShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStays
   EXPECT_TRUE(catalogue.Names().empty());
 }
 
+// A catalogue that refuses the edits of a device: the refusal is said, nothing is stored, and a use
+// hands over the values as they are shown.
+TEST_F(MovableShadingCatalogueTest, ARefusedStoreStillUsesTheShownValues) {
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.Add({"Žaluzie", "", Blinds()}), CatalogueWrite::Done);
+  {
+    auto base = platform::db::Database::open(userFolder() / kMovableShadingCatalogue, platform::db::Access::Writable);
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(base->execute("CREATE TRIGGER refuse BEFORE UPDATE ON hodnoty BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  }
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNumber[3].setText("0,4");
+    window.cmdPouzit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Katalog není možné otevřít či upravovat."));
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_FLOAT_EQ(chosen->solarReflectance, 0.4f);
+  EXPECT_FLOAT_EQ(catalogue.Find("Žaluzie")->inputs.solarReflectance, 0.55f);
+}
+
+TEST_F(MovableShadingCatalogueTest, ACatalogueThatDoesNotOpenIsSaidSoAndListsNothing) {
+  std::filesystem::create_directories(userFolder());
+  { std::ofstream(userFolder() / kMovableShadingCatalogue) << "no database"; }
+  state.userFolder = userFolder().string();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Databázi není možné otevřít!"));
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    EXPECT_EQ(window.Outline1.listCount(), 0);
+    EXPECT_EQ(window.SSPanel3.caption(), "0 položek");
+    window.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
+}
+
 TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresItsEdits) {
   state.userFolder = userFolder().string();
   host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
@@ -91,6 +131,9 @@ TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresIt
   // The user edits the first device's reflectance, says Yes to storing, and uses the second one.
   host.onModal("frmWinMovShad", [](vbf::Form& form) {
     auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNazev.GotFocus();  // the name is selected on entry
+    EXPECT_EQ(window.txtNazev.selStart(), 0);
+    EXPECT_EQ(window.txtNazev.selLength(), 7);
     window.txtNumber[3].setText("0,4");
     window.Outline1.setListIndex(1);
     window.cmdPouzit.Click();

@@ -1,6 +1,7 @@
 #include "main/catalogues/shading/shading_catalogue_window.h"
 
 #include "common/string_table.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -36,6 +37,7 @@ void ShadingCatalogueWindow::wireCatalogue() {
     runtime().host().beep();
     key = 0;
   };
+  txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
   txtNazev.LostFocus += [this] { leaveName(); };
   Outline1.Click += [this] {
     const int i = Outline1.listIndex();
@@ -66,6 +68,11 @@ void ShadingCatalogueWindow::wireCatalogue() {
   };
   cmdVymazat.Click += [this] { DeleteEntry(); };
   Load += [this] {
+    // A catalogue that is there but does not open is said so; the window then lists nothing.
+    if (!table().Opens()) {
+      runtime().host().beep();
+      runtime().host().msgBox(str(164), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    }
     RebuildList({});
     if (!startName_.empty() && table().IsNameTaken(startName_)) ShowEntry(startName_);
     else ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
@@ -144,9 +151,11 @@ void ShadingCatalogueWindow::CommitPendingEdits() {
     ShowEntry(shownName_);
     return;
   }
+  // A refused write stores nothing and keeps the edits on screen: a use hands over what is shown, and
+  // leaving the entry again asks again.
   if (storeShown(shownName_, name, StoredComment(tNotes.text())) == CatalogueWrite::Refused) {
     refused();
-    ShowEntry(shownName_);
+    dirty_ = true;
     return;
   }
   RebuildList(name);

@@ -52,6 +52,13 @@ std::vector<std::string> ShadingTable::Names() const {
   return names;
 }
 
+bool ShadingTable::Opens() const {
+  const auto path = file_.Readable();
+  if (!path) return false;
+  auto base = db::Database::open(*path, db::Access::ReadOnly);
+  return base && static_cast<bool>(base->open_recordset(kOrdered));
+}
+
 std::size_t ShadingTable::Count() const {
   const auto path = file_.Readable();
   if (!path) return 0;

@@ -24,6 +24,8 @@ class ShadingTable {
   ShadingTable(std::string_view file_name, std::filesystem::path user_folder, std::vector<std::string> columns);
 
   [[nodiscard]] bool Exists() const { return file_.Readable().has_value(); }
+  // True when the catalogue there opens as a database with its table.
+  [[nodiscard]] bool Opens() const;
   // The non-empty names ordered by name, and the count of all rows.
   [[nodiscard]] std::vector<std::string> Names() const;
   [[nodiscard]] std::size_t Count() const;

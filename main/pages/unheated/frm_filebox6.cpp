@@ -562,11 +562,11 @@ void frmFilebox6::HeaderCalculation(int index) {
     const std::string interior = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, sep);
     result = calculators::AskReductionFactor(runtime(), sep, interior, context_.designOutdoorTemperature,
                                              calculators::AdjacentSpace::UnheatedSpace, &services().shell);
-    pattern = "#####0.0##";
   }
   if (!result || *result == "-100") return;
   common::FixDecimalSeparator(*result, sep);
-  txtNumber[index].setText(number(common::TextToNumber(*result, sep), pattern));
+  // The factor b goes in as the calculator shows it ("0,50"); the volume and the area get the field's form.
+  txtNumber[index].setText(index == 5 ? *result : number(common::TextToNumber(*result, sep), pattern));
 }
 
 void frmFilebox6::RowArea(int index) {

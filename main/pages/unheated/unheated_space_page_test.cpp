@@ -487,6 +487,18 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   });
   page->HeaderCalculation(0);
   EXPECT_EQ(page->txtNumber[0].text(), "61,25");
+  // The factor b as the calculator shows it; not while the field holds a constant temperature.
+  host.onModal("frmCalcB2", [](vbf::Form& f) {
+    f.ctl<vbf::Label>("lblObjem").setCaption("0.50");
+    f.hide();
+  });
+  page->txtNumber[5].setText("");
+  page->HeaderCalculation(5);
+  EXPECT_EQ(page->txtNumber[5].text(), "0,50");
+  page->chkConstTemp.setValue(1);
+  page->HeaderCalculation(5);
+  EXPECT_EQ(page->txtNumber[5].text(), "");
+  page->chkConstTemp.setValue(0);
   // A net area computed from the gross area takes no calculator's result.
   page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
   host.expectMsgBox(Contains("počítá automaticky"));
