@@ -6,9 +6,11 @@
 
 #include "common/records/collector_system_record.h"
 #include "common/records/old_zone_record.h"
+#include "common/records/zone_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/record_file.h"
 #include "main/import/envelope_import.h"
+#include "main/import/imported_hourly_files.h"
 #include "main/import/task_data_import.h"
 #include "main/import/zone_import.h"
 #include "testsupport/headless_host.h"
@@ -137,6 +139,28 @@ TEST_F(FileConverters, ZoneFileLengths) {
   fs::create_directory(Old("DT2"));
   EXPECT_TRUE(ImportZoneFile(run));
   EXPECT_EQ(run.zone_count, 0);
+}
+
+TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
+  const TaskRecord task;
+  ASSERT_TRUE(write_records<ZoneRecordLayout>(New("DT2"), std::vector<ZoneRecord>(1)));
+  // A zone beyond the zone file.
+  host.expectMsgBox(vbf::Text("Data nelze otevřít."), vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_FALSE(WriteImportedZoneHourlyFiles(run, task, 2));
+  // A sub-zone file of a wrong length: its format warning, then the data cannot be opened.
+  WriteBytes(New("D01"), 100);
+  host.expectMsgBox(vbf::Contains("(Dxx) nemají formát verze 2023"), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text("Data nelze otevřít."), vbf::MsgResult::OK);
+  EXPECT_FALSE(WriteImportedZoneHourlyFiles(run, task, 1));
+  // A sub-zone "file" that is a folder cannot be opened.
+  fs::remove(New("D01"));
+  fs::create_directory(New("D01"));
+  host.expectMsgBox(vbf::Contains("Nelze otevřít soubor se vstupními daty"), vbf::MsgResult::OK);
+  EXPECT_FALSE(WriteImportedZoneHourlyFiles(run, task, 1));
+  // An empty sub-zone file: the zone keeps its record with the derived values cleared, no message.
+  fs::remove(New("D01"));
+  WriteBytes(New("D01"), 0);
+  EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));
 }
 
 }  // namespace

@@ -1,20 +1,33 @@
 #include "main/import/imported_hourly_files.h"
 
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
+#include "main/taskstore/record_length_checks.h"
 
 namespace import_previous {
+namespace {
+
+constexpr int kDataCannotBeOpened = 17570;  // "Data nelze otevřít."
+constexpr int kInputFileCannotBeOpened = 3065;
+
+}  // namespace
 
 bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
   using namespace common::records;
   auto zones = read_records<ZoneRecordLayout>(run.new_file("DT2"));
-  if (!zones || static_cast<int>(zones->size()) < zone) return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  if (!zones || static_cast<int>(zones->size()) < zone) return ReportConversionFailure(run.host, kDataCannotBeOpened);
+  // A sub-zone file of a wrong length has been warned of by the check; the data then cannot be opened.
+  if (!taskstore::CheckDxxFormat(run.host, run.new_base, static_cast<int16_t>(zone), 0)) {
+    run.host.msgBox(common::str(kDataCannotBeOpened), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return false;
+  }
   auto sub_zones = read_records<SubZoneRecordLayout>(run.new_file("D" + ZoneNumber(zone)));
-  if (!sub_zones) return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  if (!sub_zones) return ReportConversionFailure(run.host, kInputFileCannotBeOpened);
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
   if (ComputeZoneSummary(record, *sub_zones)) {
     const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
