@@ -103,6 +103,8 @@ std::vector<std::string> UnheatedSpaceUseSectionLines(const UnheatedSpaceUse& us
 }
 
 void WriteUnheatedSpaceUseSection(const RunContext& rc, int variant, std::span<const UnheatedSpaceUse> uses) {
+  // The second reference building (variant 3) runs while the evaluated building's protocol is still the
+  // open one; its reference device lines do not belong there, and it has no protocol of its own.
   if (variant != 1 && variant != 2) return;
   const char separator = UserDecimalSeparator();
   std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/number_mask.h"
 #include "common/string_table.h"
 #include "platform/text/decimal_text.h"
 
@@ -92,6 +93,11 @@ class ResultsBranch {
 }  // namespace
 
 std::string PatternNumber(double value, int decimals, char decimal_separator) {
+  // A single-precision value reads as the protocols print it (its seven digits rounded, halfway up).
+  const auto single = static_cast<float>(value);
+  if (std::isfinite(single))
+    return common::FormatNumberMask(single, decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0",
+                                    decimal_separator);
   std::string text = platform::text::fixed_decimal(value, decimals);
   if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
   for (char& c : text)

@@ -10,6 +10,7 @@
 
 namespace taskwindow {
 
+// The value with `decimals` decimals ("##0", "##0.00"), as the protocols print a single-precision value.
 [[nodiscard]] std::string PatternNumber(double value, int decimals, char decimal_separator);
 
 // Adds the nodes of the results branch for a usable summary (or the two nodes of unusable results when

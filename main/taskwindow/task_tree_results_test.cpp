@@ -38,20 +38,20 @@ TEST_F(ResultsBranchTest, HeatingOnlyShowsNoDeliveredEnergyAndPerAreaValues) {
   WriteTaskRecord(0);
   WriteResultsXml(tasks / "Dum.EXM",
                   std::string(kCommon) +
-                      "<evlBuilding><MeanTransmittance><Uem>0.256</Uem></MeanTransmittance>"
+                      "<evlBuilding><MeanTransmittance><Uem>0.235</Uem></MeanTransmittance>"
                       "<EnergyNeed><Heating><QHnd_Annual>15</QHnd_Annual></Heating></EnergyNeed>"
                       "<EnergyUse><Qfuel_Total><Qfuel_Annual>15.0005</Qfuel_Annual></Qfuel_Total></EnergyUse>"
                       "<PrimaryEnergy><Qprim_Total>-3</Qprim_Total></PrimaryEnergy>"
-                      "<CO2_Emissions><CO2_Total>1.234</CO2_Total></CO2_Emissions></evlBuilding>"
+                      "<CO2_Emissions><CO2_Total>2.675</CO2_Total></CO2_Emissions></evlBuilding>"
                       "<Assessment><MeanTransmittance><Uem_Classif>B</Uem_Classif></MeanTransmittance></Assessment>");
   vbf::ui::click(w.cmdExpand);
   EXPECT_EQ(Text(w, "R0"), "Doba trvání výpočtu: 0:00:12 (h:m:s)");
-  EXPECT_EQ(Text(w, "R1"), "Prům. souč. prostupu tepla: 0.26 W/(m2K) ... Klasifikační třída: B");
+  EXPECT_EQ(Text(w, "R1"), "Prům. souč. prostupu tepla: 0.24 W/(m2K) ... Klasifikační třída: B");  // 0.235 as shown, halfway up
   EXPECT_EQ(Text(w, "R14"), "Celk. energ. vztažná plocha: 150.0 m2");
   EXPECT_EQ(Text(w, "R2"), "Potřeba tepla na vytápění: 100 kWh/(m2a)");
   EXPECT_EQ(Text(w, "R3"), "<none>");
   EXPECT_EQ(Text(w, "R10"), "Neobnovitelná primární energie: -20 kWh/(m2a)");
-  EXPECT_EQ(Text(w, "R11"), "Emise CO2: 1.23 t/a");
+  EXPECT_EQ(Text(w, "R11"), "Emise CO2: 2.68 t/a");
   EXPECT_TRUE(w.TreeView1.node("R").expanded);
   EXPECT_EQ(w.Image3[0].picture(), IndicatorPicture(IndicatorState::NotEvaluable));  // no reference value
 }

@@ -99,6 +99,7 @@ void DataPage::SetBlock(int32_t start, int32_t end) {
 bool DataPage::IsBlockInUse(int32_t, int32_t) { return false; }
 void DataPage::RenameCopy(int32_t) {}
 void DataPage::BlankFormMade() {}
+void DataPage::FormStored() {}
 void DataPage::LayoutPageControls() {}
 bool DataPage::RefuseClearForm() {
   if (traits_.formInUseTexts.size() != 3 || !IsBlockInUse(current_, current_)) return false;
@@ -215,6 +216,7 @@ bool DataPage::StoreCurrentForm() {
   if (file_) {
     file_->reportNextFailure();
     stored = file_->write(static_cast<std::size_t>(current_), buffer_);
+    if (stored) FormStored();
   }
   setHourglass(false);
   return stored;

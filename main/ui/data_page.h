@@ -65,6 +65,8 @@ class DataPage : public vbf::Form {
   // A blank form has just been gathered into the buffer, before it is written as a new form (the
   // windows page gives it a new opening id). Default: nothing.
   virtual void BlankFormMade();
+  // The shown form has just been written to the page file (StoreCurrentForm). Default: nothing.
+  virtual void FormStored();
   // Deleting the only form. Default: the form is cleared and stored as a blank form.
   virtual void ClearSingleForm();
   // True when the shown form may not be cleared (the page has told the user why). Default: a page with

@@ -36,7 +36,7 @@ struct FoundConstruction {
 [[nodiscard]] std::optional<FoundConstruction> ChooseFoundConstruction(vbf::Runtime& rt, const shell::ShellState& state,
                                                                        const std::vector<FoundConstruction>& found);
 
-// The category dialog over the own tree; "|" and "\" are refused (the tree's path separator).
+// The category dialog over the own tree; a typed "|" is refused with a beep.
 class frmVyberKci : public dialogs::CategoryDialog {
  public:
   frmVyberKci(vbf::Runtime& rt, vbf::TreeView& own_tree);

@@ -104,6 +104,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] bool IsFormEmpty() const override;
   void RenameCopy(int32_t position) override;
   void ClearSingleForm() override;
+  void FormStored() override;
   void LayoutPageControls() override;
   [[nodiscard]] std::string HelpCapacityUnit() const override { return Label1_15.caption(); }
   [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
@@ -308,6 +309,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void showMarker(std::string_view box, int index, bool on);
   void explainMarker(std::string_view box, int index);
   void leaveMonth(std::string_view box, int index);
+  void writeFurtherGains();
   [[nodiscard]] bool limitsChecked() const;
   void hideLimitMarkers();
   void explainLimitMarker(int index);
@@ -342,6 +344,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;
+  // A month of the further gains changed since the zone's hourly file last got them.
+  bool furtherGainsUnwritten_ = false;
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
   std::unique_ptr<vbf::ImageBox> hotWaterExtraMarker_;  // Image1(3), beside cmdMesCirk

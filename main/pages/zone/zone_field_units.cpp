@@ -1,6 +1,6 @@
 // zone_field_units.cpp: the units beside the zone page's number boxes: the zone inputs, then the
 // system inputs tab by tab (heating, its tanks, cooling, its tanks, humidity, hot water, its tanks,
-// collectors). The internal heat capacity's unit follows chkCm and is the page's own (kUnitLabels).
+// collectors), the months of the further gains. The internal heat capacity's unit follows chkCm and is the page's own (kUnitLabels).
 #include "main/pages/zone/zone_field_units.h"
 
 #include "common/string_table.h"
@@ -151,6 +151,19 @@ constexpr FieldUnit kUnits[] = {
     {"txtNumber", 251, 0, "W"},
     {"txtNumber", 104, 0, "m"},
     {"txtNumber", 103, 18620},
+    // The further gains or losses of the months.
+    {"txtAtypZisk", 0, 0, "W"},
+    {"txtAtypZisk", 1, 0, "W"},
+    {"txtAtypZisk", 2, 0, "W"},
+    {"txtAtypZisk", 3, 0, "W"},
+    {"txtAtypZisk", 4, 0, "W"},
+    {"txtAtypZisk", 5, 0, "W"},
+    {"txtAtypZisk", 6, 0, "W"},
+    {"txtAtypZisk", 7, 0, "W"},
+    {"txtAtypZisk", 8, 0, "W"},
+    {"txtAtypZisk", 9, 0, "W"},
+    {"txtAtypZisk", 10, 0, "W"},
+    {"txtAtypZisk", 11, 0, "W"},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace pages::zone {
 
 struct FieldUnit {
-  std::string_view control;  // the box: "txtNum" or "txtNumber"
+  std::string_view control;  // the box: "txtNum", "txtNumber" or "txtAtypZisk"
   int index;
   int caption;               // string-table text, or 0 for the plain symbol
   std::string_view plain = {};

@@ -315,6 +315,19 @@ TEST_F(ZoneHourlyTabTest, FurtherGainsOfAMonthGoToTheHourlyFile) {
   EXPECT_EQ(t.cell(1416, 12), "150");  // hour 1417, the first of March
   EXPECT_EQ(t.cell(1415, 12), "0");    // February
   EXPECT_EQ(t.cell(0, 1), "");         // the other columns stay as the new file has them
+  // A month still being typed when the zone is stored goes there too: by the menu's next zone, which
+  // leaves no field, and by the close box.
+  ui::type(Box("txtAtypZisk", 3), "200");
+  ui::menu(page->skeleton().mnuPosunyItem[1]);
+  EXPECT_EQ(Table().cell(2160, 12), "200");  // hour 2161, the first of April
+  ui::menu(page->skeleton().mnuPosunyItem[0]);
+  ui::type(Box("txtAtypZisk", 4), "-50");
+  host.expectMsgBox(Title("Zavřít okno"), vbf::MsgResult::Yes);
+  ui::closeBox(*page);
+  EXPECT_FALSE(page->loaded());
+  const auto closed = Table();
+  EXPECT_EQ(closed.cell(2880, 12), "-50");  // hour 2881, the first of May
+  EXPECT_EQ(closed.cell(2160, 12), "200");
 }
 
 // The clearing of the derived values, in both modes.

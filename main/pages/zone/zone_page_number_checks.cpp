@@ -34,7 +34,10 @@ void frmFilebox2::wireNumberChecks() {
     } else {
       box.LostFocus += [this, name, i] { leaveMonth(name, i); };
     }
-    box.Change += [this, name, i] { showMarker(name, i, false); };
+    box.Change += [this, name, i] {
+      showMarker(name, i, false);
+      if (name == "txtAtypZisk" && !loading_) furtherGainsUnwritten_ = true;
+    };
     ctl<vbf::Panel3D>(LimitMarkerOf(name), i).Click += [this, name, i] { explainMarker(name, i); };
   }
   // A hot-water tank above 400 l has the reference loss of a large tank, any other one of a small tank.
@@ -59,13 +62,24 @@ void frmFilebox2::leaveMonth(std::string_view name, int index) {
   auto& box = ctl<vbf::TextBox>(name, index);
   box.setText(FormatByPattern(common::TextToNumber(box.text(), sep), check->pattern, sep));
   // The further gains go to the zone's hourly file at once (once per entered month, not per key).
-  if (name == "txtAtypZisk" && context_.hourlyTask) WriteAdditionalGainsColumn();  // hourly data: a missing file is started
-  else if (name == "txtAtypZisk" && context_.writeExtraGains) context_.writeExtraGains(gatheredRecord(), CurrentForm());
+  if (name == "txtAtypZisk") writeFurtherGains();
   const auto value = static_cast<float>(common::TextToNumber(box.text(), sep));
   if (limitsChecked() && common::IsOutsideLimits(value, check->lower, check->upper)) {
     host().beep();
     showMarker(name, index, true);
   }
+}
+
+void frmFilebox2::writeFurtherGains() {
+  furtherGainsUnwritten_ = false;
+  if (context_.hourlyTask) WriteAdditionalGainsColumn();  // hourly data: a missing file is started
+  else if (context_.writeExtraGains) context_.writeExtraGains(gatheredRecord(), CurrentForm());
+}
+
+// A month typed and not left when the zone is stored (a menu, a tool button or the close box moves on
+// without leaving the field): the hourly file gets the months the stored zone holds.
+void frmFilebox2::FormStored() {
+  if (furtherGainsUnwritten_) writeFurtherGains();
 }
 
 vbf::TextBox& frmFilebox2::number(int index) { return ctl<vbf::TextBox>("txtNumber", index); }

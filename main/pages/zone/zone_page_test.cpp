@@ -718,6 +718,11 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   auto& appliance_tabs = page->ctl<vbf::TabControl>("SSTab27");
   ui::chooseTab(appliance_tabs, 1);  // "Další nestandardní zisky a ztráty"
   auto& month = Box("txtAtypZisk", 2);
+  const FieldUnit* watts = FieldUnitOf("txtAtypZisk", 2);
+  ASSERT_NE(watts, nullptr);
+  const auto& unit = page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*watts));
+  EXPECT_EQ(unit.caption(), "W");
+  EXPECT_TRUE(unit.visible() && unit.container() == month.container());
   const int beeps = host.beeps();
   ui::type(month, "150000");
   Box("txtString").setFocus();
