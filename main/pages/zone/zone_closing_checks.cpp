@@ -87,11 +87,13 @@ class Checker {
   }
 
  private:
+  // The message names the first zone, in zone order, whose name another zone carries too.
   bool uniqueNames() {
-    std::map<std::string, int> seen;
+    std::map<std::string, int> count;
+    for (const ZoneRecord& r : zones_) ++count[ZoneNameKey(r)];
     for (const ZoneRecord& r : zones_) {
       const std::string key = ZoneNameKey(r);
-      if (++seen[key] < 2) continue;
+      if (count[key] < 2) continue;
       dialogs_.refuse(str(9748) + " " + key + " " + str(9749) + kBreak + kBreak + str(9750));
       return false;
     }

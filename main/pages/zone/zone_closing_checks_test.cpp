@@ -96,6 +96,12 @@ TEST(ZoneClosingChecksTest, DuplicateNamesKeepThePageOpen) {
   rec.refused.clear();
   EXPECT_FALSE(CheckZonesOnClosing(zones, true, rec.dialogs()).mayClose);
   EXPECT_TRUE(rec.refused.at(0).starts_with("Název  je použit")) << rec.refused[0];
+  // Of two repeated names the one of the earlier zone is named.
+  zones = {CompleteZone("Byt"), CompleteZone("Sklep"), CompleteZone("Sklep"), CompleteZone("byt")};
+  rec.refused.clear();
+  EXPECT_FALSE(CheckZonesOnClosing(zones, true, rec.dialogs()).mayClose);
+  ASSERT_EQ(rec.refused.size(), 1u);
+  EXPECT_TRUE(rec.refused[0].starts_with("Název BYT je použit")) << rec.refused[0];
 }
 
 }  // namespace
