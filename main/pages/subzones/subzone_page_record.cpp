@@ -149,7 +149,9 @@ void frmFilebox33::arrangeControls() {
   const int ventilation = cmbTypVetrani.listIndex();
   const bool forced = ventilation > 0;
   arrangeProfileControls();
+  // An own profile gives the persons from its occupancy: the way of entering them is closed, caption too.
   cmbZadaniPoctuOsob.setEnabled(!own);
+  choiceCaption("cmbZadaniPoctuOsob")->setEnabled(!own);
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
