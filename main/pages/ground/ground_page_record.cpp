@@ -20,12 +20,6 @@ using ground::GroundField;
 
 std::string Trim(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // A check box or option set by code runs its handler even when the value stays.
 void SetCheck(vbf::CheckBox& box, int value, const std::function<void()>& handler) {
   if (box.value() == value) handler();

@@ -577,6 +577,77 @@ TEST_F(GroundPageTest, ListsShowTheirPanelsAndKeepTheOtherCasesInputs) {
   EXPECT_EQ(stored.f32("VerticalEdgeDepth"), 0.8f);
 }
 
+// The switches of a form as the user clicks them: the edge-insulation frames, the crawl-space tabs,
+// the wall areas computed from P x z, and excluding and including again.
+TEST_F(GroundPageTest, SwitchesShowTheirInputsComputeTheWallAreasAndMarkAnExcludedForm) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  p.cmbOkraj.setListIndex(1);
+  vbf::ui::click(p.chkKorekce);
+  EXPECT_FALSE(p.Frame9[0].visible());
+  EXPECT_TRUE(p.Frame9[1].visible());
+  p.chkKorekce.setValue(2);  // the grey state only a stored value sets: the frames stay
+  EXPECT_TRUE(p.Frame9[1].visible());
+  p.chkKorekce.setValue(0);
+  EXPECT_TRUE(p.Frame9[0].visible());
+  EXPECT_FALSE(p.Frame9[1].visible());
+
+  struct Vent {
+    int option;
+    bool tabs;
+    int shownTab;
+  };
+  p.cmbTypPodlahy.setListIndex(1);  // suspended floor
+  for (const Vent& v : {Vent{1, true, 0}, Vent{2, true, 1}, Vent{3, true, 1}, Vent{0, false, -1}}) {
+    vbf::ui::click(p.optVetr[v.option]);
+    EXPECT_EQ(p.SSTab3.enabled(), v.tabs) << v.option;
+    EXPECT_EQ(p.txtNumber[17].enabled(), v.tabs) << v.option;
+    EXPECT_EQ(p.txtNumber[20].enabled(), v.tabs) << v.option;
+    if (!v.tabs) continue;
+    EXPECT_EQ(p.SSTab3.tab(), v.shownTab) << v.option;
+    EXPECT_FALSE(p.SSTab3.tabEnabled(1 - v.shownTab)) << v.option;
+  }
+  // A focused switch offers no cut, copy or paste.
+  p.chkZahrnout.setFocus();
+  host.idle();
+  for (int item : {3, 4, 5}) EXPECT_FALSE(p.skeleton().mnuUpravyItem[item].enabled()) << item;
+
+  p.cmbTypPodlahy.setListIndex(2);  // heated basement, floor and walls
+  p.cmbTypVyp.setListIndex(0);
+  p.chkAutoCalc[1].setValue(1);
+  p.txtNumber[4].setText("12,5");
+  p.txtNumber[24].setText("2");
+  p.chkAutoCalc[1].setValue(0);
+  EXPECT_EQ(p.txtNumber[40].text(), "25,00");
+  EXPECT_FALSE(p.txtNumber[40].enabled());
+  EXPECT_FALSE(p.cmdNumber[40].visible());
+  p.cmbTypVyp.setListIndex(1);  // the floor alone: the box is disabled, and checking it opens nothing
+  p.chkAutoCalc[1].setValue(1);
+  EXPECT_FALSE(p.txtNumber[40].enabled());
+
+  p.cmbTypPodlahy.setListIndex(3);  // floor above an unheated basement
+  p.chkAutoCalc[0].setValue(1);
+  p.txtNumber[33].setText("1,5");
+  p.txtNumber[31].setText("0,4");
+  p.chkAutoCalc[0].setValue(0);
+  EXPECT_EQ(p.txtNumber[39].text(), "18,75");
+  EXPECT_EQ(p.txtNumber[41].text(), "5,00");
+  EXPECT_FALSE(p.txtNumber[39].enabled());
+  EXPECT_FALSE(p.txtNumber[41].enabled());
+
+  const vbf::Color window{0x80000005}, face{0x8000000F};
+  p.chkZahrnout.setValue(0);
+  EXPECT_EQ(p.txtString.backColor(), face);
+  EXPECT_EQ(p.cmbTyp.backColor(), face);
+  for (int i = 0; i <= 52; ++i) EXPECT_EQ(p.txtNumber[i].backColor(), face) << i;
+  EXPECT_TRUE(p.txtNumber[5].enabled());  // marked, not disabled
+  p.chkZahrnout.setValue(1);
+  EXPECT_EQ(p.txtKomentar.backColor(), window);
+  for (int i = 0; i <= 52; ++i) EXPECT_EQ(p.txtNumber[i].backColor(), window) << i;
+  host.expectMsgBox(vbf::Contains("Chcete skutečně zavřít"), vbf::MsgResult::Yes);
+  (void)p.unload();
+}
+
 class AirVolumeCalculator : public testsupport::HeadlessTest {};
 
 TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {

@@ -149,6 +149,7 @@ void frmFilebox33::arrangeControls() {
   const int ventilation = cmbTypVetrani.listIndex();
   const bool forced = ventilation > 0;
   arrangeProfileControls();
+  // An own profile gives the persons from its occupancy: the way of entering them is closed, caption too.
   cmbZadaniPoctuOsob.setEnabled(!own);
   choiceCaption("cmbZadaniPoctuOsob")->setEnabled(!own);
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));

@@ -647,11 +647,16 @@ TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoVi
   p.cmbTypZony.setListIndex(0);
   EXPECT_TRUE(p.cmbProfilVlastni.visible());
   EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  // An own profile gives the persons: the way of entering them is closed with its caption and frame.
   EXPECT_FALSE(p.cmbZadaniPoctuOsob.enabled());
+  EXPECT_FALSE(p.lblChoice[0].enabled());
+  EXPECT_FALSE(p.Shape5[4].visible());
   p.cmbTypProfilu.setListIndex(0);  // the residential list comes into view with its profile
   EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
   EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
   EXPECT_TRUE(p.cmbZadaniPoctuOsob.enabled());
+  EXPECT_TRUE(p.lblChoice[0].enabled());
+  EXPECT_TRUE(p.Shape5[4].visible());
   (void)p.unload();
   EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), 0);
   EXPECT_EQ(Stored().at(0).u8("ProfileKind"), 0);
