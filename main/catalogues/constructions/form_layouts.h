@@ -1,9 +1,21 @@
 // form_layouts.h: the designed geometry of the construction catalogue's windows.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/forms/form_layout.h"
 
 namespace constructions {
+
+// The outline Shape5(index) of an editor list of the construction catalogue window.
+struct KciListFrame {
+  int index;
+  std::string_view list;
+};
+[[nodiscard]] std::span<const KciListFrame> KciListFrames();
+// How far an outline stands out of its list on every side.
+inline constexpr vbf::Twips kKciListFrameMargin = 15;
 
 [[nodiscard]] const vbf::FormLayout& FrmKatalogKciLayout();
 extern const vbf::FormLayout kFrmFindList2Layout;

@@ -8,6 +8,7 @@
 
 #include "common/file_name_lookup.h"
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/constructions/construction_texts.h"
@@ -102,6 +103,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
               30, 31}),
       lblLOPHead(*this, "lblLOPHead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), chkVlivDopaduLOP(*this, "chkVlivDopaduLOP", &SSTab1), picLOP(*this, "picLOP", &SSTab1),
+      Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 23, 24}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
       cmdNumberLOP(*this, "cmdNumberLOP",
                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
@@ -135,6 +137,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   for (int k : txtNumberLOP.indexes()) cmdNumberLOP[k].setContainer(txtNumberLOP[k].container());
   for (int k : txtNumberNK.indexes()) cmdNumberNK[k].setContainer(txtNumberNK[k].container());
   cmdNumber[2].setContainer(&Frame9);
+  for (const KciListFrame& f : KciListFrames()) Shape5[f.index].setContainer(findControl(f.list)->container());
   SSTab2.setTabs(2);
   SSTab2.tabsPerRow = 2;
   SSTab4.setTabs(2);
@@ -247,6 +250,8 @@ void frmKatalogKci::buildColumnTables() {
 }
 
 void frmKatalogKci::onLoad() {
+  // The outlines keep their tops just above their lists, their height follows the screen.
+  for (const KciListFrame& f : KciListFrames()) Shape5[f.index].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   loadTexts();
   readEditorDefaults();
   if (!openDatabases()) {

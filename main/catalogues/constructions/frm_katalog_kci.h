@@ -98,6 +98,8 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblLOPHead;  // 0 types, 1 view widths, 2 U, 3 junctions, 4..7 list captions
   vbf::CheckBox chkVlivDopaduLOP;
   vbf::PictureBox picLOP;  // the coloured sketch of the section
+  // The outline of each list of the editor, drawn just around it while the list can be used.
+  vbf::ControlArray<vbf::Shape> Shape5;
   // --- commands and hidden state ----------------------------------------------------------------------
   // Out-of-limit markers at the right end of the number fields (shown by a field's focus-loss check).
   vbf::ControlArray<vbf::CommandButton> cmdNumber, cmdNumberLOP, cmdNumberNK, cmdD, cmdLambda, cmdC, cmdRo, cmdMi;
@@ -212,6 +214,8 @@ class frmKatalogKci : public vbf::Form {
   // The markers of the editor's number fields (not of the layer table) taken away, the fields at
   // their full width: the standard catalogue shows none.
   void hideEditorMarkers();
+  // Each list's outline shows while its list is shown and enabled.
+  void showListFrames();
   void hideMarkerOf(const vbf::TextBox& box);
   struct MarkedBox {
     vbf::TextBox* box;

@@ -155,6 +155,7 @@ void frmKatalogKci::addConstruction(bool copy) {
   setCaption(std::string(texts::kTitleWithCategory) + category);
   Label23[4].setEnabled(true);
   cmbTypKonstrukce.setEnabled(true);
+  showListFrames();
   ResetEditorDefaults();
   EditorToRecord();
   if (copy) {
@@ -207,6 +208,7 @@ void frmKatalogKci::browseButtons() {
   for (vbf::CommandButton* b : {&cmdUlozit, &cmdNeulozit, &cmdImport}) b->setVisible(false);
   Label23[4].setEnabled(false);
   cmbTypKonstrukce.setEnabled(false);
+  showListFrames();
 }
 
 void frmKatalogKci::deleteConstruction() {

@@ -328,6 +328,7 @@ void frmKatalogKci::applyCheckBoxStates() {
       c->setEnabled(angleWall);
   }
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) SetLayerRowActive(chkVrstva[i].value() == 1, i);
+  showListFrames();
 }
 
 void frmKatalogKci::wireCheckBoxes() {
@@ -392,6 +393,7 @@ void frmKatalogKci::arrangeOpaqueInput() {
   Frame6.setVisible(direct);
   lblUResult.setVisible(!direct);
   if (!ownShown()) SetEditorReadOnly();
+  showListFrames();
 }
 
 void frmKatalogKci::arrangeWindowInput() {
@@ -411,6 +413,7 @@ void frmKatalogKci::arrangeWindowInput() {
   for (int k : {0, 1, 19, 20})
     if (!txtNumber[k].enabled() || !txtNumber[k].visible()) hideMarkerOf(txtNumber[k]);
   if (!ownShown()) SetEditorReadOnly();
+  showListFrames();
 }
 
 void frmKatalogKci::arrangeWallInput() {
@@ -459,6 +462,7 @@ void frmKatalogKci::arrangeWallInput() {
         PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), visible, cmbPocetPricniku.listIndex());
   drawCurtainWallSketch();
   if (!ownShown()) SetEditorReadOnly();
+  showListFrames();
 }
 
 void frmKatalogKci::InfillChosen(int k) {
@@ -499,6 +503,7 @@ void frmKatalogKci::arrangeSplit() {
   txtNumberLOP[5].setEnabled(!transparent_entered);
   lblLOP[5].setEnabled(!transparent_entered);
   hideMarkerOf(txtNumberLOP[transparent_entered ? 5 : 4]);  // the derived part has no limit marker
+  showListFrames();
 }
 
 // A section with one part only has its U-value as that part's: the choice of the part whose U is
@@ -528,6 +533,7 @@ void frmKatalogKci::ArrangePartAreas() {
     txtNumberLOP[entered].setEnabled(true);
     lblLOP[entered].setEnabled(true);
   }
+  showListFrames();
 }
 
 // The standard catalogue's record shows greyed: the fields, their captions and the frames of the
@@ -573,6 +579,7 @@ void frmKatalogKci::SetEditorReadOnly() {
     cmdKatalog[i].setEnabled(false);
     cmdLa[i].setEnabled(false);
   }
+  showListFrames();
 }
 
 void frmKatalogKci::SetEditorEditable() {
@@ -592,6 +599,7 @@ void frmKatalogKci::SetEditorEditable() {
   arrangeWindowInput();
   arrangeWallInput();
   applyCheckBoxStates();
+  showListFrames();
 }
 
 // --- U-values -------------------------------------------------------------------------------------
@@ -639,6 +647,7 @@ void frmKatalogKci::ShowWindowScheme() {
     txtNumber[20].setText("");
     lblUst.setCaption("");
   }
+  showListFrames();
 }
 
 void frmKatalogKci::ComputeWindowGeometry() {

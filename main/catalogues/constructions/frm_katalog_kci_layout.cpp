@@ -202,10 +202,28 @@ std::vector<ControlPlacement> Controls() {
     for (const auto& [field, marker] : markers)
       if (c[i].control == field)
         at(marker, c[i].index, c[i].left + c[i].width - 135, c[i].top, 135, c[i].height, c[i].tabPage);
+  // The outline of each list, just around it on its tab.
+  for (const KciListFrame& f : KciListFrames())
+    for (std::size_t i = 0; i < fields; ++i)
+      if (c[i].control == f.list) {
+        const vbf::ControlPlacement list = c[i];
+        at("Shape5", f.index, list.left - kKciListFrameMargin, list.top - kKciListFrameMargin,
+           list.width + 2 * kKciListFrameMargin, list.height + 2 * kKciListFrameMargin, list.tabPage);
+        break;
+      }
   return c;
 }
 
+constexpr KciListFrame kListFrames[] = {
+    {0, "cmbTypKonstrukce"}, {1, "cmbTypZadaniNK"},     {2, "cmbZadaniU"},       {3, "cmbPoutec"},
+    {4, "cmbUsporadani"},    {5, "cmbTypPokoveni"},     {6, "cmbPocetSkel"},     {7, "cmbTypKce"},
+    {8, "cmbVolbaU"},        {9, "cmbZadaniU_LOP"},     {19, "cmbTypPokoveniLOP"}, {20, "cmbPocetSkelLOP"},
+    {23, "cmbPocetPricniku"}, {24, "cmbPocetSloupku"},
+};
+
 }  // namespace
+
+std::span<const KciListFrame> KciListFrames() { return kListFrames; }
 
 const vbf::FormLayout& FrmKatalogKciLayout() {
   static const std::vector<ControlPlacement> controls = Controls();

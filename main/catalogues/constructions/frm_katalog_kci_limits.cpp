@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/number_text.h"
+#include "main/catalogues/constructions/form_layouts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/shell/catalogue_files.h"
 #include "platform/forms/runtime.h"
@@ -162,6 +163,13 @@ void frmKatalogKci::hideEditorMarkers() {
   for (const MarkedBox& m : editorMarkers_) {
     m.marker->setVisible(false);
     m.box->setWidth(m.full);
+  }
+}
+
+void frmKatalogKci::showListFrames() {
+  for (const KciListFrame& f : KciListFrames()) {
+    const vbf::Control& list = *findControl(f.list);
+    Shape5[f.index].setVisible(list.visible() && list.enabled());
   }
 }
 

@@ -525,6 +525,32 @@ TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
   EXPECT_EQ(f.txtNumberNK[0].width(), full);
 }
 
+// Each list has its outline just around it, shown while the list can be used: none in the standard
+// catalogue, the kind's only while a new row is entered, the panes' and coating's with their switch.
+TEST_F(KatalogKciTest, TheListOutlinesFollowTheirLists) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(f.TreeView2, "Pórobeton 375 mm");
+  for (int k : f.Shape5.indexes()) EXPECT_FALSE(f.Shape5[k].visible()) << k;
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_FALSE(f.Shape5[0].visible());
+  EXPECT_TRUE(f.Shape5[1].visible());
+  addNew(f, "Okna");
+  EXPECT_TRUE(f.Shape5[0].visible());
+  const vbf::Shape& outline = f.Shape5[0];
+  EXPECT_EQ(outline.container(), f.cmbTypKonstrukce.container());
+  EXPECT_EQ(outline.left(), f.cmbTypKonstrukce.left() - 15);
+  EXPECT_EQ(outline.width(), f.cmbTypKonstrukce.width() + 30);
+  f.cmbTypKonstrukce.setListIndex(1);
+  for (const int angle : {1, 0}) {
+    if (f.chkVlivDopadu.value() != angle) ui::click(f.chkVlivDopadu);
+    EXPECT_EQ(f.Shape5[6].visible(), angle == 1);
+    EXPECT_EQ(f.Shape5[5].visible(), angle == 1);
+  }
+}
+
 TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
   ownCopyOfStandard();
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Windows Catalogue Directory", "Enabled", "False"));

@@ -963,6 +963,24 @@ TEST_F(ConstructionTypePageTest, ANewFormAtTheEndKeepsThePreviousLineAndRaisesNo
   EXPECT_FALSE(p.lblWarn.visible());
 }
 
+// A name left empty takes the form's default name; one left with blanks around it loses them.
+TEST_F(ConstructionTypePageTest, AnEmptyNameLeftTakesTheDefaultName) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto& p = Open();
+  p.GoToNextForm();
+  ASSERT_EQ(p.CurrentForm(), 2);
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setText("   ");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "2. konstrukce");
+  EXPECT_EQ(p.skeleton().list.item(2).text, " 2. konstrukce");
+  p.txtString.setText("  Střecha plochá ");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "Střecha plochá");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));

@@ -118,8 +118,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     InitFormFile();
     markTypesInUse();
     InitFormFile(context_.startForm);
-    if (platform::text::trim_blanks(txtString.text()).empty())
-      txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
+    nameEmptyTypeByDefault();
     KeepBlankAsShown();
     LoadPageGeometry();
     FillFavouriteConstructionMenu();
@@ -244,7 +243,14 @@ void frmFilebox22::loadTexts() {
   LoadOverviewListMarks(kMarks);
 }
 
+void frmFilebox22::nameEmptyTypeByDefault() {
+  if (platform::text::trim_blanks(txtString.text()).empty())
+    txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
+}
+
 void frmFilebox22::wireFields() {
+  // An empty name takes the form's default before the clean-up on leaving.
+  txtString.LostFocus += [this] { nameEmptyTypeByDefault(); };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
   // The name only warns while it clashes; the closing makes the names unique.

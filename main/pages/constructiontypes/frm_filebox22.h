@@ -223,6 +223,7 @@ class frmFilebox22 : public TypePage {
   void loadTexts();
   void SetFieldHelpTags();
   void wireFields();
+  void nameEmptyTypeByDefault();  // "<form>. konstrukce" for an empty name
   void showInputType();
   [[nodiscard]] common::records::CompositionRecord gathered();
   [[nodiscard]] std::vector<common::records::CompositionRecord> readAll() const;
