@@ -6,6 +6,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
+#include "common/records/zone_file_name.h"
 #include "main/pages/favourites/frm_vyber_profil.h"
 #include "main/pages/favourites/profile_import.h"
 #include "main/pages/profiles/frm_filebox32.h"
@@ -63,18 +64,21 @@ TEST_F(UsageProfileImportTest, RefusedFilesLeaveThePageAsItWas) {
   struct Case {
     const char* file;
     std::vector<const char*> messages;
+    int beeps;
   } cases[] = {
-      {"chybi.dt9", {"K vybrané úloze neexistují"}},
-      {"slozka.dt9", {"K vybrané úloze neexistují"}},
-      {"kratky.dt9", {"nemají formát verze 2023", "Data nelze otevřít."}},
-      {"prazdny.dt9", {"neexistuje nebo je prázdný"}},
+      {"chybi.dt9", {"K vybrané úloze neexistují"}, 1},
+      {"slozka.dt9", {"K vybrané úloze neexistují"}, 1},
+      {"kratky.dt9", {"nemají formát verze 2023", "Data nelze otevřít."}, 1},
+      {"prazdny.dt9", {"neexistuje nebo je prázdný"}, 0},
   };
   std::string previous;
   for (const Case& c : cases) {
     p.SSTab1.setTab(3);
     host.expectFileDialog((tmp.path() / c.file).string());
     for (const char* m : c.messages) host.expectMsgBox(vbf::Contains(m), vbf::MsgResult::OK);
+    const int beeps = host.beeps();
     vbf::ui::click(p.cmdImportKalorin);
+    EXPECT_EQ(host.beeps() - beeps, c.beeps) << c.file;
     EXPECT_EQ(p.txtString.text(), "Byt") << c.file;
     EXPECT_EQ(p.SSTab1.tab(), 0) << c.file;  // back on the first tab after the message
     EXPECT_EQ(host.fileDialogs().back().fileName, previous) << c.file;  // the file chosen last is offered
@@ -123,6 +127,16 @@ TEST_F(UsageProfileImportTest, TheChosenProfileReplacesTheShownOne) {
   EXPECT_EQ(p.Number(21).text(), "21,0");
   EXPECT_EQ(p.CurrentForm(), 1);
   p.GoToNextForm();
+  {  // leaving the form stores the imported profile in its place; no form is added
+    auto file = rec::RecordFile::open(rec::task_file_path(builder.base(), "DT9"),
+                                      rec::UsageProfileRecordLayout::kLength, rec::RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->count(), 2u);
+    const auto stored = *file->read_record<rec::UsageProfileRecordLayout>(1);
+    EXPECT_EQ(stored.text("Name"), "Kancelář");
+    EXPECT_EQ(rec::profile_byte(stored, "VentilationType"), 1);
+    EXPECT_EQ(rec::profile_single(stored, "CoolingSetpoint.Monthly"), 26.0f);
+  }
   ASSERT_EQ(p.chkUsed.value(), 1);
   import_second();  // a used one keeps its name and mark
   EXPECT_EQ(p.txtString.text(), "Škola");

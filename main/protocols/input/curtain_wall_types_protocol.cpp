@@ -13,8 +13,6 @@ namespace {
 using common::str;
 using namespace common::records;
 
-constexpr const char* kBoldRow = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
-
 std::string V(int id, const std::string& value) { return rtf::kRow + str(id) + rtf::kCell + value; }
 
 class CurtainWallBlock {
@@ -31,7 +29,7 @@ class CurtainWallBlock {
     if (!direct) Framing();
     TransparentAndOpaque();
     t_.Line(rtf::kGap5Plain);
-    t_.Line(kBoldRow + str(28816) + rtf::kCell + t_.F(c_.f32("USection"), "##0.00") + " W/(m2K)");
+    t_.Line(rtf::kBoldRow + str(28816) + rtf::kCell + t_.F(c_.f32("USection"), "##0.00") + " W/(m2K)");
     t_.Line(rtf::kGap5Plain);
     t_.Line(V(29602, t_.F(c_.f32("SolarTransmittance"), "##0.00")));
     t_.Line(rtf::kPar);

@@ -13,6 +13,8 @@ inline constexpr const char* kPar = "\\par";
 inline constexpr const char* kRow = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
 // The separator between a label and its value and between table cells.
 inline constexpr const char* kCell = " \\tab ";
+// A 9-pt bold body line from the first tab stop: the result line of a type block.
+inline constexpr const char* kBoldRow = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
 // Switch from a label to an emphasised (11 pt bold) value on the same line.
 inline constexpr const char* kEmphasis = " \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone ";
 inline constexpr const char* kEmptyRow11 = "\\par \\plain\\f5\\fs22\\ql\\ulnone \\tab ";

@@ -14,11 +14,10 @@ using common::str;
 using namespace common::records;
 
 constexpr const char* kContinued = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\tab\\tab ";
-constexpr const char* kBoldRow = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
 
 std::string L(int id) { return rtf::kRow + str(id); }
 std::string V(int id, const std::string& value) { return rtf::kRow + str(id) + rtf::kCell + value; }
-std::string B(int id, const std::string& value) { return kBoldRow + str(id) + rtf::kCell + value; }
+std::string B(int id, const std::string& value) { return rtf::kBoldRow + str(id) + rtf::kCell + value; }
 
 class WindowBlock {
  public:
