@@ -159,11 +159,8 @@ void frmKatalog::handOverMaterial() {
       runtime().host().beep();
       if (runtime().host().msgBox(std::string(texts::kComputeAnyway) + "\r\n\r\n" + std::string(texts::kComputedNotice),
                                   vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation,
-                                  texts::kWarning) != vbf::MsgResult::Yes) {
-        // Not computed: the value to hand over is the design one again, as the next "Použít" takes it.
-        optVypoctova.setValue(true);
-        return;
-      }
+                                  texts::kWarning) != vbf::MsgResult::Yes)
+        return;  // the window stays as it is: the user may change the choice or the conditions
     }
     txtLambda.setText(common::FormatPattern(ComputedLambda(in), "######0.000", sep));
   }

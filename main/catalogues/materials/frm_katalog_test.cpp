@@ -219,9 +219,9 @@ TEST_F(KatalogTest, EditingSwitchedOffRefusesEveryCommit) {
   EXPECT_EQ(Bytes(dir.path() / "vivur32.mdb"), before);
 }
 
-// A computed conductivity refused for want of the conditions of use: the choice goes back to the design
-// value, which the next "Použít" hands over.
-TEST_F(KatalogTest, RefusingTheComputedValueReturnsToTheDesignValue) {
+// A computed conductivity refused for want of the conditions of use: nothing is written and the choice
+// stays, so the next "Použít" asks again; the design value is handed over once the user chooses it.
+TEST_F(KatalogTest, RefusingTheComputedValueKeepsTheChoice) {
   addOwn("Izolace", "Vata", 30);  // no characteristic values: the computation lacks its inputs
   MaterialCatalogue catalogue(rt, state);
   host.onModal("frmKatalog", [this](vbf::Form& form) {
@@ -230,11 +230,16 @@ TEST_F(KatalogTest, RefusingTheComputedValueReturnsToTheDesignValue) {
     ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
     host.expectMsgBox(Title("Informace"), Contains("výpočtem"), MsgResult::OK);
     ui::click(f.optVypoctena);
+    const std::string lambda = f.txtLambda.text();
     host.expectMsgBox(Contains("Chcete přesto tepelnou vodivost stanovit výpočtem?"), MsgResult::No);
     ui::click(f.cmdPouzit);
     EXPECT_TRUE(f.shown());
-    EXPECT_TRUE(f.optVypoctova.value());
-    EXPECT_FALSE(f.optVypoctena.value());
+    EXPECT_TRUE(f.optVypoctena.value());
+    EXPECT_EQ(f.txtLambda.text(), lambda);
+    host.expectMsgBox(Contains("Chcete přesto tepelnou vodivost stanovit výpočtem?"), MsgResult::No);
+    ui::click(f.cmdPouzit);
+    EXPECT_TRUE(f.shown());
+    ui::click(f.optVypoctova);
     ui::click(f.cmdPouzit);
   });
   const auto choice = catalogue.choose();
