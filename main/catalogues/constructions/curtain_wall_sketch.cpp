@@ -34,6 +34,17 @@ CurtainWallSketch InitialCurtainWallSketch() {
   return s;
 }
 
+void ArrangeSectionMembers(CurtainWallSketch& s, int columns, int rows_choice) {
+  for (int p = 0; p < 4; ++p) s.posts[static_cast<std::size_t>(p)] = p <= 1 || p <= columns;
+  for (int c = 1; c <= 3; ++c) {
+    const bool used = c <= columns;
+    s.frames[static_cast<std::size_t>(c - 1)] = used;
+    // The upper transom exists with three rows, the lower one with two or three.
+    s.members[Member(c, 1)] = used && rows_choice == 2 ? kActiveMemberColour : kInactiveMemberColour;
+    s.members[Member(c, 2)] = used && rows_choice >= 1 ? kActiveMemberColour : kInactiveMemberColour;
+  }
+}
+
 pd::Color InfillColour(int position) {
   return position == 0 ? kGlazingColour : position == 1 ? kPanelColour : kWindowColour;
 }

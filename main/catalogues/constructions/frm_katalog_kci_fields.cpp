@@ -454,8 +454,10 @@ void frmKatalogKci::arrangeWallInput() {
     if (!row_used[r - 1]) hideMarkerOf(txtNumberLOP[21 + r]);
     lblLOP[21 + r].setVisible(row_used[r - 1]);
   }
-  // The sketch follows the grid: every list paints its field again, the hidden ones first, so that a
-  // middle list that stands for its whole column has the last word over the rows it covers.
+  // The sketch follows the grid: the members the counts make real, then every list paints its field
+  // again, the hidden ones first, so that a middle list that stands for its whole column has the last
+  // word over the rows (and the merged transoms) it covers.
+  ArrangeSectionMembers(lopSketch_, columns, rows_choice);
   for (const bool visible : {false, true})
     for (int k = 0; k <= 8; ++k)
       if (cmbTyp[k].listIndex() >= 0 && cmbTyp[k].visible() == visible)
@@ -478,21 +480,35 @@ void frmKatalogKci::drawCurtainWallSketch() {
   pd::Canvas& c = picLOP.canvas();
   c.cls();
   c.scale(0, 0, 100, 100);
-  // Three columns of three fields between the frame; a member is a bar 4 units high between two rows.
-  constexpr double kLeft = 4, kTop = 4, kSide = 92, kBar = 4;
-  const double field_w = kSide / 3, field_h = (kSide - 2 * kBar) / 3;
+  // Three columns of three fields inside the frame: a post at each of the four positions, a frame bar
+  // above and below each column and a transom bar between its rows. An active member is drawn in the
+  // member colours, an inactive one pale, one that a merged field covers in the field's colour.
+  constexpr double kLeft = 4, kTop = 4, kSide = 92, kBar = 4, kPost = 3;
+  const double field_w = (kSide - 4 * kPost) / 3, field_h = (kSide - 4 * kBar) / 3;
+  const auto member = [&c](double x1, double y1, double x2, double y2, pd::Color fill) {
+    c.fillBox(x1, y1, x2, y2, fill);
+    c.box(x1, y1, x2, y2, fill == kActiveMemberColour     ? kMemberColour
+                          : fill == kInactiveMemberColour ? kInactiveOutlineColour
+                                                          : fill);
+  };
+  const auto look = [](bool active) { return active ? kActiveMemberColour : kInactiveMemberColour; };
   for (int col = 0; col < 3; ++col) {
-    const double x = kLeft + col * field_w;
+    const double x = kLeft + kPost + col * (field_w + kPost);
     for (int row = 0; row < 3; ++row) {
-      const double y = kTop + row * (field_h + kBar);
+      const double y = kTop + kBar + row * (field_h + kBar);
       c.fillBox(x, y, x + field_w, y + field_h, lopSketch_.fields[static_cast<std::size_t>(3 * col + row)]);
       if (row < 2)
-        c.fillBox(x, y + field_h, x + field_w, y + field_h + kBar,
-                  lopSketch_.members[static_cast<std::size_t>(2 * col + row)]);
+        member(x, y + field_h, x + field_w, y + field_h + kBar,
+               lopSketch_.members[static_cast<std::size_t>(2 * col + row)]);
     }
-    if (col > 0) c.line(x, kTop, x, kTop + kSide, kMemberColour);
+    const pd::Color frame = look(lopSketch_.frames[static_cast<std::size_t>(col)]);
+    member(x, kTop, x + field_w, kTop + kBar, frame);
+    member(x, kTop + kSide - kBar, x + field_w, kTop + kSide, frame);
   }
-  c.box(kLeft, kTop, kLeft + kSide, kTop + kSide, kMemberColour);
+  for (int p = 0; p < 4; ++p) {
+    const double x = kLeft + p * (field_w + kPost);
+    member(x, kTop, x + kPost, kTop + kSide, look(lopSketch_.posts[static_cast<std::size_t>(p)]));
+  }
 }
 
 void frmKatalogKci::arrangeSplit() {

@@ -1475,6 +1475,41 @@ TEST_F(KatalogKciTest, AMiddleListKeepsItsWholeColumnWhenTheGridChanges) {
   ui::click(f.cmdNeulozit);
 }
 
+// The sketch shows which members the counts make real, whatever an earlier grid painted: a transom
+// that a merged field covered becomes a member again when the transoms come back.
+TEST_F(KatalogKciTest, TheSketchShowsTheMembersTheCountsMakeReal) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(0);
+  f.cmbPocetPricniku.setListIndex(0);
+  f.cmbPocetSloupku.setListIndex(2);
+  for (int k : {1, 4, 7}) f.cmbTyp[k].setListIndex(1);  // one row: each column one panel, transoms included
+  constexpr auto A = kActiveMemberColour, I = kInactiveMemberColour, P = kPanelColour;
+  struct Case {
+    int mullions, transoms;
+    std::array<bool, 4> posts;
+    std::array<bool, 3> frames;
+    std::array<platform::draw::Color, 6> members;  // column by column: upper transom, lower transom
+  } cases[] = {
+      {2, 2, {true, true, true, true}, {true, true, true}, {A, A, A, A, A, A}},
+      {1, 1, {true, true, true, false}, {true, true, false}, {P, A, P, A, I, I}},
+      {0, 0, {true, true, false, false}, {true, false, false}, {P, P, I, I, I, I}},
+      {1, 2, {true, true, true, false}, {true, true, false}, {A, A, A, A, I, I}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mullions) + "/" + std::to_string(c.transoms));
+    ui::choose(f.cmbPocetSloupku, c.mullions);
+    ui::choose(f.cmbPocetPricniku, c.transoms);
+    const CurtainWallSketch& s = f.curtainWallSketch();
+    EXPECT_EQ(s.posts, c.posts);
+    EXPECT_EQ(s.frames, c.frames);
+    EXPECT_EQ(s.members, c.members);
+  }
+  ui::click(f.cmdNeulozit);
+}
+
 }  // namespace
 }  // namespace constructions
 

@@ -151,6 +151,46 @@ TEST_F(UsageProfilePageTest, TheCourseEditorBringsTheValuesBackAsItShowedThem) {
   ASSERT_TRUE(p.unload());
 }
 
+// The exhaust air's editor edits the exhaust courses only; the calendar both halves share comes back
+// as it was, apart from the editor's rule that a week ticked for both courses stays with the first.
+TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply) {
+  auto hall = Profile("Hala");
+  hall.set_u8("VentilationType", 1);
+  hall.set_u8("ForcedVentilation.FlowMethod", 1);
+  hall.set_u8("ForcedVentilation.Method", 2);
+  hall.set_u8("ForcedVentilation.Balanced", 0);
+  hall.set_f32("ForcedVentilation.Weekday", 1.5f, 8);
+  hall.set_u8("ForcedVentilation.HolidayGiven", 1);
+  hall.set_u8("ForcedVentilation.SpecialGiven", 1);
+  hall.set_u8("ForcedVentilation.HolidayUse", 1);
+  for (int week : {4, 9}) hall.set_u8("ForcedVentilation.HolidayWeeks", 1, week);
+  for (int week : {4, 20}) hall.set_u8("ForcedVentilation.SpecialWeeks", 1, week);
+  hall.set_u8("ForcedVentilation.OnPublicHolidays", 1);
+  builder.add<rec::UsageProfileRecordLayout>(hall);
+  realEditor = true;
+  auto& p = Open();
+  host.onModal("frmHodinData", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+    d.txtData[7].setText("2,5");
+    vbf::ui::click(d.cmdOK);
+  });
+  const auto forced = ProfileQuantity::kForcedVentilation;
+  p.cmdNucVetrOut_PoHodinach.Click();
+  const auto& s = p.Schedules();
+  EXPECT_FLOAT_EQ(s.exhaust.at(DayType::kWorkday, 8), 2.5f);
+  EXPECT_FLOAT_EQ(s[forced].profiles.at(DayType::kWorkday, 8), 1.5f);
+  const auto& cal = s[forced].calendar;
+  EXPECT_EQ(cal.atypical1_on, 1);
+  EXPECT_EQ(cal.atypical2_on, 1);
+  EXPECT_EQ(cal.atypical1_in_use, 1);
+  EXPECT_EQ(cal.public_holidays, 1);
+  EXPECT_EQ(cal.atypical1_weeks[4], 1);
+  EXPECT_EQ(cal.atypical1_weeks[9], 1);
+  EXPECT_EQ(cal.atypical2_weeks[4], 0) << "the first course keeps a week ticked for both";
+  EXPECT_EQ(cal.atypical2_weeks[20], 1);
+  ASSERT_TRUE(p.unload());
+}
+
 // An empty file shows one blank profile with the new record's defaults. It is a usable profile: looked
 // at and closed, it stays in the task with its name, and a second look finds it and adds none.
 TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {

@@ -394,9 +394,10 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   dialog.show(true);
   const bool taken = !dialog.cancelled();
   if (taken) {
-    main_hourly::OwnCalendarSettings calendar = store_[q].calendar;
-    dialog.Take(courses, calendar);
-    if (!exhaust) store_[q].calendar = calendar;  // the exhaust courses share the supply's calendar
+    // The exhaust courses share the supply's calendar: its editor shows it locked, so what comes back
+    // is the calendar as it was, with the editor's own adjustment on opening (a week ticked for both
+    // courses keeps the first only).
+    dialog.Take(courses, store_[q].calendar);
   }
   if (dialog.loaded()) (void)dialog.unload();
   return taken;
