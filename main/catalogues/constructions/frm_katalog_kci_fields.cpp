@@ -234,9 +234,13 @@ void frmKatalogKci::wireFields() {
     };
   }
   wireCheckBoxes();
+  // Only the detailed entry derives the components from the size and the frame; a U entered directly
+  // leaves them as they are and the standard-size label shows that U. No mode chosen: nothing moves.
   cmbZadaniU.Click += [this, geometry_and_u] {
+    if (cmbZadaniU.listIndex() < 0) return;
     arrangeWindowInput();
-    geometry_and_u();
+    if (cmbZadaniU.listIndex() == 0) geometry_and_u();
+    else ComputeWindowU();
   };
   // Curtain walls.
   cmbZadaniU_LOP.Click += [this] {

@@ -1456,6 +1456,32 @@ TEST_F(KatalogKciTest, AWindowFieldTheEntryModeTakesLosesItsLimitMarker) {
   ui::click(f.cmdNeulozit);
 }
 
+// Entering Uw directly leaves the window's components as the user left them: only the detailed
+// entry derives them from the size and the frame again.
+TEST_F(KatalogKciTest, ADirectUEntryKeepsTheComponentsAsTheyWere) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  f.cmbZadaniU.setListIndex(0);
+  ui::type(f.txtNumber[0], "1,5");
+  ui::type(f.txtNumber[1], "1,5");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[3], "1,2");  // the frame takes the rest of the outer area
+  const std::string ag = f.txtNumber[3].text(), af = f.txtNumber[5].text(), lg = f.txtNumber[7].text();
+  ASSERT_EQ(af, "1,05");
+  for (int mode : {1, 2}) {
+    f.cmbZadaniU.setListIndex(mode);
+    EXPECT_EQ(f.txtNumber[3].text(), ag) << mode;
+    EXPECT_EQ(f.txtNumber[5].text(), af) << mode;
+    EXPECT_EQ(f.txtNumber[7].text(), lg) << mode;
+    EXPECT_EQ(f.lblUst.caption(), f.txtNumber[20].text() + " W/m2K") << mode;
+  }
+  f.cmbZadaniU.setListIndex(0);  // the detailed entry derives the components from the frame again
+  EXPECT_NE(f.txtNumber[5].text(), af);
+  ui::click(f.cmdNeulozit);
+}
+
 // With one row the middle list of a column paints the whole column, also after the grid changes again.
 TEST_F(KatalogKciTest, AMiddleListKeepsItsWholeColumnWhenTheGridChanges) {
   frmKatalogKci& f = open();
