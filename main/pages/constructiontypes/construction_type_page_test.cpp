@@ -2,6 +2,7 @@
 // refusals and the propagation it starts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -177,6 +178,20 @@ TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptAfterClosin
   expected.set_f32("Rsi", 0.13f);
   expected.set_f32("Rse", 0.04f);
   EXPECT_EQ(types[0], expected);
+}
+
+// The long code list drops 30 rows, the arrangement list is wider than its box and the page's
+// buttons are flat.
+TEST_F(ConstructionTypePageTest, TheListsAndButtonsAreSetUpAsTheWindowOpens) {
+  auto& p = Open();
+  EXPECT_EQ(p.Combo1.dropDownRows(), 30);
+  const int pixels = static_cast<int>(p.Combo5[0].width()) / static_cast<int>(host.screenInfo().twipsPerPixelX);
+  EXPECT_EQ(p.Combo5[0].dropDownWidth(), static_cast<int>(std::lround(1.9 * pixels)));
+  EXPECT_EQ(p.Combo5[1].dropDownWidth(), 0);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&p.cmdInfoName, &p.cmdOtocit, &p.cmdChangeName, &p.cmdDown[0],
+                                                              &p.cmdDown[13], &p.cmdUpw[1], &p.cmdUpw[14], &p.Flood[0],
+                                                              &p.Flood[14], &p.skeleton().cmdEnlarge, &p.skeleton().ToolNext})
+    EXPECT_TRUE(c->flatBorder()) << c->name();
 }
 
 // What is typed into the header shows at once: the list's U,N,20 and type columns follow U,N,20 and

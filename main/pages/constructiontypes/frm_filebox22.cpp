@@ -90,6 +90,22 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0], &Combo5[1]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
+  // The code list is long and the layout-arrangement texts are wider than their box.
+  vbf::SetComboDropDownRows(Combo1, 30);
+  vbf::SetComboBoxListWidth(Combo5[0], 1.9);
+  {
+    PageSkeleton& s = skeleton();
+    std::vector<vbf::Control*> flat{&cmdInfoName, &cmdSchema, &cmdOtocit, &cmdImport, &s.cmdEnlarge, &s.cmdReduce,
+                                    &s.ToolHelp,  &s.ToolDelete, &cmdCSN, &ToolKatMat, &s.ToolFirst, &s.ToolLast,
+                                    &s.ToolBack,  &s.ToolNext, &s.ToolMove, &s.ToolCut, &s.ToolPaste, &s.ToolBegin,
+                                    &s.ToolEnd,   &cmdChangeName};
+    for (int i = 0; i < kLayers; ++i) {
+      flat.push_back(&Flood[i]);
+      if (i < kLayers - 1) flat.push_back(&cmdDown[i]);
+      if (i > 0) flat.push_back(&cmdUpw[i]);
+    }
+    for (vbf::Control* c : flat) vbf::SetFlatBorder(*c);
+  }
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
