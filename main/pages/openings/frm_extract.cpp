@@ -17,7 +17,7 @@ namespace pages::openings {
 using common::str;
 
 frmExtract::frmExtract(vbf::Runtime& rt, char separator, std::filesystem::path openingFile)
-    : vbf::Form(rt, "frmExtract"), Label1(*this, "Label1", {0, 2, 3, 4, 5}), Label2(*this, "Label2", {0, 3}),
+    : vbf::Form(rt, "frmExtract"), Shape1(*this, "Shape1"), Label1(*this, "Label1", {0, 2, 3, 4, 5}), Label2(*this, "Label2", {0, 3}),
       txtNumber(*this, "txtNumber"), lstView(*this, "lstView"), cmdVypocitat(*this, "cmdVypocitat"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), lblObjem(*this, "lblObjem"), separator_(separator),
       openingFile_(std::move(openingFile)) {
@@ -35,6 +35,14 @@ frmExtract::frmExtract(vbf::Runtime& rt, char separator, std::filesystem::path o
   cmdZrusit.setCancel(true);
   lblObjem.setCaption("");
   lblObjem.setAlignment(1);
+  // The result row in white on a grey band.
+  constexpr vbf::Color kBand{0x80000010}, kWhite{0xFFFFFF};
+  Shape1.fillStyle = 0;
+  Shape1.fillColor = Shape1.borderColor = kBand;
+  for (vbf::Label* l : {&Label1[3], &lblObjem, &Label2[3]}) {
+    l->setBackColor(kBand);
+    l->setForeColor(kWhite);
+  }
   const std::pair<int, double> columns[] = {{16995, 2}, {17026, 0.8}, {17027, 1.2}, {17028, 0.5}, {16996, 1.5}};
   lstView.checkBoxes = true;
   for (const auto& [id, share] : columns) lstView.addColumn(str(id), static_cast<vbf::Twips>(lstView.width() * share / 6));

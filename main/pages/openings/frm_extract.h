@@ -21,6 +21,7 @@ class frmExtract : public vbf::Form {
  public:
   frmExtract(vbf::Runtime& rt, char separator, std::filesystem::path openingFile);
 
+  vbf::Shape Shape1;  // the grey band behind the result row; made first, so that the row lies on it
   vbf::ControlArray<vbf::Label> Label1, Label2;
   vbf::TextBox txtNumber;  // the gross area [m2]
   vbf::ListView lstView;

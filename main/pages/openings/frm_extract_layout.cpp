@@ -18,6 +18,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 2, 120, 1950, 8760, 255, -1},
     ControlPlacement{"lstView", -1, 120, 2250, 8760, 2700, -1},
     ControlPlacement{"cmdVypocitat", -1, 120, 5040, 2400, 375, -1},
+    ControlPlacement{"Shape1", -1, 2640, 5040, 4240, 375, -1},
     ControlPlacement{"Label1", 3, 2760, 5100, 2400, 255, -1},
     ControlPlacement{"lblObjem", -1, 5220, 5100, 1020, 255, -1},
     ControlPlacement{"Label2", 3, 6300, 5100, 400, 255, -1},

@@ -288,6 +288,10 @@ TEST_F(OpeningSelectionTest, NetAreaSubtractsTheTickedOpeningsAsShown) {
   frmExtract extract(rt, ',', openingFile());
   extract.load();
   ASSERT_EQ(extract.lstView.itemCount(), 6);  // every opening of the zone, by designation
+  for (const vbf::Label* l : {&extract.Label1[3], &extract.lblObjem, &extract.Label2[3]}) {
+    EXPECT_EQ(l->foreColor(), vbf::Color{0xFFFFFF}) << "the result row in white";
+    EXPECT_EQ(l->backColor(), extract.Shape1.fillColor) << "on the grey band";
+  }
   const auto tick = [&extract](std::string_view name) {
     for (int k = 1; k <= extract.lstView.itemCount(); ++k)
       if (extract.lstView.item(k).text == name) extract.lstView.checkItem(extract.lstView.item(k));
