@@ -318,6 +318,38 @@ TEST_F(ZonePageListsTest, NoSourceInTheSystemsInUseMeansNoTanksAndMarkedTabs) {
   EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2).listIndex(), 1);
 }
 
+// Removing the last source of the heating systems in use takes the chosen tank away: the count goes to
+// 0 and is closed with its caption.
+TEST_F(ZonePageListsTest, RemovingTheLastSourceClosesTheTankCount) {
+  ui::chooseTab(page->SSTab3, 2);
+  auto& tanks = page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2);
+  ASSERT_EQ(tanks.listIndex(), 1);
+  int clicks = 0;
+  tanks.Click += [&clicks] { ++clicks; };
+  vbf::ListView& heating = List(0);
+  for (const char* name : {"'TEPELNÉ ČERPADLO'", "'KOTEL'"}) {
+    heating.clickItem(heating.item(heating.itemCount()));
+    host.expectMsgBox(vbf::Contains(name), vbf::MsgResult::Yes);
+    ui::click(Button("cmdVymazatTZB", 0));
+  }
+  EXPECT_EQ(heating.itemCount(), 0);
+  EXPECT_EQ(clicks, 1);  // one change of the count, whose own rebuild finds it at 0 already
+  EXPECT_EQ(tanks.listIndex(), 0);
+  EXPECT_FALSE(tanks.enabled());
+  ASSERT_NE(page->CaptionOf("cmbPocetSoustav", 2), nullptr);
+  EXPECT_FALSE(page->CaptionOf("cmbPocetSoustav", 2)->enabled());
+  EXPECT_TRUE(Button("cmdPridatTZB", 0).enabled());
+  EXPECT_EQ(Tabs(0).tabPicture(0), ZoneSourceLists::WarningPicture());
+  // Sources only in a system that is not in use count for nothing.
+  page->ctl<vbf::Grid>("grdTZB", 0).setTextMatrix(8, 1, "Kotel 2");
+  page->SourceLists().FillHeatingLists();
+  EXPECT_EQ(List(1).itemCount(), 1);
+  EXPECT_FALSE(tanks.enabled());
+  // The hot-water temperatures are closed with their captions while the ranges give the shares.
+  ASSERT_NE(page->CaptionOf("txtNumber", 97), nullptr);
+  EXPECT_FALSE(page->CaptionOf("txtNumber", 97)->enabled());
+}
+
 // A second heating system without a source is marked as soon as it is chosen.
 TEST_F(ZonePageListsTest, ANewSystemWithoutSourcesIsMarked) {
   ui::chooseTab(page->SSTab3, 2);
