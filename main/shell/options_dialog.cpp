@@ -342,7 +342,9 @@ void frmVolby::loadValues() {
   chkGrey.setValue(tick(o.GreyScale));
   if (trimmed(o.ViewerChoice) != "WRITE") {
     optTyp[1].setValue(true);
-    txtJmeno2.setText(platform::text::to_upper(trimmed(o.ViewerChoice)));
+    // As stored: file names here tell capitals apart, so a path shown in capitals would name
+    // another program once OK stores it back.
+    txtJmeno2.setText(trimmed(o.ViewerChoice));
   } else {
     optTyp[0].setValue(true);
   }

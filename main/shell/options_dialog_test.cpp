@@ -47,7 +47,7 @@ TEST_F(OptionsDialogTest, OkStoresEveryValueAndStornoNothing) {
   run([](frmVolby& d) {
     EXPECT_EQ(d.caption(), "Možnosti a nastavení");
     EXPECT_TRUE(d.optTyp[1].value());
-    EXPECT_EQ(d.txtJmeno2.text(), "/OPT/EDITOR/PISE");
+    EXPECT_EQ(d.txtJmeno2.text(), "/opt/editor/pise");  // the path as stored, capitals count
     EXPECT_EQ(d.lblPodpis[1].caption(), "/podpisy/prvni.jpg");  // the last page offers the first one
     EXPECT_EQ(d.Combo2.listIndex(), 0);
     ui::click(d.chkKontrola);
@@ -56,10 +56,10 @@ TEST_F(OptionsDialogTest, OkStoresEveryValueAndStornoNothing) {
   });
   EXPECT_FALSE(options.CheckLimits);
   EXPECT_EQ(options.FormPositionMode, 1);
-  EXPECT_EQ(options.ViewerChoice, "/OPT/EDITOR/PISE");
+  EXPECT_EQ(options.ViewerChoice, "/opt/editor/pise");
   EXPECT_EQ(stored(keys::Control), "0");
   EXPECT_EQ(stored(keys::FormPosition), "1");
-  EXPECT_EQ(stored(keys::Edit), "/OPT/EDITOR/PISE");
+  EXPECT_EQ(stored(keys::Edit), "/opt/editor/pise");
   EXPECT_EQ(stored(keys::SpecSignatureLastPage), "/podpisy/prvni.jpg");
   EXPECT_EQ(stored(keys::CenterName), "1");
 

@@ -271,6 +271,31 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
   });
 }
 
+// Leaving a field shows its number in the field's own pattern; a name loses its surrounding blanks
+// and never takes a comma.
+TEST_F(VzduchTest, LeftFieldsShowTheirPatterns) {
+  (void)ask([](frmVzduch& w) {
+    struct Case {
+      vbf::TextBox* box;
+      const char* typed;
+      const char* shown;
+    } cases[] = {{&w.txtNumber[11], "12,6", "13"}, {&w.txtD[0], "0,0123456", "0,0123"}, {&w.txtLa[4], "", "0,000"},
+                 {&w.txtLa[5], "0,03456", "0,0346"}, {&w.txtC[0], "840,12341", "840,123"}, {&w.txtRo[0], "x", "0,0"},
+                 {&w.txtD[3], "0,075", "0,0750"}};
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.typed);
+      k.box->setText(k.typed);
+      k.box->LostFocus();
+      EXPECT_EQ(k.box->text(), k.shown);
+    }
+    ui::chooseTab(w.SSTab3, 1);
+    ui::type(w.txtNazev[0], " Dřevo, smrk ");
+    w.txtNazev[0].LostFocus();
+    EXPECT_EQ(w.txtNazev[0].text(), "Dřevo smrk");
+    ui::click(w.cmdZrusit);
+  });
+}
+
 // Each course opens a fresh window with only its own text, the focus on OK as the window gets it
 // when shown; Enter there closes it, Esc from the text too, and the text cannot be typed into.
 TEST_F(VzduchTest, TheCourseWindowClosesByEnterOrEscAndKeepsNothing) {

@@ -209,7 +209,6 @@ void frmKatalogKci::wireFields() {
   // The second type's boxes leave the geometry as it is; U follows what they switch.
   for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkParapet}) box->Click += [this] { ComputeWindowU(); };
   chkPoutec.Click += [this] { ShowWindowScheme(); };
-  cmbPoutec.Click += [this] { ShowWindowScheme(); };
   chkProcento.Click += [this, geometry_and_u] {
     if (!positioning_) setNumber(txtNumber[2], chkProcento.value() == 1 ? 30.0f : 0.12f,
                                  chkProcento.value() == 1 ? "0.0" : "0.00");
@@ -217,7 +216,12 @@ void frmKatalogKci::wireFields() {
     lblFrameUnit.setCaption(chkProcento.value() == 1 ? "%" : "m");
     geometry_and_u();
   };
-  cmbPoutec.Click += geometry_and_u;
+  // A list without a choice leaves the scheme and the geometry as they are.
+  cmbPoutec.Click += [this, geometry_and_u] {
+    if (cmbPoutec.listIndex() < 0) return;
+    ShowWindowScheme();
+    geometry_and_u();
+  };
   for (int i = 0; i < 4; ++i) {
     optWIn[i].Click += [this, i, geometry_and_u] {
       mirror("PocetKridel", std::to_string(i + 1));

@@ -1635,6 +1635,32 @@ TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
   ui::click(f.cmdNeulozit);
 }
 
+// The number of glazing bars is stored as its entry; a list left without a choice changes nothing.
+TEST_F(KatalogKciTest, TheChosenNumberOfGlazingBarsIsStored) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  ui::type(f.txtNazev, "Poutce");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[1]);
+  ui::click(f.chkPoutec);
+  ui::choose(f.cmbPoutec, 2);
+  const std::string glazing = f.txtNumber[3].text();
+  ASSERT_FALSE(glazing.empty());
+  f.txtNumber[3].setText("0.5");
+  f.cmbPoutec.setListIndex(-1);
+  EXPECT_EQ(f.txtNumber[3].text(), "0.5");  // no geometry recomputed
+  ui::choose(f.cmbPoutec, 2);
+  EXPECT_EQ(f.txtNumber[3].text(), glazing);
+  ui::click(f.cmdUlozit);
+  auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+  ASSERT_TRUE(d.ok());
+  auto rows = d->open_recordset("SELECT * FROM katalog WHERE Nazev = 'Poutce'", {});
+  ASSERT_TRUE(rows->move_first().ok() && !rows->eof());
+  EXPECT_EQ(db::to_text(rows->field("PocetPoutcu").value()), "3");
+}
+
 }  // namespace
 }  // namespace constructions
 

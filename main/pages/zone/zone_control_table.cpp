@@ -290,10 +290,18 @@ struct AirSystem {
   int device;
   std::string_view deviceField;
   int deviceCaption;
+  // Part of the forced ventilation: its switch lies on the kind's page, outside the system tab.
+  int part;
+  std::string_view partField;
+  int partTab;
+  int partCaption;
 };
 
 void AirSystemRows(Rows& rows, int tab, const AirSystem& a) {
   rows.push_back(Row(K::Check, "chkTypSoustavy", a.check, a.checkField, 0, tab, a.checkCaption));
+  // After the air system's own switch, whose reaction clears this one under natural ventilation: the
+  // zone shows the stored part, and its device is looked up among the entries that part lists.
+  rows.push_back(Row(K::Check, "chkTypSoustavy", a.part, a.partField, 0, a.partTab, a.partCaption));
   rows.push_back(Row(K::Number, "txtNumber", a.supply, a.supplyField, 0, tab, 8181, kQuantityPattern));
   rows.push_back(Row(K::Number, "txtNumber", a.recirculation, a.recirculationField, 0, tab, 8127, kQuantityPattern));
   rows.push_back(Row(K::ComboText, "cmbTypVZT", a.device, a.deviceField, 0, tab, a.deviceCaption));
@@ -360,7 +368,6 @@ void HeatingRows(Rows& rows) {
   rows.push_back(Row(K::Combo, "cmbPocetSoustav", 0, "vyt_PocetSoustav_idx", 0, page, 18407));
   rows.push_back(Row(K::Button, "cmdMesPodilZdroju", 0, "", 0, page, 18412));
   rows.push_back(Row(K::Combo, "cmbPocetSoustav", 2, "vyt_nadrz_Pocet", 0, page, 18436));
-  rows.push_back(Row(K::Check, "chkTypSoustavy", 3, "vyt_TypSoustavyVetrani", 0, page, 15108));
   for (int s = 0; s < 3; ++s)
     rows.push_back(Row(K::Text, "txtNazevSoustavy", s, "vyt_NazevSoustavy", s, SubTab(kHeatingSystems, s), 18410));
   SystemNumbers(rows, kHeatingSystems, "vyt_PodilSoustavy", {47, 0, 10}, 18411, kSharePattern);
@@ -374,7 +381,8 @@ void HeatingRows(Rows& rows) {
     SourceButtons(rows, SubTab(kHeatingSystems, s), s, s);
   }
   AirSystemRows(rows, SubTab(kHeatingSystems, 0), {0, "vyt_TypSoustavy", 18414, 44, "vyt_TPrivodu", 32,
-                                                   "vyt_Recirkulace", 0, "vyt_TypVZT", 18421});
+                                                   "vyt_Recirkulace", 0, "vyt_TypVZT", 18421, 3,
+                                                   "vyt_TypSoustavyVetrani", page, 15108});
   TankNumbers(rows, kHeatingTanks, "vyt_nadrz_Objem", {274, 1, 11, 22, 24}, 9718, kVolumePattern);
   TankNumbers(rows, kHeatingTanks, "vyt_nadrz_MernaZtrata", {247, 2, 12, 23, 25}, 9719, kLossPattern);
   TankButtons(rows, kHeatingTanks, 3);
@@ -501,7 +509,6 @@ void CoolingRows(Rows& rows) {
   rows.push_back(Row(K::Combo, "cmbPocetSoustav", 1, "chl_PocetSoustav_idx", 0, page, 18652));
   rows.push_back(Row(K::Button, "cmdMesPodilZdroju", 1, "", 0, page, 18412));
   rows.push_back(Row(K::Combo, "cmbPocetSoustav", 5, "chl_nadrz_Pocet", 0, page, 18666));
-  rows.push_back(Row(K::Check, "chkTypSoustavy", 5, "chl_TypSoustavyVetrani", 0, page, 18656));
   for (int s = 0; s < 3; ++s)
     rows.push_back(Row(K::Text, "txtNazevSoustavy", 9 + s, "chl_NazevSoustavy", s, SubTab(kCoolingSystems, s), 18665));
   SystemNumbers(rows, kCoolingSystems, "chl_PodilSoustavy", {64, 76, 82}, 18664, kSharePattern);
@@ -516,7 +523,8 @@ void CoolingRows(Rows& rows) {
     SourceButtons(rows, SubTab(kCoolingSystems, s), 9 + s, 19 + s);
   }
   AirSystemRows(rows, SubTab(kCoolingSystems, 0), {4, "chl_TypSoustavy", 8237, 66, "chl_TPrivodu", 67,
-                                                   "chl_Recirkulace", 1, "chl_TypVZT", 18657});
+                                                   "chl_Recirkulace", 1, "chl_TypVZT", 18657, 5,
+                                                   "chl_TypSoustavyVetrani", page, 18656});
   TankNumbers(rows, kColdTanks, "chl_nadrz_Objem", {73, 90, 92, 94, 101}, 18667, kVolumePattern);
   TankNumbers(rows, kColdTanks, "chl_nadrz_MernyZisk", {75, 91, 93, 95, 102}, 18661, kLossPattern);
   TankButtons(rows, kColdTanks, 22);

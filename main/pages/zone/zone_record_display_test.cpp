@@ -195,6 +195,41 @@ TEST_F(ZoneRecordDisplayTest, CoolingSharesColdAirAndStorages) {
   task.state.options.CheckFormsOnClose = false;
 }
 
+// Monthly shares lock the yearly boxes of systems 1 and 2; the part of the forced ventilation is
+// shown as stored even where natural ventilation hides it; a count of storages the sources cannot
+// serve shows no storage but keeps the storages' data in the grid.
+TEST_F(ZoneRecordDisplayTest, CoolingMonthlyFlagStoredAirPartAndUnservedStorages) {
+  auto three = CompleteZone("Tři systémy");
+  three.set_u8("Chlazeni", 1);
+  three.set_i16("TypVetrani", 0);
+  three.set_u8("chl_PocetSoustav_idx", 2);
+  three.set_u8("chl_MesicniPodily", 1);
+  three.set_f32("chl_PodilSoustavy", 50, 0);
+  three.set_f32("chl_PodilSoustavy", 30, 1);
+  three.set_f32("chl_PodilSoustavy", 20, 2);
+  three.set_u8("chl_TypSoustavy", 1);
+  three.set_u8("chl_TypSoustavyVetrani", 1);
+  for (int k = 0; k < 9; ++k) three.set_text("chl_Zdroj.Nazev", "", k);
+  three.set_u8("chl_nadrz_Pocet", 3);
+  three.set_text("chl_nadrz_Zdroj", "Chladič 1", 2);
+  three.set_f32("chl_nadrz_PodilZdroje", 100, 2);
+  task.WriteZones({three});
+  OpenPage();
+  for (int box : {64, 76}) EXPECT_FALSE(Box("txtNumber", box).enabled()) << box;
+  EXPECT_EQ(Box("txtNumber", 82).text(), "20.0");
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 3);
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  auto& part = page->ctl<vbf::CheckBox>("chkTypSoustavy", 5);
+  EXPECT_EQ(part.value(), 1);
+  EXPECT_FALSE(part.visible());
+  auto& storages = page->ctl<vbf::ComboBox>("cmbPocetSoustav", 5);
+  EXPECT_EQ(storages.listIndex(), 0);
+  EXPECT_FALSE(storages.enabled());
+  EXPECT_EQ(grid.textMatrix(16, 1), "Chladič 1");  // storage 3, slot 1
+  EXPECT_EQ(grid.textMatrix(16, 2), "100");
+  task.state.options.CheckFormsOnClose = false;
+}
+
 // The unit switch of the heat capacity clears the capacity when it changes, so a shown zone gets
 // its switch before its capacity.
 TEST_F(ZoneRecordDisplayTest, TheHeatCapacityKeepsItsStoredValueInEitherUnit) {
