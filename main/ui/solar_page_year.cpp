@@ -33,17 +33,19 @@ void ShowTotal(vbf::Label& total, const std::array<float, 12>& monthly, char sep
 }  // namespace
 
 SolarClimateRow ParseClimateRow(std::string_view row, const SolarClimateRow& previous, char separator) {
+  // A field is the text up to its ";": what follows the last ";" of the row is not one.
   std::vector<std::string_view> fields;
   for (std::size_t start = 0;;) {
     const std::size_t end = row.find(';', start);
-    fields.push_back(row.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
+    fields.push_back(row.substr(start, end - start));
     start = end + 1;
   }
   SolarClimateRow r = previous;
   const auto field = [&](std::size_t n) { return std::string(fields[n - 1]); };
   const auto whole = [&](std::size_t n) { return static_cast<int>(std::nearbyint(FieldNumber(field(n), separator))); };
   // Fields in file order; the first one the row lacks ends the reading.
+  if (fields.size() < 1) return r;
   r.day = whole(1);
   if (fields.size() < 2) return r;
   r.month = whole(2);

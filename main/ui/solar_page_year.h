@@ -32,8 +32,8 @@ struct SolarClimateRow {
   float wind = 0;          // [m/s]
 };
 
-// One data row; the fields the row lacks keep the values of `previous`. A field that does not read as
-// a number gives 0.
+// One data row; the fields the row lacks keep the values of `previous`. A field ends with its ";", so
+// the text after the last ";" of the row is not one. A field that does not read as a number gives 0.
 [[nodiscard]] SolarClimateRow ParseClimateRow(std::string_view row, const SolarClimateRow& previous,
                                               char decimal_separator);
 

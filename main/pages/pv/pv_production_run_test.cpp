@@ -32,10 +32,10 @@ void WriteClimate(const std::filesystem::path& path, int hours, int sunny, bool 
     while (kDaysBefore[month] > day_of_year) --month;
     const int day = day_of_year - kDaysBefore[month] + 1;
     if (leap && month == 2 && day == 1)
-      for (int h = 1; h <= 24; ++h) out << "29;2;" << h << ";5;0;0;0;0;0;100;300;2\r\n";
+      for (int h = 1; h <= 24; ++h) out << "29;2;" << h << ";5;0;0;0;0;0;100;300;2;\r\n";
     const bool sun = i == sunny;
     out << day << ";" << month + 1 << ";" << i % 24 + 1 << ";" << (sun ? "25,0" : "5") << ";0;0;0;0;0;0;"
-        << (sun ? "800" : "0") << ";1.5\r\n";
+        << (sun ? "800" : "0") << ";1.5;\r\n";
   }
 }
 
@@ -56,14 +56,17 @@ constexpr int kJune21Noon = (172 - 1) * 24 + 12;  // the row of 21 June, hour 13
 
 TEST(PvClimateRows, RowsAsThePageReadsThem) {
   const SolarClimateRow before{1, 1, 1, -3, 10, 20, 4};
-  const SolarClimateRow full = ParseClimateRow("2;3;4;5,5;x;x;x;x;x;100.5;200;3", before, ',');
+  const SolarClimateRow full = ParseClimateRow("2;3;4;5,5;x;x;x;x;x;100.5;200;3;", before, ',');
   EXPECT_EQ(full.day, 2); EXPECT_EQ(full.month, 3); EXPECT_EQ(full.hour, 4);
   EXPECT_FLOAT_EQ(full.temperature, 5.5f); EXPECT_FLOAT_EQ(full.diffuse, 100.5f);
   EXPECT_FLOAT_EQ(full.direct, 200); EXPECT_FLOAT_EQ(full.wind, 3);
-  // A short row: the fields read before the first missing one, the previous hour's after it.
-  const SolarClimateRow short_row = ParseClimateRow("7;8;9;abc", before, ',');
-  EXPECT_EQ(short_row.day, 7); EXPECT_EQ(short_row.hour, 9); EXPECT_EQ(short_row.temperature, 0);
+  // A short row: the fields read before the first missing ";", the previous hour's after it.
+  const SolarClimateRow short_row = ParseClimateRow("7;8;abc;9", before, ',');
+  EXPECT_EQ(short_row.day, 7); EXPECT_EQ(short_row.hour, 0); EXPECT_EQ(short_row.temperature, -3);
   EXPECT_EQ(short_row.diffuse, 10); EXPECT_EQ(short_row.direct, 20); EXPECT_EQ(short_row.wind, 4);
+  // Wind speed is the last field read, and only with its ";".
+  EXPECT_EQ(ParseClimateRow("2;3;4;5;x;x;x;x;x;100;200;3", before, ',').wind, 4);
+  EXPECT_EQ(ParseClimateRow("2;3;4;5;x;x;x;x;x;100;200;3;x", before, ',').wind, 3);
   EXPECT_EQ(ParseClimateRow("2,5;4,5;1", before, ',').day, 2);  // a half to the even neighbour
 }
 
