@@ -12,6 +12,8 @@
 namespace calculators {
 namespace {
 
+constexpr int kCurtainWallKind = 20;  // "lehký obvodový plášť" of the 2011 list
+
 void RefuseColdStore(vbf::Runtime& rt, const std::string& message) {
   rt.host().beep();
   rt.host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
@@ -22,7 +24,7 @@ template <class Dialog>
 std::optional<RequiredUAnswer> ShowRequiredU(vbf::Runtime& rt, char separator, bool czech, const char* key,
                                              std::optional<RequiredUKind> kind, const std::string& interior_design,
                                              const std::string& interior, shell::ShellState& state,
-                                             int fallback_kind) {
+                                             int fallback_kind, const std::string* glazed_share = nullptr) {
   Dialog dialog(rt, separator, czech);
   dialog.shellState = &state;
   shell::RestoreFormPosition(dialog, key, state.placement());
@@ -30,6 +32,7 @@ std::optional<RequiredUAnswer> ShowRequiredU(vbf::Runtime& rt, char separator, b
   const RequiredUKind chosen = kind.value_or(RequiredUKind{fallback_kind, -1});
   dialog.cmbTyp.setListIndex(chosen.position);
   if (chosen.option >= 0) dialog.optE3[chosen.option].setValue(true);
+  if (glazed_share != nullptr) dialog.txtFw.setText(*glazed_share);
   dialog.txtTiM.setText(interior_design);
   dialog.txtTi.setText(interior);
   dialog.show(true);
@@ -87,6 +90,12 @@ std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separ
     return std::nullopt;
   }
   return ShowRequiredU2011(rt, separator, czech, trimmed, interior_design, interior, state, fallback_kind);
+}
+
+void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
+                              const std::string& temperature, shell::ShellState& state) {
+  (void)ShowRequiredU<frmUrq_Urc>(rt, separator, czech, "frmUrq_Urc", RequiredUKind{kCurtainWallKind, -1},
+                                  temperature, temperature, state, kCurtainWallKind, &glazed_share);
 }
 
 }  // namespace calculators

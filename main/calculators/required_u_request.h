@@ -50,4 +50,10 @@ struct RequiredUAnswer {
                                                                   shell::ShellState& state,
                                                                   int fallback_kind);
 
+// The same window opened from the curtain-wall-type page: on the curtain-wall kind with the page's
+// share of glazing (text in % as the page gives it) and `temperature` in both temperature fields. The
+// page takes nothing back; the window is placed and remembers its position like the others.
+void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
+                              const std::string& temperature, shell::ShellState& state);
+
 }  // namespace calculators

@@ -579,6 +579,9 @@ TEST_F(CurtainWallTypePageTest, TheRequiredValuesFollowTheCodeAndAreMarkedWhenLe
   EXPECT_EQ(share, "25,0");
   EXPECT_EQ(row, 20);
   EXPECT_EQ(p.txtUN[0].text(), "1,50");
+  // Wherever the window was left, it opens there next time.
+  EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", "<none>"), "<none>");
+  EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Top", "<none>"), "<none>");
   ASSERT_TRUE(p.unload());
 }
 

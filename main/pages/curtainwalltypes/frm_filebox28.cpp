@@ -3,7 +3,7 @@
 
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "common/placement/window_placement.h"
 #include "main/ui/number_pattern.h"
 #include "main/shell/window_placement.h"
@@ -331,14 +331,9 @@ void frmFilebox28::showUsedState() {
 void frmFilebox28::ShowRequiredU() {
   const char sep = services().decimalSeparator();
   const double atr = number(2), area = number(2) + number(3);
-  calculators::frmUrq_Urc dialog(runtime(), sep);
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  dialog.cmbTyp.setListIndex(20);  // the curtain-wall row
-  dialog.txtFw.setText(PatternText(area > 0 ? 100 * atr / area : 100, 1, 1, sep));
-  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
-  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
-  dialog.show(true);
-  if (dialog.loaded()) (void)dialog.unload();
+  calculators::ShowCurtainWallRequiredU(runtime(), sep, services().shell.IsCzechVariant,
+                                        PatternText(area > 0 ? 100 * atr / area : 100, 1, 1, sep),
+                                        PatternText(20, 1, 1, sep), services().shell);
 }
 
 }  // namespace pages
