@@ -35,6 +35,9 @@ void OpenMonthlyShares(frmFilebox2& page, int button) {
   auto& count = page.ctl<vbf::ComboBox>("cmbPocetSoustav", v.count);
   auto share = [&](int s) -> vbf::TextBox& { return page.ctl<vbf::TextBox>("txtNumber", v.shares[static_cast<std::size_t>(s)]); };
   const int n = count.listIndex();
+  // The hourglass over the zone page while the dialog is filled and shown, the normal pointer back as
+  // soon as it was confirmed or closed.
+  page.setMousePointer(vbf::kHourglassPointer);
   zonedialogs::frmFilebox19 dialog(page.runtime(), sep,
                                    {v.kind, [&count] { return count.listIndex() + 1; },
                                     {share(0).text(), share(1).text(), share(2).text()},
@@ -49,6 +52,7 @@ void OpenMonthlyShares(frmFilebox2& page, int button) {
   dialog.chkVymenik.setValue(static_cast<int>(std::nearbyint(common::TextToNumber(grid.textMatrix(1, 13), sep))) == 1 ? 1 : 0);
   calculators::RememberPosition(dialog, "FB19", &page.services().shell);
   dialog.show(true);
+  page.setMousePointer(0);
   if (!dialog.confirmed()) {  // closed by its close box: the zone keeps its shares
     if (dialog.loaded()) (void)dialog.unload();
     return;

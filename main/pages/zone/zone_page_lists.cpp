@@ -156,7 +156,7 @@ void ZoneSourceLists::fillSystems(SystemWithTanks kind, const std::array<ListLin
     page_.ctl<vbf::CommandButton>("cmdEditTZB", v.firstList + s).setEnabled(false);
     page_.ctl<vbf::CommandButton>("cmdVymazatTZB", v.firstAdd + s).setEnabled(false);
   }
-  MarkSystemTabs(kind);
+  markSystemTabs(kind);
   page_.ShowCogenerationSettings();
 }
 
@@ -225,29 +225,28 @@ void ZoneSourceLists::FillVentilationList() {
 
 void ZoneSourceLists::FillHumidifierList() {
   fillDevices(9, HumidifierLines(page_.ctl<vbf::Grid>("grdTZB", 1), page_.services().decimalSeparator()), 4, 9, 4);
-  MarkHumidityTabs();
+  MarkHumidificationTab();
+  MarkDehumidificationTab();
 }
 
 void ZoneSourceLists::FillDehumidifierList() {
   fillDevices(10, DehumidifierLines(page_.ctl<vbf::Grid>("grdTZB", 1), page_.services().decimalSeparator()), 5, 10, 5);
-  MarkHumidityTabs();
+  MarkHumidificationTab();
+  MarkDehumidificationTab();
 }
 
-void ZoneSourceLists::MarkSystemTabs(SystemWithTanks kind) {
+void ZoneSourceLists::markSystemTabs(SystemWithTanks kind) {
   const KindView& v = ViewOf(kind);
   auto& tabs = page_.ctl<vbf::TabControl>("SSTab1", v.systemTabs);
   for (int i = 0; i < 3; ++i)
     tabs.setTabPicture(i, tabs.tabEnabled(i) && list(v.firstList + i).itemCount() == 0 ? WarningPicture() : "");
 }
 
-void ZoneSourceLists::MarkHumidityTabs() {
-  auto& tabs = page_.ctl<vbf::TabControl>("SSTab1", 3);
-  const std::pair<const char*, int> gates[] = {{"chkZvlhcovani", 9}, {"chkOdvlhcovani", 10}};
-  for (int tab = 0; tab < 2; ++tab) {
-    const auto& [gate, index] = gates[tab];
-    const bool empty = page_.ctl<vbf::CheckBox>(gate).value() == 1 && list(index).itemCount() == 0;
-    tabs.setTabPicture(tab, empty ? WarningPicture() : "");
-  }
+// Tab 0 humidification, tab 1 dehumidification of SSTab1(3), each behind its zone's check box.
+void ZoneSourceLists::markHumidityTab(int tab) {
+  const bool on = page_.ctl<vbf::CheckBox>(tab == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() == 1;
+  const bool empty = on && list(9 + tab).itemCount() == 0;
+  page_.ctl<vbf::TabControl>("SSTab1", 3).setTabPicture(tab, empty ? WarningPicture() : "");
 }
 
 void ZoneSourceLists::ShowVentilationDeviceWarning() {

@@ -49,8 +49,13 @@ class ZoneSourceLists {
   // Everything, after a zone was shown or a source or device changed.
   void RefreshAll();
 
-  void MarkSystemTabs(SystemWithTanks kind);
-  void MarkHumidityTabs();
+  // The warning pictures of the tabs of systems in use without a source or device, and the warning
+  // beside a shown ventilation device list that is empty.
+  void MarkHeatingSystemTabs() { markSystemTabs(SystemWithTanks::Heating); }
+  void MarkCoolingSystemTabs() { markSystemTabs(SystemWithTanks::Cooling); }
+  void MarkHotWaterSystemTabs() { markSystemTabs(SystemWithTanks::HotWater); }
+  void MarkHumidificationTab() { markHumidityTab(0); }
+  void MarkDehumidificationTab() { markHumidityTab(1); }
   void ShowVentilationDeviceWarning();
 
   // The pictures of the page's tabs: a warning, and shares that were rewritten.
@@ -60,6 +65,8 @@ class ZoneSourceLists {
  private:
   void create();
   void wire();
+  void markSystemTabs(SystemWithTanks kind);
+  void markHumidityTab(int tab);
   void fillSystems(SystemWithTanks kind, const std::array<ListLines, 3>& systems);
   void fillTanks(SystemWithTanks kind);
   void applyTankCountRule(SystemWithTanks kind);

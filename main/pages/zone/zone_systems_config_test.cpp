@@ -68,8 +68,9 @@ TEST_F(ZoneSystemsConfigTest, MonthlySharesGiveDayWeightedAnnualShares) {
   Open();
   page->SSTab3.setTab(2);
   Combo("cmbPocetSoustav", 0).setListIndex(1);  // two heating systems, 50/50 by default
-  host.onModal("frmFilebox19", [](vbf::Form& f) {
+  host.onModal("frmFilebox19", [this](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);
     EXPECT_EQ(d.caption(), "Zadání měsíčních podílů otopných soustav na pokrytí potřeby tepla");
     EXPECT_EQ(d.txtZdroj3[4].text(), "0,0");
     for (int m = 0; m < 12; ++m) d.txtZdroj1[m].setText(m < 6 ? "100" : "0");
@@ -77,6 +78,7 @@ TEST_F(ZoneSystemsConfigTest, MonthlySharesGiveDayWeightedAnnualShares) {
     d.Confirm();
   });
   page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 0).Click();
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(Number(47).text(), "49,6");
   EXPECT_EQ(Number(0).text(), "50,4");
   EXPECT_FALSE(Number(47).enabled());

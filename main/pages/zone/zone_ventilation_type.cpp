@@ -107,7 +107,8 @@ void ShowHumiditySystem(frmFilebox2& page, int k) {
   page.ShowWithCaption("cmbTypSystemuRH", k, on);
   ShowSystemNote(page, 1 + k, !on);
   if (on) ApplyHumidityTreatment(page, k);
-  page.SourceLists().MarkHumidityTabs();
+  page.SourceLists().MarkHumidificationTab();
+  page.SourceLists().MarkDehumidificationTab();
 }
 
 void ShowVentilationInputs(frmFilebox2& page) {
