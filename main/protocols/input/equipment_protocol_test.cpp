@@ -90,29 +90,6 @@ TEST_F(EquipmentTest, AHeatPumpWithValuesByOutdoorTemperatureForHotWaterOnly) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kRow) + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 0,0 kW"), 1);
 }
 
-// Codes are looked up as bytes: one that is no byte ends the writer without a protocol.
-TEST_F(EquipmentTest, AHeatSourceCodeOutsideTheByteRangeLeavesNoProtocol) {
-  struct Case {
-    int16_t carrier, enex;
-    ProtocolOutcome outcome;
-  };
-  const Case cases[] = {{13, 0, ProtocolOutcome::Written},   {14, 255, ProtocolOutcome::Written},
-                        {-1, 0, ProtocolOutcome::Failed},    {256, 0, ProtocolOutcome::Failed},
-                        {0, 256, ProtocolOutcome::Failed},   {0, -3, ProtocolOutcome::Failed}};
-  for (const Case& c : cases) {
-    testsupport::TempDir d;
-    testsupport::TaskBuilder t{d.path(), "Dum"};
-    EquipmentRecord& e = t.add<EquipmentRecordLayout>();
-    e.set_text("Name", "Kotel");
-    e.set_i16("HeatCarrier", c.carrier);
-    e.set_i16("HeatSourceEnexCode", c.enex);
-    t.add<ZoneRecordLayout>().set_text("vyt_Zdroj.Nazev", "Kotel", 0);
-    t.write();
-    EXPECT_EQ(WriteEquipmentProtocol({host, t.base().string(), false, ',', {}}), c.outcome) << c.carrier << " " << c.enex;
-    EXPECT_EQ(std::filesystem::exists(d.path() / "Dum_TZB.out"), c.outcome == ProtocolOutcome::Written) << c.carrier;
-  }
-}
-
 TEST_F(EquipmentTest, TheLowestAndHighestMonthOfTheFanPower) {
   struct Case {
     std::vector<float> months;

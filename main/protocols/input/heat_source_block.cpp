@@ -5,7 +5,6 @@
 #include "common/string_table.h"
 #include "main/protocols/input/equipment_blocks.h"
 #include "main/protocols/input/equipment_names.h"
-#include "main/protocols/input/protocol_frame.h"
 #include "main/protocols/input/protocol_lines.h"
 
 namespace protocols {
@@ -15,13 +14,6 @@ using common::str;
 using common::records::EquipmentRecord;
 
 constexpr int kBoiler = 0, kHeatPump = 1, kCogeneration = 2, kDistrictHeating = 3;
-
-// The carrier and ENEX codes are looked up as bytes; a stored code that is no byte is an arithmetic
-// fault that ends the writer (no protocol), not a blank value.
-int ByteCode(int code) {
-  if (code < 0 || code > 255) throw ProtocolFault("an equipment code is out of the byte range");
-  return code;
-}
 
 void EfficiencyLines(ProtocolText& t, const EquipmentRecord& e, int type, int use) {
   const bool heating = use != 1;
@@ -82,11 +74,10 @@ void WriteHeatSourceBlock(ProtocolText& t, const EquipmentRecord& e) {
     EfficiencyLines(t, e, type, use);
   }
   t.Line(rtf::kGap3Row);
-  const int carrier = e.i16("HeatCarrier");
-  WriteCarrierLines(t, {carrier == 13, e.text("HeatCarrierName"), carrier == 13 ? carrier : ByteCode(carrier),
+  WriteCarrierLines(t, {e.i16("HeatCarrier") == 13, e.text("HeatCarrierName"), e.i16("HeatCarrier"),
                         e.f32("HeatCarrierPrimaryFactor"), e.f32("HeatCarrierCo2Factor")});
   t.Line(rtf::kGap3Row);
-  t.Line(EquipmentRow(29235, HeatSourceEnexName(ByteCode(e.i16("HeatSourceEnexCode")))));
+  t.Line(EquipmentRow(29235, HeatSourceEnexName(e.i16("HeatSourceEnexCode"))));
   if (type == kHeatPump) {
     t.Line(rtf::kGap3Row);
     if (e.f32("UsePerformanceCurves") == 1.0f) {
