@@ -34,6 +34,11 @@ void frmSelRef::wire() {
     optE1[1].setValue(false);
     hide();
   };
+  // Closing through the title bar cancels like Storno: no option left selected, so nothing is written.
+  CloseBoxQuery += [this](bool&) {
+    optE1[0].setValue(false);
+    optE1[1].setValue(false);
+  };
   // A temperature takes number keys only and leaves its box as the number it reads as.
   txtNumber.wire([this](vbf::TextBox& box) {
     calculators::NumberFieldRules rules;

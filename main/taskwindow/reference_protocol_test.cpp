@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "main/calculators/frm_csn_te.h"
 #include "main/taskwindow/mdichild_hestu.h"
@@ -188,10 +189,16 @@ TEST_F(ReferenceProtocolTest, DialogChoiceIsWrittenAndShown) {
 TEST_F(ReferenceProtocolTest, CancelWritesNothingAndKeepsTheEarlierProtocol) {
   WriteResults();
   Write(base() + "REF", "earlier");
-  host.onModal("frmSelRef", [](vbf::Form& form) { vbf::ui::click(dynamic_cast<frmSelRef&>(form).cmdZrus); });
-  WriteReferenceBuildingProtocol(*window);
-  EXPECT_EQ(Read(base() + "REF"), "earlier");
-  EXPECT_TRUE(started.empty());
+  const std::function<void(vbf::Form&)> cancels[] = {
+      [](vbf::Form& form) { vbf::ui::click(dynamic_cast<frmSelRef&>(form).cmdZrus); },
+      [](vbf::Form& form) { vbf::ui::closeBox(form); },  // the title bar's close box is a cancel too
+  };
+  for (const auto& cancel : cancels) {
+    host.onModal("frmSelRef", cancel);
+    WriteReferenceBuildingProtocol(*window);
+    EXPECT_EQ(Read(base() + "REF"), "earlier");
+    EXPECT_TRUE(started.empty());
+  }
 }
 
 TEST_F(ReferenceProtocolTest, UnusableResultsAreRefusedWithTheirMessages) {
