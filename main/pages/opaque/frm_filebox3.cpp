@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
@@ -140,6 +141,8 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   wireFields();
   wireTools();
   Load += [this] {
+    // The frame around the change choice follows the combo box's height at the screen's dpi.
+    Shape5[5].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     showingRecord_ = true;
     warnMissingDimensions_ = true;
     LoadPageWidth();

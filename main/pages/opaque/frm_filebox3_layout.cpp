@@ -62,7 +62,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmdB1", -1, 3825, 5400, 135, 315, -1},
     ControlPlacement{"Label1", -1, 120, 5820, 3000, 255, -1},
     ControlPlacement{"cmbMenenaKce", -1, 3180, 5790, 4440, 315, -1},
-    ControlPlacement{"Shape5", 5, 60, 5745, 7620, 405, -1},
+    ControlPlacement{"Shape5", 5, 60, 5775, 7620, 339, -1},
     ControlPlacement{"Label79", -1, 120, 6210, 3000, 255, -1},
     ControlPlacement{"cmbTyp", -1, 120, 6480, 7500, 315, -1},
     ControlPlacement{"cmdTemper", -1, 7650, 6480, 330, 315, -1},

@@ -87,6 +87,16 @@ TEST_F(OpaquePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
       ASSERT_EQ(after[i].bytes()[b], before[i].bytes()[b]) << "record " << i << " byte " << b;
 }
 
+TEST_F(OpaquePageTest, TheChangeChoiceFrameFollowsTheScreenResolution) {
+  for (const auto& [dpi, height] : {std::pair{72, 339}, std::pair{110, 325}, std::pair{144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(opaqueFile());
+    EXPECT_EQ(page->Shape5[5].height(), height) << dpi;
+    EXPECT_TRUE(page->unload());
+    page.reset();
+  }
+}
+
 TEST_F(OpaquePageTest, TheListShowsEachConstruction) {
   Open(opaqueFile());
   const vbf::ListItem& wall = page->skeleton().list.item(1);
