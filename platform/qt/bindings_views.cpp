@@ -465,6 +465,15 @@ public:
             if (!pulling() && row < g_().rows() && col < g_().cols())
                 act([this, row, col] { vbf::ui::clickCell(g_(), row, col); });
         });
+        // The cell under the pointer is the current one, as after its click, before the grid hears of
+        // the double click (a handler edits the value of the current cell).
+        QObject::connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+            if (pulling() || row >= g_().rows() || col >= g_().cols()) return;
+            act([this, row, col] {
+                if (g_().row() != row || g_().col() != col) vbf::ui::clickCell(g_(), row, col);
+                vbf::ui::dblClick(g_());
+            });
+        });
     }
 
 protected:

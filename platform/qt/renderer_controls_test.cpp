@@ -357,6 +357,31 @@ TEST_F(RendererControlsTest, ANarrowGridColumnShowsAThreeDigitValueWhole) {
     EXPECT_LT(inkRuns(shot, shorter), glyphs);
 }
 
+// A double click on a cell makes it the current cell and reaches the grid's DblClick, where a
+// handler edits the value of the current cell.
+TEST_F(RendererControlsTest, ADoubleClickOnAGridCellReachesTheGridAtThatCell) {
+    frmPrubeh f(rt);
+    f.grdHodiny.setRows(4);
+    f.grdHodiny.setCols(2);
+    for (int r = 0; r < 4; ++r) f.grdHodiny.setRowHeight(r, 240);
+    int clickedRow = -1;
+    f.grdHodiny.DblClick += [&f, &clickedRow] { clickedRow = f.grdHodiny.row(); };
+    f.show();
+    renderer.syncAll();
+    auto* table = dynamic_cast<QTableWidget*>(renderer.widgetOf(f.grdHodiny));
+    ASSERT_NE(table, nullptr);
+    const QPointF at = table->visualRect(table->model()->index(2, 1)).center();
+    QWidget* viewport = table->viewport();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    EXPECT_EQ(clickedRow, 2);
+    EXPECT_EQ(f.grdHodiny.col(), 1);
+}
+
 // The box around the ink of a strip of an image (empty when there is none).
 QRect inkBox(const QImage& image, const QRect& area) {
     QRect box;

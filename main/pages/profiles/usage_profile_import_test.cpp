@@ -142,10 +142,18 @@ TEST_F(UsageProfileImportTest, TheChosenProfileReplacesTheShownOne) {
   EXPECT_EQ(p.txtString.text(), "Škola");
   EXPECT_EQ(p.chkUsed.value(), 1);
   EXPECT_EQ(p.Number(21).text(), "21,0");
-  // Storno changes nothing.
+  // "|" is refused in the name list; Storno leaves every list without a row and changes nothing.
   host.expectFileDialog(source.string());
-  host.onModal("frmVyberProfil", [](vbf::Form& f) {
-    vbf::ui::click(dynamic_cast<favourites::frmVyberProfil&>(f).cmdNavrat);
+  host.onModal("frmVyberProfil", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmVyberProfil&>(f);
+    vbf::ui::choose(d.Combo5, 1);
+    const int beeps = host.beeps();
+    vbf::ui::type(d.Combo1, "|");
+    EXPECT_EQ(host.beeps(), beeps + 1);
+    EXPECT_EQ(d.Combo1.listIndex(), 1);
+    vbf::ui::click(d.cmdNavrat);
+    for (const vbf::ComboBox* list : {&d.Combo1, &d.Combo2, &d.Combo3, &d.Combo4, &d.Combo5})
+      EXPECT_EQ(list->listIndex(), -1);
   });
   p.Number(21).setText("19,0");
   vbf::ui::click(p.cmdImportKalorin);

@@ -196,6 +196,13 @@ void frmDirectPV::EditHour(int hour) {
 }
 
 void frmDirectPV::DrawAnnualProductionChart() {
+  // Reading and drawing the 8,760 hours takes a moment: the hourglass shows until the chart stands.
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  drawChart();
+  runtime().setMousePointer(0);
+}
+
+void frmDirectPV::drawChart() {
   draw::Canvas& canvas = Picture1.canvas();
   canvas.setBackColor(draw::rgb(255, 255, 255));
   canvas.cls();

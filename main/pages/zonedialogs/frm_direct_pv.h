@@ -58,6 +58,7 @@ class frmDirectPV : public vbf::Form {
 
  private:
   void scaleKilowattHours();
+  void drawChart();
   char separator_;
   shell::ShellState* shell_;
 };
