@@ -96,13 +96,15 @@ SourceTable EnteredOrMainSources(Names name, Types type, Shares share) {
 }
 
 // Hot water: entered shares, the first source covering the system, or the temperature step of each
-// source (from the cold water, or from the output temperature of the source before it).
+// source (from the cold water, or from the output temperature of the source before it in the same
+// system: a system whose earlier sources have no step starts from the cold water, never from the
+// water of another system).
 SourceTable HotWaterSources(const ZoneRecord& r) {
   SourceTable t{};
   const float rise = r.f32("tv_TTeple") - r.f32("tv_TStudene");
-  float start_of_next = 0.0f;  // output temperature of the last source with a temperature step
-  float value = 0.0f;          // a share type the zone page never stores repeats the value before it
+  float value = 0.0f;  // a share type the zone page never stores repeats the value before it
   for (int k = 0; k < 3; ++k) {
+    float start_of_next = r.f32("tv_TStudene");  // output temperature of the system's last source with a step
     for (int j = 0; j < 3; ++j) {
       const std::size_t e = at_system(k, j);
       if (r.text("tv_Zdroj.Nazev", e).empty()) {
@@ -112,7 +114,7 @@ SourceTable HotWaterSources(const ZoneRecord& r) {
           case 0: value = r.f32("tv_PodilZdroje", e); break;
           case 2: value = j == 0 ? 100.0f : 0.0f; break;
           case 1: {
-            const float from = j == 0 ? r.f32("tv_TStudene") : start_of_next;
+            const float from = start_of_next;
             const float to = r.f32("tv_RozmeziDo", e);
             value = rise > 0.0f ? static_cast<float>((static_cast<double>(to) - from) * 100.0 / rise) : 0.0f;
             start_of_next = to;

@@ -102,6 +102,18 @@ TEST_F(SystemSharesTest, HotWaterTemperatureStepsAndPresenceByExtraEnergyAlone) 
   auto t = run(zone);
   EXPECT_EQ(span(t, 1, 40, 51), "100;33,33333;44,44444;22,22222;0;0;0;0;0;0;0;0");
 
+  // A second system whose first source is unnamed: its second source heats from the cold water, not
+  // from the water of the first system.
+  zone.set_u8("tv_PocetSoustav_idx", 1);
+  zone.set_f32("tv_PodilSoustavy", 70, 0);
+  zone.set_f32("tv_PodilSoustavy", 30, 1);
+  zone.set_text("tv_Zdroj.Nazev", "Kotel", at_system(1, 1));
+  zone.set_u8("tv_TypPodiluZdroju", 1, at_system(1, 1));
+  zone.set_f32("tv_RozmeziDo", 40, at_system(1, 1));
+  t = run(zone);
+  EXPECT_EQ(span(t, 1, 44, 47), "30;0;66,66666;0");
+
+  zone.set_u8("tv_PocetSoustav_idx", 0);
   zone.set_f32("tv_TTeple", 10);  // no temperature rise: every step is 0 (still present by the extra energy)
   zone.set_f32("tv_ObjemTV", 3, 0);
   t = run(zone);
