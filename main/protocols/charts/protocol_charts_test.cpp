@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "main/protocols/charts/climate_charts.h"
 #include "main/protocols/charts/energy_charts.h"
 #include "main/protocols/charts/main_protocol_charts.h"
+#include "main/protocols/charts/solar_charts.h"
 #include "main/protocols/charts/year_chart_frame.h"
 #include "main/protocols/charts/zone_charts.h"
 #include "main/protocols/charts/charts_test_fixture.h"
@@ -210,6 +212,41 @@ TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
   ASSERT_TRUE(charts::DrawRadiationChart(radiation, dir.path() / "common.csv", ','));
   EXPECT_TRUE(Drew(radiation, "difúzní složka"));
   EXPECT_TRUE(Drew(radiation, "175"));  // the largest global radiation: 117 diffuse + 58 direct
+}
+
+// A solar chart whose values never leave the sentinels stops after the grid and the axes: the picture
+// still goes into the protocol, without value labels, series or closing outline. Ranges that do
+// leave them: an all-zero daily series gives [0, 0.2] from 0, else [-0.2, 0.2].
+TEST(SolarCharts, SentinelValuesLeaveTheFrameAndZeroSeriesAreWidened) {
+  using platform::draw::LineOp;
+  const auto coloured_lines = [](const Canvas& canvas) {
+    int n = 0;
+    for (const auto& op : canvas.displayList().ops)
+      if (const auto* l = std::get_if<LineOp>(&op); l && l->color != charts::kBlack && l->color != charts::kGridGrey) ++n;
+    return n;
+  };
+  std::array<float, 8760> hourly{};
+  hourly.fill(10000);
+  Canvas stopped;
+  ASSERT_TRUE(charts::DrawHourlyProductionChart(stopped, hourly, charts::kSystemHourlyColor, ','));
+  EXPECT_TRUE(Drew(stopped, "365"));
+  EXPECT_FALSE(Drew(stopped, "10000"));
+  EXPECT_EQ(coloured_lines(stopped), 0);
+  std::array<float, 365> daily{};
+  daily.fill(20000);
+  Canvas stopped_daily;
+  ASSERT_TRUE(charts::DrawDailySeriesChart(stopped_daily, daily, charts::kDailyProductionColor, true, ','));
+  EXPECT_TRUE(Drew(stopped_daily, "181"));
+  EXPECT_EQ(coloured_lines(stopped_daily), 0);
+
+  daily.fill(0);
+  for (const bool zero_floor : {true, false}) {
+    Canvas canvas;
+    ASSERT_TRUE(charts::DrawDailySeriesChart(canvas, daily, charts::kDailyProductionColor, zero_floor, ','));
+    EXPECT_TRUE(Drew(canvas, "0,2")) << zero_floor;
+    EXPECT_EQ(Drew(canvas, "-0,2"), !zero_floor);
+    EXPECT_EQ(coloured_lines(canvas), 364);
+  }
 }
 
 }  // namespace

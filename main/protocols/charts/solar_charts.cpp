@@ -1,6 +1,7 @@
 // solar_charts.cpp: the solar protocol charts on the shared year chart frame, without a legend row.
 #include "main/protocols/charts/solar_charts.h"
 
+#include <optional>
 #include <vector>
 
 #include "main/protocols/charts/year_chart_frame.h"
@@ -23,14 +24,24 @@ void DrawPlainFrame(Canvas& canvas, const ValueRange& range, std::string_view ma
   canvas.setDrawWidth(1);
 }
 
+// The frame up to the value range. A range that never left its sentinels ends the chart there: the
+// picture keeps the rectangle, the grid and the axes, and the protocol shows it like any other chart.
+std::optional<ValueRange> BeginPlainChart(Canvas& canvas, const RangeScan& scan, float widening, LowerClamp clamp) {
+  BeginChart(canvas);
+  DrawDayAxis(canvas);
+  DrawValueGrid(canvas);
+  return scan.finish(widening, clamp);
+}
+
 // An hourly curve with the axis from 0; only U widens, as L is 0 anyway.
 bool DrawHourlyChart(Canvas& canvas, std::span<const float, 8760> values, Color color, float widening,
                      std::string_view mask, char separator) {
   RangeScan scan(kSentinel, true);
   scan.add(values);
-  const auto range = scan.finish(widening, LowerClamp::Zero);
-  if (!range) return false;
-  DrawPlainFrame(canvas, *range, mask, separator);
+  const auto range = BeginPlainChart(canvas, scan, widening, LowerClamp::Zero);
+  if (!range) return true;
+  DrawValueLabels(canvas, *range, mask, separator);
+  canvas.setDrawWidth(1);
   DrawHourlyCurve(canvas, *range, values, color);
   CloseChart(canvas);
   return true;
@@ -83,9 +94,10 @@ bool DrawDailySeriesChart(Canvas& canvas, std::span<const float, 365> values, Co
                           char separator) {
   RangeScan scan(kSentinel, true);
   scan.add(values);
-  const auto range = scan.finish(0.2f, zero_floor ? LowerClamp::Zero : LowerClamp::None);
-  if (!range) return false;
-  DrawPlainFrame(canvas, *range, "##0.0", separator);
+  const auto range = BeginPlainChart(canvas, scan, 0.2f, zero_floor ? LowerClamp::Zero : LowerClamp::None);
+  if (!range) return true;
+  DrawValueLabels(canvas, *range, "##0.0", separator);
+  canvas.setDrawWidth(1);
   for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, color);
   CloseChart(canvas);
   return true;

@@ -14,7 +14,8 @@ namespace charts {
 inline constexpr platform::draw::Color kSystemHourlyColor = platform::draw::rgb(134, 156, 56);
 inline constexpr platform::draw::Color kDailyProductionColor = platform::draw::rgb(86, 107, 11);
 
-// Hourly values (Wh) with the axis from 0; false when no value lies within the chart's sentinels.
+// Hourly values (Wh) with the axis from 0. Values that never leave the chart's sentinels leave only the
+// frame, the grid and the axes; these charts always give a picture to embed (true).
 bool DrawHourlyProductionChart(platform::draw::Canvas& canvas, std::span<const float, 8760> values,
                                platform::draw::Color color, char decimal_separator);
 // Daily values (kWh/day), day k at the end of its interval; the axis from 0 when `zero_floor`.
