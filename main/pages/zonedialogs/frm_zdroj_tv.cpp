@@ -73,7 +73,16 @@ frmZdrojTV::frmZdrojTV(vbf::Runtime& rt, DialogEnvironment env)
   SetupSource(kHotWaterSourceDialogLayout);
   LockHeatSourceDisplay();
   HideDesignHidden();
+  // Only the shares of the further sources and the starts of the further ranges are the user's: the
+  // first share and row 0's range follow from the others and the zone, every range ends where the next
+  // one starts (or at the zone's hot-water temperature); their labels show that as well.
   for (int i : {3, 4, 7, 9}) txtNumbT[i].setEnabled(false);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label10[0], &Label20[0], &Label50[0], &Label60[0], &Label70[0]})
+    c->setEnabled(false);
+  for (int k = 0; k < 3; ++k) {
+    Label80[k].setEnabled(false);
+    Label90[k].setEnabled(false);
+  }
   for (int k : {1, 2})
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label60[k], &Label80[k], &Label90[k], &txtNumbT[kFrom[k]],
                                                                &txtNumbT[kTo[k]]})

@@ -93,6 +93,38 @@ TEST_F(SourceDialogEdges, MainAndSupplementaryChecksTheOutputBeforeTheChoice) {
   EXPECT_EQ(d.chkPouzit.value(), 0);
 }
 
+// The hot-water list: sources whose use includes hot water with the hot-water value of their type
+// (none tested for an unknown type), a blank name by its record number among all records, and the
+// later of two same-named entries preselected; row 0 and the range ends are shown as not the user's.
+TEST_F(SourceDialogEdges, HotWaterSourcesListedAndTheEditedOnePreselected) {
+  std::vector<EquipmentRecord> types{HeatSource("Topeni", 0, 0, 90), HeatSource("Kotel TV", 0, 1, 90),
+                                     HeatSource("", 0, 2, 90),       HeatSource("TC", 1, 2, 0),
+                                     HeatSource("KVET", 2, 1, 90),   HeatSource("KVET TV", 2, 2, 90),
+                                     HeatSource("Odd", 7, 1, 0),     ColdSource("Chiller", 3, 3.2f),
+                                     HeatSource("Dalkove", 3, 1, 0), HeatSource("Kotel TV", 3, 2, 85)};
+  types[5].set_f32("ChpHeatEfficiencyDhw", 80);
+  WriteEquipmentFile(base_ + "DT5", types);
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.adding = false;
+  r.count = 1;
+  r.slot = 1;
+  r.editedName = " Kotel TV ";
+  r.systemNames = {"Kotel TV", "", ""};
+  d.Present(r);
+  d.show();
+  std::vector<std::string> listed;
+  for (int i = 0; i < d.cmbZdroj.listCount(); ++i) listed.push_back(d.cmbZdroj.list(i));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Kotel TV", "Zařízení č. 3", "KVET TV", "Odd", "Kotel TV"}));
+  EXPECT_EQ(d.cmbZdroj.listIndex(), 4);
+  EXPECT_TRUE(d.cmdOK.enabled());
+  for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{&d.Label10[0], &d.Label20[0], &d.Label50[0],
+                                                                         &d.Label60[0], &d.Label70[0], &d.Label80[1], &d.Label90[2]})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_TRUE(d.Label60[1].enabled());
+  EXPECT_TRUE(d.field(6).enabled());
+}
+
 TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
   frmZdrojTV d(rt, env());
   SourceRequest r;
