@@ -440,7 +440,7 @@ TEST_F(ZoneHourlyTabTest, DayCourseButtonsFollowTheAnnualValues) {
   for (const HourChartButton& b : kHourChartButtons) {
     const auto& button = page->ctl<vbf::CommandButton>(std::string(b.button));
     EXPECT_TRUE(button.caption().empty()) << b.button;
-    EXPECT_TRUE(button.picture().ends_with("KATHOUR.bmp")) << b.button;
+    EXPECT_TRUE(button.picture().ends_with("ZOOM.bmp")) << b.button;
     EXPECT_TRUE(std::filesystem::exists(button.picture())) << button.picture();
     EXPECT_EQ(button.toolTipText(), "Zobrazit průběh pro konkrétní den") << b.button;
   }
