@@ -311,6 +311,15 @@ void drawItemIncluded(Canvas& c) {
   c.setDrawWidth(1);
 }
 
+// A magnifying glass: the zone page's buttons that show a quantity's course over a day.
+void drawMagnifier(Canvas& c) {
+  filledCircle(c, 6, 6, 4.5, kInk, kSky);
+  c.line(4, 4, 5, 3, kPaper);
+  c.setDrawWidth(2);
+  c.line(9.5, 9.5, 13.5, 13.5, kInk);
+  c.setDrawWidth(1);
+}
+
 void drawItemExcluded(Canvas& c) {
   c.fillBox(3, 3, 12, 12, kPaper);
   c.box(3, 3, 12, 12, kGrey);
@@ -538,7 +547,9 @@ constexpr ToolbarImage kImages[] = {
     {"ZONEOFF", drawZoneExcluded},
     // the unheated-space page's items, in and out of the calculation
     {"INCLUDED", drawItemIncluded},
-    {"EXCLUDED", drawItemExcluded}};
+    {"EXCLUDED", drawItemExcluded},
+    // the zone page's day-course buttons
+    {"ZOOM", drawMagnifier}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

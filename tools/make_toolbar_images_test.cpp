@@ -60,6 +60,8 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "ZONEOK.bmp",  "ZONEINC.bmp", "ZONEERR.bmp", "ZONEOFF.bmp",
                                           // the unheated-space page's items
                                           "INCLUDED.bmp", "EXCLUDED.bmp",
+                                          // the zone page's day-course buttons
+                                          "ZOOM.bmp",
                                           // the task window's tree
                                           "BUILDING.bmp", "VOLUME.bmp", "ZONEPLAN.bmp", "NOTICE.bmp",
                                           "PROBLEM.bmp", "RESULTS.bmp", "TI.bmp",       "VENT.bmp",

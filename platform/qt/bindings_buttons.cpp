@@ -1,6 +1,7 @@
 // bindings_buttons.cpp: check boxes (grey = partially checked), option buttons (the runtime keeps
 // the group: Qt's own exclusivity is off) and command buttons. Check boxes and option buttons wrap
 // a caption that does not fit one line, as the classic controls do, and take a click anywhere.
+#include <QBitmap>
 #include <QCheckBox>
 #include <QLabel>
 #include <QResizeEvent>
@@ -118,12 +119,25 @@ protected:
     void pullOwn(std::string_view) override {
         button_->setText(qs(b_().caption()));
         button_->setDefault(b_().isDefault());  // Enter itself goes through the runtime
-        if (!b_().picture().empty()) button_->setIcon(QIcon(qs(b_().picture())));
+        if (b_().picture() != shownPicture_) {
+            shownPicture_ = b_().picture();
+            button_->setIcon(pictureIcon(shownPicture_));
+        }
     }
 
 private:
+    // A button's picture is a bitmap whose magenta is transparent, as the toolbars' pictures.
+    static QIcon pictureIcon(const std::string& path) {
+        if (path.empty()) return {};
+        QPixmap picture(qs(path));
+        if (picture.isNull()) return {};
+        picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
+        return QIcon(picture);
+    }
+
     [[nodiscard]] vbf::CommandButton& b_() const { return model<vbf::CommandButton>(); }
     QPushButton* button_;
+    std::string shownPicture_;
 };
 
 }  // namespace

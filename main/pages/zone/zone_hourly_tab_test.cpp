@@ -17,6 +17,7 @@
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_hour_charts.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "common/records/record_file.h"
 #include "platform/forms/grid.h"
@@ -435,6 +436,14 @@ TEST_F(ZoneHourlyTabTest, DayCourseButtonsFollowTheAnnualValues) {
   WriteTask(false);
   Open();
   const auto enabled = [this](const char* button) { return page->ctl<vbf::CommandButton>(button).enabled(); };
+  // All eleven are the same small picture button with the same tip.
+  for (const HourChartButton& b : kHourChartButtons) {
+    const auto& button = page->ctl<vbf::CommandButton>(std::string(b.button));
+    EXPECT_TRUE(button.caption().empty()) << b.button;
+    EXPECT_TRUE(button.picture().ends_with("ZOOM.bmp")) << b.button;
+    EXPECT_TRUE(std::filesystem::exists(button.picture())) << button.picture();
+    EXPECT_EQ(button.toolTipText(), "Zobrazit průběh pro konkrétní den") << b.button;
+  }
   auto& ventilation = page->ctl<vbf::ComboBox>("cmbTypVetrani");
   ventilation.setListIndex(1);  // forced only
   Box("txtNum", 10).setText("0.5");

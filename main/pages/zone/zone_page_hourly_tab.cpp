@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_hour_charts.h"
@@ -32,7 +33,8 @@ void frmFilebox2::createHourlyTab() {
     // Beside its annual value, on the page of that field.
     vbf::Control* page = ctl<vbf::Control>("txtNum", kHourChartButtonPlaces[k].txtNum).container();
     t.chartButtons[k] = std::make_unique<vbf::CommandButton>(*this, std::string(kHourChartButtonPlaces[k].button), page);
-    t.chartButtons[k]->setCaption("…");
+    // The magnifier that the page's note (text 20048) points to.
+    t.chartButtons[k]->setPicture(common::ToolbarPicturePath("ZOOM.bmp"));
     t.chartButtons[k]->setToolTipText(text(19667));
     t.chartButtons[k]->setEnabled(false);
   }
