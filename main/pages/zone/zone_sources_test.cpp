@@ -175,8 +175,10 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
   devices.setTextMatrix(7, 1, "Odvlhčovač");
   devices.setTextMatrix(7, 2, "100");
   page->StoreCurrentForm();
+  host.screenInfo().dpi = 120;
   host.onModal("frmZdrojOdvlhc", [this](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
+    EXPECT_EQ(d.Shape5_0[0].height(), 315);  // the mark round the list follows the screen
     EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "1. zařízení:|Přidávané zařízení:");
     d.cmbZdroj.setListIndex(0);  // the zone's own
     host.expectMsgBox(vbf::Contains("je již v zóně použit"), vbf::MsgResult::OK);

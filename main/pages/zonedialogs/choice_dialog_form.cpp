@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/dialogs/field_help.h"
@@ -42,6 +43,8 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   shares_.Wire(runtime().host(), {0, 1, 2}, [this](int i) { ShareChanged(i); });
   InitialState();
   Load += [this] {
+    // The mark round the source list follows the screen's resolution, as the list's height does.
+    Shape5_0[0].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     vbf::SetComboDropDownRows(cmbZdroj, 20);
     InitDialogControls();
     FillSourceList();

@@ -36,7 +36,6 @@ void SourceDialogForm::SetupSource(const vbf::FormLayout& layout) {
   // The marks round the lists follow the screen's resolution, as the lists' heights do.
   Load += [this] {
     const vbf::Twips h = placement::FrameShapeHeight(runtime().host().screen().dpi);
-    Shape5_0[0].setHeight(h);
     for (int k : {1, 2}) Shape5[k].setHeight(h);
   };
   calculators::WireNumberField(runtime().host(), txtNumb5[5], separator(),
