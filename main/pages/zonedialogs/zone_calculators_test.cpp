@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "main/pages/zonedialogs/frm_c.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
 #include "main/pages/zonedialogs/frm_kapacita.h"
@@ -21,6 +23,7 @@ namespace zonedialogs {
 namespace {
 
 using vbf::Contains;
+using vbf::Text;
 using vbf::Title;
 
 class ZoneCalculatorsTest : public testsupport::HeadlessTest {};
@@ -340,6 +343,27 @@ TEST_F(ZoneCalculatorsTest, SupplyAirChart) {
   EXPECT_EQ(MonthOfHour(744), 0);
   EXPECT_EQ(MonthOfHour(745), 1);
   EXPECT_EQ(MonthOfHour(8760), 11);
+}
+
+// A climate file that is there but cannot be read (here a pipe): one warning naming the file (not one
+// per keystroke), the legend coloured, no curves, and the fields stay usable and are handed back as typed.
+TEST_F(ZoneCalculatorsTest, SupplyAirChartOfAnUnreadableClimateFile) {
+  testsupport::TempDir dir;
+  const auto climate = dir.path() / "climate.csv";
+  ASSERT_EQ(::mkfifo(climate.c_str(), 0600), 0);
+  host.expectMsgBox(Text("Soubor " + climate.string() + " s klimatickými daty nemá předepsaný formát nebo je poškozen."),
+                    Title("Upozornění"), vbf::Icon{vbf::MsgIcon::Critical});
+  frmVymenik dialog(rt, ',', climate);
+  dialog.load();
+  for (int m = 0; m < 12; ++m) dialog.txtTe[m].setText("1,5");
+  EXPECT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_FALSE(dialog.chartRange().has_value());
+  EXPECT_EQ(dialog.Line1[0].backColor().v, 0x006E00u);  // RGB 0, 110, 0
+  EXPECT_EQ(dialog.Line1[1].backColor().v, 0x5900B3u);  // RGB 179, 0, 89
+  dialog.cmdOK.Click();
+  EXPECT_TRUE(dialog.confirmed());
+  EXPECT_EQ(dialog.txtTe[11].text(), "1,5");
 }
 
 }  // namespace
