@@ -3,6 +3,9 @@
 // their keys.
 #include <gtest/gtest.h>
 
+#include <variant>
+#include <vector>
+
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "platform/forms/keys.h"
@@ -65,6 +68,37 @@ TEST_F(EquipmentDialogsTest, IncompleteCurvesKeepTheDialogOpenAndTheFrameCancels
   EXPECT_TRUE(d.visible());
   ASSERT_TRUE(d.unload());
   EXPECT_FALSE(d.result());
+}
+
+// The curve's segments (drawn 2 px wide) as their end points' y; the bottom line of the chart is the
+// frame's x axis.
+std::vector<double> CurveHeights(const vbf::PictureBox& chart) {
+  std::vector<double> ys;
+  for (const auto& op : chart.canvas().displayList().ops)
+    if (const auto* line = std::get_if<platform::draw::LineOp>(&op); line && line->width == 2)
+      ys.push_back(line->from.y), ys.push_back(line->to.y);
+  return ys;
+}
+
+TEST_F(EquipmentDialogsTest, CurveChartsScaleFromZeroAndDrawEqualValuesOnTheBottomLine) {
+  frmKrivkaTC d(rt, ',', 2);
+  d.Present(PerformanceCurves{});
+  for (int chart = 0; chart < 4; ++chart) EXPECT_TRUE(CurveHeights(d.Picture1[chart]).empty()) << chart;
+  const auto bottom = [&](int chart) {
+    return d.Picture1[chart].canvas().pixelSize().height * 550.0 / 600.0;
+  };
+  for (int i = 6; i < 12; ++i) d.txtVykon[i].setText("4");  // six equal outputs: a flat curve at the bottom
+  const auto flat = CurveHeights(d.Picture1[3]);
+  EXPECT_EQ(flat.size(), 10u);  // five segments
+  for (double y : flat) EXPECT_NEAR(y, bottom(3), 1e-6);
+  // All negative: the top of the chart stays 0, so the highest point (-1) lies below the top line.
+  const char* negative[] = {"-1", "-2", "-3", "-4", "-5", "-6"};
+  for (int i = 0; i < 6; ++i) d.txtCOP[i].setText(negative[i]);
+  const auto ys = CurveHeights(d.Picture1[0]);
+  ASSERT_FALSE(ys.empty());
+  const double height = d.Picture1[0].canvas().pixelSize().height;
+  EXPECT_NEAR(ys.front(), height * (550 - 5 * 500.0 / 6) / 600, 1e-6);  // -1 of a 0..-6 range
+  EXPECT_NEAR(ys.back(), bottom(0), 1e-6);
 }
 
 TEST_F(EquipmentDialogsTest, MonthlyFanPowers) {
