@@ -100,6 +100,46 @@ TEST_F(HourlyCourseEditorTest, AWeekBelongsToOneAtypicalCourseAtMost) {
   EXPECT_EQ(WeekRowText(52), "52. týden v roce (24.12. - 30.12.)");
 }
 
+// The holiday course's switch and its use mode decide what of its calendar the user meets; leaving it
+// frees its weeks for the extraordinary course, and its day list keeps its marks.
+TEST_F(HourlyCourseEditorTest, TheHolidaySwitchAndUseModeShowAndReleaseItsCalendar) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_on = 1;
+  calendar.atypical1_in_use = 1;
+  calendar.atypical2_on = 1;
+  calendar.atypical1_weeks[9] = 1;
+  calendar.atypical1_weekdays[5] = 1;
+  calendar.school_holidays = 1;
+  auto& d = Open({0, 50, false}, calendar);
+  EXPECT_TRUE(d.Frame2[0].visible());
+  d.cmbSvatek.setListIndex(0);
+  EXPECT_FALSE(d.Frame2[0].visible());
+  d.cmbSvatek.setListIndex(1);
+  EXPECT_TRUE(d.Frame2[0].visible());
+  EXPECT_TRUE(d.lstDruhyPrubeh.item(10).ghosted);
+  d.chkPrvniPrubeh.setValue(0);
+  EXPECT_FALSE(d.lstDruhyPrubeh.item(10).ghosted);
+  d.lstDruhyPrubeh.checkItem(d.lstDruhyPrubeh.item(10));  // the freed week can now be taken
+  EXPECT_TRUE(d.lstDruhyPrubeh.item(10).checked);
+  EXPECT_FALSE(d.Frame2[0].visible());
+  EXPECT_FALSE(d.cmbSvatek.visible());
+  EXPECT_EQ(d.chkPrazdniny.value(), 0);
+  EXPECT_FALSE(d.chkPrazdniny.enabled());
+  d.chkPrvniPrubeh.setValue(1);
+  EXPECT_EQ(d.chkSvatky.value(), 1);
+  EXPECT_EQ(d.chkPrazdniny.value(), 0);
+  EXPECT_TRUE(d.chkPrazdniny.enabled());
+  EXPECT_TRUE(d.Frame2[0].visible());
+  EXPECT_TRUE(d.lstPrvniPrubeh_dny.item(6).checked);
+  EXPECT_TRUE(d.lstPrvniPrubeh.item(10).ghosted);  // now taken by the extraordinary course
+  d.chkVsechnyDny[0].setValue(1);
+  EXPECT_FALSE(d.lstPrvniPrubeh_dny.enabled());
+  for (int n = 1; n <= 7; ++n) EXPECT_TRUE(d.lstPrvniPrubeh_dny.item(n).checked) << n;
+  d.chkVsechnyDny[0].setValue(0);
+  EXPECT_TRUE(d.lstPrvniPrubeh_dny.enabled());
+  EXPECT_FALSE(d.lstPrvniPrubeh_dny.item(6).checked);
+}
+
 TEST_F(HourlyCourseEditorTest, OkHandsBackTheFieldsWithHourZeroEqualToHour24AndStornoNothing) {
   main_hourly::OwnCalendarSettings calendar;
   calendar.public_holidays = 1;
