@@ -256,7 +256,7 @@ std::optional<int> FocusRowNumber(std::string_view control, int index) {
   // Controls one per row, carrying their row's control index.
   static constexpr std::string_view kRowIndexed[] = {"txtA",   "txtU",    "txtUN",   "txtFo",    "txtFf",
                                                      "txtFh",  "txtAlfa", "txtUred", "txtG",     "txtFglaz",
-                                                     "txtVazba", "chkVrstva", "txtJmeno"};
+                                                     "txtVazba", "chkVrstva", "txtJmeno", "cmbOrient"};
   // Controls of one group, carrying the item's position 0..9: the offset of their row's area field.
   static constexpr std::pair<std::string_view, int> kPositioned[] = {
       {"txtSirka_i", 0},   {"txtVyska_i", 0},   {"WList_i", 0},    {"txtUrqNK", 0}, {"txtUrcNK", 0},

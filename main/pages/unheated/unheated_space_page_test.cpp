@@ -1180,6 +1180,8 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
                         {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31
                         {&Box("txtPocet_e", 2), 213, false},
                         {&Box("txtFglaz", 212), 213, false},
+                        {&page->combo("cmbOrient", 203), 204, false},  // the orientations: their row too
+                        {&page->combo("cmbOrient", 217), 218, false},
                         // The change lists 11..20 sit on the interior rows 1..10, not on the bridge rows.
                         {&page->combo("cmbMenenaKce", 12), 0, false},
                         {&Box("txtKomentar_NKe", 3), 0, false}};
