@@ -179,7 +179,7 @@ class frmFilebox23 : public TypePage {
   void showStandardSizeCaptions(int kind);
   void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
   void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);
-  void reportQuickChange(int count);
+  void reportQuickChange(int count, int showFlag);
 
   WindowTypeContext context_;
   int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens

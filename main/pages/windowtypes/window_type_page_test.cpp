@@ -636,7 +636,9 @@ TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShows
     vbf::ui::click(d.cmdOK);
   });
   host.expectMsgBox(vbf::Title("Informace"), vbf::Contains("Celkový počet změn: 2\r\nVýměna parametrů kce dokončena."));
+  (void)p.txtNumber[0].setFocus();
   p.QuickChangeWholeWindow();
+  EXPECT_EQ(p.activeControl(), &p.txtString);  // the current type shown again as after an edit
   const auto types = Types();
   EXPECT_FLOAT_EQ(types[0].f32("Uw"), 1.26f);
   for (int i : {1, 2}) {

@@ -129,7 +129,7 @@ void frmFilebox23::ApplyWholeWindowChange(windowtypes::WholeWindowChange change)
   const int count = windowtypes::ApplyWholeWindowChange(types, change);
   writeChangedTypes(types, change.target);
   setHourglass(false);
-  reportQuickChange(count);
+  reportQuickChange(count, kShowAfterEdit);  // back on the current type's name, as after an edit
 }
 
 void frmFilebox23::ChangeFramesAndGlazing() {
@@ -177,7 +177,7 @@ void frmFilebox23::ChangeFramesAndGlazing() {
   const int count = windowtypes::ApplyFrameGlazingChange(types, request);
   writeChangedTypes(types, 0);
   setHourglass(false);
-  reportQuickChange(count);
+  reportQuickChange(count, kShowOnLoad);
 }
 
 void frmFilebox23::writeChangedTypes(const std::vector<WindowTypeRecord>& types, int target) {
@@ -187,8 +187,8 @@ void frmFilebox23::writeChangedTypes(const std::vector<WindowTypeRecord>& types,
   }
 }
 
-void frmFilebox23::reportQuickChange(int count) {
-  ShowCurrentForm(kShowOnLoad);
+void frmFilebox23::reportQuickChange(int count, int showFlag) {
+  ShowCurrentForm(showFlag);
   host().msgBox("Celkový počet změn: " + std::to_string(count) + "\r\nVýměna parametrů kce dokončena.",
                 vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace");
   RefreshFormList();
