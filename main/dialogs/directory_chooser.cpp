@@ -37,11 +37,12 @@ void DirectoryPicker::pointTo(const std::string& directory) {
   path_.setText(directory);
 }
 
-void DirectoryPicker::pointToReporting(const std::string& directory) {
+bool DirectoryPicker::pointToReporting(const std::string& directory) {
   vbf::Host& host = form_.runtime().host();
-  if (!shell::RunUnderFileErrorRule(host, [&] { drives_.setDrive(directory); })) return;
-  if (!shell::RunUnderFileErrorRule(host, [&] { folders_.setPath(directory); })) return;
+  if (!shell::RunUnderFileErrorRule(host, [&] { drives_.setDrive(directory); })) return false;
+  if (!shell::RunUnderFileErrorRule(host, [&] { folders_.setPath(directory); })) return false;
   path_.setText(directory);
+  return true;
 }
 
 void DirectoryPicker::onDriveChange() { shell::FollowDriveChange(form_.runtime().host(), drives_, folders_); }

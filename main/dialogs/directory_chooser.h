@@ -37,8 +37,8 @@ class DirectoryPicker {
   // Drive, folder list and path box to `directory`, each step skipped when it fails.
   void pointTo(const std::string& directory);
   // The same three steps under the file-error rule: a step that fails is reported, Retry runs it
-  // again, giving up leaves the remaining steps undone.
-  void pointToReporting(const std::string& directory);
+  // again, giving up leaves the remaining steps undone. False when the user gave up.
+  bool pointToReporting(const std::string& directory);
 
  private:
   void onDriveChange();

@@ -46,8 +46,10 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
     setTexts();
     chkPracAdr.setValue(directories_.UseWorkDirectory ? 1 : 0);
     enableWorkDirectory();
-    dataPicker_.pointTo(directories_.DataDirectory);
-    workPicker_.pointTo(directories_.WorkDirectory);
+    // A drive or folder that cannot be read is reported; giving up ends the load, and the lists not
+    // reached yet stay at the current folder.
+    if (dataPicker_.pointToReporting(directories_.DataDirectory))
+      (void)workPicker_.pointToReporting(directories_.WorkDirectory);
   };
   chkPracAdr.Click += [this] { enableWorkDirectory(); };
   cmdNovyAdr.wire([this](vbf::CommandButton& button) {

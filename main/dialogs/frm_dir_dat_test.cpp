@@ -102,6 +102,17 @@ TEST_F(DataDirectoryDialogTest, AVanishedWorkDirectoryIsRefusedAfterTheSwitchAnd
   EXPECT_EQ(state.dirs.WorkDirectory, (tmp.path() / "work").string());
 }
 
+TEST_F(DataDirectoryDialogTest, AMissingDataDirectoryIsReportedAndGivingUpEndsTheLoad) {
+  state.dirs.DataDirectory = (tmp.path() / "gone").string();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Cesta k souboru neexistuje."), MsgResult::OK);
+  run([&](frmDirDat& d) {
+    // The work tab was not reached: it stays at the current folder although its folder exists.
+    EXPECT_EQ(d.txtAdresar[1].text(), d.DirAdresar[1].path());
+    EXPECT_NE(d.txtAdresar[1].text(), state.dirs.WorkDirectory);
+    ui::click(d.cmdZrusit);
+  });
+}
+
 TEST_F(DataDirectoryDialogTest, TheStartDialogGetsTheDataDirectoryAfterwards) {
   host.onModal("frmDirDat", [](Form& d) { ui::key(d, 13); });
   EXPECT_EQ(ChangeDataDirectory(rt, state), state.dirs.DataDirectory);

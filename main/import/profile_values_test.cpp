@@ -104,6 +104,18 @@ TEST_F(StandardProfileSetup, DefaultsOfProfilesZeroFifteenAndFortyFour) {
   EXPECT_EQ(garage.u8("SubZoneKind"), 1);
   EXPECT_EQ(garage.u8("StandardProfileNonResidential"), 44);
   EXPECT_EQ(garage.u8("StandardProfileResidential"), 0);
+
+  // Tasks of the previous version ventilated the stores with permanent occupancy per person; the
+  // area-use factor included in the illuminance is stored as 0.
+  auto store = DefaultSubZoneRecord();
+  ApplyStandardProfile(host, store, 37, 1);
+  EXPECT_EQ(store.u8("VentilationFlowMethod"), 1);
+  EXPECT_FLOAT_EQ(store.f32("MeanFlowPerPerson"), 70.0f);
+  EXPECT_FLOAT_EQ(store.f32("MeanAirChangeRate"), 0.0f);
+  EXPECT_FLOAT_EQ(store.f32("FreshAirFullUse"), 70.0f);
+  EXPECT_FLOAT_EQ(store.f32("FreshAirUnit"), 1.0f);
+  EXPECT_EQ(store.u8("SpaceUseInIlluminance"), 1);
+  EXPECT_FLOAT_EQ(store.f32("SpaceUseFactor"), 0.0f);
 }
 
 TEST_F(StandardProfileSetup, ProfileWithoutAFileIsToldAndTakesTheFallbacks) {

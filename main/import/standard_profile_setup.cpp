@@ -60,7 +60,7 @@ constexpr StandardProfileDefaults kDefaults[] = {
     {1, 2, 26, 1, 0, 200, 4, 1, 1, 60, 7, 0, 6, 0, 0, 0.1, 0, 0, 1, 0},
     {1, 17, 20, 1, 1, 300, 2.5, 1, 1, 0.1, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
     {1, 0.5, 20, 1, 0, 300, 1.5, 1, 1, 20, 7, 1, 0, 20, 0, 0, 0, 0, 0, 0},
-    {1, 50, 16, 1, 0, 200, 1.5, 1, 1, 0, 7, 0, 0.5, 0, 0, 0.1, 0, 0, 0, 0},
+    {1, 50, 16, 1, 0, 200, 1.5, 1, 1, 0, 7, 1, 0, 70, 0, 0.1, 0, 0, 0, 0},
     {1, 100, 16, 1, 0, 150, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 0},
     {1, 0, 10, 1, 1, 100, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 0},
     {1, 1, 20, 1, 1, 200, 2.5, 1, 0, 3, 7, 1, 0, 25, 0, 0, 0, 0, 0, 1},
@@ -149,8 +149,7 @@ void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile) {
   r.set_f32("AbsenceFactor", from_occupancy != 0 ? 0.0f : ProfileConstant(profile, 153).value_or(0.8f));
   const std::uint8_t in_illuminance = Switch(ProfileConstant(profile, 154).value_or(1.0f));
   r.set_u8("SpaceUseInIlluminance", in_illuminance);
-  // Included in the illuminance, the factor stands at the neutral 1 should the user take it out again.
-  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 1.0f : ProfileConstant(profile, 155).value_or(0.0f));
+  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : ProfileConstant(profile, 155).value_or(0.0f));
   r.set_u8("LightingControl", Switch(ProfileConstant(profile, 151).value_or(0.0f)));
   SetUserDecidedLighting(r);
 }
@@ -226,10 +225,15 @@ void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile
 
 void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number, std::uint8_t old_ventilation_kind,
                           const SetupProgress& progress) {
+  ApplyStandardProfileDefaults(host, r, number, StandardProfileDefaultsOf(number), old_ventilation_kind, progress);
+}
+
+void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_t number,
+                                  const StandardProfileDefaults& d, std::uint8_t old_ventilation_kind,
+                                  const SetupProgress& progress) {
   const auto report = [&progress](int percent) {
     if (progress) progress(percent);
   };
-  const StandardProfileDefaults d = StandardProfileDefaultsOf(number);
   std::filesystem::path profile = main_hourly::StandardProfileFileName(number);
   std::error_code ec;
   if (profile.empty() || !std::filesystem::is_regular_file(profile, ec)) {

@@ -21,7 +21,7 @@ struct StandardProfileDefaults {
   float school_holidays, humidified, dehumidified, exceptional;
 };
 
-// The row of profile n; all zero for a number outside 0..45.
+// The row of profile n in the conversion of previous-version tasks; all zero for a number outside 0..45.
 [[nodiscard]] StandardProfileDefaults StandardProfileDefaultsOf(int n);
 
 // How far the set-up has come, in percent, for a progress bar; unset when nobody shows one.
@@ -31,6 +31,10 @@ using SetupProgress = std::function<void(int percent)>;
 // to the user (critical box) and the record is completed from the defaults alone.
 void ApplyStandardProfile(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
                           std::uint8_t old_ventilation_kind, const SetupProgress& progress = {});
+// The same from a given row of defaults (the sub-zone page's own row of a profile).
+void ApplyStandardProfileDefaults(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
+                                  const StandardProfileDefaults& defaults, std::uint8_t old_ventilation_kind,
+                                  const SetupProgress& progress = {});
 
 // The schedule grids and calendar switches of the twelve blocks from a profile file (blank path: the
 // switches only). `defaults` gives the calendar switches and the occupancy scale.

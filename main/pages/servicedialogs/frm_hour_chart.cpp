@@ -24,13 +24,6 @@ constexpr int kLightingColumn = 6, kHotWaterColumn = 9;
 constexpr const char* kMonths[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
                                    "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 
-// The frames follow the screen's vertical resolution, as the rest of the dialog's spacing does.
-vbf::Twips FrameHeight(int dpi) {
-  if (dpi <= 95) return 339;
-  if (dpi > 120) return 315;
-  return 435 - dpi;
-}
-
 bool ReadColumn(const std::string& path, int column, std::vector<float>& out) {
   out.assign(8760, 0.0f);
   return common::ReadHourlyColumn(path, column, std::span<float, 8760>(out.data(), 8760));
@@ -51,7 +44,7 @@ frmHourChart::frmHourChart(vbf::Runtime& rt, char separator, int first_weekday_i
       separator_(separator), firstWeekday_(first_weekday_index) {
   vbf::applyLayout(*this, kHourChartLayout);
   for (vbf::Label* input : {&lblFile, &lblCol, &lblColor}) input->setVisible(false);
-  for (int i : {0, 1}) Shape5[i].setHeight(FrameHeight(rt.host().screen().dpi));
+  for (int i : {0, 1}) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   vbf::SetComboDropDownRows(cmbMesic, 30);
   vbf::SetComboDropDownRows(cmbDen, 31);
   Label1[17].setCaption("Zvolte prosím konkrétní měsíc a den pro zobrazení denního průběhu veličiny.");

@@ -229,6 +229,19 @@ void ResetLightingDefaults(SubZoneRecord& r) {
   if (!(r.f32("HotWaterReduction") > 0.0f)) r.set_f32("HotWaterReduction", 1.0f);
 }
 
+// The page's row of a standard profile. It is the conversion's row but for the stores with permanent
+// occupancy (37): the page ventilates them naturally by 0.5 1/h, where tasks of the previous version
+// had a flow of 70 m3/h per person.
+import_previous::StandardProfileDefaults PageProfileDefaults(int number) {
+  import_previous::StandardProfileDefaults d = import_previous::StandardProfileDefaultsOf(number);
+  if (number == 37) {
+    d.flow_basis = 0;
+    d.air_change = 0.5f;
+    d.flow_per_person = 0;
+  }
+  return d;
+}
+
 }  // namespace
 
 bool StandardProfileNaturalVentilation(int number) {
@@ -241,8 +254,11 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   const std::uint8_t kind = r.u8("SubZoneKind");
   const std::uint8_t residential = r.u8("StandardProfileResidential");
   const std::uint8_t other = r.u8("StandardProfileNonResidential");
-  import_previous::ApplyStandardProfile(host, r, static_cast<std::uint8_t>(number),
-                                        StandardProfileNaturalVentilation(number) ? 0 : 1, progress);
+  import_previous::ApplyStandardProfileDefaults(host, r, static_cast<std::uint8_t>(number), PageProfileDefaults(number),
+                                                StandardProfileNaturalVentilation(number) ? 0 : 1, progress);
+  // Included in the illuminance, the area-use factor stands at the neutral 1 should the user take it
+  // out again.
+  if (r.u8("SpaceUseInIlluminance") != 0) r.set_f32("SpaceUseFactor", 1.0f);
   // The page keeps the sub-zone's kind; the list it chose from stores its position, and the other list
   // keeps its own choice for when the sub-zone type brings it into view.
   r.set_u8("SubZoneKind", kind);
