@@ -295,6 +295,25 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
   EXPECT_EQ(f.SSPanel3[0].caption(), "37 položek");  // Slovakia stays
 }
 
+TEST_F(KatPodmTest, DeletingTheLastRecordBeepsAndLeavesEmptyTrees) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Lokalita <> 'Koupelna'", {}).ok());
+  }
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("podmínky pro lokalitu KOUPELNA ?"), MsgResult::Yes);
+  const int beeps = host.beeps();
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(host.beeps(), beeps + 2);  // the question's and the one of no record left to show
+  EXPECT_EQ(f.TreeView1[0].nodeCount(), 0);
+  EXPECT_EQ(f.TreeView1[1].nodeCount(), 0);
+  EXPECT_TRUE(f.cmdPridat.visible());
+}
+
 TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
   interior("Sklady", "Koupelna", 11, 10, 60, 1);
   interior("Sklady", "Obytné budovy", 11, 10, 60, 1);  // a name equal to a category
