@@ -312,6 +312,20 @@ TEST_F(KatPodmTest, DeletingTheLastRecordBeepsAndLeavesEmptyTrees) {
   EXPECT_EQ(f.TreeView1[0].nodeCount(), 0);
   EXPECT_EQ(f.TreeView1[1].nodeCount(), 0);
   EXPECT_TRUE(f.cmdPridat.visible());
+
+  // The emptied catalogue takes a new record all the same.
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    dialog.Combo1.setText("Sklady");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ASSERT_TRUE(f.adding());
+  ui::type(f.txtNazev, "Sklad");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(stored("Sklad", "Kategorie"), "Sklady");
 }
 
 TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
