@@ -118,8 +118,13 @@ TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
   EXPECT_EQ(f.txtExterier.text(), "0");
   EXPECT_FALSE(f.visible());
   f.show();
+  const auto position = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, "-"); };
+  f.setLeft(1500.4);
+  f.setTop(0);  // an edge at 0 keeps what was saved before
   ui::click(f.cmdNavrat);
   EXPECT_EQ(f.txtLambda.text(), "-100");
+  EXPECT_EQ(position("frmKatPodm_Left"), "1500");  // whole twips, whatever the locale
+  EXPECT_EQ(position("frmKatPodm_Top"), "-");
 }
 
 TEST_F(KatPodmTest, APageTakesTheSpaceTypeThroughTheUseMode) {
