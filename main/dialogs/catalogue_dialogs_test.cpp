@@ -102,17 +102,20 @@ TEST_F(CategoryDialogTest, OffersCategoriesWithItemsInTreeOrderAndHandsTheTextOv
   EXPECT_EQ(host.beeps(), 2);  // one refused "|" in each dialog
 }
 
-TEST_F(CategoryDialogTest, ATreeWithoutCategoriesOffersNothingAndOkIsStorno) {
+TEST_F(CategoryDialogTest, ATreeWithoutCategoriesOffersNothingAndTakesATypedFirstOne) {
   catalogue.TreeView1.clear();
   catalogue.TreeView1.add("", "A", "Jen kategorie");
-  EXPECT_EQ(ask(true,
-                [](CategoryDialog& d) {
-                  EXPECT_EQ(d.Combo1.listCount(), 0);
-                  EXPECT_EQ(d.Combo1.text(), "");
-                  ui::type(d.Combo1, "Nová");
-                  ui::click(d.cmdOK);
-                }),
-            "");
+  for (bool localities : {true, false}) {
+    SCOPED_TRACE(localities ? "frmVyberOkr" : "frmVyberFV");
+    EXPECT_EQ(ask(localities,
+                  [](CategoryDialog& d) {
+                    EXPECT_EQ(d.Combo1.listCount(), 0);
+                    EXPECT_EQ(d.Combo1.text(), "");
+                    ui::type(d.Combo1, "Nová");
+                    ui::click(d.cmdOK);
+                  }),
+              "Nová");
+  }
 }
 
 }  // namespace

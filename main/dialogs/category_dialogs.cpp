@@ -77,6 +77,7 @@ void CategoryDialog::fillCategories() {
 
 frmVyberOkr::frmVyberOkr(vbf::Runtime& rt, vbf::TreeView& tree)
     : CategoryDialog(rt, "frmVyberOkr", tree, str(280)) {
+  typedFirstCategory_ = true;  // an emptied catalogue takes its first category typed, or it could never fill again
   Load += [this] { Label2.setCaption(kBoundaryNote); };
 }
 

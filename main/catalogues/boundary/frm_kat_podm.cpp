@@ -3,6 +3,7 @@
 // the variant of its kind and the stored position.
 #include "main/catalogues/boundary/frm_kat_podm.h"
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 
@@ -304,8 +305,9 @@ void frmKatPodm::ShowRecordKind() {
 
 void frmKatPodm::savePosition() {
   // A position at or beyond the screen's left or top edge is not remembered.
-  if (left() > 0) (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, "frmKatPodm_Left", std::to_string(left()));
-  if (top() > 0) (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, "frmKatPodm_Top", std::to_string(top()));
+  const auto twips = [](vbf::Twips v) { return std::to_string(std::lround(v)); };  // whole twips, no locale
+  if (left() > 0) (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, "frmKatPodm_Left", twips(left()));
+  if (top() > 0) (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, "frmKatPodm_Top", twips(top()));
 }
 
 bool frmKatPodm::findLocality(const std::string& name) {

@@ -136,6 +136,7 @@ void frmKatPodm::deleteRecord() {
         Data1.recordset().remove();
       }
       reloadAndRebuild();
+      Data1.recordset().moveFirst();  // none left after the last record: no current record, a beep
       recordChanged_ = false;
       selectFirstOf(1);
       selectFirstOf(0);

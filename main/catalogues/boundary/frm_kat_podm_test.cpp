@@ -118,8 +118,13 @@ TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
   EXPECT_EQ(f.txtExterier.text(), "0");
   EXPECT_FALSE(f.visible());
   f.show();
+  const auto position = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, "-"); };
+  f.setLeft(1500.4);
+  f.setTop(0);  // an edge at 0 keeps what was saved before
   ui::click(f.cmdNavrat);
   EXPECT_EQ(f.txtLambda.text(), "-100");
+  EXPECT_EQ(position("frmKatPodm_Left"), "1500");  // whole twips, whatever the locale
+  EXPECT_EQ(position("frmKatPodm_Top"), "-");
 }
 
 TEST_F(KatPodmTest, APageTakesTheSpaceTypeThroughTheUseMode) {
@@ -293,6 +298,39 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
   ui::click(f.cmdVymazat);
   EXPECT_EQ(stored("Benešov", "Lokalita"), "<none>");
   EXPECT_EQ(f.SSPanel3[0].caption(), "37 položek");  // Slovakia stays
+}
+
+TEST_F(KatPodmTest, DeletingTheLastRecordBeepsAndLeavesEmptyTrees) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Lokalita <> 'Koupelna'", {}).ok());
+  }
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("podmínky pro lokalitu KOUPELNA ?"), MsgResult::Yes);
+  const int beeps = host.beeps();
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(host.beeps(), beeps + 2);  // the question's and the one of no record left to show
+  EXPECT_EQ(f.TreeView1[0].nodeCount(), 0);
+  EXPECT_EQ(f.TreeView1[1].nodeCount(), 0);
+  EXPECT_TRUE(f.cmdPridat.visible());
+
+  // The emptied catalogue takes a new record all the same.
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    dialog.Combo1.setText("Sklady");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ASSERT_TRUE(f.adding());
+  ui::type(f.txtNazev, "Sklad");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(stored("Sklad", "Kategorie"), "Sklady");
 }
 
 TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
