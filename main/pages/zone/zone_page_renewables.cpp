@@ -152,6 +152,9 @@ void frmFilebox2::showRenewables() {
     if (list.listIndex() == found) ChoosePvPurpose(k);  // chosen already: no Click, the next list refilled here
     else list.setListIndex(found);                      // its Click refills the next list
   }
+  // Without a first priority (a new zone) there is no order to continue: the lower lists stay empty.
+  if (ctl<vbf::ComboBox>("cmbUcelFV", 0).listIndex() < 0)
+    for (int k = 1; k < 5; ++k) ctl<vbf::ComboBox>("cmbUcelFV", k).clear();
   if (ctl<vbf::ComboBox>(kPv.method).listIndex() == kNoMethod) HidePvUsePanel();
   else RefreshPvUsePanel();
   if (ctl<vbf::ComboBox>(kCollectors.method).listIndex() == kNoMethod) HideCollectorUseSettings();
