@@ -6,6 +6,7 @@
 // priority lists of the PV electricity, and the storage of surplus PV electricity and collector heat.
 #include "main/pages/zone/zone_page_renewables.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -152,6 +153,10 @@ void frmFilebox2::showRenewables() {
     if (list.listIndex() == found) ChoosePvPurpose(k);  // chosen already: no Click, the next list refilled here
     else list.setListIndex(found);                      // its Click refills the next list
   }
+  // A zone without any priority (a new zone) has no order to continue: the lower lists stay empty until
+  // the first priority is chosen.
+  if (std::all_of(stored.begin(), stored.end(), [](const std::string& t) { return t.empty(); }))
+    for (int k = 1; k < 5; ++k) ctl<vbf::ComboBox>("cmbUcelFV", k).clear();
   if (ctl<vbf::ComboBox>(kPv.method).listIndex() == kNoMethod) HidePvUsePanel();
   else RefreshPvUsePanel();
   if (ctl<vbf::ComboBox>(kCollectors.method).listIndex() == kNoMethod) HideCollectorUseSettings();

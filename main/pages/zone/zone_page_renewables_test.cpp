@@ -385,3 +385,31 @@ TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
 
 }  // namespace
 }  // namespace pages::zone
+
+// A new zone starts delivering to the grid with no PV priority: list 0 unchosen and nothing offered
+// below it, whatever order the zone shown before had.
+namespace pages::zone {
+namespace {
+
+TEST_F(ZoneRenewablesTest, NewZoneAfterAnOrderHasNoPriorities) {
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("fv_Vypocet", 1);
+  stored.set_f32("fv_Produkce", 50, 6);
+  stored.set_u8("fv_ZpusobVyuziti", 0);
+  stored.set_text("fv_Ucel", "vytápění", 0);
+  stored.set_text("fv_Ucel", "osvětlení", 1);
+  task.WriteZones({stored});
+  Open();
+  ASSERT_EQ(Combo("cmbUcelFV", 2).listCount(), 4);
+  page->AddEmptyZoneAfter();
+  EXPECT_EQ(Combo("cmbVyuzitiFV").listIndex(), 1);
+  EXPECT_EQ(Combo("cmbUcelFV", 0).listIndex(), -1);
+  for (int k = 1; k < 5; ++k) EXPECT_EQ(Combo("cmbUcelFV", k).listCount(), 0) << k;
+  page->GatherFormControls();
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(page->bufferAs<common::records::ZoneRecord>().text("fv_Ucel", k), "") << k;
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Pro zónu č. 2"), vbf::MsgResult::Yes);
+  (void)page->unload();
+}
+
+}  // namespace
+}  // namespace pages::zone
