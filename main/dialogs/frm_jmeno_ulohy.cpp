@@ -91,7 +91,16 @@ NewTaskTarget frmJmenoUlohy::target() {
 }
 
 void frmJmenoUlohy::accept() {
-  if (!AcceptNewTaskTarget(target(), trimmed(txtJmeno.text()))) return;
+  const std::string name = trimmed(txtJmeno.text());
+  if (name.empty() && chkZalozitAdresar.value() != 1) {
+    // No name and no folder of its own: nothing to check or create; the dialog closes and the new-task
+    // command creates nothing. (With the folder option an empty name is refused below, so that the
+    // folder step never works on the data folder itself.)
+    session_.TaskName.clear();
+    session_.TaskDirectory = trimmed(lblDirDat.caption());
+  } else if (!AcceptNewTaskTarget(target(), name)) {
+    return;
+  }
   session_.ZoneCount = 1;
   StoreCreateFolderChoice(target());
   handedOver_ = true;

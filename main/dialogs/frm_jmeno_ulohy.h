@@ -2,9 +2,10 @@
 // of the task's own name when asked), or one of the two imports. It hands its choice over in the
 // session's TaskName, TaskDirectory and ZoneCount: OK the name and folder with ZoneCount 1 (a new task
 // starts with one zone); the imports empty name and folder with ZoneCount -2000 (Zorodor TV) or -2500
-// (the previous version); Storno and the close box empty name and folder with ZoneCount 0. OK refuses
-// an empty name or one that is no single file name, a name whose task window is open, and asks about
-// an existing lock file; it writes no task file.
+// (the previous version); Storno and the close box empty name and folder with ZoneCount 0. OK without
+// a name and without the folder option closes with an empty name (nothing is created); otherwise it
+// refuses an empty name or one that is no single file name, a name whose task window is open, and asks
+// about an existing lock file; it writes no task file.
 #pragma once
 
 #include <string>

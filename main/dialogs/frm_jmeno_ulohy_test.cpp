@@ -109,8 +109,12 @@ TEST_F(NewTaskDialogTest, OkChecksTheTrimmedNameAndTouchesNothingOutsideTheDataF
   for (const Case& c : cases) {
     for (bool own_folder : {false, true}) {
       SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" own folder " << own_folder);
+      // A blank name closes the dialog with nothing to create unless the folder option would work on
+      // the data folder itself.
+      const bool blank = std::string_view(c.text).find_first_not_of(' ') == std::string_view::npos;
+      const bool refused = !c.handed && !(blank && !own_folder);
       const auto before = tree();
-      if (!c.handed) {
+      if (refused) {
         host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Název souboru je neplatný."),
                           vbf::Icon{vbf::MsgIcon::Exclamation});
       }
@@ -119,13 +123,14 @@ TEST_F(NewTaskDialogTest, OkChecksTheTrimmedNameAndTouchesNothingOutsideTheDataF
         else name(d, c.text);
         if ((d.chkZalozitAdresar.value() == 1) != own_folder) ui::click(d.chkZalozitAdresar);
         ui::click(d.cmdOK);
-        if (!c.handed) {
+        if (refused) {
           EXPECT_TRUE(d.shown());
           ui::closeBox(d);
         }
       });
       EXPECT_EQ(session.TaskName, c.handed ? c.handed : "");
-      EXPECT_EQ(session.ZoneCount, c.handed ? 1 : 0);
+      EXPECT_EQ(session.ZoneCount, refused ? 0 : 1);
+      if (blank && !own_folder) EXPECT_EQ(session.TaskDirectory, data);
       auto expected = before;
       if (c.handed && own_folder) expected.insert((fs::path(data) / c.handed).string());
       EXPECT_EQ(tree(), expected);

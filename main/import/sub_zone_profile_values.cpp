@@ -329,7 +329,9 @@ void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const 
   std::array<double, 13> months{};
   if (fraction > 0)
     for (int m = 1; m <= 12; ++m) months[m] = volume / fraction * weights[m];
-  r.set_f32("HotWater.Values", static_cast<float>(volume), 0);
+  // Without any draw-off in the schedule no water is drawn in any hour: the year shows 0 like its months,
+  // whatever the daily use per unit would give.
+  r.set_f32("HotWater.Values", fraction > 0 ? static_cast<float>(volume) : 0.0f, 0);
   for (std::size_t m = 1; m <= 12; ++m) r.set_f32("HotWater.Values", Decimals(months[m], 3), m);
   r.set_f32("HotWaterPerDay", Decimals(daily, 1));
 }

@@ -1,5 +1,9 @@
 // frm_delta_u_files.cpp: the calculation of frmDeltaU with the messages of the section checks, the data
 // file of the bridge tab and the protocol.
+#include <optional>
+
+#include "common/file_open.h"
+#include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
@@ -121,9 +125,19 @@ void frmDeltaU::WriteProtocol() {
   const std::string path = askFile(true, 3226, 3227);
   if (path.empty()) return;
   const std::string text = CorrectionProtocolText(ReadSectionInputs(), sections, context_.programLine, separator_);
-  if (!WriteFileReplacing(path, platform::rtf::rtf_bytes_from_utf8(text))) {
-    runtime().host().beep();
-    runtime().host().msgBox(common::str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+  vbf::Host& host = runtime().host();
+  // The file is opened as every protocol is: a file error offers Retry before the dialog gives up.
+  std::optional<common::TextOutputFile> out = common::OpenOutputFile(host, path);
+  bool written = false;
+  if (out) {
+    out->Write(platform::rtf::rtf_bytes_from_utf8(text));
+    written = out->Close();
+    out.reset();
+    if (!written) common::DeleteFileIfExists(path);  // no half protocol is left to be shown later
+  }
+  if (!written) {
+    host.beep();
+    host.msgBox(common::str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
     return;
   }
   if (context_.showProtocol) context_.showProtocol(path);

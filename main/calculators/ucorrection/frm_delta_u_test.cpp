@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "common/file_error.h"
 #include "main/calculators/ucorrection/section_data_file.h"
 #include "platform/forms/ui.h"
 #include "platform/text/cp1250.h"
@@ -163,6 +164,19 @@ TEST_F(DeltaUTest, ProtocolIsWrittenAndShownAndSectionOneComesFromThePage) {
   const std::string text = *LoadFileBytes(path);
   EXPECT_NE(text.find(platform::text::cp1250_from_utf8("Dřevěný hranol \\tab")), std::string::npos);
   EXPECT_EQ(text.find("smrk"), std::string::npos);
+}
+
+TEST_F(DeltaUTest, AProtocolThatCannotBeWrittenIsToldByTheFileErrorAndNotShown) {
+  auto d = open();
+  vbf::ui::click(d->cmdVypocitat);
+  const std::string path = (dir.path() / "missing" / "p.du").string();
+  host.expectFileDialog(path);
+  host.expectMsgBox(vbf::Text(common::FileErrorText(common::file_error::kPathNotFound)));
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Chyba při zápisu úlohy na disk!"),
+                    vbf::Icon{vbf::MsgIcon::Exclamation});
+  d->WriteProtocol();
+  EXPECT_EQ(shown, "");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(DeltaUTest, StornoAndTheCloseBoxGiveNothingOkGivesTheTotal) {

@@ -257,6 +257,26 @@ TEST_F(SubZonePageTest, OwnProfileHourlyHotWaterSumsTheDrawOffsOfEveryDay) {
   EXPECT_NEAR(sum(50.0f, false), 365.0f, 0.01f);
 }
 
+// Day courses without any draw-off: the sum is 0 and neither the months nor the year get a volume,
+// though the daily use per unit would give one.
+TEST_F(SubZonePageTest, HotWaterWithoutDrawOffsHasNoVolume) {
+  SubZoneRecord r = Dwelling();
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  ASSERT_GT(r.f32("HotWater.Values", 0), 0.0f);
+  r.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
+  r.set_u8("HotWater.Mode", 2);
+  for (std::size_t i = 0; i < 72; ++i) r.set_f32("HotWater.DayProfiles", 0.0f, i);
+  for (std::size_t h = 0; h < 24; ++h) {
+    r.set_f32("HotWater.Atypical1Profile", 0.0f, h);
+    r.set_f32("HotWater.Atypical2Profile", 0.0f, h);
+  }
+  RecalculateSubZone(r, false);
+  EXPECT_GT(r.f32("HotWaterPerDay"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.DrawOffSum"), 0.0f);
+  for (std::size_t m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.f32("HotWater.Values", m), 0.0f) << m;
+  EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), 0.0f);
+}
+
 // An own calendar types its days from the task's weekday of 1 January: the office is occupied at 40 %
 // on average on a working day and empty at weekends, so January's mean follows the working days.
 TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
