@@ -312,6 +312,68 @@ TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
   ASSERT_TRUE(p.unload());
 }
 
+// Each number field left after typing: its format, the clamping of negative values and its usual
+// limits (the limits themselves inside; an unticked row formatted but never marked); the U,N,20
+// advice below 0,7 only.
+TEST_F(ZoneInterfacePageTest, LeavingANumberFieldFormatsAndMarksItByItsOwnRule) {
+  state.options.CheckLimits = true;
+  const auto catalogues = tmp.path() / "katalogy";
+  std::filesystem::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  auto& p = Open(true);
+  p.chkVrstva[0].setValue(1);
+  p.chkVrstva[10].setValue(1);
+  for (int k = 0; k < p.cmbTyp_KOD[0].listCount(); ++k)  // the user's own requirement values
+    if (p.cmbTyp_KOD[0].list(k).rfind("IndivInput", 0) == 0) p.cmbTyp_KOD[0].setListIndex(k);
+  ASSERT_TRUE(p.txtUN[0].enabled());
+  struct Case {
+    vbf::TextBox* box;
+    vbf::CommandButton* marker;
+    int tab;
+    std::string_view typed, shown;
+    bool marked, advised;
+  };
+  for (const Case c : {Case{&p.txtA[0], &p.cmdA[0], 0, "", "0,00", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "-5", "0,00", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "10000", "10000,00", false, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "10000,5", "10000,50", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "12,12345", "12,1235", false, false},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "", "0,00", true, true},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "0,7", "0,70", false, false},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "0,69", "0,69", false, true},
+                       Case{&p.txtUdop[0], &p.cmdUdop[0], 0, "5,0001", "5,00", false, false},
+                       Case{&p.txtUrq[0], &p.cmdUrq[0], 0, "6", "6,00", true, false},
+                       Case{&p.txtU[10], &p.cmdU[10], 1, "-0,05", "-0,050", false, false},
+                       Case{&p.txtU[10], &p.cmdU[10], 1, "150", "150,000", true, false},
+                       Case{&p.txtA[10], &p.cmdA[10], 1, "0", "0,00", true, false},
+                       Case{&p.txtA[11], &p.cmdA[11], 1, "0", "0,00", false, false},
+                       Case{&p.txtNumber[0], &p.cmdNumber[0], 0, "-250", "-250,00", false, false},
+                       Case{&p.txtNumber[1], &p.cmdNumber[1], 0, "1000,5", "1000,50", true, false}}) {
+    vbf::ui::chooseTab(p.SSTab1, c.tab);
+    ASSERT_TRUE(c.box->setFocus()) << c.box->name() << c.box->index();
+    vbf::ui::type(*c.box, c.typed);
+    if (c.advised) host.expectMsgBox(vbf::Contains("je příliš nízká"), vbf::MsgResult::OK);
+    const int beeps = host.beeps();
+    ASSERT_TRUE(p.Combo1.setFocus());
+    const std::string label = std::string(c.box->name()) + std::to_string(c.box->index()) + " '" + std::string(c.typed) + "'";
+    EXPECT_EQ(c.box->text(), c.shown) << label;
+    EXPECT_EQ(c.marker->visible(), c.marked) << label;
+    EXPECT_EQ(host.beeps() - beeps, (c.marked ? 1 : 0) + (c.advised ? 1 : 0)) << label;
+    host.verifyDone();
+    // The text changing again takes the marker away.
+    c.box->setText(c.box->text() + "0");
+    EXPECT_FALSE(c.marker->visible()) << label;
+  }
+  // Line breaks reaching a bridge's designation are taken out at once.
+  p.txtVazba[10].setText("Roh\r\nstěny");
+  EXPECT_EQ(p.txtVazba[10].text(), "Rohstěny");
+  for (int i : {0, 10}) p.chkVrstva[i].setValue(0);
+  ASSERT_TRUE(p.unload());
+}
+
 // Enter moves on from the row fields, the type's U and the comment (silently), but stays in the
 // bridge tab's last field.
 TEST_F(ZoneInterfacePageTest, EnterMovesOnFromTheRowFieldsButNotFromTheLastBridgeField) {
