@@ -18,6 +18,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/shell/shell_state.h"
@@ -527,6 +528,22 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 0);
   EXPECT_TRUE(p.cmbMenenaKce[5].enabled());
   EXPECT_TRUE(p.Shape5[17].visible());
+  // The tools menu: help, the bridge catalogue, the calculation, the options, the outside catalogue;
+  // the options come without the task's settings.
+  std::vector<std::string> captions;
+  for (int i = 0; i <= 7; ++i)
+    captions.push_back(p.skeleton().mnuPomuckyItem.exists(i) ? p.skeleton().mnuPomuckyItem[i].caption() : "(none)");
+  EXPECT_EQ(captions, (std::vector<std::string>{"Kontextová nápověda", "(none)", "Katalog tepelných vazeb",
+                                                "Pomocný výpočet", "-", "Možnosti", "-",
+                                                "Externí katalog tepelných mostů (Energy Consulting)"}));
+  bool restricted = false;
+  host.onModal("frmVolby", [&restricted](vbf::Form& f) {
+    restricted = !dynamic_cast<shell::frmVolby&>(f).chkJmeno.enabled();
+    (void)f.unload();
+  });
+  p.show();
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[5]);
+  EXPECT_TRUE(restricted);
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
