@@ -499,17 +499,22 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
     bool calculates;
     const char* tip;
   };
+  vbf::Menu& bridgeCatalogue = p.skeleton().mnuPomuckyItem[2];
   for (const Case& c : {Case{&p.txtA[2], 3, true, "K dispozici je pomocný výpočet a katalog konstrukcí."},
                         Case{&p.txtUrq[4], 5, true, "K dispozici je pomocný výpočet."},
                         Case{&p.cmbMenenaKce[6], 7, false, ""}, Case{&p.chkVrstva[1], 2, false, ""},
-                        Case{&p.txtU[0], 0, false, ""}}) {
+                        Case{&p.txtU[0], 0, false, ""}, Case{&p.chkVrstva[13], 14, false, ""},
+                        Case{&p.txtA[13], 14, false, "K dispozici je katalog tepelných vazeb."}}) {
+    const bool bridgeField = c.field->index() >= 10 && c.field->name() != "chkVrstva";
     c.field->GotFocus();
     EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
     EXPECT_EQ(calculation.enabled(), c.calculates) << c.field->name() << c.field->index();
+    EXPECT_EQ(bridgeCatalogue.enabled(), bridgeField) << c.field->name() << c.field->index();
     EXPECT_EQ(tip(), c.tip) << c.field->name() << c.field->index();
     c.field->LostFocus();
     EXPECT_EQ(globals.CurrentRowNumber, 0);
     EXPECT_FALSE(calculation.enabled());
+    EXPECT_FALSE(bridgeCatalogue.enabled());
     EXPECT_EQ(tip(), "");
   }
   EXPECT_EQ(p.Frame1.caption(), "Popis rozhraní mezi zónami:");
