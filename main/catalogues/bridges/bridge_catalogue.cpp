@@ -58,6 +58,10 @@ struct Staged {
 
 }  // namespace
 
+fs::path DetailFileOf(const fs::path& folder, std::string_view stem, std::string_view extension) {
+  return FileOf(folder, stem, extension).value_or(folder / (std::string(stem) + "." + std::string(extension)));
+}
+
 std::size_t DetailTree::nodeCount() const {
   std::size_t n = categories.size();
   for (const auto& c : categories) n += c.details.size();
@@ -159,10 +163,12 @@ bool AddOwnDetail(const fs::path& folder, const std::string& stem, const BridgeD
 bool StoreChangedDetail(const fs::path& folder, const std::string& stem, const BridgeDescriptor& d) {
   if (!IsAllowedStem(stem)) return false;
   const std::string work = kWorkStem;
+  // A detail's file replaces the one it had under whatever case of its name, so the detail is not listed twice.
+  const auto target = [&](std::string_view extension) { return DetailFileOf(folder, stem, extension); };
   Staged s;
-  s.stage(folder / (stem + ".tep"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".tep"), t); });
-  s.stage(folder / (stem + ".apf"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".apf"), t); });
-  s.stage(folder / (stem + ".psi"), [&](const fs::path& t) { return WriteTextLines(t, DescriptorLines(d, "")); });
+  s.stage(target("tep"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".tep"), t); });
+  s.stage(target("apf"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".apf"), t); });
+  s.stage(target("psi"), [&](const fs::path& t) { return WriteTextLines(t, DescriptorLines(d, "")); });
   return s.commit();
 }
 

@@ -49,6 +49,11 @@ DetailTree BuildTree(const std::filesystem::path& folder, DetailType type);
 std::optional<std::string> FindName(const std::filesystem::path& folder, DetailType type, std::string_view name,
                                     std::string_view category);
 
+// The detail's file of that extension as the folder names it, the letter case of its stem and extension
+// aside (a catalogue brought from elsewhere may carry them in capitals); stem + "." + extension in the
+// folder when there is none.
+std::filesystem::path DetailFileOf(const std::filesystem::path& folder, std::string_view stem, std::string_view extension);
+
 // A stem the user may give a detail: a valid file name that is not the work stem.
 bool IsAllowedStem(std::string_view stem);
 bool IsWorkStem(std::string_view stem);

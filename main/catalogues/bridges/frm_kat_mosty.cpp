@@ -225,14 +225,14 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
   const auto stem = FindName(folder(), static_cast<DetailType>(type), name, category);
   if (!stem) return warnNotFound();
   BridgeDescriptor d;
-  (void)ReadDescriptor(fs::path(folder()) / (*stem + ".psi"), d);
+  (void)ReadDescriptor(DetailFileOf(folder(), *stem, "psi"), d);
   pointBridge_ = IsPointBridge(d.kind);
   Label3[0].setVisible(!pointBridge_);
   Label3[1].setVisible(pointBridge_);
   Label2[0].setCaption(pointBridge_ ? texts::kChiPoint : texts::kPsiLinear);
   for (int k = 4; k <= 6; ++k) Label2[k].setCaption(pointBridge_ ? texts::kPointUnit : texts::kLinearUnit);
   SSTab1.setTabCaption(1, pointBridge_ ? texts::kPointTab : texts::kSchemeTabs[1]);
-  const fs::path picture = fs::path(folder()) / (*stem + ".jpg");
+  const fs::path picture = DetailFileOf(folder(), *stem, "jpg");
   std::error_code ec;
   if (pointBridge_) {
     Picture1.setVisible(true);
@@ -265,7 +265,7 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
 
 bool frmKatMosty::ReadDetailQuick(const std::string& stem) {
   DetailModel m;
-  const ReadResult r = ReadDetailFile(fs::path(folder()) / (stem + ".apf"), m);
+  const ReadResult r = ReadDetailFile(DetailFileOf(folder(), stem, "apf"), m);
   if (r == ReadResult::Failed) {
     runtime().host().beep();
     runtime().host().msgBox(str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
@@ -298,7 +298,7 @@ void frmKatMosty::showRegion() {
 
 void frmKatMosty::ShowParameters(const std::string& stem) {
   BridgeDescriptor d;
-  const DescriptorRead r = ReadDescriptor(fs::path(folder()) / (stem + ".psi"), d);
+  const DescriptorRead r = ReadDescriptor(DetailFileOf(folder(), stem, "psi"), d);
   if (r == DescriptorRead::Unreadable && d.name.empty()) return;
   txtNazev.setText(d.name);
   if (r == DescriptorRead::TooManyPoints || r == DescriptorRead::TooManyGroups || r == DescriptorRead::TooManyLengths) {

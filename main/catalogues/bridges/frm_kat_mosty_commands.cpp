@@ -68,7 +68,7 @@ void frmKatMosty::onEdit() {
   if (!selected) return;
   const auto stem = FindName(folder(), DetailType::Changeable, selected->name, selected->category);
   if (!stem) return warnNotFound();
-  session_.detailFilePath = (std::filesystem::path(folder()) / (*stem + ".apf")).string();
+  session_.detailFilePath = DetailFileOf(folder(), *stem, "apf").string();
   if (!RunDetailWizard(*this, *stem)) {
     refresh();
     TreeClick(1);

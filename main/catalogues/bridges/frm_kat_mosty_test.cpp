@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_choice.h"
@@ -236,6 +237,42 @@ TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
   EXPECT_NE(catalogue().txtPsi[0].text(), before);
   EXPECT_EQ(catalogue().cmbAIndex.listCount(), 4);
   EXPECT_EQ(catalogue().txtVyska.text(), "0,2000");
+}
+
+// A detail whose files carry their extensions in capitals (as a catalogue brought from elsewhere may):
+// the wizard edits, computes and stores it like any other, and the stored detail keeps one file of
+// each kind.
+TEST_F(CatalogueWindow, WizardTakesADetailWhoseExtensionsAreInCapitals) {
+  for (const auto& e : std::vector<fs::directory_entry>(fs::directory_iterator(folder), {})) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("roh_etics.", 0) != 0) continue;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    fs::rename(e.path(), folder / ("roh_etics." + upper.substr(10)));
+  }
+  ASSERT_TRUE(fs::exists(folder / "roh_etics.APF"));
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  const std::string before = catalogue().txtPsi[0].text();
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    computeUnchanged(wizard);
+    host.expectMsgBox(Contains("ROH_ETICS"), MsgResult::Yes);  // the detail's own name: replaced
+    ASSERT_TRUE(wizard.cmdOK.enabled());
+    vbf::ui::click(wizard.cmdOK);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
+  std::map<std::string, int> kinds;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.rfind("roh_etics.", 0) == 0) ++kinds[name.substr(10)];
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"apf", 1}, {"psi", 1}, {"tep", 1}}));
+  EXPECT_EQ(catalogue().SSPanel3[1].caption(), "11 položek");
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  EXPECT_EQ(catalogue().txtPsi[0].text(), before);
 }
 
 TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {

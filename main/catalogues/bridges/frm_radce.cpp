@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/file_error.h"
+#include "common/file_name_lookup.h"
 #include "common/number_format.h"
 #include "common/string_table.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
@@ -129,7 +130,6 @@ void frmRadce::drawArrows() {
 void frmRadce::showStep(int s) {
   for (int i = 0; i < 3; ++i) pnl[i].setVisible(i == s);
   setCaption(str(s == 0 ? 1000 : s == 1 ? 1030 : 1031));
-  std::error_code ec;
   switch (s) {
     case 0:
       cmdZpet.setEnabled(false);
@@ -138,7 +138,7 @@ void frmRadce::showStep(int s) {
       cmdVypocet.setEnabled(false);
       break;
     case 1:
-      cmdVypocet.setEnabled(fs::exists(base() + "trn", ec));
+      cmdVypocet.setEnabled(common::FindFileIgnoringCase(base() + "trn").has_value());
       cmdZpet.setEnabled(true);
       cmdDalsi.setEnabled(true);
       cmdOK.setEnabled(false);
@@ -212,16 +212,18 @@ void frmRadce::onQuick() {
 
 void frmRadce::onCalculate() {
   calculated_ = false;
-  const fs::path trn = base() + "trn", tep = base() + "tep";
+  // A detail's files are named alike whatever the case of their extensions ("trn" and "TRN").
+  const auto trn = common::FindFileIgnoringCase(base() + "trn");
   std::error_code ec;
-  if (!fs::exists(trn, ec)) return warn(str(1034) + "\r\n" + str(1022));
-  if (fs::file_size(trn, ec) == 0) return warn(str(1035) + "\r\n" + str(1022));
-  if (!ReadTextLines(trn)) return warn(str(1036) + "\r\n" + str(1022), false);
+  if (!trn) return warn(str(1034) + "\r\n" + str(1022));
+  if (fs::file_size(*trn, ec) == 0) return warn(str(1035) + "\r\n" + str(1022));
+  if (!ReadTextLines(*trn)) return warn(str(1036) + "\r\n" + str(1022), false);
   const fs::path solver = fs::path(catalogue_.state().binFolder) / kSolver;
   if (!fs::is_regular_file(solver, ec)) return warn(str(1037) + "\r\n" + str(308), false);
-  fs::remove(tep, ec);  // the copied result of the unchanged detail must not pass for this run's
+  // The copied result of the unchanged detail must not pass for this run's, in whatever case it is named.
+  common::DeleteFileIgnoringCase(base() + "tep");
   runtime().host().runAndWait({solver.string(), base()});
-  if (!fs::exists(tep, ec)) return;
+  if (!common::FindFileIgnoringCase(base() + "tep")) return;
   calculated_ = true;
   const PsiResult r = RecalcPsi(base(), session_.detail.points, session_.groups);
   session_.psi = r.psi;
@@ -236,8 +238,7 @@ void frmRadce::onCalculate() {
 void frmRadce::onNext() {
   const int s = step();
   if (s == 0) {
-    std::error_code ec;
-    inputReady_ = fs::exists(base() + "trn", ec);
+    inputReady_ = common::FindFileIgnoringCase(base() + "trn").has_value();
     showStep(1);
   } else if (s == 1) {
     Check();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/file_name_lookup.h"
 #include "main/catalogues/bridges/text_file.h"
 
 namespace bridges {
@@ -113,8 +114,13 @@ std::optional<float> GetU(float theta1, float theta2, float thetaA, float thetaB
 PsiResult RecalcPsi(const std::string& base, const std::vector<DetailPoint>& points,
                     const std::vector<TransmittanceGroup>& groups) {
   PsiResult out;
-  const auto mesh = ReadTrnMesh(base + "trn");
-  const auto temps = mesh ? ReadTep(base + "tep", mesh->nodes) : std::nullopt;
+  // The extensions are matched without regard to case, as the detail's other files are.
+  const auto named = [&base](std::string_view extension) {
+    const std::filesystem::path path = base + std::string(extension);
+    return common::FindFileIgnoringCase(path).value_or(path);
+  };
+  const auto mesh = ReadTrnMesh(named("trn"));
+  const auto temps = mesh ? ReadTep(named("tep"), mesh->nodes) : std::nullopt;
   if (!mesh || !temps) {
     out.readFailed = true;
     out.inputFailed = !mesh;

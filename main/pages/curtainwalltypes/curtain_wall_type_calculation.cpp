@@ -213,8 +213,11 @@ void frmFilebox28::RefreshSectionLayout() {
 }
 
 void frmFilebox28::PaintSection() {
-  const auto g = grid();
-  const int columns = curtainwalltypes::ActiveColumns(g.mullionIndex);
+  auto g = grid();
+  if (g.mullionIndex >= 0 && g.mullionIndex <= 2) drawnColumns_ = curtainwalltypes::ActiveColumns(g.mullionIndex);
+  if (g.transomIndex >= 0 && g.transomIndex <= 2) drawnTransomIndex_ = g.transomIndex;
+  g.transomIndex = drawnTransomIndex_;
+  const int columns = drawnColumns_;
   const std::vector<int> rows = curtainwalltypes::ActiveRows(g.transomIndex);
   const auto active = [&rows](int r) { return std::find(rows.begin(), rows.end(), r) != rows.end(); };
   for (int c = 0; c < 3; ++c) {

@@ -115,9 +115,6 @@ void frmFilebox28::showDimensions(int columns, int transomIndex) {
   }
 }
 
-void frmFilebox28::tabChosen() {
-  const auto g = grid();
-  showDimensions(curtainwalltypes::ActiveColumns(g.mullionIndex), g.transomIndex);
-}
+void frmFilebox28::tabChosen() { showDimensions(drawnColumns_, drawnTransomIndex_); }
 
 }  // namespace pages

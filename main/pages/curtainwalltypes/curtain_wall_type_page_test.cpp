@@ -614,6 +614,43 @@ TEST_F(CurtainWallTypePageTest, AFieldsKindColoursTheCellsItStandsFor) {
   EXPECT_EQ(p.txtNumber[0].text(), "2,5");
 }
 
+// A stored count that no list position stands for leaves the drawing as the form before left it:
+// four transoms and four mullions stay drawn, with their fields, inputs and dimension lines.
+TEST_F(CurtainWallTypePageTest, ACountWithoutAPositionLeavesTheDrawingAsItStands) {
+  auto full = Section("LOP A");
+  full.set_i16("MullionCountIndex", 2);
+  full.set_i16("TransomCountIndex", 2);
+  builder.add<rec::CurtainWallTypeRecordLayout>(full);
+  auto unknown = Section("LOP B");
+  unknown.set_i16("MullionCountIndex", 7);
+  unknown.set_i16("TransomCountIndex", -2);
+  builder.add<rec::CurtainWallTypeRecordLayout>(unknown);
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  namespace d = section_drawing;
+  const auto drawnForFourByFour = [&p] {
+    EXPECT_TRUE(p.cmbTyp[0].visible() && p.cmbTyp[8].visible());
+    EXPECT_TRUE(p.txtNumber[22].visible() && p.txtNumber[27].visible());
+    EXPECT_EQ(p.cmbTyp[1].top(), d::kRowOneTop);
+    EXPECT_EQ(p.Shape2[3].fillColor, vbf::Color{0xFF8080});
+    EXPECT_EQ(p.Line3.x2, 5400);
+    EXPECT_TRUE(p.Line2[4].visible() && p.Line2[7].visible());
+  };
+  drawnForFourByFour();
+  p.GoToNextForm();
+  EXPECT_EQ(p.cmbPocetSloupku.listIndex(), -1);
+  EXPECT_EQ(p.cmbPocetPricniku.listIndex(), -1);
+  drawnForFourByFour();
+  p.SSTab1.setTab(1);
+  vbf::ui::chooseTab(p.SSTab1, 0);
+  EXPECT_EQ(p.Line3.x2, 5400);
+  // A position chosen again applies its layout at once.
+  vbf::ui::choose(p.cmbPocetPricniku, 0);
+  EXPECT_FALSE(p.cmbTyp[0].visible());
+  EXPECT_TRUE(p.cmbTyp[7].visible());
+  EXPECT_FALSE(p.txtNumber[24].visible());
+}
+
 TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   state.options.CheckFormsOnClose = false;

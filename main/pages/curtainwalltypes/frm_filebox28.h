@@ -175,6 +175,10 @@ class frmFilebox28 : public TypePage {
   // Set while the blank form is shown: its fields carry the blank form's own texts.
   bool blankForm_ = false;
   int recalculating_ = 0;
+  // The section's columns and transom position the drawing last showed: a count list without a
+  // position leaves the drawing as it stands.
+  int drawnColumns_ = 1;
+  int drawnTransomIndex_ = 1;
   // What ShowFormRecord put into each number field: a field still showing it keeps the stored bytes.
   std::array<std::string, kNumbers> shownNumbers_{};
   std::array<std::string, 2> shownUN_{};

@@ -13,6 +13,7 @@
 #include "main/ui/page_life.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
+#include "main/shell/page_options.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -174,6 +175,8 @@ void frmFilebox11::loadTexts() {
     if ((active->name() == "txtUN" || active->name() == "txtUrq" || active->name() == "txtUdop") && i >= 0)
       ShowRequiredValuesDialog(i);
   };
+  skeleton().addToolsSeparators({4, 6});
+  skeleton().addToolsItem(5, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   // Help tags.
   const std::pair<vbf::Control*, int> tags[] = {{&Combo1, 112}, {&Combo2, 112}, {&txtNumber[0], 113}, {&txtNumber[1], 114}};
   for (const auto& [c, tag] : tags) c->setTag(std::to_string(tag));

@@ -31,10 +31,13 @@ void frmFilebox11::wireBridgeTools() {
   ToolKatDet.setToolTipText(text(1175));
   ToolKatDet.Click += [this] { ChooseBridgeRow(); };
   for (int i = kRows; i < 2 * kRows; ++i) {
-    for (vbf::Control* field : {static_cast<vbf::Control*>(&chkVrstva[i]), static_cast<vbf::Control*>(&txtA[i]),
-                                static_cast<vbf::Control*>(&txtU[i]), static_cast<vbf::Control*>(&txtVazba[i])}) {
+    for (vbf::Control* field : {static_cast<vbf::Control*>(&txtA[i]), static_cast<vbf::Control*>(&txtU[i]),
+                                static_cast<vbf::Control*>(&txtVazba[i])}) {
       trackBridgeRow(*field, i);
     }
+    // The row's tick names the row (the toolbar's take-over aims there) but offers no catalogue.
+    chkVrstva[i].GotFocus += [this, i] { services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1); };
+    chkVrstva[i].LostFocus += [this] { services().globals.CurrentRowNumber = 0; };
   }
 }
 

@@ -12,6 +12,7 @@
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "main/shell/catalogue_files.h"
+#include "main/taskstore/text_helpers.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
@@ -77,6 +78,11 @@ void frmFilebox11::wireRow(int i) {
     cmdU[i].Click += [this, i] { MarkerClicked(txtU[i], cmdU[i]); };
     TextFieldKeys(*this, txtVazba[i], TextKeyVariant::Refusing, true);
     txtVazba[i].setMaxLength(150);
+    // A designation pasted or taken over with line breaks or tabs keeps one line.
+    txtVazba[i].Change += [this, i] {
+      const std::string clean = taskstore::StripControlChars(txtVazba[i].text());
+      if (clean != txtVazba[i].text()) txtVazba[i].setText(clean);
+    };
     return;
   }
   txtU[i].Change += [this] { UpdateSelectedListEntry(); };

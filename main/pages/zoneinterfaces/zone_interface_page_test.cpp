@@ -18,6 +18,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/shell/shell_state.h"
@@ -312,6 +313,68 @@ TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
   ASSERT_TRUE(p.unload());
 }
 
+// Each number field left after typing: its format, the clamping of negative values and its usual
+// limits (the limits themselves inside; an unticked row formatted but never marked); the U,N,20
+// advice below 0,7 only.
+TEST_F(ZoneInterfacePageTest, LeavingANumberFieldFormatsAndMarksItByItsOwnRule) {
+  state.options.CheckLimits = true;
+  const auto catalogues = tmp.path() / "katalogy";
+  std::filesystem::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  auto& p = Open(true);
+  p.chkVrstva[0].setValue(1);
+  p.chkVrstva[10].setValue(1);
+  for (int k = 0; k < p.cmbTyp_KOD[0].listCount(); ++k)  // the user's own requirement values
+    if (p.cmbTyp_KOD[0].list(k).rfind("IndivInput", 0) == 0) p.cmbTyp_KOD[0].setListIndex(k);
+  ASSERT_TRUE(p.txtUN[0].enabled());
+  struct Case {
+    vbf::TextBox* box;
+    vbf::CommandButton* marker;
+    int tab;
+    std::string_view typed, shown;
+    bool marked, advised;
+  };
+  for (const Case c : {Case{&p.txtA[0], &p.cmdA[0], 0, "", "0,00", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "-5", "0,00", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "10000", "10000,00", false, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "10000,5", "10000,50", true, false},
+                       Case{&p.txtA[0], &p.cmdA[0], 0, "12,12345", "12,1235", false, false},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "", "0,00", true, true},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "0,7", "0,70", false, false},
+                       Case{&p.txtUN[0], &p.cmdUN[0], 0, "0,69", "0,69", false, true},
+                       Case{&p.txtUdop[0], &p.cmdUdop[0], 0, "5,0001", "5,00", false, false},
+                       Case{&p.txtUrq[0], &p.cmdUrq[0], 0, "6", "6,00", true, false},
+                       Case{&p.txtU[10], &p.cmdU[10], 1, "-0,05", "-0,050", false, false},
+                       Case{&p.txtU[10], &p.cmdU[10], 1, "150", "150,000", true, false},
+                       Case{&p.txtA[10], &p.cmdA[10], 1, "0", "0,00", true, false},
+                       Case{&p.txtA[11], &p.cmdA[11], 1, "0", "0,00", false, false},
+                       Case{&p.txtNumber[0], &p.cmdNumber[0], 0, "-250", "-250,00", false, false},
+                       Case{&p.txtNumber[1], &p.cmdNumber[1], 0, "1000,5", "1000,50", true, false}}) {
+    vbf::ui::chooseTab(p.SSTab1, c.tab);
+    ASSERT_TRUE(c.box->setFocus()) << c.box->name() << c.box->index();
+    vbf::ui::type(*c.box, c.typed);
+    if (c.advised) host.expectMsgBox(vbf::Contains("je příliš nízká"), vbf::MsgResult::OK);
+    const int beeps = host.beeps();
+    ASSERT_TRUE(p.Combo1.setFocus());
+    const std::string label = std::string(c.box->name()) + std::to_string(c.box->index()) + " '" + std::string(c.typed) + "'";
+    EXPECT_EQ(c.box->text(), c.shown) << label;
+    EXPECT_EQ(c.marker->visible(), c.marked) << label;
+    EXPECT_EQ(host.beeps() - beeps, (c.marked ? 1 : 0) + (c.advised ? 1 : 0)) << label;
+    host.verifyDone();
+    // The text changing again takes the marker away.
+    c.box->setText(c.box->text() + "0");
+    EXPECT_FALSE(c.marker->visible()) << label;
+  }
+  // Line breaks reaching a bridge's designation are taken out at once.
+  p.txtVazba[10].setText("Roh\r\nstěny");
+  EXPECT_EQ(p.txtVazba[10].text(), "Rohstěny");
+  for (int i : {0, 10}) p.chkVrstva[i].setValue(0);
+  ASSERT_TRUE(p.unload());
+}
+
 // Enter moves on from the row fields, the type's U and the comment (silently), but stays in the
 // bridge tab's last field.
 TEST_F(ZoneInterfacePageTest, EnterMovesOnFromTheRowFieldsButNotFromTheLastBridgeField) {
@@ -436,17 +499,22 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
     bool calculates;
     const char* tip;
   };
+  vbf::Menu& bridgeCatalogue = p.skeleton().mnuPomuckyItem[2];
   for (const Case& c : {Case{&p.txtA[2], 3, true, "K dispozici je pomocný výpočet a katalog konstrukcí."},
                         Case{&p.txtUrq[4], 5, true, "K dispozici je pomocný výpočet."},
                         Case{&p.cmbMenenaKce[6], 7, false, ""}, Case{&p.chkVrstva[1], 2, false, ""},
-                        Case{&p.txtU[0], 0, false, ""}}) {
+                        Case{&p.txtU[0], 0, false, ""}, Case{&p.chkVrstva[13], 14, false, ""},
+                        Case{&p.txtA[13], 14, false, "K dispozici je katalog tepelných vazeb."}}) {
+    const bool bridgeField = c.field->index() >= 10 && c.field->name() != "chkVrstva";
     c.field->GotFocus();
     EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
     EXPECT_EQ(calculation.enabled(), c.calculates) << c.field->name() << c.field->index();
+    EXPECT_EQ(bridgeCatalogue.enabled(), bridgeField) << c.field->name() << c.field->index();
     EXPECT_EQ(tip(), c.tip) << c.field->name() << c.field->index();
     c.field->LostFocus();
     EXPECT_EQ(globals.CurrentRowNumber, 0);
     EXPECT_FALSE(calculation.enabled());
+    EXPECT_FALSE(bridgeCatalogue.enabled());
     EXPECT_EQ(tip(), "");
   }
   EXPECT_EQ(p.Frame1.caption(), "Popis rozhraní mezi zónami:");
@@ -465,6 +533,22 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 0);
   EXPECT_TRUE(p.cmbMenenaKce[5].enabled());
   EXPECT_TRUE(p.Shape5[17].visible());
+  // The tools menu: help, the bridge catalogue, the calculation, the options, the outside catalogue;
+  // the options come without the task's settings.
+  std::vector<std::string> captions;
+  for (int i = 0; i <= 7; ++i)
+    captions.push_back(p.skeleton().mnuPomuckyItem.exists(i) ? p.skeleton().mnuPomuckyItem[i].caption() : "(none)");
+  EXPECT_EQ(captions, (std::vector<std::string>{"Kontextová nápověda", "(none)", "Katalog tepelných vazeb",
+                                                "Pomocný výpočet", "-", "Možnosti", "-",
+                                                "Externí katalog tepelných mostů (Energy Consulting)"}));
+  bool restricted = false;
+  host.onModal("frmVolby", [&restricted](vbf::Form& f) {
+    restricted = !dynamic_cast<shell::frmVolby&>(f).chkJmeno.enabled();
+    (void)f.unload();
+  });
+  p.show();
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[5]);
+  EXPECT_TRUE(restricted);
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
