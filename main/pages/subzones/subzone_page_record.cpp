@@ -353,7 +353,7 @@ void frmFilebox33::showProfileCombo() {
 }
 
 void frmFilebox33::FillProfileLists(bool ownOnly) {
-  ownProfiles_ = sz::ReadOwnProfileItems(context_.taskBase);
+  ownProfiles_ = sz::ReadOwnProfileItems(host(), context_.taskBase);
   const bool was = applying_;
   applying_ = true;
   cmbProfilVlastni.clear();

@@ -3,6 +3,7 @@
 // sub-zone.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -328,7 +329,7 @@ TEST_F(SubZonePageTest, TheOwnProfileListHoldsTheUsableWholeRecords) {
   ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(profiles)));
   const auto texts = [this] {
     std::vector<std::string> out;
-    for (const OwnProfileItem& item : ReadOwnProfileItems(base())) out.push_back(item.text);
+    for (const OwnProfileItem& item : ReadOwnProfileItems(host, base())) out.push_back(item.text);
     return out;
   };
   const std::vector<std::string> expected = {"Kancelář", "Profil č. 3"};
@@ -340,6 +341,20 @@ TEST_F(SubZonePageTest, TheOwnProfileListHoldsTheUsableWholeRecords) {
   EXPECT_EQ(p.cmbProfilCSN_OstZony.dropDownRows(), 45);
   EXPECT_EQ(p.cmbProfilVlastni.dropDownRows(), 30);
   (void)p.unload();
+}
+
+// A profile file that is there but cannot be read is reported with the file-error prompt; after
+// Cancel the list stays empty.
+TEST_F(SubZonePageTest, AnOwnProfileFileThatCannotBeOpenedIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  const std::vector<rec::UsageProfileRecord> profiles = {OfficeProfile()};
+  const auto path = rec::task_file_path(base(), "DT9");
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(profiles)));
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  host.expectMsgBox(vbf::MsgResult::Cancel);
+  EXPECT_TRUE(ReadOwnProfileItems(host, base()).empty());
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadOwnProfileItems(host, base()).size(), 1u);
 }
 
 TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/hourly_csv_readers.h"
 #include "common/records/block_moves.h"
@@ -559,23 +560,22 @@ std::string OwnProfileListText(const UsageProfileRecord& p, int record) {
   return !name.empty() ? name : common::str(18020) + " " + std::to_string(record);
 }
 
-std::vector<OwnProfileItem> ReadOwnProfileItems(const std::filesystem::path& task_base) {
+std::vector<OwnProfileItem> ReadOwnProfileItems(vbf::Host& host, const std::filesystem::path& task_base) {
   std::vector<OwnProfileItem> items;
   const std::filesystem::path path = rec::task_file_path(task_base, "DT9");
-  auto records = rec::read_records<rec::UsageProfileRecordLayout>(path);
-  if (!records && records.error().kind == rec::RecordFileError::Kind::LengthMismatch) {
-    // The list offers the file's whole records; a trailing part shorter than a record is left out.
-    const std::optional<std::string> bytes = common::ReadFileBytes(path);
-    if (!bytes) return items;
-    std::vector<UsageProfileRecord> whole;
-    for (std::size_t at = 0; at + UsageProfileRecord::kLength <= bytes->size(); at += UsageProfileRecord::kLength)
-      whole.push_back(UsageProfileRecord::from_bytes(std::span<const char>(bytes->data() + at, UsageProfileRecord::kLength)));
-    records = std::move(whole);
-  }
-  if (!records) return items;
-  for (std::size_t i = 0; i < records->size(); ++i) {
-    const UsageProfileRecord& p = (*records)[i];
-    if (IsUsableOwnProfile(p)) items.push_back({OwnProfileListText(p, static_cast<int>(i + 1)), static_cast<int>(i + 1)});
+  // A missing or empty file is a task without own profiles; one that exists but cannot be opened is
+  // reported with the file-error prompt (Retry opens it again).
+  if (!common::FileExists(path) || common::FileSize(path) == 0) return items;
+  auto file = common::OpenInputFile(host, path);
+  if (!file) return items;
+  const std::optional<std::string> bytes = file->ReadAll();
+  if (!bytes) return items;
+  // The list offers the file's whole records; a trailing part shorter than a record is left out.
+  int record = 0;
+  for (std::size_t at = 0; at + UsageProfileRecord::kLength <= bytes->size(); at += UsageProfileRecord::kLength) {
+    ++record;
+    const auto p = UsageProfileRecord::from_bytes(std::span<const char>(bytes->data() + at, UsageProfileRecord::kLength));
+    if (IsUsableOwnProfile(p)) items.push_back({OwnProfileListText(p, record), record});
   }
   return items;
 }

@@ -84,7 +84,8 @@ struct OwnProfileItem {
   std::string text;
   int record = 0;  // 1-based record of base + "DT9"
 };
-[[nodiscard]] std::vector<OwnProfileItem> ReadOwnProfileItems(const std::filesystem::path& task_base);
+// A file that cannot be opened shows the file-error prompt and gives no items.
+[[nodiscard]] std::vector<OwnProfileItem> ReadOwnProfileItems(vbf::Host& host, const std::filesystem::path& task_base);
 
 // FindOwnProfileIndex: the 0-based position of the last item whose trimmed text equals the trimmed
 // name exactly (case-sensitive), -1 when none does.
