@@ -1,9 +1,5 @@
 #include "common/xml_file_create.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "common/file_error.h"
 #include "common/xml_file_read.h"
 
@@ -122,14 +118,7 @@ CXMLFileCreate::Element CXMLFileCreate::AddRootElementExpanded(const std::string
 
 std::string CXMLFileCreate::OpenXMLFile(const std::string& strFile, int32_t& lngError) {
   lngError = 0;
-  errno = 0;
-  std::ifstream in(strFile, std::ios::binary);
-  if (!in) {
-    const int err = errno == 0 ? ENOENT : errno;
-    ShowClassError(host_, FileErrorCodeFromErrno(err, strFile), std::strerror(err), "CXMLFileRead.ReadTextFile");
-    return strFile + " could not be loaded";
-  }
-  if (in.peek() == std::ifstream::traits_type::eof()) return strFile + " could not be loaded";
+  if (ReadClassTextFile(host_, strFile).empty()) return strFile + " could not be loaded";
   has_document_ = true;
   if (auto err = document_.load_file(strFile)) {
     lngError = err->code;
@@ -139,7 +128,10 @@ std::string CXMLFileCreate::OpenXMLFile(const std::string& strFile, int32_t& lng
 }
 
 CXMLFileCreate::Element CXMLFileCreate::GetNode(const std::string& strNodeName) {
-  if (!has_document_) return {};
+  if (!has_document_) {
+    report({kNoObject, "Object variable not set."}, "AddElementItem");
+    return {};
+  }
   std::string error;
   Element found = document_.document_node().select_single_node(strNodeName, &error);
   if (!error.empty()) {

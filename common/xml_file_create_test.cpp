@@ -65,7 +65,11 @@ TEST_F(XmlCreateTest, FailuresShowTheOperationsBoxAndReturnEmpty) {
   const auto file = dir.path() / "c.xml";
   std::ofstream(file) << "<Building><A>1</A></Building>";
   int32_t err = 0;
+  host.expectMsgBox(vbf::Title("CXMLFileCreate.AddElementItem"), vbf::Text("Error: 91. Object variable not set."),
+                    vbf::MsgResult::OK);
+  EXPECT_TRUE(writer.GetNode("//A").empty());  // no document yet
   EXPECT_EQ(writer.OpenXMLFile(file.string(), err), "");
+  EXPECT_EQ(writer.GetNode("//A").text(), "1");
   host.expectMsgBox(vbf::Title("CXMLFileCreate.AddElementItem"), vbf::Contains("Error: "),
                     vbf::Icon(vbf::MsgIcon::None), vbf::MsgResult::OK);
   EXPECT_TRUE(writer.AddRootElement("X", "", "").empty());  // no root after opening a file
@@ -76,7 +80,9 @@ TEST_F(XmlCreateTest, FailuresShowTheOperationsBoxAndReturnEmpty) {
   host.expectMsgBox(vbf::Title("CXMLFileCreate.AddElementItem"), vbf::MsgResult::OK);
   EXPECT_TRUE(writer.AddRootElement("1bad", "", "").empty());
 
-  host.expectMsgBox(vbf::Title("CXMLFileRead.ReadTextFile"), vbf::MsgResult::OK);
+  // The test read of a missing file reports as the reader's does.
+  host.expectMsgBox(vbf::Title("CXMLFileRead.ReadTextFile"), vbf::Text("Error: 53. Soubor nebyl nalezen."),
+                    vbf::MsgResult::OK);
   EXPECT_EQ(writer.OpenXMLFile((dir.path() / "nic.xml").string(), err),
             (dir.path() / "nic.xml").string() + " could not be loaded");
   std::ofstream(dir.path() / "bad.xml") << "<a><b></a>";

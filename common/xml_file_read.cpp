@@ -37,17 +37,19 @@ void CXMLFileRead::report(int number, const std::string& description, const std:
   ShowClassError(host_, number, description, "CXMLFileRead." + operation);
 }
 
-std::string CXMLFileRead::ReadTextFile(const std::string& strFile) {
+std::string ReadClassTextFile(vbf::Host& host, const std::string& strFile) {
   errno = 0;
   std::ifstream in(strFile, std::ios::binary);
   if (!in) {
     const int err = errno == 0 ? ENOENT : errno;
     const int code = FileErrorCodeFromErrno(err, strFile);
-    report(code, FileErrorDescription(code), "ReadTextFile");
+    ShowClassError(host, code, FileErrorDescription(code), "CXMLFileRead.ReadTextFile");
     return "";
   }
   return {std::istreambuf_iterator<char>(in), {}};
 }
+
+std::string CXMLFileRead::ReadTextFile(const std::string& strFile) { return ReadClassTextFile(host_, strFile); }
 
 std::string CXMLFileRead::LoadXMLFile(const std::string& strFile, int32_t& lngError) {
   lngError = 0;

@@ -68,4 +68,8 @@ class CXMLFileRead {
 // "Error: <number>. <description>" in a box with one OK button and no icon, titled `title`.
 void ShowClassError(vbf::Host& host, int number, const std::string& description, const std::string& title);
 
+// The whole file as read for a load of the XML classes; empty for an empty file, and for one that cannot
+// be opened after the box titled "CXMLFileRead.ReadTextFile".
+std::string ReadClassTextFile(vbf::Host& host, const std::string& strFile);
+
 }  // namespace common

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/program_folder.h"
+#include "common/string_table.h"
 #include "main/catalogues/boundary/boundary_catalogue_use.h"
 #include "main/catalogues/boundary/frm_kat_podm.h"
 #include "main/catalogues/common/owned_window.h"
@@ -247,6 +248,50 @@ TEST_F(KatPodmTest, MarkersNameFieldAndMonths) {
   for (int m = 0; m < 12; ++m) EXPECT_EQ(f.txtT[m].text(), "12,5") << m;
   host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
   click(1, "Obytná místnost");
+}
+
+TEST_F(KatPodmTest, AMonthlyMarkerActsOnItsMonthAndTheHelpButtonsExplainTheTemperatures) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  ui::chooseTab(f.SSTab1, 1);
+  ui::type(f.txtT[2], "600");  // March
+  ui::click(f.txtT[3]);
+  ASSERT_TRUE(f.cmdT[2].visible());
+  EXPECT_EQ(f.txtT[2].width(), 384);
+  host.expectMsgBox(Contains("vnější teploty"), MsgResult::OK);
+  ui::click(f.cmdT[2]);
+  EXPECT_FALSE(f.cmdT[2].visible());
+  EXPECT_EQ(f.txtT[2].width(), 516);
+  EXPECT_EQ(f.txtT[3].width(), 516);
+  EXPECT_TRUE(f.txtT[2].text().starts_with("600"));  // the value stays as entered
+  // The marker of a value corrected since it appeared only goes away: a value that does not convert is 0,
+  // which lies within the temperature's limits.
+  ui::type(f.txtT[2], "600");
+  ui::click(f.txtT[3]);
+  ASSERT_TRUE(f.cmdT[2].visible());
+  f.txtT[2].setText("x");
+  f.cmdT[2].setVisible(true);  // a text change hides it; shown again to press it
+  ui::click(f.cmdT[2]);
+  EXPECT_FALSE(f.cmdT[2].visible());
+
+  host.expectMsgBox(Title("Informace"),
+                    vbf::Text{common::str(603) + "\r\n\r\n" + common::str(604) + "\r\n" + common::str(605) +
+                              "\r\n\r\n" + common::str(606) + "\r\n\r\n" + common::str(607)},
+                    vbf::Icon{vbf::MsgIcon::Information}, MsgResult::OK);
+  ui::chooseTab(f.SSTab1, 0);
+  ui::chooseTab(f.SSTab3, 1);
+  ui::click(f.cmdHelp3);
+  host.expectMsgBox(Title("Informace"),
+                    vbf::Text{"Návrhová teplota vnitřního vzduchu je průměrnou teplotou vzduchu v posuzované místnosti."
+                              "\r\n\r\n" + common::str(590) + "\r\n\r\nTai = Ti + DeltaTai\r\n\r\n" +
+                              common::str(592) + "\r\n" + common::str(593) + "\r\n\r\n" + common::str(594) +
+                              "\r\n\r\n\r\n" + common::str(601)},
+                    MsgResult::OK);
+  ui::chooseTab(f.SSTab3, 0);
+  ui::click(f.cmdHelp1);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  ui::click(f.cmdNavrat);
 }
 
 TEST_F(KatPodmTest, SurchargeButtonsMoveTheMonthlyTemperatures) {

@@ -139,11 +139,9 @@ class frmFilebox32 : public DataPage {
   bool CloseChecks();
   // A used profile's name changed everywhere the task names it.
   void RenameProfile(const std::string& newName);
-  // True when a profile holds none of the main inputs (a fault its list row marks): no design
-  // temperature, occupancy, set point of a heated space, ventilation of its type, gains, moisture, hot
-  // water, day lighting or humidity limit.
-  [[nodiscard]] static bool LacksMainInput(const common::records::UsageProfileRecord& r);
-  // True when a profile holds nothing the user entered: no main input and no night-lighting share.
+  // True when a profile holds none of the main inputs (a fault its list row marks and the closing checks
+  // warn about): no design temperature, occupancy, set point of a heated space, ventilation of its type,
+  // gains, moisture, hot water, lighting share or humidity limit.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
   // The values of a quantity whose method is "from the presence of persons", from the occupancy (year
   // value, monthly values or day courses with the occupancy's calendar); nothing for another method.

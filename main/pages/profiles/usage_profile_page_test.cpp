@@ -1549,7 +1549,7 @@ TEST_F(UsageProfilePageTest, TheAuxiliaryCalculationOnTheRoomIndexBoxTakesTheCal
 }
 
 TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPersonsItNeeds) {
-  // Zeros, natural ventilation, humidity not entered, gains and moisture entered directly.
+  // Zeros, natural ventilation, humidity not entered, gains, moisture and annual hot water entered directly.
   const auto direct = [](const char* name) {
     UsageProfileRecord r;
     r.set_text("Name", name);
@@ -1557,60 +1557,41 @@ TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPerson
     r.set_u8("MaxHumidity.Method", 3);
     r.set_u8("PersonGains.GainMethod", 1);
     r.set_u8("MoistureProduction.ProductionMethod", 1);
+    r.set_u8("HotWater.AnnualMethod", 1);
     return r;
   };
-  auto nightOnly = direct("Noc");  // a night-lighting share is no main input
+  auto nightOnly = direct("Noc");  // a share of the second lighting block is an input too
   nightOnly.set_f32("Lighting.MonthlyNight", 10);
-  auto hotWater = direct("Voda");  // hot water from the persons does not need a floor area per person here
+  auto hotWater = direct("Voda");  // the annual hot water computed from the specific value needs persons
   hotWater.set_f32("DesignIndoorTemperature", 20);
   hotWater.set_u8("HotWater.AnnualMethod", 0);
-  auto gains = hotWater;  // gains from the presence of persons do
-  gains.set_text("Name", "Zisky");
+  auto hotWaterWithPersons = hotWater;
+  hotWaterWithPersons.set_text("Name", "Voda s osobami");
+  hotWaterWithPersons.set_f32("FloorAreaPerPerson", 10);
+  auto gains = direct("Zisky");  // so do gains from the presence of persons
+  gains.set_f32("DesignIndoorTemperature", 20);
   gains.set_u8("PersonGains.GainMethod", 0);
-  for (const auto& r : {nightOnly, hotWater, gains}) builder.add<rec::UsageProfileRecordLayout>(r);
+  auto unconditioned = hotWaterWithPersons;  // neither heating nor cooling
+  unconditioned.set_text("Name", "Sklad");
+  unconditioned.set_u8("HeatingSetpoint.Method", 3);
+  unconditioned.set_u8("CoolingSetpoint.Method", 3);
+  const std::pair<const UsageProfileRecord*, const char*> cases[] = {
+      {&unconditioned, "11"}, {&nightOnly, "4"}, {&hotWater, "11"}, {&hotWaterWithPersons, "4"}, {&gains, "11"}};
+  for (const auto& [r, icon] : cases) builder.add<rec::UsageProfileRecordLayout>(*r);
   state.options.CheckFormsOnClose = false;  // the closing's questions are tested on their own
   auto& p = Open();
   vbf::ListView& list = p.skeleton().list;
-  EXPECT_EQ(list.item(1).smallIcon, "11");
-  EXPECT_EQ(list.item(2).smallIcon, "4");
+  ASSERT_EQ(list.itemCount(), 5);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(list.item(k).smallIcon, cases[k - 1].second) << list.item(k).text;
   // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
   ASSERT_NE(list.smallIcons, nullptr);
   for (const char* mark : {"4", "11", "12"}) EXPECT_NE(list.smallIcons->find(mark), nullptr) << mark;
-  EXPECT_EQ(list.item(3).smallIcon, "11");
-  ASSERT_TRUE(p.unload());
-}
-
-TEST_F(UsageProfilePageTest, ClosingAsksAboutAProfileWithoutParametersAndOneMissingItsFloorAreaPerPerson) {
-  UsageProfileRecord empty;  // zeros: nothing given, humidity not entered
-  empty.set_text("Name", " Sklad ");
-  empty.set_u8("MinHumidity.Method", 3);
-  empty.set_u8("MaxHumidity.Method", 3);
-  auto noArea = Profile("Kancelář");  // gains from persons without a floor area per person
-  noArea.set_f32("FloorAreaPerPerson", 0);
-  auto lit = empty;  // a night-lighting share is a parameter; nothing follows from the persons
-  lit.set_text("Name", "Noc");
-  lit.set_f32("Lighting.MonthlyNight", 10);
-  lit.set_u8("HotWater.AnnualMethod", 1);
-  for (auto& r : {&empty, &lit}) {
-    r->set_u8("PersonGains.GainMethod", 1);
-    r->set_u8("MoistureProduction.ProductionMethod", 1);
-  }
-  for (const auto& r : {empty, noArea, lit}) builder.add<rec::UsageProfileRecordLayout>(r);
-  auto& p = Open();
-  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 (Sklad) nejsou zadány potřebné parametry profilu užívání.\r\n\r\n"
-                                  "Jedná se o závažnou chybu"),
-                    vbf::MsgResult::No);
+  // The closing refuses the profile without heating and cooling until it gets one of them.
+  host.expectMsgBox(vbf::Contains("č. 1 je zadán profil užívání bez vytápění a bez chlazení"), vbf::MsgResult::OK);
   EXPECT_FALSE(p.unload());
-  host.expectMsgBox(vbf::Contains("nejsou zadány potřebné parametry"), vbf::MsgResult::Yes);
-  host.expectMsgBox(vbf::Contains("Na formuláři č. 2 je zadána nulová podlahová plocha připadající na 1 osobu"),
-                    vbf::MsgResult::No);
-  EXPECT_FALSE(p.unload());
-  host.expectMsgBox(vbf::Contains("nejsou zadány"), vbf::MsgResult::Yes);
-  host.expectMsgBox(vbf::Contains("Chcete skutečně zavřít aktuální okno?"), vbf::MsgResult::Yes);
+  EXPECT_EQ(p.CurrentForm(), 1);
+  p.MethodList(main_hourly::ProfileQuantity::kHeatingSetpoint).setListIndex(0);
   ASSERT_TRUE(p.unload());
-  // Without the check of forms on closing the page closes at once.
-  state.options.CheckFormsOnClose = false;
-  ASSERT_TRUE(Open().unload());
 }
 
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {

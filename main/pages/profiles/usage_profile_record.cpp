@@ -412,11 +412,14 @@ void frmFilebox32::fillListRow(vbf::ListItem& item, const UsageProfileRecord& r,
   bool duplicate = false;
   for (std::size_t i = 0; i < all.size() && !duplicate && r.i16("Used") == 0; ++i)
     duplicate = i != self && SameTypeName(all[i].text("Name"), r.text("Name"));
-  // The quantities taken from the presence of persons; the natural ventilation's method is not one.
+  // The stored choices that need the floor space per person: the quantities taken from the presence of
+  // persons (the natural ventilation's method is not one) and the annual hot water computed from the
+  // specific value.
   const bool personsNeeded = (r.u8("VentilationType") == 1 && r.u8("ForcedVentilation.FlowMethod") == 0) ||
-                             r.u8("PersonGains.GainMethod") == 0 || r.u8("MoistureProduction.ProductionMethod") == 0;
+                             r.u8("PersonGains.GainMethod") == 0 || r.u8("MoistureProduction.ProductionMethod") == 0 ||
+                             r.u8("HotWater.AnnualMethod") == 0;
   const bool problem = duplicate || (r.u8("HeatingSetpoint.Method") == 3 && r.u8("CoolingSetpoint.Method") == 3) ||
-                       LacksMainInput(r) || (!(r.f32("FloorAreaPerPerson") > 0) && personsNeeded);
+                       IsProfileEmpty(r) || (!(r.f32("FloorAreaPerPerson") > 0) && personsNeeded);
   item.text = " " + std::string(platform::text::trim_blanks(r.text("Name")));
   item.smallIcon = problem ? "11" : r.i16("Used") == 1 ? "12" : "4";
   item.setSubItem(1, PatternText(r.f32("DesignIndoorTemperature"), 1, 1, sep) + " °C");
@@ -464,22 +467,17 @@ float AnnualValue(const UsageProfileRecord& r, int box) {
 
 }  // namespace
 
-bool frmFilebox32::LacksMainInput(const UsageProfileRecord& r) {
+bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
   const auto given = [&r](int box) { return AnnualValue(r, box) > 0; };
-  bool lacking = !given(34) && !given(8);
-  if (r.u8("HeatingSetpoint.Method") != 3) lacking = lacking && !given(21);
-  if (r.u8("VentilationType") != 0) lacking = lacking && !given(64) && !given(78);
-  else lacking = lacking && !given(49);
-  for (int box : {104, 130, 182, 210, 156}) lacking = lacking && !given(box);
-  if (r.u8("MinHumidity.Method") != 3) lacking = lacking && !given(223);
+  bool empty = !given(34) && !given(8);
+  if (r.u8("HeatingSetpoint.Method") != 3) empty = empty && !given(21);
+  if (r.u8("VentilationType") != 0) empty = empty && !given(64) && !given(78);
+  else empty = empty && !given(49);
+  for (int box : {104, 130, 182, 210, 156, 169}) empty = empty && !given(box);
+  if (r.u8("MinHumidity.Method") != 3) empty = empty && !given(223);
   // A maximum humidity below 100 % is an entered limit.
   if (r.u8("MaxHumidity.Method") != 3 && AnnualValue(r, 236) < 100) return false;
-  return lacking;
-}
-
-bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
-  // A night-lighting share alone is no main input, but it is something the user entered.
-  return LacksMainInput(r) && !(AnnualValue(r, 169) > 0);
+  return empty;
 }
 
 bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsageProfileRecord>()); }
