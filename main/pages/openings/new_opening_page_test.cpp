@@ -323,6 +323,23 @@ TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {
   Close(vbf::MsgResult::No);
 }
 
+TEST_F(NewOpeningPageTest, LeavingTheCalculationGreysEveryInputTheComputedUIncluded) {
+  Open().show();
+  // The section sketch of the surrounding buildings has its caption beside the plan's.
+  EXPECT_EQ(page->Label2[56].caption(), "umístění překážky v řezu");
+  EXPECT_EQ(page->Label2[60].caption(), "umístění překážky v půdorysu");
+  constexpr vbf::Color kComputed{0x00ECE5DBu}, kWindow{0x80000005u}, kGrey{0x8000000Fu};
+  page->chkPvU.setValue(1);
+  ASSERT_EQ(page->txtNumber[2].backColor(), kComputed);
+  vbf::ui::click(page->chkZahrnout);
+  ASSERT_EQ(page->chkZahrnout.value(), 0);
+  for (int i : {0, 2, 16}) EXPECT_EQ(page->txtNumber[i].backColor(), kGrey) << i;
+  EXPECT_EQ(page->cmbOvladani.backColor(), kGrey);
+  vbf::ui::click(page->chkZahrnout);
+  for (int i : {0, 2, 16}) EXPECT_EQ(page->txtNumber[i].backColor(), kWindow) << i;
+  Close(vbf::MsgResult::No);
+}
+
 }  // namespace
 }  // namespace pages::openings
 

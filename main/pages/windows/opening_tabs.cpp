@@ -19,7 +19,7 @@ namespace {
 using common::str;
 
 constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 21,
-                                                22, 25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 63, 66, 67, 71, 77, 79};
+                                                22, 25, 26, 27, 29, 31, 33, 51, 52, 56, 59, 60, 61, 62, 63, 66, 67, 71, 77, 79};
 constexpr std::initializer_list<int> kLabel1 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
 // Field captions of the obstacle dimensions: D (projection or distance), L (distance or overreach).
@@ -34,8 +34,8 @@ constexpr std::initializer_list<int> kDetails = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12,
 constexpr std::pair<int, int> kLabel2Texts[] = {
     {0, 1203},   {1, 1205},   {2, 1206},   {3, 1204},   {5, 1210},   {6, 1207},   {7, 1208},   {8, 1209},
     {12, 1211},  {13, 1212},  {15, 1214},  {16, 1215},  {17, 1216},  {18, 1217},  {19, 7148},  {20, 9972},
-    {25, 9467},  {26, 9466},  {27, 9500},  {29, 9501},  {31, 9502},  {51, 16894}, {52, 16895}, {59, 16895},
-    {60, 16895}, {61, 16977}, {62, 16973}, {67, 17368}, {71, 19284}, {77, 9990},  {79, 19578}};
+    {22, 8556},  {25, 9467},  {26, 9466},  {27, 9500},  {29, 9501},  {31, 9502},  {51, 16894}, {52, 16895},
+    {56, 16894}, {59, 16895}, {60, 16895}, {61, 16977}, {62, 16973}, {67, 17368}, {71, 19284}, {77, 9990},  {79, 19578}};
 constexpr std::pair<int, int> kLabel1Texts[] = {
     {1, 8575},  {3, 8909},  {4, 8579},  {5, 15469}, {6, 8580},   {7, 19762},  {8, 8579},   {9, 8580},
     {10, 8581}, {11, 8582}, {12, 8583}, {13, 8584}, {17, 19106}, {18, 19107}, {19, 19108}, {20, 19109}};
@@ -101,7 +101,7 @@ void OpeningTabs::placeOnTabs() {
   Label8.setContainer(&Frame6);
   for (int i : {22, 23, 25, 26, 28, 29, 31, 32, 9, 10, 11})
     txtNumber[i].setContainer(&SSTab2), cmdNumber[i].setContainer(&SSTab2);
-  for (int i : {15, 16, 17, 51, 52, 59, 60}) Label2[i].setContainer(&SSTab2);
+  for (int i : {15, 16, 17, 51, 52, 56, 59, 60}) Label2[i].setContainer(&SSTab2);
   Label1[5].setContainer(&Frame2);
   Label1[1].setContainer(&Frame9);
   Label2[33].setContainer(&Frame9);
@@ -124,7 +124,6 @@ void OpeningTabs::loadTexts() {
   pSSTab1.setTabCaption(0, str(8907));
   pSSTab1.setTabCaption(1, str(8908));
   for (const auto& [i, text] : kLabel2Texts) Label2[i].setCaption(str(text));
-  Label2[22].setCaption("Započítaná plocha:");
   // The units of the requirement values, and the stroke between U,rq and U,rec.
   for (int i : {21, 66}) Label2[i].setCaption("W/(m2K)");
   Label2[63].setCaption("/");
@@ -215,7 +214,7 @@ void OpeningTabs::IncludedClicked() {
     c->setBackColor(back);
   for (int i : kDetails) ptxtNumber[i].setBackColor(back);
   for (int i : kNumbers) {
-    if (i != 2 || chkPvU.value() != 1) txtNumber[i].setBackColor(back);
+    txtNumber[i].setBackColor(back);
     if (!included && cmdNumber.exists(i)) HideNumberWarning(txtNumber[i], cmdNumber[i]);
   }
   ShowOpeningPicture(!included);

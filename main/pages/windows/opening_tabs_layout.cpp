@@ -120,7 +120,8 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
       {"Shape4", 11, 4400, 600, 120, 1000, 3}, {"Shape4", 13, 4400, 900, 120, 400, 3},
       {"Shape4", 12, 5800, 800, 800, 800, 3},  {"Shape4", 15, 4520, 1000, 1280, 45, 3},
       {"Shape4", 17, 4520, 1180, 1280, 45, 3},  {"cmdFin", 0, 150, 1650, 375, 315, 1},
-      {"cmdFin", 1, 150, 1650, 375, 315, 2}};
+      {"cmdFin", 1, 150, 1650, 375, 315, 2},
+      {"Label2", 56, 4400, 1700, 2800, 255, 3}};  // the surrounding buildings' section, under its sketch
   for (const ControlPlacement& s : sketches) p.push_back(s);
   const Column factors{150, 5700, 4};
   (void)PlaceLines(p, factors, 450,
