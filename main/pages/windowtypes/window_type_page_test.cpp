@@ -255,6 +255,26 @@ TEST_F(WindowTypePageTest, BackToTheDetailedMethodRecomputesATypedU) {
   ASSERT_TRUE(p.unload());
 }
 
+// Choosing a calculation type recomputes both U-values even when the geometry writes the areas it
+// found already.
+TEST_F(WindowTypePageTest, ChoosingTheCalculationTypeRecomputesTheUValues) {
+  auto r = Window("Okno");
+  r.set_f32("ConversionAg", 1.0f), r.set_f32("ConversionUg", 1.1f), r.set_f32("MakerUw", 1.2f);
+  builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  vbf::ui::choose(p.cmbTypVypoctu, 1);
+  EXPECT_FALSE(p.Frame3.visible());
+  EXPECT_TRUE(p.SSPanel3.visible());
+  EXPECT_EQ(p.txtNumber[9].text(), "1,228");
+  EXPECT_EQ(p.lblUst.caption(), "1,20 W/(m2K)");  // the declared value
+  EXPECT_FALSE(p.txtNumber[20].text().empty());
+  vbf::ui::choose(p.cmbTypVypoctu, 0);
+  EXPECT_TRUE(p.Frame3.visible());
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  EXPECT_EQ(p.lblUst.caption(), "1,26 W/(m2K)");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
