@@ -166,5 +166,25 @@ TEST_F(CompositionImportTest, MobrintaRecordsAndTheChoiceWithItsPreview) {
   EXPECT_FALSE(ChooseComposition(rt, state).has_value());
 }
 
+TEST_F(CompositionImportTest, EveryRecordIsListedButOnlyTheFirstHundredPreviewed) {
+  std::vector<r::CompositionRecord> records;
+  for (int i = 1; i <= 120; ++i) records.push_back(Composition(i == 3 ? "" : "Stena " + std::to_string(i), "v2023"));
+  const fs::path p = writeDt6("uloha.DT6", records);
+  host.expectFileDialog(p.string());
+  host.onModal("frmSelHestu", [](vbf::Form& f) {
+    auto& dialog = dynamic_cast<frmSelHestu&>(f);
+    ASSERT_EQ(dialog.Combo1.listCount(), 120);
+    EXPECT_EQ(dialog.Combo1.list(2), "Konstrukce č. 3");
+    dialog.Combo1.setListIndex(99);
+    EXPECT_EQ(dialog.NV[0].caption(), "   Vrstva 0");
+    dialog.Combo1.setListIndex(109);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(dialog.NV[row].caption(), "");
+    vbf::ui::click(dialog.cmdOK);
+  });
+  const auto chosen = ChooseComposition(rt, state);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->name.substr(0, 9), "Stena 110");
+}
+
 }  // namespace
 }  // namespace compositionimport

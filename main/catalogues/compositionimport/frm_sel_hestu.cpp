@@ -43,7 +43,17 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
 
 #undef SEL_ROWS
 
-void frmSelHestu::showPreview() { ShowLayerPreviewAt({CV, NV, TV, LV}, found_, Combo1.listIndex(), separator_); }
+// The preview is handed over for the first 100 constructions only: a later one is listed and can be
+// chosen, but shows no layers.
+void frmSelHestu::showPreview() {
+  constexpr int kPreviewedConstructions = 100;
+  const int index = Combo1.listIndex();
+  if (index >= kPreviewedConstructions) {
+    ShowLayerPreview({CV, NV, TV, LV}, nullptr, separator_);
+    return;
+  }
+  ShowLayerPreviewAt({CV, NV, TV, LV}, found_, index, separator_);
+}
 
 std::string_view SourceExplanation(SourceKind kind) {
   switch (kind) {

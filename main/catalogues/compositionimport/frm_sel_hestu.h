@@ -1,7 +1,7 @@
 // frm_sel_hestu.h: frmSelHestu, the choice of one construction out of a task file another window has
 // read: the constructions in file order, and a preview of the highlighted one's layers (number, name,
-// thickness, conductivity; up to 15 rows). OK keeps the highlighted item, Storno and the close box
-// leave none.
+// thickness, conductivity; up to 15 rows; none past the 100th construction). OK keeps the highlighted
+// item, Storno and the close box leave none.
 #pragma once
 
 #include <functional>

@@ -328,7 +328,10 @@ void frmFilebox23::wireFields() {
     showCalculationType();
     txtNumber[20].setText("");
     lblUstand.setCaption("");
+    // The geometry may write the areas it found already, which recomputes nothing by itself.
     DeriveFrameGeometry();
+    CalculateWindowU();
+    ShowStandardSizeU();
   };
   const auto geometry = [this] {
     if (!showing_) DeriveFrameGeometry();

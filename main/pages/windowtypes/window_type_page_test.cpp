@@ -255,6 +255,55 @@ TEST_F(WindowTypePageTest, BackToTheDetailedMethodRecomputesATypedU) {
   ASSERT_TRUE(p.unload());
 }
 
+// Choosing a calculation type recomputes both U-values even when the geometry writes the areas it
+// found already.
+TEST_F(WindowTypePageTest, ChoosingTheCalculationTypeRecomputesTheUValues) {
+  auto r = Window("Okno");
+  r.set_f32("ConversionAg", 1.0f), r.set_f32("ConversionUg", 1.1f), r.set_f32("MakerUw", 1.2f);
+  builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  vbf::ui::choose(p.cmbTypVypoctu, 1);
+  EXPECT_FALSE(p.Frame3.visible());
+  EXPECT_TRUE(p.SSPanel3.visible());
+  EXPECT_EQ(p.txtNumber[9].text(), "1,228");
+  EXPECT_EQ(p.lblUst.caption(), "1,20 W/(m2K)");  // the declared value
+  EXPECT_FALSE(p.txtNumber[20].text().empty());
+  vbf::ui::choose(p.cmbTypVypoctu, 0);
+  EXPECT_TRUE(p.Frame3.visible());
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  EXPECT_EQ(p.lblUst.caption(), "1,26 W/(m2K)");
+  ASSERT_TRUE(p.unload());
+}
+
+// The blank form starts from its fixed defaults and the glazing, frame and edge values entered last.
+TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  for (const auto& [i, text] : {std::pair{4, "0,9"}, {6, "1,2"}, {8, "0,05"}, {2, "0,1"}}) {
+    ASSERT_TRUE(p.txtNumber[i].setFocus());
+    vbf::ui::type(p.txtNumber[i], text);
+    ASSERT_TRUE(p.txtString.setFocus());
+  }
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  vbf::ui::choose(p.Combo8, 3);
+  p.optWIn[1].setValue(true);
+  host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  EXPECT_EQ(p.txtNumber[4].text(), "0,90");
+  EXPECT_EQ(p.txtNumber[10].text(), "0,90");
+  EXPECT_EQ(p.txtNumber[6].text(), "1,20");
+  EXPECT_EQ(p.txtNumber[8].text(), "0,05");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,10");
+  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  EXPECT_EQ(p.txtNumber[21].text(), "0,50");
+  EXPECT_EQ(p.txtNumber[22].text(), "0,90");
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
+  EXPECT_EQ(p.Combo8.listIndex(), 0);
+  EXPECT_TRUE(p.optWIn[0].value());
+  EXPECT_TRUE(p.optTyp[0].value());
+  EXPECT_EQ(p.chkStand.value(), 1);
+}
+
 TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
