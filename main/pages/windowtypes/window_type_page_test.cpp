@@ -358,6 +358,16 @@ TEST_F(WindowTypePageTest, TheFormShownAfterTheClosingsRenameIsNoLongerMarkedAsC
   EXPECT_EQ(p.txtString.backColor(), (vbf::Color{0x80000005u}));
 }
 
+TEST_F(WindowTypePageTest, TheTypeShownAfterADeletionIsNotMarkedAsClashingWithItself) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dvere"));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains(common::str(788)), vbf::MsgResult::Yes);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Dvere");
+  EXPECT_FALSE(p.lblWarn.visible());
+}
+
 TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "OKNO");
