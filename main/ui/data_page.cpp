@@ -236,6 +236,11 @@ void DataPage::ShowCurrentForm(int flag) {
 }
 
 void DataPage::showAndRefresh(int flag) {
+  if (traits_.refreshesListBeforeShowing) {
+    RefreshFormList();
+    ShowCurrentForm(flag);
+    return;
+  }
   ShowCurrentForm(flag);
   RefreshFormList();
 }

@@ -43,6 +43,9 @@ struct PageTraits {
   // that form untouched (lists of the task's types and spaces). Off for the pages of a zone, whose
   // file the zone page links and reads with its one record.
   bool dropsUntouchedBlankForm = false;
+  // The list is brought up to date before the form is shown after the forms moved (a deletion, an
+  // insertion, a copy): the shown form checks its name against the listed ones (lists of types).
+  bool refreshesListBeforeShowing = false;
   // ShowFieldHelp refuses to write a picked value into a locked field (the windows' variant of the
   // field help, which the curtain-wall and new-opening pages share).
   bool refusesLockedHelpValue = false;

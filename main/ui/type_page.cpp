@@ -72,8 +72,9 @@ bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const 
       return false;
   }
   for (const std::size_t i : result.renamed) store(i, result.names[i]);
-  ShowCurrentForm(kShowOnLoad);
+  // The list first: the form shown checks its name against the listed ones, which must be the new.
   RefreshFormList();
+  ShowCurrentForm(kShowOnLoad);
   if (!result.settled) {
     host().beep();
     host().msgBox(text(unsettledTexts.first) + "\r\n\r\n" + text(unsettledTexts.second), vbf::MsgButtons::OK,

@@ -23,13 +23,15 @@ namespace pages {
 class TypePage : public DataPage {
  public:
   // A list of the task's types: a blank type only looked at is not kept, unless the page keeps the
-  // one blank form an empty file opens with (`keepsBlankForm`).
+  // one blank form an empty file opens with (`keepsBlankForm`); a form shown is checked against the
+  // names the list holds after the forms moved.
   TypePage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits, bool keepsBlankForm = false)
-      : DataPage(rt, std::move(name), services, WithoutUntouchedBlank(std::move(traits), keepsBlankForm)) {}
+      : DataPage(rt, std::move(name), services, TypePageTraits(std::move(traits), keepsBlankForm)) {}
 
  protected:
-  static PageTraits WithoutUntouchedBlank(PageTraits traits, bool keepsBlankForm) {
+  static PageTraits TypePageTraits(PageTraits traits, bool keepsBlankForm) {
     traits.dropsUntouchedBlankForm = !keepsBlankForm;
+    traits.refreshesListBeforeShowing = true;
     return traits;
   }
   // The life of a type page: loading opens `file`, reads the page's defaults, marks the types in use

@@ -389,6 +389,34 @@ TEST_F(WindowTypePageTest, ClosingRenamesDuplicatesAndRefusesIncompleteTypes) {
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(WindowTypePageTest, TheFormShownAfterTheClosingsRenameIsNoLongerMarkedAsClashing) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("okno "));
+  auto& p = Open();
+  p.GoToNextForm();
+  p.txtString.setText("okno");
+  ASSERT_TRUE(p.lblWarn.visible());
+  p.txtNumber[3].setText("1,3");  // the second type's parts no longer add up: the closing stops there
+  p.txtNumber[5].setText("0,5");
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2 nejsou buď"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  EXPECT_TRUE(Types()[0].text("TypeName").starts_with("Okno_"));
+  EXPECT_EQ(p.txtString.text(), "okno");
+  EXPECT_FALSE(p.lblWarn.visible());
+  EXPECT_EQ(p.txtString.backColor(), (vbf::Color{0x80000005u}));
+}
+
+TEST_F(WindowTypePageTest, TheTypeShownAfterADeletionIsNotMarkedAsClashingWithItself) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dvere"));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains(common::str(788)), vbf::MsgResult::Yes);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Dvere");
+  EXPECT_FALSE(p.lblWarn.visible());
+}
+
 TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "OKNO");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/file_paths.h"
+#include "common/hourly_cell.h"
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
@@ -407,7 +408,7 @@ void frmFilebox2::OpenDirectProduction(bool pv) {
     if (main_hourly::LoadHourlyTable(table, hourlyFile())) {
       for (int h = 1; h <= zonedialogs::kYearHours; ++h) {
         const std::string cell(platform::text::trim_blanks(table.cell(h - 1, column)));
-        dialog.SetCell(h, cell.empty() ? std::nullopt : std::optional<float>(common::TextToNumber(cell, '.')));
+        dialog.SetCell(h, cell.empty() ? std::nullopt : std::optional<float>(common::HourlyCellNumber(cell)));
       }
     }
     setHourglass(false);
@@ -431,7 +432,7 @@ void frmFilebox2::SumDirectProduction(bool pv) {
   std::size_t month = 0;
   for (int h = 1; h <= zonedialogs::kYearHours; ++h) {
     if (h > kSolarMonthEnds[month]) ++month;
-    sums[month] += common::TextToNumber(platform::text::trim_blanks(table.cell(h - 1, pv ? kPvColumn : kCollectorColumn)), '.');
+    sums[month] += common::HourlyCellNumber(platform::text::trim_blanks(table.cell(h - 1, pv ? kPvColumn : kCollectorColumn)));
   }
   for (int m = 0; m < 12; ++m)
     ctl<vbf::TextBox>(family.months, m)

@@ -109,6 +109,23 @@ TEST_F(ZoneRenewablesTest, DirectEntryReachesColumn67AndTheMonths) {
   EXPECT_FLOAT_EQ(zone.f32("fv_Produkce", 0), 8760.0f);
 }
 
+// The column holds the user's decimal separator; its fractions come back into the months and the dialog.
+TEST_F(ZoneRenewablesTest, DirectEntryKeepsFractionsOfAWattHour) {
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  auto& button = page->ctl<vbf::CommandButton>("cmdHourCalcPV");
+  AnswerDirectEntry(Column(8760, "0,5"));
+  ui::click(button);
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "0,372");
+  host.onModal("frmDirectPV", [](vbf::Form& f) {
+    auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+    EXPECT_EQ(d.Grid1.textMatrix(1, 1), "0,5");
+    ui::click(d.cmdZrusit);
+  });
+  ui::click(button);
+  (void)page->unload();
+}
+
 TEST_F(ZoneRenewablesTest, APasteOfTheWrongLineCountIsRefusedAndNothingIsWritten) {
   Open();
   ui::choose(Combo("cmbVypocetSolKol"), 1);
