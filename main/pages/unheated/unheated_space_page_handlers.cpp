@@ -268,6 +268,8 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       ChoiceFieldKeys(*this, mode);
       mode.Click += [this, exterior, k] { ApplyAreaMode(exterior, k); };
       item<vbf::CommandButton>("cmdEdit" + side, k).Click += [this, exterior, k] { EditWindowList(exterior, k); };
+      // The window list holds no text: cut, copy and paste are off while it has the focus.
+      ChoiceFieldKeys(*this, item<vbf::ListView>("WList" + side, k), false);
       for (const char* dim : {"txtSirka", "txtVyska"})
         box(dim + side, k).Change += [this, k, side] {
           const float gross = value(box("txtSirka" + side, k)) * value(box("txtVyska" + side, k));

@@ -1194,6 +1194,15 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
     c.field->LostFocus();
     EXPECT_EQ(globals.CurrentRowNumber, 0);
   }
+  // A window list takes no text: the edit menu's cut, copy and paste are off while it has the focus.
+  auto& edit = page->skeleton().mnuUpravyItem;
+  for (const char* name : {"WList_i", "WList_e"}) {
+    vbf::ListView& windows = page->item<vbf::ListView>(name, 2);
+    windows.GotFocus();
+    for (int item : {3, 4, 5}) EXPECT_FALSE(edit[item].enabled()) << name << item;
+    windows.LostFocus();
+    for (int item : {3, 4, 5}) EXPECT_TRUE(edit[item].enabled()) << name << item;
+  }
   Box("txtU", 224).GotFocus();
   host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
   vbf::ui::menu(outside);
