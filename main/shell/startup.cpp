@@ -84,6 +84,7 @@ void LoadHidden(WindowHook& window, const char* name, const ShellState& state) {
 
 void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& splash, bool first_start) {
   std::vector<int> missing;
+  splash.setTopMost(false);
   if (state.catalogues.prepareOwnCatalogues) state.catalogues.prepareOwnCatalogues();
   if (MaterialCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalog, "frmKatalog", state);
   else missing.push_back(26);
@@ -121,6 +122,9 @@ void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_win
   splash.showStep(str(930), 0);
   splash.show();
   splash.refresh();
+  // Above the main window while it comes up; the catalogue steps let the main window and their
+  // warnings come to the front.
+  splash.setTopMost(true);
 
   splash.showStep(str(15102), 400);
   main_window.show();

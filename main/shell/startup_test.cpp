@@ -53,11 +53,22 @@ TEST_F(StartupTest, FirstStartWithoutOlderVersionShowsSplashMainWindowWarningsAn
   state.tasks.openTaskFromStartDialog = [&](std::string_view ext) { start_dialog = ext; };
   ExpectCatalogueWarnings();
   MDIKalorin& w = mainWindow();
+  // The splash stays above the main window as it comes up, and lets the catalogue steps come forward.
+  const auto splash_on_top = [&] {
+    for (vbf::Form* f : rt.forms())
+      if (f->name() == "frmUvod") return f->topMost();
+    return false;
+  };
+  bool on_top_as_main_window_loads = false, on_top_at_catalogues = true;
   w.Load += [&] {
     for (vbf::Form* f : rt.forms()) shown_during_startup.push_back(f->name());
+    on_top_as_main_window_loads = splash_on_top();
   };
+  state.catalogues.prepareOwnCatalogues = [&] { on_top_at_catalogues = splash_on_top(); };
   StartProgram(rt, state, w);
   EXPECT_EQ(shown_during_startup, (std::vector<std::string>{"frmUvod", "MDIKalorin"}));
+  EXPECT_TRUE(on_top_as_main_window_loads);
+  EXPECT_FALSE(on_top_at_catalogues);
   EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
   EXPECT_EQ(Stored("Settings", "Control"), "-1");  // migrated defaults
   EXPECT_TRUE(w.shown());

@@ -37,6 +37,12 @@ void Form::setWindowState(int state) {
     if (loaded_) Resize();
 }
 
+void Form::setTopMost(bool on) {
+    if (on == topMost_) return;
+    topMost_ = on;
+    changed("TopMost");
+}
+
 void Form::setMousePointer(int pointer) {
     mousePointer_ = pointer;
     changed("MousePointer");

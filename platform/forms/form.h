@@ -43,6 +43,10 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     [[nodiscard]] bool controlBox() const { return controlBox_; }
     void setControlBox(bool on) { controlBox_ = on; }
+    // A top-level window kept above the program's other windows (and those of other programs)
+    // while on; it can be switched while the window is shown.
+    [[nodiscard]] bool topMost() const { return topMost_; }
+    void setTopMost(bool on);
     // A design property: a sizable border (the default), or a fixed dialog border that the user
     // cannot drag, without minimise and maximise buttons.
     [[nodiscard]] FormBorder border() const { return border_; }
@@ -120,6 +124,7 @@ private:
     int mousePointer_ = 0;
     bool keyPreview_ = false;
     bool controlBox_ = true;
+    bool topMost_ = false;
     FormBorder border_ = FormBorder::Sizable;
     bool loaded_ = false;
     bool modal_ = false;

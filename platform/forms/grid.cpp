@@ -52,6 +52,8 @@ const std::string& Grid::cell(int row, int col) const {
 void Grid::setTextMatrix(int row, int col, std::string_view text) {
     check(row, col);
     cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::string(text);
+    lastTextRow_ = row;
+    lastTextCol_ = col;
     changed("Text");
 }
 

@@ -35,6 +35,10 @@ public:
     void setText(std::string_view text) { setTextMatrix(row_, col_, text); }
     [[nodiscard]] const std::string& textMatrix(int row, int col) const { return cell(row, col); }
     void setTextMatrix(int row, int col, std::string_view text);
+    // The cell whose text changed last, so that a view can redraw that cell alone (a dialog filling
+    // 8760 hours would otherwise redraw the whole table for every cell).
+    [[nodiscard]] int lastTextRow() const { return lastTextRow_; }
+    [[nodiscard]] int lastTextCol() const { return lastTextCol_; }
 
     [[nodiscard]] Twips colWidth(int col) const;
     void setColWidth(int col, Twips width);
@@ -51,6 +55,7 @@ private:
     [[nodiscard]] const std::string& cell(int row, int col) const;
     void check(int row, int col) const;
     int rows_ = 2, cols_ = 2, row_ = 1, col_ = 1;
+    int lastTextRow_ = -1, lastTextCol_ = -1;
     std::vector<std::vector<std::string>> cells_;
     std::vector<Twips> colWidths_;
     std::vector<Twips> rowHeights_;

@@ -480,6 +480,7 @@ protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"Rows", "Cols", "Text", "ColWidth", "RowHeight", "ColAlignment", "Visible"})) return;
         if (!g_().visible()) return;  // mostly a hidden cell store: shown when it becomes visible
+        if (p == "Text" && pullOneCell()) return;
         table_->setRowCount(g_().rows());
         table_->setColumnCount(g_().cols());
         for (int c = 0; c < g_().cols(); ++c) table_->setColumnWidth(c, window().scale().px(g_().colWidth(c)));
@@ -500,6 +501,17 @@ protected:
     }
 
 private:
+    // One cell's new text into a table that stands as the grid is: the cell alone is redrawn.
+    bool pullOneCell() {
+        const int r = g_().lastTextRow(), c = g_().lastTextCol();
+        if (table_->rowCount() != g_().rows() || table_->columnCount() != g_().cols()) return false;
+        if (r < 0 || c < 0 || r >= g_().rows() || c >= g_().cols()) return false;
+        QTableWidgetItem* item = table_->item(r, c);
+        if (!item) return false;
+        item->setText(qs(g_().textMatrix(r, c)));
+        return true;
+    }
+
     [[nodiscard]] vbf::Grid& g_() const { return model<vbf::Grid>(); }
     QTableWidget* table_;
 };

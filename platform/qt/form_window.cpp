@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -399,6 +400,17 @@ void FormWindow::pullWindow(std::string_view p) {
         for (vbf::Form* child : static_cast<vbf::MdiForm&>(form()).children())
             if (FormWindow* c = renderer_.windowFor(*child); c && c->sub_ && !c->sub_->isMinimized())
                 c->sub_->move(scale().px(child->left()), scale().px(child->top()));
+    if ((all || p == "TopMost") && main_ && !mdiArea_) {
+        // A shown window takes the change through its native window: changing the widget's flags
+        // would hide it and have it mapped anew.
+        const bool on = form().topMost();
+        if (w->isVisible() && w->windowHandle()) {
+            if (w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint) != on)
+                w->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+        } else if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        }
+    }
     if (p == "MousePointer") {
         if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();

@@ -357,6 +357,29 @@ TEST_F(RendererControlsTest, ANarrowGridColumnShowsAThreeDigitValueWhole) {
     EXPECT_LT(inkRuns(shot, shorter), glyphs);
 }
 
+// A shown grid filled cell by cell, as a dialog fills its 8760 hours, shows every new text, and a
+// change of the table's size after it is shown whole.
+TEST_F(RendererControlsTest, AShownGridFollowsEachCellAndItsResizing) {
+    frmPrubeh f(rt);
+    f.grdHodiny.setRows(3);
+    f.grdHodiny.setCols(2);
+    f.show();
+    renderer.syncAll();
+    auto* table = dynamic_cast<QTableWidget*>(renderer.widgetOf(f.grdHodiny));
+    ASSERT_NE(table, nullptr);
+    f.grdHodiny.setRows(8761);
+    for (int h = 1; h <= 8760; ++h) f.grdHodiny.setTextMatrix(h, 1, std::to_string(h % 97));
+    f.grdHodiny.setTextMatrix(0, 1, "kWh");
+    ASSERT_EQ(table->rowCount(), 8761);
+    for (int h : {1, 2, 4380, 8760}) EXPECT_EQ(table->item(h, 1)->text().toStdString(), std::to_string(h % 97)) << h;
+    EXPECT_EQ(table->item(0, 1)->text().toStdString(), "kWh");
+    f.grdHodiny.setCols(3);
+    f.grdHodiny.setTextMatrix(5, 2, "x");
+    ASSERT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->item(5, 2)->text().toStdString(), "x");
+    EXPECT_EQ(table->item(5, 1)->text().toStdString(), std::to_string(5 % 97));
+}
+
 // A double click on a cell makes it the current cell and reaches the grid's DblClick, where a
 // handler edits the value of the current cell.
 TEST_F(RendererControlsTest, ADoubleClickOnAGridCellReachesTheGridAtThatCell) {

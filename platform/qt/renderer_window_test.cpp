@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -190,6 +191,31 @@ TEST_F(RendererWindowTest, AFixedDialogBorderKeepsTheWindowAtTheFormsSize) {
     QWidget* s = renderer.windowOf(sizable);
     EXPECT_NE(s->minimumSize(), s->maximumSize());
     EXPECT_TRUE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// A top-most window is kept above the others: set before the showing it is part of the window's flags,
+// switched while shown it reaches the native window without hiding the window.
+TEST_F(RendererWindowTest, ATopMostWindowStaysAboveWhileShownAndCanBeSwitchedOff) {
+    const auto on_top = [](QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)
+                                 : w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    vbf::Form splash(rt, "frmUvod");
+    splash.setTopMost(true);
+    splash.show();
+    QWidget* w = renderer.windowOf(splash);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(on_top(w));
+    splash.setTopMost(false);
+    EXPECT_FALSE(on_top(w));
+    EXPECT_TRUE(w->isVisible());
+    splash.setTopMost(true);
+    EXPECT_TRUE(on_top(w));
+    EXPECT_TRUE(w->isVisible());
+
+    frmProhlizec plain(rt);
+    plain.show();
+    EXPECT_FALSE(on_top(renderer.windowOf(plain)));
 }
 
 // The frame's code-side size and the user's count its menu bar alike: a user's size comes back

@@ -3,6 +3,7 @@
 #include "main/catalogues/compositionimport/layer_preview.h"
 #include "main/catalogues/compositionimport/form_layouts.h"
 #include "common/placement/window_placement.h"
+#include "common/string_table.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -28,10 +29,10 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
   Load += [this] {
     Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
-    setCaption("Výběr konstrukce");
+    setCaption(common::str(8893));
     SetChooserCaptions(Label2);
-    cmdOK.setCaption("OK");
-    cmdNavrat.setCaption("Storno");
+    cmdOK.setCaption(common::str(24));
+    cmdNavrat.setCaption(common::str(25));
   };
   Combo1.Click += [this] { showPreview(); };
   cmdOK.Click += [this] { hide(); };
@@ -55,15 +56,14 @@ void frmSelHestu::showPreview() {
   ShowLayerPreviewAt({CV, NV, TV, LV}, found_, index, separator_);
 }
 
-std::string_view SourceExplanation(SourceKind kind) {
+std::string SourceExplanation(SourceKind kind) {
   switch (kind) {
     case SourceKind::Hestu:
-      return "V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Hestu v rámci zvolené úlohy.";
+      return common::str(8894);
     case SourceKind::Kalorin:
-      return "V níže umístěném seznamu jsou uvedeny konstrukce zadané do programu Kalorin v rámci zvolené úlohy.";
+      return common::str(16724);
     case SourceKind::Mobrinta:
-      return "V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Mobrinta v rámci zvolené "
-             "úlohy.";
+      return common::str(16807);
   }
   return {};
 }

@@ -37,7 +37,7 @@ class frmSelHestu : public vbf::Form {
 };
 
 // The explanation above the list for the kind of source.
-[[nodiscard]] std::string_view SourceExplanation(SourceKind kind);
+[[nodiscard]] std::string SourceExplanation(SourceKind kind);
 
 // Shows the list; the chosen record (0-based) or nullopt.
 [[nodiscard]] std::optional<std::size_t> ChooseListed(vbf::Runtime& rt, char separator,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/string_table.h"
 
 namespace compositionimport {
 
@@ -42,10 +43,11 @@ void ShowLayerPreviewAt(const LayerPreview& rows, const std::vector<ImportedComp
 }
 
 void SetChooserCaptions(vbf::ControlArray<vbf::Label>& label2) {
-  label2[0].setCaption("Hodnocené konstrukce:");
-  label2[5].setCaption("  Náhled skladby konstrukce:");
-  label2[1].setCaption("č.");
-  label2[2].setCaption("   Název materiálu");
+  label2[0].setCaption(common::str(8892));
+  label2[5].setCaption("  " + common::str(15507));
+  label2[1].setCaption(common::str(15508));
+  label2[2].setCaption("   " + common::str(15509));
+  // The two unit headings are the window's own texts, not the string table's.
   label2[3].setCaption("d [m]");
   label2[4].setCaption("lambda [W/(mK)]");
 }

@@ -262,6 +262,49 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   ui::click(f.cmdNeulozit);
 }
 
+// A new row starts from the defaults of every kind, whatever was shown before, with the frame size
+// of a window from the user's settings: a share in per cent or a width in metres.
+TEST_F(KatalogKciTest, ANewRowStartsFromTheDefaultsAndTheFrameSettings) {
+  ownCopyOfStandard();
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "UseProcForUw", "True"));
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "ProcAfForUw", "30"));
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  std::string window;
+  for (int i = 1; i <= f.TreeView1.nodeCount() && window.empty(); ++i)
+    if (f.TreeView1.node(i).parent && f.TreeView1.node(i).parent->text == "Okna a dveře") window = f.TreeView1.node(i).text;
+  ASSERT_FALSE(window.empty());
+  click(f.TreeView1, window);
+  addNew(f, "Nové");
+  EXPECT_EQ(f.cmbTypKonstrukce.text(), "neprůsvitná konstrukce (stěna, střecha, podlaha)");
+  EXPECT_TRUE(f.pnlStena.visible());
+  EXPECT_EQ(f.txtNazev.text(), "");
+  EXPECT_EQ(f.txtNumberNK[1].text(), "0,04");
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(f.chkVrstva[i].value(), 0) << i;
+    EXPECT_EQ(f.chkU[i].value(), 1) << i;
+    EXPECT_EQ(f.txtD[i].text(), "0") << i;
+  }
+  EXPECT_EQ(f.chkProcento.value(), 1);
+  EXPECT_EQ(f.txtNumber[2].text(), "30,00");
+  EXPECT_EQ(f.txtNumber[11].text(), "90");
+  EXPECT_EQ(f.txtNumberLOP[1].text(), "90");
+  EXPECT_EQ(f.cmbPocetSkel.text(), "2");
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(f.cmbTyp[k].text(), "zasklení") << k;
+  EXPECT_FALSE(f.recordChanged());
+  ui::click(f.cmdNeulozit);
+
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "UseProcForUw", "False"));
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Settings", "bfForUw", "0.12"));
+  form.reset();
+  frmKatalogKci& g = open();
+  ui::chooseTab(g.SSTab2, 0);
+  addNew(g, "Nové");
+  EXPECT_EQ(g.chkProcento.value(), 0);
+  EXPECT_EQ(g.txtNumber[2].text(), "0,12");
+  ui::click(g.cmdNeulozit);
+}
+
 // A frame share of a standard size on a window smaller than its frame: the frame area and the glazing
 // perimeter come out negative and are shown as "0"; the glazing area is the rest of the outer area.
 TEST_F(KatalogKciTest, AWindowSmallerThanItsStandardFrameShowsNoNegativeValues) {

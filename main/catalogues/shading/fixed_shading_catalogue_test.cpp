@@ -122,11 +122,22 @@ TEST_F(FixedShadingCatalogueTest, TheWindowUsesEditsAndRefusesDetailedSetsForAFl
       EXPECT_EQ(w.txtNumber[0].text(), left) << typed;
     }
     w.txtNumber[1].setText("0,5");
-    w.chkPevnePrekazky.Click();  // the user takes the obstacles away: no factor shades any more
-    w.chkPevnePrekazky.setValue(0);
+    vbf::ui::click(w.chkPevnePrekazky);  // the user takes the obstacles away: no factor shades any more
     EXPECT_EQ(w.txtNumber[0].text(), "1");
     EXPECT_EQ(w.txtNumber[1].text(), "1");
     EXPECT_FALSE(w.chkStineni.enabled());
+    EXPECT_FALSE(w.txtNumber[0].enabled());
+    // Switching on keeps the factors as they are; switching the details off again resets them.
+    w.txtNumber[2].setText("0,7");
+    vbf::ui::click(w.chkPevnePrekazky);
+    EXPECT_TRUE(w.chkStineni.enabled());
+    EXPECT_EQ(w.txtNumber[2].text(), "0,7");
+    vbf::ui::click(w.chkStineni);
+    EXPECT_TRUE(w.Frame1.visible());
+    EXPECT_EQ(w.txtNumber[2].text(), "0,7");
+    vbf::ui::click(w.chkStineni);
+    EXPECT_TRUE(w.Frame5.visible());
+    EXPECT_EQ(w.txtNumber[2].text(), "1");
     w.cmdNavrat.Click();
   });
   EXPECT_FALSE(taken);

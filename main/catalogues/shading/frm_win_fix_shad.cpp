@@ -59,13 +59,14 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
   wireCatalogue();
   wireNumbers();
   wireEnter();
+  // Only a switch turned off by the user takes the factors' shading away; turning one on keeps them.
   chkPevnePrekazky.Click += [this] {
     edited();
-    ApplyObstacleMode(!loading());
+    ApplyObstacleMode(!loading() && chkPevnePrekazky.value() == 0);
   };
   chkStineni.Click += [this] {
     edited();
-    ApplyObstacleMode(!loading());
+    ApplyObstacleMode(!loading() && chkStineni.value() == 0);
   };
   for (int i = 0; i < 8; ++i)
     chkSeg[i].Click += [this, i] {
@@ -158,7 +159,7 @@ void frmWinFixShad::leaveNumber(int i) {
   else if (i < kFactors && value > 1) box.setText("1");
 }
 
-void frmWinFixShad::ApplyObstacleMode(bool user_change) {
+void frmWinFixShad::ApplyObstacleMode(bool switched_off) {
   const bool obstacles = chkPevnePrekazky.value() == 1;
   if (!obstacles && chkStineni.value() != 0) {
     chkStineni.setValue(0);  // runs this step again, which does the rest
@@ -177,7 +178,7 @@ void frmWinFixShad::ApplyObstacleMode(bool user_change) {
     Label2[15 + i].setEnabled(obstacles && !detailed);
     if (!obstacles) cmdNumber[i].setVisible(false);
   }
-  if (!user_change || detailed) return;
+  if (!switched_off || detailed) return;
   // Switching the obstacles or their details off leaves no shading by the factors.
   for (int i = 0; i < kFactors; ++i)
     if (common::TextToNumber(txtNumber[i].text(), state().decimalSeparator()) != 1) txtNumber[i].setText("1");

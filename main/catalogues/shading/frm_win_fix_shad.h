@@ -30,7 +30,8 @@ class frmWinFixShad : public ShadingCatalogueWindow {
   vbf::CheckBox chkHorizont;  // set by the page: the construction lies flat
 
   [[nodiscard]] FixedShadingSet OnScreen() const;
-  void ApplyObstacleMode(bool user_change);
+  // `switched_off`: the user turned a switch off, which sets every factor to 1 (no shading).
+  void ApplyObstacleMode(bool switched_off);
 
  private:
   ShadingTable& table() override { return catalogue_.table(); }

@@ -600,6 +600,12 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   // Only the first opening starts the catalogue at its first entry; no key is left waiting after it.
   EXPECT_EQ(keysAtPick, (std::vector<std::string>{"{HOME}", ""}));
   EXPECT_EQ(rt.queuedKeys(), "");
+  // A manufactured thickness chosen in the catalogue comes as the plain text of the number.
+  for (const auto& [thickness, shown] : {std::pair{0.05f, "0,05"}, std::pair{1.0f, "1"}, std::pair{0.125f, "0,125"}}) {
+    picked = LayerMaterial{"Deska", thickness, "0.2", "1000", "600"};
+    p.TakeMaterialFromCatalogue();
+    EXPECT_EQ(p.txtD[1].text(), shown);
+  }
   ASSERT_TRUE(p.unload());
 }
 

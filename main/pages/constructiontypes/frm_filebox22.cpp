@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
@@ -514,7 +515,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   };
   txtNazev[r].setText(material->name);
   givenLayerName_[r] = material->name;
-  if (material->thickness > 0) txtD[r].setText(PatternText(material->thickness, 1, 5, sep));
+  if (material->thickness > 0) txtD[r].setText(common::SingleText(material->thickness, sep));
   txtLambda[r].setText(localised(material->lambda));
   txtC[r].setText(localised(material->cp));
   txtRo[r].setText(localised(material->rho));

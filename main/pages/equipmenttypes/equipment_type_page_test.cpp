@@ -385,6 +385,85 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   EXPECT_EQ(p.txtNumber[33].text(), "100");
 }
 
+// The heat source's use opens the groups of its side only, for every kind of heat source: a locked
+// field loses its limits marker and takes its full width back, and no text or choice changes.
+TEST_F(EquipmentPageTest, TheUseOpensTheParametersOfItsSideOnly) {
+  state.options.CheckLimits = true;
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  const auto caption = [&p](vbf::Control& c) {
+    return p.ctl<vbf::Label>("lblPopis", equipment::EquipmentFormRowOf(c.name(), c.index()));
+  };
+  struct Case {
+    int type, sub;  // heat-source type; heat-pump source or CHP type (-1: not set)
+    std::vector<vbf::Control*> heating, dhw;
+    bool chpStandard;
+  };
+  const std::vector<Case> cases{
+      {0, -1, {&p.txtNumber[0]}, {&p.txtNumber[1]}, false},
+      {1, equipment::kGeneralHeatPumpType, {&p.txtNumber[2]}, {&p.txtNumber[3]}, false},
+      {1, 1, {&p.cmbVystTeplota}, {&p.cmbTeplotaTV}, false},
+      {2, equipment::kGeneralChpType, {&p.txtNumber[4]}, {&p.txtNumber[5]}, false},
+      {2, 0, {&p.txtNumber[4]}, {&p.txtNumber[5]}, true},
+  };
+  for (const Case& c : cases) {
+    p.cmbTypZdrojeTepla.setListIndex(c.type);
+    if (c.type == 1) p.cmbZdrojProCerpadlo.setListIndex(c.sub);
+    if (c.type == 2) p.cmbTypKVET.setListIndex(c.sub);
+    for (int u : {0, 1, 2, -1}) {
+      // The value check had marked the nominal outputs.
+      for (int i : {9, 10}) {
+        p.cmdNumber[i].setVisible(true);
+        p.txtNumber[i].setWidth(741);
+      }
+      const std::string texts = p.txtNumber[9].text() + p.txtNumber[0].text() + p.txtNumber[2].text();
+      p.cmbVyuzitiZdrojeTepla.setListIndex(u);
+      const bool heating = u != 1, dhw = u != 0;
+      const std::string at = "type " + std::to_string(c.type) + "/" + std::to_string(c.sub) + ", use " + std::to_string(u);
+      EXPECT_EQ(p.txtNumber[9].enabled(), heating) << at;
+      EXPECT_EQ(p.txtNumber[10].enabled(), dhw) << at;
+      EXPECT_EQ(p.ctl<vbf::Label>("lblJednotka", equipment::EquipmentFormRowOf("txtNumber", 9)).enabled(), heating) << at;
+      // Locked: no marker, full width; opened: the marker stays as the check left it.
+      EXPECT_EQ(p.cmdNumber[9].visible(), heating) << at;
+      EXPECT_EQ(p.txtNumber[9].width(), heating ? 741 : 876) << at;
+      EXPECT_EQ(p.txtNumber[10].width(), dhw ? 741 : 876) << at;
+      for (vbf::Control* g : c.heating) {
+        EXPECT_EQ(g->enabled(), heating && !c.chpStandard) << at << " " << g->name();
+        EXPECT_EQ(caption(*g).enabled(), heating && !c.chpStandard) << at << " " << g->name();
+      }
+      for (vbf::Control* g : c.dhw) EXPECT_EQ(g->enabled(), dhw && !c.chpStandard) << at << " " << g->name();
+      if (c.type == 1 && c.sub == 1) {
+        EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", 6).visible(), heating) << at;
+        EXPECT_EQ(p.ctl<vbf::Shape>("Shape5", 7).visible(), dhw) << at;
+      }
+      EXPECT_EQ(p.txtNumber[9].text() + p.txtNumber[0].text() + p.txtNumber[2].text(), texts) << at;
+      EXPECT_EQ(p.cmbTypZdrojeTepla.listIndex(), c.type) << at;
+    }
+  }
+  // District heat: only the nominal outputs follow the use; the efficiencies stay locked at 100.
+  p.cmbTypZdrojeTepla.setListIndex(3);
+  p.cmbVyuzitiZdrojeTepla.setListIndex(2);
+  EXPECT_TRUE(p.txtNumber[9].enabled() && p.txtNumber[10].enabled());
+  EXPECT_FALSE(p.txtNumber[0].enabled() || p.txtNumber[1].enabled());
+  EXPECT_TRUE(p.pnlKotel.visible());
+}
+
+// The heat pump's output temperature writes the table's heating factor, in the locale's form.
+TEST_F(EquipmentPageTest, TheOutputTemperatureWritesTheHeatingFactor) {
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ"));
+  auto& p = Open();
+  p.cmbZdrojProCerpadlo.setListIndex(0);
+  p.cmbVystTeplota.setListIndex(1);
+  EXPECT_EQ(p.txtNumber[2].text(), "4,0");
+  p.cmbVystTeplota.setListIndex(2);
+  EXPECT_EQ(p.txtNumber[2].text(), "3,5");
+  p.cmbZdrojProCerpadlo.setListIndex(equipment::kGeneralHeatPumpType);
+  for (int t : {0, 1, 2}) {
+    p.cmbVystTeplota.setListIndex(t);
+    EXPECT_EQ(p.txtNumber[2].text(), "2,0") << t;
+  }
+}
+
 // Showing another type starts with every number field at its full width and no limits marker.
 TEST_F(EquipmentPageTest, ShowingATypeClearsTheLimitsMarkers) {
   state.options.CheckLimits = true;

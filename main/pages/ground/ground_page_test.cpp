@@ -16,7 +16,9 @@
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/pages/ground/ground_catalogues.h"
 #include "common/string_table.h"
+#include "main/calculators/resistance/frm_uto_r.h"
 #include "main/pages/favourites/favourites_store.h"
+#include "main/pages/favourites/frm_def_fav.h"
 #include "main/pages/ground/ground_overview.h"
 #include "main/pages/ground/ground_page_fixture.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -488,6 +490,48 @@ TEST_F(GroundPageTest, FavouritesFillTheirResistanceFieldAndUtoRCancelledChanges
   host.onModal("frmUtoR", [](vbf::Form& f) { (void)f.unload(); });
   p.FavouritesMenuClick(5, "UtoR");
   EXPECT_EQ(p.txtNumber[27].text(), "1,79");
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+// "DEFINE" hands the dialog the field's text and its surface resistances and puts the new favourite
+// first in all four menus; "UtoR" writes R = 1/U - Rsi - Rse of the field, or empties the field
+// without a positive U.
+TEST_F(GroundPageTest, DefiningAFavouriteAndRFromUUseTheFieldsSurfaceResistances) {
+  auto& p = Open();
+  p.txtNumber[38].setText("2,5");
+  host.onModal("frmDefFav", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFav&>(f);
+    EXPECT_EQ(d.lblR.caption(), "2,5");
+    EXPECT_EQ(d.lblRsi.caption(), "0,13");
+    EXPECT_EQ(d.lblRse.caption(), "0,04");
+    d.txtName.setText("Sklep nad terénem");
+    d.txtNumber[0].setText("0,37");
+    d.txtNumber[1].setText("2,5");
+    vbf::ui::click(d.cmdOK);
+  });
+  p.FavouritesMenuClick(6, "DEFINE");
+  for (int toolbar : {5, 6, 7, 9}) {
+    vbf::ToolButton& fav = p.cmbFav[toolbar].button("FAV");
+    ASSERT_EQ(fav.menuCount(), 8) << toolbar;
+    EXPECT_EQ(fav.menu(1).key, "FavComp1") << toolbar;
+    EXPECT_EQ(fav.menu(1).text, "Sklep nad terénem... (U=0,37 W/m2K)") << toolbar;
+  }
+  const struct {
+    int toolbar, field;
+    const char* u;
+    const char* written;
+  } cases[] = {{6, 38, "0,5", "1,83"}, {5, 27, "0,5", "1,83"}, {7, 28, "0,5", "1,87"}, {9, 13, "0", ""}};
+  for (const auto& c : cases) {
+    p.txtNumber[c.field].setText("9");
+    host.onModal("frmUtoR", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUtoR&>(f);
+      d.txtU.setText(c.u);
+      vbf::ui::click(d.cmdOK);
+    });
+    p.FavouritesMenuClick(c.toolbar, "UtoR");
+    EXPECT_EQ(p.txtNumber[c.field].text(), c.written) << c.toolbar;
+  }
   host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }

@@ -78,6 +78,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       pnlRHMinus(*this, "pnlRHMinus", &SSTab1),
       Label2(*this, "Label2", {0, 1, 2, 3, 4, 22, 54, 57, 58, 59}),
       lblWarn(*this, "lblWarn"),
+      Label23(*this, "Label23"),
       Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"),
       Label1(*this, "Label1", {0, 1}),
@@ -276,6 +277,7 @@ void frmFilebox32::loadTexts() {
   setCaption(text(17774));
   Label2[0].setCaption(text(17775));
   lblWarn.setCaption(text(17777));
+  Label23.setCaption(text(18888));
   Label2[22].setCaption(text(17776));
   cmdInfoName.setCaption("?");
   cmdInfoName.setToolTipText(text(17778));

@@ -74,6 +74,7 @@ class frmFilebox32 : public DataPage {
   vbf::Frame pnlTiVyt, pnlTiChlaz, pnlRHPlus, pnlRHMinus;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
+  vbf::Label Label23;  // the caption of the profile list
   // The monthly charts of the quantity in front, with their titles above them.
   vbf::PictureBox Picture1, Picture2;
   vbf::ControlArray<vbf::Label> Label1;

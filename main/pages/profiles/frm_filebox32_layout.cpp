@@ -101,7 +101,8 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label1", 1, kChartLeft, second, kChartWidth, kChartTitle});
   p.push_back({"Picture2", -1, kChartLeft, second + kChartTitle + 30, kChartWidth, kChartHeight});
   p.push_back({"SSTab2", -1, 120, 6460, kWide, 3600});
-  p.push_back({"lstList", -1, 120, 10120, kWide, 920});
+  p.push_back({"Label23", -1, 120, 10110, 2000, kLabel});
+  p.push_back({"lstList", -1, 120, 10365, kWide, 920});
 }
 
 void ConstantsPlaces(std::vector<ControlPlacement>& p) {

@@ -1374,6 +1374,11 @@ TEST_F(UsageProfilePageTest, MonthRowsAndNotesCarryTheStringTablesTexts) {
   }
   EXPECT_EQ(p.Caption(75).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
   EXPECT_EQ(p.Label2[54].caption(), "Upravovaný parametr:");
+  // The profile list has its caption above it.
+  EXPECT_EQ(p.Label23.caption(), "Profily:");
+  EXPECT_TRUE(p.Label23.visible());
+  EXPECT_LE(p.Label23.top() + p.Label23.height(), p.skeleton().list.top());
+  EXPECT_EQ(p.skeleton().mnuPomuckyItem[5].caption(), "Možnosti");
   ASSERT_TRUE(p.unload());
 }
 

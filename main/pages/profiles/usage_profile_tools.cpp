@@ -18,7 +18,7 @@ void frmFilebox32::wireTools() {
   };
   skeleton().addToolsSeparators({2, 4});
   skeleton().addToolsItem(3, text(15019)).Click += [this] { OpenCatalogue(); };
-  skeleton().addToolsItem(5, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  skeleton().addToolsItem(5, text(290)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
 }
 
 void frmFilebox32::CalculateRoomIndex() {

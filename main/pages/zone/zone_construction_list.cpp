@@ -237,19 +237,9 @@ std::string ConstructionAreaCaption(float total, char separator) {
 }
 
 std::string RequirementTypeText(const std::string& code) {
-  const std::string wanted = Trimmed(code);
-  if (wanted.empty()) return {};
-  using common::TextIdRange;
-  for (const TextIdRange range : {common::kConstructionCodeTexts2011, common::kOpeningCodeTexts2011,
-                                  common::kCurtainWallCodeTexts2011, common::kConstructionCodeTexts2022,
-                                  common::kOpeningCodeTexts2022, common::kCurtainWallCodeTexts2022}) {
-    for (int id = range.first; id <= range.last; ++id) {
-      const std::string text = common::str(id);
-      if (Trimmed(text.substr(0, std::min<std::size_t>(10, text.size()))) == wanted)
-        return text.size() > 11 ? text.substr(11) : std::string();
-    }
-  }
-  return {};
+  using namespace common;
+  return RequirementCodeText(code, {kConstructionCodeTexts2011, kOpeningCodeTexts2011, kCurtainWallCodeTexts2011,
+                                    kConstructionCodeTexts2022, kOpeningCodeTexts2022, kCurtainWallCodeTexts2022});
 }
 
 }  // namespace pages::zone

@@ -249,7 +249,9 @@ void ZoneControlSet::show(std::span<const char> r, char separator) const {
         break;
       }
       case ZoneControlKind::ComboText:
-        if (row.control == "cmbTypVZT") {
+        // The device and generator lists hold the task's types only: a name that is no longer
+        // among them is shown as no choice.
+        if (row.control == "cmbTypVZT" || (row.control == "cmbVyrobaElektrinyZeSite" && row.index == 1)) {
           ShowDeviceChoice(static_cast<vbf::ComboBox&>(c), slot.text(r));
         } else {
           static_cast<vbf::ComboBox&>(c).setText(slot.text(r));

@@ -230,6 +230,38 @@ TEST(EquipmentChoices, AirDevicesByTheirSystemAndGeneratorsByEfficiency) {
   EXPECT_TRUE(AirDeviceEntries(task.base + "X", true).empty());  // no file: no entry, not even "all"
 }
 
+// A shown zone selects the generator it names, the last of two of that name; a name no longer
+// among the task's generators leaves the list without a choice and without the old name.
+class GeneratorChoiceTest : public testsupport::HeadlessTest {};
+
+TEST_F(GeneratorChoiceTest, AShownZoneSelectsItsGeneratorOrNone) {
+  namespace fx = zonedialogs::testing;
+  auto named = [](const char* zone, const char* generator) {
+    auto z = testing::CompleteZone(zone);
+    z.set_text("gen_Nazev", generator);
+    return z;
+  };
+  testing::ZonePageTask task({named("Byt", " Centrála "), named("Dílna", "Zrušená")});
+  auto generator = [](const char* name, float efficiency) {
+    auto r = common::records::new_equipment_record(common::NewRecordCarrierFactorsOn(std::time(nullptr)));
+    r.set_text("Name", name);
+    r.set_i16("DeviceKind", 4);
+    r.set_f32("GeneratorEfficiency", efficiency);
+    return r;
+  };
+  fx::WriteEquipmentFile(task.base + "DT5", {generator("Centrála", 90), generator("Jiná", 80), generator("Centrála", 95)});
+  task.state.options.CheckFormsOnClose = false;
+  frmFilebox2 page(rt, task.services(), task.context());
+  page.show();
+  host.idle();
+  auto& list = page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1);
+  EXPECT_EQ(list.listIndex(), 2);
+  page.GoToNextForm();
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_EQ(list.text(), "");
+  ASSERT_TRUE(page.unload());
+}
+
 class ZonePageListsTest : public testsupport::HeadlessTest {
  protected:
   void SetUp() override {

@@ -84,6 +84,7 @@ TEST(ProtocolChartPictures, EveryChartRendersWithItsSeries) {
              ',');
        }},
       {"pv_stored", [&](Canvas& c) { return charts::DrawStoredEnergyChart(c, output, ','); }},
+      {"pv_used", [&](Canvas& c) { return charts::DrawPvUsedProductionChart(c, daily, ','); }},
       {"solar_daily", [&](Canvas& c) {
          return charts::DrawDailySeriesChart(c, daily, charts::kDailyProductionColor, true, ',');
        }},

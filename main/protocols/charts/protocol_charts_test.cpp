@@ -249,4 +249,59 @@ TEST(SolarCharts, SentinelValuesLeaveTheFrameAndZeroSeriesAreWidened) {
   }
 }
 
+// The photovoltaic use charts keep L at 0 and take only U from the data: a flat series is not widened
+// unless it is 0, values above the sentinel are drawn, and a pair that never left it keeps its legend.
+TEST(SolarCharts, PvUseChartsTakeOnlyTheTopFromTheData) {
+  using platform::draw::LineOp;
+  const auto lines_in = [](const Canvas& canvas, platform::draw::Color color) {
+    int n = 0;
+    for (const auto& op : canvas.displayList().ops)
+      if (const auto* l = std::get_if<LineOp>(&op); l && l->color == color) ++n;
+    return n;
+  };
+  const auto green = platform::draw::rgb(134, 156, 56), red = platform::draw::rgb(183, 46, 33);
+  std::array<float, 365> first{}, second{};
+  const auto pair = [&](Canvas& c) {
+    return charts::DrawDailyPairChart(c, {first, second, green, red, 23395, 23396, 0.1f}, ',');
+  };
+  first.fill(5);
+  second.fill(5);
+  Canvas flat;
+  ASSERT_TRUE(pair(flat));
+  EXPECT_TRUE(Drew(flat, "5,0"));
+  EXPECT_TRUE(Drew(flat, "0,0"));
+  EXPECT_FALSE(Drew(flat, "5,1"));
+
+  first.fill(20000);
+  second.fill(30000);
+  Canvas large;
+  ASSERT_TRUE(pair(large));
+  EXPECT_TRUE(Drew(large, "30000,0"));
+  EXPECT_EQ(lines_in(large, green), 364 + 1);  // the series and its legend sample
+  EXPECT_EQ(lines_in(large, red), 364 + 1);
+
+  first.fill(-20000);
+  second.fill(-20000);
+  Canvas stopped;
+  ASSERT_TRUE(pair(stopped));
+  EXPECT_TRUE(Drew(stopped, "nevyužitá produkce"));
+  EXPECT_TRUE(Drew(stopped, "odběr ze sítě"));
+  EXPECT_TRUE(Drew(stopped, "365"));
+  EXPECT_FALSE(Drew(stopped, "0,0"));
+  EXPECT_EQ(lines_in(stopped, green), 1);
+
+  first.fill(0);
+  Canvas used;
+  ASSERT_TRUE(charts::DrawPvUsedProductionChart(used, first, ','));
+  EXPECT_TRUE(Drew(used, "0,2"));
+  EXPECT_EQ(lines_in(used, charts::kPvUsedProductionColor), 364);
+
+  std::array<float, 8760> stored{};
+  stored.fill(5000);
+  Canvas store;
+  ASSERT_TRUE(charts::DrawStoredEnergyChart(store, stored, ','));
+  EXPECT_TRUE(Drew(store, "5,0"));
+  EXPECT_FALSE(Drew(store, "5,1"));
+}
+
 }  // namespace

@@ -33,10 +33,11 @@ std::optional<ValueRange> BeginPlainChart(Canvas& canvas, const RangeScan& scan,
   return scan.finish(widening, clamp);
 }
 
-// An hourly curve with the axis from 0; only U widens, as L is 0 anyway.
+// An hourly curve with the axis from 0. With `lower_from_data` L is scanned too (its sentinel can stop
+// the chart and an equal U and L widen), and is then set to 0; otherwise L is 0 from the start.
 bool DrawHourlyChart(Canvas& canvas, std::span<const float, 8760> values, Color color, float widening,
-                     std::string_view mask, char separator) {
-  RangeScan scan(kSentinel, true);
+                     std::string_view mask, char separator, bool lower_from_data) {
+  RangeScan scan(kSentinel, lower_from_data);
   scan.add(values);
   const auto range = BeginPlainChart(canvas, scan, widening, LowerClamp::Zero);
   if (!range) return true;
@@ -55,24 +56,22 @@ void DrawDaySegment(Canvas& canvas, const ValueRange& range, std::span<const flo
 }  // namespace
 
 bool DrawHourlyProductionChart(Canvas& canvas, std::span<const float, 8760> values, Color color, char separator) {
-  return DrawHourlyChart(canvas, values, color, 0.2f, "##0", separator);
+  return DrawHourlyChart(canvas, values, color, 0.2f, "##0", separator, true);
 }
 
 bool DrawStoredEnergyChart(Canvas& canvas, std::span<const float, 8760> stored_wh, char separator) {
   std::vector<float> kwh(stored_wh.begin(), stored_wh.end());
   for (float& v : kwh) v /= 1000;
   return DrawHourlyChart(canvas, std::span<const float, 8760>(kwh.data(), 8760), platform::draw::rgb(63, 94, 141), 0.1f,
-                         "####0.0", separator);
+                         "####0.0", separator, false);
 }
 
 bool DrawDailyPairChart(Canvas& canvas, const DailyPair& pair, char separator) {
-  RangeScan scan(kSentinel, true);
+  RangeScan scan(kSentinel, false);
   for (int d = 0; d < kDays; ++d) {
     scan.add(pair.first[d]);
     scan.add(pair.second[d]);
   }
-  const auto range = scan.finish(pair.widening, LowerClamp::Zero);
-  if (!range) return false;
   BeginChart(canvas);
   std::vector<LegendSlot> legend;
   legend.push_back({200, 250, 265, pair.first_color, pair.first_text});
@@ -80,12 +79,26 @@ bool DrawDailyPairChart(Canvas& canvas, const DailyPair& pair, char separator) {
   DrawLegend(canvas, legend);
   DrawDayAxis(canvas);
   DrawValueGrid(canvas);
+  const auto range = scan.finish(pair.widening, LowerClamp::Zero);
+  if (!range) return true;
   DrawValueLabels(canvas, *range, "##0.0", separator);
   canvas.setDrawWidth(1);
   for (int k = 1; k < kDays; ++k) {
     DrawDaySegment(canvas, *range, pair.second, k, pair.second_color);
     DrawDaySegment(canvas, *range, pair.first, k, pair.first_color);
   }
+  CloseChart(canvas);
+  return true;
+}
+
+bool DrawPvUsedProductionChart(Canvas& canvas, std::span<const float, 365> values, char separator) {
+  RangeScan scan(kSentinel, false);
+  scan.add(values);
+  const auto range = BeginPlainChart(canvas, scan, 0.2f, LowerClamp::Zero);
+  if (!range) return true;
+  DrawValueLabels(canvas, *range, "##0.0", separator);
+  canvas.setDrawWidth(1);
+  for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, kPvUsedProductionColor);
   CloseChart(canvas);
   return true;
 }

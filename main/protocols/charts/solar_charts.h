@@ -25,12 +25,20 @@ bool DrawDailySeriesChart(platform::draw::Canvas& canvas, std::span<const float,
 bool DrawIncidentRadiationChart(platform::draw::Canvas& canvas, std::span<const float, 8760> irradiance,
                                 std::span<const float, 8760> specific_output, char decimal_separator);
 
+// The photovoltaic use charts below keep L at 0 from the start: only U comes from the data.
+
 // Hourly energy stored [Wh per hour], drawn in kWh with the axis from 0.
 bool DrawStoredEnergyChart(platform::draw::Canvas& canvas, std::span<const float, 8760> stored_wh,
                            char decimal_separator);
 
+// The daily production used in the building (kWh/day), day d at the end of its interval.
+inline constexpr platform::draw::Color kPvUsedProductionColor = platform::draw::rgb(0, 124, 173);
+bool DrawPvUsedProductionChart(platform::draw::Canvas& canvas, std::span<const float, 365> values,
+                               char decimal_separator);
+
 // Two daily series (kWh/day) with the axis from 0 and a legend; the second is drawn under the first,
-// day by day. A legend text of 0 leaves that text out.
+// day by day. A legend text of 0 leaves that text out. A range that never left its sentinel leaves the
+// frame with its legend, and the picture is embedded all the same.
 struct DailyPair {
   std::span<const float, 365> first;
   std::span<const float, 365> second;

@@ -265,7 +265,7 @@ class PvUse {
       text_.Line(std::string(rtf::kNormal) + str(23406));
       text_.Line(rtf::kSpacer6NoTab);
       WriteChart(text_, run_,
-                 [&](auto& c) { return charts::DrawDailySeriesChart(c, used->daily, rgb(0, 124, 173), true, sep()); });
+                 [&](auto& c) { return charts::DrawPvUsedProductionChart(c, used->daily, sep()); });
       text_.Line(rtf::kSpacer6);
     }
     const auto unused = read(kUnused);
