@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "common/file_paths.h"
 #include "common/number_format.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
@@ -50,8 +51,7 @@ void frmFilebox28::ImportCurtainWallType(const std::filesystem::path& path) {
     if (beep) host().beep();
     host().msgBox(text(message), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return fail(5138, true);
+  if (!common::FileExists(path)) return fail(5138, true);
   const auto types = ReadTypeFile(path);
   if (!types) return fail(6505, true);
   const char sep = services().decimalSeparator();

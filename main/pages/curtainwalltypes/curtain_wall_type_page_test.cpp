@@ -750,6 +750,13 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   EXPECT_EQ(p.Combo9.listIndex(), 0);
   // Nothing is written until the form is stored.
   EXPECT_EQ(Types()[0].text("TypeName").substr(0, 5), "LOP A");
+  // Storing the form (here before copying it) writes what was imported.
+  vbf::ui::toolMenu(p.skeleton().tlbAdd, "ADD", "Copy");
+  ASSERT_GE(Types().size(), 1u);
+  EXPECT_EQ(platform::text::trim_blanks(Types()[0].text("TypeName")), "LOP z jiné úlohy");
+  EXPECT_FLOAT_EQ(Types()[0].f32("UMullion"), 1.9f);
+  EXPECT_EQ(Types()[0].i16("UsedFlag"), 0);
+  vbf::ui::click(p.skeleton().ToolBack);
   // Storno takes nothing; a missing file is reported.
   host.onModal("frmVyberLOP", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberLOP&>(f).cmdNavrat); });
   p.txtString.setText("LOP B");
@@ -757,6 +764,9 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   EXPECT_EQ(p.txtString.text(), "LOP B");
   host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
   p.ImportCurtainWallType(tmp.path() / "Chybi.DT8");
+  // A folder is no type file either.
+  host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
+  p.ImportCurtainWallType(tmp.path());
 }
 
 }  // namespace

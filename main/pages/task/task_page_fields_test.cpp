@@ -22,6 +22,53 @@ TEST_F(TaskPageFieldTest, LoadGivesTheUsageListTwentyRowsAndTheTextButtonsAFlatB
   for (const int i : p.cmdInText.indexes()) EXPECT_TRUE(p.cmdInText[i].flatBorder()) << i;
 }
 
+// The texts alone, before a record is shown: the main tabs indented by two blanks, the lists at their
+// initial positions (the record's lists at none); the specialist's kind, set last, names its frame.
+TEST_F(TaskPageFieldTest, TextsGiveTabCaptionsAndInitialListPositionsBeforeARecordIsShown) {
+  frmFilebox1 p(rt, pages.services, Context(Base()));
+  p.LoadTaskPageTexts();
+  EXPECT_EQ(p.caption(), "Typ hodnocení budovy a okrajové podmínky výpočtu");
+  EXPECT_EQ(p.SSTab2.tabCaption(0), "  Klimatické údaje");
+  EXPECT_EQ(p.SSTab2.tabCaption(3), "  Energetický specialista");
+  EXPECT_EQ(p.SSTab3.tabCaption(0), "Údaje o budově");
+  EXPECT_EQ(p.SSTab4.tabCaption(2), "Navržený soubor opatření");
+  EXPECT_EQ(p.SSTab1.tabCaption(1), "Měsíční data");
+  EXPECT_EQ(p.Frame8.caption(), "Energetický specialista - fyzická osoba:");
+  EXPECT_EQ(p.Label2[8].caption().back(), ':');
+  EXPECT_EQ(p.cmdLOP.toolTipText(), "Zadání typů LOP v hodnocené budově");
+  const struct {
+    const vbf::ComboBox& list;
+    int count;
+    const char* shown;  // nullptr: no entry selected
+  } lists[] = {
+      {p.cmbUroven, 3, "nová budova s téměř nulovou spotřebou energie"},
+      {p.cmbPozadavek, 5, "§ 6 odst. 1"},
+      {p.cmbTeren, 3, "otevřená krajina"},
+      {p.cmbKryti, 3, "žádné"},
+      {p.cmbTypDat, 3, "hodnocenou budovu ve výchozím stavu (tj. bez doporučených změn)"},
+      {p.cmbTypBudovy, 3, "rodinný dům"},
+      {p.cmbPrvniDen, 7, "pondělí"},
+      {p.cmbOchranaBudovy, 3, "bez památkové ochrany"},
+      {p.cmbOchranaUzemi, 3, "bez památkové ochrany"},
+      {p.cmbSpecialista, 2, "fyzická osoba"},
+      {p.cmbTP[0], 3, " "},
+      {p.cmbEko[3], 3, " "},
+      {p.cmbUcelPENB, 12, nullptr},
+      {p.cmbKlimaData, 2, nullptr},
+      {p.cmbTypVypoctu, 3, nullptr},
+  };
+  for (const auto& l : lists) {
+    EXPECT_EQ(l.list.listCount(), l.count) << l.list.name();
+    if (l.shown) {
+      EXPECT_EQ(l.list.text(), l.shown) << l.list.name();
+    } else {
+      EXPECT_EQ(l.list.listIndex(), -1) << l.list.name();
+    }
+  }
+  EXPECT_EQ(p.cmbUcelPENB.text(), "");
+  EXPECT_TRUE(p.cmbTypVypoctu.list(1).starts_with("měsíční  pro ")) << p.cmbTypVypoctu.list(1);
+}
+
 TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
   struct Case {
     const char* field;  // "s<n>" one-line text, "n<n>" number
