@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/string_table.h"
 #include "main/certificate/measures_record.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
@@ -68,6 +69,21 @@ TEST_F(MeasuresPage, RefusesALockedVariantAndOneWithoutTaskRecord) {
   EXPECT_TRUE(host.modalForms().empty());
   EXPECT_FALSE(fs::exists(dt1)) << "nothing is created";
   EXPECT_FALSE(fs::exists(lock));
+}
+
+// A task record of the wrong size is reported by the format check and then by the page; an empty
+// one by the page alone. Neither is opened nor locked.
+TEST_F(MeasuresPage, RefusesATaskRecordOfTheWrongSizeOrAnEmptyOne) {
+  for (const std::size_t size : {std::size_t{100}, std::size_t{0}}) {
+    std::ofstream(dt1, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+    if (size != 0) host.expectMsgBox(Title(common::str(28)), Contains(common::str(17550)));
+    host.expectMsgBox(Title("Upozornění"), vbf::Icon{vbf::MsgIcon::Critical},
+                      Contains("(*.DT1) má chybný formát nebo je prázdný.\r\nData nelze otevřít."));
+    EditRecommendedMeasures(rt, &state, task.string());
+    host.verifyDone();
+    EXPECT_TRUE(host.modalForms().empty()) << size;
+    EXPECT_FALSE(fs::exists(lock)) << size;
+  }
 }
 
 TEST_F(MeasuresPage, AnEditChangesOnlyTheMeasuresBytesUnderTheLock) {

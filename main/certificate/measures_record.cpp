@@ -23,6 +23,11 @@ void Refuse(vbf::Host& host, const std::string& text) {
   (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění");
 }
 
+void Fail(vbf::Host& host, const std::string& text) {
+  host.beep();
+  (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+}
+
 constexpr const char* kLockedText =
     "Úloha s doporučenou variantou je právě otevřená (v tomto programu nebo na jiném počítači), nebo nebyla "
     "při předchozí práci korektně ukončena.\r\nÚdaje o doporučených opatřeních nyní nelze upravovat.";
@@ -59,11 +64,17 @@ std::optional<fs::path> VariantRecordFile(vbf::Host& host, const std::string& ta
                  "Data nelze otevřít.");
     return std::nullopt;
   }
-  if (!taskstore::CheckDT1Format(host, file->string())) return std::nullopt;  // its own message
+  // A file of the wrong size has had the format check's own warning; both then say what follows.
   std::error_code error;
-  if (fs::file_size(*file, error) == 0 || error) {
-    Refuse(host, "Soubor s daty popisujícími úlohu jako celek (*.DT1) má chybný formát nebo je prázdný.\r\n"
-                 "Data nelze otevřít.");
+  const bool sized = taskstore::CheckDT1Format(host, file->string());
+  if (!sized || fs::file_size(*file, error) == 0 || error) {
+    Fail(host, "Soubor s daty popisujícími úlohu jako celek (*.DT1) má chybný formát nebo je prázdný.\r\n"
+               "Data nelze otevřít.");
+    return std::nullopt;
+  }
+  // Opened only to learn that it can be: the page writes it later under the lock.
+  if (!common::records::RecordFile::open(*file, TaskRecordLayout::kLength, common::records::RecordFile::Mode::ReadWrite)) {
+    Fail(host, "Soubor s daty nelze otevřít nebo založit.");
     return std::nullopt;
   }
   return file;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "main/certificate/section_test_support.h"
 
 namespace certificate {
@@ -62,6 +64,37 @@ TEST_F(SectionTest, SectionCCountsNoOtherUseForARoundingRemainder) {
     for (const auto& line : lines) EXPECT_FALSE(line.starts_with("Ostatní")) << total << ": " << line;
     EXPECT_TRUE(lines[4].ends_with("|-|-|-|100,0 %|360|36,00")) << total << ": " << lines[4];
   }
+}
+
+// More than seven categories: the table lists them by delivered energy (a tie to the lower category)
+// and the negative one after them under its second label; the chart shows six and nets the rest
+// against the negative total.
+TEST_F(SectionTest, SectionCOrdersTheTableAndGroupsTheRestOfTheChart) {
+  const std::pair<const char*, const char*> kinds[] = {
+      {"zemní plyn", "10"}, {"černé uhlí", "9"},      {"propan butan/LPG", "8"},      {"topný olej", "7"},
+      {"dřevěné peletky", "6"}, {"elektřina ze sítě", "6"}, {"kusové dřevo a štěpka", "5"},
+      {"účinná SZTE s OZE nad 80%", "4"}};
+  std::string carriers;
+  int i = 0;
+  for (const auto& [name, energy] : kinds) carriers += Carrier(++i, name, energy, energy, "", "1.0");
+  carriers += Carrier(++i, "Můj nosič", "0", "-2", "", "1.0");
+  const auto lines = Write(Building(carriers, i), '.', WriteCertificateSectionC);
+  const auto block = [&](const std::string& heading, bool labels_only) {
+    std::vector<std::string> found;
+    auto line = std::find(lines.begin(), lines.end(), heading);
+    for (++line; line != lines.end() && !line->starts_with("$$"); ++line)
+      found.push_back(labels_only ? line->substr(0, line->find('|')) : *line);
+    return found;
+  };
+  EXPECT_EQ(block("$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele", true),
+            (std::vector<std::string>{"Zemní plyn", "Tuhá fosilní paliva", "Propan-butan/LPG", "Topný olej",
+                                      "Elektřina", "Dřevěné peletky", "Kusové dřevo, dřevní štěpka",
+                                      "Účinná SZTE s OZE nad 80 %", "Jiné energonositele (např. uživat. definované)"}));
+  EXPECT_EQ(block("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleEnergonositele", false),
+            (std::vector<std::string>{"Zemní plyn (18.2 %)|18.2|#DB3435", "Tuhá fosilní paliva (16.4 %)|16.4|#373737",
+                                      "Propan-butan/LPG (14.5 %)|14.5|#F69431", "Topný olej (12.7 %)|12.7|#844858",
+                                      "Elektřina (10.9 %)|10.9|#6A6A6C", "Dřevěné peletky (10.9 %)|10.9|#62B777",
+                                      "Zbylé energonositele (12.7 %)|12.7|#808080"}));
 }
 
 TEST_F(SectionTest, SectionCWithoutPositivePrimaryEnergyShowsNoSharesAndNoCharts) {

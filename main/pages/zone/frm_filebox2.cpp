@@ -289,6 +289,8 @@ void frmFilebox2::wireControlEvents() {
   for (int i : {0, 2, 4, 5, 6, 7, 18, 34, 38})
     ctl<vbf::TextBox>("txtNum", i).Change += [this] { RefreshZoneSummaryLine(); };
   for (int i : {96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
+  // The number of persons follows the sub-zones and the hourly data; the zone's line shows it.
+  ctl<vbf::Label>("lblPocetOsob").Change += [this] { RefreshZoneSummaryLine(); };
 }
 
 // The inner tab controls with their tab captions ("1. nádrž" for the tanks).

@@ -1012,6 +1012,14 @@ TEST_F(ZonePageTest, TheToolbarsCopyGoesBehindTheZoneAndItsLineFollowsTheEdits) 
   EXPECT_EQ(task.closedWith, 3);
 }
 
+TEST_F(ZonePageTest, TheZonesLineFollowsItsNumberOfPersons) {
+  Open();
+  ASSERT_NE(page->skeleton().list.item(1).subItem(6), "12.0");
+  page->ctl<vbf::Label>("lblPocetOsob").setCaption("12");
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(6), "12.0");
+  Close();
+}
+
 TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   const ZoneTaskPaths paths{task.base};
   WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
