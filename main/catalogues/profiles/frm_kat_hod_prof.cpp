@@ -90,7 +90,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     };
   }
   SSTab2.Click += [this](int) {
-    cmdVymazat.setEnabled(SSTab2.tab() == 1 && TreeView1[1].nodeCount() > 0);
+    cmdVymazat.setEnabled(SSTab2.tab() == 1);  // deleting follows the tab: own profiles only
     showSelected();
   };
   cmdPouzit.Click += [this] {
@@ -249,7 +249,7 @@ const CatalogueProfile* frmKatHodProf::selected() const {
 
 void frmKatHodProf::showSelected() {
   const CatalogueProfile* p = selected();
-  cmdVymazat.setEnabled(SSTab2.tab() == 1 && p != nullptr);
+  cmdVymazat.setEnabled(SSTab2.tab() == 1);
   if (p == nullptr) return;  // a category: the shown profile stays
   // The file is looked up anew: since the trees were filled it may have been removed, spoilt or
   // rewritten with another profile.

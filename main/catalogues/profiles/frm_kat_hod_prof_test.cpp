@@ -67,6 +67,9 @@ TEST_F(ProfileCatalogueTest, KeysAndDoubleClicksInTheTrees) {
   own.setSelectedItem(&own.node(1));  // the category
   vbf::ui::clickNode(own, own.node(1));
   EXPECT_EQ(w.txtNazev.text(), own.node(3).text);
+  ASSERT_TRUE(w.cmdVymazat.enabled());  // the own-profiles tab is current
+  vbf::ui::click(w.cmdVymazat);         // a category: nothing is asked or deleted
+  EXPECT_EQ(own.nodeCount(), 3);
   int enter = 13;
   own.KeyPress(enter);
   EXPECT_FALSE(w.chosen());  // a category is not taken
