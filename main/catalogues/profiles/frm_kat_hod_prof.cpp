@@ -90,7 +90,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     };
   }
   SSTab2.Click += [this](int) {
-    cmdVymazat.setEnabled(SSTab2.tab() == 1 && TreeView1[1].nodeCount() > 0);
+    cmdVymazat.setEnabled(SSTab2.tab() == 1);  // deleting follows the tab: own profiles only
     showSelected();
   };
   cmdPouzit.Click += [this] {
@@ -198,6 +198,7 @@ void frmKatHodProf::loadTexts() {
 
 bool frmKatHodProf::RefreshCatalogue() {
   profiles_ = ListCatalogueProfiles(context_.folder);
+  std::array<int, 2> profileCount{};
   for (int t = 0; t < 2; ++t) {
     vbf::TreeView& tree = TreeView1[t];
     tree.clear();
@@ -208,12 +209,14 @@ bool frmKatHodProf::RefreshCatalogue() {
       // Categories differing only in case are two categories, as the files name them.
       const std::string category = "C" + p.category;
       if (tree.findNode(category) == nullptr) tree.add("", category, p.category);
+      if (p.name.empty()) continue;  // the category without this file's profile
       tree.add(category, Key(i), p.name).tag = std::to_string(i);
       ++count;
     }
     SSPanel3[t].setCaption(std::to_string(count) + common::str(163));
+    profileCount[t] = count;
   }
-  if (profiles_.empty()) {
+  if (profileCount[0] + profileCount[1] == 0) {
     runtime().host().beep();
     runtime().host().msgBox("Katalog hodinových profilů užívání je prázdný!\r\n" + common::str(97),
                             vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
@@ -227,7 +230,7 @@ bool frmKatHodProf::RefreshCatalogue() {
       }
   // A family without profiles has no tab to choose: the window shows the contractual profiles, or
   // the own ones when there are only those (also after the last own profile was deleted).
-  const bool contractual = TreeView1[0].nodeCount() > 0, own = TreeView1[1].nodeCount() > 0;
+  const bool contractual = profileCount[0] > 0, own = profileCount[1] > 0;
   SSTab2.setTabEnabled(0, contractual);
   SSTab2.setTabEnabled(1, own);
   const int before = SSTab2.tab();
@@ -246,7 +249,7 @@ const CatalogueProfile* frmKatHodProf::selected() const {
 
 void frmKatHodProf::showSelected() {
   const CatalogueProfile* p = selected();
-  cmdVymazat.setEnabled(SSTab2.tab() == 1 && p != nullptr);
+  cmdVymazat.setEnabled(SSTab2.tab() == 1);
   if (p == nullptr) return;  // a category: the shown profile stays
   // The file is looked up anew: since the trees were filled it may have been removed, spoilt or
   // rewritten with another profile.
@@ -280,7 +283,8 @@ void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::stri
   SSTab2.setTab(t);
   for (std::size_t i = 0; i < profiles_.size(); ++i) {
     const CatalogueProfile& p = profiles_[i];
-    if (p.contractual == own || !pages::SameTypeName(p.category, category) || !pages::SameTypeName(p.name, name))
+    if (p.contractual == own || p.name.empty() || !pages::SameTypeName(p.category, category) ||
+        !pages::SameTypeName(p.name, name))
       continue;
     vbf::Node& node = TreeView1[t].node(Key(i));
     TreeView1[t].ensureVisible(node);

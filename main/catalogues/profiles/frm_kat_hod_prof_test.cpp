@@ -67,6 +67,9 @@ TEST_F(ProfileCatalogueTest, KeysAndDoubleClicksInTheTrees) {
   own.setSelectedItem(&own.node(1));  // the category
   vbf::ui::clickNode(own, own.node(1));
   EXPECT_EQ(w.txtNazev.text(), own.node(3).text);
+  ASSERT_TRUE(w.cmdVymazat.enabled());  // the own-profiles tab is current
+  vbf::ui::click(w.cmdVymazat);         // a category: nothing is asked or deleted
+  EXPECT_EQ(own.nodeCount(), 3);
   int enter = 13;
   own.KeyPress(enter);
   EXPECT_FALSE(w.chosen());  // a category is not taken
@@ -139,6 +142,25 @@ TEST_F(ProfileCatalogueTest, AnAddedProfileIsShownSelectedAmongTheOwnProfiles) {
   EXPECT_TRUE(w.cmdVymazat.enabled());
   EXPECT_EQ(w.activeControl(), &w.TreeView1[1]);
   EXPECT_TRUE(w.loaded());
+}
+
+// A table naming a category but no profile lists the category alone; the first profile of the tree is
+// shown, and a catalogue of such tables only is empty.
+TEST_F(ProfileCatalogueTest, ATableWithoutAProfileNameListsOnlyItsCategory) {
+  Write("UP_Archiv_.csv", "Archiv", "");
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::OK);
+  EXPECT_FALSE(Open().loaded());
+  window.reset();
+
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  auto& w = Open();
+  vbf::TreeView& own = w.TreeView1[1];
+  ASSERT_EQ(own.nodeCount(), 3);
+  EXPECT_EQ(own.roots().front()->text, "Archiv");
+  EXPECT_TRUE(own.roots().front()->children.empty());
+  EXPECT_EQ(w.SSPanel3[1].caption(), "1 položek");
+  EXPECT_EQ(w.SSTab2.tab(), 1);
+  EXPECT_EQ(w.txtNazev.text(), "Třída");
 }
 
 TEST_F(ProfileCatalogueTest, AnEmptyCatalogueIsReportedAndTakesNothing) {

@@ -29,7 +29,8 @@ std::vector<CatalogueProfile> ListCatalogueProfiles(const std::filesystem::path&
   std::vector<CatalogueProfile> out;
   for (const auto& path : files) {
     const auto file = UsageProfileFile::Load(path);
-    if (!file || file->category().empty() || file->name().empty()) continue;
+    // A file naming a category but no profile still brings its category into the tree.
+    if (!file || file->category().empty()) continue;
     out.push_back({file->category(), file->name(), path, Upper(path.filename().string()).starts_with("PROFIL_")});
   }
   return out;

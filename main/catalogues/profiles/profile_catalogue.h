@@ -1,6 +1,7 @@
 // profile_catalogue.h: the profiles of the usage-profile catalogue folder: every "*.csv" file whose
-// title row names a category and a profile, in name order without regard to case; files whose name
-// begins with "PROFIL_" (any case) are the contractual profiles, the others own profiles.
+// title row names a category, in name order without regard to case; files whose name begins with
+// "PROFIL_" (any case) are the contractual profiles, the others own profiles. A file whose title row
+// names no profile (an empty name) lists only its category.
 #pragma once
 
 #include <filesystem>

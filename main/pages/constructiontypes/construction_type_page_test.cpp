@@ -333,6 +333,9 @@ TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
     EXPECT_EQ(p.txtNumber[0].text(), c.rsi) << c.code;
     EXPECT_EQ(p.txtNumber[1].text(), c.rse) << c.code << c.shell << c.flow;
     EXPECT_EQ(p.txtNumber[0].enabled(), !c.locked) << c.code;
+    // The units beside the three values are locked with them.
+    for (const vbf::Label* unit : {&p.Label81, &p.Label12[2], &p.Label12[0]})
+      EXPECT_EQ(unit->enabled(), !c.locked) << c.code << " " << unit->caption();
     EXPECT_EQ(p.txtNumber[5].visible(), c.surface) << c.code;
   }
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);

@@ -60,8 +60,9 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label6(*this, "Label6", {0, 1, 2, 3}),
       Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
+      Label12(*this, "Label12", {0, 2}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
-      Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
+      Label5(*this, "Label5"), Label80(*this, "Label80"), Label81(*this, "Label81"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
       Frame3(*this, "Frame3"), Frame4(*this, "Frame4"), Label23(*this, "Label23"), Label7(*this, "Label7"),
       lblTool(*this, "lblTool", {0, 1, 2}),
       lblWarn(*this, "lblWarn"), Label2(*this, "Label2"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
@@ -189,6 +190,8 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
   for (int i : {0, 1, 2}) lblTool[i].setToolTipText(text(18850));
+  Label81.setCaption("W/(m2K)");
+  for (int i : {0, 2}) Label12[i].setCaption("m2K/W");
   pnlTip.setToolTipText(text(893));
   ToolKatMat.setToolTipText(text(895));
   lblUrq.setToolTipText(text(19345));
@@ -381,10 +384,10 @@ void frmFilebox22::Combo1_KOD_Click() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&chk2plast), static_cast<vbf::Control*>(&Label5),
                           static_cast<vbf::Control*>(&Combo4)})
     c->setVisible(false);
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
-                          static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
-                          static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
-    c->setEnabled(false);
+  // U,N,20, Rsi and Rse with their captions and units are locked unless the code is a general type.
+  vbf::Control* const locked[] = {&Label80, &txtUN, &Label81, &Label11[4], &txtNumber[0], &Label12[2],
+                                  &Label11[5], &txtNumber[1], &Label12[0]};
+  for (vbf::Control* c : locked) c->setEnabled(false);
   // The locked values lose their out-of-limits markers and get their full width back.
   cmdUN.setVisible(false);
   txtUN.setWidth(FieldWidth(txtUN));
@@ -415,10 +418,7 @@ void frmFilebox22::Combo1_KOD_Click() {
       Combo4.setVisible(true);
     }
     if (settings->rule == Rule::General) {
-      for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
-                              static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
-                              static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
-        c->setEnabled(true);
+      for (vbf::Control* c : locked) c->setEnabled(true);
       for (int i : {0, 1, 2}) lblTool[i].setVisible(false);
       txtUN.setText("");
     } else {

@@ -69,8 +69,10 @@ class frmFilebox22 : public TypePage {
   static constexpr int kLayers = 15;
 
   // Header, input type, code, direct U.
-  vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
-  vbf::Label Label5, Label80, Frame3D3, Frame2, Frame3, Frame4, Label23, Label7;
+  vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11;
+  vbf::ControlArray<vbf::Label> Label12;  // the units of Rse (0) and Rsi (2)
+  vbf::ControlArray<vbf::Label> lblSum;
+  vbf::Label Label5, Label80, Label81 /* the unit of U,N,20 */, Frame3D3, Frame2, Frame3, Frame4, Label23, Label7;
   // The locks beside U,N,20, Rsi and Rse while the code fills them in itself.
   vbf::ControlArray<vbf::ImageBox> lblTool;
   vbf::Label lblWarn;  // shown while an unused type's name is the name of another entry of the list

@@ -43,6 +43,7 @@ constexpr std::array kFixed{
     ControlPlacement{"lblTool", 0, 7335, 1410, 150, 255},
     ControlPlacement{"txtUN", -1, 6540, 1380, 780, 315},
     ControlPlacement{"cmdUN", -1, 7185, 1380, 135, 315},
+    ControlPlacement{"Label81", -1, 7530, 1410, 780, 255},
     ControlPlacement{"Frame3", -1, 10200, 1410, 2700, 255},
     // A code offers either the double shell or the heat flow, never both: they share a line.
     ControlPlacement{"chk2plast", -1, 10200, 1770, 2700, 255},
@@ -68,7 +69,7 @@ constexpr std::array kFixed{
     ControlPlacement{"cmdOtocit", -1, 12420, 3810, 2580, 315},
     ControlPlacement{"cmdImport", -1, 12420, 4140, 2580, 315},
     ControlPlacement{"cmdImportKalorin", -1, 13980, 4500, 1020, 315},
-    ControlPlacement{"cmbFavKce", -1, 7500, 1350, 1500, 375},
+    ControlPlacement{"cmbFavKce", -1, 8400, 1350, 1500, 375},
     ControlPlacement{"Picture1", -1, 12420, 4500, 1500, 2580},
     ControlPlacement{"cmdSchema", -1, 12420, 7140, 1860, 375},
     ControlPlacement{"cmdCSN", -1, 14340, 7140, 660, 375},
@@ -78,13 +79,14 @@ constexpr std::array kFixed{
     ControlPlacement{"Label8", 8, 12420, 8370, 1260, 255},  ControlPlacement{"lblUref", -1, 13740, 8370, 1260, 255},
     ControlPlacement{"lblTim", -1, 120, 12000, 600, 255},
     ControlPlacement{"Frame2", -1, 120, 7380, 4200, 255},
-    ControlPlacement{"Frame4", -1, 5640, 7380, 3900, 255},
-    ControlPlacement{"Label11", 4, 120, 7710, 4260, 255},  ControlPlacement{"txtNumber", 0, 4620, 7680, 855, 315},
-    ControlPlacement{"Label11", 5, 120, 8070, 4260, 255},  ControlPlacement{"txtNumber", 1, 4620, 8040, 855, 315},
-    ControlPlacement{"lblTool", 1, 4410, 7710, 180, 255},   ControlPlacement{"lblTool", 2, 4410, 8070, 180, 255},
+    ControlPlacement{"Frame4", -1, 5820, 7380, 3720, 255},
+    ControlPlacement{"Label11", 4, 120, 7710, 3900, 255},  ControlPlacement{"txtNumber", 0, 4260, 7680, 855, 315},
+    ControlPlacement{"Label11", 5, 120, 8070, 3900, 255},  ControlPlacement{"txtNumber", 1, 4260, 8040, 855, 315},
+    ControlPlacement{"lblTool", 1, 4050, 7710, 180, 255},   ControlPlacement{"lblTool", 2, 4050, 8070, 180, 255},
+    ControlPlacement{"Label12", 2, 5175, 7710, 600, 255},   ControlPlacement{"Label12", 0, 5175, 8070, 600, 255},
     ControlPlacement{"Label6", 1, 120, 2580, 2700, 255},   ControlPlacement{"Combo5", 1, 2880, 2550, 5700, 315},
-    ControlPlacement{"Label3", 6, 5640, 7710, 3900, 255},  ControlPlacement{"txtNumber", 3, 9600, 7680, 855, 315},
-    ControlPlacement{"Label3", 0, 5640, 8070, 3900, 255},  ControlPlacement{"txtNumber", 5, 9600, 8040, 855, 315},
+    ControlPlacement{"Label3", 6, 5820, 7710, 3720, 255},  ControlPlacement{"txtNumber", 3, 9600, 7680, 855, 315},
+    ControlPlacement{"Label3", 0, 5820, 8070, 3720, 255},  ControlPlacement{"txtNumber", 5, 9600, 8040, 855, 315},
     ControlPlacement{"Label3", 2, 120, 8430, 9420, 255},   ControlPlacement{"txtNumber", 2, 9600, 8400, 855, 315},
     ControlPlacement{"Label6", 0, 120, 8790, 2700, 255},   ControlPlacement{"Combo5", 0, 2880, 8760, 5700, 315},
     ControlPlacement{"Label6", 2, 8760, 8790, 1740, 255},  ControlPlacement{"cmbTypKce", -1, 10560, 8760, 2400, 315},
@@ -127,7 +129,7 @@ constexpr auto Places() {
     all[n++] = ControlPlacement{"cmdC", i, 8520 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
     all[n++] = ControlPlacement{"cmdRo", i, 9660 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
   }
-  for (const auto& [index, left, top] : {std::tuple{0, 4620, 7680}, {1, 4620, 8040}, {3, 9600, 7680}, {5, 9600, 8040},
+  for (const auto& [index, left, top] : {std::tuple{0, 4260, 7680}, {1, 4260, 8040}, {3, 9600, 7680}, {5, 9600, 8040},
                                          {2, 9600, 8400}})
     all[n++] = ControlPlacement{"cmdNumber", index, left + kNumberFieldWidth - kMarkerWidth, top, kMarkerWidth, 315};
   // Row 1 has no move-up button.

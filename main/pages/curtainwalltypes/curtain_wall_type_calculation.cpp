@@ -193,6 +193,15 @@ void frmFilebox28::optionChosen() {
   DistributeSectionU();
 }
 
+// A shown form's derived U that is not above 0 is on red, as its distribution left it; the red of the
+// form shown before goes. The texts stay as stored.
+void frmFilebox28::showDerivedSectionUColour() {
+  for (int n : {4, 5}) txtNumber[n].setBackColor(kWindowBack);
+  if (cmbZadaniU.listIndex() != 1 || !(number(2) > 0 && number(3) > 0 && number(0) > 0)) return;
+  const int derived = cmbVolbaU.listIndex() == 0 ? 5 : 4;
+  if (number(derived == 5 ? 4 : 5) > 0 && !(number(derived) > 0)) txtNumber[derived].setBackColor(kRed);
+}
+
 void frmFilebox28::areasTyped() {
   const bool transparent = number(2) > 0, opaque = number(3) > 0;
   if (transparent && opaque) {

@@ -285,6 +285,25 @@ TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   EXPECT_EQ(p.txtNumber[5].text(), "-0,300");
 }
 
+// A stored entered U whose derived part is not above 0 is shown on red; the next form is not.
+TEST_F(CurtainWallTypePageTest, AStoredDerivedUBelowZeroIsShownOnRedForItsFormOnly) {
+  for (const float utr : {1.7f, 1.0f}) {
+    auto r = Section(utr > 1.5f ? "LOP A" : "LOP B");
+    r.set_i16("InputMethod", 1), r.set_i16("UDistribution", 0);
+    r.set_f32("USection", 1.2f), r.set_f32("AreaTransparent", 3), r.set_f32("AreaOpaque", 1);
+    r.set_f32("UTransparent", utr), r.set_f32("UOpaque", (1.2f * 4 - utr * 3) / 1);
+    builder.add<rec::CurtainWallTypeRecordLayout>(r);
+  }
+  constexpr vbf::Color kRed{0x0000FF}, kWindow{0x80000005};
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[5].text(), "-0,30");
+  EXPECT_EQ(p.txtNumber[5].backColor(), kRed);
+  EXPECT_EQ(p.txtNumber[4].backColor(), kWindow);
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[5].text(), "1,80");
+  EXPECT_EQ(p.txtNumber[5].backColor(), kWindow);
+}
+
 // The result fields go with their captions and units; the distribution choice with its caption and frame.
 TEST_F(CurtainWallTypePageTest, TheInputMethodSwitchesResultFieldsWithTheirLabels) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));

@@ -112,6 +112,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   enableDistributionChoice(bothParts);
   enableResultField(4, bothParts && cmbVolbaU.listIndex() == 0);
   enableResultField(5, bothParts && cmbVolbaU.listIndex() != 0);
+  showDerivedSectionUColour();
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
   if (flag != kShowOnLoad) (void)txtString.setFocus();

@@ -151,6 +151,7 @@ class frmFilebox28 : public TypePage {
   void inputMethodChosen();
   void optionChosen();
   void areasTyped();
+  void showDerivedSectionUColour();
   // A result field of the section or of its parts is enabled or disabled with its caption and unit.
   void enableResultField(int n, bool enabled);
   // The distribution choice with its caption and the frame drawn around it while it may be changed.
