@@ -51,7 +51,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   SSTab2.tabsPerRow = 2;
   SSTab1.setTabs(14);
   SSTab1.tabsPerRow = 5;
-  SSTab1.wrapTabs = true;  // fourteen day types: three rows of five
+  SSTab1.wrapTabs = true;  // fourteen tabs: three rows of five
   for (vbf::TabControl* inner : {&SSTab3, &SSTab4}) {
     inner->setTabs(2);
     inner->tabsPerRow = 2;
