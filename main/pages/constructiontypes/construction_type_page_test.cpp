@@ -1123,6 +1123,47 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_FALSE(p.cmdU.visible());
 }
 
+// The limits of the heat capacity hold at their ends; a layer moved down stays in the layer clipboard;
+// the two choice lists offer no text editing and pass Enter on without changing their choice.
+TEST_F(ConstructionTypePageTest, MovedLayerStaysInTheClipboardAndTheListsPassEnterOn) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  for (const char* capacity : {"10", "6000"}) {
+    vbf::ui::type(p.txtC[0], capacity);
+    vbf::ui::click(p.txtNazev[0]);
+    EXPECT_FALSE(p.cmdC[0].visible()) << capacity;
+  }
+  vbf::ui::type(p.txtC[0], "6001");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_TRUE(p.cmdC[0].visible());
+  host.expectMsgBox(vbf::Contains("měrné tep. kapacity"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdC[0]);
+  EXPECT_FALSE(p.cmdC[0].visible());
+  vbf::ui::type(p.txtC[0], "900");
+
+  const auto names = [&p] { return p.txtNazev[0].text() + "|" + p.txtNazev[1].text() + "|" + p.txtNazev[2].text(); };
+  const std::string inner = p.txtNazev[0].text(), outer = p.txtNazev[1].text();
+  p.cmdDown[0].Click();
+  EXPECT_EQ(names(), outer + "|" + inner + "|");
+  p.setCurrentLayerRow(2);
+  p.InsertLayerRow(true, true, false);  // from the clipboard, after row 2
+  EXPECT_EQ(names(), outer + "|" + inner + "|" + inner);
+
+  auto& edit = p.skeleton().mnuUpravyItem;
+  for (vbf::ComboBox* list : {&p.cmbTypKce, &p.cmbUsporadani}) {
+    const int chosen = list->listIndex();
+    ASSERT_TRUE(list->setFocus());
+    for (int item : {3, 4, 5}) EXPECT_FALSE(edit[item].enabled()) << list->name() << item;
+    vbf::ui::key(p, vbf::key::Return);
+    EXPECT_NE(p.activeControl(), list);
+    EXPECT_EQ(list->listIndex(), chosen);
+  }
+}
+
 }  // namespace
 }  // namespace pages
 

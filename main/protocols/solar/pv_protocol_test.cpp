@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/records/record_file.h"
+#include "common/records/zone_record.h"
 #include "common/solar/pv_production.h"
 #include "main/protocols/charts/charts_test_fixture.h"
 #include "main/protocols/solar/climate_year.h"
@@ -115,6 +117,84 @@ TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
                            "Celk. roční spotřeba energie nahraditelná elektřinou z FV systémů: \\tab 4,380 MWh",
                            "Míra využití produkce FV systémů"})
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
+}
+
+// Two zones of one task: the first uses its electricity in the zones, for hot water without a tank,
+// and stores nothing; the second feeds the grid and stores into its tank and then its batteries.
+TEST_F(PvProtocolTest, ZoneUsesStorageAndMixedExportAreListed) {
+  namespace rec = common::records;
+  const std::string base = copyExample("DvouzonovyDum");
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(base + "DT2");
+  ASSERT_TRUE(zones && zones->size() == 2);
+  rec::ZoneRecord& first = (*zones)[0];
+  rec::ZoneRecord& second = (*zones)[1];
+  for (rec::ZoneRecord* z : {&first, &second}) {
+    z->set_u8("Zahrnout", 1);
+    if (z->u8("fv_Vypocet") != 2) {  // a zone without systems: production entered directly
+      z->set_u8("fv_Vypocet", 1);
+      for (std::size_t m = 0; m <= 12; ++m) z->set_f32("fv_Produkce", m == 0 ? 1200.0f : 100.0f, m);
+    }
+    for (std::size_t k = 0; k < 5; ++k) z->set_text("fv_Ucel", "", k);
+  }
+  first.set_u8("fv_ZpusobVyuziti", 3);
+  first.set_i16("fv_TypAkumulace", 0);
+  first.set_text("fv_Ucel", "přípravu teplé vody", 0);
+  first.set_text("fv_Ucel", " vytápění ", 2);  // a blank target between is left out
+  first.set_text("fv_Ucel", "chlazení a úpravu vlhkosti", 3);
+  first.set_text("fv_Ucel", "osvětlení a spotřebiče", 4);
+  second.set_u8("fv_ZpusobVyuziti", 1);
+  second.set_text("fv_Ucel", "vytápění", 0);  // the grid only: no target line
+  second.set_i16("fv_TypAkumulace", 4);
+  second.set_text("fv_bat_Oznaceni", "AKU 1");
+  second.set_i16("fv_bat_Pocet", 2);
+  second.set_f32("fv_bat_Kapacita", 100);
+  second.set_f32("fv_bat_Napeti", 12);
+  second.set_f32("fv_bat_HloubkaVybiti", 50);
+  second.set_f32("fv_TepKapacitaZasobniku", 4.5f);
+  ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base + "DT2", *zones));
+  // Every hour: replaceable 500, production 300, stored 20, unused 50, exported 30, grid 250, used 240 Wh.
+  charts::test::WriteBuildingFile(dir.path(), [](int, int column) {
+    switch (column) {
+      case 10: return std::string("500");
+      case 9: return std::string("300");
+      case 11: return std::string("20");
+      case 12: return std::string("50");
+      case 27: return std::string("30");
+      case 13: return std::string("250");
+      case 14: return std::string("240");
+      default: return std::string("0");
+    }
+  });
+  fs::rename(dir.path() / "Dum_HodinovaData_CelaBudova.csv", dir.path() / "DvouzonovyDum_HodinovaData_CelaBudova.csv");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string protocol = Utf8File(out(base));
+  const auto after = [&protocol](std::size_t from, const std::string& text) {
+    const std::size_t at = protocol.find(text, from);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? from : at;
+  };
+  std::size_t at = after(0, "Využití FV elektřiny v zóně č. 1: \\tab nejprve v zóně, poté v dalších zónách, přebytky nejsou využity");
+  // 75 characters of targets: the first 70 on the use line, the rest below.
+  at = after(at, "FV elektřina se používá na: \\tab přípravu teplé vody, vytápění, chlazení a úpravu vlhkosti, osvětlení a\r\n");
+  at = after(at, " spotřebiče\r\n");
+  at = after(at, "Využití FV elektřiny v zóně č. 2: \\tab dodávka do veřejné sítě");
+  EXPECT_EQ(protocol.find("FV elektřina se používá na:", at), std::string::npos);
+  at = after(at, "Protože se přebytky elektřiny z FV systému neukládají do zásobníku TV");
+  at = after(at, "Akumulace nevyužité elektřiny v zóně č. 1: \\tab ne");
+  at = after(at, "Akumulace nevyužité elektřiny v zóně č. 2: \\tab do zásobníku teplé vody a do akumulátorů");
+  at = after(at, "Tepelná kapacita zásobníku: \\tab 4,5 kWh");
+  at = after(at, "Označení akumulátoru: \\tab AKU 1");
+  at = after(at, "Celkové množství uložitelné elektrické energie: \\tab 1,2 kWh");
+  at = after(at, "Energie uložená v akumulátorech a zásobníku teplé vody [kWh]:");
+  at = after(at, "Denní nevyužitá a exportovaná produkce FV systémů a denní odběr ze sítě [kWh/den]:");
+  at = after(at, "zatímco v jiných se nevyužívají. Součet přebytků");
+  at = after(at, "FVE nevyužitá v budově [kWh]");
+  // The surplus columns and totals are the exported series (30 Wh an hour); the storage loss and the
+  // surplus not exported come from the unused series (50 Wh an hour).
+  at = after(at, "Roční produkce FV systémů nevyužitá v budově: \\tab 262,8 kWh/rok");
+  at = after(at, "exportují do sítě, zatímco v jiných se nevyužívají.");
+  at = after(at, "Roční ztráta při ukládání elektřiny do baterií a/nebo zásobníku TV: \\tab 87,6 kWh/rok");
+  (void)after(at, "Roční nevyužitá produkce FVE podle vyhl. 264/2020 Sb. (§5, bod 2d): \\tab 175,2 kWh/rok");
 }
 
 TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
