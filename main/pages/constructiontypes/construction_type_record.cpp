@@ -120,7 +120,9 @@ void frmFilebox22::ShowFormRecord(int flag) {
   }
   for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
-  ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
+  // An unknown change status reads as the unchanged construction, as the list has no empty choice.
+  const int16_t change = r.i16("ZmenaNZU");
+  Combo5[0].setListIndex(change >= 0 && change <= 4 ? change : 0);
   Combo5[1].setListIndex(Combo5[0].listIndex());
   Combo5[0].setToolTipText(Combo5[0].text());  // the entries are longer than the list is wide
   ShowListIndex(cmbTypKce, current ? r.i16("CharakterKce") : 2);
