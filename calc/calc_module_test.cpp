@@ -87,11 +87,11 @@ TEST_F(CalculationModuleProcess, EmptyTaskBaseEndsAtOnceWithoutOutput) {
   EXPECT_TRUE(result.err.empty());
 }
 
-TEST_F(CalculationModuleProcess, MissingArgumentsAreRefusedWithMessageAndMarker) {
+TEST_F(CalculationModuleProcess, MissingZoneCountIsRefusedWithMessageAndMarker) {
   builder.add<ZoneRecordLayout>();
   builder.write();
   WriteText(base().string() + "out", "old protocol");
-  const ProcessResult result = RunModule({"\"" + base().string() + "\"", "01", "1"}, dir.path());
+  const ProcessResult result = RunModule({"\"" + base().string() + "\""}, dir.path());
   EXPECT_NE(result.exit_code, 0);
   EXPECT_TRUE(fs::exists(marker()));
   EXPECT_NE(result.err.find("neúplnými nebo chybnými parametry"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(CalculationModuleProcess, RefusedArgumentsDuringARunLeaveNoMarker) {
   builder.write();
   const auto lock = common::TaskRunLock::Take(base().string());
   ASSERT_TRUE(lock.has_value());
-  const ProcessResult result = RunModule({"\"" + base().string() + "\"", "01", "1"}, dir.path());
+  const ProcessResult result = RunModule({"\"" + base().string() + "\"", "00", "1"}, dir.path());
   EXPECT_NE(result.exit_code, 0);
   EXPECT_NE(result.err.find("neúplnými nebo chybnými parametry"), std::string::npos);
   EXPECT_FALSE(fs::exists(marker()));

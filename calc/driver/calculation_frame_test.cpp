@@ -47,6 +47,25 @@ TEST(CommandLine, ReadsEveryArgumentByPosition) {
   EXPECT_TRUE(line->FiveNodeModelEverywhere);
 }
 
+TEST(CommandLine, SwitchesLeftOutOrNotExactlyOnAreOff) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"/t/Dum.", "03"}, {"/t/Dum.", "03", "1", "g", "1"},
+        {"/t/Dum.", "03", "2", "G", "on", "true", "11", " 1", "yes", "01", "x"}}) {
+    auto line = ParseCommandLine(arguments);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->ZoneCount, 3);
+    EXPECT_EQ(line->ProtocolType, arguments.size() == 5 ? 1 : 2);
+    EXPECT_EQ(line->GreyOutputs, arguments.size() == 5);
+    EXPECT_EQ(line->WithSystemCapacities, arguments.size() == 5);
+    EXPECT_FALSE(line->FreeFloatingTemperatures);
+    EXPECT_FALSE(line->TestClimateMode);
+    EXPECT_FALSE(line->LimitExportedElectricity);
+    EXPECT_FALSE(line->ReferenceBuilding);
+    EXPECT_FALSE(line->AverageTransmittanceOnly);
+    EXPECT_FALSE(line->FiveNodeModelEverywhere);
+  }
+}
+
 TEST(CommandLine, RefusesWhatCannotRun) {
   struct Case {
     std::vector<std::string> arguments;
@@ -55,7 +74,7 @@ TEST(CommandLine, RefusesWhatCannotRun) {
       {{}, CommandLineError::NoTaskBase},
       {{" "}, CommandLineError::NoTaskBase},
       {{"\" \"", "01"}, CommandLineError::NoTaskBase},
-      {{"/t/Dum.", "01", "1"}, CommandLineError::MissingArguments},
+      {{"/t/Dum."}, CommandLineError::MissingArguments},
       {{"/t/Dum.", "00", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},
       {{"/t/Dum.", "100", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},
       {{"/t/Dum.", "x1", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},

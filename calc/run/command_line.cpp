@@ -23,23 +23,26 @@ common::Expected<CommandLine, CommandLineError> ParseCommandLine(const std::vect
   CommandLine line;
   line.TaskPrefix = TaskPrefixOf(arguments);
   if (line.TaskPrefix.empty()) return common::unexpected(CommandLineError::NoTaskBase);
-  if (static_cast<int>(arguments.size()) < kCommandLineArgumentCount)
-    return common::unexpected(CommandLineError::MissingArguments);
+  if (arguments.size() < 2) return common::unexpected(CommandLineError::MissingArguments);
+  // A switch the caller left out is off, as is any text other than its "on" text.
+  const auto argument = [&arguments](std::size_t i) -> std::string {
+    return i < arguments.size() ? arguments[i] : std::string();
+  };
 
   const std::string& zones = arguments[1];
   auto [end, ec] = std::from_chars(zones.data(), zones.data() + zones.size(), line.ZoneCount);
   if (ec != std::errc() || end != zones.data() + zones.size() || line.ZoneCount < 1 || line.ZoneCount > 99)
     return common::unexpected(CommandLineError::BadZoneCount);
 
-  line.ProtocolType = arguments[2] == "1" ? 1 : 2;
-  line.GreyOutputs = arguments[3] == "g";
-  line.WithSystemCapacities = SwitchOn(arguments[4]);
-  line.FreeFloatingTemperatures = SwitchOn(arguments[5]);
-  line.TestClimateMode = SwitchOn(arguments[6]);
-  line.LimitExportedElectricity = SwitchOn(arguments[7]);
-  line.ReferenceBuilding = SwitchOn(arguments[8]);
-  line.AverageTransmittanceOnly = SwitchOn(arguments[9]);
-  line.FiveNodeModelEverywhere = SwitchOn(arguments[10]);
+  line.ProtocolType = argument(2) == "1" ? 1 : 2;
+  line.GreyOutputs = argument(3) == "g";
+  line.WithSystemCapacities = SwitchOn(argument(4));
+  line.FreeFloatingTemperatures = SwitchOn(argument(5));
+  line.TestClimateMode = SwitchOn(argument(6));
+  line.LimitExportedElectricity = SwitchOn(argument(7));
+  line.ReferenceBuilding = SwitchOn(argument(8));
+  line.AverageTransmittanceOnly = SwitchOn(argument(9));
+  line.FiveNodeModelEverywhere = SwitchOn(argument(10));
   return line;
 }
 

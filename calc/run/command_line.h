@@ -29,7 +29,7 @@ struct CommandLine {
 
 enum class CommandLineError {
   NoTaskBase,        // empty or blank first argument: the module ends at once, without any output
-  MissingArguments,  // fewer than eleven arguments
+  MissingArguments,  // no zone count (the switches after it may be left out: they are then off)
   BadZoneCount,      // not a number in 1..99
 };
 

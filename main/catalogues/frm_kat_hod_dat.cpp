@@ -115,7 +115,7 @@ void frmKatHodDat::FillSetTree() {
     try {
       last = &TreeView1.add("", set, set);
     } catch (const vbf::Error& e) {
-      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, common::str(28));
+      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, "");  // the application's title
     }
   }
   if (last != nullptr) TreeView1.ensureVisible(*last);

@@ -64,6 +64,8 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
     Shape5[i].borderColor = vbf::Color{0x000000FFu};
   }
   vbf::SetComboBoxListWidth(cmbOvladani, 1.6);
+  vbf::SetFlatBorder(cmdPouzitCloneni);
+  vbf::SetFlatBorder(cmdUlozitCloneni);
   setTexts();
   wire();
   wireNumbers();

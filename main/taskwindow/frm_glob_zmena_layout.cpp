@@ -60,6 +60,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kGlobZmenaLayout{"frmGlobZmena", 10560, 9840, kPlaces};
+const vbf::FormLayout kGlobZmenaLayout{"frmGlobZmena", 10560, 9840, kPlaces, "MS Sans Serif", 8.25,
+                                       vbf::FormBorder::FixedDialog};
 
 }  // namespace taskwindow

@@ -149,6 +149,9 @@ TEST_F(GlobalShadingDialogTest, TheSwitchesEnableTheInputsTheyConcern) {
                           {1, 0, true, true, true, false, true},
                           {1, 1, true, true, false, true, true},
                           {0, 1, false, false, false, false, false}};
+    EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);  // a fixed size, only a close box
+    EXPECT_TRUE(d.cmdPouzitCloneni.flatBorder());
+    EXPECT_TRUE(d.cmdUlozitCloneni.flatBorder());
     EXPECT_FALSE(d.Shape5[0].visible());
     EXPECT_TRUE(d.Shape5[1].visible());
     EXPECT_TRUE(d.Shape5[2].visible());

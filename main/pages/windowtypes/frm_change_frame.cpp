@@ -2,8 +2,10 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/windowtypes/form_layouts.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -54,6 +56,9 @@ frmChangeFrame::frmChangeFrame(vbf::Runtime& rt, char decimalSeparator, bool che
   }
   Label1[16].setContainer(&Frame2[0]);
   vbf::applyLayout(*this, kFrameGlazingChangeLayout);
+  vbf::SetFlatBorder(cmdHelp);
+  // The frames around the current-value lines follow the screen's resolution, as on the pages.
+  for (int k = 0; k < kRows; ++k) Shape5[k].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   loadTexts();
   for (int k = 0; k < kRows; ++k) wireRow(k);
   wireG();

@@ -743,6 +743,13 @@ TEST_F(WindowTypePageTest, QuickChangeOfFrameAndGlazingOffersTheValuesAndRecalcu
     auto& d = dynamic_cast<frmChangeFrame&>(f);
     EXPECT_TRUE(d.cmbUg1.enabled());
     EXPECT_FALSE(d.cmbUw.enabled());  // no type holds a declared U
+    EXPECT_TRUE(d.Shape5[0].visible());
+    EXPECT_FALSE(d.Shape5[5].visible());
+    // The frame of the current-value line fits its list at the screen's resolution.
+    EXPECT_EQ(d.Shape5[0].height(), placement::FrameShapeHeight(96));
+    EXPECT_TRUE(d.cmdHelp.flatBorder());
+    EXPECT_LE(d.Shape5[0].top(), d.cmbUg1.top());
+    EXPECT_GE(d.Shape5[0].top() + d.Shape5[0].height(), d.cmbUg1.top() + d.cmbUg1.height());
     EXPECT_FALSE(d.cmdChange.enabled());
     vbf::ui::choose(d.cmbUg1, 1);
     EXPECT_EQ(d.cmbUg1.text(), "1,10");
