@@ -76,6 +76,40 @@ TEST_F(DeltaUTest, SectionCountAndSharesFollowTheKeystrokes) {
   EXPECT_EQ(d->txtNumber[7].text(), "4");
 }
 
+TEST_F(DeltaUTest, LeavingAFieldRewritesItInItsPattern) {
+  auto d = open();
+  const std::pair<const char*, const char*> cases[] = {
+      {"0,13", "0,13"}, {"3", "3,0"}, {"", "0,0"}, {"-", "0,0"}, {"0,123456789", "0,1234568"}};
+  for (const auto& [typed, shown] : cases) {
+    d->txtNumber[2].setFocus();
+    d->txtNumber[2].setText(typed);
+    d->txtNumber[3].setFocus();
+    EXPECT_EQ(d->txtNumber[2].text(), shown) << typed;
+  }
+  for (const auto& [typed, shown] : {std::pair{"", "2"}, {"-3", "2"}, {"2,5", "2"}, {"3,5", "4"}}) {
+    d->txtNumber[7].setFocus();
+    d->txtNumber[7].setText(typed);
+    d->txtNumber[3].setFocus();
+    EXPECT_EQ(d->txtNumber[7].text(), shown) << typed;
+  }
+}
+
+TEST_F(DeltaUTest, AZeroShareMakesAnEarlierFieldAbsorbTheDifference) {
+  auto d = open();
+  d->txtNumber[7].setText("3");
+  d->txtNumber[9].setText("0");
+  d->txtNumber[10].setText("30");
+  d->txtNumber[8].setText("70");
+  d->txtNumber[8].setText("6");
+  EXPECT_EQ(d->txtNumber[9].text(), "64,00");
+  EXPECT_EQ(d->txtNumber[10].text(), "30,00");
+  d->txtNumber[8].setText("60");
+  EXPECT_EQ(d->txtNumber[10].text(), "-24,00");
+  d->txtNumber[8].setFocus();
+  d->txtNumber[3].setFocus();  // the total stays 100: no message
+  EXPECT_EQ(d->txtNumber[8].text(), "60,00");
+}
+
 TEST_F(DeltaUTest, CalculatesEveryCorrectionAndTheTotal) {
   auto d = open();
   d->sections[0] = context.page;
