@@ -85,9 +85,9 @@ void set_monthly_defaults(UsageProfileRecord& r) {
 // Natural and forced ventilation, the gains from persons and the moisture production of a new profile
 // are derived from the presence of persons: 70 % occupancy in every hour of the ordinary and holiday
 // days, 60 W, 60 g/h and 25 m3/h per person on 40 m2 per person, and 0.1 to 0.4 1/h of natural
-// ventilation from an empty to a full space. The exceptional days, which the new profile does not use,
-// keep the value of a full space (natural ventilation its own 0.5 1/h). The page derives the same
-// values, so a new profile is stored as the page shows it.
+// ventilation from an empty to a full space, and 40 l of hot water a day per person. The exceptional
+// days, which the new profile does not use, keep the value of a full space (natural ventilation its
+// own 0.5 1/h). The page derives the same values, so a new profile is stored as the page shows it.
 void set_derived_defaults(UsageProfileRecord& r) {
   constexpr float kOccupancy = 70.0f, kAreaPerPerson = 40.0f;
   const auto courses = [&r](std::string_view quantity, std::string_view prefix, float ordinary, float special) {
@@ -109,6 +109,8 @@ void set_derived_defaults(UsageProfileRecord& r) {
     fill_singles(r, field("ForcedVentilation", monthly), 0.438f);  // as the page shows it, three decimals
   const float low = 0.1f, high = 0.4f;
   courses("NaturalVentilation", "", low + (high - low) * kOccupancy / 100, 0.5f);
+  // The daily hot-water use is entered per person; its value per m2 of floor follows from it.
+  r.set_f32("HotWaterPerArea", 40.0f / kAreaPerPerson);
 }
 
 std::size_t element_offset(std::string_view name, FieldType type, std::size_t i) {

@@ -1676,9 +1676,10 @@ TEST_F(UsageProfilePageTest, TheCatalogueWithoutItsFolderWarnsAfterStoring) {
 TEST_F(UsageProfilePageTest, ANewProfileHoldsWhatThePresenceOfPersonsGives) {
   auto& p = Open();
   EXPECT_EQ(p.Number(104).text(), "1,05");  // 70 % of 60 W on 40 m2 per person
+  EXPECT_EQ(p.Number(209).text(), "1,0");   // 40 l a day per person on 40 m2 per person
   const auto blank = Profiles()[0];
   p.DeriveAllFromOccupancy();
-  p.UpdateAnnualHotWaterUse();
+  p.HotWaterUseChanged(208);
   p.StoreCurrentForm();
   const auto derived = Profiles()[0];
   for (const auto& f : rec::UsageProfileRecord::layout().fields)
