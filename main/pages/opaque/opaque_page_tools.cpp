@@ -120,6 +120,7 @@ void frmFilebox3::EditOpenings() {
   request.openingFile = OpeningFile();
   request.orientation = cmbOrient.listIndex();
   request.newOpening = [this](int orientation) { return AddNewOpening(orientation); };
+  setMousePointer(vbf::kHourglassPointer);  // a zone may hold many constructions
   for (int32_t n = 1; n <= FormCount(); ++n) {
     const auto bytes = ReadForm(n);
     if (!bytes) continue;
@@ -127,6 +128,7 @@ void frmFilebox3::EditOpenings() {
     auto& target = n == CurrentForm() ? request.usedIds : request.forbiddenIds;
     target.insert(target.end(), ids.begin(), ids.end());
   }
+  setMousePointer(0);
   std::error_code ec;
   const auto size = std::filesystem::file_size(request.openingFile, ec);
   if (!ec && size % common::records::TransparentRecordLayout::kLength != 0) {
