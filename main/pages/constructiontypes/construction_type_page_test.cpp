@@ -1321,6 +1321,9 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   auto v2020 = Wall("Stěna", 0.1f);
   v2020.set_text("Verze", "v2020");
   v2020.set_f32("Alfa", 0.3f);
+  v2020.set_i16("ZmenaNZU", 3);  // not yet meaningful in "v2020": shown as the defaults
+  v2020.set_i16("CharakterKce", 4);
+  v2020.set_i16("Usporadani", 2);
   builder.add<rec::CompositionRecordLayout>(v2020);
   auto& p = Open();
   EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "Ceil_5C_11");
@@ -1331,6 +1334,10 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   p.GoToNextForm();
   EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "WallExtH11");
   EXPECT_EQ(p.txtNumber[5].text(), "0,6");
+  EXPECT_EQ(p.Combo5[0].listIndex(), 0);
+  EXPECT_EQ(p.Combo5[1].listIndex(), 0);
+  EXPECT_EQ(p.cmbTypKce.listIndex(), 2);
+  EXPECT_EQ(p.cmbUsporadani.listIndex(), 0);
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types()[0].text("Verze"), "v2022");  // stored in the current version
 }
