@@ -75,4 +75,6 @@ CatalogueConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno
   return okno ? CatalogueConstructionKind::Window : CatalogueConstructionKind::Opaque;
 }
 
+bool CatalogueLayerLeftOut(std::string_view zahrnout) { return Trim(zahrnout) == "1"; }
+
 }  // namespace common::records

@@ -36,6 +36,9 @@ inline constexpr std::string_view kKindTexts[] = {"neprůsvitná konstrukce (st�
                                                   "výplň otvoru (okno, dveře)", "lehký obvodový plášť"};
 [[nodiscard]] CatalogueConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno);
 
+// A layer's Zahrnout column: only a stored 1 leaves the layer out of U; any other content counts it.
+[[nodiscard]] bool CatalogueLayerLeftOut(std::string_view zahrnout);
+
 // Curtain-wall cells: the infill list of column c and row r (1..3) is element 3(c-1)+(r-1); the record
 // column is TypVyplne followed by 3(r-1)+c. Column n (1..9) <-> list element.
 [[nodiscard]] constexpr int InfillListOfColumn(int n) { return 3 * ((n - 1) % 3) + (n - 1) / 3; }

@@ -32,6 +32,11 @@ TEST(ConstructionCatalogueRecord, KindFromTypKceThenOkno) {
   for (const Case& c : cases) EXPECT_EQ(ConstructionKindOf(c.typ, c.okno), c.kind) << c.typ;
 }
 
+TEST(ConstructionCatalogueRecord, OnlyAStoredOneLeavesALayerOutOfU) {
+  for (const char* left_out : {"1", " 1 "}) EXPECT_TRUE(CatalogueLayerLeftOut(left_out)) << left_out;
+  for (const char* counted : {"0", "", "-1", "2", "x"}) EXPECT_FALSE(CatalogueLayerLeftOut(counted)) << counted;
+}
+
 TEST(ConstructionCatalogueRecord, InfillColumnsNumberTheCellsAcrossRows) {
   // TypVyplne5 is the middle cell, TypVyplne3 row 1 column 3 (list element 6), TypVyplne4 row 2 column 1.
   const int expected[] = {0, 3, 6, 1, 4, 7, 2, 5, 8};

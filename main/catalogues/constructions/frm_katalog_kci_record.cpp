@@ -51,8 +51,7 @@ void frmKatalogKci::showColumns(const KindColumns& columns, const ValueSource& v
   for (const FlagColumn& f : columns.flags) {
     const auto stored = value(f.column);
     if (!stored) continue;
-    const bool set = Ticked(*stored);
-    f.box->setValue(f.inverted ? !set : set);
+    f.box->setValue(f.inverted ? !common::records::CatalogueLayerLeftOut(*stored) : Ticked(*stored));
   }
   for (const TextColumn& c : columns.texts) {
     auto stored = value(c.column);

@@ -1179,8 +1179,8 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
     auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
     ASSERT_TRUE(d.ok());
     const char* rows[] = {
-        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, Charakter, Usporadani, Zahrnout2, EmisivitaNK) "
-        "VALUES ('A', 'Neprůsvitná', '', 0, 'Těžká', '  podobně hmotné vrstvy v celé konstrukci ', 1, '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, Charakter, Usporadani, Zahrnout2, Zahrnout4, EmisivitaNK) "
+        "VALUES ('A', 'Neprůsvitná', '', 0, 'Těžká', '  podobně hmotné vrstvy v celé konstrukci ', 1, -1, '')",
         "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, gW, SklonW, fgW, PocetSkelW, PokoveniW) "
         "VALUES ('A', 'Dveře plné', '', 1, 'jiný', '', '', 0, '5', 'neznámé')",
         "INSERT INTO katalog (Kategorie, Nazev, TypKce, gW) VALUES ('A', 'Okno', ' výplň otvoru (okno, dveře) ', '')",
@@ -1202,6 +1202,7 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
          EXPECT_EQ(k.cmbUsporadani.listIndex(), 3);
          EXPECT_EQ(k.chkU[2].value(), 0);  // stored 1: the layer does not count
          EXPECT_EQ(k.chkU[3].value(), 1);
+         EXPECT_EQ(k.chkU[4].value(), 1);  // only a stored 1 leaves a layer out
          EXPECT_EQ(k.txtNumberNK[3].text(), "0,9");
          EXPECT_EQ(k.txtNumberNK[5].text(), "0,6");
        }},

@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/records/composition_record.h"
+#include "common/records/construction_catalogue_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/ui/catalogue_values.h"
 #include "main/shell/user_settings.h"
@@ -76,7 +77,7 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
     for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
       (*box)[t].setText(chosen ? localised(Column(c, column + n)) : std::string("0"));
     // The catalogue's column marks a layer left out of U; the page's box marks one counted.
-    chkU[t].setValue(!chosen || !Ticked(c, "Zahrnout" + n) ? 1 : 0);
+    chkU[t].setValue(!chosen || !common::records::CatalogueLayerLeftOut(Column(c, "Zahrnout" + n)) ? 1 : 0);
     resetLayerColour(t);
   }
   // The auxiliary-calculation marks of the rows taken over no longer hold.

@@ -1309,6 +1309,19 @@ TEST_F(ConstructionTypePageTest, TheSchemaSideOnTopFollowsTheCodeAndTheHeatFlow)
 namespace pages {
 namespace {
 
+// A current record with a change status the list does not have shows and stores the unchanged one.
+TEST_F(ConstructionTypePageTest, AnUnknownChangeStatusIsShownAndStoredAsTheFirstEntry) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i16("ZmenaNZU", 7);  // beyond the five change states
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.Combo5[0].listIndex(), 0);
+  EXPECT_EQ(p.Combo5[1].listIndex(), 0);
+  p.txtString.setText("Stěna 2");  // an edit, so that the form is stored
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("ZmenaNZU"), 0);
+}
+
 TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {
   auto old = Wall("Strop", 0.1f);
   old.set_text("Verze", "");
@@ -1321,7 +1334,9 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   auto v2020 = Wall("Stěna", 0.1f);
   v2020.set_text("Verze", "v2020");
   v2020.set_f32("Alfa", 0.3f);
-  v2020.set_i16("ZmenaNZU", 7);  // beyond the five change states
+  v2020.set_i16("ZmenaNZU", 3);  // not yet meaningful in "v2020": shown as the defaults
+  v2020.set_i16("CharakterKce", 4);
+  v2020.set_i16("Usporadani", 2);
   builder.add<rec::CompositionRecordLayout>(v2020);
   auto& p = Open();
   EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "Ceil_5C_11");
@@ -1334,6 +1349,8 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   EXPECT_EQ(p.txtNumber[5].text(), "0,6");
   EXPECT_EQ(p.Combo5[0].listIndex(), 0);
   EXPECT_EQ(p.Combo5[1].listIndex(), 0);
+  EXPECT_EQ(p.cmbTypKce.listIndex(), 2);
+  EXPECT_EQ(p.cmbUsporadani.listIndex(), 0);
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types()[0].text("Verze"), "v2022");  // stored in the current version
 }

@@ -81,8 +81,9 @@ void frmFilebox22::ShowFormRecord(int flag) {
   const auto number = [sep](float v, int min_decimals, int max_decimals) {
     return PatternText(v, min_decimals, max_decimals, sep);
   };
-  // Records of older versions are shown in the current one: "v2020" lacks the absorptance, the mass
-  // class and the arrangement; anything older also the code, the double shell, the heat flow and U,N,20.
+  // Records of older versions are shown in the current one: "v2020" lacks the subsidy status, the
+  // absorptance, the mass class and the arrangement; anything older also the code, the double shell,
+  // the heat flow and U,N,20.
   const std::string version = r.text("Verze").substr(0, 5);
   const bool coded = version == "v2022" || version == "v2020";
   const bool current = version == "v2022";
@@ -120,8 +121,9 @@ void frmFilebox22::ShowFormRecord(int flag) {
   }
   for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
-  // An unknown change status reads as the unchanged construction, as the list has no empty choice.
-  const int16_t change = r.i16("ZmenaNZU");
+  // An unknown change status reads as the unchanged construction, as the list has no empty choice;
+  // records before "v2022" have none and show it so too.
+  const int16_t change = current ? r.i16("ZmenaNZU") : 0;
   Combo5[0].setListIndex(change >= 0 && change <= 4 ? change : 0);
   Combo5[1].setListIndex(Combo5[0].listIndex());
   Combo5[0].setToolTipText(Combo5[0].text());  // the entries are longer than the list is wide
