@@ -803,6 +803,10 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
   auto& p = Open();
   PageSkeleton& s = p.skeleton();
   const auto before = Types();
+  const auto retype = [](vbf::TextBox& box, const char* typed) {
+    box.setText("");
+    vbf::ui::type(box, typed);
+  };
   struct Case {
     const char* operation;
     int form;
@@ -825,7 +829,7 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
     SCOPED_TRACE(c.operation);
     p.SelectFormFromList(c.form);
     ASSERT_EQ(p.CurrentForm(), c.form);
-    vbf::ui::type(p.txtNumber[4], "1,7");  // the opaque part's U derived from it is -0,30
+    retype(p.txtNumber[4], "1,7");  // the opaque part's U derived from it is -0,30
     host.expectMsgBox(vbf::Title("Kontrola hodnot"));
     c.command();
     host.verifyDone();
@@ -833,11 +837,11 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
     EXPECT_EQ(Types(), before);
     EXPECT_EQ(p.CurrentForm(), c.form);
     EXPECT_EQ(p.FormCount(), 2);
-    EXPECT_EQ(p.txtNumber[4].text(), "1,7");
-    vbf::ui::type(p.txtNumber[4], "1");  // back to what the form holds, so the next case starts from it
+    EXPECT_FLOAT_EQ(common::TextToNumber(p.txtNumber[4].text(), ','), 1.7f);  // as typed (formatted on leaving)
+    retype(p.txtNumber[4], "1");  // back to what the form holds, so the next case starts from it
   }
   p.SelectFormFromList(1);
-  vbf::ui::type(p.txtNumber[4], "1,1");
+  retype(p.txtNumber[4], "1,1");
   vbf::ui::menu(s.mnuFormularItem[0]);
   const auto after = Types();
   ASSERT_EQ(after.size(), 3u);
