@@ -1,6 +1,8 @@
 // data_page_forms.cpp: the record operations: blocks, inserts, copies, moves, deletes, the Formulář
 // menu and the add toolbar. Every change of the file's order is one rebuild through the scratch file,
-// so a failure leaves the page file as it was and the page on the form it showed.
+// so a failure leaves the page file as it was and the page on the form it showed. Each operation
+// stores the shown form first; a refused store (a value that cannot be, a failed write) ends the
+// operation there, so the user stays on the form with what was typed and can correct it.
 #include "main/ui/data_page.h"
 
 #include <algorithm>
@@ -99,7 +101,7 @@ std::string DataPage::CopyName(std::string_view name, int32_t position, std::siz
 }
 
 int DataPage::InsertBlockAsk(bool ask, bool rename) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return 0;
   if (!IsBlockValid()) {
     warn(text(traits_.invalidBlockText));
     return 0;
@@ -145,7 +147,7 @@ bool DataPage::insertCopies(bool rename, bool before) {
 }
 
 void DataPage::insertBlank(bool after) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t split = after ? current_ : current_ - 1;
   const bool done = rebuildWith([&](const PageRecordFile::RecordSink& sink) {
     if (!copyRecords(sink, 1, split)) return false;
@@ -167,7 +169,7 @@ void DataPage::InsertEmptyFormBefore() { insertBlank(false); }
 void DataPage::InsertEmptyFormAfter() { insertBlank(true); }
 
 void DataPage::AppendEmptyForm(int flag, bool storeFirst) {
-  if (storeFirst) StoreCurrentForm();
+  if (storeFirst && !StoreCurrentForm()) return;
   clearingNewForm_ = true;
   ClearFormControls(flag != 0);
   clearingNewForm_ = false;
@@ -204,7 +206,7 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
       InsertEmptyFormAfter();
     }
   } else if (key == "Copy") {
-    StoreCurrentForm();
+    if (!StoreCurrentForm()) return;
     const int32_t start = blockStart_, end = blockEnd_;
     SetBlock(current_, current_);
     const bool done = InsertBlockAfter(rename);
@@ -217,7 +219,7 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
 }
 
 void DataPage::DeleteCurrentFormAsk() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (traits_.formInUseTexts.size() == 3 && IsBlockInUse(current_, current_)) {
     const auto& t = traits_.formInUseTexts;
     warn(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]));
@@ -236,7 +238,7 @@ void DataPage::DeleteCurrentForm() {
 }
 
 void DataPage::DeleteBlockAsk() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (!IsBlockValid()) {
     warn(text(785));
     return;
@@ -272,7 +274,7 @@ void DataPage::ClearFormAsk() {
 // One rebuild puts the current form at `target`; the block keeps its numbers and the moved form, name
 // and flags unchanged, is shown.
 void DataPage::moveCurrentFormTo(int32_t target) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t from = current_;
   if (target != from) {
     std::vector<int32_t> order;

@@ -38,7 +38,13 @@ void TypePage::WireTypePageLife(TypePageLife life) {
     LoadPageGeometry();
   };
   QueryUnload += [this, shared](bool& cancel) {
-    if (pageFile() != nullptr && shared->closeChecks && !shared->closeChecks()) cancel = true;
+    if (pageFile() == nullptr) return;
+    // A form the store refuses keeps the page open on it, so that what was typed can be corrected.
+    if (!StoreCurrentForm()) {
+      cancel = true;
+      return;
+    }
+    if (shared->closeChecks && !shared->closeChecks()) cancel = true;
   };
   Resize += [this] { LayoutPageWindow(); };
   Unload += [this, shared] {

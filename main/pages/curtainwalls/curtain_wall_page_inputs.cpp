@@ -280,7 +280,7 @@ void frmFilebox29::ClearTypeChoice() {
 
 void frmFilebox29::OpenTypePage() {
   if (!context_.openTypePage) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string name = Trimmed(txtString.listIndex() >= 0 ? txtString.text() : keptTypeName_);
   context_.openTypePage(name);
   LoadTypes();

@@ -82,7 +82,7 @@ void frmFilebox28::takeCatalogueEntry(const CatalogueValues& entry, bool withNam
 }
 
 void frmFilebox28::InsertFromConstructionCatalogue() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (!context_.pickFromCatalogue) {
     host().beep();
     host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <tuple>
 #include <utility>
@@ -786,6 +787,68 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   // A folder is no type file either.
   host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
   p.ImportCurtainWallType(tmp.path());
+}
+
+// A form the store refuses (here a derived U below zero) stops every operation that would store it
+// and move on: the refusal is said once, the file keeps its forms, the page stays on the form with what
+// was typed; corrected, the same insertion stores it and goes on.
+TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovingOn) {
+  for (const char* name : {"LOP A", "LOP B"}) {
+    auto r = Section(name);
+    r.set_i16("InputMethod", 1), r.set_i16("UDistribution", 0);
+    r.set_f32("USection", 1.2f), r.set_f32("AreaTransparent", 3), r.set_f32("AreaOpaque", 1);
+    r.set_f32("UTransparent", 1.0f), r.set_f32("UOpaque", 1.8f);
+    builder.add<rec::CurtainWallTypeRecordLayout>(r);
+  }
+  auto& p = Open();
+  PageSkeleton& s = p.skeleton();
+  const auto before = Types();
+  const auto retype = [](vbf::TextBox& box, const char* typed) {
+    box.setText("");
+    vbf::ui::type(box, typed);
+  };
+  struct Case {
+    const char* operation;
+    int form;
+    std::function<void()> command;
+  };
+  const Case cases[] = {
+      {"F6: a blank form before", 1, [&] { vbf::ui::menu(s.mnuFormularItem[0]); }},
+      {"a blank form after", 1, [&] { vbf::ui::toolMenu(s.tlbAdd, "ADD", "Empty"); }},
+      {"a blank form appended", 2, [&] { vbf::ui::toolMenu(s.tlbAdd, "ADD", "Empty"); }},
+      {"a copy", 1, [&] { vbf::ui::toolMenu(s.tlbAdd, "ADD", "Copy"); }},
+      {"delete the form", 1, [&] { vbf::ui::click(s.ToolDelete); }},
+      {"delete the block", 1, [&] { vbf::ui::click(s.ToolCut); }},
+      {"insert the block", 1, [&] { vbf::ui::click(s.ToolPaste); }},
+      {"move the form to the end", 1, [&] { vbf::ui::click(s.ToolLast); }},
+      {"next form", 1, [&] { vbf::ui::click(s.ToolNext); }},
+      {"previous form", 2, [&] { vbf::ui::click(s.ToolBack); }},
+      {"close the page", 1, [&] { EXPECT_FALSE(p.unload()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    p.SelectFormFromList(c.form);
+    ASSERT_EQ(p.CurrentForm(), c.form);
+    retype(p.txtNumber[4], "1,7");  // the opaque part's U derived from it is -0,30
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.command();
+    host.verifyDone();
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(Types(), before);
+    EXPECT_EQ(p.CurrentForm(), c.form);
+    EXPECT_EQ(p.FormCount(), 2);
+    EXPECT_FLOAT_EQ(common::TextToNumber(p.txtNumber[4].text(), ','), 1.7f);  // as typed (formatted on leaving)
+    retype(p.txtNumber[4], "1");  // back to what the form holds, so the next case starts from it
+  }
+  p.SelectFormFromList(1);
+  retype(p.txtNumber[4], "1,1");
+  vbf::ui::menu(s.mnuFormularItem[0]);
+  const auto after = Types();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[1].text("TypeName"), "LOP A");
+  EXPECT_FLOAT_EQ(after[1].f32("UTransparent"), 1.1f);
+  EXPECT_EQ(p.CurrentForm(), 1);
+  state.options.CheckFormsOnClose = false;
 }
 
 }  // namespace

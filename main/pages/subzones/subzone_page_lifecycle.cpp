@@ -89,7 +89,7 @@ bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
 }
 
 bool frmFilebox33::ClosePage() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return false;  // the page stays open on the form, to be corrected
   if (newSubZone_) {
     const std::string question = text(18333) + "\r\n\r\n" + text(18334) + "\r\n" + text(17073);
     const vbf::MsgResult answer =

@@ -210,7 +210,7 @@ void frmFilebox2::wireZoneCommands() {
   s.tlbAdd.ButtonMenuClick += [this](vbf::ButtonMenu& m) {
     if (m.key == "Empty") AddEmptyZoneAfter();
     if (m.key == "Copy") {
-      StoreCurrentForm();
+      if (!StoreCurrentForm()) return;
       const int32_t start = BlockStart(), end = BlockEnd();
       SetBlock(CurrentForm(), CurrentForm());
       InsertZoneCopy(false);

@@ -64,7 +64,7 @@ void frmFilebox2::relistZoneFiles() {
 
 void frmFilebox2::InsertEmptyZone() {
   if (refuseHundredthZone()) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t position = CurrentForm(), count = FormCount();
   const auto result = InsertZoneFiles(fileOps(), {context_.taskBase}, position, count, [&] {
     InsertEmptyFormBefore();
@@ -81,7 +81,7 @@ void frmFilebox2::InsertEmptyZone() {
 
 void frmFilebox2::AddEmptyZoneAfter() {
   if (refuseHundredthZone()) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t position = CurrentForm() + 1, count = FormCount();
   const auto result = InsertZoneFiles(fileOps(), {context_.taskBase}, position, count, [&] {
     if (CurrentForm() == count) {
@@ -113,7 +113,7 @@ void frmFilebox2::InsertZoneCopy(bool ask_position) {
     ShowFormPosition();
   }
   if (refuseHundredthZone()) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t current = CurrentForm(), count = FormCount(), chosen = BlockStart();
   lastInsertPosition_ = 0;
   const auto result = CopyZoneFiles(fileOps(), {context_.taskBase}, chosen, count, [&] {
@@ -140,7 +140,7 @@ void frmFilebox2::InsertZoneCopy(bool ask_position) {
 void frmFilebox2::DeleteCurrentZone() {
   if (host().msgBox(text(8517), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(28)) != vbf::MsgResult::Yes)
     return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int32_t deleted = CurrentForm(), count = FormCount();
   if (count <= 1) {
     DeleteCurrentForm();  // the only zone is cleared with its files (ClearSingleForm)
