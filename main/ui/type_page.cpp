@@ -39,8 +39,8 @@ void TypePage::WireTypePageLife(TypePageLife life) {
   };
   QueryUnload += [this, shared](bool& cancel) {
     if (pageFile() == nullptr) return;
-    // A form the store refuses keeps the page open on it, so that what was typed can be corrected.
-    if (!StoreCurrentForm()) {
+    // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+    if (!StoreBeforeClosing()) {
       cancel = true;
       return;
     }
@@ -50,7 +50,7 @@ void TypePage::WireTypePageLife(TypePageLife life) {
   Unload += [this, shared] {
     if (pageFile() == nullptr) return;
     if (shared->saveDefaults) shared->saveDefaults();
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };

@@ -823,7 +823,11 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
       {"move the form to the end", 1, [&] { vbf::ui::click(s.ToolLast); }},
       {"next form", 1, [&] { vbf::ui::click(s.ToolNext); }},
       {"previous form", 2, [&] { vbf::ui::click(s.ToolBack); }},
-      {"close the page", 1, [&] { EXPECT_FALSE(p.unload()); }},
+      // Closing asks whether to end the entry anyway; No keeps the page open on the form.
+      {"close the page", 1, [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);

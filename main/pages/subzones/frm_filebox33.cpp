@@ -125,7 +125,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
   };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    if (!currentDeleted_) StoreCurrentForm();
+    if (!currentDeleted_ && !closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };

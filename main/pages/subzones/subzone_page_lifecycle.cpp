@@ -89,7 +89,7 @@ bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
 }
 
 bool frmFilebox33::ClosePage() {
-  if (!StoreCurrentForm()) return false;  // the page stays open on the form, to be corrected
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   if (newSubZone_) {
     const std::string question = text(18333) + "\r\n\r\n" + text(18334) + "\r\n" + text(17073);
     const vbf::MsgResult answer =
