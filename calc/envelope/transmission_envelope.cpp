@@ -26,17 +26,31 @@ float required_u(R& r, typename R::F32 field, float fallback) {
 
 void add_requirement(double share, EnvelopeCoefficients& sums) { sums.SumaA_UN_b += static_cast<float>(share); }
 
+// The opening file holds data: an included opening with a size, a U-value or a glazing g above 0.
+bool window_data(std::span<const TransparentRecord> windows) {
+  for (const TransparentRecord& r : windows)
+    if (r.i16("IncludeInCalculation") == 1 && (r.f32("Width") > 0.0f || r.f32("Height") > 0.0f ||
+                                                 r.f32("UValue") > 0.0f || r.f32("SolarTransmittance") > 0.0f))
+      return true;
+  return false;
+}
+
+// The bridge file is not looked at while bridges are taken approximately, nor the junctions of an
+// opening file without data.
 bool linear_bridges_given(std::span<const ThermalBridgeRecord> bridges,
-                          std::span<const TransparentRecord> windows) {
-  for (const ThermalBridgeRecord& r : bridges)
-    for (std::size_t i = 0; i < 10; ++i)
-      if (r.i16("LinearInUse", i) == 1 && r.f32("LinearPsi", i) != 0.0f) return true;
+                          std::span<const TransparentRecord> windows, bool approximate) {
+  if (!approximate)
+    for (const ThermalBridgeRecord& r : bridges)
+      for (std::size_t i = 0; i < 10; ++i)
+        if (r.i16("LinearInUse", i) == 1 && r.f32("LinearPsi", i) != 0.0f) return true;
+  if (!window_data(windows)) return false;
   for (const TransparentRecord& r : windows)
     if (r.f32("PsiJamb") != 0.0f || r.f32("PsiHead") != 0.0f || r.f32("PsiSill") != 0.0f) return true;
   return false;
 }
 
-bool point_bridges_given(std::span<const ThermalBridgeRecord> bridges) {
+bool point_bridges_given(std::span<const ThermalBridgeRecord> bridges, bool approximate) {
+  if (approximate) return false;
   for (const ThermalBridgeRecord& r : bridges)
     for (std::size_t i = 0; i < 10; ++i)
       if (r.i16("PointInUse", i) == 1 && r.f32("PointChi", i) != 0.0f) return true;
@@ -203,7 +217,8 @@ EnvelopeCoefficients ComputeEnvelopeTransmission(std::span<OpaqueRecord> opaque,
                                                  std::span<const ThermalBridgeRecord> bridges,
                                                  const EnvelopeZoneConditions& zone) {
   EnvelopeCoefficients sums;
-  sums.VazbyZadany = linear_bridges_given(bridges, windows) || point_bridges_given(bridges);
+  sums.VazbyZadany = linear_bridges_given(bridges, windows, zone.VazbyPriblizne) ||
+                     point_bridges_given(bridges, zone.VazbyPriblizne);
   AddOpaqueTransmission(opaque, zone, sums);
   AddWindowTransmission(windows, zone, sums);
   AddCurtainWallTransmission(curtain_walls, zone, sums);

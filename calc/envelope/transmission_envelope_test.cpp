@@ -94,6 +94,28 @@ TEST(EnvelopeTransmission, EmptyZone) {
   EXPECT_FALSE(c.VazbyZadany);
 }
 
+// Bridges count as given in detail only from files that are looked at: not the bridge file while bridges
+// are taken approximately, not the junctions of an opening file whose openings are all left out.
+TEST(EnvelopeTransmission, BridgesGivenOnlyFromFilesLookedAt) {
+  ThermalBridgeRecord bridges;
+  bridges.blank_all_texts();
+  bridges.set_i16("LinearInUse", 1, 0);
+  bridges.set_f32("LinearPsi", 0.1f, 0);
+  bridges.set_i16("PointInUse", 1, 1);
+  bridges.set_f32("PointChi", 0.2f, 1);
+  const std::vector<ThermalBridgeRecord> bridge_file = {bridges};
+  EnvelopeZoneConditions approximate = zone();
+  approximate.VazbyPriblizne = true;
+  EXPECT_TRUE(ComputeEnvelopeTransmission({}, {}, {}, bridge_file, zone()).VazbyZadany);
+  EXPECT_FALSE(ComputeEnvelopeTransmission({}, {}, {}, bridge_file, approximate).VazbyZadany);
+
+  std::vector<TransparentRecord> windows = {window(1.0f, 1.0f, 1, 1.2f, 1.5f)};
+  windows[0].set_f32("PsiSill", 0.05f);
+  EXPECT_TRUE(ComputeEnvelopeTransmission({}, windows, {}, {}, approximate).VazbyZadany);
+  windows[0].set_i16("IncludeInCalculation", 0);
+  EXPECT_FALSE(ComputeEnvelopeTransmission({}, windows, {}, {}, zone()).VazbyZadany);
+}
+
 TEST(EnvelopeTransmission, CurtainWallWithShutters) {
   // A 10 = A_t 6 + A_o 4, U_cw 1.0, U_t 1.2 with Delta R 0.2 -> 1.0714286, U_o 0.5:
   // U_eff = (1.0714286 6 + 0.5 4)/10 = 0.8428571; U_N defaults 1.5 and 0.3 -> requirement 9 + 1.2.
