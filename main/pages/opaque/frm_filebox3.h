@@ -111,6 +111,8 @@ class frmFilebox3 : public DataPage {
   [[nodiscard]] FixedShadingControls FixedShadingInputControls();
   // The tools: the auxiliary calculation of the focused field, the construction-type page.
   void AuxiliaryCalculation();
+  void ShowNetSurfaceAid();    // txtA
+  void ShowGrossSurfaceAid();  // txtHrPlocha
   void ShowSurfaceAid(vbf::TextBox& box);
   void OpenRequirementAid();
   void ShowFactorBAid();

@@ -50,11 +50,15 @@ void frmFilebox3::wireTools() {
 
 void frmFilebox3::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
-  if (focused == &txtA) ShowSurfaceAid(txtA);
-  if (focused == &txtHrPlocha) ShowSurfaceAid(txtHrPlocha);
+  if (focused == &txtA) ShowNetSurfaceAid();
+  if (focused == &txtHrPlocha) ShowGrossSurfaceAid();
   if (focused == &txtB1) ShowFactorBAid();
   if (focused == &txtUN || focused == &txtUrq || focused == &txtUrc) OpenRequirementAid();
 }
+
+void frmFilebox3::ShowNetSurfaceAid() { ShowSurfaceAid(txtA); }
+
+void frmFilebox3::ShowGrossSurfaceAid() { ShowSurfaceAid(txtHrPlocha); }
 
 void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
   if (const auto area = calculators::AskArea(runtime(), services().decimalSeparator(), services().shell.placement()))
