@@ -541,14 +541,18 @@ void frmFilebox33::PersonsInputChosen() {
     }
   }
   arrangeControls();
-  if (cmbZadaniPoctuOsob.listIndex() == 0 && residential) {
-    // The residential contractual profiles fix the floor area per person.
-    constexpr float kFloorPerPerson[] = {40.0f, 30.0f, 0.0f};
-    const int profile = cmbProfilCSN_ObytZony.listIndex();
-    if (profile >= 0 && profile < 3 && cmbTypProfilu.listIndex() == 0)
-      txtNum[0].setText(common::FormatNumberMask(kFloorPerPerson[profile], "#0.0#", services().decimalSeparator()));
+  if (cmbZadaniPoctuOsob.listIndex() != 0) return RecalculateFromControls();
+  // Back to the occupancy: the persons shown stay until the floor area per person changes. Only the
+  // residential contractual profiles fix it, and only a changed one derives the persons again.
+  constexpr float kFloorPerPerson[] = {40.0f, 30.0f, 0.0f};
+  const int profile = cmbProfilCSN_ObytZony.listIndex();
+  const char sep = services().decimalSeparator();
+  if (residential && profile >= 0 && profile < 3 && cmbTypProfilu.listIndex() == 0 &&
+      common::TextToNumber(txtNum[0].text(), sep) != kFloorPerPerson[profile]) {
+    txtNum[0].setText(common::FormatNumberMask(kFloorPerPerson[profile], "#0.0#", sep));
+    return RecalculateFromControls();
   }
-  RecalculateFromControls();
+  if (!applying_ && !loading_) GatherFormControls();
 }
 
 void frmFilebox33::BalanceNominalFlows() {

@@ -458,6 +458,37 @@ TEST_F(SubZonePageStatesTest, ThePersonsListOpensThePersonsBoxItsNoteAndEnter) {
   (void)p.unload();
 }
 
+// Back from typed persons to the occupancy: a non-residential sub-zone keeps the persons shown (120 m2
+// with 36 persons is 3.3 m2 a person, from which the persons would come out at 36.4); a dwelling gets
+// its profile's floor area per person and the persons derived from it.
+TEST_F(SubZonePageStatesTest, BackToTheOccupancyKeepsThePersonsUnlessTheDwellingFixesTheArea) {
+  for (int zoneType : {1, 0}) {
+    SCOPED_TRACE(zoneType);
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(zoneType);
+    if (zoneType == 0) {
+      p.cmbProfilCSN_ObytZony.setListIndex(0);
+      host.expectMsgBox(vbf::Title("Upozornění"), vbf::MsgResult::Yes);
+    }
+    p.cmbZadaniPoctuOsob.setListIndex(1);
+    p.txtNumber[34].setText("36");
+    p.txtNumber[34].LostFocus();
+    p.cmbZadaniPoctuOsob.setListIndex(0);
+    const SubZoneRecord r = p.bufferAs<SubZoneRecord>();
+    EXPECT_EQ(r.u8("PersonsMode"), 0);
+    EXPECT_FALSE(p.txtNumber[34].enabled());
+    if (zoneType == 1) {
+      EXPECT_EQ(p.txtNumber[34].text(), "36,0");
+      EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 36.0f);
+    } else {
+      EXPECT_EQ(p.txtNum[0].text(), "40,0");
+      EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 3.0f);  // 120 m2 at 40 m2 a person
+    }
+    (void)p.unload();
+    page.reset();
+  }
+}
+
 // Persons typed in for a non-residential contractual profile: each person gains and produces moisture
 // as one of the profile's occupancy does, so the hourly courses follow the persons (open-plan offices,
 // 17 m2 a person: 36 persons on 120 m2 are 5.1 times the profile's); a kitchen's moisture does not
