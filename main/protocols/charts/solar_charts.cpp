@@ -53,6 +53,21 @@ void DrawDaySegment(Canvas& canvas, const ValueRange& range, std::span<const flo
   canvas.line(DayX(k), range.y(values[k - 1]), DayX(k + 1), range.y(values[k]), color);
 }
 
+// A daily curve; with `lower_from_data` L is scanned too (its sentinel can stop the chart), otherwise
+// it is 0 from the start.
+bool DrawDailyChart(Canvas& canvas, std::span<const float, 365> values, Color color, bool lower_from_data,
+                    LowerClamp clamp, char separator) {
+  RangeScan scan(kSentinel, lower_from_data);
+  scan.add(values);
+  const auto range = BeginPlainChart(canvas, scan, 0.2f, clamp);
+  if (!range) return true;
+  DrawValueLabels(canvas, *range, "##0.0", separator);
+  canvas.setDrawWidth(1);
+  for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, color);
+  CloseChart(canvas);
+  return true;
+}
+
 }  // namespace
 
 bool DrawHourlyProductionChart(Canvas& canvas, std::span<const float, 8760> values, Color color, char separator) {
@@ -92,28 +107,12 @@ bool DrawDailyPairChart(Canvas& canvas, const DailyPair& pair, char separator) {
 }
 
 bool DrawPvUsedProductionChart(Canvas& canvas, std::span<const float, 365> values, char separator) {
-  RangeScan scan(kSentinel, false);
-  scan.add(values);
-  const auto range = BeginPlainChart(canvas, scan, 0.2f, LowerClamp::Zero);
-  if (!range) return true;
-  DrawValueLabels(canvas, *range, "##0.0", separator);
-  canvas.setDrawWidth(1);
-  for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, kPvUsedProductionColor);
-  CloseChart(canvas);
-  return true;
+  return DrawDailyChart(canvas, values, kPvUsedProductionColor, false, LowerClamp::Zero, separator);
 }
 
 bool DrawDailySeriesChart(Canvas& canvas, std::span<const float, 365> values, Color color, bool zero_floor,
                           char separator) {
-  RangeScan scan(kSentinel, true);
-  scan.add(values);
-  const auto range = BeginPlainChart(canvas, scan, 0.2f, zero_floor ? LowerClamp::Zero : LowerClamp::None);
-  if (!range) return true;
-  DrawValueLabels(canvas, *range, "##0.0", separator);
-  canvas.setDrawWidth(1);
-  for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, color);
-  CloseChart(canvas);
-  return true;
+  return DrawDailyChart(canvas, values, color, true, zero_floor ? LowerClamp::Zero : LowerClamp::None, separator);
 }
 
 bool DrawIncidentRadiationChart(Canvas& canvas, std::span<const float, 8760> irradiance,
