@@ -39,7 +39,8 @@ void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& r
           progress.ProgressBar2.setVisible(true);
         }
         progress.ProgressBar2.setValue(hour < 1 ? 1 : hour);
-        progress.refresh();
+        // Drawn once a day of the year: a repaint every hour would cost more than the hour's sums.
+        if (hour < 1 || hour % 24 == 0) progress.refresh();
       }};
   const std::pair<int, solar::SolarProtocolOutcome (*)(const solar::SolarProtocolRun&)> writers[kSolarProtocols] = {
       {kCollectorProtocolText, solar::WriteCollectorHourlyProtocol}, {kPvProtocolText, solar::WritePvHourlyProtocol}};

@@ -63,7 +63,7 @@ SolarHour ComputeCollectorHour(const CollectorSystemRecord& r, const ClimateHour
 }
 
 SolarSystemYear ComputeCollectorHourlyProduction(const CollectorSystemRecord& r, const ClimateYear& climate, int block,
-                                                 platform::csv::CsvTable& table, char sep) {
+                                                 platform::csv::CsvTable& table, char sep, const HourProgress& progress) {
   const SolarSystemSize size{r.i16("CollectorCount"), r.f32("CollectorAperture")};
   return ComputeSolarSystemYear(climate, block, table, sep, size, [&](const ClimateHourValues& c, int row) {
     const SolarHour hour = ComputeCollectorHour(r, c);
@@ -71,7 +71,7 @@ SolarSystemYear ComputeCollectorHourlyProduction(const CollectorSystemRecord& r,
     (void)table.set_cell(row, 8, sunny ? common::FormatNumberMask(hour.irradiance, "######0", sep) : "0");
     (void)table.set_cell(row, 9, sunny ? common::FormatNumberMask(hour.unit_output, "######0", sep) : "0");
     return hour;
-  });
+  }, progress);
 }
 
 }  // namespace solar

@@ -15,6 +15,7 @@ namespace solar {
 
 [[nodiscard]] SolarSystemYear ComputeCollectorHourlyProduction(const common::records::CollectorSystemRecord& system,
                                                                const ClimateYear& climate, int block,
-                                                               platform::csv::CsvTable& table, char decimal_separator);
+                                                               platform::csv::CsvTable& table, char decimal_separator,
+                                                               const HourProgress& progress = {});
 
 }  // namespace solar

@@ -72,7 +72,7 @@ PvPanelHour ComputePvPanelHour(const PvSystemRecord& r, const ClimateHourValues&
 }
 
 SolarSystemYear ComputePvHourlyProduction(const PvSystemRecord& r, const ClimateYear& climate, int block,
-                                          platform::csv::CsvTable& table, char sep) {
+                                          platform::csv::CsvTable& table, char sep, const HourProgress& progress) {
   const double self_consumption = InverterSelfConsumptionOf(r);
   return ComputeSolarSystemYear(
       climate, block, table, sep, {r.i16("PanelCount"), r.f32("PanelSurface")},
@@ -89,7 +89,8 @@ SolarSystemYear ComputePvHourlyProduction(const PvSystemRecord& r, const Climate
           for (int cell = 0; cell < 5; ++cell) (void)table.set_cell(row, 8 + cell, night[cell]);
         }
         return SolarHour{panel.irradiance, panel.ac_power};
-      });
+      },
+      progress);
 }
 
 }  // namespace solar

@@ -31,9 +31,10 @@ struct PvPanelHour {
 [[nodiscard]] double InverterSelfConsumptionOf(const common::records::PvSystemRecord& system);
 
 // Computes the year of one system and writes its rows 3..8,762 of block `block` into the table, with
-// the user's decimal separator.
+// the user's decimal separator; `progress` is told each hour as it is done.
 [[nodiscard]] SolarSystemYear ComputePvHourlyProduction(const common::records::PvSystemRecord& system,
                                                      const ClimateYear& climate, int block,
-                                                     platform::csv::CsvTable& table, char decimal_separator);
+                                                     platform::csv::CsvTable& table, char decimal_separator,
+                                                     const HourProgress& progress = {});
 
 }  // namespace solar

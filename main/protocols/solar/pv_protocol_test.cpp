@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
@@ -43,10 +44,10 @@ class PvProtocolTest : public testsupport::HeadlessTest {
     return (dir.path() / (std::string(name) + ".")).string();
   }
   SolarProtocolOutcome write(const std::string& base, const fs::path& program = ProgramFolder()) {
-    return WritePvHourlyProtocol(
-        SolarProtocolRun{{host, base, false, ',', {}}, program, [](const platform::draw::Canvas&) {
-                           return std::string("{\\pict obrazek}");
-                         }});
+    return WritePvHourlyProtocol(SolarProtocolRun{{host, base, false, ',', {}},
+                                                  program,
+                                                  [](const platform::draw::Canvas&) { return std::string("{\\pict obrazek}"); },
+                                                  [this](int hour) { progress.push_back(hour); }});
   }
   static std::string out(const std::string& base) { return base.substr(0, base.size() - 1) + "_HodinovyVypocetFV.out"; }
   static std::string csv(const std::string& base) { return base.substr(0, base.size() - 1) + "_HodinovyVypocetFV.csv"; }
@@ -57,6 +58,7 @@ class PvProtocolTest : public testsupport::HeadlessTest {
   }
 
   testsupport::TempDir dir;
+  std::vector<int> progress;  // the hours the progress was told, in order
 };
 
 TEST_F(PvProtocolTest, ExampleWithPhotovoltaicsWritesProtocolAndHourTable) {
@@ -87,6 +89,10 @@ TEST_F(PvProtocolTest, ExampleWithPhotovoltaicsWritesProtocolAndHourTable) {
   EXPECT_NE(table.cell(noon, 9).find(','), std::string::npos);
   // Night: "0", " ", " ", "0", "0".
   EXPECT_EQ(table.cell(3, 8) + "|" + table.cell(3, 9) + "|" + table.cell(3, 10) + "|" + table.cell(3, 12), "0| | |0");
+  // The progress follows each system's year hour by hour: 0 before its first hour, then 1..8,760.
+  ASSERT_GE(progress.size(), 8761u);
+  EXPECT_EQ(progress[0], 0);
+  for (int n = 1; n <= 8760; ++n) ASSERT_EQ(progress[static_cast<std::size_t>(n)], n);
 }
 
 TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {

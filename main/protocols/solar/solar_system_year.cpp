@@ -9,7 +9,8 @@
 namespace solar {
 
 SolarSystemYear ComputeSolarSystemYear(const ClimateYear& climate, int block, platform::csv::CsvTable& table,
-                                       char sep, SolarSystemSize size, const SolarHourModel& model) {
+                                       char sep, SolarSystemSize size, const SolarHourModel& model,
+                                       const HourProgress& progress) {
   SolarSystemYear year;
   const auto units = static_cast<float>(size.units);
   float month_production = 0;
@@ -39,6 +40,7 @@ SolarSystemYear ComputeSolarSystemYear(const ClimateYear& climate, int block, pl
       year.specific_output[i] = size.unit_area > 0 && size.units > 0 ? system / (units * size.unit_area) : system;
       month_production += system;
       month_incident += units * hour.irradiance * size.unit_area;
+      if (progress) progress(n);
       const int month = common::MonthOfHour(n);
       if (n == common::kMonthEndHour[static_cast<std::size_t>(month - 1)]) {
         year.monthly_production[static_cast<std::size_t>(month - 1)] += month_production / 1000;

@@ -27,6 +27,8 @@ struct SolarHour {
 };
 // Computes one hour and writes its own cells from column 8 on into `row`.
 using SolarHourModel = std::function<SolarHour(const ClimateHourValues&, int row)>;
+// Told the hour of the year (1..8,760) once that hour is computed; may be empty.
+using HourProgress = std::function<void(int hour)>;
 
 struct SolarSystemYear {
   std::array<float, 8760> plane_irradiance{};  // W/m2, negatives as 0
@@ -43,6 +45,7 @@ struct SolarSystemSize {
 
 [[nodiscard]] SolarSystemYear ComputeSolarSystemYear(const ClimateYear& climate, int block,
                                                      platform::csv::CsvTable& table, char decimal_separator,
-                                                     SolarSystemSize size, const SolarHourModel& model);
+                                                     SolarSystemSize size, const SolarHourModel& model,
+                                                     const HourProgress& progress = {});
 
 }  // namespace solar

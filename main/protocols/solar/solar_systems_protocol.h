@@ -68,7 +68,8 @@ struct SolarKind {
   std::function<SolarSystemSize(const Rec&)> size;
   std::function<void(protocols::ProtocolText&, const Rec&)> data_lines;
   std::function<std::string(const Rec&)> designation_row;  // row 1 of the system's block
-  std::function<SolarSystemYear(const Rec&, const ClimateYear&, int, platform::csv::CsvTable&, char)> compute;
+  std::function<SolarSystemYear(const Rec&, const ClimateYear&, int, platform::csv::CsvTable&, char, const HourProgress&)>
+      compute;
   std::function<float(const Rec&)> peak_power;  // kWp of a system; empty when the kind has none
   int peak_power_label = 0;
   // The section after the building's production, given the monthly production [kWh]; may be empty.
@@ -248,7 +249,7 @@ class SolarSystemsProtocol {
     blockHead(zone, kind_.designation_row(s), true);
     if (run_.hour_progress) run_.hour_progress(0);
     const auto year = std::make_unique<SolarSystemYear>(
-        climate_ ? kind_.compute(s, *climate_, block_, table_, sep()) : SolarSystemYear{});
+        climate_ ? kind_.compute(s, *climate_, block_, table_, sep(), run_.hour_progress) : SolarSystemYear{});
     if (run_.hour_progress) run_.hour_progress(8760);
     ++block_;
     addToBuilding(year->output);
