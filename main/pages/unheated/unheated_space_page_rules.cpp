@@ -133,7 +133,8 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator, bool stored
     const float a = r.f32("ApproxA"), u = r.f32("ApproxU");
     row.area = a > 0 || !stored ? common::FormatNumberMask(a, "########0.00", separator) + " m2" : "---";
     row.u = u > 0 || !stored ? common::FormatNumberMask(u, "########0.000", separator) : "---";
-    row.b = r.f32("ApproxFactorB") > 90000 ? "---" : common::FormatNumberMask(r.f32("ApproxFactorB"), "########0.00", separator);
+    const auto boundary = rec::unheated_space::decode_approx_factor_b(r.f32("ApproxFactorB"));
+    row.b = boundary.constant_temperature ? "---" : common::FormatNumberMask(boundary.value, "########0.00", separator);
   } else {
     const Side in = CountSide(r, "_i"), ex = CountSide(r, "_e");
     complete = !in.unnamedInUse && !ex.unnamedInUse && (in.counted.opaque + in.counted.glazed) > 0 &&
