@@ -64,6 +64,7 @@ void set_heating_defaults(ZoneRecord& r) {
 
 void set_humidity_defaults(ZoneRecord& r) {
   r.set_f32("hum_UcinnostDistribuce", 90.0f);
+  r.set_f32("dehum_RH", 100.0f);  // the annual maximum only; the months stay empty
   r.set_f32("dehum_UcinnostDistribuce", 90.0f);
 }
 

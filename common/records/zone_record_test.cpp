@@ -169,6 +169,8 @@ TEST(ZoneRecord, NewRecordIsTheBlankZoneOfThePage) {
       {"chl_TPrivodu", r.f32("chl_TPrivodu"), 18.0f},
       {"hum_UcinnostDistribuce", r.f32("hum_UcinnostDistribuce"), 90.0f},
       {"dehum_UcinnostDistribuce", r.f32("dehum_UcinnostDistribuce"), 90.0f},
+      {"dehum_RH annual", r.f32("dehum_RH", 0), 100.0f},
+      {"dehum_RH January", r.f32("dehum_RH", 1), 0.0f},
       {"tv_nadrz_MernaZtrata_ref 5", r.f32("tv_nadrz_MernaZtrata_ref", 4), 7.0f},
       {"tv_nadrz_MernaZtrata 1", r.f32("tv_nadrz_MernaZtrata", 0), 0.0f},
       {"fv_Parametr5 of system 5", r.f32("fv_Parametr5", 4), 1.0f},

@@ -265,7 +265,9 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
 
 bool frmKatMosty::ReadDetailQuick(const std::string& stem) {
   DetailModel m;
+  runtime().setMousePointer(vbf::kHourglassPointer);
   const ReadResult r = ReadDetailFile(DetailFileOf(folder(), stem, "apf"), m);
+  runtime().setMousePointer(0);
   if (r == ReadResult::Failed) {
     runtime().host().beep();
     runtime().host().msgBox(str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));

@@ -362,7 +362,9 @@ bool frmQuick::LoadDetail() {
     return false;
   }
   setCaption("Rychlá úprava tepelné vazby : " + Upper(fs::path(detailFile_).filename().string()));
+  runtime().setMousePointer(vbf::kHourglassPointer);
   const ReadResult read = ReadDetailFile(detailFile_, session_.detail.model);
+  runtime().setMousePointer(0);
   const DetailModel& m = session_.detail.model;
   if (read == ReadResult::Failed) warn(texts::kTaskError, texts::kAttention);  // an empty file is no read error
   if (read != ReadResult::Read || m.regions.empty() || m.conditions.empty()) {
@@ -586,7 +588,10 @@ void frmQuick::onOK() {
   refresh();
   if (!reportMesh(mesh)) return;
   for (int k = 0; k < 5; ++k) session_.detail.model.headerTexts[static_cast<std::size_t>(k)] = Trim(txtString[k].text());
-  if (!WriteDetailFile(detailFile_, session_.detail.model)) {
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  const bool written = WriteDetailFile(detailFile_, session_.detail.model);
+  runtime().setMousePointer(0);
+  if (!written) {
     warn(texts::kTaskError, texts::kAttention);
     return;
   }

@@ -368,6 +368,44 @@ TEST_F(WindowsPageTest, OfTwoTypesOfOneNameTheLaterCounts) {
   page->unload();
 }
 
+// The type's input mode decides what it fixes; its own U,N,20 prevails over the code's unless they agree.
+TEST_F(WindowsPageTest, TheTypesInputModeAndItsOwnUN20) {
+  auto computed = WindowType("Okno z rámu", 1.0f, "WinExtVe11");
+  computed.set_i16("UInputMode", 0);
+  auto declared = WindowType("Okno deklarované", 1.2f, "WinExtVe11");
+  declared.set_i16("UInputMode", 1);
+  declared.set_f32("Width", 0.9f);
+  auto free = WindowType("Okno volné", 1.3f, "IndivInput");
+  free.set_i16("UInputMode", 2);
+  free.set_f32("Width", 2.5f);
+  free.set_f32("UN20", 1.2f);
+  for (const auto& t : {computed, declared, free}) builder.add<rec::WindowTypeRecordLayout>(t);
+  builder.write();
+  Open(openings());
+  const auto choose = [&](std::string_view name) {
+    for (int i = 0; i < page->txtString.listCount(); ++i)
+      if (page->txtString.list(i) == name) page->txtString.setListIndex(i);
+  };
+  choose("Okno z rámu");
+  EXPECT_EQ(page->chkPvU.value(), 1);
+  EXPECT_TRUE(page->SSTab1.tabEnabled(1));
+  EXPECT_FALSE(page->txtNumber[0].enabled());
+  choose("Okno deklarované");
+  EXPECT_EQ(page->chkPvU.value(), 0);
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_EQ(page->txtNumber[0].text(), "0,90");
+  EXPECT_FALSE(page->txtNumber[0].enabled());
+  // A free type opens the three fields and keeps what the previous type put there.
+  choose("Okno volné");
+  EXPECT_TRUE(page->txtNumber[0].enabled());
+  EXPECT_FALSE(page->imgLock[0].visible());
+  EXPECT_EQ(page->txtNumber[0].text(), "0,90");
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  // The individual code leaves the requirement empty; the type's U,N,20 then fills it.
+  EXPECT_EQ(page->txtNumber[14].text(), "1,20");
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());

@@ -114,6 +114,12 @@ void ShowCogenerationPurposes(frmFilebox2& page) {
     if (k == 1 || !above.empty()) FillPurposeList(list, RemainingPurposes(ChosenAbove(page, k)));
     list.setText(stored);
   }
+  // A zone without any priority (a new zone) has no order to continue: the lower lists stay empty until
+  // the first priority is chosen, as for the photovoltaic purposes.
+  bool none = true;
+  for (int k = 0; k <= 4; ++k) none = none && page.ctl<vbf::ComboBox>("cmbUcelKVET", k).text().empty();
+  if (none)
+    for (int k = 1; k <= 4; ++k) page.ctl<vbf::ComboBox>("cmbUcelKVET", k).clear();
   for (int k = 0; k < 2; ++k) ChooseDistribution(page, k);
 }
 

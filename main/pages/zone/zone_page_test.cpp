@@ -1118,5 +1118,24 @@ TEST_F(ZonePageTest, ClosingRebuildsMissingHourlyFilesAndReportsTheZoneCount) {
   EXPECT_EQ(task.closedWith, 2);
 }
 
+// A zone added empty from the toolbar starts from the blank zone's defaults: the dehumidification
+// limit at 100 %, and no cogeneration or photovoltaic priority to continue below the first list.
+TEST_F(ZonePageTest, AZoneAddedEmptyStartsFromTheDefaults) {
+  Open();
+  page->ctl<vbf::ComboBox>("cmbUcelKVET", 0).setListIndex(2);
+  page->AddFormFromToolbar("Empty");
+  ASSERT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(Box("txtNumber", 27).text(), "100.0");
+  EXPECT_EQ(Box("txtNumber", 34).text(), "0.0");
+  for (const char* chain : {"cmbUcelKVET", "cmbUcelFV"}) {
+    EXPECT_EQ(page->ctl<vbf::ComboBox>(chain, 0).listIndex(), -1) << chain;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(page->ctl<vbf::ComboBox>(chain, k).listCount(), 0) << chain << k;
+  }
+  page->StoreCurrentForm();
+  EXPECT_FLOAT_EQ(task.Zones()[1].f32("dehum_RH", 0), 100.0f);
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
 }  // namespace
 }  // namespace pages::zone
