@@ -1774,4 +1774,36 @@ TEST_F(KatalogKciTest, ADuplicateRowIsReportedAndLeftOutOfTheTree) {
 }
 
 }  // namespace
+
+// A second glazing area on a 2 x 1,5 window: with the frame share ticked and Af = 1, Ag2 = 2,5 does not
+// fit and is emptied, which leaves Ag = 2; with it clear, Ag = 1 and Ag2 = 3,5 end as Af = 0, Ag = 0 and
+// Ag2 = 3. Two sashes and one transom: Af = 0,8 gives b = 72 mm.
+TEST_F(KatalogKciTest, ASecondGlazingAreaIsBalancedAgainstTheWindow) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::type(f.txtNumber[0], "2");
+  ui::type(f.txtNumber[1], "1,5");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[1]);
+  if (f.chkProcento.value() == 0) ui::click(f.chkProcento);
+  if (f.chkDruhaVypln.value() == 0) ui::click(f.chkDruhaVypln);
+  f.txtNumber[5].setText("1");
+  f.txtNumber[13].setText("2,5");
+  EXPECT_EQ(f.txtNumber[13].text(), "");
+  EXPECT_EQ(f.txtNumber[3].text(), "2,00");
+  ui::click(f.chkProcento);
+  f.txtNumber[3].setText("1");
+  f.txtNumber[13].setText("3,5");
+  EXPECT_EQ(f.txtNumber[5].text(), "0,00");
+  EXPECT_EQ(f.txtNumber[3].text(), "0,00");
+  EXPECT_EQ(f.txtNumber[13].text(), "3,00");
+  if (f.chkPoutec.value() == 0) ui::click(f.chkPoutec);
+  f.cmbPoutec.setListIndex(0);
+  f.txtNumber[5].setText("0,8");
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 72 mm");
+  ui::click(f.cmdNeulozit);
+}
+
 }  // namespace constructions

@@ -11,6 +11,8 @@
 #include "main/ui/number_pattern.h"
 #include "main/ui/zone_solar_pages.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+#include "common/string_table.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::collectors {
@@ -209,6 +211,85 @@ TEST_F(CollectorPageTest, TheZonePageOpensThePageForItsZone) {
   EXPECT_TRUE(opening.changed);
   EXPECT_FLOAT_EQ(Records(collectorFile())[0].f32("CollectorTilt"), 30);
   EXPECT_EQ(zone.txtKolektProd[11], "0,00");
+}
+
+
+// The choices and what they set: the preset's curve tabs, the transverse values a direct entry keeps,
+// the orientation's azimuth and tilt, the shading factor kept while disabled, the entry mode giving all
+// its fields back; a marker explains its limits and goes; Enter moves on except in a frame's last field.
+TEST_F(CollectorPageTest, ChoicesSetTheirFieldsAndMarkersExplainTheirLimits) {
+  state.options.CheckLimits = true;
+  Open(collectorFile());
+  auto& p = *page;
+  // Preset 4 (a tube): two curves, a2 as "0,000"; preset 1 in capitals with blanks after it: one curve.
+  p.SSTab1.setTab(1);
+  p.cmbTypPanelu.setText("trubkový kolektor OEM Vario 3000-30 hp (Ako Tec)");
+  EXPECT_TRUE(p.SSTab1.tabVisible(1));
+  EXPECT_EQ(p.SSTab1.tab(), 1);
+  EXPECT_EQ(p.SSTab1.tabCaption(0), common::str(16633));
+  EXPECT_EQ(p.SSTab1.tabCaption(1), common::str(16634));
+  EXPECT_EQ(p.txtNumber[5].text(), "0,000");
+  EXPECT_EQ(p.txtNumber[2].text(), "4,438");
+  p.cmbTypPanelu.setText("PLOCHÝ KOLEKTOR LOGASOL SKS 4.0-S (BUDERUS)  ");
+  EXPECT_EQ(p.SSTab1.tab(), 0);
+  EXPECT_FALSE(p.SSTab1.tabVisible(1));
+  EXPECT_EQ(p.SSTab1.tabCaption(0), common::str(16653));
+  EXPECT_EQ(p.txtNumber[2].text(), "2,10");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,0108");
+  // A directly entered transverse curve is not estimated by the type of preset 5.
+  p.txtKT[3].setText("0,5");
+  p.cmbTypPanelu.setText("trubkový kolektor OWR 12 (AMK-COLLECTRA)");
+  EXPECT_EQ(p.txtKT[3].text(), "0,5");
+  // Horizontal, then south: the tilt stays 0; east, then the azimuth entered, then west.
+  p.cmbOrientace.setListIndex(8);
+  EXPECT_EQ(p.txtNumber[6].text(), "0,0");
+  EXPECT_EQ(p.txtNumber[7].text(), "0");
+  EXPECT_FALSE(p.txtNumber[7].enabled());
+  p.cmbOrientace.setListIndex(2);
+  EXPECT_TRUE(p.txtNumber[7].enabled());
+  EXPECT_EQ(p.txtNumber[7].text(), "0");
+  p.cmbOrientace.setListIndex(0);
+  p.cmbOrientace.setListIndex(9);
+  EXPECT_TRUE(p.txtNumber[6].enabled());
+  EXPECT_EQ(p.txtNumber[6].text(), "-90,0");
+  p.txtNumber[6].setText("37,5");
+  p.cmbOrientace.setListIndex(4);
+  EXPECT_EQ(p.txtNumber[6].text(), "90,0");
+  EXPECT_FALSE(p.txtNumber[6].enabled());
+  p.cmbStineni.setListIndex(2);
+  p.txtNumber[9].setText("0,7");
+  p.cmbStineni.setListIndex(0);
+  EXPECT_FALSE(p.txtNumber[9].enabled());
+  EXPECT_EQ(p.txtNumber[9].text(), "0,7");
+  p.cmbZadaniKL.setListIndex(1);
+  p.cmbZadaniKL.setListIndex(0);
+  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(p.txtKL[k].enabled()) << k;
+  // A count of 0 is outside 1..1000; a modifier of 1,5 inside 0..2 explains nothing.
+  p.txtNumber[10].setText("0");
+  p.txtNumber[10].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[10].visible());
+  host.expectMsgBox(Contains("počtu panelů/kolektorů"), Contains("( 1 ; 1000 )"));
+  vbf::ui::click(p.cmdNumber[10]);
+  EXPECT_FALSE(p.cmdNumber[10].visible());
+  EXPECT_EQ(p.txtNumber[10].width(), 780);
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  p.txtKT[3].setText("1,5");
+  p.cmdKT[3].setVisible(true);
+  vbf::ui::click(p.cmdKT[3]);
+  EXPECT_FALSE(p.cmdKT[3].visible());
+  EXPECT_EQ(p.activeControl(), &p.txtKT[3]);
+  (void)p.txtNumber[4].setFocus();
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_NE(p.activeControl(), &p.txtNumber[4]);
+  (void)p.txtNumber[5].setFocus();
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_EQ(p.activeControl(), &p.txtNumber[5]);
+  (void)p.cmbOrientace.setFocus();
+  const int before = p.cmbOrientace.listIndex();
+  vbf::ui::keyToActiveControl(p, 13);
+  EXPECT_NE(p.activeControl(), &p.cmbOrientace);
+  EXPECT_EQ(p.cmbOrientace.listIndex(), before);
+  page.reset();
 }
 
 }  // namespace
