@@ -84,7 +84,7 @@ TEST(MonthlyChart, CurvesSpanSevenGridRowsAndConstantCoursesLieMidway) {
   EXPECT_FALSE(MonthlyCurve(year, 450 - row));
   platform::draw::Canvas canvas;
   canvas.setPixelSize({152, 77});
-  DrawMonthlyChart(canvas, empty, empty);
+  DrawMonthlyChart(canvas, empty, empty, "Teplota", "Vlhkost");
   EXPECT_GT(canvas.displayList().ops.size(), 40U);
 }
 

@@ -217,7 +217,9 @@ void frmKatPodm::DrawMonthlyChart() {
     temperatures[m] = common::TextToNumber(txtT[m].text(), sep);
     humidities[m] = common::TextToNumber(txtFi[m].text(), sep);
   }
-  ::boundary::DrawMonthlyChart(Picture1.canvas(), temperatures, humidities);
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  ::boundary::DrawMonthlyChart(Picture1.canvas(), temperatures, humidities, common::str(276), common::str(277));
+  runtime().setMousePointer(0);
 }
 
 }  // namespace boundary

@@ -61,7 +61,8 @@ std::optional<std::array<double, 12>> MonthlyCurve(const std::array<float, 12>& 
 }
 
 void DrawMonthlyChart(draw::Canvas& canvas, const std::array<float, 12>& temperatures,
-                      const std::array<float, 12>& humidities) {
+                      const std::array<float, 12>& humidities, std::string_view temperature_label,
+                      std::string_view humidity_label) {
   canvas.cls();
   canvas.scale(0, 0, 1000, 1000);
   canvas.setDrawWidth(1);
@@ -72,8 +73,8 @@ void DrawMonthlyChart(draw::Canvas& canvas, const std::array<float, 12>& tempera
   canvas.fillBox(350, 400, 650, 590, kWhite);
   canvas.setFontSize(6);
   canvas.setFontName("Courier New CE");
-  centred(canvas, "Teplota", 400);
-  centred(canvas, "Vlhkost", 500);
+  centred(canvas, temperature_label, 400);
+  centred(canvas, humidity_label, 500);
 }
 
 }  // namespace boundary

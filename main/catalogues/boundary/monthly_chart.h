@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "platform/draw/canvas.h"
 
@@ -15,8 +16,9 @@ namespace boundary {
 // plot's bottom edge); nullopt when the values never left the starting extremes.
 std::optional<std::array<double, 12>> MonthlyCurve(const std::array<float, 12>& values, double bottom);
 
-// Clears the canvas and draws the whole chart.
+// Clears the canvas and draws the whole chart, the two words of the label box centred in it.
 void DrawMonthlyChart(platform::draw::Canvas& canvas, const std::array<float, 12>& temperatures,
-                      const std::array<float, 12>& humidities);
+                      const std::array<float, 12>& humidities, std::string_view temperature_label,
+                      std::string_view humidity_label);
 
 }  // namespace boundary

@@ -146,6 +146,39 @@ TEST_F(ZoneRenewablesTest, APasteOfTheWrongLineCountIsRefusedAndNothingIsWritten
   (void)page->unload();
 }
 
+// The collectors' direct entry goes into column 68 and the collector months; hours left empty are
+// written as 0 and come back as 0.
+TEST_F(ZoneRenewablesTest, CollectorDirectEntryReachesColumn68AndEmptyHoursBecomeZero) {
+  Open();
+  ui::choose(Combo("cmbVypocetSolKol"), 1);
+  auto& button = page->ctl<vbf::CommandButton>("cmdHourCalcSC");
+  AnswerDirectEntry(Column(8760, "1000"));
+  ui::click(button);
+  EXPECT_EQ(Month("txtKolektProd", 0).text(), "744,0");
+  EXPECT_EQ(Month("txtKolektProd", 11).text(), "744,0");
+  std::array<float, 8760> stored{};
+  ASSERT_TRUE(common::ReadHourlyColumn(HourlyFile(), 68, stored));
+  EXPECT_EQ(stored[8759], 1000.0f);
+  EXPECT_TRUE(common::ReadHourlyColumn(HourlyFile(), 67, stored));
+  EXPECT_EQ(stored[0], 0.0f) << "the PV column stays empty";
+
+  host.onModal("frmDirectPV", [](vbf::Form& f) {
+    auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+    for (int h = 1; h <= 24; ++h) d.Grid1.setTextMatrix(h, 1, "");
+    ui::click(d.cmdOK);
+  });
+  ui::click(button);
+  EXPECT_EQ(Month("txtKolektProd", 0).text(), "720,0");
+  host.onModal("frmDirectPV", [](vbf::Form& f) {
+    auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+    EXPECT_EQ(d.Grid1.textMatrix(1, 1), "0");
+    EXPECT_EQ(d.Grid1.textMatrix(25, 1), "1000");
+    ui::click(d.cmdZrusit);
+  });
+  ui::click(button);
+  (void)page->unload();
+}
+
 // The climate data of a year, dark but for noon of 21 June (800 W/m2 beam, 25 °C).
 void WriteClimate(const std::filesystem::path& path) {
   constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};

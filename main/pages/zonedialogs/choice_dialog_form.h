@@ -82,6 +82,7 @@ class ChoiceDialogForm : public vbf::Form {
   [[nodiscard]] std::string RowCaption(const SourceRequest& request, int k) const;
   void refuse(std::string_view text);
   ShareBlock& shareBlock() { return shares_; }
+  [[nodiscard]] const ShareBlock& shareBlock() const { return shares_; }
   // The display's read-only values (placed), in the order of their lock pictures, with their tool tip.
   void LockDisplay(std::vector<vbf::Control*> fields, std::string_view tip);
 

@@ -93,9 +93,7 @@ frmZdrojTV::frmZdrojTV(vbf::Runtime& rt, DialogEnvironment env)
 
 float frmZdrojTV::value(int i) const { return common::TextToNumber(txtNumbT[i].text(), separator()); }
 
-int frmZdrojTV::rows() const {
-  return ShareRows(static_cast<int>(common::TextToNumber(lblPZT.caption(), separator())), cmdOK.caption() == str(18456));
-}
+int frmZdrojTV::rows() const { return shareBlock().rows(); }
 
 // Each source's range starts at the end of the one before: the from-fields of sources 2 and 3 are the
 // to-fields of the sources before them; leaving them keeps them within their neighbours.

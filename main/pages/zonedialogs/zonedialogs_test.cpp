@@ -12,6 +12,7 @@
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/share_block.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace zonedialogs {
@@ -76,6 +77,41 @@ TEST_F(HeatSourceDialogTest, ListsHeatingSourcesAndConfirmsASecondSourceAtSevent
   EXPECT_FLOAT_EQ(d->result()->shares[0], 70);
   EXPECT_FLOAT_EQ(d->result()->shares[1], 30);
   EXPECT_EQ(d->chkPouzit.value(), 1);
+}
+
+// The shares as a user types and leaves them: the first follows each keystroke, leaving clamps a share
+// to 0..100, and with three rows a first share pushed to 0 or below is taken back from the smaller of
+// the other two.
+TEST_F(HeatSourceDialogTest, LeavingASharePutsItInRangeAndKeepsTheFirstFromGoingNegative) {
+  SourceRequest request;
+  request.count = 1;
+  request.slot = 2;
+  request.systemNames = {"Kotel", "", ""};
+  auto d = Dialog(request);
+  d->show();
+  d->txtNumb[1].setText("");
+  vbf::ui::type(d->txtNumb[1], "15a0");
+  EXPECT_EQ(d->txtNumb[1].text(), "150");
+  EXPECT_EQ(host.beeps(), 1);  // the letter
+  EXPECT_EQ(d->txtNumb[0].text(), "-50,0");
+  d->cmbZdroj.setFocus();
+  EXPECT_EQ(d->txtNumb[1].text(), "100,0");
+  EXPECT_EQ(d->txtNumb[0].text(), "0,0");
+
+  request.count = 2;
+  request.slot = 3;
+  request.shares = {50, 50, 0};
+  request.systemNames = {"Kotel", "TC", ""};
+  d = Dialog(request);
+  d->show();
+  d->txtNumb[1].setText("70");
+  d->txtNumb[2].setFocus();
+  vbf::ui::type(d->txtNumb[2], "50");
+  EXPECT_EQ(d->txtNumb[0].text(), "-20,0");
+  d->cmbZdroj.setFocus();
+  EXPECT_EQ(d->txtNumb[0].text(), "0,0");
+  EXPECT_EQ(d->txtNumb[1].text(), "70,0");
+  EXPECT_EQ(d->txtNumb[2].text(), "30,0");
 }
 
 // In the program the dialogs remember their position, which loads them: the share mode's frames
