@@ -87,7 +87,7 @@ void BridgeHandOver::TakeBridgeFromCatalogue() {
   int16_t& row = services.globals.CurrentRowNumber;
   const auto target = rows_(row);
   if (!target || target->value == nullptr) return;
-  page_.StoreCurrentForm();
+  if (!page_.StoreCurrentForm()) return;
   shell::ShellState& shell = services.shell;
   shell::WindowHook& hook = shell.catalogues.frmKatMosty;
   vbf::Host& host = page_.runtime().host();

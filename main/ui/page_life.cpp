@@ -14,7 +14,8 @@ void WirePageLife(DataPage& page, std::filesystem::path file, std::function<void
   page.QueryUnload += [&page, closeChecks = std::move(closeChecks)](bool& cancel) {
     if (page.pageFile() == nullptr) return;
     if (closeChecks && !closeChecks()) cancel = true;
-    if (!cancel && !page.StoreBeforeClosing()) cancel = true;
+    // Checks that stored the form before themselves may have had the user end without it already.
+    if (!cancel && !page.closingUnstored() && !page.StoreBeforeClosing()) cancel = true;
   };
   page.Resize += [&page] { page.LayoutPageWindow(); };
   page.Unload += [&page] {

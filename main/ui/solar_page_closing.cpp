@@ -27,7 +27,7 @@ void WireZoneSolarPageLifecycle(DataPage& page, ZonePageLink* zone_page, int cap
   };
   page.Unload += [&page] {
     if (page.pageFile() == nullptr) return;
-    page.StoreCurrentForm();
+    if (!page.closingUnstored()) page.StoreCurrentForm();
     page.SavePageGeometry();
     page.ClosePageFile();
   };

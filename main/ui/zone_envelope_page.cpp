@@ -27,7 +27,7 @@ void WireZoneEnvelopePageLifecycle(DataPage& page, ZonePageLink* zone_page, int 
   };
   page.Unload += [&page] {
     if (page.pageFile() == nullptr) return;
-    page.StoreCurrentForm();
+    if (!page.closingUnstored()) page.StoreCurrentForm();
     page.SavePageGeometry();
     page.ClosePageFile();
   };

@@ -198,6 +198,26 @@ TEST(CollectorHour, TheTransverseAngleCountsByItsMagnitude) {
   }
 }
 
+// A form the store refuses (a tilt of 200°) ends the closing unless the user ends anyway; either way
+// the refusal is said once and the typed form is not stored.
+TEST_F(CollectorPageTest, ARefusedStoreEndsTheClosingUnlessTheUserEndsAnyway) {
+  Open(collectorFile());
+  const auto before = Records(collectorFile());
+  for (const vbf::MsgResult answer : {vbf::MsgResult::No, vbf::MsgResult::Yes}) {
+    SCOPED_TRACE(answer == vbf::MsgResult::Yes ? "ended anyway" : "kept open");
+    page->txtNumber[7].setText("200");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), answer);
+    EXPECT_EQ(page->unload(), answer == vbf::MsgResult::Yes);
+    host.verifyDone();  // and the unload does not try the refused store again
+    EXPECT_EQ(Records(collectorFile()), before);
+    if (answer == vbf::MsgResult::No) {  // ended anyway, the closing goes on over the forms as stored
+      EXPECT_EQ(page->txtNumber[7].text(), "200");
+      EXPECT_EQ(zone.txtKolektProd[0], "");
+    }
+  }
+}
+
 TEST_F(CollectorPageTest, TheZonePageOpensThePageForItsZone) {
   PageOpeners openers;
   RegisterCollectorPage(rt, pageServices, openers);

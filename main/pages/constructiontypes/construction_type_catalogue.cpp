@@ -27,7 +27,7 @@ constexpr std::pair<int, const char*> kSurfaceColumns[] = {{0, "Rsi"}, {1, "Rse"
 }  // namespace
 
 void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (!context_.pickConstruction) return;
   const int focused = activeLayerRow_;
   const std::optional<CatalogueConstruction> taken = WithHomeOnFirstOpening(

@@ -68,6 +68,7 @@ bool frmFilebox22::propagate(const std::vector<CompositionRecord>& types) {
 }
 
 void frmFilebox22::askNewName() {
+  if (!StoreCurrentForm()) return;  // nothing renamed while the form cannot be stored
   auto request = calculators::ConstructionTypeRenameRequest();
   request.currentName = txtString.text();
   const std::vector<CompositionRecord> types = readAll();
@@ -82,7 +83,7 @@ void frmFilebox22::RenameType(const std::string& newName) {
 }
 
 bool frmFilebox22::CloseChecks() {
-  StoreCurrentForm();
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   if (!makeNamesUnique()) return false;
   const std::vector<CompositionRecord> types = readAll();
   return checkThermalValues(types) && propagate(types);

@@ -53,7 +53,7 @@ void SelectIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 &&
 }  // namespace
 
 void frmFilebox22::ImportComposition() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const auto found = compositionimport::ReadChosenTaskFile(runtime(), CMDialog1, kOldVersion);
   if (!found) return;
   vbf::Host& host = runtime().host();

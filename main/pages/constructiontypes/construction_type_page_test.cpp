@@ -8,6 +8,7 @@
 
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/floor_record.h"
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "common/records/opaque_record.h"
 #include "common/records/solar_construction_record.h"
@@ -1577,3 +1578,71 @@ TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {
 }  // namespace
 }  // namespace pages
 
+
+namespace pages {
+namespace {
+
+// A form the store refuses (here a layer 12 m thick) ends every command that stores it and goes on:
+// the refusal is said once, the rows, the file and the clipboard stay as they were, no catalogue or
+// dialog opens, and the form keeps what was typed. The closing asks whether to end anyway; ended, the
+// typed form is not stored.
+TEST_F(ConstructionTypePageTest, ARefusedStoreEndsTheRowCatalogueImportAndRenameCommands) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");  // used: it can be renamed
+  auto& p = Open();
+  ASSERT_TRUE(p.cmdChangeName.visible());
+  const auto before = Types();
+  picked = LayerMaterial{"Minerální vata", 0.0f, "0.036", "800", "40"};
+  fromCatalogue = CatalogueConstruction{{"Nazev", "Z katalogu"}, {"Chk0", "1"}, {"Nazev0", "Cihla"}};
+  auto& edit = p.skeleton().mnuUpravyItem;
+  auto& tools = p.skeleton().mnuPomuckyItem;
+  const auto retype = [](vbf::TextBox& box, const char* typed) {
+    box.setText("");
+    vbf::ui::type(box, typed);
+  };
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"cut the row", [&] { vbf::ui::menu(edit[7]); }},
+      {"copy the row", [&] { vbf::ui::menu(edit[8]); }},
+      {"insert the copied row", [&] { vbf::ui::menu(edit[9]); }},
+      {"insert an empty row", [&] { vbf::ui::menu(edit[10]); }},
+      {"move the row down", [&] { p.cmdDown[0].Click(); }},
+      {"move the row up", [&] { p.cmdUpw[1].Click(); }},
+      {"a material from the catalogue", [&] { vbf::ui::menu(tools[4]); }},
+      {"a construction from the catalogue", [&] { vbf::ui::menu(tools[5]); }},
+      {"import", [&] { p.cmdImport.Click(); }},
+      {"rename the used type", [&] { p.cmdChangeName.Click(); }},
+      {"close the page", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    retype(p.txtD[0], "12");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    run();
+    host.verifyDone();
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(Types(), before);
+    EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");
+    EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+    EXPECT_FLOAT_EQ(common::TextToNumber(p.txtD[0].text(), ','), 12.0f);
+    EXPECT_EQ(p.txtString.text(), "Stěna");
+  }
+  EXPECT_TRUE(keysAtPick.empty());          // the material catalogue never opened
+  EXPECT_EQ(shownToCatalogue.count("Nazev0"), 0u);  // nor the construction catalogue
+  retype(p.txtD[0], "0,3");
+  const int beeps = host.beeps();
+  p.setCurrentLayerRow(1);
+  p.InsertLayerRow(true, true, false);
+  EXPECT_EQ(host.beeps(), beeps + 1);  // neither the cut nor the copy filled the clipboard
+  retype(p.txtD[0], "12");
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();  // the unload does not try the refused store again
+  EXPECT_EQ(Types(), before);
+}
+
+}  // namespace
+}  // namespace pages

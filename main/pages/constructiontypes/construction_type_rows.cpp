@@ -1,7 +1,8 @@
 // construction_type_rows.cpp: the row operations of the construction-type page's layer table: copying
 // a row into the page's one-row clipboard, deleting a row, inserting an empty or the clipboard's row
 // before or after the current one, and the move buttons built from them. Every operation works on the
-// record (each row with all its per-layer values), stores it and shows it again.
+// record (each row with all its per-layer values), stores it and shows it again. A form the store
+// refuses ends the operation before it touches the rows: the form stays as typed.
 #include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
 #include "main/dialogs/insertion_dialogs.h"
@@ -36,8 +37,7 @@ void frmFilebox22::wireRowCommands() {
     m.setEnabled(item.index == 6);
   }
   edit[kCutRow].Click += [this] {
-    CopyLayerRowToClipboard();
-    DeleteLayerRow();
+    if (CopyLayerRowToClipboard()) DeleteLayerRow();
   };
   edit[kCopyRow].Click += [this] { CopyLayerRowToClipboard(); };
   edit[kInsertCopiedRow].Click += [this] { InsertLayerRow(true, false, false); };
@@ -89,7 +89,7 @@ void frmFilebox22::wireToolHints() {
 
 void frmFilebox22::MoveLayerUp(int row) {
   activeLayerRow_ = row + 1;
-  CopyLayerRowToClipboard();
+  if (!CopyLayerRowToClipboard()) return;
   DeleteLayerRow();
   activeLayerRow_ = row;
   InsertLayerRow(true, false, true);
@@ -97,15 +97,16 @@ void frmFilebox22::MoveLayerUp(int row) {
 
 void frmFilebox22::MoveLayerDown(int row) {
   activeLayerRow_ = row + 1;
-  CopyLayerRowToClipboard();
+  if (!CopyLayerRowToClipboard()) return;
   DeleteLayerRow();
   InsertLayerRow(true, true, false);
 }
 
-void frmFilebox22::CopyLayerRowToClipboard() {
-  StoreCurrentForm();
-  if (activeLayerRow_ < 1 || activeLayerRow_ > kLayers) return;
+bool frmFilebox22::CopyLayerRowToClipboard() {
+  if (!StoreCurrentForm()) return false;
+  if (activeLayerRow_ < 1 || activeLayerRow_ > kLayers) return true;
   layerClipboard_.emplace(bufferAs<CompositionRecord>(), activeLayerRow_ - 1);
+  return true;
 }
 
 // The record shown again from the rows as changed, and stored.
@@ -118,7 +119,7 @@ void frmFilebox22::finishRowChange(CompositionRecord& r) {
 }
 
 void frmFilebox22::DeleteLayerRow() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   auto r = bufferAs<CompositionRecord>();
   const int row = activeLayerRow_;
   if (row >= 1 && row <= kLayers) {
@@ -129,7 +130,7 @@ void frmFilebox22::DeleteLayerRow() {
 }
 
 void frmFilebox22::InsertLayerRow(bool fromClipboard, bool after, bool before) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (fromClipboard && !layerClipboard_) {
     host().beep();
     return;

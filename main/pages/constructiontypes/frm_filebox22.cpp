@@ -148,7 +148,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   Resize += [this] { LayoutPageWindow(); };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };
@@ -502,7 +502,7 @@ void frmFilebox22::ReverseLayers() {
 
 void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const int remembered = activeLayerRow_;
   const auto material = WithHomeOnFirstOpening(materialCatalogueOpened_, [this] { return context_.pickMaterial(); });
   activeLayerRow_ = remembered;

@@ -151,7 +151,7 @@ class frmFilebox22 : public TypePage {
   // The row operations of the Edit menu on the current layer row (1..15; 0: none): the row into the
   // page's one-row clipboard, the row removed (the rows below move up), an empty or the clipboard's
   // row inserted before or after it (asked when neither is given; the rows below move down).
-  void CopyLayerRowToClipboard();
+  bool CopyLayerRowToClipboard();  // false: the store refused the form, nothing copied
   void DeleteLayerRow();
   void InsertLayerRow(bool fromClipboard, bool after, bool before);
   [[nodiscard]] int currentLayerRow() const { return activeLayerRow_; }

@@ -362,7 +362,7 @@ void frmFilebox29::RefreshSelectedRow() {
 }
 
 bool frmFilebox29::CloseChecks() {
-  StoreCurrentForm();
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   const bool ask = services().shell.options.CheckFormsOnClose;
   const auto question = [this](const std::string& message) {
     host().beep();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
@@ -440,6 +441,40 @@ TEST_F(CurtainWallPageTest, ClosingExcludesIncompleteFormsOnRequest) {
   Open(wallFile());
   host.expectMsgBox(Contains("není pro příslušný LOP zadána orientace"));
   EXPECT_FALSE(page->unload());
+}
+
+// A form the store refuses (a reduction factor of 20) ends the type page's opening and the closing
+// (asked whether to end anyway): the refusal is said once, the file and the typed form stay.
+TEST_F(CurtainWallPageTest, ARefusedStoreEndsTheTypePageAndTheClosing) {
+  auto c = Context(wallFile());
+  int opened = 0;
+  c.openTypePage = [&opened](const std::string&) { ++opened; };
+  page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
+  page->show();
+  const auto before = Records(wallFile());
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"the type page", [&] { vbf::ui::toolMenu(page->Toolbar1, "ADD", "L0x"); }},
+      {"close the page", [&] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    page->txtNumber[0].setText("20");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    run();
+    host.verifyDone();
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->txtNumber[0].text(), "20");
+    EXPECT_EQ(Records(wallFile()), before);
+  }
+  EXPECT_EQ(opened, 0);
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  host.verifyDone();  // the refused store is not tried again as the page goes
+  EXPECT_EQ(Records(wallFile()), before);
 }
 
 TEST_F(CurtainWallPageTest, OpenedThroughTheTableOfPagesForTheZone) {

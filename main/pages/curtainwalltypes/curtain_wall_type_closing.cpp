@@ -84,6 +84,7 @@ bool frmFilebox28::propagate(const std::vector<CurtainWallTypeRecord>& types) {
 }
 
 void frmFilebox28::askNewName() {
+  if (!StoreCurrentForm()) return;  // nothing renamed while the form cannot be stored
   calculators::ChangeNameRequest request;
   request.caption = text(19054);
   request.prompt = text(19055);
@@ -99,7 +100,7 @@ void frmFilebox28::RenameType(const std::string& newName) {
 }
 
 bool frmFilebox28::CloseChecks() {
-  StoreCurrentForm();
+  // The closing has stored the shown form, or the user ended without it, before these checks.
   if (!makeNamesUnique()) return false;
   const std::vector<CurtainWallTypeRecord> types = readAll();
   return checkCompleteness(types) && propagate(types);

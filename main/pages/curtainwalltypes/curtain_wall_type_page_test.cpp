@@ -852,7 +852,23 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
   EXPECT_EQ(after[1].text("TypeName"), "LOP A");
   EXPECT_FLOAT_EQ(after[1].f32("UTransparent"), 1.1f);
   EXPECT_EQ(p.CurrentForm(), 1);
+  // The rename of a type shown as used and the closing ended anyway: the refusal is said once, and
+  // nothing is renamed or stored.
+  p.SelectFormFromList(2);
+  const auto shown = Types();
+  p.chkUsed.setValue(1);  // the rename button is offered
+  retype(p.txtNumber[4], "1,7");
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  vbf::ui::click(p.cmdChangeName);
+  host.verifyDone();
+  EXPECT_EQ(p.txtString.text(), "LOP A");
+  EXPECT_EQ(Types(), shown);
   state.options.CheckFormsOnClose = false;
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();
+  EXPECT_EQ(Types(), shown);
 }
 
 }  // namespace

@@ -121,12 +121,13 @@ bool frmFilebox31::propagate() {
 }
 
 bool frmFilebox31::CloseChecks() {
-  StoreCurrentForm();
+  // The closing has stored the shown form, or the user ended without it, before these checks.
   if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   return makeNamesUnique() && checkCurves() && checkCompleteness() && propagate();
 }
 
 void frmFilebox31::askNewName() {
+  if (!StoreCurrentForm()) return;  // nothing renamed while the form cannot be stored
   calculators::ChangeNameRequest request;
   request.caption = "Změna názvu použitého technického zařízení";
   request.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální technické zařízení:";

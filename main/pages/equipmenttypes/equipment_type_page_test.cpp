@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/carrier_factors.h"
+#include "common/task_run_lock.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
@@ -621,6 +622,33 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
   p.ClearFormAsk();
   ASSERT_TRUE(p.unload());
+}
+
+// A store refused while a run holds the task ends the rename of a used type before its dialog, and the
+// closing asks whether to end anyway; ended, the refusal is not repeated and nothing typed is stored.
+TEST_F(EquipmentPageTest, ARefusedStoreEndsTheRenameAndTheClosingAsksWhetherToEndAnyway) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel 1", 4);
+  auto& p = Open();
+  ASSERT_TRUE(p.cmdChangeName.visible());
+  const auto before = Types();
+  p.txtNumber[0].setText("91");  // the boiler's efficiency
+  auto lock = common::TaskRunLock::Take(builder.base());
+  ASSERT_TRUE(lock.has_value());
+  const auto refused = [this] {
+    host.expectMsgBox(vbf::Contains("Pro tuto úlohu právě probíhá výpočet"), vbf::MsgResult::Cancel);
+  };
+  refused();
+  vbf::ui::click(p.cmdChangeName);  // no name asked for
+  host.verifyDone();
+  EXPECT_EQ(p.txtString.text(), "Kotel 1");
+  EXPECT_EQ(p.txtNumber[0].text(), "91");
+  refused();
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();
+  lock.reset();
+  EXPECT_EQ(Types(), before);
 }
 
 // A zone file that is not a whole number of records names nothing: a stale mark goes, the unheated

@@ -57,7 +57,7 @@ void frmFilebox5::dropForm(int32_t n, FloorRecord r) {
 }
 
 bool frmFilebox5::CloseChecks() {
-  StoreCurrentForm();
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   vbf::Host& host = runtime().host();
   const bool checking = services().shell.options.CheckFormsOnClose;
   const auto ask = [&host](const std::string& text) {

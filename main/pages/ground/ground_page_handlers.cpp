@@ -243,7 +243,7 @@ void frmFilebox5::ClearComposition(bool wall) {
 }
 
 void frmFilebox5::EditCompositions(bool wall) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string floorName(platform::text::trim_blanks(txtString.text()));
   const std::string wallName(platform::text::trim_blanks(txtStringSutSt.text()));
   if (!context_.openConstructionTypes) return;  // the construction-type page is not part of this program

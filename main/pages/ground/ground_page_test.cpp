@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "common/number_text.h"
@@ -690,6 +691,56 @@ TEST_F(GroundPageTest, SwitchesShowTheirInputsComputeTheWallAreasAndMarkAnExclud
   for (int i = 0; i <= 52; ++i) EXPECT_EQ(p.txtNumber[i].backColor(), window) << i;
   host.expectMsgBox(vbf::Contains("Chcete skutečně zavřít"), vbf::MsgResult::Yes);
   (void)p.unload();
+}
+
+// A form the store refuses (a ground conductivity above 100) ends the commands that store it and go
+// on: the composition editing, the catalogues and the closing (asked whether to end anyway). The
+// refusal is said once; no other page or catalogue opens, the file and the typed form stay as they were.
+TEST_F(GroundPageTest, ARefusedStoreEndsTheCompositionEditingTheCataloguesAndTheClosing) {
+  auto slab = ground::SlabOnGround();
+  slab.set_f32("UN20", 0.45f);
+  builder.add_to_zone<rec::FloorRecordLayout>(1, slab);
+  builder.write();
+  auto context = Context(host);
+  int opened = 0;
+  context.openConstructionTypes = [&opened](const std::string&) { ++opened; };
+  context.takeConstructionFromCatalogue = [&opened]() -> std::optional<TakenConstruction> {
+    ++opened;
+    return std::nullopt;
+  };
+  page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
+  page->show();
+  auto& p = *page;
+  const auto before = Floors();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"edit the floor compositions", [&] { vbf::ui::toolMenu(p.Toolbar1, "ADD", "S0x"); }},
+      {"edit the wall compositions", [&] { p.EditCompositions(true); }},
+      {"the construction catalogue", [&] { p.UseConstructionCatalogue(); }},
+      {"the bridge catalogue", [&] {
+         globals.CurrentRowNumber = 11;  // the junction's psi had the focus
+         p.TakeBridgeFromCatalogue();
+       }},
+      {"close the page", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    p.txtNumber[0].setText("150");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    run();
+    host.verifyDone();
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(p.txtNumber[0].text(), "150");
+    EXPECT_EQ(Floors(), before);
+  }
+  EXPECT_EQ(opened, 0);
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();  // the refused store is not tried again as the page goes
+  EXPECT_EQ(Floors(), before);
 }
 
 class AirVolumeCalculator : public testsupport::HeadlessTest {};

@@ -154,7 +154,7 @@ void frmFilebox5::TakeBridgeFromCatalogue() { handOver_.TakeBridgeFromCatalogue(
 void frmFilebox5::TakeBridgeFromExternalCatalogue() { handOver_.TakeBridgeFromOutsideCatalogue(); }
 
 void frmFilebox5::UseConstructionCatalogue() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   vbf::Host& host = runtime().host();
   if (!shell::ConstructionCataloguesPresent(services().shell.dirs)) {
     host.beep();

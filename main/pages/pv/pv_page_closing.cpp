@@ -17,7 +17,7 @@ constexpr const char* kCrLf = "\r\n";
 }  // namespace
 
 bool frmFilebox17::ClosePage() {
-  StoreCurrentForm();
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
   const SolarPageClosing closing{
       'F', [this] { return checkFormsOnClose(); },

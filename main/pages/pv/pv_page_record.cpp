@@ -214,7 +214,7 @@ void frmFilebox17::SetInverterEfficiencies() {
 // The panel catalogue window in use mode (the shell's frmKatFV): what the user takes there fills the
 // panel's fields as texts, and both calculation methods go back to their first choice.
 void frmFilebox17::TakePanelFromCatalogue() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   vbf::Host& host = runtime().host();
   shell::ShellState& shell = services().shell;
   shell::WindowHook& hook = shell.catalogues.frmKatFV;

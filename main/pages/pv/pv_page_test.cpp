@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
@@ -202,6 +203,37 @@ TEST_F(PvPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
   EXPECT_EQ(zone.txtProdFV[1], "0,00");
   EXPECT_TRUE(page->SSPanel4.visible());
   page.reset();
+}
+
+// A form the store refuses (a tilt of 200°) ends the panel catalogue and the closing (asked whether
+// to end anyway): the refusal is said once, the file and the typed form stay as they were, and no
+// production is computed or handed to the zone page from them.
+TEST_F(PvPageTest, ARefusedStoreEndsThePanelCatalogueAndTheClosing) {
+  Open(pvFile());
+  const auto before = Records(pvFile());
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"the panel catalogue", [&] { page->cmdKatFV.Click(); }},
+      {"close the page", [&] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    page->txtNumber[9].setText("200");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    run();
+    host.verifyDone();
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->txtNumber[9].text(), "200");
+    EXPECT_EQ(Records(pvFile()), before);
+    EXPECT_EQ(zone.txtProdFV[0], "");
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  host.verifyDone();  // the refused store is not tried again as the page goes
+  EXPECT_EQ(Records(pvFile()), before);
 }
 
 TEST_F(PvPageTest, TheZonePageOpensThePageForItsZone) {

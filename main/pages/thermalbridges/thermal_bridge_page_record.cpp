@@ -132,7 +132,7 @@ void frmFilebox30::UpdateOverviewLine() {
 }
 
 bool frmFilebox30::CloseChecks() {
-  StoreCurrentForm();
+  if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
   const bool ask = services().shell.options.CheckFormsOnClose;
   const auto question = [this](const std::string& message) {
     host().beep();

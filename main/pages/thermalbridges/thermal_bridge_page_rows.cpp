@@ -139,7 +139,7 @@ void frmFilebox30::wireSetName() {
     const std::string trimmed(platform::text::trim_blanks(txtSada.text()));
     const std::string cut = platform::text::first_characters(trimmed, 150);
     if (cut != txtSada.text()) txtSada.setText(cut);
-    StoreCurrentForm();
+    if (!StoreCurrentForm()) return;  // shown again from the record, the form would lose what was typed
     ShowFormRecord(kShowOnLoad);
     RefreshFormList();
   };

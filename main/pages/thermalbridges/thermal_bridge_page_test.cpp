@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
@@ -247,6 +248,41 @@ TEST_F(ThermalBridgePageTest, TheCatalogueWindowFillsTheFocusedRow) {
   page->handOver().TakeBridgeFromCatalogue();
   EXPECT_EQ(page->txtU[12].text(), chi);
   state.catalogues.frmKatMosty = {};
+}
+
+// A form the store refuses (a negative bridge length) ends the bridge catalogue, the set name's
+// leaving (which shows the form again from its record) and the closing (asked whether to end anyway):
+// the refusal is said once, the file and the typed form stay as they were.
+TEST_F(ThermalBridgePageTest, ARefusedStoreEndsTheCatalogueTheSetNameAndTheClosing) {
+  Open(bridgeFile());
+  const auto before = Records(bridgeFile());
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"the bridge catalogue", [&] {
+         page->txtU[3].GotFocus();  // linear row 4
+         page->handOver().TakeBridgeFromCatalogue();
+       }},
+      {"the set name left", [&] { Leave(page->txtSada, "Balkony"); }},
+      {"close the page", [&] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    page->txtL[0].setText("-5");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    run();
+    host.verifyDone();
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->txtL[0].text(), "-5");
+    EXPECT_EQ(Records(bridgeFile()), before);
+  }
+  EXPECT_EQ(page->txtSada.text(), "Balkony");
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  host.verifyDone();  // the refused store is not tried again as the page goes
+  EXPECT_EQ(Records(bridgeFile()), before);
 }
 
 TEST_F(ThermalBridgePageTest, OpenedThroughTheTableOfPagesForTheZone) {
