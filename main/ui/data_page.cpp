@@ -79,6 +79,9 @@ PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
 DataPage::DataPage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits)
     : vbf::Form(rt, std::move(name)), services_(services), traits_(std::move(traits)),
       buffer_(traits_.recordLength, '\0') {
+  // Each closing asks afresh: an "end anyway" of a closing that something else then cancelled must not
+  // let a later closing go without storing what the user has typed since.
+  QueryUnload += [this](bool&) { closingUnstored_ = false; };
   if (traits_.hasSkeleton) {
     skeleton_ = std::make_unique<PageSkeleton>(*this, traits_.listName);
     wireSkeleton();

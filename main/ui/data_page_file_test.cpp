@@ -211,6 +211,27 @@ TEST_F(PageFileTest, AFormThatCannotBeWrittenIsReportedAndNotLost) {
   }
 }
 
+// An "end anyway" whose closing something else then cancels is forgotten: the next closing stores what
+// was typed since.
+TEST_F(PageFileTest, AnEndAnywayOfACancelledClosingIsNotCarriedIntoTheNextOne) {
+  WriteForms(kThree);
+  OpenPage();
+  bool cancelOnce = true;
+  page->QueryUnload += [&cancelOnce](bool& cancel) {
+    cancel = cancel || cancelOnce;
+    cancelOnce = false;
+  };
+  page->pageFile()->failWrites(ENOSPC);
+  host.expectMsgBox(Contains{str(306)});
+  host.expectMsgBox(Contains{str(15664)}, MsgResult::Yes);
+  EXPECT_FALSE(page->unload());
+  host.verifyDone();
+  page->pageFile()->failWrites(0);
+  vbf::ui::type(page->txtString, "Znovu");
+  EXPECT_TRUE(page->unload());
+  EXPECT_EQ(ReadForms()[0].name, "Znovu");
+}
+
 TEST_F(PageFileTest, AWriteThatWorksAgainStoresAsBefore) {
   WriteForms(kThree);
   OpenPage();
