@@ -498,9 +498,11 @@ void frmFilebox33::wireFields() {
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
            &cmbTypVetrani, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
-           &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkAbsence,
-           &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
+           &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkUzivatel,
+           &chkNouzOsv})
     ChoiceFieldKeys(*this, *c);
+  // The two boxes of the factors derived from the profile react to their click alone: Enter leaves
+  // the focus on them and the edit menu stays as it was.
   // Enter is left alone in the lighting type; it moves on from the persons list only while the persons
   // are entered directly.
   ChoiceFieldKeys(*this, cmbTypOsvetleni, false);

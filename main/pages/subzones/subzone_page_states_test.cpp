@@ -433,6 +433,18 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() == list, stays) << list->name();
   }
+  // The boxes of the factors derived from the profile keep the focus and leave the edit menu alone;
+  // the other option boxes hand the focus on and close cutting, copying and pasting while they have it.
+  p.chkAbsence.setValue(1);
+  p.chkPlosVyuziti.setValue(1);
+  for (const auto& [box, stays] : {std::pair{&p.chkAbsence, true}, std::pair{&p.chkPlosVyuziti, true},
+                                   std::pair{&p.chkUzivatel, false}}) {
+    vbf::ui::chooseTab(p.SSTab8, 2);
+    ASSERT_TRUE(box->setFocus()) << box->name();
+    EXPECT_EQ(p.mnuUpravyItem[4].enabled(), stays) << box->name();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() == box, stays) << box->name();
+  }
   (void)p.unload();
 }
 

@@ -128,11 +128,11 @@ TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
   platform::csv::CsvTable page_table;
   ASSERT_TRUE(main_hourly::LoadHourlyTable(page_table, copy));
   const auto rebuilt = Table();
-  // The page writes no shares of the systems (columns 16 to 63); everything else is the same.
+  // The file the build made holds the shares of the systems (columns 16 to 63) too: a calculation
+  // refused their empty cells, and nothing else writes them into a file of that size.
   for (int row = 0; row < 8760; ++row)
     for (int column = 0; column < 69; ++column)
-      if (column < 16 || column > 63)
-        ASSERT_EQ(page_table.cell(row, column), rebuilt.cell(row, column)) << "hour " << row + 1 << " column " << column;
+      ASSERT_EQ(page_table.cell(row, column), rebuilt.cell(row, column)) << "hour " << row + 1 << " column " << column;
 }
 
 // A copied sub-zone runs the builder; a maximum humidity below the minimum of a humidified zone is

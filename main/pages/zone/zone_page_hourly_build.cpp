@@ -7,12 +7,14 @@
 #include <array>
 
 #include "common/records/zone_record.h"
+#include "common/file_paths.h"
 #include "common/hourly_zone_columns.h"
 #include "main/hourly/additional_gains.h"
 #include "main/hourly/direct_production.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/supply_air.h"
+#include "main/hourly/system_shares.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/csv/csv_table.h"
@@ -133,6 +135,9 @@ void frmFilebox2::BuildZoneHourlyData() {
   }
   main_hourly::StoreZoneTotals(record, *records, totals);
 
+  // A file this build creates has no share columns of the systems yet; nothing later writes them
+  // into a file of its size unless the zone's record changes, and the calculation refuses the empty cells.
+  const bool created = !common::FileExists(task.hourly_file(zone));
   platform::csv::CsvTable table;
   if (!main_hourly::LoadZoneHourlyTable(task, zone, table)) {
     task.report_hourly_file_error();
@@ -168,7 +173,8 @@ void frmFilebox2::BuildZoneHourlyData() {
   (void)main_hourly::FillSupplyAirTemperatureColumn(task, completed, table);
   main_hourly::FillExtraGainsColumn(task, completed, table);
   main_hourly::FillHotWaterExtraEnergyColumn(task, completed, table);
-  const bool saved = main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
+  const bool saved = (!created || main_hourly::FillSystemShareColumns(task, completed, table)) &&
+                     main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
   task.set_busy(false);
   if (!saved) {
     task.report_hourly_file_error();
