@@ -161,7 +161,7 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };

@@ -17,7 +17,8 @@ constexpr const char* kCrLf = "\r\n";
 }  // namespace
 
 bool frmFilebox3::CloseChecks() {
-  StoreCurrentForm();
+  // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+  if (!StoreBeforeClosing()) return false;
   return checkStoredForms(false) && checkStoredForms(true);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
@@ -777,6 +778,50 @@ TEST_F(OpaquePageTest, ClosingAsksAboutIncompleteConstructions) {
   host.expectMsgBox(Contains("není zadána orientace"), vbf::MsgResult::OK);
   EXPECT_FALSE(page->CloseChecks());
   page.reset();
+}
+
+// A construction the store refuses (a U beyond any construction) stops the type page and the opening
+// selection: the refusal is said once, nothing opens, the files keep what they held and the form what
+// was typed. Closing asks whether to end anyway; ending says the refusal once and keeps the file.
+TEST_F(OpaquePageTest, ARefusedStoreKeepsTheTypedConstructionShownInsteadOfGoingOn) {
+  int typePages = 0;
+  PageOpeners openers;
+  openers.Register("frmFilebox22", [&typePages](const std::string&, const PageHandOver&) {
+    ++typePages;
+    return PageShown{};
+  });
+  Open(opaqueFile(), {}, &openers);
+  const auto before = Records(opaqueFile());
+  const auto openings = Openings();
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the type page", [this] { page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("S0x")); }},
+      {"the openings", [this] { vbf::ui::click(page->cmdEdit); }},
+      {"close the page, not ending", [this] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    page->txtU.setText("25");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_EQ(typePages, 0);
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->txtU.text(), "25");
+    EXPECT_EQ(Records(opaqueFile()), before);
+    EXPECT_EQ(Openings(), openings);
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  EXPECT_EQ(Records(opaqueFile()), before);
 }
 
 }  // namespace

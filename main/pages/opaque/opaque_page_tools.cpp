@@ -97,7 +97,7 @@ void frmFilebox3::OpenRequirementAid() {
 // without either it ends without a type. When the type file cannot be opened (or no type page is part
 // of the program) the type page is not shown and the construction stays as stored.
 void frmFilebox3::EditConstructionTypes() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string remembered(platform::text::trim_blanks(txtJmeno.text()));
   const bool typed = txtJmeno.listIndex() >= 0;
   if (context_.openers == nullptr) return;
@@ -113,13 +113,13 @@ void frmFilebox3::EditConstructionTypes() {
   if (index < 0) index = opaque::FindConstructionTypeIndex(types_, txtJmeno.text());
   if (index != txtJmeno.listIndex()) SelectChoice(txtJmeno, index);
   else if (index < 0 && typed) ChooseConstructionType(-1);  // its type is gone: so are the type's values
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;  // the type's values stay shown, to be corrected
   ShowCurrentForm(kShowAfterEdit);
   RefreshFormList();
 }
 
 void frmFilebox3::EditOpenings() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   openings::SelectWinIdRequest request;
   request.openingFile = OpeningFile();
   request.orientation = cmbOrient.listIndex();

@@ -69,7 +69,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   Unload += [this] {
     (void)shell::SaveFormPosition(this->services().shell.store, *this, "FB4_redux");  // the opener places it there again
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     ClosePageFile();
   };
 }
@@ -213,7 +213,8 @@ void frmFilebox4_redux::discard() {
 }
 
 bool frmFilebox4_redux::CloseChecks() {
-  StoreCurrentForm();
+  // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+  if (!StoreBeforeClosing()) return false;
   vbf::Host& host = runtime().host();
   constexpr const char* kCrLf = "\r\n";
   const auto answer = host.msgBox(

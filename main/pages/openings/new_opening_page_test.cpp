@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "main/dialogs/help_window_probe.h"
@@ -30,6 +31,7 @@ class NewOpeningPageTest : public testsupport::HeadlessTest, protected OpeningsF
   frmFilebox4_redux& Open(int orientation = 2, bool junctions = true) {
     NewOpeningRequest request{openingFile(), base(), orientation, 0, &last, 21};
     request.junctionInput = junctions;
+    request.openWindowTypePage = openWindowTypePage;
     request.shading.save = [this](const windows::MovableShadingInputs& in) { saved = in; };
     request.shading.fixed.pick = [this](bool horizontal) -> std::optional<FixedShadingInputs> {
       pickedHorizontal = horizontal;
@@ -53,6 +55,7 @@ class NewOpeningPageTest : public testsupport::HeadlessTest, protected OpeningsF
   void Remember(std::string_view key, std::string_view value) {
     (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, key, value);
   }
+  std::function<void(int32_t)> openWindowTypePage;
   float last = 20;
   std::optional<windows::MovableShadingInputs> saved;
   bool pickedHorizontal = false;
@@ -397,6 +400,41 @@ TEST_F(NewOpeningPageTest, TheRequirementCodeGivesOrOpensTheRequiredValues) {
   vbf::ui::menu(page->mnuPomuckyItem[3]);
   EXPECT_EQ(page->txtNumber[24].text(), "0,3");
   Close(vbf::MsgResult::No);
+}
+
+// A new opening the store refuses (a width beyond any building) keeps the window-type page from
+// opening and the typed width shown; closing asks whether to end anyway, and ending says it once.
+TEST_F(NewOpeningPageTest, ARefusedStoreKeepsTheTypedOpeningShown) {
+  int typePages = 0;
+  openWindowTypePage = [&typePages](int32_t) { ++typePages; };
+  Open();
+  const auto stored = Openings();
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the window-type page", [this] { page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("O0x")); }},
+      {"close the page, not ending", [this] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    page->txtNumber[0].setText("99999");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_EQ(typePages, 0);
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->txtNumber[0].text(), "99999");
+    EXPECT_EQ(Openings(), stored);
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  Close(vbf::MsgResult::No);
+  EXPECT_EQ(Openings().size(), stored.size() - 1);  // the new opening is not kept
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using common::records::UsageProfileRecord;
 }  // namespace
 
 void frmFilebox32::OpenCatalogue() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string& folder = services().shell.dirs.UsageProfileCatalogueDir;
   if (folder.empty() || !std::filesystem::is_directory(folder)) {
     host().beep();

@@ -100,6 +100,8 @@ bool frmFilebox32::makeNamesUnique() {
 }
 
 void frmFilebox32::askNewName() {
+  // The rename stores the form with its new name: one the store refuses renames nothing elsewhere.
+  if (!StoreCurrentForm()) return;
   auto request = ProfileRenameRequest();
   request.currentName = txtString.text();
   const std::vector<UsageProfileRecord> all = readAll();

@@ -638,6 +638,35 @@ TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
   EXPECT_EQ(rec::profile_single(Profiles()[0], "HeatingSetpoint.Monthly", 0), 21.0f);
 }
 
+// A profile the store refuses keeps the catalogue and the rename from going on: the refusal is said
+// once, no window opens, the files keep what they held, and the form keeps what was typed.
+TEST_F(UsageProfilePageTest, ARefusedStoreKeepsTheCatalogueAndTheRenameFromGoingOn) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("Byt"));  // used: it can be renamed
+  state.dirs.UsageProfileCatalogueDir = tmp.path().string();
+  auto& p = Open();
+  ASSERT_TRUE(p.cmdChangeName.visible());
+  const auto before = Profiles();
+  const auto subZones = [this] {
+    return *rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(builder.base(), 'D', 1));
+  };
+  const auto subZonesBefore = subZones();
+  for (vbf::CommandButton* command : {&p.cmdKatalog, &p.cmdChangeName}) {
+    SCOPED_TRACE(command->name());
+    p.Number(4).setText("2000000000000");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    vbf::ui::click(*command);
+    host.verifyDone();
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_EQ(p.Number(4).text(), "2000000000000");
+    EXPECT_EQ(p.txtString.text(), "Byt");
+    EXPECT_EQ(Profiles(), before);
+    EXPECT_EQ(subZones(), subZonesBefore);
+  }
+  p.Number(4).setText("500");
+  ASSERT_TRUE(p.unload());
+}
+
 // Enter moves on except in the first and last box of the series (cooling: its first only) and a few
 // single boxes; the room-index box offers the auxiliary calculation with its tip while it has the focus.
 TEST_F(UsageProfilePageTest, EnterStaysInTheSeriesEndsAndTheRoomIndexBoxOffersItsCalculation) {

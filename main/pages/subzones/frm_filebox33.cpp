@@ -462,7 +462,7 @@ void frmFilebox33::wireFields() {
       resetLighting_ = true;
       choose(-1);
     } else if (m.key == "D0x") {
-      StoreCurrentForm();
+      if (!StoreCurrentForm()) return;
       const std::string name(platform::text::trim_blanks(cmbProfilVlastni.text()));
       if (context_.openProfilePage) context_.openProfilePage(zone_, name);
       FillProfileLists(true);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -1437,6 +1438,46 @@ TEST_F(SubZonePageTest, F1OpensTheTopicOfTheFocusedField) {
   vbf::ui::click(p.txtNumber[208]);
   vbf::ui::key(p, vbf::key::F1);
   EXPECT_EQ(shown, (std::vector<std::string>{"Počet bytových jednotek v podzóně"}));
+}
+
+// A sub-zone the store refuses (a design temperature of 150 °C) keeps the profile page from opening
+// and the typed value shown; closing asks whether to end anyway: "Ne" keeps the page open, ending says
+// the refusal once and keeps the file as it was.
+TEST_F(SubZonePageTest, ARefusedStoreKeepsTheProfilePageClosedAndTheTypedValueShown) {
+  auto context = Context();
+  int profilePages = 0;
+  context.openProfilePage = [&profilePages](int, const std::string&) { ++profilePages; };
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  p.txtNum[1].setEnabled(true);
+  const auto before = Stored();
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the profile page", [&p] { p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("D0x")); }},
+      {"close the page, not ending", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    p.txtNum[1].setText("150");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_EQ(profilePages, 0);
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(p.txtNum[1].text(), "150");
+    EXPECT_EQ(Stored(), before);
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace

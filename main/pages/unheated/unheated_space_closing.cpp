@@ -40,7 +40,8 @@ bool frmFilebox6::askYesNo(const std::string& message, vbf::MsgIcon icon, const 
 }
 
 bool frmFilebox6::CloseChecks() {
-  StoreCurrentForm();
+  // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+  if (!StoreBeforeClosing()) return false;
   const bool ask = services().shell.options.CheckFormsOnClose;
   const int32_t count = FormCount();
   const auto read = [this](int32_t i) -> std::optional<UnheatedSpaceRecord> {

@@ -87,7 +87,7 @@ void frmFilebox6::wireFields() {
   };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { TypePagesMenu(-1, m.key); };
   cmdGaraze.Click += [this] {
-    StoreCurrentForm();
+    if (!StoreCurrentForm()) return;
     if (context_.openPage) context_.openPage("frmFilebox13", "");
   };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
@@ -793,7 +793,7 @@ void frmFilebox6::FillWindowList(bool exterior, int k) {
 }
 
 void frmFilebox6::EditWindowList(bool exterior, int k) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string side = exterior ? "_e" : "_i";
   const auto r = bufferAs<rec::UnheatedSpaceRecord>();
   const int shown = (exterior ? SSTab7 : SSTab5).tab();
@@ -990,7 +990,7 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
     return;
   }
   const std::string_view page = key == "S0x" ? "frmFilebox22" : key == "O0x" ? "frmFilebox23" : "frmFilebox28";
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string old = chosenOrKept(list);
   if (context_.openPage) context_.openPage(page, HandedOverName(key, old, index < 0));
   setHourglass(true);

@@ -1500,5 +1500,40 @@ TEST_F(UnheatedSpacePageTest, EnterStaysInTheLastFieldsOfTheirLines) {
   EXPECT_EQ(page->activeControl(), &page->txtNumber[7]);
   (void)page->unload();
 }
+// A space the store refuses (a U beyond any construction) stops the use page, the type pages and the
+// window list: the refusal is said once, nothing opens, the file keeps what it held and the form what
+// was typed. Closing asks whether to end anyway; "Ne" keeps the page open.
+TEST_F(UnheatedSpacePageTest, ARefusedStoreKeepsTheTypedSpaceShownInsteadOfGoingOn) {
+  Open(spaceFile());
+  const auto before = Records(spaceFile());
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the use page", [this] { vbf::ui::click(page->cmdGaraze); }},
+      {"a row's type page", [this] { page->TypePagesMenu(1, "S0x"); }},
+      {"the window list", [this] { page->item<vbf::CommandButton>("cmdEdit_i", 0).press(); }},
+      {"close the page, not ending", [this] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Box("txtU", 1).setText("25");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(Box("txtU", 1).text(), "25");
+    EXPECT_EQ(Records(spaceFile()), before);
+  }
+  Box("txtU", 1).setText("0,25");
+  (void)page->unload();
+}
+
 }  // namespace
 }  // namespace pages::unheated

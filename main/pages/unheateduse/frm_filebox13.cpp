@@ -75,7 +75,12 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   wireFields();
   wireTools();
   WirePageLife(*this, common::records::task_file_path(context_.taskBase, "DT4"), [this] { LoadDeviceTypeChoices(); },
-               [this] { return CloseChecks(); });
+               nullptr);
+  // The checks read the stored forms, so they follow the closing's store (which keeps the page open on
+  // a form it refuses, unless the user ends the entry anyway).
+  QueryUnload += [this](bool& cancel) {
+    if (!cancel && pageFile() != nullptr && !CloseChecks()) cancel = true;
+  };
 }
 
 void frmFilebox13::loadTexts() {

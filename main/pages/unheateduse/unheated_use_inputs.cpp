@@ -75,7 +75,7 @@ void frmFilebox13::DeviceChosen() {
 
 void frmFilebox13::openEquipmentPage() {
   if (!context_.openEquipmentPage) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string remembered(platform::text::trim_blanks(cmbTypVZT.text()));
   context_.openEquipmentPage(remembered);
   LoadDeviceTypeChoices();
@@ -184,7 +184,6 @@ bool frmFilebox13::checkRecord(int32_t n, UnheatedSpaceUseRecord& r) {
 }
 
 bool frmFilebox13::CloseChecks() {
-  StoreCurrentForm();
   for (int32_t n = 1; n <= FormCount(); ++n) {
     const auto bytes = ReadForm(n);
     if (!bytes) continue;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <utility>
 
 #include "common/carrier_factors.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/task_run_lock.h"
 #include "main/calculators/frm_pn.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
@@ -272,6 +274,48 @@ TEST_F(UnheatedUsePageTest, TheLightingPowerEstimateOnThePowerField) {
   vbf::ui::menu(options);
   EXPECT_TRUE(shown);
   ASSERT_TRUE(p.unload());
+}
+
+// A form that cannot be stored (here while the calculation runs on the task and the user gives up
+// waiting) keeps the equipment page from opening and the typed value shown; closing asks whether to
+// end anyway, and ending says it once.
+TEST_F(UnheatedUsePageTest, AFormNotStoredKeepsTheEquipmentPageClosedAndTheTypedValueShown) {
+  auto ventilated = Garage();
+  ventilated.set_f32("VentilationTimeShare", 10);  // the equipment's toolbar serves a ventilated space
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
+  state.options.CheckFormsOnClose = false;  // the closing's questions on the values are not looked at here
+  auto& p = Open();
+  const auto before = Uses();
+  auto lock = common::TaskRunLock::Take(builder.base());
+  ASSERT_TRUE(lock.has_value());
+  const auto refused = [this] {
+    host.expectMsgBox(vbf::Contains("Pro tuto úlohu právě probíhá výpočet"), vbf::MsgResult::Cancel);
+  };
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the equipment page", [&p] { vbf::ui::toolMenu(p.tlbTypVZT, "ADD", "DT5"); }},
+      {"close the page, not ending", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    p.txtNumber[0].setText("321");
+    refused();
+    c.run();
+    host.verifyDone();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(p.txtNumber[0].text(), "321");
+    EXPECT_EQ(Uses(), before);
+  }
+  refused();
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
 }
 
 }  // namespace

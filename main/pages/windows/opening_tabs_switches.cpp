@@ -230,7 +230,7 @@ bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<
     return false;
   }
   if (key != "O0x" || !openTypePage) return false;
-  form_.StoreCurrentForm();
+  if (!form_.StoreCurrentForm()) return false;
   const std::string name(platform::text::trim_blanks(txtString.text()));
   int32_t number = 0;
   for (const auto& t : types_)

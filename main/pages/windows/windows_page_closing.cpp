@@ -56,7 +56,7 @@ void frmFilebox4::wireLifecycle() {
   };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
     if (context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
@@ -123,7 +123,8 @@ bool frmFilebox4::checkForms() {
 }
 
 bool frmFilebox4::ClosePage() {
-  StoreCurrentForm();
+  // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+  if (!StoreBeforeClosing()) return false;
   if (!checkForms()) return false;
   std::vector<rec::TransparentRecord> openings;
   for (int32_t i = 1; i <= FormCount(); ++i)

@@ -46,13 +46,13 @@ void frmFilebox4::wireDeletion() {
 }
 
 void frmFilebox4::DeleteOpeningAsk() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const bool placed = CurrentOpeningPlaced();
   if (Ask(runtime().host(), placed ? Lines(17496, 17498, 17497) : str(788), placed)) DeleteCurrentForm();
 }
 
 void frmFilebox4::DeleteOpeningBlockAsk() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   vbf::Host& host = runtime().host();
   if (!IsBlockValid()) {
     host.beep();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
@@ -548,6 +549,52 @@ TEST(OpeningPlacement, TheListIsComparedAsFarAsItHoldsIds) {
   }
   std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
   EXPECT_EQ(PlacedOrientation(file, 5), std::nullopt);
+}
+
+// An opening the store refuses (a width beyond any building) stops the window-type page and the
+// deletions: the refusal is said once, nothing opens or goes, the files keep what they held and the
+// form what was typed. Closing asks whether to end anyway; ending says the refusal once.
+TEST_F(WindowsPageTest, ARefusedStoreKeepsTheTypedOpeningShownInsteadOfGoingOn) {
+  zone.setTxtFN(openings());
+  int typePages = 0;
+  WindowsPageContext context = Context();
+  context.openWindowTypePage = [&typePages](int32_t) { ++typePages; };
+  page = std::make_unique<frmFilebox4>(rt, pageServices, std::move(context));
+  page->show();
+  host.idle();
+  const auto before = Openings(openings());
+  const auto walls = *rec::read_records<rec::OpaqueRecordLayout>(this->walls());
+  PageSkeleton& s = page->skeleton();
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the window-type page", [this] { page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("O0x")); }},
+      {"delete the opening", [&s] { vbf::ui::menu(s.mnuFormularItem[1]); }},
+      {"delete the block", [&s] { vbf::ui::menu(s.mnuFormularItem[6]); }},
+      {"close the page, not ending", [this] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    page->txtNumber[0].setText("99999");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_EQ(typePages, 0);
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->FormCount(), 2);
+    EXPECT_EQ(page->txtNumber[0].text(), "99999");
+    EXPECT_EQ(Openings(openings()), before);
+    EXPECT_EQ(*rec::read_records<rec::OpaqueRecordLayout>(this->walls()), walls);
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  EXPECT_EQ(Openings(openings()), before);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ int OptionOf(const CatalogueValues& entry, const char* column) {
 }  // namespace
 
 void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (!context_.pickWindow) {
     host().beep();
     host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));

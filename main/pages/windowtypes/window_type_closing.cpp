@@ -91,6 +91,8 @@ bool frmFilebox23::propagate(const std::vector<WindowTypeRecord>& types) {
 }
 
 void frmFilebox23::askNewName() {
+  // The rename stores the form with its new name: one the store refuses renames nothing elsewhere.
+  if (!StoreCurrentForm()) return;
   calculators::ChangeNameRequest request;
   request.caption = text(19051);
   request.prompt = text(19052);
@@ -105,8 +107,8 @@ void frmFilebox23::RenameType(const std::string& newName) {
   RenameUsedType(context_.taskBase, windowtypes::WindowTypeReferenceFields(), txtString, newName);
 }
 
+// Run after the closing's store (TypePage): the stored forms are what is checked.
 bool frmFilebox23::CloseChecks() {
-  StoreCurrentForm();
   if (HoldsOnlyUntouchedBlank()) return true;  // the blank only looked at goes with the page
   if (!makeNamesUnique()) return false;
   const std::vector<WindowTypeRecord> types = readAll();

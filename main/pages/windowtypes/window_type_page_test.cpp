@@ -2,6 +2,8 @@
 // closing's renames, refusals and propagation, and the rename of a used type.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/placement/window_placement.h"
 
 #include "common/string_table.h"
@@ -18,6 +20,7 @@
 #include "main/pages/windowtypes/frm_change_frame.h"
 #include "main/pages/windowtypes/frm_vyber_change2.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/ui.h"
 #include "main/shell/options_dialog.h"
 #include "main/calculators/frm_change_name.h"
@@ -677,6 +680,53 @@ TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   picker.Combo1.KeyPress(key);
   EXPECT_EQ(key, 'B');
   EXPECT_EQ(host.beeps(), beeps + 1);
+}
+
+// A type the store refuses (a required U beyond any construction) stops the commands that would store
+// it and go on: the refusal is said once, no dialog opens, the files keep what they held, and the form
+// keeps what was typed. Closing asks whether to end anyway; ending keeps the file as it was.
+TEST_F(WindowTypePageTest, ARefusedStoreKeepsTheTypedTypeShownInsteadOfGoingOn) {
+  auto window = Window("Okno");
+  window.set_text("TypeCode", "IndivInput");
+  builder.add<rec::WindowTypeRecordLayout>(window);
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "Okno");  // used: it can be renamed
+  auto& p = Open();
+  ASSERT_TRUE(p.cmdChangeName.visible());
+  const auto before = Types();
+  const auto openings = Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1));
+  const auto menu = [&p](const char* name) { vbf::ui::menu(dynamic_cast<vbf::Menu&>(*p.findControl(name))); };
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a type from the catalogue", [&] { vbf::ui::click(p.ToolKatKci); }},
+      {"quick change of whole windows", [&] { menu("mnuZmenaOkna"); }},
+      {"quick change of frames and glazing", [&] { menu("mnuZmenaRamu"); }},
+      {"the rename of the used type", [&] { vbf::ui::click(p.cmdChangeName); }},
+      {"close the page, not ending", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    p.txtUN.setText("25");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(p.txtUN.text(), "25");
+    EXPECT_EQ(p.txtString.text(), "Okno");
+    EXPECT_EQ(Types(), before);
+    EXPECT_EQ(Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1)), openings);
+  }
+  // Ending anyway says the refusal once and closes on the stored type.
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
 }
 
 }  // namespace

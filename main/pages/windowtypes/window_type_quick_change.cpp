@@ -50,7 +50,7 @@ void frmFilebox23::wireToolsMenuRest() {
 }
 
 void frmFilebox23::QuickChangeWholeWindow() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   setHourglass(true);
   const std::vector<std::string> names = windowtypes::DirectlyEnteredNames(readAll());
   setHourglass(false);
@@ -133,7 +133,7 @@ void frmFilebox23::ApplyWholeWindowChange(windowtypes::WholeWindowChange change)
 }
 
 void frmFilebox23::ChangeFramesAndGlazing() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const char sep = services().decimalSeparator();
   windowtypes::FrameGlazingRequest request;
   {
@@ -170,7 +170,7 @@ void frmFilebox23::ChangeFramesAndGlazing() {
   bool requested = false;
   for (const auto& pair : request.replace) requested = requested || (pair && pair->first > 0 && pair->second > 0);
   if (!requested) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (FormCount() < 1) return;
   setHourglass(true);
   std::vector<WindowTypeRecord> types = readAll();

@@ -226,7 +226,7 @@ void frmFilebox2::wireZoneCommands() {
       GoToNextForm();
       return;
     }
-    StoreCurrentForm();
+    if (!StoreCurrentForm()) return;
     host().beep();
     if (host().msgBox(text(813) + "\r\n" + text(814), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(167)) ==
         vbf::MsgResult::Yes)

@@ -32,7 +32,7 @@ void ApplyChoice(frmFilebox2& page, int k) {
 
 
 void EditEquipmentTypes(frmFilebox2& page, int k) {
-  page.StoreCurrentForm();
+  if (!page.StoreCurrentForm()) return;
   auto& list = ListOf(page, k);
   const std::string remembered(platform::text::trim_blanks(list.text()));
   const auto file = zonedialogs::EquipmentFile(page.TaskBase());

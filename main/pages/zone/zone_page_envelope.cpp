@@ -61,7 +61,7 @@ std::optional<bool> frmFilebox2::chkUmoznitZadaniPsi() const {
 }
 
 void frmFilebox2::OpenEnvelopePage(int index) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (index >= 0 && index < static_cast<int>(kEnvelopePageRows.size()) && context_.openers != nullptr) {
     setHourglass(true);
     (void)OpenZoneSolarPage(host(), services(), *context_.openers, kEnvelopePageRows[static_cast<std::size_t>(index)],

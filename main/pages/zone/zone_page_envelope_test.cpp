@@ -16,6 +16,10 @@
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/registration/zone_page_registration.h"
 #include "main/pages/zone/zone_sub_zones.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
@@ -62,9 +66,10 @@ struct FakePage {
 
 class ZoneEnvelopeTest : public testsupport::HeadlessTest {
  protected:
-  frmFilebox2& Open() {
+  frmFilebox2& Open(const std::function<void(ZonePageContext&)>& adjust = {}) {
     auto context = task.context();
     context.openers = &openers;
+    if (adjust) adjust(context);
     context.lastOpeningId = [this] { return lastOpeningId; };
     context.setLastOpeningId = [this](float id) { lastOpeningId = id; };
     page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
@@ -372,6 +377,90 @@ TEST_F(ZoneEnvelopeTest, TheListsFollowTheFilesAfterAZoneIsInsertedOrDeleted) {
   page->DeleteCurrentZone();  // the old zone 1 takes its number back
   EXPECT_EQ(page->lstKce.itemCount(), 1);
   EXPECT_EQ(page->lstPodzony.itemCount(), 1);
+  (void)page->unload();
+}
+
+// A zone the store refuses (a design temperature below any set point) stops every command that would
+// store it and go on: the refusal is said once, no dialog or page opens, the files keep what they held,
+// and the page stays on the zone with what was typed.
+TEST_F(ZoneEnvelopeTest, ARefusedStoreKeepsTheTypedZoneShownInsteadOfGoingOn) {
+  namespace eq = zonedialogs::testing;
+  eq::WriteEquipmentFile(task.base + "DT5", {eq::HeatSource("Kotel", 0, 2, 92), eq::VentilationUnit("VZT 1", 3, 1800)});
+  Write<r::SubZoneRecordLayout>(task.base + "D02", {SubZone("Obývák", 1, 30)});
+  FakePage openings, subZones;
+  Register("frmFilebox4", openings);
+  Register("frmFilebox33", subZones);
+  int typesOpened = 0;
+  Open([&typesOpened](ZonePageContext& c) {
+    c.openEquipmentTypes = [&typesOpened](int32_t) {
+      ++typesOpened;
+      return true;
+    };
+  });
+  page->GoToNextForm();  // the last zone: "next" would offer a new one
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2).setListIndex(1);  // a heating tank, with its command
+  ASSERT_EQ(page->lstPodzony.itemCount(), 1);
+  const auto zones = testing::ReadBytes(task.base + "DT2");
+  const auto subZoneFile = testing::ReadBytes(task.base + "D02");
+  auto& sources = page->ctl<vbf::ListView>("lstTZB", 0);
+  const int sourceLines = sources.itemCount();
+  ASSERT_GE(sourceLines, 1);
+  // A command on a tab is clicked with its tabs chosen, as the user reaches it.
+  const auto reveal = [](vbf::Control& control) {
+    for (vbf::Control* c = &control; c != nullptr; c = c->container())
+      if (auto* tabs = dynamic_cast<vbf::TabControl*>(c->container()); tabs != nullptr && c->tabPage() >= 0)
+        tabs->setTab(c->tabPage());
+  };
+  const auto press = [&](vbf::CommandButton& b) {
+    reveal(b);
+    ui::click(b);
+  };
+  const auto button = [this](const char* name, int k) -> vbf::CommandButton& { return page->ctl<vbf::CommandButton>(name, k); };
+  vbf::Toolbar& devices = *page->tlbTypVZT[0];
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"add a heat source", [&] { press(button("cmdPridatTZB", 0)); }},
+      {"edit the heat source", [&] { press(button("cmdEditTZB", 0)); }},
+      {"remove the heat source", [&] { press(button("cmdVymazatTZB", 0)); }},
+      {"a tank's sources", [&] { press(button("cmdEditTZB", 3)); }},
+      {"the equipment types", [&] { devices.clickMenu(devices.button("ADD").menu("DT5")); }},
+      {"add a sub-zone", [&] { press(page->cmdPridatPodzonu); }},
+      {"edit the sub-zone", [&] { press(page->cmdUpravitPodzonu); }},
+      {"copy the sub-zone", [&] { press(page->cmdKopirovatPodzonu); }},
+      {"delete the sub-zone", [&] { press(page->cmdVymazatPodzonu); }},
+      {"the openings page", [&] { press(Envelope(0)); }},
+      {"next zone after the last", [&] { ui::click(page->skeleton().ToolNext); }},
+      // Closing asks whether to end the entry anyway; No keeps the page open on the zone.
+      {"close the page", [&] {
+         host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::No);
+         EXPECT_FALSE(page->unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    sources.clickItem(sources.item(1));  // the edit and remove commands serve the selected source
+    page->lstPodzony.clickItem(page->lstPodzony.item(1));
+    page->ctl<vbf::TextBox>("txtNum", 0).setText("-200");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_EQ(openings.opened + subZones.opened + typesOpened, 0);
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(page->CurrentForm(), 2);
+    EXPECT_EQ(page->FormCount(), 2);
+    EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 0).text(), "-200");
+    EXPECT_EQ(sources.itemCount(), sourceLines);
+    EXPECT_EQ(testing::ReadBytes(task.base + "DT2"), zones);
+    EXPECT_EQ(testing::ReadBytes(task.base + "D02"), subZoneFile);
+  }
+  // Corrected, the same command stores the zone and goes on.
+  page->ctl<vbf::TextBox>("txtNum", 0).setText("20");
+  press(Envelope(0));
+  EXPECT_EQ(openings.opened, 1);
   (void)page->unload();
 }
 

@@ -45,7 +45,11 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     cancel = true;
     return;
   }
-  StoreCurrentForm();
+  // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
+  if (!StoreBeforeClosing()) {
+    cancel = true;
+    return;
+  }
   if (!context_.storeOnClose) return;
   std::vector<ZoneRecord> zones;
   for (int32_t n = 1; n <= FormCount(); ++n)
@@ -71,7 +75,7 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
 void frmFilebox2::onUnload() {
   if (pageFile() == nullptr) return;
   if (context_.storeOnClose) {
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     // Nothing may be edited or started while the hourly files are rebuilt from the stored zones.
     SSTab3.setEnabled(false);
     for (const auto& [name, index] : {std::pair<const char*, int>{"Frame1", 13}, {"Frame3D4", -1}})

@@ -139,7 +139,7 @@ std::vector<SubZoneLine> LinesOf(const vbf::ListView& list) {
 }  // namespace
 
 void frmFilebox2::AddSubZone() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const auto zone = static_cast<int16_t>(CurrentForm());
   if (!subZoneFileReady()) return;
   const bool check = services().shell.options.DataChangeCheck;
@@ -156,7 +156,7 @@ void frmFilebox2::AddSubZone() {
 }
 
 void frmFilebox2::EditSubZone() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const vbf::ListItem* selected = lstPodzony.selectedItem();
   const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
   if (record == 0 || !subZoneFileReady()) return;
@@ -195,14 +195,14 @@ void frmFilebox2::rewriteSubZoneFile(bool (*change)(const std::filesystem::path&
 }
 
 void frmFilebox2::CopySubZone() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const vbf::ListItem* selected = lstPodzony.selectedItem();
   const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
   if (record != 0) rewriteSubZoneFile(DuplicateSubZoneRecord, record);
 }
 
 void frmFilebox2::DeleteSubZone() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const vbf::ListItem* selected = lstPodzony.selectedItem();
   const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
   if (record == 0) return;

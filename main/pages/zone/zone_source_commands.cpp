@@ -360,7 +360,7 @@ void WireSourceCommands(frmFilebox2& page) {
   for (const ItemCommand& c : kAddCommands) {
     if (!HasItemDialog(c.kind)) continue;
     page.ctl<vbf::CommandButton>("cmdPridatTZB", c.button).Click += [&page, c] {
-      page.StoreCurrentForm();
+      if (!page.StoreCurrentForm()) return;
       EnterItem(page, c.kind, c.system, 0);
       page.RefreshZoneSummaryLine();
     };
@@ -368,7 +368,7 @@ void WireSourceCommands(frmFilebox2& page) {
   for (const ItemCommand& c : kEditCommands) {
     if (!HasItemDialog(c.kind)) continue;
     page.ctl<vbf::CommandButton>("cmdEditTZB", c.button).Click += [&page, c] {
-      page.StoreCurrentForm();
+      if (!page.StoreCurrentForm()) return;
       if (const int slot = SelectedLine(page, c.button); slot >= 1) EnterItem(page, c.kind, c.system, slot);
       FocusDeviceAdd(page, c.kind);
     };
@@ -377,7 +377,7 @@ void WireSourceCommands(frmFilebox2& page) {
   for (const ItemCommand& c : kAddCommands) {
     const int list = kEditCommands[&c - kAddCommands].button;
     page.ctl<vbf::CommandButton>("cmdVymazatTZB", c.button).Click += [&page, c, list] {
-      page.StoreCurrentForm();
+      if (!page.StoreCurrentForm()) return;
       if (const int slot = SelectedLine(page, list); slot >= 1) RemoveItem(page, c.kind, c.system, slot);
       FocusDeviceAdd(page, c.kind);
       page.RefreshZoneSummaryLine();
@@ -388,7 +388,7 @@ void WireSourceCommands(frmFilebox2& page) {
   for (const auto& [kind, first] : tanks)
     for (int t = 1; t <= 5; ++t)
       page.ctl<vbf::CommandButton>("cmdEditTZB", first + t - 1).Click += [&page, kind, t] {
-        page.StoreCurrentForm();
+        if (!page.StoreCurrentForm()) return;
         EditTankSources(page, kind, t);
       };
 }

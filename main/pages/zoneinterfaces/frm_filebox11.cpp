@@ -120,7 +120,12 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
                  loadZones();
                  LoadTypeChoices();
                },
-               [this] { return CloseChecks(); });
+               nullptr);
+  // The checks read the stored forms, so they follow the closing's store (which keeps the page open on
+  // a form it refuses, unless the user ends the entry anyway).
+  QueryUnload += [this](bool& cancel) {
+    if (!cancel && pageFile() != nullptr && !CloseChecks()) cancel = true;
+  };
 }
 
 void frmFilebox11::loadTexts() {

@@ -194,7 +194,6 @@ void frmFilebox11::UpdateSelectedListEntry() {
 }
 
 bool frmFilebox11::CloseChecks() {
-  StoreCurrentForm();
   const auto ask = [this](const std::string& message) {
     host().beep();
     return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::Yes;

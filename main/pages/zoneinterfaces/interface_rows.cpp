@@ -353,7 +353,7 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
     return;
   }
   if (!context_.openTypePage) return;
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   const std::string chosen(platform::text::trim_blanks(txtJmeno[i].text()));
   const zi::InterfaceTypeKind kind = key == "S0x" ? zi::InterfaceTypeKind::Composition
                                      : key == "O0x" ? zi::InterfaceTypeKind::Window

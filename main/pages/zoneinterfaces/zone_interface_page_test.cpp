@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/program_folder.h"
 #include "common/records/composition_record.h"
@@ -629,6 +630,47 @@ TEST_F(ZoneInterfacePageTest, AWindowOpenedFromTheFieldSuspendsItsJudgement) {
   p.chkVrstva[0].setValue(0);
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
+}
+
+// A form the store refuses (an area beyond any building) keeps the row's type page from opening and
+// the typed area shown; closing asks whether to end anyway, and ending says the refusal once.
+TEST_F(ZoneInterfacePageTest, ARefusedStoreKeepsTheTypedFormShown) {
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);
+  link.set_text("ConstructionName", "¨ Okno", 0);
+  link.set_f32("ConstructionA", 10, 0);
+  link.set_f32("ConstructionU", 1.1f, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  state.options.CheckFormsOnClose = false;  // the closing's questions on the values are not looked at here
+  int typePages = 0;
+  auto& p = Open(false, [&typePages](const std::string&, int32_t) { ++typePages; });
+  const auto before = Links();
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"the row's type page", [&p] { vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x"); }},
+      {"close the page, not ending", [&] {
+         host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+         EXPECT_FALSE(p.unload());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    p.txtA[0].setText("20000000");
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+    c.run();
+    host.verifyDone();
+    EXPECT_EQ(typePages, 0);
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(p.txtA[0].text(), "20000000");
+    EXPECT_EQ(Links(), before);
+  }
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  EXPECT_EQ(Links(), before);
 }
 
 }  // namespace
