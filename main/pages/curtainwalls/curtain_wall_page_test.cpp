@@ -258,6 +258,10 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   EXPECT_EQ(shown(), 2);
   vbf::ui::click(page->chkZahrnout);
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");
+  // The inputs greyed, the choice lists with the fields.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&page->txtString, &page->txtNumber[0], &page->txtNum[0],
+                                                              &page->Combo1, &page->cmbMenenaKce, &page->cmbOkenice})
+    EXPECT_EQ(c->backColor(), vbf::Color{0x8000000Fu}) << c->name() << c->index();
   EXPECT_EQ(shown(), 3);
   page->txtNum[4].setText("45");
   EXPECT_EQ(shown(), 1);
