@@ -293,17 +293,21 @@ void Binding::pull(std::string_view p) {
                 pal.setColor(group, role, ownPalette_->color(group, role));
         };
         const vbf::Color fore = control().foreColor(), back = control().backColor();
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) apply(role, isDefaultColor(fore), fore);
         const bool combo = qobject_cast<QComboBox*>(widget_) != nullptr;
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) apply(role, isDefaultColor(fore), fore);
+        if (combo) apply(QPalette::ButtonText, isDefaultColor(fore), fore);
         const bool textField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QPlainTextEdit*>(widget_) ||
                                qobject_cast<QTextEdit*>(widget_) || combo;
         const bool shown = !isDefaultColor(back) || (textField && back.v != 0x80000005u);
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) apply(role, !shown, back);
         if (combo) apply(QPalette::Button, !shown, back);
         // A locked text field greyed by the button face shows its text in the system's grey text, as
-        // the desktop draws it; the style's own disabled text is barely lighter than that face.
-        if (textField && shown && isDefaultColor(fore))
+        // the desktop draws it (a list, its button's text); the style's own disabled text is barely
+        // lighter than that face.
+        if (textField && shown && isDefaultColor(fore)) {
             pal.setColor(QPalette::Disabled, QPalette::Text, qcolor(vbf::Color{0x80000011u}));
+            if (combo) pal.setColor(QPalette::Disabled, QPalette::ButtonText, qcolor(vbf::Color{0x80000011u}));
+        }
         widget_->setAutoFillBackground(shown || ownAutoFill_);
         widget_->setPalette(pal);
     }

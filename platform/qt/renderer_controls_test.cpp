@@ -813,10 +813,14 @@ TEST_F(RendererControlsTest, AComboBoxOnTheButtonFaceIsGreyedAndComesBack) {
         c->setBackColor(vbf::Color{0x8000000Fu});
         for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
             EXPECT_EQ(combo->palette().color(QPalette::Active, role), face) << c->name() << " " << role;
+        // A locked list keeps its text legible on the face.
+        EXPECT_EQ(combo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
         c->setBackColor(vbf::Color{0x80000005u});
         for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
             EXPECT_EQ(combo->palette().color(QPalette::Active, role), own.color(QPalette::Active, role))
                 << c->name() << " " << role;
+        EXPECT_EQ(combo->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  own.color(QPalette::Disabled, QPalette::ButtonText));
     }
     (void)f.unload();
 }
