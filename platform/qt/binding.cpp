@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -278,8 +279,10 @@ void Binding::pull(std::string_view p) {
             ownAutoFill_ = widget_->autoFillBackground();
         }
         // A system colour is the widget's own look, except on a text field, whose own background is the
-        // window colour: there the button face or the 3D light greys it. A colour set once and then
-        // back to a system one returns the widget to its own look.
+        // window colour: there the button face or the 3D light greys it. A combo box is a text field
+        // with its list (an excluded form greys it with the other inputs); the style draws a list that
+        // cannot be typed into as a button, so the colour goes to its button as well. A colour set once
+        // and then back to a system one returns the widget to its own look.
         QPalette pal = widget_->palette();
         const auto apply = [&pal, this](QPalette::ColorRole role, bool own, vbf::Color c) {
             if (!own) {
@@ -290,15 +293,21 @@ void Binding::pull(std::string_view p) {
                 pal.setColor(group, role, ownPalette_->color(group, role));
         };
         const vbf::Color fore = control().foreColor(), back = control().backColor();
+        const bool combo = qobject_cast<QComboBox*>(widget_) != nullptr;
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) apply(role, isDefaultColor(fore), fore);
+        if (combo) apply(QPalette::ButtonText, isDefaultColor(fore), fore);
         const bool textField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QPlainTextEdit*>(widget_) ||
-                               qobject_cast<QTextEdit*>(widget_);
+                               qobject_cast<QTextEdit*>(widget_) || combo;
         const bool shown = !isDefaultColor(back) || (textField && back.v != 0x80000005u);
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) apply(role, !shown, back);
+        if (combo) apply(QPalette::Button, !shown, back);
         // A locked text field greyed by the button face shows its text in the system's grey text, as
-        // the desktop draws it; the style's own disabled text is barely lighter than that face.
-        if (textField && shown && isDefaultColor(fore))
+        // the desktop draws it (a list, its button's text); the style's own disabled text is barely
+        // lighter than that face.
+        if (textField && shown && isDefaultColor(fore)) {
             pal.setColor(QPalette::Disabled, QPalette::Text, qcolor(vbf::Color{0x80000011u}));
+            if (combo) pal.setColor(QPalette::Disabled, QPalette::ButtonText, qcolor(vbf::Color{0x80000011u}));
+        }
         widget_->setAutoFillBackground(shown || ownAutoFill_);
         widget_->setPalette(pal);
     }

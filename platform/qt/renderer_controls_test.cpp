@@ -5,6 +5,7 @@
 // without an unload takes its window with it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -33,6 +34,7 @@
 #include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
@@ -41,6 +43,7 @@
 #include "platform/forms/tree_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/static_controls.h"
+#include "platform/qt/binding.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
@@ -787,6 +790,38 @@ TEST_F(RendererControlsTest, ALockedFieldOnTheButtonFaceShowsGreyText) {
     EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
     f.txtZdroj.setBackColor(vbf::Color{0x80000005u});
     EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), own);
+    (void)f.unload();
+}
+
+// A combo box greyed by the button face (an input of an excluded form) shows the face behind its text
+// and on its button, whether it can be typed into or not; the window colour gives back its own look.
+TEST_F(RendererControlsTest, AComboBoxOnTheButtonFaceIsGreyedAndComesBack) {
+    struct frmVolba : vbf::Form {
+        explicit frmVolba(vbf::Runtime& rt) : Form(rt, "frmVolba") { move(0, 0, 4000, 2000); }
+        vbf::ComboBox cmbSeznam{*this, "cmbSeznam"}, cmbTyp{*this, "cmbTyp"};
+    } f(rt);
+    f.cmbSeznam.setStyle(vbf::ComboStyle::DropDownList);
+    f.cmbSeznam.move(120, 120, 3000, 315);
+    f.cmbTyp.move(120, 600, 3000, 315);
+    for (vbf::ComboBox* c : {&f.cmbSeznam, &f.cmbTyp}) c->addItem("Východ");
+    f.show();
+    for (vbf::ComboBox* c : {&f.cmbSeznam, &f.cmbTyp}) {
+        auto* combo = qobject_cast<QComboBox*>(renderer.widgetOf(*c));
+        ASSERT_NE(combo, nullptr) << c->name();
+        const QPalette own = combo->palette();
+        const QColor face = qcolor(vbf::Color{0x8000000Fu});
+        c->setBackColor(vbf::Color{0x8000000Fu});
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            EXPECT_EQ(combo->palette().color(QPalette::Active, role), face) << c->name() << " " << role;
+        // A locked list keeps its text legible on the face.
+        EXPECT_EQ(combo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+        c->setBackColor(vbf::Color{0x80000005u});
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            EXPECT_EQ(combo->palette().color(QPalette::Active, role), own.color(QPalette::Active, role))
+                << c->name() << " " << role;
+        EXPECT_EQ(combo->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  own.color(QPalette::Disabled, QPalette::ButtonText));
+    }
     (void)f.unload();
 }
 

@@ -1705,6 +1705,64 @@ TEST_F(KatalogKciTest, TheChosenNumberOfGlazingBarsIsStored) {
   EXPECT_EQ(db::to_text(rows->field("PocetPoutcu").value()), "3");
 }
 
+// The pane, heaviness and coating lists store the chosen entry's text in their own column of the own
+// catalogue's row; on the standard catalogue a choice changes nothing. Enter moves on from a list
+// whatever the shift state.
+TEST_F(KatalogKciTest, AChoiceStoresItsTextInItsOwnColumnOfTheOwnRowOnly) {
+  ownCopyOfStandard();
+  const auto stored = [this](const std::string& name, const std::string& column) {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+    EXPECT_TRUE(d.ok());
+    auto rows = d->open_recordset("SELECT " + column + " FROM katalog WHERE Nazev = ?", {db::Value(name)});
+    EXPECT_TRUE(rows->move_first().ok() && !rows->eof()) << name;
+    return db::to_text(rows->field(column).value());
+  };
+  const std::string wall = "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)";
+  const std::string window = "Okno s izolačním dvojsklem 1230 x 1480 mm (Ug 1.1 / Uf 1.3 / Psi 0.06)";
+  const std::string opaque = "Zdivo z plných cihel 450 mm – ETICS EPS 160 mm";
+  struct Case {
+    const std::string& name;
+    vbf::ComboBox frmKatalogKci::*list;
+    const char *column, *untouched;
+    vbf::CheckBox frmKatalogKci::*angle = nullptr;  // the panes and coatings count with the angle only
+    int wallTab = 0;  // the curtain wall's panes are on its second tab
+  };
+  const Case cases[] = {
+      {wall, &frmKatalogKci::cmbPocetSkelLOP, "PocetSkelLOP", "PocetSkelW", &frmKatalogKci::chkVlivDopaduLOP, 1},
+      {window, &frmKatalogKci::cmbPocetSkel, "PocetSkelW", "PocetSkelLOP", &frmKatalogKci::chkVlivDopadu},
+      {window, &frmKatalogKci::cmbTypPokoveni, "PokoveniW", "PokoveniLOP", &frmKatalogKci::chkVlivDopadu},
+      {opaque, &frmKatalogKci::cmbTypKce, "Charakter", "Usporadani"}};
+  frmKatalogKci& f = open();
+  // The standard catalogue: a choice made there marks nothing.
+  ui::chooseTab(f.SSTab2, 1);
+  for (const Case& c : cases) {
+    click(f.TreeView2, c.name);
+    vbf::ComboBox& list = f.*c.list;
+    list.setListIndex((list.listIndex() + 1) % list.listCount());
+    EXPECT_FALSE(f.recordChanged()) << c.column;
+  }
+  ui::chooseTab(f.SSTab2, 0);
+  for (const Case& c : cases) {
+    const std::string other = stored(c.name, c.untouched);
+    click(f.TreeView1, c.name);
+    if (c.wallTab != 0) ui::chooseTab(f.SSTab1, c.wallTab);
+    if (c.angle != nullptr && (f.*c.angle).value() != 1) ui::click(f.*c.angle);
+    vbf::ComboBox& list = f.*c.list;
+    ui::choose(list, (list.listIndex() + 1) % list.listCount());
+    const std::string chosen = list.text();
+    EXPECT_TRUE(f.recordChanged()) << c.column;
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    click(f.TreeView1, "Pórobeton 375 mm");
+    EXPECT_EQ(stored(c.name, c.column), chosen);
+    EXPECT_EQ(stored(c.name, c.untouched), other) << c.column;
+  }
+  for (const int shift : {0, 1, 2}) {
+    int key = 13;
+    f.cmbTypKonstrukce.KeyDown(key, shift);
+    EXPECT_EQ(key, 0) << shift;
+  }
+}
+
 }  // namespace
 }  // namespace constructions
 

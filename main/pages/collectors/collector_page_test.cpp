@@ -218,6 +218,62 @@ TEST_F(CollectorPageTest, ARefusedStoreEndsTheClosingUnlessTheUserEndsAnyway) {
   }
 }
 
+// The overview: one line per form from the file, then the selected line following the typing. The
+// number of collectors is shown but is no part of the completeness; the climate data set is tested
+// only from the file.
+TEST_F(CollectorPageTest, TheOverviewListShowsEachSystemAndFollowsTheTyping) {
+  auto azimuth = FlatPlateSystem();
+  azimuth.set_text("CollectorName", "  Na azimutu ");
+  azimuth.set_i16("CollectorOrientation", 9), azimuth.set_i16("CollectorCount", 0);
+  azimuth.set_f32("CollectorAperture", 12.5f), azimuth.set_f32("Eta0", 0.8f);
+  auto no_climate = FlatPlateSystem();
+  no_climate.set_text("ClimateDataName", "");
+  no_climate.set_i16("CollectorOrientation", 8);
+  auto tube = FlatPlateSystem();
+  tube.set_i16("CollectorType", rec::collector_system::kTubeFlatAbsorber);
+  tube.set_f32("CollectorAperture", 0), tube.set_f32("Eta0", 0);
+  ASSERT_TRUE(rec::write_records<rec::CollectorSystemRecordLayout>(
+      collectorFile(), std::vector<CollectorSystemRecord>{azimuth, no_climate, tube}));
+  Open(collectorFile());
+  vbf::ListView& list = page->skeleton().list;
+  ASSERT_EQ(list.itemCount(), 3);
+  struct Line {
+    const char *text, *orientation, *area, *count, *eta0, *mark;
+  };
+  const Line lines[] = {{"Na azimutu ", "Neznámá", "12,50 m2", "---", "0,800", "4"},
+                        {"plochý kolektor KPW 1 (Regulus) ", "Horizont", "2,37 m2", "4", "0,854", "6"},
+                        {"plochý kolektor KPW 1 (Regulus) ", "Jih", "---", "4", "---", "6"}};
+  for (int n = 1; n <= 3; ++n) {
+    const vbf::ListItem& item = list.item(n);
+    const Line& l = lines[n - 1];
+    EXPECT_EQ(item.text, l.text) << n;
+    EXPECT_EQ(item.subItem(1), l.orientation) << n;
+    EXPECT_EQ(item.subItem(2), l.area) << n;
+    EXPECT_EQ(item.subItem(3), l.count) << n;
+    EXPECT_EQ(item.subItem(4), l.eta0) << n;
+    EXPECT_EQ(item.smallIcon, l.mark) << n;
+  }
+  EXPECT_EQ(list.selectedItem(), &list.item(1));
+  // Typing on the form without a climate data set: its line counts as complete until the next rebuild.
+  page->GoToNextForm();
+  ASSERT_EQ(list.selectedItem(), &list.item(2));
+  page->txtNumber[10].setText("2,6");
+  EXPECT_EQ(list.item(2).subItem(3), "3");
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  // A flat collector needs no transverse modifiers; a tube collector does.
+  page->cmbTypKolektoru.setListIndex(rec::collector_system::kTubeFlatAbsorber);
+  EXPECT_EQ(list.item(2).smallIcon, "6");
+  page->GoToNextForm();  // the stored form is listed from the file again
+  EXPECT_EQ(list.item(2).smallIcon, "6");
+  page->txtNumber[2].setText("1,5");
+  page->txtNumber[3].setText("0,7");
+  EXPECT_EQ(list.item(3).subItem(2), "1,50 m2");
+  EXPECT_EQ(list.item(3).smallIcon, "6");
+  page->txtKT[4].setText("0,9");
+  EXPECT_EQ(list.item(3).smallIcon, "4");
+  page.reset();
+}
+
 TEST_F(CollectorPageTest, TheZonePageOpensThePageForItsZone) {
   PageOpeners openers;
   RegisterCollectorPage(rt, pageServices, openers);

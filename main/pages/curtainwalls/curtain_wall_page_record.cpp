@@ -74,9 +74,10 @@ RowValues RowOf(const CurtainWallRecord& r) {
   return v;
 }
 
-// The row's cells; `e` is the reference factor (level x temperature). A changed-construction code
-// outside 0..3 leaves an empty cell; -2 (no choice on the page) leaves the cell as it is.
-void FillRow(vbf::ListItem& item, const RowValues& v, char sep, float e) {
+// The row's cells; the reference values are U,N,20 times the level factor, then times the temperature
+// factor, in single precision. A changed-construction code outside 0..3 leaves an empty cell; -2 (no
+// choice on the page) leaves the cell as it is.
+void FillRow(vbf::ListItem& item, const RowValues& v, char sep, float level, float temperature) {
   const auto num = [sep](float x, std::string_view pattern) { return common::FormatNumberMask(x, pattern, sep); };
   const auto positive = [&](float x, std::string_view pattern) { return x > 0 ? num(x, pattern) : std::string("---"); };
   item.text = " " + v.name;  // the list's first column keeps a blank before the name
@@ -87,7 +88,8 @@ void FillRow(vbf::ListItem& item, const RowValues& v, char sep, float e) {
   item.setSubItem(4, v.total > 0 ? num(v.total, "####0.00") + " m2" : "---");
   item.setSubItem(5, positive(v.u, "##0.000"));
   item.setSubItem(6, positive(v.un20t, "##0.00") + "/" + positive(v.un20o, "##0.00"));
-  item.setSubItem(7, positive(v.un20t * e, "##0.00") + "/" + positive(v.un20o * e, "##0.00"));
+  const auto reference = [level, temperature](float un20) { return un20 * level * temperature; };
+  item.setSubItem(7, positive(reference(v.un20t), "##0.00") + "/" + positive(reference(v.un20o), "##0.00"));
   item.setSubItem(8, positive(v.urq, "##0.00"));
   item.setSubItem(9, num(v.b, "##0.00"));
   item.setSubItem(10, common::str(v.fixedShading ? 15400 : 15448));
@@ -337,7 +339,7 @@ void frmFilebox29::RefreshFormList() {
     const auto bytes = ReadForm(n);
     if (!bytes) break;
     FillRow(list.addItem(""), RowOf(CurtainWallRecord::from_bytes(*bytes)), services().decimalSeparator(),
-            context_.levelFactor * ReferenceTemperatureFactor(interiorTemperature()));
+            context_.levelFactor, ReferenceTemperatureFactor(interiorTemperature()));
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
@@ -357,8 +359,8 @@ void frmFilebox29::RefreshSelectedRow() {
   v.changed = cmbMenenaKce.listIndex() >= 0 ? cmbMenenaKce.listIndex() : -2;  // -2: the cell stays
   v.comment = Trimmed(txtKomentar.text());
   v.included = chkZahrnout.value() != 0;
-  FillRow(*item, v, services().decimalSeparator(),
-          context_.levelFactor * ReferenceTemperatureFactor(interiorTemperature()));
+  FillRow(*item, v, services().decimalSeparator(), context_.levelFactor,
+          ReferenceTemperatureFactor(interiorTemperature()));
 }
 
 bool frmFilebox29::CloseChecks() {

@@ -36,6 +36,7 @@ class CurtainWallPageTest : public testsupport::HeadlessTest, protected CurtainW
                      const CurtainWallShadingCatalogues& catalogues = {}) {
     auto c = Context(file);
     c.calculationType = calculation_type;
+    c.levelFactor = levelFactor;
     c.takeFixedShading = catalogues.takeFixed, c.saveFixedShading = catalogues.saveFixed;
     c.takeMovableShading = catalogues.takeMovable, c.saveMovableShading = catalogues.saveMovable;
     page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
@@ -56,6 +57,7 @@ class CurtainWallPageTest : public testsupport::HeadlessTest, protected CurtainW
   }
   std::string Cell(int column) const { return page->skeleton().list.item(1).subItem(column); }
   std::unique_ptr<frmFilebox29> page;
+  float levelFactor = 1;  // the task's reference level: 0.7 for a nearly zero-energy building
 };
 
 TEST_F(CurtainWallPageTest, BlankFormsStoreTheBlankRecord) {
@@ -259,11 +261,32 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   EXPECT_EQ(shown(), 2);
   vbf::ui::click(page->chkZahrnout);
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");
+  // The inputs greyed, the choice lists with the fields.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&page->txtString, &page->txtNumber[0], &page->txtNum[0],
+                                                              &page->Combo1, &page->cmbMenenaKce, &page->cmbOkenice})
+    EXPECT_EQ(c->backColor(), vbf::Color{0x8000000Fu}) << c->name() << c->index();
   EXPECT_EQ(shown(), 3);
   page->txtNum[4].setText("45");
   EXPECT_EQ(shown(), 1);
   page->txtKomentar.setText("Jižní fasáda");
   EXPECT_EQ(Cell(12), "Jižní fasáda");
+  ASSERT_TRUE(page->unload());
+  // The reference values of a nearly zero-energy building: U,N,20 x 0.7, then x the temperature
+  // factor (0.2 x 0.7 x 0.75 = 0.105 is shown rounded up).
+  levelFactor = 0.7f;
+  auto wall = Records(wallFile())[0];
+  wall.set_f32("RequiredUN20Transparent", 1.5f), wall.set_f32("RequiredUN20Opaque", 0);
+  Write({wall});
+  Open(wallFile());
+  EXPECT_EQ(Cell(7), "1,05/---");
+  ASSERT_TRUE(page->unload());
+  zone.txtNumTexts[0] = "30,0";
+  wall.set_f32("RequiredUN20Transparent", 0.2f), wall.set_f32("RequiredUN20Opaque", 0.3f);
+  Write({wall});
+  Open(wallFile());
+  EXPECT_EQ(Cell(7), "0,11/0,16");
+  page->txtNumber[8].setText("0,2");
+  EXPECT_EQ(Cell(7), "0,11/0,11");
 }
 
 TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {

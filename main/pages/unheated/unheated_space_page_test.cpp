@@ -144,6 +144,40 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(Differences(Records(spaceFile()).at(0), garage), "");
 }
 
+// Clearing a space with included rows: every row excluded and grey, no tab picture left, each tab
+// control on its first tab; the openings take the horizon factor of their own setting, the walls keep 1.
+TEST_F(UnheatedSpacePageTest, AClearedSpaceHasEveryRowExcludedAndEachShadingSettingOnItsOwnGroup) {
+  state.options.ImplicitShading = true;
+  state.options.ImplicitShadingWalls = false;
+  Open(spaceFile());
+  vbf::TabControl* const tabs[] = {&page->SSTab4, &page->SSTab5, &page->SSTab6, &page->SSTab7};
+  ASSERT_EQ(page->check("chkVrstva", 200).value(), 1);
+  int pictures = 0;
+  for (vbf::TabControl* t : tabs) {
+    for (int k = 0; k < 10; ++k) pictures += !t->tabPicture(k).empty();
+    t->setTab(3);
+  }
+  ASSERT_GT(pictures, 0);  // the included rows mark their tabs
+  host.expectMsgBox(Contains(common::str(2006)), MsgResult::Yes);
+  page->ClearFormAsk();
+  for (vbf::TabControl* t : tabs) {
+    EXPECT_EQ(t->tab(), 0) << t->name();
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(t->tabPicture(k), "") << t->name() << " " << k;
+  }
+  const vbf::Color face{0x8000000Fu};
+  for (int row : {0, 200, 30, 210, 10, 220}) {
+    EXPECT_EQ(page->check("chkVrstva", row).value(), 0) << row;
+    EXPECT_EQ(Box("txtA", row).backColor(), face) << row;
+  }
+  EXPECT_EQ(page->chkZahrnout.value(), 1);
+  EXPECT_EQ(page->txtString.text(), "");
+  const auto r = Records(spaceFile()).at(0);
+  EXPECT_FLOAT_EQ(r.f32("OpaqueShadeHorizon_e", 0), 1);
+  EXPECT_FLOAT_EQ(r.f32("GlazedShadeHorizon_e", 0), 0.75f);
+  EXPECT_EQ(r.i16("OpaqueInUse_e", 0), 0);
+  (void)page->unload();
+}
+
 // The current space's row follows its edits by its own, simpler rules; the rebuilt list tells more.
 TEST_F(UnheatedSpacePageTest, TheCurrentSpacesRowFollowsItsEdits) {
   Open(spaceFile());

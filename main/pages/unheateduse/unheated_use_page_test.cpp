@@ -59,7 +59,10 @@ class UnheatedUsePageTest : public testsupport::HeadlessTest {
     builder.write();
     UnheatedUseContext c;
     c.taskBase = builder.base();
-    c.openEquipmentPage = [this](const std::string& name) { opened.push_back(name); };
+    c.openEquipmentPage = [this](const std::string& name) {
+      opened.push_back(name);
+      if (onEquipmentPage) onEquipmentPage();
+    };
     page = std::make_unique<frmFilebox13>(rt, services, c);
     page->show();
     host.idle();
@@ -76,6 +79,7 @@ class UnheatedUsePageTest : public testsupport::HeadlessTest {
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   std::unique_ptr<frmFilebox13> page;
   std::vector<std::string> opened;
+  std::function<void()> onEquipmentPage;  // what the type page does while it is open
 };
 
 TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) {
@@ -148,6 +152,46 @@ TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChose
   EXPECT_EQ(r.f32("SpecificFanPower"), 500.0f);
   EXPECT_EQ(r.u8("EnergyCarrier"), 5);
   EXPECT_EQ(r.f32("AverageExhaustFlow"), 250.0f);
+}
+
+// The equipment-type page may rename the chosen type (and the record naming it): the list shows the new
+// name chosen again with the type's values. "Clear" then leaves the space without a device.
+TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah", 0, 500));
+  auto ventilated = Garage();
+  ventilated.set_f32("VentilationTimeShare", 10);
+  ventilated.set_text("DeviceTypeName", "Odtah");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
+  const auto types = rec::task_file_path(builder.base(), "DT5"), uses = rec::task_file_path(builder.base(), "DT4");
+  onEquipmentPage = [types, uses] {  // the type page renames the type and the record naming it
+    auto t = *rec::read_records<rec::EquipmentRecordLayout>(types);
+    t[0].set_text("Name", "Odtah garáže");
+    t[0].set_f32("SpecificFanPower", 650);
+    ASSERT_TRUE(rec::write_records<rec::EquipmentRecordLayout>(types, t));
+    // The records naming the type are rewritten in place, in the file the page holds open.
+    auto file = rec::RecordFile::open(uses, rec::UnheatedSpaceUseRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file);
+    auto u = *file->read_record<rec::UnheatedSpaceUseRecordLayout>(1);
+    u.set_text("DeviceTypeName", "Odtah garáže");
+    ASSERT_TRUE(file->write(1, u.bytes()));
+  };
+  auto& p = Open();
+  ASSERT_EQ(p.cmbTypVZT.text(), "Odtah");
+  p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("DT5"));
+  EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
+  ASSERT_EQ(p.cmbTypVZT.listCount(), 1);
+  EXPECT_EQ(p.cmbTypVZT.listIndex(), 0);
+  EXPECT_EQ(p.cmbTypVZT.text(), "Odtah garáže");
+  EXPECT_EQ(p.lblTypVZT.caption(), "1 ventilátor pro podtlakové větrání");
+  p.StoreCurrentForm();
+  EXPECT_EQ(Uses()[0].f32("SpecificFanPower"), 650.0f);  // the copy holds the type as it is now
+  p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("Clear"));
+  EXPECT_EQ(p.cmbTypVZT.listIndex(), -1);
+  EXPECT_EQ(p.lblTypVZT.caption(), "");
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Uses()[0].text("DeviceTypeName"), "");
+  EXPECT_EQ(Uses()[0].f32("SpecificFanPower"), 0.0f);
 }
 
 TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
