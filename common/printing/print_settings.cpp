@@ -26,10 +26,9 @@ float StoredNumber(const SettingsStore& store, std::string_view key, float deflt
 
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 
-vbf::Orientation OrientationFrom(float stored) {
-  return Rounded(stored) == static_cast<int>(vbf::Orientation::Landscape) ? vbf::Orientation::Landscape
-                                                                          : vbf::Orientation::Portrait;
-}
+// The stored orientation as it reads, even a value no printer reports (an unreadable text reads 0):
+// it then differs from the printer's and the area is reset, so it never outlives the loading.
+vbf::Orientation OrientationFrom(float stored) { return static_cast<vbf::Orientation>(Rounded(stored)); }
 
 }  // namespace
 

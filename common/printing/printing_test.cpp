@@ -69,6 +69,15 @@ TEST_F(PrintingTest, DefaultsFollowThePaperAndAStoredAreaForTheOtherOrientationI
   printer.orientation = vbf::Orientation::Portrait;
   Store("PrintTTop", "abc");
   EXPECT_EQ(LoadPrintSettings(store, kViewerPrintKeys, printer).area.top, 0);
+  // An orientation that is no number reads as 0, which is no printer's: the area is reset to the
+  // defaults of the paper and the mode to printing with margins.
+  Store("PrintTOrient", "abc");
+  const PrintSettings unknown = LoadPrintSettings(store, kViewerPrintKeys, printer);
+  EXPECT_FLOAT_EQ(unknown.area.top, 841.9f);
+  EXPECT_FLOAT_EQ(unknown.area.left, 595.3f);
+  EXPECT_TRUE(unknown.margins);
+  EXPECT_EQ(unknown.orient, vbf::Orientation::Portrait);
+  Store("PrintTOrient", "1");
   Store("PrintTop", "abc");
   Store("PrintLeft", "1,5x");
   Store("PrintWidth", "2000,5");

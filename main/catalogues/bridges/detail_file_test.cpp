@@ -144,6 +144,11 @@ TEST(DetailMesh, RefinementCases) {
   std::vector<float> even = {0, 1, 2.5f};  // quotient exactly 1.5: no split
   EXPECT_FALSE(RefineAxes(even, 1.5f, 10));
   EXPECT_EQ(even.size(), 3u);
+  // Axes so close that the middle of the larger gap lies within 0.00001 of an axis: the gap cannot be
+  // split, which counts as an overflow (the caller relaxes) instead of a split that never comes.
+  std::vector<float> close = {0, 0.000019f, 0.00003f};
+  EXPECT_TRUE(RefineAxes(close, 1.5f, 10));
+  EXPECT_EQ(close.size(), 3u);
   std::vector<float> many = {0, 1000};
   EXPECT_TRUE(RefineAxes(many, 1.5f, 1));  // overflow stops at 50
   EXPECT_EQ(many.size(), 50u);
@@ -162,6 +167,13 @@ TEST(DetailMesh, RefinementThatCanNeverFitIsRefused) {
   for (int k = 0; k < 39; ++k) m.regions.push_back({RegionName("x"), 0.01f * k, 0, 0.01f, 0.002f, 1, 1, 1});
   m.conditions.push_back({0, 0, 0.39f, 0, 0, 8, 20, 10, 50});
   EXPECT_EQ(UpdateDetailMesh(m), MeshResult::TooManyAxes);
+
+  // Two region edges 0.000019 and 0.000011 apart: the uneven pair cannot be split; the refinement
+  // relaxes past it and finishes.
+  DetailModel close = Wall();
+  close.regions.push_back({RegionName("x"), 0.3f, 0, 0.000019f, 0.2f, 1, 1, 1});
+  close.regions.push_back({RegionName("x"), 0.300019f, 0, 0.000011f, 0.2f, 1, 1, 1});
+  EXPECT_EQ(UpdateDetailMesh(close), MeshResult::Built);
 }
 
 TEST(TrnWriter, WorkedExampleIsTheGoldenFile) {

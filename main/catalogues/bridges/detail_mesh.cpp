@@ -51,10 +51,12 @@ int FindUnequalGap(const std::vector<float>& a, float ratio) {
   return -1;
 }
 
-// The middle of gap i; false on overflow.
+// The middle of gap i; false on overflow, and when the middle lies within 0.00001 of an axis (a gap
+// under 0.00002): such a gap can never be split, so the refinement has to relax rather than retry it.
 bool SplitGap(std::vector<float>& a, int i) {
   const auto k = static_cast<std::size_t>(i);
-  if (!AddAxis(a, a[k] + std::fabs(a[k] - a[k + 1]) / 2)) return false;
+  const float middle = a[k] + std::fabs(a[k] - a[k + 1]) / 2;
+  if (FindAxis(a, middle) > 0 || !AddAxis(a, middle)) return false;
   std::sort(a.begin(), a.end());
   return true;
 }

@@ -29,7 +29,8 @@ MeshResult BuildDetailMesh(DetailModel& m);
 MeshResult UpdateDetailMesh(DetailModel& m);
 
 // One direction's refinement: first every gap wider than `step` is halved, then the larger gap of
-// every neighbour pair whose quotient exceeds `ratio`. True on overflow (the axes then stop at 50).
+// every neighbour pair whose quotient exceeds `ratio`. True on overflow (the axes then stop at 50)
+// and on a gap too narrow to split.
 bool RefineAxes(std::vector<float>& axes, float ratio, float step);
 
 }  // namespace bridges

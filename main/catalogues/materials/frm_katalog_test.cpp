@@ -203,6 +203,29 @@ TEST_F(KatalogTest, OwnCatalogueAddCopyEditAndDelete) {
   EXPECT_EQ(Bytes(common::program_folder() / "vivur32bp.mdb"), shipped_before);
 }
 
+// A rename to a name the own tree holds (another material's, or its own in other letter case) is
+// refused on "Yes", and the whole edit goes with it: the density typed with it is not written either.
+TEST_F(KatalogTest, RenameToANameInTheTreeDropsTheWholeEdit) {
+  addOwn("Izolace", "Vata", 30);
+  addOwn("Izolace", "Pěna", 20);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  for (const char* taken : {"Pěna", "VATA"}) {
+    clickOwn(f, "Vata");
+    ui::type(f.txtNazev, taken);
+    ui::type(f.txtRop, "45");
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    host.expectMsgBox(vbf::Text("Zadané jméno materiálu je již v katalogu obsaženo. Zadejte, prosím, jméno odlišné."),
+                      MsgResult::OK);
+    clickOwn(f, "Pěna");
+    EXPECT_EQ(stored("Vata", "Ro"), "30") << taken;
+    EXPECT_EQ(stored("Pěna", "Ro"), "20") << taken;
+    EXPECT_EQ(f.txtNazev.text(), "Pěna") << taken;
+  }
+  clickOwn(f, "Vata");
+  EXPECT_EQ(f.txtRop.text(), "30");
+}
+
 TEST_F(KatalogTest, EditingSwitchedOffRefusesEveryCommit) {
   addOwn("Izolace", "Vata", 30);
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Enabled", "False"));
