@@ -120,6 +120,10 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       Shape5[f.index].setHeight(placement::FrameShapeHeight(host().screen().dpi));
     loadPage();
   };
+  // Back from a window opened over it, the page charts the open tab again from what the controls hold.
+  Activate += [this] {
+    if (pageFile() != nullptr) DrawCharts();
+  };
   QueryUnload += [this](bool& cancel) {
     if (pageFile() != nullptr && !ClosePage()) cancel = true;
   };

@@ -467,6 +467,22 @@ TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLe
   EXPECT_FLOAT_EQ(Stored().at(0).f32("ConstantIlluminanceFactor"), 1.0f);
 }
 
+// Coming back to the page (after a window opened over it) draws the open tab's chart again.
+TEST_F(SubZonePageTest, ThePageChartsTheOpenTabAgainWhenItIsActivated) {
+  frmFilebox33& p = Open();
+  p.SSTab1.setTab(0);
+  ASSERT_TRUE(p.Picture1.visible());
+  p.Picture1.canvas().cls();
+  p.Picture2.canvas().cls();
+  const auto cleared = p.Picture1.canvas().displayList().ops.size();
+  const auto cleared2 = p.Picture2.canvas().displayList().ops.size();
+  p.Activate();
+  EXPECT_GT(p.Picture1.canvas().displayList().ops.size(), cleared + 10);
+  EXPECT_GT(p.Picture2.canvas().displayList().ops.size(), cleared2 + 10);
+  EXPECT_EQ(p.Label1[3].caption(), "Vnitřní teplota pro režim vytápění ve °C:");
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpenToAChoice) {
   frmFilebox33& p = Open();
   EXPECT_TRUE(p.imgLock[0].visible());  // the floor area per person always comes from the profile

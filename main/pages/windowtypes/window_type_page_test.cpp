@@ -357,6 +357,26 @@ TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
   EXPECT_NEAR(wall.f32("NetSurface"), 10 - 1.23 * 1.48, 1e-5);
 }
 
+// A copied block of types: a named copy takes "(kopie)", an unnamed one its new form number and
+// ". typ okna"; no copy is in use.
+TEST_F(WindowTypePageTest, CopiedTypesAreRenamedAndNotInUse) {
+  for (const char* name : {"A", "", "C", "D", "E"}) {
+    auto r = Window(name);
+    r.set_f32("Used", 1);
+    builder.add<rec::WindowTypeRecordLayout>(r);
+  }
+  auto& p = Open();
+  p.GoToLastForm();
+  p.SetBlock(1, 2);
+  ASSERT_TRUE(p.InsertBlockAfter(true));
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 7u);
+  EXPECT_EQ(types[5].text("TypeName"), "A (kopie)");
+  EXPECT_EQ(types[6].text("TypeName"), "7. typ okna");
+  for (std::size_t i : {5u, 6u}) EXPECT_EQ(types[i].f32("Used"), 0.0f) << i;
+  EXPECT_EQ(p.skeleton().lblBlok.caption(), "Blok  1-  2");  // the marks stay where they were
+}
+
 TEST_F(WindowTypePageTest, ATypeInUseIsNotDeleted) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   builder.add<rec::WindowTypeRecordLayout>(Window("Dvere"));

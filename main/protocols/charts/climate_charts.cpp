@@ -31,11 +31,12 @@ bool DrawClimateTemperatureChart(platform::draw::Canvas& canvas, const std::file
   if (!temperature) return false;
   RangeScan scan(kSentinel, true);
   scan.add(*temperature);
-  const auto range = scan.finish(1, LowerClamp::None);
-  if (!range) return false;
   BeginChart(canvas);
   DrawDayAxis(canvas);
   DrawValueGrid(canvas);
+  // Values that never leave the sentinels end the chart at the grid; the protocol shows the frame.
+  const auto range = scan.finish(1, LowerClamp::None);
+  if (!range) return true;
   DrawValueLabels(canvas, *range, "##0.0", decimal_separator);
   canvas.setDrawWidth(1);
   DrawHourlyCurve(canvas, *range, *temperature, kTemperatureColor);
@@ -50,12 +51,12 @@ bool DrawRadiationChart(platform::draw::Canvas& canvas, const std::filesystem::p
   if (!diffuse) return false;
   RangeScan scan(kSentinel, true);
   for (int h = 0; h < kHours; ++h) scan.add((*diffuse)[h] + (*direct)[h]);
-  const auto range = scan.finish(2, LowerClamp::AtZero);
-  if (!range) return false;
   BeginChart(canvas);
   DrawLegend(canvas, kRadiationLegend);
   DrawDayAxis(canvas);
   DrawValueGrid(canvas);
+  const auto range = scan.finish(2, LowerClamp::AtZero);
+  if (!range) return true;  // the frame with its legend, as the temperature chart's
   DrawValueLabels(canvas, *range, "##0", decimal_separator);
   canvas.setDrawWidth(1);
   for (int h = 1; h <= kHours; ++h) {

@@ -1,7 +1,8 @@
 // climate_charts.h: the year charts of the task's hourly climate data: the outdoor air temperature as
 // a curve, and the global horizontal radiation as stacked hourly bars of its diffuse and direct parts.
 // The data are read through the common climate reader, which takes a leap-year file's hours as the
-// 365-day year. False, with nothing drawn, when the file does not load.
+// 365-day year. False, with nothing drawn, when the file does not load. Values that never leave the
+// range scan's sentinels leave the frame (and the radiation chart's legend) without labels or series.
 #pragma once
 
 #include <filesystem>

@@ -214,6 +214,43 @@ TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
   EXPECT_TRUE(Drew(radiation, "175"));  // the largest global radiation: 117 diffuse + 58 direct
 }
 
+// Climate values that never leave the sentinels (none below 10,000) leave the frame, the radiation
+// chart's legend with it, for the protocol to show; no labels, no series. So does an irradiance.
+TEST(ClimateCharts, SentinelValuesLeaveTheFrameForTheProtocol) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.path() / "flat.csv";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;difuzni_zareni;"
+           "prime_zareni;rychlost_vetru\r\n";
+    for (int row = 0; row < 8760; ++row) out << "1;1;0;10000;50;1;1;5;10000;6000;4000;2\r\n";
+  }
+  const auto series_drawn = [](const Canvas& canvas) {
+    return std::any_of(canvas.displayList().ops.begin(), canvas.displayList().ops.end(), [](const auto& op) {
+      if (const auto* l = std::get_if<platform::draw::LineOp>(&op))
+        return l->color == platform::draw::rgb(46, 46, 185) || l->color == platform::draw::rgb(183, 46, 33);
+      const auto* b = std::get_if<platform::draw::BoxOp>(&op);
+      return b != nullptr && b->fill.has_value();
+    });
+  };
+  Canvas temperature, radiation, incident;
+  ASSERT_TRUE(charts::DrawClimateTemperatureChart(temperature, file, ','));
+  ASSERT_TRUE(charts::DrawRadiationChart(radiation, file, ','));
+  std::array<float, 8760> irradiance{};
+  irradiance.fill(10000);
+  ASSERT_TRUE(charts::DrawIncidentRadiationChart(incident, irradiance, irradiance, ','));
+  for (const Canvas* c : {&temperature, &radiation, &incident}) {
+    EXPECT_TRUE(Drew(*c, "365"));
+    EXPECT_FALSE(Drew(*c, "10000"));
+    EXPECT_FALSE(series_drawn(*c));
+  }
+  EXPECT_TRUE(Drew(radiation, "difúzní složka"));
+  EXPECT_TRUE(Drew(radiation, "přímá složka"));
+  Canvas untouched;
+  EXPECT_FALSE(charts::DrawClimateTemperatureChart(untouched, dir.path() / "missing.csv", ','));
+  EXPECT_EQ(untouched.displayList().ops.size(), Canvas().displayList().ops.size());
+}
+
 // A solar chart whose values never leave the sentinels stops after the grid and the axes: the picture
 // still goes into the protocol, without value labels, series or closing outline. Ranges that do
 // leave them: an all-zero daily series gives [0, 0.2] from 0, else [-0.2, 0.2].

@@ -16,14 +16,6 @@ constexpr float kSentinel = 10000.0f;
 constexpr Color kIncidentColor = platform::draw::rgb(183, 46, 33);
 constexpr Color kSpecificOutputColor = platform::draw::rgb(166, 202, 47);
 
-void DrawPlainFrame(Canvas& canvas, const ValueRange& range, std::string_view mask, char separator) {
-  BeginChart(canvas);
-  DrawDayAxis(canvas);
-  DrawValueGrid(canvas);
-  DrawValueLabels(canvas, range, mask, separator);
-  canvas.setDrawWidth(1);
-}
-
 // The frame up to the value range. A range that never left its sentinels ends the chart there: the
 // picture keeps the rectangle, the grid and the axes, and the protocol shows it like any other chart.
 std::optional<ValueRange> BeginPlainChart(Canvas& canvas, const RangeScan& scan, float widening, LowerClamp clamp) {
@@ -119,9 +111,11 @@ bool DrawIncidentRadiationChart(Canvas& canvas, std::span<const float, 8760> irr
                                 std::span<const float, 8760> specific_output, char separator) {
   RangeScan scan(kSentinel, true);
   scan.add(irradiance);
-  const auto range = scan.finish(2, LowerClamp::AtZero);
-  if (!range) return false;
-  DrawPlainFrame(canvas, *range, "##0", separator);
+  // An irradiance that never leaves the sentinels leaves the frame alone: no range to draw either curve in.
+  const auto range = BeginPlainChart(canvas, scan, 2, LowerClamp::AtZero);
+  if (!range) return true;
+  DrawValueLabels(canvas, *range, "##0", separator);
+  canvas.setDrawWidth(1);
   DrawHourlyCurve(canvas, *range, irradiance, kIncidentColor);
   DrawHourlyCurve(canvas, *range, specific_output, kSpecificOutputColor);
   CloseChart(canvas);
