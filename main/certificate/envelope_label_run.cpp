@@ -59,9 +59,11 @@ namespace {
 
 // The table of design outdoor temperatures by district and altitude; its text as it closes.
 std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep) {
+  ctx.rt.setMousePointer(vbf::kHourglassPointer);
   calculators::frmCSNTe table(ctx.rt, sep);
   table.load();
   shell::PlaceForm(table, ctx.shell.placement());
+  ctx.rt.setMousePointer(0);
   table.show(true);
   const std::string chosen = table.txtTe.text();
   if (table.loaded()) (void)table.unload();
