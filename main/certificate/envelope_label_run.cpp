@@ -22,6 +22,7 @@
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
+#include "platform/text/fixed_text.h"
 
 namespace certificate {
 namespace {
@@ -59,9 +60,11 @@ namespace {
 
 // The table of design outdoor temperatures by district and altitude; its text as it closes.
 std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep) {
+  ctx.rt.setMousePointer(vbf::kHourglassPointer);
   calculators::frmCSNTe table(ctx.rt, sep);
   table.load();
   shell::PlaceForm(table, ctx.shell.placement());
+  ctx.rt.setMousePointer(0);
   table.show(true);
   const std::string chosen = table.txtTe.text();
   if (table.loaded()) (void)table.unload();
@@ -91,7 +94,8 @@ std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, floa
     choice = LabelChoice{dialog.optE1[0].value() ? LabelBuildingType::NewResidential : LabelBuildingType::Other,
                           CappedOutdoorTemperature(common::TextToNumber(dialog.txtNumber[0].text(), sep)),
                           FlooredInteriorTemperature(common::TextToNumber(dialog.txtNumber[1].text(), sep)),
-                          dialog.Text1.enabled() ? dialog.Text1.text() : std::string()};
+                          dialog.Text1.enabled() ? std::string(platform::text::trim_blanks(dialog.Text1.text()))
+                                                 : std::string()};
   }
   if (dialog.loaded()) (void)dialog.unload();
   return choice;

@@ -114,7 +114,7 @@ TEST_F(LabelRun, AVariantOfTheWrongTypeIsLeftOutWithAMessage) {
       auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
       vbf::ui::click(dialog.optE1[0]);
       dialog.Text1.setEnabled(true);
-      dialog.Text1.setText(variant.string());
+      dialog.Text1.setText(" " + variant.string() + "  ");  // typed by hand: the blanks around it do not count
       vbf::ui::click(dialog.cmdOK);
     });
     const bool refused = std::string(type) == "VYHLASKA SK";

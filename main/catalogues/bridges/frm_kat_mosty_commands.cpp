@@ -75,7 +75,9 @@ void frmKatMosty::onEdit() {
     return;
   }
   refresh();
+  runtime().setMousePointer(vbf::kHourglassPointer);
   RebuildCatalogue();
+  runtime().setMousePointer(0);
   ShowFirstDetail(*this, 1);
 }
 
@@ -86,7 +88,9 @@ void frmKatMosty::onAdd() {
     return;
   }
   refresh();
+  runtime().setMousePointer(vbf::kHourglassPointer);
   RebuildCatalogue();
+  runtime().setMousePointer(0);
   ShowFirstDetail(*this, 2);
 }
 

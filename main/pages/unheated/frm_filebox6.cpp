@@ -6,6 +6,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/program_folder.h"
 #include "main/calculators/area_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
@@ -163,6 +164,9 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   addToolsMenu();
   wireFields();
   Load += [this] {  // before the lifecycle's first form is shown
+    const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
+    item<vbf::Shape>("Shape5", 5).setHeight(frame);
+    for (int k = 1; k <= 20; ++k) item<vbf::Shape>("Shape70", k).setHeight(frame);
     LoadTypeLists();
     for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabEnabled(2, context_.bridgesEnabled);
   };
@@ -189,6 +193,7 @@ void frmFilebox6::LoadItemPictures() {
 void frmFilebox6::createItemControls() {
   // The approximate construction's change code shares the array of the interior rows (0 beside 1..20).
   owned_.push_back(MakeControl(*this, {"cmbMenenaKce", Kind::Combo}, &pnlSeparating, 0));
+  owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape5", &pnlSeparating, 5));  // its frame
   for (const ItemGroup& g : unheated::ItemGroups()) {
     const bool bridges = g.tabStrip.empty();
     vbf::Control* strip = bridges ? nullptr : &ctl<vbf::TabControl>(g.tabStrip);
@@ -200,6 +205,8 @@ void frmFilebox6::createItemControls() {
       owned_.push_back(MakeControl(*this, c, bridges ? table : strip, index));
       if (const auto* m = unheated::MarkerOf(c.name, bridges))  // the field's limits marker
         owned_.push_back(MakeControl(*this, {m->marker, Kind::Button}, bridges ? table : strip, index));
+      // The frame around a changed-construction choice, drawn while the user may change it.
+      if (c.name == "cmbMenenaKce") owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape70", strip, index));
     };
     for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines) {

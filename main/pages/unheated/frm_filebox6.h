@@ -23,6 +23,7 @@
 #include "main/ui/limits_marker.h"
 #include "main/ui/zone_page_link.h"
 #include "main/pages/unheated/unheated_space_controls.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
 #include "main/pages/unheated/unheated_space_types.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
@@ -180,6 +181,10 @@ class frmFilebox6 : public DataPage {
   void LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern);
   void ShowTypeLocks(int index);
   void ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, int code);
+  // The frame drawn around a changed-construction choice (Shape5 5 for the separating construction's).
+  [[nodiscard]] vbf::Shape& changeFrameOf(const vbf::ComboBox& choice);
+  void showCurtainWallCells(int row, const std::optional<unheated::CurtainWallCells>& cells);
+  [[nodiscard]] float curtainWallUN20(int row) const;
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
   void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);

@@ -101,6 +101,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   y += 660;
   p.push_back({"Label1", -1, 120, y, 3000, 255});
   p.push_back({"cmbMenenaKce", 0, 3240, y - 30, 4800, kBox});
+  p.push_back({"Shape5", 5, 3225, y - 45, 4830, kBox + 30});
   y += 420;
   p.push_back({"Label2_0", -1, 120, y + 30, 1200, 255});
   p.push_back({"txtKomentar", -1, 1380, y, 9900, kBox});
@@ -178,6 +179,8 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     if (l.place != Place::Wide) continue;
     at(l.label, kLeft, y + 30, kLeftControl - kLeft - 60, 255);
     at(l.first, kLeftControl, y, kRightEnd - kLeftControl, kBox);
+    if (l.first.name == "cmbMenenaKce")  // the frame around the choice
+      p.push_back({"Shape70", l.first.index(g.base, k), kLeftControl - 15, y - 15, kRightEnd - kLeftControl + 30, kBox + 30, k});
     y += kWidePitch;
   }
 }

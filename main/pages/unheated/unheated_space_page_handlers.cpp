@@ -532,14 +532,13 @@ void frmFilebox6::RowTypeChosen(int index) {
       item<vbf::Label>(label, k).setEnabled(box("txtA", index).enabled());  // the caption and the unit
     if (!exterior) {
       const bool curtain = t && t->kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
-      const float cells[] = {t ? t->areaTransparent : 0, t ? t->areaOpaque : 0, t ? t->un20Transparent : 0,
-                             t ? t->un20Opaque : 0};
-      for (int c = 0; c < 4; ++c)
-        grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+      showCurtainWallCells(2 + k, curtain ? std::optional(us::CurtainWallCells{t->areaTransparent, t->areaOpaque,
+                                                                               t->un20Transparent, t->un20Opaque})
+                                          : std::nullopt);
       combo("cmbTypPK", k).setListIndex(t ? FindRequirementCodeIndex(combo("cmbTypPK_KOD", k), t->code) : -1);
       RowCodeChosen(index);
       ApplyChangeCode(combo("cmbMenenaKce", 1 + k), item<vbf::Label>("Label143", k), t ? t->changeCode : 0);
-      if (t) takeUN20(t->un20);
+      if (t) takeUN20(curtain ? curtainWallUN20(2 + k) : t->un20);
     } else {
       box("txtG", index).setText(number(t ? t->g : 0.0f, "###0.00"));
       item<vbf::Label>("lblEmisivita", k).setCaption(number(t ? t->emissivity : 0.0f, "###0.00"));
@@ -561,6 +560,11 @@ void frmFilebox6::ApplyChangeCode(vbf::ComboBox& choice, vbf::Label& caption, in
   choice.setListIndex(*entry);
   choice.setEnabled(code == 0);
   caption.setEnabled(code == 0);
+  changeFrameOf(choice).setVisible(code == 0);
+}
+
+vbf::Shape& frmFilebox6::changeFrameOf(const vbf::ComboBox& choice) {
+  return choice.index() == 0 ? item<vbf::Shape>("Shape5", 5) : item<vbf::Shape>("Shape70", choice.index());
 }
 
 // The fields an opening's type fixes, locked as its chosen type says (no listed type: locked at the
@@ -592,6 +596,21 @@ void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed,
   if (const auto lock = us::LockOfField(field.name(), field.index())) item<vbf::ImageBox>(*lock, field.index()).setVisible(fixed.has_value());
 }
 
+// Columns 1 to 4 of a grid row from a curtain-wall type's values as its type list holds them; emptied
+// for any other type.
+void frmFilebox6::showCurtainWallCells(int row, const std::optional<us::CurtainWallCells>& cells) {
+  const auto texts = cells ? us::CurtainWallCellTexts(*cells, services().decimalSeparator()) : std::array<std::string, 4>{};
+  for (int c = 0; c < 4; ++c) grdLOP.setTextMatrix(row, c + 1, texts[static_cast<std::size_t>(c)]);
+}
+
+// The area-weighted U,N,20 of the curtain wall a grid row holds.
+float frmFilebox6::curtainWallUN20(int row) const {
+  const auto cell = [&](int col) {
+    return static_cast<float>(common::TextToNumber(grdLOP.textMatrix(row, col), services().decimalSeparator()));
+  };
+  return unheated::CurtainWallUN20(cell(1), cell(2), cell(3), cell(4));
+}
+
 void frmFilebox6::ApproxTypeChosen() {
   const int p = typeEntryOf(cmbString);  // of two types of one name, the later one
   const int compositions = static_cast<int>(opaqueTypes_.size());
@@ -620,8 +639,9 @@ void frmFilebox6::ApproxTypeChosen() {
     return;
   }
   // The curtain wall's parts first: the code's values are weighed by them.
-  for (int c = 0; c < 4; ++c)
-    grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+  showCurtainWallCells(1, curtain ? std::optional(us::CurtainWallCells{cells[0], cells[1], cells[2], cells[3]})
+                                  : std::nullopt);
+  if (curtain) un20 = curtainWallUN20(1);
   cmbTyp.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, code));
   ApproxTypeCodeChosen();
   if (std::abs(value(txtNumber[6]) - un20) > 0.001f) txtNumber[6].setText(number(un20, "####0.00#"));

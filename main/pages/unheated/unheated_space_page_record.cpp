@@ -228,6 +228,7 @@ void frmFilebox6::ClearFormControls(bool) {
     combo("cmbMenenaKce", k).setListIndex(0);
     combo("cmbMenenaKce", k).setEnabled(true);
     (k == 0 ? static_cast<vbf::Label&>(Label1) : item<vbf::Label>("Label143", k - 1)).setEnabled(true);
+    changeFrameOf(combo("cmbMenenaKce", k)).setVisible(true);
   }
   txtKomentar.setText("");
   for (int row = 1; row <= 11; ++row)

@@ -65,6 +65,12 @@ int ShownOrientation(int stored, bool opaque, bool format2020) {
 
 std::string PlainNumber(float value, char separator) { return common::PlainNumberText(value, separator); }
 
+std::array<std::string, 4> CurtainWallCellTexts(const CurtainWallCells& c, char separator) {
+  const auto fmt = [separator](float v, std::string_view mask) { return common::FormatNumberMask(v, mask, separator); };
+  return {fmt(c.areaTransparent, "#############0.0##"), fmt(c.areaOpaque, "#############0.0##"),
+          fmt(c.un20Transparent, "###0.00#"), fmt(c.un20Opaque, "###0.00#")};
+}
+
 std::vector<BlankText> BlankItemTexts(Group group, const shell::UserSettings& options, char separator) {
   const auto fmt = [separator](float v, std::string_view mask) { return common::FormatNumberMask(v, mask, separator); };
   switch (group) {

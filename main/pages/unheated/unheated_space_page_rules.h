@@ -3,6 +3,7 @@
 // (counts, completeness, icon, cells) and the requirement values of a code.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,6 +95,9 @@ struct RequirementValues {
 struct CurtainWallCells {
   float areaTransparent = 0, areaOpaque = 0, un20Transparent = 0, un20Opaque = 0;
 };
+// The grid's four cells of a curtain-wall type as its type list holds them: the part areas with up to
+// three decimals (at least one), the parts' U,N,20 with two or three.
+[[nodiscard]] std::array<std::string, 4> CurtainWallCellTexts(const CurtainWallCells& cells, char separator);
 [[nodiscard]] std::optional<RequirementValues> RequirementsOfCode(const std::filesystem::path& taskBase,
                                                                   std::string_view code, float theta,
                                                                   const std::optional<CurtainWallCells>& curtainWall,

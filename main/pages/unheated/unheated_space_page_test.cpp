@@ -732,6 +732,7 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).listIndex(), c.entry) << c.type;
     EXPECT_EQ(page->combo("cmbMenenaKce", 12).enabled(), c.free) << c.type;
     EXPECT_EQ(page->item<vbf::Label>("Label143", 11).enabled(), c.free) << c.type;
+    EXPECT_EQ(page->item<vbf::Shape>("Shape70", 12).visible(), c.free) << c.type;  // its frame
     // The narrow list and its caption name the choice in full.
     EXPECT_EQ(page->item<vbf::Label>("Label143", 11).toolTipText(), page->combo("cmbMenenaKce", 12).text()) << c.type;
   }
@@ -739,19 +740,23 @@ TEST_F(UnheatedSpacePageTest, ATypesChangeCodeFixesTheChangedConstructionChoice)
   page->cmbString.setListIndex(4);
   EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 2);
   EXPECT_FALSE(page->combo("cmbMenenaKce", 0).enabled());
+  EXPECT_FALSE(page->item<vbf::Shape>("Shape5", 5).visible());
   EXPECT_EQ(page->txtNumber[6].text(), "0,60");
   page->TypePagesMenu(-1, "Clear");
   EXPECT_EQ(page->txtNumber[4].text(), "0,000");
   EXPECT_TRUE(page->combo("cmbMenenaKce", 0).enabled());
+  EXPECT_TRUE(page->item<vbf::Shape>("Shape5", 5).visible());
   EXPECT_EQ(page->combo("cmbMenenaKce", 0).listIndex(), 0);
   page->cmbTypVyp.setListIndex(1);
   page->combo("txtJmeno", 1).setListIndex(-1);
   // A blank form gives every changed-construction choice back to the user.
   page->combo("cmbMenenaKce", 5).setEnabled(false);
   page->item<vbf::Label>("Label143", 4).setEnabled(false);
+  page->item<vbf::Shape>("Shape70", 5).setVisible(false);
   page->ClearFormControls(false);
   EXPECT_TRUE(page->combo("cmbMenenaKce", 5).enabled());
   EXPECT_TRUE(page->item<vbf::Label>("Label143", 4).enabled());
+  EXPECT_TRUE(page->item<vbf::Shape>("Shape70", 5).visible());
   (void)page->unload();
 }
 
@@ -848,7 +853,7 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   auto wall = rec::new_curtain_wall_type_record();
   wall.set_text("TypeName", "Fasáda");
   wall.set_f32("USection", 1.0f);
-  wall.set_f32("AreaTransparent", 3), wall.set_f32("AreaOpaque", 1);
+  wall.set_f32("AreaTransparent", 3.00049f), wall.set_f32("AreaOpaque", 1);
   wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
   wall.set_text("RequirementCode", "CurtainW11");
   auto window = rec::new_window_type_record();
@@ -874,11 +879,19 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   ASSERT_TRUE(choose("°"));
   EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "CurtainW11");
   EXPECT_EQ(Box("txtUN", 30).text(), "0,975");
+  // The grid holds the parts as the type list shows them: the areas with up to three decimals.
+  const auto cells = [this] {
+    std::string all;
+    for (int c = 1; c <= 4; ++c) all += page->grdLOP.textMatrix(2, c) + (c < 4 ? " " : "");
+    return all;
+  };
+  EXPECT_EQ(cells(), "3,0 1,0 1,20 0,30");
   EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(glazed.un));
   EXPECT_EQ(Box("txtUrcPK", 0).text(), shown(glazed.urec));
   ASSERT_TRUE(choose("Okno A"));  // a window type stands in the rows' pickers by its name alone
   EXPECT_EQ(page->combo("cmbTypPK_KOD", 0).text(), "WinExtVe11");
   EXPECT_EQ(Box("txtUN", 30).text(), "1,20");
+  EXPECT_EQ(cells(), "   ");
   EXPECT_EQ(Box("txtUrqPK", 0).text(), shown(standard.un * 1.2f / standard.un20));
   (void)page->unload();
 }
