@@ -4,7 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include "common/file_error.h"
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/common/form_layouts.h"
 #include "main/shell/window_placement.h"
@@ -89,20 +88,12 @@ frmSetKat::frmSetKat(vbf::Runtime& rt, shell::ShellState& state)
 }
 
 void frmSetKat::browse(vbf::TextBox& field) {
-  vbf::Host& host = runtime().host();
-  // A folder that no longer exists ends the browse with the file-error message; the field stays.
-  while (!std::filesystem::is_directory(field.text())) {
-    if (common::FileErrorPrompt(host, 76) != common::FileErrorAction::Retry) return;
-  }
+  // The chooser starts in the current folder, then goes to the field's folder under the file-error
+  // rule: a folder that no longer exists or a drive that cannot be read ends the browse after the
+  // message (Retry tries again), without the chooser and with the field unchanged.
   frmDirDat3 chooser(runtime());
   chooser.load();
-  try {
-    chooser.DrvAdresar.setDrive(field.text());
-  } catch (const vbf::Error&) {
-    // a drive that cannot be read keeps the list's drive; the folder list still goes to the folder
-  }
-  chooser.DirAdresar.setPath(field.text());
-  chooser.txtAdresar.setText(field.text());
+  if (!chooser.presetTo(field.text())) return;
   shell::PlaceForm(chooser, state_.placement());
   chooser.show(true);
   if (chooser.loaded() && !chooser.txtAdresar.text().empty()) field.setText(chooser.txtAdresar.text());
@@ -126,7 +117,11 @@ void frmSetKat::writeSettings() {
 
 frmDirDat3::frmDirDat3(vbf::Runtime& rt)
     : dialogs::DirectoryChooserForm(rt, "frmDirDat3", "Volba adresáře katalogů", "Adresář s katalogy:") {
+  // Only the drive list and the folder list show; the hidden path box carries the choice.
+  vbf::applyLayout(*this, kFrmDirDat3Layout);
   cmdNovyAdr.setVisible(false);
+  lblVyberAdresar.setVisible(false);
+  txtAdresar.setVisible(false);
   cmdOK.Click += [this] {
     if (!PathExists(txtAdresar.text())) {
       dialogs::ShowInvalidDirectory(runtime().host());
@@ -139,6 +134,8 @@ frmDirDat3::frmDirDat3(vbf::Runtime& rt)
     hide();
   };
 }
+
+bool frmDirDat3::presetTo(const std::string& folder) { return picker_.pointToReporting(folder); }
 
 void ShowCatalogueSettings(vbf::Runtime& rt, shell::ShellState& state) {
   frmSetKat dialog(rt, state);

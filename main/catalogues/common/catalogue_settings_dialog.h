@@ -38,6 +38,10 @@ class frmSetKat : public vbf::Form {
 class frmDirDat3 : public dialogs::DirectoryChooserForm {
  public:
   explicit frmDirDat3(vbf::Runtime& rt);
+
+  // Drive list, folder list and path box to `folder`, a failing step reported by the file-error
+  // prompt (Retry runs it again). False when the user gave up.
+  [[nodiscard]] bool presetTo(const std::string& folder);
 };
 
 // Places and shows the settings dialog modally (the Catalogue menu's "Nastavení katalogů").

@@ -1,5 +1,5 @@
 // catalogue_settings_dialog_layout.cpp: frmSetKat: the order, the opening and the two folders with
-// their "Změnit" buttons, the notice, OK and Storno.
+// their "Změnit" buttons, the notice, OK and Storno; and its folder chooser frmDirDat3.
 #include <array>
 
 #include "main/catalogues/common/form_layouts.h"
@@ -28,8 +28,22 @@ constexpr std::array kControls{
     ControlPlacement{"cmdZrusit", -1, 5625, 3420, 1215, 375},
 };
 
+// frmDirDat3: the drive list, the folder list and the buttons; the path box that carries the choice
+// to the caller is not shown (its place is kept under the buttons).
+constexpr std::array kChooserControls{
+    ControlPlacement{"lblDisky", -1, 120, 120, 5760, 255},
+    ControlPlacement{"Shape5", -1, 105, 378, 5790, 339},
+    ControlPlacement{"DrvAdresar", -1, 120, 390, 5760, 315},
+    ControlPlacement{"lblAdresar", -1, 120, 810, 5760, 255},
+    ControlPlacement{"DirAdresar", -1, 120, 1080, 5760, 2400},
+    ControlPlacement{"cmdOK", -1, 3300, 3630, 1215, 375},
+    ControlPlacement{"cmdZrusit", -1, 4665, 3630, 1215, 375},
+    ControlPlacement{"txtAdresar", -1, 120, 3660, 2400, 315},
+};
+
 }  // namespace
 
 const vbf::FormLayout kFrmSetKatLayout{"frmSetKat", 7080, 4320, kControls};
+const vbf::FormLayout kFrmDirDat3Layout{"frmDirDat3", 6120, 4590, kChooserControls};
 
 }  // namespace catalogues

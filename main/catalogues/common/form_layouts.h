@@ -6,5 +6,6 @@
 namespace catalogues {
 
 extern const vbf::FormLayout kFrmSetKatLayout;
+extern const vbf::FormLayout kFrmDirDat3Layout;
 
 }  // namespace catalogues

@@ -107,7 +107,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
         return std::nullopt;
       }
       const std::string kept_name(r.text("OwnProfileName"));
-      ApplyOwnProfileToSubZone(r, *profile, false, first_weekday);
+      ApplyOwnProfileToSubZone(r, *profile, false, first_weekday, true);
       r.set_text("OwnProfileName", kept_name);
       if (!AllNumbersFinite(r)) {
         ShowOverflow(host, r.text("Name"));

@@ -181,8 +181,13 @@ void CopyVentilationType(SubZoneRecord& r, const UsageProfileRecord& p) {
   if (!percent_of_nominal || equal) r.set_u8("BalancedVentilation", p.u8("ForcedVentilation.Balanced"));
 }
 
-void CopyHotWater(SubZoneRecord& r, const UsageProfileRecord& p) {
+void CopyHotWater(SubZoneRecord& r, const UsageProfileRecord& p, bool keep_entered) {
   const float per_area = ProfileF32(p, "HotWaterPerArea"), annual = ProfileF32(p, "HotWater.PerUnit");
+  if (p.u8("HotWater.AnnualMethod") != 0 && keep_entered) {
+    // The hot water is entered in the sub-zone: what was entered there stays, the inputs are free.
+    r.set_u8("HotWaterLocked", 0);
+    return;
+  }
   if (p.u8("HotWater.AnnualMethod") != 0) {
     const std::uint8_t unit = p.u8("HotWaterBasis");
     r.set_u8("HotWaterLocked", 0);
@@ -274,7 +279,8 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   return true;
 }
 
-void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting, int first_weekday) {
+void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting, int first_weekday,
+                              bool keep_entered_hot_water) {
   r.set_u8("ProfileKind", 1);
   r.set_text("OwnProfileName", platform::text::trim_blanks(p.text("Name")));
   r.set_u8("PersonsMode", 0);
@@ -295,7 +301,7 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   r.set_f32("FreshAirFullUse", ProfileF32(p, "NaturalVentilation.RateFullOccupancy"));
   CopyForcedVentilation(r, p);
   if (r.u8("VentilationType") == 0) r.set_f32("FreshAirUnit", 0.0f);
-  CopyHotWater(r, p);
+  CopyHotWater(r, p, keep_entered_hot_water);
   if (reset_lighting) ResetLightingDefaults(r);
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   RecalculateSubZone(r, false, first_weekday);

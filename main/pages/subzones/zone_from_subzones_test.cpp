@@ -115,6 +115,41 @@ TEST_F(PropagationTest, OnlyNonResidentialSubZonesNamingAProfileAreRewritten) {
     EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin())) << i;
 }
 
+// A profile that leaves the hot water to the sub-zone keeps what the sub-zone's user entered there; one
+// that gives it per m2 locks the inputs and fills them from the profile.
+TEST_F(PropagationTest, HotWaterEnteredInTheSubZoneSurvivesAChangedProfile) {
+  auto entered = UsingOwn(1, "Kancelář");
+  entered.set_u8("HotWaterLocked", 1);
+  entered.set_u8("HotWaterUnitKind", 2);
+  entered.set_f32("HotWaterPerUnit", 55.0f);
+  entered.set_f32("HotWaterUnits", 4.0f);
+  entered.set_u8("HotWaterDaysPerWeek", 5);
+  entered.set_f32("HotWaterReduction", 0.8f);
+  struct Case {
+    std::uint8_t annualMethod;
+    std::uint8_t locked, unitKind, days;
+    float perUnit, units, reduction;
+  };
+  const Case cases[] = {{1, 0, 2, 5, 55.0f, 4.0f, 0.8f},
+                        {0, 1, 1, 7, 2.0f, entered.f32("InternalFloorSpace"), 730.0f / (2.0f * 365.0f)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.annualMethod));
+    Store({entered});
+    auto profile = OfficeProfile();
+    profile.set_u8("HotWater.AnnualMethod", c.annualMethod);
+    profile.set_f32("HotWaterPerArea", 2.0f);
+    profile.set_f32("HotWater.PerUnit", 730.0f);
+    ASSERT_TRUE(PropagateOwnProfiles(host, base(), {profile}, false));
+    const SubZoneRecord r = Stored()[0];
+    EXPECT_EQ(r.u8("HotWaterLocked"), c.locked);
+    EXPECT_EQ(r.u8("HotWaterUnitKind"), c.unitKind);
+    EXPECT_EQ(r.u8("HotWaterDaysPerWeek"), c.days);
+    EXPECT_FLOAT_EQ(r.f32("HotWaterPerUnit"), c.perUnit);
+    EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), c.units);
+    EXPECT_FLOAT_EQ(r.f32("HotWaterReduction"), c.reduction);
+  }
+}
+
 TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
   auto overflow = UsingOwn(1, "Kancelář");
   overflow.set_f32("Volume", 3e38f);
