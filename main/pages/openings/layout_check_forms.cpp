@@ -56,8 +56,8 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
            }},
           // the opening choice of an unheated space: two south windows, one left out, one placed
           {"Kalorin2023", "frmSelectWinID_FB6e", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
-             const std::vector<UnheatedOpening> side = {{"¨ Okno 1200 x 1500", "garáž", true, 2, 1.8f, 2},
-                                                        {"¨ Vrata", "", false, 2, 6.25f, 1}};
+             const std::vector<UnheatedOpening> side = {{"Okno 1200 x 1500", "garáž", true, 2, 1.8f, 2},
+                                                        {"Vrata", "", false, 2, 6.25f, 1}};
              auto dialog = std::make_unique<frmSelectWinID_FB6>(rt, true, UnheatedOpeningRows(side, {1}, {}, 2, ','));
              dialog->load();
              return dialog;
