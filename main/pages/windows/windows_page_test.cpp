@@ -126,6 +126,16 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   EXPECT_EQ(stored.i16("Orientation"), 0);
 }
 
+TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {
+  auto before = Openings(openings());
+  before[0].set_i16("Orientation", -1);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_EQ(page->Combo1.listIndex(), -1);
+  page->unload();
+  EXPECT_EQ(Openings(openings())[0].i16("Orientation"), -1);
+}
+
 TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   Open(openings());
   struct Case {
