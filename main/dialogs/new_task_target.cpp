@@ -40,14 +40,9 @@ bool refuseOpenTask(const NewTaskTarget& t, const std::string& task_path) {
   return true;
 }
 
-// The stale-lock exchange: true when there is no lock or the user chose to go on (the lock is deleted).
 bool passLockTest(const NewTaskTarget& t, const std::string& task_path) {
-  const auto lock = common::FindFileIgnoringCase(taskstore::LockFilePath(task_path));
-  if (!lock) return true;
   const placement::Placement where = t.state.placement();
-  if (!taskstore::AskToOpenDespiteLock(t.rt, &where)) return false;
-  common::DeleteFileIfExists(*lock);
-  return true;
+  return taskstore::PassStaleLock(t.rt, task_path, &where);
 }
 
 // The task's own folder in the folder shown: refused like the task itself, offered for overwriting when

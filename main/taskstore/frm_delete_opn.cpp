@@ -1,7 +1,10 @@
 #include "main/taskstore/frm_delete_opn.h"
 
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/taskstore/form_layouts.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -57,6 +60,14 @@ bool AskToOpenDespiteLock(vbf::Runtime& rt, const placement::Placement* where) {
   const int choice = dialog.loaded() ? dialog.cmbVolba.listIndex() : 0;
   if (dialog.loaded()) dialog.unload();
   return choice > 0;
+}
+
+bool PassStaleLock(vbf::Runtime& rt, const std::string& task_path, const placement::Placement* where) {
+  const auto lock = common::FindFileIgnoringCase(LockFilePath(task_path));
+  if (!lock) return true;
+  if (!AskToOpenDespiteLock(rt, where)) return false;
+  common::DeleteFileIfExists(*lock);  // a lock that vanished meanwhile is no error
+  return true;
 }
 
 }  // namespace taskstore

@@ -11,6 +11,8 @@
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 
+#include <string>
+
 namespace taskstore {
 
 class frmDeleteOPN : public vbf::Form {
@@ -26,5 +28,9 @@ class frmDeleteOPN : public vbf::Form {
 // Beeps, places the dialog by the form-position setting (when given), shows it modally and unloads it;
 // true when the user chose to open the task (the dialog closed by its window button counts as leaving it).
 bool AskToOpenDespiteLock(vbf::Runtime& rt, const placement::Placement* where = nullptr);
+
+// The exchange every command has with the lock file of the task it is about to open, create, save over
+// or import into: true when there is no lock, or when the user chose to go on and the lock was deleted.
+bool PassStaleLock(vbf::Runtime& rt, const std::string& task_path, const placement::Placement* where = nullptr);
 
 }  // namespace taskstore

@@ -37,13 +37,9 @@ bool RefuseOpenTwice(const TaskStoreContext& ctx, const std::string& task_path) 
 }
 
 bool PassLockTest(const TaskStoreContext& ctx, const std::string& task_path) {
-  const auto lock = common::FindFileIgnoringCase(LockFilePath(task_path));
-  if (!lock) return true;
   const std::optional<placement::Placement> where =
       ctx.placement ? std::optional<placement::Placement>(ctx.placement()) : std::nullopt;
-  if (!AskToOpenDespiteLock(ctx.rt, where ? &*where : nullptr)) return false;
-  common::DeleteFileIfExists(*lock);
-  return true;
+  return PassStaleLock(ctx.rt, task_path, where ? &*where : nullptr);
 }
 
 void ShowCannotWorkWithTask(vbf::Host& host) {

@@ -188,7 +188,7 @@ void FillOpeningRow(vbf::ListItem& item, const OpeningRow& row, const ReferenceU
   const vbf::Color grey{0x00AAAAAA};
   item.foreColor = row.included ? vbf::Color{0x80000008} : grey;
   item.subItemForeColors.assign(12, item.foreColor);
-  const bool incomplete = row.orientation == 9 || platform::text::trim_blanks(row.typeName).empty() || !(row.u > 0) ||
+  const bool incomplete = row.orientation == 9 || row.orientation < 0 || platform::text::trim_blanks(row.typeName).empty() || !(row.u > 0) ||
                           !(row.width > 0) || !(row.height > 0) || !(row.count > 0);
   item.smallIcon = !row.included ? "14" : incomplete ? "13" : row.placed ? "15" : "4";
 }

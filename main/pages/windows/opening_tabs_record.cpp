@@ -50,7 +50,8 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
     r.set_f32("SkyViewFactor", rec::effective_sky_view_factor(r));
     rec::derive_movable_shading_of_older_record(r);
   }
-  if (r.i16("Orientation") < 0 || r.i16("Orientation") > 8) r.set_i16("Orientation", 0);
+  // A stored 9 (no orientation chosen in older files) shows the first position; -1 shows none.
+  if (const int o = r.i16("Orientation"); o < -1 || o > 8) r.set_i16("Orientation", 0);
   for (int i : NumberFieldIndexes())
     if (cmdNumber.exists(i)) HideNumberWarning(txtNumber[i], cmdNumber[i]);
   const char separator = services_.decimalSeparator();

@@ -107,7 +107,7 @@ bool frmFilebox4::checkForms() {
             vbf::MsgResult::Yes)
       return false;
     if (r->f32("Width") * r->f32("Height") > 0 && r->i16("WindowCount") > 0) {
-      if (r->i16("Orientation") == 9) {
+      if (const int o = r->i16("Orientation"); o == 9 || o < 0) {  // no orientation chosen
         (void)ask(str(8347) + n + " " + str(16898) + kCrLf + kCrLf + str(16899) + kCrLf + kCrLf + str(20079),
                   vbf::MsgButtons::OK);
         return false;

@@ -126,6 +126,22 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   EXPECT_EQ(stored.i16("Orientation"), 0);
 }
 
+TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {
+  auto before = Openings(openings());
+  before[0].set_i16("Orientation", -1);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_EQ(page->Combo1.listIndex(), -1);
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "13") << "listed as incomplete";
+  // The calculation needs an orientation: the page stays open until one is chosen.
+  host.expectMsgBox(Contains("není pro příslušnou výplň otvoru zadána orientace"));
+  EXPECT_FALSE(page->unload());
+  EXPECT_EQ(Openings(openings())[0].i16("Orientation"), -1);
+  vbf::ui::choose(page->Combo1, 2);
+  page->unload();
+  EXPECT_EQ(Openings(openings())[0].i16("Orientation"), 2);
+}
+
 TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   Open(openings());
   struct Case {
