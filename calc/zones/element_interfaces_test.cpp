@@ -95,5 +95,36 @@ TEST_F(InterfaceElements, AnInterfaceToAnExcludedZoneGivesNothing) {
   EXPECT_EQ(run.Zones.At(2).PocetPK, 0);
 }
 
+// A layered composition: its layers in the evaluated building (a missing thickness as 0.01 m), the
+// five-node model from their heat capacity in the reference variants, with class D as every interface.
+TEST_F(InterfaceElements, LayeredCompositionsByVariant) {
+  AddLayered("Pricka", {{0.15f, 0.8f, 900.0f, 1200.0f}, {0.0f, 0.04f, 1500.0f, 30.0f}});
+  auto& r = builder.add<ZoneLinkRecordLayout>(common::records::new_zone_link_record());
+  r.set_i16("FirstZoneIndex", 0);
+  r.set_i16("SecondZoneIndex", 1);
+  r.set_i16("ConstructionIncluded", 1, 0);
+  r.set_text("ConstructionName", "  Pricka ", 0);
+  r.set_f32("ConstructionA", 12.0f, 0);
+  r.set_f32("ConstructionU", 0.6f, 0);
+  r.set_f32("UN20", 0.9f, 0);
+  RunContext& run = Run(2);
+  BuildInterfaceElements(run, 1, kEvaluatedVariant);
+  BuildInterfaceElements(run, 2, 3);  // the second reference building
+  const OpaqueConstruction& layered = run.Zones.At(1).NK[0];
+  EXPECT_EQ(layered.Nazev, "Pricka");
+  EXPECT_EQ(layered.TypZadani, 1);
+  ASSERT_EQ(layered.N, 2);
+  EXPECT_FLOAT_EQ(layered.Vrstva[1].D, 0.01f);
+  EXPECT_FLOAT_EQ(layered.U, 0.6f);
+  EXPECT_FLOAT_EQ(layered.Rsi, 0.13f);
+  EXPECT_FLOAT_EQ(layered.Rse, 0.04f);
+  const OpaqueConstruction& reference = run.Zones.At(2).NK[0];
+  EXPECT_EQ(reference.TypZadani, 0);
+  EXPECT_EQ(reference.N, 0);
+  EXPECT_EQ(reference.Trida, 4);
+  EXPECT_FLOAT_EQ(reference.U, 0.9f);
+  EXPECT_NEAR(reference.Km, 0.15 * 900 * 1200 + 0.01 * 1500 * 30, 1.0);
+}
+
 }  // namespace
 }  // namespace calc

@@ -143,8 +143,8 @@ void StoreUse(ZoneRecord& z, const Columns& table, int column, ZoneRecord::F32 m
   Store(z, shares, sh);
 }
 
-// The zone's own vapour production takes the yearly mean as its box shows it, with two decimals: the
-// value the user sees is the value stored and later offered for free entry.
+// A yearly value as its box shows it after the build, with two decimals: the value the user sees is
+// the value stored (the vapour production is later offered for free entry).
 float AsShownWithTwoDecimals(float value) {
   if (!std::isfinite(value)) return value;
   return common::FileNumber(common::FormatNumberMask(value, "#####0.00", '.')).value_or(value);
@@ -198,6 +198,9 @@ void StoreZoneHourlyValues(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_
   StoreLighting(z, sub_zones, table);
   StoreUse(z, table, common::kGainsPeople, "ZiskOsoby", "PodilPritomnostiOsob");
   StoreUse(z, table, common::kGainsAppliances, "ZiskSpotrebice", "PodilProvozuSpotrebicu");
+  // The build shows the yearly shares with two decimals and the zone keeps them as shown.
+  z.set_f32("PodilPritomnostiOsob", AsShownWithTwoDecimals(z.f32("PodilPritomnostiOsob", 0)), 0);
+  z.set_f32("PodilProvozuSpotrebicu", AsShownWithTwoDecimals(z.f32("PodilProvozuSpotrebicu", 0)), 0);
   const Series hot_water = Column(table, common::kHotWaterVolume);
   MonthlyTable sums{};
   main_hourly::MonthlySumsFromHourly(hot_water, sums);

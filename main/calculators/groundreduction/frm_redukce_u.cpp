@@ -139,7 +139,7 @@ frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServic
   txtNumber[0].setText(common::FormatNumberMask(2, "####0.0", sep));
   txtNumber[2].setText(common::FormatNumberMask(1, "####0.0", sep));
   for (int f : {1, 4, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 24}) txtNumber[f].setText("0");
-  lblUred.Change += [this] { cmdOK.setEnabled(!lblUred.caption().empty() && lblUred.caption() != " "); };
+  lblUred.Change += [this] { cmdOK.setEnabled(lblUred.caption().find_first_not_of(' ') != std::string::npos); };
   cmdOK.setEnabled(false);
   cmbTypKce.Click += [this] { showType(); };
   for (int i = 0; i < 3; ++i) optOkraj[i].Click += [this] { showEdge(); };
@@ -153,15 +153,7 @@ frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServic
   showEdge();
   showVentilation();
   cmdVypocet.Click += [this] { Calculate(); };
-  cmdOK.Click += [this] { hide(); };
-  cmdZrusit.setCancel(true);
-  cmdZrusit.Click += [this] {
-    lblUred.setCaption(kCancelledResult);
-    hide();
-  };
-  QueryUnload += [this](bool&) {
-    if (visible()) lblUred.setCaption(kCancelledResult);
-  };
+  WireResultButtons(*this, cmdOK, cmdZrusit, lblUred);
   setKeyPreview(true);
   KeyDown += [this](int& code, int) {
     if (code == vbf::key::F1) {

@@ -181,6 +181,11 @@ TEST_F(ZoneHourlyTabTest, VapourProductionTakesTheYearlyMeanAsShown) {
   page->BuildZoneHourlyData();
   EXPECT_EQ(Box("txtNum", 35).text(), "1.94");
   EXPECT_EQ(Box("txtNumber", 253).text(), "1.94");
+  // The yearly shares of the run have two decimals as well (the stored zone shows them with one).
+  for (int share : {30, 32}) {
+    const std::string shown = Box("txtNum", share).text();
+    EXPECT_EQ(shown.size() - shown.find('.'), 3u) << shown;
+  }
   page->StoreCurrentForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("ProdukceVP"), 1.94f);
 

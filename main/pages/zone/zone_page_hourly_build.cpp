@@ -17,6 +17,7 @@
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/number_pattern.h"
 #include "platform/csv/csv_table.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/image_list.h"
@@ -182,6 +183,11 @@ void frmFilebox2::BuildZoneHourlyData() {
   }
   record = completed;
   showOperatingValues(record);
+  // The build shows the yearly shares of persons and appliances with two decimals, as the other
+  // yearly summaries of the run; the zone shown later from its record shows them with one.
+  const char sep = services().decimalSeparator();
+  ctl<vbf::TextBox>("txtNum", 30).setText(FormatByPattern(record.f32("PodilPritomnostiOsob", 0), "####0.00", sep));
+  ctl<vbf::TextBox>("txtNum", 32).setText(FormatByPattern(record.f32("PodilProvozuSpotrebicu", 0), "####0.00", sep));
   // The zone's vapour production took the yearly mean as its box shows it: the same text (unless the
   // user enters the production with the free-entry class).
   if (record.u8("PouzitVlhkTridy") == 0 || record.u8("VlhTrida") != 5)

@@ -59,6 +59,7 @@ SourceDialogTexts CoolingTexts() {
   t.helpChanged = "779";
   t.helpMode = "853";
   t.complementsInEveryMode = true;
+  t.modeMarkFollowsScreen = false;  // the share mode's mark keeps its designed height here
   return t;
 }
 

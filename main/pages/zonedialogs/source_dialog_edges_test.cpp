@@ -181,6 +181,15 @@ TEST_F(SourceDialogEdges, ASourceJoiningALoneOneStartsFromTheWholeShareAndMarksF
   EXPECT_EQ(d.txtNumb[1].text(), "0");
   EXPECT_EQ(d.Shape5_0[0].height(), 315);
   EXPECT_EQ(d.Shape5[2].height(), 315);
+  // The cooling dialog's marks round the source and the location follow the screen; the one round
+  // the share mode keeps its designed height.
+  host.screenInfo().dpi = 110;
+  frmZdrojChlaz cooling(rt, env());
+  cooling.Present(r);
+  cooling.show();
+  EXPECT_EQ(cooling.Shape5_0[0].height(), 325);
+  EXPECT_EQ(cooling.Shape5[1].height(), 325);
+  EXPECT_EQ(cooling.Shape5[2].height(), 339);
 }
 
 TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {

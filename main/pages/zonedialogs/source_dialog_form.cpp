@@ -36,7 +36,8 @@ void SourceDialogForm::SetupSource(const vbf::FormLayout& layout) {
   // The marks round the lists follow the screen's resolution, as the lists' heights do.
   Load += [this] {
     const vbf::Twips h = placement::FrameShapeHeight(runtime().host().screen().dpi);
-    for (int k : {1, 2}) Shape5[k].setHeight(h);
+    Shape5[1].setHeight(h);
+    if (texts_.modeMarkFollowsScreen) Shape5[2].setHeight(h);
   };
   calculators::WireNumberField(runtime().host(), txtNumb5[5], separator(),
                                {false, [this](float v) {

@@ -14,6 +14,7 @@ struct SourceDialogTexts : ChoiceDialogTexts {
   std::string location, efficiency, changed, rolesFrame, mainRole, extraRole, outputError;
   std::string helpLocation, helpEfficiency, helpChanged, helpMode;
   bool complementsInEveryMode = false;  // the first share follows the others also for main and supplementary sources
+  bool modeMarkFollowsScreen = true;     // the mark round the share mode takes the screen's height too
   std::vector<int> modes{19791, 19792};  // the entries of cmbPodil; the last one is main and supplementary
 };
 
