@@ -54,8 +54,10 @@ void frmFilebox31::NumberChanged(int i) {
 void frmFilebox31::NumberLeft(int i) {
   const char sep = services().decimalSeparator();
   const bool fine = i == 12 || i == 13 || i == 21 || (i >= 23 && i <= 30);
+  txtNumber[i].setText(
+      common::FormatNumberMask(common::TextToNumber(txtNumber[i].text(), sep), fine ? "#########0.0##" : "#########0.0#", sep));
+  // The warning and the clamps judge the value as the box now shows it (1,0004 shows as 1,0: within).
   const float v = common::TextToNumber(txtNumber[i].text(), sep);
-  txtNumber[i].setText(common::FormatNumberMask(v, fine ? "#########0.0##" : "#########0.0#", sep));
   if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()))
     if (const auto limits = eq::EquipmentFieldLimits(i); limits && (v < limits->lower || v > limits->upper)) {
       host().beep();
@@ -89,8 +91,8 @@ void frmFilebox31::FactorChanged(int g, bool co2) {
 void frmFilebox31::FactorLeft(int g, bool co2) {
   const char sep = services().decimalSeparator();
   vbf::TextBox& box = (co2 ? txtCO2 : txtFNPE)[g];
+  box.setText(common::FormatNumberMask(common::TextToNumber(box.text(), sep), co2 ? "#########0.000" : "#########0.0#", sep));
   const float v = common::TextToNumber(box.text(), sep);
-  box.setText(common::FormatNumberMask(v, co2 ? "#########0.000" : "#########0.0#", sep));
   if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()) && (v < 0 || v > (co2 ? 2.0f : 5.0f))) {
     host().beep();
     box.setWidth(876 - kMarkerWidth);

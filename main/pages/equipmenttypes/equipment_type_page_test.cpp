@@ -384,6 +384,18 @@ TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
   p.txtNumber[33].setText("120");
   p.NumberLeft(33);
   EXPECT_EQ(p.txtNumber[33].text(), "100");
+  // The limits are those of the value as reformatted: 120,004 shows as 120,0 and 1,0004 as 1,0.
+  p.txtNumber[0].setText("120,004");
+  p.NumberLeft(0);
+  EXPECT_EQ(p.txtNumber[0].text(), "120,0");
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  p.txtNumber[25].setText("1,0004");
+  p.NumberLeft(25);
+  EXPECT_EQ(p.txtNumber[25].text(), "1,0");
+  p.txtCO2[0].setText("2,0004");
+  p.FactorLeft(0, true);
+  EXPECT_EQ(p.txtCO2[0].text(), "2,000");
+  EXPECT_FALSE(p.cmdCO2[0].visible());
 }
 
 // The heat source's use opens the groups of its side only, for every kind of heat source: a locked

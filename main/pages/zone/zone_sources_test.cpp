@@ -18,6 +18,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -248,6 +249,73 @@ TEST_F(ZoneSourcesTest, AThirdVentilationUnitSeesTheStoredSharesAndAFourthIsRefu
                     vbf::MsgResult::OK);
   AddVentilationDevice(*page);
   EXPECT_EQ(devices.textMatrix(1, 1) + "|" + devices.textMatrix(3, 1), "VZT 1|VZT 2");
+}
+
+// The edit button of the ventilation list on the middle of three units: the labels name the other
+// units by their slot, the confirmed shares of the others come back in plain form, the edited unit
+// keeps its slot with its changed-system flag, and the next edit opens with the flag ticked.
+TEST_F(ZoneSourcesTest, EditingTheMiddleVentilationUnitRewritesTheOthersSharesAndKeepsItsFlag) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  const char* stored[][3] = {{"VZT 1", "50", "100"}, {"VZT 2", "33.3333", "0"}, {"Teplovzdušné", "16.6667", "0"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) devices.setTextMatrix(r, c, stored[r - 1][c - 1]);
+  devices.setTextMatrix(2, 22, "0");
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(1);  // forced ventilation shows the device list
+  page->ctl<vbf::TextBox>("txtNum", 13).setText("1200");
+  page->ctl<vbf::TextBox>("txtNum", 14).setText("1000");
+  page->StoreCurrentForm();
+  page->RefreshSourceLists();
+  auto& list = page->ctl<vbf::ListView>("lstTZB", 8);
+  auto& edit = page->ctl<vbf::CommandButton>("cmdEditTZB", 8);
+  for (vbf::Control* c = &list; c != nullptr; c = c->container())  // its tabs chosen, as the user reaches it
+    if (auto* tabs = dynamic_cast<vbf::TabControl*>(c->container()); tabs != nullptr && c->tabPage() >= 0)
+      tabs->setTab(c->tabPage());
+  const auto editSecond = [&] {
+    ui::clickItem(list, list.item(2));
+    ASSERT_TRUE(edit.enabled());
+    ui::click(edit);
+  };
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.caption(), "Úprava ventilačního zařízení");
+    EXPECT_EQ(d.cmdOK.caption(), "Aktualizovat zařízení");
+    EXPECT_EQ(d.lblPZT.caption() + "|" + d.lblZadZdroj.caption() + "|" + d.lblVNK.caption(), "3|2|VZT 2");
+    EXPECT_EQ(d.lblTokIN.caption() + "|" + d.lblTokOUT.caption(), "1200|1000");
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption() + "|" + d.Label10[2].caption(),
+              "1. zařízení:|Upravované zařízení:|3. zařízení:");
+    EXPECT_EQ(d.Label10Out[3].caption() + "|" + d.Label10Out[4].caption() + "|" + d.Label10Out[5].caption(),
+              "1. zařízení:|Upravované zařízení:|3. zařízení:");
+    EXPECT_EQ(d.txtNumb[1].text() + "|" + d.share(4).text(), "33.333|0.0");
+    EXPECT_TRUE(d.share(5).visible() && d.txtNumb[2].visible());
+    EXPECT_EQ(d.cmbZdroj.text(), "VZT 2");  // the same type again is accepted
+    EXPECT_EQ(d.chkMeneneZarizeni.value(), 0);
+    d.chkMeneneZarizeni.setValue(1);
+    d.txtNumb[2].setText("50.0");
+    d.txtNumb[1].setText("10");
+    d.share(4).setText("100");
+    d.share(5).setText("0");
+    ui::click(d.cmdOK);
+  });
+  editSecond();
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(3, 2) + "/" + devices.textMatrix(3, 3), "40/50/0");
+  EXPECT_EQ(devices.textMatrix(1, 3), "0");
+  EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3) + " " +
+                devices.textMatrix(2, 22),
+            "VZT 2 10/100 1");
+  EXPECT_EQ(list.selectedItem(), nullptr);
+  EXPECT_FALSE(edit.enabled());
+  EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdPridatTZB", 3).enabled());
+  // Storno: the flag stored before shows ticked, and nothing is written.
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.chkMeneneZarizeni.value(), 1);
+    d.txtNumb[1].setText("20");
+    ui::click(d.cmdStorno);
+  });
+  editSecond();
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(2, 2) + " " + devices.textMatrix(2, 22), "40/10 1");
+  EXPECT_EQ(list.selectedItem(), nullptr);
+  EXPECT_FALSE(edit.enabled());
 }
 
 TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) {
