@@ -859,14 +859,14 @@ TEST_F(ConstructionTypePageTest, OnlyCompleteStoredPartsOpenInTheTaperedLayerDia
   }
   wall.set_f32("Spad1", 7, rec::at_layer(0, 0));  // row 0: one incomplete part only
   builder.add<rec::CompositionRecordLayout>(wall);
-  auto& p = Open();
+  frmFilebox22* p = &Open();
   struct Case {
     int row;
     std::vector<std::string> areas;
     int selected;
   };
   for (const Case& c : {Case{1, {"4,000", "6,000"}, 0}, Case{0, {}, -1}}) {
-    vbf::ui::click(p.txtD[c.row]);
+    vbf::ui::click(p->txtD[c.row]);
     bool shown = false;
     host.onModal("frmTaper1", [&](vbf::Form& d) {
       auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
@@ -876,10 +876,14 @@ TEST_F(ConstructionTypePageTest, OnlyCompleteStoredPartsOpenInTheTaperedLayerDia
       EXPECT_EQ(areas, c.areas) << "row " << c.row;
       EXPECT_EQ(layer.lstCP.listIndex(), c.selected) << "row " << c.row;
       EXPECT_EQ(layer.lstNM.listIndex(), c.selected) << "row " << c.row;
-      vbf::ui::click(layer.cmdZrusit);
+      vbf::ui::closeBox(layer);
     });
-    p.AuxiliaryCalculation();
+    p->AuxiliaryCalculation();
     EXPECT_TRUE(shown) << "row " << c.row;
+    EXPECT_EQ(p->txtD[c.row].backColor(), vbf::Color{0x80000005}) << "row " << c.row;  // the mark went with Storno
+    ASSERT_TRUE(p->unload());
+    EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(static_cast<std::size_t>(c.row), 5)), 0);
+    p = &Open(false);
   }
 }
 
