@@ -77,6 +77,31 @@ TEST_F(CollectorPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// A stored form shows what it holds: curves entered by an estimate keep their stored values, an entered
+// azimuth is not replaced by its orientation's, and storing the shown form changes no byte.
+TEST_F(CollectorPageTest, AShownFormKeepsItsStoredCurvesAndAzimuth) {
+  auto records = Records(collectorFile());
+  CollectorSystemRecord& tube = records[1];
+  tube.set_i16("LongitudinalModifierEntry", 2), tube.set_i16("TransverseModifierEntry", 1);
+  tube.set_i16("CollectorOrientation", 9), tube.set_f32("CollectorAzimuth", 37.5f);
+  for (std::size_t k = 0; k < 10; ++k) {
+    tube.set_f32("LongitudinalModifiers", k == 0 ? 1.0f : 0.5f, k);
+    tube.set_f32("TransverseModifiers", k == 0 ? 1.0f : 0.25f, k);
+  }
+  ASSERT_TRUE(rec::write_records<rec::CollectorSystemRecordLayout>(collectorFile(), records));
+  Open(collectorFile());
+  page->GoToNextForm();
+  ASSERT_NE(LongitudinalEstimate(2), nullptr);
+  ASSERT_NE((*LongitudinalEstimate(2))[5], 0.5f);  // the estimate would show another curve
+  EXPECT_EQ(page->cmbZadaniKL.listIndex(), 2);
+  EXPECT_EQ(page->txtKL[5].text(), "0,50");
+  EXPECT_EQ(page->txtKT[5].text(), "0,25");
+  EXPECT_EQ(page->cmbOrientace.listIndex(), 9);
+  EXPECT_EQ(page->txtNumber[6].text(), "37,5");
+  page->unload();
+  EXPECT_TRUE(std::ranges::equal(Records(collectorFile())[1].bytes(), tube.bytes()));
+}
+
 TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {
   Open(collectorFile());
   page->cmbZadaniKT.setListIndex(1);  // the transverse estimate

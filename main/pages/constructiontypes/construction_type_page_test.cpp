@@ -845,6 +845,48 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
 }
 
+// Only complete parts (all three values positive) come back into the dialog, in order without gaps; a
+// marked row without any opens the dialog with empty lists and nothing selected.
+TEST_F(ConstructionTypePageTest, OnlyCompleteStoredPartsOpenInTheTaperedLayerDialog) {
+  auto wall = Wall("Střecha", 0.1f);
+  wall.set_i16("VypL_Volby2", -1, rec::at_layer(1, 5));
+  wall.set_i16("VypL_Volby2", -1, rec::at_layer(0, 5));
+  const float parts[][3] = {{4, 0.1f, 0.04f}, {5, 0, 0.04f}, {6, 0.2f, 0.05f}};
+  for (std::size_t j = 0; j < 3; ++j) {
+    wall.set_f32("Spad1", parts[j][0], rec::at_layer(1, j));
+    wall.set_f32("Spad2", parts[j][1], rec::at_layer(1, j));
+    wall.set_f32("Spad3", parts[j][2], rec::at_layer(1, j));
+  }
+  wall.set_f32("Spad1", 7, rec::at_layer(0, 0));  // row 0: one incomplete part only
+  builder.add<rec::CompositionRecordLayout>(wall);
+  frmFilebox22* p = &Open();
+  struct Case {
+    int row;
+    std::vector<std::string> areas;
+    int selected;
+  };
+  for (const Case& c : {Case{1, {"4,000", "6,000"}, 0}, Case{0, {}, -1}}) {
+    vbf::ui::click(p->txtD[c.row]);
+    bool shown = false;
+    host.onModal("frmTaper1", [&](vbf::Form& d) {
+      auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+      shown = true;
+      std::vector<std::string> areas;
+      for (int i = 0; i < layer.lstCP.listCount(); ++i) areas.push_back(layer.lstCP.list(i));
+      EXPECT_EQ(areas, c.areas) << "row " << c.row;
+      EXPECT_EQ(layer.lstCP.listIndex(), c.selected) << "row " << c.row;
+      EXPECT_EQ(layer.lstNM.listIndex(), c.selected) << "row " << c.row;
+      vbf::ui::closeBox(layer);
+    });
+    p->AuxiliaryCalculation();
+    EXPECT_TRUE(shown) << "row " << c.row;
+    EXPECT_EQ(p->txtD[c.row].backColor(), vbf::Color{0x80000005}) << "row " << c.row;  // the mark went with Storno
+    ASSERT_TRUE(p->unload());
+    EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(static_cast<std::size_t>(c.row), 5)), 0);
+    p = &Open(false);
+  }
+}
+
 // A thickness from the tapered-layer calculation keeps its mark while it stands; typed over, the field
 // is an ordinary one again, and looks it at once.
 TEST_F(ConstructionTypePageTest, AnEditedTaperedThicknessLosesItsMarkAndItsColour) {

@@ -53,7 +53,7 @@ void frmFilebox22::OpenTaperedLayer(int row) {
                                            r.f32("Spad3", at_layer(stored_row, part))};
       if (p.area > 0 && p.thickness > 0 && p.lambda > 0) dialog.appendPart(p);
     }
-    dialog.SelectPartRow(0);
+    if (dialog.lstCP.listCount() > 0) dialog.SelectPartRow(0);  // a mark without complete parts lists none
   }
   dialog.show(true);
   const std::string thickness = dialog.loaded() ? dialog.txtDP.text() : "-100";
