@@ -722,6 +722,14 @@ TEST_F(WindowTypePageTest, ThePanelBoxRecomputesTheGlazingShare) {
   const std::string share = p.txtNumber[19].text();
   vbf::ui::click(p.chkPlnaVypln);
   EXPECT_EQ(p.txtNumber[19].text(), share);
+  // Ticking the second kinds only opens their inputs: a typed glazing area stays as typed.
+  p.txtNumber[0].setText("1,23");
+  p.txtNumber[3].setText("1,1");
+  for (vbf::CheckBox* box : {&p.chkParapet, &p.chkDruhaVypln}) {
+    vbf::ui::click(*box);
+    EXPECT_EQ(p.txtNumber[3].text(), "1,1") << box->name();
+  }
+  EXPECT_TRUE(p.txtNumber[15].enabled());
 }
 
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
