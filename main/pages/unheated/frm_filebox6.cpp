@@ -21,6 +21,7 @@
 #include "main/shell/window_placement.h"
 #include "main/ui/list_marks.h"
 #include "platform/forms/bars.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 
 namespace pages {
@@ -151,6 +152,24 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   cmbTyp_KOD.setVisible(false);
   vbf::applyLayout(*this, unheated::UnheatedSpacePageLayout());
   SetToolGlyphs(skeleton());
+  // The type and orientation lists are long; the change texts are wider than their box.
+  vbf::SetComboDropDownRows(cmbString, 20);
+  for (int k = 0; k < unheated::kItems; ++k) {
+    for (int base : {0, 30, 200, 210}) vbf::SetComboDropDownRows(combo("txtJmeno", base + k), 20);
+    vbf::SetComboDropDownRows(combo("cmbOrient", 200 + k), 15);
+    vbf::SetComboDropDownRows(combo("cmbOrient", 210 + k), 10);
+  }
+  for (int k = 11; k <= 20; ++k) vbf::SetComboBoxListWidth(combo("cmbMenenaKce", k), 1.5);
+  {
+    PageSkeleton& s = skeleton();
+    std::vector<vbf::Control*> flat{&s.cmdEnlarge, &s.cmdReduce, &s.ToolHelp,  &s.ToolDelete, &ToolKatKci,
+                                    &ToolKatDet,   &s.ToolFirst, &s.ToolLast,  &s.ToolBack,   &s.ToolNext,
+                                    &s.ToolMove,   &s.ToolCut,   &s.ToolPaste, &s.ToolBegin,  &s.ToolEnd,
+                                    &cmdInfoName};
+    for (int k = 0; k < unheated::kItems; ++k)
+      for (const char* edit : {"cmdEdit_i", "cmdEdit_e"}) flat.push_back(&item<vbf::CommandButton>(edit, k));
+    for (vbf::Control* c : flat) vbf::SetFlatBorder(*c);
+  }
   ToolKatDet.setCaption("TB");
   ToolKatKci.setVisible(false);  // the construction catalogue takes nothing into this page
   cmdInfoName.setCaption("?");

@@ -1440,6 +1440,15 @@ TEST_F(UnheatedSpacePageTest, AHelpValueStaysOutOfAFieldTheOpeningTypeFixes) {
 TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   const auto setting = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, ""); };
   Open(spaceFile());
+  // The long lists drop down further, the change lists wider than their box; the buttons are flat.
+  EXPECT_EQ(page->cmbString.dropDownRows(), 20);
+  EXPECT_EQ(page->combo("txtJmeno", 219).dropDownRows(), 20);
+  EXPECT_EQ(page->combo("cmbOrient", 200).dropDownRows(), 15);
+  EXPECT_EQ(page->combo("cmbOrient", 219).dropDownRows(), 10);
+  EXPECT_GT(page->combo("cmbMenenaKce", 11).dropDownWidth(), 0);
+  EXPECT_EQ(page->combo("cmbMenenaKce", 0).dropDownWidth(), 0);
+  EXPECT_TRUE(page->item<vbf::CommandButton>("cmdEdit_e", 9).flatBorder());
+  EXPECT_TRUE(page->skeleton().ToolHelp.flatBorder());
   const vbf::Twips design = page->width();
   EXPECT_EQ(setting("FB6OrigWidth"), std::to_string(static_cast<int>(design)));
   page->setWidth(design + 1500);

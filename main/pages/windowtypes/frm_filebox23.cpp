@@ -403,10 +403,9 @@ void frmFilebox23::wireFields() {
       }
     };
   };
+  // Ticking only opens the inputs: the geometry and U follow the next change of an input.
   secondKind(chkDruhaVypln, {13, 14});
   secondKind(chkParapet, {15, 16});
-  chkDruhaVypln.Click += geometry;
-  chkParapet.Click += geometry;
   chkPlnaVypln.Click += [this] {
     if (showing_ || number(0) == 0 || number(1) == 0) return;
     writeGlazingCorrection(number(5));

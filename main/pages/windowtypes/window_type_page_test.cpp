@@ -6,6 +6,7 @@
 
 #include "common/placement/window_placement.h"
 
+#include "common/number_text.h"
 #include "common/string_table.h"
 
 #include "common/records/record_file.h"
@@ -672,6 +673,63 @@ TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
   p.chkVlivDopadu.setValue(1);
   EXPECT_TRUE(p.Shape5[5].visible());
   EXPECT_TRUE(p.Shape5[6].visible());
+}
+
+// The opaque-panel box recomputes only the glazing share: with the panel the second type's area
+// counts as frame; a share not above 0 becomes 0.30, one outside 0..1 becomes 0.7.
+TEST_F(WindowTypePageTest, ThePanelBoxRecomputesTheGlazingShare) {
+  const auto Panel = [](float af, float ag2) {
+    auto r = Window("Okno");
+    r.set_i16("SashLayout", 1);  // two sashes take a second glazing
+    r.set_i16("HasSecondGlazing", 1), r.set_f32("Ag2", ag2), r.set_f32("Ug2", 0.8f), r.set_f32("Af", af);
+    return r;
+  };
+  builder.add<rec::WindowTypeRecordLayout>(Panel(0.593f, 0.3f));
+  builder.add<rec::WindowTypeRecordLayout>(Panel(0.593f, 1.3f));
+  builder.add<rec::WindowTypeRecordLayout>(Panel(2.0f, 0.0f));
+  auto& p = Open();
+  struct Case {
+    const char* on;   // A = 1.23 x 1.48 = 1.8204
+    const char* off;  // (A - Af) / A
+  };
+  for (const Case c : {Case{"0,51", "0,67"}, Case{"0,30", "0,67"}, Case{"0,30", "0,7"}}) {
+    ASSERT_TRUE(p.chkPlnaVypln.enabled()) << c.on;
+    vbf::ui::click(p.chkPlnaVypln);
+    EXPECT_EQ(p.txtNumber[19].text(), c.on);
+    vbf::ui::click(p.chkPlnaVypln);
+    EXPECT_EQ(p.txtNumber[19].text(), c.off);
+    if (p.CurrentForm() < 3) p.GoToNextForm();
+  }
+  // Unticking the second type keeps the panel box ticked but closed: the share leaves the panel out.
+  p.GoToFirstForm();
+  vbf::ui::click(p.chkPlnaVypln);
+  p.txtNumber[14].setText("1,5");
+  p.cmdNumber[14].setVisible(true);  // as the range check leaves it
+  p.txtNumber[14].setWidth(645);
+  vbf::ui::click(p.chkDruhaVypln);
+  EXPECT_EQ(p.chkPlnaVypln.value(), 1);
+  EXPECT_FALSE(p.chkPlnaVypln.enabled());
+  for (int i : {13, 14}) {
+    EXPECT_EQ(p.txtNumber[i].text(), "") << i;
+    EXPECT_FALSE(p.cmdNumber[i].visible()) << i;
+    EXPECT_EQ(p.txtNumber[i].width(), 780) << i;
+  }
+  const double a = 1.23 * 1.48, af = common::TextToNumber(p.txtNumber[5].text(), ',');
+  EXPECT_EQ(p.txtNumber[19].text(), PatternText((a - af) / a, 2, 2, ','));
+  // Without a width nothing is recomputed.
+  vbf::ui::click(p.chkDruhaVypln);
+  p.txtNumber[0].setText("0");
+  const std::string share = p.txtNumber[19].text();
+  vbf::ui::click(p.chkPlnaVypln);
+  EXPECT_EQ(p.txtNumber[19].text(), share);
+  // Ticking the second kinds only opens their inputs: a typed glazing area stays as typed.
+  p.txtNumber[0].setText("1,23");
+  p.txtNumber[3].setText("1,1");
+  for (vbf::CheckBox* box : {&p.chkParapet, &p.chkDruhaVypln}) {
+    vbf::ui::click(*box);
+    EXPECT_EQ(p.txtNumber[3].text(), "1,1") << box->name();
+  }
+  EXPECT_TRUE(p.txtNumber[15].enabled());
 }
 
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
