@@ -97,6 +97,23 @@ TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// Moving to another form puts the focus on the name with the whole name selected, also when the
+// focus was in the name already.
+TEST_F(WindowTypePageTest, AnotherFormShownEntersItsNameAfresh) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dveře"));
+  builder.write();
+  auto& p = Open();
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setSelStart(2);
+  p.txtString.setSelLength(0);
+  p.GoToNextForm();
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+  EXPECT_EQ(p.txtString.text(), "Dveře");
+  EXPECT_EQ(p.txtString.selStart(), 0);
+  EXPECT_EQ(p.txtString.selLength(), 5);
+}
+
 // Records of older versions are shown converted: the code follows the slope with that code's
 // required U, the fields they lacked take their defaults; the file is converted only when stored.
 TEST_F(WindowTypePageTest, OlderRecordsAreShownConvertedAndOutOfRangeChoicesFallBack) {

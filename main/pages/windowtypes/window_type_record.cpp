@@ -114,6 +114,9 @@ void frmFilebox23::ShowFormRecord(int flag) {
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
   if (flag != kShowOnLoad) {
+    // Through the name's button, so that the name is entered afresh (and selected) also when the
+    // focus was in it already.
+    (void)(cmdInfoName.visible() ? cmdInfoName : cmdChangeName).setFocus();
     (void)txtString.setFocus();
     lblTim.setCaption("20");
   }
