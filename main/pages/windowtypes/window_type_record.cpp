@@ -112,6 +112,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   showFrameDatum();
   RefreshRequirementDisplay();
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+  refreshCurrentListEntry();
   GatherFormControls();
   if (flag != kShowOnLoad) {
     // Through the name's button, so that the name is entered afresh (and selected) also when the
