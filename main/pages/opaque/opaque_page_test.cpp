@@ -88,6 +88,43 @@ TEST_F(OpaquePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
       ASSERT_EQ(after[i].bytes()[b], before[i].bytes()[b]) << "record " << i << " byte " << b;
 }
 
+// Showing a stored form: openings listed in index order without free or zero slots, an orientation
+// not given shown (and then stored) as the first one, a record of the previous format without its sky
+// view factor, and a required U of 0 leaving the value the requirement code gives.
+TEST_F(OpaquePageTest, ShowingAStoredFormAppliesTheRulesForOldAndPartialValues) {
+  struct Case {
+    const char* tag;
+    float slope;
+    const char* sky;
+  };
+  for (const Case& c : {Case{"2020", 0, "1,0"}, Case{"2020", 90, "0,5"}, Case{"", 0, "0,3"}}) {
+    auto records = Records(opaqueFile());
+    for (std::size_t i = 0; i < 100; ++i) records[0].set_f32("OpeningNumbers", -1, i);
+    records[0].set_f32("OpeningNumbers", 8, 0), records[0].set_f32("OpeningNumbers", 0, 1);
+    records[0].set_f32("OpeningNumbers", 7, 3);
+    records[1].set_text("VersionTag", c.tag);
+    records[1].set_f32("Slope", c.slope), records[1].set_f32("SkyViewFactor", 0.3f);
+    records[1].set_i16("Orientation", 9);
+    records[1].set_f32("RequiredUN20", 0);
+    ASSERT_TRUE(rec::write_records<rec::OpaqueRecordLayout>(opaqueFile(), records));
+    Open(opaqueFile());
+    ASSERT_EQ(page->cmbCislaOken.listCount(), 2);
+    EXPECT_EQ(page->cmbCislaOken.list(0), "8");
+    EXPECT_EQ(page->cmbCislaOken.list(1), "7");
+    page->GoToNextForm();
+    EXPECT_EQ(page->activeControl(), &page->txtJmeno);
+    EXPECT_EQ(page->cmbOrient.listIndex(), 0);
+    EXPECT_EQ(page->bufferAs<OpaqueRecord>().i16("Orientation"), 0);
+    EXPECT_EQ(page->txtFsky.text(), c.sky) << c.tag << " " << c.slope;
+    EXPECT_EQ(page->txtUN.text(), "0,24");  // what the flat roof's code gives
+    page.reset();
+  }
+  auto empty = rec::new_opaque_record(false);
+  EXPECT_TRUE(rec::is_form_empty(empty));
+  empty.set_f32("UValue", 0.000001f);
+  EXPECT_FALSE(rec::is_form_empty(empty));
+}
+
 TEST_F(OpaquePageTest, TheChangeChoiceFrameFollowsTheScreenResolution) {
   for (const auto& [dpi, height] : {std::pair{72, 339}, std::pair{110, 325}, std::pair{144, 315}}) {
     host.screenInfo().dpi = dpi;

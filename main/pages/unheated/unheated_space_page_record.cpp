@@ -20,9 +20,6 @@ using us::ItemGroup;
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
-constexpr float kConstantTemperatureThreshold = 90000.0f;
-constexpr float kConstantTemperatureOffset = 100000.0f;
-
 }  // namespace
 
 void frmFilebox6::ShowFormRecord(int flag) {
@@ -159,7 +156,7 @@ void frmFilebox6::GatherFormControls() {
   r.set_text("Comment", Trimmed(txtKomentar.text()));
   r.set_i16("ApproxChangeCode", static_cast<int16_t>(combo("cmbMenenaKce", 0).listIndex()));
   r.set_text("ApproxTypeCode", chosenOrKept(cmbTyp_KOD));
-  r.set_f32("ApproxFactorB", value(txtNumber[5]) + (chkConstTemp.value() == 1 ? kConstantTemperatureOffset : 0.0f));
+  r.set_f32("ApproxFactorB", rec::unheated_space::encode_approx_factor_b({chkConstTemp.value() == 1, value(txtNumber[5])}));
   for (int c = 0; c < 4; ++c)
     us::Slot(us::kApproxCurtainWallFields[c]).setNumber(r.mutable_bytes(), common::TextToNumber(grdLOP.textMatrix(1, c + 1), sep));
   for (const ItemGroup& g : us::ItemGroups()) gatherItems(r, g);

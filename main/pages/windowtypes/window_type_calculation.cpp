@@ -296,7 +296,9 @@ bool frmFilebox23::IsTypeIncomplete() const {
 
 void frmFilebox23::refreshCurrentListEntry() {
   vbf::ListView& list = skeleton().list;
-  if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
+  // While a form is being shown its controls still hold parts of the form shown before: its row
+  // follows once the whole form is on the page.
+  if (showing_ || CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
   const char sep = services().decimalSeparator();
   vbf::ListItem& item = list.item(CurrentForm());
   item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));

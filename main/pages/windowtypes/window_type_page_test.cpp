@@ -98,6 +98,32 @@ TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// Moving to another form puts the focus on the name with the whole name selected, also when the
+// focus was in the name already; the form's row in the list keeps the form's own values.
+TEST_F(WindowTypePageTest, AnotherFormShownEntersItsNameAfresh) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto door = Window("Dveře");
+  door.set_f32("Width", 1.1f), door.set_f32("Height", 2.1f), door.set_f32("Uw", 1.7f), door.set_f32("UwStandard", 1.7f), door.set_f32("UN20", 1.7f);
+  door.set_i16("UInputMode", 1), door.set_text("TypeCode", "DoorExtV11");
+  builder.add<rec::WindowTypeRecordLayout>(door);
+  auto& p = Open();
+  const auto row = [&p] {
+    vbf::ListItem& item = p.skeleton().list.item(2);
+    return std::vector<std::string>{item.subItem(1), item.subItem(2), item.subItem(3)};
+  };
+  const std::vector<std::string> listed = row();
+  EXPECT_EQ(listed, (std::vector<std::string>{"1,700", "1,70", "1,10 x 2,10 m"}));
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setSelStart(2);
+  p.txtString.setSelLength(0);
+  p.GoToNextForm();
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+  EXPECT_EQ(p.txtString.text(), "Dveře");
+  EXPECT_EQ(p.txtString.selStart(), 0);
+  EXPECT_EQ(p.txtString.selLength(), 5);
+  EXPECT_EQ(row(), listed);
+}
+
 // Records of older versions are shown converted: the code follows the slope with that code's
 // required U, the fields they lacked take their defaults; the file is converted only when stored.
 TEST_F(WindowTypePageTest, OlderRecordsAreShownConvertedAndOutOfRangeChoicesFallBack) {

@@ -112,8 +112,12 @@ void frmFilebox23::ShowFormRecord(int flag) {
   showFrameDatum();
   RefreshRequirementDisplay();
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+  refreshCurrentListEntry();
   GatherFormControls();
   if (flag != kShowOnLoad) {
+    // Through the name's button, so that the name is entered afresh (and selected) also when the
+    // focus was in it already.
+    (void)(cmdInfoName.visible() ? cmdInfoName : cmdChangeName).setFocus();
     (void)txtString.setFocus();
     lblTim.setCaption("20");
   }
