@@ -254,8 +254,6 @@ struct SharedOwnElectricity {
   OwnElectricityPurposes chp;
 };
 
-// Module-wide carrier data of a run: the carriers of zones 1..99 (zone n at index n - 1) and the export
-// records, named by the energy calculation when a variant starts.
 // Building-wide values of the delivered-energy loop: the pools of one hour (cleared at the start of
 // every hour) and the cogeneration run totals (cleared when the zones are loaded). Wh in an hour, kWh
 // in the run totals.
@@ -296,6 +294,8 @@ struct ChpResultFigures {
   float ElectricEfficiency = 0;   // mean electric efficiency: total less thermal [%]
 };
 
+// Module-wide carrier data of a run: the carriers of zones 1..99 (zone n at index n - 1) and the export
+// records, named by the energy calculation when a variant starts.
 struct CarrierData {
   CarrierData() = default;
   // Entries for zones 1..zones only: an entry is some 40 kB, and fresh memory is slow to come by.

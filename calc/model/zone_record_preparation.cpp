@@ -56,7 +56,9 @@ void Transpose(std::span<char> bytes, const Field& field, int m, int n) {
   }
 }
 
-void ApplyDefaults(ZoneRecord& r) {
+}  // namespace
+
+void PrepareZoneRecordValues(ZoneRecord& r) {
   if (r.u8("Vytapeni") == 0)
     for (std::size_t i = 0; i < ZoneRecord::count("vyt_Ti"); ++i) r.set_f32("vyt_Ti", 20.0f, i);
   if (r.i16("TypZadaniTesnosti") != 0) {
@@ -71,10 +73,8 @@ void ApplyDefaults(ZoneRecord& r) {
   r.set_f32("V", r.f32("V") * share / 100.0f);
 }
 
-}  // namespace
-
 void PrepareZoneRecord(ZoneRecord& record) {
-  ApplyDefaults(record);
+  PrepareZoneRecordValues(record);
   auto bytes = record.mutable_bytes();
   for (const auto& a : kArrays) Transpose(bytes, FieldNamed(a.name), a.m, a.n);
   for (const auto& group : kSourceGroups) {

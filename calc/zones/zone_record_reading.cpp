@@ -58,21 +58,6 @@ std::string TrimmedText(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t 
   return std::string(platform::text::trim_blanks(r.text(field, i)));
 }
 
-void PrepareZoneRecordValues(ZoneRecord& r) {
-  if (r.u8("Vytapeni") == 0)
-    for (std::size_t m = 0; m < 13; ++m) r.set_f32("vyt_Ti", 20.0f, m);
-  if (r.i16("TypZadaniTesnosti") != 0) {
-    if (!(r.f32("q50") > 0)) r.set_f32("q50", 0.01f);
-  } else if (!(r.f32("n50") >= 0)) {
-    r.set_f32("n50", 0.0f);
-  }
-  float share = r.f32("ProcentoVzduchu");
-  if (!(share > 0)) share = 1;
-  if (share > 100) share = 100;
-  r.set_f32("ProcentoVzduchu", share);
-  r.set_f32("V", r.f32("V") * share / 100.0f);
-}
-
 ZoneRecord ReadPreparedZoneRecord(const std::string& task_prefix, int zone) {
   const auto file = OpenZoneRecords(task_prefix);
   if (zone < 1 || static_cast<std::size_t>(zone) > file.count()) throw FatalError(kInputDataMessage);

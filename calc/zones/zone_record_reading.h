@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/model/run_context.h"
+#include "calc/model/zone_record_preparation.h"
 #include "common/records/zone_record.h"
 
 namespace calc {
@@ -28,10 +29,6 @@ using common::records::ZoneRecord;
 // Trimmed text of a text field element.
 [[nodiscard]] std::string TrimmedText(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i = 0);
 
-// Puts the defaults into the inputs the main program may leave unset and turns the stored volume into
-// the air volume: 20 degC heating set points for a zone that is not heated, q50 of at least 0.01 or n50
-// of at least 0 by the airtightness kind, the air share limited to 1..100 %. Apply once per record read.
-void PrepareZoneRecordValues(ZoneRecord& r);
 
 // Record `zone` (1..) of base + "DT2", prepared. A file that cannot be opened or read stops the run
 // with the input-data message.

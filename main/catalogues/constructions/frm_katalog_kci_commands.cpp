@@ -92,11 +92,11 @@ void frmKatalogKci::writePending() {
 }
 
 // Settles the own row's pending edit: "Uložit změny?" Yes writes it, No drops it. A write the database
-// refuses keeps the edit and says so, instead of ending as if it had been saved.
+// refuses keeps the edit and says so, instead of ending as if it had been saved. An own catalogue that
+// cannot be changed (editing switched off, or not open) says so on every move and changes nothing.
 void frmKatalogKci::CommitRecord(bool focus_tree) {
   vbf::Host& host = runtime().host();
   if (!Data1.isOpen() || !Data1.recordset().updatable() || Data1.readOnly) {
-    if (!recordChanged_ && !adding_) return;  // nothing to settle
     host.beep();
     host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
     return;

@@ -598,12 +598,18 @@ TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
   ownCopyOfStandard();
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Windows Catalogue Directory", "Enabled", "False"));
   frmKatalogKci& f = open();
+  // Every move in the own catalogue says that it cannot be changed; it is still browsed and usable.
+  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
   ui::chooseTab(f.SSTab2, 0);
   EXPECT_FALSE(f.cmdPridat.enabled());
   EXPECT_FALSE(f.cmdKopirovat.enabled());
   EXPECT_FALSE(f.cmdVymazat.enabled());
+  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
   click(f.TreeView1, "Pórobeton 375 mm");
-  EXPECT_EQ(f.txtU.text(), "0,276");  // still browsed and usable
+  EXPECT_EQ(f.txtU.text(), "0,276");
+  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  ui::click(f.cmdNavrat);
+  EXPECT_EQ(f.txtVyslStav.text(), "ne");
 }
 
 // Every shipped row is one the editor shows and stores as it stands: the tool that writes the shipped

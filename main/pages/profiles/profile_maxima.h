@@ -1,16 +1,12 @@
-// profile_maxima.h: values the usage-profile page derives for its neighbours and its tabs: the largest
-// supply air flow a sub-zone's forced-ventilation schedule asks for (its nominal supply flow is never
-// kept below it), the annual specific hot-water use, and whether a quantity's main inputs are there.
+// profile_maxima.h: values the usage-profile page derives for its tabs: the annual specific hot-water
+// use, and whether a quantity's main inputs are there. (The largest supply air flow that a sub-zone's
+// schedule asks for, below which its nominal flow is never kept, is import_previous::PeakSupplyAirFlow.)
 #pragma once
 
 #include <functional>
 
-#include "common/records/sub_zone_record.h"
 
 namespace pages::profiles {
-
-// The largest supply air flow [m3/h] of the sub-zone's forced ventilation; 0 with an exhaust fan only.
-[[nodiscard]] float MaxSupplyAirFlow(const common::records::SubZoneRecord& subZone);
 
 // The annual specific hot-water use [l/(m2.rok)]: the daily use per m2 times 365 while the annual use is
 // computed from it (`annualMethod` 0) and the daily use is not given per general unit (`basis` 2).
