@@ -474,7 +474,6 @@ void frmFilebox23::showInputMethod() {
     c->setEnabled(detailed);
   showFrameDatum();
   cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
-  txtNumber[20].setLocked(detailed);
   if (detailed) {
     SSTab1.setTabEnabled(0, true);
     SSTab1.setTab(0);
@@ -487,7 +486,8 @@ void frmFilebox23::showInputMethod() {
     SSPanel3.setVisible(false);
   }
   // Uw is typed in the direct methods; the glazing correction factor only with a size.
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[3]), static_cast<vbf::Control*>(&lblUnit[20])})
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[3]), static_cast<vbf::Control*>(&txtNumber[20]),
+                          static_cast<vbf::Control*>(&lblUnit[20])})
     c->setEnabled(!detailed);
   if (detailed) HideMarker(20);
   Frame2.setEnabled(detailed);
