@@ -220,6 +220,7 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
                             static_cast<vbf::Control*>(&p.Label2[1]), static_cast<vbf::Control*>(&p.Label2[2])})
       EXPECT_EQ(c->visible(), s.sizeShown) << c->name() << c->index();
     EXPECT_EQ(p.Frame2.enabled(), s.schemeEnabled);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(p.SSPanel1[k].visible(), !s.schemeEnabled) << k;  // blank over the frame inputs
     EXPECT_EQ(p.skeleton().list.item(1).subItem(3), s.listedSize);
   }
   EXPECT_EQ(p.txtNumber[0].text(), "1,23");  // the hidden size was kept
