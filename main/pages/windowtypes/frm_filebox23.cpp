@@ -106,7 +106,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       Shape5(*this, "Shape5", {2, 3, 5, 6}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
       cmdSvetlik(*this, "cmdSvetlik"), cmbFav(*this, "cmbFav"),
-      cmdImportKalorin(*this, "cmdImportKalorin"), ToolKatKci(*this, "ToolKatKci"), context_(std::move(context)),
+      cmdImportKalorin(*this, "cmdImportKalorin"), ToolKatKci(*this, "ToolKatKci"),
+      SSPanel1(*this, "SSPanel1", {0, 1, 2, 3}), context_(std::move(context)),
       referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
@@ -118,6 +119,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   Label1[23].setContainer(&Frame14);
   Shape5[3].setContainer(&Frame14);
   for (int i : {0, 1}) Label3[i].setContainer(&SSPanel3);
+  SSPanel1[1].setContainer(&Frame14);
+  SSPanel1[2].setContainer(&Frame10);
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -131,6 +134,11 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
     Picture1[k].setVisible(false);
   }
   Combo1_KOD.setVisible(false);
+  // A panel with a text (here a blank) is a notice panel, whose face hides what lies under it.
+  for (int k = 0; k < 4; ++k) {
+    SSPanel1[k].setCaption(" ");
+    SSPanel1[k].setVisible(false);
+  }
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   txtSirkaRamu.setVisible(false);  // the frame width in mm, kept with the record
   lblUstand.setVisible(false);     // the standard-size U; lblUst shows it with its unit
@@ -473,7 +481,6 @@ void frmFilebox23::showInputMethod() {
     c->setEnabled(detailed);
   showFrameDatum();
   cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
-  txtNumber[20].setLocked(detailed);
   if (detailed) {
     SSTab1.setTabEnabled(0, true);
     SSTab1.setTab(0);
@@ -486,11 +493,13 @@ void frmFilebox23::showInputMethod() {
     SSPanel3.setVisible(false);
   }
   // Uw is typed in the direct methods; the glazing correction factor only with a size.
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[3]), static_cast<vbf::Control*>(&lblUnit[20])})
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[3]), static_cast<vbf::Control*>(&txtNumber[20]),
+                          static_cast<vbf::Control*>(&lblUnit[20])})
     c->setEnabled(!detailed);
   if (detailed) HideMarker(20);
   Frame2.setEnabled(detailed);
   for (int k = 0; k < windowtypes::kSchemePictures; ++k) Picture1[k].setEnabled(detailed);
+  for (int k = 0; k < 4; ++k) SSPanel1[k].setVisible(!detailed);
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[13]), static_cast<vbf::Control*>(&txtNumber[19])}) {
     c->setEnabled(method == 1);
     c->setVisible(method != 2);

@@ -80,6 +80,9 @@ class frmFilebox23 : public TypePage {
   vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
   vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
   vbf::CommandButton ToolKatKci;        // a window type from the construction catalogue, as tools item 4
+  // Blank panels laid over the frame size (0), the arrangement (1), the standard size (2) and the
+  // scheme (3) while U is entered directly: those inputs take no part in an entered U.
+  vbf::ControlArray<vbf::Panel3D> SSPanel1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

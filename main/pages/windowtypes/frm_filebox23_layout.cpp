@@ -95,6 +95,11 @@ constexpr std::array kFields{
     ControlPlacement{"Frame10", -1, 7500, 4290, 7500, 1320},
     ControlPlacement{"optTyp", 0, 120, 240, 7200, 255},     ControlPlacement{"optTyp", 1, 120, 510, 7200, 255},
     ControlPlacement{"optTyp", 2, 120, 780, 7200, 255},     ControlPlacement{"optTyp", 3, 120, 1050, 7200, 255},
+    // The blank panels over the frame size, the arrangement, the standard size and the scheme.
+    ControlPlacement{"SSPanel1", 0, 7500, 2280, 7500, 960},
+    ControlPlacement{"SSPanel1", 1, 60, 230, 7380, 630},
+    ControlPlacement{"SSPanel1", 2, 60, 230, 7380, 1080},
+    ControlPlacement{"SSPanel1", 3, 5010, 3885, 2220, 1710},
     // Tab 0: the inputs of the calculation type (EN ISO 10077-1 or the declared value, in one place);
     // tab 1: the supplementary values.
     ControlPlacement{"SSTab1", -1, 120, 5730, 15060, 2880},

@@ -230,9 +230,11 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   struct State {
     int method;
     bool factorEnabled, factorShown, uwEnabled, sizeShown, schemeEnabled;
+    const char* listedSize;  // the list row's dimension column
   };
-  for (const State& s : {State{1, true, true, true, true, false}, State{2, false, false, true, false, false},
-                         State{0, false, true, false, true, true}}) {
+  for (const State& s : {State{1, true, true, true, true, false, "1,23 x 1,48 m"},
+                         State{2, false, false, true, false, false, "---"},
+                         State{0, false, true, false, true, true, "1,23 x 1,48 m"}}) {
     SCOPED_TRACE(s.method);
     vbf::ui::choose(p.cmbZadaniU, s.method);
     EXPECT_EQ(p.txtNumber[19].enabled(), s.factorEnabled);
@@ -240,10 +242,13 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
     EXPECT_EQ(p.txtNumber[19].visible(), s.factorShown);
     EXPECT_EQ(p.Label2[13].visible(), s.factorShown);
     EXPECT_EQ(p.Label2[3].enabled(), s.uwEnabled);
+    EXPECT_EQ(p.txtNumber[20].enabled(), s.uwEnabled);
     for (vbf::Control* c : {static_cast<vbf::Control*>(&p.txtNumber[0]), static_cast<vbf::Control*>(&p.txtNumber[1]),
                             static_cast<vbf::Control*>(&p.Label2[1]), static_cast<vbf::Control*>(&p.Label2[2])})
       EXPECT_EQ(c->visible(), s.sizeShown) << c->name() << c->index();
     EXPECT_EQ(p.Frame2.enabled(), s.schemeEnabled);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(p.SSPanel1[k].visible(), !s.schemeEnabled) << k;  // blank over the frame inputs
+    EXPECT_EQ(p.skeleton().list.item(1).subItem(3), s.listedSize);
   }
   EXPECT_EQ(p.txtNumber[0].text(), "1,23");  // the hidden size was kept
   EXPECT_EQ(p.txtNumber[20].text(), "1,26");
