@@ -143,14 +143,18 @@ float HotWaterPeak(const std::filesystem::path& profile) {
   return peak;
 }
 
-void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile) {
-  const std::uint8_t from_occupancy = Switch(ProfileConstant(profile, 152).value_or(1.0f));
+void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile, UnreadLightingConstants unread) {
+  const bool keep = unread == UnreadLightingConstants::kKeepRecord;
+  const auto constant = [&](int row, float conversion_default, float kept) {
+    return ProfileConstant(profile, row).value_or(keep ? kept : conversion_default);
+  };
+  const std::uint8_t from_occupancy = Switch(constant(152, 1.0f, r.u8("AbsenceFromOccupancy")));
   r.set_u8("AbsenceFromOccupancy", from_occupancy);
-  r.set_f32("AbsenceFactor", from_occupancy != 0 ? 0.0f : ProfileConstant(profile, 153).value_or(0.8f));
-  const std::uint8_t in_illuminance = Switch(ProfileConstant(profile, 154).value_or(1.0f));
+  r.set_f32("AbsenceFactor", from_occupancy != 0 ? 0.0f : constant(153, 0.8f, r.f32("AbsenceFactor")));
+  const std::uint8_t in_illuminance = Switch(constant(154, 1.0f, r.u8("SpaceUseInIlluminance")));
   r.set_u8("SpaceUseInIlluminance", in_illuminance);
-  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : ProfileConstant(profile, 155).value_or(0.0f));
-  r.set_u8("LightingControl", Switch(ProfileConstant(profile, 151).value_or(0.0f)));
+  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : constant(155, 0.0f, r.f32("SpaceUseFactor")));
+  r.set_u8("LightingControl", Switch(constant(151, 0.0f, r.u8("LightingControl"))));
   SetUserDecidedLighting(r);
 }
 
@@ -230,7 +234,7 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
 
 void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_t number,
                                   const StandardProfileDefaults& d, std::uint8_t old_ventilation_kind,
-                                  const SetupProgress& progress) {
+                                  const SetupProgress& progress, UnreadLightingConstants unread) {
   const auto report = [&progress](int percent) {
     if (progress) progress(percent);
   };
@@ -265,7 +269,7 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
   }
   r.set_f32("AirChangeOutsideUse", Decimals(d.air_change_outside, 2));
   r.set_f32("RequiredIlluminance", Decimals(d.illuminance, 2));
-  FillLighting(r, profile);
+  FillLighting(r, profile, unread);
   r.set_f32("RoomIndex", Decimals(d.room_index, 2));
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);

@@ -31,10 +31,17 @@ using SetupProgress = std::function<void(int percent)>;
 // to the user (critical box) and the record is completed from the defaults alone.
 void ApplyStandardProfile(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
                           std::uint8_t old_ventilation_kind, const SetupProgress& progress = {});
+// What the lighting constants of the profile file (lighting control, absence and area-use factors)
+// become when the file cannot be read: the conversion's fixed values, or the record's own ones (the
+// sub-zone page, where the user keeps what the page showed; a derived factor still takes its neutral
+// value).
+enum class UnreadLightingConstants { kConversionDefaults, kKeepRecord };
+
 // The same from a given row of defaults (the sub-zone page's own row of a profile).
 void ApplyStandardProfileDefaults(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
                                   const StandardProfileDefaults& defaults, std::uint8_t old_ventilation_kind,
-                                  const SetupProgress& progress = {});
+                                  const SetupProgress& progress = {},
+                                  UnreadLightingConstants unread = UnreadLightingConstants::kConversionDefaults);
 
 // The schedule grids and calendar switches of the twelve blocks from a profile file (blank path: the
 // switches only). `defaults` gives the calendar switches and the occupancy scale.

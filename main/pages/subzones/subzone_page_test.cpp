@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/records/record_file.h"
+#include "common/program_folder.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/dialogs/help_window_probe.h"
@@ -100,6 +101,62 @@ TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {
     ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, number, [&shown](int percent) { shown.push_back(percent); }));
     EXPECT_EQ(shown, steps);
   }
+}
+
+// The lighting constants come from lines 151 to 155 of the profile file, the first line counted as 0.
+// Where the file is missing, the page keeps what it showed, except that a derived absence factor stands
+// at 0 and an area-use factor included in the illuminance at 1.
+TEST_F(SubZonePageTest, TheProfileFilesLightingConstantsAreTakenAndKeptWithoutAFile) {
+  (void)common::str(24);  // the string table is read before the program folder moves
+  const char* home = std::getenv("KALORIN_HOME");
+  const std::string saved = home != nullptr ? home : "";
+  const std::filesystem::path program = std::filesystem::temp_directory_path() / ("hpu_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(program / "HPU");
+  {
+    std::ifstream in(common::program_folder() / "HPU" / "Profil_ObZo_RD_byt_0.csv", std::ios::binary);
+    std::ofstream out(program / "HPU" / "Profil_ObZo_RD_byt_0.csv", std::ios::binary);
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n) {
+      if (n == 151) line = "8;1;;;;;;Lighting control;2;";
+      if (n == 152) line = "9;1;;;;;;F,A derived;0;";
+      if (n == 153) line = "10;1;;;;;;F,A;0.85;";
+      if (n == 154) line = "11;1;;;;;;F,CA in illuminance;0;";
+      if (n == 155) line = "12;1;;;;;;F,CA;0.7;";
+      out << line << "\n";
+    }
+  }
+  setenv("KALORIN_HOME", program.c_str(), 1);
+  SubZoneRecord r = Dwelling();
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  EXPECT_EQ(r.u8("LightingControl"), 2);
+  EXPECT_EQ(r.u8("AbsenceFromOccupancy"), 0);
+  EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.85f);
+  EXPECT_EQ(r.u8("SpaceUseInIlluminance"), 0);
+  EXPECT_FLOAT_EQ(r.f32("SpaceUseFactor"), 0.7f);
+
+  struct Shown {
+    std::uint8_t derived_absence, included_space_use;
+    float absence, space_use;
+  };
+  for (const Shown& before : {Shown{0, 0, 0.6f, 0.9f}, Shown{1, 1, 0.6f, 0.9f}}) {
+    SCOPED_TRACE(before.derived_absence);
+    host.expectMsgBox(vbf::Contains("V podadresáři HPU chybí soubor"), vbf::Icon(vbf::MsgIcon::Critical),
+                      vbf::MsgResult::OK);
+    SubZoneRecord missing = Dwelling();
+    missing.set_u8("LightingControl", 1);
+    missing.set_u8("AbsenceFromOccupancy", before.derived_absence);
+    missing.set_f32("AbsenceFactor", before.absence);
+    missing.set_u8("SpaceUseInIlluminance", before.included_space_use);
+    missing.set_f32("SpaceUseFactor", before.space_use);
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, missing, 1));  // its file is not in the folder
+    EXPECT_EQ(missing.u8("LightingControl"), 1);
+    EXPECT_EQ(missing.u8("AbsenceFromOccupancy"), before.derived_absence);
+    EXPECT_FLOAT_EQ(missing.f32("AbsenceFactor"), before.derived_absence != 0 ? 0.0f : before.absence);
+    EXPECT_EQ(missing.u8("SpaceUseInIlluminance"), before.included_space_use);
+    EXPECT_FLOAT_EQ(missing.f32("SpaceUseFactor"), before.included_space_use != 0 ? 1.0f : before.space_use);
+  }
+  setenv("KALORIN_HOME", saved.c_str(), 1);
+  std::filesystem::remove_all(program);
 }
 
 TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {

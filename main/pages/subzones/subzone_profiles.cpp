@@ -261,7 +261,8 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   const std::uint8_t residential = r.u8("StandardProfileResidential");
   const std::uint8_t other = r.u8("StandardProfileNonResidential");
   import_previous::ApplyStandardProfileDefaults(host, r, static_cast<std::uint8_t>(number), PageProfileDefaults(number),
-                                                StandardProfileNaturalVentilation(number) ? 0 : 1, progress);
+                                                StandardProfileNaturalVentilation(number) ? 0 : 1, progress,
+                                                import_previous::UnreadLightingConstants::kKeepRecord);
   // Included in the illuminance, the area-use factor stands at the neutral 1 should the user take it
   // out again.
   if (r.u8("SpaceUseInIlluminance") != 0) r.set_f32("SpaceUseFactor", 1.0f);
