@@ -83,13 +83,6 @@ bool HasPointBridge(const ThermalBridgeRecord& r, std::size_t i) {
   return Included(r.i16("PointInUse", i)) && r.f32("PointChi", i) != 0;
 }
 
-bool HasThermalBridgeValues(const ThermalBridgeRecord& r) {
-  return AnyRow([&](std::size_t i) {
-    return (Included(r.i16("LinearInUse", i)) && r.f32("LinearLength", i) > 0) || HasLinearBridge(r, i) ||
-           HasPointBridge(r, i);
-  });
-}
-
 // The case-specific inputs of a ground construction computed by the method of EN ISO 13370.
 bool HasGroundCaseValues(const FloorRecord& r) {
   switch (r.i16("FloorType")) {
@@ -185,7 +178,7 @@ bool NoSolarCollectorData(const std::string& task_prefix, int zone) {
 bool NoThermalBridgeData(const std::string& task_prefix, int zone, bool approximate_bridges) {
   if (approximate_bridges) return true;
   return !AnyRecord<ThermalBridgeRecordLayout>(task_prefix, zone,
-                                               [](const auto& r) { return HasThermalBridgeValues(r); });
+                                               [](const auto& r) { return !common::records::is_form_empty(r); });
 }
 
 bool AnyOpaqueConstructionUsed(const std::string& task_prefix, int zone) {

@@ -2,6 +2,9 @@
 // and sums, the legend texts and the series look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "graphics/charts/control_charts.h"
 #include "graphics/charts/drawn_charts.h"
 #include "graphics/charts/legend_panels.h"
@@ -94,6 +97,67 @@ TEST(ChartRows, SpecificEnergyPerSquareMetre) {
   EXPECT_FLOAT_EQ(rows[0].value, 100);
   EXPECT_FLOAT_EQ(rows[6].value, 10);
   EXPECT_EQ(SpecificEnergyRows(r, true).size(), 6u);
+}
+
+// The panel of the specific delivered energy: each text at its line (in heights of "zk") and inside
+// the designed panel, also the longest item text with a value of two digits.
+TEST(LegendTexts, SpecificEnergyPanelLines) {
+  struct Case {
+    bool reference;
+    float chp;
+    std::string variant;
+    std::vector<std::pair<std::string, double>> lines;  // start of the text, its line
+  };
+  const std::vector<Case> cases{
+      {false, 0, "CZ", {{"Vytápění: 100 kWh/m2", 4.5}, {"Úprava RHi: 0 kWh/m2", 9.5}, {"Celkem: 138 kWh/m2", 11}}},
+      {false, 1.6F, "CZ", {{"Výroba elektřiny KVET: 10 kWh/m2", 10.5}, {"Celkem: 138 kWh/m2", 12}}},
+      {false, 1.6F, "SK", {{"Elektřina z FV: -5 kWh/m2", 11.5}, {"Celkem: 138 kWh/m2", 13}}},
+      {true, 1.6F, "SK", {{"referenční budovy", 3}, {"Vytápění: 50 kWh/m2", 5.5}, {"Celkem: 75 kWh/m2", 12}}},
+  };
+  for (const Case& c : cases) {
+    vbf::ScriptedHost host;
+    vbf::Runtime rt(host);
+    vbf::Form form(rt, "frmGrafika");
+    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
+    vbf::Chart chart{form, "Graph1", &chartBox};
+    form.show();
+    legend.setWidth(2145);
+    legend.setHeight(3120);
+    CalculationResults r;
+    r.buildingName = "Dům";
+    r.energyRelevantArea = 160;
+    r.nationalVariant = c.variant;
+    r.electricityExport = 0.8F;
+    r.evaluated.heating = 16;
+    r.evaluated.chpElectricity = c.chp;
+    r.evaluated.total = 22.08F;
+    r.reference.heating = 8;
+    r.reference.total = 12;
+    const ChartOptions options;
+    ChartTab tab{chartBox, chart, drawBox, legend, c.reference};
+    (void)ChartSpecificDeliveredEnergy(tab, ChartInput{r, options});
+    EXPECT_EQ(chart.rowCount(), !c.reference && c.chp > 0 ? 7 : 6);
+
+    const double right = 98.0 / 100 * legend.width() / 15.0;  // pixels
+    std::map<std::string, double> printed;                     // text, its top in pixels
+    for (const auto& op : legend.canvas().displayList().ops) {
+      const auto* text = std::get_if<platform::draw::TextOp>(&op);
+      if (text == nullptr) continue;
+      printed[text->text] = text->topLeft.y;
+      EXPECT_LE(text->topLeft.x + text->width, right + 0.5) << text->text << " runs past the panel";
+    }
+    // Lines counted from the heading, which stands at line 2.
+    ASSERT_TRUE(printed.contains("Měrná dodaná energie"));
+    const double line = printed["Měrná dodaná energie"] / 2;
+    for (auto& entry : printed) entry.second /= line;
+    for (const auto& [start, at] : c.lines) {
+      const auto it = std::find_if(printed.begin(), printed.end(), [&](const auto& p) { return p.first.starts_with(start); });
+      ASSERT_NE(it, printed.end()) << start;
+      EXPECT_NEAR(it->second, at, 0.05) << start;
+    }
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](const auto& p) { return p.first.starts_with("Elektřina z FV"); }),
+              !c.reference && c.variant == "SK" ? 1 : 0);
+  }
 }
 
 TEST(ChartGeometry, HoursDaysMonthsAndBars) {

@@ -184,18 +184,22 @@ void DrawSpecificEnergyLegend(vbf::PictureBox& panel, const CalculationResults& 
   if (reference) PrintLegendLine(panel, 2, 3, gs(322));
   LegendRule(panel, reference ? 140 : 110);
   double line = reference ? 5.5 : 4.5;
-  for (const ChartRow& row : rows) PrintLegendLine(panel, 2, line++, SpecificLine(row.label, row.value, separator));
+  // A line wider than the panel (the longest item text with a value of two digits) shrinks to fit
+  // rather than losing its value past the edge.
+  for (const ChartRow& row : rows)
+    PrintFittedLegendLine(panel, 2, line++, SpecificLine(row.label, row.value, separator));
   const float area = results.energyRelevantArea;
   const AnnualDeliveredEnergy& e = reference ? results.reference : results.evaluated;
   double last = line - 1;
   if (!reference && results.nationalVariant == "SK") {
-    PrintLegendLine(panel, 2, last + 1,
-                    gs(327) + ": -" + common::FormatPattern(Specific(results.electricityExport, area), "###0", separator) +
-                        " kWh/m2");
+    PrintFittedLegendLine(panel, 2, last + 1,
+                          gs(327) + ": -" +
+                              common::FormatPattern(Specific(results.electricityExport, area), "###0", separator) +
+                              " kWh/m2");
     last += 1;
   }
-  PrintLegendLine(panel, 2, last + 1.5,
-                  gs(283) + " " + common::FormatPattern(Specific(e.total, area), "###0", separator) + " kWh/m2");
+  PrintFittedLegendLine(panel, 2, last + 1.5,
+                        gs(283) + " " + common::FormatPattern(Specific(e.total, area), "###0", separator) + " kWh/m2");
 }
 
 constexpr const char* kNoAreaNote = "Energeticky vztažná plocha budovy není kladná, měrné hodnoty nelze zobrazit.";
