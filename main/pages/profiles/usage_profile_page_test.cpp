@@ -778,6 +778,13 @@ TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
     vbf::ui::choose(p.cmbTypVetrani, type);
     EXPECT_EQ(p.skeleton().list.item(1).subItem(9), shown) << type;
   }
+  // With no type chosen the column keeps its text (the stored profile is naturally ventilated).
+  vbf::ui::choose(p.cmbTypVetrani, 1);
+  p.cmbTypVetrani.setListIndex(-1);
+  p.Number(4).setText("300");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(5), "300,0");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(9), "nucené");
+  vbf::ui::choose(p.cmbTypVetrani, 0);
   // The conditioning columns and the fault mark follow the entry methods at once: without heating and
   // cooling the profile is faulty.
   p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);

@@ -452,7 +452,10 @@ void frmFilebox32::UpdateSelectedListRow() {
   const auto self = static_cast<std::size_t>(row->index - 1);
   if (self < all.size()) all[self] = gathered();
   else return;
+  // A ventilation type not chosen says nothing new: its column keeps what it showed.
+  const std::string ventilation = row->subItem(9);
   fillListRow(*row, all[self], all, self);
+  if (cmbTypVetrani.listIndex() < 0) row->setSubItem(9, ventilation);
   list.refresh();
 }
 

@@ -72,13 +72,10 @@ std::vector<ListColumn> ListColumnsOf(int list) {
     default: break;
   }
   if (list == 8)
-    return {{"Název zařízení", 2400}, {"Podíl přívod", 1200}, {"Podíl odtah", 1200}, {"Typ", 2800},
-            {"Účinnost ZZT", 1200}, {"Měrný příkon", 1300}, {"Váh. činitel", 1900}, {"Energonositel", 2200},
-            {"Měněné zařízení", 1400}};
-  if (list == 9)
-    return {{"Název zařízení", 2400}, {"Podíl", 1200}, {"Účinnost zvlhčování", 1800}, {"Účinnost ZZV", 1400},
-            {"Energonositel", 2200}};
-  return {{"Název zařízení", 2400}, {"Podíl", 1200}, {"Účinnost odvlhčování", 1800}, {"Energonositel", 2200}};
+    return Columns({{18505, 2400}, {18506, 1200}, {18507, 1200}, {18430, 2800}, {18508, 1200}, {18509, 1300},
+                    {18510, 1900}, {18433, 2200}, {18511, 1400}});
+  if (list == 9) return Columns({{18505, 2400}, {18429, 1200}, {18555, 1800}, {18556, 1400}, {18433, 2200}});
+  return Columns({{18505, 2400}, {18429, 1200}, {18590, 1800}, {18433, 2200}});
 }
 
 namespace {

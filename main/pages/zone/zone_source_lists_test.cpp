@@ -316,6 +316,31 @@ TEST_F(ZonePageListsTest, AShownZoneListsItsSourcesDevicesAndTanks) {
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("vyt_nadrz_PodilZdroje", 0), 50);
 }
 
+// The headers of the ventilation, humidity, cooling and cold-tank lists, and the cooling tabs: the
+// system tabs stay as the count leaves them, the tanks' tabs carry their numbers.
+TEST_F(ZonePageListsTest, VentilationHumidityAndCoolingListsCarryTheirHeaders) {
+  const auto headers = [this](int list) {
+    std::string s;
+    for (int c = 1; c <= List(list).columnCount(); ++c) s += (c > 1 ? "|" : "") + List(list).column(c).text;
+    return s;
+  };
+  EXPECT_EQ(headers(8), "Název zařízení|Podíl přívod|Podíl odtah|Typ|Účinnost ZZT|Měrný příkon|Váh. činitel|"
+                        "Energonositel|Měněné zařízení");
+  EXPECT_EQ(headers(9), "Název zařízení|Podíl|Účinnost zvlhčování|Účinnost ZZV|Energonositel");
+  EXPECT_EQ(headers(10), "Název zařízení|Podíl|Účinnost odvlhčování|Energonositel");
+  for (int list : {19, 20, 21})
+    EXPECT_EQ(headers(list), "Název zdroje|Podíl|Typ|EER|Účinnost výroby energie pro absorpční chlazení|"
+                             "Energonositel|Umístění|Měněný zdroj") << list;
+  for (int list = 22; list <= 26; ++list) EXPECT_EQ(headers(list), "Název zdroje|Podíl zdroje na pokrytí zisku zásobníku");
+  EXPECT_EQ(Tabs(1).tabCaption(2), "Třetí systém");
+  EXPECT_EQ(Tabs(6).tabCaption(4), "5. zásobník");
+  for (int c : {0, 1}) {
+    const auto& type = page->ctl<vbf::ComboBox>("cmbTypSystemuRH", c);
+    ASSERT_EQ(type.listCount(), 2);
+    EXPECT_TRUE(type.list(0).starts_with("centrální (")) << type.list(0);
+  }
+}
+
 TEST_F(ZonePageListsTest, ALineEnablesItsCommandsAndMarksStay) {
   ui::chooseTab(page->SSTab3, 2);
   vbf::ListView& heating = List(0);
