@@ -291,7 +291,8 @@ void frmKatalogKci::searchCatalogue(bool own) {
 }
 
 // Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
-// A material from the catalogue fills the row; its numbers come in the locale's notation.
+// A material from the catalogue fills the whole row, its thickness from the one chosen in the catalogue
+// (0 when none was); its numbers come in the locale's notation.
 void frmKatalogKci::TakeLayerMaterial(int row) {
   setMousePointer(vbf::kHourglassPointer);  // over the catalogue while the material window is shown
   const auto material = materials::ChooseMaterial(runtime(), state_);
@@ -303,7 +304,7 @@ void frmKatalogKci::TakeLayerMaterial(int row) {
       box.setText(text);
     };
     txtJmeno[row].setText(material->name);
-    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, sep));
+    txtD[row].setText(common::SingleText(material->thickness, sep));  // 0 without a chosen thickness
     put(txtLambda[row], material->lambda);
     put(txtC[row], material->cp);
     put(txtRo[row], material->rho);

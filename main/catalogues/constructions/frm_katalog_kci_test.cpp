@@ -1123,8 +1123,10 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
       if (k.TreeView2.node(i).text == "EPS 100 S") ui::clickNode(k.TreeView2, k.TreeView2.node(i));
     ui::click(k.cmdPouzit);
   });
+  ui::type(f.txtD[0], "0,3");
   ui::click(f.cmdKatalog[0]);
   EXPECT_EQ(f.txtJmeno[0].text(), "EPS 100 S");
+  EXPECT_EQ(f.txtD[0].text(), "0");  // no manufactured thickness chosen in the catalogue
   EXPECT_EQ(f.txtLambda[0].text(), "0,037");
   EXPECT_EQ(f.txtMi[0].text(), "40");
   ui::type(f.txtD[0], "0,2");

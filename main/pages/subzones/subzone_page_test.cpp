@@ -739,6 +739,38 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
 }
 
+// A profile file that went wrong since the list was filled is reported, and the page keeps the values
+// of the profile it applied before: a file of the wrong length with its own warning and then "Data
+// nelze otevřít.", a missing one with a beep and the message that the profile cannot be read.
+TEST_F(SubZonePageTest, AnOwnProfileThatCannotBeReadLeavesThePreviousValues) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  const std::string area = p.txtNum[0].text(), persons = p.txtNumber[34].text();
+  ASSERT_EQ(area, "10,0");
+  const auto path = rec::task_file_path(base(), "DT9");
+  auto profile = OfficeProfile();
+  profile.set_f32("FloorAreaPerPerson", 20.0f);
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(path, std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+  host.expectMsgBox(vbf::Text{common::str(17773)}, vbf::Icon{vbf::MsgIcon::Exclamation});
+  host.expectMsgBox(vbf::Text{common::str(17570)}, vbf::Icon{vbf::MsgIcon::Critical}, vbf::Title{"Upozornění"});
+  int beeps = host.beeps();
+  p.OwnProfileChosen();
+  EXPECT_EQ(host.beeps(), beeps + 1);  // the length check's warning alone
+  EXPECT_EQ(p.txtNum[0].text(), area);
+  std::filesystem::remove(path);
+  host.expectMsgBox(vbf::Text{common::str(18236)}, vbf::Icon{vbf::MsgIcon::Critical}, vbf::Title{"Upozornění"});
+  beeps = host.beeps();
+  p.OwnProfileChosen();
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(p.txtNum[0].text(), area);
+  EXPECT_EQ(p.txtNumber[34].text(), persons);
+  (void)p.unload();
+}
+
 // A new sub-zone type brings in only a profile list that was out of view; the own profile in view keeps
 // what the user changed since it was chosen.
 TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoView) {
