@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ class frmFilebox11 : public DataPage {
   void LoadTypeChoices();
   // The chosen type's U, code, curtain-wall data and change kind into row i.
   void TakeOverRowType(int i);
+  // Position of `code` in row i's list of requirement codes (the last entry found inside the code,
+  // ignoring case), -1 when none or the code is empty.
+  [[nodiscard]] int FindRequirementCodeIndex(int i, std::string_view code) const;
   // Row i's requirement values from its code, for the warmer of the two zones.
   void UpdateRowRequirements(int i);
   // The required-U dialog for row i's code; its values into the row.

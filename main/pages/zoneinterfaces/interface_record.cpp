@@ -70,10 +70,7 @@ void frmFilebox11::ShowFormRecord(int flag) {
       grdLOP.setTextMatrix(i + 1, c + 1, common::PlainNumberText(cells[c], services().decimalSeparator()));
       shownCells_[e][static_cast<std::size_t>(c)] = grdLOP.textMatrix(i + 1, c + 1);
     }
-    const std::string code = Trimmed(r.text("RequirementCode", e));
-    int k = -1;
-    for (int n = 0; n < cmbTyp_KOD[i].listCount() && !code.empty(); ++n)
-      if (platform::text::equal_ignoring_case(cmbTyp_KOD[i].list(n), code)) k = n;
+    const int k = FindRequirementCodeIndex(i, r.text("RequirementCode", e));
     if (k != cmbTyp_KOD[i].listIndex()) cmbTyp_KOD[i].setListIndex(k);
     UpdateRowRequirements(i);
     const std::pair<vbf::TextBox*, float> stored[] = {{&txtUN[i], r.f32("UN20", e)},

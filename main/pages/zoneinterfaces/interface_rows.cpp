@@ -97,6 +97,7 @@ void frmFilebox11::wireRow(int i) {
   cmbTyp_KOD[i].Click += [this, i] { UpdateRowRequirements(i); };
   ChoiceFieldKeys(*this, cmbTyp_KOD[i]);
   cmbMenenaKce[i].Click += [this, i] { cmbMenenaKce[i].setToolTipText(cmbMenenaKce[i].text()); };
+  cmbMenenaKce[i].setToolTipText(cmbMenenaKce[i].text());  // the entry the text setup selected
   ChoiceFieldKeys(*this, cmbMenenaKce[i], i != kRows - 1);  // Enter stays in the last row's change kind
   TextFieldKeys(*this, txtKomentar[i], TextKeyVariant::EnterSwallowed, true);  // Enter moves on, silently
   txtKomentar[i].setMaxLength(150);
@@ -218,13 +219,17 @@ void frmFilebox11::TakeOverRowType(int i) {
     grdLOP.setTextMatrix(i + 1, 3, number(t.un20Transparent, "###0.00#"));
     grdLOP.setTextMatrix(i + 1, 4, number(t.un20Opaque, "###0.00#"));
   }
-  int code = -1;
-  for (int k = 0; k < cmbTyp_KOD[i].listCount() && !t.code.empty(); ++k)
-    if (platform::text::equal_ignoring_case(cmbTyp_KOD[i].list(k), t.code)) code = k;
-  cmbTyp_KOD[i].setListIndex(code);
+  cmbTyp_KOD[i].setListIndex(FindRequirementCodeIndex(i, t.code));
   UpdateRowRequirements(i);
   setChangeKind(i, t.changeCode);
   UpdateSelectedListEntry();
+}
+
+int frmFilebox11::FindRequirementCodeIndex(int i, std::string_view code) const {
+  int found = -1;
+  for (int k = 0; k < cmbTyp_KOD[i].listCount(); ++k)
+    if (taskstore::FindTextNoCase(code, cmbTyp_KOD[i].list(k)) > 0) found = k;
+  return found;
 }
 
 void frmFilebox11::lockRequirements(int i, bool locked) {

@@ -490,6 +490,7 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   doors.set_f32("Uw", 1.5f);
   doors.set_text("VersionTag", "v2022");
   doors.set_f32("RenovationStatus", 3);
+  doors.set_text("TypeCode", "doorextv11");  // found in the code list whatever its case
   auto& p = Open();
   vbf::Menu& calculation = p.skeleton().mnuPomuckyItem[3];
   const auto tip = [&p] { return p.pnlTip.caption(); };
@@ -526,8 +527,11 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
 
   ASSERT_EQ(p.txtJmeno[5].list(3), "¨ Dveře");
   EXPECT_TRUE(p.Shape5[17].visible());
+  EXPECT_EQ(p.cmbMenenaKce[5].toolTipText(), "neměněná konstrukce / není relevantní");
   p.txtJmeno[5].setListIndex(3);
+  EXPECT_EQ(p.cmbTyp_KOD[5].text(), "DoorExtV11");
   EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 2);
+  EXPECT_EQ(p.cmbMenenaKce[5].toolTipText(), "měněná konstrukce + dotace NZÚ");
   EXPECT_FALSE(p.cmbMenenaKce[5].enabled());
   EXPECT_FALSE(p.Shape5[17].visible());
   vbf::ui::toolMenu(p.Toolbar1[5], "ADD", "Clear");
