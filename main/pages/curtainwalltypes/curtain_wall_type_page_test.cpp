@@ -286,6 +286,25 @@ TEST_F(CurtainWallTypePageTest, TheFormMovedToShowsTheUOfItsSection) {
   state.options.CheckFormsOnClose = false;
 }
 
+// The overview row of the form gone back to shows that form, not the form left (a blank one here).
+TEST_F(CurtainWallTypePageTest, TheRowOfTheFormGoneBackToShowsThatForm) {
+  auto& p = Open();
+  PageSkeleton& s = p.skeleton();
+  for (auto [i, t] : {std::pair{23, "2,5"}, {24, "0,8"}, {25, "1,2"}}) {
+    ASSERT_TRUE(p.txtNumber[i].setFocus());
+    vbf::ui::type(p.txtNumber[i], t);
+  }
+  ASSERT_TRUE(p.txtNumber[23].setFocus());
+  host.expectMsgBox(vbf::Contains("Chcete přidat další prázdný formulář?"), vbf::MsgResult::Yes);
+  vbf::ui::click(s.ToolNext);
+  vbf::ui::click(s.ToolBack);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,276");
+  EXPECT_EQ(s.list.item(1).subItem(1), "1,276");
+  EXPECT_EQ(s.list.item(1).subItem(3), "1,20 x 3,30 m");
+  EXPECT_EQ(s.list.item(2).subItem(1), "---");
+  state.options.CheckFormsOnClose = false;
+}
+
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();
