@@ -271,7 +271,9 @@ void frmFilebox28::Combo1_KOD_Click() {
     txtUN[0].setText(PatternText(1.5, 2, 2, services().decimalSeparator()));
     txtUN[1].setText(PatternText(0.3, 2, 2, services().decimalSeparator()));
   }
-  refreshCurrentListEntry();
+  // While a form is being shown the other controls still hold the form left: its row stays as the
+  // list was just read from the file.
+  if (!showing_) refreshCurrentListEntry();
 }
 
 bool frmFilebox28::IsFormIncomplete() const {

@@ -254,6 +254,57 @@ TEST_F(CurtainWallTypePageTest, ActivationRecomputesTheComponentU) {
   EXPECT_EQ(p.txtNumber[0].text(), "1,159");
 }
 
+// Moving to another form, or removing one so that the next is shown, shows that form's U as its own
+// section gives it, not a stale stored one.
+TEST_F(CurtainWallTypePageTest, TheFormMovedToShowsTheUOfItsSection) {
+  auto stale = Section("LOP B");
+  stale.set_f32("USection", 3.0f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  builder.add<rec::CurtainWallTypeRecordLayout>(stale);
+  stale.set_text("TypeName", "LOP C");
+  builder.add<rec::CurtainWallTypeRecordLayout>(stale);
+  auto& p = Open();
+  PageSkeleton& s = p.skeleton();
+  const auto staleAgain = [&] {
+    p.txtNumber[0].setText("3");
+    p.StoreCurrentForm();
+  };
+  vbf::ui::click(s.ToolNext);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159") << "next";
+  staleAgain();
+  vbf::ui::menu(s.mnuPosunyItem[4]);
+  EXPECT_EQ(p.CurrentForm(), 3);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159") << "last";
+  vbf::ui::click(s.ToolBack);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159") << "previous";
+  staleAgain();
+  vbf::ui::click(s.ToolNext);
+  host.expectMsgBox(vbf::Contains("Chcete opravdu odstranit aktuální formulář?"), vbf::MsgResult::Yes);
+  vbf::ui::click(s.ToolDelete);  // form 2, stale, follows form 3
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159") << "delete";
+  state.options.CheckFormsOnClose = false;
+}
+
+// The overview row of the form gone back to shows that form, not the form left (a blank one here).
+TEST_F(CurtainWallTypePageTest, TheRowOfTheFormGoneBackToShowsThatForm) {
+  auto& p = Open();
+  PageSkeleton& s = p.skeleton();
+  for (auto [i, t] : {std::pair{23, "2,5"}, {24, "0,8"}, {25, "1,2"}}) {
+    ASSERT_TRUE(p.txtNumber[i].setFocus());
+    vbf::ui::type(p.txtNumber[i], t);
+  }
+  ASSERT_TRUE(p.txtNumber[23].setFocus());
+  host.expectMsgBox(vbf::Contains("Chcete přidat další prázdný formulář?"), vbf::MsgResult::Yes);
+  vbf::ui::click(s.ToolNext);
+  vbf::ui::click(s.ToolBack);
+  EXPECT_EQ(p.txtNumber[0].text(), "1,276");
+  EXPECT_EQ(s.list.item(1).subItem(1), "1,276");
+  EXPECT_EQ(s.list.item(1).subItem(3), "1,20 x 3,30 m");
+  EXPECT_EQ(s.list.item(2).subItem(1), "---");
+  state.options.CheckFormsOnClose = false;
+}
+
 TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto& p = Open();

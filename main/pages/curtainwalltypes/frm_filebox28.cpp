@@ -241,6 +241,16 @@ void frmFilebox28::wireFields() {
   });
   // Back from a dialog over the page (or shown first), the drawing and the computed U follow the form.
   Activate += [this] { RefreshSectionLayout(); };
+  // So does every command that moves to another form or removes forms (the form that followed is
+  // shown): the shown form's U is computed from its own section, not kept as stored.
+  PageSkeleton& s = skeleton();
+  const auto relayout = [this] { RefreshSectionLayout(); };
+  for (vbf::CommandButton* b : {&s.ToolBack, &s.ToolNext, &s.ToolFirst, &s.ToolLast, &s.ToolMove, &s.ToolCut, &s.ToolDelete})
+    b->Click += relayout;
+  s.tlbAdd.ButtonClick += [this](vbf::ToolButton&) { RefreshSectionLayout(); };
+  s.lblFormular.DblClick += relayout;
+  for (int item : {0, 1, 3, 4, 5}) s.mnuPosunyItem[item].Click += relayout;
+  for (int item : {1, 6}) s.mnuFormularItem[item].Click += relayout;
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   SSTab1.Click += [this](int) { tabChosen(); };
   cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
