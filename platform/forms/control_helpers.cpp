@@ -25,4 +25,10 @@ void SetComboDropDownRows(ComboBox& combo, int rows) { combo.setDropDownRows(row
 
 void SetFlatBorder(Control& control) { control.setFlatBorder(true); }
 
+std::string NumberedRowCaption(int number) {
+    if (number >= 1 && number < 10) return "&" + std::to_string(number);
+    if (number == 10) return "1&0";
+    return std::to_string(number);
+}
+
 }  // namespace vbf

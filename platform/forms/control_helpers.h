@@ -1,7 +1,9 @@
 // control_helpers.h: what the windows' load steps do to their controls' look: a combo box's drop-down
-// list made wider or longer than the box itself shows, and a flat border instead of the sunken one.
-// They only set the controls' properties; the renderer shows them.
+// list made wider or longer than the box itself shows, a flat border instead of the sunken one, and the
+// caption of a numbered row. They only set the controls' properties; the renderer shows them.
 #pragma once
+
+#include <string>
 
 namespace vbf {
 
@@ -15,5 +17,8 @@ void SetComboBoxListWidth(ComboBox& combo, double factor);
 void SetComboDropDownRows(ComboBox& combo, int rows);
 // A thin flat edge in place of the sunken one.
 void SetFlatBorder(Control& control);
+// The caption of row `number` (1-based) of a table: "&1" ... "&9", "1&0", then "11", "12" ...: the
+// number with its access key where it has one.
+std::string NumberedRowCaption(int number);
 
 }  // namespace vbf

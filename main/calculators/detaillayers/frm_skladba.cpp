@@ -30,13 +30,6 @@ constexpr vbf::Color kWindow{0x80000005}, kButtonFace{0x8000000F}, kButtonShadow
 
 constexpr std::initializer_list<int> kRowIndexes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-// "&1" ... "&9", "1&0", "11" ... "15": the row number with its access key where it has one.
-std::string RowCaption(int row) {
-  const int n = row + 1;
-  if (n < 10) return "&" + std::to_string(n);
-  if (n == 10) return "1&0";
-  return std::to_string(n);
-}
 
 }  // namespace
 
@@ -70,7 +63,7 @@ frmSkladba::frmSkladba(vbf::Runtime& rt, shell::ShellState& state, PageLayerSour
   lblK.setVisible(false);
   int tab = 0;
   for (int row = 0; row < kLayerRows; ++row) {
-    chkVrstva[row].setCaption(RowCaption(row));
+    chkVrstva[row].setCaption(vbf::NumberedRowCaption(row + 1));
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkVrstva[row], &txtJmeno[row], &txtD[row],
                                                                 &txtLa[row], &cmdKatalog[row]})
       c->setTabIndex(tab++);

@@ -193,6 +193,10 @@ TEST_F(ConstructionTypePageTest, TheListsAndButtonsAreSetUpAsTheWindowOpens) {
                                                               &p.cmdDown[13], &p.cmdUpw[1], &p.cmdUpw[14], &p.Flood[0],
                                                               &p.Flood[14], &p.skeleton().cmdEnlarge, &p.skeleton().ToolNext})
     EXPECT_TRUE(c->flatBorder()) << c->name();
+  // Each layer's include box is captioned with its row number, rows 1 to 10 with an access key.
+  EXPECT_EQ(p.chkVrstva[0].caption(), "&1");
+  EXPECT_EQ(p.chkVrstva[9].caption(), "1&0");
+  EXPECT_EQ(p.chkVrstva[14].caption(), "15");
 }
 
 // What is typed into the header shows at once: the list's U,N,20 and type columns follow U,N,20 and

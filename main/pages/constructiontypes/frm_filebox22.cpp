@@ -76,7 +76,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Flood(*this, "Flood", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
-      lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
+      chkVrstva(*this, "chkVrstva", kLayerIndexes),
       chkU(*this, "chkU", kLayerIndexes), txtNazev(*this, "txtNazev", kLayerIndexes),
       txtD(*this, "txtD", kLayerIndexes), txtLambda(*this, "txtLambda", kLayerIndexes),
       txtC(*this, "txtC", kLayerIndexes), txtRo(*this, "txtRo", kLayerIndexes),
@@ -232,7 +232,7 @@ void frmFilebox22::loadTexts() {
   }
   cmdInfoName.setToolTipText(text(16073));
   for (int i = 0; i < kLayers; ++i) {
-    lblVrstva[i].setCaption(std::to_string(i + 1));
+    chkVrstva[i].setCaption(vbf::NumberedRowCaption(i + 1));
     chkU[i].setCaption(text(15400));
   }
   const auto fill = [this](vbf::ComboBox& box, std::initializer_list<int> ids, int chosen) {
@@ -578,7 +578,7 @@ void frmFilebox22::showInputType() {
                                                               &cmdOtocit, &cmdImport})
     c->setVisible(table);
   for (int i = 0; i < kLayers; ++i) {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblVrstva[i], &chkVrstva[i], &txtNazev[i], &txtD[i],
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkVrstva[i], &txtNazev[i], &txtD[i],
                                                                 &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i],
                                                                 &Flood[i], &cmbFav[i]})
       c->setVisible(table);

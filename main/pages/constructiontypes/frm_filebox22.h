@@ -88,7 +88,6 @@ class frmFilebox22 : public TypePage {
   vbf::ControlArray<vbf::CommandButton> Flood;    // each row's colour bar; its tool tip is the row's note
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
-  vbf::ControlArray<vbf::Label> lblVrstva;
   vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU;
   vbf::ControlArray<vbf::TextBox> txtNazev, txtD, txtLambda, txtC, txtRo;
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,

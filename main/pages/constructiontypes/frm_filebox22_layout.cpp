@@ -99,12 +99,11 @@ constexpr std::array kFixed{
     ControlPlacement{"cmdReduce", -1, 14000, 10620, 1000, 315},
 };
 
-// One row of the layer table: number, in-use box, name, thickness, conductivity, capacity, density,
+// One row of the layer table: the in-use box captioned with the row's number, name, thickness, conductivity, capacity, density,
 // (the colour bar) and counted in U.
-constexpr std::array<ControlPlacement, 8> Row(int i) {
+constexpr std::array<ControlPlacement, 7> Row(int i) {
   const vbf::Twips top = kRowTop + i * kRowStep;
-  return {ControlPlacement{"lblVrstva", i, 120, top + 30, 300, 255},
-          ControlPlacement{"chkVrstva", i, 450, top + 30, 270, 255},
+  return {ControlPlacement{"chkVrstva", i, 120, top + 30, 600, 255},
           ControlPlacement{"txtNazev", i, 780, top, 4800, 300},
           ControlPlacement{"txtD", i, 6240, top, 1080, 300},
           ControlPlacement{"txtLambda", i, 7380, top, 1080, 300},
@@ -114,7 +113,7 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 15 + 2 * (kRows - 1) + 5> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 14 + 2 * (kRows - 1) + 5> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
   for (int i = 0; i < kRows; ++i) {

@@ -193,14 +193,8 @@ void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {
   if (!UseWindowTypeMenu(key, request_.openWindowTypePage)) return;
   // The type is chosen again after the type page closed, so that what was changed there reaches the
   // opening; a renamed type is found under the name the shown record gives it, else none is chosen.
-  const auto find = [this](std::string_view name) {
-    int found = -1;
-    for (std::size_t k = 0; k < windowTypes().size(); ++k)
-      if (platform::text::trim_blanks(windowTypes()[k].display) == name) found = static_cast<int>(k);
-    return found;
-  };
-  int p = find(chosen);
-  if (p < 0) p = find(platform::text::trim_blanks(txtString.text()));
+  int p = WindowTypeIndexOf(chosen);
+  if (p < 0) p = WindowTypeIndexOf(txtString.text());
   showing_ = true;
   txtString.setListIndex(p);
   showing_ = false;

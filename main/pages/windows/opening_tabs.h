@@ -110,6 +110,8 @@ class OpeningTabs {
   [[nodiscard]] const std::vector<WindowTypeRow>& windowTypes() const { return types_; }
   // The row of the chosen type: of two types listed under the same name the later one; -1 for none.
   [[nodiscard]] int ChosenWindowTypeIndex() const;
+  // The row of the type of this name (compared trimmed; of two the later one); -1 for none.
+  [[nodiscard]] int WindowTypeIndexOf(std::string_view name) const;
   // The window-type menu of Toolbar1: "Clear" no type; "O0x" the opening stored, the window-type page
   // opened on the shown type, the types read again and the opening shown again (true: the page opened).
   bool UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t typeNumber)>& openTypePage);

@@ -173,10 +173,14 @@ int OpeningTabs::ChosenWindowTypeIndex() const {
   const int selected = txtString.listIndex();
   if (selected < 0 || selected >= txtString.listCount()) return -1;
   const std::string item = txtString.list(selected);
-  const std::string_view chosen = platform::text::trim_blanks(item);
+  return WindowTypeIndexOf(item);
+}
+
+int OpeningTabs::WindowTypeIndexOf(std::string_view name) const {
+  const std::string_view wanted = platform::text::trim_blanks(name);
   int found = -1;
   for (std::size_t k = 0; k < types_.size(); ++k)
-    if (platform::text::trim_blanks(types_[k].display) == chosen) found = static_cast<int>(k);
+    if (platform::text::trim_blanks(types_[k].display) == wanted) found = static_cast<int>(k);
   return found;
 }
 

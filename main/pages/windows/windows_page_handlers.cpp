@@ -40,7 +40,20 @@ void frmFilebox4::OrientationClicked() {
 }
 
 void frmFilebox4::WindowTypeMenu(const std::string& key) {
-  if (UseWindowTypeMenu(key, context_.openWindowTypePage)) RefreshFormList();
+  const std::string chosen(platform::text::trim_blanks(txtString.text()));
+  if (!UseWindowTypeMenu(key, context_.openWindowTypePage)) return;
+  // The type is chosen again after the type page closed, so that what was changed there reaches the
+  // opening; a type no longer found under the name the opening had, nor under the one the shown record
+  // gives, leaves the opening without a type. The opening is then stored and the list refilled.
+  int p = WindowTypeIndexOf(chosen);
+  if (p < 0) p = WindowTypeIndexOf(txtString.text());
+  const bool was = showing_;
+  showing_ = true;
+  txtString.setListIndex(p);
+  showing_ = was;
+  WindowTypeClicked();
+  (void)StoreCurrentForm();
+  RefreshFormList();
 }
 
 void frmFilebox4::WindowTypeClicked() {

@@ -567,6 +567,39 @@ TEST(OpeningPlacement, TheListIsComparedAsFarAsItHoldsIds) {
   EXPECT_EQ(PlacedOrientation(file, 5), std::nullopt);
 }
 
+// A type changed on the window-type page reaches the shown opening when the page closes; a type
+// no longer found under the opening's name leaves the opening without a type.
+TEST_F(WindowsPageTest, TheTypeChangedOnTheTypePageReachesTheShownOpening) {
+  const std::string types = base() + "DT7";
+  const auto rewrite = [types](float u, std::string_view name) {
+    auto all = *rec::read_records<rec::WindowTypeRecordLayout>(types);
+    all[0].set_f32("Uw", u);
+    all[0].set_text("TypeName", name);
+    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(types, all));
+  };
+  std::function<void()> onTypePage;
+  WindowsPageContext context = Context();
+  context.openWindowTypePage = [&onTypePage](int32_t) { onTypePage(); };
+  zone.setTxtFN(openings());
+  page = std::make_unique<frmFilebox4>(rt, pageServices, std::move(context));
+  page->show();
+  host.idle();
+  ASSERT_EQ(page->txtNumber[2].text(), "1,10");
+  page->txtKomentar.setText("kuchyň");
+  onTypePage = [&] { rewrite(0.9f, "Okno dřevěné"); };
+  page->WindowTypeMenu("O0x");
+  EXPECT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->txtString.text(), "Okno dřevěné");
+  EXPECT_EQ(page->txtNumber[2].text(), "0,90");
+  EXPECT_EQ(page->txtKomentar.text(), "kuchyň");
+  EXPECT_FLOAT_EQ(Openings(openings())[0].f32("UValue"), 0.9f) << "stored at once";
+  onTypePage = [&] { rewrite(0.8f, "Okno eurookno"); };
+  page->WindowTypeMenu("O0x");
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,00");
+  page->unload();
+}
+
 // An opening the store refuses (a width beyond any building) stops the window-type page and the
 // deletions: the refusal is said once, nothing opens or goes, the files keep what they held and the
 // form what was typed. Closing asks whether to end anyway; ending says the refusal once.
