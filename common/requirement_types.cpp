@@ -88,6 +88,21 @@ std::string RequirementCodeText(std::string_view code, std::initializer_list<Tex
   return {};
 }
 
+std::vector<int> OfferedCodeTextIds(TextIdRange group2011, TextIdRange group2022, std::string_view edition) {
+  std::vector<int> ids;
+  const auto add = [&ids](int first, int last) {
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+  };
+  if (platform::text::trim_blanks(edition) == "2011") {
+    add(group2011.first, group2011.last);
+  } else {
+    add(group2022.first, group2022.last);
+    add(group2011.last - 1, group2011.last);
+    add(group2011.first, group2011.last - 2);
+  }
+  return ids;
+}
+
 bool GetRequiredU2011(std::string_view code, double fw, RequiredU& values) {
   code = platform::text::trim_blanks(code);
   if (code == kCurtainWall2011) {

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <filesystem>
 #include <string_view>
@@ -40,6 +41,13 @@ inline constexpr TextIdRange kCurtainWallCodeTexts2011{18871, 18874};
 inline constexpr TextIdRange kConstructionCodeTexts2022{19460, 19479};
 inline constexpr TextIdRange kOpeningCodeTexts2022{19480, 19484};
 inline constexpr TextIdRange kCurtainWallCodeTexts2022{19485, 19485};
+
+// The code texts a type page offers in its code list, in order, for a build of `edition` (trimmed):
+// under "2011" the whole 2011 group; under another edition the 2022 group first, then the two codes
+// both editions share (the last two of the 2011 group, "CoolCham11" and "IndivInput"), then the
+// remaining 2011 codes.
+[[nodiscard]] std::vector<int> OfferedCodeTextIds(TextIdRange group2011, TextIdRange group2022,
+                                                  std::string_view edition = kStandardEdition);
 
 // The description of a code (trimmed, letter case counts) among the code texts of `ranges`: the entry
 // from its 12th character on; "" for a code in none of them.

@@ -25,6 +25,25 @@ struct CodeCase {
   float urec;
 };
 
+// The code lists of the type pages: the 2011 group alone, or the 2022 group, the shared codes and the
+// rest of the 2011 group.
+TEST(OfferedCodeTexts, FollowTheEdition) {
+  const std::vector<int> y2011 = OfferedCodeTextIds(kConstructionCodeTexts2011, kConstructionCodeTexts2022, " 2011 ");
+  ASSERT_EQ(y2011.size(), 25u);
+  EXPECT_EQ(y2011.front(), 18821);
+  EXPECT_EQ(y2011.back(), 18845);
+  const std::vector<int> y2022 = OfferedCodeTextIds(kConstructionCodeTexts2011, kConstructionCodeTexts2022, "2022");
+  ASSERT_EQ(y2022.size(), 45u);
+  EXPECT_EQ(y2022[0], 19460);
+  EXPECT_EQ(y2022[19], 19479);
+  EXPECT_EQ(y2022[20], 18844);
+  EXPECT_EQ(y2022[21], 18845);
+  EXPECT_EQ(y2022[22], 18821);
+  EXPECT_EQ(y2022.back(), 18843);
+  EXPECT_EQ(OfferedCodeTextIds(kOpeningCodeTexts2011, kOpeningCodeTexts2022, "2022"),
+            (std::vector<int>{19480, 19481, 19482, 19483, 19484, 18866, 18867, 18860, 18861, 18862, 18863, 18864, 18865}));
+}
+
 TEST(RequiredU2011, EveryCodeGivesItsRequiredAndRecommendedValue) {
   const CodeCase cases[] = {
       {"WallExtH11", 0.30f, 0.25f}, {"WallExtL11", 0.30f, 0.20f}, {"RoofSlop11", 0.30f, 0.20f},

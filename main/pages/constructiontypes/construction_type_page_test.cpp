@@ -199,6 +199,28 @@ TEST_F(ConstructionTypePageTest, TheListsAndButtonsAreSetUpAsTheWindowOpens) {
   EXPECT_EQ(p.chkVrstva[14].caption(), "15");
 }
 
+TEST_F(ConstructionTypePageTest, ThePageOpensWithItsTextsListsAndColumns) {
+  auto& p = Open();
+  const char* headers[] = {"Název konstrukce", "U [W/(m2K)]", "U,N,20 [W/(m2K)]", "Typ konstrukce"};
+  ASSERT_EQ(p.skeleton().list.columnCount(), 4);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(p.skeleton().list.column(c).text, headers[c - 1]);
+  ASSERT_EQ(p.Combo1_KOD.listCount(), 25);
+  ASSERT_EQ(p.Combo1.listCount(), 25);
+  EXPECT_EQ(p.Combo1_KOD.list(0), "WallExtH11");
+  EXPECT_EQ(p.Combo1_KOD.list(24), "IndivInput");
+  EXPECT_EQ(p.Combo1.list(0), "stěna vnější těžká podle ČSN 730540-2 (2011)");
+  for (int i : {0, 1}) {
+    EXPECT_EQ(p.Label6[i].caption(), "Měněná konstrukce a dotace NZÚ:");
+    ASSERT_EQ(p.Combo5[i].listCount(), 5);
+    EXPECT_EQ(p.Combo5[i].list(0), "bude nastaveno později / není relevantní");
+    EXPECT_EQ(p.Combo5[i].list(4), "konstrukce v novostavbě + dotace NZÚ (v celé budově)");
+  }
+  EXPECT_EQ(p.cmbTypKce.list(2), "středně těžká");
+  EXPECT_EQ(p.cmbUsporadani.list(4), "hmotné vrstvy uprostřed skladby");
+  EXPECT_EQ(p.caption(), "Zadání typů neprůsvitných konstrukcí v hodnocené budově");
+  EXPECT_EQ(p.cmdChangeName.toolTipText(), "Změnit název skladby/konstrukce");
+}
+
 // What is typed into the header shows at once: the list's U,N,20 and type columns follow U,N,20 and
 // the code; the directly entered U names its catalogue in the tip.
 TEST_F(ConstructionTypePageTest, TheHeaderFieldsRefreshTheListRowAndTheRequirementsAsTyped) {

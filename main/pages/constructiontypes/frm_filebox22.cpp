@@ -205,6 +205,7 @@ void frmFilebox22::loadTexts() {
   lblTim.Change += [this] { RefreshRequirementDisplay(); };
   chk2plast.setCaption(text(18820));
   cmdChangeName.setCaption(text(19046));
+  cmdChangeName.setToolTipText(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
   cmdSchema.setCaption(text(15909));
@@ -245,10 +246,11 @@ void frmFilebox22::loadTexts() {
   for (int i : {0, 1}) fill(Combo5[i], {19359, 19360, 19361, 19760, 19761}, 0);
   fill(cmbTypKce, {19520, 19521, 19522, 19523, 19524}, 2);
   fill(cmbUsporadani, {19526, 19527, 19528, 19529, 20088}, 0);
-  // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its display text.
+  // The codes of the build's edition: an entry's first 10 characters are the code, from the 12th on its
+  // display text.
   Combo1.clear();
   Combo1_KOD.clear();
-  for (int id = common::kConstructionCodeTexts2011.first; id <= common::kConstructionCodeTexts2011.last; ++id) {
+  for (int id : common::OfferedCodeTextIds(common::kConstructionCodeTexts2011, common::kConstructionCodeTexts2022)) {
     const std::string entry = text(id);
     Combo1_KOD.addItem(entry.substr(0, 10));
     Combo1.addItem(entry.size() > 11 ? entry.substr(11) : std::string());

@@ -30,24 +30,6 @@
 namespace pages {
 namespace {
 
-// The opening codes the page offers: under the 2011 edition its eight codes; under another the five
-// 2022 codes first, then the two codes both editions share, then the remaining 2011 codes.
-std::vector<int> OpeningCodeTextIds(std::string_view edition) {
-  const common::TextIdRange y2011 = common::kOpeningCodeTexts2011, y2022 = common::kOpeningCodeTexts2022;
-  std::vector<int> ids;
-  const auto add = [&ids](int first, int last) {
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-  };
-  if (platform::text::trim_blanks(edition) == "2011") {
-    add(y2011.first, y2011.last);
-  } else {
-    add(y2022.first, y2022.last);
-    add(y2011.last - 1, y2011.last);  // "CoolCham11", "IndivInput"
-    add(y2011.first, y2011.last - 2);
-  }
-  return ids;
-}
-
 using common::records::WindowTypeRecordLayout;
 
 std::initializer_list<int> kNumberIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
@@ -241,7 +223,7 @@ void frmFilebox23::loadTexts() {
   // An entry's first 10 characters are the code, from the 12th on its description.
   Combo8.clear();
   Combo1_KOD.clear();
-  for (int id : OpeningCodeTextIds(common::kStandardEdition)) {
+  for (int id : common::OfferedCodeTextIds(common::kOpeningCodeTexts2011, common::kOpeningCodeTexts2022)) {
     const std::string entry = text(id);
     Combo1_KOD.addItem(entry.substr(0, 10));
     Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
