@@ -307,6 +307,35 @@ TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
   page.reset();
 }
 
+// Each obstacle sketch follows what is typed into its dimensions; the buildings need both of theirs.
+TEST_F(OpaquePageTest, ObstacleSketchesFollowTheTypedDimensions) {
+  Open(opaqueFile());
+  page->chkPevnePrekazky.setValue(1);
+  const vbf::Color red{64}, teal{0x00808000u}, face{0x8000000Fu};
+  auto typed = [this](vbf::TextBox& box, const char* text) {
+    (void)box.setFocus();
+    box.setText(text);
+    (void)page->txtKomentar.setFocus();
+  };
+  typed(page->txtmDimA, "0,8");
+  EXPECT_EQ(page->Shape5[0].fillColor, red);
+  typed(page->txtmDimA, "");
+  EXPECT_EQ(page->txtmDimA.text(), "0,00");
+  EXPECT_EQ(page->Shape5[0].fillColor, face);
+  EXPECT_FALSE(page->cmdmDimA.visible());
+  typed(page->txtlDimA, "0,5");
+  typed(page->txtpDimB, "2");  // a distance alone changes no sketch
+  for (int i : {3, 4}) EXPECT_EQ(page->Shape4[i].fillColor, red) << i;
+  for (int i : {7, 8}) EXPECT_EQ(page->Shape4[i].fillColor, face) << i;
+  typed(page->txtoDimA, "5");
+  typed(page->txtoDimB, "0");
+  EXPECT_EQ(page->Shape4[12].fillColor, face);
+  typed(page->txtoDimB, "3");
+  EXPECT_EQ(page->Shape4[12].fillColor, red);
+  for (int i : {13, 15, 17}) EXPECT_EQ(page->Shape4[i].fillColor, teal) << i;
+  page.reset();
+}
+
 // A set from the catalogue fills the page's obstacle fields (the left wall's distance comes before its
 // projection in the catalogue, the right wall's after), the page's reactions run, and saving hands the
 // fields back; a flat roof asks for sets without detailed obstacles.
