@@ -160,9 +160,12 @@ void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window) {
   const auto input = LabelInputOf(host, base, *results, *choice, ctx.shell.decimalSeparator(), std::time(nullptr));
   if (!input) return;
   DataFile file;
-  WriteEnvelopeLabel(file, *input);
   const std::string data_path = common::TaskFilePath(base, common::TaskFile::kLabelData).string();
-  if (!file.save(data_path)) {
+  window.setMousePointer(vbf::kHourglassPointer);  // while the data file is written
+  WriteEnvelopeLabel(file, *input);
+  const bool saved = file.save(data_path);
+  window.setMousePointer(0);
+  if (!saved) {
     common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
     return;
   }

@@ -14,6 +14,7 @@
 #include "main/dialogs/frm_help.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/openings_fixture.h"
+#include "main/pages/windows/opening_controls.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -435,6 +436,43 @@ TEST_F(NewOpeningPageTest, ARefusedStoreKeepsTheTypedOpeningShown) {
   host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
   Close(vbf::MsgResult::No);
   EXPECT_EQ(Openings().size(), stored.size() - 1);  // the new opening is not kept
+}
+
+// A cleared page holds the blank opening's defaults without any marker, and with the implicit
+// shading setting its fixed obstacles are given by direct factors, 0.75 for the other buildings;
+// a marker warns, with its field's own range, only when clicked on a value outside it.
+TEST_F(NewOpeningPageTest, AClearedPageHoldsTheDefaultsAndAMarkerWarnsOnlyOutsideItsRange) {
+  state.options.ImplicitShading = true;
+  Open();
+  page->txtNumber[7].setText("0,4");
+  page->txtNumber[13].setText("0,3");
+  host.expectMsgBox(Contains("vynulovat všechny položky"), vbf::MsgResult::Yes);
+  page->mnuClearForm.Click();
+  // The clear command shows the stored blank record afterwards, in the record's formats.
+  const std::pair<int, const char*> shown[] = {{0, "0,00"},  {1, "0,00"},  {7, "0,70"},  {9, "0,75"}, {10, "1,00"},
+                                               {11, "1,00"}, {12, "1"},    {13, "1,00"}, {14, ""},    {16, "90,0"},
+                                               {24, ""},     {27, ""},     {30, "0,5"},  {35, "0,00"}};
+  for (const auto& [field, text] : shown) EXPECT_EQ(page->txtNumber[field].text(), text) << field;
+  for (int field : windows::NumberFieldIndexes())
+    if (page->cmdNumber.exists(field)) EXPECT_FALSE(page->cmdNumber[field].visible()) << field;
+  EXPECT_EQ(page->chkPevnePrekazky.value(), 1);
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  EXPECT_EQ(page->Combo1.listIndex(), 2);
+
+  page->show();
+  vbf::TextBox& count = page->txtNumber[12];
+  count.setText("0");
+  page->cmdNumber[12].setVisible(true);
+  host.expectMsgBox(Contains("( 1 ; 1000 )"), vbf::MsgResult::OK);
+  page->cmdNumber[12].Click();
+  EXPECT_FALSE(page->cmdNumber[12].visible());
+  EXPECT_EQ(count.width(), 780);
+  count.setText("5");
+  page->cmdNumber[12].setVisible(true);
+  page->cmdNumber[12].Click();  // inside the range: no warning, only the marker goes
+  EXPECT_FALSE(page->cmdNumber[12].visible());
+  Close(vbf::MsgResult::No);
 }
 
 }  // namespace
