@@ -290,6 +290,8 @@ TEST_F(SubZonePageStatesTest, TheLightingTypeGivesTheSpecificPowerAtOnce) {
     EXPECT_EQ(p.lblChoice[static_cast<int>(typeCaption - choices.begin())].visible(), method == 0);
     EXPECT_EQ(p.Shape5[7].visible(), method == 0);
     EXPECT_EQ(p.txtNumber[11].visible(), method == 1);
+    EXPECT_FALSE(p.txtNumber[19].visible());  // the specific delivered energy: under neither way
+    EXPECT_FALSE(p.lblNumber[19].visible());
   }
   EXPECT_EQ(p.txtNumber[12].text(), indirect);
   (void)p.unload();
@@ -430,7 +432,7 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
   };
   for (const Case& c : {Case{0, false, 0, false}, Case{0, false, 2, false}, Case{0, false, 34, true},
                         Case{1, false, 9, false}, Case{1, false, 48, true}, Case{2, false, 14, false},
-                        Case{2, false, 11, true}, Case{2, false, 19, true}, Case{3, false, 18, true},
+                        Case{2, false, 11, true}, Case{3, false, 18, true},
                         Case{4, false, 13, false}, Case{4, false, 17, true}, Case{2, true, 3, true}}) {
     SCOPED_TRACE(std::to_string(c.box) + (c.small ? " small" : ""));
     vbf::TextBox& box = c.small ? p.txtNum[c.box] : p.txtNumber[c.box];
