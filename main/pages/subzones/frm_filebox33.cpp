@@ -483,7 +483,7 @@ void frmFilebox33::wireFields() {
     };
   // The lighting type gives the specific power with the room index.
   cmbTypOsvetleni.Click += [this] {
-    if (cmbTypOsvetleni.enabled()) RecalculateFromControls();
+    if (cmbTypOsvetleni.enabled() && cmbTypOsvetleni.visible()) RecalculateFromControls();
   };
   chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
   chkZahrnout.Click += [this] { showInclusion(); };

@@ -222,6 +222,13 @@ void frmFilebox33::arrangeControls() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[11]), static_cast<vbf::Control*>(&lblNumber[11]),
                           static_cast<vbf::Control*>(&lblNumberUnit[11])})
     c->setVisible(known);
+  // The specific delivered energy for lighting is offered by neither way of deriving the power.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[19]), static_cast<vbf::Control*>(&lblNumber[19]),
+                          static_cast<vbf::Control*>(&lblNumberUnit[19])})
+    c->setVisible(false);
+  // The lighting type gives the specific power only while the power is not known.
+  cmbTypOsvetleni.setVisible(!known);
+  if (vbf::Label* caption = choiceCaption("cmbTypOsvetleni")) caption->setVisible(!known);
   const bool illuminance = chkZamekOsvetlenosti.value() != 1;
   for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[2]), static_cast<vbf::Control*>(&lblNum[2]),
                           static_cast<vbf::Control*>(&lblNumUnit[2])})

@@ -2,6 +2,7 @@
 // own profile locks, the maintenance factor that follows the constant-illuminance factor (and the
 // installed power the evaluation takes back from the stored record), and the handling of the name,
 // the Enter key and the usual limits while the user moves through the fields.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
@@ -278,6 +279,21 @@ TEST_F(SubZonePageStatesTest, TheLightingTypeGivesTheSpecificPowerAtOnce) {
   EXPECT_NE(p.txtNumber[12].text(), indirect);
   p.cmbTypOsvetleni.setListIndex(3);
   EXPECT_EQ(p.txtNumber[12].text(), indirect);
+  // A known installed power takes the place of the lighting type, which goes with its caption and frame.
+  const auto choices = InputChoices();
+  const auto typeCaption = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return c.control == "cmbTypOsvetleni"; });
+  ASSERT_NE(typeCaption, choices.end());
+  for (int method : {1, 0}) {
+    SCOPED_TRACE(method);
+    p.cmbPrikon.setListIndex(method);
+    EXPECT_EQ(p.cmbTypOsvetleni.visible(), method == 0);
+    EXPECT_EQ(p.lblChoice[static_cast<int>(typeCaption - choices.begin())].visible(), method == 0);
+    EXPECT_EQ(p.Shape5[7].visible(), method == 0);
+    EXPECT_EQ(p.txtNumber[11].visible(), method == 1);
+    EXPECT_FALSE(p.txtNumber[19].visible());  // the specific delivered energy: under neither way
+    EXPECT_FALSE(p.lblNumber[19].visible());
+  }
+  EXPECT_EQ(p.txtNumber[12].text(), indirect);
   (void)p.unload();
 }
 
@@ -416,7 +432,7 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
   };
   for (const Case& c : {Case{0, false, 0, false}, Case{0, false, 2, false}, Case{0, false, 34, true},
                         Case{1, false, 9, false}, Case{1, false, 48, true}, Case{2, false, 14, false},
-                        Case{2, false, 11, true}, Case{2, false, 19, true}, Case{3, false, 18, true},
+                        Case{2, false, 11, true}, Case{3, false, 18, true},
                         Case{4, false, 13, false}, Case{4, false, 17, true}, Case{2, true, 3, true}}) {
     SCOPED_TRACE(std::to_string(c.box) + (c.small ? " small" : ""));
     vbf::TextBox& box = c.small ? p.txtNum[c.box] : p.txtNumber[c.box];
@@ -427,6 +443,7 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     EXPECT_EQ(p.activeControl() == &box, c.stays);
   }
   // The lighting type keeps the focus on Enter; the lighting power method hands it on.
+  p.cmbPrikon.setListIndex(0);  // the lighting type is offered
   for (const auto& [list, stays] : {std::pair{&p.cmbTypOsvetleni, true}, std::pair{&p.cmbPrikon, false}}) {
     vbf::ui::chooseTab(p.SSTab8, 2);
     ASSERT_TRUE(list->setFocus());
