@@ -17,6 +17,7 @@
 #include "main/catalogues/materials/material_trees.h"
 #include "main/dialogs/frm_delete.h"
 #include "platform/db/database.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -419,6 +420,41 @@ TEST_F(KatalogTest, FieldsFlagNormaliseAndDerive) {
   host.expectInputBox("teplotu při měření", std::nullopt);  // Cancel keeps the value
   ui::click(f.cmdSet);
   EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
+}
+
+// Enter and Ctrl+Left run the design-values ring both ways; the paste keys beep and insert nothing.
+// An edit on the standard tab reaches no twin and marks nothing, and stays in its field.
+TEST_F(KatalogTest, FieldRingsPasteKeysAndEditsOfTheStandardCatalogue) {
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  ui::clickNode(f.TreeView2, f.TreeView2.node("Železobeton 2500 kg/m³"));
+  const std::string own = f.txtLambdaKClip[0].text();
+  ui::chooseTab(f.SSTab1, 1);
+  ui::type(f.txtLambdaK, "1,9");
+  ui::click(f.txtZw);
+  EXPECT_EQ(f.txtLambdaKClip[0].text(), own);
+  EXPECT_FALSE(f.recordChanged());
+  EXPECT_EQ(f.txtLambdaK.text(), "1,9");
+
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Vata");
+  ui::chooseTab(f.SSTab1, 0);
+  ASSERT_TRUE(f.txtMip.setFocus());
+  ui::keyToActiveControl(f, vbf::key::Return);
+  EXPECT_EQ(f.activeControl(), &f.txtDeltaP);
+  ui::keyToActiveControl(f, vbf::key::Return);
+  EXPECT_EQ(f.activeControl(), &f.txtNazev);
+  ui::keyToActiveControl(f, vbf::key::Left, vbf::key::CtrlMask);
+  EXPECT_EQ(f.activeControl(), &f.txtDeltaP);
+  ui::keyToActiveControl(f, vbf::key::Left, vbf::key::CtrlMask);
+  EXPECT_EQ(f.activeControl(), &f.txtMip);
+  const std::string mu = f.txtMip.text();
+  const int beeps = host.beeps();
+  ui::keyToActiveControl(f, vbf::key::Insert, vbf::key::ShiftMask);
+  ui::sendKeys(f, "^v");
+  EXPECT_EQ(f.txtMip.text(), mu);
+  EXPECT_EQ(host.beeps(), beeps + 2);
 }
 
 // The window keeps its height and grows only in width; the data tabs and the return buttons keep to

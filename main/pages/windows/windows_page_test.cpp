@@ -385,6 +385,39 @@ TEST_F(WindowsPageTest, OfTwoTypesOfOneNameTheLaterCounts) {
   page->unload();
 }
 
+// Types with no U are not listed; a listed type without a name is named by its record number, and
+// its values reach the opening with the decimals the list holds them with. Only "v2022" and "v2020"
+// keep their requirement code; an emissivity outside (0; 1) becomes 0.90.
+TEST_F(WindowsPageTest, TheTypeListSkipsTypesWithoutUAndHoldsRoundedValues) {
+  auto unlisted = WindowType("Okno bez U", 0.0f, "WinExtVe11");
+  auto nameless = WindowType("   ", 1.234f, "WinExtVe11");
+  nameless.set_text("VersionTag", "2022");
+  nameless.set_f32("Emissivity", 1.0f);
+  auto sloped = WindowType("Okno šikmé", 1.0f, "DoorExtV11");
+  sloped.set_text("VersionTag", "v2020");
+  sloped.set_f32("Slope", 45.26f);
+  sloped.set_f32("JointPermeability", 0.0000012f);
+  sloped.set_f32("Emissivity", 0.0f);
+  for (const auto& t : {unlisted, nameless, sloped}) builder.add<rec::WindowTypeRecordLayout>(t);
+  builder.write();
+  Open(openings());
+  ASSERT_EQ(page->txtString.listCount(), 4);
+  EXPECT_EQ(page->txtString.list(2), "Konstrukce č. 4");
+  EXPECT_EQ(page->txtString.list(3), "Okno šikmé");
+  page->txtString.setListIndex(2);
+  EXPECT_EQ(page->txtNumber[2].text(), "1,23");
+  EXPECT_EQ(page->lblEmisivita.caption(), "0,90");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "IndivInput");
+  page->txtString.setListIndex(3);
+  EXPECT_EQ(page->txtNumber[16].text(), "45,30");
+  EXPECT_EQ(page->txtNumber[18].text(), "0,000001");
+  EXPECT_EQ(page->lblEmisivita.caption(), "0,90");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "DoorExtV11");
+  page->txtString.setListIndex(0);
+  EXPECT_EQ(page->lblEmisivita.caption(), "0,84");
+  page->unload();
+}
+
 // The type's input mode decides what it fixes; its own U,N,20 prevails over the code's unless they agree.
 TEST_F(WindowsPageTest, TheTypesInputModeAndItsOwnUN20) {
   auto computed = WindowType("Okno z rámu", 1.0f, "WinExtVe11");
