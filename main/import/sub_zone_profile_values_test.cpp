@@ -1,5 +1,5 @@
 // The monthly series of a sub-zone's schedule blocks by the day-type rules of the reference year, the
-// persons rule and the air-change minimum without any hour.
+// persons rule, the air-change minimum without any hour and the forced-ventilation means.
 #include "main/import/sub_zone_profile_values.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +151,39 @@ TEST(MonthlySeries, NoHourOfAirChangeStoresAZeroMinimum) {
   ComputeMonthlySeries(r, "");
   EXPECT_FLOAT_EQ(r.f32("AirChangeOutsideUse"), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 1), 0.0f);
+}
+
+// Forced ventilation by hourly courses: the means of each month are taken over the operating hours
+// only (either side above 0), the share counts those hours among all of the month, and an hour that
+// only exhausts lowers the supply mean.
+TEST(MonthlySeries, ForcedVentilationMeansOverTheOperatingHours) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 1);
+  r.set_u8("VentilationType", 1);
+  r.set_u8("ForcedVentilation.Mode", common::records::sub_zone::kHourlyProfiles);
+  r.set_u8("ForcedVentilationDataType", 1);  // shares of the required flow: 2 1/h x 100 m3 = 200 m3/h
+  r.set_u8("VentilationFlowMethod", 0);
+  r.set_f32("MeanAirChangeRate", 2.0f);
+  r.set_f32("AirVolume", 100.0f);
+  const auto everyDay = [&r](int hour, float supply, float exhaust) {
+    for (std::size_t t = 0; t < 3; ++t) r.set_f32("ForcedVentilation.DayProfiles", supply, 24 * t + hour - 1);
+    r.set_f32("ForcedVentilation.Atypical1Profile", supply, hour - 1);
+    r.set_f32("ForcedVentilation.Atypical2Profile", supply, hour - 1);
+    for (std::size_t t = 0; t < 5; ++t) r.set_f32("ForcedVentilation.ExhaustProfiles", exhaust, 24 * t + hour - 1);
+  };
+  for (int h = 8; h <= 17; ++h) everyDay(h, 100.0f, 0.0f);
+  ComputeMonthlySeries(r, "");
+  for (std::size_t m : {0, 1, 2, 12}) {
+    SCOPED_TRACE(m);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.SupplyValues", m), 200.0f);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", m), 0.0f);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.OperationShare", m), 41.7f);  // 10 of 24 hours
+  }
+  everyDay(18, 0.0f, 50.0f);
+  ComputeMonthlySeries(r, "");
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.SupplyValues", 2), 181.8f);  // 2000 / 11
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", 2), 9.1f);  // 50 % of 200 m3/h, / 11
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.OperationShare", 2), 45.8f);
 }
 
 TEST(Persons, DwellingProfilesAreCappedAtFivePerDwelling) {

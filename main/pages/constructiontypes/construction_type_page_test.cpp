@@ -24,6 +24,7 @@
 #include "main/ui/frm_cislo_radky.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/constructiontypes/old_kind_code.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
 #include "main/pages/favourites/frm_def_fav.h"
@@ -1389,6 +1390,34 @@ TEST_F(ConstructionTypePageTest, AnUnknownChangeStatusIsShownAndStoredAsTheFirst
   p.txtString.setText("Stěna 2");  // an edit, so that the form is stored
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types()[0].i16("ZmenaNZU"), 0);
+}
+
+// The code of a composition without a stored code, by its old kind, in the build's edition and in the
+// other one; ceilings are told apart by their surface resistances.
+TEST(OldKindCode, ByKindResistancesAndEdition) {
+  struct Case {
+    int kind;
+    float rsi, rse;
+    const char *code2011, *code2022;
+    int doubleShell, heatFlow;
+  };
+  const Case cases[] = {
+      {3, 0.17f, 0.04f, "FloorExt11", "FloorExt22", 0, 0}, {3, 0.17f, 0.1f, "Ceil_5C_11", "Ceil_5C_22", 0, 2},
+      {3, 0.17f, 0.0f, "FloorGro11", "FloorGro22", 0, 0},  {3, 0.13f, 0.04f, "CeilIntU11", "Ceil_IUu22", 0, 0},
+      {5, 0.1f, 0.1f, "CeilIntU11", "Ceil_IUu22", 0, 0},   {7, 0.1f, 0.1f, "FloorAtt11", "FloorAtt22", 0, 1},
+      {8, 0.13f, 0.13f, "WallIntU11", "Wall_IUu22", 0, 0}, {10, 0.13f, 0.04f, "WallExtH11", "WallExtH22", 1, 0},
+      {12, 0.13f, 0.04f, "WallExtH11", "WallExtH22", 0, 0}, {-1, 0.13f, 0.04f, "WallExtH11", "WallExtH22", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const OldKind built = OldKindCode(c.kind, c.rsi, c.rse);
+    EXPECT_STREQ(built.code, c.code2011);  // the build's edition is 2011
+    const OldKind other = OldKindCode(c.kind, c.rsi, c.rse, "2022");
+    EXPECT_STREQ(other.code, c.code2022);
+    EXPECT_EQ(other.doubleShell, c.doubleShell);
+    EXPECT_EQ(other.heatFlow, c.heatFlow);
+    EXPECT_EQ(built.heatFlow, c.heatFlow);
+  }
 }
 
 TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {

@@ -49,28 +49,29 @@ namespace {
 
 }  // namespace
 
-OldKind OldKindCode(int kind, float rsi, float rse) {
+OldKind OldKindCode(int kind, float rsi, float rse, std::string_view edition) {
+  const bool y2011 = platform::text::trim_blanks(edition) == "2011";
+  const auto code = [y2011](const char* c2011, const char* c2022) { return y2011 ? c2011 : c2022; };
   const auto about = [](float v, float x) { return std::fabs(v - x) < 0.01f; };
   switch (kind) {
-    case 0: return {"FloorExt11"};
-    case 1: return {"WallExtH11"};
-    case 2: return {"RoofFlat11"};
+    case 0: return {code("FloorExt11", "FloorExt22")};
+    case 1: return {code("WallExtH11", "WallExtH22")};
+    case 2: return {code("RoofFlat11", "RoofFlat22")};
     case 3:
-      if (about(rsi, 0.17f) && about(rse, 0)) return {"FloorGro11"};
-      if (about(rsi, 0.17f) && about(rse, 0.04f)) return {"FloorExt11"};
-      if (about(rsi, 0.17f) && about(rse, 0.1f)) return {"Ceil_5C_11", 0, 2};
-      return {"CeilIntU11"};
-    case 4: return {"FloorGro11"};
-    case 5: return {"CeilIntU11"};
-    case 6: return {"RoofFlat11", 1};
-    case 7: return {"FloorAtt11", 0, 1};
-    case 8: return {"WallIntU11"};
-    case 9: return {"WallGrou11"};
-    case 10: return {"WallExtH11", 1};
-    default: return {"WallExtH11"};
+      if (about(rsi, 0.17f) && about(rse, 0)) return {code("FloorGro11", "FloorGro22")};
+      if (about(rsi, 0.17f) && about(rse, 0.04f)) return {code("FloorExt11", "FloorExt22")};
+      if (about(rsi, 0.17f) && about(rse, 0.1f)) return {code("Ceil_5C_11", "Ceil_5C_22"), 0, 2};
+      return {code("CeilIntU11", "Ceil_IUu22")};
+    case 4: return {code("FloorGro11", "FloorGro22")};
+    case 5: return {code("CeilIntU11", "Ceil_IUu22")};
+    case 6: return {code("RoofFlat11", "RoofFlat22"), 1};
+    case 7: return {code("FloorAtt11", "FloorAtt22"), 0, 1};
+    case 8: return {code("WallIntU11", "Wall_IUu22")};
+    case 9: return {code("WallGrou11", "WallGrou22")};
+    case 10: return {code("WallExtH11", "WallExtH22"), 1};
+    default: return {code("WallExtH11", "WallExtH22")};
   }
 }
-
 
 void frmFilebox22::ShowFormRecord(int flag) {
   ResetLimitWarnings();

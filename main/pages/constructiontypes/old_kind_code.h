@@ -3,6 +3,10 @@
 // heat flow it implies. Shown records and compositions imported from other tasks use the same rule.
 #pragma once
 
+#include <string_view>
+
+#include "common/requirement_types.h"
+
 namespace pages {
 
 struct OldKind {
@@ -11,6 +15,8 @@ struct OldKind {
   int heatFlow = 0;
 };
 
-[[nodiscard]] OldKind OldKindCode(int kind, float rsi, float rse);
+// The codes of the build's edition: the 2011 set for "2011", the 2022 set for any other edition.
+[[nodiscard]] OldKind OldKindCode(int kind, float rsi, float rse,
+                                  std::string_view edition = common::kStandardEdition);
 
 }  // namespace pages
