@@ -1137,5 +1137,52 @@ TEST_F(ZonePageTest, AZoneAddedEmptyStartsFromTheDefaults) {
   Close();
 }
 
+// What the zone basics show beyond the plain patterns, zone by zone as the user moves on: whole
+// persons only in a residential zone, the dwelling units only when counted, the maintenance factor
+// of a record of the 2020 format derived from the constant illuminance factor.
+TEST_F(ZonePageTest, PersonsDwellingUnitsAndTheOldMaintenanceFactorFollowTheShownZone) {
+  struct Case {
+    const char* version;
+    int zone_type;
+    float units, constant, maintenance;
+    const char* persons;
+    const char* units_caption;
+    const char* factor;
+  };
+  const Case cases[] = {
+      {"2020", 0, 0, 0.90f, 0.55f, "2", "", "0,80"},
+      {"2020", 1, 8, 0.50f, 0.55f, "2,4", "v celkem 8 BJ", "0,10"},
+      {"2022", 0, 8, 0.50f, 0.55f, "2", "v celkem 8 BJ", "0,55"},
+  };
+  std::vector<ZoneRecord> zones;
+  for (const Case& c : cases) {
+    auto zone = CompleteZone("Zóna " + std::to_string(zones.size() + 1));
+    zone.set_text("Verze", c.version);
+    zone.set_u8("TypRefZony", static_cast<uint8_t>(c.zone_type));
+    zone.set_f32("VypoctenyPocetOsob", 2.4f);
+    zone.set_f32("PocetBJ", c.units);
+    zone.set_f32("osv_CinitelKonstOsv", c.constant);
+    zone.set_f32("osv_CinitelUdrzby", c.maintenance);
+    zone.set_f32("vyt_Ti", 20, 0);
+    zone.set_f32("vyt_Ti", 20, 1);
+    zones.push_back(zone);
+  }
+  task.WriteZones(zones);
+  task.state.DecimalPointIsDot = false;
+  Open();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    if (i > 0) ui::click(page->skeleton().ToolNext);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(page->caption(), "Popis jednotlivých zón v budově:    ZÓNA č. " + std::to_string(i + 1));
+    EXPECT_EQ(page->ctl<vbf::Label>("lblPocetOsob").caption(), c.persons);
+    EXPECT_EQ(page->Label80_5.caption(), c.units_caption);
+    EXPECT_EQ(Box("txtNum", 37).text(), c.factor);
+    EXPECT_EQ(Box("txtNum", 6).text(), "20,0");
+    EXPECT_EQ(page->ctl<vbf::Grid>("grdTi").textMatrix(1, 1), "20");
+  }
+  Close();
+}
+
 }  // namespace
 }  // namespace pages::zone
