@@ -133,6 +133,19 @@ TEST_F(CatalogueWindow, TheRegionChoiceFrameFollowsTheScreensDpi) {
   }
 }
 
+// A changeable descriptor whose reference block is too large: the warning, and the window closes so
+// that the page that opened it takes nothing.
+TEST_F(CatalogueWindow, AnOversizedReferenceBlockWarnsAndClosesTheWindow) {
+  for (const char* ext : {"apf", "tep"}) fs::copy_file(folder / ("balkon." + std::string(ext)), folder / ("velky." + std::string(ext)));
+  ASSERT_TRUE(WriteTextLines(folder / "velky.psi", {"Příliš mnoho uzlů", "Changeable", "Ilustrativní detaily", " 101 "}));
+  host.onModal("frmKatMosty", [this](vbf::Form&) {
+    host.expectMsgBox(Contains("Příliš velký počet uzlů!"));
+    select(1, "Příliš mnoho uzlů");
+    EXPECT_FALSE(catalogue().visible());
+  });
+  EXPECT_FALSE(ChooseBridge(rt, state));
+}
+
 TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
   BridgeDescriptor chi{"Kotva balkonu", "3D", "Bodové mosty", {}, {0.25f, 0.25f, 0.25f}, "bodový most"};
   ASSERT_TRUE(WriteTextLines(folder / "kotva.psi", DescriptorLines(chi, "")));

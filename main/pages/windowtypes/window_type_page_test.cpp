@@ -616,6 +616,26 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   (void)help.unload();
 }
 
+// Leaving a number field: the display pattern of its element, then the marker only for a value that is
+// merely unusual; a value that cannot be valid is corrected and ends unmarked.
+TEST_F(WindowTypePageTest, LeavingANumberFieldByElement) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  struct Case { int i; const char* typed; const char* shown; bool marked; };
+  p.chkProcento.setValue(1);
+  for (const Case c : {Case{4, "", "0,00", true}, Case{8, "-0,5", "-0,50", false}, Case{18, "0,0005", "0,000500", false},
+                       Case{18, "0,002", "0,002000", true}, Case{11, "95", "90", false}, Case{2, "120", "100", false},
+                       Case{22, "-1", "0", false}, Case{15, "150", "150,00", true}}) {
+    SCOPED_TRACE(std::to_string(c.i) + " " + c.typed);
+    p.txtNumber[c.i].setText(c.typed);
+    p.txtNumber[c.i].LostFocus();
+    EXPECT_EQ(p.txtNumber[c.i].text(), c.shown);
+    EXPECT_EQ(p.cmdNumber[c.i].visible(), c.marked);
+    EXPECT_EQ(p.txtNumber[c.i].width(), (c.i == 18 ? 1200 : 780) - (c.marked ? 135 : 0));
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // U,N,20 left: never below 0, two to four decimals, marked outside 0,01 to 5; the next change and
 // another code take the marker away. Enter stays in it, as in three of the number fields.
 TEST_F(WindowTypePageTest, TheRequiredValueIsFormattedMarkedAndKeepsEnter) {
