@@ -3,6 +3,9 @@
 // straight to the decree report when the main program's option says so.
 #include "evaluation/evaluation_window.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "common/decimal_separator.h"
 #include "common/number_mask.h"
 #include "common/printing/rich_text_editing.h"
@@ -17,11 +20,17 @@ namespace {
 
 constexpr vbf::Color kButtonShadow{0x80000010};
 
-// "ShowDirectiveEval": on unless it reads as the integer 0; a text that is no integer counts as on.
+// "ShowDirectiveEval": a whole number, on unless it is 0. A text that is no whole number counts as the
+// absent setting (on), as the main program's options dialog reads it, so both show the same choice.
 bool DirectDecreeSetting(const platform::settings::SettingsStore& store) {
-  const std::string value = TrimBlanks(store.get(printing::kApplicationKey, printing::kSettingsSection,
-                                                 "ShowDirectiveEval", "-1"));
-  return value != "0" && value != "+0" && value != "-0";
+  const std::string stored = TrimBlanks(store.get(printing::kApplicationKey, printing::kSettingsSection,
+                                                  "ShowDirectiveEval", "-1"));
+  std::string_view value = stored;
+  if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+  long number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size()) return true;
+  return number != 0;
 }
 
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(EvaluationWindowTest, OpensOnTheDecreeReportAndGoesBack) {
     EXPECT_FALSE(w.cmdOK.enabled());
     EXPECT_TRUE(w.cmdDalsi.enabled());
   }
+  // Off is any whole number 0, as the main program's options dialog reads it.
+  for (const char* setting : {"0", " 00 ", "+0"}) {
+    SCOPED_TRACE(setting);
+    Direct(setting);
+    EXPECT_EQ(Open(Base()).page(), WizardPage::Choice);
+  }
 }
 
 TEST_F(EvaluationWindowTest, CsnRouteThroughThreePages) {
