@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_choice.h"
@@ -49,6 +51,22 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     frmKatMosty& w = catalogue();
     if (!w.visible()) w.show();
     return w;
+  }
+  // Taking: the window shown modally in use mode, as a page's hand-over shows it; what the page reads
+  // afterwards (txtLambda "-100" means nothing was taken).
+  struct Taken {
+    std::string value;
+    bool point = false;
+    std::string name;
+  };
+  std::optional<Taken> take() {
+    frmKatMosty& w = catalogue();
+    w.cmdPouzit.setEnabled(true);
+    w.optPouzit.setValue(true);
+    w.txtLambda.setText("-100");
+    w.show(true);  // over an empty catalogue the window closes itself: nothing is taken
+    if (!w.loaded() || w.txtLambda.text() == "-100") return std::nullopt;
+    return Taken{w.txtLambda.text(), w.Label3[1].visible(), Trim(w.txtNazev.text())};
   }
   vbf::Node& detail(int tree, std::string_view name) {
     for (int i = 1; i <= catalogue().TreeView1[tree].nodeCount(); ++i)
@@ -143,7 +161,7 @@ TEST_F(CatalogueWindow, AnOversizedReferenceBlockWarnsAndClosesTheWindow) {
     select(1, "Příliš mnoho uzlů");
     EXPECT_FALSE(catalogue().visible());
   });
-  EXPECT_FALSE(ChooseBridge(rt, state));
+  EXPECT_FALSE(take());
 }
 
 TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
@@ -157,7 +175,7 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
     vbf::ui::click(catalogue().optPsi[1]);
     vbf::ui::click(catalogue().cmdPouzit);
   });
-  auto taken = ChooseBridge(rt, state);
+  auto taken = take();
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->value, "0,154");
   EXPECT_FALSE(taken->point);
@@ -169,13 +187,13 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
     EXPECT_EQ(catalogue().Label2[4].caption(), "W/K");
     vbf::ui::click(catalogue().cmdPouzit);
   });
-  taken = ChooseBridge(rt, state);
+  taken = take();
   ASSERT_TRUE(taken);
   EXPECT_TRUE(taken->point);
   EXPECT_EQ(taken->value, "0,250");
 
   host.onModal("frmKatMosty", [this](vbf::Form&) { vbf::ui::click(catalogue().cmdNavrat); });
-  EXPECT_FALSE(ChooseBridge(rt, state));  // "-100", not the earlier value
+  EXPECT_FALSE(take());  // "-100", not the earlier value
 }
 
 TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
