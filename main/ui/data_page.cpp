@@ -6,6 +6,7 @@
 #include "common/string_table.h"
 #include "common/task_run_lock.h"
 #include "main/ui/stored_value_domains.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -323,6 +324,10 @@ void SetToolGlyphs(PageSkeleton& s) {
       {&s.ToolCut, "−"},  {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
   for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
   s.tlbAdd.button("ADD").caption = "»";
+  for (vbf::CommandButton* button : {&s.cmdEnlarge, &s.cmdReduce, &s.ToolHelp, &s.ToolDelete, &s.ToolFirst, &s.ToolLast,
+                                     &s.ToolBack, &s.ToolNext, &s.ToolMove, &s.ToolCut, &s.ToolPaste, &s.ToolBegin,
+                                     &s.ToolEnd})
+    vbf::SetFlatBorder(*button);
 }
 
 }  // namespace pages

@@ -48,7 +48,8 @@ struct PageSkeleton {
 // free part of the header row between the block label and the add toolbar (none when nothing is free).
 void ProvideTipPanel(vbf::Form& page, PageSkeleton& s);
 
-// The tool buttons' glyphs and the add button's caption, where a page has no image list.
+// The tool buttons' glyphs and the add button's caption, where a page has no image list; the tool and
+// width buttons get the thin flat edge every data page gives them.
 void SetToolGlyphs(PageSkeleton& s);
 
 }  // namespace pages

@@ -25,6 +25,11 @@ void SetComboDropDownRows(ComboBox& combo, int rows) { combo.setDropDownRows(row
 
 void SetFlatBorder(Control& control) { control.setFlatBorder(true); }
 
+void SetFlatBorders(Form& form, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names)
+        if (Control* control = form.findControl(name)) SetFlatBorder(*control);
+}
+
 std::string NumberedRowCaption(int number) {
     if (number >= 1 && number < 10) return "&" + std::to_string(number);
     if (number == 10) return "1&0";

@@ -96,11 +96,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   vbf::SetComboDropDownRows(Combo1, 30);
   vbf::SetComboBoxListWidth(Combo5[0], 1.9);
   {
-    PageSkeleton& s = skeleton();
-    std::vector<vbf::Control*> flat{&cmdInfoName, &cmdSchema, &cmdOtocit, &cmdImport, &s.cmdEnlarge, &s.cmdReduce,
-                                    &s.ToolHelp,  &s.ToolDelete, &cmdCSN, &ToolKatMat, &s.ToolFirst, &s.ToolLast,
-                                    &s.ToolBack,  &s.ToolNext, &s.ToolMove, &s.ToolCut, &s.ToolPaste, &s.ToolBegin,
-                                    &s.ToolEnd,   &cmdChangeName};
+    std::vector<vbf::Control*> flat{&cmdInfoName, &cmdSchema, &cmdOtocit, &cmdImport, &cmdCSN, &ToolKatMat, &cmdChangeName};
     for (int i = 0; i < kLayers; ++i) {
       flat.push_back(&Flood[i]);
       if (i < kLayers - 1) flat.push_back(&cmdDown[i]);

@@ -96,6 +96,9 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
   placeInContainers();
   vbf::applyLayout(*this, kCurtainWallPageLayout);
   SetToolGlyphs(skeleton());
+  for (vbf::CommandButton* b : {&cmdVlozitStandStineni, &cmdDefinovatStandStineni, &ToolKatKci, &ToolKatDet,
+                                &cmdUlozitCloneni, &cmdPouzitCloneni})
+    vbf::SetFlatBorder(*b);
   ToolKatKci.setVisible(false);  // the page binds no command to the catalogue buttons
   ToolKatDet.setVisible(false);
   for (int i : MarkerIndexes()) {

@@ -122,10 +122,7 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
   lblPouzito.setVisible(false);
   lblChlazeni.setVisible(false);
   SetToolGlyphs(skeleton());
-  PageSkeleton& k = skeleton();
-  for (vbf::CommandButton* b : {&cmdInfoName, &k.cmdEnlarge, &k.cmdReduce, &k.ToolHelp, &k.ToolDelete, &k.ToolFirst,
-                                &k.ToolLast, &k.ToolBack, &k.ToolNext, &k.ToolMove, &k.ToolCut, &k.ToolPaste,
-                                &k.ToolBegin, &k.ToolEnd, &cmdImportKalorin, &cmdChangeName, &cmdMesPrikon, &cmdKrivka})
+  for (vbf::CommandButton* b : {&cmdInfoName, &cmdImportKalorin, &cmdChangeName, &cmdMesPrikon, &cmdKrivka})
     vbf::SetFlatBorder(*b);
   // The long lists open far enough to show their items without scrolling.
   for (const auto& [list, rows] : {std::pair{&cmbTypKVET, 30}, std::pair{&cmbTypZdrojeTeplaEnex, 35},

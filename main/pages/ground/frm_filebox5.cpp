@@ -83,6 +83,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
   SSTab3.setTabs(2);
   vbf::applyLayout(*this, ground::GroundPageLayout());
   SetToolGlyphs(skeleton());
+  vbf::SetFlatBorder(cmdTemper);
   for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbTypSteny_KOD)})
     hidden->setVisible(false);
   for (int i = 0; i < kFields; ++i)

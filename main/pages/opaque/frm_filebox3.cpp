@@ -116,10 +116,7 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   for (const auto& [id, share] : openingColumns)
     WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
   SetToolGlyphs(skeleton());
-  PageSkeleton& k = skeleton();
-  for (vbf::CommandButton* b : {&cmdEdit, &cmdOkna, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &k.cmdEnlarge,
-                                &k.cmdReduce, &k.ToolHelp, &k.ToolDelete, &k.ToolFirst, &k.ToolLast, &k.ToolBack,
-                                &k.ToolNext, &k.ToolMove, &k.ToolCut, &k.ToolPaste, &k.ToolBegin, &k.ToolEnd, &cmdTemper})
+  for (vbf::CommandButton* b : {&cmdEdit, &cmdOkna, &cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdTemper})
     vbf::SetFlatBorder(*b);
   for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbCislaOken),
                                static_cast<vbf::Control*>(&lblEmisivita), static_cast<vbf::Control*>(&chk2plast),

@@ -13,6 +13,7 @@
 #include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
 #include "main/ui/list_marks.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -133,6 +134,11 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   lblWarn.setVisible(false);
   for (int i : {1, 2, 3, 4, 22}) Label2[i].setVisible(false);
   SetToolGlyphs(skeleton());
+  vbf::SetFlatBorders(*this, {"cmdInfoName", "cmdPritomnostPoHodinach", "cmdPrirozVetrPoHodinach",
+                              "cmdNucVetrIn_PoHodinach", "cmdNucVetrOut_PoHodinach", "cmdZiskyOsoby_PoHodinach",
+                              "cmdZiskySpotr_PoHodinach", "cmdVlhkost_PoHodinach", "cmdTV_PoHodinach",
+                              "cmdImportKalorin", "cmdKatalog", "cmdChangeName", "cmdOsvetlenostPoHodinach",
+                              "cmdRHPlus_PoHodinach", "cmdRHMinus_PoHodinach"});
   loadTexts();
   wireFields();
   wireTools();

@@ -222,6 +222,17 @@ TEST_F(UsageProfilePageTest, TheListFramesAreAsHighAsAListOnTheScreen) {
   }
 }
 
+// The small buttons have the thin flat edge, those the page makes for its quantities' courses too.
+TEST_F(UsageProfilePageTest, TheSmallButtonsHaveAFlatEdge) {
+  auto& p = Open();
+  for (const char* name : {"cmdInfoName", "cmdPritomnostPoHodinach", "cmdPrirozVetrPoHodinach",
+                           "cmdNucVetrIn_PoHodinach", "cmdNucVetrOut_PoHodinach", "cmdZiskyOsoby_PoHodinach",
+                           "cmdZiskySpotr_PoHodinach", "cmdVlhkost_PoHodinach", "cmdTV_PoHodinach", "cmdImportKalorin",
+                           "cmdKatalog", "cmdChangeName", "cmdOsvetlenostPoHodinach", "cmdRHPlus_PoHodinach",
+                           "cmdRHMinus_PoHodinach", "ToolHelp", "ToolDelete", "ToolFirst", "ToolEnd", "cmdEnlarge"})
+    EXPECT_TRUE(p.ctl<vbf::CommandButton>(name).flatBorder()) << name;
+}
+
 TEST_F(UsageProfilePageTest, ShowingAndStoringKeepsEveryByte) {
   auto odd = Profile("Kancelář");
   odd.set_f32("HeatingSetpoint.Monthly", 0.126f, 3);           // finer than the box shows

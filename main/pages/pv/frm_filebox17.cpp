@@ -12,6 +12,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/pages/pv/form_layouts.h"
 #include "main/pages/pv/pv_page_fields.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -74,6 +75,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   vbf::applyLayout(*this, kPvPageLayout);
   SSPanel4.setVisible(false);
   SetToolGlyphs(skeleton());  // the page has no image list
+  vbf::SetFlatBorder(cmdKatFV);
   AddSolarPageToolsMenu(*this);
   drawSchema();
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);

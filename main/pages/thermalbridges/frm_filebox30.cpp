@@ -9,6 +9,7 @@
 #include "main/pages/thermalbridges/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "main/ui/list_marks.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 
 namespace pages {
@@ -48,6 +49,7 @@ frmFilebox30::frmFilebox30(vbf::Runtime& rt, PageServices& services, ThermalBrid
   vbf::applyLayout(*this, kThermalBridgePageLayout);
   SetToolGlyphs(skeleton());
   ToolKatDet.setCaption("TB");
+  for (vbf::CommandButton* b : {&ToolKatKci, &ToolKatDet}) vbf::SetFlatBorder(*b);
   ToolKatKci.setVisible(false);  // the construction catalogue takes nothing into this page
   for (auto* markers : {&cmdL, &cmdU, &cmdB2, &cmdB3})
     markers->wire([](vbf::CommandButton& b) {

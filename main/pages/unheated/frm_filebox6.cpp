@@ -161,11 +161,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   }
   for (int k = 11; k <= 20; ++k) vbf::SetComboBoxListWidth(combo("cmbMenenaKce", k), 1.5);
   {
-    PageSkeleton& s = skeleton();
-    std::vector<vbf::Control*> flat{&s.cmdEnlarge, &s.cmdReduce, &s.ToolHelp,  &s.ToolDelete, &ToolKatKci,
-                                    &ToolKatDet,   &s.ToolFirst, &s.ToolLast,  &s.ToolBack,   &s.ToolNext,
-                                    &s.ToolMove,   &s.ToolCut,   &s.ToolPaste, &s.ToolBegin,  &s.ToolEnd,
-                                    &cmdInfoName};
+    std::vector<vbf::Control*> flat{&ToolKatKci, &ToolKatDet, &cmdInfoName};
     for (int k = 0; k < unheated::kItems; ++k)
       for (const char* edit : {"cmdEdit_i", "cmdEdit_e"}) flat.push_back(&item<vbf::CommandButton>(edit, k));
     for (vbf::Control* c : flat) vbf::SetFlatBorder(*c);

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/pages/windows/form_layouts.h"
 #include "main/ui/list_marks.h"
+#include "platform/forms/control_helpers.h"
 
 namespace pages {
 namespace {
@@ -42,6 +43,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   vbf::applyLayout(*this, windows::kWindowsPageLayout);
   LayoutApplied();
   SetToolGlyphs(skeleton());
+  vbf::SetFlatBorder(ToolKatDet);
   wireFields();
   wireDeletion();
   wireLifecycle();

@@ -140,7 +140,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   cmdUN.setVisible(false);
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
-  vbf::SetFlatBorder(ToolKatKci);
+  for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdCSN, &cmdImportKalorin, &cmdChangeName, &cmdSvetlik})
+    vbf::SetFlatBorder(*b);
   SetLockPictures(lblTool);
   Label2[22].setVisible(false);  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});

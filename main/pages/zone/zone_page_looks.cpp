@@ -13,19 +13,6 @@
 namespace pages::zone {
 namespace {
 
-struct FlatButton {
-  std::string_view name;
-  int first, last;  // control-array elements; -1, -1: a single control
-};
-constexpr FlatButton kFlatButtons[] = {
-    {"cmdEnlarge", -1, -1},       {"cmdReduce", -1, -1},        {"ToolHelp", -1, -1},       {"ToolDelete", -1, -1},
-    {"ToolKatTepl", -1, -1},      {"ToolKatPodm", -1, -1},      {"ToolBack", -1, -1},       {"ToolNext", -1, -1},
-    {"ToolCut", -1, -1},          {"ToolPaste", -1, -1},        {"ToolBegin", -1, -1},      {"ToolEnd", -1, -1},
-    {"cmdMesPrirozVetr", -1, -1}, {"cmdMesNucVetr", -1, -1},    {"cmdMesTi_Vyt", -1, -1},   {"cmdMesTi_Chlaz", -1, -1},
-    {"cmdMesOsv", -1, -1},        {"cmdMesZiskyOsoby", -1, -1}, {"cmdMesZiskySpotr", -1, -1}, {"cmdMesTV", -1, -1},
-    {"cmdMesCirk", -1, -1},       {"cmdMesVP", -1, -1},         {"cmdMesRHPlus", -1, -1},   {"cmdMesRHMinus", -1, -1},
-    {"cmdMesPodilZdroju", 0, 2},  {"cmdVzduch", -1, -1}};
-
 constexpr double kAirDeviceListWidth = 1.15;
 constexpr int kLongDropDown = 20;
 
@@ -50,9 +37,12 @@ void frmFilebox2::applyControlLooks() {
     vbf::SetComboBoxListWidth(devices, kAirDeviceListWidth);
   }
   vbf::SetComboDropDownRows(ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1), kLongDropDown);
-  for (const FlatButton& b : kFlatButtons)
-    for (int k = b.first; k <= b.last; ++k)
-      if (vbf::Control* button = findControl(b.name, k)) vbf::SetFlatBorder(*button);
+  vbf::SetFlatBorders(*this, {"cmdEnlarge", "cmdReduce", "ToolHelp", "ToolDelete", "ToolKatTepl", "ToolKatPodm",
+                              "ToolBack", "ToolNext", "ToolCut", "ToolPaste", "ToolBegin", "ToolEnd",
+                              "cmdMesPrirozVetr", "cmdMesNucVetr", "cmdMesTi_Vyt", "cmdMesTi_Chlaz", "cmdMesOsv",
+                              "cmdMesZiskyOsoby", "cmdMesZiskySpotr", "cmdMesTV", "cmdMesCirk", "cmdMesVP",
+                              "cmdMesRHPlus", "cmdMesRHMinus", "cmdVzduch"});
+  for (int k = 0; k <= 2; ++k) vbf::SetFlatBorder(ctl<vbf::CommandButton>("cmdMesPodilZdroju", k));
 }
 
 }  // namespace pages::zone

@@ -99,6 +99,7 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   };
   for (auto* markers : {&cmdNumber, &cmdA, &cmdU, &cmdUN, &cmdUrq, &cmdUdop}) markers->wire(marker);
   SetToolGlyphs(skeleton());
+  vbf::SetFlatBorder(ToolKatDet);
   loadTexts();
   wireFields();
   // Enter and Tab go across a construction or bridge row before the next row.
