@@ -230,6 +230,51 @@ TEST_F(WindowsPageTest, ClosingChecksTheFormsAndUpdatesTheWalls) {
   page.reset();
 }
 
+// The closing leaves out an empty form and one without a size or count (asked first when the checks are
+// on, silently when off); a wall that its grown window would make negative is asked about, and kept as
+// it was when the user stays.
+TEST_F(WindowsPageTest, ClosingLeavesOutEmptyAndSizelessFormsAndAsksAboutANegativeWall) {
+  for (const bool check : {true, false}) {
+    SCOPED_TRACE(check ? "checks on" : "checks off");
+    auto stored = Openings(openings());
+    stored.resize(2);
+    stored.push_back(rec::new_transparent_record(3, true));         // form 3: empty
+    stored.push_back(Opening(4, "Okno dřevěné", 2, 1.2f, 1.5f, 0));  // form 4: no windows counted
+    ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), stored));
+    state.options.CheckFormsOnClose = check;
+    Open(openings());
+    if (check) {
+      host.expectMsgBox(Contains("Formulář č. 3 je prázdný."), Contains("Chcete skutečně zavřít aktuální okno?"),
+                        vbf::MsgResult::No);
+      EXPECT_FALSE(page->ClosePage());
+      EXPECT_EQ(Openings(openings())[2].i16("IncludeInCalculation"), 1);
+      host.expectMsgBox(Contains("Formulář č. 3 je prázdný."), vbf::MsgResult::Yes);
+      host.expectMsgBox(Contains("Na formuláři č. 4 je zadána nulová šířka okna nebo výška okna nebo počet oken."),
+                        vbf::MsgResult::Yes);
+    }
+    EXPECT_TRUE(page->ClosePage());
+    const auto after = Openings(openings());
+    EXPECT_EQ(after[2].i16("IncludeInCalculation"), 0);
+    EXPECT_EQ(after[3].i16("IncludeInCalculation"), 0);
+    EXPECT_EQ(after[0].i16("IncludeInCalculation"), 1);
+    page->unload();
+    page.reset();
+  }
+  // The placed window grows to 4 × 4 × 2 = 32 m² in a wall of 30 m².
+  state.options.CheckFormsOnClose = false;
+  Open(openings());
+  page->txtNumber[0].setText("4");
+  page->txtNumber[1].setText("4");
+  host.expectMsgBox(Contains("plocha některé z neprůsvitných konstrukcí"), Contains("Chcete opravdu zavřít"),
+                    vbf::MsgResult::No);
+  EXPECT_FALSE(page->ClosePage());
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 26.4f);
+  host.expectMsgBox(Contains("plocha některé z neprůsvitných konstrukcí"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->ClosePage());
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 0);
+  page.reset();
+}
+
 TEST_F(WindowsPageTest, ARefusedOrientationChangeKeepsThePlacedOrientation) {
   Open(openings());
   host.expectMsgBox(Contains("Chcete opravdu změnit orientaci?"), vbf::MsgResult::No);
