@@ -185,6 +185,15 @@ TEST_F(FavouritesTest, TheMaterialDefinitionDialog) {
          vbf::ui::click(d.cmdOK);
        },
        {}},
+      {"the placeholder with blanks, OK while the name still has the focus",
+       {"Beton", "0,2", "1,3", "1020", "2300"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         (void)d.txtName.setFocus();
+         d.txtName.setText("  JMÉNO MATERIÁLU ");
+         d.cmdOK.Click();
+       },
+       {}},
       {"typed factors are stored", {"Beton", "", "1,3", "1020", "2300"},
        [](frmDefFavMat& d) {
          vbf::ui::click(d.cmdAdd);

@@ -139,7 +139,8 @@ bool DefineFavouriteMaterial(vbf::Runtime& rt, shell::ShellState& state, const C
   if (!dialog.loaded()) return false;
   const std::string name(platform::text::trim_blanks(dialog.txtName.text()));
   bool added = false;
-  if (!name.empty() && dialog.txtName.text() != kPlaceholder && dialog.txtNumber[0].text() != "-100") {
+  // The placeholder counts however it is padded: OK may come before the name field is left.
+  if (!name.empty() && name != kPlaceholder && dialog.txtNumber[0].text() != "-100") {
     const char sep = state.decimalSeparator();
     std::vector<float> numbers;
     for (int i = 0; i < frmDefFavMat::kNumbers; ++i) numbers.push_back(common::TextToNumber(dialog.txtNumber[i].text(), sep));
