@@ -175,11 +175,11 @@ void frmFirst::wire() {
     cmdOpen.setEnabled(true);
     cmdDelete.setEnabled(true);
     cmdRename.setEnabled(true);
-    SelectedTaskItem = item.index;
+    SelectedTaskPath = item.subItem(3);
   };
   lstView.ItemClick += [this](vbf::ListItem& item) {
     cmdOpen.setEnabled(!item.ghosted);
-    SelectedRecentItem = item.ghosted ? -1 : item.index;
+    SelectedRecentPath = item.ghosted ? "" : item.subItem(4);
   };
   chkShow.Click += [this] { FillRecentTasks(); };
   Drive1.Change += [this] { FollowDriveChange(host(), Drive1, Dir1); };
@@ -412,6 +412,7 @@ void frmFirst::FillExistingTasks() {
   });
   lstView2.setSorted(true);
   lstView2.setSelectedItem(nullptr);
+  SelectedTaskPath.clear();
   cmdOpen.setEnabled(false);
   cmdDelete.setEnabled(false);
   cmdRename.setEnabled(false);
@@ -493,16 +494,16 @@ void frmFirst::openCommand() {
   }
   std::string path;
   if (SSTab1.tab() == kRecentTab) {
-    if (SelectedRecentItem < 1 || SelectedRecentItem > lstView.itemCount()) return;
-    path = lstView.item(SelectedRecentItem).subItem(4);
+    if (SelectedRecentPath.empty()) return;
+    path = SelectedRecentPath;
     if (path.size() < 3 || path.substr(path.size() - 3) != taskstore::kTaskFileExtension) {
       host().beep();
       host().msgBox(str(19604), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(19605));
       return;
     }
   } else {
-    if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
-    path = lstView2.item(SelectedTaskItem).subItem(3);
+    if (SelectedTaskPath.empty()) return;
+    path = SelectedTaskPath;
   }
   if (!passChecks(path, false)) return;
   handOver(path, "", "");
@@ -537,11 +538,10 @@ void frmFirst::openNewTask() {
 }
 
 void frmFirst::deleteCommand() {
-  if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
-  const vbf::ListItem& item = lstView2.item(SelectedTaskItem);
-  const std::string path = item.subItem(3);
-  const std::string directory = common::SplitPath(path).directory;
-  const std::string stem = taskstore::NameWithoutExtension(item.text);
+  if (SelectedTaskPath.empty()) return;
+  const std::string path = SelectedTaskPath;
+  const auto [file_name, directory] = common::SplitPath(path);
+  const std::string stem = taskstore::NameWithoutExtension(file_name);
   host().beep();
   if (common::FindFileIgnoringCase(common::JoinPath(stem + "." + taskstore::kLockFileExtension, directory))) {
     host().msgBox(str(19251) + "\r\n\r\n" + str(19252), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
@@ -555,10 +555,9 @@ void frmFirst::deleteCommand() {
 }
 
 void frmFirst::renameCommand() {
-  if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
-  const vbf::ListItem& item = lstView2.item(SelectedTaskItem);
-  const std::string directory = common::SplitPath(item.subItem(3)).directory;
-  const std::string stem = taskstore::NameWithoutExtension(item.text);
+  if (SelectedTaskPath.empty()) return;
+  const auto [file_name, directory] = common::SplitPath(SelectedTaskPath);
+  const std::string stem = taskstore::NameWithoutExtension(file_name);
   if (common::FindFileIgnoringCase(common::JoinPath(stem + "." + taskstore::kLockFileExtension, directory))) {
     host().beep();
     host().msgBox(str(19251) + "\r\n\r\n" + str(19253), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));

@@ -90,8 +90,10 @@ class frmFirst : public vbf::Form {
   std::string validatedZones_ = "1";  // the zone count as its field last checked it
   int OrigWidth = 0;
   int OrigHeight = 0;
-  int SelectedRecentItem = -1;
-  int SelectedTaskItem = 0;
+  // The full paths of the items last clicked: a column click or a rebuild moves the items, so their
+  // positions would name other tasks. Empty: none (a recent entry whose task is missing is none).
+  std::string SelectedRecentPath;
+  std::string SelectedTaskPath;
   bool recentSortedByUser = false;
 };
 

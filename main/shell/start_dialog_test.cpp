@@ -178,6 +178,23 @@ TEST_F(StartDialogTest, ColumnClicksFlipTheOrderAndStornoStoresIt) {
   EXPECT_EQ(setting("FirstDialog"), "1");
 }
 
+// A column click moves the items under the one clicked: the commands still act on the task clicked.
+TEST_F(StartDialogTest, CommandsActOnTheTaskClickedAlsoAfterTheListIsSorted) {
+  make_task("A", "");
+  const std::string b = make_task("B", "");
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    ASSERT_EQ(d.lstView2.item(2).text, "B.kux");
+    ui::clickItem(d.lstView2, d.lstView2.item(2));
+    ui::clickColumn(d.lstView2, d.lstView2.column(1));  // descending: B first
+    ASSERT_EQ(d.lstView2.item(1).text, "B.kux");
+    host.expectMsgBox(vbf::Title("Kompletní odstranění úlohy"), vbf::Contains(b + "?"), MsgResult::No);
+    ui::click(d.cmdDelete);
+    ui::click(d.cmdOpen);
+  });
+  EXPECT_EQ(dialog.txtFN.text(), b);
+}
+
 TEST_F(StartDialogTest, OpenOfAListedTaskChecksWindowAndLock) {
   const std::string path = make_task("Dum", "");
   windows.ShowTaskWindow({1, path, "", "", "", "", "", ""});

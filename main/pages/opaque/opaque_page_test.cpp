@@ -18,6 +18,7 @@
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/opaque/opaque_page_fixture.h"
 #include "main/ui/requirement_values.h"
+#include "main/shell/options_dialog.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/window_type_record.h"
@@ -480,6 +481,28 @@ TEST_F(OpaquePageTest, TheAreaAndFactorBAidsFillTheFocusedBox) {
   EXPECT_EQ(seen.acting, "");
   EXPECT_EQ(seen.prevailing, "");
   EXPECT_EQ(page->txtB1.text(), "0,46");
+  page.reset();
+}
+
+// The options from this page: the task-related parts are locked, and so is the default of fixed
+// obstacles for new opaque constructions, which the page itself applies; that for openings is not.
+TEST_F(OpaquePageTest, TheOptionsLockTheWallShadingDefault) {
+  Open(opaqueFile());
+  bool shown = false;
+  host.onModal("frmVolby", [&shown](vbf::Form& f) {
+    auto& options = dynamic_cast<shell::frmVolby&>(f);
+    shown = true;
+    EXPECT_FALSE(options.chkStineniSten.enabled());
+    EXPECT_TRUE(options.chkStineni.enabled());
+    EXPECT_FALSE(options.chkDatum.enabled());
+    EXPECT_FALSE(options.SSTab2.enabled());
+    f.hide();
+  });
+  vbf::ui::menu(page->skeleton().mnuPomuckyItem[7]);
+  EXPECT_TRUE(shown);
+  // The obstacles' B dimensions share one help topic.
+  EXPECT_EQ(page->txtlDimB.tag(), "366");
+  EXPECT_EQ(page->txtoDimB.tag(), "366");
   page.reset();
 }
 
