@@ -566,6 +566,13 @@ void frmFirst::renameCommand() {
   const auto answer = host().inputBox(str(19248), str(19249), stem);
   if (!answer || trimmed(*answer).empty()) return;
   const std::string new_name = *answer;
+  // The name is a file name in the task's folder: a separator or a folder reference would move the
+  // task's files into another folder.
+  if (new_name.find_first_of("/\\") != std::string::npos || new_name == "." || new_name == "..") {
+    host().beep();
+    host().msgBox(str(71), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
   const std::string new_stem = common::JoinPath(new_name, directory);
   if (common::FindFileIgnoringCase(new_stem + "." + taskstore::kTaskFileExtension) ||
       common::FindFileIgnoringCase(new_stem + "." + taskstore::kLockFileExtension)) {

@@ -319,6 +319,12 @@ TEST_F(StartDialogTest, DeleteAndRenameRefuseALockedTaskAndWorkOtherwise) {
     host.expectInputBox("Zadejte prosím nové jméno vybrané úlohy:", "Dum");
     host.expectMsgBox(vbf::Contains("Použít pro původní úlohu zvolené jméno není možné."), MsgResult::OK);
     ui::click(d.cmdRename);
+    for (const char* elsewhere : {"../Chata", "sub/Chata", ".."}) {
+      host.expectInputBox("Zadejte prosím nové jméno", elsewhere);
+      host.expectMsgBox(vbf::Text("Název souboru je neplatný."), vbf::Title("Upozornění"), MsgResult::OK);
+      ui::click(d.cmdRename);
+      EXPECT_TRUE(fs::exists(data / "Byt.kux")) << elsewhere;
+    }
     host.expectInputBox("Zadejte prosím nové jméno", "Chata");
     ui::click(d.cmdRename);
     EXPECT_TRUE(fs::exists(data / "Chata.kux"));
