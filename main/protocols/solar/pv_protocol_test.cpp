@@ -253,6 +253,7 @@ TEST_F(PvProtocolTest, AnEnteredZoneIsListedFromItsHourlyDataBesideTheComputedSy
             "Parametry použitých FV panelů nejsou známé. Produkce elektřiny fotovoltaickým systémem v zóně byla přímo zadána.");
   EXPECT_EQ(table.cell(8767, 0), "") << "no headings and no hour rows for an entered zone";
   EXPECT_EQ(table.cell(8768, 3), "");
+  EXPECT_EQ(progress.back(), 0) << "the second bar is shown afresh for the entered zone";
 }
 
 TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
