@@ -203,6 +203,59 @@ TEST_F(PvProtocolTest, ZoneUsesStorageAndMixedExportAreListed) {
   (void)after(at, "Roční nevyužitá produkce FVE podle vyhl. 264/2020 Sb. (§5, bod 2d): \\tab 175,2 kWh/rok");
 }
 
+// A zone of directly entered production beside a zone of computed systems: each zone under its
+// heading, the entered zone's block holding only its title and note rows, its hours from column 67 of
+// its hourly data file, its month table without incident energy and efficiency, and the building's
+// production over both.
+TEST_F(PvProtocolTest, AnEnteredZoneIsListedFromItsHourlyDataBesideTheComputedSystems) {
+  namespace rec = common::records;
+  const std::string base = copyExample("DvouzonovyDum");
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(base + "DT2");
+  ASSERT_TRUE(zones && zones->size() == 2);
+  ASSERT_EQ((*zones)[0].u8("fv_Vypocet"), 2) << "the example's first zone has its systems file";
+  rec::ZoneRecord& entered = (*zones)[1];
+  entered.set_u8("Zahrnout", 1);
+  entered.set_u8("fv_Vypocet", 1);
+  for (std::size_t m = 0; m <= 12; ++m) entered.set_f32("fv_Produkce", m == 0 ? 876.0f : 73.0f, m);
+  ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base + "DT2", *zones));
+  // 100 Wh in every hour of the input block (row 0 holds the column names).
+  charts::test::WriteTable(dir.path() / "DvouzonovyDum_HodinovaData_Zona02.csv", 8761, 70, [](int row, int column) {
+    if (row == 0) return std::string("c") + std::to_string(column);
+    return std::string(column == 67 ? "100" : "0");
+  });
+  ASSERT_EQ(CountPvSystems(host, base), 2);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+
+  const std::string protocol = Utf8File(out(base));
+  const auto after = [&protocol](std::size_t from, const std::string& text) {
+    const std::size_t at = protocol.find(text, from);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? from : at;
+  };
+  std::size_t at = after(0, "Fotovoltaický systém v zóně č. 1 \\cf0 ");
+  at = after(at, "Označení FV panelu:");
+  at = after(at, "Fotovoltaický systém v zóně č. 2 \\cf0 ");
+  at = after(at, "\\tab Parametry použitých FV panelů nejsou známé.\r\n");
+  at = after(at, "\\tab Produkce elektřiny fotovoltaickým systémem v zóně byla přímo zadána.\r\n");
+  at = after(at, "Celková produkce střídavého proudu FV systémem [Wh]:");
+  at = after(at, "Denní produkce střídavého proudu FV systémem [kWh/den]:");
+  at = after(at, "\\tab 1 \\tab ----- \\tab 74,40 \\tab -----\r\n");   // 744 hours of 100 Wh
+  at = after(at, "\\tab 2 \\tab ----- \\tab 67,20 \\tab -----\r\n");
+  at = after(at, "\\ul Produkce střídavého proudu celým FV systémem: \\tab 876,00 kWh/rok\r\n");
+  (void)after(at, "VÝSLEDNÁ PRODUKCE ELEKTŘINY VŠEMI FV SYSTÉMY V BUDOVĚ");
+
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.load_text(Utf8File(csv(base)));
+  EXPECT_EQ(table.cell(2, 0), "měsíc");
+  EXPECT_EQ(table.cell(8765, 0), "Zóna č. 2");
+  EXPECT_EQ(table.cell(8766, 0),
+            "Parametry použitých FV panelů nejsou známé. Produkce elektřiny fotovoltaickým systémem v zóně byla přímo zadána.");
+  EXPECT_EQ(table.cell(8767, 0), "") << "no headings and no hour rows for an entered zone";
+  EXPECT_EQ(table.cell(8768, 3), "");
+  EXPECT_EQ(progress.back(), 0) << "the second bar is shown afresh for the entered zone";
+}
+
 TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
   const std::string base = copyExample("RodinnyDum");
   std::ofstream(out(base)) << "old";

@@ -213,6 +213,7 @@ class SolarSystemsProtocol {
     text_.Line(rtf::kEmpty20);
     blockHead(zone, str(t_.not_known) + " " + str(t_.entered), false);
     ++block_;
+    if (run_.hour_progress) run_.hour_progress(0);  // the second bar stands for this zone's year too
     auto output = std::make_unique<std::array<float, 8760>>();
     const auto hourly = common::FindFileIgnoringCase(common::records::hourly_zone_file_name(charts_stem(), zone));
     if (hourly && !common::ReadHourlyColumn(*hourly, kind_.entered_column, *output)) output->fill(0);
