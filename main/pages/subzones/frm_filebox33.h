@@ -210,6 +210,7 @@ class frmFilebox33 : public DataPage {
   bool newSubZone_ = false;
   bool loading_ = true;
   bool applying_ = false;  // a profile is being put into the record: the handlers stay quiet
+  bool recalculatedShow_ = false;  // the record shown again after a profile or a recalculation
   bool resetLighting_ = true;
   bool calculating_ = false;  // an auxiliary calculation is shown: its field keeps the tools item
   int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars

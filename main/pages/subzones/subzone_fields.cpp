@@ -11,6 +11,7 @@ constexpr float kNone = -1;
 constexpr int kSettings = 10;  // the forced-ventilation settings of the overview (SSTab3, tab 3)
 // How a stored value is shown: one to three decimals unless the quantity is shown otherwise.
 constexpr std::string_view kShown = "#######0.0##";
+constexpr std::string_view kShownHumidity = "#######0.0#";
 
 constexpr InputNumber kNumbers[] = {
     {false, 0, kGeometry, 18053, "m3", "Volume", kShown, 0, 1e6f, 700, 770},
@@ -71,26 +72,28 @@ constexpr HighlightFrame kFrames[] = {
     {"cmbTypOsvetleni", 7},      {"cmbMJ", 8},                {"cmbProfilVlastni", 10},
     {"cmbProfilCSN_OstZony", 11}, {"cmbOsvetl", 12}};
 
-// The averages of the schedules as the overview shows them: set points and humidity limits to a
-// tenth, gains and moisture to a hundredth with their shares to a tenth, lighting to a tenth of a lux.
+// The averages of the schedules as a profile or a recalculation writes them: set points and humidity
+// limits to a tenth, gains and moisture to a hundredth with their shares to a tenth, lighting to a
+// tenth of a lux. A shown record has its stored values with one to three decimals (humidity limits
+// one or two).
 constexpr OverviewSeries kSeries[] = {
-    {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},
-    {1, -1, 35, "CoolingSetpoint.Values", "###0.0", 17861, 17862, "°C"},
-    {2, -1, 49, "NaturalVentilation.Values", "###0.00", 17866, 17872, "1/h"},
-    {2, 0, 64, "ForcedVentilation.SupplyValues", kShown, 17876, 18115, "m3/h"},
-    {2, 1, 78, "ForcedVentilation.ExhaustValues", kShown, 17882, 18116, "m3/h"},
-    {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", 17885, 17886, "%"},
-    {3, 0, 104, "PeopleGains.Values", "#0.00", 17932, 17933, "W/m2"},
-    {3, 1, 117, "PeopleGains.PresenceShare", "#0.0", 17934, 17935, "%"},
-    {4, 0, 130, "ApplianceGains.Values", "#0.00", 17949, 17950, "W/m2"},
-    {4, 1, 143, "ApplianceGains.OperationShare", "#0.0", 17952, 17953, "%"},
-    {5, 0, 156, "Lighting.DayValues", "######0.0", 19655, 19656, "lx"},
-    {5, 1, 169, "Lighting.NightValues", "######0.0", 19655, 19656, "lx"},
-    {6, 0, 182, "MoistureProduction.Values", "#0.00", 17968, 17969, "g/h/m2"},
-    {6, 1, 195, "MoistureProduction.ProductionShare", "#0.0", 18233, 18234, "%"},
-    {7, -1, 249, "MinHumidity.Values", "###0.0", 19709, 19711, "%"},
-    {8, -1, 236, "MaxHumidity.Values", "###0.0", 19710, 19712, "%"},
-    {9, -1, 210, "HotWater.Values", kShown, 18186, 18187, "m3"},
+    {0, -1, 21, "HeatingSetpoint.Values", "###0.0", kShown, 17852, 17853, "°C"},
+    {1, -1, 35, "CoolingSetpoint.Values", "###0.0", kShown, 17861, 17862, "°C"},
+    {2, -1, 49, "NaturalVentilation.Values", "###0.00", kShown, 17866, 17872, "1/h"},
+    {2, 0, 64, "ForcedVentilation.SupplyValues", kShown, kShown, 17876, 18115, "m3/h"},
+    {2, 1, 78, "ForcedVentilation.ExhaustValues", kShown, kShown, 17882, 18116, "m3/h"},
+    {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", kShown, 17885, 17886, "%"},
+    {3, 0, 104, "PeopleGains.Values", "#0.00", kShown, 17932, 17933, "W/m2"},
+    {3, 1, 117, "PeopleGains.PresenceShare", "#0.0", kShown, 17934, 17935, "%"},
+    {4, 0, 130, "ApplianceGains.Values", "#0.00", kShown, 17949, 17950, "W/m2"},
+    {4, 1, 143, "ApplianceGains.OperationShare", "#0.0", kShown, 17952, 17953, "%"},
+    {5, 0, 156, "Lighting.DayValues", "######0.0", kShown, 19655, 19656, "lx"},
+    {5, 1, 169, "Lighting.NightValues", "######0.0", kShown, 19655, 19656, "lx"},
+    {6, 0, 182, "MoistureProduction.Values", "#0.00", kShown, 17968, 17969, "g/h/m2"},
+    {6, 1, 195, "MoistureProduction.ProductionShare", "#0.0", kShown, 18233, 18234, "%"},
+    {7, -1, 249, "MinHumidity.Values", "###0.0", kShownHumidity, 19709, 19711, "%"},
+    {8, -1, 236, "MaxHumidity.Values", "###0.0", kShownHumidity, 19710, 19712, "%"},
+    {9, -1, 210, "HotWater.Values", kShown, kShown, 18186, 18187, "m3"},
 };
 
 // Bounds a value is brought back into, with the patterns the corrected values are written with.
@@ -114,7 +117,7 @@ constexpr HardLimit kHardLimits[] = {
     {224, 0.1f, 1, "0.0", "0"},
 };
 
-std::vector<RecordControl> BuildTable() {
+std::vector<RecordControl> BuildTable(bool recalculated) {
   std::vector<RecordControl> t = {
       {K::Text, "txtString", -1, "Name", 0, "", 693},
       {K::Text, "txtKomentar", -1, "Comment", 0, "", 695},
@@ -143,7 +146,7 @@ std::vector<RecordControl> BuildTable() {
     if (!n.field.empty())
       t.push_back({K::Number, n.small ? "txtNum" : "txtNumber", n.index, n.field, 0, n.pattern, n.help});
   for (const OverviewSeries& s : kSeries)
-    for (int m = 0; m < 13; ++m) t.push_back({K::Number, "txtNumber", s.first + m, s.field, m, s.pattern, 0});
+    for (int m = 0; m < 13; ++m) t.push_back({K::Number, "txtNumber", s.first + m, s.field, m, recalculated ? s.pattern : s.recordPattern, 0});
   return t;
 }
 
@@ -184,9 +187,9 @@ int InnerTabsOf(int tab) {
   return tab >= 3 && tab <= 6 ? tab + 1 : 0;
 }
 
-std::span<const RecordControl> SubZoneFieldTable() {
-  static const std::vector<RecordControl> table = BuildTable();
-  return table;
+std::span<const RecordControl> SubZoneFieldTable(bool recalculated) {
+  static const std::vector<RecordControl> shown = BuildTable(false), averaged = BuildTable(true);
+  return recalculated ? averaged : shown;
 }
 
 bool EnterStaysIn(int index) {

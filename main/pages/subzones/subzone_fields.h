@@ -84,7 +84,8 @@ struct OverviewSeries {
   int inner;
   int first;
   std::string_view field;
-  std::string_view pattern;
+  std::string_view pattern;         // the averages as a profile or a recalculation puts them in
+  std::string_view recordPattern;   // the stored values as the page shows a record
   int annual, monthly;  // captions of the year box and of the months
   std::string_view unit;
 };
@@ -93,7 +94,9 @@ struct OverviewSeries {
 // The number of the inner tab control on tab `tab` of SSTab1 (3 to 7), 0 for a tab without one.
 [[nodiscard]] int InnerTabsOf(int tab);
 
-// The record controls the page shows and gathers, in the order the display sets them.
-[[nodiscard]] std::span<const RecordControl> SubZoneFieldTable();
+// The record controls the page shows and gathers, in the order the display sets them. A record is
+// shown with its stored values' patterns; `recalculated`: the averages in the patterns a profile or a
+// recalculation writes them with (the tables differ only there).
+[[nodiscard]] std::span<const RecordControl> SubZoneFieldTable(bool recalculated = false);
 
 }  // namespace pages::subzones

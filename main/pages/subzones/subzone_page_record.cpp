@@ -42,8 +42,10 @@ void frmFilebox33::ShowFormRecord(int flag) {
   const auto r = bufferAs<SubZoneRecord>();
   const bool was = applying_;
   applying_ = true;
-  shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
-                              services().decimalSeparator());
+  // The averages that a profile or a recalculation has just put in keep the forms those write them
+  // with; a record shown anew has its stored values.
+  shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(recalculatedShow_),
+                              r.bytes(), services().decimalSeparator());
   showScheduleStore(r);
   // Derived persons of a dwelling are whole persons: shown so, and a box left as shown keeps the bytes.
   if (import_previous::DerivesWholePersons(r))
@@ -388,7 +390,9 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   setBuffer(r);
   const bool was = applying_;
   applying_ = true;
+  recalculatedShow_ = true;
   ShowFormRecord(kShowOnLoad);
+  recalculatedShow_ = false;
   applying_ = was;
   if (!profile) return;
   if (SSTab1.tab() != tab) SSTab1.setTab(tab);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/number_mask.h"
 #include "common/records/record_file.h"
 #include "common/program_folder.h"
 #include "common/records/zone_file_name.h"
@@ -447,9 +448,10 @@ TEST_F(SubZonePageTest, TypedHotWaterDaysAreStoredRoundedAndKeptWhenNoByteHoldsT
   (void)p.unload();
 }
 
-// The averages of the schedules in their formats: set points and humidity limits to a tenth, gains
-// to a hundredth with their shares to a tenth, a value below 1 with its leading zero.
-TEST_F(SubZonePageTest, TheOverviewShowsTheAveragesInTheirFormats) {
+// A shown record has its stored monthly values with one to three decimals (humidity limits one or
+// two); a recalculation puts its averages in their own forms: set points and humidity limits to a
+// tenth, gains to a hundredth with their shares to a tenth, a value below 1 with its leading zero.
+TEST_F(SubZonePageTest, TheMonthlyValuesShowStoredAndRecalculatedInTheirFormats) {
   {
     SubZoneRecord r = Dwelling();
     ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
@@ -458,15 +460,29 @@ TEST_F(SubZonePageTest, TheOverviewShowsTheAveragesInTheirFormats) {
     r.set_f32("PeopleGains.Values", 3.456f, 0);
     r.set_f32("PeopleGains.PresenceShare", 41.666f, 0);
     r.set_f32("MoistureProduction.Values", 0.5f, 0);
-    r.set_f32("MaxHumidity.Values", 55.55f, 0);
+    r.set_f32("MaxHumidity.Values", 55.555f, 0);
     r.set_f32("Lighting.NightValues", 12.34f, 0);
     ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
   }
   frmFilebox33& p = Open();
-  const std::pair<int, const char*> shown[] = {{21, "20,3"}, {104, "3,46"}, {117, "41,7"},
-                                               {182, "0,50"}, {236, "55,6"}, {169, "12,3"}};
+  const std::pair<int, const char*> shown[] = {{21, "20,26"}, {104, "3,456"}, {117, "41,666"},
+                                               {182, "0,5"},   {236, "55,56"}, {169, "12,34"}};
   for (const auto& [box, text] : shown) EXPECT_EQ(p.txtNumber[box].text(), text) << box;
+  p.RecalculateFromControls();
+  struct Average {
+    int box;
+    SubZoneRecord::F32 field;
+    const char* pattern;
+  };
+  const Average averages[] = {{21, "HeatingSetpoint.Values", "###0.0"},  {104, "PeopleGains.Values", "#0.00"},
+                              {117, "PeopleGains.PresenceShare", "#0.0"}, {182, "MoistureProduction.Values", "#0.00"},
+                              {236, "MaxHumidity.Values", "###0.0"},      {169, "Lighting.NightValues", "######0.0"}};
+  std::vector<std::string> texts;
+  for (const Average& a : averages) texts.push_back(p.txtNumber[a.box].text());
   (void)p.unload();
+  for (std::size_t k = 0; k < std::size(averages); ++k)
+    EXPECT_EQ(texts[k], common::FormatNumberMask(Stored().at(0).f32(averages[k].field, 0), averages[k].pattern, ','))
+        << averages[k].box;
 }
 
 TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
