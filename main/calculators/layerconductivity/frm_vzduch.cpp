@@ -61,10 +61,17 @@ void frmVzduch::SetUpDrawings() {
   solid(Shape3[1], 255, 240, 170);  // insulation
   solid(Shape3[2], 200, 110, 90);   // outer skin
   solid(Shape3[7], 240, 150, 40);   // pad
+  solid(Shape1[0], 255, 240, 170);  // the base material, as a rule insulation
+  for (int i : {1, 2}) solid(Shape1[i], 200, 150, 90);  // the secondary material, as a rule timber
+  solid(Shape4[0], 255, 240, 170);  // insulation
+  for (int i : {1, 2}) solid(Shape4[i], 90, 90, 90);  // the fastener and its head
+  solid(Shape6[0], 255, 240, 170);
+  for (int i : {1, 2, 3}) solid(Shape6[i], 200, 150, 90);  // the bridges run through the layer
   // Lines run along their placement box: horizontal when it is flat, vertical when it is narrow. Their
   // end points are positions on their tab page, where the tab control's moving of the controls of
   // the tabs not shown does not reach: the placement is taken back from there.
-  for (vbf::LineCtl* line : {&Line71, &Line72, &Line73, &linDim[0], &linDim[1], &linDim[2]}) {
+  for (vbf::LineCtl* line : {&Line71, &Line72, &Line73, &linDim[0], &linDim[1], &linDim[2], &linDim[3], &linDim[4],
+                              &linDim[5], &linDim[6], &linDim[7]}) {
     const bool flat = line->width() >= line->height();
     const vbf::Twips left =
         line->left() < -vbf::TabControl::kHiddenOffset / 2 ? line->left() + vbf::TabControl::kHiddenOffset : line->left();
@@ -73,8 +80,8 @@ void frmVzduch::SetUpDrawings() {
     line->x2 = flat ? left + line->width() : left;
     line->y2 = flat ? line->top() : line->top() + line->height();
   }
-  const char* letters[] = {"s", "d", "b", "t"};
-  for (int i = 0; i < 4; ++i) lblDim[i].setCaption(letters[i]);
+  const char* letters[] = {"s", "d", "b", "t", "s", "d", "b"};
+  for (int i = 0; i < 7; ++i) lblDim[i].setCaption(letters[i]);
 }
 
 void frmVzduch::ShowProfileDrawing() {
@@ -96,7 +103,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       cmdHelp(*this, "cmdHelp"), cmdInfo(*this, "cmdInfo"), cmdInf(*this, "cmdInf"), infD(*this, "infD"),
       cmdBlog(*this, "cmdBlog"), chkMi(*this, "chkMi"), chkVzduch(*this, "chkVzduch"), chkChi(*this, "chkChi"),
       chkVlivRoC(*this, "chkVlivRoC", {0, 1, 2}),
-      Label2(*this, "Label2", {1, 2, 5, 8, 11, 14, 17, 19, 23, 26, 29, 31, 34, 39, 40}),
+      Label2(*this, "Label2", {1, 2, 5, 8, 11, 14, 17, 19, 22, 23, 26, 27, 29, 31, 32, 34, 39, 40}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 47}),
       Label4(*this, "Label4", {10, 11, 12, 20, 21, 22, 26, 35, 36, 37, 40, 42, 45, 46, 48, 49, 55, 57, 59, 61, 63,
                                64, 65, 66, 68, 69, 70, 71}),
@@ -109,8 +116,9 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       txtNazev(*this, "txtNazev", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
       cmbTypCW(*this, "cmbTypCW"), Combo1(*this, "Combo1"), Shape5(*this, "Shape5", {3, 4}),
       Shape7(*this, "Shape7", {0, 1}), Shape2(*this, "Shape2", {0, 2, 3, 4, 5, 6, 7, 8, 9}),
-      Shape3(*this, "Shape3", {0, 1, 2, 7}), Line71(*this, "Line71"), Line72(*this, "Line72"), Line73(*this, "Line73"),
-      linDim(*this, "linDim", {0, 1, 2}), lblDim(*this, "lblDim", {0, 1, 2, 3}),
+      Shape3(*this, "Shape3", {0, 1, 2, 7}), Shape1(*this, "Shape1", {0, 1, 2}),
+      Shape4(*this, "Shape4", {0, 1, 2}), Shape6(*this, "Shape6", {0, 1, 2, 3}), Line71(*this, "Line71"), Line72(*this, "Line72"), Line73(*this, "Line73"),
+      linDim(*this, "linDim", {0, 1, 2, 3, 4, 5, 6, 7}), lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6}),
       cmdShow(*this, "cmdShow", {0, 1, 2, 3, 4, 5}),
       cmdKatal(*this, "cmdKatal", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), ToolHelp(*this, "ToolHelp", {0, 1}),
       SSPanel8(*this, "SSPanel8"), Toolbar1(*this, "Toolbar1"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
@@ -220,7 +228,7 @@ void frmVzduch::loadFormTexts() {
   for (int i : {5, 11}) Label2[i].setCaption(str(509));
   for (int i : {34, 39}) Label2[i].setCaption(str(17106));
   // The drawings of the profile layer and of the anchored insulation mark the heat flow.
-  for (int i : {23, 26}) Label2[i].setCaption(str(6451));
+  for (int i : {22, 23, 26, 27, 32}) Label2[i].setCaption(str(6451));
   Label2[26].setAlignment(2);
   // Two-material and profile layers.
   Label4[11].setCaption(str(6442));

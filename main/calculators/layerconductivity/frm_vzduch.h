@@ -45,10 +45,14 @@ class frmVzduch : public vbf::Form {
   // The drawings that show which dimension is which. Profiles: Shape2 0 the layer, 2 and 3 the webs
   // of CW profiles, 4 to 7 the flanges, 8 and 9 the two-web CD profiles; Shape7 the air inside the
   // profiles. Anchors: Shape3 0 the wall, 1 the insulation, 2 the outer skin, 7 the pad with its
-  // faces Line71 and Line72, Line73 the anchor. lblDim: the letters of the dimensions.
-  vbf::ControlArray<vbf::Shape> Shape7, Shape2, Shape3;
+  // faces Line71 and Line72, Line73 the anchor. Two-material layers: Shape1 0 the base material, 1
+  // and 2 the secondary one. Fasteners: Shape4 0 the insulation, 1 the fastener, 2 its head. Minor
+  // bridges: Shape6 0 the base material, 1 to 3 the bridges. lblDim: the letters of the dimensions.
+  vbf::ControlArray<vbf::Shape> Shape7, Shape2, Shape3, Shape1, Shape4, Shape6;
   vbf::LineCtl Line71, Line72, Line73;
-  vbf::ControlArray<vbf::LineCtl> linDim;  // 0 s, 1 d, 2 b
+  // Profiles 0 s, 1 d, 2 b; two-material layers 3 s, 4 d, 5 b; the heat flow through the fastened
+  // layer 6 and through the layer with minor bridges 7.
+  vbf::ControlArray<vbf::LineCtl> linDim;
   vbf::ControlArray<vbf::Label> lblDim;
   vbf::ControlArray<vbf::CommandButton> cmdShow, cmdKatal, ToolHelp;
   vbf::Panel3D SSPanel8;

@@ -208,7 +208,7 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
     EXPECT_TRUE(w.Shape2[2].visible() && w.Shape2[3].visible());
     EXPECT_FALSE(w.Shape2[8].visible() || w.Shape2[9].visible());
     EXPECT_FALSE(w.Shape7[0].visible() || w.Shape7[1].visible());
-    for (int i : {23, 26}) EXPECT_EQ(w.Label2[i].caption(), "Směr tep. toku") << "the drawings' heat flow";
+    for (int i : {22, 23, 26, 27, 32}) EXPECT_EQ(w.Label2[i].caption(), "Směr tep. toku") << "the drawings' heat flow";
     ui::click(w.chkVzduch);
     EXPECT_TRUE(w.Shape7[0].visible() && w.Shape7[1].visible());
     ui::click(w.chkVzduch);
