@@ -39,7 +39,7 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
         c.openPage = [&rt, &services, &openers, task_base](std::string_view page, const std::string& name) {
           PageHandOver to_page;
           to_page.typeName = name;
-          (void)OpenRegisteredPage(rt.host(), services, openers, task_base, page, to_page);
+          return OpenRegisteredPage(rt.host(), services, openers, task_base, page, to_page);
         };
         c.groundReduction = [&rt, &services](const std::string& u0, const std::string& area,
                                              const std::optional<calculators::GroundReductionInputs>& stored) {

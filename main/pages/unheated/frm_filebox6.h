@@ -53,8 +53,9 @@ struct UnheatedSpacePageContext {
   GroundReductionAsk groundReduction;  // unset: the calculator answers "cancelled"
   // Opens a task-wide page of the table of pages ("frmFilebox22" compositions, "frmFilebox23" window
   // types, "frmFilebox28" curtain-wall types, "frmFilebox13" energy use in unheated spaces) on the named
-  // type. Unset: no such page in this program.
-  std::function<void(std::string_view page, const std::string& typeName)> openPage;
+  // type; false when the page was not shown (its file could not be opened or created). Unset: no such
+  // page in this program.
+  std::function<bool(std::string_view page, const std::string& typeName)> openPage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its result
 };
 

@@ -388,10 +388,10 @@ void frmFilebox6::ApplyCalculationMethod() {
   for (int k : cmdNumber.indexes()) cmdNumber[k].setVisible(false);
   const bool detailed = cmbTypVyp.listIndex() == 1;
   Label3[0].setCaption(text(detailed ? 1320 : 8165));
-  // The approximate method has no construction tabs: they are hidden, not only locked.
+  // The approximate method uses no construction tabs: they stay in view, locked, and the general tab is shown.
   if (!detailed && SSTab2.tab() != 0) SSTab2.setTab(0);
-  SSTab2.setTabVisible(1, detailed);
-  SSTab2.setTabVisible(2, detailed);
+  SSTab2.setTabEnabled(1, detailed);
+  SSTab2.setTabEnabled(2, detailed);
   txtString.setVisible(detailed);
   cmdInfoName.setVisible(detailed);
   Toolbar1.setVisible(!detailed);  // the type pages of the separating construction, chosen in cmbString
@@ -989,9 +989,10 @@ std::string HandedOverName(std::string_view key, const std::string& text, bool p
   // From the third character on (the kind prefixes are a sign and a blank); characters, not bytes.
   const auto withoutPrefix = [&text] { return Trimmed(text.substr(platform::text::first_characters(text, 2).size())); };
   if (key == "S0x") return trimmed;
-  if (key == "L0x") return withoutPrefix();
-  // O0x: the rows' pickers name a window type without its marker.
-  return trimmed.starts_with("¨") || (picker && trimmed.starts_with("°")) ? withoutPrefix() : trimmed;
+  // The separating construction's picker marks every window and curtain-wall entry; a row's list marks
+  // only its curtain walls, so O0x hands a row's window type over as it stands.
+  if (key == "L0x" || picker) return withoutPrefix();
+  return trimmed.starts_with("¨") ? withoutPrefix() : trimmed;
 }
 
 }  // namespace
@@ -1012,7 +1013,8 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
   const std::string_view page = key == "S0x" ? "frmFilebox22" : key == "O0x" ? "frmFilebox23" : "frmFilebox28";
   if (!StoreCurrentForm()) return;
   const std::string old = chosenOrKept(list);
-  if (context_.openPage) context_.openPage(page, HandedOverName(key, old, index < 0));
+  // A type file that cannot be opened or created has been reported; the stored form stays as it is.
+  if (!context_.openPage || !context_.openPage(page, HandedOverName(key, old, index < 0))) return;
   setHourglass(true);
   LoadTypeLists();
   setHourglass(false);

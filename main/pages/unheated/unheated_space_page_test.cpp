@@ -57,7 +57,9 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
     c.calculationType = calculationType;
     c.openPage = [this](std::string_view p, const std::string& name) {
       opened.emplace_back(p, name);
+      if (typePageFails) return false;
       if (onTypePage) onTypePage();
+      return true;
     };
     page = std::make_unique<frmFilebox6>(rt, pageServices, std::move(c));
     page->show();
@@ -85,6 +87,7 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
   std::unique_ptr<frmFilebox6> page;
   std::vector<std::pair<std::string, std::string>> opened;  // the type pages asked for
   std::function<void()> onTypePage;  // what the user does on the type page
+  bool typePageFails = false;        // the type file cannot be opened: no type page
 };
 
 TEST(UnheatedSpaceTabs, TheItemTabUnderThePointer) {
@@ -580,13 +583,16 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   EXPECT_EQ(page->txtNumber[5].tag(), "121");
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
-  EXPECT_FALSE(page->SSTab2.tabVisible(1));
+  EXPECT_FALSE(page->SSTab2.tabEnabled(1));
+  EXPECT_FALSE(page->SSTab2.tabEnabled(2));
+  EXPECT_TRUE(page->SSTab2.tabVisible(1));
   EXPECT_TRUE(page->pnlSeparating.visible());
   EXPECT_FALSE(page->pnlHeatBalance.visible());
   EXPECT_EQ(page->trvSeznam.nodeCount(), 0);
   EXPECT_EQ(page->skeleton().list.item(1).subItem(1), "přibližný (přímé zadání činitele b)");
   page->cmbTypVyp.setListIndex(1);
-  EXPECT_TRUE(page->SSTab2.tabVisible(2));
+  EXPECT_TRUE(page->SSTab2.tabEnabled(1));
+  EXPECT_TRUE(page->SSTab2.tabEnabled(2));
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
   // The method, the separating construction's type and its code are only chosen: typed letters make
   // no entry of their own, and the stored method stays one of the two.
@@ -1051,6 +1057,53 @@ TEST_F(UnheatedSpacePageTest, OpeningRowsNameAWindowTypeWithoutItsMarker) {
   EXPECT_EQ(stored.text("GlazedName_e", 0), "Okno");
   EXPECT_EQ(stored.text("GlazedName_i", 0), "Konstrukce č. 2");
   EXPECT_EQ(stored.text("GlazedName_i", 1), "° Fasáda");
+}
+
+// The type pages open on the name of the entry that called them: the kind marker goes where the page
+// needs a name; a file that cannot be opened shows no page and the lists stay as they were.
+TEST_F(UnheatedSpacePageTest, TypePagesOpenOnTheNameOfTheCallingEntry) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_f32("Uw", 1.1f);
+  rec::CurtainWallTypeRecord wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda"), wall.set_f32("USection", 1.0f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window}));
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  Open(spaceFile());
+  page->cmbTypVyp.setListIndex(0);
+  const int windowEntry = page->cmbString.listCount() - 2;
+  ASSERT_EQ(page->cmbString.list(windowEntry), "¨ Okno");
+  page->cmbString.setListIndex(windowEntry);
+  page->TypePagesMenu(-1, "O0x");
+  page->TypePagesMenu(-1, "S0x");
+  page->cmbString.setListIndex(0);  // a composition: O0x cuts its first two characters as well
+  const std::string composition = page->cmbString.list(0);
+  page->TypePagesMenu(-1, "O0x");
+  page->cmbTypVyp.setListIndex(1);
+  page->SSTab2.setTab(1);
+  vbf::ComboBox& row = page->combo("txtJmeno", 30);
+  row.setListIndex(1);  // "° Fasáda"
+  page->TypePagesMenu(30, "O0x");
+  page->TypePagesMenu(30, "L0x");
+  row.setListIndex(0);  // "Okno"
+  page->TypePagesMenu(30, "O0x");
+  page->TypePagesMenu(30, "L0x");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"frmFilebox23", "Okno"},         {"frmFilebox22", "¨ Okno"},
+      {"frmFilebox23", composition.substr(2)}, {"frmFilebox23", "° Fasáda"},
+      {"frmFilebox28", "Fasáda"},       {"frmFilebox23", "Okno"},
+      {"frmFilebox28", "no"}};
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(row.listIndex(), 0);  // chosen again after each page
+
+  typePageFails = true;
+  rec::WindowTypeRecord another = rec::new_window_type_record();
+  another.set_text("TypeName", "Dveře"), another.set_f32("Uw", 1.7f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, another}));
+  const int entries = row.listCount();
+  page->TypePagesMenu(30, "O0x");
+  EXPECT_EQ(row.listCount(), entries);  // no page: the lists are not read again
+  EXPECT_EQ(row.listIndex(), 0);
+  (void)page->unload();
 }
 
 TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {

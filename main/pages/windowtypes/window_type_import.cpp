@@ -41,6 +41,7 @@ void Refuse(vbf::Host& host, WindowSourceError error, bool records) {
       }
       break;
     case WindowSourceError::CannotOpen:
+      if (!records) break;  // a text file that cannot be read is reported as one without types
       host.beep();
       host.msgBox(str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
       return;
