@@ -138,8 +138,9 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
-// Adding the new opening leaves the zone's other openings as they were stored, byte for byte, also
-// ones stored by an older version (which showing alone would bring to the present one).
+// Adding the new opening, and discarding it again, leaves the zone's other openings as they were
+// stored, byte for byte, also ones stored by an older version (which showing alone would bring to the
+// present one).
 TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
   auto stored = Openings();
   for (auto& r : stored) r.set_text("VersionTag", "2020");
@@ -153,6 +154,12 @@ TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "record " << k + 1;
   }
   Close(vbf::MsgResult::No);
+  const auto closed = Openings();
+  ASSERT_EQ(closed.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const auto a = closed[k].bytes(), b = before[k].bytes();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "closed record " << k + 1;
+  }
 }
 
 // Past the last id an opening can be told by, the new one still gets the next id, with a warning.
