@@ -8,6 +8,7 @@
 #include "common/file_name_lookup.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/materials/form_layouts.h"
@@ -195,7 +196,7 @@ void frmKatalog::loadTexts() {
   cmdKopie.setCaption("Kopírovat materiál");
   cmdFind.setCaption("Vyhledat materiál");
   cmdFind2.setCaption("Vyhledat materiál");
-  cmdSet.setCaption("t");
+  cmdSet.setPicture(common::ToolbarPicturePath("KATTEP.bmp"));  // a thermometer: the measuring temperature
   cmdSet.setToolTipText("Nastaví teplotu pro přepočet delta-mi");
   Command1.setCaption("Info");
   fraChar.setCaption("Charakteristické hodnoty:");

@@ -413,6 +413,9 @@ TEST_F(KatalogTest, FieldsFlagNormaliseAndDerive) {
   ui::click(f.txtRop);
   EXPECT_EQ(f.txtNazev.text(), "JMÉNO MATERIÁLU");
 
+  EXPECT_TRUE(f.cmdSet.caption().empty());  // a picture button, named by its tool tip
+  EXPECT_TRUE(fs::exists(f.cmdSet.picture())) << f.cmdSet.picture();
+  EXPECT_EQ(f.cmdSet.toolTipText(), "Nastaví teplotu pro přepočet delta-mi");
   host.expectInputBox("teplotu při měření", std::string("23"));
   ui::click(f.cmdSet);
   EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);

@@ -69,7 +69,9 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   Unload += [this] {
     (void)shell::SaveFormPosition(this->services().shell.store, *this, "FB4_redux");  // the opener places it there again
     if (pageFile() == nullptr) return;
-    if (!closingUnstored()) StoreCurrentForm();
+    // After a discard the page shows another opening of the zone, which it never edited: it stays as
+    // stored.
+    if (!closingUnstored() && !discarded_) StoreCurrentForm();
     ClosePageFile();
   };
 }
@@ -203,6 +205,7 @@ void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {
 
 void frmFilebox4_redux::discard() {
   kept_ = false;
+  discarded_ = FormCount() > 1;
   DeleteCurrentForm();  // the file's only record is blanked instead
 }
 

@@ -79,6 +79,7 @@ class frmFilebox4_redux : public DataPage, public windows::OpeningTabs {
   std::optional<windows::MovableShadingInputs> startShading_;  // "LastDataBlinds" as the page found it
   bool showing_ = false;
   bool kept_ = false;
+  bool discarded_ = false;  // the new opening was deleted again: the record shown is another one
   BridgeHandOver handOver_;
 };
 

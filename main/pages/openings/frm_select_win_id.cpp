@@ -147,6 +147,8 @@ void frmSelectWinID::AddNewOpening() {
   }
   if (records->empty()) return;
   const auto& last = records->back();
+  // An opening kept out of the calculation stays in the zone's file but is placed in no construction.
+  if (last.i16("IncludeInCalculation") != 1) return;
   if (!(last.f32("Width") * last.f32("Height") * static_cast<float>(last.i16("WindowCount")) > 0)) return;
   SelectableOpening row = OpeningRowOf(last, services_.decimalSeparator());
   row.ticked = true;

@@ -138,8 +138,9 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
-// Adding the new opening leaves the zone's other openings as they were stored, byte for byte, also
-// ones stored by an older version (which showing alone would bring to the present one).
+// Adding the new opening, and discarding it again, leaves the zone's other openings as they were
+// stored, byte for byte, also ones stored by an older version (which showing alone would bring to the
+// present one).
 TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
   auto stored = Openings();
   for (auto& r : stored) r.set_text("VersionTag", "2020");
@@ -153,6 +154,74 @@ TEST_F(NewOpeningPageTest, TheOtherOpeningsAreLeftAsStored) {
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "record " << k + 1;
   }
   Close(vbf::MsgResult::No);
+  const auto closed = Openings();
+  ASSERT_EQ(closed.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const auto a = closed[k].bytes(), b = before[k].bytes();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "closed record " << k + 1;
+  }
+}
+
+// After Yes the closing checks the new opening in order: one left out of the calculation is kept as it
+// is; a missing type is asked about whatever the setting; without U,N,20 (outside the Slovak methods)
+// and with a zero size the user is asked while the setting is on, and the opening goes silently while
+// it is off. Sending the user back keeps the page open on it.
+TEST_F(NewOpeningPageTest, YesChecksTheNewOpeningBeforeItIsPlaced) {
+  struct Case {
+    const char* name;
+    bool checks;
+    int calculationType;
+    bool included, typed, required;
+    const char* count;
+    std::vector<std::pair<const char*, vbf::MsgResult>> questions;  // after "použít?" Yes
+    bool closes, kept;
+  };
+  using R = vbf::MsgResult;
+  const Case cases[] = {
+      {"left out", true, 0, false, false, true, "1", {}, true, true},
+      {"complete", true, 0, true, true, true, "1", {}, true, true},
+      {"no type, corrected", false, 0, true, false, true, "1", {{"Nebyl vybrán typ", R::Yes}}, false, true},
+      {"no type, dropped", false, 0, true, false, true, "1", {{"Nebyl vybrán typ", R::No}}, true, false},
+      {"no UN20, back", true, 0, true, true, false, "1", {{"Není zadán požadovaný", R::No}}, false, true},
+      {"no UN20, closed", true, 0, true, true, false, "1", {{"Není zadán požadovaný", R::Yes}}, true, true},
+      {"no UN20, seasonal", true, 2, true, true, false, "1", {}, true, true},
+      {"no UN20, unchecked", false, 0, true, true, false, "1", {}, true, true},
+      {"no windows, back", true, 0, true, true, true, "0", {{"nulová šířka", R::No}}, false, true},
+      {"no windows, dropped", true, 0, true, true, true, "0", {{"nulová šířka", R::Yes}}, true, false},
+      {"no windows, unchecked", false, 0, true, true, true, "0", {}, true, false},
+  };
+  const std::size_t stored = Openings().size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.options.CheckFormsOnClose = c.checks;
+    NewOpeningRequest request{openingFile(), base(), 2, c.calculationType, &last, 21};
+    page = std::make_unique<frmFilebox4_redux>(rt, pageServices, std::move(request));
+    page->load();
+    if (c.typed) {
+      page->txtString.setListIndex(0);
+    } else {
+      page->txtNumber[0].setText("1,2");
+      page->txtNumber[1].setText("1,5");
+      page->txtNumber[2].setText("1,1");
+    }
+    if (!c.required) page->txtNumber[14].setText("0");
+    page->txtNumber[12].setText(c.count);  // the number of like openings
+    if (!c.included) page->chkZahrnout.setValue(0);
+    host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), R::Yes);
+    for (const auto& [text, answer] : c.questions) host.expectMsgBox(Contains(text), answer);
+    EXPECT_EQ(page->unload(), c.closes);
+    EXPECT_EQ(page->kept(), c.kept);
+    if (!c.closes) {
+      host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), R::No);
+      EXPECT_TRUE(page->unload());
+    }
+    EXPECT_EQ(Openings().size(), stored + (c.closes && c.kept ? 1 : 0));
+    if (Openings().size() > stored) {  // the kept opening goes for the next case
+      auto openings = Openings();
+      openings.pop_back();
+      ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), openings));
+    }
+  }
 }
 
 // Past the last id an opening can be told by, the new one still gets the next id, with a warning.

@@ -192,6 +192,35 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
   }
 }
 
+// The new opening the page kept is the file's last record: it is placed in the construction (ticked in
+// the first list) only when it is included in the calculation and has an area.
+TEST_F(OpeningSelectionTest, AKeptNewOpeningIsPlacedOnlyWhenIncludedWithAnArea) {
+  const struct {
+    int16_t include;
+    float width;
+    bool placed;
+  } cases[] = {{1, 1.5f, true}, {0, 1.5f, false}, {1, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.include) + " " + std::to_string(c.width));
+    SelectWinIdRequest request = Request({}, {});
+    const auto stored = Openings();
+    request.newOpening = [&](int) {
+      auto records = stored;
+      auto added = SouthWindow(30, c.width, 1.2f, 1);
+      added.set_i16("IncludeInCalculation", c.include);
+      records.push_back(added);
+      EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
+      return true;
+    };
+    dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
+    dialog->load();
+    const int before = dialog->tickCount();
+    dialog->cmdPridat.Click();
+    EXPECT_EQ(dialog->tickCount(), before + (c.placed ? 1 : 0));
+    EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), stored));
+  }
+}
+
 TEST_F(OpeningSelectionTest, ANewOpeningIsAppendedUnderTheNextIdAndKeptOrDiscarded) {
   state.options.CheckFormsOnClose = true;
   float last = 20;
