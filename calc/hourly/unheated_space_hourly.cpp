@@ -212,6 +212,7 @@ std::string WorkingFileCell(float value) {
 
 void WriteWorkingFile(const std::filesystem::path& path, std::span<const float> values) {
   std::ofstream out(path, std::ios::trunc);
+  out.imbue(std::locale::classic());  // the count is read back with the classic locale
   out << values.size() << "\r\n";
   for (float v : values) out << WorkingFileCell(v) << "\r\n";
   out.flush();

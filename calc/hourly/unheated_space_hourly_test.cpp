@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,21 @@ TEST_F(UnheatedSpaceHourlyTest, MissingOrChangedWorkingFileStopsTheRun) {
   } catch (const FatalError& e) {
     EXPECT_EQ(std::string(e.what()), kUnknownCountChangedMessage);
   }
+}
+
+// A process locale that groups digits does not reach the working file: the next hour reads the count back.
+TEST_F(UnheatedSpaceHourlyTest, WorkingFileIgnoresTheProcessLocale) {
+  struct EveryDigitGrouped : std::numpunct<char> {
+    char do_thousands_sep() const override { return ' '; }
+    std::string do_grouping() const override { return "\1"; }
+  };
+  Start({GarageBetween(1.0f, 0.25f)});
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new EveryDigitGrouped));
+  EXPECT_NO_THROW({
+    (void)Hour(-20, 1);
+    (void)Hour(-20, 2);
+  });
+  std::locale::global(before);
 }
 
 TEST(UnheatedSpaceInstability, MessageNamesRecordAndZone) {

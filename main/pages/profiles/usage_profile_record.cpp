@@ -380,6 +380,8 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
 }
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
+  // The hourglass while the editor is filled; the normal pointer is back before it is shown.
+  setHourglass(true);
   profiles::CourseEditorState page;
   page.exhaust = exhaust;
   page.shareOfNominal = cmbMetodaNucVetr.listIndex() == 2;
@@ -391,6 +393,7 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   servicedialogs::frmHodinData dialog(runtime(), profiles::CourseEditorRequest(q, page), &services().shell);
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
+  setHourglass(false);
   dialog.show(true);
   const bool taken = !dialog.cancelled();
   if (taken) {
