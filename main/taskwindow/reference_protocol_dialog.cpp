@@ -15,7 +15,7 @@ namespace taskwindow {
 using common::str;
 
 frmSelRef::frmSelRef(vbf::Runtime& rt, char decimal_separator, const shell::ShellState* shell)
-    : vbf::Form(rt, "frmSelRef"), lblIntro(*this, "lblIntro"), lblTe(*this, "lblTe"), lblTim(*this, "lblTim"),
+    : vbf::Form(rt, "frmSelRef"), lblIntro(*this, "lblIntro"), lblTe(*this, "lblTe"), lblTim(*this, "lblTim"), lblTimNote(*this, "lblTimNote"),
       txtNumber(*this, "txtNumber", {0, 1}), imgHelpTTe(*this, "imgHelpTTe"), fraTyp(*this, "fraTyp"),
       optE1(*this, "optE1", {0, 1}, &fraTyp), cmdOK(*this, "cmdOK"), cmdZrus(*this, "cmdZrus"),
       decimal_separator_(decimal_separator), shell_(shell) {
@@ -71,7 +71,7 @@ void frmSelRef::LoadResources() {
   lblIntro.setCaption(str(9067));
   lblTe.setCaption(str(847));
   lblTim.setCaption(str(7164));
-  lblTim.setToolTipText(str(7165));
+  lblTimNote.setCaption(str(7165));
   imgHelpTTe.setCaption("...");
   imgHelpTTe.setToolTipText(str(7166));
   fraTyp.setCaption(str(9056));

@@ -24,6 +24,7 @@ class frmSelRef : public vbf::Form {
 
   vbf::Label lblIntro;
   vbf::Label lblTe, lblTim;
+  vbf::Label lblTimNote;  // what the prevailing interior temperature is
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0: design outdoor temperature, 1: interior temperature Tim
   vbf::CommandButton imgHelpTTe;
   vbf::Frame fraTyp;

@@ -153,6 +153,11 @@ TEST_F(ReferenceProtocolTest, DialogChoiceIsWrittenAndShown) {
     auto& dialog = dynamic_cast<frmSelRef&>(form);
     proposed_te = dialog.txtNumber[0].text();
     proposed_tim = dialog.txtNumber[1].text();
+    // The interior temperature is explained under its box, in full view.
+    EXPECT_EQ(dialog.lblTimNote.caption().rfind("Převažující návrhová vnitřní teplota v hodnocené budově", 0), 0u);
+    EXPECT_TRUE(dialog.lblTimNote.visible());
+    EXPECT_GE(dialog.lblTimNote.top(), dialog.txtNumber[1].top() + dialog.txtNumber[1].height());
+    EXPECT_LE(dialog.lblTimNote.top() + dialog.lblTimNote.height(), dialog.fraTyp.top());
     // "..." opens the table of design temperatures: "Storno" there leaves the box, a district fills it.
     EXPECT_EQ(dialog.imgHelpTTe.caption(), "...");
     host.onModal("frmCSNTe", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmCSNTe&>(f).cmdZrusit); });

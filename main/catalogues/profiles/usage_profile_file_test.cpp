@@ -147,6 +147,81 @@ TEST(UsageProfileFileTest, BalancedProfileTakesTheSupplyAsExhaust) {
   }
 }
 
+// The file's hour values in the page's units, "-" as each quantity's value for an empty hour, and the
+// file's calendar of single days projected onto the holidays and the weeks and weekdays of the two
+// atypical day types (day 1 a Monday; day 365 lies in week 1).
+TEST(UsageProfileFileTest, HourValuesAndTheCalendarComeOverInThePagesTerms) {
+  testsupport::TempDir dir;
+  using Q = main_hourly::ProfileQuantity;
+  const auto taken = [&dir](const platform::csv::CsvTable& table, rec::UsageProfileRecord& r) {
+    const auto path = dir.path() / "UP_Test_kalendář.csv";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(SaveProfileTable(table, path));
+    const auto file = UsageProfileFile::Load(path);
+    return file ? ApplyProfileFile(*file, r) : ProfileTaken{};
+  };
+  auto table = OwnProfileTable(Office(), kTitle);
+  const auto hour = [](int h) { return ProfileHourRow(DayType::kWorkday, h); };
+  table.set_cell(kMaxOccupancyRow, kConstantValueColumn, "10");
+  const std::pair<const char*, float> occupancy[] = {{"20", 50}, {"30", 33.33f}, {"10", 100}, {"0", 0}, {"-5", 0}, {"-", 0}};
+  for (int k = 0; k < 6; ++k) table.set_cell(hour(k + 1), kOccupancyColumn, occupancy[k].first);
+  for (int col : {kHeatingColumn, kCoolingColumn, kMaxHumidityColumn, kMinHumidityColumn}) table.set_cell(hour(3), col, "-");
+  table.set_cell(kMaxIlluminanceRow, kConstantValueColumn, "500");
+  table.set_cell(hour(1), kIlluminanceColumn, "500");
+  table.set_cell(hour(1), kFcaColumn, "0,8");
+  table.set_cell(kRelativeHotWaterRow, kConstantValueColumn, "0");
+  for (int t = 1; t <= 5; ++t)
+    for (int h = 1; h <= 24; ++h) table.set_cell(ProfileHourRow(static_cast<DayType>(t), h), kHotWaterColumn, "0");
+  table.set_cell(hour(1), kHotWaterColumn, "3");
+  table.set_cell(ProfileHourRow(DayType::kSunday, 7), kHotWaterColumn, "12");
+  table.set_cell(kMaxAirChangeRow, kConstantValueColumn, "0,4");
+  table.set_cell(hour(1), kAirChangeRatioColumn, "0,5");
+  table.set_cell(kForcedTypeRow, kConstantValueColumn, "1");
+  table.set_cell(hour(1), kSupplyColumn, "0,8");
+  for (int d = 1; d <= 365; ++d) table.set_cell(ProfileDayRow(d), 1, "1");
+  table.set_cell(ProfileDayRow(1), 1, "4");  // New Year's Day, a public holiday
+  auto r = rec::new_usage_profile_record();
+  EXPECT_FALSE(taken(table, r).extraordinaryOperation);
+  const auto s = main_hourly::ReadProfileSchedules(r);
+  for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(s[Q::kOccupancy].profiles.at(DayType::kWorkday, k + 1), occupancy[k].second) << k;
+  const std::pair<Q, float> dashes[] = {{Q::kHeatingSetpoint, -50}, {Q::kCoolingSetpoint, 50}, {Q::kMaxHumidity, 100}, {Q::kMinHumidity, 0}};
+  for (const auto& [q, value] : dashes) EXPECT_FLOAT_EQ(s[q].profiles.at(DayType::kWorkday, 3), value);
+  EXPECT_FLOAT_EQ(s[Q::kLighting].profiles.at(DayType::kWorkday, 1), 80);
+  EXPECT_FLOAT_EQ(s[Q::kHotWater].profiles.at(DayType::kWorkday, 1), 25);
+  EXPECT_FLOAT_EQ(s[Q::kNaturalVentilation].profiles.at(DayType::kWorkday, 1), 0.2f);
+  EXPECT_FLOAT_EQ(s[Q::kForcedVentilation].profiles.at(DayType::kWorkday, 1), 80);
+  EXPECT_FLOAT_EQ(s[Q::kOccupancy].profiles.at(DayType::kWorkday, 0), s[Q::kOccupancy].profiles.at(DayType::kWorkday, 24));
+  const auto& onlyPublic = s[Q::kOccupancy].calendar;
+  EXPECT_EQ(onlyPublic.atypical1_on, 1);
+  EXPECT_EQ(onlyPublic.public_holidays, 1);
+  EXPECT_EQ(onlyPublic.atypical1_in_use, 0);
+  EXPECT_EQ(onlyPublic.atypical2_on, 0);
+  for (uint8_t mark : onlyPublic.atypical1_weeks) EXPECT_EQ(mark, 0);
+
+  // Day 2 of holiday operation (a Tuesday of week 1) and day 365 of exceptional operation (a Monday,
+  // counted in week 1); a relative hot-water column stays as it stands.
+  table.set_cell(ProfileDayRow(2), 1, "4");
+  table.set_cell(ProfileDayRow(365), 1, "5");
+  table.set_cell(kRelativeHotWaterRow, kConstantValueColumn, "1");
+  EXPECT_TRUE(taken(table, r).extraordinaryOperation);
+  const auto t = main_hourly::ReadProfileSchedules(r);
+  EXPECT_FLOAT_EQ(t[Q::kHotWater].profiles.at(DayType::kWorkday, 1), 3);
+  for (Q q : {Q::kOccupancy, Q::kHeatingSetpoint, Q::kNaturalVentilation, Q::kForcedVentilation}) {
+    const auto& c = t[q].calendar;
+    EXPECT_EQ(c.atypical1_in_use, 1);
+    EXPECT_EQ(c.atypical1_weeks[0], 1);
+    EXPECT_EQ(c.atypical1_weeks[1], 0);
+    EXPECT_EQ(c.atypical1_weekdays[1], 1);
+    EXPECT_EQ(c.atypical1_weekdays[0], 0);
+    EXPECT_EQ(c.atypical2_on, 1);
+    EXPECT_EQ(c.atypical2_weeks[0], 1);
+    EXPECT_EQ(c.atypical2_weeks[51], 0);
+    EXPECT_EQ(c.atypical2_weekdays[0], 1);
+    EXPECT_EQ(c.atypical2_weekdays[1], 0);
+    EXPECT_EQ(c.school_holidays, 0);
+  }
+}
+
 // The system's profile files hold code page 1250: a name read from one shows its Czech letters, and an
 // own profile is written the same way (á = E1, ř = F8), not as UTF-8 (C3 A1).
 TEST(UsageProfileFileTest, CzechTitleTextsAreCodePage1250OnDisk) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "common/document_date.h"
+#include "common/file_paths.h"
 #include "common/file_name_check.h"
 #include "main/catalogues/profiles/frm_add_profile.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
@@ -46,9 +47,11 @@ void frmFilebox32::OpenCatalogue() {
 }
 
 void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
+  // A profile file that is no longer there leaves the shown profile as it is, without a word.
+  if (!common::FileExists(path)) return;
   const auto file = ::profiles::UsageProfileFile::Load(path);
   if (!file) {
-    // A profile that does not load leaves the shown profile as it is.
+    // A profile that is there but cannot be read leaves the shown profile as it is, and says so.
     host().beep();
     host().msgBox("Pro vybraný profil užívání nebylo možné načíst soubor s daty:\r\n" + path.filename().string() +
                       "\r\n\r\nParametry profilu zůstávají beze změny.",

@@ -400,7 +400,7 @@ TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) 
 namespace pages {
 namespace {
 
-TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoadChangesNothing) {
+TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndAMissingOneChangesNothing) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
   auto source = rec::new_usage_profile_record();
@@ -410,8 +410,9 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
   ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}),
                                            path));
-  host.expectMsgBox(vbf::Contains("nebylo možné načíst"), vbf::MsgResult::OK);
-  p.TakeCatalogueProfile(tmp.path() / "chybí.csv");
+  // A profile file that is gone (also a blank path) changes nothing and says nothing.
+  for (const auto& gone : {tmp.path() / "chybí.csv", std::filesystem::path{}}) p.TakeCatalogueProfile(gone);
+  EXPECT_TRUE(host.messages().empty());
   EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 2);
 
   p.TakeCatalogueProfile(path);

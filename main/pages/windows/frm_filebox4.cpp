@@ -29,7 +29,7 @@ PageTraits frmFilebox4::Traits() {
 
 frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageContext context)
     : DataPage(rt, "frmFilebox4", services, Traits()), OpeningTabs(*this, services),
-      ToolKatDet(*this, "ToolKatDet"), pnlTip(*this, "pnlTip"), context_(std::move(context)),
+      ToolKatDet(*this, "ToolKatDet"), pnlTip(*this, "pnlTip"), Label23(*this, "Label23"), context_(std::move(context)),
       handOver_(*this, [this](int16_t row) -> std::optional<BridgeRowTarget> {
         if (row < 4 || row > 6) return std::nullopt;  // the jamb, head and sill junctions, txtNumber(3..5)
         return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
@@ -52,6 +52,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
 
 void frmFilebox4::loadTexts() {
   skeleton().list.setToolTipText(str(18898));
+  Label23.setCaption(str(5070));
   pnlTip.bevelOuter = 1;
   const std::string columns[] = {str(18854), str(1339),         str(18899),        str(17028),
                                  "U [W/(m2K)]", "U,N,20 [W/(m2K)]", "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]",

@@ -49,6 +49,7 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
 
   vbf::CommandButton ToolKatDet;  // a catalogue detail for a junction chosen by its name
   vbf::Panel3D pnlTip;            // what the focused field offers
+  vbf::Label Label23;             // the heading of the overview list
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

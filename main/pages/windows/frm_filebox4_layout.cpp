@@ -37,7 +37,8 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"Label2", 67, 120, 930, 1200, 255});
   p.push_back({"txtKomentar", -1, 1380, 900, 14100, kHeight});
   p.push_back({"SSTab1", -1, 120, 1320, 15360, 6720});
-  p.push_back({"lstSeznam", -1, 120, 8160, 15360, 2340});
+  p.push_back({"Label23", -1, 120, 8130, 3000, 255});
+  p.push_back({"lstSeznam", -1, 120, 8400, 15360, 2100});
   p.push_back({"cmdEnlarge", -1, 120, 10560, 2400, kHeight});
   p.push_back({"cmdReduce", -1, 13080, 10560, 2400, kHeight});
 

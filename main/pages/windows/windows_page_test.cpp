@@ -175,6 +175,25 @@ TEST_F(WindowsPageTest, TheChangeKindCellShowsTheFourKindsAndKeepsItsTextOtherwi
   }
 }
 
+// The overview list under its heading, with the twelve columns at their first widths.
+TEST_F(WindowsPageTest, TheOverviewListHasItsHeadingAndColumns) {
+  Open(openings());
+  EXPECT_EQ(page->Label23.caption(), "Výplně otvorů:");
+  EXPECT_LE(page->Label23.top() + page->Label23.height(), page->skeleton().list.top());
+  const vbf::ListView& list = page->skeleton().list;
+  EXPECT_EQ(list.toolTipText(), "Seznam zadaných výplní otvorů v obálce zóny");
+  const std::pair<const char*, int> columns[] = {
+      {"Název konstrukce", 2000}, {"Orientace", 1050}, {"Rozměry", 1500}, {"Počet", 800},
+      {"U [W/(m2K)]", 1100}, {"U,N,20 [W/(m2K)]", 1100}, {"U,ref [W/(m2K)]", 1100}, {"U,rq,ČSN [W/(m2K)]", 1100},
+      {"b [-]", 800}, {"Stínění", 900}, {"Měněná konstrukce", 1600}, {"Komentář", 3000}};
+  ASSERT_EQ(list.columnCount(), 12);
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(page->skeleton().list.column(k + 1).text, columns[k].first);
+    EXPECT_EQ(page->skeleton().list.column(k + 1).width, columns[k].second) << k;
+  }
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, NavigationLeavesTheFocusOnTheTypeName) {
   Open(openings());
   ASSERT_TRUE(page->txtKomentar.setFocus());
