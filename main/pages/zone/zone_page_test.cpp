@@ -191,6 +191,11 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   const FieldUnit* share = FieldUnitOf("txtNum", 9);
   ASSERT_NE(share, nullptr);
   EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*share)).caption(), "% z celkového objemu zóny");
+  for (int humidity : {34, 27}) {  // the required humidity beside its humidity system, in %
+    const FieldUnit* unit = FieldUnitOf("txtNumber", humidity);
+    ASSERT_NE(unit, nullptr) << humidity;
+    EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*unit)).caption(), "%") << humidity;
+  }
   EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
   EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).container(), &page->ProgressPanel());
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).caption(), common::str(9161));
