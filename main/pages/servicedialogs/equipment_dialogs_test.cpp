@@ -127,6 +127,21 @@ TEST_F(EquipmentDialogsTest, MonthlyFanPowers) {
   EXPECT_FLOAT_EQ(MonthlyMean(*result, ','), 950.0f);
 }
 
+TEST_F(EquipmentDialogsTest, MonthlyFanPowersGoBackAlsoByTheCloseBox) {
+  frmMesPrikon d(rt, ',', true, "");
+  MonthlyFanPowers powers;
+  powers.months[3] = "12,5";
+  d.Present(powers);
+  d.show();
+  d.cmdPrenest.Click();  // the page's empty annual text is copied as it is
+  EXPECT_EQ(d.txtTe[3].text(), "");
+  d.txtTe[3].setText("7");
+  vbf::ui::closeBox(d);
+  const auto result = d.result();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->months[3], "7");
+}
+
 TEST_F(EquipmentDialogsTest, MonthlyFanPowerKeysWalkTheMonthsAndPasteNothing) {
   frmMesPrikon d(rt, ',', false, "950");
   d.Present(MonthlyFanPowers{});

@@ -61,8 +61,10 @@ frmMesPrikon::frmMesPrikon(vbf::Runtime& rt, char separator, bool checkLimits, s
     };
     box.DblClick += [this, i] { FillAllFrom(i); };
     box.LostFocus += [this, i, &host] {
+      txtTe[i].setText(
+          common::FormatNumberMask(common::TextToNumber(txtTe[i].text(), separator_), "#########0.0##", separator_));
+      // The checks judge the value as the box now shows it (rounded to its three decimals).
       const float v = common::TextToNumber(txtTe[i].text(), separator_);
-      txtTe[i].setText(common::FormatNumberMask(v, "#########0.0##", separator_));
       if (checkLimits_ && (v < 0 || v > 10000)) {
         host.beep();
         txtTe[i].setWidth(kMarked);

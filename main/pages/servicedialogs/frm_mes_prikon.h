@@ -1,6 +1,6 @@
 // frm_mes_prikon.h: frmMesPrikon, the specific fan power of an air-handling unit month by month, with
-// the switch that has the calculation use the monthly values. "Zavřít" hands the values back; closed
-// by its frame it hands nothing back.
+// the switch that has the calculation use the monthly values. The dialog has no cancel: "Zavřít" and
+// its frame's close box both hand the values back.
 #pragma once
 
 #include <array>

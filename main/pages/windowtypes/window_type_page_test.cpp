@@ -696,6 +696,34 @@ TEST_F(WindowTypePageTest, ANameAnotherTypeHasIsMarkedAndAnEmptyOneNamed) {
   EXPECT_EQ(p.txtString.text(), "2. typ okna");
 }
 
+// A comma that arrives by a paste stays while the name is edited and goes when it is left, with the
+// information box; a typed one is refused. A used type is never marked as clashing.
+TEST_F(WindowTypePageTest, ReservedCharactersOfANameAndTheUsedTypesExemption) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dveře"));
+  auto& p = Open();
+  p.GoToNextForm();
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setText("Dveře, jih");
+  EXPECT_EQ(p.txtString.text(), "Dveře, jih");
+  const int beeps = host.beeps();
+  vbf::ui::sendKeys(p, ",");
+  EXPECT_EQ(p.txtString.text(), "Dveře, jih");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  host.expectMsgBox(vbf::Title("Informace"), vbf::Text("Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."));
+  ASSERT_TRUE(p.txtNumber[0].setFocus());
+  EXPECT_EQ(p.txtString.text(), "Dveře jih");
+  EXPECT_EQ(host.beeps(), beeps + 2);
+  p.chkUsed.setValue(1);
+  p.txtString.setText("  okno ");
+  EXPECT_FALSE(p.lblWarn.visible());
+  EXPECT_EQ(p.txtString.backColor(), (vbf::Color{0x80000016u}));
+  p.chkUsed.setValue(0);
+  p.txtString.setText("okno");
+  EXPECT_TRUE(p.lblWarn.visible());
+  EXPECT_EQ(p.txtString.backColor(), (vbf::Color{0xC0C0FFu}));
+}
+
 TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();

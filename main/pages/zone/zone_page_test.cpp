@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -190,6 +191,11 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   const FieldUnit* share = FieldUnitOf("txtNum", 9);
   ASSERT_NE(share, nullptr);
   EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*share)).caption(), "% z celkového objemu zóny");
+  for (int humidity : {34, 27}) {  // the required humidity beside its humidity system, in %
+    const FieldUnit* unit = FieldUnitOf("txtNumber", humidity);
+    ASSERT_NE(unit, nullptr) << humidity;
+    EXPECT_EQ(page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*unit)).caption(), "%") << humidity;
+  }
   EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
   EXPECT_EQ(page->ctl<vbf::Label>("Label80", 25).container(), &page->ProgressPanel());
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).caption(), common::str(9161));
@@ -422,6 +428,31 @@ TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
   EXPECT_FALSE(Box("txtNumber", 47).enabled());
   page->GoToNextForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("vyt_PodilSoustavy", 0), 100.0f);
+  Close();
+}
+
+// Three systems whose third is left without a share: leaving a share of system 1 or 2 makes the two
+// complementary, the larger one staying (a tie changes system 1).
+TEST_F(ZonePageTest, LeavingAShareWithTheThirdSystemEmptyCompletesTheOtherTwo) {
+  Open();
+  ui::chooseTab(page->SSTab3, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0), 2);
+  auto shares = [&] { return Box("txtNumber", 47).text() + "/" + Box("txtNumber", 0).text(); };
+  const std::tuple<const char*, const char*, int, const char*> cases[] = {
+      {"70", "50", 0, "70/30.0"},  // system 2 left: the larger system 1 stays
+      {"45", "60", 0, "40.0/60.0"},  // the larger system 2 stays
+      {"50", "50", 47, "50.0/50"},  // a tie changes system 1
+  };
+  for (const auto& [first, second, left, expected] : cases) {
+    Box("txtNumber", 47).setText(first);
+    Box("txtNumber", 0).setText(second);
+    ASSERT_FALSE(common::TextToNumber(Box("txtNumber", 10).text(), '.') > 0) << first << "/" << second;
+    ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 0), left == 0 ? 1 : 0);  // the system's own tab
+    ui::type(Box("txtNumber", left), left == 0 ? second : first);
+    Box("txtString").setFocus();
+    EXPECT_EQ(shares(), expected) << first << "/" << second;
+  }
+  host.expectMsgBox(Contains("není zadán žádný zdroj tepla"), MsgResult::Yes);  // the zone has no source
   Close();
 }
 
