@@ -404,6 +404,54 @@ TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
   EXPECT_EQ(f.chkVrstva[1].value(), 0);
 }
 
+// A window's copy carries its detailed input with the transom bars and the casements; one whose U is
+// entered directly carries only the first tab, the component values coming from the editor reset.
+TEST_F(KatalogKciTest, AWindowCopyCarriesTheFieldsOfItsInputMode) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  ui::type(f.txtNazev, "Okno");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::choose(f.cmbZadaniU, 0);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.chkPoutec);
+  ui::choose(f.cmbPoutec, 2);
+  ui::click(f.optWIn[2]);
+  ui::type(f.txtNumber[4], "1,25");
+  ui::click(f.cmdUlozit);
+  ASSERT_FALSE(f.cmdUlozit.visible());
+  addNew(f, "Okna", true);
+  EXPECT_EQ(f.cmbTypKonstrukce.listIndex(), 1);
+  EXPECT_EQ(f.cmbZadaniU.listIndex(), 0);
+  EXPECT_EQ(f.chkPoutec.value(), 1);
+  EXPECT_EQ(f.cmbPoutec.listIndex(), 2);
+  EXPECT_TRUE(f.optWIn[2].value());
+  EXPECT_EQ(f.txtNumber[4].text(), "1,25");
+  ui::click(f.cmdNeulozit);
+
+  addNew(f, "Okna");
+  ui::type(f.txtNazev, "Okno přímo");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::chooseTab(f.SSTab4, 0);
+  ui::choose(f.cmbZadaniU, 0);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[1]);
+  ui::click(f.chkDruhaVypln);
+  ui::type(f.txtNumber[14], "1,3");
+  ui::chooseTab(f.SSTab4, 0);
+  ui::choose(f.cmbZadaniU, 1);
+  ui::type(f.txtNumber[20], "1,1");
+  ui::click(f.cmdUlozit);
+  ASSERT_FALSE(f.cmdUlozit.visible());
+  addNew(f, "Okna", true);
+  EXPECT_EQ(f.cmbZadaniU.listIndex(), 1);
+  EXPECT_EQ(f.txtNumber[20].text(), "1,1");
+  EXPECT_TRUE(f.optWIn[0].value());
+  EXPECT_EQ(f.chkDruhaVypln.value(), 0);
+  EXPECT_EQ(f.txtNumber[14].text(), "0");
+  ui::click(f.cmdNeulozit);
+}
+
 TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   const std::string shipped = Bytes(common::program_folder() / "KatKci32bp.mdb");
   const std::string standard = Bytes(dir.path() / "KatKci32bp.mdb");

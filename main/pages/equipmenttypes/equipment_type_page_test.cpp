@@ -201,6 +201,23 @@ TEST_F(EquipmentPageTest, AnOlderRecordIsStoredInTheCurrentLayout) {
   EXPECT_EQ(stored.f32("MonthlySpecificFanPower", 11), 1000.0f);
 }
 
+// A change status outside its list (a file not written by the page) shows and stores as "not relevant";
+// a typed number is read with the locale's decimal comma, and letters store 0.
+TEST_F(EquipmentPageTest, OutOfListStatusAndTypedNumbersAreStoredAsShown) {
+  auto boiler = Boiler("Kotel");
+  boiler.set_f32("ChangeStatus", 2.6f);
+  builder.add<rec::EquipmentRecordLayout>(boiler);
+  auto& p = Open();
+  EXPECT_EQ(p.Combo9.listIndex(), 0);
+  p.txtNumber[9].setText("12,5");
+  p.txtNumber[10].setText("abc");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types()[0];
+  EXPECT_EQ(stored.f32("ChangeStatus"), 0.0f);
+  EXPECT_EQ(stored.f32("RatedHeatingOutput"), 12.5f);
+  EXPECT_EQ(stored.f32("RatedDhwOutput"), 0.0f);
+}
+
 // Every list holds its fixed items, the same on each opening of the page (the lists are emptied before
 // they are filled), and the five carrier lists are chosen independently.
 TEST_F(EquipmentPageTest, ListsHoldTheirItemsOnEveryOpening) {
