@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "main/certificate/carrier_category.h"
 
@@ -32,6 +33,14 @@ constexpr std::array<Purpose, 6> kPurposes{{
     {"Příprava teplé vody", "#FCDA05", "HotWater_Total/QfuelW_Annual", "HotWater_Total/QfuelW_Month"},
     {"Osvětlení", "#6A6A6C", "Lighting_Total/QfuelL_Annual", "Lighting_Total/QfuelL_Month"},
 }};
+
+// A sum beyond the single range is an arithmetic fault of the section: the certificate run reports it
+// as damaged results instead of writing an infinite value.
+float Sum(float a, float b) {
+  const float sum = a + b;
+  if (!std::isfinite(sum)) throw std::overflow_error("section D: a sum beyond the single range");
+  return sum;
+}
 
 std::string Series(const CertificateSource& s, const Months& months) {
   std::string line;
@@ -78,8 +87,8 @@ CategoryCourses SumCarriers(const CertificateSource& s) {
     const float annual = ResultNumber(s, carrier + "/EnergyUse/Qfuel_Total");
     const Months months = ReadMonths(s, carrier + "/MonthlyEnergyUse/Month");
     Course& course = courses[static_cast<std::size_t>(CarrierCategoryOf(s, carrier))];
-    course.annual += annual;
-    for (std::size_t m = 0; m < kMonths; ++m) course.months[m] += months[m];
+    course.annual = Sum(course.annual, annual);
+    for (std::size_t m = 0; m < kMonths; ++m) course.months[m] = Sum(course.months[m], months[m]);
   }
   return courses;
 }
@@ -116,6 +125,7 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, const Categor
   for (int k = 1; k <= kCategoryCount; ++k) annual[static_cast<std::size_t>(k)] = courses[static_cast<std::size_t>(k)].annual;
   std::array<bool, kCategoryCount + 1> shown{};
   for (const auto& [k, v] : ChartSlices(annual)) {
+    if (!std::isfinite(v)) throw std::overflow_error("section D: a sum beyond the single range");
     Months months{};
     if (k != kRemainingCategory) {
       months = courses[static_cast<std::size_t>(k)].months;
@@ -124,7 +134,7 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, const Categor
       for (int c = 1; c <= kCategoryCount; ++c) {
         const Course& course = courses[static_cast<std::size_t>(c)];
         if (shown[static_cast<std::size_t>(c)] || !(course.annual > 0)) continue;
-        for (std::size_t m = 0; m < kMonths; ++m) months[m] += course.months[m];
+        for (std::size_t m = 0; m < kMonths; ++m) months[m] = Sum(months[m], course.months[m]);
       }
     }
     file.line(ChartLabel(k) + "|" + CategoryText(k).colour + "|" + Series(s, months));
@@ -134,7 +144,7 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, const Categor
 // The annual other of the building: its total less the six purposes, 0 within 0.0001 of 0.
 float AnnualOther(const CertificateSource& s) {
   float other = ResultNumber(s, std::string(kEnergyUse) + "Qfuel_Total/Qfuel_Annual");
-  for (const Purpose& p : kPurposes) other -= ResultNumber(s, std::string(kEnergyUse) + p.annual);
+  for (const Purpose& p : kPurposes) other = Sum(other, -ResultNumber(s, std::string(kEnergyUse) + p.annual));
   return std::fabs(other) < 0.0001f ? 0.0f : other;
 }
 
@@ -143,7 +153,7 @@ Months MonthlyOther(const CertificateSource& s) {
   Months other = BuildingTotals(s);
   for (const Purpose& p : kPurposes) {
     const Months months = ReadMonths(s, std::string(kEnergyUse) + p.month);
-    for (std::size_t m = 0; m < kMonths; ++m) other[m] -= months[m];
+    for (std::size_t m = 0; m < kMonths; ++m) other[m] = Sum(other[m], -months[m]);
   }
   for (float& month : other)
     if (month < 0) month = 0;

@@ -1,4 +1,5 @@
-// Section D: the worked example (two carriers, heating and lighting) and a year without monthly values.
+// Section D: the worked example (two carriers, heating and lighting), a year without monthly values,
+// eight carrier categories (the chart's remaining row) and a sum beyond the single range.
 #include "main/certificate/section_d.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,64 @@ TEST_F(SectionTest, SectionDWithoutMonthlyTotalsKeepsBalancesButDrawsNoChartRows
   EXPECT_EQ(lines[8], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
   EXPECT_EQ(lines[lines.size() - 2], scale);
   EXPECT_TRUE(lines.back().starts_with("Leden|"));
+}
+
+// Carriers by name, each with its annual value and the months given (the others 0).
+std::string Carriers(const std::vector<std::pair<std::string, std::vector<std::string>>>& carriers) {
+  std::string xml = "<EnergyCarriers><TotNumber>" + std::to_string(carriers.size()) + "</TotNumber>";
+  for (std::size_t i = 0; i < carriers.size(); ++i) {
+    const std::string tag = "EnergyCarrier" + std::to_string(i + 1);
+    const auto& [name, values] = carriers[i];
+    xml += "<" + tag + "><Name>" + name + "</Name><EnergyUse><Qfuel_Total>" + values[0] +
+           "</Qfuel_Total></EnergyUse><MonthlyEnergyUse>" +
+           Months("Month", std::vector<std::string>(values.begin() + 1, values.end())) + "</MonthlyEnergyUse></" + tag +
+           ">";
+  }
+  return xml + "</EnergyCarriers>";
+}
+
+std::string WithCarriers(const std::string& carriers) {
+  return "<evlBuilding><EnergyUse><Qfuel_Total>" + Months("Qfuel_Month", {"40", "4"}) + "</Qfuel_Total></EnergyUse>" +
+         carriers + "</evlBuilding>";
+}
+
+// Eight categories with a positive year: all in the balance, largest first (the lower category on a tie,
+// both coals in one row); the chart shows six and the remaining two summed month by month. Waste heat
+// with a negative year has no row and adds nothing to the remaining months.
+TEST_F(SectionTest, SectionDChartsSixCategoriesAndTheRemainingOnes) {
+  const std::string carriers = Carriers({{"zemní plyn", {"8", "8"}},
+                                         {"černé uhlí", {"4", "4"}},
+                                         {"propan butan/LPG", {"6", "6"}},
+                                         {"topný olej", {"5", "5"}},
+                                         {"elektřina ze sítě", {"5", "5"}},
+                                         {"hnědé uhlí", {"3", "3"}},
+                                         {"dřevěné peletky", {"3", "3"}},
+                                         {"kusové dřevo a štěpka", {"2", "1.5", "0.5"}},
+                                         {"odpadní teplo z technologie", {"-1", "0", "4"}},
+                                         {"energie okolního prostředí", {"1", "1"}}});
+  const auto lines = Write(WithCarriers(carriers), '.', WriteCertificateSectionD);
+  const auto row = [](const std::string& head, const std::string& first, const std::string& second = "0.00") {
+    return head + "|" + first + "|" + second + "|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00";
+  };
+  const std::vector<std::string> balance(lines.begin() + 3, lines.begin() + 11);
+  EXPECT_EQ(balance, (std::vector<std::string>{row("Zemní plyn", "8.00"), row("Tuhá fosilní paliva", "7.00"),
+                                               row("Propan-butan/LPG", "6.00"), row("Topný olej", "5.00"),
+                                               row("Elektřina", "5.00"), row("Dřevěné peletky", "3.00"),
+                                               row("Kusové dřevo, dřevní štěpka", "1.50", "0.50"),
+                                               row("Energie okolního prostředí", "1.00")}));
+  EXPECT_EQ(lines[11], "$$D_RocniPrubehDodaneEnergie_1b_RocniPrubehDleEnergonositelu");
+  const std::vector<std::string> chart(lines.begin() + 14, lines.begin() + 21);
+  EXPECT_EQ(chart, (std::vector<std::string>{row("Zemní plyn|#DB3435", "8.00"), row("Tuhá fosilní paliva|#373737", "7.00"),
+                                             row("Propan-butan/LPG|#F69431", "6.00"), row("Topný olej|#844858", "5.00"),
+                                             row("Elektřina|#6A6A6C", "5.00"), row("Dřevěné peletky|#62B777", "3.00"),
+                                             row("Zbylé energonositele|#808080", "2.50", "0.50")}));
+  EXPECT_EQ(lines[21], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
+}
+
+TEST_F(SectionTest, SectionDRefusesASumBeyondTheSingleRange) {
+  const std::string huge = "300000000000000000000000000000000000000";  // 3e38: two of them overflow a Single
+  const std::string carriers = Carriers({{"zemní plyn", {huge, "1"}}, {"zemní plyn", {huge, "1"}}});
+  EXPECT_THROW((void)Write(WithCarriers(carriers), '.', WriteCertificateSectionD), std::overflow_error);
 }
 
 }  // namespace

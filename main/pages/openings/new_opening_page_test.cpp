@@ -124,6 +124,39 @@ TEST_F(NewOpeningPageTest, ItsShadingIsStoredWithTheOpening) {
   Close(vbf::MsgResult::No);
 }
 
+// The side-wall hint shows where the named wall lies on the northern edge of the opening; either button
+// explains why, and nothing else changes. Without obstacles the factors are 1, but the geometry and
+// the sector marks stay as entered.
+TEST_F(NewOpeningPageTest, TheSideWallHintsFollowTheOrientation) {
+  Open();
+  struct Case {
+    int orientation;
+    bool left, right;
+  };
+  for (const Case c : {Case{2, false, false}, Case{0, true, false}, Case{7, true, false}, Case{4, false, true},
+                       Case{5, false, true}, Case{8, false, false}, Case{6, false, false}}) {
+    page->Combo1.setListIndex(c.orientation);
+    EXPECT_EQ(page->cmdFin[0].visible(), c.left) << c.orientation;
+    EXPECT_EQ(page->cmdFin[1].visible(), c.right) << c.orientation;
+  }
+  EXPECT_EQ(page->cmdFin[1].toolTipText(), "Pravděpodobně neúčinné stínění boční stěnou");
+  host.expectMsgBox(vbf::Title{"Pravděpodobně neúčinné stínění boční stěnou"}, vbf::Icon{vbf::MsgIcon::Information},
+                    vbf::Text{"Boční stěna na severním okraji konstrukce orientované na východ, severovýchod, západ a "
+                              "severozápad není obvykle účinnou stínící překážkou.\r\nUrčitý efekt může mít jen tehdy, "
+                              "když výrazně vyčnívá před stíněnou konstrukci."},
+                    vbf::MsgResult::OK);
+  page->cmdFin[1].Click();
+  EXPECT_EQ(page->Combo1.listIndex(), 6);
+  page->chkPevnePrekazky.setValue(1);
+  page->txtNumber[25].setText("0,8");
+  page->chkSeg[5].setValue(1);
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->txtNumber[11].text(), "1,00");
+  EXPECT_EQ(page->txtNumber[25].text(), "0,8");
+  EXPECT_EQ(page->chkSeg[5].value(), 1);
+  Close(vbf::MsgResult::No);
+}
+
 TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   auto blank = rec::new_transparent_record(5, false);
   ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{blank}));

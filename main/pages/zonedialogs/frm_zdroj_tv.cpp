@@ -166,15 +166,7 @@ void frmZdrojTV::TakeSettings(SourceChoice& choice) const {
   choice.upperTemperatures = {value(4), value(7), value(9)};
 }
 
-void frmZdrojTV::ShowType(const EquipmentRecord& r) {
-  frmZdrojVytap::ShowType(r);
-  if (r.i16("HeatSourceUse") != 1) return;  // a source for hot water only: no heating values
-  for (int i : {0}) txtNumberKotel[i].setText("");
-  txtNumberTC[2].setText("");
-  txtNumberKVET[4].setText("");
-  txtNumber[9].setText("");
-  cmbVystTeplota.setListIndex(-1);
-}
+ShownPurposeValues frmZdrojTV::ShownPurposes(int use) const { return {use != 1, true}; }
 
 float frmZdrojTV::NominalOutput() const { return common::TextToNumber(txtNumber[10].text(), separator()); }
 

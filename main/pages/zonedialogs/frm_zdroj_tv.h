@@ -29,7 +29,7 @@ class frmZdrojTV : public frmZdrojVytap {
 
  protected:
   [[nodiscard]] bool Lists(const EquipmentRecord& r) const override { return ListsAsHotWaterSource(r); }
-  void ShowType(const EquipmentRecord& r) override;
+  [[nodiscard]] ShownPurposeValues ShownPurposes(int use) const override;
   [[nodiscard]] float NominalOutput() const override;
   [[nodiscard]] RoleRows Roles() override { return {Frame4, Label100, Label110}; }
   void ShowModeFrames(int mode) override;

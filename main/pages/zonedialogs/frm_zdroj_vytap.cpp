@@ -163,7 +163,6 @@ void frmZdrojVytap::ClearDisplay() {
 void frmZdrojVytap::ShowType(const EquipmentRecord& r) {
   const char sep = separator();
   const int type = r.i16("HeatSourceType");
-  const bool heatingOnly = r.i16("HeatSourceUse") == 0;
   SelectIndex(cmbTypZdrojeTepla, type);
   if (type >= 0 && type <= 3) {
     pnlKotel.setVisible(type == 0 || type == 3);
@@ -171,24 +170,34 @@ void frmZdrojVytap::ShowType(const EquipmentRecord& r) {
     pnlKVET.setVisible(type == 2);
   }
   SelectIndex(cmbVyuzitiZdrojeTepla, r.i16("HeatSourceUse"));
-  txtNumberKotel[0].setText(ShownNumber(r.f32("HeatingEfficiency"), 1, 1, sep));
-  txtNumberKotel[1].setText(heatingOnly ? "" : ShownNumber(r.f32("DhwEfficiency"), 1, 1, sep));
   SelectIndex(cmbZdrojProCerpadlo, r.i16("HeatPumpSource"));
-  SelectIndex(cmbVystTeplota, r.i16("HeatPumpOutletTemperature"));
   SelectIndex(cmbTypEnergieOkoli, r.i16("AmbientEnergySource"));
-  SelectIndex(cmbTeplotaTV, heatingOnly ? -1 : r.i16("HeatPumpDhwTemperature"));
-  txtNumberTC[2].setText(ShownNumber(r.f32("HeatPumpScopHeating"), 1, 1, sep));
-  txtNumberTC[3].setText(heatingOnly ? "" : ShownNumber(r.f32("HeatPumpCopDhw"), 1, 1, sep));
   SelectIndex(cmbTypKVET, r.i16("ChpType"));
-  txtNumberKVET[4].setText(ShownNumber(r.f32("ChpHeatEfficiencyHeating"), 1, 1, sep));
-  txtNumberKVET[5].setText(heatingOnly ? "" : ShownNumber(r.f32("ChpHeatEfficiencyDhw"), 1, 1, sep));
   txtNumberKVET[6].setText(ShownNumber(r.f32("ChpElectricEfficiency"), 1, 1, sep));
   ShowCarrier(r.i16("HeatCarrier"), r.f32("HeatCarrierPrimaryFactor"), r.f32("HeatCarrierCo2Factor"),
               r.text("HeatCarrierName"), {cmbEnergonositel, txtFNPE, txtCO2, txtNazevEN, lblEN}, sep);
   SelectIndex(cmbTypZdrojeTeplaEnex, r.i16("HeatSourceEnexCode"));
-  txtNumber[9].setText(ShownNumber(r.f32("RatedHeatingOutput"), 1, 1, sep));
-  txtNumber[10].setText(heatingOnly ? "" : ShownNumber(r.f32("RatedDhwOutput"), 1, 1, sep));
   txtNumber[11].setText(type == 2 ? ShownNumber(r.f32("ChpElectricOutput"), 1, 1, sep) : "");
+  ShowPurposeValues(r, ShownPurposes(r.i16("HeatSourceUse")));
+}
+
+ShownPurposeValues frmZdrojVytap::ShownPurposes(int use) const { return {true, use != 0}; }
+
+void frmZdrojVytap::ShowPurposeValues(const EquipmentRecord& r, ShownPurposeValues shown) {
+  const char sep = separator();
+  const auto number = [&r, sep](bool on, EquipmentRecord::F32 field) {
+    return on ? ShownNumber(r.f32(field), 1, 1, sep) : std::string();
+  };
+  txtNumberKotel[0].setText(number(shown.heating, "HeatingEfficiency"));
+  txtNumberTC[2].setText(number(shown.heating, "HeatPumpScopHeating"));
+  txtNumberKVET[4].setText(number(shown.heating, "ChpHeatEfficiencyHeating"));
+  txtNumber[9].setText(number(shown.heating, "RatedHeatingOutput"));
+  SelectIndex(cmbVystTeplota, shown.heating ? r.i16("HeatPumpOutletTemperature") : -1);
+  txtNumberKotel[1].setText(number(shown.hotWater, "DhwEfficiency"));
+  txtNumberTC[3].setText(number(shown.hotWater, "HeatPumpCopDhw"));
+  txtNumberKVET[5].setText(number(shown.hotWater, "ChpHeatEfficiencyDhw"));
+  txtNumber[10].setText(number(shown.hotWater, "RatedDhwOutput"));
+  SelectIndex(cmbTeplotaTV, shown.hotWater ? r.i16("HeatPumpDhwTemperature") : -1);
 }
 
 std::vector<vbf::Control*> frmZdrojVytap::DisplayControls() {

@@ -10,6 +10,12 @@ namespace zonedialogs {
 // The texts of the heat-source dialog, the start of the hot-water source dialog's.
 [[nodiscard]] SourceDialogTexts HeatSourceTexts();
 
+// Which of a type's per-purpose values (efficiency, seasonal factor, cogeneration heat efficiency,
+// nominal output, water temperature) the display shows; the others are left empty.
+struct ShownPurposeValues {
+  bool heating = true, hotWater = true;
+};
+
 class frmZdrojVytap : public SourceDialogForm {
  public:
   frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env);
@@ -40,6 +46,10 @@ class frmZdrojVytap : public SourceDialogForm {
   void InitDisplay() override;
   [[nodiscard]] bool Lists(const EquipmentRecord& r) const override;
   void ShowType(const EquipmentRecord& r) override;
+  // The purposes whose values are shown for a type of the given use (0 heating, 1 hot water, 2 both):
+  // the dialog's own purpose always, the other one when the type serves it.
+  [[nodiscard]] virtual ShownPurposeValues ShownPurposes(int use) const;
+  void ShowPurposeValues(const EquipmentRecord& r, ShownPurposeValues shown);
   void ClearDisplay() override;
   [[nodiscard]] std::vector<vbf::Control*> DisplayControls() override;
   [[nodiscard]] float NominalOutput() const override;

@@ -125,6 +125,34 @@ TEST_F(SourceDialogEdges, HotWaterSourcesListedAndTheEditedOnePreselected) {
   EXPECT_TRUE(d.field(6).enabled());
 }
 
+// The hot-water dialog shows a type's hot-water values whatever its use, and its heating values only
+// when it serves heating too; the record shown is the first of its name, whatever its use.
+TEST_F(SourceDialogEdges, HotWaterDialogShowsHotWaterValuesOfEveryType) {
+  std::vector<EquipmentRecord> types{HeatSource("Kotel", 0, 0, 90), HeatSource("Kotel", 0, 2, 80),
+                                     HeatSource("Ohrivac", 0, 1, 95)};
+  types[0].set_f32("RatedDhwOutput", 12);
+  types[2].set_f32("RatedDhwOutput", 8);
+  WriteEquipmentFile(base_ + "DT5", types);
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.shareMode = 2;  // main and supplementary: OK needs the hot-water nominal output
+  d.Present(r);
+  d.show();
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Kotel"));
+  EXPECT_EQ(d.txtNumberKotel[0].text(), "90,0");  // the first "Kotel", a heating-only type
+  EXPECT_EQ(d.txtNumberKotel[1].text(), "90,0");
+  EXPECT_EQ(d.txtNumber[10].text(), "12,0");
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Ohrivac"));
+  EXPECT_EQ(d.txtNumberKotel[0].text(), "");
+  EXPECT_EQ(d.txtNumber[9].text(), "");
+  EXPECT_EQ(d.cmbVystTeplota.listIndex(), -1);
+  EXPECT_EQ(d.txtNumberKotel[1].text(), "95,0");
+  EXPECT_EQ(d.txtNumber[10].text(), "8,0");
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Kotel"));
+  d.cmdOK.Click();
+  EXPECT_EQ(d.chkPouzit.value(), 1);
+}
+
 TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
   frmZdrojTV d(rt, env());
   SourceRequest r;
