@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include "platform/draw/color.h"
 #include "platform/forms/focus.h"
@@ -278,11 +279,11 @@ void Binding::pull(std::string_view p) {
             ownPalette_ = widget_->palette();
             ownAutoFill_ = widget_->autoFillBackground();
         }
-        // A system colour is the widget's own look, except on a text field, whose own background is the
-        // window colour: there the button face or the 3D light greys it. A combo box is a text field
-        // with its list (an excluded form greys it with the other inputs); the style draws a list that
-        // cannot be typed into as a button, so the colour goes to its button as well. A colour set once
-        // and then back to a system one returns the widget to its own look.
+        // A system colour is the widget's own look, except on a text field or a list view, whose own
+        // background is the window colour: there the button face or the 3D light greys it (an excluded
+        // form greys its list of openings with its inputs). A combo box is a text field with its list;
+        // the style draws a list that cannot be typed into as a button, so the colour goes to its button
+        // as well. A colour set once and then back to a system one returns the widget to its own look.
         QPalette pal = widget_->palette();
         const auto apply = [&pal, this](QPalette::ColorRole role, bool own, vbf::Color c) {
             if (!own) {
@@ -297,7 +298,7 @@ void Binding::pull(std::string_view p) {
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) apply(role, isDefaultColor(fore), fore);
         if (combo) apply(QPalette::ButtonText, isDefaultColor(fore), fore);
         const bool textField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QPlainTextEdit*>(widget_) ||
-                               qobject_cast<QTextEdit*>(widget_) || combo;
+                               qobject_cast<QTextEdit*>(widget_) || qobject_cast<QTreeWidget*>(widget_) || combo;
         const bool shown = !isDefaultColor(back) || (textField && back.v != 0x80000005u);
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) apply(role, !shown, back);
         if (combo) apply(QPalette::Button, !shown, back);

@@ -825,5 +825,22 @@ TEST_F(RendererControlsTest, AComboBoxOnTheButtonFaceIsGreyedAndComesBack) {
     (void)f.unload();
 }
 
+// A list view greyed by the button face (the openings of an excluded construction) shows the face
+// behind its rows; the window colour gives back its own look.
+TEST_F(RendererControlsTest, AListViewOnTheButtonFaceIsGreyedAndComesBack) {
+    frmSeznam f(rt);
+    f.lstZony.addColumn("Okno", 2000);
+    f.lstZony.addItem("Okno 1");
+    f.show();
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f.lstZony));
+    ASSERT_NE(tree, nullptr);
+    const QColor own = tree->palette().color(QPalette::Active, QPalette::Base);
+    f.lstZony.setBackColor(vbf::Color{0x8000000Fu});
+    EXPECT_EQ(tree->palette().color(QPalette::Active, QPalette::Base), qcolor(vbf::Color{0x8000000Fu}));
+    f.lstZony.setBackColor(vbf::Color{0x80000005u});
+    EXPECT_EQ(tree->palette().color(QPalette::Active, QPalette::Base), own);
+    (void)f.unload();
+}
+
 }  // namespace
 }  // namespace platform::qt

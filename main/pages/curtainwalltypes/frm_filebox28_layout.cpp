@@ -54,8 +54,9 @@ constexpr std::array kFixed{
     ControlPlacement{"chkUsed", -1, 14700, 630, 300, 255},
     ControlPlacement{"cmdChangeName", -1, 9000, 600, 3300, 315},
     ControlPlacement{"cmdInfoName", -1, 9000, 600, 375, 315},
-    ControlPlacement{"lblWarn", -1, 9480, 630, 5520, 255},
-    // A used type's name changes only by the rename button: the note says so beside the input method.
+    // Beside the input method, on two lines: the clash warning of an unused type's name, or the note
+    // that a used type's name changes only by the rename button (never both).
+    ControlPlacement{"lblWarn", -1, 10020, 990, 4980, 510},
     ControlPlacement{"Label2", 22, 10020, 990, 4980, 510},
     ControlPlacement{"Label3", 2, 120, 990, 1800, 255},
     ControlPlacement{"cmbZadaniU", -1, 1980, 960, 5400, 315},

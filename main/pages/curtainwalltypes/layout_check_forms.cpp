@@ -35,10 +35,12 @@ rec::CurtainWallTypeRecord Section(bool direct = false) {
 }
 
 struct Fakes {
-  explicit Fakes(bool used = false, bool direct = false) {
+  explicit Fakes(bool used = false, bool direct = false, bool clash = false) {
     state.DecimalPointIsDot = false;
     state.dirs.DataDirectory = dir.path().string();
     builder.add<rec::CurtainWallTypeRecordLayout>(Section(direct));
+    // A second type of the same name: the name box warns of the clash.
+    if (clash) builder.add<rec::CurtainWallTypeRecordLayout>(Section(direct));
     // A curtain wall of zone 1 of the type: the type is in use, its name locked with its note.
     if (used) builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", Section().text("TypeName"));
     builder.write();
@@ -51,8 +53,8 @@ struct Fakes {
 };
 
 struct CheckedPage : Fakes, frmFilebox28 {
-  explicit CheckedPage(vbf::Runtime& rt, bool used = false, bool direct = false)
-      : Fakes(used, direct), frmFilebox28(rt, pageServices, Context(builder.base())) {}
+  explicit CheckedPage(vbf::Runtime& rt, bool used = false, bool direct = false, bool clash = false)
+      : Fakes(used, direct, clash), frmFilebox28(rt, pageServices, Context(builder.base())) {}
   static CurtainWallTypeContext Context(const std::filesystem::path& base) {
     CurtainWallTypeContext c;
     c.taskBase = base;
@@ -73,6 +75,13 @@ std::vector<vbf::LayoutCheckEntry> CurtainWallTypeLayoutCheckForms() {
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto page = std::make_unique<CheckedPage>(rt, true);
              page->load();
+             return page;
+           }},
+          {"Kalorin2023", "frmFilebox28-clash",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt, false, false, true);
+             page->load();
+             page->txtString.GotFocus();
              return page;
            }},
           {"Kalorin2023", "frmFilebox28-direct",
