@@ -63,7 +63,7 @@ frmOdpor::frmOdpor(vbf::Runtime& rt, char separator, ResistanceCalculatorService
   for (vbf::TextBox* hidden : {&txtNazevKce, &txtAlfaI, &txtAlfaE}) hidden->setVisible(false);
   vbf::SetFlatBorder(cmdHestu);
   vbf::SetFlatBorder(cmdCatal);
-  loadTexts();
+  LoadResistanceFormTexts();
   lblK.Change += [this] { cmdOK.setEnabled(common::TextToNumber(lblK.caption(), separator_) > 0); };
   lblK.setCaption("0");
   cmdOK.setEnabled(false);
@@ -90,7 +90,7 @@ frmOdpor::frmOdpor(vbf::Runtime& rt, char separator, ResistanceCalculatorService
   for (vbf::CommandButton* idle : {&cmdOpen, &cmdSave, &cmdDelete}) idle->Click += [] {};
 }
 
-void frmOdpor::loadTexts() {
+void frmOdpor::LoadResistanceFormTexts() {
   using common::str;
   setCaption(str(1248));
   Label1.setCaption(str(1249));

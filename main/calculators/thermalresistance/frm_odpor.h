@@ -56,7 +56,7 @@ class frmOdpor : public vbf::Form {
   void SetRow(int row, bool included, const std::string& name, const std::string& d, const std::string& lambda);
 
  private:
-  void loadTexts();
+  void LoadResistanceFormTexts();
   void setTabOrder();
   void wireRow(int i);
   void wireSpaceFields();

@@ -106,8 +106,8 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                  setCaption(str(1191) + std::to_string(zone) + str(1300));
                  FillCompositionLists();
                  FillFavouritesMenus();
-                 loadTexts();
-                 assignHelpTags();
+                 LoadPageTexts();
+                 AssignHelpTags();
                  txtNumber[1].setEnabled(context_.junctionEnabled);
                  Label1[2].setEnabled(context_.junctionEnabled);
                  lblUnit[1].setEnabled(context_.junctionEnabled);
@@ -176,8 +176,8 @@ vbf::Control& frmFilebox5::fieldContainer(int i) {
   return Frame8[3];
 }
 
-// LoadPageTexts: captions, tool tips, the fixed lists with their first choice, the list's columns.
-void frmFilebox5::loadTexts() {
+// Captions, tool tips, the fixed lists with their first choice, the list's columns.
+void frmFilebox5::LoadPageTexts() {
   skeleton().list.setToolTipText(str(18902));
   Label23.setCaption(str(18857));
   Label7.setCaption(str(729));
@@ -279,8 +279,8 @@ void frmFilebox5::loadMenus() {
   }
 }
 
-// AssignHelpTags: the help index of every input control.
-void frmFilebox5::assignHelpTags() {
+// The help index of every input control.
+void frmFilebox5::AssignHelpTags() {
   const std::pair<vbf::Control*, int> tags[] = {
       {&cmbTypVypoctu, 516}, {&cmbTypPodlahy, 53}, {&chkZahrnout, 616},   {&txtString, 498},   {&txtStringSutSt, 617},
       {&txtKomentar, 598},   {&cmbMenenaKce, 546}, {&cmbMenenaStena, 546}, {&cmbTyp, 547},     {&cmbTypSteny, 547},

@@ -147,9 +147,9 @@ class frmFilebox5 : public DataPage {
  private:
   void placeInContainers();
   [[nodiscard]] vbf::Control& fieldContainer(int i);
-  void loadTexts();
+  void LoadPageTexts();
   void loadMenus();
-  void assignHelpTags();
+  void AssignHelpTags();
   void wireFields();
   void wireNumber(int i);
   void lockRequirements(bool wall);

@@ -145,7 +145,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   SetLockPictures(lblTool);
   Label2[22].setVisible(false);  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});
-  loadTexts();
+  SetWindowPageTexts();
   SetWindowTypeHelpTags();
   wireFields();
   wireFavourites();
@@ -161,7 +161,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   WireTypePageLife(std::move(life));
 }
 
-void frmFilebox23::loadTexts() {
+void frmFilebox23::SetWindowPageTexts() {
   setCaption(text(16032));
   const std::pair<vbf::Label*, int> captions[] = {
       {&lblHeading[0], 16035}, {&lblHeading[1], 9760}, {&lblHeading[3], 19362},
@@ -198,6 +198,7 @@ void frmFilebox23::loadTexts() {
     optTyp[i].setCaption(text(sizes[i]));
   }
   cmdChangeName.setCaption(text(19050));
+  cmdChangeName.setToolTipText(text(19050));
   cmdInfoName.setCaption("?");
   cmdInfoName.setToolTipText(text(16062));
   ToolKatKci.setToolTipText(text(38));

@@ -143,7 +143,8 @@ class frmFilebox23 : public TypePage {
 
  private:
   void wireFavourites();
-  void loadTexts();
+  void SetWindowPageTexts();
+  void ResetNumberFieldLayout();
   void SetWindowTypeHelpTags();
   void wireFields();
   void showInputMethod();

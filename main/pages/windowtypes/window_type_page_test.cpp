@@ -257,6 +257,7 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   EXPECT_EQ(p.Frame6.caption(), common::str(16039));
   EXPECT_EQ(p.Label2[5].caption(), common::str(17258));
   EXPECT_EQ(p.cmdInfoName.toolTipText(), "Informace k volbě jména typu výplně otvoru");
+  EXPECT_EQ(p.cmdChangeName.toolTipText(), "Změnit název typu výplně otvoru");
   EXPECT_EQ(p.lblTool[0].toolTipText(), common::str(18850));
   EXPECT_TRUE(p.lblTool[0].visible());  // the first code gives U,N,20
   EXPECT_EQ(p.cmbFav.button("FAV").toolTipText, "Výběr z oblíbených konstrukcí");

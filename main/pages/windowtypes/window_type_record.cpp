@@ -46,6 +46,12 @@ static std::pair<int, int> Decimals(int i) {
   return {2, 4};
 }
 
+// Every record starts with no limits marker shown and the number fields at their default widths.
+void frmFilebox23::ResetNumberFieldLayout() {
+  for (int i = 0; i < kNumbers; ++i) HideMarker(i);
+  HideLimitsMarker(markedRequiredU());
+}
+
 void frmFilebox23::ShowFormRecord(int flag) {
   const auto r = bufferAs<WindowTypeRecord>();
   const char sep = services().decimalSeparator();
@@ -54,8 +60,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   showing_ = true;
   txtString.setForeColor(vbf::Color{0x80000008});
   lblWarn.setVisible(false);
-  for (int i = 0; i < kNumbers; ++i) HideMarker(i);
-  HideLimitsMarker(markedRequiredU());
+  ResetNumberFieldLayout();
   chkUsed.setValue(Whole(r.f32("Used")) == 1 ? 1 : 0);
   txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
   const std::string code = version == rec::WindowTypeVersion::Older
