@@ -184,13 +184,29 @@ std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const she
                            [&state](vbf::Form& dialog) { shell::PlaceForm(dialog, state.placement()); });
 }
 
-std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
-                                                     const std::function<void(vbf::Form&)>& place) {
-  const auto found = ReadChosenTaskFile(rt);
+namespace {
+
+std::optional<ImportedComposition> ChooseAmong(vbf::Runtime& rt, char separator,
+                                               const std::function<void(vbf::Form&)>& place,
+                                               const std::optional<std::vector<ImportedComposition>>& found) {
   if (!found) return std::nullopt;
   const auto chosen_record = ChooseListed(rt, separator, place, *found);
   if (!chosen_record) return std::nullopt;
   return (*found)[*chosen_record];
+}
+
+}  // namespace
+
+std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
+                                                     const std::function<void(vbf::Form&)>& place) {
+  return ChooseAmong(rt, separator, place, ReadChosenTaskFile(rt));
+}
+
+std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state,
+                                                     vbf::CommonDialog& dialog) {
+  const auto found = ReadChosenTaskFile(rt, dialog);
+  return ChooseAmong(rt, state.decimalSeparator(),
+                     [&state](vbf::Form& chooser) { shell::PlaceForm(chooser, state.placement()); }, found);
 }
 
 std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt, std::string_view wrong_format) {

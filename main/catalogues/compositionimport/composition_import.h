@@ -87,6 +87,9 @@ enum class ImportError {
 // The file dialog, the checks (a beep and the critical message on failure) and the choice; nullopt
 // when anything ends it.
 [[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state);
+// The same through a caller's dialog control, which keeps the file chosen last and offers it again.
+[[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state,
+                                                                   vbf::CommonDialog& dialog);
 // The same for a window without the shell's state: the chooser placed by `place` (centred without one).
 [[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
                                                                    const std::function<void(vbf::Form&)>& place);

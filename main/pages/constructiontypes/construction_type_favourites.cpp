@@ -60,7 +60,7 @@ void frmFilebox22::ApplyFavouriteConstruction(const std::string& section) {
 }
 
 void frmFilebox22::TakeConstructionFromTaskFile() {
-  const auto chosen = compositionimport::ChooseComposition(runtime(), services().shell);
+  const auto chosen = compositionimport::ChooseComposition(runtime(), services().shell, CMDialog1);
   if (!chosen) return;
   if (chkUsed.value() == 0) txtString.setText(std::string(platform::text::trim_blanks(chosen->name)));
   txtU.setText(common::FormatPattern(compositionimport::CompositionU(*chosen), "###0.000", services().decimalSeparator()));

@@ -26,6 +26,7 @@
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
 #include "main/pages/favourites/frm_def_fav.h"
 #include "main/pages/favourites/frm_def_fav_mat.h"
@@ -1625,6 +1626,57 @@ TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
   });
   vbf::ui::toolMenu(p.cmbFavKce, "FAV", "ERASE");
   EXPECT_EQ(fav.menu(1).key, "VOID");
+}
+
+// The favourites menu's "HESTU" takes only the name and U (layers counted with flag 1, the surface
+// resistances and, in this program's records, the correction) of a construction of another task.
+TEST_F(ConstructionTypePageTest, NameAndUTakenFromAnotherTasksConstruction) {
+  auto source = rec::new_composition_record();
+  source.set_text("Nazev", "  Cizí stěna ");
+  source.set_f32("Rsi", 0.13f), source.set_f32("Rse", 0.04f), source.set_f32("DeltaU", 0.02f);
+  rec::MobrintaCompositionRecord m;
+  m.set_f32("Rsi", 0.13f), m.set_f32("Rse", 0.04f);
+  const std::tuple<int, float, float> layers[] = {{1, 0.3f, 1.0f}, {1, 0.1f, 0.04f}, {2, 0.2f, 0.04f}};
+  for (std::size_t s = 0; s < 3; ++s) {
+    const auto [flag, d, lambda] = layers[s];
+    source.set_i16("Pouzit", flag, s), source.set_f32("D", d, s), source.set_f32("La", lambda, s);
+    m.set_i16("Pouzit", flag, s), m.set_f32("D", d, s), m.set_f32("La", lambda, s);
+  }
+  const auto write = [](const std::filesystem::path& file, std::span<const char> bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  write(tmp.path() / "Cizi.dt6", source.bytes());
+  write(tmp.path() / "dum.dt2", m.bytes());
+  std::ofstream(tmp.path() / "dum.mbr") << "";
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  const auto choose = [this](const char* caption) {
+    host.onModal("frmSelHestu", [caption](vbf::Form& f) {
+      auto& d = dynamic_cast<compositionimport::frmSelHestu&>(f);
+      EXPECT_EQ(d.Label1.caption(), caption);
+      vbf::ui::click(d.cmdOK);
+    });
+  };
+  host.expectFileDialog((tmp.path() / "Cizi.dt6").string());
+  choose("V níže umístěném seznamu jsou uvedeny konstrukce zadané do programu Kalorin v rámci zvolené úlohy.");
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "HESTU");
+  EXPECT_EQ(p.txtString.text(), "Cizí stěna");
+  EXPECT_EQ(p.txtU.text(), "0,357");  // 1 / 2.97 + 0.02
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // the page's own layers stay
+  // A Mobrinta construction has no correction; the dialog offers the file chosen before.
+  host.expectFileDialog((tmp.path() / "dum.mbr").string());
+  choose("V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Mobrinta v rámci zvolené úlohy.");
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "HESTU");
+  EXPECT_EQ(p.txtU.text(), "0,337");
+  EXPECT_EQ(p.txtString.text(), "");  // an empty name comes over empty
+  // Cancelled: nothing changes.
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "HESTU");
+  EXPECT_EQ(p.txtU.text(), "0,337");
+  ASSERT_EQ(host.fileDialogs().size(), 3u);
+  EXPECT_EQ(host.fileDialogs()[0].title, "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  EXPECT_EQ(host.fileDialogs()[1].fileName, (tmp.path() / "Cizi.dt6").string());
+  EXPECT_EQ(host.fileDialogs()[2].fileName, (tmp.path() / "dum.mbr").string());
 }
 
 TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {

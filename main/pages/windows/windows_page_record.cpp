@@ -22,6 +22,7 @@ using common::str;
 
 void frmFilebox4::ShowFormRecord(int flag) {
   showing_ = true;
+  setHourglass(true);
   placementReleased_ = false;
   auto r = bufferAs<rec::TransparentRecord>();
   ShowOpening(r);
@@ -34,6 +35,7 @@ void frmFilebox4::ShowFormRecord(int flag) {
     (void)txtString.setFocus();
   }
   RefreshCurrentListRow();
+  setHourglass(false);
 }
 
 std::vector<FieldBox> frmFilebox4::DomainBoxes() const { return windows::OpeningBoxes(); }
