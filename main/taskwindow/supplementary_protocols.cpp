@@ -64,6 +64,8 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
   progress.load();
   shell::PlaceForm(progress, ctx.shell.placement());
   progress.show(false);
+  progress.setTopMost(true);  // stays in view above the windows while the protocols are written
+  progress.refresh();
   progress.Label1.setCaption(common::str(19855));
   const auto& writers = protocols::InputProtocols();
   const std::size_t steps =

@@ -1,5 +1,5 @@
 // The progress window of the outputs added after a calculation: the charts' step comes last under
-// its own texts and counts on the bar; a run of the average transmittance alone makes no charts.
+// its own texts and counts on the bar, the window staying above the others; a run of the average transmittance alone makes no charts.
 #include <gtest/gtest.h>
 
 #include "common/string_table.h"
@@ -34,6 +34,7 @@ TEST_F(SupplementaryProtocolsTest, TheChartsStepShowsItsTextsOnTheLastStepOfTheB
                                    const dialogs::frmInfoChart* p = Progress();
                                    ASSERT_NE(p, nullptr);
                                    seen = {p->Label1.caption(), p->Label2.caption()};
+                                   EXPECT_TRUE(p->topMost());
                                    EXPECT_EQ(p->ProgressBar1.max(), c.max);
                                    EXPECT_EQ(p->ProgressBar1.value(), c.max - 1);
                                  }};

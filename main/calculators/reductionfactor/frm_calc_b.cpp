@@ -25,7 +25,10 @@ frmCalcB::frmCalcB(vbf::Runtime& rt, char separator, float designOutdoor)
   vbf::applyLayout(*this, kConstructionReductionFactorLayout);
   txtNumber[2].setText(common::FormatNumberMask(designOutdoor, "####0.0", separator));
   setCaption(str(7137));
-  for (int i = 0; i < 3; ++i) Label1[i].setCaption(str(7138 + i));
+  // Label1(2) captions the zone's temperature in the middle row, Label1(1) the outdoor one below it.
+  Label1[0].setCaption(str(7138));
+  Label1[2].setCaption(str(7139));
+  Label1[1].setCaption(str(7140));
   Label1[3].setCaption(str(7142));
   Label1[4].setCaption(str(7143));
   for (int i = 0; i < 3; ++i) lblUnit[i].setCaption("°C");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -54,6 +56,27 @@ TEST_F(CalcBTest, ComputesBAndHandsItBack) {
                  vbf::ui::click(d.cmdVypocitat);
                  vbf::ui::click(d.cmdZrusit);
                }).has_value());
+}
+
+// Each temperature row is captioned by its meaning (Label1(2) the zone's, Label1(1) the outdoor one);
+// an edit after a computation empties the result, so OK then asks and Yes hands over the empty text.
+TEST_F(CalcBTest, RowsAreCaptionedByMeaningAndAnEditEmptiesTheResult) {
+  host.expectMsgBox(Contains("b>0"), vbf::MsgResult::Yes);
+  EXPECT_EQ(ask([](frmCalcB& d) {
+              const std::pair<int, const char*> rows[] = {
+                  {0, "působící na konstrukci"}, {2, "vnitřní teplota v zóně"}, {1, "venkovní teplota"}};
+              for (const auto& [label, words] : rows) {
+                EXPECT_NE(d.Label1[label].caption().find(words), std::string::npos) << label;
+                const int field = label == 0 ? 0 : label == 2 ? 1 : 2;
+                EXPECT_LT(std::abs(d.Label1[label].top() - d.txtNumber[field].top()), 100) << label;
+              }
+              vbf::ui::click(d.cmdVypocitat);
+              EXPECT_EQ(d.lblObjem.caption(), "1,00");
+              d.txtNumber[2].setText("-12");
+              EXPECT_EQ(d.lblObjem.caption(), "");
+              vbf::ui::click(d.cmdOK);
+            }),
+            std::optional<std::string>(""));
 }
 
 // Opened for a construction, the window takes the zone's temperature in both rows and remembers where
