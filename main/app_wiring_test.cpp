@@ -114,6 +114,16 @@ TEST_F(AppWiringTest, TheResistanceCalculatorTakesACompositionFromTheConstructio
   EXPECT_TRUE(host.messages().empty());
 }
 
+// The catalogues the user writes into are copies in the user's folder: the program folder stays as
+// shipped (it is read only once installed).
+TEST_F(AppWiringTest, ThePanelCatalogueIsTheUsersCopy) {
+  fs::copy_file(common::program_folder() / "fvpanels.mdb", program / "fvpanels.mdb", fs::copy_options::overwrite_existing);
+  ASSERT_NE(fs::path(state.userFolder), program);
+  shell::StartProgram(rt, state, mainWindow());
+  EXPECT_EQ(fs::path(state.dirs.PvCatalogueDir), fs::path(state.userFolder));
+  EXPECT_TRUE(fs::exists(fs::path(state.userFolder) / "fvpanels.mdb"));
+}
+
 TEST_F(AppWiringTest, TheConstructionCatalogueStoresThePagesTypeAsAnOwnRow) {
   testsupport::TaskBuilder builder(tasks, "Dum");
   auto wall = common::records::new_composition_record();

@@ -19,6 +19,9 @@ void PrepareOwnDataCatalogues(shell::ShellState& state) {
   shell::Directories& d = state.dirs;
   d.BoundaryCatalogueDir = PrepareOwnCatalogue(state.store, {"Boundary Directory", "BDirectory", "OPODM32.MDB"},
                                                d.BoundaryCatalogueDir, state.programFolder, state.userFolder);
+  // The panel catalogue takes the user's own panels: it is written, so it is the user's copy.
+  d.PvCatalogueDir = PrepareOwnCatalogue(state.store, {"PVCat Directory", "Directory", "fvpanels.mdb"},
+                                         d.PvCatalogueDir, state.programFolder, state.userFolder);
   d.HourlyClimateDir = PrepareOwnCatalogueFolder(state.store, "Hourly Data Directory", "Directory", d.HourlyClimateDir,
                                                  Under(state.programFolder, shell::kHourlyClimateFolder),
                                                  Under(state.userFolder, shell::kHourlyClimateFolder),
