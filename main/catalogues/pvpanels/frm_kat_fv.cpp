@@ -293,13 +293,19 @@ void frmKatFV::refuseWrite() {
 }
 
 void frmKatFV::StorePanel() {
+  storeShownPanel();
+  changed_ = false;
+  if (Outline1.enabled()) (void)Outline1.setFocus();
+}
+
+void frmKatFV::storeShownPanel() {
   if (!changed_ || !current_) {
     showPanel(current_);  // any change dropped
     return;
   }
   if (store_->readOnly() || !editable()) {
+    // Nothing is written, and the values stay as the user typed them (a use-mode caller takes them).
     refuseWrite();
-    showPanel(current_);
     return;
   }
   if (runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {

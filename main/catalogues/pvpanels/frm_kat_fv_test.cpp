@@ -210,3 +210,43 @@ TEST_F(KatFvTest, TheSettingsLockTheCatalogueAndChooseTheOrder) {
 
 }  // namespace
 }  // namespace pvpanels
+
+// A locked catalogue writes nothing, yet "Použít" hands over the values as the user typed them; a
+// declined deletion gives the focus back to the tree.
+namespace pvpanels {
+namespace {
+
+TEST_F(KatFvTest, TypedValuesOfALockedCatalogueAreHandedOver) {
+  {
+    auto store = PvPanelStore::Open(dir.path(), true);
+    ASSERT_TRUE(store);
+    (void)store->Insert(PvPanel{0, "Alfa", "P", "", {1.5f}});
+  }
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "PVCat Directory", "Enabled", "False"));
+  Open();
+  window->txtNumberFV[0].setText("2,5");
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(window->cmdPouzit);
+  EXPECT_EQ(window->txtLambda.text(), "ANO");
+  EXPECT_EQ(window->txtNumberFV[0].text(), "2,5");
+  EXPECT_DOUBLE_EQ(window->panels()[0].values[0], 1.5f);
+}
+
+TEST_F(KatFvTest, ADeclinedDeletionReturnsToTheTree) {
+  Open();
+  Add("Krystalické", "A");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  host.onModal("frmDelete", [](vbf::Form& f) {
+    auto& d = static_cast<dialogs::frmDelete&>(f);
+    d.optPred.setValue(true);
+    ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("vymazat panel A ?"), MsgResult::No);
+  window->txtNazev[0].setFocus();
+  ui::click(window->cmdVymazat);
+  ASSERT_EQ(window->panels().size(), 1u);
+  EXPECT_EQ(window->activeControl(), &window->Outline1);
+}
+
+}  // namespace
+}  // namespace pvpanels
