@@ -84,8 +84,15 @@ frmKatFV::frmKatFV(vbf::Runtime& rt, shell::ShellState& state)
   cmdNeulozit.Click += [this] { DiscardNewPanel(); };
   cmdVymazat.Click += [this] { DeletePanel(); };
   Load += [this] { openCatalogue(); };
-  QueryUnload += [this](bool&) {
-    if (!adding_ && changed_) StorePanel();  // the data source closing asks about the changes
+  QueryUnload += [this](bool& cancel) {
+    if (!changed_) return;
+    if (!adding_) return StorePanel();  // the data source closing asks about the changes
+    // A panel being added and typed into is not lost silently: stored when the user wants it, under
+    // the same rules as by "Uložit" (a name already used keeps the window open on it).
+    if (runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes)
+      return;
+    SaveNewPanel();
+    cancel = adding_;
   };
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, "frmKatFV"); };
 }
@@ -353,7 +360,10 @@ void frmKatFV::SaveNewPanel() {
   PvPanel panel = gathered();
   panel.id = 0;
   panel.category = newCategory_;
-  if (panel.name.empty()) panel.name = str(16704);
+  if (panel.name.empty()) {
+    panel.name = str(16704);
+    txtNazev[0].setText(panel.name);
+  }
   if (IsPanelNameUsed(panel.name, newCategory_)) {
     runtime().host().beep();
     runtime().host().msgBox(str(16705), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));

@@ -248,5 +248,35 @@ TEST_F(KatFvTest, ADeclinedDeletionReturnsToTheTree) {
   EXPECT_EQ(window->activeControl(), &window->Outline1);
 }
 
+// Closing the window while a typed panel is being added asks whether to keep it; a name already used
+// in the category keeps the window open.
+TEST_F(KatFvTest, ClosingWhileAddingAsksToKeepThePanel) {
+  Open();
+  Add("Krystalické", "A");
+  const auto start = [this](const char* name) {
+    host.onModal("frmVyberFV", [](vbf::Form& f) {
+      auto& d = static_cast<dialogs::frmVyberFV&>(f);
+      d.Combo1.setText("Krystalické");
+      ui::click(d.cmdOK);
+    });
+    ui::click(window->cmdPridat);
+    window->txtNazev[0].setText(name);
+  };
+  start(" a ");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  host.expectMsgBox(Contains("je již v dané kategorii obsaženo"), MsgResult::OK);
+  EXPECT_FALSE(window->unload());
+  EXPECT_TRUE(window->adding());
+  window->txtNazev[0].setText("B");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  EXPECT_TRUE(window->unload());
+  auto store = PvPanelStore::Open(dir.path(), true);
+  ASSERT_TRUE(store);
+  const auto panels = store->Load(true);
+  ASSERT_TRUE(panels);
+  ASSERT_EQ(panels->size(), 2u);
+  EXPECT_EQ((*panels)[1].name, "B");
+}
+
 }  // namespace
 }  // namespace pvpanels
