@@ -9,6 +9,7 @@
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -226,15 +227,20 @@ void frmKatFV::reload() {
 }
 
 // Categories in the order of their first panel, panels below them in the catalogue's order; a panel
-// without a name has no node, and of two panels of one name in a category only the first has one.
+// without a name has no node, and of two panels of one name in a category only the first has one (a
+// renamed panel can repeat a name: the tree says so and goes on).
 void frmKatFV::BuildPanelTree() {
   Outline1.clear();
   for (const PvPanel& p : panels_)
     if (Outline1.findNode(p.category) == nullptr) (void)Outline1.add("", p.category, p.category);
   vbf::Node* last = nullptr;
   for (const PvPanel& p : panels_) {
-    if (p.name.empty() || Outline1.findNode(p.category + p.name) != nullptr) continue;
-    last = &Outline1.add(p.category, p.category + p.name, p.name);
+    if (p.name.empty()) continue;
+    try {
+      last = &Outline1.add(p.category, p.category + p.name, p.name);
+    } catch (const vbf::Error& e) {
+      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, str(28));
+    }
   }
   if (last != nullptr) Outline1.ensureVisible(*last);
   SSPanel3.setCaption(std::to_string(panels_.size()) + str(163));

@@ -11,6 +11,7 @@
 #include "main/catalogues/pvpanels/frm_kat_fv.h"
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
+#include "platform/forms/error.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -276,6 +277,21 @@ TEST_F(KatFvTest, ClosingWhileAddingAsksToKeepThePanel) {
   ASSERT_TRUE(panels);
   ASSERT_EQ(panels->size(), 2u);
   EXPECT_EQ((*panels)[1].name, "B");
+}
+
+// A panel renamed to a name its category already holds is stored; the rebuilt tree says that the
+// name is there twice and shows the first of the two.
+TEST_F(KatFvTest, ARenameToAUsedNameIsReportedByTheTree) {
+  Open();
+  Add("Krystalické", "A");
+  Add("Krystalické", "B");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéB"));
+  window->txtNazev[0].setText("A");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  host.expectMsgBox(vbf::Text(vbf::Error(vbf::err::KeyNotUnique).description()), MsgResult::OK);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  EXPECT_EQ(window->panels().size(), 2u);
+  EXPECT_EQ(window->Outline1.roots().front()->childCount(), 1);
 }
 
 }  // namespace
