@@ -9,6 +9,7 @@
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -84,8 +85,15 @@ frmKatFV::frmKatFV(vbf::Runtime& rt, shell::ShellState& state)
   cmdNeulozit.Click += [this] { DiscardNewPanel(); };
   cmdVymazat.Click += [this] { DeletePanel(); };
   Load += [this] { openCatalogue(); };
-  QueryUnload += [this](bool&) {
-    if (!adding_ && changed_) StorePanel();  // the data source closing asks about the changes
+  QueryUnload += [this](bool& cancel) {
+    if (!changed_) return;
+    if (!adding_) return StorePanel();  // the data source closing asks about the changes
+    // A panel being added and typed into is not lost silently: stored when the user wants it, under
+    // the same rules as by "Uložit" (a name already used keeps the window open on it).
+    if (runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes)
+      return;
+    SaveNewPanel();
+    cancel = adding_;
   };
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, "frmKatFV"); };
 }
@@ -219,15 +227,20 @@ void frmKatFV::reload() {
 }
 
 // Categories in the order of their first panel, panels below them in the catalogue's order; a panel
-// without a name has no node, and of two panels of one name in a category only the first has one.
+// without a name has no node, and of two panels of one name in a category only the first has one (a
+// renamed panel can repeat a name: the tree says so and goes on).
 void frmKatFV::BuildPanelTree() {
   Outline1.clear();
   for (const PvPanel& p : panels_)
     if (Outline1.findNode(p.category) == nullptr) (void)Outline1.add("", p.category, p.category);
   vbf::Node* last = nullptr;
   for (const PvPanel& p : panels_) {
-    if (p.name.empty() || Outline1.findNode(p.category + p.name) != nullptr) continue;
-    last = &Outline1.add(p.category, p.category + p.name, p.name);
+    if (p.name.empty()) continue;
+    try {
+      last = &Outline1.add(p.category, p.category + p.name, p.name);
+    } catch (const vbf::Error& e) {
+      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, str(28));
+    }
   }
   if (last != nullptr) Outline1.ensureVisible(*last);
   SSPanel3.setCaption(std::to_string(panels_.size()) + str(163));
@@ -293,13 +306,19 @@ void frmKatFV::refuseWrite() {
 }
 
 void frmKatFV::StorePanel() {
+  storeShownPanel();
+  changed_ = false;
+  if (Outline1.enabled()) (void)Outline1.setFocus();
+}
+
+void frmKatFV::storeShownPanel() {
   if (!changed_ || !current_) {
     showPanel(current_);  // any change dropped
     return;
   }
   if (store_->readOnly() || !editable()) {
+    // Nothing is written, and the values stay as the user typed them (a use-mode caller takes them).
     refuseWrite();
-    showPanel(current_);
     return;
   }
   if (runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {
@@ -347,7 +366,10 @@ void frmKatFV::SaveNewPanel() {
   PvPanel panel = gathered();
   panel.id = 0;
   panel.category = newCategory_;
-  if (panel.name.empty()) panel.name = str(16704);
+  if (panel.name.empty()) {
+    panel.name = str(16704);
+    txtNazev[0].setText(panel.name);
+  }
   if (IsPanelNameUsed(panel.name, newCategory_)) {
     runtime().host().beep();
     runtime().host().msgBox(str(16705), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));

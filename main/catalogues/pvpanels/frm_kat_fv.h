@@ -73,6 +73,7 @@ class frmKatFV : public vbf::Form {
   [[nodiscard]] bool sorted() const;
   [[nodiscard]] bool editable() const;
   void refuseWrite();
+  void storeShownPanel();
 
   shell::ShellState& state_;
   std::optional<PvPanelStore> store_;

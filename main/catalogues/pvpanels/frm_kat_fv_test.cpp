@@ -11,6 +11,7 @@
 #include "main/catalogues/pvpanels/frm_kat_fv.h"
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
+#include "platform/forms/error.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -206,6 +207,91 @@ TEST_F(KatFvTest, TheSettingsLockTheCatalogueAndChooseTheOrder) {
   ui::clickNode(window->Outline1, *window->Outline1.findNode("AlfaP"));
   EXPECT_EQ(window->shownPanel()->category, "Alfa");
   EXPECT_DOUBLE_EQ(window->panels()[0].values[0], 0.0);
+}
+
+}  // namespace
+}  // namespace pvpanels
+
+// A locked catalogue writes nothing, yet "Použít" hands over the values as the user typed them; a
+// declined deletion gives the focus back to the tree.
+namespace pvpanels {
+namespace {
+
+TEST_F(KatFvTest, TypedValuesOfALockedCatalogueAreHandedOver) {
+  {
+    auto store = PvPanelStore::Open(dir.path(), true);
+    ASSERT_TRUE(store);
+    (void)store->Insert(PvPanel{0, "Alfa", "P", "", {1.5f}});
+  }
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "PVCat Directory", "Enabled", "False"));
+  Open();
+  window->txtNumberFV[0].setText("2,5");
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(window->cmdPouzit);
+  EXPECT_EQ(window->txtLambda.text(), "ANO");
+  EXPECT_EQ(window->txtNumberFV[0].text(), "2,5");
+  EXPECT_DOUBLE_EQ(window->panels()[0].values[0], 1.5f);
+}
+
+TEST_F(KatFvTest, ADeclinedDeletionReturnsToTheTree) {
+  Open();
+  Add("Krystalické", "A");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  host.onModal("frmDelete", [](vbf::Form& f) {
+    auto& d = static_cast<dialogs::frmDelete&>(f);
+    d.optPred.setValue(true);
+    ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("vymazat panel A ?"), MsgResult::No);
+  window->txtNazev[0].setFocus();
+  ui::click(window->cmdVymazat);
+  ASSERT_EQ(window->panels().size(), 1u);
+  EXPECT_EQ(window->activeControl(), &window->Outline1);
+}
+
+// Closing the window while a typed panel is being added asks whether to keep it; a name already used
+// in the category keeps the window open.
+TEST_F(KatFvTest, ClosingWhileAddingAsksToKeepThePanel) {
+  Open();
+  Add("Krystalické", "A");
+  const auto start = [this](const char* name) {
+    host.onModal("frmVyberFV", [](vbf::Form& f) {
+      auto& d = static_cast<dialogs::frmVyberFV&>(f);
+      d.Combo1.setText("Krystalické");
+      ui::click(d.cmdOK);
+    });
+    ui::click(window->cmdPridat);
+    window->txtNazev[0].setText(name);
+  };
+  start(" a ");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  host.expectMsgBox(Contains("je již v dané kategorii obsaženo"), MsgResult::OK);
+  EXPECT_FALSE(window->unload());
+  EXPECT_TRUE(window->adding());
+  window->txtNazev[0].setText("B");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  EXPECT_TRUE(window->unload());
+  auto store = PvPanelStore::Open(dir.path(), true);
+  ASSERT_TRUE(store);
+  const auto panels = store->Load(true);
+  ASSERT_TRUE(panels);
+  ASSERT_EQ(panels->size(), 2u);
+  EXPECT_EQ((*panels)[1].name, "B");
+}
+
+// A panel renamed to a name its category already holds is stored; the rebuilt tree says that the
+// name is there twice and shows the first of the two.
+TEST_F(KatFvTest, ARenameToAUsedNameIsReportedByTheTree) {
+  Open();
+  Add("Krystalické", "A");
+  Add("Krystalické", "B");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéB"));
+  window->txtNazev[0].setText("A");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  host.expectMsgBox(vbf::Text(vbf::Error(vbf::err::KeyNotUnique).description()), MsgResult::OK);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  EXPECT_EQ(window->panels().size(), 2u);
+  EXPECT_EQ(window->Outline1.roots().front()->childCount(), 1);
 }
 
 }  // namespace
