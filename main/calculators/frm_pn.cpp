@@ -1,6 +1,7 @@
 #include "main/calculators/frm_pn.h"
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
@@ -8,6 +9,7 @@
 #include "main/ui/number_pattern.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace calculators {
 namespace {
@@ -34,6 +36,8 @@ frmPn::frmPn(vbf::Runtime& rt, char separator)
   Label2[6].setContainer(&Frame1);
   for (vbf::ComboBox* c : {&Combo1, &Combo2, &Combo3, &Combo4}) c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kLightingPowerLayout);
+  // The frames around the lists fit a list box at the screen's resolution.
+  for (int i : {0, 1, 2, 3}) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
   Combo1.setDropDownRows(30);
   Combo2.setDropDownRows(30);
   cmdZrusit.setCancel(true);

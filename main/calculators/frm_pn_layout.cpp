@@ -68,6 +68,7 @@ constexpr auto kPlaces = Places();
 
 }  // namespace
 
-const vbf::FormLayout kLightingPowerLayout{"frmPn", 9720, 8100, kPlaces};
+const vbf::FormLayout kLightingPowerLayout{"frmPn", 9720, 8100, kPlaces, "MS Sans Serif", 8.25,
+                                           vbf::FormBorder::FixedDialog};
 
 }  // namespace calculators

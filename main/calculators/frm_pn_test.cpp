@@ -35,6 +35,7 @@ class LightingPowerDialogTest : public testsupport::HeadlessTest {};
 TEST_F(LightingPowerDialogTest, EstimatesFromTheShownValues) {
   frmPn d(rt, ',');
   d.show();
+  EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);  // neither resized nor minimised
   const char* loaded[] = {"", "4", "4", "2", "100", "1,00", "6,40", "0,030", "1,00", "1"};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(d.txtNumber[i].text(), loaded[i]) << i;
   EXPECT_FALSE(d.txtNumber[4].enabled());

@@ -65,7 +65,8 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
       cmbTypVypTepl(*this, "cmbTypVypTepl"), cmbUsporVrstev(*this, "cmbUsporVrstev"),
       cmbTypVypZareni(*this, "cmbTypVypZareni"), cmbTechnologie(*this, "cmbTechnologie"),
       cmbOrientace(*this, "cmbOrientace"), cmbInstalace(*this, "cmbInstalace"), cmbStineni(*this, "cmbStineni"),
-      cmbOznaceniStridace(*this, "cmbOznaceniStridace"), cmdKatFV(*this, "cmdKatFV"), SSPanel4(*this, "SSPanel4"),
+      cmbOznaceniStridace(*this, "cmbOznaceniStridace"), Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6}),
+      cmdKatFV(*this, "cmdKatFV"), SSPanel4(*this, "SSPanel4"),
       pctProdukce(*this, "pctProdukce", &SSPanel4), lblNazev(*this, "lblNazev", &SSPanel4),
       lblProd(*this, "lblProd", &SSPanel4), ProgressBar1(*this, "ProgressBar1", &SSPanel4),
       context_(std::move(context)) {

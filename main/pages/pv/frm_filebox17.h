@@ -57,6 +57,7 @@ class frmFilebox17 : public DataPage {
   vbf::ControlArray<vbf::CommandButton> cmdNumber;
   vbf::ComboBox cmbTypVypTepl, cmbUsporVrstev, cmbTypVypZareni, cmbTechnologie, cmbOrientace, cmbInstalace, cmbStineni,
       cmbOznaceniStridace;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the rectangles around the seven choice lists, in their order above
   vbf::CommandButton cmdKatFV;
   vbf::Panel3D SSPanel4;
   vbf::PictureBox pctProdukce;

@@ -172,6 +172,7 @@ void frmFilebox17::ChooseTemperatureMethod(int index) {
   const bool nominal = index == pvr::kNominalOperatingTemperature;
   Enable({&txtNumber[6], &Label2[18], &Label2[19]}, nominal);
   Enable({&cmbUsporVrstev, &Label2[20]}, !nominal);
+  Shape5[1].setVisible(!nominal);  // the layer arrangement's rectangle only while it can be chosen
   UpdateOverviewLine();
 }
 
@@ -180,6 +181,7 @@ void frmFilebox17::ChooseLowIrradianceMethod(int index) {
   const bool known = index == pvr::kKnownEfficiencyLoss;
   Enable({&txtNumber[7], &Label2[23], &Label2[22]}, known);
   Enable({&cmbTechnologie, &Label2[21]}, !known);
+  Shape5[3].setVisible(!known);
 }
 
 void frmFilebox17::ChooseMounting(int index) {

@@ -59,6 +59,17 @@ TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_FALSE(page->cmbTechnologie.enabled());
   EXPECT_FALSE(page->txtNumber[10].enabled());
   EXPECT_FALSE(page->txtNumber[11].enabled());
+  // Every choice list has its rectangle; the layer arrangement's and the technology's stand only
+  // while their list is enabled.
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(page->Shape5[k].visible(), k != 1 && k != 3) << k;
+  page->cmbTypVypTepl.setListIndex(1);
+  page->cmbTypVypZareni.setListIndex(1);
+  EXPECT_TRUE(page->Shape5[1].visible());
+  EXPECT_TRUE(page->Shape5[3].visible());
+  page->cmbTypVypTepl.setListIndex(0);
+  page->cmbTypVypZareni.setListIndex(0);
+  EXPECT_FALSE(page->Shape5[1].visible());
+  EXPECT_FALSE(page->Shape5[3].visible());
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "6");
   // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
   ASSERT_NE(page->skeleton().list.smallIcons, nullptr);

@@ -488,10 +488,11 @@ void frmFilebox6::ShowCodeRequirements(int index) {
     curtain = us::CurtainWallCells{cell(1), cell(2), cell(3), cell(4)};
   }
   // The window type of that name may require its own U,N,20; an opaque row names no window type.
-  // The rows' pickers name a window type without a marker, the approximate construction's list with one.
+  // The rows' pickers name a window type without a marker and keep the curtain wall's "° ", so a
+  // curtain wall never takes the requirement of a window type that shares its name; the approximate
+  // construction's list marks every window and curtain-wall entry.
   const std::optional<std::string_view> windowType =
-      opaque ? std::nullopt
-             : approx || typeText.starts_with("°") ? MarkedTypeName(typeText) : std::optional<std::string_view>(typeText);
+      opaque ? std::nullopt : approx ? MarkedTypeName(typeText) : std::optional<std::string_view>(typeText);
   const auto values = us::RequirementsOfCode(context_.taskBase, code, zoneTemperature(), curtain, windowType);
   if (!values) return;
   fields[0]->setText(number(values->un20, "###0.00#"));

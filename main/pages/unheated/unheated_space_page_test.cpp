@@ -868,8 +868,11 @@ TEST_F(UnheatedSpacePageTest, CurtainWallsAndWindowTypesSetTheirOwnRequirement) 
   window.set_f32("Uw", 1.1f);
   window.set_text("TypeCode", "WinExtVe11");
   window.set_f32("UN20", 1.2f);
+  auto namesake = window;  // a window type of the curtain wall's name: its requirement is not the wall's
+  namesake.set_text("TypeName", "Fasáda");
+  namesake.set_f32("UN20", 2.0f);
   ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
-  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window}));
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, namesake}));
   common::RequiredU glazed;
   ASSERT_TRUE(common::GetRequiredU2011("CurtainW11", 0.75, glazed));
   common::RequiredU standard;
