@@ -91,6 +91,10 @@ frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, std::string name, DialogEnvironme
   for (vbf::ComboBox* c : {&cmbTypZdrojeTepla, &cmbVyuzitiZdrojeTepla, &cmbZdrojProCerpadlo, &cmbVystTeplota,
                            &cmbTypEnergieOkoli, &cmbTeplotaTV, &cmbTypKVET, &cmbEnergonositel, &cmbTypZdrojeTeplaEnex})
     c->setStyle(vbf::ComboStyle::DropDownList);
+  // The type's data panels stand out from the frame in the system's 3-D light colour.
+  Load += [this] {
+    for (vbf::Panel3D* panel : {&pnlKotel, &pnlTC, &pnlKVET}) panel->setBackColor(vbf::Color{0x80000016});
+  };
 }
 
 void frmZdrojVytap::HideDesignHidden() {

@@ -4,6 +4,8 @@
 
 namespace zonedialogs {
 
-const vbf::FormLayout kHeatSourceDialogLayout{"frmZdrojVytap", kSourceDialogWidth, kSourceDialogHeight, kHeatSourcePlaces};
+// A fixed dialog: its panels and share block are placed for this one size.
+const vbf::FormLayout kHeatSourceDialogLayout{"frmZdrojVytap", kSourceDialogWidth, kSourceDialogHeight, kHeatSourcePlaces,
+                                              "MS Sans Serif", 8.25, vbf::FormBorder::FixedDialog};
 
 }  // namespace zonedialogs

@@ -59,6 +59,8 @@ TEST_F(HeatSourceDialogTest, ListsHeatingSourcesAndConfirmsASecondSourceAtSevent
   EXPECT_EQ(d->Label10[0].caption(), "1. zdroj:");
   EXPECT_EQ(d->Label10[1].caption(), "Přidávaný zdroj:");
   EXPECT_FALSE(d->cmbPodil.enabled());
+  for (const vbf::Panel3D* panel : {&d->pnlKotel, &d->pnlTC, &d->pnlKVET}) EXPECT_EQ(panel->backColor().v, 0x80000016u);
+  EXPECT_EQ(d->border(), vbf::FormBorder::FixedDialog);
   d->show();
   // The fixed shares are shown; the main/supplementary roles lying at the same place are not.
   EXPECT_TRUE(d->Frame2.visible());
