@@ -42,7 +42,7 @@ std::vector<ControlPlacement> HeaderPlaces() {
   p.push_back({"txtString", -1, 2640, 600, 6000, kFieldHeight});
   p.push_back({"cmdChangeName", -1, 8760, 600, 1800, kFieldHeight});
   p.push_back({"cmdInfoName", -1, 8760, 600, 375, kFieldHeight});
-  p.push_back({"lblWarn", -1, 10680, 570, 4500, 435});
+  p.push_back({"lblWarn", -1, 10680, 570, 4500, 390});
   p.push_back({"lblTypZarizeni", -1, 120, 990, 2460, 255});
   p.push_back({"cmbTypZarizeni", -1, 2640, 960, 4200, kFieldHeight});
   p.push_back({"lblZmena", -1, 7080, 990, 1600, 255});

@@ -105,14 +105,27 @@ void ChooseDistribution(frmFilebox2& page, int k) {
 }
 
 // A shown zone keeps the purposes it stored: the lists below the first offer what is left above them.
+// A stored text that is none of a list's entries is shown as no choice, so it is not stored again.
 void ShowCogenerationPurposes(frmFilebox2& page) {
-  for (int k = 1; k <= 4; ++k) {
+  std::string stored[5];
+  for (int k = 0; k <= 4; ++k)
+    stored[k] = std::string(platform::text::trim_blanks(page.ctl<vbf::ComboBox>("cmbUcelKVET", k).text()));
+  for (int k = 0; k <= 4; ++k) {
     auto& list = page.ctl<vbf::ComboBox>("cmbUcelKVET", k);
-    const std::string stored = list.text();
-    const std::string above = page.ctl<vbf::ComboBox>("cmbUcelKVET", k - 1).text();
-    list.clear();
-    if (k == 1 || !above.empty()) FillPurposeList(list, RemainingPurposes(ChosenAbove(page, k)));
-    list.setText(stored);
+    if (k > 0) {
+      const std::string above = page.ctl<vbf::ComboBox>("cmbUcelKVET", k - 1).text();
+      list.clear();
+      if (k == 1 || !above.empty()) FillPurposeList(list, RemainingPurposes(ChosenAbove(page, k)));
+    }
+    int found = -1;
+    for (int i = 0; i < list.listCount() && found < 0; ++i)
+      if (platform::text::trim_blanks(list.list(i)) == stored[k]) found = i;
+    if (found >= 0) {
+      list.setListIndex(found);
+      continue;
+    }
+    if (list.listIndex() >= 0) list.setListIndex(-1);
+    if (!list.text().empty()) list.setText("");
   }
   // A zone without any priority (a new zone) has no order to continue: the lower lists stay empty until
   // the first priority is chosen, as for the photovoltaic purposes.

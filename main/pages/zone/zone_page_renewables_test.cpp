@@ -397,6 +397,28 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   (void)page->unload();
 }
 
+// A stored purpose that is no longer one of the purposes is shown as no choice and is not kept: the
+// page's record holds what the lists show.
+TEST_F(ZoneRenewablesTest, AnUnknownPurposeShowsNoChoice) {
+  auto stored = CompleteZone("Byt");
+  stored.set_text("kvet_Ucel", "vytápění", 0);
+  stored.set_text("kvet_Ucel", "sauna", 1);
+  stored.set_text("fv_Ucel", "sauna", 0);
+  task.WriteZones({stored});
+  Open();
+  EXPECT_EQ(Combo("cmbUcelKVET", 0).text(), "vytápění");
+  EXPECT_EQ(Combo("cmbUcelKVET", 1).listIndex(), -1);
+  EXPECT_EQ(Combo("cmbUcelKVET", 1).text(), "");
+  EXPECT_EQ(Combo("cmbUcelKVET", 2).listCount(), 0);  // nothing is offered below no choice
+  const auto r = page->bufferAs<common::records::ZoneRecord>();
+  EXPECT_EQ(r.text("kvet_Ucel", 0), "vytápění");
+  EXPECT_EQ(r.text("kvet_Ucel", 1), "");
+  EXPECT_EQ(Combo("cmbUcelFV", 0).listIndex(), -1);
+  EXPECT_EQ(Combo("cmbUcelFV", 0).text(), "");
+  EXPECT_EQ(r.text("fv_Ucel", 0), "");
+  (void)page->unload();
+}
+
 // Enter leaves the solar choices only towards fields that are there to take it.
 TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
   Open();
