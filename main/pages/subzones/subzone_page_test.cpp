@@ -740,6 +740,73 @@ TEST_F(SubZonePageTest, ANonZeroVolumeInputEntersTheAirVolumeAlsoAfterTheOptions
   (void)p.unload();
 }
 
+// Switching to own profiles with none chosen leaves nothing of the contractual profile shown before:
+// heated only, natural ventilation with the nominal flows closed, the illuminance and the hot water
+// locked, the lighting power from the lighting type, the set points and limits neutral; a second
+// clearing changes nothing.
+TEST_F(SubZonePageTest, OwnProfilesWithNoneChosenClearTheProfileValues) {
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbProfilCSN_OstZony.setListIndex(22);  // cooled, forced ventilation
+  ASSERT_EQ(p.chkChlazeni.value(), 1);
+  ASSERT_EQ(p.cmbTypVetrani.listIndex(), 1);
+  p.cmbPrikon.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  ASSERT_EQ(p.cmbProfilVlastni.listIndex(), -1);
+  EXPECT_EQ(p.cmbZadaniPoctuOsob.listIndex(), 0);
+  const struct {
+    vbf::CheckBox& box;
+    int value;
+  } switches[] = {{p.chkVytapeni, 1},  {p.chkChlazeni, 0}, {p.chkZvlhcovani, 0},  {p.chkOdvlhcovani, 0},
+                  {p.chkRovnotlak, 1}, {p.chkUzivatel, 1}, {p.chkNouzOsv, 0},     {p.chkAbsence, 1},
+                  {p.chkPlosVyuziti, 1}, {p.chkZamekOsvetlenosti, 1}, {p.chkZamekTV, 1}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.box.name());
+    EXPECT_EQ(s.box.value(), s.value);
+  }
+  for (vbf::Control* closed : std::initializer_list<vbf::Control*>{&p.chkVytapeni, &p.chkChlazeni, &p.chkRovnotlak,
+                                                                     &p.cmbTypVetrani, &p.cmbMJ, &p.txtNum[2]}) {
+    SCOPED_TRACE(closed->name());
+    EXPECT_FALSE(closed->enabled());
+  }
+  EXPECT_EQ(p.cmbTypVetrani.listIndex(), 0);
+  EXPECT_FALSE(p.Shape5[5].visible());
+  EXPECT_FALSE(p.Shape5[8].visible());
+  EXPECT_EQ(p.cmbPrikon.listIndex(), 0);
+  EXPECT_TRUE(p.cmbTypOsvetleni.visible());  // the power comes from the lighting type again
+  EXPECT_FALSE(p.txtNumber[11].visible());
+  EXPECT_EQ(p.cmbOsvetl.listIndex(), 0);
+  EXPECT_EQ(p.cmbMJ.listIndex(), 0);
+  EXPECT_EQ(p.cmbTypVychToku.listIndex(), 2);
+  EXPECT_TRUE(p.imgLock[2].visible());
+  EXPECT_FALSE(p.cmdZmenaT.visible());
+  const struct {
+    int index;
+    const char* text;
+  } numbers[] = {{9, "0,0"},   {10, "0,0"},  {48, "100,0"}, {13, "0,0"},  {15, "0,0"},   {16, "1,0"}, {17, "0"},
+                 {14, "0,0"},  {18, "0,0"},  {21, "0,0"},   {35, "0,0"},  {49, "0,00"},  {91, "0,0"}, {236, "100,0"},
+                 {249, "0,0"}, {209, "0,0"}, {223, "0,0"}};
+  for (const auto& n : numbers) {
+    SCOPED_TRACE(n.index);
+    EXPECT_EQ(p.txtNumber[n.index].text(), n.text);
+    if (n.index == 9 || n.index == 10 || n.index == 48) {
+      EXPECT_FALSE(p.txtNumber[n.index].enabled());
+      EXPECT_EQ(p.txtNumber[n.index].width(), 876);
+      EXPECT_FALSE(p.cmdNumber[n.index].visible());
+    }
+  }
+  EXPECT_EQ(p.txtNum[0].text(), "0,0");
+  EXPECT_EQ(p.txtNum[2].text(), "0,0");
+  const auto once = p.bufferAs<SubZoneRecord>();
+  p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("Clear"));
+  const auto twice = p.bufferAs<SubZoneRecord>();
+  EXPECT_TRUE(std::equal(once.bytes().begin(), once.bytes().end(), twice.bytes().begin()));
+  // Recalculated after a change, the maximum humidity stays neutral.
+  p.txtNumber[3].setText("150,0");  // the floor area from internal dimensions
+  p.txtNumber[3].LostFocus();
+  EXPECT_EQ(p.txtNumber[236].text(), "100,0");
+}
+
 TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   frmFilebox33& p = Open();
   ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);

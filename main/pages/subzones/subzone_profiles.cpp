@@ -489,6 +489,10 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) 
   FillSingles(blank, "CoolingSetpoint.Values", 0.0f);
   FillSingles(blank, "NaturalVentilation.Values", 0.0f);
   FillSingles(blank, "MaxHumidity.Values", 100.0f);
+  // The monthly means follow the hourly courses at every recalculation: a maximum humidity without a
+  // requirement stays at the neutral 100 % only while its hours hold it too.
+  for (const char* course : {"MaxHumidity.DayProfiles", "MaxHumidity.Atypical1Profile", "MaxHumidity.Atypical2Profile"})
+    FillSingles(blank, course, 100.0f);
   blank.set_u8("CoolingSetpoint.Mode", rec::sub_zone::kNotGiven);
   blank.set_u8("MinHumidity.Mode", rec::sub_zone::kNotGiven);
   blank.set_u8("MaxHumidity.Mode", rec::sub_zone::kNotGiven);
