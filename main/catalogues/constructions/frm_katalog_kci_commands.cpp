@@ -93,12 +93,22 @@ void frmKatalogKci::writePending() {
 
 // Settles the own row's pending edit: "Uložit změny?" Yes writes it, No drops it. A write the database
 // refuses keeps the edit and says so, instead of ending as if it had been saved. An own catalogue that
-// cannot be changed (editing switched off, or not open) says so on every move and changes nothing.
+// cannot be changed (not open, or its file refuses writing) says so on every move and changes nothing.
+// Editing switched off in the catalogue settings is the user's own choice, not a fault: browsing then
+// stays quiet, and only a change typed into the shown row is refused, with the same text, and dropped.
 void frmKatalogKci::CommitRecord(bool focus_tree) {
   vbf::Host& host = runtime().host();
-  if (!Data1.isOpen() || !Data1.recordset().updatable() || Data1.readOnly) {
-    host.beep();
-    host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+  // The switch opens the catalogue read-only, so its record set is not updatable either.
+  const bool cannot_write = !Data1.isOpen() || (!Data1.readOnly && !Data1.recordset().updatable());
+  if (cannot_write || Data1.readOnly) {
+    if (cannot_write || (recordChanged_ && !pending_.empty()) || adding_) {
+      host.beep();
+      host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+    }
+    if (!cannot_write && !adding_) {
+      pending_.clear();  // dropped: the row is shown as stored the next time
+      recordChanged_ = false;
+    }
     return;
   }
   bool store = adding_;

@@ -645,19 +645,23 @@ TEST_F(KatalogKciTest, TheListOutlinesFollowTheirLists) {
 TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
   ownCopyOfStandard();
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Windows Catalogue Directory", "Enabled", "False"));
+  const auto before = Rows(dir.path() / "KatKci32.mdb");
   frmKatalogKci& f = open();
-  // Every move in the own catalogue says that it cannot be changed; it is still browsed and usable.
-  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  // Browsing the own catalogue is quiet (any message box would fail the test); it stays usable.
   ui::chooseTab(f.SSTab2, 0);
   EXPECT_FALSE(f.cmdPridat.enabled());
   EXPECT_FALSE(f.cmdKopirovat.enabled());
   EXPECT_FALSE(f.cmdVymazat.enabled());
-  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
   click(f.TreeView1, "Pórobeton 375 mm");
   EXPECT_EQ(f.txtU.text(), "0,276");
+  // A change typed into the shown row is refused on leaving it and dropped.
+  ui::type(f.txtNazev, "Jiná");
   host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
   ui::click(f.cmdNavrat);
   EXPECT_EQ(f.txtVyslStav.text(), "ne");
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), before);
 }
 
 // Every shipped row is one the editor shows and stores as it stands: the tool that writes the shipped
