@@ -1255,6 +1255,44 @@ TEST_F(ZonePageTest, AZoneAddedEmptyShowsEveryDefault) {
   for (const auto& [name, index, at] : lists) {
     EXPECT_EQ(page->ctl<vbf::ComboBox>(name, index).listIndex(), at) << name << " " << index;
   }
+  // The zone as shown: zeros in the monthly grids and basic numbers; system 1 of heating, hot water and
+  // cooling covers every month; the production grid holds the battery and storage defaults.
+  const auto cell = [this](const char* grid, int index, int row, int column) {
+    return page->ctl<vbf::Grid>(grid, index).textMatrix(row, column);
+  };
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(cell("grdTi", -1, 1, m), "0") << m;
+    EXPECT_EQ(cell("grdVetr", -1, 5, m), "0") << m;
+    for (int g = 0; g <= 3; g += (g == 0 ? 2 : 1)) {
+      EXPECT_EQ(cell("grdTZB", g, 1, m), "100") << g << " " << m;
+      EXPECT_EQ(cell("grdTZB", g, 2, m), "0") << g << " " << m;
+    }
+  }
+  EXPECT_EQ(Box("txtNum", 39).text(), "0");
+  EXPECT_EQ(Box("txtNum", 0).text(), "0.0");
+  EXPECT_EQ(page->Label80_5.caption(), "");
+  const std::tuple<int, int, const char*> production[] = {
+      {1, 5, "1"}, {6, 6, "1"}, {1, 6, "0"}, {12, 5, "80"}, {12, 6, "1"}, {12, 7, "10"}, {12, 11, "90"}, {13, 2, "1"}};
+  for (const auto& [row, column, shown] : production)
+    EXPECT_EQ(cell("grdTZB", 4, row, column), shown) << row << " " << column;
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
+// With a decimal comma the defaults show with a comma and are stored as the same numbers.
+TEST_F(ZonePageTest, TheDefaultsOfAZoneAddedEmptyReadBackUnderADecimalComma) {
+  task.state.DecimalPointIsDot = false;
+  Open();
+  page->AddFormFromToolbar("Empty");
+  ASSERT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(Box("txtNumber", 26).text(), "100,0");
+  EXPECT_EQ(Box("txtNumber", 19).text(), "0,05");
+  EXPECT_EQ(Box("txtNumber", 14).text(), "1,5");
+  page->StoreCurrentForm();
+  const ZoneRecord zone = task.Zones()[1];
+  EXPECT_FLOAT_EQ(zone.f32("osv_ProvozBezVent"), 100.0f);
+  EXPECT_FLOAT_EQ(zone.f32("DeltaU"), 0.05f);
+  EXPECT_FLOAT_EQ(zone.f32("n50"), 1.5f);
   task.state.options.CheckFormsOnClose = false;
   Close();
 }
