@@ -1215,5 +1215,87 @@ TEST_F(ZonePageTest, PersonsDwellingUnitsAndTheOldMaintenanceFactorFollowTheShow
   Close();
 }
 
+// Every control of a zone added empty shows the blank zone's default, as the user meets it.
+TEST_F(ZonePageTest, AZoneAddedEmptyShowsEveryDefault) {
+  Open();
+  page->AddFormFromToolbar("Empty");
+  ASSERT_EQ(page->CurrentForm(), 2);
+  const std::pair<int, const char*> numbers[] = {
+      {26, "100.0"}, {13, "100.0"}, {96, "10.0"},  {97, "55.0"},  {253, "0.0"},  {19, "0.05"},  {7, "165.0"},
+      {14, "1.5"},   {18, "0.0"},   {47, "100.0"}, {0, "0.0"},    {10, "0.0"},   {46, "90.0"},  {4, "90.0"},
+      {16, "90.0"},  {45, "88.0"},  {3, "88.0"},   {15, "88.0"},  {237, "0.0"},  {65, "0.0"},   {44, "40.0"},
+      {32, "100.0"}, {274, "0.0"},  {247, "0.0"},  {233, "0.0"},  {34, "0.0"},   {37, "90.0"},  {74, "0.0"},
+      {27, "100.0"}, {235, "90.0"}, {28, "0.0"},   {29, "100.0"}, {31, "0.0"},   {41, "0.0"},   {259, "0.0"},
+      {315, "0.0"},  {249, "0.0"},  {99, "0.0"},   {100, "0.0"},  {98, "0.0"},   {30, "0.0"},   {292, "7.0"},
+      {54, "7.0"},   {63, "7.0"},   {64, "100.0"}, {76, "0.0"},   {68, "95.0"},  {83, "95.0"},  {69, "100.0"},
+      {85, "100.0"}, {66, "18.0"},  {67, "100.0"}, {240, "0.0"},  {84, "0.0"},   {73, "0.0"},   {75, "0.0"},
+      {251, "0.0"},  {104, "0.0"},  {103, "0.0"},  {107, "100.0"}, {118, "100.0"}, {119, "90.0"}, {121, "1.5"}};
+  for (const auto& [index, shown] : numbers) EXPECT_EQ(Box("txtNumber", index).text(), shown) << "txtNumber " << index;
+  for (int m = 0; m < 12; ++m) {
+    EXPECT_EQ(Box("txtAtypZisk", m).text(), "0.0") << m;
+    EXPECT_EQ(Box("txtKolektProd", m).text(), "0.0") << m;
+    EXPECT_EQ(Box("txtProdFV", m).text(), "0.0") << m;
+  }
+  const std::tuple<const char*, int, int> checks[] = {
+      {"chkZahrnout", -1, 1},  {"chkSpotr", -1, 1},        {"chkZisk", 0, 0},       {"chkZisk", 4, 0},
+      {"chkVlhkTrida", -1, 0}, {"chkZadatDeltaU", -1, 1},  {"chkCm", -1, 1},        {"chkCrossVentil", -1, 1},
+      {"chkVytapeni", -1, 1},  {"chkChlazeni", -1, 0},     {"chkRH", 0, 0},         {"chkRH", 1, 0},
+      {"chkTypSoustavy", 0, 0}, {"chkStejnyRozvod", -1, 0}, {"chkJenMistoSite", 0, 0}, {"chkJenMistoSite", 1, 0}};
+  for (const auto& [name, index, value] : checks)
+    EXPECT_EQ(page->ctl<vbf::CheckBox>(name, index).value(), value) << name << " " << index;
+  const std::tuple<const char*, int, int> lists[] = {
+      {"cmbTridy", -1, 5},        {"cmbPocetSoustav", 0, 0},   {"cmbPocetSoustav", 2, 0},  {"cmbPocetSoustav", 3, 0},
+      {"cmbPocetSoustav", 4, 0},  {"cmbPocetSoustav", 1, 0},   {"cmbPocetSoustav", 5, 0},  {"cmbTypCerpadel", 0, 3},
+      {"cmbTypCerpadel", 2, 3},   {"cmbTypCerpadel", 5, 3},    {"cmbTypCerpadelTV", 0, 3}, {"cmbTypCerpadelTV", 2, 3},
+      {"cmbTypVZT", 0, -1},       {"cmbTypVZT", 1, -1},        {"cmbVypocetFV", -1, 0},    {"cmbVypocetSolKol", -1, 0},
+      {"cmbTypCerpSK", -1, 3},    {"cmbVyuzitiFV", -1, 1},     {"cmbKolUcel", 0, 1},       {"cmbKolUcel", 1, 0},
+      {"cmbVyuzitiKog", -1, 0},   {"cmbOdpad", 0, 0},          {"cmbOdpad", 1, 0},         {"cmbTypTesnosti", -1, 0},
+      {"cmbVyrobaElektrinyZeSite", 0, 0}, {"cmbVyrobaElektrinyZeSite", 1, -1}, {"cmbTypSystemuRH", 0, 0},
+      {"cmbTypSystemuRH", 1, 0},  {"cmbRozdeleni", 0, 0},      {"cmbRozdeleni", 1, 0}};
+  for (const auto& [name, index, at] : lists) {
+    EXPECT_EQ(page->ctl<vbf::ComboBox>(name, index).listIndex(), at) << name << " " << index;
+  }
+  // The zone as shown: zeros in the monthly grids and basic numbers; system 1 of heating, hot water and
+  // cooling covers every month; the production grid holds the battery and storage defaults.
+  const auto cell = [this](const char* grid, int index, int row, int column) {
+    return page->ctl<vbf::Grid>(grid, index).textMatrix(row, column);
+  };
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(cell("grdTi", -1, 1, m), "0") << m;
+    EXPECT_EQ(cell("grdVetr", -1, 5, m), "0") << m;
+    for (int g = 0; g <= 3; g += (g == 0 ? 2 : 1)) {
+      EXPECT_EQ(cell("grdTZB", g, 1, m), "100") << g << " " << m;
+      EXPECT_EQ(cell("grdTZB", g, 2, m), "0") << g << " " << m;
+    }
+  }
+  EXPECT_EQ(Box("txtNum", 39).text(), "0");
+  EXPECT_EQ(Box("txtNum", 0).text(), "0.0");
+  EXPECT_EQ(page->Label80_5.caption(), "");
+  const std::tuple<int, int, const char*> production[] = {
+      {1, 5, "1"}, {6, 6, "1"}, {1, 6, "0"}, {12, 5, "80"}, {12, 6, "1"}, {12, 7, "10"}, {12, 11, "90"}, {13, 2, "1"}};
+  for (const auto& [row, column, shown] : production)
+    EXPECT_EQ(cell("grdTZB", 4, row, column), shown) << row << " " << column;
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
+// With a decimal comma the defaults show with a comma and are stored as the same numbers.
+TEST_F(ZonePageTest, TheDefaultsOfAZoneAddedEmptyReadBackUnderADecimalComma) {
+  task.state.DecimalPointIsDot = false;
+  Open();
+  page->AddFormFromToolbar("Empty");
+  ASSERT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(Box("txtNumber", 26).text(), "100,0");
+  EXPECT_EQ(Box("txtNumber", 19).text(), "0,05");
+  EXPECT_EQ(Box("txtNumber", 14).text(), "1,5");
+  page->StoreCurrentForm();
+  const ZoneRecord zone = task.Zones()[1];
+  EXPECT_FLOAT_EQ(zone.f32("osv_ProvozBezVent"), 100.0f);
+  EXPECT_FLOAT_EQ(zone.f32("DeltaU"), 0.05f);
+  EXPECT_FLOAT_EQ(zone.f32("n50"), 1.5f);
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
 }  // namespace
 }  // namespace pages::zone
