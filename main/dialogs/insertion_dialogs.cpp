@@ -83,7 +83,7 @@ InsertRowPosition AskInsertRowPosition(vbf::Runtime& rt, const shell::ShellState
   InsertRowPosition position = InsertRowPosition::Cancelled;
   frmVlozRadku dialog(rt, position);
   dialog.load();
-  dialog.setCaption(str(row == InsertedRow::FromClipboard ? 666 : 667));
+  dialog.setCaption(str(row == InsertedRow::FromClipboard ? 816 : 817));
   dialog.optZa.setEnabled(!on_last_row);
   shell::PlaceForm(dialog, state.placement());
   dialog.show(true);
