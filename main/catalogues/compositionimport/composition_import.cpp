@@ -36,13 +36,13 @@ ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind 
     l.name = rec.text("NazevVrstvy", s);
     l.d = rec.f32("D", s), l.lambda = rec.f32("La", s), l.c = rec.f32("C", s), l.rho = rec.f32("Ro", s);
     l.mu = rec.f32("Mi", s);
-    l.excluded = rec.i16("Nezapocitat", s) != 0;
+    l.excluded = rec.i16("Nezapocitat", s) == 1;  // 1 alone leaves the layer out of U
     c.slots.push_back(l);
   }
   c.delta_u = rec.f32("DeltaU"), c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");
   // Hestu's records are read without their tag; this program's older versions lack the newer values.
   const std::string tag(platform::text::trim_blanks(rec.text("Verze")));
-  c.tag = tag;
+  c.tag = rec.text("Verze");
   c.old_type = rec.i16("TypKce");
   c.code = std::string(platform::text::trim_blanks(rec.text("KodTypu")));
   c.heat_flow = rec.i16("SmerToku");

@@ -42,7 +42,7 @@ struct ImportedComposition {
   float delta_u = 0, rsi = 0, rse = 0, emissivity = 0.9f, absorptance = 0.6f;
   bool double_shell = false;
   // The type data of a record of this program or Hestu (Mobrinta's records carry none).
-  std::string tag;         // the version tag, trimmed
+  std::string tag;         // the version tag as stored
   int old_type = 0;        // the type index (in untagged records the old construction type 0..10)
   std::string code;        // the requirement-type code, trimmed
   int heat_flow = 0, double_shell_value = 0;

@@ -36,7 +36,7 @@ constexpr std::string_view kMobrintaTypes =
 
 // A record that carries its requirement-type code.
 bool Tagged(const ImportedComposition& c) {
-  if (c.kind == SourceKind::Hestu) return c.tag == "v2022";
+  if (c.kind == SourceKind::Hestu) return platform::text::trim_blanks(c.tag) == "v2022";
   if (c.kind == SourceKind::Kalorin) return c.tag.starts_with("v2020") || c.tag.starts_with("v2022");
   return false;
 }

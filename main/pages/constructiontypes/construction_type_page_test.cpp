@@ -1466,6 +1466,7 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   source.set_f32("DeltaU", 0.05f);
   source.set_text("Verze", "v2022");
   source.set_i16("Nezapocitat", 1, 1);
+  source.set_i16("Nezapocitat", -1, 0);  // only 1 leaves a layer out of U
   // The layers' auxiliary sets: layer 1 from the conductivity calculation, layer 0 tapered with its
   // third set; layer 2 carries a conductivity value without the mark.
   source.set_i16("VypL_Volby", -1, rec::at_layer(1, 0));
@@ -1507,6 +1508,7 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   EXPECT_FLOAT_EQ(second.f32("D", 1), 0.25f);
   EXPECT_FLOAT_EQ(second.f32("DeltaU"), 0.05f);
   EXPECT_EQ(second.i16("Nezapocitat", 1), 1);
+  EXPECT_EQ(second.i16("Nezapocitat", 0), 0);
   EXPECT_NE(second.i16("VypL_Volby", rec::at_layer(1, 0)), 0);
   EXPECT_FLOAT_EQ(second.f32("VypL_Hodnoty", rec::at_layer(1, 3)), 0.5f);
   EXPECT_NE(second.i16("VypL_Volby2", rec::at_layer(0, 5)), 0);
