@@ -209,7 +209,7 @@ constexpr std::array kControls{
     ControlPlacement{"cmdFi", 11, 7104, 3165, 132, 315},
     ControlPlacement{"txtP", 11, 6720, 3510, 516, 315},
     ControlPlacement{"cmdP", 11, 7104, 3510, 132, 315},
-    ControlPlacement{"Picture1", -1, 120, 2130, 3360, 1950},
+    ControlPlacement{"Picture1", -1, 1200, 2400, 2280, 1150},
     ControlPlacement{"chkPrep", -1, 120, 4200, 5040, 555},
     ControlPlacement{"cmdDelta", -1, 5280, 4290, 1980, 375},
     ControlPlacement{"Label17", 2, 120, 510, 1500, 255, 2},

@@ -96,6 +96,8 @@ TEST_F(KatPodmTest, OpensOnTheFirstLocalityWithBothTreesBuilt) {
   // The monthly chart: window colour behind the light grey grid, text in the window-text colour.
   EXPECT_EQ(f.Picture1.canvas().backColor(), platform::draw::syscolor::Window);
   EXPECT_EQ(f.Picture1.canvas().foreColor(), platform::draw::syscolor::WindowText);
+  EXPECT_EQ(f.Picture1.width(), 2280);
+  EXPECT_EQ(f.Picture1.height(), 1150);
   // The interior tree has its first space type selected, without a move.
   ASSERT_NE(f.TreeView1[1].selectedItem(), nullptr);
   EXPECT_EQ(f.TreeView1[1].selectedItem()->text, "Učebna s 'apostrofem'");

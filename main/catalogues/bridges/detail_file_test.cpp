@@ -10,6 +10,8 @@
 #include "main/catalogues/bridges/detail_model.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/catalogues/bridges/trn_writer.h"
+#include "common/string_table.h"
+#include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
 namespace bridges {
@@ -104,6 +106,30 @@ TEST(DetailFile, ReaderCases) {
   DetailModel noneBack;
   EXPECT_EQ(ReadDetailFile(dir.path() / "none.apf", noneBack), ReadResult::Read);
   EXPECT_TRUE(noneBack.regions.empty() && noneBack.conditions.empty());
+}
+
+// A detail that cannot be opened or written first shows the shared file-error message (here: a
+// folder that is a file), then fails; a missing detail fails without a message; a written one reads back.
+TEST(DetailFile, FileErrorsShowTheFileErrorPromptFirst) {
+  testsupport::TempDir dir;
+  std::ofstream(dir.path() / "file").close();
+  const auto blocked = dir.path() / "file" / "a.apf";
+  {
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+    host.expectMsgBox(vbf::MsgResult::OK);
+    EXPECT_FALSE(WriteDetailFile(host, blocked, Wall()));
+    host.expectMsgBox(vbf::MsgResult::OK);
+    DetailModel m;
+    EXPECT_EQ(ReadDetailFile(host, blocked, m), ReadResult::Failed);
+    ASSERT_EQ(host.messages().size(), 2u);
+    for (const auto& shown : host.messages()) EXPECT_EQ(shown.text, common::str(72));
+  }
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  DetailModel m;
+  EXPECT_EQ(ReadDetailFile(host, dir.path() / "missing.apf", m), ReadResult::Failed);
+  ASSERT_TRUE(WriteDetailFile(host, dir.path() / "a.apf", Wall()));
+  EXPECT_EQ(ReadDetailFile(host, dir.path() / "a.apf", m), ReadResult::Read);
+  EXPECT_TRUE(host.messages().empty());
 }
 
 TEST(DetailMesh, BaseMeshAndItsLimits) {

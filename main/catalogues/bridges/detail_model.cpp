@@ -2,10 +2,13 @@
 #include "main/catalogues/bridges/detail_model.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "common/file_error.h"
+#include "common/file_open.h"
 #include "common/number_format.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "platform/text/cp1250.h"
@@ -175,6 +178,23 @@ bool WriteDetailFile(const std::filesystem::path& path, const DetailModel& m) {
   for (const std::string& h : m.headerTexts) out.push_back(Trim(h));
   out.insert(out.end(), {"5.29", "0.5", "60"});
   return WriteTextLines(path, out);
+}
+
+ReadResult ReadDetailFile(vbf::Host& host, const std::filesystem::path& path, DetailModel& model) {
+  // The shared opener offers the retry; the reading itself goes on as above.
+  if (!common::OpenInputFile(host, path)) return ReadResult::Failed;
+  return ReadDetailFile(path, model);
+}
+
+bool WriteDetailFile(vbf::Host& host, const std::filesystem::path& path, const DetailModel& model) {
+  for (;;) {
+    errno = 0;
+    if (WriteDetailFile(path, model)) return true;
+    const int err = errno;
+    if (err == 0 || common::FileErrorPrompt(host, common::FileErrorCodeFromErrno(err, path)) !=
+                        common::FileErrorAction::Retry)
+      return false;
+  }
 }
 
 }  // namespace bridges

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/host.h"
+
 namespace bridges {
 
 inline constexpr int kMaxRecords = 100;  // regions and conditions
@@ -65,5 +67,11 @@ ReadResult ReadDetailFile(const std::filesystem::path& path, DetailModel& model)
 
 // Writes the model through a temporary file and a rename; false (the file untouched) on failure.
 bool WriteDetailFile(const std::filesystem::path& path, const DetailModel& model);
+
+// The same for the user's own detail work: a file error while the file is opened (read) or written
+// shows the shared file-error prompt and the step is repeated while the user chooses Retry; a
+// missing file to read shows nothing. The caller reports a failure as before.
+ReadResult ReadDetailFile(vbf::Host& host, const std::filesystem::path& path, DetailModel& model);
+bool WriteDetailFile(vbf::Host& host, const std::filesystem::path& path, const DetailModel& model);
 
 }  // namespace bridges

@@ -266,7 +266,7 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
 bool frmKatMosty::ReadDetailQuick(const std::string& stem) {
   DetailModel m;
   runtime().setMousePointer(vbf::kHourglassPointer);
-  const ReadResult r = ReadDetailFile(DetailFileOf(folder(), stem, "apf"), m);
+  const ReadResult r = ReadDetailFile(runtime().host(), DetailFileOf(folder(), stem, "apf"), m);
   runtime().setMousePointer(0);
   if (r == ReadResult::Failed) {
     runtime().host().beep();

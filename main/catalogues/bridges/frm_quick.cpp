@@ -363,7 +363,7 @@ bool frmQuick::LoadDetail() {
   }
   setCaption("Rychlá úprava tepelné vazby : " + Upper(fs::path(detailFile_).filename().string()));
   runtime().setMousePointer(vbf::kHourglassPointer);
-  const ReadResult read = ReadDetailFile(detailFile_, session_.detail.model);
+  const ReadResult read = ReadDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);
   const DetailModel& m = session_.detail.model;
   if (read == ReadResult::Failed) warn(texts::kTaskError, texts::kAttention);  // an empty file is no read error
@@ -589,7 +589,7 @@ void frmQuick::onOK() {
   if (!reportMesh(mesh)) return;
   for (int k = 0; k < 5; ++k) session_.detail.model.headerTexts[static_cast<std::size_t>(k)] = Trim(txtString[k].text());
   runtime().setMousePointer(vbf::kHourglassPointer);
-  const bool written = WriteDetailFile(detailFile_, session_.detail.model);
+  const bool written = WriteDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);
   if (!written) {
     warn(texts::kTaskError, texts::kAttention);

@@ -2,6 +2,7 @@
 #include "main/catalogues/bridges/text_file.h"
 
 #include <charconv>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -41,16 +42,21 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content) {
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.flush();
     if (!out) {
+      const int err = errno;  // the cause, for the caller's file-error prompt
       std::error_code ec;
       out.close();
       fs::remove(temp, ec);
+      errno = err;
       return false;
     }
   }
   std::error_code ec;
   fs::rename(temp, path, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  if (!ec) return true;
+  const int err = ec.value();
+  fs::remove(temp, ec);
+  errno = err;
+  return false;
 }
 
 bool WriteTextLines(const fs::path& path, const std::vector<std::string>& lines) {

@@ -46,7 +46,8 @@ int FirstChosen(const vbf::ControlArray<vbf::OptionButton>& options, int count) 
 
 void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   // The version rule: older records show (and are stored with) the values derived for them.
-  if (r.text("VersionTag") != rec::kTransparentVersionTag) {
+  const bool older = r.text("VersionTag") != rec::kTransparentVersionTag;
+  if (older) {
     r.set_f32("SkyViewFactor", rec::effective_sky_view_factor(r));
     rec::derive_movable_shading_of_older_record(r);
   }
@@ -57,6 +58,10 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   const char separator = services_.decimalSeparator();
   shown_ = ShowRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.bytes(),
                               separator);
+  if (older) {
+    // The light transmittance derived from the old factor is shown with two decimals.
+    txtNumber[33].setText(PatternText(r.f32("DeviceLightTransmittance"), 2, 2, separator));
+  }
   // The requirement block computes its values from the code; stored values above 0 win.
   // A stored code is found as the code list's entry it contains (any case).
   cmbTyp_KOD.setListIndex(FindRequirementCodeIndex(cmbTyp_KOD, r.text("RequirementCode")));

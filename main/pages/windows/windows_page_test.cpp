@@ -124,6 +124,12 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   EXPECT_FLOAT_EQ(stored.f32("MovableShading"), 1);
   EXPECT_FLOAT_EQ(stored.f32("DeviceLightTransmittance"), 0.7f);
   EXPECT_EQ(stored.i16("Orientation"), 0);
+  // The derived light transmittance is shown with two decimals.
+  before[0].set_f32("DeviceShadingFactor", 0.333f);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_EQ(page->txtNumber[33].text(), "0,28");
+  page->unload();
 }
 
 TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {

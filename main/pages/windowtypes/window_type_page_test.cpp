@@ -812,6 +812,27 @@ TEST_F(WindowTypePageTest, ThePanelBoxRecomputesTheGlazingShare) {
   EXPECT_TRUE(p.txtNumber[15].enabled());
 }
 
+// Showing a record whose panel state differs from the shown box recomputes the glazing share from
+// its numbers; one with the same state keeps the stored share.
+TEST_F(WindowTypePageTest, AShownPanelStateThatDiffersRecomputesTheGlazingShare) {
+  const auto Record = [](int panel) {
+    auto r = Window("Okno");
+    r.set_i16("SashLayout", 1);
+    r.set_i16("HasSecondGlazing", 1), r.set_f32("Ag2", 0.3f), r.set_f32("Ug2", 0.8f), r.set_f32("Af", 0.593f);
+    r.set_f32("SecondIsPanel", static_cast<float>(panel)), r.set_f32("GlazingCorrection", 0.9f);
+    return r;
+  };
+  builder.add<rec::WindowTypeRecordLayout>(Record(0));
+  builder.add<rec::WindowTypeRecordLayout>(Record(0));
+  builder.add<rec::WindowTypeRecordLayout>(Record(1));
+  builder.add<rec::WindowTypeRecordLayout>(Record(0));
+  auto& p = Open();
+  for (const char* shown : {"0,90", "0,90", "0,51", "0,67"}) {
+    EXPECT_EQ(p.txtNumber[19].text(), shown) << p.CurrentForm();
+    if (p.CurrentForm() < 4) p.GoToNextForm();
+  }
+}
+
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
                                                {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},

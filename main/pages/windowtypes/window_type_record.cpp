@@ -90,7 +90,12 @@ void frmFilebox23::ShowFormRecord(int flag) {
   }
   lblUstand.setCaption(PatternText(r.f32("UwStandard"), 2, 4, sep));
   shownStandardU_ = lblUstand.caption();
-  chkPlnaVypln.setValue(Whole(r.f32("SecondIsPanel")) == 1 ? 1 : 0);
+  // A panel state that differs from the shown one recomputes the glazing share from the numbers now
+  // shown, as ticking the box does.
+  if (const int panel = Whole(r.f32("SecondIsPanel")) == 1 ? 1 : 0; panel != chkPlnaVypln.value()) {
+    chkPlnaVypln.setValue(panel);
+    if (number(0) != 0 && number(1) != 0) writeGlazingCorrection(number(5));
+  }
   const int status = Whole(r.f32("RenovationStatus"));
   Combo9.setListIndex(status >= 0 && status <= 4 ? status : 0);
   const bool current = version == rec::WindowTypeVersion::V2022;
