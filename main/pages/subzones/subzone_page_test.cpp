@@ -1458,6 +1458,83 @@ TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
   }
 }
 
+// The closing tests read the stored record: what is left out closes untested, what lacks its sizes or
+// conditioning is left out (asked when the checks are on), the areas only warn, and a nominal flow below
+// the schedule's peak is raised to it.
+TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered) {
+  struct Case {
+    const char* name;
+    std::function<void(SubZoneRecord&)> change;
+    bool check;
+    const char* message;  // "" when nothing is asked
+    vbf::MsgResult answer;
+    bool closes;
+    int included;
+  };
+  const auto sizes = [](float volume, float reference, float floor) {
+    return [=](SubZoneRecord& r) {
+      r.set_f32("AirVolume", volume);
+      r.set_f32("ReferenceFloorSpace", reference);
+      r.set_f32("InternalFloorSpace", floor);
+    };
+  };
+  const Case cases[] = {
+      {"left out, no sizes", [&](SubZoneRecord& r) { sizes(0, 0, 0)(r); r.set_i16("IncludeInCalculation", 0); },
+       true, "", vbf::MsgResult::Yes, true, 0},
+      {"no sizes, checks off", sizes(0, 0, 0), false, "", vbf::MsgResult::Yes, true, 0},
+      {"no sizes, No", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::No, false, 1},
+      {"no sizes, Yes", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::Yes, true, 0},
+      {"no floor area", sizes(288, 130, 0), true, "vlastní profil", vbf::MsgResult::Yes, true, 0},
+      {"equal areas", sizes(288, 120, 120), true, "", vbf::MsgResult::Yes, true, 1},
+      {"smaller reference area, No", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::No, false, 1},
+      {"smaller reference area, Yes", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::Yes, true,
+       1},
+      {"neither heated nor cooled", [](SubZoneRecord& r) { r.set_u8("Heated", 0); }, true, "buď vytápěná",
+       vbf::MsgResult::Yes, true, 0},
+      {"neither heated nor cooled, No", [](SubZoneRecord& r) { r.set_u8("Heated", 0); }, true, "buď vytápěná",
+       vbf::MsgResult::No, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubZoneRecord r = Dwelling();
+    c.change(r);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    auto context = Context();
+    context.checkFormsOnClose = c.check;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    if (*c.message != '\0') host.expectMsgBox(vbf::Contains(c.message), c.answer);
+    p.show();
+    vbf::ui::menu(p.mnuKonec);
+    EXPECT_EQ(!p.loaded(), c.closes);
+    EXPECT_EQ(p.chkZahrnout.value(), c.included);
+    if (p.loaded()) {  // kept open on the stored form; left out, it closes untested
+      EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+      p.chkZahrnout.setValue(0);
+      ASSERT_TRUE(p.unload());
+    }
+    EXPECT_EQ(Stored().size(), 1u);
+    if (c.closes) EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), c.included);
+  }
+  // Forced ventilation whose yearly supply flow is above the nominal one: raised without asking.
+  SubZoneRecord r = Dwelling();
+  r.set_u8("VentilationType", 3);
+  r.set_u8("ForcedVentilation.Mode", 0);
+  r.set_f32("ForcedVentilation.SupplyValues", 200.0f, 0);
+  r.set_f32("NominalSupplyFlow", 150.0f);
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  auto context = Context();
+  context.checkFormsOnClose = false;
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  page->show();
+  vbf::ui::menu(page->mnuKonec);
+  EXPECT_FALSE(page->loaded());
+  EXPECT_FLOAT_EQ(Stored().at(0).f32("NominalSupplyFlow"), 200.0f);
+  EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+}
+
 std::string PictureName(const vbf::TabControl& tabs, int tab) {
   return std::filesystem::path(tabs.tabPicture(tab)).filename().string();
 }
