@@ -315,12 +315,12 @@ void frmDeltaU::PresetFromPage() {
     }
   }
   txtNumber[1].setText(pattern(sum, "###0.00#"));
-  txtNumber[0].setText(pattern(largest, "###0.00#"));
-  txtNumber[19].setText(pattern(largest, "###0.00#"));
-  txtNumber[21].setText(pattern(thickness, "###0.0000"));
   const float total = number(2) > 0 && number(3) > 0 ? number(2) + sum + number(3) : sum + 0.14f;
   txtNumber[16].setText(pattern(total, "###0.00#"));
   txtNumber[20].setText(pattern(total, "###0.00#"));
+  txtNumber[0].setText(pattern(largest, "###0.00#"));
+  txtNumber[19].setText(pattern(largest, "###0.00#"));
+  txtNumber[21].setText(pattern(thickness, "###0.0000"));
 }
 
 void frmDeltaU::editSection(int k) {

@@ -53,6 +53,42 @@ TEST_F(DeltaUTest, OpensWithTwoSectionsAndThePagePresets) {
   EXPECT_DOUBLE_EQ(d->Shape1[1].top(), 3541);
 }
 
+// The page's resistances as handed to the dialog: defaults for missing surface resistances, the first
+// of equally large layers, and a surface resistance too small to show falling back to 0.14 in R_T.
+TEST_F(DeltaUTest, PagePresetsOfTheResistanceSums) {
+  struct Case {
+    const char* name;
+    std::array<SectionComposition::value_type, 2> layers;
+    float rsi;
+    const char *sum, *largest, *thickness, *total, *shown_rsi;
+  };
+  const Case cases[] = {
+      {"no included layer", {SectionComposition::value_type{0, "a", 0.1f, 0.04f}, SectionComposition::value_type{1, "b", 0.3f, 0}}, 0, "0,00", "0,00",
+       "0,0000", "0,17", "0,13"},
+      {"equal resistances", {SectionComposition::value_type{1, "a", 0.1f, 0.04f}, SectionComposition::value_type{1, "b", 0.2f, 0.08f}}, 0, "5,00", "2,50",
+       "0,1000", "5,17", "0,13"},
+      {"tiny Rsi", {SectionComposition::value_type{1, "a", 0.1f, 0.04f}, SectionComposition::value_type{0, "b", 0.2f, 0.08f}}, 0.0004f, "2,50", "2,50",
+       "0,1000", "2,64", "0,00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    context.page = {};
+    context.page[0] = c.layers[0];
+    context.page[1] = c.layers[1];
+    context.pageRsi = c.rsi;
+    context.pageRse = 0;
+    auto d = open();
+    EXPECT_EQ(d->txtNumber[2].text(), c.shown_rsi);
+    EXPECT_EQ(d->txtNumber[3].text(), "0,04");
+    EXPECT_EQ(d->txtNumber[1].text(), c.sum);
+    EXPECT_EQ(d->txtNumber[0].text(), c.largest);
+    EXPECT_EQ(d->txtNumber[19].text(), c.largest);
+    EXPECT_EQ(d->txtNumber[21].text(), c.thickness);
+    EXPECT_EQ(d->txtNumber[16].text(), c.total);
+    EXPECT_EQ(d->txtNumber[20].text(), c.total);
+  }
+}
+
 TEST_F(DeltaUTest, SectionCountAndSharesFollowTheKeystrokes) {
   auto d = open();
   d->txtNumber[7].setText("3");
