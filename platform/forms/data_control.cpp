@@ -112,6 +112,11 @@ bool DataControl::validate(int action) {
     return true;
 }
 
+void DataControl::close() {
+    if (!rows_) return;
+    (void)validate(dataAction::Close);
+}
+
 void DataControl::saveBound() {
     db::RecordSet& r = rows();
     if (r.edit_mode() == db::EditMode::None) {

@@ -89,6 +89,10 @@ public:
     void bind(TextBox& box, std::string_view field);
     void bind(Label& label, std::string_view field);
 
+    // The unload of the form that holds the control: Validate(Close, Save), then the save of the
+    // changed bound controls when Save is left true. Nothing happens before the first refresh.
+    void close();
+
     Event<> Reposition;
     Event<int&, bool&> Validate;  // Action, Save
 

@@ -124,7 +124,15 @@ frmKatPodm::frmKatPodm(vbf::Runtime& rt, shell::ShellState& state, std::function
   SSTab3.setVisible(false);
 
   Load += [this] { onLoad(); };
-  Unload += [this] { savePosition(); };
+  Unload += [this] {
+    // A value typed into the record on show is offered for storing before the window goes.
+    try {
+      Data1.close();
+    } catch (const vbf::Error&) {
+      runtime().host().beep();
+    }
+    savePosition();
+  };
   Data1.Reposition += [this] { onReposition(); };
   Data1.Validate += [this](int& action, bool& save) {
     if (action == vbf::dataAction::Find) {

@@ -220,6 +220,22 @@ TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(f.TreeView1[0].selectedItem()->text, "Benešov");
 }
 
+TEST_F(KatPodmTest, ClosingTheWindowOffersToStoreATypedMonthValue) {
+  for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
+    frmKatPodm& f = open();
+    const std::string name = f.txtNazev.text();
+    const std::string before = stored(name, "T1");
+    ui::chooseTab(f.SSTab1, 1);
+    ui::type(f.txtT[0], "-7,5");
+    host.expectMsgBox(Title("Potvrzení:"), Contains("Uložit změny?"), answer);
+    ui::closeBox(f);
+    EXPECT_EQ(f.txtLambda.text(), "-100");
+    EXPECT_EQ(stored(name, "T1"), answer == MsgResult::Yes ? "-7.5" : before);
+    form.reset();
+  }
+}
+
 TEST_F(KatPodmTest, MarkersNameFieldAndMonths) {
   frmKatPodm& f = open();
   ui::chooseTab(f.SSTab2, 1);
