@@ -2,50 +2,15 @@
 
 #include "calc/energy/own_electricity_use_cover.h"
 #include "calc/model/energy_carriers.h"
-#include "platform/text/fixed_text.h"
 
 namespace calc {
 
 namespace {
 
 using common::records::ZoneRecord;
-using Largest = int (*)(const Zone_EnergyCarriers&);
-
-// One use covered by a purpose: its current-hour field and the search for the entry supplying most.
-struct Use {
-  float EN_standard::*value;
-  Largest largest;
-  bool hotWater;
-};
-
-struct Purpose {
-  std::array<Use, 2> uses;
-  int useCount;
-};
-
-// The uses each purpose covers, in the order of PurposeOfSlot (the names of the zone page).
-constexpr std::array<Purpose, 5> kPurposes = {{
-    {{{{&EN_standard::akt_lt_Qfuel, LargestCarrierLighting, false}, {}}}, 1},
-    {{{{&EN_standard::akt_ax_Qfuel, LargestCarrierAuxiliary, false},
-       {&EN_standard::akt_vt_Qfuel, LargestCarrierVentilation, false}}},
-     2},
-    {{{{&EN_standard::akt_ht_Qfuel, LargestCarrierHeating, false}, {}}}, 1},
-    {{{{&EN_standard::akt_wt_Qfuel, LargestCarrierHotWater, true}, {}}}, 1},
-    {{{{&EN_standard::akt_cl_Qfuel, LargestCarrierCooling, false},
-       {&EN_standard::akt_rh_Qfuel, LargestCarrierHumidity, false}}},
-     2},
-}};
 
 const Zone_EnergyCarriers& CarriersOf(const RunContext& rc, int zone) {
   return rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
-}
-
-// The entry whose value of the use may be replaced: the grid entry when it has some of the use, else
-// none under the grid-only switch, else the entry supplying most.
-int CarrierFor(const Zone_EnergyCarriers& c, int grid, const Use& use, bool gridOnly) {
-  if (grid >= 0 && c.Typ[static_cast<std::size_t>(grid)].*use.value > 0) return grid;
-  if (gridOnly) return -1;
-  return use.largest(c);
 }
 
 struct UseSum {
@@ -59,16 +24,12 @@ UseSum SumListedUses(const RunContext& rc, int zone, const OwnElectricityPurpose
   const int grid = FindGridElectricityCarrier(c);
   UseSum out;
   for (const std::string& entry : list.purposes) {
-    const int named = PurposeOfSlot(entry);
-    if (named < 0) continue;
-    const Purpose& purpose = kPurposes[static_cast<std::size_t>(named)];
-    for (int u = 0; u < purpose.useCount; ++u) {
-      const Use& use = purpose.uses[static_cast<std::size_t>(u)];
-      const int carrier = CarrierFor(c, grid, use, list.gridOnly);
+    for (const CoveredUse use : UsesOfSlot(entry)) {
+      const int carrier = CarrierToReplace(c, grid, use, list.gridOnly);
       if (carrier < 0) continue;
-      const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
+      const float value = QuantityOf(c.Typ[static_cast<std::size_t>(carrier)], use);
       rc.rounding.Add(out.sum, value);
-      if (use.hotWater) {
+      if (use == CoveredUse::HotWater) {
         out.hotWaterValue = value;
         out.hotWaterCounted = true;
       }

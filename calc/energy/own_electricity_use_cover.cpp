@@ -200,6 +200,8 @@ std::span<const CoveredUse> UsesOfPurpose(int purpose) {
 
 std::span<const CoveredUse> UsesOfSlot(std::string_view slot) { return UsesOfPurpose(PurposeOfSlot(slot)); }
 
+float QuantityOf(const EN_standard& entry, CoveredUse use) { return entry.*FieldsOf<EN_standard>(use).qfuel; }
+
 int CarrierToReplace(const Zone_EnergyCarriers& carriers, int grid, CoveredUse use, bool grid_only) {
   float EN_standard::*value = FieldsOf<EN_standard>(use).qfuel;
   if (grid >= 0 && carriers.Typ[static_cast<std::size_t>(grid)].*value > 0) return grid;

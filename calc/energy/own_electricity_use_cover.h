@@ -28,6 +28,9 @@ enum class CoveredUse { Lighting, Auxiliary, Ventilation, Heating, HotWater, Coo
 // The quantities a slot text names: UsesOfPurpose(PurposeOfSlot(slot)).
 [[nodiscard]] std::span<const CoveredUse> UsesOfSlot(std::string_view slot);
 
+// The current-hour quantity `use` of a carrier entry.
+[[nodiscard]] float QuantityOf(const EN_standard& entry, CoveredUse use);
+
 // The entry whose quantity is replaced: the grid-electricity entry `grid` when it has some of it, none
 // (-1) under the grid-only switch, else the entry with the largest quantity (-1 when none is positive).
 [[nodiscard]] int CarrierToReplace(const Zone_EnergyCarriers& carriers, int grid, CoveredUse use, bool grid_only);
