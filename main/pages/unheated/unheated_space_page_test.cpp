@@ -413,6 +413,32 @@ TEST_F(UnheatedSpacePageTest, ShowingARecordClearsTheLimitsMarkers) {
   (void)page->unload();
 }
 
+// Typing a size recomputes the row's area at once: width x height into the gross area of an opaque
+// row, number x area of one window into the total of an opening row, on either side; an empty box
+// counts as 0.
+TEST_F(UnheatedSpacePageTest, TypedSizesRecomputeTheRowAreas) {
+  Open(spaceFile());
+  for (const std::string side : {"_i", "_e"}) {
+    Box("txtSirka" + side, 2).setText("4,5");
+    Box("txtVyska" + side, 2).setText("2,5");
+    EXPECT_EQ(Box("txtHrPlocha" + side, 2).text(), "11,25") << side;
+    Box("txtVyska" + side, 2).setText("");
+    EXPECT_EQ(Box("txtHrPlocha" + side, 2).text(), "0,00") << side;
+  }
+  struct Opening {
+    const char* count;
+    int area, total;
+  };
+  for (const Opening& o : {Opening{"txtPocet_i", 31, 1}, Opening{"txtPocet_e", 211, 11}}) {
+    Box("txtA", o.area).setText("1,44");
+    Box(o.count, 1).setText("3");
+    EXPECT_EQ(Box("txtArea", o.total).text(), "4,32") << o.count;
+    Box("txtA", o.area).setText("");
+    EXPECT_EQ(Box("txtArea", o.total).text(), "0,00") << o.count;
+  }
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   Open(spaceFile());
   struct Case {
