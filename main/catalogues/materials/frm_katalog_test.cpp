@@ -460,6 +460,62 @@ TEST_F(KatalogTest, FieldRingsPasteKeysAndEditsOfTheStandardCatalogue) {
   EXPECT_EQ(host.beeps(), beeps + 2);
 }
 
+// An edit of the own record waits while the standard tab is shown and is asked about on the way back;
+// the keys that move through a tree show the material reached, the arrows across levels and Enter in a
+// window opened from the menu do nothing, and a category shows the current record again unasked.
+TEST_F(KatalogTest, TabSwitchesAndTreeKeysKeepPendingEditsAndShowTheMaterialReached) {
+  addOwn("Izolace", "Vata", 30);
+  addOwn("Izolace", "Pěna", 20);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Vata");
+  ui::type(f.txtRop, "45");
+  ui::chooseTab(f.SSTab2, 1);  // nothing asked
+  EXPECT_FALSE(f.cmdPridat.enabled());
+  EXPECT_FALSE(f.txtNazev.enabled());
+  EXPECT_FALSE(f.Frame3D8.enabled());
+  EXPECT_TRUE(f.tNotes.locked());
+  EXPECT_EQ(f.activeControl(), &f.TreeView2);
+  EXPECT_TRUE(f.recordChanged());
+
+  std::vector<vbf::Node*> materials;
+  for (int i = 1; i <= f.TreeView2.nodeCount() && materials.size() < 2; ++i)
+    if (f.TreeView2.node(i).childCount() == 0) materials.push_back(&f.TreeView2.node(i));
+  ASSERT_EQ(materials.size(), 2u);
+  struct Step {
+    vbf::Node* reached;
+    int key;
+    vbf::Node* shown;
+  };
+  for (const Step& s : {Step{materials[0], vbf::key::Down, materials[0]}, Step{materials[1], vbf::key::Right, materials[0]},
+                        Step{materials[1], vbf::key::Up, materials[1]}, Step{materials[0], vbf::key::Home, materials[0]},
+                        Step{materials[1], vbf::key::Left, materials[0]}, Step{materials[1], vbf::key::PageDown, materials[1]}}) {
+    f.TreeView2.setSelectedItem(s.reached);  // the tree's own move, then the key's release
+    ui::keyToActiveControl(f, s.key);
+    EXPECT_EQ(f.txtNazev.text(), s.shown->text) << s.key;
+  }
+  f.cmdPouzit.setEnabled(false);  // opened from the menu, for browsing
+  f.optPouzit.setValue(false);
+  ui::keyToActiveControl(f, vbf::key::Return);  // nothing to hand over to
+  EXPECT_TRUE(f.shown());
+
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(stored("Vata", "Ro"), "45");
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  EXPECT_TRUE(f.txtNazev.enabled());
+  EXPECT_TRUE(f.Frame3D8.enabled());
+  EXPECT_FALSE(f.tNotes.locked());
+  EXPECT_TRUE(f.cmdPridat.enabled());
+  ui::type(f.txtRop, "50");
+  ui::clickNode(f.TreeView1, *f.TreeView1.findNode("Izolace"));  // a category: nothing asked, nothing moved
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  EXPECT_EQ(stored("Vata", "Ro"), "45");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  clickOwn(f, "Pěna");
+  EXPECT_EQ(stored("Vata", "Ro"), "45");
+}
+
 // The window keeps its height and grows only in width; the data tabs and the return buttons keep to
 // the right edge, the trees take the width.
 TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {

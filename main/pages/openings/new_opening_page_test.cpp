@@ -359,6 +359,39 @@ TEST_F(NewOpeningPageTest, OfTwoTypesOfOneNameTheLaterIsTaken) {
   Close(vbf::MsgResult::No);
 }
 
+// The window-type page opened from the toolbar gets the chosen type's number; afterwards the type is
+// chosen again, so that what was changed there reaches the opening, and a type renamed there is no
+// longer chosen.
+TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  auto added = types.front();
+  added.set_text("TypeName", "Trojsklo");
+  added.set_f32("Uw", 0.8f);
+  types.push_back(added);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  std::function<void(rec::WindowTypeRecord&)> edit;
+  std::vector<int32_t> handed;
+  openWindowTypePage = [this, &edit, &handed](int32_t number) {
+    handed.push_back(number);
+    auto now = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+    edit(now.back());
+    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", now));
+  };
+  Open();
+  page->txtString.setListIndex(1);
+  ASSERT_EQ(page->txtNumber[2].text(), "0,80");
+  edit = [](rec::WindowTypeRecord& t) { t.set_f32("Uw", 0.7f); };
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("O0x"));
+  EXPECT_EQ(handed, (std::vector<int32_t>{2}));
+  EXPECT_EQ(page->txtString.listIndex(), 1);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,70");
+  edit = [](rec::WindowTypeRecord& t) { t.set_text("TypeName", "Dvojokno"); };
+  page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("O0x"));
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtString.list(1), "Dvojokno");
+  Close(vbf::MsgResult::No);
+}
+
 // A type's requirement code is found as the code list's entry it contains, in any case; a code of
 // another edition finds no entry.
 TEST_F(NewOpeningPageTest, TheTypesRequirementCodeIsFoundInAnyCase) {

@@ -19,6 +19,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
@@ -937,6 +938,33 @@ TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
   EXPECT_FALSE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());
   page->GoToNextForm();
   EXPECT_TRUE(note.visible());
+  Close();
+}
+
+// Enter in the use of cogeneration electricity moves on only while its purposes are offered, and never
+// from the last purpose list; the text commands are off while these lists have the focus.
+TEST_F(ZonePageTest, EnterInTheCogenerationChoicesFollowsTheirState) {
+  auto zone = CompleteZone("Byt");
+  zone.set_f32("vyt_PodilSoustavy", 100, 0);
+  zone.set_u8("vyt_Zdroj.TypZdroje", 2, 0);
+  zone.set_u8("kvet_ZpusobVyuziti", 1);  // all of it exported: no purposes
+  task.WriteZones({zone});
+  Open();
+  ui::chooseTab(page->SSTab3, 7);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 7), 0);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 8), 2);
+  auto& use = page->ctl<vbf::ComboBox>("cmbVyuzitiKog");
+  const auto enter_stays = [this](vbf::Control& c) {
+    EXPECT_TRUE(c.setFocus()) << c.name();
+    EXPECT_FALSE(page->skeleton().mnuUpravyItem[3].enabled()) << c.name();
+    vbf::ui::key(*page, vbf::key::Return);
+    return page->activeControl() == &c;
+  };
+  EXPECT_TRUE(enter_stays(use));
+  ui::choose(use, 3);
+  EXPECT_FALSE(enter_stays(use));
+  EXPECT_FALSE(enter_stays(page->ctl<vbf::ComboBox>("cmbUcelKVET", 3)));
+  EXPECT_TRUE(enter_stays(page->ctl<vbf::ComboBox>("cmbUcelKVET", 4)));
   Close();
 }
 

@@ -81,6 +81,56 @@ TEST_F(UsageProfilesTest, ParametersMonthlyTablesAndInputMethods) {
   EXPECT_EQ(lines.back(), "\\par }");
 }
 
+// The ventilation group of the monthly tables by the kind of ventilation and its input, the row outside
+// operation only while the forced ventilation runs less than the whole year, and the text lines of the
+// absence, the area-use factor and the hot water per m2. Each row stands once in each half-year.
+TEST_F(UsageProfilesTest, VentilationRowsAndTheSwitchedParameterLines) {
+  const auto six = [](const std::string& cell) {
+    std::string cells;
+    for (int m = 0; m < 6; ++m) cells += " \\tab " + cell;
+    return cells;
+  };
+  struct Case {
+    const char* name;
+    uint8_t input;
+    float operation;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"Podíly", 2, 100.0f,
+       {"Podíl V,jm,sup [%]:" + six("1,2"), "Podíl V,jm,ext [%]:" + six("0,5"), "Provoz nuc. větrání [%]:" + six("100,0")}},
+      {"Toky", 1, 99.9f,
+       {"V,sup (nuc.v.) [m3/h/m2]:" + six("1,240"), "V,ext (nuc.v.) [m3/h/m2]:" + six("0,500"),
+        "Provoz nuc. větrání [%]:" + six("99,9"), "n (mimo provoz) [1/h]:" + six("0,40")}},
+  };
+  for (const Case& c : cases) {
+    UsageProfileRecord& p = Profile(c.name);
+    p.set_u8("VentilationType", 1);
+    p.set_u8("ForcedVentilation.FlowMethod", c.input);
+    for (std::size_t m = 0; m <= 12; ++m) {
+      p.set_f32("ForcedVentilation.MonthlySupply", 1.24f, m);
+      p.set_f32("ForcedVentilation.MonthlyExhaust", 0.5f, m);
+      p.set_f32("ForcedVentilation.MonthlyOperation", c.operation, m);
+    }
+    p.set_f32("ForcedVentilation.RateOutsideOperation", 0.4f);
+    p.set_u8("AreaFactorInIlluminance", 1);
+    p.set_u8("HotWaterBasis", 1);
+    p.set_f32("HotWaterPerArea", 2.5f);
+    SubZone(c.name);
+  }
+  const auto lines = Write();
+  const auto count = [&lines](const std::string& row) {
+    return std::count(lines.begin(), lines.end(), std::string(kRow) + row);
+  };
+  for (const Case& c : cases)
+    for (const std::string& row : c.rows) EXPECT_EQ(count(row), 2) << c.name << ": " << row;
+  EXPECT_EQ(count("n (mimo provoz) [1/h]:" + six("0,40")), 2);  // not for the profile running all year
+  EXPECT_EQ(count("Korekční činitel plošného využití: \\tab zahrnut v požadované osvětlenosti"), 2);
+  EXPECT_EQ(count("Měrná denní spotřeba teplé vody: \\tab 2,5 l/den/m2"), 2);
+  EXPECT_EQ(count("Činitel absence osob: \\tab 0,00"), 2);
+  EXPECT_FALSE(HasPart(lines, "Denní spotřeba teplé vody 1 osobou:"));
+}
+
 TEST_F(UsageProfilesTest, AnHourlyTableHasTwentyFiveRowsAndItsNotes) {
   UsageProfileRecord& p = Profile("Škola");
   p.set_u8("Occupancy.Method", 2);
