@@ -2,6 +2,10 @@
 // two dialogs as the pages drive them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "common/records/composition_record.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/pages/favourites/favourites_menu.h"
 #include "main/pages/favourites/favourites_store.h"
 #include "main/pages/favourites/frm_def_fav.h"
@@ -125,6 +129,57 @@ TEST_F(FavouritesTest, TheDefinitionDialog) {
     EXPECT_EQ(listed[0].name, c.current.name) << c.what;
     EXPECT_NEAR(listed[0].numbers[0], c.stored->first, 1e-6) << c.what;
     EXPECT_NEAR(listed[0].numbers[1], c.stored->second, 1e-6) << c.what;
+  }
+}
+
+// "Načíst skladbu z programu...": the chosen construction of another task's DT6 fills the dialog with its
+// name, the U of its ticked layers (plus its correction) and its surface resistances; R follows the U as
+// written. A chooser left without a choice leaves the fields as they were.
+TEST_F(FavouritesTest, TheDefinitionDialogTakesAConstructionFromATaskFile) {
+  std::ofstream out(dir.path() / "Byt.DT6", std::ios::binary);
+  for (float delta_u : {0.0f, 0.02f}) {
+    common::records::CompositionRecord r = common::records::new_composition_record();
+    r.set_text("Nazev", delta_u == 0 ? " Stěna " : "Stěna opravená");
+    r.set_f32("Rsi", 0.13f);
+    r.set_f32("Rse", 0.04f);
+    r.set_f32("DeltaU", delta_u);
+    // Slot 1 holds a layer that is not ticked; slot 3 one whose flag is neither 0 nor 1.
+    for (const auto& [slot, flag, d, lambda] :
+         {std::tuple{0, 1, 0.2f, 0.8f}, {1, 0, 0.3f, 0.1f}, {2, 1, 0.1f, 0.04f}, {3, 2, 0.1f, 0.04f}}) {
+      r.set_i16("Pouzit", static_cast<int16_t>(flag), static_cast<std::size_t>(slot));
+      r.set_f32("D", d, static_cast<std::size_t>(slot));
+      r.set_f32("La", lambda, static_cast<std::size_t>(slot));
+    }
+    out.write(r.bytes().data(), static_cast<long>(r.bytes().size()));
+  }
+  out.close();
+  const struct {
+    int row;  // chosen in the chooser, -1 none
+    const char *name, *u, *r, *rsi, *rse;
+  } cases[] = {
+      {0, "Stěna", "0,342", "2,754", "0,13", "0,04"},
+      {1, "Stěna opravená", "0,362", "2,592", "0,13", "0,04"},
+      {-1, "", "", "0,00", "0,13", "0,04"},
+  };
+  for (const auto& c : cases) {
+    host.onModal("frmDefFav", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<frmDefFav&>(f);
+      host.expectFileDialog((dir.path() / "Byt.DT6").string());
+      host.onModal("frmSelHestu", [&c](vbf::Form& chooser) {
+        auto& s = dynamic_cast<compositionimport::frmSelHestu&>(chooser);
+        EXPECT_EQ(s.Combo1.listCount(), 2);
+        s.Combo1.setListIndex(c.row);
+        vbf::ui::click(s.cmdOK);
+      });
+      vbf::ui::click(d.cmdHestu);
+      EXPECT_EQ(d.txtName.text(), c.name) << c.row;
+      EXPECT_EQ(d.txtNumber[0].text(), c.u) << c.row;
+      EXPECT_EQ(d.txtNumber[1].text(), c.r) << c.row;
+      EXPECT_EQ(d.txtAlfaI.text(), c.rsi) << c.row;
+      EXPECT_EQ(d.txtAlfaE.text(), c.rse) << c.row;
+      vbf::ui::click(d.cmdZrusit);
+    });
+    EXPECT_FALSE(DefineFavouriteConstruction(rt, state, {}));
   }
 }
 

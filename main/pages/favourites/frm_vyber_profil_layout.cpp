@@ -26,15 +26,16 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label2", 3, 165, 2670, 4350, 255},
     ControlPlacement{"Combo5", -1, 4615, 2640, 2210, 315},
     ControlPlacement{"Shape5", 4, 4585, 2610, 2270, 339},
-    ControlPlacement{"Label2", 7, 165, 3150, 6660, 420},
-    ControlPlacement{"cmdOK", -1, 4080, 3780, 1335, 444},
-    ControlPlacement{"cmdNavrat", -1, 5490, 3780, 1335, 444},
+    ControlPlacement{"Label2", 7, 165, 3330, 6660, 420},
+    ControlPlacement{"cmdOK", -1, 4080, 4110, 1335, 444},
+    ControlPlacement{"cmdNavrat", -1, 5490, 4110, 1335, 444},
 };
 
 }  // namespace
 
-// A fixed dialog: its lists and buttons have one place, so the user does not drag its border.
-const vbf::FormLayout kFrmVyberProfilLayout{"frmVyberProfil", 7110, 4740, kPlaces, "MS Sans Serif", 8.25,
+// A fixed dialog: its lists and buttons have one place, so the user does not drag its border. Inside
+// it is 6990 x 4740 twips (the outer size adds the borders and the caption).
+const vbf::FormLayout kFrmVyberProfilLayout{"frmVyberProfil", 7110, 5205, kPlaces, "MS Sans Serif", 8.25,
                                             vbf::FormBorder::FixedDialog};
 
 }  // namespace favourites

@@ -233,5 +233,61 @@ TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
   EXPECT_EQ(d.txtNumb[0].text(), "65,0");
 }
 
+// The cooling dialog shows the chosen type read only: the absorption chiller's heat efficiency only
+// while its heat is its own, the own carrier's name only for carrier 13, the numbers in their patterns
+// and the changed-source box as the type fixes it; a name is looked up in the file whatever its kind,
+// and the duplicate test ignores the case of Czech letters.
+TEST_F(SourceDialogEdges, CoolingDisplayFollowsTheChosenType) {
+  std::vector<EquipmentRecord> types{HeatSource("Čerpadlo", 0, 0, 90), ColdSource("Čerpadlo", 5, 4.5f),
+                                     ColdSource("Absorpce", 9, 0.7f, 85), ColdSource("Externí", 9, 0.7f, 85),
+                                     ColdSource("Split", 5, 3.2f, 0, 7.5f)};
+  types[1].set_f32("ChangeStatus", 2);
+  types[2].set_i16("ColdCarrier", 13);
+  types[2].set_text("ColdCarrierName", " vlastní ");
+  types[2].set_f32("ColdCarrierCo2Factor", 0.5f);
+  types[2].set_f32("CondenserCoolingPowerFactor", 0.0125f);
+  types[2].set_f32("ChangeStatus", 1);
+  types[3].set_i16("ExternalHeatForAbsorption", 1);
+  types[3].set_text("ExternalHeatSourceName", "Kotel");
+  types[4].set_f32("ChangeStatus", 0);
+  WriteEquipmentFile(base_ + "DT5", types);
+  frmZdrojChlaz d(rt, env());
+  SourceRequest r;
+  r.systemNames = {"EXTERNÍ", "", ""};
+  d.Present(r);
+  d.show();
+  auto choose = [&d](std::string_view name) { d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, name)); };
+  choose("Absorpce");
+  EXPECT_TRUE(d.txtNumber[8].visible());
+  EXPECT_EQ(d.txtNumber[7].text(), "0,7");
+  EXPECT_EQ(d.txtNumber[8].text(), "85,0");
+  EXPECT_EQ(d.txtNumber[12].text(), "0,013");
+  EXPECT_EQ(d.txtCO2.text(), "0,500");
+  EXPECT_TRUE(d.txtNazevEN.visible());
+  EXPECT_EQ(d.txtNazevEN.text(), "vlastní");
+  EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+  EXPECT_FALSE(d.chkMenenyZdroj.enabled());
+  choose("Externí");
+  EXPECT_FALSE(d.txtNumber[8].visible());
+  EXPECT_EQ(d.chkKVET.value(), 1);
+  EXPECT_EQ(d.cmbIdentifKVET.text(), "Kotel");
+  EXPECT_FALSE(d.txtNazevEN.visible());
+  host.expectMsgBox(vbf::Contains("je již v daném chladícím systému použit"), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_TRUE(d.visible());
+  EXPECT_FALSE(d.result());
+  choose("Split");  // a free changed-source box keeps its tick
+  EXPECT_EQ(d.txtNumber[14].text(), "7,5");
+  EXPECT_EQ(d.chkMenenyZdroj.value(), 1);
+  EXPECT_TRUE(d.chkMenenyZdroj.enabled());
+  // The heat source of that name stands first in the file: its record is the one shown.
+  choose("Čerpadlo");
+  EXPECT_EQ(d.txtNumber[7].text(), "0,0");
+  EXPECT_TRUE(d.chkMenenyZdroj.enabled());
+  d.cmbZdroj.setListIndex(-1);
+  EXPECT_EQ(d.chkMenenyZdroj.value(), 0);
+  EXPECT_FALSE(d.cmdOK.enabled());
+}
+
 }  // namespace
 }  // namespace zonedialogs
