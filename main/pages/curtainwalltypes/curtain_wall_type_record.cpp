@@ -1,6 +1,7 @@
 // curtain_wall_type_record.cpp: the curtain-wall-type page between its controls and the record:
 // showing (older records get the glazing options' defaults), gathering, the blank form and the
 // overview list.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -163,7 +164,17 @@ void frmFilebox28::GatherFormControls() {
 }
 
 void frmFilebox28::ClearFormControls(bool) {
-  setBuffer(rec::new_curtain_wall_type_record(defaults_));
+  auto blank = rec::new_curtain_wall_type_record(defaults_);
+  // A cleared form is written back with the reserved areas it was read with; a new form starts blank.
+  if (!ClearingNewForm()) {
+    const auto shown = bufferAs<CurtainWallTypeRecord>();
+    for (std::string_view area : {"Reserve", "ReserveTexts"}) {
+      const auto& fields = rec::CurtainWallTypeRecordLayout::kFields;
+      const rec::Field& f = fields[rec::find_field(fields, area)];
+      std::copy_n(shown.bytes().begin() + f.offset, f.bytes(), blank.mutable_bytes().begin() + f.offset);
+    }
+  }
+  setBuffer(blank);
   blankForm_ = true;
   ShowFormRecord(kShowOnLoad);
   blankForm_ = false;
