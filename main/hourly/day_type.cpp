@@ -32,9 +32,12 @@ std::optional<DayType> DayTypeFromStandardProfile(const common::records::SubZone
   const std::uint8_t number = record.u8("SubZoneKind") == common::records::sub_zone::kResidential
                                   ? record.u8("StandardProfileResidential")
                                   : record.u8("StandardProfileNonResidential");
-  const std::filesystem::path path = StandardProfileFileName(number);
-  if (path.empty() || !common::FileExists(path)) return std::nullopt;
-  const common::CellByte cell = common::ReadCsvCellByte(path, kProfileCalendarColumn, ProfileCalendarRow(day));
+  return DayTypeFromStandardProfile(StandardProfileFileName(number), day);
+}
+
+std::optional<DayType> DayTypeFromStandardProfile(const std::filesystem::path& profile, int day) {
+  if (profile.empty() || !common::FileExists(profile)) return std::nullopt;
+  const common::CellByte cell = common::ReadCsvCellByte(profile, kProfileCalendarColumn, ProfileCalendarRow(day));
   return DayTypeFromCalendarValue(cell.value);
 }
 

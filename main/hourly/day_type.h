@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "common/records/sub_zone_record.h"
@@ -35,6 +36,8 @@ DayType DayTypeFromOwnCalendar(const OwnCalendarSettings& calendar, int day, int
 // name or its file does not exist: the schedule then adds nothing for the day. A file that does not
 // load, or a calendar cell that is no byte, gives the working-day type.
 std::optional<DayType> DayTypeFromStandardProfile(const common::records::SubZoneRecord& record, int day);
+// The same by the calendar of the given profile file (nullopt for an empty path or a missing file).
+std::optional<DayType> DayTypeFromStandardProfile(const std::filesystem::path& profile, int day);
 
 // Where the day type comes from: the block's own calendar, or the standard profile's.
 struct DaySource {

@@ -30,14 +30,14 @@ float Decimals(double v, int digits) {
 }
 
 // The day types of the reference year: by the block's own calendar from the weekday of 1 January,
-// or (cached, one list per sub-zone) by the standard profile's calendar; nullopt where a day
-// contributes nothing.
+// or (cached, one list per sub-zone) by the calendar of the profile file whose schedules the sub-zone
+// took; nullopt where a day contributes nothing.
 class YearCalendar {
  public:
-  YearCalendar(const SubZoneRecord& record, int first_weekday)
+  YearCalendar(const SubZoneRecord& record, const std::filesystem::path& profile, int first_weekday)
       : own_(record.u8("ProfileKind") == 1), first_weekday_(first_weekday >= 1 && first_weekday <= 7 ? first_weekday : 1) {
     if (own_) return;
-    for (int day = 1; day <= 365; ++day) standard_[day - 1] = main_hourly::DayTypeFromStandardProfile(record, day);
+    for (int day = 1; day <= 365; ++day) standard_[day - 1] = main_hourly::DayTypeFromStandardProfile(profile, day);
   }
   std::optional<DayType> of(const OwnCalendarSettings& calendar, int day) const {
     if (!own_) return standard_[day - 1];
@@ -394,7 +394,7 @@ void DerivePersons(SubZoneRecord& r) {
 }
 
 void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile, int first_weekday) {
-  const YearCalendar year(r, first_weekday);
+  const YearCalendar year(r, profile, first_weekday);
   Store(r, "Occupancy.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kOccupancy)), -1);
   Store(r, "HeatingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kHeatingSetpoint)), 1);
   Store(r, "CoolingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kCoolingSetpoint)), 1);

@@ -1,6 +1,6 @@
 // sub_zone_profile_values.h: the values a sub-zone's day schedules give: its persons, the monthly
 // series of its twelve schedule blocks (walking the 365 days of a reference year that starts on the
-// given weekday, each day typed by the sub-zone's own calendar or its standard profile's calendar), and the
+// given weekday, each day typed by the sub-zone's own calendar or by the calendar of the given profile file), and the
 // nominal supply and exhaust flows as the peaks of its forced-ventilation schedules.
 #pragma once
 

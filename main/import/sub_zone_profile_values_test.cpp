@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "main/import/record_fill.h"
 #include "main/import/sub_zone_defaults.h"
+#include "testsupport/temp_dir.h"
 
 namespace import_previous {
 namespace {
@@ -142,6 +144,26 @@ TEST(MonthlySeries, HolidayByWeekNeedsItsModeByte) {
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 17.7f);  // 7 days at 10, 24 at 20
   // The year value is the plain mean of the twelve months, (17.7 + 11 x 20) / 12, to one decimal.
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 0), 19.8f);
+}
+
+// A standard profile's calendar is that of the profile file handed over, whatever file the record's
+// profile number names: its first week in exceptional operation (5) and its other days working days.
+TEST(MonthlySeries, StandardCalendarComesFromTheGivenProfileFile) {
+  testsupport::TempDir dir;
+  const auto profile = dir.path() / "profil.csv";
+  {
+    std::ofstream out(profile, std::ios::binary);
+    out << "a;kalendar;\r\n";
+    for (int row = 0; row <= 142 + 365; ++row) out << "x;" << (row >= 143 && row <= 149 ? 5 : 1) << ";\r\n";
+  }
+  SubZoneRecord r = OwnCalendarSubZone();
+  r.set_u8("ProfileKind", 0);
+  r.set_u8("StandardProfileResidential", 60);  // a profile number without a file of its own
+  ComputeMonthlySeries(r, profile);
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 22.3f);  // days 1..7 at 30, 24 days at 20
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 2), 20.0f);
+  ComputeMonthlySeries(r, "");  // no file: no day counts
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 0.0f);
 }
 
 TEST(MonthlySeries, NoHourOfAirChangeStoresAZeroMinimum) {

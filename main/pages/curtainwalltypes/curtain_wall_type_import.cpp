@@ -11,6 +11,7 @@
 #include "common/number_format.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
+#include "main/ui/requirement_values.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -88,10 +89,7 @@ void frmFilebox28::takeImportedType(CurtainWallTypeRecord imported) {
   const bool used = chkUsed.value() == 1;
   imported.set_i16("UsedFlag", used ? 1 : 0);
   if (used) imported.set_text("TypeName", txtString.text());
-  const std::string code(platform::text::trim_blanks(imported.text("RequirementCode")));
-  bool known = false;
-  for (int i = 0; i < Combo1_KOD.listCount(); ++i)
-    known = known || platform::text::equal_ignoring_case(Combo1_KOD.list(i), code);
+  const bool known = FindRequirementCodeIndex(Combo1_KOD, imported.text("RequirementCode")) >= 0;
   if (!known && Combo1_KOD.listCount() > 0) imported.set_text("RequirementCode", Combo1_KOD.list(0));
   const float status = std::nearbyint(imported.f32("ChangeStatus"));
   if (status < 0 || status > 4) imported.set_f32("ChangeStatus", 0);

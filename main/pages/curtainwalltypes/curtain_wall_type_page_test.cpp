@@ -138,6 +138,19 @@ TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// Clearing a stored form blanks its values but writes it back with the reserved areas it was read with.
+TEST_F(CurtainWallTypePageTest, AClearedFormKeepsTheReservedAreasItWasReadWith) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains(common::str(2006)), vbf::MsgResult::Yes);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  const auto r = Types().at(0);
+  EXPECT_EQ(r.f32("USection"), 0.0f);
+  EXPECT_EQ(r.f32("Tilt"), 90.0f);
+  EXPECT_EQ(std::string(r.bytes().data() + 400, 4), "xxxx");
+  state.options.CheckFormsOnClose = false;
+}
+
 // The overview list marks incomplete (7), used (9) and other (4) types and names the code; the "?"
 // beside the name explains why a type needs its own.
 TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {

@@ -1,6 +1,7 @@
 // curtain_wall_type_record.cpp: the curtain-wall-type page between its controls and the record:
 // showing (older records get the glazing options' defaults), gathering, the blank form and the
 // overview list.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -71,12 +73,9 @@ void frmFilebox28::ShowFormRecord(int flag) {
   for (int i : {0, 1}) HideLimitsMarker({txtUN[i], cmdUN[i], 780, 645});
   chkUsed.setValue(r.i16("UsedFlag") == 1 ? 1 : 0);
   txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
-  const std::string code(platform::text::trim_blanks(r.text("RequirementCode")));
-  int position = -1;
-  for (int i = 0; i < Combo1_KOD.listCount(); ++i)
-    if (!code.empty() && platform::text::equal_ignoring_case(Combo1_KOD.list(i), code)) position = i;
-  Combo1_KOD.setListIndex(std::max(position, 0));
-  Combo8.setListIndex(std::max(position, 0));
+  const int position = std::max(FindRequirementCodeIndex(Combo1_KOD, r.text("RequirementCode")), 0);
+  Combo1_KOD.setListIndex(position);
+  Combo8.setListIndex(position);
   Combo1_KOD_Click();
   txtUN[0].setText(PatternText(r.f32("URequiredTransparent"), 2, 2, sep));
   txtUN[1].setText(PatternText(r.f32("URequiredOpaque"), 2, 2, sep));
@@ -165,7 +164,17 @@ void frmFilebox28::GatherFormControls() {
 }
 
 void frmFilebox28::ClearFormControls(bool) {
-  setBuffer(rec::new_curtain_wall_type_record(defaults_));
+  auto blank = rec::new_curtain_wall_type_record(defaults_);
+  // A cleared form is written back with the reserved areas it was read with; a new form starts blank.
+  if (!ClearingNewForm()) {
+    const auto shown = bufferAs<CurtainWallTypeRecord>();
+    for (std::string_view area : {"Reserve", "ReserveTexts"}) {
+      const auto& fields = rec::CurtainWallTypeRecordLayout::kFields;
+      const rec::Field& f = fields[rec::find_field(fields, area)];
+      std::copy_n(shown.bytes().begin() + f.offset, f.bytes(), blank.mutable_bytes().begin() + f.offset);
+    }
+  }
+  setBuffer(blank);
   blankForm_ = true;
   ShowFormRecord(kShowOnLoad);
   blankForm_ = false;

@@ -352,7 +352,8 @@ std::optional<std::array<float, 12>> EstimateZoneMonths(frmFilebox2& page, char 
   const std::string& base = page.TaskBase();
   const int zone = page.CurrentForm();
   if (!check(page.runtime().host(), base, static_cast<int16_t>(zone), page.ZoneCount())) return std::nullopt;
-  const std::string file = base + letter + (zone < 10 ? "0" : "") + std::to_string(zone);
+  if (zone < common::records::kFirstZoneNumber || zone > common::records::kLastZoneNumber) return std::nullopt;
+  const std::filesystem::path file = common::records::zone_file_path(base, letter, zone);
   if (!common::FileExists(file)) return std::nullopt;
   const SolarPageTaskValues task = ReadSolarPageTaskValues(base);
   const auto climate =

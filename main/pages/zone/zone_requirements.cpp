@@ -2,7 +2,6 @@
 #include "main/pages/zone/zone_requirements.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "common/records/transparent_record.h"
 #include "common/records/unheated_space_record.h"
 #include "common/records/zone_record.h"
+#include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
 #include "common/string_table.h"
@@ -165,10 +165,10 @@ void RewriteRecords(vbf::Host& host, const fs::path& path, std::size_t length, V
 
 float GetStoredDesignTemperature(vbf::Host& host, const fs::path& task_base, int zone) {
   constexpr float kNoTemperature = -100.0f;
-  const std::string path = task_base.string() + "DT2";
+  const fs::path path = common::records::task_file_path(task_base, "DT2");
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return kNoTemperature;
-  if (!taskstore::CheckDT2Format(host, path)) return kNoTemperature;
+  if (!taskstore::CheckDT2Format(host, path.string())) return kNoTemperature;
   const auto file = common::OpenRandomFile(host, path, common::records::ZoneRecord::kLength);
   if (!file) {
     host.beep();
@@ -183,11 +183,12 @@ float GetStoredDesignTemperature(vbf::Host& host, const fs::path& task_base, int
 void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, int zone, float theta,
                                     const std::function<float(int zone)>& design_temperature_of) {
   if (!(theta > 5.0f)) return;
-  char nn[3];
-  std::snprintf(nn, sizeof nn, "%02d", zone % 100);
-  const std::string base = task_base.string();
+  // A zone number no per-zone file can carry has no envelope files, only interfaces.
+  const bool has_zone_files = zone >= common::records::kFirstZoneNumber && zone <= common::records::kLastZoneNumber;
   for (const EnvelopeFile& file : EnvelopeFiles()) {
-    RewriteRecords(host, base + std::string(file.letter) + nn, file.layout.length, [&](std::vector<char>& bytes) {
+    if (!has_zone_files) break;
+    const fs::path path = common::records::zone_file_path(task_base, file.letter.front(), zone);
+    RewriteRecords(host, path, file.layout.length, [&](std::vector<char>& bytes) {
       RecordBytes r(file.layout, bytes);
       bool changed = false;
       for (const Element& e : file.elements)
@@ -199,7 +200,7 @@ void UpdateConstructionRequirements(vbf::Host& host, const fs::path& task_base, 
     });
   }
   const LayoutView links = common::records::ZoneLinkRecord::layout();
-  RewriteRecords(host, base + "DT3", links.length, [&](std::vector<char>& bytes) {
+  RewriteRecords(host, common::records::task_file_path(task_base, "DT3"), links.length, [&](std::vector<char>& bytes) {
     int16_t a, b;
     std::memcpy(&a, bytes.data() + links.fields[common::records::find_field(links.fields, "FirstZoneIndex")].offset, 2);
     std::memcpy(&b, bytes.data() + links.fields[common::records::find_field(links.fields, "SecondZoneIndex")].offset, 2);
