@@ -198,6 +198,9 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
       EXPECT_TRUE(shown->pnlProces.visible());
       EXPECT_FALSE(shown->Frame1.visible());
       EXPECT_FALSE(shown->SSTab1.enabled());
+      for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
+               &shown->skeleton().ToolNext, &shown->skeleton().list, &shown->skeleton().tlbAdd, &shown->cmdImportKalorin})
+        EXPECT_FALSE(c->enabled()) << c->name();
       EXPECT_EQ(shown->lblZona.caption().rfind("Zóna č. 1: ", 0), 0u);
       EXPECT_EQ(shown->lblNazev.caption(), "Návrhová vnitřní teplota v režimu chlazení");
       EXPECT_EQ(shown->ProgressBar1.value(), 10);
@@ -211,6 +214,7 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
     EXPECT_EQ(rebuilt, c.rebuilt);
     EXPECT_FALSE(page.pnlProces.visible());
     EXPECT_TRUE(page.SSTab1.enabled());
+    EXPECT_TRUE(page.skeleton().ToolNext.enabled());
   }
   EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
 }
