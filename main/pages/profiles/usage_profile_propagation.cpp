@@ -82,15 +82,16 @@ bool frmFilebox32::propagateToSubZones() {
 }
 
 // The page is locked while zones are rebuilt: the progress panel takes the place of the constants,
-// the tabs, the header strip (navigation, list, adding, import) and the menus wait, so that nothing
-// changes the profiles while the closing carries them into the zones.
+// the tabs, the header strip (navigation, list, adding, import), the name block's name, catalogue and
+// rename, and the menus wait, so that nothing changes the profiles or the sub-zones while the closing
+// carries the one into the other.
 void frmFilebox32::lockForRebuild(bool locked) {
   Frame1.setVisible(!locked);
   PageSkeleton& s = skeleton();
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &SSTab1, &SSTab2, &s.ToolBack, &s.ToolNext, &s.ToolFirst, &s.ToolLast, &s.ToolMove, &s.ToolBegin,
            &s.ToolEnd, &s.ToolPaste, &s.ToolCut, &s.ToolDelete, &s.ToolHelp, &s.tlbAdd, &s.list, &s.cmdEnlarge,
-           &s.cmdReduce, &cmdImportKalorin})
+           &s.cmdReduce, &cmdImportKalorin, &txtString, &cmdKatalog, &cmdChangeName})
     c->setEnabled(!locked);
   for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec})
     menu->setEnabled(!locked);

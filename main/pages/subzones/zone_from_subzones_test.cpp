@@ -199,7 +199,8 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
       EXPECT_FALSE(shown->Frame1.visible());
       EXPECT_FALSE(shown->SSTab1.enabled());
       for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
-               &shown->skeleton().ToolNext, &shown->skeleton().list, &shown->skeleton().tlbAdd, &shown->cmdImportKalorin})
+               &shown->skeleton().ToolNext, &shown->skeleton().list, &shown->skeleton().tlbAdd, &shown->cmdImportKalorin,
+               &shown->cmdKatalog, &shown->cmdChangeName})
         EXPECT_FALSE(c->enabled()) << c->name();
       EXPECT_EQ(shown->lblZona.caption().rfind("Zóna č. 1: ", 0), 0u);
       EXPECT_EQ(shown->lblNazev.caption(), "Návrhová vnitřní teplota v režimu chlazení");
