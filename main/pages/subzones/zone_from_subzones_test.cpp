@@ -85,6 +85,25 @@ TEST_F(ZoneFromSubZonesTest, WithoutIncludedSubZonesNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(hourly()));
 }
 
+// A zone file that cannot serve the zone says that the data cannot be opened: after its own warning
+// when it has another record length, with a beep when it has no record for the zone. Nothing is written.
+TEST_F(ZoneFromSubZonesTest, AZoneFileThatCannotServeTheZoneSaysTheDataCannotBeOpened) {
+  Write();
+  const std::string before = Contents(task().task_file("DT2"));
+  int beeps = host.beeps();
+  host.expectMsgBox(vbf::Text{"Data nelze otevřít."}, vbf::Title{"Upozornění"}, vbf::Icon{vbf::MsgIcon::Critical});
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 2, {}), ZoneRebuild::kFailed);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(before, Contents(task().task_file("DT2")));
+
+  std::ofstream(task().task_file("DT2"), std::ios::binary | std::ios::app) << "x";
+  host.expectMsgBox(vbf::Title{"Upozornění"});  // the check's own warning of the record length
+  host.expectMsgBox(vbf::Text{"Data nelze otevřít."}, vbf::Icon{vbf::MsgIcon::Critical});
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kFailed);
+  EXPECT_FALSE(std::filesystem::exists(hourly()));
+  host.verifyDone();
+}
+
 class PropagationTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
  protected:
   std::vector<SubZoneRecord> Stored() { return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile()); }
