@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "main/import/envelope_import.h"
 #include "main/import/task_data_import.h"
@@ -156,6 +157,57 @@ TEST(TypeFileConversion, ConstructionTypeKeepsLayerSlotsOneToFifteen) {
   EXPECT_TRUE(ZeroBetween(r, 19488, 21047));
   EXPECT_TRUE(ZeroBetween(r, 21984, 22023));
   EXPECT_TRUE(ZeroBetween(r, 22038, 22227));
+}
+
+// Every byte of a converted construction type against the conversion table: copied ranges, the
+// first fifteen slots of each per-layer list (slot fastest), the new fields, zero elsewhere.
+TEST(TypeFileConversion, ConstructionTypeByteForByte) {
+  CompositionRecord old;
+  FillPattern(old);
+  std::vector<int> expected(CompositionRecord::kLength, 0);  // -1 = copied from the old record
+  const auto copy = [&](std::size_t first, std::size_t count) {
+    for (std::size_t i = first; i < first + count; ++i) expected[i] = -1;
+  };
+  // (start, element size, positions): a list of 20 slots (19 for the first two) per position.
+  struct SlotList {
+    std::size_t start, size, positions, slots;
+  };
+  const SlotList lists[] = {
+      {468, 2, 1, 19},    {508, 100, 1, 19},  {2508, 4, 1, 20},   {2588, 4, 1, 20},   {2668, 4, 1, 20},
+      {2748, 4, 1, 20},   {3728, 2, 6, 20},   {3968, 4, 14, 20},  {5088, 4, 8, 20},   {5728, 30, 10, 20},
+      {11728, 4, 22, 20}, {13488, 4, 6, 20},  {13968, 4, 6, 20},  {14448, 2, 6, 20},  {14688, 4, 20, 20},
+      {16288, 4, 20, 20}, {17888, 4, 20, 20}, {21048, 4, 1, 20},  {21128, 30, 1, 20}, {21930, 2, 1, 20},
+  };
+  for (const SlotList& l : lists)
+    for (std::size_t p = 0; p < l.positions; ++p) copy(l.start + l.size * l.slots * p, l.size * 15);
+  copy(0, 150);
+  copy(460, 2);
+  copy(464, 4);
+  copy(3444, 8);
+  copy(21824, 12);
+  copy(21970, 10);
+  copy(22028, 10);
+  const std::string tag = std::string("v2022") + std::string(95, ' ');
+  for (std::size_t i = 0; i < tag.size(); ++i) expected[2408 + i] = static_cast<unsigned char>(tag[i]);
+  const auto put = [&](std::size_t at, const void* v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) expected[at + i] = static_cast<const unsigned char*>(v)[i];
+  };
+  const float twenty = 20.0f, alpha = 0.6f;
+  const int16_t two = 2, three = 3;
+  put(21840, &twenty, 4);
+  put(21844, &alpha, 4);
+  put(22024, &two, 2);
+  put(22026, &three, 2);
+
+  const auto r = ConvertCompositionRecord(old);
+  int wrong = 0;
+  for (std::size_t i = 0; i < expected.size() && wrong < 10; ++i) {
+    const int want = expected[i] < 0 ? U8At(old, i) : expected[i];
+    if (U8At(r, i) != want) {
+      ADD_FAILURE() << "byte " << i << ": " << int(U8At(r, i)) << " instead of " << want;
+      ++wrong;
+    }
+  }
 }
 
 TEST(UsageProfileConversion, BlocksGainDaySelectionsAndHolidayBytes) {

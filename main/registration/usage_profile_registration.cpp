@@ -10,13 +10,12 @@ namespace pages {
 namespace {
 
 
-// Sub-zones: a zone rebuilt from its sub-zones, silently; the closing reports a failure once.
+// Sub-zones: a zone rebuilt from its sub-zones; a failure is told as it happens, by what failed.
 std::function<bool(int, const main_hourly::SubZoneColumnsWatch*)> SubZoneRebuild(vbf::Runtime& rt, PageServices& services, const std::string& base) {
   return [&rt, &services, base](int zone, const main_hourly::SubZoneColumnsWatch* watch) {
     main_hourly::HourlyZoneTask task{rt.host(), base, taskstore::ReadTaskRecordForOutputs(rt.host(), base),
                                      services.decimalSeparator(),
                                      [&rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); }};
-    task.report_failures = false;
     return subzones::RecalculateZoneFromSubZones(task, zone, zone::ZoneRequirementUpdate(rt.host(), base), watch) !=
            subzones::ZoneRebuild::kFailed;
   };

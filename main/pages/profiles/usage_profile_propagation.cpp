@@ -1,8 +1,7 @@
 // usage_profile_propagation.cpp: the closing's last steps: a profile without heating and without
 // cooling is refused; when the profile file changed while the page was open (it differs from its
 // working copy, or there is none), the own profiles are carried into the sub-zones that use them and
-// the zones of the rewritten sub-zone files are rebuilt with their progress on the page's panel, a
-// failure told once at the end.
+// the zones of the rewritten sub-zone files are rebuilt with their progress on the page's panel.
 #include <filesystem>
 
 #include "common/file_paths.h"
@@ -68,25 +67,27 @@ bool frmFilebox32::propagateToSubZones() {
   const auto outcome = subzones::PropagateOwnProfiles(host(), context_.taskBase, readAll(), context_.openingZone > 0);
   setHourglass(false);
   if (!outcome) return false;
-  bool failed = false;
+  // A zone that fails has told why; the others are still rebuilt.
   for (int zone : outcome->rewritten_zones) {
     const bool rebuild = context_.updateAllZones || (context_.openingZone > 0 && zone != context_.openingZone);
-    if (rebuild && context_.rebuildZone && !rebuildZoneShown(zone)) failed = true;
-  }
-  if (failed) {
-    host().beep();
-    host().msgBox(text(19666), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    if (rebuild && context_.rebuildZone) (void)rebuildZoneShown(zone);
   }
   if (outcome->missing_nominal_flow) subzones::ShowMissingNominalFlow(host());
   return true;
 }
 
 // The page is locked while zones are rebuilt: the progress panel takes the place of the constants,
-// the tabs and menus wait.
+// the tabs, the header strip (navigation, list, adding, import), the name block's name, catalogue and
+// rename, and the menus wait, so that nothing changes the profiles or the sub-zones while the closing
+// carries the one into the other.
 void frmFilebox32::lockForRebuild(bool locked) {
   Frame1.setVisible(!locked);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&SSTab1, &SSTab2}) c->setEnabled(!locked);
   PageSkeleton& s = skeleton();
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{
+           &SSTab1, &SSTab2, &s.ToolBack, &s.ToolNext, &s.ToolFirst, &s.ToolLast, &s.ToolMove, &s.ToolBegin,
+           &s.ToolEnd, &s.ToolPaste, &s.ToolCut, &s.ToolDelete, &s.ToolHelp, &s.tlbAdd, &s.list, &s.cmdEnlarge,
+           &s.cmdReduce, &cmdImportKalorin, &txtString, &cmdKatalog, &cmdChangeName})
+    c->setEnabled(!locked);
   for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec})
     menu->setEnabled(!locked);
   pnlProces.setVisible(locked);

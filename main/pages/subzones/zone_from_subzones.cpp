@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
+#include "main/taskstore/record_length_checks.h"
 
 namespace pages::subzones {
 
@@ -20,11 +22,17 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   std::error_code ec;
   const std::filesystem::path zone_file = task.task_file("DT2");
   if (!std::filesystem::is_regular_file(zone_file, ec)) return ZoneRebuild::kNoSubZones;
-  auto zones = rec::read_records<rec::ZoneRecordLayout>(zone_file);
-  if (!zones || zone < 1 || zone > static_cast<int>(zones->size())) {
-    task.report_input_file_error();
+  // A zone file of another layout has been warned of by its check; one that does not read, or that has
+  // no record for the zone, with a beep. Either way the zone's data cannot be opened.
+  const auto cannot_open = [&task](bool beep) {
+    if (!task.report_failures) return ZoneRebuild::kFailed;
+    if (beep) task.host.beep();
+    task.host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return ZoneRebuild::kFailed;
-  }
+  };
+  if (!taskstore::CheckDT2Format(task.host, zone_file.string())) return cannot_open(false);
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(zone_file);
+  if (!zones || zone < 1 || zone > static_cast<int>(zones->size())) return cannot_open(true);
   if (!std::filesystem::is_regular_file(task.sub_zone_file(zone), ec)) return ZoneRebuild::kNoSubZones;
   const auto sub_zones = main_hourly::ReadSubZoneRecords(task.host, task.sub_zone_file(zone));
   if (!sub_zones) {

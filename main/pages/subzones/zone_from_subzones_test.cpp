@@ -85,6 +85,25 @@ TEST_F(ZoneFromSubZonesTest, WithoutIncludedSubZonesNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(hourly()));
 }
 
+// A zone file that cannot serve the zone says that the data cannot be opened: after its own warning
+// when it has another record length, with a beep when it has no record for the zone. Nothing is written.
+TEST_F(ZoneFromSubZonesTest, AZoneFileThatCannotServeTheZoneSaysTheDataCannotBeOpened) {
+  Write();
+  const std::string before = Contents(task().task_file("DT2"));
+  int beeps = host.beeps();
+  host.expectMsgBox(vbf::Text{"Data nelze otevřít."}, vbf::Title{"Upozornění"}, vbf::Icon{vbf::MsgIcon::Critical});
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 2, {}), ZoneRebuild::kFailed);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(before, Contents(task().task_file("DT2")));
+
+  std::ofstream(task().task_file("DT2"), std::ios::binary | std::ios::app) << "x";
+  host.expectMsgBox(vbf::Title{"Upozornění"});  // the check's own warning of the record length
+  host.expectMsgBox(vbf::Text{"Data nelze otevřít."}, vbf::Icon{vbf::MsgIcon::Critical});
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kFailed);
+  EXPECT_FALSE(std::filesystem::exists(hourly()));
+  host.verifyDone();
+}
+
 class PropagationTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
  protected:
   std::vector<SubZoneRecord> Stored() { return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile()); }
@@ -198,6 +217,10 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
       EXPECT_TRUE(shown->pnlProces.visible());
       EXPECT_FALSE(shown->Frame1.visible());
       EXPECT_FALSE(shown->SSTab1.enabled());
+      for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
+               &shown->skeleton().ToolNext, &shown->skeleton().list, &shown->skeleton().tlbAdd, &shown->cmdImportKalorin,
+               &shown->cmdKatalog, &shown->cmdChangeName})
+        EXPECT_FALSE(c->enabled()) << c->name();
       EXPECT_EQ(shown->lblZona.caption().rfind("Zóna č. 1: ", 0), 0u);
       EXPECT_EQ(shown->lblNazev.caption(), "Návrhová vnitřní teplota v režimu chlazení");
       EXPECT_EQ(shown->ProgressBar1.value(), 10);
@@ -211,6 +234,7 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
     EXPECT_EQ(rebuilt, c.rebuilt);
     EXPECT_FALSE(page.pnlProces.visible());
     EXPECT_TRUE(page.SSTab1.enabled());
+    EXPECT_TRUE(page.skeleton().ToolNext.enabled());
   }
   EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
 }
