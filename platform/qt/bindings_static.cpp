@@ -103,8 +103,9 @@ protected:
             panelCaption_->setGeometry(widget()->rect().adjusted(kPanelMargin, 1, -kPanelMargin, -1));
             panelCaption_->setVisible(!f_().caption().empty());
             panelCaption_->lower();
-            // A notice panel stands over what it covers: its face hides it, its text alone is read.
-            if (!holds && !f_().caption().empty()) widget()->setAutoFillBackground(true);
+            // A panel holding no controls stands over what it covers: its face hides it (a notice
+            // panel's text alone is read; an empty one covers inputs that do not apply).
+            if (!holds) widget()->setAutoFillBackground(true);
         }
     }
 

@@ -286,10 +286,12 @@ struct frmVetrani : vbf::Form {
     vbf::Panel3D SSPanel1{*this, "SSPanel1"};  // a notice over the label made before it
     vbf::Panel3D SSPanel2{*this, "SSPanel2"};  // a panel holding a control
     vbf::Label lblUvnitr{*this, "lblUvnitr", &SSPanel2};
+    vbf::Panel3D pnlNic{*this, "pnlNic"};  // an empty panel laid over inputs that do not apply
 };
 
 // A notice panel (a caption, no controls of its own) paints its face, so that what it stands over is
-// hidden and its text alone is read; a panel holding controls keeps its own look.
+// hidden and its text alone is read, and so does an empty cover panel; a panel holding controls keeps
+// its own look.
 TEST_F(RendererControlsTest, ANoticePanelHidesWhatItCovers) {
     auto f = std::make_unique<frmVetrani>(rt);
     f->lblPrutok.setCaption("Jmenovitý průtok:");
@@ -304,6 +306,8 @@ TEST_F(RendererControlsTest, ANoticePanelHidesWhatItCovers) {
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(notice->autoFillBackground());
     EXPECT_FALSE(holder->autoFillBackground());
+    ASSERT_NE(renderer.widgetOf(f->pnlNic), nullptr);
+    EXPECT_TRUE(renderer.widgetOf(f->pnlNic)->autoFillBackground());
 }
 
 // The columns that hold ink in a strip of an image: one run per glyph that stands apart.

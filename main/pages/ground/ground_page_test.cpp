@@ -37,9 +37,11 @@ using rec::FloorRecord;
 class GroundPageTest : public testsupport::HeadlessTest, public ground::GroundTaskFixture {
  protected:
   GroundPageTest() { state.options.CheckFormsOnClose = true; }
-  frmFilebox5& Open() {
+  frmFilebox5& Open(const std::optional<std::string>& windSpeed = std::nullopt) {
     builder.write();
-    page = std::make_unique<frmFilebox5>(rt, pageServices, Context(host));
+    GroundPageContext context = Context(host);
+    if (windSpeed) context.windSpeed = *windSpeed;  // the task page's text
+    page = std::make_unique<frmFilebox5>(rt, pageServices, context);
     page->show();
     host.idle();
     return *page;
@@ -60,6 +62,43 @@ TEST_F(GroundPageTest, TheBlankFormIsTheNewRecordAndAnEmptyFormIsDroppedOnReques
   auto blank = rec::new_floor_record(0);
   blank.set_i16("Included", 0);  // dropped by the answer
   EXPECT_EQ(Floors().at(0), blank);
+}
+
+// The form menu's clearing: the wind speed comes from the task page when it is above 0, the
+// requirement types and their six values are emptied, and the help indexes stay with their fields.
+TEST_F(GroundPageTest, ClearingTakesTheTaskWindSpeedAndEmptiesTheRequirements) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  struct Case {
+    const char* taskWind;
+    float stored;
+  };
+  for (const Case& c : {Case{"4,5", 4.5f}, Case{"0", 0}, Case{"", 0}}) {
+    auto& p = Open(std::string(c.taskWind));
+    p.cmbTypSteny.setListIndex(FindRequirementCodeIndex(p.cmbTypSteny_KOD, "WallGrou11"));
+    ASSERT_NE(p.cmbTyp.listIndex(), -1) << c.taskWind;
+    host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+    vbf::ui::menu(p.skeleton().mnuClearForm);
+    EXPECT_EQ(common::TextToNumber(p.txtNumber[18].text(), ','), c.stored) << c.taskWind;
+    for (vbf::ComboBox* types : {&p.cmbTyp, &p.cmbTypSteny}) EXPECT_EQ(types->listIndex(), -1) << c.taskWind;
+    for (int i : {37, 42, 43, 49, 46, 48}) EXPECT_EQ(p.txtNumber[i].text(), "") << c.taskWind << " " << i;
+    EXPECT_EQ(p.txtNumber[0].text(), "2,00");
+    EXPECT_EQ(p.txtNumber[2].text(), "1,00");
+    EXPECT_TRUE(p.pnlNic.visible());
+    EXPECT_TRUE(p.Frame9[0].visible());
+    EXPECT_FALSE(p.txtNumber[40].enabled());
+    EXPECT_TRUE(p.cmbMenenaKce.enabled() && p.cmbMenenaStena.enabled());
+    host.expectMsgBox(vbf::Contains("je prázdný."), vbf::MsgResult::Yes);
+    ASSERT_TRUE(p.unload());
+    EXPECT_EQ(Floors().at(0).f32("WindSpeed"), c.stored) << c.taskWind;
+  }
+  auto& p = Open();
+  const std::pair<vbf::Control*, const char*> tags[] = {
+      {&p.txtNumber[7], "58"},   {&p.txtNumber[50], "58"},   {&p.txtNumber[9], "60"},   {&p.txtNumber[52], "60"},
+      {&p.txtNumber[16], "67"},  {&p.txtNumber[17], "69"},   {&p.optVetr[3], "68"},     {&p.txtNumber[37], "245"},
+      {&p.txtNumber[49], "245"}, {&p.txtNumber[42], "563"},  {&p.txtNumber[46], "563"}, {&p.txtNumber[48], "564"},
+      {&p.txtNumber[45], "105"}, {&p.cmbTypSteny, "547"},    {&p.chkAutoCalc[1], "405"}, {&p.txtStringSutSt, "617"}};
+  for (const auto& [control, tag] : tags) EXPECT_EQ(control->tag(), tag) << control->name() << control->index();
+  ASSERT_TRUE(p.unload());
 }
 
 // The fixed lists are addressed by position everywhere on the page: their content, their first

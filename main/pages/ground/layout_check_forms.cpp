@@ -1,5 +1,6 @@
 // layout_check_forms.cpp: the ground-contact page over a zone with a slab on ground (both edge
-// insulations), shown once per floor type and once with the reduction-factor method.
+// insulations), shown once per floor type, once without edge insulation (the empty panel over its
+// inputs) and once with the reduction-factor method.
 #include "main/pages/ground/layout_check_forms.h"
 
 #include "main/pages/ground/ground_page_fixture.h"
@@ -17,12 +18,13 @@ struct CheckedPage : ground::GroundTaskFixture, frmFilebox5 {
   }
 };
 
-vbf::LayoutCheckEntry Entry(const char* picture, int method, int floorType) {
-  return {"Kalorin2023", picture, [method, floorType](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+vbf::LayoutCheckEntry Entry(const char* picture, int method, int floorType, int edge = -1) {
+  return {"Kalorin2023", picture, [method, floorType, edge](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
             auto page = std::make_unique<CheckedPage>(rt);
             page->load();
             page->cmbTypVypoctu.setListIndex(method);
             if (method == 0) page->cmbTypPodlahy.setListIndex(floorType);
+            if (edge >= 0) page->cmbOkraj.setListIndex(edge);
             return page;
           }};
 }
@@ -31,7 +33,8 @@ vbf::LayoutCheckEntry Entry(const char* picture, int method, int floorType) {
 
 std::vector<vbf::LayoutCheckEntry> GroundPageLayoutCheckForms() {
   return {Entry("frmFilebox5", 0, 0), Entry("frmFilebox5-zvysena", 0, 1), Entry("frmFilebox5-suteren", 0, 2),
-          Entry("frmFilebox5-nevytapeny", 0, 3), Entry("frmFilebox5-redukce", 1, 0)};
+          Entry("frmFilebox5-nevytapeny", 0, 3), Entry("frmFilebox5-bez-izolace", 0, 0, 0),
+          Entry("frmFilebox5-redukce", 1, 0)};
 }
 
 }  // namespace pages
