@@ -244,6 +244,28 @@ TEST_F(ViewerTest, ClipboardMovesRichTextOnly) {
   EXPECT_TRUE(w.modified(0));
 }
 
+// With nothing selected, a paste that has nothing to insert (only plain text on the clipboard, or the
+// empty document a copy of an empty selection leaves) changes nothing and marks no tab.
+TEST_F(ViewerTest, APasteOfNothingOverNothingLeavesTheTabUnmodified) {
+  File("dum.out");
+  frmVystup& w = OpenMain();
+  const std::string before = w.Text[1].text();
+  w.Text[1].setSelStart(3);
+  w.Text[1].setSelLength(0);
+  vbf::ui::menu(w.mnuECopy);
+  ASSERT_TRUE(host.clipboard().rtf());
+  EXPECT_EQ(host.clipboard().text(), "");
+  for (bool plainOnly : {false, true}) {
+    if (plainOnly) {
+      host.clipboard().clear();
+      host.clipboard().setText("prostý text");
+    }
+    vbf::ui::menu(w.mnuEPaste);
+    EXPECT_EQ(w.Text[1].text(), before) << plainOnly;
+    EXPECT_FALSE(w.modified(0)) << plainOnly;
+  }
+}
+
 // A cut on the second tab puts its selection on the clipboard as rich text alone, removes it and marks
 // that tab only; the paste brings it back with its formatting.
 TEST_F(ViewerTest, CutOnTheSecondTabMarksThatTabOnly) {

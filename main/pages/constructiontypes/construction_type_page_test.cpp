@@ -201,6 +201,22 @@ TEST_F(ConstructionTypePageTest, TheListsAndButtonsAreSetUpAsTheWindowOpens) {
   EXPECT_EQ(p.chkVrstva[14].caption(), "15");
 }
 
+// Widening the window widens the overview list and the tip line under it, which keeps its gap to the
+// narrowing button; back at the design width everything is as designed.
+TEST_F(ConstructionTypePageTest, TheTipLineFollowsTheListAsTheWindowWidens) {
+  auto& p = Open();
+  const vbf::Twips design = p.width();
+  const vbf::Twips tip = p.pnlTip.width();
+  for (const vbf::Twips width : {design + 3000, design}) {
+    p.setWidth(width);
+    const vbf::ListView& list = p.skeleton().list;
+    const vbf::CommandButton& reduce = p.skeleton().cmdReduce;
+    EXPECT_EQ(reduce.left() + reduce.width(), list.left() + list.width()) << width;
+    EXPECT_EQ(p.pnlTip.left() + p.pnlTip.width(), reduce.left() - 80) << width;
+    EXPECT_EQ(p.pnlTip.width(), tip + (width - design)) << width;
+  }
+}
+
 TEST_F(ConstructionTypePageTest, ThePageOpensWithItsTextsListsAndColumns) {
   auto& p = Open();
   const char* headers[] = {"Název konstrukce", "U [W/(m2K)]", "U,N,20 [W/(m2K)]", "Typ konstrukce"};

@@ -170,6 +170,13 @@ void frmFilebox22::ClearSingleForm() {
   DataPage::ClearSingleForm();
 }
 
+void frmFilebox22::LayoutPageControls() {
+  // It keeps the gap it has at the design width to the narrowing button at the list's right end.
+  constexpr vbf::Twips kGapToReduce = 80;
+  const PageSkeleton& s = skeleton();
+  pnlTip.setWidth(std::max<vbf::Twips>(0, s.cmdReduce.left() - kGapToReduce - pnlTip.left()));
+}
+
 void frmFilebox22::loadTexts() {
   setCaption(text(15885));
   const std::pair<vbf::Label*, int> captions[] = {

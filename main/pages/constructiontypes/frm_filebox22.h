@@ -125,6 +125,8 @@ class frmFilebox22 : public TypePage {
   void ResetLimitWarnings();
   // A type used in the envelope is never cleared.
   void ClearSingleForm() override;
+  // The tip line under the overview list widens and narrows with it.
+  void LayoutPageControls() override;
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
