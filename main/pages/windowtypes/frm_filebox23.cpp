@@ -106,6 +106,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
+  // The requirement descriptions and the coatings are long lists: most of them open at once.
+  for (vbf::ComboBox* c : {&Combo8, &cmbTypPokoveni}) vbf::SetComboDropDownRows(*c, 30);
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kWindowTypePageLayout);

@@ -343,6 +343,9 @@ TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
 TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
+  // The two long lists open thirty rows high.
+  EXPECT_EQ(p.Combo8.dropDownRows(), 30);
+  EXPECT_EQ(p.cmbTypPokoveni.dropDownRows(), 30);
   struct Case {
     vbf::Control* list;
     int method;
