@@ -243,5 +243,42 @@ TEST_F(MovableShadingCatalogueTest, TheCatalogueOpensOnTheDeviceStoredLast) {
   EXPECT_EQ(shown, "Markýza");
 }
 
+// A stored position or control mode that names none of the window's leaves the choice shown before,
+// and that choice is what a use hands over.
+TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviousChoice) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  const auto nameIt = [](const char* name) {
+    return [name](vbf::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+      dialog.Text1.setText(name);
+      dialog.cmdOK.Click();
+    };
+  };
+  host.onModal("frmAddMovShad", nameIt("Markýza"));
+  SaveMovableShadingDevice(rt, state, Blinds());  // inside, control mode 5
+  host.onModal("frmAddMovShad", nameIt("Rolety"));
+  SaveMovableShadingDevice(rt, state, {});
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.table().Replace("Rolety", {std::string("Rolety"), std::string(" "), std::int64_t{1},
+                                                 std::int64_t{1}, 1.0, 1.0, 0.0, 0.7, std::string("vne"),
+                                                 std::int64_t{0}, std::string("dle potřeby")}),
+            CatalogueWrite::Done);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    ASSERT_EQ(window.txtNazev.text(), "Markýza");
+    window.Outline1.setListIndex(1);
+    EXPECT_EQ(window.txtNazev.text(), "Rolety");
+    EXPECT_TRUE(window.optPoloha[1].value());
+    EXPECT_EQ(window.cmbOvladani.listIndex(), 5);
+    window.cmdPouzit.Click();
+  });
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->position, 1);
+  EXPECT_EQ(chosen->control, 5);
+  EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
+}
+
 }  // namespace
 }  // namespace shading
