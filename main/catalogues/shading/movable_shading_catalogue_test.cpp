@@ -11,6 +11,7 @@
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "platform/db/database.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -278,6 +279,29 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
   EXPECT_EQ(chosen->position, 1);
   EXPECT_EQ(chosen->control, 5);
   EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
+}
+
+// A deletion the user declines still asks about the edits of the shown device; the list then has the
+// focus.
+TEST_F(MovableShadingCatalogueTest, ADeclinedDeletionAsksAboutTheEditsAndFocusesTheList) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  for (int k = 0; k < 2; ++k) {
+    host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+    SaveMovableShadingDevice(rt, state, Blinds());
+  }
+  host.expectMsgBox(vbf::Contains("Chcete opravdu vymazat typ clonění CLONĚNÍ ?"), vbf::MsgResult::No);
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNumber[3].setText("0,2");
+    vbf::ui::click(window.cmdVymazat);
+    EXPECT_EQ(window.activeControl(), &window.Outline1);
+    EXPECT_EQ(window.txtNumber[3].text(), "0,55");
+    EXPECT_EQ(window.Outline1.listCount(), 2);
+    window.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 
 }  // namespace
