@@ -265,6 +265,7 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
                                                  std::int64_t{1}, 1.0, 1.0, 0.0, 0.7, std::string("vne"),
                                                  std::int64_t{0}, std::string("dle potřeby")}),
             CatalogueWrite::Done);
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
   host.onModal("frmWinMovShad", [](vbf::Form& form) {
     auto& window = dynamic_cast<frmWinMovShad&>(form);
     ASSERT_EQ(window.txtNazev.text(), "Markýza");
@@ -272,6 +273,10 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
     EXPECT_EQ(window.txtNazev.text(), "Rolety");
     EXPECT_TRUE(window.optPoloha[1].value());
     EXPECT_EQ(window.cmbOvladani.listIndex(), 5);
+    EXPECT_TRUE(window.Shape5.visible());  // the control modes are framed while a device is in use
+    window.chkPouzitaClona.setValue(0);
+    EXPECT_FALSE(window.Shape5.visible());
+    window.chkPouzitaClona.setValue(1);
     window.cmdPouzit.Click();
   });
   const auto chosen = PickMovableShadingDevice(rt, state);
