@@ -286,8 +286,8 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
   EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
 }
 
-// A deletion the user declines still asks about the edits of the shown device; the list then has the
-// focus.
+// A deletion the user declines still asks about the edits of the shown device; after a deletion, or the
+// one declined, the list has the focus.
 TEST_F(MovableShadingCatalogueTest, ADeclinedDeletionAsksAboutTheEditsAndFocusesTheList) {
   state.userFolder = userFolder().string();
   state.DecimalPointIsDot = false;
@@ -304,8 +304,14 @@ TEST_F(MovableShadingCatalogueTest, ADeclinedDeletionAsksAboutTheEditsAndFocuses
     EXPECT_EQ(window.activeControl(), &window.Outline1);
     EXPECT_EQ(window.txtNumber[3].text(), "0,55");
     EXPECT_EQ(window.Outline1.listCount(), 2);
+    window.Outline1.setListIndex(1);
+    vbf::ui::click(window.cmdVymazat);  // a confirmed deletion shows the first device, the list focused
+    EXPECT_EQ(window.Outline1.listCount(), 1);
+    EXPECT_EQ(window.txtNazev.text(), "CLONĚNÍ");
+    EXPECT_EQ(window.activeControl(), &window.Outline1);
     window.cmdNavrat.Click();
   });
+  host.expectMsgBox(vbf::Contains("Chcete opravdu vymazat typ clonění CLONĚNÍ_KOPIE ?"), vbf::MsgResult::Yes);
   EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 

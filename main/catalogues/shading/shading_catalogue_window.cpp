@@ -136,7 +136,7 @@ void ShadingCatalogueWindow::CommitPendingEdits() {
   if (commitEdits()) focusList();
 }
 
-// The list takes the focus once the shown entry is clean again, as after a deletion the user declined.
+// The list takes the focus once the shown entry is clean again or another one is shown after a deletion.
 void ShadingCatalogueWindow::focusList() {
   if (Outline1.enabled() && Outline1.visible()) (void)Outline1.setFocus();
 }
@@ -189,6 +189,7 @@ void ShadingCatalogueWindow::DeleteEntry() {
   if (table().Remove(shownName_) == CatalogueWrite::Refused) refused();
   RebuildList({});
   ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
+  focusList();
 }
 
 }  // namespace shading
