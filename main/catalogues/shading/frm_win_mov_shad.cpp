@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/shading/form_layouts.h"
@@ -34,9 +35,12 @@ frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, Movable
       chkZaluzie45(*this, "chkZaluzie45", &Frame15), Label16(*this, "Label16", {1, 16, 19, 20, 21}, &Frame15),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3}, &Frame15), Frame16(*this, "Frame16", &Frame15),
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
-      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3}, &Frame15), catalogue_(std::move(catalogue)) {
+      Shape5(*this, "Shape5", &Frame15), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3}, &Frame15),
+      catalogue_(std::move(catalogue)) {
   vbf::applyLayout(*this, kWinMovShadLayout);
   setControlBox(false);  // closed through its buttons only
+  Shape5.setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
+  Shape5.setVisible(false);
   setTexts();
   wireCatalogue();
   wireNumbers();
@@ -106,6 +110,7 @@ void frmWinMovShad::leaveNumber(int i) {
 // A factor that the device's choices take out of use loses its marker.
 void frmWinMovShad::applyEnabling() {
   pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3});
+  Shape5.setVisible(chkPouzitaClona.value() == 1);
   for (int i = 0; i < 4; ++i)
     if (!txtNumber[i].enabled()) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
 }

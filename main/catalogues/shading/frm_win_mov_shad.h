@@ -31,6 +31,7 @@ class frmWinMovShad : public ShadingCatalogueWindow {
   vbf::Frame Frame16;
   vbf::ControlArray<vbf::OptionButton> optPoloha;
   vbf::ComboBox cmbOvladani;
+  vbf::Shape Shape5;  // the thin frame around the control modes while a device is in use
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit markers of the four factors
 
   // The shown device as its controls hold it.

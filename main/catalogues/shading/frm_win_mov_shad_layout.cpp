@@ -40,6 +40,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"chkZaluzie45", -1, 120, 3540, 9000, 255},
     ControlPlacement{"Label16", 21, 120, 3900, 9000, 255},
     ControlPlacement{"cmbOvladani", -1, 120, 4170, 9120, 315},
+    ControlPlacement{"Shape5", -1, 90, 4158, 9180, 339},
     ControlPlacement{"cmdVymazat", -1, 120, 6780, 3960, 375},
     ControlPlacement{"cmdPouzit", -1, 8280, 6780, 2640, 375},
     ControlPlacement{"cmdNavrat", -1, 11040, 6780, 2640, 375},

@@ -17,11 +17,10 @@ MovableShadingDevice DeviceOf(const db::RecordSet& rows) {
   in.shadingFactor = static_cast<float>(RowNumber(rows, "CinCloneni", 1));
   in.solarTransmittance = static_cast<float>(RowNumber(rows, "SolPropustnost", 0));
   in.solarReflectance = static_cast<float>(RowNumber(rows, "SolOdrazivost", 0.7));
-  const int position = pages::windows::PositionOfCode(RowText(rows, "Umisteni"));
-  in.position = position >= 0 ? position : in.position;
+  // A stored text that names no position or control mode leaves the window's choice as it was (-1).
+  in.position = pages::windows::PositionOfCode(RowText(rows, "Umisteni"));
   in.blinds45 = RowFlag(rows, "Zaluzie", 1);
-  const int control = pages::windows::ControlModeOfText(RowText(rows, "Ovladani"));
-  in.control = control >= 0 ? control : in.control;
+  in.control = pages::windows::ControlModeOfText(RowText(rows, "Ovladani"));
   return d;
 }
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view kMovableShadingCatalogue = "WinMovShad.mdb";
 struct MovableShadingDevice {
   std::string name;
   std::string comment;  // one blank when none
+  // As read: position and control -1 when the stored text names none of them.
   pages::windows::MovableShadingInputs inputs;
 };
 

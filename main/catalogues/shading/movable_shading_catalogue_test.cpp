@@ -11,6 +11,7 @@
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "platform/db/database.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -241,6 +242,77 @@ TEST_F(MovableShadingCatalogueTest, TheCatalogueOpensOnTheDeviceStoredLast) {
   host.onModal("frmWinMovShad", leave(-1));
   EXPECT_FALSE(hooks.pick());
   EXPECT_EQ(shown, "Markýza");
+}
+
+// A stored position or control mode that names none of the window's leaves the choice shown before,
+// and that choice is what a use hands over.
+TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviousChoice) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  const auto nameIt = [](const char* name) {
+    return [name](vbf::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+      dialog.Text1.setText(name);
+      dialog.cmdOK.Click();
+    };
+  };
+  host.onModal("frmAddMovShad", nameIt("Markýza"));
+  SaveMovableShadingDevice(rt, state, Blinds());  // inside, control mode 5
+  host.onModal("frmAddMovShad", nameIt("Rolety"));
+  SaveMovableShadingDevice(rt, state, {});
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.table().Replace("Rolety", {std::string("Rolety"), std::string(" "), std::int64_t{1},
+                                                 std::int64_t{1}, 1.0, 1.0, 0.0, 0.7, std::string("vne"),
+                                                 std::int64_t{0}, std::string("dle potřeby")}),
+            CatalogueWrite::Done);
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    ASSERT_EQ(window.txtNazev.text(), "Markýza");
+    window.Outline1.setListIndex(1);
+    EXPECT_EQ(window.txtNazev.text(), "Rolety");
+    EXPECT_TRUE(window.optPoloha[1].value());
+    EXPECT_EQ(window.cmbOvladani.listIndex(), 5);
+    EXPECT_TRUE(window.Shape5.visible());  // the control modes are framed while a device is in use
+    window.chkPouzitaClona.setValue(0);
+    EXPECT_FALSE(window.Shape5.visible());
+    window.chkPouzitaClona.setValue(1);
+    window.cmdPouzit.Click();
+  });
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->position, 1);
+  EXPECT_EQ(chosen->control, 5);
+  EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
+}
+
+// A deletion the user declines still asks about the edits of the shown device; after a deletion, or the
+// one declined, the list has the focus.
+TEST_F(MovableShadingCatalogueTest, ADeclinedDeletionAsksAboutTheEditsAndFocusesTheList) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  for (int k = 0; k < 2; ++k) {
+    host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+    SaveMovableShadingDevice(rt, state, Blinds());
+  }
+  host.expectMsgBox(vbf::Contains("Chcete opravdu vymazat typ clonění CLONĚNÍ ?"), vbf::MsgResult::No);
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNumber[3].setText("0,2");
+    vbf::ui::click(window.cmdVymazat);
+    EXPECT_EQ(window.activeControl(), &window.Outline1);
+    EXPECT_EQ(window.txtNumber[3].text(), "0,55");
+    EXPECT_EQ(window.Outline1.listCount(), 2);
+    window.Outline1.setListIndex(1);
+    vbf::ui::click(window.cmdVymazat);  // a confirmed deletion shows the first device, the list focused
+    EXPECT_EQ(window.Outline1.listCount(), 1);
+    EXPECT_EQ(window.txtNazev.text(), "CLONĚNÍ");
+    EXPECT_EQ(window.activeControl(), &window.Outline1);
+    window.cmdNavrat.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Chcete opravdu vymazat typ clonění CLONĚNÍ_KOPIE ?"), vbf::MsgResult::Yes);
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 
 }  // namespace

@@ -133,12 +133,22 @@ void ShadingCatalogueWindow::refused() {
 }
 
 void ShadingCatalogueWindow::CommitPendingEdits() {
-  if (!dirty_ || shownName_.empty()) return;
+  if (commitEdits()) focusList();
+}
+
+// The list takes the focus once the shown entry is clean again or another one is shown after a deletion.
+void ShadingCatalogueWindow::focusList() {
+  if (Outline1.enabled() && Outline1.visible()) (void)Outline1.setFocus();
+}
+
+// False when a refused write leaves the edits pending.
+bool ShadingCatalogueWindow::commitEdits() {
+  if (!dirty_ || shownName_.empty()) return true;
   dirty_ = false;
   vbf::Host& host = runtime().host();
   if (host.msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {
     ShowEntry(shownName_);
-    return;
+    return true;
   }
   // An edited name is refused when the list holds it, the entry's own stored name included (the list
   // still shows that one); an emptied name keeps the stored one.
@@ -149,17 +159,18 @@ void ShadingCatalogueWindow::CommitPendingEdits() {
     host.beep();
     host.msgBox(str(texts_.nameTaken), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
     ShowEntry(shownName_);
-    return;
+    return true;
   }
   // A refused write stores nothing and keeps the edits on screen: a use hands over what is shown, and
   // leaving the entry again asks again.
   if (storeShown(shownName_, name, StoredComment(tNotes.text())) == CatalogueWrite::Refused) {
     refused();
     dirty_ = true;
-    return;
+    return false;
   }
   RebuildList(name);
   ShowEntry(name);
+  return true;
 }
 
 void ShadingCatalogueWindow::DeleteEntry() {
@@ -178,6 +189,7 @@ void ShadingCatalogueWindow::DeleteEntry() {
   if (table().Remove(shownName_) == CatalogueWrite::Refused) refused();
   RebuildList({});
   ShowEntry(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
+  focusList();
 }
 
 }  // namespace shading

@@ -68,6 +68,8 @@ class ShadingCatalogueWindow : public vbf::Form {
 
  private:
   void refused();
+  [[nodiscard]] bool commitEdits();
+  void focusList();
   // The name among the listed ones, trimmed and in any letter case (the shown entry's stored name too).
   [[nodiscard]] bool isNameInList(std::string_view name) const;
   void leaveName();
