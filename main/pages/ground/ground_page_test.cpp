@@ -25,6 +25,7 @@
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/shell/path_to_tbc.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -167,6 +168,39 @@ TEST_F(GroundPageTest, ShowingAndStoringKeepsTheInputsAndFillsTheCodesValues) {
   expected.set_f32("URq", p.txtNumber[42].text().empty() ? 0 : common::TextToNumber(p.txtNumber[42].text(), ','));
   expected.set_f32("URec", common::TextToNumber(p.txtNumber[43].text(), ','));
   EXPECT_EQ(Floors().at(0), expected);
+}
+
+// What showing normalises: the comment loses its leading blanks, a code the list lacks is no choice (and
+// is stored blank), a stored requirement value wins over the emptied one, the stored ventilation option
+// is the only one ticked and stays when none is, and the change state's text is the tip.
+TEST_F(GroundPageTest, ShowingNormalisesTheRecordAndTheNextStoreWritesWhatIsShown) {
+  auto slab = ground::SlabOnGround();
+  slab.set_text("Comment", "   pod schody");
+  slab.set_text("TypeCode", "NoSuchCode");
+  slab.set_f32("UN20", 0.3f);
+  slab.set_i16("CrawlVentilation", 2);
+  slab.set_i16("ChangedConstruction", 2);
+  builder.add_to_zone<rec::FloorRecordLayout>(1, slab);
+  auto& p = Open();
+  EXPECT_EQ(p.txtKomentar.text(), "pod schody");
+  EXPECT_EQ(p.cmbTyp_KOD.listIndex(), -1);
+  EXPECT_EQ(p.cmbTyp.listIndex(), -1);
+  EXPECT_EQ(p.txtNumber[37].text(), "0,30");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(p.optVetr[k].value(), k == 2) << k;
+  EXPECT_EQ(p.cmbMenenaKce.listIndex(), 2);
+  EXPECT_EQ(p.cmbMenenaKce.toolTipText(), p.cmbMenenaKce.list(2));
+  EXPECT_EQ(p.Label1[76].toolTipText(), p.cmbMenenaKce.list(2));
+  p.optVetr[2].setValue(false);
+  p.GatherFormControls();
+  EXPECT_EQ(p.bufferAs<FloorRecord>().i16("CrawlVentilation"), 2);
+  ASSERT_TRUE(p.unload());
+  const FloorRecord stored = Floors().at(0);
+  EXPECT_EQ(platform::text::trim_blanks(stored.text("Comment")), "pod schody");
+  EXPECT_TRUE(stored.text("Comment").starts_with("pod schody"));
+  EXPECT_TRUE(platform::text::trim_blanks(stored.text("TypeCode")).empty());
+  EXPECT_FLOAT_EQ(stored.f32("UN20"), 0.3f);
+  EXPECT_EQ(stored.i16("CrawlVentilation"), 2);
+  EXPECT_EQ(stored.i16("ChangedConstruction"), 2);
 }
 
 TEST_F(GroundPageTest, ACompositionChoiceCopiesItsValuesAndStatus) {
