@@ -28,6 +28,14 @@ bool SomeSystemWithoutSource(const ZoneRecord& r, ZoneRecord::Txt names, int sys
   return false;
 }
 
+// True when none of the sources of systems 0 .. count - 1 is named.
+bool NoSourceInAnySystem(const ZoneRecord& r, ZoneRecord::Txt names, int systems_idx) {
+  for (int s = 0; s <= systems_idx && s < 3; ++s)
+    for (int k = 0; k < 3; ++k)
+      if (!Blank(r.text(names, common::records::at_system(s, k)))) return false;
+  return true;
+}
+
 bool AllBlank(const ZoneRecord& r, ZoneRecord::Txt names) {
   for (int i = 0; i < 3; ++i)
     if (!Blank(r.text(names, i))) return false;
@@ -74,6 +82,25 @@ bool IsZoneIncomplete(const ZoneRecord& r) {
   return r.i16("ZdrojElektriny") == 1 && Blank(r.text("gen_Nazev"));
 }
 
+ZoneCompleteness CheckZoneCompleteness(const ZoneRecord& r) {
+  ZoneCompleteness c;
+  c.dimensionsInvalid = HasInvalidDimensions(r);
+  bool missing = false;
+  const bool heated = r.u8("Vytapeni") == 1, cooled = r.u8("Chlazeni") == 1;
+  missing |= heated && NoSourceInAnySystem(r, "vyt_Zdroj.Nazev", r.u8("vyt_PocetSoustav_idx"));
+  missing |= cooled && NoSourceInAnySystem(r, "chl_Zdroj.Nazev", r.u8("chl_PocetSoustav_idx"));
+  missing |= HotWaterNeed(r) > 0 && NoSourceInAnySystem(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx"));
+  const int16_t ventilation = r.i16("TypVetrani");
+  missing |= (ventilation == 1 || ventilation == 2) && AllBlank(r, "vent_Zarizeni.Nazev");
+  missing |= r.u8("Zvlhcovani") == 1 && AllBlank(r, "hum_Zarizeni.Nazev");
+  missing |= r.u8("Odvlhcovani") == 1 && AllBlank(r, "dehum_Zarizeni.Nazev");
+  missing |= heated && r.u8("vyt_TypSoustavy") == 1 && Blank(r.text("vyt_TypVZT"));
+  missing |= cooled && r.u8("chl_TypSoustavy") == 1 && Blank(r.text("chl_TypVZT"));
+  missing |= r.i16("ZdrojElektriny") == 1 && Blank(r.text("gen_Nazev"));
+  c.incomplete = c.dimensionsInvalid || missing;
+  return c;
+}
+
 std::string ZoneNameKey(const ZoneRecord& r) {
   return platform::text::to_upper(platform::text::trim_blanks(r.text("Nazev")));
 }
@@ -98,12 +125,15 @@ std::array<std::string, 13> ZoneColumns(const ZoneRecord& r, char sep) {
   return c;
 }
 
-ZoneMark ClassifyZone(const ZoneRecord& r, bool duplicate_name) {
+ZoneMark ZoneStateIcon(ZoneCompleteness state, bool included, bool duplicate_name) {
   if (duplicate_name) return ZoneMark::Error;
-  const bool included = r.u8("Zahrnout") == 1;
   if (!included) return ZoneMark::Excluded;
-  if (IsZoneIncomplete(r)) return HasInvalidDimensions(r) ? ZoneMark::Error : ZoneMark::Incomplete;
+  if (state.incomplete) return state.dimensionsInvalid ? ZoneMark::Error : ZoneMark::Incomplete;
   return ZoneMark::Complete;
+}
+
+ZoneMark ClassifyZone(const ZoneRecord& r, bool duplicate_name) {
+  return ZoneStateIcon({IsZoneIncomplete(r), HasInvalidDimensions(r)}, r.u8("Zahrnout") == 1, duplicate_name);
 }
 
 std::vector<ZoneLine> BuildZoneLines(const std::vector<ZoneRecord>& zones, char separator) {

@@ -30,6 +30,14 @@ struct ZoneLine {
 [[nodiscard]] bool HasInvalidDimensions(const common::records::ZoneRecord& r);
 // Invalid dimensions, or a technical system that is switched on but names no device or source.
 [[nodiscard]] bool IsZoneIncomplete(const common::records::ZoneRecord& r);
+// The zone as the page shows it (its controls gathered into `r`), judged while it is edited: unlike the
+// rule of the records, a system kind needs one source named in any of its systems in use, and only the
+// annual hot-water volume makes a need for hot water.
+struct ZoneCompleteness {
+  bool incomplete = false;
+  bool dimensionsInvalid = false;  // implies incomplete
+};
+[[nodiscard]] ZoneCompleteness CheckZoneCompleteness(const common::records::ZoneRecord& r);
 // The upper-cased trimmed name, as names are compared.
 [[nodiscard]] std::string ZoneNameKey(const common::records::ZoneRecord& r);
 
@@ -39,6 +47,7 @@ struct ZoneLine {
 // The mark by the rules of the list: a duplicate name is an error; an incomplete included zone is an
 // error when its dimensions are invalid and incomplete otherwise; an excluded zone is excluded.
 [[nodiscard]] ZoneMark ClassifyZone(const common::records::ZoneRecord& r, bool duplicate_name);
+[[nodiscard]] ZoneMark ZoneStateIcon(ZoneCompleteness state, bool included, bool duplicate_name);
 
 // One line per record, in record order.
 [[nodiscard]] std::vector<ZoneLine> BuildZoneLines(const std::vector<common::records::ZoneRecord>& zones,

@@ -81,7 +81,7 @@ void frmFilebox2::RefreshZoneSummaryLine() {
   ZoneLine line;
   line.text = item->text;
   line.columns = ZoneColumns(r, services().decimalSeparator());
-  line.mark = ClassifyZone(r, duplicate);
+  line.mark = ZoneStateIcon(CheckZoneCompleteness(r), r.u8("Zahrnout") == 1, duplicate);
   line.excluded = r.u8("Zahrnout") != 1;
   ShowLine(*item, line);
   list.setSelectedItem(item);  // tells the list's views that the line was rewritten

@@ -1071,6 +1071,44 @@ TEST_F(ZonePageTest, TheToolbarsCopyGoesBehindTheZoneAndItsLineFollowsTheEdits) 
   EXPECT_EQ(task.closedWith, 3);
 }
 
+// While a zone is edited its mark judges the page: one source named in any system in use is enough,
+// a source beyond the chosen number of systems does not count, a name used by another zone and
+// unusable dimensions are errors, and an excluded zone is greyed.
+TEST_F(ZonePageTest, TheEditedZonesMarkFollowsThePage) {
+  auto zone = CompleteZone("Byt");
+  zone.set_u8("Vytapeni", 1);
+  zone.set_u8("vyt_PocetSoustav_idx", 1);
+  zone.set_text("vyt_Zdroj.Nazev", "", 0);
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", common::records::at_system(1, 0));  // the second system's source
+  task.WriteZones({zone, CompleteZone("Garáž")});
+  Open();
+  auto mark = [this] { return page->skeleton().list.item(1).smallIcon; };
+  auto& name = Box("txtString");
+  ui::click(name);
+  name.setText("Byt 1");
+  EXPECT_EQ(mark(), "4");
+  ui::chooseTab(page->SSTab3, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0), 0);
+  EXPECT_EQ(mark(), "27");
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0), 1);
+  EXPECT_EQ(mark(), "4");
+  name.setText(" garáž ");
+  EXPECT_EQ(mark(), "22");
+  name.setText("Byt");
+  EXPECT_EQ(mark(), "4");
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 1);  // forced, without an air-handling device
+  EXPECT_EQ(mark(), "27");
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 0);
+  Box("txtNum", 5).setText("130");  // floor area above the energy reference area
+  EXPECT_EQ(mark(), "22");
+  ui::click(page->ctl<vbf::CheckBox>("chkZahrnout"));
+  EXPECT_EQ(mark(), "25");
+  EXPECT_EQ(page->skeleton().list.item(1).foreColor, vbf::Color{0xAAAAAA});
+  Close();
+}
+
 TEST_F(ZonePageTest, TheZonesLineFollowsItsNumberOfPersons) {
   Open();
   ASSERT_NE(page->skeleton().list.item(1).subItem(6), "12.0");
