@@ -5,6 +5,7 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/indoor_addition.h"
+#include "common/placement/window_placement.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
@@ -57,6 +58,10 @@ frmDeltaTai::frmDeltaTai(vbf::Runtime& rt, char separator, bool czech)
     Combo2[i].setStyle(vbf::ComboStyle::DropDownList);
   }
   vbf::applyLayout(*this, kIndoorAdditionLayout);
+  // The frame around the building list follows the list's height at the screen's resolution.
+  Load += [this] {
+    for (int i = 0; i < 2; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
+  };
   setCaption("Nápověda pro přirážku DeltaTai");
   Label1.setCaption(
       "Přirážka DeltaTai je rozdíl mezi návrhovou teplotou vnitřního vzduchu a návrhovou vnitřní teplotou "

@@ -27,6 +27,9 @@ TEST_F(DeltaTaiTest, OpensOnTheNationalTableAndAnswersTheChosenValue) {
                   EXPECT_EQ(d.txtTFii.text(), "0,6");
                   EXPECT_FALSE(d.Combo1[1].visible());
                   EXPECT_FALSE(d.txtTFii.enabled());
+                  EXPECT_TRUE(d.Shape5[1].visible());
+                  EXPECT_FALSE(d.Shape5[0].visible());
+                  EXPECT_EQ(d.Shape5[1].height(), 339);  // at 96 dpi
                   vbf::ui::choose(d.Combo1[0], 1);
                   vbf::ui::choose(d.Combo2[0], 1);
                   EXPECT_EQ(d.txtTFii.text(), "0,5");

@@ -6,6 +6,7 @@
 
 #include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/catalogues/profiles/form_layouts.h"
 #include "main/shell/window_placement.h"
@@ -40,7 +41,7 @@ std::string trimmed(std::string_view text) { return std::string(platform::text::
 frmAddProfile::frmAddProfile(vbf::Runtime& rt, shell::SettingsStore& store, std::string folder,
                              std::vector<std::string> categories)
     : vbf::Form(rt, "frmAddProfile"), Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2}),
-      Combo1(*this, "Combo1"), Text1(*this, "Text1"), Text2(*this, "Text2"), cmdOK(*this, "cmdOK"),
+      Combo1(*this, "Combo1"), Shape1(*this, "Shape1"), Text1(*this, "Text1"), Text2(*this, "Text2"), cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"), store_(store), folder_(std::move(folder)), categories_(std::move(categories)) {
   vbf::applyLayout(*this, kAddProfileLayout);
   Load += [this] { onLoad(); };
@@ -54,6 +55,7 @@ frmAddProfile::frmAddProfile(vbf::Runtime& rt, shell::SettingsStore& store, std:
 }
 
 void frmAddProfile::onLoad() {
+  Shape1.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   setCaption(kCaption);
   Label1.setCaption(kIntroduction);
   Label2[0].setCaption("Zvolte či napište kategorii, do které bude zařazen nový profil:");

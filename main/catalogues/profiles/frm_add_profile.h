@@ -26,6 +26,7 @@ class frmAddProfile : public vbf::Form {
   vbf::Label Label1;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::ComboBox Combo1;
+  vbf::Shape Shape1;  // the rectangle drawn around the category box
   vbf::TextBox Text1, Text2;
   vbf::CommandButton cmdOK, cmdZrusit;
 

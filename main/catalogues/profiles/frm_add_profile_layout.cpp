@@ -12,6 +12,7 @@ using vbf::ControlPlacement;
 constexpr std::array kPlaces{
     ControlPlacement{"Label1", -1, 120, 120, 6240, 855},
     ControlPlacement{"Label2", 0, 120, 1080, 6240, 255},
+    ControlPlacement{"Shape1", -1, 90, 1320, 6300, 339},
     ControlPlacement{"Combo1", -1, 120, 1350, 6240, 315},
     ControlPlacement{"Label2", 1, 120, 1800, 6240, 255},
     ControlPlacement{"Text1", -1, 120, 2070, 6240, 315},

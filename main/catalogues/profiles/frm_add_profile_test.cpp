@@ -34,6 +34,7 @@ TEST_F(AddProfile, OffersTheOwnCategoriesAndAcceptsAFreeName) {
   d.show();
   EXPECT_EQ(d.Combo1.listCount(), 2);
   EXPECT_EQ(d.Combo1.text(), "Kanceláře");
+  EXPECT_EQ(d.Shape1.height(), 339);  // the frame of the category box at 96 dpi
   d.Text1.setText(" Open space ");
   vbf::ui::click(d.cmdOK);
   EXPECT_FALSE(d.visible());
