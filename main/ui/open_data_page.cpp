@@ -34,7 +34,8 @@ const DataPageRow kTaskPageRow{"frmFilebox1", "DT1", '1', r::TaskRecordLayout::k
 const std::array<DataPageRow, 8> kDataPageRows{{
     {"frmFilebox2", "DT2", '2', 0, CheckDT2Format, "FB2"},
     {"frmFilebox11", "DT3", '3', r::ZoneLinkRecordLayout::kLength, CheckDT3Format, "FB11"},
-    {"frmFilebox13", "DT4", '4', r::UnheatedSpaceUseRecordLayout::kLength, CheckDT4Format, "FB13"},
+    // The format warning of the energy use in unheated spaces stands alone.
+    {"frmFilebox13", "DT4", '4', r::UnheatedSpaceUseRecordLayout::kLength, CheckDT4Format, "FB13", false, false},
     {"frmFilebox22", "DT6", '6', r::CompositionRecordLayout::kLength, CheckDT6Format, "FB22"},
     {"frmFilebox23", "DT7", '7', r::WindowTypeRecordLayout::kLength, CheckDT7Format, "FB23"},
     {"frmFilebox28", "DT8", '8', r::CurtainWallTypeRecordLayout::kLength, CheckDT8Format, "FB28"},
@@ -59,10 +60,11 @@ namespace {
 // The protocol around `show` for a page file and its working copy; `check` tests the file's format.
 DataPageOpening OpenPageWithCopy(vbf::Host& host, const fs::path& file, const fs::path& copy,
                                  std::size_t record_length, const std::function<bool()>& check,
-                                 bool always_copy, bool check_changes, const std::function<void()>& show) {
+                                 bool always_copy, bool check_changes, const std::function<void()>& show,
+                                 bool refusal_note = true) {
   DataPageOpening result;
   if (check && !check()) {
-    host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    if (refusal_note) host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return result;
   }
   const bool existed = common::FileExists(file);
@@ -114,7 +116,7 @@ DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, cons
   std::function<bool()> check;
   if (row.checkFormat != nullptr) check = [&] { return row.checkFormat(host, file.string()); };
   return OpenPageWithCopy(host, file, PageWorkingCopy(task_base, row.copyDigit), row.recordLength, check,
-                          row.alwaysCopy, check_changes, show);
+                          row.alwaysCopy, check_changes, show, row.refusalNote);
 }
 
 DataPageOpening OpenZoneDataPage(vbf::Host& host, const std::string& task_base, const ZoneDataPageRow& row,

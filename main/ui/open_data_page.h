@@ -24,6 +24,7 @@ struct DataPageRow {
   bool (*checkFormat)(vbf::Host&, const std::string&) = nullptr;
   std::string_view positionKey;   // "FB22"
   bool alwaysCopy = false;        // the copy is taken whatever the setting (the usage profiles)
+  bool refusalNote = true;        // a refused format is followed by "Data nelze otevřít."
 };
 
 // The task page, and the pages the task page opens (zones, interfaces, energy use in unheated

@@ -78,6 +78,14 @@ TEST_F(OpenDataPageTest, AFileOfTheWrongLengthOrOneThatCannotBeOpenedKeepsThePag
   EXPECT_FALSE(fs::exists(CopyOf(types)));
   EXPECT_EQ(fs::file_size(FileOf(types)), types.recordLength + 1);
 
+  // The energy use in unheated spaces shows its format warning and nothing after it.
+  const DataPageRow& use = *FindDataPageRow("frmFilebox13");
+  Write(use, use.recordLength - 1);
+  host.expectMsgBox(Contains{str(17554)});
+  result = OpenDataPage(host, base, use, true, [&] { shown = true; });
+  EXPECT_FALSE(result.opened);
+  EXPECT_FALSE(shown);
+
   const DataPageRow& links = *FindDataPageRow("frmFilebox11");
   fs::create_directories(FileOf(links));  // a folder in the place of the file
   host.expectMsgBox(Contains{str(1094)});
