@@ -135,8 +135,7 @@ void WriteZone(ElementWriter& zones, RunContext& rc, int zone, int ordinal) {
 }  // namespace
 
 bool SubzoneIsValid(const SubzoneRecord& r) {
-  return r.i16("IncludeInCalculation") == 1 && r.f32("AirVolume") > 0.0f && r.f32("ReferenceFloorSpace") > 0.0f &&
-         r.f32("InternalFloorSpace") > 0.0f;
+  return common::records::takes_part_in_calculation(r);
 }
 
 std::string SubzoneProfileName(const SubzoneRecord& r) {

@@ -161,9 +161,7 @@ float SubzoneValue(RunContext& rc, int zone, int period) {
   const auto i = static_cast<std::size_t>(period < 0 || period > 12 ? 0 : period);
   float sum = 0;
   for (const auto& r : ReadRecordsOrStop<SubZoneRecordLayout>(path, kDiskErrorMessage)) {
-    if (r.i16("IncludeInCalculation") != 1 || !(r.f32("AirVolume") > 0.0f) ||
-        !(r.f32("ReferenceFloorSpace") > 0.0f) || !(r.f32("InternalFloorSpace") > 0.0f))
-      continue;
+    if (!common::records::takes_part_in_calculation(r)) continue;
     const float first = r.f32("ForcedVentilation.SupplyValues", i);
     const float second = r.f32("ForcedVentilation.ExhaustValues", i);
     if (r.u8("ProfileKind") == 0) {

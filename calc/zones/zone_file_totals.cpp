@@ -57,8 +57,7 @@ CollectorSums SumCollectors(const std::string& task_prefix, int zone) {
 }
 
 bool SubzoneCounts(const Record<SubZoneRecordLayout>& r) {
-  if (r.i16("IncludeInCalculation") != 1) return false;
-  if (!(r.f32("AirVolume") > 0 && r.f32("ReferenceFloorSpace") > 0 && r.f32("InternalFloorSpace") > 0)) return false;
+  if (!common::records::takes_part_in_calculation(r)) return false;
   return r.u8("ProfileKind") == 0 || r.i16("UnderpressureInfiltration") == 1;
 }
 

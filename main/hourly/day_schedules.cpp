@@ -87,8 +87,7 @@ float Area(const SubZoneRecord& record) { return record.f32("InternalFloorSpace"
 }  // namespace
 
 bool SubZoneCounts(const SubZoneRecord& record) {
-  return record.i16("IncludeInCalculation") == 1 && record.f32("AirVolume") > 0.0f &&
-         record.f32("ReferenceFloorSpace") > 0.0f && record.f32("InternalFloorSpace") > 0.0f;
+  return common::records::takes_part_in_calculation(record);
 }
 
 float SetPointWeight(const SubZoneRecord& record) { return record.f32("Volume"); }

@@ -4,6 +4,7 @@
 // chosen distribution (by priority, or in proportion to the consumption), shared with photovoltaics.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/number_text.h"
 #include "common/string_table.h"
@@ -106,7 +107,10 @@ void ChooseDistribution(frmFilebox2& page, int k) {
 
 // A shown zone keeps the purposes it stored: the lists below the first offer what is left above them.
 // A stored text that is none of a list's entries is shown as no choice, so it is not stored again.
+// Each stored purpose is checked as its choice would be: a zone whose unit's electricity serves the
+// heat that the same unit supplies is warned of whenever it is shown.
 void ShowCogenerationPurposes(frmFilebox2& page) {
+  std::vector<std::string> chosen;
   std::string stored[5];
   for (int k = 0; k <= 4; ++k)
     stored[k] = std::string(platform::text::trim_blanks(page.ctl<vbf::ComboBox>("cmbUcelKVET", k).text()));
@@ -122,6 +126,7 @@ void ShowCogenerationPurposes(frmFilebox2& page) {
       if (platform::text::trim_blanks(list.list(i)) == stored[k]) found = i;
     if (found >= 0) {
       list.setListIndex(found);
+      chosen.push_back(list.text());
       continue;
     }
     if (list.listIndex() >= 0) list.setListIndex(-1);
@@ -134,6 +139,7 @@ void ShowCogenerationPurposes(frmFilebox2& page) {
   if (none)
     for (int k = 1; k <= 4; ++k) page.ctl<vbf::ComboBox>("cmbUcelKVET", k).clear();
   for (int k = 0; k < 2; ++k) ChooseDistribution(page, k);
+  for (const std::string& purpose : chosen) CheckCogenerationElectricityUse(page, purpose);
 }
 
 void WireCogenerationUse(frmFilebox2& page) {

@@ -941,6 +941,31 @@ TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
   Close();
 }
 
+// A shown zone is checked as its stored purposes are chosen: the electricity of the unit that heats the
+// zone assigned to heating is warned of, each time that zone is shown, under its own number.
+TEST_F(ZonePageTest, AStoredPurposeServedByTheSameUnitIsWarnedOfWhenShown) {
+  auto heated_by_unit = CompleteZone("Byt");
+  heated_by_unit.set_f32("vyt_PodilSoustavy", 100, 0);
+  heated_by_unit.set_u8("vyt_Zdroj.TypZdroje", 2, 0);
+  heated_by_unit.set_u8("kvet_ZpusobVyuziti", 0);
+  heated_by_unit.set_text("kvet_Ucel", "vytápění", 0);
+  auto lighting = heated_by_unit;
+  lighting.set_text("Nazev", "Sklep");
+  lighting.set_text("kvet_Ucel", "osvětlení", 0);
+  task.WriteZones({heated_by_unit, lighting});
+  const auto warning = [this](int zone) {
+    host.expectMsgBox(Contains("na vytápění v zóně, kde je tato kogenerační jednotka sama zdrojem tepla"),
+                      Title("OBÁLKA ZÓNY č. " + std::to_string(zone) + " : problém s využitím elektřiny z kogenerace"));
+  };
+  warning(1);
+  Open();
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbUcelKVET", 0).text(), "vytápění");  // the warning changes nothing
+  page->GoToNextForm();  // lighting: no warning
+  warning(1);
+  page->GoToPreviousForm();
+  Close();
+}
+
 // Enter in the use of cogeneration electricity moves on only while its purposes are offered, and never
 // from the last purpose list; the text commands are off while these lists have the focus.
 TEST_F(ZonePageTest, EnterInTheCogenerationChoicesFollowsTheirState) {
