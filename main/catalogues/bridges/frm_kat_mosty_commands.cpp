@@ -25,6 +25,7 @@ int TargetTree(const frmKatMosty& w) { return w.cmdUpravit.caption() == texts::k
 void ShowFirstDetail(frmKatMosty& w, int tree) {
   w.SSTab1.setTab(0);
   w.SSTab2.setTab(tree);
+  (void)w.TreeView1[tree].setFocus();
   const auto roots = w.TreeView1[tree].roots();
   if (roots.empty() || roots.front()->children.empty()) return;
   roots.front()->expanded = true;
@@ -108,6 +109,7 @@ void frmKatMosty::onDelete() {
     if (host.msgBox(str(172) + Upper(selected->category) + " ?", vbf::MsgButtons::YesNo, vbf::MsgIcon::Question,
                     str(157)) != vbf::MsgResult::Yes)
       return;
+    runtime().setMousePointer(vbf::kHourglassPointer);
     const std::string category = Upper(Trim(selected->category));
     for (int i = 1; i <= TreeView1[tree].nodeCount(); ++i) {
       const vbf::Node& node = TreeView1[tree].node(i);
@@ -122,8 +124,11 @@ void frmKatMosty::onDelete() {
     if (!stem) return warnNotFound();  // never another detail's files
     stems.push_back(*stem);
   }
+  bool deleted = true;
   for (const std::string& stem : stems)
-    if (!DeleteDetailFiles(folder(), stem, type)) return;  // a failure ends the command
+    if (deleted) deleted = DeleteDetailFiles(folder(), stem, type);
+  runtime().setMousePointer(0);
+  if (!deleted) return;  // a failure ends the command; what was deleted before it stays deleted
   EmptyAll();
   BuildDetailTree(tree);
   CollapseTree(tree);

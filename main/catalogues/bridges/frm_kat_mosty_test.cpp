@@ -232,6 +232,38 @@ TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
 }
 
+// The whole category of the "Upravitelné" tree: every detail listed under it loses its three files,
+// the other category keeps its own, and no detail is shown until the user picks one.
+TEST_F(CatalogueWindow, DeletesAWholeCategoryOfTheChangeableTree) {
+  for (const char* stem : {"okno_a", "okno_b"}) {
+    for (const char* ext : {".apf", ".tep"}) fs::copy_file(folder / ("roh_etics" + std::string(ext)), folder / (stem + std::string(ext)));
+    auto lines = *ReadTextLines(folder / "roh_etics.psi");
+    lines[0] = std::string("Okno ") + stem;
+    lines[2] = "Okna";
+    ASSERT_TRUE(WriteTextLines(folder / (stem + std::string(".psi")), lines));
+  }
+  frmKatMosty& w = open();
+  select(1, "Okno okno_a");
+  host.onModal("frmDelete", [](vbf::Form& f) { vbf::ui::click(f.ctl<vbf::CommandButton>("cmdOK")); });
+  host.expectMsgBox(Title("Potvrzení:"), Contains("vymazat detail OKNO OKNO_A ?"), MsgResult::No);
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_TRUE(fs::exists(folder / "okno_a.psi"));
+
+  host.onModal("frmDelete", [](vbf::Form& f) {
+    vbf::ui::click(f.ctl<vbf::OptionButton>("optZa"));
+    vbf::ui::click(f.ctl<vbf::CommandButton>("cmdOK"));
+  });
+  host.expectMsgBox(Title("Potvrzení:"), Contains("Chcete opravdu vymazat celou kategorii OKNA ?"), MsgResult::Yes);
+  vbf::ui::click(w.cmdVymazat);
+  for (const char* file : {"okno_a.psi", "okno_a.apf", "okno_a.tep", "okno_b.psi", "okno_b.apf", "okno_b.tep"})
+    EXPECT_FALSE(fs::exists(folder / file)) << file;
+  EXPECT_TRUE(fs::exists(folder / "roh_etics.psi") && fs::exists(folder / "roh_etics.tep"));
+  EXPECT_EQ(rt.mousePointer(), 0);
+  EXPECT_EQ(w.activeControl(), &w.TreeView1[1]);
+  EXPECT_TRUE(w.txtNazev.text().empty());
+  EXPECT_FALSE(w.cmdUpravit.enabled() || w.cmdVymazat.enabled() || w.cmdPouzit.enabled());
+}
+
 TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
   open();
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
@@ -262,6 +294,7 @@ TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
   });
   vbf::ui::click(catalogue().cmdUpravit);
   EXPECT_FALSE(workFilesLeft());
+  EXPECT_EQ(catalogue().activeControl(), &catalogue().TreeView1[1]);
   ASSERT_TRUE(fs::exists(folder / "roh_eps200.psi"));
   EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));  // the old stem stays
   select(1, "Vnější roh, EPS 200 mm");
