@@ -51,9 +51,16 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     return;
   }
   if (!context_.storeOnClose) return;
+  // The record number of each zone read: one that cannot be read leaves no gap that would let an
+  // exclusion be written over its neighbour.
   std::vector<ZoneRecord> zones;
-  for (int32_t n = 1; n <= FormCount(); ++n)
-    if (const auto bytes = ReadForm(n)) zones.push_back(ZoneRecord::from_bytes(*bytes));
+  std::vector<int32_t> numbers;
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    if (const auto bytes = ReadForm(n)) {
+      zones.push_back(ZoneRecord::from_bytes(*bytes));
+      numbers.push_back(n);
+    }
+  }
   ClosingDialogs dialogs;
   dialogs.ask = [this](const std::string& message) {
     host().beep();
@@ -65,8 +72,9 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
   };
   const ClosingResult result = CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs);
   for (int n : result.excluded) {
-    setBuffer(zones[static_cast<std::size_t>(n - 1)]);
-    (void)pageFile()->write(static_cast<std::size_t>(n), buffer());
+    const auto at = static_cast<std::size_t>(n - 1);
+    setBuffer(zones[at]);
+    (void)pageFile()->write(static_cast<std::size_t>(numbers[at]), buffer());
   }
   if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
   cancel = !result.mayClose;
