@@ -70,14 +70,15 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     host().beep();
     host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
-  const ClosingResult result = CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs);
-  for (int n : result.excluded) {
+  // An excluded zone is written back at once and the shown zone shown again, so the page reflects it
+  // (behind the later questions too) and the exclusion stays whatever the user answers next.
+  dialogs.excluded = [&](int n) {
     const auto at = static_cast<std::size_t>(n - 1);
     setBuffer(zones[at]);
     (void)pageFile()->write(static_cast<std::size_t>(numbers[at]), buffer());
-  }
-  if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
-  cancel = !result.mayClose;
+    ShowCurrentForm(kShowOnLoad);
+  };
+  cancel = !CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs).mayClose;
 }
 
 void frmFilebox2::onUnload() {
