@@ -55,5 +55,13 @@ TEST_F(DesignTemperatureDialog, OpensOnBenesovAndAnswersTheTemperatureOrMinus100
   EXPECT_EQ(dialog.txtTe.text(), "-100");
 }
 
+TEST_F(DesignTemperatureDialog, ClosedByItsCloseBoxItAnswersNoTemperature) {
+  frmCSNTe dialog(rt, ',');
+  dialog.load();
+  dialog.show();
+  vbf::ui::closeBox(dialog);
+  EXPECT_EQ(dialog.txtTe.text(), "-100");
+}
+
 }  // namespace
 }  // namespace calculators

@@ -31,9 +31,11 @@ std::optional<std::string> PickClimateSet(vbf::Runtime& rt, shell::ShellState& s
 }
 
 std::string PickDesignTemperature(vbf::Runtime& rt, shell::ShellState& shell) {
+  rt.setMousePointer(vbf::kHourglassPointer);
   calculators::frmCSNTe dialog(rt, shell.decimalSeparator());
   dialog.load();
   shell::PlaceForm(dialog, shell.placement());
+  rt.setMousePointer(0);
   dialog.show(true);
   std::string result = dialog.txtTe.text();
   if (dialog.loaded()) (void)dialog.unload();

@@ -108,6 +108,7 @@ class Checker {
     if (formControl_ && !dialogs_.ask(text + Closing())) return false;
     zones_[static_cast<std::size_t>(n - 1)].set_u8("Zahrnout", 0);
     excluded_.push_back(n);
+    if (dialogs_.excluded) dialogs_.excluded(n);
     return true;
   }
 

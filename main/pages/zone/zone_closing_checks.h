@@ -18,6 +18,9 @@ struct ClosingDialogs {
   std::function<bool(const std::string& message)> ask;
   // The refusal of duplicate names (OK only).
   std::function<void(const std::string& message)> refuse;
+  // Zone n (1-based) has just been taken out of the balance in `zones`; the page writes it at once, so
+  // that the questions after it are asked over the page as it now stands.
+  std::function<void(int zone)> excluded;
 };
 
 struct ClosingResult {

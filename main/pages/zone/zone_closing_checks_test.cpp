@@ -16,12 +16,14 @@ using testing::CompleteZone;
 struct Recorder {
   std::vector<std::string> asked, refused;
   std::vector<bool> answers;  // for the questions in turn; Yes when they run out
+  std::vector<std::pair<int, std::size_t>> reported;  // excluded zone, questions asked by then
   ClosingDialogs dialogs() {
     return {[this](const std::string& m) {
               asked.push_back(m);
               return asked.size() > answers.size() || answers[asked.size() - 1];
             },
-            [this](const std::string& m) { refused.push_back(m); }};
+            [this](const std::string& m) { refused.push_back(m); },
+            [this](int zone) { reported.emplace_back(zone, asked.size()); }};
   }
 };
 
@@ -83,7 +85,22 @@ TEST(ZoneClosingChecksTest, QuestionsAndTheirAnswers) {
       EXPECT_TRUE(rec.asked[k].ends_with("\r\n\r\nChcete skutečně zavřít aktuální okno?")) << c.what;
     }
     for (int n : c.excluded) EXPECT_EQ(zones[static_cast<std::size_t>(n - 1)].u8("Zahrnout"), 0) << c.what;
+    std::vector<int> reported;
+    for (const auto& [zone, questions] : rec.reported) reported.push_back(zone);
+    EXPECT_EQ(reported, c.excluded) << c.what;
   }
+}
+
+// The page learns of an exclusion as soon as the user agrees to it, before any later question.
+TEST(ZoneClosingChecksTest, AnExclusionIsReportedBeforeTheNextQuestion) {
+  std::vector<ZoneRecord> zones{CompleteZone("Byt")};
+  zones[0].set_f32("EnVztPlocha", 0);
+  zones[0].set_f32("CistaPodlPlocha", 50);
+  Recorder rec;
+  rec.answers = {true, false};
+  EXPECT_FALSE(CheckZonesOnClosing(zones, true, rec.dialogs()).mayClose);
+  ASSERT_EQ(rec.asked.size(), 2u);  // the areas, then their order
+  EXPECT_EQ(rec.reported, (std::vector<std::pair<int, std::size_t>>{{1, 1}}));
 }
 
 TEST(ZoneClosingChecksTest, DuplicateNamesKeepThePageOpen) {

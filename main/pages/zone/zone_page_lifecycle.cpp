@@ -51,9 +51,16 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     return;
   }
   if (!context_.storeOnClose) return;
+  // The record number of each zone read: one that cannot be read leaves no gap that would let an
+  // exclusion be written over its neighbour.
   std::vector<ZoneRecord> zones;
-  for (int32_t n = 1; n <= FormCount(); ++n)
-    if (const auto bytes = ReadForm(n)) zones.push_back(ZoneRecord::from_bytes(*bytes));
+  std::vector<int32_t> numbers;
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    if (const auto bytes = ReadForm(n)) {
+      zones.push_back(ZoneRecord::from_bytes(*bytes));
+      numbers.push_back(n);
+    }
+  }
   ClosingDialogs dialogs;
   dialogs.ask = [this](const std::string& message) {
     host().beep();
@@ -63,13 +70,15 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     host().beep();
     host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
-  const ClosingResult result = CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs);
-  for (int n : result.excluded) {
-    setBuffer(zones[static_cast<std::size_t>(n - 1)]);
-    (void)pageFile()->write(static_cast<std::size_t>(n), buffer());
-  }
-  if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
-  cancel = !result.mayClose;
+  // An excluded zone is written back at once and the shown zone shown again, so the page reflects it
+  // (behind the later questions too) and the exclusion stays whatever the user answers next.
+  dialogs.excluded = [&](int n) {
+    const auto at = static_cast<std::size_t>(n - 1);
+    setBuffer(zones[at]);
+    (void)pageFile()->write(static_cast<std::size_t>(numbers[at]), buffer());
+    ShowCurrentForm(kShowOnLoad);
+  };
+  cancel = !CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs).mayClose;
 }
 
 void frmFilebox2::onUnload() {
