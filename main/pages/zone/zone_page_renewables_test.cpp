@@ -16,6 +16,7 @@
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_field_units.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "platform/forms/buttons.h"
@@ -212,8 +213,14 @@ TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
   // A stored zone of method 2 keeps its months.
   EXPECT_EQ(Month("txtProdFV", 0).text(), "7,0");
   EXPECT_EQ(page->lblProdFV->caption(), "84,0 kWh");
+  const FieldUnit* kwh = FieldUnitOf("txtProdFV", 0);  // each month carries its unit, shown with it
+  ASSERT_NE(kwh, nullptr);
+  const auto& unit = page->ctl<vbf::Label>(kFieldUnitLabel, FieldUnitLabelIndex(*kwh));
+  EXPECT_EQ(unit.caption(), "kWh");
+  EXPECT_TRUE(unit.visible());
   ui::choose(Combo("cmbVypocetFV"), 0);
   EXPECT_FALSE(Month("txtProdFV", 0).visible());
+  EXPECT_FALSE(unit.visible());
   EXPECT_EQ(Month("txtProdFV", 0).text(), "7,0");  // hidden, kept
   ui::choose(Combo("cmbVypocetFV"), 2);  // the user's choice: the months from the systems
   EXPECT_EQ(Month("txtProdFV", 5).text(), "1,44");  // 10 panels × 144 W for the one sunny hour
