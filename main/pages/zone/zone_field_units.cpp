@@ -1,6 +1,6 @@
 // zone_field_units.cpp: the units beside the zone page's number boxes: the zone inputs, then the
 // system inputs tab by tab (heating, its tanks, cooling, its tanks, humidity, hot water, its tanks,
-// collectors), the PV and collector production of the months, the months of the further gains. The internal heat capacity's unit follows chkCm and is the page's own (kUnitLabels).
+// collectors), the PV production of the months, the months of the further gains. The internal heat capacity's unit follows chkCm and is the page's own (kUnitLabels).
 #include "main/pages/zone/zone_field_units.h"
 
 #include "common/string_table.h"
@@ -153,7 +153,7 @@ constexpr FieldUnit kUnits[] = {
     {"txtNumber", 251, 0, "W"},
     {"txtNumber", 104, 0, "m"},
     {"txtNumber", 103, 18620},
-    // The PV and collector production of the months.
+    // The PV production of the months.
     {"txtProdFV", 0, 0, "kWh"},
     {"txtProdFV", 1, 0, "kWh"},
     {"txtProdFV", 2, 0, "kWh"},
@@ -166,18 +166,6 @@ constexpr FieldUnit kUnits[] = {
     {"txtProdFV", 9, 0, "kWh"},
     {"txtProdFV", 10, 0, "kWh"},
     {"txtProdFV", 11, 0, "kWh"},
-    {"txtKolektProd", 0, 0, "kWh"},
-    {"txtKolektProd", 1, 0, "kWh"},
-    {"txtKolektProd", 2, 0, "kWh"},
-    {"txtKolektProd", 3, 0, "kWh"},
-    {"txtKolektProd", 4, 0, "kWh"},
-    {"txtKolektProd", 5, 0, "kWh"},
-    {"txtKolektProd", 6, 0, "kWh"},
-    {"txtKolektProd", 7, 0, "kWh"},
-    {"txtKolektProd", 8, 0, "kWh"},
-    {"txtKolektProd", 9, 0, "kWh"},
-    {"txtKolektProd", 10, 0, "kWh"},
-    {"txtKolektProd", 11, 0, "kWh"},
     // The further gains or losses of the months.
     {"txtAtypZisk", 0, 0, "W"},
     {"txtAtypZisk", 1, 0, "W"},
