@@ -68,7 +68,7 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     setBuffer(zones[static_cast<std::size_t>(n - 1)]);
     (void)pageFile()->write(static_cast<std::size_t>(n), buffer());
   }
-  if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
+  if (!result.excluded.empty()) ShowCurrentFormAfterClosingStep(kShowOnLoad);
   cancel = !result.mayClose;
 }
 
