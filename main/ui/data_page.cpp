@@ -233,6 +233,10 @@ bool DataPage::StoreBeforeClosing() {
   return closingUnstored_;
 }
 
+void DataPage::ShowCurrentFormAfterClosingStep(int flag) {
+  if (!closingUnstored_) ShowCurrentForm(flag);
+}
+
 void DataPage::ShowCurrentForm(int flag) {
   if (auto record = ReadForm(current_)) buffer_ = std::move(*record);
   ShowFormRecord(flag);

@@ -139,6 +139,10 @@ class DataPage : public vbf::Form {
   // still wants to close (text 15664); the unload then does not try again.
   bool StoreBeforeClosing();
   [[nodiscard]] bool closingUnstored() const { return closingUnstored_; }
+  // A closing step that rewrote forms in the file shows the current form again, unless the user ends
+  // the entry without storing the form shown: a later step may still keep the page open, and what was
+  // typed on the form must then still be there.
+  void ShowCurrentFormAfterClosingStep(int flag);
   // Reads record CurrentForm into the buffer, runs ShowFormRecord and ShowFormPosition.
   void ShowCurrentForm(int flag);
   void ShowFormPosition();

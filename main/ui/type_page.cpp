@@ -80,7 +80,7 @@ bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const 
   for (const std::size_t i : result.renamed) store(i, result.names[i]);
   // The list first: the form shown checks its name against the listed ones, which must be the new.
   RefreshFormList();
-  ShowCurrentForm(kShowOnLoad);
+  ShowCurrentFormAfterClosingStep(kShowOnLoad);
   if (!result.settled) {
     host().beep();
     host().msgBox(text(unsettledTexts.first) + "\r\n\r\n" + text(unsettledTexts.second), vbf::MsgButtons::OK,

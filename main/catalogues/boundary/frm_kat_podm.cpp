@@ -137,13 +137,24 @@ frmKatPodm::frmKatPodm(vbf::Runtime& rt, shell::ShellState& state, std::function
   Data1.Validate += [this](int& action, bool& save) {
     if (action == vbf::dataAction::Find) {
       save = false;  // StoreCurrentRecord has offered to store before every find the window starts
+    } else if (action == vbf::dataAction::Close && additionSettled_) {
+      save = false;  // the closing has just stored or discarded the record being added
     } else if (action == vbf::dataAction::Close && save) {
       save = runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) ==
              vbf::MsgResult::Yes;
     }
   };
-  // The close box ends the window as the return button does: nothing is taken over.
-  QueryUnload += [this](bool&) { txtLambda.setText("-100"); };
+  // The close box ends the window as the return button does: nothing is taken over. A record being
+  // added is offered for storing and stored only as the store button stores it: a name the catalogue
+  // already holds keeps the window open on the record.
+  QueryUnload += [this](bool& cancel) {
+    additionSettled_ = false;
+    if (!closeWhileAdding()) {
+      cancel = true;
+      return;
+    }
+    txtLambda.setText("-100");
+  };
   wireTrees();
   wireFields();
   wireCommands();

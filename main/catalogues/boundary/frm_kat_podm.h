@@ -142,8 +142,12 @@ class frmKatPodm : public vbf::Form {
   // Commands (frm_kat_podm_commands.cpp).
   void wireCommands();
   void addRecord();
-  void storeNewRecord();
+  // The store button: false when the name is taken in either tree (the user told, still adding).
+  bool storeNewRecord();
   void discardNewRecord();
+  // The closing's turn on a record being added: the user is asked whether to store it; No discards it,
+  // Yes stores it as the store button does. False when the store was refused: the window stays open.
+  bool closeWhileAdding();
   void deleteRecord();
   void leave(bool use);
   void browsingButtons();
@@ -159,6 +163,7 @@ class frmKatPodm : public vbf::Form {
   bool recordChanged_ = false;
   bool firstShow_ = true;
   bool adding_ = false;
+  bool additionSettled_ = false;  // this closing has stored or discarded the record being added
   bool showing_ = false;  // a record is being shown: no field counts as edited
   float appliedDeltaTai_ = 0;
 };

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 12> kDaysOfMonths = {"31", "28", "31", "30", "
 
 void frmKatPodm::wireCommands() {
   cmdPridat.Click += [this] { addRecord(); };
-  cmdUlozit.Click += [this] { storeNewRecord(); };
+  cmdUlozit.Click += [this] { (void)storeNewRecord(); };
   cmdNeulozit.Click += [this] { discardNewRecord(); };
   cmdVymazat.Click += [this] { deleteRecord(); };
   cmdPouzit.Click += [this] { leave(true); };
@@ -75,20 +75,30 @@ void frmKatPodm::addRecord() {
   cmdNeulozit.setVisible(true);
 }
 
-void frmKatPodm::storeNewRecord() {
+bool frmKatPodm::storeNewRecord() {
   txtExterier.setText(SSTab2.tab() == 1 ? "0" : "1");
   const std::string name = txtNazev.text();
   if (IsNameInTree(0, name) || IsNameInTree(1, name)) {
     runtime().host().beep();
     runtime().host().msgBox(str(252), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
     (void)txtNazev.setFocus();
-    return;
+    return false;
   }
   SSTab2.setEnabled(true);
   StoreCurrentRecord(true);
   browsingButtons();
   DrawMonthlyChart();
   ShowRecordKind();
+  return true;
+}
+
+bool frmKatPodm::closeWhileAdding() {
+  if (!adding_) return true;
+  const bool store = runtime().host().msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) ==
+                     vbf::MsgResult::Yes;
+  if (!store) discardNewRecord();
+  additionSettled_ = !store || storeNewRecord();
+  return additionSettled_;
 }
 
 void frmKatPodm::discardNewRecord() {

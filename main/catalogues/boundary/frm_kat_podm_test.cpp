@@ -236,6 +236,55 @@ TEST_F(KatPodmTest, ClosingTheWindowOffersToStoreATypedMonthValue) {
   }
 }
 
+// The close box while a record is being added: the record is offered for storing and stored only as
+// the store button stores it; a name the catalogue holds keeps the window open on the typed record.
+TEST_F(KatPodmTest, ClosingWhileAddingStoresOnlyWhatTheStoreButtonWould) {
+  struct Case {
+    const char* name;
+    MsgResult answer;
+    bool refused;
+  };
+  const Case cases[] = {{"Sklad", MsgResult::No, false}, {"Sklad", MsgResult::Yes, false}, {" koupelna ", MsgResult::Yes, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.answer == MsgResult::Yes ? " Yes" : " No"));
+    frmKatPodm& f = open();
+    ui::chooseTab(f.SSTab2, 1);
+    click(1, "Koupelna");
+    const int before = count();
+    host.onModal("frmVyberOkr", [](vbf::Form& d) {
+      auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+      dialog.Combo1.setText("Sklady");
+      ui::click(dialog.cmdOK);
+    });
+    ui::click(f.cmdPridat);
+    ui::type(f.txtNazev, c.name);
+    ui::type(f.txtTi, "12");
+    host.expectMsgBox(Title("Potvrzení:"), Contains("Uložit změny?"), c.answer);
+    if (c.refused) host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+    ui::closeBox(f);
+    host.verifyDone();
+    EXPECT_EQ(f.loaded(), c.refused);
+    EXPECT_EQ(count(), before + (c.answer == MsgResult::Yes && !c.refused ? 1 : 0));
+    if (c.refused) {
+      EXPECT_TRUE(f.adding());
+      EXPECT_EQ(f.txtNazev.text(), "koupelna");  // trimmed when the name field was left
+      EXPECT_EQ(f.txtTi.text(), "12");
+      ui::type(f.txtNazev, "Sklad B");
+      host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+      ui::closeBox(f);
+      EXPECT_FALSE(f.loaded());
+      EXPECT_EQ(count(), before + 1);
+    }
+    if (count() > before) {
+      EXPECT_EQ(stored(c.refused ? "Sklad B" : "Sklad", "Exterier"), "0");  // its kind from the tab, as stored by the button
+      EXPECT_EQ(stored(c.refused ? "Sklad B" : "Sklad", "VypTi"), "12");
+      auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+      ASSERT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Kategorie = 'Sklady'", {}).ok());
+    }
+    form.reset();
+  }
+}
+
 TEST_F(KatPodmTest, MarkersNameFieldAndMonths) {
   frmKatPodm& f = open();
   ui::chooseTab(f.SSTab2, 1);

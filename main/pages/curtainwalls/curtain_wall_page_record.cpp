@@ -373,7 +373,7 @@ bool frmFilebox29::CloseChecks() {
   const auto exclude = [this](int32_t n, CurtainWallRecord& r) {
     r.set_i16("Included", 0);
     (void)pageFile()->write(static_cast<std::size_t>(n), r.bytes());
-    ShowCurrentForm(kShowOnLoad);
+    ShowCurrentFormAfterClosingStep(kShowOnLoad);
   };
   const auto read = [this](int32_t n) -> std::optional<CurtainWallRecord> {
     const auto bytes = ReadForm(n);

@@ -500,6 +500,35 @@ TEST_F(CurtainWallPageTest, ARefusedStoreEndsTheTypePageAndTheClosing) {
   EXPECT_EQ(Records(wallFile()), before);
 }
 
+// The closing ended without the form shown, then a form left out (shown again from the file) and a
+// later No that keeps the page open: what was typed on the shown form is still there.
+TEST_F(CurtainWallPageTest, AClosingEndedWithoutTheFormKeepsWhatWasTypedWhenThePageStaysOpen) {
+  auto noType = Records(wallFile())[0];
+  noType.set_text("TypeName", "");
+  auto noCount = Records(wallFile())[0];
+  noCount.set_f32("SectionCount", 0);
+  state.options.CheckFormsOnClose = true;
+  Write({Records(wallFile())[0], noType, noCount});
+  Open(wallFile());
+  const auto before = Records(wallFile());
+  page->txtNumber[0].setText("20");  // a reduction factor the store refuses
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(Contains("Chcete přesto ukončit zadávání?"), MsgResult::Yes);
+  host.expectMsgBox(Contains("není vybrán typ LOP"), MsgResult::No);  // form 2 left out
+  host.expectMsgBox(Contains("nulová plocha"), MsgResult::No);        // form 3 keeps the page open
+  EXPECT_FALSE(page->unload());
+  host.verifyDone();
+  EXPECT_TRUE(page->loaded());
+  EXPECT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->txtNumber[0].text(), "20");
+  const auto after = Records(wallFile());
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[1].i16("Included"), 0);
+  page->txtNumber[0].setText("1");
+  host.expectMsgBox(Contains("nulová plocha"), MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+}
+
 TEST_F(CurtainWallPageTest, OpenedThroughTheTableOfPagesForTheZone) {
   PageOpeners openers;
   RegisterCurtainWallPage(rt, pageServices, openers);

@@ -935,5 +935,45 @@ TEST_F(CurtainWallTypePageTest, ARefusedStoreKeepsTheTypedFormShownInsteadOfMovi
   EXPECT_EQ(Types(), shown);
 }
 
+// The closing ended without the form shown (its store refused) and kept open by a later step: the
+// page still holds what was typed, though the name step renamed the form in the file meanwhile.
+TEST_F(CurtainWallTypePageTest, AClosingEndedWithoutTheFormKeepsWhatWasTypedWhenThePageStaysOpen) {
+  auto valid = Section("LOP A");
+  valid.set_i16("InputMethod", 1), valid.set_i16("UDistribution", 0);
+  valid.set_f32("USection", 1.2f), valid.set_f32("AreaTransparent", 3), valid.set_f32("AreaOpaque", 1);
+  valid.set_f32("UTransparent", 1.0f), valid.set_f32("UOpaque", 1.8f);
+  auto incomplete = Section("LOP A");
+  incomplete.set_f32("USection", 0);
+  builder.add<rec::CurtainWallTypeRecordLayout>(valid);
+  builder.add<rec::CurtainWallTypeRecordLayout>(incomplete);
+  auto& p = Open();
+  p.SelectFormFromList(1);
+  p.txtString.setText("");
+  vbf::ui::type(p.txtString, "LOP C");
+  p.txtNumber[4].setText("");
+  vbf::ui::type(p.txtNumber[4], "1,7");  // the opaque part's U derived from it is -0,30: not stored
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.verifyDone();
+  ASSERT_TRUE(p.loaded());
+  EXPECT_EQ(p.CurrentForm(), 1);
+  EXPECT_EQ(p.txtString.text(), "LOP C");
+  EXPECT_FLOAT_EQ(common::TextToNumber(p.txtNumber[4].text(), ','), 1.7f);
+  const auto renamed = Types();
+  EXPECT_NE(renamed[0].text("TypeName"), renamed[1].text("TypeName"));
+  EXPECT_FLOAT_EQ(renamed[0].f32("UTransparent"), 1.0f);
+  // Corrected, the typed form is what the next closing stores.
+  p.txtNumber[4].setText("");
+  vbf::ui::type(p.txtNumber[4], "1,1");
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();
+  EXPECT_EQ(Types()[0].text("TypeName"), "LOP C");
+  EXPECT_FLOAT_EQ(Types()[0].f32("UTransparent"), 1.1f);
+}
+
 }  // namespace
 }  // namespace pages

@@ -86,7 +86,7 @@ bool frmFilebox31::checkCurves() {
     (void)pageFile()->write(i + 1, r.bytes());
     changed = true;
   }
-  if (changed) ShowCurrentForm(kShowOnLoad);
+  if (changed) ShowCurrentFormAfterClosingStep(kShowOnLoad);
   return true;
 }
 

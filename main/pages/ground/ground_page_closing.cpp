@@ -53,7 +53,7 @@ int FirstFault(const FloorRecord& r) {
 void frmFilebox5::dropForm(int32_t n, FloorRecord r) {
   r.set_i16("Included", 0);
   if (pageFile() == nullptr || !pageFile()->write(static_cast<std::size_t>(n), r.bytes())) return;
-  if (n == CurrentForm()) ShowCurrentForm(kShowOnLoad);
+  if (n == CurrentForm()) ShowCurrentFormAfterClosingStep(kShowOnLoad);
 }
 
 bool frmFilebox5::CloseChecks() {

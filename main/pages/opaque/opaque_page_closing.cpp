@@ -33,7 +33,7 @@ bool frmFilebox3::checkStoredForms(bool secondPass) {
   const auto exclude = [this](int32_t n, OpaqueRecord r) {
     r.set_i16("IncludeInCalculation", 0);
     (void)pageFile()->write(static_cast<std::size_t>(n), r.bytes());
-    ShowCurrentForm(0);
+    ShowCurrentFormAfterClosingStep(0);
   };
   for (int32_t n = 1; n <= FormCount(); ++n) {
     setHourglass(true);

@@ -86,7 +86,7 @@ bool frmFilebox32::makeNamesUnique() {
       changed = true;
     }
   }
-  ShowCurrentForm(kShowOnLoad);
+  ShowCurrentFormAfterClosingStep(kShowOnLoad);
   RefreshFormList();
   if (changed) {
     host().beep();

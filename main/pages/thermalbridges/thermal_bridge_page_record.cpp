@@ -157,7 +157,7 @@ bool frmFilebox30::CloseChecks() {
         return false;
       r.set_i16("LinearInUse", 0, i);
       (void)pageFile()->write(static_cast<std::size_t>(k), r.bytes());
-      ShowCurrentForm(kShowOnLoad);
+      ShowCurrentFormAfterClosingStep(kShowOnLoad);
     }
   }
   return true;

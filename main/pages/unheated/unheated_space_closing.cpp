@@ -61,7 +61,7 @@ bool frmFilebox6::CloseChecks() {
         return false;
       r->set_f32("SpaceInUse", 0.0f);
       (void)pageFile()->write(static_cast<std::size_t>(i), r->bytes());
-      ShowCurrentForm(kShowOnLoad);
+      ShowCurrentFormAfterClosingStep(kShowOnLoad);
       continue;
     }
     bool stop = false;
@@ -152,7 +152,7 @@ bool frmFilebox6::dropUntypedRows(int32_t i, UnheatedSpaceRecord& r) {
       if (askYesNo(message, vbf::MsgIcon::Exclamation, text(28))) return false;
       us::Slot(g.inUse, k).setNumber(r.mutable_bytes(), 0);
       (void)pageFile()->write(static_cast<std::size_t>(i), r.bytes());
-      ShowCurrentForm(kShowOnLoad);
+      ShowCurrentFormAfterClosingStep(kShowOnLoad);
     }
   return true;
 }

@@ -143,7 +143,7 @@ bool frmFilebox13::checkRecord(int32_t n, UnheatedSpaceUseRecord& r) {
   const std::string number = std::to_string(n);
   const auto write = [this, n, &r] {
     (void)pageFile()->write(static_cast<std::size_t>(n), r.bytes());
-    ShowCurrentForm(kShowOnLoad);
+    ShowCurrentFormAfterClosingStep(kShowOnLoad);
   };
   if (IsUnheatedUseEmpty(r)) {
     if (!ask(text(790) + number + text(791) + "\r\n" + text(792) + "\r\n\r\n" + text(793) + "\r\n\r\n" + text(794), 28))

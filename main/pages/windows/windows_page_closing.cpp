@@ -67,7 +67,7 @@ void frmFilebox4::wireLifecycle() {
 static void ExcludeForm(frmFilebox4& page, int32_t i, rec::TransparentRecord r) {
   r.set_i16("IncludeInCalculation", 0);
   if (PageRecordFile* file = page.pageFile()) (void)file->write(static_cast<std::size_t>(i), r.bytes());
-  page.ShowCurrentForm(kShowOnLoad);
+  page.ShowCurrentFormAfterClosingStep(kShowOnLoad);
 }
 
 bool frmFilebox4::checkForms() {

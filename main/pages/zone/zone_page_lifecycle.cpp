@@ -71,12 +71,12 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
     host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
   // An excluded zone is written back at once and the shown zone shown again, so the page reflects it
-  // (behind the later questions too) and the exclusion stays whatever the user answers next.
+  // (behind the later questions too) and the exclusion stays whatever the user answers next. The page's
+  // buffer stays the shown zone's: a form the user chose to leave unstored keeps what was typed.
   dialogs.excluded = [&](int n) {
     const auto at = static_cast<std::size_t>(n - 1);
-    setBuffer(zones[at]);
-    (void)pageFile()->write(static_cast<std::size_t>(numbers[at]), buffer());
-    ShowCurrentForm(kShowOnLoad);
+    (void)pageFile()->write(static_cast<std::size_t>(numbers[at]), zones[at].bytes());
+    ShowCurrentFormAfterClosingStep(kShowOnLoad);
   };
   cancel = !CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs).mayClose;
 }

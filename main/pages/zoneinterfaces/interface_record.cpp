@@ -232,7 +232,7 @@ bool frmFilebox11::CloseChecks() {
         return false;
       r.set_i16("ConstructionIncluded", 0, i);
       (void)pageFile()->write(static_cast<std::size_t>(k), r.bytes());
-      ShowCurrentForm(kShowOnLoad);
+      ShowCurrentFormAfterClosingStep(kShowOnLoad);
     }
   }
   return true;
