@@ -69,6 +69,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                                      48, 49, 50, 51, 52}),
       cmdTemper(*this, "cmdTemper"), imgLock(*this, "imgLock", {6, 7, 8, 9, 10, 11}), Toolbar1(*this, "Toolbar1"), Toolbar2(*this, "Toolbar2"),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), cmbFav(*this, "cmbFav", {5, 6, 7, 9}),
+      CMDialog1(*this, "CMDialog1"),
       context_(std::move(context)),
       handOver_(*this,
                 [this](int16_t row) -> std::optional<BridgeRowTarget> {

@@ -23,6 +23,7 @@
 #include "main/pages/ground/ground_overview.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
@@ -86,6 +87,7 @@ class frmFilebox5 : public DataPage {
   vbf::Toolbar Toolbar1, Toolbar2;
   vbf::ControlArray<vbf::Shape> Shape5;
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // 5, 6, 7, 9: the favourites beside fields 27, 38, 28, 13
+  vbf::CommonDialog CMDialog1;             // the task-file import's dialog; offers the file chosen last
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

@@ -70,7 +70,7 @@ void frmFilebox5::FavouritesMenuClick(int toolbar, const std::string& key) {
     services().globals.CurrentRowNumber = static_cast<int16_t>(t->field + 1);
     UseConstructionCatalogue();
   } else if (key == "HESTU") {
-    const auto chosen = compositionimport::ChooseComposition(runtime(), services().shell);
+    const auto chosen = compositionimport::ChooseComposition(runtime(), services().shell, CMDialog1);
     if (!chosen) return;
     // The construction's own surface resistances, not the field's.
     field.setText(format(1.0f / compositionimport::CompositionU(*chosen) - chosen->rsi - chosen->rse, 2, 3));

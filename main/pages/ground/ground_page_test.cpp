@@ -647,6 +647,10 @@ TEST_F(GroundPageTest, TheTaskFileImportWritesTheChosenConstructionsResistance) 
                [](vbf::Form& f) { vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(f).cmdNavrat); });
   p.FavouritesMenuClick(5, "HESTU");
   EXPECT_EQ(p.txtNumber[27].text(), "0,10");
+  // Each dialog after the first offers the file chosen the time before.
+  ASSERT_EQ(host.fileDialogs().size(), 5u);
+  EXPECT_EQ(host.fileDialogs()[0].fileName, "");
+  EXPECT_EQ(host.fileDialogs()[4].fileName, task.string());
   host.expectMsgBox(vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }
