@@ -180,6 +180,9 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
   host.onModal("frmZdrojOdvlhc", [this](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
     EXPECT_EQ(d.Shape5_0[0].height(), 315);  // the mark round the list follows the screen
+    for (const vbf::Panel3D* panel : {&d.pnlZvlhc, &d.pnlOdvlhc}) EXPECT_EQ(panel->backColor().v, 0x80000016u);
+    EXPECT_TRUE(d.pnlOdvlhc.visible());
+    EXPECT_FALSE(d.pnlZvlhc.visible());
     EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "1. zařízení:|Přidávané zařízení:");
     d.cmbZdroj.setListIndex(0);  // the zone's own
     host.expectMsgBox(vbf::Contains("je již v zóně použit"), vbf::MsgResult::OK);

@@ -75,6 +75,10 @@ frmZdrojVlhkost::frmZdrojVlhkost(vbf::Runtime& rt, HumidityPurpose purpose, Dial
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbUcelZdrojeVlhkosti, &Label3[4], &lblEN, &txtNazevEN})
     c->setVisible(false);
   ShowPurpose(static_cast<int>(purpose));
+  // The purpose's panels stand out from the frame in the system's 3-D light colour.
+  Load += [this] {
+    for (vbf::Panel3D* panel : {&pnlZvlhc, &pnlOdvlhc}) panel->setBackColor(vbf::Color{0x80000016});
+  };
   LockDisplay({&txtFNPE, &txtNumber[18], &txtNumber[19], &txtNumberZvlhc[15], &txtNumberZvlhc[16], &txtNumberOdvlhc[17], &txtCO2},
               purpose == HumidityPurpose::Humidification ? "Hodnota se vyplní po výběru zdroje zvlhčování nahoře"
                                                          : "Hodnota se vyplní po výběru zařízení pro odvlhčování nahoře");
