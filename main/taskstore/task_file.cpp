@@ -94,12 +94,13 @@ bool WriteTaskFile(vbf::Host& host, const fs::path& path, const TaskFileContents
   }
   out->WriteLine(kTaskFileHeader);
   out->WriteLine(kTaskFileVersion);
-  out->WriteLine(platform::text::cp1250_from_utf8(trimmed(c.comment)));
+  // Every writer's comment and last line stay on their own line, whatever the box held.
+  out->WriteLine(platform::text::cp1250_from_utf8(OneLine(c.comment)));
   out->WriteLine(std::to_string(c.zone_count));
   out->WriteLine(common::PlainNumberText(c.opening_id, '.'));
   out->WriteLine(c.mark ? kMarkZorodor : kMarkInput);
   const bool long_enough = platform::text::utf8_length(c.last_line) >= 4;
-  out->WriteLine(long_enough ? platform::text::cp1250_from_utf8(c.last_line) : "");
+  out->WriteLine(long_enough ? platform::text::cp1250_from_utf8(OneLine(c.last_line)) : "");
   // A task that kept nothing keeps its seven lines, as every program before wrote them.
   if (c.certificate != CertificateChoices{}) {
     for (const std::string* kept : {&c.certificate.registration_number, &c.certificate.first_page_signature,

@@ -54,6 +54,13 @@ TEST_F(TaskFileTest, ShortLastLineIsWrittenEmpty) {
   EXPECT_TRUE(read_bytes(kux).ends_with("INPUT\r\n\r\n"));
   ASSERT_TRUE(WriteTaskFile(host, kux, {"", 1, 0.0f, false, "abcd"}));
   EXPECT_TRUE(read_bytes(kux).ends_with("INPUT\r\nabcd\r\n")) << "nothing kept for the certificate: seven lines";
+  // A line break pasted into the comment or the last line must not shift the lines after it.
+  ASSERT_TRUE(WriteTaskFile(host, kux, {"první\r\ndruhá", 2, 0.0f, false, "Var\nB"}));
+  TaskFileContents back;
+  ASSERT_FALSE(ReadTaskFile(host, kux, back, false).failed);
+  EXPECT_EQ(back.comment, "první  druhá");
+  EXPECT_EQ(back.zone_count, 2);
+  EXPECT_EQ(back.last_line, "Var B");
 }
 
 TEST_F(TaskFileTest, HeaderCaseAndBlanksAreAcceptedOtherVersionsAreNot) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "common/file_name_lookup.h"
 #include "common/records/composition_record.h"
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/record_file.h"
@@ -137,11 +138,12 @@ std::optional<SourceKind> SourceKindOf(const std::filesystem::path& chosen) {
 std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind kind) {
   std::filesystem::path data = chosen;
   switch (kind) {
-    case SourceKind::Hestu: return data.replace_extension(".dt1");
+    case SourceKind::Hestu: data.replace_extension(".dt1"); break;
     case SourceKind::Kalorin: return data;
-    case SourceKind::Mobrinta: return data.replace_extension(".dt2");
+    case SourceKind::Mobrinta: data.replace_extension(".dt2"); break;
   }
-  return data;
+  // The companion of DUM.HST is often DUM.DT1: task files are named without regard to letter case.
+  return common::FindFileIgnoringCase(data).value_or(data);
 }
 
 std::string_view ImportErrorText(ImportError error) {

@@ -25,7 +25,8 @@ enum class SourceKind { Hestu, Kalorin, Mobrinta };
 
 // The kind by the chosen file's extension (".hst", ".dt6", ".mbr", any letter case); nullopt for others.
 [[nodiscard]] std::optional<SourceKind> SourceKindOf(const std::filesystem::path& chosen);
-// The composition file of a chosen task file: the extension replaced by "dt1", "dt6" or "dt2".
+// The composition file of a chosen task file: the extension replaced by "dt1", "dt6" or "dt2", the
+// existing file of that name in any letter case when there is one.
 [[nodiscard]] std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind kind);
 
 struct ImportedLayer {

@@ -75,6 +75,18 @@ TEST(CompositionSource, KindByTheChosenFilesOwnExtension) {
   }
 }
 
+TEST_F(CompositionImportTest, CompanionFileIsFoundWhateverItsLetterCase) {
+  std::ofstream(dir.path() / "DUM.HST") << "";
+  const std::vector<r::CompositionRecord> records{Composition("Stěna", "")};
+  ASSERT_TRUE(r::write_records<r::CompositionRecordLayout>(dir.path() / "DUM.DT1", records).has_value());
+  EXPECT_EQ(DataFileOf(dir.path() / "DUM.HST", SourceKind::Hestu), dir.path() / "DUM.DT1");
+  host.expectFileDialog((dir.path() / "DUM.HST").string());
+  const auto read = ReadChosenTaskFile(rt);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ(ListedName(read->front(), 1), "Stěna");
+}
+
 TEST_F(CompositionImportTest, ChecksGiveTheirMessages) {
   WriteBytes(dir.path() / "long.dt6", 22229);
   WriteBytes(dir.path() / "empty.dt6", 0);
