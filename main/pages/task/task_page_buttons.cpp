@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/task_run_lock.h"
 #include "main/ui/open_data_page.h"
 #include "main/pages/task/frm_filebox1.h"
 
@@ -21,6 +22,10 @@ void frmFilebox1::OpenTaskWidePage(std::string_view page) {
   const DataPageRow* row = FindDataPageRow(page);
   const PageShow* show = context_.openers != nullptr ? context_.openers->Find(page) : nullptr;
   if (row == nullptr || show == nullptr) return;
+  // The pages opened from here take the task's settings (reference level, calculation type, climate
+  // data, first day) from its file: it holds what this page shows when they open. While a run computes
+  // the task its file stays as the run found it; the closing stores then.
+  if (!common::TaskBeingComputed(context_.taskBase)) (void)StoreCurrentForm();
   const bool zones = page == "frmFilebox2";
   const bool profiles = page == "frmFilebox32";
   PageHandOver hand_over;

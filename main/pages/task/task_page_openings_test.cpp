@@ -62,6 +62,24 @@ TEST_F(TaskPageOpeningTest, ZonesPageEnablesTheInterfacesByTheZoneCountItLeaves)
   EXPECT_EQ(seen[1].zoneCount, 2);
 }
 
+TEST_F(TaskPageOpeningTest, OpenedPageFindsTheLevelAndCalculationTypeAsThePageShowsThem) {
+  // The windows page computes U,ref with the task's reference level, the envelope pages check U,N
+  // by the calculation type: both read the task file, which must hold what the task page shows.
+  std::vector<std::pair<int, int>> read;
+  pages.openers.Register("frmFilebox2", [&read](const std::string& base, const PageHandOver&) {
+    const TaskRecord r = ReadRecord(base);
+    read.emplace_back(r.i16("Uroven"), r.i16("TypVypoctu"));
+    return PageShown{};
+  });
+  auto& p = Open(Base());
+  ui::choose(p.cmbUroven, 0);
+  ui::click(p.cmdZony);
+  ui::choose(p.cmbUroven, 2);
+  ui::choose(p.cmbTypVypoctu, 1);
+  ui::click(p.cmdZony);
+  EXPECT_EQ(read, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
+}
+
 TEST_F(TaskPageOpeningTest, UsageProfilesLockTheFirstDayOfTheYear) {
   state.options.DataChangeCheck = false;
   RegisterFake("frmFilebox32", "DT9", false);

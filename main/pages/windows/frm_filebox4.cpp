@@ -71,6 +71,7 @@ void frmFilebox4::wireFields() {
   txtString.Click += [this] { WindowTypeClicked(); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationClicked(); };
+  Combo1.GotFocus += [this] { OrientationFocused(); };
 }
 
 }  // namespace pages

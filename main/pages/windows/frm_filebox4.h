@@ -76,6 +76,7 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
 
   // Reactions of the orientation (a placed opening asks first) and of the window type chosen.
   void OrientationClicked();
+  void OrientationFocused();
   void WindowTypeClicked();
   // The window-type menu of Toolbar1: "O0x" the window-type page, "Clear" no type.
   void WindowTypeMenu(const std::string& key);

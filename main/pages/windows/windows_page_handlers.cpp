@@ -39,6 +39,15 @@ void frmFilebox4::OrientationClicked() {
   OrientationShading();
 }
 
+// An opening let go from its construction and turned back to face it is placed again: the list asks
+// anew before the next change takes it away.
+void frmFilebox4::OrientationFocused() {
+  if (showing_ || !placementReleased_) return;
+  const float id = common::TextToNumber(lblID.caption(), services().decimalSeparator());
+  const auto placed = windows::PlacedOrientation(opaqueFile(), id);
+  if (placed && *placed == Combo1.listIndex()) placementReleased_ = false;
+}
+
 void frmFilebox4::WindowTypeMenu(const std::string& key) {
   const std::string chosen(platform::text::trim_blanks(txtString.text()));
   if (!UseWindowTypeMenu(key, context_.openWindowTypePage)) return;

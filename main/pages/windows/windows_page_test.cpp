@@ -310,6 +310,13 @@ TEST_F(WindowsPageTest, ARefusedOrientationChangeKeepsThePlacedOrientation) {
   page->Combo1.setListIndex(0);
   page->Combo1.setListIndex(6);
   EXPECT_EQ(page->Combo1.listIndex(), 6);
+  // Turned back to face the construction, the opening is placed again: the list asks anew once it
+  // has the focus again.
+  page->Combo1.setListIndex(2);
+  vbf::ui::click(page->txtKomentar);
+  host.expectMsgBox(Contains("Chcete opravdu změnit orientaci?"), vbf::MsgResult::No);
+  vbf::ui::choose(page->Combo1, 4);
+  EXPECT_EQ(page->Combo1.listIndex(), 2);
   page->unload();
 }
 
