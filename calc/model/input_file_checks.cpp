@@ -67,14 +67,8 @@ bool HasUnheatedSpaceValues(const UnheatedSpaceRecord& r) {
   });
 }
 
-bool HasZoneInterfaceValues(const ZoneLinkRecord& r) {
-  if (r.f32("AirFlow") != 0 || r.f32("GroundHeatTransfer") != 0) return true;
-  return AnyRow([&](std::size_t i) {
-    return (Included(r.i16("ConstructionIncluded", i)) &&
-            (r.f32("ConstructionA", i) > 0 || r.f32("ConstructionU", i) > 0 || r.f32("UN20", i) > 0)) ||
-           (Included(r.i16("BridgeIncluded", i)) && (r.f32("BridgeLength", i) > 0 || r.f32("BridgePsi", i) != 0));
-  });
-}
+// The page's closing checks and the calculation share one emptiness rule for an interface record.
+bool HasZoneInterfaceValues(const ZoneLinkRecord& r) { return !is_form_empty(r); }
 
 bool HasLinearBridge(const ThermalBridgeRecord& r, std::size_t i) {
   return Included(r.i16("LinearInUse", i)) && r.f32("LinearPsi", i) != 0;

@@ -10,6 +10,9 @@
 #include "calc/zones/air_flow_unheated_space.h"
 #include "calc/zones/air_flow_zone_pressure.h"
 #include "calc/zones/unheated_space_test_support.h"
+#include "calc/run/fatal_error.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_link_record.h"
 
 namespace calc {
 namespace {
@@ -222,6 +225,46 @@ TEST_F(UnheatedSpaceAir, ZoneBalancePressureMixes) {
   const VentilationMix natural_all_time{0.5f, 100, 100, 0, 0, 100, 0};
   EXPECT_FLOAT_EQ(ZoneBalancePressure(*run.rc, 1, 1, leakage, natural_all_time),
                   ZoneBalancePressureNatural(*run.rc, 1, 1, leakage, {0.5f, 100, 0}));
+}
+
+// Air from another zone: 100 m3/h from zone 1 into zone 2 at 20 degC presses zone 2 up and draws
+// zone 1 down from the pressure a zone without such air takes (zone 5: the stack alone); the record of
+// zones 3 and 4 is not one of zone 2's. With a single included zone the interface file is not read at
+// all (a damaged one would stop the run).
+TEST_F(UnheatedSpaceAir, ZoneBalancePressureOfInterfaceFlows) {
+  using common::records::ZoneLinkRecordLayout;
+  auto link = common::records::new_zone_link_record();
+  link.set_f32("AirFlow", 100);
+  builder.add<ZoneLinkRecordLayout>(link);
+  auto others = common::records::new_zone_link_record();
+  others.set_i16("FirstZoneIndex", 2);
+  others.set_i16("SecondZoneIndex", 3);  // zones 3 and 4
+  others.set_f32("AirFlow", 500);
+  builder.add<ZoneLinkRecordLayout>(others);
+  testing::TestRun run(builder, 5);
+  for (int z = 1; z <= 5; ++z) {
+    run.rc->Zones.At(z).Vytapeni = true;
+    run.rc->Zones.At(z).vyt_Ti[0] = 20;
+  }
+  ZoneLeakageInputs leakage;
+  leakage.V = 300;
+  leakage.height = 3;
+  leakage.n50 = 2;
+  const float alone = ZoneBalancePressure(*run.rc, 5, 1, leakage, {});
+  const float into = ZoneBalancePressure(*run.rc, 2, 1, leakage, {});
+  const float out_of = ZoneBalancePressure(*run.rc, 1, 1, leakage, {});
+  EXPECT_GT(into, alone + 1);
+  EXPECT_LT(out_of, alone - 1);
+  const auto c = SplitLeakageCoefficient(2, 300, 0, 0);
+  const auto f = OpeningAirFlows({false, 3, 0, c.c_facade, c.c_roof, 0}, 0, 20, 0, into);
+  EXPECT_NEAR(100 * AirDensity(20) + f.inflow * AirDensity(0) + f.outflow * AirDensity(20), 0, 0.1);
+
+  std::filesystem::resize_file(
+      common::records::task_file_path(builder.base().string(), ZoneLinkRecordLayout::kFileSuffix), 100);
+  run.rc->zoneModel.IncludedZoneCount = 1;
+  EXPECT_EQ(ZoneBalancePressure(*run.rc, 2, 1, leakage, {}), alone);
+  run.rc->zoneModel.IncludedZoneCount = 5;
+  EXPECT_THROW((void)ZoneBalancePressure(*run.rc, 2, 1, leakage, {}), FatalError);
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ float UnheatedSpaceMassFlows(const RunContext& rc, int zone, int variant, const 
 }
 
 float InterfaceMassFlows(const RunContext& rc, int zone, const AirFlowPeriod& period, float rho_i) {
-  int included = 0;
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) included += rc.Zones.At(z).Zahrnout ? 1 : 0;
-  if (included <= 1) return 0.0f;
+  if (rc.zoneModel.IncludedZoneCount <= 1) return 0.0f;  // a single zone has no interfaces to read
   using common::records::ZoneLinkRecordLayout;
   const auto links = ReadRecordsOrStop<ZoneLinkRecordLayout>(
       common::records::task_file_path(rc.options.TaskPrefix, ZoneLinkRecordLayout::kFileSuffix), kInputDataMessage);

@@ -57,6 +57,7 @@ struct TestRun {
       zone.e1 = 1;
       zone.Ti_PredchoziKrok = 20;
     }
+    rc->zoneModel.IncludedZoneCount = zones;
     rc->task.Record = builder.task();
   }
   UiThread ui;
