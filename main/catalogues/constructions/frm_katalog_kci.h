@@ -252,6 +252,11 @@ class frmKatalogKci : public vbf::Form {
   void showValues(const ValueSource& value);
   void showColumns(const KindColumns& columns, const ValueSource& value);
   void addColumns(const KindColumns& columns, EditorRecord& record) const;
+  // The columns of all three kinds: what the defaults of a new row put into it, as the row may still
+  // become any kind; the stored row keeps the defaults of the kinds it did not become.
+  [[nodiscard]] EditorRecord editorRecordOfAllKinds() const;
+  // The record's values into the pending changes of the own row, as edits of the user's.
+  void storeInRecord(const EditorRecord& record);
   void setUseButton();
   void showStandardSizeU();
 

@@ -167,7 +167,7 @@ void frmKatalogKci::addConstruction(bool copy) {
   cmbTypKonstrukce.setEnabled(true);
   showListFrames();
   ResetEditorDefaults();
-  EditorToRecord();
+  storeInRecord(editorRecordOfAllKinds());
   if (copy) {
     RestoreEditorSnapshot(snapshot);
     EditorToRecord();

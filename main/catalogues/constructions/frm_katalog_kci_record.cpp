@@ -199,11 +199,25 @@ EditorRecord frmKatalogKci::SaveEditorSnapshot() const {
   return record;
 }
 
-void frmKatalogKci::EditorToRecord() {
+// Every kind's columns as the editor shows them, whichever kind is shown.
+EditorRecord frmKatalogKci::editorRecordOfAllKinds() const {
+  EditorRecord record = editorRecord();
+  for (const KindColumns* columns : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_})
+    addColumns(*columns, record);
+  for (int i = 3; i >= 0; --i) {
+    if (optWIn[i].value()) record["PocetKridel"] = std::to_string(i + 1);
+    if (optTyp[i].value()) record["StandTypW"] = std::to_string(i + 1);
+  }
+  return record;
+}
+
+void frmKatalogKci::EditorToRecord() { storeInRecord(editorRecord()); }
+
+void frmKatalogKci::storeInRecord(const EditorRecord& record) {
   const bool was = positioning_;
   positioning_ = false;
   const char sep = state_.decimalSeparator();
-  for (const auto& [column, text] : editorRecord()) {
+  for (const auto& [column, text] : record) {
     switch (common::records::ConstructionCatalogueColumnKind(column)) {
       case CatalogueColumnKind::Number:
         mirror(column, ColumnNumber(text, sep));

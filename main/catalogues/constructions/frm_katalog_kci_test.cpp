@@ -534,6 +534,38 @@ TEST_F(KatalogKciTest, ACurtainWallWithoutInputChoicesIsStoredAsEnteredDirectly)
             "zadání U pro neprůsvitnou část a dopočítání U pro průsvitnou část");
 }
 
+// A new row takes the defaults of every kind, not only of the kind it is saved as: an opaque
+// construction stores the window's and the curtain wall's starting values too; a copy stores its
+// source's values over them.
+TEST_F(KatalogKciTest, ANewRowStoresTheDefaultsOfEveryKind) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Stěna");
+  layer(f, 0, "0,2", "0,04");
+  ui::click(f.cmdUlozit);
+  ASSERT_FALSE(f.cmdUlozit.visible());
+  addNew(f, "Stěny", true);
+  ui::type(f.txtNazev, "Kopie");
+  ui::click(f.cmdUlozit);
+  ASSERT_FALSE(f.cmdUlozit.visible());
+  auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+  ASSERT_TRUE(d.ok());
+  for (const char* name : {"Stěna", "Kopie"}) {
+    auto rows = d->open_recordset(std::string("SELECT * FROM katalog WHERE Nazev = '") + name + "'", {});
+    ASSERT_TRUE(rows->move_first().ok() && !rows->eof()) << name;
+    const auto text = [&rows](const char* column) { return db::to_text(rows->field(column).value()); };
+    EXPECT_EQ(text("TypKce"), "neprůsvitná konstrukce (stěna, střecha, podlaha)") << name;
+    EXPECT_EQ(text("D0"), "0.2") << name;
+    EXPECT_EQ(text("SklonW"), "90") << name;
+    EXPECT_EQ(text("UgW"), "1.1") << name;
+    EXPECT_EQ(text("PocetSkelW"), "2") << name;
+    EXPECT_EQ(text("PocetKridel"), "1") << name;
+    EXPECT_EQ(text("SklonLOP"), "90") << name;
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(text(("TypVyplne" + std::to_string(n)).c_str()), "zasklení") << name << n;
+  }
+}
+
 // A refused duplicate name brings a detailed curtain wall back to its grid tab; one entered directly
 // stays on its second tab, the grid tab being off.
 TEST_F(KatalogKciTest, ADuplicateCurtainWallNameReturnsToTheGridTabWhenItIsOn) {
