@@ -84,6 +84,20 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     vbf::ui::click(wizard.cmdDalsi);
     vbf::ui::click(wizard.cmdVypocet);
     vbf::ui::click(wizard.cmdDalsi);
+    chooseCategory(wizard);
+  }
+  // The category list holds the category nodes of the tree of changeable details (not the details)
+  // and starts with none chosen: OK waits for one.
+  void chooseCategory(frmRadce& wizard) {
+    auto& tree = catalogue().TreeView1[1];
+    std::vector<std::string> categories;
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+      if (tree.node(i).childCount() > 0) categories.push_back(tree.node(i).text);
+    ASSERT_EQ(wizard.cmbKategorie.listCount(), static_cast<int>(categories.size()));
+    for (int i = 0; i < wizard.cmbKategorie.listCount(); ++i) EXPECT_EQ(wizard.cmbKategorie.list(i), categories[i]);
+    EXPECT_EQ(wizard.cmbKategorie.text(), "");
+    EXPECT_FALSE(wizard.cmdOK.enabled());
+    vbf::ui::choose(wizard.cmbKategorie, 0);
   }
   bool workFilesLeft() const {
     for (const char* ext : {".apf", ".tep", ".psi", ".trn"})
@@ -287,6 +301,7 @@ TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
     ASSERT_TRUE(wizard.cmdVypocet.enabled());
     vbf::ui::click(wizard.cmdVypocet);
     vbf::ui::click(wizard.cmdDalsi);
+    chooseCategory(wizard);
     wizard.txtHD.setText("roh_eps200");
     wizard.txtJmeno.setText("Vnější roh, EPS 200 mm");
     ASSERT_TRUE(wizard.cmdOK.enabled());
@@ -626,6 +641,7 @@ TEST_F(CatalogueWindow, WizardCategorySelectsOnFocusAndAnUnreadableInputIsNamed)
     host.verifyDone();
     vbf::ui::click(wizard.cmdDalsi);
     EXPECT_EQ(wizard.txtPsiE.text(), "0,000");
+    wizard.cmbKategorie.setText("Nová kategorie");  // a category not in the list may be typed
     ASSERT_FALSE(wizard.cmbKategorie.text().empty());
     ASSERT_TRUE(wizard.cmbKategorie.setFocus());
     EXPECT_EQ(wizard.cmbKategorie.selStart(), 0);
