@@ -383,6 +383,33 @@ TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays)
   EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));
 }
 
+// A work file that cannot be written: the edit does not start (no editor), with a message, and the
+// wizard stays in step 1; once the obstacle is gone the same command edits.
+TEST_F(CatalogueWindow, WizardTellsOfAWorkCopyItCannotWrite) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  const fs::path blocker = folder / (std::string(kWorkStem) + ".apf.tmp~");
+  fs::create_directories(blocker / "x");
+  host.onModal("frmRadce", [this, &blocker](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.expectMsgBox(Title("Upozornění"), vbf::Text("Chyba při zápisu úlohy na disk!"));
+    vbf::ui::click(wizard.cmdQuick);  // no frmQuick handler: an editor shown would fail the test
+    host.verifyDone();
+    EXPECT_EQ(wizard.step(), 0);
+    fs::remove_all(blocker);
+    bool edited = false;
+    host.onModal("frmQuick", [&edited](vbf::Form& q) {
+      edited = true;
+      vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK);
+    });
+    vbf::ui::click(wizard.cmdQuick);
+    EXPECT_TRUE(edited);
+    vbf::ui::click(wizard.cmdZrusit);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
+}
+
 TEST_F(CatalogueWindow, AnEditBrokenOffByAnErrorLeavesNoWorkFiles) {
   open();
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");

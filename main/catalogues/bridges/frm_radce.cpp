@@ -190,12 +190,15 @@ bool frmRadce::copyToWorkFiles(const std::string& detailBase) {
     if (!e.is_regular_file(ec) || name.size() != stem.size() + 4 || Upper(name.substr(0, stem.size() + 1)) != Upper(stem + "."))
       continue;
     const fs::path to = folder / (std::string(kWorkStem) + "." + Lower(name.substr(stem.size() + 1)));
-    // A failed copy offers the file-error prompt; Retry repeats that copy, any other answer ends.
+    // A failed copy offers the file-error prompt; Retry repeats that copy, any other answer ends. An
+    // error the prompt has no message for still tells the user that the edit did not start.
     for (;;) {
       errno = 0;
       if (CopyFileAtomically(e.path(), to)) break;
-      const int code = common::FileErrorCodeFromErrno(errno, e.path());
-      if (common::FileErrorPrompt(runtime().host(), code) != common::FileErrorAction::Retry) return false;
+      const auto action = common::FileErrorPrompt(runtime().host(), common::FileErrorCodeFromErrno(errno, to));
+      if (action == common::FileErrorAction::Retry) continue;
+      if (action == common::FileErrorAction::NotAFileError) warn(str(306));
+      return false;
     }
   }
   return true;
