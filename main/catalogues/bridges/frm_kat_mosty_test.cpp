@@ -84,6 +84,20 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     vbf::ui::click(wizard.cmdDalsi);
     vbf::ui::click(wizard.cmdVypocet);
     vbf::ui::click(wizard.cmdDalsi);
+    chooseCategory(wizard);
+  }
+  // The category list holds the category nodes of the tree of changeable details (not the details)
+  // and starts with none chosen: OK waits for one.
+  void chooseCategory(frmRadce& wizard) {
+    auto& tree = catalogue().TreeView1[1];
+    std::vector<std::string> categories;
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+      if (tree.node(i).childCount() > 0) categories.push_back(tree.node(i).text);
+    ASSERT_EQ(wizard.cmbKategorie.listCount(), static_cast<int>(categories.size()));
+    for (int i = 0; i < wizard.cmbKategorie.listCount(); ++i) EXPECT_EQ(wizard.cmbKategorie.list(i), categories[i]);
+    EXPECT_EQ(wizard.cmbKategorie.text(), "");
+    EXPECT_FALSE(wizard.cmdOK.enabled());
+    vbf::ui::choose(wizard.cmbKategorie, 0);
   }
   bool workFilesLeft() const {
     for (const char* ext : {".apf", ".tep", ".psi", ".trn"})
@@ -287,6 +301,7 @@ TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
     ASSERT_TRUE(wizard.cmdVypocet.enabled());
     vbf::ui::click(wizard.cmdVypocet);
     vbf::ui::click(wizard.cmdDalsi);
+    chooseCategory(wizard);
     wizard.txtHD.setText("roh_eps200");
     wizard.txtJmeno.setText("Vnější roh, EPS 200 mm");
     ASSERT_TRUE(wizard.cmdOK.enabled());
@@ -366,6 +381,33 @@ TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays)
   EXPECT_FALSE(workFilesLeft());
   EXPECT_FALSE(fs::exists(folder / "W_0_0_0_.TRN"));
   EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));
+}
+
+// A work file that cannot be written: the edit does not start (no editor), with a message, and the
+// wizard stays in step 1; once the obstacle is gone the same command edits.
+TEST_F(CatalogueWindow, WizardTellsOfAWorkCopyItCannotWrite) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  const fs::path blocker = folder / (std::string(kWorkStem) + ".apf.tmp~");
+  fs::create_directories(blocker / "x");
+  host.onModal("frmRadce", [this, &blocker](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.expectMsgBox(Title("Upozornění"), vbf::Text("Chyba při zápisu úlohy na disk!"));
+    vbf::ui::click(wizard.cmdQuick);  // no frmQuick handler: an editor shown would fail the test
+    host.verifyDone();
+    EXPECT_EQ(wizard.step(), 0);
+    fs::remove_all(blocker);
+    bool edited = false;
+    host.onModal("frmQuick", [&edited](vbf::Form& q) {
+      edited = true;
+      vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK);
+    });
+    vbf::ui::click(wizard.cmdQuick);
+    EXPECT_TRUE(edited);
+    vbf::ui::click(wizard.cmdZrusit);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
 }
 
 TEST_F(CatalogueWindow, AnEditBrokenOffByAnErrorLeavesNoWorkFiles) {
@@ -626,6 +668,7 @@ TEST_F(CatalogueWindow, WizardCategorySelectsOnFocusAndAnUnreadableInputIsNamed)
     host.verifyDone();
     vbf::ui::click(wizard.cmdDalsi);
     EXPECT_EQ(wizard.txtPsiE.text(), "0,000");
+    wizard.cmbKategorie.setText("Nová kategorie");  // a category not in the list may be typed
     ASSERT_FALSE(wizard.cmbKategorie.text().empty());
     ASSERT_TRUE(wizard.cmbKategorie.setFocus());
     EXPECT_EQ(wizard.cmbKategorie.selStart(), 0);

@@ -1,12 +1,14 @@
 // frm_radce.cpp
 #include "main/catalogues/bridges/frm_radce.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "common/file_error.h"
 #include "common/file_name_lookup.h"
+#include "common/file_open.h"
 #include "common/number_format.h"
 #include "common/string_table.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
@@ -70,14 +72,15 @@ frmRadce::frmRadce(vbf::Runtime& rt, frmKatMosty& catalogue)
   drawArrows();
   cmdQuick.setFlatBorder(true);
   cmdVypocet.setFlatBorder(true);
-  for (const vbf::Node* root : catalogue_.TreeView1[1].roots()) cmbKategorie.addItem(root->text);
+  // The categories are the nodes of the tree of changeable details that have children, in node order.
+  auto& tree = catalogue_.TreeView1[1];
+  for (int i = 1; i <= tree.nodeCount(); ++i)
+    if (tree.node(i).childCount() > 0) cmbKategorie.addItem(tree.node(i).text);
   txtJmeno.setText(catalogue_.txtNazev.text());
   txtPozn.setText(catalogue_.tNotes[0].text());
   txtPsiE.setText(catalogue_.txtPsi[0].text());
   txtPsiI.setText(catalogue_.txtPsi[1].text());
   txtPsiIC.setText(catalogue_.txtPsi[2].text());
-  const vbf::Node* shown = catalogue_.TreeView1[1].selectedItem();
-  if (shown != nullptr && shown->parent != nullptr) cmbKategorie.setText(shown->parent->text);
   showStep(0);
   wireFields();
   cmdQuick.Click += [this] { onQuick(); };
@@ -186,8 +189,17 @@ bool frmRadce::copyToWorkFiles(const std::string& detailBase) {
     const std::string name = e.path().filename().string();
     if (!e.is_regular_file(ec) || name.size() != stem.size() + 4 || Upper(name.substr(0, stem.size() + 1)) != Upper(stem + "."))
       continue;
-    if (!CopyFileAtomically(e.path(), folder / (std::string(kWorkStem) + "." + Lower(name.substr(stem.size() + 1)))))
+    const fs::path to = folder / (std::string(kWorkStem) + "." + Lower(name.substr(stem.size() + 1)));
+    // A failed copy offers the file-error prompt; Retry repeats that copy, any other answer ends. An
+    // error the prompt has no message for still tells the user that the edit did not start.
+    for (;;) {
+      errno = 0;
+      if (CopyFileAtomically(e.path(), to)) break;
+      const auto action = common::FileErrorPrompt(runtime().host(), common::FileErrorCodeFromErrno(errno, to));
+      if (action == common::FileErrorAction::Retry) continue;
+      if (action == common::FileErrorAction::NotAFileError) warn(str(306));
       return false;
+    }
   }
   return true;
 }
@@ -198,12 +210,10 @@ void frmRadce::onQuick() {
     warn(str(1032) + Upper(session_.detailFilePath) + str(1033) + "\r\n" + str(1022));
     return;
   }
+  if (!common::OpenInputFile(runtime().host(), session_.detailFilePath)) return;
   const fs::path work = fs::path(catalogue_.folder()) / (std::string(kWorkStem) + ".apf");
   if (fs::path(session_.detailFilePath) != work) {
-    if (!copyToWorkFiles(base())) {
-      warn(str(306));
-      return;
-    }
+    if (!copyToWorkFiles(base())) return;
     session_.detailFilePath = work.string();
   }
   session_.quickEditAccepted = true;
