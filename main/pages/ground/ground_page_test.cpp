@@ -820,6 +820,40 @@ TEST_F(GroundPageTest, ARefusedStoreEndsTheCompositionEditingTheCataloguesAndThe
   EXPECT_EQ(Floors(), before);
 }
 
+// After the construction types were edited from a composition toolbar the page chooses again what
+// the form names: a renamed or deleted composition is no longer chosen, the other one stays.
+TEST_F(GroundPageTest, EditingTheCompositionsChoosesTheFormsCompositionsAgain) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  builder.write();
+  struct Case {
+    const char* floorAfter;
+    int floorPosition;
+  };
+  for (const Case& c : {Case{"Podlaha na terénu", 0}, Case{"Podlaha přejmenovaná", -1}}) {
+    SCOPED_TRACE(c.floorAfter);
+    auto context = Context(host);
+    const std::string types = base() + "DT6";
+    context.openConstructionTypes = [&, c](const std::string& name) {
+      EXPECT_EQ(name, "Podlaha na terénu");
+      auto floor = ground::LayeredFloor();
+      floor.set_text("Nazev", c.floorAfter);
+      const std::vector<rec::CompositionRecord> edited{floor, ground::BasementWall()};
+      ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(types, edited).has_value());
+    };
+    page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
+    page->show();
+    auto& p = *page;
+    p.cmbTypPodlahy.setListIndex(2);
+    p.txtStringSutSt.setListIndex(1);
+    vbf::ui::toolMenu(p.Toolbar1, "ADD", "S0x");
+    EXPECT_EQ(p.txtString.listIndex(), c.floorPosition);
+    EXPECT_EQ(p.txtStringSutSt.listIndex(), 1);
+    EXPECT_EQ(p.txtStringSutSt.text(), "Suterénní stěna");
+    page.reset();  // let go without its closing checks
+    builder.write();
+  }
+}
+
 class AirVolumeCalculator : public testsupport::HeadlessTest {};
 
 TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {

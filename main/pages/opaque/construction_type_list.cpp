@@ -65,6 +65,7 @@ std::vector<ConstructionTypeEntry> LoadConstructionTypes(const std::filesystem::
     t.name = Trimmed(r->text("Nazev"));
     if (t.name.empty()) t.name = common::str(5134) + " " + std::to_string(i);
     t.u = u;
+    t.givenU = direct;
     const float rsi = r->f32("Rsi"), rse = r->f32("Rse");
     t.emissivity = TypeEmissivity(r->f32("Emisivita"), direct, rsi, rse);
     const std::string version = Trimmed(r->text("Verze"));

@@ -14,6 +14,7 @@ struct ConstructionTypeEntry {
   int record = 0;          // the type's record number in DT6, from 1
   std::string name;        // trimmed; "Konstrukce č. <record>" for a blank name
   float u = 0;             // W/(m2K)
+  bool givenU = false;     // U entered with the type, not computed from its layers
   float emissivity = 0.9f;
   bool doubleSkin = false;
   std::string code;        // requirement-type code, trimmed

@@ -514,7 +514,9 @@ void frmFilebox6::RowTypeChosen(int index) {
     const auto* t = listed ? &opaqueTypes_[static_cast<std::size_t>(p)] : nullptr;
     box("txtU", index).setText(number(t ? t->u : 0.0f, "0.000"));
     if (exterior) {
-      item<vbf::Label>("lblEmisNKe", k).setCaption(number(t ? t->emissivity : 0.9f, "0.00"));
+      // A type with an entered U keeps a third decimal of its own emissivity; the row stores what it shows.
+      const float e = t ? t->emissivity : 0.9f;
+      item<vbf::Label>("lblEmisNKe", k).setCaption(number(e, t && t->givenU && e > 0 && e < 1 ? "0.00#" : "0.00"));
       check("chk2plast", k).setValue(t && t->doubleSkin ? 1 : 0);
       box("txtAlfa", index).setText(number(t ? t->absorptance : 0.6f, "0.00"));
     } else {

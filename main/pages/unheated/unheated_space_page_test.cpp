@@ -716,6 +716,33 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   (void)page->unload();
 }
 
+// An exterior row shows the emissivity its type gives and stores what it shows: a type with an entered
+// U keeps a third decimal, a layered type two; without a stored emissivity the standard 0.9.
+TEST_F(UnheatedSpacePageTest, AnExteriorRowTakesItsTypesEmissivity) {
+  auto given = Composition("Fasáda zadaná", 0.2f, "WallExtH11", 0.3f);
+  given.set_f32("Emisivita", 0.937f);
+  auto layered = Composition("Fasáda z vrstev", 0, "WallExtH11", 0.3f);
+  layered.set_i16("ZadaniU", 0);
+  layered.set_i16("Pouzit", 1, 0), layered.set_f32("D", 0.3f, 0), layered.set_f32("La", 0.6f, 0);
+  layered.set_f32("Rsi", 0.13f), layered.set_f32("Rse", 0.04f), layered.set_f32("Emisivita", 0.937f);
+  builder.add<rec::CompositionRecordLayout>(given);
+  builder.add<rec::CompositionRecordLayout>(layered);
+  builder.write();
+  Open(spaceFile());
+  const struct {
+    int position;
+    const char* shown;
+  } cases[] = {{2, "0,937"}, {3, "0,94"}, {1, "0,90"}};
+  for (const auto& c : cases) {
+    page->combo("txtJmeno", 200).setListIndex(c.position);
+    EXPECT_EQ(page->item<vbf::Label>("lblEmisNKe", 0).caption(), c.shown) << c.position;
+  }
+  page->combo("txtJmeno", 200).setListIndex(2);
+  ASSERT_TRUE(page->StoreCurrentForm());
+  EXPECT_NEAR(Records(spaceFile()).at(0).f32("OpaqueEmissivity_e", 0), 0.937f, 1e-6f);
+  (void)page->unload();
+}
+
 // A type edited on its type page reaches the row that opened it: its new U and requirement code
 // replace what the form stored, though the row keeps the same type.
 TEST_F(UnheatedSpacePageTest, ATypeEditedOnItsPageReachesTheRow) {
