@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main/pages/zone/zone_controls.h"
+#include "main/pages/zone/zone_system_shares.h"
 
 namespace pages::zone {
 namespace {
@@ -251,7 +252,6 @@ ZoneControl CellRow(int grid, int row, int col, std::string_view field, int elem
   return c;
 }
 
-constexpr std::string_view kSharePattern = "#########0.0##";
 // The patterns of the system quantities: efficiencies with one to three decimals, powers, lengths and
 // losses with up to three, the tank volumes with up to two.
 constexpr std::string_view kEfficiencyPattern = "##0.0##", kQuantityPattern = "######0.0##",
