@@ -373,9 +373,9 @@ float ForcedFlowOfCell(const SubZoneRecord& r, float cell, bool supply) {
 bool DerivesWholePersons(const SubZoneRecord& r) {
   if (r.u8("PersonsMode") != 0) return false;
   const int kind = r.u8("SubZoneKind"), profile = r.u8("StandardProfileResidential");
-  // Only the contractual dwelling profiles cap the persons; an own profile is taken as it stands.
-  return r.u8("ProfileKind") == 0 &&
-         ((kind == 0 && (profile == 0 || profile == 1)) || (kind == 2 && profile == 0) || (kind == 3 && profile == 1));
+  // The dwelling profile chosen for a residential sub-zone caps the persons whichever profile type
+  // gives the schedules: the choice stays on the page while an own profile is used.
+  return (kind == 0 && (profile == 0 || profile == 1)) || (kind == 2 && profile == 0) || (kind == 3 && profile == 1);
 }
 
 void DerivePersons(SubZoneRecord& r) {

@@ -13,7 +13,7 @@ namespace import_previous {
 // Persons from the occupancy (capped at five per dwelling in the dwelling profiles), or the
 // occupancy from entered persons, by the persons input.
 void DerivePersons(common::records::SubZoneRecord& record);
-// Whether DerivePersons gives the record whole persons (a contractual dwelling with derived persons).
+// Whether DerivePersons gives the record whole persons (a dwelling profile with derived persons).
 [[nodiscard]] bool DerivesWholePersons(const common::records::SubZoneRecord& record);
 
 // The twelve block operations in their order. `profile` is the standard profile file ("" none);

@@ -199,19 +199,26 @@ TEST_F(SubZonePageTest, ContractualHotWaterPerPersonIsTheProfilesDailyUseTimesTh
 
 // Persons derived for a dwelling of the family-house or apartment-building profile are whole persons,
 // at most five a dwelling unit, and the page shows them so; the communal spaces and the other
-// sub-zones keep one decimal.
+// sub-zones keep one decimal. The dwelling profile left chosen under an own profile caps it too.
 TEST_F(SubZonePageTest, DerivedPersonsOfADwellingAreWholeAndCappedByItsUnits) {
   struct Case {
     int kind, profile;
     float area, units;
     float persons;
     const char* shown;
+    int profile_kind = 0;
   };
-  const Case cases[] = {{0, 0, 240, 0, 0, "0"},     {0, 0, 240, 1, 5, "5"},     {0, 0, 240, 2, 6, "6"},
-                        {0, 1, 250, 2, 6, "6"},     {0, 2, 250, 0, 6.3f, "6,3"}, {1, 0, 250, 0, 6.3f, "6,3"}};
+  const Case cases[] = {{0, 0, 240, 0, 0, "0"},      {0, 0, 240, 1, 5, "5"},      {0, 0, 240, 2, 6, "6"},
+                        {0, 1, 250, 2, 6, "6"},      {0, 2, 250, 0, 6.3f, "6,3"}, {1, 0, 250, 0, 6.3f, "6,3"},
+                        {0, 0, 240, 1, 5, "5", 1},   {0, 2, 250, 0, 6.3f, "6,3", 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.profile) + "/" + std::to_string(c.units));
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.profile) + "/" + std::to_string(c.units) + "/" +
+                 std::to_string(c.profile_kind));
     SubZoneRecord r = Dwelling();
+    if (c.profile_kind == 1) {
+      ApplyOwnProfileToSubZone(r, OfficeProfile(), true);
+      r.set_f32("FloorSpacePerPerson", 40.0f);
+    }
     r.set_u8("SubZoneKind", static_cast<std::uint8_t>(c.kind));
     r.set_u8("StandardProfileResidential", static_cast<std::uint8_t>(c.profile));
     r.set_f32("InternalFloorSpace", c.area);
@@ -248,6 +255,7 @@ TEST_F(SubZonePageTest, AnOwnProfileChosenOnThePageStartsTheHotWaterOnEveryDayUn
 
 TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {
   SubZoneRecord r = Dwelling();
+  r.set_f32("DwellingUnits", 3.0f);  // room for the profile's 12 persons under the dwelling cap
   ApplyOwnProfileToSubZone(r, OfficeProfile(), true);
   EXPECT_EQ(r.u8("ProfileKind"), 1);
   EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
@@ -279,6 +287,7 @@ TEST_F(SubZonePageTest, OwnProfileHotWaterSharesSplitTheYearByShareAndHours) {
     office.set_f32("HotWater.Monthly", 60.0f, 0);
     for (std::size_t m = 1; m <= 12; ++m) office.set_f32("HotWater.Monthly", m >= 6 && m <= 8 ? 20.0f : 80.0f, m);
     SubZoneRecord r = Dwelling();
+    r.set_f32("DwellingUnits", 3.0f);
     ApplyOwnProfileToSubZone(r, office, true);
     ASSERT_EQ(r.u8("HotWater.Mode"), mode);
     const float year = r.f32("HotWater.Values", 0);
