@@ -327,7 +327,7 @@ void OpeningTabs::WireToolFocus(vbf::ControlArray<vbf::Menu>& tools, vbf::Panel3
     txtNumber[i].GotFocus += [this, &tools, tip, i] {
       services_.globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
       for (int item : {kCatalogueItem, kOutsideItem}) tools[item].setEnabled(true);
-      tip("K dispozici je katalog tepelných vazeb.");
+      tip(common::str(1144));
     };
     txtNumber[i].LostFocus += [this, &tools] {
       services_.globals.CurrentRowNumber = 0;
@@ -337,7 +337,7 @@ void OpeningTabs::WireToolFocus(vbf::ControlArray<vbf::Menu>& tools, vbf::Panel3
   for (int i : kCalculated) {
     txtNumber[i].GotFocus += [&tools, tip] {
       tools[kCalculationItem].setEnabled(true);
-      tip("K dispozici je pomocný výpočet.");
+      tip(common::str(834));
     };
     txtNumber[i].LostFocus += [&tools] { tools[kCalculationItem].setEnabled(false); };
   }

@@ -568,7 +568,7 @@ TEST_F(ZoneSystemsConfigTest, EveryHelpTopicOfThePageHasItsRecord) {
     ++tagged;
     EXPECT_TRUE(records.count(topic)) << c->name() << "(" << c->index() << ") topic " << topic;
   }
-  EXPECT_GT(tagged, 200);
+  EXPECT_EQ(tagged, 249);  // a control missing from the page would silently lose its help
   EXPECT_EQ(ZoneHelpTopicCount(), 108);
   EXPECT_EQ(Number(7).tag(), "13");
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNazevSoustavy", 1).tag(), "738");
