@@ -96,18 +96,9 @@ void frmFilebox4_redux::wireMenus() {
   mnuKonec.Click += [this] { (void)unload(); };  // the closing's checks still run
   mnuPomuckyItem[0].setShortcut("{F1}");  // the data pages' key of the field help
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
-  WireOpeningTools(mnuPomuckyItem, handOver_, nullptr, [](shell::frmVolby& options) {
-    // The options that belong to the task are not this page's to change.
-    const std::pair<std::string_view, int> task[] = {
-        {"chkDatum", -1}, {"chkJmeno", -1},    {"txtJmeno", -1},   {"lblJmeno", -1}, {"chkSpecialista", -1},
-        {"Label3", 9},    {"Combo3", -1},      {"chkZmenaDat", -1}, {"chkProjektant", -1}, {"Frame1", -1},
-        {"Frame3", -1},   {"Label3", 3},       {"txtString", 2},   {"Label3", 4},    {"txtString", 3},
-        {"Label3", 6},    {"txtString", 9},    {"Label3", 5},      {"txtString", 8}, {"chkStineni", -1},
-        {"SSTab2", -1}};
-    for (const auto& [name, index] : task)
-      if (vbf::Control* c = options.findControl(name, index)) c->setEnabled(false);
-    if (vbf::Control* mark = options.findControl("Shape5", 2)) mark->setVisible(false);
-  });
+  // The task's options are restricted by the dialog itself; the openings' default shading is this page's.
+  WireOpeningTools(mnuPomuckyItem, handOver_, nullptr,
+                   [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
   // The junctions are typed only where the zone lets them be.
   for (int i : {3, 4, 5}) txtNumber[i].setEnabled(request_.junctionInput);
   for (int i : {6, 7, 8}) Label2[i].setEnabled(request_.junctionInput);

@@ -15,6 +15,7 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/openings_fixture.h"
 #include "main/pages/windows/opening_controls.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
@@ -607,6 +608,28 @@ TEST_F(NewOpeningPageTest, AClearedPageHoldsTheDefaultsAndAMarkerWarnsOnlyOutsid
   page->cmdNumber[12].setVisible(true);
   page->cmdNumber[12].Click();  // inside the range: no warning, only the marker goes
   EXPECT_FALSE(page->cmdNumber[12].visible());
+  Close(vbf::MsgResult::No);
+}
+
+// The options from this page: the task's parts are locked, and so is the default shading of new
+// openings, which the page itself applies; that of opaque constructions is not.
+TEST_F(NewOpeningPageTest, TheOptionsLockTheOpeningShadingDefault) {
+  Open().show();
+  bool shown = false;
+  host.onModal("frmVolby", [&shown](vbf::Form& f) {
+    auto& options = dynamic_cast<shell::frmVolby&>(f);
+    shown = true;
+    EXPECT_FALSE(options.chkStineni.enabled());
+    EXPECT_TRUE(options.chkStineniSten.enabled());
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&options.chkDatum), static_cast<vbf::Control*>(&options.txtJmeno),
+                            static_cast<vbf::Control*>(&options.Combo3), static_cast<vbf::Control*>(&options.SSTab2),
+                            static_cast<vbf::Control*>(&options.txtString[2]), static_cast<vbf::Control*>(&options.Frame3)})
+      EXPECT_FALSE(c->enabled()) << c->name();
+    EXPECT_FALSE(options.Shape5[2].visible());
+    f.hide();
+  });
+  vbf::ui::menu(page->mnuPomuckyItem[8]);
+  EXPECT_TRUE(shown);
   Close(vbf::MsgResult::No);
 }
 
