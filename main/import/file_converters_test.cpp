@@ -143,6 +143,7 @@ TEST_F(FileConverters, ZoneFileLengths) {
 
 TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
   const TaskRecord task;
+  EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));  // no zone file: nothing to do, quietly
   std::vector<ZoneRecord> zones(1);
   zones[0].set_f32("V", 123.0f);
   ASSERT_TRUE(write_records<ZoneRecordLayout>(New("DT2"), zones));

@@ -20,6 +20,7 @@ constexpr int kInputFileCannotBeOpened = 3065;
 
 bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
   using namespace common::records;
+  if (!common::FileExists(run.new_file("DT2"))) return true;  // no zones to complete
   auto zones = read_records<ZoneRecordLayout>(run.new_file("DT2"));
   if (!zones || static_cast<int>(zones->size()) < zone) return ReportConversionFailure(run.host, kDataCannotBeOpened);
   // A sub-zone file of a wrong length has been warned of by the check; the data then cannot be opened.
