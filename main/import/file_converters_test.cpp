@@ -143,7 +143,14 @@ TEST_F(FileConverters, ZoneFileLengths) {
 
 TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
   const TaskRecord task;
-  ASSERT_TRUE(write_records<ZoneRecordLayout>(New("DT2"), std::vector<ZoneRecord>(1)));
+  EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));  // no zone file: nothing to do, quietly
+  std::vector<ZoneRecord> zones(1);
+  zones[0].set_f32("V", 123.0f);
+  ASSERT_TRUE(write_records<ZoneRecordLayout>(New("DT2"), zones));
+  // A zone without a sub-zone file keeps its record as it was and gets no hourly file, quietly.
+  EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));
+  EXPECT_FLOAT_EQ(read_records<ZoneRecordLayout>(New("DT2"))->front().f32("V"), 123.0f);
+  EXPECT_FALSE(fs::exists(dir.path() / "new" / "Nova_HodinovaData_Zona01.csv"));
   // A zone beyond the zone file.
   host.expectMsgBox(vbf::Text("Data nelze otevřít."), vbf::Title("Upozornění"), vbf::MsgResult::OK);
   EXPECT_FALSE(WriteImportedZoneHourlyFiles(run, task, 2));
@@ -161,6 +168,7 @@ TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
   fs::remove(New("D01"));
   WriteBytes(New("D01"), 0);
   EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));
+  EXPECT_FLOAT_EQ(read_records<ZoneRecordLayout>(New("DT2"))->front().f32("V"), 0.0f);
 }
 
 }  // namespace

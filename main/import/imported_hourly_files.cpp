@@ -1,5 +1,6 @@
 #include "main/import/imported_hourly_files.h"
 
+#include "common/file_paths.h"
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
@@ -19,6 +20,7 @@ constexpr int kInputFileCannotBeOpened = 3065;
 
 bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
   using namespace common::records;
+  if (!common::FileExists(run.new_file("DT2"))) return true;  // no zones to complete
   auto zones = read_records<ZoneRecordLayout>(run.new_file("DT2"));
   if (!zones || static_cast<int>(zones->size()) < zone) return ReportConversionFailure(run.host, kDataCannotBeOpened);
   // A sub-zone file of a wrong length has been warned of by the check; the data then cannot be opened.
@@ -26,12 +28,16 @@ bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
     run.host.msgBox(common::str(kDataCannotBeOpened), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return false;
   }
-  auto sub_zones = read_records<SubZoneRecordLayout>(run.new_file("D" + ZoneNumber(zone)));
+  // A zone without a sub-zone file has nothing to derive: its record stays as it is.
+  const std::filesystem::path sub_zone_file = run.new_file("D" + ZoneNumber(zone));
+  if (std::error_code ec; !std::filesystem::exists(sub_zone_file, ec) && !ec) return true;
+  auto sub_zones = read_records<SubZoneRecordLayout>(sub_zone_file);
   if (!sub_zones) return ReportConversionFailure(run.host, kInputFileCannotBeOpened);
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
   if (ComputeZoneSummary(record, *sub_zones)) {
     const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
-    if (main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
+    // An hourly file already there keeps the columns this import does not write.
+    if (!common::FileExists(hourly.hourly_file(zone)) && main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
       main_hourly::ShowHourlyFileError(run.host);
       return false;
     }

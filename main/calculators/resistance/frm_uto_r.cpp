@@ -37,18 +37,10 @@ frmUtoR::frmUtoR(vbf::Runtime& rt, char separator)
   for (vbf::Label* l : {&lblRsi, &lblRse, &lblR}) l->setAlignment(1);
   cmdOK.setCaption(common::str(24));
   cmdZrusit.setCaption(common::str(25));
-  cmdZrusit.setCancel(true);
+  WireResultButtons(*this, cmdOK, cmdZrusit, lblR);
   WireNumberField(rt.host(), txtU, separator,
                   {true, [separator](float u) { return common::PlainNumberText(u, separator); }});
   txtU.Change += [this] { UpdateResistance(); };
-  cmdOK.Click += [this] { hide(); };
-  cmdZrusit.Click += [this] {
-    lblR.setCaption(kCancelledResult);
-    hide();
-  };
-  QueryUnload += [this](bool&) {
-    if (visible()) lblR.setCaption(kCancelledResult);
-  };
 }
 
 void frmUtoR::UpdateResistance() {

@@ -263,6 +263,9 @@ void frmKatalogKci::onLoad() {
   cmdVymazat.setEnabled(false);
   cmdKopirovat.setEnabled(false);
   recordChanged_ = positioning_ = false;
+  // The kind of a row can be chosen only while a new or copied row is entered.
+  Label23[4].setEnabled(false);
+  cmbTypKonstrukce.setEnabled(false);
   ApplyEditPermission();
   onTabSwitch();
 }

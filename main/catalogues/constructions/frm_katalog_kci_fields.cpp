@@ -592,6 +592,8 @@ void frmKatalogKci::SetEditorReadOnly() {
   for (vbf::Control* c : controls()) {
     if (c->container() == &SSTab2 || c == &SSTab2 || c == &TreeView1 || c == &TreeView2) continue;
     if (auto* box = dynamic_cast<vbf::TextBox*>(c); box && box != &txtFB && box != &txtVyslStav) box->setLocked(true);
+    // The kind list belongs to the add, copy and save commands; the one-item method list is never greyed.
+    if (c == &cmbTypKonstrukce || c == &cmbTypVypoctu) continue;
     if (dynamic_cast<vbf::ComboBox*>(c) || dynamic_cast<vbf::CheckBox*>(c) || dynamic_cast<vbf::OptionButton*>(c))
       if (c != &chkShow && c != &optPouzit) c->setEnabled(false);
   }
@@ -609,6 +611,7 @@ void frmKatalogKci::SetEditorReadOnly() {
 void frmKatalogKci::SetEditorEditable() {
   for (vbf::Control* c : controls()) {
     if (auto* box = dynamic_cast<vbf::TextBox*>(c)) box->setLocked(false);
+    if (c == &cmbTypKonstrukce || c == &cmbTypVypoctu) continue;
     if (dynamic_cast<vbf::ComboBox*>(c) || dynamic_cast<vbf::CheckBox*>(c) || dynamic_cast<vbf::OptionButton*>(c))
       c->setEnabled(true);
   }

@@ -157,6 +157,7 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
     EXPECT_FALSE(c->enabled()) << c->name();
   EXPECT_TRUE(f.tNotes.enabled());
   EXPECT_TRUE(f.tNotes.locked());
+  EXPECT_TRUE(f.cmbTypVypoctu.enabled());  // its one method is no input to take away
   EXPECT_FALSE(f.cmdKatalog[1].enabled());
   EXPECT_FALSE(f.cmdHestu.enabled());
   EXPECT_FALSE(f.cmdPouzit.enabled());  // opened without a caller tag
