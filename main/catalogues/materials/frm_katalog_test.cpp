@@ -329,11 +329,17 @@ TEST_F(KatalogTest, HandOverInUseMode) {
        "0,5"},
       {"close box", [](frmKatalog& f) { ui::closeBox(f); }, std::nullopt},
   };
+  vbf::Form opener(rt, "frmOpener");
+  opener.show();
   for (const Case& c : cases) {
-    host.onModal("frmKatalog", [&c](vbf::Form& f) { c.user(dynamic_cast<frmKatalog&>(f)); });
+    host.onModal("frmKatalog", [&c, &opener](vbf::Form& f) {
+      EXPECT_EQ(opener.mousePointer(), vbf::kHourglassPointer) << c.name;
+      c.user(dynamic_cast<frmKatalog&>(f));
+    });
     const auto choice = catalogue.choose();
     EXPECT_EQ(choice ? std::optional<std::string>(choice->lambda) : std::nullopt, c.lambda) << c.name;
     if (choice) EXPECT_EQ(choice->name, "Vata") << c.name;
+    EXPECT_EQ(opener.mousePointer(), 0) << c.name;
   }
 }
 

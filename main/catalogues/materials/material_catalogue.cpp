@@ -1,5 +1,6 @@
 #include "main/catalogues/materials/material_catalogue.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "common/number_text.h"
@@ -7,12 +8,20 @@
 #include "main/catalogues/materials/material_texts.h"
 #include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/mdi_form.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
 namespace materials {
 
 namespace {
+
+// The window the catalogue was opened from: the active page of the main window, else the active window.
+vbf::Form* Opener(const vbf::Runtime& rt) {
+  vbf::Form* active = rt.activeForm();
+  if (auto* mdi = dynamic_cast<vbf::MdiForm*>(active); mdi && mdi->activeForm()) return mdi->activeForm();
+  return active;
+}
 
 std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
                                      const std::function<frmKatalog*()>& window, std::string_view missing = {}) {
@@ -38,10 +47,15 @@ std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
     return std::nullopt;
   }
+  // The opener waits behind the catalogue with the hourglass.
+  vbf::Form* opener = Opener(rt);
+  if (opener) opener->setMousePointer(vbf::kHourglassPointer);
   shell::RestoreFormPosition(form, "frmKatalog", state.placement());
   form.cmdPouzit.setEnabled(true);
   form.optPouzit.setValue(true);
   form.show(true);
+  const auto& loaded = rt.forms();
+  if (opener && std::find(loaded.begin(), loaded.end(), opener) != loaded.end()) opener->setMousePointer(0);
   // The close box unloads the window: that is a return without a choice.
   if (!form.loaded() || form.txtLambda.text() == "-100") return std::nullopt;
   const char sep = state.decimalSeparator();
