@@ -2,6 +2,7 @@
 // standard-profile set-up of a sub-zone and its specific lighting power.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "main/import/lighting_power.h"
@@ -129,6 +130,69 @@ TEST_F(StandardProfileSetup, ProfileWithoutAFileIsToldAndTakesTheFallbacks) {
   EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.0f);
   EXPECT_EQ(r.u8("SpaceUseInIlluminance"), 1);
   EXPECT_EQ(r.u8("LightingControl"), 0);
+}
+
+// A profile file of five day blocks: the dash values, the ratio, peak, occupancy and lighting
+// conversions, the exhaust grid copied from the supply, and a blank path that only sets the switches.
+TEST_F(StandardProfileSetup, ScheduleGridsTakeTheProfileColumnsConverted) {
+  testsupport::TempDir dir;
+  const auto path = dir.path() / "profil.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "hod;Ti - heating;Ti - cooling;c3;c4;c5;c6;c7;c8;c9;c10;c11;c12;c13;c14\r\n";
+    for (int row = 0; row < 145; ++row) {
+      const bool sunday = row >= 60 && row < 84, saturday = row >= 32 && row < 56;
+      const bool peak = row == 4;  // the first hour of a working day
+      out << row << ";" << (sunday ? "-" : "20") << ";-;0.6;0.6;-;-;50;" << (peak ? "0.25" : "0.125") << ";"
+          << (saturday ? "-" : "20") << ";3;4;0.8;500;9\r\n";
+    }
+  }
+  StandardProfileDefaults d{};
+  d.floor_per_person = 10;
+  d.school_holidays = 1;
+  auto r = DefaultSubZoneRecord();
+  r.set_u8("HeatingSetpoint.Atypical1Days", 1, 3);
+  ReadProfileSchedules(r, path, d);
+  // Day type t (0 working day .. 4 exceptional), hour h (0-based) of a block's grids.
+  const auto grid = [&r](const std::string& block, int t, int h) {
+    const std::string name = block + (t < 3 ? ".DayProfiles" : t == 3 ? ".Atypical1Profile" : ".Atypical2Profile");
+    const auto& f = common::records::detail::field_named<common::records::SubZoneRecordLayout>(name);
+    float v = 0;
+    std::memcpy(&v, r.bytes().data() + f.offset + 4 * (t < 3 ? 24 * t + h : h), 4);
+    return v;
+  };
+  for (int t = 0; t < 5; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_FLOAT_EQ(grid("HeatingSetpoint", t, 5), t == 2 ? -50.0f : 20.0f);
+    EXPECT_FLOAT_EQ(grid("CoolingSetpoint", t, 5), 50.0f);
+    EXPECT_FLOAT_EQ(grid("MinHumidity", t, 5), 0.0f);
+    EXPECT_FLOAT_EQ(grid("MaxHumidity", t, 5), 100.0f);
+    EXPECT_NEAR(grid("NaturalVentilation", t, 5), 60.0f, 1e-4);
+    EXPECT_NEAR(grid("ForcedVentilation", t, 5), 60.0f, 1e-4);
+    EXPECT_NEAR(r.f32("ForcedVentilation.ExhaustProfiles", static_cast<std::size_t>(24 * t + 5)), 60.0f, 1e-4);
+    EXPECT_FLOAT_EQ(grid("MoistureProduction", t, 5), 50.0f);
+    EXPECT_FLOAT_EQ(grid("HotWater", t, 5), 50.0f);
+    EXPECT_FLOAT_EQ(grid("Occupancy", t, 5), t == 1 ? 0.0f : 50.0f);
+    EXPECT_NEAR(grid("Lighting", t, 5), 400.0f, 1e-3);
+    EXPECT_FLOAT_EQ(grid("PeopleGains", t, 5), 3.0f);
+    EXPECT_FLOAT_EQ(grid("ApplianceGains", t, 5), 4.0f);
+  }
+  EXPECT_FLOAT_EQ(grid("HotWater", 0, 0), 100.0f);
+  EXPECT_EQ(r.u8("HeatingSetpoint.Atypical1Days", 3), 0);
+  EXPECT_EQ(r.u8("HeatingSetpoint.UseSchoolHolidays"), 1);
+  EXPECT_EQ(r.u8("HeatingSetpoint.Atypical2Used"), 0);
+
+  // Without a file the grids keep what they held; the switches and selections are set all the same.
+  auto kept = DefaultSubZoneRecord();
+  kept.set_f32("HeatingSetpoint.DayProfiles", 17.0f, 30);
+  kept.set_u8("MaxHumidity.Atypical2Days", 1, 6);
+  d.exceptional = 1;
+  for (const std::filesystem::path& none : {std::filesystem::path(), dir.path() / "neni.csv"}) {
+    ReadProfileSchedules(kept, none, d);
+    EXPECT_FLOAT_EQ(kept.f32("HeatingSetpoint.DayProfiles", 30), 17.0f);
+    EXPECT_EQ(kept.u8("MaxHumidity.Atypical2Days", 6), 0);
+    EXPECT_EQ(kept.u8("MaxHumidity.Atypical2Used"), 1);
+  }
 }
 
 }  // namespace

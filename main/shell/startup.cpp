@@ -15,6 +15,7 @@
 #include "main/shell/splash_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
 
 namespace shell {
 namespace {
@@ -23,12 +24,6 @@ using common::str;
 
 constexpr const char* kOlderVersions[] = {"Kalorin2019", "Kalorin2018", "Kalorin2017", "Kalorin2015",
                                           "Kalorin2014", "Kalorin2013", "Kalorin2011"};
-
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
   const std::string directory = OlderMaterialCatalogueDirectory(state.store);
@@ -43,7 +38,8 @@ void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
   // The close box unloads the dialog: a fresh one is ticked with an empty path, so nothing is taken.
   std::string material_source;
   if (dialog.loaded()) {
-    if (dialog.chkKatMat.value() == 1) material_source = Trimmed(dialog.txtKatMat.text());
+    if (dialog.chkKatMat.value() == 1)
+      material_source = std::string(platform::text::trim_blanks(dialog.txtKatMat.text()));
     (void)dialog.unload();
   }
 

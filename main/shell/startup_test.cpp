@@ -182,8 +182,20 @@ TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
     ui::click(d.chkKatMat);
     EXPECT_TRUE(d.cmdProchazet[0].enabled());
     EXPECT_EQ(d.txtKatMat.text(), (older / "vivur32.mdb").string());  // the path stays
+    // Browsing lists only the catalogue's file name from the current path; a cancelled choice keeps
+    // the path, a chosen file replaces it, and Storno afterwards still takes nothing.
+    ui::click(d.cmdProchazet[0]);
+    EXPECT_EQ(d.txtKatMat.text(), (older / "vivur32.mdb").string());
+    ASSERT_EQ(host.fileDialogs().size(), 1u);
+    EXPECT_EQ(host.fileDialogs()[0].filter, "katalog materiálů|vivur32.mdb");
+    EXPECT_EQ(host.fileDialogs()[0].title, "Cesta ke katalogu");
+    EXPECT_EQ(host.fileDialogs()[0].initDir, (older / "vivur32.mdb").string());
+    ui::click(d.cmdProchazet[0]);
+    EXPECT_EQ(d.txtKatMat.text(), (dir.path() / "jinam" / "vivur32.mdb").string());
     ui::click(d.cmdZrusit);
   });
+  host.expectFileDialog(std::nullopt);
+  host.expectFileDialog((dir.path() / "jinam" / "vivur32.mdb").string());
   ExpectCatalogueWarnings();
   StartProgram(rt, state, mainWindow());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));

@@ -145,6 +145,8 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, FrmKatalogKciLayout());
+  sectionRow1Top_ = txtNumberLOP[22].top();
+  sectionRow2Top_ = txtNumberLOP[23].top();
   Data1.setVisible(false);
   Data2.setVisible(false);
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{&txtFB, &txtVyslStav, &optPouzit, &chkShow, &cmdUlozit,

@@ -283,6 +283,8 @@ class frmKatalogKci : public vbf::Form {
   bool recomputing_ = false;  // a curtain-wall result is being written: its fields start nothing
   float meanFrameWidth_ = 0;
   CurtainWallSketch lopSketch_ = InitialCurtainWallSketch();
+  // Where the first and the second row of the section grid are laid out (tops of their inputs).
+  vbf::Twips sectionRow1Top_ = 0, sectionRow2Top_ = 0;
   // Editor defaults from the settings (read at load).
   float ugForUw_ = 1.1f, ufForUw_ = 1.8f, psiForUw_ = 0.1f, bfForUw_ = 0.12f, procAfForUw_ = 30;
   bool useProcForUw_ = false, standProc_ = true;

@@ -462,6 +462,13 @@ void frmKatalogKci::arrangeWallInput() {
     if (!row_used[r - 1]) hideMarkerOf(txtNumberLOP[21 + r]);
     lblLOP[21 + r].setVisible(row_used[r - 1]);
   }
+  // With two rows the one transom is the lower one: the upper row spans the first two rows of the grid,
+  // so its height, its lists and the height's marker stand halfway between them.
+  const vbf::Twips row2_top = rows_choice == 1 ? (sectionRow1Top_ + sectionRow2Top_) / 2 : sectionRow2Top_;
+  const vbf::Twips row2_shift = row2_top - txtNumberLOP[23].top();
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtNumberLOP[23], &cmdNumberLOP[23], &lblLOP[23],
+                                                              &cmbTyp[1], &cmbTyp[4], &cmbTyp[7]})
+    c->setTop(c->top() + row2_shift);
   // The sketch follows the grid: the members the counts make real, then every list paints its field
   // again, the hidden ones first, so that a middle list that stands for its whole column has the last
   // word over the rows (and the merged transoms) it covers.

@@ -1568,6 +1568,34 @@ TEST_F(KatalogKciTest, AHiddenSectionInputLosesItsLimitMarker) {
   ui::click(f.cmdNeulozit);
 }
 
+// With two rows the upper row spans the first two rows of the grid: its height, its marker and its
+// lists stand halfway between them, and go back with one or three rows.
+TEST_F(KatalogKciTest, TheUpperOfTwoRowsStandsHalfwayUp) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(0);
+  ui::choose(f.cmbPocetSloupku, 2);
+  ui::choose(f.cmbPocetPricniku, 2);
+  const vbf::Twips first = f.txtNumberLOP[22].top(), second = f.txtNumberLOP[23].top();
+  ui::type(f.txtNumberLOP[23], "50");
+  ui::type(f.txtNumberLOP[24], "1");  // leaving the height marks it
+  ASSERT_TRUE(f.cmdNumberLOP[23].visible());
+  for (const int transoms : {1, 0, 1, 2}) {
+    SCOPED_TRACE(transoms);
+    ui::choose(f.cmbPocetPricniku, transoms);
+    const vbf::Twips top = transoms == 1 ? (first + second) / 2 : second;
+    EXPECT_EQ(f.txtNumberLOP[23].top(), top);
+    EXPECT_EQ(f.cmdNumberLOP[23].top(), top);
+    EXPECT_TRUE(f.cmdNumberLOP[23].visible());  // a shown input keeps its marker
+    for (int k : {1, 4, 7}) EXPECT_EQ(f.cmbTyp[k].top(), top) << k;
+    for (int k : {0, 2}) EXPECT_EQ(f.cmbTyp[k].top() - f.txtNumberLOP[22 + k].top(), 0) << k;
+    EXPECT_EQ(f.txtNumberLOP[22].top(), first);
+  }
+  ui::click(f.cmdNeulozit);
+}
+
 // A window field that the entry mode computes or leaves out takes its limit marker along.
 TEST_F(KatalogKciTest, AWindowFieldTheEntryModeTakesLosesItsLimitMarker) {
   frmKatalogKci& f = open();

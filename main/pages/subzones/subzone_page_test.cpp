@@ -1155,6 +1155,52 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
   }
 }
 
+// Clearing asks first; on Yes the sub-zone shown becomes a new one at the same form number, with the
+// standard dwelling profile and the lighting the user decides, and a second clearing gives the same.
+TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
+  frmFilebox33& p = Open();
+  const int number = p.CurrentForm(), count = p.FormCount();
+  p.txtString.setText("Kuchyně");
+  p.cmbTypZony.setListIndex(1);
+  p.chkUzivatel.setValue(0);
+  p.txtNumber[4].setText("0,5");
+  host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::No);
+  p.ClearFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Kuchyně");
+  EXPECT_EQ(p.cmbTypZony.listIndex(), 1);
+  const SubZoneRecord defaults = NewSubZoneRecord(host, false);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+    p.ClearFormAsk();
+    EXPECT_EQ(p.CurrentForm(), number);
+    EXPECT_EQ(p.FormCount(), count);
+    EXPECT_EQ(p.txtString.text(), "");
+    EXPECT_EQ(p.txtKomentar.text(), "");
+    EXPECT_EQ(p.chkZahrnout.value(), 1);
+    EXPECT_EQ(p.cmbTypZony.listIndex(), 0);
+    EXPECT_EQ(p.cmbTypProfilu.listIndex(), 0);
+    EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
+    EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), 3);
+    EXPECT_EQ(p.cmbProfilVlastni.listIndex(), -1);
+    EXPECT_EQ(p.chkUzivatel.value(), 1);
+    const std::pair<int, const char*> factors[] = {{4, "0,8"}, {5, "1,0"}, {6, "1,7"}, {7, "1,0"}, {8, "20,0"}};
+    for (const auto& [box, text] : factors) {
+      EXPECT_FALSE(p.txtNumber[box].enabled()) << box;
+      EXPECT_EQ(p.txtNumber[box].text(), text) << box;
+    }
+    const SubZoneRecord stored = Stored().at(static_cast<std::size_t>(number - 1));
+    for (const auto& f : rec::SubZoneRecordLayout::kFields)
+      for (std::size_t b = f.offset; b < f.offset + f.bytes(); ++b)
+        if (defaults.bytes()[b] != stored.bytes()[b]) {
+          ADD_FAILURE() << f.name << " differs at byte " << b - f.offset;
+          break;
+        }
+  }
+  host.expectMsgBox(vbf::Contains("Nejsou zadány všechny potřebné parametry"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+}
+
 // A record of the older version: its non-residential profiles from 7 on stand one place higher, and
 // it shows the maintenance factor 1; storing it writes the current positions and tag.
 TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition) {
