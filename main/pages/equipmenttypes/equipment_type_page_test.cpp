@@ -335,6 +335,12 @@ TEST_F(EquipmentPageTest, AListIsFramedExactlyWhileItCanBeChosenFrom) {
     }
   };
   framesFollowTheLists("shown heat pump");
+  for (const equipment::EquipmentListFrame& f : equipment::EquipmentListFrames()) {  // at 96 dpi
+    const auto& list = p.ctl<vbf::ComboBox>(f.list);
+    const auto& shape = p.ctl<vbf::Shape>("Shape5", f.frame);
+    EXPECT_EQ(shape.height(), 339) << f.list;
+    EXPECT_EQ(shape.top() * 2 + shape.height(), list.top() * 2 + list.height()) << f.list;
+  }
   EXPECT_TRUE(frame(1) && frame(0) && frame(2));
   p.cmbVyuzitiZdrojeTepla.setListIndex(0);  // heating only: no hot-water temperature
   EXPECT_TRUE(frame(6));

@@ -3,6 +3,7 @@
 
 #include "common/enex_kinds.h"
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_fields.h"
@@ -104,6 +105,14 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
                            &cmbTypSystemuVent, &Combo9})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, equipment::EquipmentPageLayout());
+  // The frame of a framed list takes the screen's combo height, centred on its list.
+  const int frameHeight = placement::FrameShapeHeight(rt.host().screen().dpi);
+  for (const eq::EquipmentListFrame& f : eq::EquipmentListFrames()) {
+    const vbf::Control& list = *findControl(f.list);
+    auto& frame = ctl<vbf::Shape>("Shape5", f.frame);
+    frame.setTop(list.top() + (list.height() - frameHeight) / 2);
+    frame.setHeight(frameHeight);
+  }
   // The use flags, the monthly fan powers and the curves are edited through their dialogs.
   for (vbf::Control* c : {static_cast<vbf::Control*>(&chkUsed), static_cast<vbf::Control*>(&chkKVETused),
                           static_cast<vbf::Control*>(&chkMesPrikony), static_cast<vbf::Control*>(&chkPouzitkrivku)})
