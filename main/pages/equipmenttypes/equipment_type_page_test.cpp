@@ -125,7 +125,10 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_EQ(p.cmbTypZdrojeTeplaEnex.dropDownRows(), 35);
   EXPECT_EQ(p.cmbIdentifKVET.dropDownRows(), 20);
   ASSERT_TRUE(p.unload());
-  EXPECT_TRUE(Types().empty());  // looked at only: no type is left behind
+  // Looked at only, the blank type is kept under the name it shows.
+  ASSERT_EQ(Types().size(), 1u);
+  EXPECT_EQ(platform::text::trim_blanks(Types()[0].text("Name")), "1. typ zařízení");
+  std::filesystem::remove(rec::task_file_path(builder.base(), "DT5"));
   auto& edited = Open();
   edited.txtString.setText("Kotel");
   ASSERT_TRUE(edited.unload());

@@ -49,7 +49,7 @@ PageTraits frmFilebox31::Traits() {
 }
 
 frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTypeContext context)
-    : TypePage(rt, "frmFilebox31", services, Traits()),
+    : TypePage(rt, "frmFilebox31", services, Traits(), true),
       Frame1(*this, "Frame1"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
       Frame5(*this, "Frame5"), pnlKotel(*this, "pnlKotel", &Frame1), pnlTC(*this, "pnlTC", &Frame1),
       pnlKVET(*this, "pnlKVET", &Frame1), pnlZvlhc(*this, "pnlZvlhc", &Frame4), pnlOdvlhc(*this, "pnlOdvlhc", &Frame4),
