@@ -323,6 +323,44 @@ TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
   EXPECT_EQ(p.skeleton().list.item(1).subItem(4), "0 %");  // the boiler's recovery field held 0
 }
 
+// A stored unit shows what it stored, not what the lists propose: a known fan power and direct-entry
+// factors that differ from their average stay on display, and only clearing the box brings the preset.
+TEST_F(EquipmentPageTest, AStoredUnitKeepsItsFanPowerAndItsDirectFactors) {
+  auto unit = Unit("VZT");
+  unit.set_i16("FanPowerKnown", 1);
+  unit.set_f32("SpecificFanPower", 1234);
+  unit.set_i16("ControlFactorMethod", 1);
+  unit.set_i16("FanControlSystem", 4);
+  unit.set_f32("ConstantControlFactor", 0.8f);
+  for (std::size_t k = 0; k < 8; ++k) unit.set_f32("ControlFactorCurve", 0.5f, k);
+  builder.add<rec::EquipmentRecordLayout>(unit);
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
+  EXPECT_EQ(p.txtNumber[22].text(), "0,8");
+  for (int i = 23; i <= 30; ++i) {
+    EXPECT_EQ(p.txtNumber[i].text(), "0,5") << i;
+    EXPECT_FALSE(p.txtNumber[i].enabled()) << i;
+  }
+  EXPECT_TRUE(p.txtNumber[22].enabled());
+  EXPECT_FALSE(p.cmbTypSystemuVent.enabled());
+  // A known power is never overwritten by the presets, whichever list changes.
+  p.cmbTypNucVetr.setListIndex(0);
+  EXPECT_EQ(p.cmbVentSyst.listIndex(), 0);
+  p.cmbTypNucVetr.setListIndex(5);
+  p.cmbVentSyst.setListIndex(7);
+  EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
+  vbf::ui::click(p.chkPrikonVent);  // cleared: the preset of the current item at once
+  EXPECT_EQ(p.txtNumber[21].text(), "4000");
+  // Back to the calculation: the control type is free again and keeps its own factors editable.
+  p.cmbZadaniVahCinitele.setListIndex(0);
+  EXPECT_TRUE(p.cmbTypSystemuVent.enabled());
+  EXPECT_FALSE(p.txtNumber[22].enabled());
+  EXPECT_TRUE(p.txtNumber[23].enabled());
+  p.cmbTypSystemuVent.setListIndex(5);
+  EXPECT_EQ(p.txtNumber[26].text(), "1");
+  EXPECT_EQ(p.txtNumber[22].text(), "1");
+}
+
 // A framed list shows its frame exactly while it can be chosen from, whichever choice opened or
 // locked it and also after a stored type is shown.
 TEST_F(EquipmentPageTest, AListIsFramedExactlyWhileItCanBeChosenFrom) {
