@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kCancelled = "-100";
 
 const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
-                                   &CalculateRequiredU, 0, 0, 16982, "..."};
+                                   &CalculateRequiredU, 0, 16982, 0, "..."};
 const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 19493, kRequiredURows2022, {0, 11}, 9,
                                    &CalculateRequiredU2022, 19492, 16982, 16772, "C"};
 
