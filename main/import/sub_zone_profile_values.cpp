@@ -65,9 +65,9 @@ void ForEachDay(const YearCalendar& year, const OwnCalendarSettings& calendar, c
 int HoursOf(int month) { return 24 * kDaysOfMonth[month - 1]; }
 
 void CloseYear(Series& s) {
-  float sum = 0;  // the year is reckoned in single precision, as the months
+  double sum = 0;
   for (int m = 1; m <= 12; ++m) sum += s[m];
-  s[0] = sum / 12.0f;
+  s[0] = static_cast<float>(sum / 12);
 }
 
 // The series through the page's number format: `digits` decimals, or unrounded for -1.
@@ -89,11 +89,11 @@ std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) {
 Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
   if (const auto given = GivenValues(b)) return *given;
   Series s{};
-  Series sums{};
+  std::array<double, 13> sums{};
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (float x : v) sums[m] += x;
   });
-  for (int m = 1; m <= 12; ++m) s[m] = sums[m] / static_cast<float>(HoursOf(m));
+  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
   CloseYear(s);
   return s;
 }
