@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kCancelled = "-100";
 
 const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
-                                   &CalculateRequiredU, 0, 0, 0, "..."};
+                                   &CalculateRequiredU, 0, 16982, 0, "..."};
 const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 19493, kRequiredURows2022, {0, 11}, 9,
                                    &CalculateRequiredU2022, 19492, 16982, 16772, "C"};
 
@@ -112,8 +112,7 @@ void RequiredUDialog::loadTexts() {
   lblTiM.setCaption(str(16773));
   lblTiMNote.setCaption(str(16774));
   Frame4.setCaption(str(16977));
-  lblResult[0].setCaption(edition_.firstResultText != 0 ? str(edition_.firstResultText)
-                                                        : std::string("Výchozí požadovaná tabulková hodnota UN20:"));
+  lblResult[0].setCaption(str(edition_.firstResultText));
   lblResult[1].setCaption(str(16980));
   lblResult[2].setCaption(str(16776));
   for (int i = 0; i < 3; ++i) lblResultUnit[i].setCaption("W/(m2K)");

@@ -33,7 +33,7 @@ struct RequiredUEdition {
   int curtainWallRow;                   // the row with the glazed share
   RequiredUResult (*compute)(const RequiredUInput&);
   int introText;                        // the introduction above the list; 0: none
-  int firstResultText;                  // the caption of UN,20; 0: the fixed text
+  int firstResultText;                  // the caption of UN,20
   int buildingFrameText;                // the frame around the prevailing temperature; 0: none
   std::string_view additionCaption;     // the small button that opens the addition dialog
 };

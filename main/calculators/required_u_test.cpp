@@ -74,6 +74,9 @@ TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
   frmUrq_Urc d(rt, ',');
   d.show();
   EXPECT_EQ(d.cmbTyp.dropDownRows(), 30);  // the 21 kinds in one drop-down
+  // The 2011 window has no building-type frame; its first result is captioned from the texts.
+  EXPECT_FALSE(d.Frame1.visible());
+  EXPECT_EQ(d.lblResult[0].caption(), "Výchozí požadovaná tabulková hodnota UN20:");
   d.cmbTyp.setListIndex(3);
   d.optE3[1].setValue(true);
   EXPECT_FALSE(d.txtT_ext.enabled());

@@ -99,7 +99,8 @@ Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& 
 }
 
 std::pair<Series, Series> MonthlyUseMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
-  std::array<double, 13> sums{};
+  // Single precision throughout, as the page's own averages are reckoned.
+  Series sums{};
   std::array<int, 13> counts{};
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (float x : v)
@@ -107,8 +108,8 @@ std::pair<Series, Series> MonthlyUseMeans(const YearCalendar& year, const main_h
   });
   Series mean{}, share{};
   for (int m = 1; m <= 12; ++m) {
-    share[m] = static_cast<float>(counts[m] * 100.0 / HoursOf(m));
-    mean[m] = counts[m] > 0 ? static_cast<float>(sums[m] / counts[m]) : 0.0f;
+    share[m] = static_cast<float>(counts[m]) * 100.0f / static_cast<float>(HoursOf(m));
+    mean[m] = counts[m] > 0 ? sums[m] / static_cast<float>(counts[m]) : 0.0f;
   }
   CloseYear(mean);
   CloseYear(share);
@@ -124,14 +125,14 @@ void FillUseBlock(SubZoneRecord& r, const YearCalendar& year, ScheduleKind kind,
 
 void FillLighting(SubZoneRecord& r, const YearCalendar& year) {
   const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kLighting);
-  std::array<double, 13> day{}, night{};
+  Series day{}, night{};  // single precision, as the in-use averages
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (int h = 1; h <= 24; ++h) (h >= 7 && h <= 21 ? day : night)[m] += v[h - 1];
   });
   Series d{}, n{};
   for (int m = 1; m <= 12; ++m) {
-    d[m] = static_cast<float>(day[m] / (kDaysOfMonth[m - 1] * 15));
-    n[m] = static_cast<float>(night[m] / (kDaysOfMonth[m - 1] * 9));
+    d[m] = day[m] / static_cast<float>(kDaysOfMonth[m - 1] * 15);
+    n[m] = night[m] / static_cast<float>(kDaysOfMonth[m - 1] * 9);
   }
   CloseYear(d);
   CloseYear(n);

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "main/import/record_fill.h"
@@ -206,6 +208,42 @@ TEST(MonthlySeries, ForcedVentilationMeansOverTheOperatingHours) {
   EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.SupplyValues", 2), 181.8f);  // 2000 / 11
   EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", 2), 9.1f);  // 50 % of 200 m3/h, / 11
   EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.OperationShare", 2), 45.8f);
+}
+
+// The in-use means count only hours above 0 and the shares divide by all hours of the month; the
+// lighting means take every hour 7..21 (day) or 1..6 and 22..24 (night) over all days of the month.
+TEST(MonthlySeries, InUseMeansAndSharesAndLightingDayAndNight) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 1);
+  r.set_u8("PeopleGains.Mode", common::records::sub_zone::kHourlyProfiles);
+  r.set_u8("Lighting.Mode", common::records::sub_zone::kHourlyProfiles);
+  for (const std::string q : {"PeopleGains", "Lighting"}) {
+    FillSingles(r, q + ".DayProfiles", 0.0f);
+    FillSingles(r, q + ".Atypical1Profile", 0.0f);
+    FillSingles(r, q + ".Atypical2Profile", 0.0f);
+    FillBytes(r, q + ".UsePublicHolidays", 0);
+    FillBytes(r, q + ".Atypical1Days", 0);
+    FillBytes(r, q + ".Atypical2Days", 0);
+  }
+  // Workdays only: 5 in hours 9..18, a negative value in hour 1 that counts neither way.
+  for (int h = 9; h <= 18; ++h) r.set_f32("PeopleGains.DayProfiles", 5.0f, static_cast<std::size_t>(h - 1));
+  r.set_f32("PeopleGains.DayProfiles", -3.0f, 0);
+  for (int h = 7; h <= 21; ++h) r.set_f32("Lighting.DayProfiles", 500.0f, static_cast<std::size_t>(h - 1));
+  ComputeMonthlySeries(r, "", 1);  // 1 January a Monday
+  const std::vector<std::pair<std::size_t, float>> shares{{1, 30.9f}, {2, 29.8f}, {0, 29.8f}};  // 230/744, 200/672
+  for (const auto& [m, share] : shares) {
+    SCOPED_TRACE(m);
+    EXPECT_FLOAT_EQ(r.f32("PeopleGains.Values", m), 5.0f);
+    EXPECT_FLOAT_EQ(r.f32("PeopleGains.PresenceShare", m), share);
+    EXPECT_FLOAT_EQ(r.f32("Lighting.NightValues", m), 0.0f);
+  }
+  EXPECT_FLOAT_EQ(r.f32("Lighting.DayValues", 1), 371.0f);  // 23 x 15 x 500 / 465
+  EXPECT_FLOAT_EQ(r.f32("Lighting.DayValues", 2), 357.1f);  // 20 x 15 x 500 / 420
+  // No hour above 0 in a month: both in-use values 0, no division by zero.
+  FillSingles(r, "PeopleGains.DayProfiles", 0.0f);
+  ComputeMonthlySeries(r, "", 1);
+  EXPECT_FLOAT_EQ(r.f32("PeopleGains.Values", 1), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("PeopleGains.PresenceShare", 1), 0.0f);
 }
 
 TEST(Persons, DwellingProfilesAreCappedAtFivePerDwelling) {
