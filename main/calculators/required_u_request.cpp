@@ -24,7 +24,8 @@ template <class Dialog>
 std::optional<RequiredUAnswer> ShowRequiredU(vbf::Runtime& rt, char separator, bool czech, const char* key,
                                              std::optional<RequiredUKind> kind, const std::string& interior_design,
                                              const std::string& interior, shell::ShellState& state,
-                                             int fallback_kind, const std::string* glazed_share = nullptr) {
+                                             int fallback_kind, const std::string* glazed_share = nullptr,
+                                             bool user_chooses_unknown = false) {
   Dialog dialog(rt, separator, czech);
   dialog.shellState = &state;
   shell::RestoreFormPosition(dialog, key, state.placement());
@@ -32,6 +33,11 @@ std::optional<RequiredUAnswer> ShowRequiredU(vbf::Runtime& rt, char separator, b
   const RequiredUKind chosen = kind.value_or(RequiredUKind{fallback_kind, -1});
   dialog.cmbTyp.setListIndex(chosen.position);
   if (chosen.option >= 0) dialog.optE3[chosen.option].setValue(true);
+  if (!kind && user_chooses_unknown) {
+    // No kind for the code: the user picks it in the list, which is marked for that.
+    dialog.cmbTyp.setEnabled(true);
+    dialog.Shape5.setVisible(true);
+  }
   if (glazed_share != nullptr) dialog.txtFw.setText(*glazed_share);
   dialog.txtTiM.setText(interior_design);
   dialog.txtTi.setText(interior);
@@ -90,6 +96,23 @@ std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separ
     return std::nullopt;
   }
   return ShowRequiredU2011(rt, separator, czech, trimmed, interior_design, interior, state, fallback_kind);
+}
+
+std::optional<RequiredUAnswer> AskTypeRequiredUOfEdition(vbf::Runtime& rt, char separator, bool czech,
+                                                         std::string_view code, const std::string& shown,
+                                                         shell::ShellState& state, std::string_view edition) {
+  const std::string_view trimmed = platform::text::trim_blanks(code);
+  if (trimmed == "CoolCham11") {
+    RefuseColdStore(rt, common::str(17537));
+    return std::nullopt;
+  }
+  const std::string_view trimmed_edition = platform::text::trim_blanks(edition);
+  if (trimmed_edition == "2011")
+    return ShowRequiredU2011(rt, separator, czech, trimmed, shown, common::FormatNumberMask(20, "#0.0", separator),
+                             state, 0);
+  if (trimmed_edition != "2022") return std::nullopt;
+  return ShowRequiredU<frmUrq_Urc_22>(rt, separator, czech, "frmUrq_Urc_22", RequiredUKindOf2022(trimmed), shown,
+                                      shown, state, 0, nullptr, true);
 }
 
 void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,

@@ -50,6 +50,18 @@ struct RequiredUAnswer {
                                                                   shell::ShellState& state,
                                                                   int fallback_kind);
 
+// The window of `edition` opened from the construction-type page with `shown` (the temperature the
+// page shows its requirements for, "#0.0" of 20 when it has none): the 2011 window as above with 20 in
+// its design field; the 2022 window with `shown` in both fields and, for a code without a 2022 kind
+// (IndivInput among them), its kind list unlocked and marked for the user's choice; any other edition
+// opens nothing.
+[[nodiscard]] std::optional<RequiredUAnswer> AskTypeRequiredUOfEdition(vbf::Runtime& rt, char separator, bool czech,
+                                                                       std::string_view code,
+                                                                       const std::string& shown,
+                                                                       shell::ShellState& state,
+                                                                       std::string_view edition =
+                                                                           common::kStandardEdition);
+
 // The same window opened from the curtain-wall-type page: on the curtain-wall kind with the page's
 // share of glazing (text in % as the page gives it) and `temperature` in both temperature fields. The
 // page takes nothing back; the window is placed and remembers its position like the others.

@@ -156,5 +156,56 @@ TEST_F(RequiredUWindowTest, TheEditionChoosesTheWindowAndItsEntry) {
   EXPECT_EQ(host.beeps(), beeps + 1);
 }
 
+// From the construction-type page: the 2022 window takes the page's temperature into both fields and
+// leaves a code without a 2022 kind to the user's choice in the marked list; the 2011 window keeps 20
+// in its design field; another edition opens nothing.
+TEST_F(RequiredUWindowTest, TheTypePageOpensTheWindowOfItsEdition) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  struct Case {
+    const char* edition;
+    const char* code;
+    const char* window;
+    int entry;
+    bool unlocked;
+    const char* design;
+  };
+  const Case cases[] = {{"2022", "WallAttL22", "frmUrq_Urc_22", 11, false, "18,5"},
+                        {"2022", "IndivInput", "frmUrq_Urc_22", 0, true, "18,5"},
+                        {"2022", "WallExtH11", "frmUrq_Urc_22", 0, true, "18,5"},
+                        {"2011", "WallAttL11", "frmUrq_Urc", 3, false, "20,0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.code);
+    std::string shown, prevailing, design;
+    int entry = -2;
+    bool unlocked = false, marked = false;
+    for (const char* window : {"frmUrq_Urc", "frmUrq_Urc_22"})
+      host.onModal(window, [&, window](vbf::Form& f) {
+        auto& d = dynamic_cast<RequiredUDialog&>(f);
+        shown = window;
+        entry = d.cmbTyp.listIndex();
+        unlocked = d.cmbTyp.enabled();
+        marked = d.Shape5.visible();
+        prevailing = d.txtTiM.text();
+        design = d.txtTi.text();
+        d.txtTiM.setText("19");
+        d.cmdOK.Click();
+      });
+    const auto answer = AskTypeRequiredUOfEdition(rt, ',', true, c.code, "18,5", state, c.edition);
+    EXPECT_EQ(shown, c.window);
+    EXPECT_EQ(entry, c.entry);
+    if (std::string(c.window) == "frmUrq_Urc_22") EXPECT_EQ(unlocked, c.unlocked);  // the 2011 list is always open
+    EXPECT_EQ(marked, c.unlocked);
+    EXPECT_EQ(prevailing, "18,5");
+    EXPECT_EQ(design, c.design);
+    ASSERT_TRUE(answer);
+    EXPECT_FLOAT_EQ(answer->interiorDesign, 19.0f);
+  }
+  bool opened = false;
+  for (const char* window : {"frmUrq_Urc", "frmUrq_Urc_22"}) host.onModal(window, [&](vbf::Form&) { opened = true; });
+  EXPECT_FALSE(AskTypeRequiredUOfEdition(rt, ',', true, "WallExtH22", "20,0", state, "2030"));
+  EXPECT_FALSE(opened);
+}
+
 }  // namespace
 }  // namespace calculators

@@ -543,11 +543,10 @@ void frmFilebox22::ChooseRowAndTakeMaterial() {
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
   const std::string twenty = PatternText(20, 1, 1, sep);
-  // The window starts from the temperature the requirements are shown for; its design field from 20 °C.
+  // The window starts from the temperature the requirements are shown for (20 °C when there is none).
   const std::string shown = common::TextToNumber(lblTim.caption(), sep) > 0 ? lblTim.caption() : twenty;
-  const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
-                                                        Combo1_KOD.text(), shown, twenty,
-                                                        services().shell, 0);
+  const auto answer = calculators::AskTypeRequiredUOfEdition(runtime(), sep, services().shell.IsCzechVariant,
+                                                             Combo1_KOD.text(), shown, services().shell);
   if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 
