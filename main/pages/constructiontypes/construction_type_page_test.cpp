@@ -430,6 +430,22 @@ TEST_F(ConstructionTypePageTest, ADirectUIsComparedAsTyped) {
   ASSERT_TRUE(p.unload());
 }
 
+// The interior temperature chosen for the requirements stays while the same type is shown again after a
+// change of its rows; moving to another type starts from 20 °C.
+TEST_F(ConstructionTypePageTest, TheChosenTemperatureStaysUntilAnotherTypeIsShown) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Druhá", 0.1f));
+  auto& p = Open();
+  p.lblTim.setCaption("18,5");
+  p.ReverseLayers();
+  EXPECT_EQ(p.lblTim.caption(), "18,5");
+  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 °C:");
+  p.GoToNextForm();
+  EXPECT_EQ(p.lblTim.caption(), "20");
+  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=20 °C:");
+  ASSERT_TRUE(p.unload());
+}
+
 // The requirement button opens the required-U window at the temperature shown and takes the one
 // confirmed there back; a cold store is refused.
 TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {

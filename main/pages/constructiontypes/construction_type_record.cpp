@@ -150,7 +150,9 @@ void frmFilebox22::ShowFormRecord(int flag) {
   }
   showInputType();
   GatherFormControls();
-  lblTim.setCaption("20");  // every type's requirements start from 20 °C again
+  // Another type moved to starts its requirements from 20 °C again; the same type shown anew after a
+  // change of its rows (or the page opening) keeps the temperature the user chose for it.
+  if (flag != kShowOnLoad) lblTim.setCaption("20");
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   UpdateCompositionSummary();
   // Another type shown by the user's move starts at its name; the page opening leaves the focus alone.
