@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/number_text.h"
+#include "common/number_format.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/runtime.h"
 #include "main/pages/zone/zone_systems_config.h"
@@ -66,10 +66,10 @@ void ApplyGeneratorChoice(frmFilebox2& page) {
   const char sep = page.services().decimalSeparator();
   const auto& r = *record;
   grid.setTextMatrix(kGeneratorRow, 1, std::string(platform::text::trim_blanks(r.text("Name"))));
-  grid.setTextMatrix(kGeneratorRow, 2, common::PlainNumberText(r.f32("GeneratorEfficiency"), sep));
-  grid.setTextMatrix(kGeneratorRow, 3, common::PlainNumberText(r.f32("GeneratorCarrier"), sep));
-  grid.setTextMatrix(kGeneratorRow, 4, common::PlainNumberText(r.f32("GeneratorCarrierPrimaryFactor"), sep));
-  grid.setTextMatrix(kGeneratorRow, 5, common::PlainNumberText(r.f32("GeneratorCarrierCo2Factor"), sep));
+  grid.setTextMatrix(kGeneratorRow, 2, common::SingleText(r.f32("GeneratorEfficiency"), sep));
+  grid.setTextMatrix(kGeneratorRow, 3, common::SingleText(r.f32("GeneratorCarrier"), sep));
+  grid.setTextMatrix(kGeneratorRow, 4, common::SingleText(r.f32("GeneratorCarrierPrimaryFactor"), sep));
+  grid.setTextMatrix(kGeneratorRow, 5, common::SingleText(r.f32("GeneratorCarrierCo2Factor"), sep));
   grid.setTextMatrix(kGeneratorRow, 6, std::string(platform::text::trim_blanks(r.text("GeneratorCarrierName"))));
   page.RefreshZoneSummaryLine();
 }

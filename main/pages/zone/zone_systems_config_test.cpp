@@ -439,6 +439,7 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   generator.set_i16("DeviceKind", 4);
   generator.set_f32("GeneratorEfficiency", 30);
   generator.set_f32("GeneratorCarrierPrimaryFactor", 1.1f);
+  generator.set_f32("GeneratorCarrierCo2Factor", 1e-8f);
   zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {unit, generator});
   Open();
   Combo("cmbTypVetrani").setListIndex(0);
@@ -465,6 +466,8 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   auto& renewables = page->ctl<vbf::Grid>("grdTZB", 4);
   EXPECT_EQ(renewables.textMatrix(11, 1), "Elektrocentrála");
   EXPECT_EQ(renewables.textMatrix(11, 2), "30");
+  EXPECT_EQ(renewables.textMatrix(11, 4), "1,1");
+  EXPECT_EQ(renewables.textMatrix(11, 5), "1E-08");  // the standard text of a single-precision number
   Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(0);  // the grid: the generator stays, locked
   EXPECT_FALSE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
   EXPECT_FALSE(Combo("cmbVyrobaElektrinyZeSite", 1).visible());  // the frame ends above its line
