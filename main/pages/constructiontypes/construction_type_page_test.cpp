@@ -1169,6 +1169,52 @@ TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsIts
   EXPECT_EQ(Types()[0].i16("VypL_Volby", rec::at_layer(1, 0)), 0);
 }
 
+// A non-uniform layer takes the thickness, heat capacity and density of the dialog; on the next opening
+// its tab comes back with its inputs (a long name cut to the record's width) while the air-layer tab
+// shows the row as it is now.
+TEST_F(ConstructionTypePageTest, ANonUniformLayerComesBackOnItsTab) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtLambda[1]);
+  const std::string name(40, 'N');
+  std::string lambda, c, rho;
+  host.onModal("frmVzduch", [&](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    v.SSTab3.setTab(1);
+    v.txtNazev[0].setText(name);
+    v.txtD[0].setText("0,12");
+    v.txtD[1].setText("0,6");   // spacing of the second material
+    v.txtD[2].setText("0,05");  // its width
+    v.txtLa[0].setText("0,04");
+    v.txtC[0].setText("1270");
+    v.txtRo[0].setText("30");
+    v.txtLa[1].setText("0,13");
+    v.txtC[1].setText("1600");
+    v.txtRo[1].setText("500");
+    vbf::ui::click(v.cmdOK);
+    lambda = v.txtLambda.text();
+    c = v.txtCVysl.text();
+    rho = v.txtRoVysl.text();
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_NE(lambda, "-100");
+  EXPECT_EQ(p.txtLambda[1].text(), lambda);
+  EXPECT_EQ(p.txtD[1].text(), "0,1200");
+  EXPECT_EQ(p.txtC[1].text(), c);
+  EXPECT_EQ(p.txtRo[1].text(), rho);
+  host.onModal("frmVzduch", [&](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.SSTab3.tab(), 1);
+    EXPECT_EQ(v.txtNazev[0].text(), name.substr(0, 30));
+    EXPECT_EQ(v.txtD[2].text(), "0,05");
+    EXPECT_EQ(v.txtC[1].text(), "1600");
+    EXPECT_EQ(v.txtNumber[0].text(), p.txtD[1].text());  // the air-layer tab: the row as it is now
+    vbf::ui::click(v.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtD[1].text(), "0,1200");  // Storno changes no value of the row
+}
+
 }  // namespace
 }  // namespace pages
 
