@@ -49,6 +49,18 @@ float HotWaterNeed(const ZoneRecord& r) {
 // A method that produces (entered directly or computed) and an annual sum above 0.
 bool ProductionInRecord(uint8_t method, float annual) { return (method == 1 || method == 2) && annual > 0; }
 
+// The devices both rules ask for alike: forced ventilation, humidification and dehumidification, the
+// air-handling types of warm-air heating and air cooling, and the generator of own electricity.
+bool SomeDeviceUnnamed(const ZoneRecord& r, bool heated, bool cooled) {
+  const int16_t ventilation = r.i16("TypVetrani");
+  if ((ventilation == 1 || ventilation == 2) && AllBlank(r, "vent_Zarizeni.Nazev")) return true;
+  if (r.u8("Zvlhcovani") == 1 && AllBlank(r, "hum_Zarizeni.Nazev")) return true;
+  if (r.u8("Odvlhcovani") == 1 && AllBlank(r, "dehum_Zarizeni.Nazev")) return true;
+  if (heated && r.u8("vyt_TypSoustavy") == 1 && Blank(r.text("vyt_TypVZT"))) return true;
+  if (cooled && r.u8("chl_TypSoustavy") == 1 && Blank(r.text("chl_TypVZT"))) return true;
+  return r.i16("ZdrojElektriny") == 1 && Blank(r.text("gen_Nazev"));
+}
+
 std::string Flag(bool on, const std::string& detail) { return on ? str(kYes) + detail : str(kNo); }
 
 }  // namespace
@@ -73,30 +85,18 @@ bool IsZoneIncomplete(const ZoneRecord& r) {
   for (int m = 0; m < 12; ++m) monthly += r.f32("tv_AtypPotreba", m);
   if ((HotWaterNeed(r) > 0 || monthly > 0) && SomeSystemWithoutSource(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx")))
     return true;
-  const int16_t ventilation = r.i16("TypVetrani");
-  if ((ventilation == 1 || ventilation == 2) && AllBlank(r, "vent_Zarizeni.Nazev")) return true;
-  if (r.u8("Zvlhcovani") == 1 && AllBlank(r, "hum_Zarizeni.Nazev")) return true;
-  if (r.u8("Odvlhcovani") == 1 && AllBlank(r, "dehum_Zarizeni.Nazev")) return true;
-  if (heated && r.u8("vyt_TypSoustavy") == 1 && Blank(r.text("vyt_TypVZT"))) return true;
-  if (cooled && r.u8("chl_TypSoustavy") == 1 && Blank(r.text("chl_TypVZT"))) return true;
-  return r.i16("ZdrojElektriny") == 1 && Blank(r.text("gen_Nazev"));
+  return SomeDeviceUnnamed(r, heated, cooled);
 }
 
 ZoneCompleteness CheckZoneCompleteness(const ZoneRecord& r) {
   ZoneCompleteness c;
   c.dimensionsInvalid = HasInvalidDimensions(r);
-  bool missing = false;
   const bool heated = r.u8("Vytapeni") == 1, cooled = r.u8("Chlazeni") == 1;
-  missing |= heated && NoSourceInAnySystem(r, "vyt_Zdroj.Nazev", r.u8("vyt_PocetSoustav_idx"));
-  missing |= cooled && NoSourceInAnySystem(r, "chl_Zdroj.Nazev", r.u8("chl_PocetSoustav_idx"));
-  missing |= HotWaterNeed(r) > 0 && NoSourceInAnySystem(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx"));
-  const int16_t ventilation = r.i16("TypVetrani");
-  missing |= (ventilation == 1 || ventilation == 2) && AllBlank(r, "vent_Zarizeni.Nazev");
-  missing |= r.u8("Zvlhcovani") == 1 && AllBlank(r, "hum_Zarizeni.Nazev");
-  missing |= r.u8("Odvlhcovani") == 1 && AllBlank(r, "dehum_Zarizeni.Nazev");
-  missing |= heated && r.u8("vyt_TypSoustavy") == 1 && Blank(r.text("vyt_TypVZT"));
-  missing |= cooled && r.u8("chl_TypSoustavy") == 1 && Blank(r.text("chl_TypVZT"));
-  missing |= r.i16("ZdrojElektriny") == 1 && Blank(r.text("gen_Nazev"));
+  const bool missing =
+      (heated && NoSourceInAnySystem(r, "vyt_Zdroj.Nazev", r.u8("vyt_PocetSoustav_idx"))) ||
+      (cooled && NoSourceInAnySystem(r, "chl_Zdroj.Nazev", r.u8("chl_PocetSoustav_idx"))) ||
+      (HotWaterNeed(r) > 0 && NoSourceInAnySystem(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx"))) ||
+      SomeDeviceUnnamed(r, heated, cooled);
   c.incomplete = c.dimensionsInvalid || missing;
   return c;
 }
