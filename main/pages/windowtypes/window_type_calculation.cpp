@@ -240,6 +240,8 @@ void frmFilebox23::applySlopeRule() {
     if (Combo1_KOD.list(i) == next) p = i;
   Combo1_KOD.setListIndex(p);
   Combo8.setListIndex(p);
+  // The code's own handling ran before the description list followed it: the list row names the new code.
+  refreshCurrentListEntry();
 }
 
 void frmFilebox23::Combo1_KOD_Click() {

@@ -211,6 +211,12 @@ TEST_F(WindowTypePageTest, InputRecomputesGeometryAndU) {
   EXPECT_EQ(p.txtNumber[20].text(), "1,44");
   EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
   EXPECT_TRUE(p.optTyp[1].value());
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(4), p.Combo8.list(1));  // the list row names the sloped code
+  p.txtNumber[11].setText("46");
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtVe11");
+  EXPECT_TRUE(p.optTyp[0].value());
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(4), p.Combo8.list(0));
+  p.txtNumber[11].setText("0");
   // Typing the glazing area gives the frame area and the correction factor.
   p.txtNumber[3].setText("1,2");
   EXPECT_EQ(p.txtNumber[5].text(), "0,62");
