@@ -136,13 +136,6 @@ std::array<float, N> Elements(const ZoneRecord& r, ZoneRecord::F32 field) {
   return a;
 }
 
-bool HotWaterPresent(const ZoneRecord& r) {
-  const float need = static_cast<float>((r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV", 0));
-  float extra = 0.0f;
-  for (std::size_t m = 0; m < 12; ++m) extra += r.f32("tv_AtypPotreba", m);
-  return need > 0.0f || extra > 0.0f;
-}
-
 SystemGroup Heating(const ZoneRecord& r) {
   return {kHeatingBase, r.u8("Vytapeni") == 1, r.u8("vyt_PocetSoustav_idx"), r.u8("vyt_MesicniPodily") != 0,
           Elements<39>(r, "vyt_PodilSoustavy"),
@@ -240,6 +233,13 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
   if (!FillSystemShareColumns(task, zone_record, table, done) || !SaveHourlyTable(table, path))
     task.report_hourly_file_error();
   task.set_busy(false);
+}
+
+bool HotWaterPresent(const ZoneRecord& r) {
+  const float need = static_cast<float>((r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV", 0));
+  float extra = 0.0f;
+  for (std::size_t m = 0; m < 12; ++m) extra += r.f32("tv_AtypPotreba", m);
+  return need > 0.0f || extra > 0.0f;
 }
 
 }  // namespace main_hourly

@@ -10,6 +10,9 @@
 
 namespace main_hourly {
 
+// The zone uses hot water: a need from its yearly volume and temperatures, or an atypical monthly need.
+[[nodiscard]] bool HotWaterPresent(const common::records::ZoneRecord& r);
+
 // Told after each of the six groups how far the zone's columns have come: 0.2, 0.4, 0.5, 0.6, 0.8, 1.
 using ShareProgress = std::function<void(double part)>;
 

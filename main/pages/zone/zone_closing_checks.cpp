@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/string_table.h"
+#include "main/hourly/system_shares.h"
 #include "main/pages/zone/zone_list.h"
 #include "platform/text/fixed_text.h"
 
@@ -29,19 +30,14 @@ bool AllBlank(const ZoneRecord& r, ZoneRecord::Txt names) {
   return Blank(r.text(names, 0)) && Blank(r.text(names, 1)) && Blank(r.text(names, 2));
 }
 
-bool UsesHotWater(const ZoneRecord& r) {
-  float monthly = 0;
-  for (int m = 0; m < 12; ++m) monthly += r.f32("tv_AtypPotreba", m);
-  return (r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV") > 0 || monthly > 0;
-}
-
 // The first missing source or device of the zone: the texts X and Y of its warning; {0, 0} for none.
 std::pair<int, int> MissingSource(const ZoneRecord& r) {
   const bool heated = r.u8("Vytapeni") == 1, cooled = r.u8("Chlazeni") == 1;
   const int16_t ventilation = r.i16("TypVetrani");
   if (heated && WithoutSource(r, "vyt_Zdroj.Nazev", "vyt_PocetSoustav_idx")) return {18794, 18795};
   if (cooled && WithoutSource(r, "chl_Zdroj.Nazev", "chl_PocetSoustav_idx")) return {18796, 18795};
-  if (UsesHotWater(r) && WithoutSource(r, "tv_Zdroj.Nazev", "tv_PocetSoustav_idx")) return {18797, 18795};
+  if (main_hourly::HotWaterPresent(r) && WithoutSource(r, "tv_Zdroj.Nazev", "tv_PocetSoustav_idx"))
+    return {18797, 18795};
   if ((ventilation == 1 || ventilation == 2) && AllBlank(r, "vent_Zarizeni.Nazev")) return {18798, 18799};
   if (r.u8("Zvlhcovani") == 1 && AllBlank(r, "hum_Zarizeni.Nazev")) return {18800, 18795};
   if (r.u8("Odvlhcovani") == 1 && AllBlank(r, "dehum_Zarizeni.Nazev")) return {18801, 18799};
@@ -64,7 +60,7 @@ bool HasNegativeShare(const ZoneRecord& r) {
     if (r.u8(k.used) == 1)
       for (std::size_t s = 0; s <= r.u8(k.count) && s < 3; ++s)
         if (r.f32(k.shares, s) < 0) return true;
-  if (UsesHotWater(r))
+  if (main_hourly::HotWaterPresent(r))
     for (std::size_t s = 0; s <= r.u8("tv_PocetSoustav_idx") && s < 3; ++s)
       if (r.f32("tv_PodilSoustavy", s) < 0) return true;
   return false;

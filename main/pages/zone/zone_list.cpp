@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/string_table.h"
+#include "main/hourly/system_shares.h"
 #include "main/pages/zone/number_pattern.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -81,9 +82,7 @@ bool IsZoneIncomplete(const ZoneRecord& r) {
   const bool heated = r.u8("Vytapeni") == 1, cooled = r.u8("Chlazeni") == 1;
   if (heated && SomeSystemWithoutSource(r, "vyt_Zdroj.Nazev", r.u8("vyt_PocetSoustav_idx"))) return true;
   if (cooled && SomeSystemWithoutSource(r, "chl_Zdroj.Nazev", r.u8("chl_PocetSoustav_idx"))) return true;
-  float monthly = 0;
-  for (int m = 0; m < 12; ++m) monthly += r.f32("tv_AtypPotreba", m);
-  if ((HotWaterNeed(r) > 0 || monthly > 0) && SomeSystemWithoutSource(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx")))
+  if (main_hourly::HotWaterPresent(r) && SomeSystemWithoutSource(r, "tv_Zdroj.Nazev", r.u8("tv_PocetSoustav_idx")))
     return true;
   return SomeDeviceUnnamed(r, heated, cooled);
 }
