@@ -64,8 +64,8 @@ void frmFilebox22::ResetLimitWarnings() {
   }
 }
 
-bool frmFilebox22::layerChecksApply(int row) const {
-  // The checks stay silent while help, the material catalogue or a dialog that fills the field is
+bool frmFilebox22::layerChecksApply(int row, bool conductivity) const {
+  // The checks stay silent while help, the material catalogue or the conductivity's calculator is
   // open, and when the catalogues the limits come from are not installed.
   const shell::Directories& d = services().shell.dirs;
   if (!shell::CatalogueFileExists(d.ConstructionCatalogueDir, "KatKci32BP.MDB") ||
@@ -75,7 +75,7 @@ bool frmFilebox22::layerChecksApply(int row) const {
     return false;
   if (chkVrstva[row].value() != 1) return false;
   for (const vbf::Form* f : runtime().forms()) {
-    if (f->name() == "frmHELP" || f->name() == "frmVzduch" || f->name() == "frmDeltaU") return false;
+    if (f->name() == "frmHELP" || (conductivity && f->name() == "frmVzduch")) return false;
     if (f->name() == "frmKatalog" && f->visible()) return false;
   }
   return true;
@@ -117,7 +117,7 @@ void frmFilebox22::wireFieldChecks() {
     infLambda[row].setVisible(false);
     infLambda[row].Click += [this, row] {
       // The values may have changed since the marker came up: the advice holds only while they still ask for it.
-      if (airLayerNeedsAdvice(row))
+      if (airLayerNeedsAdvice(row, true))
         host().msgBox(text(819), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(167));
       infLambda[row].setVisible(false);
       txtLambda[row].setWidth(DesignedWidth("txtLambda", row));
@@ -235,31 +235,34 @@ void frmFilebox22::leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int 
     markConductivityRow(row);
   }
 
-  if (!services().shell.options.CheckLimits || !layerChecksApply(row)) return;
+  // The limit check and the advice are two settings of their own: the advice comes without the check.
+  const bool conductivity = &column == &txtLambda;
+  if (!layerChecksApply(row, conductivity)) return;
   const vbf::Twips narrow = DesignedWidth(box.name(), row) - kMarkerWidth;
-  if (common::IsOutsideLimits(shown, limits.lower, limits.upper)) {
+  if (services().shell.options.CheckLimits && common::IsOutsideLimits(shown, limits.lower, limits.upper)) {
     host().beep();
     box.setWidth(narrow);
     marker->setVisible(true);
   }
-  if (&column != &txtLambda || !services().shell.options.ShowAdvice) return;
-  if (airLayerNeedsAdvice(row)) {
+  if (!conductivity || !services().shell.options.ShowAdvice) return;
+  if (airLayerNeedsAdvice(row, false)) {
     infLambda[row].setVisible(true);
     box.setWidth(narrow);
   }
 }
 
 // A closed air layer ("VZDUCH" in its name) of a thickness the catalogue does not list needs its
-// conductivity computed for that thickness; the bounds are exclusive and compared in single precision.
-bool frmFilebox22::airLayerNeedsAdvice(int row) const {
+// conductivity computed for that thickness: the marker comes for any such thickness, its explanation
+// only for one above 0.01 m. The bounds are exclusive and compared in single precision.
+bool frmFilebox22::airLayerNeedsAdvice(int row, bool explaining) const {
   const char sep = services().decimalSeparator();
   const std::string name = platform::text::to_upper(txtNazev[row].text());
   const float d = common::TextToNumber(txtD[row].text(), sep);
   const float lambda = common::TextToNumber(txtLambda[row].text(), sep);
   bool catalogue_thickness = false;
   for (float t : kCatalogueAirLayers) catalogue_thickness = catalogue_thickness || d == t;
-  return name.find(text(818)) != std::string::npos && d > 0.01f && d < 1000 && !catalogue_thickness &&
-         lambda > 0.01f && lambda < 1000;
+  return name.find(text(818)) != std::string::npos && (!explaining || (d > 0.01f && d < 1000)) &&
+         !catalogue_thickness && lambda > 0.01f && lambda < 1000;
 }
 
 void frmFilebox22::leaveNumberField(int index) {

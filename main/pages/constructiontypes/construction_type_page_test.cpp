@@ -1350,6 +1350,23 @@ TEST_F(ConstructionTypePageTest, TheAirLayerAdviceIsGivenOnlyWhileTheRowStillNee
     vbf::ui::click(p.infLambda[1]);  // no message
     EXPECT_FALSE(p.infLambda[1].visible());
   }
+  // The advice is a setting of its own: it comes with the limit checks off, for a thin air layer too,
+  // but not for an excluded row; an out-of-limits value then gets no warning marker.
+  state.options.CheckLimits = false;
+  p.txtNazev[1].setText("uzavřená vzduchová vrstva");
+  vbf::ui::type(p.txtD[1], "0,008");
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_TRUE(p.infLambda[1].visible());
+  vbf::ui::type(p.txtLambda[1], "2000");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.cmdLambda[1].visible());
+  EXPECT_FALSE(p.infLambda[1].visible());  // the conductivity is not one an air layer can have
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_EQ(p.chkVrstva[1].value(), 0);
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.infLambda[1].visible());
 }
 
 // The changed-construction choice is one value shown twice; the stored member shows its whole entry as tip.

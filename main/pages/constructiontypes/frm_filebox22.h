@@ -249,8 +249,11 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] static vbf::Twips FieldWidth(const vbf::Control& field);
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
-  [[nodiscard]] bool layerChecksApply(int row) const;
-  [[nodiscard]] bool airLayerNeedsAdvice(int row) const;
+  // Whether the limit check and the air-layer advice of a layer field may speak now; the conductivity's
+  // also waits for its own calculator.
+  [[nodiscard]] bool layerChecksApply(int row, bool conductivity) const;
+  // The advice marker of an air layer; its click explains it only for a thickness above 0.01 m.
+  [[nodiscard]] bool airLayerNeedsAdvice(int row, bool explaining) const;
 
   ConstructionTypeContext context_;
   int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens

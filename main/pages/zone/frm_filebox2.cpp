@@ -79,6 +79,13 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   SSTab3.wrapTabs = true;
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
+  // Until the numbers of systems and tanks are chosen only the first heating and hot-water system can
+  // be reached, and no tank; the cooling systems keep their tabs (their number's choice opens them).
+  for (const SystemKind& kind : SystemKinds()) {
+    if (kind.grid != 3)
+      for (int t : {1, 2}) subTabs_.at(kind.systemTabs)->setTabEnabled(t, false);
+    for (int t = 0; t < 5; ++t) subTabs_.at(kind.tankTabs)->setTabEnabled(t, false);
+  }
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   cogenerationPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 351);
   cogenerationExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 313);

@@ -1388,5 +1388,30 @@ TEST_F(ZonePageTest, TheDefaultsOfAZoneAddedEmptyReadBackUnderADecimalComma) {
   Close();
 }
 
+// Until a number of systems and of tanks is chosen the page offers only the first heating and hot-water
+// system and no tank; the cooling systems keep their tabs. A zone whose numbers are not in the lists
+// chooses none and leaves it so.
+TEST_F(ZonePageTest, TheSystemAndTankTabsWaitForTheirNumbers) {
+  auto zone = CompleteZone("Sklad");
+  zone.set_u8("vyt_PocetSoustav_idx", 9);
+  zone.set_u8("tv_PocetSoustav_idx", 9);
+  zone.set_u8("chl_PocetSoustav_idx", 9);
+  zone.set_u8("vyt_nadrz_Pocet", 9);
+  zone.set_u8("tv_nadrz_Pocet", 9);
+  zone.set_u8("chl_nadrz_Pocet", 9);
+  task.WriteZones({zone});
+  Open();
+  for (const SystemKind& kind : SystemKinds()) {
+    const auto& systems = page->ctl<vbf::TabControl>("SSTab1", kind.systemTabs);
+    ASSERT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", kind.countChoice).listIndex(), -1) << kind.systemTabs;
+    EXPECT_TRUE(systems.tabEnabled(0)) << kind.systemTabs;
+    for (int t : {1, 2}) EXPECT_EQ(systems.tabEnabled(t), kind.grid == 3) << kind.systemTabs << " tab " << t;
+    for (int t = 0; t < 5; ++t)
+      EXPECT_FALSE(page->ctl<vbf::TabControl>("SSTab1", kind.tankTabs).tabEnabled(t)) << kind.tankTabs << " tab " << t;
+  }
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
 }  // namespace
 }  // namespace pages::zone
