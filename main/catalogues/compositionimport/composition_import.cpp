@@ -37,7 +37,8 @@ ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind 
     l.name = rec.text("NazevVrstvy", s);
     l.d = rec.f32("D", s), l.lambda = rec.f32("La", s), l.c = rec.f32("C", s), l.rho = rec.f32("Ro", s);
     l.mu = rec.f32("Mi", s);
-    l.excluded = rec.i16("Nezapocitat", s) == 1;  // 1 alone leaves the layer out of U
+    l.exclusion_flag = rec.i16("Nezapocitat", s);
+    l.excluded = l.exclusion_flag == 1;  // 1 alone leaves the layer out of U
     c.slots.push_back(l);
   }
   c.delta_u = rec.f32("DeltaU"), c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");

@@ -33,7 +33,8 @@ struct ImportedLayer {
   int in_use = 0;  // the flag as stored; only 1 is imported, any non-zero value is previewed
   std::string name;
   float d = 0, lambda = 0, c = 0, rho = 0, mu = 0;
-  bool excluded = false;  // not counted in U
+  bool excluded = false;  // not counted in U (the flag is 1)
+  int exclusion_flag = 0;  // the U-exclusion flag as stored
 };
 
 struct ImportedComposition {

@@ -30,7 +30,8 @@ EditorRecord CompositionColumns(const compositionimport::ImportedComposition& c,
     v[LayerColumn("C", i)] = plain(l.c);
     v[LayerColumn("Ro", i)] = plain(l.rho);
     if (c.kind == SourceKind::Hestu || (c.kind == SourceKind::Kalorin && l.mu > 0)) v[LayerColumn("Mi", i)] = plain(l.mu);
-    v[LayerColumn("Zahrnout", i)] = l.excluded && c.kind != SourceKind::Mobrinta ? "1" : "0";
+    // The catalogue counts a layer in U only with the flag clear, as the calculation does.
+    v[LayerColumn("Zahrnout", i)] = l.exclusion_flag != 0 && c.kind != SourceKind::Mobrinta ? "1" : "0";
   }
   v["DeltaU"] = c.kind == SourceKind::Mobrinta ? "0" : common::FormatPattern(c.delta_u, "###0.00#", sep);
   v["Rsi"] = common::FormatPattern(c.rsi, "####0.0##", sep);

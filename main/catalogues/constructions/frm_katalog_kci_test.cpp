@@ -1141,6 +1141,9 @@ TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
     rec.set_f32("D", s == 0 ? 0.01f : 0.3f, s);
     rec.set_f32("La", s == 0 ? 0.99f : 0.04f, s);
   }
+  rec.set_i16("Pouzit", 1, 3);
+  rec.set_i16("Nezapocitat", -1, 3);  // any mark but 0 leaves the layer out of U
+  rec.set_f32("La", 0.1f, 3);
   const fs::path task = dir.path() / "x.hst" / "uloha.DT6";  // a folder named like a Hestu task
   fs::create_directories(task.parent_path());
   const std::vector<r::CompositionRecord> records{rec};
@@ -1158,6 +1161,8 @@ TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
   EXPECT_EQ(f.chkVrstva[1].value(), 0);  // slot 1 not in use: its row stays empty
   EXPECT_EQ(f.txtJmeno[2].text(), "EPS");
   EXPECT_EQ(f.txtMi[2].text(), "");  // no diffusion factor stored: left empty
+  EXPECT_EQ(f.chkU[2].value(), 1);
+  EXPECT_EQ(f.chkU[3].value(), 0);
   EXPECT_EQ(f.txtU.text(), "0,130");
   ui::type(f.txtNazev, "Stěna z úlohy");
   ui::click(f.cmdUlozit);
