@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/climate_monthly.h"
 #include "common/hourly_climate.h"
 #include "common/records/record_file.h"
 
@@ -10,17 +11,14 @@ namespace {
 
 using common::records::TaskRecord;
 
-constexpr std::array<int, 12> kHoursOfMonth = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
-
-// The twelve monthly sums of an hourly series, each divided by `divisor(month)`.
-template <class Divisor>
-void StoreMonthly(const std::array<float, 8760>& hours, TaskRecord& record, TaskRecord::F32 field, Divisor divisor) {
-  int hour = 0;
-  for (int m = 0; m < 12; ++m) {
-    double sum = 0;
-    for (int k = 0; k < kHoursOfMonth[m]; ++k) sum += hours[hour++];
-    record.set_f32(field, static_cast<float>(sum / divisor(m)), m);
-  }
+// The twelve monthly values of one climate column (summed in single precision, as the task page does)
+// into `field`; a column that does not read as 8,760 hours leaves the field as it was.
+void StoreMonthly(const std::filesystem::path& climate_file, const common::MonthlyClimateQuantity& quantity,
+                  TaskRecord& record, TaskRecord::F32 field) {
+  std::array<float, 8760> hours{};
+  if (common::ReadHourlyClimateColumn(climate_file, quantity.column, hours) != 8760) return;
+  const std::array<double, 12> monthly = common::MonthlyClimateValues(hours, quantity.divisor);
+  for (std::size_t m = 0; m < 12; ++m) record.set_f32(field, static_cast<float>(monthly[m]), m);
 }
 
 }  // namespace
@@ -60,13 +58,9 @@ TaskRecord ConvertTaskRecord(const common::records::OldTaskRecord& old, const Ta
 }
 
 void ComputeMonthlyClimate(const std::filesystem::path& climate_file, TaskRecord& record) {
-  std::array<float, 8760> hours{};
-  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateTemperature, hours) == 8760)
-    StoreMonthly(hours, record, "Te", [](int m) { return kHoursOfMonth[m]; });
-  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateRelativeHumidity, hours) == 8760)
-    StoreMonthly(hours, record, "RH", [](int m) { return kHoursOfMonth[m]; });
-  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateGlobal, hours) == 8760)
-    StoreMonthly(hours, record, "Sol", [](int) { return 1000; });
+  StoreMonthly(climate_file, common::kMonthlyTemperature, record, "Te");
+  StoreMonthly(climate_file, common::kMonthlyRelativeHumidity, record, "RH");
+  StoreMonthly(climate_file, common::kMonthlyGlobalRadiation, record, "Sol");
 }
 
 bool ImportTaskDataFile(ImportRun& run) {

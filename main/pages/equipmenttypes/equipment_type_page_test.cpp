@@ -361,6 +361,59 @@ TEST_F(EquipmentPageTest, AStoredUnitKeepsItsFanPowerAndItsDirectFactors) {
   EXPECT_EQ(p.txtNumber[22].text(), "1");
 }
 
+// The heat-pump type decides which factors are typed: a standard type takes all three from its table
+// (and the ambient energy of its kind) and leaves the temperature lists that the use needs; the
+// general type takes the factors the use needs and its own ambient energy. Every choice takes the
+// factors' limit markers away.
+TEST_F(EquipmentPageTest, HeatPumpTypeLocksOrOpensTheFactorsByTypeAndUse) {
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ"));
+  auto& p = Open();
+  p.cmbVystTeplota.setListIndex(2);
+  p.cmbTeplotaTV.setListIndex(0);
+  struct Case {
+    int type, use;
+    bool outlet, dhw_temperature, ambient, heating, dhw, nominal;
+  };
+  const Case cases[] = {
+      {0, 0, true, false, false, false, false, false}, {2, 1, false, true, false, false, false, false},
+      {1, 2, true, true, false, false, false, false},  {3, 0, false, false, true, true, false, true},
+      {3, 1, false, false, true, false, true, true},   {3, 2, false, false, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", use " << c.use);
+    for (int i : {2, 3, 31}) {
+      p.cmdNumber[i].setVisible(true);
+      p.txtNumber[i].setWidth(741);
+    }
+    p.cmbVyuzitiZdrojeTepla.setListIndex(c.use);
+    p.cmbZdrojProCerpadlo.setListIndex(-1);  // no type clears the ambient energy
+    EXPECT_EQ(p.cmbTypEnergieOkoli.listIndex(), -1);
+    p.cmbTypEnergieOkoli.setListIndex(3);  // waste heat, which no standard type has
+    p.cmbZdrojProCerpadlo.setListIndex(c.type);
+    EXPECT_EQ(p.cmbVystTeplota.enabled(), c.outlet);
+    EXPECT_EQ(p.cmbTeplotaTV.enabled(), c.dhw_temperature);
+    EXPECT_EQ(p.cmbTypEnergieOkoli.enabled(), c.ambient);
+    EXPECT_EQ(p.cmbTypEnergieOkoli.listIndex(), c.type < 3 ? c.type : 3);
+    EXPECT_EQ(p.txtNumber[2].enabled(), c.heating);
+    EXPECT_EQ(p.txtNumber[3].enabled(), c.dhw);
+    EXPECT_EQ(p.txtNumber[31].enabled(), c.nominal);
+    for (int i : {2, 3, 31}) {
+      EXPECT_FALSE(p.cmdNumber[i].visible()) << i;
+      EXPECT_EQ(p.txtNumber[i].width(), 876) << i;
+    }
+  }
+  // The general type keeps the figures typed; a standard type writes its table's over them, the
+  // hot-water factor of the chosen temperature included while the use is heating alone.
+  p.txtNumber[2].setText("5,5");
+  EXPECT_EQ(p.txtNumber[2].text(), "5,5");
+  p.cmbVyuzitiZdrojeTepla.setListIndex(0);
+  p.cmbZdrojProCerpadlo.setListIndex(2);
+  EXPECT_EQ(p.txtNumber[2].text(), "3,9");
+  EXPECT_EQ(p.txtNumber[3].text(), "4,0");
+  EXPECT_EQ(p.txtNumber[31].text(), "5,1");
+  EXPECT_FALSE(p.cmbTeplotaTV.enabled());
+}
+
 // A framed list shows its frame exactly while it can be chosen from, whichever choice opened or
 // locked it and also after a stored type is shown.
 TEST_F(EquipmentPageTest, AListIsFramedExactlyWhileItCanBeChosenFrom) {
