@@ -1,5 +1,7 @@
 #include "main/taskwindow/output_buttons.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "main/taskwindow/mdichild_hestu.h"
@@ -25,6 +27,7 @@ TEST_F(OutputButtonsTest, PdfButtonsOpenAnExistingPdfAndReportAMissingOne) {
   const Case cases[] = {{window.cmdPENB, "Dum_PENB_vyhl264.PDF", "Energetický průkaz neexistuje, nelze ho zobrazit."},
                         {window.cmdESOB, "Dum_EŠOB_ČSN730540.PDF", "Energetický štítek neexistuje, nelze ho zobrazit."}};
   for (const Case& c : cases) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(c.button.picture())) << c.file;  // a button of its own picture, not blank
     const int beeps = host.beeps();
     host.expectMsgBox(Title("Upozornění"), vbf::Text(c.missing), vbf::Icon(vbf::MsgIcon::Critical), MsgResult::OK);
     vbf::ui::click(c.button);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/file_paths.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/shell/user_settings.h"
 #include "main/taskwindow/mdichild_hestu.h"
@@ -76,6 +77,8 @@ void MDIchildHestu::LoadResources() {
   SSPanel5.setCaption(str(15240));
   cmdPENB.setToolTipText(str(19203));
   cmdESOB.setToolTipText(str(19204));
+  // The two narrow buttons beside the certificate and the label show their PDFs: a magnifier says so.
+  for (vbf::CommandButton* show : {&cmdPENB, &cmdESOB}) show->setPicture(common::ToolbarPicturePath("ZOOM.bmp"));
   imgGrafika.setToolTipText(str(19207));
   imgProtokol.setToolTipText(str(19208));
   imgVypocet.setToolTipText(str(19209));
