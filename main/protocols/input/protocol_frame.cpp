@@ -52,8 +52,11 @@ void LabelLine(ProtocolText& text, int label, const std::string& value) {
 
 std::optional<std::string> ReadBuildingName(const ProtocolRun& run) {
   using common::records::TaskRecord;
+  // A file that is there but cannot be read gets the file-error prompt, whose Retry tries again;
+  // giving it up counts as a task record that cannot be opened.
   const auto path = common::FindFileIgnoringCase(run.task_base + "DT1");
-  const std::optional<std::string> bytes = path ? ReadWholeFile(*path) : std::nullopt;
+  std::optional<common::TextInputFile> file = path ? common::OpenInputFile(run.host, *path) : std::nullopt;
+  const std::optional<std::string> bytes = file ? file->ReadAll() : std::nullopt;
   if (!bytes || bytes->size() < TaskRecord::kLength) {
     run.host.beep();
     (void)run.host.msgBox(str(3065), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));

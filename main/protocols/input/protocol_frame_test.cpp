@@ -2,6 +2,12 @@
 // happens to the type file and to an older protocol, and the failures.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <limits>
 
 #include "common/records/composition_record.h"
@@ -102,6 +108,27 @@ TEST_F(FrameTest, AMissingTaskRecordGives3065AndCreatesNothing) {
   EXPECT_FALSE(fs::exists(task.base().string() + "DT1"));
   EXPECT_FALSE(fs::exists(Output(kOut)));
   EXPECT_EQ(host.beeps(), 1);
+}
+
+TEST_F(FrameTest, ATaskRecordThatCannotBeOpenedGivesTheFilePromptThen3065) {
+  Composition("Stěna A");
+  UsedByOpaque("Stěna A");
+  task.write();
+  // A socket stands in the task record's place: it is there, but no file can be opened on it.
+  const std::string dt1 = task.base().string() + "DT1";
+  fs::remove(dt1);
+  const int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, dt1.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Zařízení není připraveno."));  // the file-error prompt
+  host.expectMsgBox(vbf::Text("Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují."),
+                    vbf::Title("Upozornění"), vbf::Icon(vbf::MsgIcon::Critical), vbf::MsgResult::OK);
+  EXPECT_EQ(WriteConstructionsProtocol(Run()), ProtocolOutcome::Failed);
+  EXPECT_FALSE(fs::exists(Output(kOut)));
+  close(socket_fd);
+  fs::remove(dt1);
 }
 
 TEST_F(FrameTest, AProtocolThatCannotBeCreatedGives19853) {
