@@ -27,7 +27,8 @@ constexpr const char* kResultPattern = "###0.000";
 namespace draw = platform::draw;
 constexpr draw::Color kInk{0x00000000}, kSlope{0x00C0C0C0};
 
-// The plan sketch of a shape on a 100 x 72 scale: the outline, the shaded slope and its letters.
+// The plan sketch of a shape on a 100 x 72 scale: the outline, the shaded slope and its letters. The
+// base d0 stands where the slope adds nothing, d1 (and the fourth shape's d2) where it is highest.
 void DrawShape(vbf::PictureBox& box, int shape) {
   draw::Canvas& c = box.canvas();
   c.scale(0, 0, 100, 72);
@@ -41,12 +42,22 @@ void DrawShape(vbf::PictureBox& box, int shape) {
     c.line(90, 50, 50, 10, kInk);
     c.line(50, 10, 10, 50, kInk);
   }
-  const char* labels[] = {"b", "h", shape == 3 ? "d1, d2" : "d1"};
-  const double at[][2] = {{48, 54}, {92, 26}, {54, 0}};
-  for (int i = 0; i < 3; ++i) {
-    c.setCurrentX(at[i][0]);
-    c.setCurrentY(at[i][1]);
-    c.print(labels[i], false);
+  struct Letter {
+    const char* text;
+    double x, y;
+  };
+  // b under the plan, h beside it; the thickness letters per shape.
+  std::vector<Letter> letters{{"b", 48, 54}, {"h", 92, 26}};
+  switch (shape) {
+    case 0: letters.insert(letters.end(), {{"d0", 0, 52}, {"d1", 80, 0}}); break;       // rising to one edge
+    case 1: letters.insert(letters.end(), {{"d0", 0, 52}, {"d1", 54, 0}}); break;       // highest at the apex
+    case 2: letters.insert(letters.end(), {{"d0", 54, 0}, {"d1", 24, 54}}); break;      // highest along the base
+    default: letters.insert(letters.end(), {{"d0", 0, 52}, {"d1", 54, 0}, {"d2", 82, 54}}); break;
+  }
+  for (const Letter& l : letters) {
+    c.setCurrentX(l.x);
+    c.setCurrentY(l.y);
+    c.print(l.text, false);
   }
 }
 

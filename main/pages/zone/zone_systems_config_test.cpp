@@ -500,9 +500,13 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   for (int box : {33, 35, 42, 43}) {
     EXPECT_EQ(Number(box).text(), "0");
     EXPECT_FALSE(Number(box).enabled());
+    ASSERT_NE(page->CaptionOf("txtNumber", box), nullptr) << box;
+    EXPECT_FALSE(page->CaptionOf("txtNumber", box)->enabled()) << box;
   }
+  EXPECT_TRUE(Number(259).enabled());  // system 1's own distribution stays as it is
   Check("chkStejnyRozvod").setValue(0);
   EXPECT_TRUE(Number(33).enabled());
+  EXPECT_TRUE(page->CaptionOf("txtNumber", 43)->enabled());
   EXPECT_EQ(Number(33).text(), "0");
   // Cogeneration purposes: each list offers what is not chosen above it.
   Combo("cmbUcelKVET", 0).setListIndex(2);  // "vytápění"
