@@ -130,6 +130,11 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   createControls();
   vbf::applyLayout(*this, profiles::ProfilePageLayout());
   for (int box = 0; box < profiles::kNumberBoxCount; ++box) boxWidths_.push_back(Number(box).width());
+  // The monthly charts are drawn on white.
+  for (vbf::PictureBox* chart : {&Picture1, &Picture2}) {
+    chart->setBackColor(vbf::Color{0xFFFFFF});
+    chart->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
+  }
   chkUsed.setVisible(false);  // the in-use state; the closing, the name lock and the block deletion read it
   lblWarn.setVisible(false);
   for (int i : {1, 2, 3, 4, 22}) Label2[i].setVisible(false);

@@ -875,6 +875,13 @@ TEST_F(UsageProfilePageTest, OnlyTheChartsOfTheTabInFrontAreDrawn) {
   constexpr auto kOccupancy = platform::draw::rgb(224, 181, 137);
   constexpr auto kHeating = platform::draw::rgb(210, 56, 108);
   EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);  // the occupancy over the year
+  for (const vbf::PictureBox* chart : {&p.Picture1, &p.Picture2}) {  // on white
+    const auto& ops = chart->canvas().displayList().ops;
+    ASSERT_FALSE(ops.empty());
+    const auto* clear = std::get_if<platform::draw::ClearOp>(&ops.front());
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->color, platform::draw::rgb(255, 255, 255));
+  }
   p.DrawProfileCharts(1);                        // heating is not in front: nothing changes
   EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);
   vbf::ui::chooseTab(p.SSTab1, 1);

@@ -381,6 +381,11 @@ void frmFilebox33::wireFields() {
       }
       if (!small && box.index() == 5) followConstantIlluminance(!applying_ && box.enabled());
       if (!small && box.index() == 9) BalanceNominalFlows();
+      // The air volume and its share follow what the user types at once, so that a form stored before
+      // its box is left keeps them in step; values written by the page itself do not start it.
+      if (!small && (box.index() == 0 || box.index() == 1 || box.index() == 63) && !applying_ && !loading_ &&
+          box.enabled() && activeControl() == &box)
+        followAirVolume();
       if (applying_) return;  // the record being shown is marked as a whole afterwards
       if (small) {
         if (box.index() == 5) markHotWaterTab(box);
@@ -588,6 +593,18 @@ bool frmFilebox33::limitsMarked() const {
   for (const vbf::Form* f : runtime().forms())
     if (f->name() == "frmHELP") return false;
   return true;
+}
+
+// The share gives the air volume, or (when the air volume is entered) the air volume its share.
+void frmFilebox33::followAirVolume() {
+  const char sep = services().decimalSeparator();
+  const float volume = numberIn(txtNumber[0]);
+  vbf::TextBox& derived = txtNumber[1].enabled() ? txtNumber[63] : txtNumber[1];
+  const float value = txtNumber[1].enabled() ? volume * numberIn(txtNumber[1]) / 100.0f
+                      : volume > 0           ? numberIn(txtNumber[63]) * 100.0f / volume
+                                             : 0.0f;
+  const std::string shown = common::FormatNumberMask(value, "######0.0", sep);
+  if (derived.text() != shown) derived.setText(shown);
 }
 
 void frmFilebox33::followConstantIlluminance(bool write) {

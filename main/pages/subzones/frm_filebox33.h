@@ -196,6 +196,7 @@ class frmFilebox33 : public DataPage {
   // The maintenance factor follows a constant-illuminance factor other than 1 (M = 2F - 1) and is
   // locked meanwhile; `write` puts the derived value into its box.
   void followConstantIlluminance(bool write);
+  void followAirVolume();
   // The usual limits are marked only with the option "Kontrola" and while no field help is open.
   [[nodiscard]] bool limitsMarked() const;
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.

@@ -1590,6 +1590,32 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
   EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
 }
 
+// The air volume and its share follow a typed value at once: "Zavřít" with the focus still in the box
+// stores the two in step, whichever of them is entered.
+TEST_F(SubZonePageTest, AShareOrAirVolumeTypedAndClosedAtOnceIsStoredInStep) {
+  for (const bool volumeInput : {false, true}) {
+    SCOPED_TRACE(volumeInput);
+    SubZoneRecord r = Dwelling();
+    r.set_f32("Volume", 300.0f);
+    r.set_f32("AirVolumePercent", 80.0f);
+    r.set_f32("AirVolume", 240.0f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    auto context = Context();
+    context.checkFormsOnClose = false;
+    context.volumeInput = volumeInput;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    p.show();
+    vbf::ui::type(p.txtNumber[volumeInput ? 63 : 1], volumeInput ? "150" : "50");
+    EXPECT_EQ(p.txtNumber[volumeInput ? 1 : 63].text(), volumeInput ? "50,0" : "150,0");
+    vbf::ui::menu(p.mnuKonec);
+    ASSERT_FALSE(p.loaded());
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("AirVolumePercent"), 50.0f);
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("AirVolume"), 150.0f);
+  }
+}
+
 std::string PictureName(const vbf::TabControl& tabs, int tab) {
   return std::filesystem::path(tabs.tabPicture(tab)).filename().string();
 }

@@ -345,6 +345,30 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
+// A stored share mode the dialog's list does not have (a damaged zone) is taken as main and
+// supplementary sources instead of failing the dialog.
+TEST_F(ZoneSourcesTest, AHotWaterModeOutsideTheListCountsAsMainAndSupplementary) {
+  auto heater = zonedialogs::testing::HeatSource("Ohřívač", 0, 1, 95);
+  heater.set_f32("RatedDhwOutput", 12);
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), heater});
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  water.setTextMatrix(5, 2, "7");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    EXPECT_EQ(d.cmbPodil.listIndex(), 2);
+    EXPECT_FALSE(d.cmbPodil.enabled());
+    EXPECT_TRUE(d.Frame4.visible());
+    EXPECT_EQ(d.Label100[1].caption(), "Přidávaný zdroj:");
+    d.cmbZdroj.setListIndex(d.cmbZdroj.list(0) == "Ohřívač" ? 0 : 1);
+    ui::click(d.cmdOK);
+  });
+  AddHotWaterSource(*page, 0);
+  EXPECT_EQ(water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "100/0");
+  EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
+            "Ohřívač 2/-100/0");
+}
+
 TEST_F(ZoneSourcesTest, EditingAHotWaterSourceEndsTheLastRangeAtTheZonesHotWaterTemperature) {
   auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
   const char* names[] = {"Kotel", "Ohřívač"};

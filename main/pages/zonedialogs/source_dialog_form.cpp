@@ -96,7 +96,10 @@ void SourceDialogForm::PresentSettings(const SourceRequest& request, int rows, c
     chkMenenyZdroj.setValue(request.changed != 0 ? 1 : 0);
   }
   const bool single = rows <= 1;
-  cmbPodil.setListIndex(request.shareMode);
+  // A stored mode the list does not have (a damaged zone) counts as its last one, main and
+  // supplementary sources.
+  const int modes = cmbPodil.listCount();
+  cmbPodil.setListIndex(request.shareMode >= 0 && request.shareMode < modes ? request.shareMode : modes - 1);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbPodil, &Label3[4]}) c->setEnabled(single);
   Shape5[2].setVisible(single);
   const RoleRows roles = Roles();
