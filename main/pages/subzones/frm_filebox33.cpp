@@ -599,11 +599,13 @@ bool frmFilebox33::limitsMarked() const {
 void frmFilebox33::followAirVolume() {
   const char sep = services().decimalSeparator();
   const float volume = numberIn(txtNumber[0]);
-  vbf::TextBox& derived = txtNumber[1].enabled() ? txtNumber[63] : txtNumber[1];
-  const float value = txtNumber[1].enabled() ? volume * numberIn(txtNumber[1]) / 100.0f
-                      : volume > 0           ? numberIn(txtNumber[63]) * 100.0f / volume
-                                             : 0.0f;
-  const std::string shown = common::FormatNumberMask(value, "######0.0", sep);
+  const int derived_index = txtNumber[1].enabled() ? 63 : 1;
+  vbf::TextBox& derived = txtNumber[derived_index];
+  const float value = derived_index == 63 ? volume * numberIn(txtNumber[1]) / 100.0f
+                      : volume > 0        ? numberIn(txtNumber[63]) * 100.0f / volume
+                                          : 0.0f;
+  // Shown as the page shows the box from the record.
+  const std::string shown = common::FormatNumberMask(value, sz::InputNumberOf(false, derived_index)->pattern, sep);
   if (derived.text() != shown) derived.setText(shown);
 }
 
