@@ -1,5 +1,6 @@
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
 
+#include "common/string_table.h"
 #include "main/catalogues/compositionimport/form_layouts.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/compositionimport/layer_preview.h"
@@ -27,12 +28,12 @@ frmSelHestu3::frmSelHestu3(vbf::Runtime& rt, shell::SettingsStore& store, std::v
   cmdNavrat.setCancel(true);
   PaintLayerPreview({CV, NV, TV, LV});
   Load += [this] {
-    setCaption("Výběr konstrukce");
+    setCaption(common::str(8893));
     SetChooserCaptions(Label2);
     chkAll.setCaption("načíst všechny skladby z vybrané úlohy");
     chkNaKonec.setCaption("importované skladby přidat na konec za poslední dosud zadanou konstrukci");
-    cmdOK.setCaption("OK");
-    cmdNavrat.setCaption("Storno");
+    cmdOK.setCaption(common::str(24));
+    cmdNavrat.setCaption(common::str(25));
     chkNaKonec.setValue(store_.get(shell::kAppKey, "Settings", kImportAfter, "1") == "0" ? 0 : 1);
   };
   Activate += [this] { showPreview(); };
