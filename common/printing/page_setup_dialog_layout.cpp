@@ -37,6 +37,8 @@ constexpr std::array kControls{
 
 }  // namespace
 
-const vbf::FormLayout kPageSetupLayout{"frmPageSetup", 6255, 7185, kControls};
+// A fixed dialog frame: the preview and the boxes are placed for this size only.
+const vbf::FormLayout kPageSetupLayout{"frmPageSetup", 6255, 7185, kControls, "MS Sans Serif", 8.25,
+                                      vbf::FormBorder::FixedDialog};
 
 }  // namespace printing
