@@ -207,6 +207,7 @@ class PageSetupTest : public PrintingTest {
 TEST_F(PageSetupTest, OpensWithTheMarginsInCentimetresAndTheMarginsMode) {
   Open([](frmPageSetup& d) {
     EXPECT_EQ(d.caption(), "Nastavení stránky");
+    EXPECT_EQ(d.border(), vbf::FormBorder::FixedDialog);  // neither resized nor minimised
     EXPECT_EQ(d.txtB[0].text(), "1,05");
     EXPECT_EQ(d.txtB[1].text(), "1,05");
     EXPECT_EQ(d.txtB[2].text(), "1,48");

@@ -12,6 +12,7 @@
 #include "main/pages/zone/zone_hourly_tab.h"  // the grids' column widths
 #include "main/ui/record_field_slot.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_systems_config.h"  // the device lists' finder
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
@@ -123,10 +124,7 @@ void GatherMonthSum(std::span<char> r, std::span<const char> before, const Field
 // entry with the same trimmed text; a device no longer among the entries leaves no choice (and no
 // stale name in the box), while the device's stored data stay in the grid.
 void ShowDeviceChoice(vbf::ComboBox& combo, const std::string& stored) {
-  const std::string_view name = platform::text::trim_blanks(stored);
-  int found = -1;
-  for (int i = 0; i < combo.listCount(); ++i)
-    if (platform::text::trim_blanks(combo.list(i)) == name) found = i;
+  const int found = FindListEntry(combo, stored);
   if (found != combo.listIndex()) combo.setListIndex(found);
   if (found < 0 && !combo.text().empty()) combo.setText("");
 }
