@@ -48,7 +48,8 @@ void WireNumberField(vbf::Host& host, vbf::TextBox& box, char separator, NumberF
       key = 0;
       return;
     }
-    common::WithFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
+    common::WithFieldState(box,
+                           [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
   };
   box.KeyUp += [&box, separator](int&, int) {
     common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};

@@ -96,7 +96,8 @@ void frmCSNTe::wireAltitude() {
       key = 0;
       return;
     }
-    common::WithFieldState(txtVNM, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator_); });
+    common::WithFieldState(txtVNM,
+                           [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator_); });
   };
   txtVNM.KeyUp += [this](int&, int) {
     common::NumberFieldState s{txtVNM.text(), txtVNM.selStart(), txtVNM.selLength()};

@@ -68,8 +68,9 @@ void frmSelReg2PDF::wire() {
   txtNumber.wire([this](vbf::TextBox& box) {
     calculators::SelectAllOnFocus(box);
     box.KeyPress += [this, &box](int& key) {
-      common::WithFieldState(
-          box, [&](common::NumberFieldState& s) { common::FilterNumericKey(runtime().host(), s, key, decimal_separator_); });
+      common::WithFieldState(box, [&](common::NumberFieldState& s) {
+        common::FilterNumericKey(runtime().host(), s, key, decimal_separator_);
+      });
     };
     box.KeyUp += [this, &box](int&, int) {
       common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
