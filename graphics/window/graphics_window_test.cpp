@@ -100,6 +100,13 @@ TEST_F(GraphicsWindowTest, StartsOnTheAnnualBalance) {
   w->unload();
 }
 
+TEST_F(GraphicsWindowTest, ThePickerPlacementComesFromThe2020Settings) {
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FormPosition", "1"));
+  EXPECT_EQ(Start({Results(), "/b"})->formPositionMode(), -1);
+  ASSERT_TRUE(store.save("Kalorin2020", "Settings", "FormPosition", "0"));
+  EXPECT_EQ(Start({Results(), "/b"})->formPositionMode(), 0);
+}
+
 TEST_F(GraphicsWindowTest, UnitsOfTheAnnualBalance) {
   fixture::Results r;
   r.area = 2000;

@@ -25,8 +25,8 @@ constexpr double kHiddenTabShift = -vbf::TabControl::kHiddenOffset;
 
 // A stored whole number, or the default when absent or not a number.
 double StoredNumber(const platform::settings::SettingsStore& store, std::string_view section, std::string_view key,
-                    double fallback) {
-  const std::string text = store.get(kAppKey, section, key);
+                    double fallback, std::string_view app = kAppKey) {
+  const std::string text = store.get(app, section, key);
   if (text.empty()) return fallback;
   try {
     std::size_t used = 0;
@@ -77,7 +77,8 @@ void frmGrafika::Fail(const std::string& text) {
 }
 
 void frmGrafika::Form_Load() {
-  formPositionMode_ = static_cast<int>(StoredNumber(context_.store, "Settings", "FormPosition", -1));
+  // The picker's placement follows the choice the user made in the program's 2020 version.
+  formPositionMode_ = static_cast<int>(StoredNumber(context_.store, "Settings", "FormPosition", -1, "Kalorin2020"));
   for (vbf::CommandButton* b : {&cmdKolac, &cmdSloupce, &cmdMesic, &cmdMesicRef, &cmdMesic2, &cmdPrimE, &cmdPrimERef,
                                 &cmdMesic2Ref, &cmdBilance, &cmdBilanceRef, &cmdEPA, &cmdEN, &cmdEPAref, &cmdENref,
                                 &cmdRocniPrubehy})

@@ -1,5 +1,6 @@
 #include "main/calculators/calculator_fields.h"
 
+#include "common/number_field_box.h"
 #include "common/number_text.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/window_placement.h"
@@ -47,8 +48,8 @@ void WireNumberField(vbf::Host& host, vbf::TextBox& box, char separator, NumberF
       key = 0;
       return;
     }
-    common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-    common::FilterNumericKey(host, state, key, separator);
+    common::WithFieldState(box,
+                           [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
   };
   box.KeyUp += [&box, separator](int&, int) {
     common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};

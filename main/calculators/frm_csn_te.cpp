@@ -1,6 +1,7 @@
 #include "main/calculators/frm_csn_te.h"
 
 #include "common/placement/window_placement.h"
+#include "common/number_field_box.h"
 #include "common/number_text.h"
 #include "main/calculators/design_temperature.h"
 #include "main/calculators/form_layouts.h"
@@ -95,8 +96,8 @@ void frmCSNTe::wireAltitude() {
       key = 0;
       return;
     }
-    common::NumberFieldState s{txtVNM.text(), txtVNM.selStart(), txtVNM.selLength()};
-    common::FilterNumericKey(host, s, key, separator_);
+    common::WithFieldState(txtVNM,
+                           [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator_); });
   };
   txtVNM.KeyUp += [this](int&, int) {
     common::NumberFieldState s{txtVNM.text(), txtVNM.selStart(), txtVNM.selLength()};

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/number_field_box.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "common/task_files.h"
@@ -67,8 +68,9 @@ void frmSelReg2PDF::wire() {
   txtNumber.wire([this](vbf::TextBox& box) {
     calculators::SelectAllOnFocus(box);
     box.KeyPress += [this, &box](int& key) {
-      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(runtime().host(), state, key, decimal_separator_);
+      common::WithFieldState(box, [&](common::NumberFieldState& s) {
+        common::FilterNumericKey(runtime().host(), s, key, decimal_separator_);
+      });
     };
     box.KeyUp += [this, &box](int&, int) {
       common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};

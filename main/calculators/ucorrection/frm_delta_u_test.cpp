@@ -130,6 +130,17 @@ TEST_F(DeltaUTest, LeavingAFieldRewritesItInItsPattern) {
   }
 }
 
+// A text that came in with a second separator loses it at the next keystroke, which itself stays.
+TEST_F(DeltaUTest, AKeystrokeIntoATextWithTwoSeparatorsDropsTheSecondOne) {
+  auto d = open();
+  d->txtNumber[8].setFocus();
+  d->txtNumber[8].setText("1,5,");
+  d->txtNumber[8].setSelStart(4);
+  d->txtNumber[8].setSelLength(0);
+  vbf::ui::type(d->txtNumber[8], "2");
+  EXPECT_EQ(d->txtNumber[8].text(), "1,52");
+}
+
 TEST_F(DeltaUTest, AZeroShareMakesAnEarlierFieldAbsorbTheDifference) {
   auto d = open();
   d->txtNumber[7].setText("3");

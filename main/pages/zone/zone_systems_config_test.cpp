@@ -133,6 +133,7 @@ TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesAreTakenOnlyByOk) {
   EXPECT_EQ(grid.textMatrix(5, 1), "3,5");
   EXPECT_EQ(grid.textMatrix(5, 7), "-2");
   EXPECT_EQ(Check("chkVymenik").value(), 1);
+  EXPECT_FALSE(Check("chkVymenik").visible()) << "the switch is set in the dialog only";
   host.onModal("frmVymenik", [](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmVymenik&>(f);
     d.cmdPrenest.Click();

@@ -26,6 +26,8 @@ void AddOptionsItem(frmFilebox2& page) {
 void WireButtons(frmFilebox2& page) {
   for (int b = 0; b < 3; ++b) page.ctl<vbf::CommandButton>("cmdMesPodilZdroju", b).Click += [&page, b] { OpenMonthlyShares(page, b); };
   page.ctl<vbf::CommandButton>("cmdVzduch").Click += [&page] { OpenSupplyAirDifferences(page); };
+  // The page only keeps the switch of the supply-air differences; the user sets it in their dialog.
+  page.ctl<vbf::CheckBox>("chkVymenik").setVisible(false);
   auto& other = page.ctl<vbf::CommandButton>("cmdMesCirk");
   other.setToolTipText(common::str(18614));
   other.Click += [&page] { OpenOtherHotWaterNeeds(page); };
