@@ -1072,6 +1072,29 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyExhaust", 6), 2.5f);
 }
 
+// An input type without a selection (a stored type out of range) leaves the forced-ventilation inputs
+// as the last type laid them out.
+TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  const ProfileQuantity forced = ProfileQuantity::kForcedVentilation;
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);
+  p.chkRovnotlak.setValue(0);
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    p.MethodList(forced).setListIndex(type);
+    p.MethodList(forced).setListIndex(-1);
+    EXPECT_EQ(p.Number(65).enabled(), type == 1);
+    EXPECT_EQ(p.Number(79).enabled(), type == 1);
+    EXPECT_FALSE(p.Number(64).enabled());
+    EXPECT_EQ(p.EditorButton(forced).enabled(), type == 2);
+    EXPECT_EQ(p.cmdNucVetrOut_PoHodinach.enabled(), type == 2);
+    EXPECT_EQ(p.Caption(62).enabled(), type == 1);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // The forced-ventilation method decides whether a flow is a share of the nominal flow: as a share it
 // ends at 100 % and is not flagged, as a volume flow it stays and is flagged.
 TEST_F(UsageProfilePageTest, AFlowAboveTheNominalIsCappedOnlyWhileEnteredAsAShare) {

@@ -292,15 +292,18 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   MethodList(q).setEnabled(!derived);
   Caption(s.methodCaption).setEnabled(!derived);
   ShowListFrames();
+  // The forced-ventilation input type without a selection (a stored type out of range) leaves the
+  // inputs as they are; only the charts are drawn again.
+  const bool typeChosen = method >= 0 || q != ProfileQuantity::kForcedVentilation;
   for (int first : s.series) {
-    if (first < 0) continue;
+    if (first < 0 || !typeChosen) continue;
     for (int m = 0; m <= 12; ++m) {
       // A time share follows the values and is never entered.
       if (!derived && method == (m == 0 ? 0 : 1) && !profiles::IsTimeShareBox(first)) Number(first + m).setEnabled(true);
       else disableBox(first + m);
     }
   }
-  EditorButton(q).setEnabled(!derived && method == 2);
+  if (typeChosen) EditorButton(q).setEnabled(!derived && method == 2);
   if (q == ProfileQuantity::kForcedVentilation) {
     // Flows from the presence of persons are balanced: the box is ticked (its handler makes the exhaust
     // follow) and locked; a stored profile is shown as it was stored.
@@ -308,10 +311,12 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     if (cmbMetodaNucVetr.listIndex() >= 0) chkRovnotlak.setEnabled(!derived);
     // Balanced ventilation: the exhaust is the supply's.
     const bool balanced = chkRovnotlak.value() == 1;
-    for (int box = 78; box <= 90; ++box)
-      if (balanced) disableBox(box);
-    cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
-    for (int box = 91; box <= 103; ++box) disableBox(box);  // follows from the flows
+    if (typeChosen) {
+      for (int box = 78; box <= 90; ++box)
+        if (balanced) disableBox(box);
+      cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
+      for (int box = 91; box <= 103; ++box) disableBox(box);  // follows from the flows
+    }
     ForcedVentilationCaptions();
   }
   if (q == ProfileQuantity::kNaturalVentilation && cmbMetodaPrirozVetr.listIndex() >= 0) {
