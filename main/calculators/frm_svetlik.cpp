@@ -1,5 +1,7 @@
 #include "main/calculators/frm_svetlik.h"
 
+#include <cmath>
+
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
@@ -9,12 +11,62 @@
 #include "platform/forms/runtime.h"
 
 namespace calculators {
+namespace {
+
+using platform::draw::rgb;
+
+// A dome skylight on its upstand in a flat roof, in section: the projection A_p is the opening in the
+// roof plane, the heat-transfer area A_s the whole surface of upstand and dome above it.
+void DrawSkylightScheme(platform::draw::Canvas& canvas) {
+  constexpr platform::draw::Color kRoof = rgb(150, 150, 150), kLine = rgb(60, 60, 60),
+                                  kTransfer = rgb(183, 46, 33), kProjection = rgb(0, 90, 160);
+  canvas.setBackColor(rgb(255, 255, 255));
+  canvas.cls();
+  canvas.scale(0, 0, 100, 100);
+  constexpr double kRoofTop = 62, kRoofBottom = 70, kLeft = 30, kRight = 70, kUpstand = 50;
+  canvas.fillBox(4, kRoofTop, kLeft, kRoofBottom, kRoof);
+  canvas.fillBox(kRight, kRoofTop, 96, kRoofBottom, kRoof);
+  canvas.setDrawWidth(2);
+  canvas.line(kLeft, kRoofTop, kLeft, kUpstand, kTransfer);
+  canvas.line(kRight, kRoofTop, kRight, kUpstand, kTransfer);
+  // The dome as a half ellipse over the upstand.
+  constexpr double kPi = 3.14159265358979, kRise = 26;
+  constexpr int kSteps = 24;
+  canvas.setCurrentX(kLeft);
+  canvas.setCurrentY(kUpstand);
+  for (int k = 1; k <= kSteps; ++k) {
+    const double a = kPi - kPi * k / kSteps;
+    canvas.lineTo(50 + (kRight - kLeft) / 2 * std::cos(a), kUpstand - kRise * std::sin(a), kTransfer);
+  }
+  // The projection: a dimension line under the opening.
+  canvas.setDrawWidth(1);
+  constexpr double kDimension = 80;
+  canvas.line(kLeft, kRoofBottom + 2, kLeft, kDimension + 3, kLine);
+  canvas.line(kRight, kRoofBottom + 2, kRight, kDimension + 3, kLine);
+  canvas.setDrawWidth(2);
+  canvas.line(kLeft, kDimension, kRight, kDimension, kProjection);
+  canvas.setDrawWidth(1);
+  canvas.setFontSize(8);
+  canvas.setForeColor(kProjection);
+  canvas.setCurrentX(50 - canvas.textWidth("Ap") / 2);
+  canvas.setCurrentY(kDimension + 2);
+  canvas.print("Ap");
+  canvas.setForeColor(kTransfer);
+  canvas.setCurrentX(kRight + 4);
+  canvas.setCurrentY(kUpstand - kRise);
+  canvas.print("As");
+}
+
+}  // namespace
+
 frmSvetlik::frmSvetlik(vbf::Runtime& rt, char separator)
     : vbf::Form(rt, "frmSvetlik"), txtNumber(*this, "txtNumber", {0, 1, 2}),
-      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8}), lblObjem(*this, "lblObjem"),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8}), lblObjem(*this, "lblObjem"), picSchema(*this, "picSchema"),
       cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       separator_(separator) {
   vbf::applyLayout(*this, kSkylightLayout);
+  picSchema.autoRedraw = true;
+  DrawSkylightScheme(picSchema.canvas());
   setCaption("Výpočet požadovaného součinitele prostupu tepla pro světlíky");
   const char* captions[] = {"Požadovaný součinitel prostupu tepla U,N,20 podle ČSN 730540-2:",
                             "Plocha průmětu světlíku:",

@@ -9,6 +9,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -21,6 +22,7 @@ class frmSvetlik : public vbf::Form {
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 U,N,20, 1 projection area, 2 heat-transfer area
   vbf::ControlArray<vbf::Label> Label1;       // captions 0..3, units 4..7, the note 8
   vbf::Label lblObjem;                        // the result; "-100" after "Storno"
+  vbf::PictureBox picSchema;                  // the scheme of the projection and the heat-transfer area
   vbf::CommandButton cmdVypocitat, cmdOK, cmdZrusit;
 
   // The U,N,20 of the opening type; nullopt leaves the field empty (a type of the user's own values).

@@ -19,12 +19,14 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 3, 120, 1830, 5400, 255}, ControlPlacement{"lblObjem", -1, 5640, 1830, 900, 255},
     ControlPlacement{"Label1", 7, 6660, 1830, 900, 255},
     ControlPlacement{"Label1", 8, 120, 2250, 7440, 255},
-    ControlPlacement{"cmdOK", -1, 4320, 2700, 1560, 375},
-    ControlPlacement{"cmdZrusit", -1, 6000, 2700, 1560, 375},
+    ControlPlacement{"picSchema", -1, 7680, 120, 2520, 2400},
+    ControlPlacement{"cmdOK", -1, 6960, 2700, 1560, 375},
+    ControlPlacement{"cmdZrusit", -1, 8640, 2700, 1560, 375},
 };
 
 }  // namespace
 
-const vbf::FormLayout kSkylightLayout{"frmSvetlik", 7800, 3660, kPlaces};
+const vbf::FormLayout kSkylightLayout{"frmSvetlik", 10440, 3660, kPlaces, "MS Sans Serif", 8.25,
+                                      vbf::FormBorder::FixedDialog};
 
 }  // namespace calculators

@@ -30,6 +30,8 @@ class SvetlikTest : public testsupport::HeadlessTest {
 
 TEST_F(SvetlikTest, OkTakesTheShownValueAndStornoNothing) {
   auto d = Dialog(1.4f);
+  EXPECT_EQ(d->border(), vbf::FormBorder::FixedDialog);
+  EXPECT_FALSE(d->picSchema.canvas().displayList().ops.empty());  // the scheme of the two areas
   EXPECT_EQ(d->txtNumber[0].text(), "1,40");
   d->txtNumber[1].setText("1");
   d->txtNumber[2].setText("1,5");

@@ -22,13 +22,6 @@ constexpr int kOccupancyBox = 8, kSupplyBox = 64, kExhaustBox = 78, kOperationBo
 // The boxes whose value the profile list shows.
 constexpr std::array kListedBoxes{0, 1, 3, 4, 8, 21, 34, 35, 49, 64, 78, 104, 156, 169, 208, 210, 223, 236};
 
-// The monthly series (annual box first) that a box belongs to, or nullptr for a single box.
-const profiles::NumberBoxes* SeriesOf(int box) {
-  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    if (row.count == 13 && box >= row.first && box < row.first + 13) return &row;
-  return nullptr;
-}
-
 }  // namespace
 
 void frmFilebox32::NumberBoxChanged(int index) {
@@ -56,7 +49,8 @@ void frmFilebox32::NumberBoxChanged(int index) {
     }
     set(kOperationBox, PatternText(sum / 12, 1, 1, sep));
   };
-  const profiles::NumberBoxes* series = SeriesOf(index);
+  // The monthly series (annual box first) of the box, or nullptr for a single box.
+  const profiles::NumberBoxes* series = profiles::SeriesOf(index);
   const int tab = series != nullptr ? profiles::MainTabOf(series->place) : -1;
   if (Number(index).enabled() && series != nullptr) {
     const int annual = series->first;
