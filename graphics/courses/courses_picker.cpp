@@ -189,8 +189,9 @@ void frmHodGrafy::RowChecked(int row) {
 }
 
 void frmHodGrafy::ChangeColour(int row) {
-  const std::optional<vbf::Color> chosen = runtime().host().colorDialog(shpBarva[row].fillColor);
+  const std::optional<vbf::Color> chosen = runtime().host().colorDialog(dialogColour_);
   if (!chosen) return;
+  dialogColour_ = *chosen;
   shpBarva[row].fillColor = *chosen;
   shpBarva[row].refresh();
 }

@@ -51,6 +51,9 @@ class frmHodGrafy : public vbf::Form {
 
   const CalculationResults& results_;
   platform::settings::SettingsStore& store_;
+  // The colour dialog opens on the colour last chosen in it while the picker lives (black at first),
+  // not on the row's swatch.
+  vbf::Color dialogColour_{0};
 };
 
 // The command of the button "Detailní roční průběhy": places the picker by the form-position mode,

@@ -60,6 +60,8 @@ constexpr auto kAll = [] {
 
 }  // namespace
 
-const vbf::FormLayout kCoursesPickerLayout{"frmHodGrafy", 13545, 10800, kAll};
+// A fixed dialog: neither resized, minimised nor maximised.
+const vbf::FormLayout kCoursesPickerLayout{"frmHodGrafy", 13545, 10800, kAll, "MS Sans Serif", 8.25,
+                                           vbf::FormBorder::FixedDialog};
 
 }  // namespace graphics

@@ -77,6 +77,7 @@ TEST_F(PickerTest, TheRectanglesBehindTheListsFollowTheScreensResolution) {
   for (const auto& [dpi, height] : {std::pair{96, 339}, std::pair{120, 315}, std::pair{110, 325}}) {
     host.screenInfo().dpi = dpi;
     EXPECT_FALSE(Pick([dpi, height](frmHodGrafy& p) {
+      EXPECT_EQ(p.border(), vbf::FormBorder::FixedDialog);
       for (int i = 0; i < 5; ++i)
         for (vbf::Shape* s : {&p.Shape5[i], &p.Shape2[i], &p.Shape3[i], &p.Shape6[i]})
           EXPECT_EQ(s->height(), height) << dpi << " dpi, row " << i;
@@ -88,9 +89,17 @@ TEST_F(PickerTest, TheRectanglesBehindTheListsFollowTheScreensResolution) {
 
 TEST_F(PickerTest, OkTakesTheRowsAndSwapsTheSpan) {
   BuildingFile(5);
-  EXPECT_TRUE(Pick([](frmHodGrafy& p) {
+  EXPECT_TRUE(Pick([this](frmHodGrafy& p) {
     vbf::ui::click(p.chkVelicina[2]);
     EXPECT_EQ(p.shpBarva[2].fillColor.v, 0x0070A100u) << "the row's default colour";
+    host.expectColorDialog(vbf::Color{0x00123456});
+    vbf::ui::click(p.cmdZmenit[2]);
+    EXPECT_EQ(p.shpBarva[2].fillColor.v, 0x00123456u);
+    host.expectColorDialog(std::nullopt);
+    vbf::ui::click(p.cmdZmenit[0]);  // cancelled: the swatch stays
+    EXPECT_EQ(p.shpBarva[0].fillColor.v, 0x00B57200u);
+    // The dialog starts from its own last colour (black at first), not from the swatch.
+    EXPECT_EQ(host.colorDialogPresets(), (std::vector<vbf::Color>{vbf::Color{0}, vbf::Color{0x00123456}}));
     p.cmbVelicina[2].setListIndex(6);
     p.cmbOsa[2].setListIndex(1);
     p.cmbHodnoty[2].setListIndex(1);
@@ -102,6 +111,7 @@ TEST_F(PickerTest, OkTakesTheRowsAndSwapsTheSpan) {
   EXPECT_EQ(courses.courseSlots[2].quantity, 6);
   EXPECT_EQ(courses.courseSlots[2].axis, 1);
   EXPECT_EQ(courses.courseSlots[2].valueKind, 1);
+  EXPECT_EQ(courses.courseSlots[2].colour.v, 0x00123456u);
   EXPECT_EQ(courses.firstDay, 100);
   EXPECT_EQ(courses.lastDay, 200);
 }

@@ -117,6 +117,15 @@ TEST_F(ProfileCatalogueTest, TabsFollowTheFamiliesAndOnlyOwnNamedFilesAreDeleted
   EXPECT_FALSE(w.SSTab2.tabEnabled(1));
   EXPECT_EQ(w.txtNazev.text(), "Rodinný dům");
   EXPECT_FALSE(w.cmdVymazat.enabled());
+  window.reset();
+
+  // Blanks around the texts of the file are not part of its own name.
+  Write("UP_Školy_Sborovna.csv", " Školy ", "Sborovna ");
+  auto& padded = Open();
+  padded.SelectProfile(true, "Školy", "Sborovna");
+  host.expectMsgBox(vbf::Contains("vymazat profil užívání SBOROVNA "), vbf::MsgResult::Yes);
+  vbf::ui::click(padded.cmdVymazat);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "UP_Školy_Sborovna.csv"));
 }
 
 // An added profile is listed at once and shown selected in the own tree, which takes the focus.

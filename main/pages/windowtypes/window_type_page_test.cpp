@@ -1001,7 +1001,9 @@ TEST_F(WindowTypePageTest, QuickChangeOfFrameAndGlazingOffersTheValuesAndRecalcu
   });
   host.expectMsgBox(vbf::Contains("Korektní hodnoty jsou vyšší než 0 a nižší než 1."));
   host.expectMsgBox(vbf::Contains("Celkový počet změn: 2"));
+  (void)p.txtNumber[0].setFocus();
   p.ChangeFramesAndGlazing();
+  EXPECT_EQ(p.activeControl(), &p.txtString);  // the current type shown again as after an edit
   EXPECT_EQ(p.txtNumber[4].text(), "0,60");
   const auto type = Types()[0];
   EXPECT_FLOAT_EQ(type.f32("SolarTransmittance"), 0.5f);

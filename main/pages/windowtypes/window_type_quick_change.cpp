@@ -177,7 +177,7 @@ void frmFilebox23::ChangeFramesAndGlazing() {
   const int count = windowtypes::ApplyFrameGlazingChange(types, request);
   writeChangedTypes(types, 0);
   setHourglass(false);
-  reportQuickChange(count, kShowOnLoad);
+  reportQuickChange(count, kShowAfterEdit);  // the changed values shown again as after an edit
 }
 
 void frmFilebox23::writeChangedTypes(const std::vector<WindowTypeRecord>& types, int target) {
