@@ -9,6 +9,7 @@
 #include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/catalogues/profiles/form_layouts.h"
+#include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -105,7 +106,7 @@ void frmAddProfile::wireFields() {
 }
 
 bool frmAddProfile::profileFileIsFree() {
-  const std::string file = "UP_" + trimmed(Combo1.text()) + "_" + trimmed(Text1.text()) + ".csv";
+  const std::string file = OwnProfileFileName(Combo1.text(), Text1.text());
   const auto path = common::JoinCheckedName(folder_, file);
   if (path && common::FindFileIgnoringCase(*path)) {
     runtime().host().beep();

@@ -13,7 +13,6 @@
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
-#include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
 namespace profiles {
@@ -299,9 +298,7 @@ void frmKatHodProf::DeleteSelectedProfile() {
   if (p == nullptr || p->contractual) return;
   // Only an own profile file under the name the catalogue gives it is deleted; a table copied in
   // under another name stays. The listed path is removed, never one built from the file's texts.
-  // The name is built from the trimmed texts, as adding a profile names its file.
-  const std::string ownName = "UP_" + std::string(platform::text::trim_blanks(p->category)) + "_" +
-                              std::string(platform::text::trim_blanks(p->name)) + ".csv";
+  const std::string ownName = OwnProfileFileName(p->category, p->name);
   std::error_code ec;
   if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName) ||
       !std::filesystem::is_regular_file(p->path, ec))

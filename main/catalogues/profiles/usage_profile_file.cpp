@@ -88,4 +88,9 @@ bool SaveProfileTable(const platform::csv::CsvTable& table, const fs::path& path
   return false;
 }
 
+std::string OwnProfileFileName(std::string_view category, std::string_view name) {
+  const auto trimmed = [](std::string_view text) { return std::string(platform::text::trim_blanks(text)); };
+  return "UP_" + trimmed(category) + "_" + trimmed(name) + ".csv";
+}
+
 }  // namespace profiles

@@ -90,4 +90,7 @@ class UsageProfileFile {
 // complete; false (and no file) when it cannot be written.
 [[nodiscard]] bool SaveProfileTable(const platform::csv::CsvTable& table, const std::filesystem::path& path);
 
+// The file name of an own profile: "UP_<category>_<name>.csv" from the trimmed texts.
+[[nodiscard]] std::string OwnProfileFileName(std::string_view category, std::string_view name);
+
 }  // namespace profiles

@@ -9,6 +9,7 @@
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/catalogues/profiles/own_profile_table.h"
 #include "main/catalogues/profiles/profile_file_loader.h"
+#include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/window_placement.h"
 #include "main/ui/number_pattern.h"
@@ -103,7 +104,7 @@ std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCat
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (title.category.empty()) return std::nullopt;
-  const auto path = common::JoinCheckedName(folder, "UP_" + title.category + "_" + title.name + ".csv");
+  const auto path = common::JoinCheckedName(folder, ::profiles::OwnProfileFileName(title.category, title.name));
   if (!path || !::profiles::SaveProfileTable(::profiles::OwnProfileTable(r, title), *path)) {
     host().beep();
     host().msgBox(text(20072), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
