@@ -147,8 +147,7 @@ void frmSelectWinID::AddNewOpening() {
   }
   if (records->empty()) return;
   const auto& last = records->back();
-  // An opening kept out of the calculation stays in the zone's file but is placed in no construction.
-  if (last.i16("IncludeInCalculation") != 1) return;
+  // One kept out of the calculation is listed ticked in the second list, as it sits in the construction.
   if (!(last.f32("Width") * last.f32("Height") * static_cast<float>(last.i16("WindowCount")) > 0)) return;
   SelectableOpening row = OpeningRowOf(last, services_.decimalSeparator());
   row.ticked = true;
@@ -195,8 +194,7 @@ void frmSelectWinID::DeleteSelected(bool includedList) {
       break;
   }
   if (item->checked) --ticks_;
-  list.removeItem(item->index);
-  (includedList ? cmdDelete : cmdDelete1).setEnabled(false);
+  list.removeItem(item->index);  // the delete button keeps its state: only a click on a row sets it
   cmdZrusit.setEnabled(false);  // the file changed: the choice can only be confirmed
 }
 

@@ -129,6 +129,7 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
   EXPECT_EQ(dialog->lstView.itemCount(), 1);
   EXPECT_EQ(dialog->tickCount(), 0);
   EXPECT_FALSE(dialog->cmdZrusit.enabled());
+  EXPECT_TRUE(dialog->cmdDelete.enabled()) << "a deletion leaves the button as it was";
   EXPECT_TRUE(globals.InputDataChanged);
   const auto left = Openings();
   ASSERT_EQ(left.size(), 5u);
@@ -192,14 +193,14 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
   }
 }
 
-// The new opening the page kept is the file's last record: it is placed in the construction (ticked in
-// the first list) only when it is included in the calculation and has an area.
-TEST_F(OpeningSelectionTest, AKeptNewOpeningIsPlacedOnlyWhenIncludedWithAnArea) {
+// The new opening the page kept is the file's last record: with an area it is ticked in the first list
+// when it is included in the calculation, in the second when it is not; without an area it is not listed.
+TEST_F(OpeningSelectionTest, AKeptNewOpeningIsTickedInTheListOfItsIncludeFlag) {
   const struct {
     int16_t include;
     float width;
-    bool placed;
-  } cases[] = {{1, 1.5f, true}, {0, 1.5f, false}, {1, 0, false}};
+    int first, second;
+  } cases[] = {{1, 1.5f, 1, 0}, {0, 1.5f, 0, 1}, {1, 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.include) + " " + std::to_string(c.width));
     SelectWinIdRequest request = Request({}, {});
@@ -214,9 +215,12 @@ TEST_F(OpeningSelectionTest, AKeptNewOpeningIsPlacedOnlyWhenIncludedWithAnArea) 
     };
     dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
     dialog->load();
-    const int before = dialog->tickCount();
+    const int before = dialog->tickCount(), rows = dialog->lstView.itemCount(), rows1 = dialog->lstView1.itemCount();
     dialog->cmdPridat.Click();
-    EXPECT_EQ(dialog->tickCount(), before + (c.placed ? 1 : 0));
+    EXPECT_EQ(dialog->tickCount(), before + c.first + c.second);
+    ASSERT_EQ(dialog->lstView.itemCount(), rows + c.first);
+    ASSERT_EQ(dialog->lstView1.itemCount(), rows1 + c.second);
+    if (c.second > 0) EXPECT_TRUE(dialog->lstView1.item(rows1 + 1).checked);
     EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), stored));
   }
 }
