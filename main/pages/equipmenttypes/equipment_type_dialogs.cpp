@@ -110,7 +110,7 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   setBuffer(r);
   display(r);
   GatherFormControls();
-  RefreshFormListRow();
+  NameBoxChanged();  // the imported name is a change of the name box: the list row shows it at once
   (void)txtString.setFocus();
 }
 

@@ -1059,5 +1059,29 @@ TEST_F(EquipmentPageTest, MonthlyFanPowersComeBackWithTheirMeanAndTheDialogKeeps
   ASSERT_TRUE(p.unload());
 }
 
+// A form that no zone uses takes the imported name, trimmed, also when another type of the task has it:
+// the list row shows the name at once, and the clash is shown as for a typed name.
+TEST_F(EquipmentPageTest, AnImportedNameShowsInTheListAndItsClash) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ"));
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  other.add<rec::EquipmentRecordLayout>(HeatPump(" TČ "));
+  other.write();
+  auto& p = Open();
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT5").string());
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    choice.Combo1.setListIndex(0);
+    vbf::ui::click(choice.cmdOK);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtString.text(), "TČ");
+  EXPECT_TRUE(p.lblWarn.visible());
+  const vbf::ListItem& row = p.skeleton().list.item(1);
+  EXPECT_EQ(row.text, " TČ");
+  EXPECT_EQ(row.smallIcon, "7");  // a name that is not unique
+  state.options.CheckFormsOnClose = false;
+}
+
 }  // namespace
 }  // namespace pages

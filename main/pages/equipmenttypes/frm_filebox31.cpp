@@ -393,18 +393,18 @@ void frmFilebox31::wireNameBox() {
   };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(75);
-  const auto clash = [this] {
-    CheckNameClash(txtString, lblWarn, chkUsed.value() != 0 || chkKVETused.value() != 0);
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() != 0 || chkKVETused.value() != 0); };
+  txtString.Change += [this] {
+    if (!showing_) NameBoxChanged();
   };
-  txtString.GotFocus += clash;
-  txtString.Change += [this, clash] {
-    if (showing_) return;
-    clash();
-    vbf::ListView& list = skeleton().list;
-    if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
-    list.item(CurrentForm()).text = " " + std::string(platform::text::trim_blanks(txtString.text()));
-    RefreshFormListRow();
-  };
+}
+
+void frmFilebox31::NameBoxChanged() {
+  CheckNameClash(txtString, lblWarn, chkUsed.value() != 0 || chkKVETused.value() != 0);
+  vbf::ListView& list = skeleton().list;
+  if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
+  list.item(CurrentForm()).text = " " + std::string(platform::text::trim_blanks(txtString.text()));
+  RefreshFormListRow();
 }
 
 }  // namespace pages

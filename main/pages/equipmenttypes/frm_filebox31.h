@@ -112,6 +112,8 @@ class frmFilebox31 : public TypePage {
   void ImportEquipmentType(const std::filesystem::path& path);
   // The selected row of the overview list from the controls.
   void RefreshFormListRow();
+  // The shown name as a change of the name box: its clash warning and the list row's name and icon.
+  void NameBoxChanged();
   // The weighting-factor chart for a control system (4: the entered factors).
   void DrawControlFactorChart(int mode);
 

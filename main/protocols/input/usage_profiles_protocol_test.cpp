@@ -131,6 +131,99 @@ TEST_F(UsageProfilesTest, VentilationRowsAndTheSwitchedParameterLines) {
   EXPECT_FALSE(HasPart(lines, "Denní spotřeba teplé vody 1 osobou:"));
 }
 
+// The table of input methods, group by group (the groups are parted by gap lines): which rows each
+// way of entry writes and the column that carries "ano".
+TEST_F(UsageProfilesTest, InputMethodRowsByTheWayEachQuantityWasEntered) {
+  const auto row = [](const std::string& label, int column) {
+    std::string line = std::string(kRow) + label;
+    for (int c = 1; c <= 4; ++c) line += std::string(" \\tab ") + (c == column ? "ano" : "---");
+    return line;
+  };
+  using Setup = void (*)(UsageProfileRecord&);
+  struct Case {
+    const char* name;
+    Setup setup;
+    std::size_t group;  // 0 occupancy .. 7 vapour
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"Přirozené měsíčně",
+       [](UsageProfileRecord& p) {
+         p.set_u8("NaturalVentilation.RateMethod", 1);
+         p.set_u8("NaturalVentilation.Method", 1);
+       },
+       3, {row("n (přiroz.větrání) [1/h]:", 2)}},
+      {"Toky měsíčně celoročně",
+       [](UsageProfileRecord& p) {
+         p.set_u8("VentilationType", 1);
+         p.set_u8("ForcedVentilation.FlowMethod", 1);
+         p.set_u8("ForcedVentilation.Method", 1);
+         p.set_f32("ForcedVentilation.MonthlyOperation", 100.0f, 0);
+       },
+       3, {row("V,sup (nuc.v.) [m3/h/m2]:", 2), row("V,ext (nuc.v.) [m3/h/m2]:", 2), row("Provoz nuc. větrání [%]:", 2)}},
+      {"Toky měsíčně s přestávkami",
+       [](UsageProfileRecord& p) {
+         p.set_u8("VentilationType", 1);
+         p.set_u8("ForcedVentilation.FlowMethod", 1);
+         p.set_u8("ForcedVentilation.Method", 1);
+         p.set_f32("ForcedVentilation.MonthlyOperation", 99.9f, 0);
+       },
+       3, {row("V,sup (nuc.v.) [m3/h/m2]:", 2), row("V,ext (nuc.v.) [m3/h/m2]:", 2), row("Provoz nuc. větrání [%]:", 2),
+           row("n (mimo provoz) [1/h]:", 1)}},
+      {"Podíly po hodinách",
+       [](UsageProfileRecord& p) {
+         p.set_u8("VentilationType", 1);
+         p.set_u8("ForcedVentilation.FlowMethod", 2);
+         p.set_u8("ForcedVentilation.Method", 2);
+         p.set_f32("ForcedVentilation.MonthlyOperation", 100.0f, 0);
+       },
+       3, {row("Podíl V,jm,sup [%]:", 3), row("Podíl V,jm,ext [%]:", 3), row("Provoz nuc. větrání [%]:", 3)}},
+      {"Toky podle osob",
+       [](UsageProfileRecord& p) {
+         p.set_u8("VentilationType", 1);
+         p.set_f32("ForcedVentilation.MonthlyOperation", 100.0f, 0);
+       },
+       3, {row("V,sup (nuc.v.) [m3/h/m2]:", 4), row("V,ext (nuc.v.) [m3/h/m2]:", 4), row("Provoz nuc. větrání [%]:", 4)}},
+      {"Neznámý způsob toků",  // no flow rows, yet the row outside operation
+       [](UsageProfileRecord& p) {
+         p.set_u8("VentilationType", 1);
+         p.set_u8("ForcedVentilation.FlowMethod", 1);
+         p.set_u8("ForcedVentilation.Method", 3);
+         p.set_f32("ForcedVentilation.MonthlyOperation", 50.0f, 0);
+       },
+       3, {row("n (mimo provoz) [1/h]:", 1)}},
+      {"Chlazení vypnuto", [](UsageProfileRecord& p) { p.set_u8("CoolingSetpoint.Method", 3); }, 2,
+       {row("Ti (chlazení) [°C]:", 0)}},
+      {"Zisky podle osob", [](UsageProfileRecord&) {}, 4,
+       {row("Zisky od osob [W/m2]:", 4), row("Čas. podíl zisků [%]:", 4)}},
+      {"Spotřebiče po hodinách", [](UsageProfileRecord& p) { p.set_u8("ApplianceGains.Method", 2); }, 5,
+       {row("Zisky od vybavení [W/m2]:", 3), row("Čas. podíl zisků [%]:", 3)}},
+      {"Osvětlení po hodinách", [](UsageProfileRecord& p) { p.set_u8("Lighting.Method", 2); }, 6, {}},
+  };
+  for (const Case& c : cases) {
+    c.setup(Profile(c.name));
+    SubZone(c.name);
+  }
+  const auto lines = Write();
+  // The groups of each printed profile, in file order: the rows after the rows' tab stops, parted by
+  // the gap lines.
+  std::vector<std::vector<std::vector<std::string>>> tables;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "\\pard\\tx0\\tx300\\tx2700\\tx4000\\tx5500\\tx7100") continue;
+    auto& groups = tables.emplace_back(1);
+    for (std::size_t j = i + 1; j < lines.size() && groups.size() <= 8; ++j) {
+      if (lines[j] == "\\par \\plain\\f5\\fs4\\ql\\ulnone") groups.emplace_back();
+      else groups.back().push_back(lines[j]);
+    }
+  }
+  ASSERT_EQ(tables.size(), std::size(cases));
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    const Case& c = cases[k];
+    ASSERT_GT(tables[k].size(), c.group) << c.name;
+    EXPECT_EQ(tables[k][c.group], c.rows) << c.name;
+  }
+}
+
 TEST_F(UsageProfilesTest, AnHourlyTableHasTwentyFiveRowsAndItsNotes) {
   UsageProfileRecord& p = Profile("Škola");
   p.set_u8("Occupancy.Method", 2);
