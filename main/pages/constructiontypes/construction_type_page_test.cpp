@@ -608,6 +608,21 @@ TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
   ASSERT_TRUE(p.unload());
 }
 
+// A form appended as an import does it (the flag of the page opening) starts as a composition of layers,
+// whatever the form before it was.
+TEST_F(ConstructionTypePageTest, AnAppendedFormStartsAsACompositionOfLayers) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);
+  vbf::ui::type(p.txtU, "0,25");
+  p.AppendEmptyForm(pages::kShowOnLoad);
+  ASSERT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.Combo3.listIndex(), 0);
+  EXPECT_TRUE(p.txtNazev[0].visible());
+  p.RefreshFormList();
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,250");
+}
+
 // U and U,N,20 show as the page formats them once the box is left; a negative U,N,20 is no
 // requirement and becomes 0, which is stored without a word.
 TEST_F(ConstructionTypePageTest, TheUValuesAreFormattedWhenLeftAndANegativeRequirementIsZero) {

@@ -233,7 +233,8 @@ void frmFilebox22::ClearFormControls(bool reset) {
   Combo5[1].setListIndex(0);
   cmbTypKce.setListIndex(2);
   cmbUsporadani.setListIndex(3);
-  if (reset) Combo3.setListIndex(0);
+  // A new form always starts as a composition of layers, also when an import appends it.
+  if (reset || ClearingNewForm()) Combo3.setListIndex(0);
   for (int i = 0; i < kLayers; ++i) {
     chkVrstva[i].setValue(0);
     txtNazev[i].setText("");
