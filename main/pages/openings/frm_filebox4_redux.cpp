@@ -101,7 +101,7 @@ void frmFilebox4_redux::wireMenus() {
                    [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
   // The junctions are typed only where the zone lets them be.
   for (int i : {3, 4, 5}) txtNumber[i].setEnabled(request_.junctionInput);
-  for (int i : {6, 7, 8}) Label2[i].setEnabled(request_.junctionInput);
+  for (int i : {6, 7, 8, 9, 10, 11}) Label2[i].setEnabled(request_.junctionInput);
 }
 
 void frmFilebox4_redux::initOpening() {

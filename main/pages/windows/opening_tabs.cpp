@@ -18,7 +18,7 @@ namespace {
 
 using common::str;
 
-constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 21,
+constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21,
                                                 22, 25, 26, 27, 29, 31, 33, 51, 52, 56, 59, 60, 61, 62, 63, 66, 67, 71, 77, 79};
 constexpr std::initializer_list<int> kLabel1 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
@@ -89,7 +89,7 @@ void OpeningTabs::placeOnTabs() {
   for (int i : {15, 20, 21, 33}) txtNumber[i].setContainer(&Frame15), cmdNumber[i].setContainer(&Frame15);
   for (int i : {1, 16, 19, 20, 21}) Label16[i].setContainer(&Frame15);
   for (int i : {3, 4, 5}) txtNumber[i].setContainer(&Frame13), cmdNumber[i].setContainer(&Frame13);
-  for (int i : {6, 7, 8}) Label2[i].setContainer(&Frame13);
+  for (int i : {6, 7, 8, 9, 10, 11}) Label2[i].setContainer(&Frame13);
   txtNumber[35].setContainer(&Frame11), cmdNumber[35].setContainer(&Frame11);
   for (int i : {77, 79}) Label2[i].setContainer(&Frame11);
   Shape5[5].setContainer(&Frame11);
@@ -126,6 +126,8 @@ void OpeningTabs::loadTexts() {
   for (const auto& [i, text] : kLabel2Texts) Label2[i].setCaption(str(text));
   // The units of the requirement values, and the stroke between U,rq and U,rec.
   for (int i : {21, 66}) Label2[i].setCaption("W/(m2K)");
+  // The units of the three junctions' linear thermal transmittances.
+  for (int i : {9, 10, 11}) Label2[i].setCaption("W/(mK)");
   Label2[63].setCaption("/");
   for (const auto& [i, text] : kLabel1Texts) Label1[i].setCaption(str(text));
   for (int i : {0, 2}) Label1[i].setCaption("m");

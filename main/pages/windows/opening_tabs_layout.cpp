@@ -185,11 +185,13 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"cmdPouzitCloneni", -1, 120, y + 1110, 3600, kHeight});
   p.push_back({"cmdUlozitCloneni", -1, 3900, y + 1110, 3600, kHeight});
   p.push_back({"Frame13", -1, 9300, 450, 5880, 1980, 2});
-  const Column bridges{120, 4700, -1};
+  // The junction captions leave room for their units after the fields.
+  const Column bridges{120, 4000, -1};
   (void)PlaceLines(p, bridges, 270,
                    {{"Label2", 6, "txtNumber", 3, true, kField, 2},
                     {"Label2", 7, "txtNumber", 4, true, kField, 2},
                     {"Label2", 8, "txtNumber", 5, true, kField, 2}});
+  for (int k = 0; k < 3; ++k) p.push_back({"Label2", 9 + k, 120 + 4000 + 90 + kField + 60, 270 + k * 525 + 30, 720, 255});
   p.push_back({"Frame11", -1, 9300, 2550, 5880, 1620, 2});
   const Column shutters{120, 4700, -1};
   (void)PlaceLines(p, shutters, 270, {{"Label2", 77, "txtNumber", 35, true, kField, 2}});

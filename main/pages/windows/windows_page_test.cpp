@@ -93,7 +93,8 @@ TEST_F(WindowsPageTest, TheJunctionFieldsFollowTheZonesBridgeInput) {
     page->show();
     host.idle();
     for (int i : {3, 4, 5}) EXPECT_EQ(page->txtNumber[i].enabled(), typed) << i;
-    for (int i : {6, 7, 8}) EXPECT_EQ(page->Label2[i].enabled(), typed) << i;
+    for (int i : {6, 7, 8, 9, 10, 11}) EXPECT_EQ(page->Label2[i].enabled(), typed) << i;
+    for (int i : {9, 10, 11}) EXPECT_EQ(page->Label2[i].caption(), "W/(mK)") << i;
     EXPECT_EQ(page->ToolKatDet.enabled(), typed);
     if (!typed) {
       vbf::ui::chooseTab(page->SSTab1, page->Frame13.tabPage());

@@ -52,7 +52,7 @@ void frmFilebox4::ChooseBridgeDetailTarget() {
 
 void frmFilebox4::EnableJunctionFields(bool enabled) {
   for (int i : kJunctions) txtNumber[i].setEnabled(enabled);
-  for (int i : {6, 7, 8}) Label2[i].setEnabled(enabled);
+  for (int i : {6, 7, 8, 9, 10, 11}) Label2[i].setEnabled(enabled);
   ToolKatDet.setEnabled(enabled);
 }
 
