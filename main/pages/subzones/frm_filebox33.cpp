@@ -371,7 +371,8 @@ void frmFilebox33::wireFields() {
     if (platform::text::trim_blanks(txtString.text()).empty())
       txtString.setText(std::to_string(CurrentForm()) + text(18119));
   };
-  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  // Enter in the comment moves on to the next field like the name; it never enters the text.
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::RefusingWithEnter, true);
   const auto numberBox = [this](vbf::TextBox& box, bool small) {
     NumericFieldKeys(*this, box, !small && !sz::EnterStaysIn(box.index()));
     box.Change += [this, &box, small] {

@@ -442,6 +442,14 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() == &box, c.stays);
   }
+  // The name and the comment hand the focus on, the comment to the inclusion box after it.
+  for (vbf::TextBox* box : {&p.txtString, &p.txtKomentar}) {
+    ASSERT_TRUE(box->setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_NE(p.activeControl(), box) << box->name();
+  }
+  EXPECT_EQ(p.activeControl(), &p.chkZahrnout);
+  EXPECT_EQ(p.txtKomentar.text().find('\r'), std::string::npos);
   // The lighting type keeps the focus on Enter; the lighting power method hands it on.
   p.cmbPrikon.setListIndex(0);  // the lighting type is offered
   for (const auto& [list, stays] : {std::pair{&p.cmbTypOsvetleni, true}, std::pair{&p.cmbPrikon, false}}) {
