@@ -263,7 +263,8 @@ void frmFilebox3::setHelpTags() {
 }
 
 void frmFilebox3::wireFields() {
-  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  // Enter in the comment moves on to the next field; it never enters the text.
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::RefusingWithEnter, true);
   txtKomentar.setMaxLength(150);
   txtKomentar.Change += [this] { RefreshSelectedListRow(); };
   const char separator = services().decimalSeparator();

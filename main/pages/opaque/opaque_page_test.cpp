@@ -22,8 +22,8 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/window_type_record.h"
-#include "platform/forms/ui.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
@@ -732,6 +732,11 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
   for (int i : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
   (void)page->txtKomentar.setFocus();
   for (int i : {3, 4, 5}) EXPECT_TRUE(page->skeleton().mnuUpravyItem[i].enabled()) << i;
+  // Enter in the comment hands the focus on and leaves the text as it was.
+  page->txtKomentar.setText("jižní stěna");
+  vbf::ui::keyToActiveControl(*page, 13);
+  EXPECT_NE(page->activeControl(), &page->txtKomentar);
+  EXPECT_EQ(page->txtKomentar.text(), "jižní stěna");
   page.reset();
 }
 
