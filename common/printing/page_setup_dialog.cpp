@@ -62,9 +62,17 @@ frmPageSetup::frmPageSetup(vbf::Runtime& rt, PageSetupVariant variant, PageSetup
   Shape1.fillColor = vbf::Color{0x808080};
   Shape1.borderColor = vbf::Color{0x808080};
   if (!variant_.hasModes) {
+    // Without print modes there is no mode frame: the borderless paper and its shadow stand on the
+    // dialog itself, where the frame had them.
     Label2.setVisible(false);
     optTisk[0].setVisible(false);
     optTisk[1].setVisible(false);
+    Picture1.borderStyle = 0;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&Shape1), static_cast<vbf::Control*>(&Picture1)}) {
+      c->setContainer(nullptr);
+      c->move(c->left() + Frame2.left(), c->top() + Frame2.top(), c->width(), c->height());
+    }
+    Frame2.setVisible(false);
   }
   wire();
 }
@@ -161,7 +169,10 @@ void frmPageSetup::placePreview() {
   double width = 4000, height = 3000;
   if (w < h) width = w * 3000 / h;
   else height = h * 4000 / w;
-  Picture1.move((4500 - width) / 2 + 1320, Picture1.top(), width, height);
+  // With print modes the paper keeps to its band of the mode frame; without them it is centred across
+  // the dialog.
+  const double left = variant_.hasModes ? (4500 - width) / 2 + 1320 : (this->width() - width) / 2;
+  Picture1.move(left, Picture1.top(), width, height);
   Shape1.move(Picture1.left() + 80, Picture1.top() + 80, width, height);
   Picture1.canvas().scale(0, 0, w, h);
 }

@@ -265,5 +265,24 @@ TEST_F(PageSetupTest, LandscapePaperGivesAWidePreview) {
   });
 }
 
+// The chart's dialog has no print modes: no mode frame, and the borderless paper centred on the dialog.
+TEST_F(PageSetupTest, WithoutPrintModesThePaperStandsCentredOnTheDialog) {
+  PageSetupVariant chart = ViewerPageSetup();
+  chart.keys = kGraphicsPrintKeys;
+  chart.hasModes = false;
+  host.onModal("frmPageSetup", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmPageSetup&>(f);
+    EXPECT_FALSE(d.Frame2.visible());
+    EXPECT_EQ(d.Picture1.container(), nullptr);
+    EXPECT_EQ(d.Picture1.borderStyle, 0);
+    EXPECT_NEAR(d.Picture1.left(), (d.width() - d.Picture1.width()) / 2, 0.01);
+    EXPECT_EQ(d.Shape1.left(), d.Picture1.left() + 80);
+    EXPECT_EQ(d.Shape1.top(), d.Picture1.top() + 80);
+    vbf::ui::click(d.cmdZrusit);
+  });
+  frmPageSetup dialog(rt, chart, PageSetupContext{settings, store, ','});
+  dialog.open();
+}
+
 }  // namespace
 }  // namespace printing

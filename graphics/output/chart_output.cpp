@@ -70,7 +70,7 @@ void frmGrafika::SetOutputLook(bool on, bool removeBorders) {
   refresh();
 }
 
-draw::Image frmGrafika::GrabChartRegion(bool outputLook, bool removeBorders) {
+draw::Image frmGrafika::GrabChartRegion(bool outputLook, bool removeBorders, bool keepLook) {
   const bool first = SSTab1.tab() == 0;
   vbf::PictureBox* box = nullptr;
   if (first) box = Picture1.visible() ? &Picture1 : Picture2.visible() ? &Picture2 : nullptr;
@@ -82,7 +82,7 @@ draw::Image frmGrafika::GrabChartRegion(bool outputLook, bool removeBorders) {
   }
   const vbf::Twips top = SSTab1.top() + box->top();
   draw::Image image = vbf::grabClient(*this, vbf::RectTwips{0, top, scaleWidth(), scaleHeight() - top});
-  if (outputLook) SetOutputLook(false, removeBorders);
+  if (outputLook && !keepLook) SetOutputLook(false, removeBorders);
   Picture3.canvas().setPicture(std::make_shared<const draw::Image>(image));
   return image;
 }
@@ -137,7 +137,8 @@ void frmGrafika::PrintCurrentChart() {
   if (!chosen) return;
   const int copies = std::max(1, chosen->copies);
   (void)CheckPrintOrientation();
-  const draw::Image image = GrabChartRegion(true, false);
+  // The window keeps the output look behind the hourglass until the last copy is printed.
+  const draw::Image image = GrabChartRegion(true, false, true);
   if (image.empty()) return;
   setMousePointer(vbf::kHourglassPointer);
   const vbf::Bitmap bitmap = vbf::bitmapOf(image);
@@ -154,11 +155,12 @@ void frmGrafika::PrintCurrentChart() {
   } catch (const std::exception&) {
     printed = false;
   }
-  setMousePointer(0);
   if (!printed) {
     host().beep();
     host().msgBox(PrintFailureText(), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba tisku");
   }
+  setMousePointer(0);
+  SetOutputLook(false, false);
 }
 
 void frmGrafika::PrinterSetup() {

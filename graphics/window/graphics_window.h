@@ -115,7 +115,7 @@ class frmGrafika : public vbf::Form {
   void PageSetup();
   // The picture the output commands take: the chart region of the tab in view, as shown. Empty when
   // neither chart box of the tab is visible.
-  [[nodiscard]] platform::draw::Image GrabChartRegion(bool outputLook, bool removeBorders);
+  [[nodiscard]] platform::draw::Image GrabChartRegion(bool outputLook, bool removeBorders, bool keepLook = false);
   [[nodiscard]] std::string AskChartFileName();
 
   // Free labels (graphics/editing/).

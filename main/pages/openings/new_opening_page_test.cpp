@@ -82,9 +82,19 @@ TEST_F(NewOpeningPageTest, ItsShadingIsStoredWithTheOpening) {
   EXPECT_FALSE(page->txtNumber[15].enabled());
   page->txtString.setListIndex(0);
   // No obstacles: the factors are 1 and locked; direct factors: open and marked.
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  EXPECT_FALSE(page->SSTab2.tabEnabled(4));
   page->chkPevnePrekazky.setValue(0);
   EXPECT_FALSE(page->SSTab2.enabled());
   EXPECT_EQ(page->txtNumber[9].text(), "1,00");
+  EXPECT_FALSE(page->txtNumber[9].enabled());
+  // Without obstacles the detailed box only brings the factors' tab to the front: it stays unavailable.
+  page->chkStineni.setValue(0);
+  page->chkStineni.setValue(1);
+  EXPECT_EQ(page->SSTab2.tab(), 4);
+  EXPECT_FALSE(page->SSTab2.tabEnabled(4));
+  EXPECT_FALSE(page->SSTab2.tabEnabled(0));
   EXPECT_FALSE(page->txtNumber[9].enabled());
   page->chkPevnePrekazky.setValue(1);
   page->chkStineni.setValue(0);

@@ -66,7 +66,8 @@ void OpeningTabs::DetailedObstaclesClicked() {
   const bool fixed = chkPevnePrekazky.value() == 1;
   const bool detailed = fixed && chkStineni.value() == 1;
   for (int t = 0; t < kFactorsTab; ++t) SSTab2.setTabEnabled(t, detailed);
-  SSTab2.setTabEnabled(kFactorsTab, !detailed);
+  // Without obstacles the factors' tab is only shown: the direct factors are not switched on.
+  if (detailed || fixed) SSTab2.setTabEnabled(kFactorsTab, !detailed);
   SSTab2.setTab(detailed ? 0 : kFactorsTab);
   if (!detailed && fixed) {
     for (int i : {9, 10, 11}) txtNumber[i].setEnabled(true);
