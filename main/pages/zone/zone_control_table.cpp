@@ -540,11 +540,14 @@ void CoolingRows(Rows& rows) {
   TankCells(rows, 3, "chl_nadrz_Zdroj", "chl_nadrz_PodilZdroje", "chl_nadrz_VsechnySystemy");
 }
 
-// Twelve month text boxes `control`(0..11) into elements 1..12, then element 0 as their sum.
+// Twelve month text boxes `control`(0..11) into elements 1..12, then element 0 as their sum; `colon`: the
+// month names are followed by ":".
 void MonthBoxes(Rows& rows, std::string_view control, int first, std::string_view field, int tab, bool sum,
-                std::string_view pattern) {
-  for (int m = 0; m < 12; ++m)
+                std::string_view pattern, bool colon = false) {
+  for (int m = 0; m < 12; ++m) {
     rows.push_back(Row(K::Number, control, first + m, field, sum ? m + 1 : m, tab, 702 + m, pattern));
+    rows.back().colon = colon;
+  }
   if (sum) rows.push_back(Row(K::MonthSum, "", -1, field, 0, -1));
 }
 
@@ -553,10 +556,10 @@ void SolarRows(Rows& rows) {
   rows.push_back(Row(K::Combo, "cmbVypocetFV", -1, "fv_Vypocet", 0, page, 15570));
   rows.push_back(Row(K::Button, "cmdHourCalcPV", -1, "", 0, page, 15574));
   rows.push_back(Row(K::Button, "cmdElUseHourDistr", -1, "", 0, page, 15575));
-  MonthBoxes(rows, "txtProdFV", 0, "fv_Produkce", page, true, kFinePattern);
+  MonthBoxes(rows, "txtProdFV", 0, "fv_Produkce", page, true, kFinePattern, true);
   rows.push_back(Row(K::Combo, "cmbVypocetSolKol", -1, "sk_Vypocet", 0, page, 16616));
   rows.push_back(Row(K::Button, "cmdHourCalcSC", -1, "", 0, page, 16618));
-  MonthBoxes(rows, "txtKolektProd", 0, "sk_Produkce", page, true, kFinePattern);
+  MonthBoxes(rows, "txtKolektProd", 0, "sk_Produkce", page, true, kFinePattern, true);
   rows.push_back(Row(K::Number, "txtNumber", 251, "sk_PrikonCerpadel", 0, page, 18729, kSolarCircuitPattern));
   rows.push_back(Row(K::Combo, "cmbTypCerpSK", -1, "sk_TypCerpadel", 0, page, 8168));
   rows.push_back(Row(K::Number, "txtNumber", 104, "sk_RozvodDelka", 0, page, 18732, kSolarCircuitPattern));
@@ -595,7 +598,7 @@ void ProducedEnergyRows(Rows& rows) {
   rows.push_back(Row(K::Check, "chkJenMistoSite", 0, "fv_JenMistoSite", 0, pv, 20280));
   rows.push_back(Row(K::Combo, "cmbKolUcel", 0, "sk_PouzitiKolektoru", 0, collectors, 16665));
   rows.push_back(Row(K::Combo, "cmbKolUcel", 1, "sk_PouzitPrebytkyKolektoru", 0, collectors, 19380));
-  MonthBoxes(rows, "txtNumber", 107, "sk_PodilTV", collectors, false, kShareOfMonthPattern);
+  MonthBoxes(rows, "txtNumber", 107, "sk_PodilTV", collectors, false, kShareOfMonthPattern, true);
   rows.push_back(Row(K::Combo, "cmbVyuzitiKog", -1, "kvet_ZpusobVyuziti", 0, cogeneration, 9119));
   for (int k = 0; k < 5; ++k)
     rows.push_back(Row(K::ComboText, "cmbUcelKVET", k, "kvet_Ucel", k, cogeneration, k == 0 ? 9150 : k == 1 ? 9151 : 9152));

@@ -202,7 +202,7 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
                       : page.findControl(row.control, row.kind == GridRow ? -1 : row.index);
     controls_.push_back(c);
     if (c == nullptr || row.kind == Cell) continue;
-    const std::string caption = row.caption ? common::str(row.caption) : "";
+    const std::string caption = row.caption ? common::str(row.caption) + (row.colon ? ":" : "") : "";
     if (row.help) c->setTag(std::to_string(row.help));
     if (HasCaptionLabel(row)) page.ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i)).setCaption(caption);
     if (row.kind == Check || row.kind == CheckTwice) static_cast<vbf::CheckBox&>(*c).setCaption(caption);

@@ -54,6 +54,7 @@ struct ZoneControl {
   int help = 0;               // the control's Tag
   int cellRow = 0, cellCol = 0; // Cell: the cell read and written
   int copies = 0, stride = 0; // the gathered value is also written into element + k·stride, k = 1..copies
+  bool colon = false;         // the caption label reads the text followed by ":" (the months of production)
 };
 
 inline constexpr int kMainTab = 100;

@@ -141,6 +141,16 @@ TEST_F(ZonePageTest, MonthsStandInTheirFramesAndNotesUnderTheirRows) {
     const auto& frame = page->ctl<vbf::Frame>("Frame1", c.frame);
     EXPECT_EQ(frame.caption(), common::str(c.caption));
     for (int m = 0; m < 12; ++m) EXPECT_TRUE(inside(page->ctl<vbf::Control>(c.box, c.first + m), frame)) << m;
+    // Each month is named with a colon: "Leden:" .. "Prosinec:".
+    const auto table = ZoneControlTable();
+    int named = 0;
+    for (std::size_t i = 0; i < table.size(); ++i)
+      if (table[i].control == c.box && table[i].index >= c.first && table[i].index < c.first + 12) {
+        const int m = table[i].index - c.first;
+        EXPECT_EQ(page->ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i)).caption(), common::str(702 + m) + ":") << m;
+        ++named;
+      }
+    EXPECT_EQ(named, 12);
   }
   EXPECT_FALSE(inside(page->ctl<vbf::Control>("txtNumber", 251), page->ctl<vbf::Frame>("Frame1", 27)))
       << "the solar circuit stands beside the collector months";
