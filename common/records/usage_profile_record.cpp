@@ -102,11 +102,12 @@ void set_derived_defaults(UsageProfileRecord& r) {
     fill_singles(r, field(quantity, "Monthly"), value);
     fill_singles(r, field(quantity, "MonthlyTimeShare"), 100.0f);
   }
-  const float full_air = 25.0f / kAreaPerPerson, air = full_air * kOccupancy / 100;
+  // An air flow is held as the page shows it, to three decimals: 70 % of 0.625 is 0.438.
+  const float full_air = 25.0f / kAreaPerPerson, air = 0.438f;
   courses("ForcedVentilation", "", air, full_air);
   courses("ForcedVentilation", "Exhaust", air, full_air);
   for (std::string_view monthly : {"MonthlySupply", "MonthlyExhaust"})
-    fill_singles(r, field("ForcedVentilation", monthly), 0.438f);  // as the page shows it, three decimals
+    fill_singles(r, field("ForcedVentilation", monthly), air);
   const float low = 0.1f, high = 0.4f;
   courses("NaturalVentilation", "", low + (high - low) * kOccupancy / 100, 0.5f);
   // The daily hot-water use is entered per person; its value per m2 of floor follows from it.

@@ -74,7 +74,7 @@ TEST(UsageProfileRecord, NewRecordDefaults) {
   EXPECT_FLOAT_EQ(r.f32("HotWater.Saturday", 7), 100.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.Holiday", 7), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.Special", 7), 0.0f);
-  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 7), 0.4375f);  // 70 % of 25 m3/h on 40 m2
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 7), 0.438f);  // 70 % of 25 m3/h on 40 m2, to three decimals
 
   // Monthly arrays, every element.
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Monthly", 0), 70.0f);

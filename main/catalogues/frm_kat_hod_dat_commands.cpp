@@ -2,9 +2,9 @@
 // climate catalogue (add a file as a preview, store it, discard it, delete a set).
 #include <array>
 #include <filesystem>
-#include <system_error>
 
 #include "common/file_name_check.h"
+#include "common/file_paths.h"
 #include "common/hourly_climate.h"
 #include "common/string_table.h"
 #include "main/catalogues/climate/climate_set_store.h"
@@ -106,8 +106,7 @@ void frmKatHodDat::onAdd() {
   const std::string source = CMDialog1.fileName;
   const std::string file = fs::path(source).filename().string();
   const std::string proposed = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string();
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec)) {
+  if (!common::FileExists(source)) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(15550) + " " + source + " " + std::string(texts::kCannotOpen) + "\r\n" +
                                 std::string(texts::kCannotShow),

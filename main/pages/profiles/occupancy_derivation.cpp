@@ -88,12 +88,17 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
     const auto& occupancy = store_[ProfileQuantity::kOccupancy];
     auto& block = store_[q];
     block.calendar = occupancy.calendar;
-    const float fill = natural ? 0.5f : density;
+    // A derived hour holds what its cell shows: three decimals of an air flow, at most two of the rest.
+    const auto cell = [&](float v) {
+      return static_cast<float>(common::TextToNumber(PatternText(v, decimals == 3 ? 3 : 1, decimals, sep), sep));
+    };
+    const float fill = natural ? 0.5f : cell(density);
     for (int t = 1; t <= 5; ++t) {
       const auto day = static_cast<DayType>(t);
       const bool derived = t <= 3 || (t == 4 && block.calendar.atypical1_on == 1) ||
                            (t == 5 && block.calendar.atypical2_on == 1);
-      for (int h = 0; h <= 24; ++h) block.profiles.set(day, h, derived ? value(occupancy.profiles.at(day, h), true) : fill);
+      for (int h = 0; h <= 24; ++h)
+        block.profiles.set(day, h, derived ? cell(value(occupancy.profiles.at(day, h), true)) : fill);
     }
     if (q == ProfileQuantity::kForcedVentilation) store_.exhaust = block.profiles;
     showing_ = true;

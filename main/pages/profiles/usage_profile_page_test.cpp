@@ -857,8 +857,23 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_EQ(p.MethodList(ProfileQuantity::kPersonGains).listIndex(), 2);
   EXPECT_FLOAT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].profiles.at(main_hourly::DayType::kWorkday, 5), 4.9f);
   EXPECT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].calendar.public_holidays, 1);
+  // A derived hour keeps what its cell shows: an air flow to three decimals, the rest to two at most.
+  edit = [](main_hourly::UsageProfileSchedules& s) {
+    s[ProfileQuantity::kOccupancy].profiles.set(main_hourly::DayType::kWorkday, 5, 33.33f);
+  };
+  vbf::ui::click(p.EditorButton(ProfileQuantity::kOccupancy));
+  host.idle();
+  const struct {
+    ProfileQuantity q;
+    float hour;  // unrounded: 0,83325, 2,3331 and 0,69996
+  } derived[] = {{ProfileQuantity::kForcedVentilation, 0.833f},
+                 {ProfileQuantity::kPersonGains, 2.33f},
+                 {ProfileQuantity::kNaturalVentilation, 0.7f}};
+  for (const auto& d : derived)
+    EXPECT_FLOAT_EQ(p.Schedules()[d.q].profiles.at(main_hourly::DayType::kWorkday, 5), d.hour) << static_cast<int>(d.q);
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("PersonGains.Weekday", 5), 2.33f);
 }
 
 // Filled bars of one colour in a chart picture.
@@ -2231,7 +2246,7 @@ TEST_F(UsageProfilePageTest, ANewProfileHoldsWhatThePresenceOfPersonsGives) {
   for (const auto& f : rec::UsageProfileRecord::layout().fields)
     EXPECT_EQ(std::memcmp(blank.bytes().data() + f.offset, derived.bytes().data() + f.offset, f.bytes()), 0) << f.name;
   EXPECT_FLOAT_EQ(blank.f32("PersonGains.Weekday", 12), 1.05f);
-  EXPECT_FLOAT_EQ(blank.f32("ForcedVentilation.ExhaustSunday", 3), 0.4375f);
+  EXPECT_FLOAT_EQ(blank.f32("ForcedVentilation.ExhaustSunday", 3), 0.438f);
   EXPECT_NEAR(blank.f32("NaturalVentilation.Holiday", 5), 0.31f, 1e-6f);
   host.expectMsgBox(vbf::Contains("Chcete opravdu zavřít"), vbf::MsgResult::Yes);
   vbf::ui::closeBox(p);
