@@ -376,8 +376,10 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
   // page brings its new values; a renamed type is found under the name the type page wrote.
   int back = zi::FindTypeChoice(types_, chosen);
   if (back < 0) back = zi::FindTypeChoice(types_, txtJmeno[i].text());
+  // A type gone from the list (deleted in the type page) leaves the row without a choice but with the
+  // values the form holds: taking over "no type" would wipe its U and requirement code.
   if (back != txtJmeno[i].listIndex()) txtJmeno[i].setListIndex(back);
-  else TakeOverRowType(i);
+  else if (back >= 0) TakeOverRowType(i);
   SelectFormFromList(CurrentForm());
 }
 

@@ -600,6 +600,27 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   ASSERT_TRUE(p.unload());
 }
 
+// A type deleted in the type page leaves its row without a choice; the row's U and requirement code
+// stay as the form held them, in the page and in the stored form.
+TEST_F(ZoneInterfacePageTest, ATypeDeletedInTheTypePageLeavesTheRowsValues) {
+  const auto dt7 = rec::task_file_path(builder.base(), "DT7");
+  auto& p = Open(false, [&](const std::string&, int32_t) {
+    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, {}));
+  });
+  p.txtJmeno[0].setListIndex(2);
+  p.txtA[0].setText("12");
+  const std::string u = p.txtU[0].text();
+  const int code = p.cmbTyp_KOD[0].listIndex();
+  ASSERT_GE(code, 0);
+  vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
+  EXPECT_EQ(p.txtJmeno[0].listIndex(), -1);
+  EXPECT_EQ(p.txtU[0].text(), u);
+  EXPECT_EQ(p.cmbTyp_KOD[0].listIndex(), code);
+  EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.1f, 1e-5);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 // While the area calculator or the required-U dialog opened from a field holds the focus, leaving the
 // field neither marks its value nor brings the low U,N,20 advice.
 TEST_F(ZoneInterfacePageTest, AWindowOpenedFromTheFieldSuspendsItsJudgement) {
