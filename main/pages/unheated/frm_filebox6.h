@@ -156,6 +156,8 @@ class frmFilebox6 : public DataPage {
   void CheckWindowHosts(bool exterior);
   // The area mode of opaque construction k of a side.
   void ApplyAreaMode(bool exterior, int k);
+  // Sets slot k's area entry mode and applies it, also when the list already showed that mode.
+  void ShowAreaMode(bool exterior, int k, int mode);
   // The row dialog, then the catalogue for the chosen row of the shown bridge table.
   void PickCatalogueRow();
   // The closing checks; false keeps the page open.

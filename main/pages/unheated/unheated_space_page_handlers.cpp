@@ -786,6 +786,14 @@ void frmFilebox6::ApplyAreaMode(bool exterior, int k) {
   UpdateNetArea(exterior, k);
 }
 
+void frmFilebox6::ShowAreaMode(bool exterior, int k, int mode) {
+  vbf::ComboBox& list = combo(exterior ? "cmbTypZadaniPlochy_e" : "cmbTypZadaniPlochy_i", k);
+  const int before = list.listIndex();
+  setListIndexIn(list, mode);
+  // The list's Click comes only with a change: the fields of the mode shown before would stay.
+  if (list.listIndex() == before) ApplyAreaMode(exterior, k);
+}
+
 void frmFilebox6::FillWindowList(bool exterior, int k) {
   const std::string side = exterior ? "_e" : "_i";
   vbf::ListView& list = item<vbf::ListView>("WList" + side, k);

@@ -92,7 +92,12 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
         case Cell::Text:
         case Cell::RawText: box(c.control.name, index).setText(Trimmed(slot.text(r.bytes()))); break;
         case Cell::Check: check(c.control.name, index).setValue(slot.number(r.bytes()) == 1 ? 1 : 0); break;
-        case Cell::ListIndex: setListIndexIn(combo(c.control.name, index), static_cast<int>(slot.number(r.bytes()))); break;
+        case Cell::ListIndex:
+          if (c.control.name.starts_with("cmbTypZadaniPlochy"))
+            ShowAreaMode(exterior, k, static_cast<int>(slot.number(r.bytes())));
+          else
+            setListIndexIn(combo(c.control.name, index), static_cast<int>(slot.number(r.bytes())));
+          break;
         case Cell::Caption:
           item<vbf::Label>(c.control.name, index).setCaption(number(static_cast<float>(slot.number(r.bytes())), c.pattern));
           break;
@@ -256,7 +261,7 @@ void frmFilebox6::clearItems(const ItemGroup& g) {
     const bool exterior = g.base >= 200;
     const bool opaque = g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior;
     if (opaque) {
-      combo(exterior ? "cmbTypZadaniPlochy_e" : "cmbTypZadaniPlochy_i", k).setListIndex(1);
+      ShowAreaMode(exterior, k, 1);
       combo(exterior ? "cmbCislaOken_e" : "cmbCislaOken_i", k).clear();
       FillWindowList(exterior, k);
     }

@@ -1700,5 +1700,28 @@ TEST_F(UnheatedSpacePageTest, ARefusedStoreKeepsTheTypedSpaceShownInsteadOfGoing
   (void)page->unload();
 }
 
+// A record's area entry mode is applied when the record is shown, also where the list already showed
+// that mode (the page opens on the gross area with openings): the net area is then computed, not typed.
+TEST_F(UnheatedSpacePageTest, TheStoredAreaModeIsAppliedWhenTheRecordIsShown) {
+  auto r = Garage();
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, 3);
+  r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kNetArea, 4);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  for (const auto& [side, k, index] : {std::tuple{std::string("_e"), 0, 200}, std::tuple{std::string("_i"), 3, 3}}) {
+    EXPECT_FALSE(Box("txtA", index).enabled()) << side;
+    EXPECT_TRUE(Box("txtSirka" + side, k).enabled() && Box("txtVyska" + side, k).enabled()) << side;
+    EXPECT_TRUE(page->item<vbf::ListView>("WList" + side, k).enabled()) << side;
+    EXPECT_TRUE(page->item<vbf::CommandButton>("cmdEdit" + side, k).enabled()) << side;
+  }
+  EXPECT_FALSE(page->item<vbf::Label>("Label126", 0).enabled());
+  EXPECT_EQ(Box("txtA", 200).text(), "18,00");
+  EXPECT_TRUE(Box("txtA", 4).enabled());
+  EXPECT_FALSE(Box("txtSirka_i", 4).enabled() || page->item<vbf::ListView>("WList_i", 4).enabled());
+  (void)page->unload();
+}
+
 }  // namespace
 }  // namespace pages::unheated
