@@ -312,12 +312,17 @@ void frmFilebox3::IncludeClicked() {
 void frmFilebox3::setObstacleTabs(bool geometry, bool factorsEnabled) {
   SSTab10.setTab(geometry ? 0 : 4);
   for (int t = 0; t < 4; ++t) SSTab10.setTabEnabled(t, geometry);
-  SSTab10.setTabEnabled(4, !geometry && factorsEnabled);
-  if (!geometry && factorsEnabled)
+  // Without fixed obstacles the factors' tab stays as it was: the whole tab control is off then, and the
+  // selected tab is never one disabled on its own.
+  if (geometry) {
+    SSTab10.setTabEnabled(4, false);
+  } else if (factorsEnabled) {
+    SSTab10.setTabEnabled(4, true);
     for (vbf::Control* c : {static_cast<vbf::Control*>(&txtFh), static_cast<vbf::Control*>(&txtFc),
                             static_cast<vbf::Control*>(&txtFf), static_cast<vbf::Control*>(&Label65),
                             static_cast<vbf::Control*>(&Label66), static_cast<vbf::Control*>(&Label67)})
       c->setEnabled(true);
+  }
 }
 
 void frmFilebox3::warnMissingDimensions() {

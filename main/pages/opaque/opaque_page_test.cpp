@@ -308,6 +308,21 @@ TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
   page.reset();
 }
 
+// Clearing the obstacles from the factors input ticks the detailed input again; the factors' tab stays
+// the selected and enabled one of the switched-off tab control.
+TEST_F(OpaquePageTest, ClearingObstaclesFromTheFactorsKeepsTheirTabEnabled) {
+  Open(opaqueFile());
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(0);
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->chkStineni.value(), 1);
+  EXPECT_EQ(page->SSTab10.tab(), 4);
+  EXPECT_TRUE(page->SSTab10.tabEnabled(4));
+  EXPECT_FALSE(page->SSTab10.tabEnabled(0));
+  EXPECT_FALSE(page->SSTab10.enabled());
+  page.reset();
+}
+
 // Each obstacle sketch follows what is typed into its dimensions; the buildings need both of theirs.
 TEST_F(OpaquePageTest, ObstacleSketchesFollowTheTypedDimensions) {
   Open(opaqueFile());

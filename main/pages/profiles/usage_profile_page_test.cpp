@@ -1110,6 +1110,23 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
+// The presence without a selection keeps the presence inputs as the last input type laid them out.
+TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  const ProfileQuantity presence = ProfileQuantity::kOccupancy;
+  for (const int type : {0, 1, 2}) {
+    SCOPED_TRACE(type);
+    p.MethodList(presence).setListIndex(type);
+    p.MethodList(presence).setListIndex(-1);
+    EXPECT_EQ(p.Number(8).enabled(), type == 0);
+    EXPECT_EQ(p.Number(9).enabled(), type == 1);
+    EXPECT_EQ(p.Number(20).enabled(), type == 1);
+    EXPECT_EQ(p.EditorButton(presence).enabled(), type == 2);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // The forced-ventilation method decides whether a flow is a share of the nominal flow: as a share it
 // ends at 100 % and is not flagged, as a volume flow it stays and is flagged.
 TEST_F(UsageProfilePageTest, AFlowAboveTheNominalIsCappedOnlyWhileEnteredAsAShare) {

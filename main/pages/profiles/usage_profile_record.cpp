@@ -292,9 +292,10 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   MethodList(q).setEnabled(!derived);
   Caption(s.methodCaption).setEnabled(!derived);
   ShowListFrames();
-  // The forced-ventilation input type without a selection (a stored type out of range) leaves the
-  // inputs as they are; only the charts are drawn again.
-  const bool typeChosen = method >= 0 || q != ProfileQuantity::kForcedVentilation;
+  // The forced-ventilation input type or the presence without a selection (a stored type out of range)
+  // leaves the inputs as they are.
+  const bool typeChosen =
+      method >= 0 || (q != ProfileQuantity::kForcedVentilation && q != ProfileQuantity::kOccupancy);
   for (int first : s.series) {
     if (first < 0 || !typeChosen) continue;
     for (int m = 0; m <= 12; ++m) {
@@ -340,7 +341,8 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     UpdateAnnualHotWaterUse();
   }
   if (!showing_) RefreshQuantityIcons();
-  DrawProfileCharts(SSTab1.tab());
+  // The presence charts are drawn for a chosen input type only; the other quantities' charts always.
+  if (method >= 0 || q != ProfileQuantity::kOccupancy) DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {

@@ -1373,7 +1373,9 @@ TEST_F(ZonePageTest, AZoneAddedEmptyShowsEveryDefault) {
   EXPECT_EQ(Box("txtNum", 0).text(), "0.0");
   EXPECT_EQ(page->Label80_5.caption(), "");
   const std::tuple<int, int, const char*> production[] = {
-      {1, 5, "1"}, {6, 6, "1"}, {1, 6, "0"}, {12, 5, "80"}, {12, 6, "1"}, {12, 7, "10"}, {12, 11, "90"}, {13, 2, "1"}};
+      {1, 3, "0"},   {1, 5, "1"},   {1, 6, "0"},   {6, 3, "0"},   {6, 4, "0"},   {6, 6, "1"},   {10, 7, "0"},
+      {10, 8, "0"},  {12, 1, "0"},  {12, 5, "80"}, {12, 6, "1"},  {12, 7, "10"}, {12, 9, "10"}, {12, 10, "1"},
+      {12, 11, "90"}, {12, 12, "0"}, {13, 1, "0"},  {13, 2, "1"},  {13, 3, "0"},  {13, 4, "0"}};
   for (const auto& [row, column, shown] : production)
     EXPECT_EQ(cell("grdTZB", 4, row, column), shown) << row << " " << column;
   task.state.options.CheckFormsOnClose = false;
