@@ -1,5 +1,6 @@
 #include "main/pages/servicedialogs/frm_volba_c.h"
 
+#include "common/string_table.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
 
@@ -9,14 +10,14 @@ frmVolbaC::frmVolbaC(vbf::Runtime& rt)
     : vbf::Form(rt, "frmVolbaC"), Frame3D1(*this, "Frame3D1"), optRadka(*this, "optRadka", {0, 1}, &Frame3D1),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit") {
   vbf::applyLayout(*this, kHeatCapacityMethodLayout);
-  setCaption("Volba výpočtu");
-  Frame3D1.setCaption("Typ výpočtu tepelné kapacity:");
-  optRadka[0].setCaption("přibližný");
-  optRadka[1].setCaption("přesný");
+  setCaption(common::str(8967));
+  Frame3D1.setCaption(common::str(8964));
+  optRadka[0].setCaption(common::str(8965));
+  optRadka[1].setCaption(common::str(8966));
   optRadka[0].setValue(true);
-  cmdOK.setCaption("OK");
+  cmdOK.setCaption(common::str(24));
   cmdOK.setDefault(true);
-  cmdZrusit.setCaption("Storno");
+  cmdZrusit.setCaption(common::str(25));
   cmdZrusit.setCancel(true);
   cmdOK.Click += [this] { hide(); };
   cmdZrusit.Click += [this] {

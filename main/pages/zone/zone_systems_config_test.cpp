@@ -192,7 +192,14 @@ TEST_F(ZoneSystemsConfigTest, AuxiliaryCalculationsWriteTheFocusedField) {
   Open();
   page->SSTab3.setTab(1);
   Check("chkCm").setValue(0);  // the capacity of the zone as a whole, in MJ/K
-  host.onModal("frmVolbaC", [](vbf::Form& f) { dynamic_cast<servicedialogs::frmVolbaC&>(f).cmdOK.Click(); });
+  host.onModal("frmVolbaC", [](vbf::Form& f) {
+    auto& choice = dynamic_cast<servicedialogs::frmVolbaC&>(f);
+    EXPECT_EQ(choice.caption(), "Volba výpočtu");
+    EXPECT_EQ(choice.Frame3D1.caption(), "Typ výpočtu tepelné kapacity:");
+    EXPECT_EQ(choice.optRadka[0].caption(), "přibližný");
+    EXPECT_EQ(choice.optRadka[1].caption(), "přesný");
+    choice.cmdOK.Click();  // the approximate method, chosen when the dialog opens
+  });
   host.onModal("frmKapacita", [](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmKapacita&>(f);
     EXPECT_EQ(d.txtNumber[0].text(), "20,00");
