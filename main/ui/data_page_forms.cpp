@@ -219,12 +219,14 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
 }
 
 void DataPage::DeleteCurrentFormAsk() {
-  if (!StoreCurrentForm()) return;
+  // A type in use is refused before anything is stored: the refusal leaves the page's file as it was.
+  // The stored used mark is the one the page shows; nothing on the page changes it.
   if (traits_.formInUseTexts.size() == 3 && IsBlockInUse(current_, current_)) {
     const auto& t = traits_.formInUseTexts;
     warn(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]));
     return;
   }
+  if (!StoreCurrentForm()) return;
   host().beep();
   if (confirm(text(788))) DeleteCurrentForm();
 }
