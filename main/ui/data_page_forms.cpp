@@ -17,6 +17,7 @@
 #include "main/shell/window_placement.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -219,12 +220,15 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
 }
 
 void DataPage::DeleteCurrentFormAsk() {
-  if (!StoreCurrentForm()) return;
-  if (traits_.formInUseTexts.size() == 3 && IsBlockInUse(current_, current_)) {
+  // A type in use is refused by the used mark the page shows, before anything is stored: the refusal
+  // leaves the page's file as it was.
+  const auto* used = dynamic_cast<const vbf::CheckBox*>(findControl("chkUsed"));
+  if (traits_.formInUseTexts.size() == 3 && used != nullptr && used->value() == 1) {
     const auto& t = traits_.formInUseTexts;
     warn(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]));
     return;
   }
+  if (!StoreCurrentForm()) return;
   host().beep();
   if (confirm(text(788))) DeleteCurrentForm();
 }

@@ -1136,8 +1136,12 @@ TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
                     vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat - je použit v obálce budovy.\r\n"
                                   "Pokud chcete skladbu vymazat"),
                     vbf::MsgResult::OK);
+  const std::string stored_layer = Wall("Střecha", 0.2f).text("NazevVrstvy", 0);
+  vbf::ui::type(p.txtNazev[0], "Jiná vrstva");
   p.DeleteCurrentFormAsk();
   EXPECT_EQ(p.txtString.text(), "Střecha");
+  EXPECT_EQ(Types()[1].text("NazevVrstvy", 0), stored_layer);  // the refusal stores nothing
+  p.txtNazev[0].setText(stored_layer);
   host.expectMsgBox(vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat"), vbf::MsgResult::OK);
   vbf::ui::menu(p.skeleton().mnuClearForm);  // the form menu's clearing is refused too
   EXPECT_EQ(p.txtNazev[0].text(), Wall("Střecha", 0.2f).text("NazevVrstvy", 0));
