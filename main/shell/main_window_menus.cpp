@@ -9,6 +9,7 @@
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "common/program_folder.h"
+#include "common/results_whole.h"
 #include "common/string_table.h"
 #include "common/task_files.h"
 #include "main/shell/help_pages.h"
@@ -185,6 +186,13 @@ void MDIKalorin::OpenWebPage(std::string_view path, const SettingKey& site) {
 void MDIKalorin::EvaluateActiveTask() {
   const std::string base = state_.tasks.activeTaskBase ? state_.tasks.activeTaskBase() : std::string();
   vbf::Host& host = runtime().host();
+  // Results left by a run that failed are not evaluated, as from the task window's own command.
+  if (!base.empty() && !common::TaskResultsAreWhole(base)) {
+    host.beep();
+    host.msgBox(common::FailedRunMessage("Vyhodnocení nelze provést."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                "Upozornění");
+    return;
+  }
   if (!base.empty() && common::FindTaskFile(base, common::TaskFile::kResults)) {
     (void)host.startProcess({common::JoinPath("Kalorin2023CP", state_.binFolder), base});
     return;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/program_folder.h"
+#include "common/results_whole.h"
 #include "common/string_table.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/shell_test_fixture.h"
@@ -272,6 +273,14 @@ TEST_F(MainWindowTest, EvaluationNeedsTheResultsOfTheActiveTask) {
   ui::toolButton(w.Toolbar1, "COMP");
   ASSERT_EQ(host.processes().size(), 1u);
   EXPECT_EQ(host.processes()[0].argv, (std::vector<std::string>{(bin / "Kalorin2023CP").string(), base}));
+
+  // A run that failed left its marker: its results are not evaluated.
+  Touch(base + "err");
+  host.expectMsgBox(Title("Upozornění"), vbf::Text(common::FailedRunMessage("Vyhodnocení nelze provést.")),
+                    MsgResult::OK);
+  ui::toolButton(w.Toolbar1, "COMP");
+  EXPECT_EQ(host.processes().size(), 1u);
+  EXPECT_EQ(host.beeps(), 2);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHtmlPagesAndTheRequirementsItemFollowsItsProgram) {
