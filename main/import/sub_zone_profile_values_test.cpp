@@ -1,5 +1,5 @@
 // The monthly series of a sub-zone's schedule blocks by the day-type rules of the reference year, the
-// persons rule, the air-change minimum without any hour and the forced-ventilation means.
+// persons rule, the air-change minimum without any hour, the forced-ventilation means and the hot-water months.
 #include "main/import/sub_zone_profile_values.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +244,50 @@ TEST(MonthlySeries, InUseMeansAndSharesAndLightingDayAndNight) {
   ComputeMonthlySeries(r, "", 1);
   EXPECT_FLOAT_EQ(r.f32("PeopleGains.Values", 1), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("PeopleGains.PresenceShare", 1), 0.0f);
+}
+
+// Hot water by the stored units: the year's volume from the daily use, split over the months by the
+// schedule's draw-offs so that the months add up to the year; no draw-off leaves every month empty.
+TEST(MonthlySeries, HotWaterMonthsSplitTheYearlyVolumeByTheDrawOffs) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 1);
+  r.set_u8("HotWater.Mode", common::records::sub_zone::kHourlyProfiles);
+  FillSingles(r, "HotWater.DayProfiles", 0.0f);
+  FillSingles(r, "HotWater.Atypical1Profile", 0.0f);
+  FillSingles(r, "HotWater.Atypical2Profile", 0.0f);
+  FillBytes(r, "HotWater.UsePublicHolidays", 0);
+  for (std::size_t h = 0; h < 24; ++h) r.set_f32("HotWater.DayProfiles", 1.0f, h);  // 1 % each workday hour
+  r.set_u8("HotWaterUnitKind", 2);
+  r.set_f32("HotWaterPerUnit", 40.0f);
+  r.set_f32("HotWaterUnits", 5.0f);
+  r.set_f32("HotWaterReduction", 1.0f);
+  r.set_u8("HotWaterDaysPerWeek", 7);
+  ComputeMonthlySeries(r, "", 1);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 5.0f);  // other units: the stored number stays
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 200.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 73.0f, 1e-4);
+  EXPECT_NEAR(r.f32("HotWater.DrawOffSum"), 62.64f, 1e-3);  // 261 workdays x 24 h x 1 %
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Values", 1), 6.433f);    // 23 workdays: 73 / 62.64 x 5.52
+  double months = 0;
+  for (std::size_t m = 1; m <= 12; ++m) months += r.f32("HotWater.Values", m);
+  EXPECT_NEAR(months, 73.0, 12 * 0.0005);
+  // Per m2: the units are the floor area, through one decimal.
+  r.set_u8("HotWaterUnitKind", 1);
+  r.set_f32("InternalFloorSpace", 80.04f);
+  ComputeMonthlySeries(r, "", 1);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 80.0f);
+  FillSingles(r, "HotWater.DayProfiles", 0.0f);
+  ComputeMonthlySeries(r, "", 1);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.DrawOffSum"), 0.0f);
+  for (std::size_t m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(r.f32("HotWater.Values", m), 0.0f) << m;
+  // Per person without a profile file: the persons are the units, and no volume comes of them.
+  FillSingles(r, "HotWater.DayProfiles", 1.0f);
+  r.set_u8("HotWaterUnitKind", 0);
+  r.set_f32("MaxPersons", 4.0f);
+  ComputeMonthlySeries(r, "", 1);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 4.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 0.0f);
+  for (std::size_t m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.f32("HotWater.Values", m), 0.0f) << m;
 }
 
 TEST(Persons, DwellingProfilesAreCappedAtFivePerDwelling) {
