@@ -10,6 +10,7 @@
 #include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/runtime.h"
+#include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -19,7 +20,6 @@
 namespace pages::zone {
 namespace {
 
-constexpr int kPurposeTexts[] = {9153, 9154, 9155, 9156, 9157};
 constexpr int kCogenerationSource = 2;
 constexpr int kHeatingPurpose = 2, kHotWaterPurpose = 3;
 
@@ -39,10 +39,10 @@ bool HeatedByCogeneration(frmFilebox2& page, int grid_index, int type_column) {
 
 void CheckCogenerationElectricityUse(frmFilebox2& page, const std::string& purpose) {
   std::string text;
-  if (purpose == common::str(kPurposeTexts[kHeatingPurpose]) && HeatedByCogeneration(page, 0, 3))
+  if (purpose == common::str(ElectricityPurposeTexts()[kHeatingPurpose]) && HeatedByCogeneration(page, 0, 3))
     text = "Využití elektřiny vyrobené kogenerační jednotkou na vytápění v zóně, kde je tato kogenerační jednotka "
            "sama zdrojem tepla na vytápění, signalizuje chybu v zadání.";
-  else if (purpose == common::str(kPurposeTexts[kHotWaterPurpose]) && HeatedByCogeneration(page, 2, 5))
+  else if (purpose == common::str(ElectricityPurposeTexts()[kHotWaterPurpose]) && HeatedByCogeneration(page, 2, 5))
     text = "Využití elektřiny vyrobené kogenerační jednotkou na přípravu teplé vody v zóně, kde je tato kogenerační "
            "jednotka sama zdrojem tepla na přípravu teplé vody, signalizuje chybu v zadání.";
   if (text.empty()) return;
@@ -67,7 +67,7 @@ void FillPurposeList(vbf::ComboBox& list, const std::vector<std::string>& entrie
 
 std::vector<std::string> RemainingPurposes(const std::vector<std::string>& chosenAbove) {
   std::vector<std::string> entries{""};
-  for (int id : kPurposeTexts) {
+  for (int id : ElectricityPurposeTexts()) {
     const std::string purpose = common::str(id);
     bool taken = false;
     for (const std::string& c : chosenAbove) taken = taken || c == purpose;  // exact, as the texts stand

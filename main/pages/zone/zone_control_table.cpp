@@ -646,6 +646,7 @@ const std::vector<ZoneControl>& AllRows() {
 std::span<const ZoneControl> ZoneControlTable() { return AllRows(); }
 std::span<const ZoneComboItems> ZoneComboTable() { return kCombos; }
 std::span<const int> MainTabCaptions() { return kMainTabs; }
+std::span<const int> ElectricityPurposeTexts() { return kPurposes; }
 std::span<const int> BasicsTabCaptions() { return kBasicsTabs; }
 std::span<const ZoneSubTabs> SubTabTable() { return kSubTabs; }
 std::span<const ZoneToolTip> ToolTipTable() { return kTips; }

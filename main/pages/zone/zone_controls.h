@@ -102,6 +102,9 @@ struct ZoneToolTip {
 [[nodiscard]] std::span<const ZoneComboItems> ZoneComboTable();
 // The captions (string-table texts) of the tabs of SSTab3 and of SSTab5.
 [[nodiscard]] std::span<const int> MainTabCaptions();
+// The five purposes of produced electricity (the lists cmbUcelFV and cmbUcelKVET), in list order:
+// the third is heating, the fourth hot water.
+[[nodiscard]] std::span<const int> ElectricityPurposeTexts();
 [[nodiscard]] std::span<const int> BasicsTabCaptions();
 
 // The name of the caption label of table row i: "lblPopis"(i).

@@ -28,6 +28,7 @@
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_controls.h"
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "main/taskstore/record_length_checks.h"
 #include "platform/csv/csv_table.h"
@@ -48,7 +49,6 @@ constexpr int kPvColumn = 67, kCollectorColumn = 68;
 constexpr int kEnterKey = 13;
 constexpr int kNoMethod = 0, kDirectMethod = 1;
 constexpr int kPvStorageRow = 12, kCollectorStorageRow = 13;
-constexpr std::array<int, 5> kPurposes{9153, 9154, 9155, 9156, 9157};
 
 struct SolarFamily {
   const char* method;
@@ -335,7 +335,7 @@ void frmFilebox2::ChoosePvPurpose(int k) {
   if (k > 0 && taken.back().empty()) return;
   auto& next = ctl<vbf::ComboBox>("cmbUcelFV", k + 1);
   next.addItem("");
-  for (int purpose : kPurposes) {
+  for (int purpose : ElectricityPurposeTexts()) {
     const std::string item = text(purpose);
     if (std::find(taken.begin(), taken.end(), item) == taken.end()) next.addItem(item);
   }
