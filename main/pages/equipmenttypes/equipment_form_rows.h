@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace pages::equipment {
@@ -16,11 +17,14 @@ struct EquipmentFormRow {
   RowControl kind;
   std::string_view control;    // "txtNumber", "cmbTypZdrojeTepla"
   int index;                   // control-array element, -1 for a single control
-  std::string_view caption;    // the label beside it (a check box's or button's own caption); "" none
+  int caption;                 // string number of the label beside it (a check box's or button's own caption); 0 none
   std::string_view unit;       // the unit label after a number; "" none
 };
 
 [[nodiscard]] std::span<const EquipmentFormRow> EquipmentFormRows();
+
+// The row's caption from the string table; "" for a row without one.
+[[nodiscard]] std::string RowCaption(const EquipmentFormRow& row);
 
 // The row of a control (-1: none).
 [[nodiscard]] int EquipmentFormRowOf(std::string_view control, int index);

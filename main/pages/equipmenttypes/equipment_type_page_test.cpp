@@ -157,7 +157,18 @@ TEST_F(EquipmentPageTest, FramesCarryTheirNotesAndCarrierCaptions) {
     EXPECT_EQ(caption("txtFNPE"), common::str(17704)) << g;
     EXPECT_EQ(caption("txtCO2"), common::str(8387)) << g;
     EXPECT_EQ(caption("txtNazevEN"), common::str(17705)) << g;
+    EXPECT_EQ(caption("cmbEnergonositel"), common::str(8377)) << g;
   }
+  const std::pair<int, int> numbers[] = {{0, 17702}, {2, 17696}, {7, 8263}, {12, 8272}, {15, 17757}, {22, 18267}, {33, 19442}};
+  for (const auto& [index, text] : numbers)
+    EXPECT_EQ(p.ctl<vbf::Label>("lblPopis", equipment::EquipmentFormRowOf("txtNumber", index)).caption(),
+              common::str(text)) << index;
+  EXPECT_EQ(p.chkKVET.caption(), common::str(8264));
+  EXPECT_EQ(p.chkBypass.caption(), common::str(19782));
+  EXPECT_EQ(p.cmdKrivka.caption(), common::str(19548));
+  EXPECT_EQ(p.cmdImportKalorin.caption(), common::str(18000));
+  EXPECT_EQ(p.cmdInfoName.toolTipText(), common::str(17728));
+  EXPECT_EQ(p.cmdChangeName.toolTipText(), common::str(19056));
 }
 
 TEST_F(EquipmentPageTest, ShowingAndStoringKeepsTheBytes) {

@@ -167,22 +167,23 @@ void frmFilebox31::loadTexts() {
   const auto rows = equipment::EquipmentFormRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
+    const std::string rowCaption = equipment::RowCaption(row);
     auto& caption = ctl<vbf::Label>("lblPopis", static_cast<int>(i));
     auto& unit = ctl<vbf::Label>("lblJednotka", static_cast<int>(i));
     unit.setCaption(row.unit);
     unit.setVisible(!row.unit.empty());
     if (row.kind == equipment::RowControl::Check) {
-      ctl<vbf::CheckBox>(row.control, row.index).setCaption(row.caption);
+      ctl<vbf::CheckBox>(row.control, row.index).setCaption(rowCaption);
       caption.setVisible(false);
     } else if (row.kind == equipment::RowControl::Button) {
-      ctl<vbf::CommandButton>(row.control, row.index).setCaption(row.caption);
+      ctl<vbf::CommandButton>(row.control, row.index).setCaption(rowCaption);
       caption.setVisible(false);
     } else if (row.kind == equipment::RowControl::Note) {
-      if (!row.caption.empty()) ctl<vbf::Label>(row.control, row.index).setCaption(row.caption);
+      if (!rowCaption.empty()) ctl<vbf::Label>(row.control, row.index).setCaption(rowCaption);
       caption.setVisible(false);
     } else {
-      caption.setCaption(row.caption);
-      caption.setVisible(!row.caption.empty());
+      caption.setCaption(rowCaption);
+      caption.setVisible(!rowCaption.empty());
     }
   }
   const int frames[] = {17711, 17712, 17733, 17713, 19441};
@@ -202,14 +203,14 @@ void frmFilebox31::loadTexts() {
   lblPrutok[11].setAlignment(1);
   Label23.setCaption(text(18887));
   cmdChangeName.setCaption("Změnit název...");
-  cmdChangeName.setToolTipText("Změnit název zařízení");
+  cmdChangeName.setToolTipText(text(19056));
   cmdInfoName.setCaption("?");
-  cmdImportKalorin.setCaption("Import typu TZB");
+  cmdImportKalorin.setCaption(text(18000));
   cmdImportKalorin.setToolTipText(text(18001));
   cmdKrivka.setToolTipText(text(19549));
   cmdMesPrikon.setToolTipText(text(19314));
   skeleton().list.setToolTipText(text(18883));
-  cmdInfoName.setToolTipText("Informace k volbě jména zařízení");
+  cmdInfoName.setToolTipText(text(17728));
   vbf::ListView& list = skeleton().list;
   list.addColumn(text(18505), 2000);
   list.addColumn(text(18430), 2500);

@@ -69,7 +69,7 @@ std::vector<ControlPlacement> HeaderPlaces() {
 // box, a button or a note half a line, the left half first.
 // A note with its own text reads across the whole line.
 bool IsHalf(const EquipmentFormRow& row) {
-  if (row.kind == RowControl::Note) return row.caption.empty();
+  if (row.kind == RowControl::Note) return row.caption == 0;
   return row.kind != RowControl::Combo && row.kind != RowControl::Text;
 }
 
@@ -79,7 +79,7 @@ Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, in
   switch (row.kind) {
     case RowControl::Number: {
       const Twips label = width - kFieldWidth - 60 - 840;
-      const Twips h = std::max(kFieldHeight, CaptionHeight(row.caption, label));
+      const Twips h = std::max(kFieldHeight, CaptionHeight(RowCaption(row), label));
       p.push_back({"lblPopis", n, x, y + 30, label, h - 30});
       const Twips fx = x + label + 60;
       p.push_back({row.control, row.index, fx, y, kFieldWidth, kFieldHeight});
@@ -90,14 +90,14 @@ Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, in
     }
     case RowControl::Combo:
     case RowControl::Text: {
-      const Twips fieldX = row.caption.empty() ? x : x + kComboLabel + 60;
-      p.push_back({"lblPopis", n, x, y + 30, row.caption.empty() ? 10 : kComboLabel, 255});
+      const Twips fieldX = row.caption == 0 ? x : x + kComboLabel + 60;
+      p.push_back({"lblPopis", n, x, y + 30, row.caption == 0 ? 10 : kComboLabel, 255});
       p.push_back({row.control, row.index, fieldX, y, x + width - fieldX, kFieldHeight});
       hidden("lblJednotka");
       return kFieldHeight;
     }
     case RowControl::Check: {
-      const Twips h = CaptionHeight(row.caption, width - 300);
+      const Twips h = CaptionHeight(RowCaption(row), width - 300);
       p.push_back({row.control, row.index, x, y, width, h});
       hidden("lblPopis");
       hidden("lblJednotka");
@@ -109,7 +109,7 @@ Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, in
       hidden("lblJednotka");
       return kFieldHeight;
     case RowControl::Note: {
-      const Twips h = row.caption.empty() ? 435 : CaptionHeight(row.caption, width);
+      const Twips h = row.caption == 0 ? 435 : CaptionHeight(RowCaption(row), width);
       p.push_back({row.control, row.index, x, y, width, h});
       hidden("lblPopis");
       hidden("lblJednotka");
