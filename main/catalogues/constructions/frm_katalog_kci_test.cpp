@@ -1805,6 +1805,27 @@ TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
   ui::click(f.cmdNeulozit);
 }
 
+// Back from the standard catalogue, the division of a window still rules what can be entered.
+TEST_F(KatalogKciTest, TheOwnCatalogueKeepsTheInputsTheDivisionRules) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  ui::type(f.txtNazev, "Jedno křídlo");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::choose(f.cmbZadaniU, 0);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[0]);
+  ui::click(f.cmdUlozit);
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_FALSE(f.Frame14.enabled());
+  ui::chooseTab(f.SSTab2, 0);
+  ASSERT_EQ(f.txtNazev.text(), "Jedno křídlo");
+  EXPECT_TRUE(f.Frame14.enabled());
+  EXPECT_TRUE(f.chkPoutec.enabled());
+  EXPECT_FALSE(f.cmbPoutec.enabled());       // no glazing bars
+  EXPECT_FALSE(f.chkDruhaVypln.enabled());   // one sash without glazing bars has one glazing
+}
+
 // The number of glazing bars is stored as its entry; a list left without a choice changes nothing.
 TEST_F(KatalogKciTest, TheChosenNumberOfGlazingBarsIsStored) {
   frmKatalogKci& f = open();
