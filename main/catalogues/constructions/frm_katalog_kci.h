@@ -242,6 +242,7 @@ class frmKatalogKci : public vbf::Form {
   void arrangeSplit();
   void SetEditorReadOnly();
   void SetEditorEditable();
+  void applyDivisionStates();
   void setEditorInputsEnabled(bool on);
   [[nodiscard]] float number(const vbf::TextBox& box) const;
   void setNumber(vbf::TextBox& box, float value, std::string_view pattern);

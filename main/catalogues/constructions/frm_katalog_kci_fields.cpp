@@ -633,6 +633,7 @@ void frmKatalogKci::SetEditorEditable() {
   arrangeWindowInput();
   arrangeWallInput();
   applyCheckBoxStates();
+  applyDivisionStates();
   showListFrames();
 }
 
@@ -650,6 +651,18 @@ void frmKatalogKci::UpdateOpaqueU() {
   lblUResult.setCaption("U = " + txtU.text() + std::string(texts::kUnit));
 }
 
+// The glazing bars can be counted only when there are any, and one sash without bars has one glazing.
+void frmKatalogKci::applyDivisionStates() {
+  int sashes = 0;
+  for (int i = 3; i >= 0; --i)
+    if (optWIn[i].value()) sashes = i + 1;
+  if (sashes == 0) return;
+  const bool bars = chkPoutec.value() != 0;
+  lblPoutec.setEnabled(bars);
+  cmbPoutec.setEnabled(bars && ownShown());
+  chkDruhaVypln.setEnabled(!(sashes == 1 && !bars) && ownShown());
+}
+
 void frmKatalogKci::ShowWindowScheme() {
   platform::draw::Canvas& c = picSchema.canvas();
   c.cls();
@@ -659,10 +672,8 @@ void frmKatalogKci::ShowWindowScheme() {
   if (sashes > 0) {
     const bool bars = chkPoutec.value() != 0;
     const int count = !bars ? 0 : cmbPoutec.listIndex() == 0 ? 1 : cmbPoutec.listIndex() == 1 ? 2 : 3;
-    lblPoutec.setEnabled(bars);
-    cmbPoutec.setEnabled(bars && ownShown());
     if (sashes == 1 && !bars) chkDruhaVypln.setValue(0);
-    chkDruhaVypln.setEnabled(!(sashes == 1 && !bars) && ownShown());
+    applyDivisionStates();
     // The frame, the sashes side by side, the glazing bars across each sash.
     constexpr platform::draw::Color kLine = platform::draw::rgb(0, 0, 0);
     c.scale(0, 0, 100, 100);

@@ -1,6 +1,7 @@
 // The construction catalogue as a user works it: the shipped files and their seed, the trees, the live
 // U of each kind, the round trip of the 212 columns, add, copy, save, delete and search in the own
 // catalogue, editing switched off, and the hand-over to the pages by their caller tags.
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1803,6 +1804,53 @@ TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
   ui::click(f.optWIn[1]);
   EXPECT_TRUE(f.chkDruhaVypln.enabled());
   ui::click(f.cmdNeulozit);
+}
+
+// Back from the standard catalogue, the division of a window still rules what can be entered.
+TEST_F(KatalogKciTest, TheOwnCatalogueKeepsTheInputsTheDivisionRules) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  ui::type(f.txtNazev, "Jedno křídlo");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::choose(f.cmbZadaniU, 0);
+  ui::chooseTab(f.SSTab4, 1);
+  ui::click(f.optWIn[0]);
+  ui::click(f.cmdUlozit);
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_FALSE(f.Frame14.enabled());
+  ui::chooseTab(f.SSTab2, 0);
+  ASSERT_EQ(f.txtNazev.text(), "Jedno křídlo");
+  EXPECT_TRUE(f.Frame14.enabled());
+  EXPECT_TRUE(f.chkPoutec.enabled());
+  EXPECT_FALSE(f.cmbPoutec.enabled());       // no glazing bars
+  EXPECT_FALSE(f.chkDruhaVypln.enabled());   // one sash without glazing bars has one glazing
+}
+
+// A visit to the standard catalogue leaves the inputs of every shipped record in the own one usable as they were.
+TEST_F(KatalogKciTest, EveryOwnRecordComesBackFromTheStandardCatalogueAsItWas) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  std::vector<std::string> names;
+  for (int i = 1; i <= f.TreeView1.nodeCount(); ++i)
+    if (f.TreeView1.node(i).childCount() == 0) names.push_back(f.TreeView1.node(i).text);
+  ASSERT_FALSE(names.empty());
+  const auto states = [&f] {
+    std::map<std::string, bool> all;
+    for (vbf::Control* c : f.controls()) all[c->name() + "(" + std::to_string(c->index()) + ")"] = c->enabled();
+    return all;
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    click(f.TreeView1, name);
+    const auto before = states();
+    ui::chooseTab(f.SSTab2, 1);
+    ui::chooseTab(f.SSTab2, 0);
+    ASSERT_EQ(f.txtNazev.text(), name);
+    const auto after = states();
+    for (const auto& [control, state] : before) EXPECT_EQ(after.at(control), state) << control;
+  }
 }
 
 // The number of glazing bars is stored as its entry; a list left without a choice changes nothing.

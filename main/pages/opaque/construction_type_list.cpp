@@ -59,7 +59,8 @@ std::vector<ConstructionTypeEntry> LoadConstructionTypes(const std::filesystem::
     const bool direct = r->i16("ZadaniU") != 0;
     if (!direct && !(constructiontypes::LayerResistance(*r) > 0)) continue;
     const float u = constructiontypes::CompositionU(*r);
-    if (!(u > 0)) continue;
+    // Only an entered U must be positive; a U from the layers is offered as its correction leaves it.
+    if (direct && !(u > 0)) continue;
     ConstructionTypeEntry t;
     t.record = static_cast<int>(i);
     t.name = Trimmed(r->text("Nazev"));

@@ -547,10 +547,13 @@ TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
                                           layered("Střecha", "v2020", "RoofFlat22", 0.03f, 1.0f),
                                           DirectType("Stěna", 0.3f, "WallExtH11"), DirectType("Stěna", 0.4f, "WallExtL11")};
   types[5].set_text("Verze", "v2023");  // the newer tag carries its code and absorptance as "v2022" does
+  // A correction may take a U from the layers below 0: the type is offered all the same.
+  types.push_back(layered("Opravená", "v2022", "WallExtH11", 0.04f, 0.9f));
+  types.back().set_f32("DeltaU", -3.0f);
   ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   std::ofstream(base() + "DT6", std::ios::binary | std::ios::app) << std::string(100, '\0');
   const std::vector<ConstructionTypeEntry> list = LoadConstructionTypes(base());
-  ASSERT_EQ(list.size(), 5u);
+  ASSERT_EQ(list.size(), 6u);
   struct Expected {
     const char* name;
     int record;
@@ -562,7 +565,8 @@ TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
                                {"Podlaha", 3, 1.0f / 0.43f, 0.0f, 0.0f, false, "FloorExt11"},
                                {"Střecha", 4, 1.0f / 0.36f, 2.884f, 0.6f, false, "RoofFlat22"},
                                {"Stěna", 5, 0.3f, 0.93f, 0.7f, false, "WallExtH11"},
-                               {"Stěna", 6, 0.4f, 0.93f, 0.7f, false, "WallExtL11"}};
+                               {"Stěna", 6, 0.4f, 0.93f, 0.7f, false, "WallExtL11"},
+                               {"Opravená", 7, 1.0f / 0.37f - 3.0f, 0.9f, 0.6f, false, "WallExtH11"}};
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Expected& e = expected[k];
     EXPECT_EQ(list[k].name, e.name) << k;
@@ -578,7 +582,7 @@ TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
   EXPECT_EQ(FindConstructionTypeIndex(list, "stěna"), -1);
   // The page offers the same names and a pick takes the entry's values.
   Open(opaqueFile());
-  ASSERT_EQ(page->txtJmeno.listCount(), 5);
+  ASSERT_EQ(page->txtJmeno.listCount(), 6);
   EXPECT_EQ(page->txtJmeno.list(0), "Konstrukce č. 1");
   page->GoToNextForm();  // the roof, horizontal, with no openings
   page->txtJmeno.setListIndex(1);
