@@ -12,7 +12,8 @@
 namespace calculators {
 namespace {
 
-constexpr int kCurtainWallKind = 20;  // "lehký obvodový plášť" of the 2011 list
+constexpr int kCurtainWallKind = 20;      // "lehký obvodový plášť" of the 2011 list
+constexpr int kCurtainWallKind2022 = 9;   // the same kind in the 2022 list
 
 void RefuseColdStore(vbf::Runtime& rt, const std::string& message) {
   rt.host().beep();
@@ -116,7 +117,12 @@ std::optional<RequiredUAnswer> AskTypeRequiredUOfEdition(vbf::Runtime& rt, char 
 }
 
 void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
-                              const std::string& temperature, shell::ShellState& state) {
+                              const std::string& temperature, shell::ShellState& state, std::string_view edition) {
+  if (platform::text::trim_blanks(edition) == "2022") {
+    (void)ShowRequiredU<frmUrq_Urc_22>(rt, separator, czech, "frmUrq_Urc_22", RequiredUKind{kCurtainWallKind2022, -1},
+                                       temperature, temperature, state, kCurtainWallKind2022, &glazed_share);
+    return;
+  }
   (void)ShowRequiredU<frmUrq_Urc>(rt, separator, czech, "frmUrq_Urc", RequiredUKind{kCurtainWallKind, -1},
                                   temperature, temperature, state, kCurtainWallKind, &glazed_share);
 }

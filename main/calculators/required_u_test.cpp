@@ -3,6 +3,7 @@
 #include "main/calculators/frm_urq_urc.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace calculators {
 namespace {
@@ -205,6 +206,36 @@ TEST_F(RequiredUWindowTest, TheTypePageOpensTheWindowOfItsEdition) {
   for (const char* window : {"frmUrq_Urc", "frmUrq_Urc_22"}) host.onModal(window, [&](vbf::Form&) { opened = true; });
   EXPECT_FALSE(AskTypeRequiredUOfEdition(rt, ',', true, "WallExtH22", "20,0", state, "2030"));
   EXPECT_FALSE(opened);
+}
+
+// From the curtain-wall-type page: the window of the edition on its curtain-wall kind, with the page's
+// share of glazing and the glazing frame in place of the heavy/light choice.
+TEST_F(RequiredUWindowTest, TheCurtainWallTypePageOpensTheWindowOfItsEdition) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  const std::tuple<const char*, const char*, int> cases[] = {{"2022", "frmUrq_Urc_22", 9}, {"2011", "frmUrq_Urc", 20}};
+  for (const auto& [edition, window, entry] : cases) {
+    SCOPED_TRACE(edition);
+    std::string shown, share;
+    int row = -2;
+    bool glazing = false, heavyLight = true;
+    for (const char* name : {"frmUrq_Urc", "frmUrq_Urc_22"})
+      host.onModal(name, [&, name](vbf::Form& f) {
+        auto& d = dynamic_cast<RequiredUDialog&>(f);
+        shown = name;
+        row = d.cmbTyp.listIndex();
+        share = d.txtFw.text();
+        glazing = d.Frame2.visible();
+        heavyLight = d.Frame3D4.visible();
+        d.cmdZrusit.Click();
+      });
+    ShowCurtainWallRequiredU(rt, ',', true, "25,0", "20,0", state, edition);
+    EXPECT_EQ(shown, window);
+    EXPECT_EQ(row, entry);
+    EXPECT_EQ(share, "25,0");
+    EXPECT_TRUE(glazing);
+    EXPECT_FALSE(heavyLight);
+  }
 }
 
 }  // namespace
