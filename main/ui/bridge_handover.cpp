@@ -155,9 +155,9 @@ void BridgeHandOver::TakeBridgeFromOutsideCatalogue() {
   // A file of an earlier run would be taken again when the program writes none.
   common::DeleteFileIfExists(resultFile());
   page_.setMousePointer(vbf::kHourglassPointer);
-  const bool ran = shell::RunAndWait({program, std::string(kOutsideCatalogueArgument)});
+  // A program that cannot be started is waited for as one that ended at once: the result file decides.
+  (void)shell::RunAndWait({program, std::string(kOutsideCatalogueArgument)});
   page_.setMousePointer(0);
-  if (!ran) return error(common::str(9364));  // a program that cannot run here counts as missing
   const auto bridge = ReadBridgeCatalogueResult(resultFile());
   if (!bridge) return error(common::str(9365));
   if (target->name != nullptr) target->name->setText(bridge->description);

@@ -179,6 +179,14 @@ TEST_F(BridgeHandOverTest, OutsideProgramMissingOrCancelled) {
   PathDialogConfirms();
   host.expectMsgBox(Contains("Katalog tepelných mostů není v zadaném adresáři."));
   HandOver().TakeBridgeFromOutsideCatalogue();
+  // A file that cannot be started goes on as a run that wrote nothing.
+  const fs::path unstartable = program / "nespustitelny.exe";
+  std::ofstream(unstartable) << "není program\n";
+  fs::permissions(unstartable, fs::perms::owner_read | fs::perms::owner_write);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, unstartable.string());
+  PathDialogConfirms();
+  host.expectMsgBox(Contains("Data z katalogu tepelných mostů nelze přenést."));
+  HandOver().TakeBridgeFromOutsideCatalogue();
   host.onModal("frmPathToTBC",
                [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdZrusit); });
   HandOver().TakeBridgeFromOutsideCatalogue();  // Storno: nothing started, nothing said
