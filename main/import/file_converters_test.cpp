@@ -167,8 +167,11 @@ TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
   // An empty sub-zone file: the zone keeps its record with the derived values cleared, no message.
   fs::remove(New("D01"));
   WriteBytes(New("D01"), 0);
+  std::vector<bool> pointer;  // the hourglass while the sub-zones are read, the normal pointer after
+  run.busy = [&pointer](bool on) { pointer.push_back(on); };
   EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));
   EXPECT_FLOAT_EQ(read_records<ZoneRecordLayout>(New("DT2"))->front().f32("V"), 0.0f);
+  EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "main/taskstore/task_file.h"
 #include "main/taskstore/task_naming.h"
 #include "main/taskstore/task_open.h"
+#include "platform/forms/form.h"
 #include "platform/text/fixed_text.h"
 
 namespace import_previous {
@@ -178,6 +179,8 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
   }
   ImportRun run{host, source.substr(0, source.size() - 3), (*staging / (name + ".")).string(), env.program_folder,
                 env.task_defaults, env.decimal_separator};
+  // The import holds the program without yielding: the hourglass tells the user it is working.
+  run.busy = [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? vbf::kHourglassPointer : 0); };
   if (!RunConverters(run)) {
     RemoveFolder(*staging);
     return false;

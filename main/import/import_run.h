@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ struct ImportRun {
   ImportFlags flags;
   float last_opening_id = 0.0f;
   int zone_count = 0;
+  std::function<void(bool)> busy = {};  // the screen's mouse pointer: hourglass while true
+
+  void set_busy(bool on) const {
+    if (busy) busy(on);
+  }
 
   [[nodiscard]] std::filesystem::path old_file(std::string_view suffix) const {
     return std::filesystem::path(old_base + std::string(suffix));

@@ -16,6 +16,23 @@ namespace {
 constexpr int kDataCannotBeOpened = 17570;  // "Data nelze otevřít."
 constexpr int kInputFileCannotBeOpened = 3065;
 
+// The hourglass while the sub-zones are read and the columns written; the normal pointer on every way out.
+class BusyPointer {
+ public:
+  explicit BusyPointer(const ImportRun& run) : run_(run) { run_.set_busy(true); }
+  ~BusyPointer() { release(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+  void release() {
+    if (on_) run_.set_busy(false);
+    on_ = false;
+  }
+
+ private:
+  const ImportRun& run_;
+  bool on_ = true;
+};
+
 }  // namespace
 
 bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
@@ -34,6 +51,7 @@ bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
   auto sub_zones = read_records<SubZoneRecordLayout>(sub_zone_file);
   if (!sub_zones) return ReportConversionFailure(run.host, kInputFileCannotBeOpened);
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
+  BusyPointer pointer(run);
   if (ComputeZoneSummary(record, *sub_zones)) {
     const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
     // An hourly file already there keeps the columns this import does not write.
@@ -51,6 +69,7 @@ bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
       return false;
     }
     main_hourly::StoreZoneHourlyValues(record, *sub_zones, table, &columns.unraised);
+    pointer.release();
     if (!main_hourly::RebuildZoneRecordColumns(hourly, record, zone)) return false;
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) return ReportConversionFailure(run.host, kCannotOpenDataFile);
