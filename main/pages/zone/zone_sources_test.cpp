@@ -198,6 +198,46 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
   EXPECT_EQ(devices.textMatrix(8, 3) + "/" + devices.textMatrix(8, 4) + "/" + devices.textMatrix(8, 10), "70/5/1");
 }
 
+// The humidification twin lists only humidifiers that humidify, shows the chosen one on its own panel
+// with the user's own carrier named, and takes the zone's first humidifier at 100 %.
+TEST_F(ZoneSourcesTest, TheHumidificationDialogListsWorkingHumidifiersAndShowsTheChosenOne) {
+  auto own = zonedialogs::testing::HumidityDevice("Zvlhčovač", 0, 85);
+  own.set_f32("MoistureRecoveryEfficiency", 40);
+  own.set_i16("HumidityCarrier", 13);
+  own.set_text("HumidityCarrierName", "Pára z výroby");
+  own.set_f32("HumidityCarrierPrimaryFactor", 1.25f);
+  own.set_f32("HumidityCarrierCo2Factor", 0.2f);
+  own.set_f32("HumidityRatedElectricInput", 2.5f);
+  zonedialogs::testing::WriteEquipmentFile(
+      task.base + "DT5", {zonedialogs::testing::HumidityDevice("Nečinný", 0, 0), own,
+                          zonedialogs::testing::HumidityDevice("Odvlhčovač", 1, 80), zonedialogs::testing::HumidityDevice("", 0, 50)});
+  host.onModal("frmZdrojZvlhc", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
+    ASSERT_EQ(d.cmbZdroj.listCount(), 2);
+    EXPECT_EQ(d.cmbZdroj.list(0) + "|" + d.cmbZdroj.list(1), "Zvlhčovač|Zařízení č. 4");
+    EXPECT_TRUE(d.pnlZvlhc.visible());
+    EXPECT_FALSE(d.pnlOdvlhc.visible());
+    EXPECT_FALSE(d.cmdOK.enabled());
+    EXPECT_EQ(d.txtNumb[0].text(), "100.0");
+    d.cmbZdroj.setListIndex(0);
+    EXPECT_TRUE(d.cmdOK.enabled());
+    EXPECT_EQ(d.txtNumberZvlhc[15].text() + "|" + d.txtNumberZvlhc[16].text(), "85.0|40.0");
+    EXPECT_EQ(d.txtFNPE.text() + "|" + d.txtCO2.text() + "|" + d.txtNumber[18].text(), "1.25|0.200|2.5");
+    EXPECT_TRUE(d.txtNazevEN.visible());
+    EXPECT_EQ(d.txtNazevEN.text(), "Pára z výroby");
+    d.cmbZdroj.setListIndex(-1);  // what the toolbar's clearing does
+    EXPECT_FALSE(d.cmdOK.enabled());
+    EXPECT_FALSE(d.txtNazevEN.visible());
+    EXPECT_EQ(d.txtFNPE.text(), "");
+    d.cmbZdroj.setListIndex(0);
+    ui::click(d.cmdOK);
+  });
+  AddHumidificationDevice(*page);
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  EXPECT_EQ(devices.textMatrix(4, 1), "Zvlhčovač");
+  EXPECT_EQ(devices.textMatrix(4, 2), "100");
+}
+
 TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
   auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
   devices.setTextMatrix(1, 1, "VZT 1");
