@@ -8,7 +8,7 @@ namespace rec = common::records;
 namespace us = common::records::unheated_space;
 
 bool UpdateUnheatedOpaqueAreas(rec::UnheatedSpaceRecord& r, UnheatedSide side,
-                               const std::function<bool()>& goOnAtNegative) {
+                               const std::function<bool()>& goOnAtNegative, UnheatedAreaStop* stoppedAt) {
   using R = rec::UnheatedSpaceRecord;
   const bool zone = side == UnheatedSide::Zone;
   const R::I16 mode = zone ? R::I16("OpaqueEntryMode_i") : R::I16("OpaqueEntryMode_e");
@@ -34,6 +34,7 @@ bool UpdateUnheatedOpaqueAreas(rec::UnheatedSpaceRecord& r, UnheatedSide side,
       r.set_f32(area, static_cast<float>(net), c);
       continue;
     }
+    if (stoppedAt != nullptr) *stoppedAt = {c, r.f32(area, c)};
     r.set_f32(area, 0.0f, c);
     if (!goOnAtNegative || !goOnAtNegative()) return false;
   }

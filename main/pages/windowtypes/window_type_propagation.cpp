@@ -67,14 +67,15 @@ class Propagation {
   }
 
  private:
-  // The type a field value names; nullptr: none. A type without a positive Uw refuses the closing.
+  // The type a field value names; nullptr: none. A type without a positive Uw refuses the closing; the
+  // elements of the record taken over before it stay written.
   const WindowTypeRecord* Find(const TypeReferenceField& ref, std::string_view value) const {
     return types_.Find(ref, value);
   }
   RecordStep Refuse(const WindowTypeRecord& t) {
     result_.refused = true;
     result_.refusedType = pages::TypeNameKey(t.text("TypeName"));
-    return RecordStep::StopUnwritten;
+    return RecordStep::StopAfterWrite;
   }
   float Temperature(int zone) { return temperature_(zone); }
   // A net area brought up to date; false when it came out negative and the user cancelled.
@@ -189,8 +190,7 @@ class Propagation {
       if (const int code = WindowRenovationCode(*t); code >= 0)
         r.set_i16("GlazedChangeCode_i", static_cast<int16_t>(code), b);
     }
-    if (!OpaqueSide(r, pages::UnheatedSide::Zone))
-      return RecordStep::StopUnwritten;
+    if (!OpaqueSide(r, pages::UnheatedSide::Zone)) return RecordStep::StopAfterWrite;
     for (std::size_t n = 0; n < 10; ++n) {
       const WindowTypeRecord* t = Find(kGlazedName, r.text("GlazedName_e", n));
       if (t == nullptr) continue;
@@ -203,8 +203,7 @@ class Propagation {
         r.set_f32("GlazedCorrection_e", t->f32("GlazingCorrection"), n);
       }
     }
-    if (!OpaqueSide(r, pages::UnheatedSide::Exterior))
-      return RecordStep::StopUnwritten;
+    if (!OpaqueSide(r, pages::UnheatedSide::Exterior)) return RecordStep::StopAfterWrite;
     const WindowTypeRecord* t = Find(kPrefixedName, r.text("ApproxTypeName"));
     if (t == nullptr) return RecordStep::Next;
     if (!(t->f32("Uw") > 0)) return Refuse(*t);
@@ -218,13 +217,18 @@ class Propagation {
     return RecordStep::Next;
   }
 
-  // Net areas of the opaque constructions of one side of an unheated space; false: cancelled.
+  // Net areas of the opaque constructions of one side of an unheated space; false: cancelled. A cancel
+  // keeps what came before it (the elements and the earlier constructions) but not the area cut to 0.
   bool OpaqueSide(rec::UnheatedSpaceRecord& r, pages::UnheatedSide side) {
-    const bool go = pages::UpdateUnheatedOpaqueAreas(r, side, [this] {
-      return ask_ && ask_(NegativeAreaHost::UnheatedSpace);
-    });
-    result_.cancelled = result_.cancelled || !go;
-    return go;
+    pages::UnheatedAreaStop stop;
+    const bool go = pages::UpdateUnheatedOpaqueAreas(
+        r, side, [this] { return ask_ && ask_(NegativeAreaHost::UnheatedSpace); }, &stop);
+    if (go) return true;
+    result_.cancelled = true;
+    using R = rec::UnheatedSpaceRecord;
+    const R::F32 area = side == pages::UnheatedSide::Zone ? R::F32("OpaqueA_i") : R::F32("OpaqueA_e");
+    r.set_f32(area, stop.areaBefore, stop.construction);
+    return false;
   }
 
   RecordStep Link(rec::ZoneLinkRecord& r) {

@@ -196,6 +196,27 @@ TEST_F(WindowPropagationTest, WhereTheClosingStops) {
   }
 }
 
+// An unheated space stopped by a faulty type or a cancelled area keeps what was taken over before.
+TEST_F(WindowPropagationTest, UnheatedSpaceKeepsWhatCameBeforeTheStop) {
+  auto& z = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(2);
+  z.set_text("GlazedName_i", "Okno", 0), z.set_text("GlazedName_i", "Vadne", 1);
+  z.set_i16("GlazedInUse_i", 1, 0), z.set_f32("GlazedCount_i", 1, 0);
+  z.set_i16("OpaqueEntryMode_i", 1, 0), z.set_f32("OpaqueWidth_i", 2, 0), z.set_f32("OpaqueHeight_i", 2, 0);
+  z.set_f32("OpaqueA_i", 4, 0);
+  for (std::size_t k = 0; k < 10; ++k) z.set_i16("OpaqueWindows_i", k == 0 ? 0 : -1, 10 * k);  // holds item 0
+  const auto unheated = [&] { return Read<rec::UnheatedSpaceRecordLayout>(rec::zone_file_path(builder.base(), 'Z', 2)); };
+  auto big = Type("Okno");
+  big.set_f32("Width", 3), big.set_f32("Height", 2);
+  EXPECT_TRUE(Run({big, Type("Vadne", 0)}).refused);
+  EXPECT_FLOAT_EQ(unheated().f32("GlazedU_i", 0), 1.26f);
+  EXPECT_FLOAT_EQ(unheated().f32("GlazedA_i", 0), 6);
+  asked.clear();
+  EXPECT_TRUE(Run({big, Type("Vadne")}, false).cancelled);
+  ASSERT_EQ(asked.back(), NegativeAreaHost::UnheatedSpace);
+  EXPECT_FLOAT_EQ(unheated().f32("GlazedU_i", 1), 1.26f);  // taken over before the question
+  EXPECT_FLOAT_EQ(unheated().f32("OpaqueA_i", 0), 4);      // the area cut to 0 is not written
+}
+
 TEST(WindowTypeRequirement, OwnUN20ScalesTheTabulatedValues) {
   auto t = Type("Okno");
   t.set_f32("UN20", 1.2f);
