@@ -49,8 +49,15 @@ frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, Movable
       edited();
       applyEnabling();
     };
-  for (int i = 0; i < 3; ++i) optPoloha[i].Click += [this] { edited(); };
-  cmbOvladani.Click += [this] { edited(); };
+  for (int i = 0; i < 3; ++i)
+    optPoloha[i].Click += [this] {
+      if (!loading()) positionText_.clear();
+      edited();
+    };
+  cmbOvladani.Click += [this] {
+    if (!loading()) controlText_.clear();
+    edited();
+  };
 }
 
 void frmWinMovShad::setTexts() {
@@ -126,6 +133,8 @@ void frmWinMovShad::showInputs(std::string_view name) {
                                      state().decimalSeparator());
   for (int i = 0; i < 4; ++i) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], kNumberWidth, kMarkedNumberWidth});
   typed_.fill(false);
+  positionText_ = device ? device->positionText : std::string();
+  controlText_ = device ? device->controlText : std::string();
   applyEnabling();
 }
 
@@ -134,6 +143,8 @@ CatalogueWrite frmWinMovShad::storeShown(std::string_view old_name, const std::s
   MovableShadingDevice d = OnScreen();
   d.name = name;
   d.comment = comment;
+  d.positionText = positionText_;
+  d.controlText = controlText_;
   return catalogue_.Replace(old_name, d);
 }
 

@@ -47,6 +47,8 @@ class frmWinMovShad : public ShadingCatalogueWindow {
   void leaveNumber(int i);
 
   std::array<bool, 4> typed_{};  // the user changed the factor since the device was shown
+  // The shown device's stored position and control-mode texts, until the user chooses either.
+  std::string positionText_, controlText_;
 
   MovableShadingCatalogue catalogue_;
 };

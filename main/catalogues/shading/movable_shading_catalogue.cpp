@@ -18,14 +18,19 @@ MovableShadingDevice DeviceOf(const db::RecordSet& rows) {
   in.solarTransmittance = static_cast<float>(RowNumber(rows, "SolPropustnost", 0));
   in.solarReflectance = static_cast<float>(RowNumber(rows, "SolOdrazivost", 0.7));
   // A stored text that names no position or control mode leaves the window's choice as it was (-1).
-  in.position = pages::windows::PositionOfCode(RowText(rows, "Umisteni"));
+  d.positionText = RowText(rows, "Umisteni");
+  d.controlText = RowText(rows, "Ovladani");
+  in.position = pages::windows::PositionOfCode(d.positionText);
   in.blinds45 = RowFlag(rows, "Zaluzie", 1);
-  in.control = pages::windows::ControlModeOfText(RowText(rows, "Ovladani"));
+  in.control = pages::windows::ControlModeOfText(d.controlText);
   return d;
 }
 
 std::vector<db::Value> Columns(const MovableShadingDevice& d) {
   const MovableShadingInputs& in = d.inputs;
+  const auto kept = [](const std::string& text, bool names_one, std::string_view chosen) {
+    return names_one || text.empty() ? std::string(chosen) : text;
+  };
   return {StoredName(d.name),
           StoredComment(d.comment),
           std::int64_t{in.device},
@@ -34,9 +39,11 @@ std::vector<db::Value> Columns(const MovableShadingDevice& d) {
           static_cast<double>(in.shadingFactor),
           static_cast<double>(in.solarTransmittance),
           static_cast<double>(in.solarReflectance),
-          std::string(pages::windows::PositionCode(in.position)),
+          kept(d.positionText, pages::windows::PositionOfCode(d.positionText) >= 0,
+               pages::windows::PositionCode(in.position)),
           std::int64_t{in.blinds45},
-          StoredName(pages::windows::ControlModeText(in.control))};
+          StoredName(kept(d.controlText, pages::windows::ControlModeOfText(d.controlText) >= 0,
+                          pages::windows::ControlModeText(in.control)))};
 }
 
 }  // namespace

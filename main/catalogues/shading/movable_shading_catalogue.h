@@ -23,6 +23,9 @@ struct MovableShadingDevice {
   std::string comment;  // one blank when none
   // As read: position and control -1 when the stored text names none of them.
   pages::windows::MovableShadingInputs inputs;
+  // The stored position and control-mode texts; one that names none of them is written back as it was
+  // while the user chooses none.
+  std::string positionText{}, controlText{};
 };
 
 class MovableShadingCatalogue {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/program_folder.h"
+#include "common/string_table.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "platform/db/database.h"
 #include "platform/forms/runtime.h"
@@ -284,6 +285,50 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
   EXPECT_EQ(chosen->position, 1);
   EXPECT_EQ(chosen->control, 5);
   EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
+}
+
+// Storing other edits of a device whose stored position or control-mode text names none of them writes
+// those texts back as they were; a choice the user makes replaces them.
+TEST_F(MovableShadingCatalogueTest, ForeignPositionAndControlTextsSurviveOtherEdits) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  host.onModal("frmAddMovShad", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+    dialog.Text1.setText("Rolety");
+    dialog.cmdOK.Click();
+  });
+  SaveMovableShadingDevice(rt, state, Blinds());
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.table().Replace("Rolety", {std::string("Rolety"), std::string(" "), std::int64_t{1},
+                                                 std::int64_t{1}, 1.0, 1.0, 0.0, 0.7, std::string("vne"),
+                                                 std::int64_t{0}, std::string("dle potřeby")}),
+            CatalogueWrite::Done);
+  const auto stored = [&catalogue] {
+    std::pair<std::string, std::string> texts;
+    (void)catalogue.table().Find("Rolety", [&texts](const platform::db::RecordSet& rows) {
+      texts = {RowText(rows, "Umisteni"), RowText(rows, "Ovladani")};
+    });
+    return texts;
+  };
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.tNotes.setText("jen komentář");
+    window.cmdNavrat.Click();
+  });
+  (void)PickMovableShadingDevice(rt, state);
+  EXPECT_EQ(stored(), std::make_pair(std::string("vne"), std::string("dle potřeby")));
+
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.optPoloha[2].setValue(true);
+    window.cmbOvladani.setListIndex(3);
+    window.cmdNavrat.Click();
+  });
+  (void)PickMovableShadingDevice(rt, state);
+  EXPECT_EQ(stored().first, "mid");
+  EXPECT_EQ(stored().second, common::str(19569));
 }
 
 // A deletion the user declines still asks about the edits of the shown device; after a deletion, or the
