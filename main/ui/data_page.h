@@ -216,6 +216,7 @@ class DataPage : public vbf::Form {
  private:
   void wireSkeleton();
   void growListWithMaximisedWindow();
+  void stretchTipPanel(PageSkeleton& s);
   bool rebuildWith(const std::function<bool(const PageRecordFile::RecordSink&)>& fill);
   bool copyRecords(const PageRecordFile::RecordSink& sink, int32_t first, int32_t last);
   bool insertCopies(bool rename, bool before);

@@ -14,6 +14,7 @@ namespace pages {
 namespace {
 
 constexpr vbf::Twips kRightMargin = 360;
+constexpr vbf::Twips kTipGap = 60;  // as the header row's gaps
 
 constexpr int kMaximised = 2;
 
@@ -102,6 +103,20 @@ void DataPage::growListWithMaximisedWindow() {
   listGrowth_->apply(*this);
 }
 
+// The tip line the page made in its header row ends where the add toolbar begins, so a wider window
+// gives the tips more room; a control standing between them keeps the line's end where it is.
+void DataPage::stretchTipPanel(PageSkeleton& s) {
+  if (!s.tipPanel) return;
+  vbf::Label& tip = *s.tipPanel;
+  const vbf::Twips end = s.tlbAdd.left() - 2 * kTipGap;
+  for (const vbf::Control* c : controls()) {
+    if (c == &tip || c == &s.tlbAdd || c == s.tipCaption.get() || c->container() != nullptr) continue;
+    if (c->top() >= tip.top() + tip.height() || c->top() + c->height() <= tip.top()) continue;
+    if (c->left() + c->width() > tip.left() && c->left() < end) return;
+  }
+  tip.setWidth(std::max<vbf::Twips>(0, end - tip.left()));
+}
+
 void DataPage::LayoutPageWindow() {
   const bool maximised = windowState() == kMaximised;
   if (!maximised && maximised_) {
@@ -129,6 +144,7 @@ void DataPage::LayoutPageWindow() {
     const vbf::Twips right = s.list.left() + s.list.width();
     s.tlbAdd.setLeft(right - s.tlbAdd.width());
     s.cmdReduce.setLeft(right - s.cmdReduce.width());
+    stretchTipPanel(s);
   }
   LayoutPageControls();
 }

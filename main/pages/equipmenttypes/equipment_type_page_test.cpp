@@ -145,6 +145,17 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
 }
 
 // The notes of the kinds' frames and the captions of every carrier group are the page's texts.
+TEST_F(EquipmentPageTest, AWiderWindowWidensTheTipLineUpToTheAddToolbar) {
+  auto& p = Open();
+  const vbf::Control& tip = p.ctl<vbf::Control>("pnlTip");
+  const vbf::Control& add = p.skeleton().tlbAdd;
+  const vbf::Twips gap = add.left() - (tip.left() + tip.width());
+  const vbf::Twips width = tip.width();
+  p.setWidth(p.width() + 3000);
+  EXPECT_EQ(tip.width(), width + 3000);
+  EXPECT_EQ(add.left() - (tip.left() + tip.width()), gap);
+}
+
 TEST_F(EquipmentPageTest, FramesCarryTheirNotesAndCarrierCaptions) {
   auto& p = Open();
   EXPECT_EQ(p.caption(), common::str(17709));
