@@ -394,9 +394,6 @@ TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) 
   EXPECT_EQ((*subZones)[1].text("OwnProfileName"), "Jiný");
 }
 
-}  // namespace
-}  // namespace pages
-
 namespace pages {
 namespace {
 
@@ -2319,6 +2316,51 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileBringsItsHotWaterUseWithTheBoxThat
     EXPECT_EQ(p.Number(3).text(), "25,00");
   }
   ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+// The only form of the file is not removed: after Yes it becomes the blank profile. A block of all
+// forms passes the use check and the question and is then refused; a block of free profiles goes
+// after Yes, and the current form behind it keeps its number and shows the record moved there.
+TEST_F(UsageProfilePageTest, TheOnlyFormBecomesBlankAndABlockOfAllFormsIsRefused) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  {
+    auto& p = Open();
+    host.expectMsgBox(vbf::Contains("Chcete opravdu odstranit aktuální formulář?"), vbf::MsgResult::Yes);
+    p.DeleteCurrentFormAsk();
+    EXPECT_EQ(p.FormCount(), 1);
+    EXPECT_EQ(platform::text::trim_blanks(p.txtString.text()), "");
+    ASSERT_EQ(Profiles().size(), 1u);
+    EXPECT_EQ(platform::text::trim_blanks(Profiles()[0].text("Name")), "");
+    host.verifyDone();
+    page->unload();
+    page.reset();
+  }
+  for (const char* name : {"Sklad", "Dílna", "Chodba"}) builder.add<rec::UsageProfileRecordLayout>(Profile(name));
+  auto& p = Open();
+  ASSERT_EQ(p.FormCount(), 4);
+  p.GoToFirstForm();
+  p.MarkBlockStart();
+  p.GoToLastForm();
+  p.MarkBlockEnd();
+  host.expectMsgBox(vbf::Contains("Chcete opravdu odstranit blok formulářů 1-4 ?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Odstraněním bloku by došlo ke zničení souboru."), vbf::MsgResult::OK);
+  p.DeleteBlockAsk();
+  EXPECT_EQ(p.FormCount(), 4);
+  p.GoToFirstForm();
+  p.GoToNextForm();
+  p.MarkBlockStart();
+  p.GoToNextForm();
+  p.MarkBlockEnd();
+  p.GoToLastForm();
+  host.expectMsgBox(vbf::Contains("Chcete opravdu odstranit blok formulářů 2-3 ?"), vbf::MsgResult::Yes);
+  p.DeleteBlockAsk();
+  host.verifyDone();
+  EXPECT_EQ(p.FormCount(), 2);
+  EXPECT_EQ(p.CurrentForm(), 2);  // was 4, beyond the new count
+  EXPECT_EQ(platform::text::trim_blanks(p.txtString.text()), "Chodba");
 }
 
 }  // namespace
