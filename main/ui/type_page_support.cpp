@@ -80,7 +80,8 @@ ClashingNames RenameClashingTypes(std::vector<std::string> names, const std::vec
   for (std::size_t i = 0; i < names.size() && !out.clashed; ++i)
     out.clashed = !used[i] && Clashes(names, static_cast<int>(i), names[i]);
   bool changed = true;
-  for (int pass = 0; changed && pass < maxPasses; ++pass) {
+  int pass = 0;
+  for (; changed && pass < maxPasses; ++pass) {
     changed = false;
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (used[i]) continue;
@@ -91,7 +92,9 @@ ClashingNames RenameClashingTypes(std::vector<std::string> names, const std::vec
       changed = true;
     }
   }
-  out.settled = !changed;
+  // Settled only by a pass that renamed nothing before the last allowed one: once the last pass has
+  // run the page reports the names as not settled, even when that pass renamed nothing.
+  out.settled = !changed && pass < maxPasses;
   out.names = std::move(names);
   return out;
 }

@@ -43,10 +43,11 @@ inline constexpr int kMaxSuffixDraws = 200;
                                          std::size_t maxKept, NameSuffixSource& source);
 
 // The closing's renaming of the types whose names clash: unused types only (a used type keeps its
-// name), in passes over the file order until a pass renames nothing or `maxPasses` ran.
+// name), in passes over the file order until a pass renames nothing or `maxPasses` ran. Settled when a
+// pass before the `maxPasses`-th renamed nothing.
 struct ClashingNames {
   bool clashed = false;             // some unused type's name was not unique before renaming
-  bool settled = true;              // false: the last pass still renamed (the page says so)
+  bool settled = true;              // false: all `maxPasses` passes ran (the page says so)
   std::vector<std::string> names;   // the names afterwards, trimmed
   std::vector<std::size_t> renamed;  // indexes of the types whose name changed
 };

@@ -73,5 +73,37 @@ TEST(ZoneFilesOf, TwoDigitZoneFilesOfTheLetterInZoneOrder) {
   EXPECT_EQ(z[0].path.filename(), "dum.Z01");
 }
 
+TEST(RenameClashingTypes, SettledOnlyByAQuietPassBeforeTheLastAllowedOne) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<bool> used;
+    int maxPasses;
+    bool clashed, settled;
+    std::size_t renamed;
+  };
+  const Case cases[] = {
+      {{"Okno", "Dveře"}, {false, false}, 100, false, true, 0},
+      // The first pass renames form 1, the second renames nothing.
+      {{"Okno", "okno "}, {false, false}, 3, true, true, 1},
+      {{"Okno", "okno "}, {false, false}, 2, true, false, 1},
+      // A used type keeps its name; the unused one is renamed.
+      {{"Okno", "okno"}, {true, false}, 100, true, true, 1},
+      {{"Okno", "okno"}, {true, true}, 100, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    NameSuffixSource source(3);
+    const ClashingNames out = RenameClashingTypes(c.names, c.used, kTypeNameKept, source, c.maxPasses);
+    SCOPED_TRACE(c.names[1] + " passes " + std::to_string(c.maxPasses));
+    EXPECT_EQ(out.clashed, c.clashed);
+    EXPECT_EQ(out.settled, c.settled);
+    EXPECT_EQ(out.renamed.size(), c.renamed);
+    // Form 1 is renamed first unless in use, so form 2 keeps its trimmed name.
+    if (c.renamed == 1) {
+      EXPECT_EQ(out.renamed[0], c.used[0] ? 1u : 0u);
+      if (!c.used[0]) EXPECT_EQ(out.names[1], "okno");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pages
