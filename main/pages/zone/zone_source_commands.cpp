@@ -191,8 +191,10 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
   }
   if (kind == EquipmentKind::HotWater) {  // the zone's water temperatures and the sources' upper ones
     const char sep = page.services().decimalSeparator();
-    request.coldWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 96).text(), sep);
-    request.hotWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 97).text(), sep);
+    request.coldWaterText = page.ctl<vbf::TextBox>("txtNumber", 96).text();
+    request.hotWaterText = page.ctl<vbf::TextBox>("txtNumber", 97).text();
+    request.coldWater = common::TextToNumber(request.coldWaterText, sep);
+    request.hotWater = common::TextToNumber(request.hotWaterText, sep);
     for (int i = 1; i <= n; ++i) request.upperTemperatures[static_cast<std::size_t>(i - 1)] = g.number(g.row(s, i), 4);
   }
   const auto dialog = spec.dialog(page);
