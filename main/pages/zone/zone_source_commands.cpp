@@ -53,14 +53,15 @@ zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
   return {page.TaskBase(), page.services().decimalSeparator(), &page.services().shell, page.EquipmentTypeOpener()};
 }
 
-// The dialog shown modally with the hourglass while it is prepared; afterwards the stored zone is
-// shown again (on the same tab of the kind's systems, when it has them).
+// The dialog shown modally; the zone page shows the hourglass from its preparation until it returns
+// (the page's own pointer: the user works in the dialog with the normal one). Afterwards the stored
+// zone is shown again (on the same tab of the kind's systems, when it has them).
 void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, const zonedialogs::SourceRequest& request,
                     int systemTabs) {
-  page.runtime().setMousePointer(vbf::kHourglassPointer);
+  page.setMousePointer(vbf::kHourglassPointer);
   dialog.Present(request);
   dialog.show(true);
-  page.runtime().setMousePointer(0);
+  page.setMousePointer(0);
   auto* tabs = systemTabs >= 0 ? &page.ctl<vbf::TabControl>("SSTab1", systemTabs) : nullptr;
   const int tab = tabs ? tabs->tab() : 0;
   page.ShowFormRecord(0);

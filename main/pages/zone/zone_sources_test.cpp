@@ -369,7 +369,10 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
   page->ctl<vbf::TextBox>("txtNumber", 97).setText("55.25");
   page->StoreCurrentForm();
-  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+  host.onModal("frmZdrojTV", [this](vbf::Form& f) {
+    // The zone page waits with the hourglass; the dialog keeps the normal pointer.
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);
+    EXPECT_EQ(rt.mousePointer(), 0);
     auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
     ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the heating-only heat pump is not offered
     EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
@@ -380,6 +383,7 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
     ui::click(d.cmdOK);
   });
   AddHotWaterSource(*page, 0);
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(water.textMatrix(5, 2) + "/" + water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "1/0/35");
   EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
             "Ohřívač 1/0/55.25");
