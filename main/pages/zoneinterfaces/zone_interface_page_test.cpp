@@ -566,6 +566,7 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   std::vector<std::pair<std::string, int32_t>> opened;
   std::string renameTo;
   auto& p = Open(false, [&](const std::string& page, int32_t number) {
+    EXPECT_EQ(this->page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     opened.emplace_back(page, number);
     auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
     types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
@@ -584,6 +585,7 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   p.txtA[0].setText("12");
   vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
   EXPECT_EQ(p.txtJmeno[0].text(), "¨ Okno");
+  EXPECT_EQ(p.mousePointer(), 0);
   EXPECT_EQ(p.txtU[0].text(), "1,400");
   EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.4f, 1e-5);
   renameTo = "Okno nové";
