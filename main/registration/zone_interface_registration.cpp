@@ -36,7 +36,7 @@ void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpe
     context.openTypePage = [&rt, &services, &openers, base](const std::string& page, int32_t typeNumber) {
       PageHandOver handOver;
       handOver.typeNumber = typeNumber;
-      (void)OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
+      return OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
     };
     frmFilebox11 shown(rt, services, std::move(context));
     ShowPageModally(shown, services, "FB11");

@@ -526,8 +526,8 @@ void frmFilebox23::ConvertForSkylight() {
   std::optional<float> result;
   {
     calculators::frmSvetlik dialog(runtime(), services().decimalSeparator());
-    shell::RestoreFormPosition(dialog, "frmSvetlik", services().shell.placement());
-    // A type of the user's own values has no tabulated U,N,20: the field starts empty.
+    shell::PlaceForm(dialog, services().shell.placement());
+    // A type of the user's own values has no tabulated U,N,20 (its mark -100): the field starts empty.
     dialog.Preset(tabulated ? std::optional<float>(v.un20) : std::nullopt);
     dialog.show(true);
     result = dialog.result();

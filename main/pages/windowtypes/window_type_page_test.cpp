@@ -25,6 +25,7 @@
 #include "platform/forms/ui.h"
 #include "main/shell/options_dialog.h"
 #include "main/calculators/frm_change_name.h"
+#include "main/calculators/frm_svetlik.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -561,6 +562,40 @@ TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) 
   EXPECT_EQ(p.txtNumber[11].text(), "90,0");
   EXPECT_TRUE(p.optTyp[2].value());
   EXPECT_FALSE(p.txtUN.enabled());
+}
+
+// The skylight conversion starts from the code's U,N,20 (none for the user's own values) and hands the
+// converted value back into U,N,20; Storno leaves the field.
+TEST_F(WindowTypePageTest, TheSkylightConversionStartsFromTheCodesRequirement) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  const auto choose = [&](const char* code) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == code) p.Combo8.setListIndex(i);
+  };
+  choose("WinExtSl11");
+  std::string shown;
+  host.onModal("frmSvetlik", [&shown](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmSvetlik&>(f);
+    shown = d.txtNumber[0].text();
+    d.txtNumber[1].setText("1");
+    d.txtNumber[2].setText("1,5");
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.cmdSvetlik);
+  EXPECT_EQ(shown, "1,40");
+  EXPECT_EQ(p.txtUN.text(), "2,10");
+  choose("IndivInput");
+  p.txtUN.setText("0,9");
+  host.onModal("frmSvetlik", [&shown](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmSvetlik&>(f);
+    shown = d.txtNumber[0].text();
+    vbf::ui::click(d.cmdZrusit);
+  });
+  vbf::ui::click(p.cmdSvetlik);
+  EXPECT_EQ(shown, "");
+  EXPECT_EQ(p.txtUN.text(), "0,9");
 }
 
 // The decree's reference value is U,N,20 x e1, and 0.7 of it for a nearly zero-energy building; the

@@ -53,14 +53,15 @@ zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
   return {page.TaskBase(), page.services().decimalSeparator(), &page.services().shell, page.EquipmentTypeOpener()};
 }
 
-// The dialog shown modally with the hourglass while it is prepared; afterwards the stored zone is
-// shown again (on the same tab of the kind's systems, when it has them).
+// The dialog shown modally; the zone page shows the hourglass from its preparation until it returns
+// (the page's own pointer: the user works in the dialog with the normal one). Afterwards the stored
+// zone is shown again (on the same tab of the kind's systems, when it has them).
 void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, const zonedialogs::SourceRequest& request,
                     int systemTabs) {
-  page.runtime().setMousePointer(vbf::kHourglassPointer);
+  page.setMousePointer(vbf::kHourglassPointer);
   dialog.Present(request);
   dialog.show(true);
-  page.runtime().setMousePointer(0);
+  page.setMousePointer(0);
   auto* tabs = systemTabs >= 0 ? &page.ctl<vbf::TabControl>("SSTab1", systemTabs) : nullptr;
   const int tab = tabs ? tabs->tab() : 0;
   page.ShowFormRecord(0);
@@ -191,8 +192,10 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
   }
   if (kind == EquipmentKind::HotWater) {  // the zone's water temperatures and the sources' upper ones
     const char sep = page.services().decimalSeparator();
-    request.coldWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 96).text(), sep);
-    request.hotWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 97).text(), sep);
+    request.coldWaterText = page.ctl<vbf::TextBox>("txtNumber", 96).text();
+    request.hotWaterText = page.ctl<vbf::TextBox>("txtNumber", 97).text();
+    request.coldWater = common::TextToNumber(request.coldWaterText, sep);
+    request.hotWater = common::TextToNumber(request.hotWaterText, sep);
     for (int i = 1; i <= n; ++i) request.upperTemperatures[static_cast<std::size_t>(i - 1)] = g.number(g.row(s, i), 4);
   }
   const auto dialog = spec.dialog(page);

@@ -365,23 +365,28 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
   water.setTextMatrix(5, 2, "1");  // the system's sources by temperature ranges
   water.setTextMatrix(5, 4, "55");
+  // The zone's temperatures reach the dialog as typed, so the new last range ends exactly there.
   page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
-  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55.25");
   page->StoreCurrentForm();
-  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+  host.onModal("frmZdrojTV", [this](vbf::Form& f) {
+    // The zone page waits with the hourglass; the dialog keeps the normal pointer.
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);
+    EXPECT_EQ(rt.mousePointer(), 0);
     auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
     ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the heating-only heat pump is not offered
     EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
-              "10.0-55.0 55.0-55.0");
+              "10-55.25 55.25-55.25");
     d.cmbZdroj.setListIndex(1);
     d.field(6).setText("35");
     EXPECT_EQ(d.field(4).text(), "35");
     ui::click(d.cmdOK);
   });
   AddHotWaterSource(*page, 0);
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(water.textMatrix(5, 2) + "/" + water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "1/0/35");
   EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
-            "Ohřívač 1/0/55");
+            "Ohřívač 1/0/55.25");
   EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
@@ -424,7 +429,7 @@ TEST_F(ZoneSourcesTest, EditingAHotWaterSourceEndsTheLastRangeAtTheZonesHotWater
   host.onModal("frmZdrojTV", [](vbf::Form& f) {
     auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
     EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
-              "10.0-35.0 35.0-55.0");  // the locked last bound follows the zone, not the stored 50
+              "10-35.0 35.0-55");  // the locked last bound follows the zone, not the stored 50
     ui::click(d.cmdOK);
   });
   EditHotWaterSource(*page, 0, 2);

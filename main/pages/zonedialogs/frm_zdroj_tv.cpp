@@ -140,18 +140,23 @@ void frmZdrojTV::PresentSettings(const SourceRequest& request, int n, const std:
   // The stored ranges between the sources; the last row always ends at the zone's hot-water
   // temperature as the zone page shows it now, and a lone source covers the whole range (so a source
   // added to it starts at the hot-water temperature).
-  std::array<float, 3> upper = request.upperTemperatures;
-  if (request.count <= 1) upper[0] = request.hotWater;
-  upper[static_cast<std::size_t>(std::clamp(n - 1, 0, 2))] = request.hotWater;
   const char sep = separator();
+  auto zoneText = [sep](const std::string& typed, float value) {
+    return typed.empty() ? pages::PatternText(value, 1, 1, sep) : typed;
+  };
+  std::array<std::string, 3> upper;
+  for (std::size_t k = 0; k < 3; ++k) upper[k] = pages::PatternText(request.upperTemperatures[k], 1, 1, sep);
+  const std::string hot = zoneText(request.hotWaterText, request.hotWater);
+  if (request.count <= 1) upper[0] = hot;
+  upper[static_cast<std::size_t>(std::clamp(n - 1, 0, 2))] = hot;
   for (int k = 0; k < n && k < 3; ++k) {
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label50[k], &Label60[k], &Label70[k], &Label80[k],
                                                                &Label90[k], &txtNumbT[kFrom[k]], &txtNumbT[kTo[k]]})
       c->setVisible(true);
     Label50[k].setCaption(RowCaption(request, k));
-    const float from = k == 0 ? request.coldWater : upper[static_cast<std::size_t>(k - 1)];
-    txtNumbT[kFrom[k]].setText(pages::PatternText(from, 1, 1, sep));
-    txtNumbT[kTo[k]].setText(pages::PatternText(upper[static_cast<std::size_t>(k)], 1, 1, sep));
+    txtNumbT[kFrom[k]].setText(k == 0 ? zoneText(request.coldWaterText, request.coldWater)
+                                      : upper[static_cast<std::size_t>(k - 1)]);
+    txtNumbT[kTo[k]].setText(upper[static_cast<std::size_t>(k)]);
   }
 }
 

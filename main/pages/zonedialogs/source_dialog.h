@@ -40,8 +40,10 @@ struct SourceRequest {
   std::array<float, 3> exhaustShares{100, 0, 0};
   float supplyFlow = 0, exhaustFlow = 0;  // [m3/h]
   // Hot-water sources: the zone's cold-water and hot-water temperatures and the stored upper
-  // temperatures of the present sources' ranges [°C].
+  // temperatures of the present sources' ranges [°C]; the zone's two boxes as the user typed them,
+  // shown so in the ranges they bound (empty: the numbers shown with one decimal).
   float coldWater = 10, hotWater = 55;
+  std::string coldWaterText, hotWaterText;
   std::array<float, 3> upperTemperatures{};
 };
 

@@ -365,12 +365,19 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
                                                     : zi::InterfaceTypeKind::CurtainWall;
   const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
   const int32_t number = r >= 0 && types_[static_cast<std::size_t>(r)].kind == kind ? types_[static_cast<std::size_t>(r)].record : 0;
-  context_.openTypePage(kind == zi::InterfaceTypeKind::Composition ? "frmFilebox22"
-                        : kind == zi::InterfaceTypeKind::Window     ? "frmFilebox23"
-                                                                    : "frmFilebox28",
-                        number);
+  // The page waits with the hourglass while the type page is shown. A type file that cannot be
+  // opened or created has been reported: the stored form stays as shown.
+  setHourglass(true);
+  const bool shown = context_.openTypePage(kind == zi::InterfaceTypeKind::Composition ? "frmFilebox22"
+                                           : kind == zi::InterfaceTypeKind::Window     ? "frmFilebox23"
+                                                                                       : "frmFilebox28",
+                                           number);
+  setHourglass(false);
+  if (!shown) return;
   // The type page may have renamed types and rewritten this file's rows.
+  setHourglass(true);
   LoadTypeChoices();
+  setHourglass(false);
   ShowCurrentForm(kShowOnLoad);
   // The row takes its type again as a choice by the user would, so that a type edited in the type
   // page brings its new values; a renamed type is found under the name the type page wrote.

@@ -69,7 +69,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     curtain.set_f32("URequiredTransparent", 1.2f);
     curtain.set_f32("URequiredOpaque", 0.3f);
   }
-  frmFilebox11& Open(bool decree = false, std::function<void(const std::string&, int32_t)> openTypePage = {}) {
+  frmFilebox11& Open(bool decree = false, std::function<bool(const std::string&, int32_t)> openTypePage = {}) {
     builder.write();
     ZoneInterfaceContext c;
     c.openTypePage = std::move(openTypePage);
@@ -566,6 +566,7 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   std::vector<std::pair<std::string, int32_t>> opened;
   std::string renameTo;
   auto& p = Open(false, [&](const std::string& page, int32_t number) {
+    EXPECT_EQ(this->page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     opened.emplace_back(page, number);
     auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
     types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
@@ -575,14 +576,16 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
       auto links = *rec::read_records<rec::ZoneLinkRecordLayout>(dt3);
       links[0].set_text("ConstructionName", "¨ " + renameTo, 0);
       auto file = rec::RecordFile::open(dt3, rec::ZoneLinkRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
-      ASSERT_TRUE(file && file->write_record(1, links[0]));
+      EXPECT_TRUE(file && file->write_record(1, links[0]));
     }
-    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, types));
+    EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, types));
+    return true;
   });
   p.txtJmeno[0].setListIndex(2);
   p.txtA[0].setText("12");
   vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
   EXPECT_EQ(p.txtJmeno[0].text(), "¨ Okno");
+  EXPECT_EQ(p.mousePointer(), 0);
   EXPECT_EQ(p.txtU[0].text(), "1,400");
   EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.4f, 1e-5);
   renameTo = "Okno nové";
@@ -605,7 +608,8 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
 TEST_F(ZoneInterfacePageTest, ATypeDeletedInTheTypePageLeavesTheRowsValues) {
   const auto dt7 = rec::task_file_path(builder.base(), "DT7");
   auto& p = Open(false, [&](const std::string&, int32_t) {
-    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, {}));
+    EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, {}));
+    return true;
   });
   p.txtJmeno[0].setListIndex(2);
   p.txtA[0].setText("12");
@@ -617,6 +621,25 @@ TEST_F(ZoneInterfacePageTest, ATypeDeletedInTheTypePageLeavesTheRowsValues) {
   EXPECT_EQ(p.txtU[0].text(), u);
   EXPECT_EQ(p.cmbTyp_KOD[0].listIndex(), code);
   EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.1f, 1e-5);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+// A type page that could not be opened (its type file neither opened nor created) leaves the row as
+// it stands: its type is not taken over again from a type file that changed meanwhile.
+TEST_F(ZoneInterfacePageTest, ATypePageNotOpenedLeavesTheRow) {
+  const auto dt7 = rec::task_file_path(builder.base(), "DT7");
+  auto& p = Open(false, [&](const std::string&, int32_t) {
+    auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
+    types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
+    EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, types));
+    return false;
+  });
+  p.txtJmeno[0].setListIndex(2);
+  const std::string u = p.txtU[0].text();
+  vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "O0x");
+  EXPECT_EQ(p.txtJmeno[0].text(), "¨ Okno");
+  EXPECT_EQ(p.txtU[0].text(), u);
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
@@ -668,7 +691,7 @@ TEST_F(ZoneInterfacePageTest, ARefusedStoreKeepsTheTypedFormShown) {
   builder.add<rec::ZoneLinkRecordLayout>(link);
   state.options.CheckFormsOnClose = false;  // the closing's questions on the values are not looked at here
   int typePages = 0;
-  auto& p = Open(false, [&typePages](const std::string&, int32_t) { ++typePages; });
+  auto& p = Open(false, [&typePages](const std::string&, int32_t) { return ++typePages > 0; });
   const auto before = Links();
   struct Case {
     const char* command;
