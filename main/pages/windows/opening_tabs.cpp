@@ -189,6 +189,9 @@ void OpeningTabs::loadTexts() {
   pcmbPoutec.clear();
   for (const char* n : {"1", "2", "3"}) pcmbPoutec.addItem(n);
   FillOpeningRequirementLists(cmbTyp_KOD, cmbTyp);
+  // Until an opening is shown: no change, one glazing bar, the only shutter mode, no requirement code.
+  for (vbf::ComboBox* list : {&cmbMenenaKce, &pcmbPoutec, &cmbOkenice}) list->setListIndex(0);
+  cmbTyp.setListIndex(-1);
 }
 
 void OpeningTabs::LayoutApplied() {
