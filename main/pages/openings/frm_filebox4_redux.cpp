@@ -38,7 +38,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
       mnuUpravy(*this, "mnuUpravy"), mnuFormular(*this, "mnuFormular"), mnuPomucky(*this, "mnuPomucky"),
       mnuKonec(*this, "mnuKonec"), mnuUpravyItem(*this, "mnuUpravyItem", {0, 1, 2, 3, 4, 5}, &mnuUpravy),
       mnuPomuckyItem(*this, "mnuPomuckyItem", {0}, &mnuPomucky), mnuClearForm(*this, "mnuClearForm", &mnuFormular),
-      request_(std::move(request)),
+      Label4(*this, "Label4", &Frame6), request_(std::move(request)),
       handOver_(*this, [this](int16_t row) -> std::optional<BridgeRowTarget> {
         if (row < 4 || row > 6) return std::nullopt;  // the jamb, head and sill junctions, txtNumber(3..5)
         return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
@@ -88,6 +88,7 @@ void frmFilebox4_redux::loadTexts() {
   mnuPomucky.setCaption(str(676));
   mnuPomuckyItem[0].setCaption(str(677));
   mnuKonec.setCaption(str(690));
+  Label4.setCaption(str(9503));
 }
 
 void frmFilebox4_redux::wireMenus() {

@@ -45,6 +45,7 @@ class frmFilebox4_redux : public DataPage, public windows::OpeningTabs {
   vbf::Menu mnuUpravy, mnuFormular, mnuPomucky, mnuKonec;
   vbf::ControlArray<vbf::Menu> mnuUpravyItem, mnuPomuckyItem;
   vbf::Menu mnuClearForm;
+  vbf::Label Label4;  // in the infiltration frame: what the joint values make of the ventilation
 
   // True after closing when the new opening is to be placed in the construction.
   [[nodiscard]] bool kept() const { return kept_; }

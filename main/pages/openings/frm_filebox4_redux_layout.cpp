@@ -10,6 +10,8 @@ namespace {
 
 using vbf::ControlPlacement;
 
+constexpr vbf::Twips kInfiltrationNote = 540;
+
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p{
       {"Label2", 0, 120, 210, 1200, 255},        {"txtString", -1, 1380, 180, 6060, 315},
@@ -19,6 +21,11 @@ std::vector<ControlPlacement> Places() {
       {"Label2", 67, 120, 570, 1200, 255},       {"txtKomentar", -1, 1380, 540, 14100, 315},
       {"SSTab1", -1, 120, 960, 15360, 6720}};
   windows::AppendOpeningTabPlaces(p);
+  // The infiltration frame of this page also says what the joint values do: the frame, the tabs and
+  // the page grow by the note's height.
+  for (ControlPlacement& c : p)
+    if (c.control == "SSTab1" || c.control == "Frame6") c.height += kInfiltrationNote;
+  p.push_back({"Label4", -1, 120, 1920, 7080, kInfiltrationNote - 60});
   return p;
 }
 
@@ -29,6 +36,6 @@ const std::vector<ControlPlacement>& PlacesOnce() {
 
 }  // namespace
 
-const vbf::FormLayout kNewOpeningLayout{"frmFilebox4_redux", 15720, 8700, PlacesOnce()};
+const vbf::FormLayout kNewOpeningLayout{"frmFilebox4_redux", 15720, 8700 + kInfiltrationNote, PlacesOnce()};
 
 }  // namespace pages::openings

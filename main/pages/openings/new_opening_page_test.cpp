@@ -490,6 +490,21 @@ TEST_F(NewOpeningPageTest, LeavingTheCalculationGreysEveryInputTheComputedUInclu
   Close(vbf::MsgResult::No);
 }
 
+// The count stands in its captioned frame, the infiltration frame explains the joint values, and every
+// value the window type or its requirement type fills in says so in its tip.
+TEST_F(NewOpeningPageTest, TheCountFrameTheInfiltrationNoteAndTheFilledValuesTips) {
+  Open().show();
+  EXPECT_EQ(page->Frame14.caption(), "Počet shodných oken v zóně:");
+  EXPECT_EQ(page->txtNumber[12].container(), &page->Frame14);
+  EXPECT_EQ(page->Label2[18].container(), &page->Frame14);
+  EXPECT_EQ(page->Label4.container(), &page->Frame6);
+  EXPECT_EQ(page->Label4.caption().rfind("Zadáte-li délku spáry, součinitel iLV a hodnotu B", 0), 0u);
+  for (int i : {0, 1, 2, 6, 7, 16, 17, 18, 14, 24, 27})
+    EXPECT_EQ(page->txtNumber[i].toolTipText(), "Hodnota se vyplní po výběru typu konstrukce nahoře") << i;
+  EXPECT_EQ(page->txtNumber[12].toolTipText(), "");
+  Close(vbf::MsgResult::No);
+}
+
 }  // namespace
 }  // namespace pages::openings
 

@@ -47,7 +47,7 @@ OpeningTabs::OpeningTabs(DataPage& form, PageServices& services)
     : SSTab1(form, "SSTab1"), SSTab2(form, "SSTab2", &SSTab1), pSSTab1(form, "pSSTab1", &SSTab1),
       Frame2(form, "Frame2", &SSTab1), Frame6(form, "Frame6", &SSTab1), Frame9(form, "Frame9", &SSTab1),
       Frame10(form, "Frame10", &SSTab1), Frame11(form, "Frame11", &SSTab1), Frame13(form, "Frame13", &SSTab1),
-      Frame15(form, "Frame15", &SSTab1), Frame16(form, "Frame16", &Frame15),
+      Frame14(form, "Frame14", &SSTab1), Frame15(form, "Frame15", &SSTab1), Frame16(form, "Frame16", &Frame15),
       Label2(form, "Label2", kLabel2), Label1(form, "Label1", kLabel1), Label16(form, "Label16", kLabel16, &SSTab1),
       lblDim(form, "lblDim", kDimLabels, &SSTab2), Label5(form, "Label5", &SSTab1), Label8(form, "Label8", &SSTab1),
       Label9(form, "Label9", {0, 1}, &SSTab2),
@@ -107,7 +107,10 @@ void OpeningTabs::placeOnTabs() {
   Label2[33].setContainer(&Frame9);
   ptxtNumber[2].setContainer(&Frame9);
   for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
-  for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 21, 22, 25, 26, 61, 62, 63, 66, 71}) Label2[i].setContainer(&SSTab1);
+  for (int i : {1, 2, 3, 5, 12, 13, 19, 20, 21, 22, 25, 26, 61, 62, 63, 66, 71}) Label2[i].setContainer(&SSTab1);
+  // The count of identical windows stands in a frame of its own.
+  Label2[18].setContainer(&Frame14);
+  txtNumber[12].setContainer(&Frame14), cmdNumber[12].setContainer(&Frame14);
   for (int i : {0, 2, 7}) Label1[i].setContainer(&SSTab1);
 }
 
@@ -139,7 +142,7 @@ void OpeningTabs::loadTexts() {
   Label9[0].setCaption(str(16890));
   Label9[1].setCaption(str(16891));
   const std::pair<vbf::Frame*, int> frames[] = {{&Frame2, 8576},  {&Frame6, 9988},  {&Frame9, 9760},
-                                                {&Frame10, 9995}, {&Frame11, 9989}, {&Frame13, 16971},
+                                                {&Frame10, 9995}, {&Frame11, 9989}, {&Frame13, 16971}, {&Frame14, 17055},
                                                 {&Frame15, 19560}, {&Frame16, 19571}};
   for (const auto& [frame, text] : frames) frame->setCaption(str(text));
   const std::pair<vbf::CheckBox*, int> checks[] = {
@@ -164,6 +167,9 @@ void OpeningTabs::loadTexts() {
   for (int i : kMarkers) cmdNumber[i].setCaption("!");
   lblID.setToolTipText(str(16983));
   txtString.setToolTipText(str(16063));
+  // The values the chosen window type and its requirement type fill in say where they come from (the
+  // renderer shows a disabled field's own tool tip).
+  for (int i : {0, 1, 2, 6, 7, 16, 17, 18, 14, 24, 27}) txtNumber[i].setToolTipText(str(17433));
   Toolbar1.setToolTipText("Definice dalších či úprava stávajících typů oken");
   vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   types.addMenu("O0x", str(17432));
@@ -183,6 +189,9 @@ void OpeningTabs::loadTexts() {
   pcmbPoutec.clear();
   for (const char* n : {"1", "2", "3"}) pcmbPoutec.addItem(n);
   FillOpeningRequirementLists(cmbTyp_KOD, cmbTyp);
+  // Until an opening is shown: no change, one glazing bar, the only shutter mode, no requirement code.
+  for (vbf::ComboBox* list : {&cmbMenenaKce, &pcmbPoutec, &cmbOkenice}) list->setListIndex(0);
+  cmbTyp.setListIndex(-1);
 }
 
 void OpeningTabs::LayoutApplied() {

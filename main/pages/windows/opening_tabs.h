@@ -52,7 +52,7 @@ class OpeningTabs {
 
   // Tab controls and frames first: they lie under the fields placed on them.
   vbf::TabControl SSTab1, SSTab2, pSSTab1;
-  vbf::Frame Frame2, Frame6, Frame9, Frame10, Frame11, Frame13, Frame15, Frame16;
+  vbf::Frame Frame2, Frame6, Frame9, Frame10, Frame11, Frame13, Frame14, Frame15, Frame16;
   vbf::ControlArray<vbf::Label> Label2, Label1, Label16, lblDim;
   vbf::Label Label5, Label8;
   vbf::ControlArray<vbf::Label> Label9;  // on the factors' tab: why the geometry is asked for instead

@@ -52,11 +52,20 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   const Column left{150, 4980, 0};
   Twips y = PlaceLines(p, left, 450,
                        {{"Label2", 1, "txtNumber", 0, true},     {"Label2", 2, "txtNumber", 1, true},
-                        {"Label2", 22, "txtArea", -1},           {"Label2", 3, "txtNumber", 2},           {"Label2", 18, "txtNumber", 12, true, kField, 2},
-                        {"Label2", 19, "txtNumber", 13, true},   {"Label2", 12, "txtNumber", 6},
-                        {"Label2", 13, "txtNumber", 7, true},    {"Label2", 5, "Combo1", -1, false, 2000},
-                        {"Label2", 26, "txtNumber", 16},         {"Label2", 71, "txtNumber", 30, true}});
-  p.push_back({"Label2", 25, 150 + 4980 + 90 + kField + 60, 450 + 9 * kLine + 165 + 30, 400, 255, 0});  // beside the slope
+                        {"Label2", 22, "txtArea", -1},           {"Label2", 3, "txtNumber", 2}});
+  // The count of identical windows in a frame of its own: its caption above, the count's line inside,
+  // the field in the column of the others.
+  constexpr Twips kCountFrameLeft = 75, kCountFrameHeight = 780;
+  p.push_back({"Frame14", -1, kCountFrameLeft, y, 150 + 4980 + 90 + kField + 75 - kCountFrameLeft, kCountFrameHeight, 0});
+  const Column inFrame{150 - kCountFrameLeft, 4980, -1};
+  (void)PlaceLines(p, inFrame, 240, {{"Label2", 18, "txtNumber", 12, true, kField, 2}});
+  y = PlaceLines(p, left, y + kCountFrameHeight + 45,
+                 {{"Label2", 19, "txtNumber", 13, true}, {"Label2", 12, "txtNumber", 6}});
+  const Twips glazingFactorTop = y;
+  y = PlaceLines(p, left, y, {{"Label2", 13, "txtNumber", 7, true}, {"Label2", 5, "Combo1", -1, false, 2000}});
+  const Twips slopeTop = y;
+  y = PlaceLines(p, left, y, {{"Label2", 26, "txtNumber", 16}, {"Label2", 71, "txtNumber", 30, true}});
+  p.push_back({"Label2", 25, 150 + 4980 + 90 + kField + 60, slopeTop + 30, 400, 255, 0});  // beside the slope
   p.push_back({"Label2", 62, 150, y + 30, 600, 255, 0});
   p.push_back({"cmbTyp", -1, 810, y, 6660, kHeight, 0});
   y += kLine + 60;
@@ -90,7 +99,7 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label1", 2, after + 45, 450 + kLine + 30, 150, 255, 0});
   p.push_back({"imgLock", 0, after + 210, 450 + 45, 240, 240, 0});
   p.push_back({"imgLock", 1, after + 210, 450 + kLine + 45, 240, 240, 0});
-  p.push_back({"imgLock", 4, after + 210, 450 + 6 * kLine + 525 + 45, 240, 240, 0});  // the glazing factor's line
+  p.push_back({"imgLock", 4, after + 210, glazingFactorTop + 45, 240, 240, 0});  // the glazing factor's line
   const Twips right = 7800;
   p.push_back({"Shape8", -1, right - 45, 1245, 7490, 3930, 0});
   p.push_back({"chkPevnePrekazky", -1, right, 450, 7400, 255, 0});
