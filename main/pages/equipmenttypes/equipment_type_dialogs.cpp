@@ -74,8 +74,7 @@ namespace pages {
 void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) {
     host().beep();
-    host().msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Critical, text(28));
+    host().msgBox(text(5138), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
   }
   const auto source = equipment::ReadImportFile(path);
