@@ -106,6 +106,10 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   auto r = imported;
   const auto current = ShownRecord();
   r.set_i16("UsedAsExternalHeatSource", current.i16("UsedAsExternalHeatSource"));
+  // The imported values go onto the blank form, as if typed into it: the standard values that a list
+  // or a switch of the form shown before would bring on changing (a typical fan power when the fan
+  // power is no longer known) cannot overwrite the source's own values.
+  ClearFormControls(true);
   setBuffer(r);
   display(r);
   GatherFormControls();
