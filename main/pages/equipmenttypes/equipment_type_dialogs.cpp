@@ -74,8 +74,7 @@ namespace pages {
 void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) {
     host().beep();
-    host().msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Critical, text(28));
+    host().msgBox(text(5138), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
   }
   const auto source = equipment::ReadImportFile(path);
@@ -107,6 +106,10 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   auto r = imported;
   const auto current = ShownRecord();
   r.set_i16("UsedAsExternalHeatSource", current.i16("UsedAsExternalHeatSource"));
+  // The imported values go onto the blank form, as if typed into it: the standard values that a list
+  // or a switch of the form shown before would bring on changing (a typical fan power when the fan
+  // power is no longer known) cannot overwrite the source's own values.
+  ClearFormControls(true);
   setBuffer(r);
   display(r);
   GatherFormControls();

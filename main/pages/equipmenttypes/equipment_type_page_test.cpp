@@ -1105,5 +1105,35 @@ TEST_F(EquipmentPageTest, AnImportedNameShowsInTheListAndItsClash) {
   state.options.CheckFormsOnClose = false;
 }
 
+// The import fills the blank form: a fan power that the form shown before knew does not turn, on
+// changing to unknown, the source's own fan power into the typical one of its fan class.
+TEST_F(EquipmentPageTest, AnImportedFanPowerWinsOverTheTypicalOne) {
+  auto known = Unit("VZT");
+  known.set_i16("FanPowerKnown", 1);
+  known.set_f32("SpecificFanPower", 1234);
+  builder.add<rec::EquipmentRecordLayout>(known);
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  auto src = Unit("Zdroj");
+  src.set_i16("FanPowerKnown", 0);
+  src.set_f32("SpecificFanPower", 777);
+  other.add<rec::EquipmentRecordLayout>(src);
+  other.write();
+  auto& p = Open();
+  EXPECT_EQ(p.chkPrikonVent.value(), 1);
+  EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT5").string());
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    choice.Combo1.setListIndex(0);
+    vbf::ui::click(choice.cmdOK);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.chkPrikonVent.value(), 0);
+  EXPECT_EQ(p.txtNumber[21].text(), "777,0");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].f32("SpecificFanPower"), 777.0f);
+  EXPECT_EQ(Types()[0].text("Name"), "Zdroj");
+}
+
 }  // namespace
 }  // namespace pages

@@ -182,6 +182,43 @@ TEST_F(WindowsPageTest, TheChangeKindCellShowsTheFourKindsAndKeepsItsTextOtherwi
   }
 }
 
+// U,ref is U,N,20 times the level's factor and the design temperature's factor (limited to 0.75 .. 1.75);
+// an opening without a count is incomplete, and one left out of the calculation is greyed.
+TEST_F(WindowsPageTest, TheOverviewRowShowsTheReferenceUAndMarksIncompleteAndExcludedOpenings) {
+  const struct {
+    int level;
+    double theta;
+    float un20;
+    const char* uref;
+  } cases[] = {{0, 20, 1.5f, "1,50"}, {1, 20, 1.5f, "1,05"}, {0, 15, 1.5f, "2,18"},
+               {0, 30, 1.2f, "0,90"}, {0, 4, 1.0f, "1,75"}, {0, 20, 0, "---"}};
+  for (const auto& c : cases) {
+    vbf::ListItem item;
+    OpeningRow row;
+    row.typeName = "Okno", row.orientation = 2, row.width = 1.2f, row.height = 1.5f, row.count = 1, row.u = 1;
+    row.un20 = c.un20, row.included = true;
+    FillOpeningRow(item, row, ReferenceUFactor{c.level, static_cast<float>(c.theta)}, ',');
+    EXPECT_EQ(item.subItem(6), c.uref) << c.level << " " << c.theta;
+    EXPECT_EQ(item.smallIcon, "4");
+  }
+  vbf::ListItem item;
+  OpeningRow row;
+  row.typeName = "Okno", row.orientation = 9, row.width = 1.2f, row.height = 1.5f, row.count = 0, row.u = 1;
+  row.included = true;
+  FillOpeningRow(item, row, ReferenceUFactor{}, ',');
+  EXPECT_EQ(item.smallIcon, "13");
+  EXPECT_EQ(item.subItem(1), "Neznámá");
+  EXPECT_EQ(item.subItem(2), "1,20 x 1,50 m");
+  EXPECT_EQ(item.subItem(3), "---");
+  EXPECT_EQ(item.subItem(5), "---");
+  row.included = false;
+  FillOpeningRow(item, row, ReferenceUFactor{}, ',');
+  EXPECT_EQ(item.smallIcon, "14");
+  ASSERT_EQ(item.subItemForeColors.size(), 12u);
+  for (const vbf::Color& c : item.subItemForeColors) EXPECT_EQ(c.v, 0x00AAAAAAu);
+  EXPECT_EQ(item.foreColor.v, 0x00AAAAAAu);
+}
+
 // The overview list under its heading, with the twelve columns at their first widths.
 TEST_F(WindowsPageTest, TheOverviewListHasItsHeadingAndColumns) {
   Open(openings());
