@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/floor_record.h"
@@ -918,6 +920,32 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   ASSERT_TRUE(again.unload());
   EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
+}
+
+// Both tapered-layer dialogs open where the placement setting puts dialogs, the partial area's too.
+TEST_F(ConstructionTypePageTest, TheTaperedLayerDialogsAreBothPlaced) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.1f));
+  auto& p = Open();
+  vbf::Form mainWindow(rt, "MDIKalorin");
+  mainWindow.setLeft(600), mainWindow.setTop(450);
+  state.mainWindow = &mainWindow;
+  state.options.FormPositionMode = 1;
+  vbf::ui::click(p.txtD[1]);
+  std::vector<std::string> places;
+  host.onModal("frmTaper1", [&](vbf::Form& d) {
+    places.push_back(std::to_string(std::lround(d.left())) + " " + std::to_string(std::lround(d.top())));
+    host.onModal("frmTaper2", [&](vbf::Form& d2) {
+      places.push_back(std::to_string(std::lround(d2.left())) + " " + std::to_string(std::lround(d2.top())));
+      vbf::ui::click(dynamic_cast<constructiontypes::frmTaper2&>(d2).cmdZrusit);
+    });
+    auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+    vbf::ui::click(layer.cmdAdd);
+    vbf::ui::click(layer.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  state.mainWindow = nullptr;
+  EXPECT_EQ(places, (std::vector<std::string>{"600 450", "600 450"}));
+  ASSERT_TRUE(p.unload());
 }
 
 // Only complete parts (all three values positive) come back into the dialog, in order without gaps; a

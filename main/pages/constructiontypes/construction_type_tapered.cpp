@@ -42,6 +42,7 @@ void frmFilebox22::OpenTaperedLayer(int row) {
   constructiontypes::frmTaper1 dialog(runtime(), sep, context_.pickMaterial);
   dialog.load();
   shell::PlaceForm(dialog, services().shell.placement());
+  dialog.placePartDialog = [this](vbf::Form& part) { shell::PlaceForm(part, services().shell.placement()); };
   dialog.txtLa.setText(txtLambda[row].text());
   dialog.txtD.setText(txtD[row].text());
   GatherFormControls();

@@ -245,6 +245,7 @@ void frmTaper1::appendPart(const TaperPart& part) {
 void frmTaper1::addPart() {
   frmTaper2 part(runtime(), separator_, pickMaterial_);
   part.load();
+  if (placePartDialog) placePartDialog(part);
   part.txtNumber[4].setText(txtLa.text());
   part.txtNumber[2].setText(txtD.text());
   part.show(true);

@@ -3,6 +3,8 @@
 // computes one partial area (txtA, txtD, txtRs; "-100" after Storno).
 #pragma once
 
+#include <functional>
+
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/tapered_layer.h"
 #include "platform/forms/buttons.h"
@@ -51,6 +53,10 @@ class frmTaper1 : public vbf::Form {
   vbf::ListBox lstCP, lstCM, lstNM;
   vbf::TextBox txtLa, txtD, txtLaP, txtDP;
   vbf::CommandButton cmdOK, cmdZrusit;
+
+  // Places the partial-area dialog before it is shown, as the page places this one (by the program's
+  // placement setting); left empty, the dialog opens where it was designed.
+  std::function<void(vbf::Form&)> placePartDialog;
 
   void SelectPartRow(int row);
   void ComputeTaperResult();

@@ -111,8 +111,9 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
 }
 
 void frmFilebox32::DeriveAllFromOccupancy() {
-  for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
-                            ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
+  // The order of the page's tabs: natural ventilation, forced ventilation, gains, moisture.
+  for (ProfileQuantity q : {ProfileQuantity::kNaturalVentilation, ProfileQuantity::kForcedVentilation,
+                            ProfileQuantity::kPersonGains, ProfileQuantity::kMoistureProduction})
     DeriveFromOccupancy(q);
 }
 

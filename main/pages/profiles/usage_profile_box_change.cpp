@@ -86,9 +86,7 @@ void frmFilebox32::NumberBoxChanged(int index) {
     }
     DrawProfileCharts(tab);
     if (annual == kOccupancyBox) {
-      for (ProfileQuantity q : {ProfileQuantity::kNaturalVentilation, ProfileQuantity::kForcedVentilation,
-                                ProfileQuantity::kPersonGains, ProfileQuantity::kMoistureProduction})
-        DeriveFromOccupancy(q);
+      DeriveAllFromOccupancy();
       UpdateAnnualHotWaterUse();
     }
   } else if (Number(index).enabled()) {
