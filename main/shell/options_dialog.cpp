@@ -429,7 +429,7 @@ void frmVolby::applyPictureOption() {
     const std::string path = trimmed(txtPict.text());
     Image1.setPicture(common::FileExists(path) ? path : "");
   } else {
-    Image1.setPicture(optPict[0].value() ? "standard" : "");  // the built-in picture of the task panel
+    Image1.setPicture(optPict[0].value() ? keys::kStandardPanelPicture : "");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "main/shell/user_settings.h"
 #include "main/taskwindow/form_layouts.h"
 #include "main/taskwindow/results_panel.h"
 
@@ -103,7 +104,7 @@ void MDIchildHestu::buildControls() {
   imgDeleteImage.setCaption("X");
   ComDialog.setVisible(false);
   Image2.setVisible(false);
-  Image2.setPicture("task_header_background");
+  Image2.setPicture(shell::keys::kStandardPanelPicture);
 }
 
 void MDIchildHestu::buildMenus() {
