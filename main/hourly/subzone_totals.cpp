@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/number_format.h"
+#include "common/number_text.h"
 #include "main/hourly/day_schedules.h"
 
 namespace main_hourly {
@@ -39,7 +41,7 @@ void CloseGroup(ResidentialGroup& group, float floor_area_per_person) {
   group.hot_water_reduction /= group.floor_area;
   group.hot_water_days /= group.floor_area;
   const float persons = std::min(group.floor_area / floor_area_per_person, kMaxPersonsPerDwelling * group.dwelling_units);
-  group.persons = static_cast<float>(std::round(static_cast<double>(persons)));
+  group.persons = WholePersons(persons);
 }
 
 void AddPersons(SubZoneTotals& t, const SubZoneRecord& r) {
@@ -61,6 +63,10 @@ float GroupRequirement(const ResidentialGroup& g) {
 bool Scalable(const SubZoneRecord& r) { return SubZoneCounts(r) && PersonsFromFloorArea(r); }
 
 }  // namespace
+
+float WholePersons(float persons) {
+  return common::TextToNumber(common::FormatPattern(persons, "##########0", '.'), '.');
+}
 
 SubZoneTotals SumSubZones(const std::vector<SubZoneRecord>& records) {
   SubZoneTotals t;

@@ -39,6 +39,10 @@ struct SubZoneTotals {
   bool heated = false, cooled = false, humidified = false, dehumidified = false;
 };
 
+// A group's persons as a whole number, as the number shows them with no decimals: the stored value's
+// seven digits decide a half, which rounds away from zero.
+[[nodiscard]] float WholePersons(float persons);
+
 // The totals over the included sub-zones (SubZoneCounts), records in file order.
 [[nodiscard]] SubZoneTotals SumSubZones(const std::vector<common::records::SubZoneRecord>& records);
 

@@ -42,6 +42,7 @@ TEST(SubZoneTotalsTest, PersonsOfTheResidentialGroupsAreLimitedByTheirDwellings)
       {300, 40, 3, 8},   // 7.5 rounds to 8
       {300, 35, 3, 0},   // neither 30 nor 40: no persons
       {300, 30.005f, 3, 10},  // within 0.01 of 30
+      {224.99998f, 30, 3, 8},  // 7.4999995 shows as 7.500000: the shown half rounds up
   };
   for (const Case& c : cases) {
     const SubZoneTotals t = SumSubZones({Residential(c.area, c.per_person, c.dwellings)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/hourly/subzone_totals.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/record_fill.h"
 
@@ -74,7 +75,7 @@ bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zon
   for (const PersonsGroup& g : groups) {
     if (g.area <= 0) continue;
     const float by_area = g.area / g.floor_per_person;
-    persons += std::round(std::min(by_area, 5.0f * g.dwellings));
+    persons += main_hourly::WholePersons(std::min(by_area, 5.0f * g.dwellings));
   }
   z.set_f32("VypoctenyPocetOsob", persons);
   z.set_f32("PlochaNaOsobu", persons > 0 ? floor / persons : 0.0f);

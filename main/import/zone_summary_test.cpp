@@ -44,9 +44,11 @@ TEST(ZoneSummary, DominantDesignTemperatureByTemperatureGroups) {
 }
 
 TEST(ZoneSummary, PersonsOfResidentialGroupsAndTheLastActiveSubZoneDecides) {
-  const struct { float per_person, dwellings, expected; } cases[] = {{30, 1, 5}, {30, 3, 10}, {35, 1, 0}, {40, 10, 8}};
+  // 224.99998 m2 at 30 m2 a person is 7.4999995 persons, shown as 7.500000 and so 8 persons.
+  const struct { float floor, per_person, dwellings, expected; } cases[] = {
+      {300, 30, 1, 5}, {300, 30, 3, 10}, {300, 35, 1, 0}, {300, 40, 10, 8}, {224.99998f, 30, 10, 8}};
   for (const auto& c : cases) {
-    SubZoneRecord s = Active(900, 20, 300);
+    SubZoneRecord s = Active(900, 20, c.floor);
     s.set_f32("FloorSpacePerPerson", c.per_person);
     s.set_f32("DwellingUnits", c.dwellings);
     const ZoneRecord z = Summary({s});

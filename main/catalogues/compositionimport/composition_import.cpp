@@ -149,12 +149,10 @@ std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind
 
 std::string_view ImportErrorText(ImportError error) {
   switch (error) {
-    case ImportError::MissingData: return "K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.";
-    case ImportError::WrongFormat:
-      return "Vybraná data nemají požadovaný formát (Hestu 2011 a novější, Kalorin 2020 a novější, Mobrinta 2014 a "
-             "novější) a nelze je importovat.";
-    case ImportError::CannotOpen: return "Soubor s daty nelze otevřít nebo založit.";
-    case ImportError::NoConstruction: return "Ve vybrané úloze není zadána žádná konstrukce.";
+    case ImportError::MissingData: return common::str(16806);
+    case ImportError::WrongFormat: return common::str(16804);
+    case ImportError::CannotOpen: return common::str(1094);
+    case ImportError::NoConstruction: return common::str(16805);
   }
   return {};
 }
@@ -220,8 +218,8 @@ std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime&
 
 std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt, vbf::CommonDialog& dialog,
                                                                   std::string_view wrong_format) {
-  dialog.filter = "úloha Kalorin (*.dt6)|*.dt6|úloha Hestu (*.hst)|*.hst|úloha Mobrinta (*.mbr)|*.mbr";
-  dialog.dialogTitle = "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta";
+  dialog.filter = common::str(8890);
+  dialog.dialogTitle = common::str(8889);
   dialog.flags = 12;
   if (!dialog.showOpen() || dialog.fileName.empty()) return std::nullopt;
   const std::filesystem::path chosen = dialog.fileName;
@@ -232,7 +230,7 @@ std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime&
     const bool own_text = found.error() == ImportError::WrongFormat && !wrong_format.empty();
     rt.host().beep();
     rt.host().msgBox(own_text ? wrong_format : ImportErrorText(found.error()), vbf::MsgButtons::OK,
-                     vbf::MsgIcon::Critical, "Upozornění");
+                     vbf::MsgIcon::Critical, common::str(28));
     return std::nullopt;
   }
   return std::move(*found);
