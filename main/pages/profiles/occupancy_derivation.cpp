@@ -84,6 +84,7 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
     write(0, sum / 12);
     if (share >= 0) Number(share).setText(PatternText(shares / 12, 1, 2, sep));
   } else if (occupancyMode == 2) {
+    setHourglass(true);  // the courses of five day types and the calendar are rewritten
     gatherCalendar(ProfileQuantity::kOccupancy);
     const auto& occupancy = store_[ProfileQuantity::kOccupancy];
     auto& block = store_[q];
@@ -105,6 +106,7 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
     showCourses(q);
     showCalendar(q);
     showing_ = false;
+    setHourglass(false);
     FillMonthlyAverages(q);
   }
   MethodChosen(q);
