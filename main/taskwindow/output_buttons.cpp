@@ -1,7 +1,6 @@
 // output_buttons.cpp: the certificate and envelope label buttons of the task window and their PDFs.
 #include "main/taskwindow/output_buttons.h"
 
-#include "common/file_error.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
@@ -22,8 +21,8 @@ void RunButtonCommand(MDIchildHestu& window, const TaskMenuCommand& command, con
 void ShowTaskPdf(vbf::Host& host, const std::string& task_stem, const char* suffix, int missing_text) {
   // The generator writes "...pdf" where the button looks for "...PDF": letter case does not count.
   if (const auto path = common::FindFileIgnoringCase(task_stem + suffix)) {
-    if (!host.shellOpen(path->string()))
-      common::ShowWarning(host, "Dokument PDF nelze otevřít.", "Není nainstalována žádná aplikace pro soubory PDF.");
+    // Without a viewer for PDF files the desktop does nothing, and neither does the button.
+    (void)host.shellOpen(path->string());
     return;
   }
   host.beep();

@@ -45,9 +45,10 @@ TEST_F(OutputButtonsTest, PdfButtonsOpenAnExistingPdfAndReportAMissingOne) {
     vbf::ui::click(c.button);
     EXPECT_EQ(opened, std::vector<std::string>{(tasks / written).string()});
 
-    viewer = false;
-    host.expectMsgBox(Title("Upozornění"), Contains("Není nainstalována žádná aplikace pro soubory PDF"), MsgResult::OK);
+    viewer = false;  // no viewer for PDF files: nothing is said (an unexpected box fails the test)
+    const int before = host.beeps();
     vbf::ui::click(c.button);
+    EXPECT_EQ(host.beeps(), before);
   }
 }
 

@@ -1,7 +1,10 @@
 // frm_kat_hod_prof.cpp: the usage-profile catalogue window: trees, display, use, add and delete.
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 #include <system_error>
 
 #include "common/string_table.h"
@@ -10,6 +13,7 @@
 #include "main/ui/hidden_while_ticked.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/type_page_support.h"
+#include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -203,6 +207,7 @@ bool frmKatHodProf::RefreshCatalogue() {
     vbf::TreeView& tree = TreeView1[t];
     tree.clear();
     int count = 0;
+    std::set<std::pair<std::string, std::string>> listed;  // category and name of each profile node
     for (std::size_t i = 0; i < profiles_.size(); ++i) {
       const CatalogueProfile& p = profiles_[i];
       if (p.contractual != (t == 0)) continue;
@@ -210,6 +215,13 @@ bool frmKatHodProf::RefreshCatalogue() {
       const std::string category = "C" + p.category;
       if (tree.findNode(category) == nullptr) tree.add("", category, p.category);
       if (p.name.empty()) continue;  // the category without this file's profile
+      // A second file of the same category and name repeats a profile of the tree: it is reported as
+      // the tree's repeated key and left out, and the filling goes on; the first file stands for both.
+      if (!listed.emplace(p.category, p.name).second) {
+        runtime().host().msgBox(vbf::Error(vbf::err::KeyNotUnique).description(), vbf::MsgButtons::OK,
+                                vbf::MsgIcon::None, "");
+        continue;
+      }
       tree.add(category, Key(i), p.name).tag = std::to_string(i);
       ++count;
     }
@@ -286,9 +298,10 @@ void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::stri
     if (p.contractual == own || p.name.empty() || !pages::SameTypeName(p.category, category) ||
         !pages::SameTypeName(p.name, name))
       continue;
-    vbf::Node& node = TreeView1[t].node(Key(i));
-    TreeView1[t].ensureVisible(node);
-    TreeView1[t].setSelectedItem(&node);
+    vbf::Node* node = TreeView1[t].findNode(Key(i));
+    if (node == nullptr) continue;  // a repeated profile, left out of the tree
+    TreeView1[t].ensureVisible(*node);
+    TreeView1[t].setSelectedItem(node);
   }
   showSelected();
 }
@@ -296,13 +309,19 @@ void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::stri
 void frmKatHodProf::DeleteSelectedProfile() {
   const CatalogueProfile* p = selected();
   if (p == nullptr || p->contractual) return;
-  // Only an own profile file under the name the catalogue gives it is deleted; a table copied in
-  // under another name stays. The listed path is removed, never one built from the file's texts.
+  // Only an own profile file under the name the catalogue gives the node's profile is deleted; a table
+  // copied in under another name stays. The file is a listed own file of the node's category and name
+  // (its own, or the own-named one that a repeated copy listed before it stands for), never a path
+  // built from the texts.
   const std::string ownName = OwnProfileFileName(p->category, p->name);
+  const auto own = std::find_if(profiles_.begin(), profiles_.end(), [&](const CatalogueProfile& f) {
+    return !f.contractual && f.category == p->category && f.name == p->name &&
+           platform::text::equal_ignoring_case(f.path.filename().string(), ownName);
+  });
   std::error_code ec;
-  if (!platform::text::equal_ignoring_case(p->path.filename().string(), ownName) ||
-      !std::filesystem::is_regular_file(p->path, ec))
+  if (own == profiles_.end() || !std::filesystem::is_regular_file(own->path, ec))
     return;  // nothing to delete: no question
+  const std::filesystem::path target = own->path;
   using common::str;
   const std::string question = str(20073) + " " + platform::text::to_upper(p->name) + " " + str(20074) + " " +
                                platform::text::to_upper(p->category) + " " + str(20075);
@@ -310,7 +329,7 @@ void frmKatHodProf::DeleteSelectedProfile() {
   if (runtime().host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) !=
       vbf::MsgResult::Yes)
     return;
-  std::filesystem::remove(p->path, ec);
+  std::filesystem::remove(target, ec);
   if (ec) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));

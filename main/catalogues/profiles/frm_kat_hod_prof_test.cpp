@@ -172,6 +172,30 @@ TEST_F(ProfileCatalogueTest, ATableWithoutAProfileNameListsOnlyItsCategory) {
   EXPECT_EQ(w.txtNazev.text(), "Třída");
 }
 
+// A second file of a category and name already listed is reported as the tree's repeated key and
+// left out.
+TEST_F(ProfileCatalogueTest, ARepeatedProfileIsReportedAndLeftOut) {
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  Write("UP_Školy_Třída - kopie.csv", "Školy", "Třída");
+  Write("UP_Školy_Kabinet.csv", "Školy", "Kabinet");
+  host.expectMsgBox(vbf::Text("Klíč není v kolekci jedinečný"), vbf::Buttons(vbf::MsgButtons::OK), vbf::MsgResult::OK);
+  auto& w = Open();
+  EXPECT_EQ(w.SSPanel3[1].caption(), "2 položek");
+  EXPECT_EQ(w.TreeView1[1].nodeCount(), 3);
+  // The copy sorts first and stands for the profile; deleting it removes the own-named file, and the
+  // copy, under a name of its own, stays listed.
+  w.SelectProfile(true, "Školy", "Třída");
+  EXPECT_EQ(w.txtNazev.text(), "Třída");
+  host.expectMsgBox(vbf::Contains("vymazat profil užívání TŘÍDA"), vbf::MsgResult::Yes);
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "UP_Školy_Třída.csv"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "UP_Školy_Třída - kopie.csv"));
+  EXPECT_EQ(w.SSPanel3[1].caption(), "2 položek");
+  w.SelectProfile(true, "Školy", "Třída");
+  EXPECT_EQ(w.txtNazev.text(), "Třída");
+  vbf::ui::click(w.cmdVymazat);  // no own-named file left for it: no question
+}
+
 TEST_F(ProfileCatalogueTest, AnEmptyCatalogueIsReportedAndTakesNothing) {
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::OK);
   auto& w = Open();

@@ -337,9 +337,7 @@ void frmFilebox3::warnMissingDimensions() {
 }
 
 void frmFilebox3::SectorClicked(int i) {
-  const bool marked = chkSeg[i].value() == 1;
-  Shape7[i].fillColor = marked ? vbf::Color{0x00000040} : vbf::Color{0x8000000F};
-  Shape7[i].borderColor = marked ? vbf::Color{0x80000008} : vbf::Color{0x80000010};
+  PaintObstacleShape(Shape7[i], chkSeg[i].value() == 1);
   RefreshSelectedListRow();
 }
 
