@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_choice_lists.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -38,6 +39,7 @@ frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectW
                                 {&cmdDelete1, &cmdOK, &cmdZrusit});
   Resize += [this] { growth_.apply(*this); };
   setHeight(OpeningChoiceOpeningHeight(*this, rt.host().screen().height));
+  for (vbf::CommandButton* b : {&cmdPridat, &cmdDelete, &cmdDelete1}) vbf::SetFlatBorder(*b);
   cmdPridat.setEnabled(static_cast<bool>(request_.newOpening));
   cmdDelete.setEnabled(false);
   cmdDelete1.setEnabled(false);

@@ -47,6 +47,7 @@ TEST_F(OpeningSelectionTest, OffersTheZonesFreeOpeningsOfTheOrientation) {
   EXPECT_TRUE(nine.checked);
   EXPECT_EQ(nine.subItem(4), "0,00");
   EXPECT_EQ(dialog->tickCount(), 2);
+  EXPECT_TRUE(dialog->cmdPridat.flatBorder() && dialog->cmdDelete.flatBorder() && dialog->cmdDelete1.flatBorder());
 
   Open({}, {});
   EXPECT_EQ(dialog->lstView.item(2).text, "Okno 8 : vstupní dveře");
