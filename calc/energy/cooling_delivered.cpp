@@ -66,6 +66,24 @@ void ResetCoolingHour(Zone& z) {
   z.akt_QfuelC_okoli = z.akt_QfuelC_solar = 0;
 }
 
+// The efficiencies and share mode of the record's system n (0-based): the system arrays are packed, so
+// after a system without a year share the record's number is not the array's index. A system without a
+// place there has no efficiencies (it takes no input).
+float DistributionEff(const Zone& z, const CoolingHourInputs& in, int n) {
+  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
+  if (k < 0) return 0;
+  return IsEvaluated(in) ? z.chl_Distribuce[k] : z.chl_Distribuce_ref[k];
+}
+float EmissionEff(const Zone& z, const CoolingHourInputs& in, int n) {
+  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
+  if (k < 0) return 0;
+  return IsEvaluated(in) ? z.chl_Sdileni[k] : z.chl_Sdileni_ref[k];
+}
+uint8_t ShareKind(const Zone& z, int n) {
+  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
+  return k < 0 ? 0 : z.chl_TypPodiluZdroju[static_cast<std::size_t>(k)];
+}
+
 void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
   if (!sources) {
     float sum = 0;
@@ -75,7 +93,7 @@ void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
     return;
   }
   for (int n = 0; n < in.systems; ++n) {
-    if (z.chl_TypPodiluZdroju[n] != 0 || in.system_share[n] <= 0) continue;
+    if (ShareKind(z, n) != 0 || in.system_share[n] <= 0) continue;
     float sum = 0;
     for (int s = 0; s < 3; ++s)
       if (!TrimmedNameView(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
@@ -220,11 +238,10 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, i
 void Distribute(RunContext& rc, Zone& z, const CoolingHourInputs& in, float extra, SourceHourOutputs& outputs) {
   for (int n = 0; n < in.systems; ++n) {
     if (in.system_share[n] <= 0) continue;
-    SystemHour sys = SystemHourOf(n, IsEvaluated(in) ? z.chl_Distribuce[n] : z.chl_Distribuce_ref[n],
-                                  IsEvaluated(in) ? z.chl_Sdileni[n] : z.chl_Sdileni_ref[n], z.akt_Potreba_Chlazeni,
+    SystemHour sys = SystemHourOf(n, DistributionEff(z, in, n), EmissionEff(z, in, n), z.akt_Potreba_Chlazeni,
                                   in.system_share[n], extra);
     ForEachSlotSource(in, n, z.chl_Zdroj.data(), z.chl_PocetZdroju, [&](ZdrojChlazeni& src, int s) {
-      if (z.chl_TypPodiluZdroju[n] == 0)
+      if (ShareKind(z, n) == 0)
         PercentageMode(rc, z, src, sys, s, in, outputs);
       else
         MainAuxMode(rc, z, src, sys, s, in, outputs);

@@ -32,12 +32,23 @@ std::string HourSuffix(const HeatingHourInputs& in) {
 
 bool IsEvaluated(const HeatingHourInputs& in) { return in.variant == 1; }
 
-// The efficiencies of system n (0-based) of the variant [%].
+// The efficiencies of the record's system n (0-based) of the variant [%]: the system arrays are packed,
+// so after a system without a year share the record's number is not the array's index. A system
+// without a place there has no efficiencies (it takes no input).
 float DistributionEff(const Zone& z, const HeatingHourInputs& in, int n) {
-  return IsEvaluated(in) ? z.vyt_Distribuce[n] : z.vyt_Distribuce_ref[n];
+  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
+  if (k < 0) return 0;
+  return IsEvaluated(in) ? z.vyt_Distribuce[k] : z.vyt_Distribuce_ref[k];
 }
 float EmissionEff(const Zone& z, const HeatingHourInputs& in, int n) {
-  return IsEvaluated(in) ? z.vyt_Sdileni[n] : z.vyt_Sdileni_ref[n];
+  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
+  if (k < 0) return 0;
+  return IsEvaluated(in) ? z.vyt_Sdileni[k] : z.vyt_Sdileni_ref[k];
+}
+// The share mode of the record's system n: 0 percentages, otherwise main and auxiliary sources.
+uint8_t ShareKind(const Zone& z, int n) {
+  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
+  return k < 0 ? 0 : z.vyt_TypPodiluZdroju[static_cast<std::size_t>(k)];
 }
 float OutsideEff(const ZdrojVytapeni& s, const HeatingHourInputs& in) {
   return IsEvaluated(in) ? s.DistribuceVne : s.DistribuceVne_ref;
@@ -83,7 +94,7 @@ void CheckSystemShares(const HeatingHourInputs& in) {
 
 void CheckSourceShares(const Zone& z, const HeatingHourInputs& in) {
   for (int n = 0; n < in.systems; ++n) {
-    if (z.vyt_TypPodiluZdroju[n] != 0 || in.system_share[n] <= 0) continue;
+    if (ShareKind(z, n) != 0 || in.system_share[n] <= 0) continue;
     float sum = 0;
     for (int s = 0; s < 3; ++s)
       if (!TrimmedNameView(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
@@ -245,7 +256,7 @@ void DistributeOverSystems(RunContext& rc, Zone& z, const HeatingHourInputs& in,
     SystemHour sys = SystemHourOf(n, DistributionEff(z, in, n), EmissionEff(z, in, n), z.akt_Potreba_Vytapeni,
                                   in.system_share[n], extra);
     ForEachSlotSource(in, n, z.vyt_Zdroj.data(), z.vyt_PocetZdroju, [&](ZdrojVytapeni& src, int s) {
-      if (z.vyt_TypPodiluZdroju[n] == 0)
+      if (ShareKind(z, n) == 0)
         PercentageMode(rc, z, src, sys, s, in, outputs);
       else
         MainAuxMode(rc, z, src, sys, s, in, outputs);

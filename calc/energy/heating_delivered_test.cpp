@@ -106,6 +106,30 @@ TEST_F(HeatingDelivered, FuelBySourceKindFromHandCalculations) {
   }
 }
 
+// The record's first system has no year share: the zone's system arrays hold the second system at
+// index 0, while the hour's shares and slots keep the record's numbering. The second system's 100 %
+// is delivered with its own efficiencies: 1000 / (0.95 · 0.80) / 0.92 = 1430.206 Wh (evaluated), and
+// with the reference 90/88/92 %: 1372.420 Wh.
+TEST_F(HeatingDelivered, SecondSystemAfterOneWithoutShareUsesItsOwnEfficiencies) {
+  for (uint8_t variant : {uint8_t{1}, uint8_t{2}}) {
+    SCOPED_TRACE(variant);
+    rc = Context();
+    Zone& z = HeatedZone(1000, 95, 80);
+    z.vyt_PackedSystem = {-1, 0, -1};
+    z.vyt_Zdroj[0].Ucinnost = 92;
+    z.vyt_Zdroj[0].Ucinnost_ref = 92;
+    HeatingHourInputs in = OneSource(variant);
+    in.systems = 2;
+    in.system_share = {0, 100, 0};
+    in.slots[0][0].name.clear();
+    in.source_share[0][0] = 0;
+    in.slots[1][0].name = "Z1";
+    in.source_share[1][0] = 100;
+    Run(in);
+    EXPECT_NEAR(z.vyt_Zdroj[0].akt_Qh_fuel, variant == 1 ? 1430.206f : 1372.420f, 0.01f);
+  }
+}
+
 TEST_F(HeatingDelivered, CogenerationSplitsFuelAndBooksTheBuildingTotals) {
   // Thermal 50 %, electric 30 %: heat 800 → fuel 800 / 0.8 = 1000; electricity share
   // (800 / 0.5) · 30 / 80 = 600.

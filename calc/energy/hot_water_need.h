@@ -48,7 +48,8 @@ struct HotWaterHourShares {
 // FatalError with the zone's, day's and hour's message unless the system shares add up to 100 ± 0.1.
 void CheckSystemShares(const HotWaterHourShares& shares, int systems, int zone, int day, int hour);
 // FatalError unless, in every percentage-shared system with a positive share, the slot shares of the
-// named slots add up to 100 ± 0.01. `share_types` is tv_TypPodiluZdroju (2 = main and auxiliary).
+// named slots add up to 100 ± 0.01. `share_types` holds tv_TypPodiluZdroju by the record's system numbers
+// (2 = main and auxiliary).
 void CheckSourceShares(const HotWaterHourShares& shares, const HotWaterSystemsData& data,
                        const std::array<uint8_t, 3>& share_types, int zone, int day, int hour);
 

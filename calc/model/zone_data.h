@@ -111,6 +111,9 @@ struct Zone {
   std::array<float, 3> vyt_Sdileni_ref{};
   uint8_t vyt_PocetZdroju{};
   std::array<uint8_t, 3> vyt_TypPodiluZdroju{};
+  // Where system s of the zone record (0-based) stands in the packed system arrays; -1: no year share.
+  // The hour's shares and source slots keep the record's numbering.
+  std::array<int8_t, 3> vyt_PackedSystem{0, 1, 2};
   std::array<ZdrojVytapeni, 9> vyt_Zdroj{};
   float vyt_nadrz_hodinZtrata{};
   bool KontrolaVykonuVytNaKonci{};
@@ -123,6 +126,9 @@ struct Zone {
   std::array<float, 3> chl_Sdileni_ref{};
   uint8_t chl_PocetZdroju{};
   std::array<uint8_t, 3> chl_TypPodiluZdroju{};
+  // Where system s of the zone record (0-based) stands in the packed system arrays; -1: no year share.
+  // The hour's shares and source slots keep the record's numbering.
+  std::array<int8_t, 3> chl_PackedSystem{0, 1, 2};
   std::array<ZdrojChlazeni, 9> chl_Zdroj{};
   float chl_nadrz_hodinZtrata{};
   bool KontrolaVykonuChlazNaKonci{};
@@ -143,6 +149,9 @@ struct Zone {
   std::array<float, 3> tv_ZZT_ref{};
   uint8_t tv_PocetZdroju{};
   std::array<uint8_t, 3> tv_TypPodiluZdroju{};
+  // Where system s of the zone record (0-based) stands in the packed system arrays; -1: no year share.
+  // The hour's shares and source slots keep the record's numbering.
+  std::array<int8_t, 3> tv_PackedSystem{0, 1, 2};
   std::array<ZdrojTV, 9> tv_Zdroj{};
   float tv_nadrz_hodinZtrata{};
   float tv_nadrz_hodinZtrata_ref{};
@@ -504,5 +513,10 @@ struct SupplyTaskValues {
   std::array<float, 11> BuildingEnergyTotals{};
   float MeanBatteryDischargeLoss = 0;  // [%]
 };
+
+// Index in the packed system arrays of the record's system n (0-based), -1 when it has none.
+[[nodiscard]] inline int PackedSystemIndex(const std::array<int8_t, 3>& packed, int n) {
+  return n >= 0 && n < 3 ? packed[static_cast<std::size_t>(n)] : -1;
+}
 
 }  // namespace calc

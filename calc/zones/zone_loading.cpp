@@ -345,12 +345,14 @@ constexpr SystemFields kCoolingSystems{"chl_PocetSoustav_idx", "chl_PodilSoustav
 // Packs the systems with a year share into index 0.. of the system arrays; returns their number.
 uint8_t PackSystems(const ZoneRecord& r, const SystemFields& f, int zone, std::array<float, 3>& shares,
                     std::array<float, 3>& distribution, std::array<float, 3>& emission,
-                    std::array<uint8_t, 3>& share_kinds) {
+                    std::array<uint8_t, 3>& share_kinds, std::array<int8_t, 3>& packed) {
   const int systems = std::min(r.u8(f.systems_less_one) + 1, 3);
   uint8_t k = 0;
+  packed.fill(-1);
   for (int s = 0; s < systems; ++s) {
     const float share = r.f32(f.share, SystemSlot(s, 0));
     if (!(share > 0)) continue;
+    packed[static_cast<std::size_t>(s)] = static_cast<int8_t>(k);
     const float d = r.f32(f.distribution, static_cast<std::size_t>(s));
     const float e = r.f32(f.emission, static_cast<std::size_t>(s));
     if (!(d > 0) || !(e > 0))
@@ -378,12 +380,13 @@ float TankHourLoss(const ZoneRecord& r, ZoneRecord::U8 count, ZoneRecord::F32 vo
 void LoadHeating(Zone& z, int zone, const ZoneRecord& r, const SourceEquipment& equipment) {
   if (!z.Vytapeni) {
     z.vyt_PocetSoustav = 0;
+    z.vyt_PackedSystem.fill(-1);
     z.vyt_PocetZdroju = 0;
     z.vyt_nadrz_hodinZtrata = 0;
     return;
   }
   z.vyt_PocetSoustav = PackSystems(r, kHeatingSystems, zone, z.vyt_PodilSoustavy, z.vyt_Distribuce, z.vyt_Sdileni,
-                                   z.vyt_TypPodiluZdroju);
+                                   z.vyt_TypPodiluZdroju, z.vyt_PackedSystem);
   for (int k = 0; k < z.vyt_PocetSoustav; ++k) {
     z.vyt_Distribuce_ref[k] = 90.0f;
     z.vyt_Sdileni_ref[k] = 88.0f;
@@ -395,12 +398,13 @@ void LoadHeating(Zone& z, int zone, const ZoneRecord& r, const SourceEquipment& 
 void LoadCooling(RunContext& rc, Zone& z, int zone, const ZoneRecord& r, const SourceEquipment& equipment) {
   if (!z.Chlazeni) {
     z.chl_PocetSoustav = 0;
+    z.chl_PackedSystem.fill(-1);
     z.chl_PocetZdroju = 0;
     z.chl_nadrz_hodinZtrata = 0;
     return;
   }
   z.chl_PocetSoustav = PackSystems(r, kCoolingSystems, zone, z.chl_PodilSoustavy, z.chl_Distribuce, z.chl_Sdileni,
-                                   z.chl_TypPodiluZdroju);
+                                   z.chl_TypPodiluZdroju, z.chl_PackedSystem);
   for (int k = 0; k < z.chl_PocetSoustav; ++k) {
     z.chl_Distribuce_ref[k] = 85.0f;
     z.chl_Sdileni_ref[k] = 85.0f;
@@ -418,6 +422,7 @@ bool HasHotWater(const ZoneRecord& r) {
 void LoadHotWater(Zone& z, int zone, const ZoneRecord& r, const SourceEquipment& equipment) {
   if (!HasHotWater(r)) {
     z.tv_PocetSoustav = 0;
+    z.tv_PackedSystem.fill(-1);
     z.tv_PocetZdroju = 0;
     z.tv_ObjemTV = 0;
     z.tv_nadrz_hodinZtrata = 0;
@@ -427,10 +432,12 @@ void LoadHotWater(Zone& z, int zone, const ZoneRecord& r, const SourceEquipment&
   z.tv_ObjemTV = r.f32("tv_ObjemTV", 0);
   const int systems = std::min(r.u8("tv_PocetSoustav_idx") + 1, 3);
   uint8_t k = 0;
+  z.tv_PackedSystem.fill(-1);
   for (int s = 0; s < systems; ++s) {
     const float share = r.f32("tv_PodilSoustavy", SystemSlot(s, 0));
     if (!(share > 0)) continue;
     const auto i = static_cast<std::size_t>(s);
+    z.tv_PackedSystem[i] = static_cast<int8_t>(k);
     z.tv_PodilSoustavy[k] = share;
     z.tv_DelkaRozvodu[k] = r.f32("tv_DelkaRozvodu", i);
     z.tv_ZtrataRozvodu[k] = r.f32("tv_ZtrataRozvodu", i);

@@ -156,6 +156,7 @@ TEST(LoadZonesTest, SystemArraysArePackedAndAZoneWithoutConditioningTakesTheFixe
       EXPECT_EQ(z.vyt_Sdileni[0], 95.0f);
       EXPECT_EQ(z.vyt_Distribuce_ref[0], 90.0f);
       EXPECT_EQ(z.vyt_Sdileni_ref[0], 88.0f);
+      EXPECT_EQ(z.vyt_PackedSystem, (std::array<int8_t, 3>{-1, 0, -1}));
       continue;
     }
     EXPECT_FALSE(z.Vytapeni);
