@@ -159,7 +159,7 @@ void frmFilebox34::wireComboBox(vbf::ComboBox& box) {
 
 void frmFilebox34::TextChanged(vbf::TextBox& box) {
   if (platform::text::character_count(box.text()) <= kTextLength) return;
-  (void)runtime().host().msgBox(str(15533), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+  (void)runtime().host().msgBox(str(15533), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
   box.setText(platform::text::first_characters(Trimmed(box.text()), kTextLength));
 }
 
@@ -186,7 +186,7 @@ void frmFilebox34::SetPageTexts() {
   mnuPomucky.setCaption(str(676));
   mnuPomuckyItem[0].setCaption(str(677));
   mnuPomuckyItem[2].setCaption(str(683));
-  mnuKonec.setCaption("Zavřít");
+  mnuKonec.setCaption(str(690));
 }
 
 void frmFilebox34::FillLists() {
@@ -250,7 +250,7 @@ bool frmFilebox34::StorePage() {
   vbf::Host& host = runtime().host();
   host.beep();
   (void)host.msgBox("Údaje o doporučených opatřeních nelze uložit do souboru " + file_.string() + ".",
-                    vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+                    vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
   return false;
 }
 
@@ -310,7 +310,7 @@ void frmFilebox34::CloseAsk() {
 }
 
 bool frmFilebox34::CloseConfirmed() {
-  return runtime().host().msgBox(str(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, "Zavřít okno") ==
+  return runtime().host().msgBox(str(821), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(822)) ==
          vbf::MsgResult::Yes;
 }
 

@@ -762,6 +762,8 @@ TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   EXPECT_TRUE(p.Shape5[d::FrameBoxIndex(0, 2)].visible());
   EXPECT_FALSE(p.Shape5[d::FrameBoxIndex(0, 0)].visible());
   EXPECT_FALSE(p.Shape5[d::FrameBoxIndex(1, 1)].visible());
+  for (int c = 0; c < 3; ++c)  // each field's frame is as high as a list at the screen's resolution
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(p.Shape5[d::FrameBoxIndex(c, r)].height(), placement::FrameShapeHeight(96));
   EXPECT_EQ(p.Line3.x2, 2700);
   EXPECT_TRUE(p.Line2[2].visible());
   EXPECT_FALSE(p.Line2[4].visible());

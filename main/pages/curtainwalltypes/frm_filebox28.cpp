@@ -102,8 +102,12 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   Shape5[5].fillStyle = 1;
   Shape5[5].borderColor = vbf::Color{0x000000FFu};
   Shape5[5].setVisible(false);
-  // The frames around the two glazing lists fit the lists' height at the screen's resolution.
-  for (int frame : {19, 20}) Shape5[frame].setHeight(placement::FrameShapeHeight(host().screen().dpi));
+  // The frames around the field-kind lists and the two glazing lists fit the lists' height at the
+  // screen's resolution.
+  const int frameHeight = placement::FrameShapeHeight(host().screen().dpi);
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) Shape5[section_drawing::FrameBoxIndex(c, r)].setHeight(frameHeight);
+  for (int frame : {19, 20}) Shape5[frame].setHeight(frameHeight);
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
   for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName, &cmdCSN})
