@@ -18,7 +18,8 @@ struct WindowTypeRow {
   common::records::WindowTypeRecord type;
 };
 
-// Reads the file once; a missing or empty file gives no rows.
+// Reads the file once; a missing or empty file gives no rows, and bytes past its last whole record are
+// no type.
 [[nodiscard]] std::vector<WindowTypeRow> ReadWindowTypeList(const std::filesystem::path& dt7);
 
 }  // namespace pages::windows

@@ -533,6 +533,20 @@ TEST_F(WindowsPageTest, TheTypeListSkipsTypesWithoutUAndHoldsRoundedValues) {
   page->unload();
 }
 
+// A type file cut off inside its last record still offers its whole types: the shown opening finds its
+// type and keeps its name when it is stored.
+TEST_F(WindowsPageTest, ATypeFileWithACutOffRecordStillOffersItsWholeTypes) {
+  const std::string dt7 = base() + "DT7";
+  const std::size_t whole = rec::read_records<rec::WindowTypeRecordLayout>(dt7)->size();
+  { std::ofstream(dt7, std::ios::binary | std::ios::app) << std::string(100, 'x'); }
+  const auto stored = Openings(openings());
+  Open(openings());
+  EXPECT_EQ(page->txtString.listCount(), static_cast<int>(whole));
+  EXPECT_GE(page->txtString.listIndex(), 0);
+  page->unload();
+  EXPECT_EQ(Openings(openings())[0].text("WindowTypeName"), stored[0].text("WindowTypeName"));
+}
+
 // The type's input mode decides what it fixes; its own U,N,20 prevails over the code's unless they agree.
 TEST_F(WindowsPageTest, TheTypesInputModeAndItsOwnUN20) {
   auto computed = WindowType("Okno z rámu", 1.0f, "WinExtVe11");
