@@ -111,10 +111,4 @@ int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string
                          false);
 }
 
-void ResetExportRecords(CarrierData& data) {
-  data.PvExport = EN_export{};
-  data.ChpExport = EN_export{};
-  data.ChpUnusedElectricity = EN_export{};
-}
-
 }  // namespace calc

@@ -1,7 +1,7 @@
 // carrier_records.h: the operations every routine of delivered energy performs on a zone's energy
 // carriers (calc/model/energy_carrier_records.h): an hourly value added to its month and year, the reset
-// of the current-hour values before a zone-hour is booked, the registration of a source's carrier (find
-// the entry, or add one), and the reset of the export records before a building variant.
+// of the current-hour values before a zone-hour is booked and the registration of a source's carrier
+// (find the entry, or add one). The resets before a building variant are in calc/model/energy_carriers.h.
 //
 // Units: current-hour values (akt_) in Wh (CO2 in g); 13-value fields in kWh, the year at element 0 and
 // January..December at 1..12; annual primary energy in kWh, CO2 in kg.
@@ -50,9 +50,5 @@ struct CarrierIdentity {
 // Grid electricity: its entry, or a new one named `name` with the edition's factors (2.6 or 2.1, 0.86).
 [[nodiscard]] int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name,
                                           common::FactorEdition edition);
-
-// The three export records of a run to their state before a variant: name empty, inactive, factors and
-// every sum 0.
-void ResetExportRecords(CarrierData& data);
 
 }  // namespace calc

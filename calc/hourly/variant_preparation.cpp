@@ -101,15 +101,6 @@ std::string ZoneFile(const std::string& prefix, const char* letter, int zone) {
   return prefix + letter + digits;
 }
 
-void ResetExport(EN_export& record) {
-  record.Nazev.clear();
-  record.Aktivni = false;
-  record.fNPE = record.fCO2 = 0;
-  record.akt_MaxMoznyExport = record.akt_SkutExport = 0;
-  record.NPrimE = record.CO2 = 0;
-  ZeroAll(record.MaxMoznyExport, record.SkutExport);
-}
-
 }  // namespace
 
 void ClearZoneVariantResults(Zone& z) {
@@ -181,9 +172,7 @@ void PrepareZonesForCalculation(RunContext& rc, int variant) {
     ClearZoneResultFields(rc.options.TaskPrefix, zone, variant == 1);
     ClearZoneEnergyCarriers(rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1)));
   }
-  ResetExport(rc.carriers.PvExport);
-  ResetExport(rc.carriers.ChpExport);
-  ResetExport(rc.carriers.ChpUnusedElectricity);
+  ResetExportRecords(rc.carriers);
   for (int variant = 1; variant <= 3; ++variant) Zero(rc.buildings.OfVariant(variant).TotalLimit);
 }
 

@@ -42,6 +42,12 @@ void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers) {
   carriers.FV_Vyuziti = pv_use;
 }
 
+void ResetExportRecords(CarrierData& data) {
+  data.PvExport = EN_export{};
+  data.ChpExport = EN_export{};
+  data.ChpUnusedElectricity = EN_export{};
+}
+
 int FindGridElectricityCarrier(const Zone_EnergyCarriers& carriers) {
   int found = -1;
   for (int i = 0; i < carriers.Pocet && i < kMaxZoneCarriers; ++i)

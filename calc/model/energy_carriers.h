@@ -19,6 +19,10 @@ inline constexpr uint8_t kGridElectricityCode = 5;
 // Everything of the zone's carriers to 0, false or empty, except the usage modes KVET_Vyuziti and FV_Vyuziti.
 void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers);
 
+// The three export records of a run to their state before a variant: name empty, inactive, factors and
+// every sum 0.
+void ResetExportRecords(CarrierData& data);
+
 // The last entry with code 5, or -1.
 [[nodiscard]] int FindGridElectricityCarrier(const Zone_EnergyCarriers& carriers);
 

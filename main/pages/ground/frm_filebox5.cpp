@@ -118,7 +118,9 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
     SSTab1.setTabVisible(1, false);  // the floor-heating data are not offered
     const vbf::Twips outline = placement::FrameShapeHeight(host().screen().dpi);
     for (int k = 0; k < 10; ++k) Shape5[k].setHeight(outline);
+    for (vbf::ComboBox* composition : {&txtString, &txtStringSutSt}) vbf::SetComboDropDownRows(*composition, 20);
     vbf::SetComboBoxListWidth(cmbMenenaStena, 1.7);
+    for (int k : {0, 1}) Frame6[k].setBackColor(vbf::Color{0x8000000F});  // the face colour, as the frames in them
   };
   Activate += [this] {
     filling_ = false;

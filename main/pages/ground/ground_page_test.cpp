@@ -143,6 +143,9 @@ TEST_F(GroundPageTest, FixedListsHoldTheirEntriesInOrderAfterLoading) {
   EXPECT_EQ(list.column(5).text, "U,N,20 [W/(m2K)]");
   EXPECT_EQ(list.column(8).text, "b [-]");
   EXPECT_EQ(list.column(10).text, "Komentář");
+  // The composition lists open 20 rows deep; the two case panels take the face colour.
+  for (vbf::ComboBox* composition : {&p.txtString, &p.txtStringSutSt}) EXPECT_EQ(composition->dropDownRows(), 20);
+  for (int k : {0, 1}) EXPECT_EQ(p.Frame6[k].backColor(), vbf::Color{0x8000000F});
   host.expectMsgBox(vbf::Contains("je prázdný."), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }

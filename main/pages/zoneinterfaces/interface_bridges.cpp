@@ -28,7 +28,7 @@ void frmFilebox11::wireBridgeTools() {
   tools[kCatalogueItem].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[kOutsideItem].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
   ToolKatDet.setCaption("TB");
-  ToolKatDet.setToolTipText(text(1175));
+  ToolKatDet.setToolTipText(text(959));
   ToolKatDet.Click += [this] { ChooseBridgeRow(); };
   for (int i = kRows; i < 2 * kRows; ++i) {
     for (vbf::Control* field : {static_cast<vbf::Control*>(&txtA[i]), static_cast<vbf::Control*>(&txtU[i]),
