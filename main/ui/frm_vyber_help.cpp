@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -37,6 +38,10 @@ frmVyberHelp::frmVyberHelp(vbf::Runtime& rt, std::string& help_choice)
     Label2.setCaption(common::str(358));
     cmdOK.setCaption(common::str(24));
     cmdZrusit.setCaption(common::str(25));
+    // The hint's panel carries the help sign on either side, as the help window does.
+    const std::string icon = common::ToolbarPicturePath("HELP.bmp");
+    Image1.setPicture(icon);
+    Image2.setPicture(icon);
   };
   cmdOK.Click += [this] { choose(); };
   lstHelp.DblClick += [this] { choose(); };

@@ -72,6 +72,7 @@ TEST_F(PageDialogsTest, TopicListWithoutASelectionAnswersNothing) {
   Run<frmVyberHelp>(dialog, Ending::OK, [](frmVyberHelp&) {});
   EXPECT_EQ(choice, "");
   EXPECT_EQ(dialog.caption(), str(356));
+  for (const vbf::ImageBox* sign : {&dialog.Image1, &dialog.Image2}) EXPECT_FALSE(sign->picture().empty());
 }
 
 TEST_F(PageDialogsTest, EveryDialogOfTheLayoutCheckLoads) {

@@ -265,11 +265,12 @@ void frmRedukceU::showEdge() {
     Label1[TextOf(f).label].setEnabled(!none);
     lblUnit[f].setEnabled(!none);
   }
-  Label1[20].setCaption(common::str(optOkraj[1].value() ? 1272 : 1301));
   chkPsi.setEnabled(!none);
   Frame1.setEnabled(!none);
   Frame4.setEnabled(!none);
-  if (!none) showPsi();
+  if (none) return;  // the disabled width or depth keeps the caption of the insulation chosen last
+  Label1[20].setCaption(common::str(optOkraj[1].value() ? 1272 : 1301));
+  showPsi();
 }
 
 void frmRedukceU::showPsi() {

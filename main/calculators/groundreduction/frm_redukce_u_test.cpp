@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/string_table.h"
+
 #include "main/calculators/thermalresistance/frm_odpor.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
@@ -61,7 +63,13 @@ TEST_F(RedukceTest, EdgeInsulationShowsOneOfItsTwoFrames) {
     EXPECT_FALSE(w.Frame1.enabled());
     EXPECT_FALSE(w.Frame4.visible());
     EXPECT_FALSE(w.chkPsi.enabled());
+    EXPECT_EQ(w.Label1[20].caption(), common::str(1272));  // the horizontal width until one is chosen
+    vbf::ui::click(w.optOkraj[2]);
+    EXPECT_EQ(w.Label1[20].caption(), common::str(1301));
+    vbf::ui::click(w.optOkraj[0]);
+    EXPECT_EQ(w.Label1[20].caption(), common::str(1301));
     vbf::ui::click(w.optOkraj[1]);
+    EXPECT_EQ(w.Label1[20].caption(), common::str(1272));
     EXPECT_TRUE(w.Frame1.visible() && w.Frame1.enabled() && w.chkPsi.enabled());
     EXPECT_FALSE(w.Frame4.visible());
     vbf::ui::click(w.chkPsi);
