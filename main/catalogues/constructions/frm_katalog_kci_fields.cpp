@@ -132,6 +132,9 @@ void frmKatalogKci::wireFields() {
       vbf::focusNextControl(*this);
     };
   };
+  // The two double-shell boxes are one datum: each takes the other's state (item 0 stores it).
+  for (int k : {0, 1})
+    chk2plast[k].Click += [this, k] { chk2plast[1 - k].setValue(chk2plast[k].value()); };
   enter_moves_on(txtNazev);
   enter_moves_on(cmbTypKonstrukce);
   for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkPoutec, &chkProcento, &chkStand, &chk2plast[0]})

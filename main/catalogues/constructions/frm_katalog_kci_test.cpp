@@ -1120,6 +1120,11 @@ TEST_F(KatalogKciTest, TheCheckBoxesOpenTheirDependentInputs) {
   EXPECT_FALSE(f.chkU[2].enabled());
   EXPECT_EQ(f.txtD[2].backColor(), vbf::Color{0x8000000F});
   EXPECT_EQ(f.txtD[2].text(), "0,1000");  // shown in its format since the field was left
+  // The two double-shell boxes follow each other whichever of them is set.
+  f.chk2plast[1].setValue(1);
+  EXPECT_EQ(f.chk2plast[0].value(), 1);
+  ui::click(f.chk2plast[0]);
+  EXPECT_EQ(f.chk2plast[1].value(), 0);
   ui::click(f.cmdNeulozit);
 }
 
