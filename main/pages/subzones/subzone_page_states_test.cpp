@@ -369,6 +369,34 @@ TEST_F(SubZonePageStatesTest, AnEmptyNameBecomesTheSubZonesNumber) {
   EXPECT_EQ(std::string(Stored().text("Name")), "1. podzóna");
 }
 
+
+// Going over to forced and combined ventilation under a contractual profile, the one nominal flow
+// given is taken for the other side as well.
+TEST_F(SubZonePageStatesTest, ForcedAndCombinedVentilationPairsTheGivenNominalFlow) {
+  frmFilebox33& p = Open();
+  p.show();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(0);
+  struct Case {
+    int from, box;
+    const char* typed;
+  };
+  for (const Case& c : {Case{2, 10, "300"}, Case{3, 9, "200"}}) {
+    SCOPED_TRACE(c.from);
+    p.cmbTypVetrani.setListIndex(c.from);
+    ASSERT_TRUE(p.txtNumber[c.box].enabled());
+    p.txtNumber[c.box].setText(c.typed);
+    p.txtNumber[c.box].LostFocus();
+    const std::string typed = p.txtNumber[c.box].text();
+    p.cmbTypVetrani.setListIndex(1);
+    EXPECT_EQ(p.txtNumber[9].text(), typed);
+    EXPECT_EQ(p.txtNumber[10].text(), typed);
+  }
+  (void)p.unload();
+  EXPECT_FLOAT_EQ(Stored().f32("NominalSupplyFlow"), 200.0f);
+  EXPECT_FLOAT_EQ(Stored().f32("NominalExhaustFlow"), 200.0f);
+}
+
 // Enter moves on from most number boxes, stays in the lighting power, the hot-water days, the
 // lighting energies, the persons and the forced-ventilation share and in the profile's small boxes.
 // The ventilation type of a sub-zone with a contractual profile opens the inputs of the air sides it
