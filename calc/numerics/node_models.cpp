@@ -98,6 +98,10 @@ std::vector<Layer> SubdivideLayers(std::span<const Layer> layers) {
   return out;
 }
 
+std::size_t SubLayerCountAtTarget(std::span<const Layer> layers) {
+  return SubdivideWithTarget(layers, TargetSubLayerThickness(layers)).size();
+}
+
 std::vector<float> SubLayerConductances(std::span<const Layer> sub_layers) {
   const std::size_t n = sub_layers.size();
   std::vector<float> h(n);

@@ -48,6 +48,10 @@ inline constexpr std::size_t kMaxSubLayers = 30;
 // Intended for up to 15 layers.
 [[nodiscard]] std::vector<Layer> SubdivideLayers(std::span<const Layer> layers);
 
+// The number of sub-layers the rule above gives at its own target, before the target grows: more than
+// kMaxSubLayers says that the element does not fit the node arrays as the rule cuts it.
+[[nodiscard]] std::size_t SubLayerCountAtTarget(std::span<const Layer> layers);
+
 // Conductances La/D of the sub-layers (10 when La or D is not positive), external first: entry 0
 // belongs to the last (external) sub-layer, entry n-1 to the first (internal) one.
 [[nodiscard]] std::vector<float> SubLayerConductances(std::span<const Layer> sub_layers);

@@ -42,36 +42,6 @@ const R* FindByName(const std::vector<R>& records, const std::string& name) {
 // A value that is not above 0 (or not a number) takes the default.
 float PositiveOr(float value, float fallback) { return value > 0.0f ? value : fallback; }
 
-// Sub-layers the layered node model would cut the layers into, counted up to `limit` + 1. The rule is
-// that of the node model: target thickness = total / 5 (1..2 layers), / (2.5 n) (3..5), / (2 n) (6..10),
-// / (1.5 n) (above), at least 0.05 m; a thicker layer gives pieces of the target while the rest exceeds
-// 1.2 times the target, and the rest.
-std::size_t SubLayerCount(const std::vector<Layer>& layers, std::size_t limit) {
-  float total = 0.0f;
-  for (const Layer& l : layers) total += l.D;
-  const auto n = static_cast<float>(layers.size());
-  float target = layers.size() <= 2 ? total / 5.0f
-                 : layers.size() <= 5 ? total / (2.5f * n)
-                 : layers.size() <= 10 ? total / (2.0f * n)
-                                       : total / (1.5f * n);
-  target = std::max(target, 0.05f);
-  std::size_t count = 0;
-  for (const Layer& l : layers) {
-    if (!(l.D > target)) {
-      ++count;
-    } else {
-      float rest = l.D;
-      while (rest > 1.2f * target && count <= limit) {
-        ++count;
-        rest -= target;
-      }
-      ++count;
-    }
-    if (count > limit) return count;
-  }
-  return count;
-}
-
 }  // namespace
 
 std::string OpaqueLimitMessage(int zone) {
@@ -207,7 +177,7 @@ void SetLayeredNodeModel(OpaqueConstruction& e, const std::vector<Layer>& layers
     e.Trida = MassClassNumber(DynamicThermalCharacteristics(layers));
     return;
   }
-  if (SubLayerCount(layers, kMaxSubLayers) > kMaxSubLayers) {
+  if (SubLayerCountAtTarget(layers) > kMaxSubLayers) {
     throw FatalError(TooManySubLayersMessage(zone_number, e.Nazev));
   }
   e.TypZadani = 1;
