@@ -236,8 +236,7 @@ bool frmFilebox23::IsBlockInUse(int32_t first, int32_t last) {
 
 void frmFilebox23::RenameCopy(int32_t position) {
   auto r = bufferAs<WindowTypeRecord>();
-  const std::string name(platform::text::trim_blanks(r.text("TypeName")));
-  r.set_text("TypeName", name.empty() ? std::to_string(position) + text(1226) : name + " " + text(19273));
+  r.set_text("TypeName", CopyName(r.text("TypeName"), position, 150));
   r.set_f32("Used", 0);
   setBuffer(r);
 }
