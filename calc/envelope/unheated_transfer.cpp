@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/envelope/ground_transmission.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -146,12 +147,6 @@ void add_b_factor(UnheatedSpaceRecord& r, const GroundZoneConditions& zone, doub
   r.set_f32("ComputedFactorBN20", static_cast<float>(b));
 }
 
-bool file_has_usable_data(const std::vector<UnheatedSpaceRecord>& records) {
-  for (const UnheatedSpaceRecord& r : records)
-    if (!common::records::is_form_empty(r)) return true;
-  return false;
-}
-
 }  // namespace
 
 double constant_temperature_factor(const GroundZoneConditions& zone, double theta_u) {
@@ -231,6 +226,9 @@ UnheatedSpaceCoefficients ComputeUnheatedSpaceCoefficients(const std::filesystem
                                                            const GroundZoneConditions& zone) {
   using common::records::RecordFile;
   using common::records::RecordFileError;
+  // The same test as every other reader of the Z file: a zone whose records in use describe nothing
+  // is left alone, so its stored results are not rewritten either.
+  if (NoUnheatedSpaceData(task_base.string(), zone.zone)) return {};
   const std::filesystem::path path = common::records::zone_file_path(task_base, 'Z', zone.zone);
   auto file = RecordFile::open(path, UnheatedSpaceRecord::kLength, RecordFile::Mode::ReadOnly);
   if (!file) {
@@ -243,7 +241,6 @@ UnheatedSpaceCoefficients ComputeUnheatedSpaceCoefficients(const std::filesystem
     if (!rec) throw FatalError(kInputFileMessage);
     records.push_back(std::move(*rec));
   }
-  if (!file_has_usable_data(records)) return {};
   std::vector<bool> processed;
   const UnheatedSpaceCoefficients sums = unheated_space_coefficients(records, zone, processed);
   auto out = RecordFile::open(path, UnheatedSpaceRecord::kLength, RecordFile::Mode::ReadWrite);

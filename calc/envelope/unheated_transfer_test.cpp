@@ -240,6 +240,26 @@ TEST_F(UnheatedFile, IncludedRecordsAreWrittenBackExcludedOnesKeepTheirBytes) {
   EXPECT_TRUE(*f->read_record<common::records::UnheatedSpaceRecordLayout>(2) == excluded);
 }
 
+TEST_F(UnheatedFile, SpaceInUseThatDescribesNothingLeavesTheFileAlone) {
+  // Values only in rows that are not counted: no usable data, so the stale results stay on disk.
+  UnheatedSpaceRecord idle = in_use(1);
+  idle.set_f32("ComputedFactorB", 1.0f);
+  idle.set_f32("OpaqueA_i", 10.0f, 0);
+  idle.set_f32("OpaqueU_i", 0.5f, 0);
+  idle.set_f32("OpaqueH_i", 3.0f, 0);
+  idle.set_f32("BridgesH_i", 2.0f);
+  {
+    auto f = RecordFile::open(file(), UnheatedSpaceRecord::kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->append(idle.bytes()));
+  }
+  const UnheatedSpaceCoefficients c = ComputeUnheatedSpaceCoefficients(base_, zone2());
+  EXPECT_EQ(c.Hu, 0.0f);
+  auto f = RecordFile::open(file(), UnheatedSpaceRecord::kLength, RecordFile::Mode::ReadOnly);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(*f->read_record<common::records::UnheatedSpaceRecordLayout>(1) == idle);
+}
+
 TEST_F(UnheatedFile, MissingFileGivesZeroAndUnreadableFileIsFatal) {
   const UnheatedSpaceCoefficients c = ComputeUnheatedSpaceCoefficients(base_, zone2());
   EXPECT_EQ(c.Hu, 0.0f);

@@ -429,6 +429,10 @@ void frmFilebox32::wireFields() {
     };
   chkUsed.Click += [this] { usedStateChanged(); };
   chkRovnotlak.Click += [this] { BalancedVentilationChosen(); };
+  // A sub-tab without a caption (the exhaust of balanced ventilation) never becomes current.
+  SSTab3.Click += [this](int previous) {
+    if (SSTab3.tabCaption(SSTab3.tab()).empty() && previous != SSTab3.tab()) SSTab3.setTab(previous);
+  };
   SSTab1.Click += [this](int) {
     static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
     int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];

@@ -1425,6 +1425,11 @@ TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBala
     EXPECT_EQ(p.SSTab3.tabVisible(1), !balanced);
     EXPECT_EQ(p.SSTab3.tabCaption(1), balanced ? "" : "Odvod v době provozu");
     EXPECT_EQ(p.SSTab3.tabCaption(2), "Provozní doba");
+    // The exhaust tab of balanced ventilation is refused: the previous sub-tab stays current.
+    p.SSTab3.setTab(2);
+    p.SSTab3.setTab(1);
+    EXPECT_EQ(p.SSTab3.tab(), balanced ? 2 : 1);
+    p.SSTab3.setTab(0);
     // The field help follows the unit.
     EXPECT_EQ(p.Number(78).tag(), c.method == 2 ? "678" : "677");
     EXPECT_EQ(p.Number(70).tag(), c.method == 2 ? "680" : "673");
