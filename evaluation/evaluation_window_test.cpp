@@ -301,7 +301,14 @@ TEST_F(EvaluationWindowTest, PrintsWithMarginsPerCopyOrInTheStandardMode) {
 
 TEST_F(EvaluationWindowTest, FontBoxesAndButtonsFollowAndFormatTheSelection) {
   WriteResults(Results());
+  // Every font of the screen is offered after "Arial", in the screen's order.
+  std::vector<std::string>& fonts = host.screenInfo().fonts;
+  fonts.clear();
+  for (int k = 1; k <= 30; ++k) fonts.push_back("Font " + std::to_string(k));
   frmCSN& w = Open(Base());
+  ASSERT_EQ(w.cmbFontName.listCount(), 31);
+  EXPECT_EQ(w.cmbFontName.list(0), "Arial");
+  EXPECT_EQ(w.cmbFontName.list(30), "Font 30");
   const int at = static_cast<int>(w.txtVysledek.text().find("Druh budovy"));
   w.txtVysledek.setSelStart(at);
   w.txtVysledek.setSelLength(4);

@@ -86,6 +86,7 @@ void frmVystup::ReadProtocol(int tab, const std::string& path, int openError) {
   if (!content || !Text[tab + 1].setTextRTF(*content)) Fatal(openError);
 }
 
-void frmVystup::FillFontBoxes() { printing::FillFontBoxes(host(), cmbFontName, cmbFontSize); }
+// The viewer offers the first 26 of the screen's fonts after "Arial".
+void frmVystup::FillFontBoxes() { printing::FillFontBoxes(host(), cmbFontName, cmbFontSize, 26); }
 
 }  // namespace viewer

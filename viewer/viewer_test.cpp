@@ -117,7 +117,11 @@ TEST_F(ViewerTest, LoadsTheFoundProtocolsAndHidesMissingAndEmptyOnes) {
   File("dum_REFERENCE.out");
   File("dum_PlaceneEnergie.out");
   File("dum_Okna.out", "");
+  std::vector<std::string>& fonts = host.screenInfo().fonts;  // the viewer offers the first 26
+  fonts.clear();
+  for (int k = 1; k <= 30; ++k) fonts.push_back("Font " + std::to_string(k));
   frmVystup& w = OpenMain();
+  EXPECT_EQ(w.cmbFontName.listCount(), 27);
   EXPECT_EQ(w.caption(), "Kalorin 2023 OXA - výsledky : DUM.OUT");
   for (int tab = 0; tab < kTabCount; ++tab)
     EXPECT_EQ(w.SSTab1.tabVisible(tab), tab == 0 || tab == 1 || tab == 9) << tab;

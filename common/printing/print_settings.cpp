@@ -24,7 +24,8 @@ float StoredNumber(const SettingsStore& store, std::string_view key, float deflt
   return common::TextToNumber(text, '.');
 }
 
-int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+// The nearest whole twip, halves to the even one, as the stored settings were always taken.
+int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // The stored orientation as it reads, even a value no printer reports (an unreadable text reads 0):
 // it then differs from the printer's and the area is reset, so it never outlives the loading.

@@ -100,6 +100,9 @@ TEST_F(PrintingTest, StoredNumbersTakeTheSeparatorAndReadBackWithEither) {
   EXPECT_EQ(back.area, s.area);
   EXPECT_FALSE(back.margins);
   EXPECT_EQ(MarginsOf(back.area, printer), (PrintMargins{595, 842, 595, 842}));
+  // Halves go to the even twip.
+  EXPECT_EQ(MarginsOf({594.5f, 843.5f, 11906 - 594.5f - 596.5f, 16838 - 843.5f - 840.5f}, printer),
+            (PrintMargins{594, 844, 596, 840}));
 }
 
 TEST_F(PrintingTest, MarginsCountFromThePaperEdgesAndEveryPageAdvances) {

@@ -16,7 +16,6 @@
 namespace printing {
 namespace {
 
-constexpr std::size_t kListedFonts = 26;
 // Print dialog options: no print-to-file box, no page range; the selection preset or disabled.
 constexpr long kNoPageNumsNoPrintToFile = 1048576 + 8;
 constexpr long kSelection = 1;
@@ -38,12 +37,12 @@ int WriteOnce(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-void FillFontBoxes(vbf::Host& host, vbf::ComboBox& fontName, vbf::ComboBox& fontSize) {
+void FillFontBoxes(vbf::Host& host, vbf::ComboBox& fontName, vbf::ComboBox& fontSize, std::size_t maxFonts) {
   fontName.clear();
   fontName.addItem("Arial");
   std::size_t listed = 0;
   for (const std::string& font : host.screen().fonts) {
-    if (listed == kListedFonts) break;
+    if (listed == maxFonts) break;
     // A family offered by a second foundry comes as "Name [FOUNDRY]": the name is already listed.
     if (font.find('[') != std::string::npos) continue;
     fontName.addItem(font);

@@ -22,9 +22,10 @@
 
 namespace printing {
 
-// "Arial" first, then the screen's font families (at most 26, foundry variants left out), the first
-// chosen; the sizes 5 to 48, "6" chosen.
-void FillFontBoxes(vbf::Host& host, vbf::ComboBox& fontName, vbf::ComboBox& fontSize);
+// "Arial" first, then the screen's font families (at most `maxFonts`, foundry variants left out), the
+// first chosen; the sizes 5 to 48, "6" chosen.
+void FillFontBoxes(vbf::Host& host, vbf::ComboBox& fontName, vbf::ComboBox& fontSize,
+                   std::size_t maxFonts = static_cast<std::size_t>(-1));
 
 // The strip shows the selection's format: the boxes the one font and size (mixed ones keep the box's
 // text), the buttons "BOLD", "ITALIC", "UNDERLINE" pressed when the whole selection has the style,

@@ -78,6 +78,10 @@ void frmFilebox11::ChooseBridgeRow() {
   if (chosen < 1) return;
   services().globals.CurrentRowNumber = static_cast<int16_t>(kRows + chosen);
   handOver_.TakeBridgeFromCatalogue();
+  // The row asked for takes the focus whatever the catalogue gave, so that the user goes on there and
+  // not on the toolbar.
+  vbf::TextBox& name = txtVazba[kRows + chosen - 1];
+  if (name.enabled()) (void)name.setFocus();
 }
 
 }  // namespace pages

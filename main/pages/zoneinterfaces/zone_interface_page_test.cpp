@@ -438,6 +438,16 @@ TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {
   });
   p.ChooseBridgeRow();
   EXPECT_EQ(globals.CurrentRowNumber, 0);
+  // A row chosen takes the focus also when the catalogue cannot be shown.
+  host.onModal("frmCisloRadky", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmCisloRadky&>(f);
+    d.optRadka[2].setValue(true);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Katalog nelze zobrazit."), vbf::MsgResult::OK);
+  p.ChooseBridgeRow();
+  EXPECT_EQ(globals.CurrentRowNumber, 13);
+  EXPECT_EQ(p.activeControl(), &p.txtVazba[12]);
   p.SSTab1.setTab(0);
   const int beeps = host.beeps();
   p.ChooseBridgeRow();
