@@ -85,6 +85,7 @@ class frmKatMosty : public vbf::Form {
   void wireCommands();
   void onUse();
   void onReturn();
+  void showHelp();
   void onEdit();
   void onAdd();
   void onDelete();

@@ -10,6 +10,7 @@
 #include "main/dialogs/frm_delete.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -38,14 +39,25 @@ void ShowFirstDetail(frmKatMosty& w, int tree) {
 void frmKatMosty::wireCommands() {
   cmdPouzit.Click += [this] { onUse(); };
   cmdNavrat.Click += [this] { onReturn(); };
-  // The context help of the catalogue: the help page of the catalogues.
-  cmdHelp.Click += [this] { shell::OpenHelpPage(runtime().host(), state_.programFolder, shell::HelpTopic::CatalogueMenu); };
+  // The help button and F1 anywhere in the window open the context help of the catalogue: the help
+  // page of the catalogues.
+  cmdHelp.Click += [this] { showHelp(); };
+  setKeyPreview(true);
+  KeyDown += [this](int& key, int) {
+    if (key != vbf::key::F1) return;
+    key = 0;
+    showHelp();
+  };
   imgT.Click += [this] { showInformation(texts::kDimensionsInfo); };
   cmdUpravit.Click += [this] {
     if (cmdUpravit.caption() == texts::kEditDetail) onEdit();
     else onAdd();
   };
   cmdVymazat.Click += [this] { onDelete(); };
+}
+
+void frmKatMosty::showHelp() {
+  shell::OpenHelpPage(runtime().host(), state_.programFolder, shell::HelpTopic::CatalogueMenu);
 }
 
 void frmKatMosty::onUse() {

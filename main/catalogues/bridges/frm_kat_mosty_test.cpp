@@ -20,6 +20,7 @@
 #include "main/catalogues/bridges/frm_radce.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/shell/help_text.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -146,15 +147,23 @@ TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   EXPECT_FALSE(w.Line1[0].visible() || w.Line1[1].visible());  // no placeholder cross over the picture
 }
 
-TEST_F(CatalogueWindow, TheHelpButtonOpensTheCataloguesHelpPage) {
+TEST_F(CatalogueWindow, TheHelpButtonAndF1OpenTheCataloguesHelpPage) {
   frmKatMosty& w = open();
   const fs::path page = dir.path() / "help" / "katalogy.html";
   fs::create_directories(page.parent_path());
   std::ofstream(page) << "<html></html>";
   host.onProcess("*katalogy.html", [](const std::vector<std::string>&) { return true; });
   vbf::ui::click(w.cmdHelp);
-  ASSERT_FALSE(host.processes().empty());
+  ASSERT_EQ(host.processes().size(), 1u);
   EXPECT_EQ(host.processes().back().argv[0], page.string());
+  // F1 on any control of the window: the same page, and the control never sees the key.
+  int seen = 0;
+  w.TreeView1[1].KeyDown += [&seen](int& key, int) { seen = key; };
+  (void)w.TreeView1[1].setFocus();
+  vbf::ui::keyToActiveControl(w, vbf::key::F1);
+  ASSERT_EQ(host.processes().size(), 2u);
+  EXPECT_EQ(host.processes().back().argv[0], page.string());
+  EXPECT_EQ(seen, 0);
 }
 
 TEST_F(CatalogueWindow, TheRegionChoiceFrameFollowsTheScreensDpi) {

@@ -31,6 +31,10 @@ SourceDialogTexts HotWaterTexts() {
                 "nazvané zdroje tepla na formulář 'Technická zařízení v budově' (např. kotel_1 a kotel_2).\r\n" + str(18463);
   t.helpChoice = "765";
   t.helpShares = "218";
+  // Location, distribution efficiency and the changed-source flag share the heating dialog's help.
+  t.helpLocation = "744";
+  t.helpEfficiency = "745";
+  t.helpChanged = "746";
   t.helpMode = "766";
   t.modes = {18628, 18629, 19792};
   return t;

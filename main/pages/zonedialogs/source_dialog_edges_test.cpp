@@ -9,6 +9,7 @@
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
+#include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/source_display.h"
 #include "testsupport/headless_host.h"
@@ -287,6 +288,43 @@ TEST_F(SourceDialogEdges, CoolingDisplayFollowsTheChosenType) {
   d.cmbZdroj.setListIndex(-1);
   EXPECT_EQ(d.chkMenenyZdroj.value(), 0);
   EXPECT_FALSE(d.cmdOK.enabled());
+}
+
+// The help index of each field that F1 looks up; every other control has none. The hot-water dialog
+// shares the heating dialog's indexes for the location, the efficiency and the changed-source flag.
+TEST_F(SourceDialogEdges, FieldsCarryTheirHelpIndexes) {
+  struct Expected {
+    std::string choice, shares, location, efficiency, changed, mode;
+  };
+  const auto check = [](const ChoiceDialogForm& d, const Expected& e, const SourceDialogForm* s) {
+    EXPECT_EQ(d.cmbZdroj.tag(), e.choice) << d.name();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(d.txtNumb[k].tag(), e.shares) << d.name() << k;
+    EXPECT_EQ(d.cmdOK.tag(), "") << d.name();
+    EXPECT_EQ(d.cmdStorno.tag(), "") << d.name();
+    if (s == nullptr) return;
+    EXPECT_EQ(s->cmbUmisteni.tag(), e.location) << d.name();
+    EXPECT_EQ(s->txtNumb5[5].tag(), e.efficiency) << d.name();
+    EXPECT_EQ(s->chkMenenyZdroj.tag(), e.changed) << d.name();
+    EXPECT_EQ(s->cmbPodil.tag(), e.mode) << d.name();
+  };
+  frmZdrojVytap heating(rt, env());
+  heating.Present(SourceRequest{});
+  check(heating, {"743", "194", "744", "745", "746", "852"}, &heating);
+  frmZdrojTV water(rt, env());
+  water.Present(SourceRequest{});
+  check(water, {"765", "218", "744", "745", "746", "766"}, &water);
+  EXPECT_EQ(water.txtNumbT[6].tag(), "767");
+  EXPECT_EQ(water.txtNumbT[8].tag(), "767");
+  EXPECT_EQ(water.txtNumbT[7].tag(), "");
+  frmZdrojChlaz cooling(rt, env());
+  cooling.Present(SourceRequest{});
+  check(cooling, {"776", "525", "777", "778", "779", "853"}, &cooling);
+  frmZdrojVlhkost dehumidifying(rt, HumidityPurpose::Dehumidification, env());
+  dehumidifying.Present(SourceRequest{});
+  check(dehumidifying, {"759", "760"}, nullptr);
+  frmZdrojVlhkost humidifying(rt, HumidityPurpose::Humidification, env());
+  humidifying.Present(SourceRequest{});
+  check(humidifying, {"753", "752"}, nullptr);
 }
 
 }  // namespace
