@@ -259,8 +259,7 @@ void frmKatMosty::ShowDetail(const std::string& name, const std::string& categor
     ListDetailRegions(0);
   }
   setCaption(std::string(texts::kCaption) + category);
-  ShowParameters(*stem);
-  ApplyDetailTypeLayout();
+  if (ShowParameters(*stem)) ApplyDetailTypeLayout();
 }
 
 bool frmKatMosty::ReadDetailQuick(const std::string& stem) {
@@ -298,17 +297,17 @@ void frmKatMosty::showRegion() {
   txtVyska.setText(common::FormatPattern(r.height, "###0.0000", sep));
 }
 
-void frmKatMosty::ShowParameters(const std::string& stem) {
+bool frmKatMosty::ShowParameters(const std::string& stem) {
   BridgeDescriptor d;
   const DescriptorRead r = ReadDescriptor(DetailFileOf(folder(), stem, "psi"), d);
-  if (r == DescriptorRead::Unreadable && d.name.empty()) return;
+  if (r == DescriptorRead::Unreadable && d.name.empty()) return true;
   txtNazev.setText(d.name);
   if (r == DescriptorRead::TooManyPoints || r == DescriptorRead::TooManyGroups || r == DescriptorRead::TooManyLengths) {
     const int text = r == DescriptorRead::TooManyPoints ? 989 : r == DescriptorRead::TooManyGroups ? 990 : 991;
     runtime().host().beep();
     runtime().host().msgBox(str(text), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
     hide();
-    return;
+    return false;
   }
   if (TypeOfKind(d.kind) == DetailType::Changeable) {
     const DetailModel& m = session_.detail.model;
@@ -323,6 +322,7 @@ void frmKatMosty::ShowParameters(const std::string& stem) {
   for (int k = 0; k < 3; ++k) txtPsi[k].setText(Psi(d.psi[static_cast<std::size_t>(k)], state_.decimalSeparator()));
   tNotes[0].setText(d.description);
   tNotes[1].setText(d.description);
+  return true;
 }
 
 void frmKatMosty::ShowRegionControls(bool changeable) {

@@ -77,7 +77,8 @@ class frmKatMosty : public vbf::Form {
   void ApplyDetailTypeLayout();
   // The region parameters of a changeable detail, or the note and description of a standard one.
   void ShowRegionControls(bool changeable);
-  void ShowParameters(const std::string& stem);
+  // False when the descriptor was too large to show and the window closed.
+  bool ShowParameters(const std::string& stem);
   bool ReadDetailQuick(const std::string& stem);
   void ListDetailRegions(int selected);
   void showRegion();

@@ -181,8 +181,12 @@ TEST_F(CatalogueWindow, AnOversizedReferenceBlockWarnsAndClosesTheWindow) {
   ASSERT_TRUE(WriteTextLines(folder / "velky.psi", {"Příliš mnoho uzlů", "Changeable", "Ilustrativní detaily", " 101 "}));
   host.onModal("frmKatMosty", [this](vbf::Form&) {
     host.expectMsgBox(Contains("Příliš velký počet uzlů!"));
+    catalogue().SSTab2.setTab(1);
+    catalogue().cmdUpravit.setEnabled(false);
     select(1, "Příliš mnoho uzlů");
     EXPECT_FALSE(catalogue().visible());
+    // The showing ended with the message: no layout of the oversized detail opens its commands.
+    EXPECT_FALSE(catalogue().cmdUpravit.enabled());
   });
   EXPECT_FALSE(take());
 }

@@ -131,7 +131,8 @@ class frmKatalogKci : public vbf::Form {
   // The sketch of the division, the controls that depend on it, and Uw emptied for its recomputation.
   void ShowWindowScheme();
   void ArrangePartAreas();  // after a part area of a curtain wall entered directly
-  void BalanceWindowAreas(bool second);  // after an entered glazing area (Ag, or Ag2 with `second`)
+  // After an entered glazing area (Ag, or Ag2 with `second`); false when the window has no outer size.
+  bool BalanceWindowAreas(bool second);
   void DeriveMeanFrameWidth();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();

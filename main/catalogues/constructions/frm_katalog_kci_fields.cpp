@@ -196,15 +196,20 @@ void frmKatalogKci::wireFields() {
     txtNumber[k].Change += [this, geometry_and_u] {
       if (cmbZadaniU.listIndex() == 0) geometry_and_u();
     };
-  for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 21, 22}) txtNumber[k].Change += [this] { ComputeWindowU(); };
+  for (int k : {4, 5, 6, 7, 8, 11, 14, 15, 16, 19, 21, 22}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
   // the rest of it to the first); the frame area gives the mean frame width back.
   // A U-value entered directly is the standard size's as well.
   txtNumber[20].Change += [this] {
     if (cmbZadaniU.listIndex() == 1 || cmbZadaniU.listIndex() == 2) lblUst.setCaption(txtNumber[20].text() + " W/m2K");
   };
-  txtNumber[3].Change += [this] { BalanceWindowAreas(false); };
-  txtNumber[13].Change += [this] { BalanceWindowAreas(true); };
+  // A window without its outer size has no area to balance: its U stays taken away.
+  txtNumber[3].Change += [this] {
+    if (BalanceWindowAreas(false)) ComputeWindowU();
+  };
+  txtNumber[13].Change += [this] {
+    if (BalanceWindowAreas(true)) ComputeWindowU();
+  };
   txtNumber[5].Change += [this] {
     if (ownShown() && !positioning_ && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
   };
@@ -736,10 +741,10 @@ void frmKatalogKci::ComputeWindowGeometry() {
   if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg_fallback ? "0.0" : "##0.00");
 }
 
-void frmKatalogKci::BalanceWindowAreas(bool second) {
-  if (!ownShown() || positioning_ || cmbZadaniU.listIndex() != 0) return;
+bool frmKatalogKci::BalanceWindowAreas(bool second) {
+  if (!ownShown() || positioning_ || cmbZadaniU.listIndex() != 0) return true;
   const float w = number(txtNumber[0]), h = number(txtNumber[1]);
-  if (w == 0 || h == 0) return;
+  if (w == 0 || h == 0) return false;
   const float whole = w * h;
   const bool second_type = chkDruhaVypln.value() == 1 && chkDruhaVypln.enabled();
   float af = 0;
@@ -767,6 +772,7 @@ void frmKatalogKci::BalanceWindowAreas(bool second) {
   }
   if (fg < 0 || fg > 1) setNumber(txtNumber[19], 0.7f, "0.0");
   else setNumber(txtNumber[19], fg, "##0.00");
+  return true;
 }
 
 // The mean visible frame width b from the frame area, the smaller root of

@@ -2040,6 +2040,12 @@ TEST_F(KatalogKciTest, ASecondGlazingAreaIsBalancedAgainstTheWindow) {
   f.cmbPoutec.setListIndex(0);
   f.txtNumber[5].setText("0,8");
   EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 72 mm");
+  // Without a width the glazing areas balance nothing and the window's U, taken away, stays away.
+  f.txtNumber[0].setText("0");
+  f.txtNumber[3].setText("0");
+  EXPECT_EQ(f.txtNumber[20].text(), "");
+  f.txtNumber[13].setText("0");
+  EXPECT_EQ(f.txtNumber[20].text(), "");
   ui::click(f.cmdNeulozit);
 }
 
