@@ -275,6 +275,20 @@ void frmRadce::onCancel() {
   hide();
 }
 
+// Only details (nodes without children) of the changeable tree bear catalogue names; the search of a
+// large catalogue shows the hourglass.
+bool frmRadce::IsNameInCatalogue(const std::string& name) {
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  const std::string wanted = Upper(Trim(name));
+  bool found = false;
+  for (int i = 1; i <= catalogue_.TreeView1[1].nodeCount() && !found; ++i) {
+    const vbf::Node& node = catalogue_.TreeView1[1].node(i);
+    found = node.childCount() == 0 && Upper(Trim(node.text)) == wanted;
+  }
+  runtime().setMousePointer(0);
+  return found;
+}
+
 bool frmRadce::SaveDetail() {
   vbf::Host& host = runtime().host();
   const std::string stem = Trim(txtHD.text());
@@ -290,9 +304,7 @@ bool frmRadce::SaveDetail() {
       return false;
   } else {
     const std::string name = Upper(Trim(txtJmeno.text()));
-    for (int i = 1; i <= catalogue_.TreeView1[1].nodeCount(); ++i) {
-      const vbf::Node& node = catalogue_.TreeView1[1].node(i);
-      if (node.childCount() > 0 || Upper(Trim(node.text)) != name) continue;
+    if (IsNameInCatalogue(name)) {
       host.beep();
       host.msgBox(str(1028) + name + str(1029) + "\r\n" + str(1024), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
       return false;

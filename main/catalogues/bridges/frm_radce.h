@@ -51,6 +51,7 @@ class frmRadce : public vbf::Form {
   void onOK();
   void onCancel();
   bool SaveDetail();
+  bool IsNameInCatalogue(const std::string& name);
   bool copyToWorkFiles(const std::string& base);
   void wireFields();
   [[nodiscard]] std::string base() const;
