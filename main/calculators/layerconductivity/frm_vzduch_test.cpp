@@ -60,6 +60,41 @@ TEST_F(VzduchTest, OkComputesTheVisibleTab) {
          set(w.txtNumber[0], "0,012");
        },
        "0,0759", 1, 0},
+      {"air layer, common case upward: a zero fourth decimal dropped",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[0]);
+         set(w.txtNumber[0], "0,5");
+       },
+       "3,125", 1, 0},
+      {"air layer, common case downward: three decimals",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[2]);
+         set(w.txtNumber[0], "0,04");
+       },
+       "0,198", 1, 0},
+      {"air layer, common case slightly ventilated",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[2]);
+         ui::click(w.optTyp[1]);
+         set(w.txtNumber[0], "0,05");
+       },
+       "0,476", 1, 0},
+      {"air layer, D.2 refused: the course still shown, all zeros",
+       [this](frmVzduch& w) {
+         ui::click(w.optPoloha[1]);
+         set(w.txtNumber[0], "0,05");
+         set(w.txtNumber[1], "0");
+         ui::chooseTab(w.SSTab1, 1);
+         host.onModal("frmInfoX", [](vbf::Form& f) {
+           EXPECT_EQ(dynamic_cast<frmInfoX&>(f).Text1.text(),
+                     "\r\n   Souč.přestupu prouděním ha: 0,00 W/m2K\r\n   Souč.přestupu sáláním hr: 0,00 W/m2K"
+                     "\r\n\r\n   Tepelný odpor R: 0,00 m2K/W\r\n\r\n   Tepelná vodivost Lambda: 0,000 W/mK");
+           ui::click(dynamic_cast<frmInfoX&>(f).cmdOK);
+         });
+         ui::click(w.cmdShow[0]);
+         EXPECT_EQ(w.txtLambda.text(), "-100");
+       },
+       std::nullopt, 1, 0},
       {"air layer, D.2",
        [](frmVzduch& w) {
          ui::click(w.optPoloha[1]);

@@ -328,3 +328,55 @@ TEST_F(StorageDialogsTest, CollectorAreaOutsideItsLimitsIsMarkedAndExplained) {
 
 }  // namespace
 }  // namespace servicedialogs
+
+namespace servicedialogs {
+namespace {
+
+// A tank loss outside its limits is marked only with the checking on and the help window out of view;
+// the marker explains the limits and gives the field its width back.
+TEST_F(StorageDialogsTest, CollectorStorageLossOutsideItsLimitsIsMarkedAndExplained) {
+  testsupport::TempDir tmp;
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
+  frmAkumulaceSK d(rt, ',', &state);
+  d.show();
+  vbf::ui::choose(d.cmbTyp, 1);
+  vbf::TextBox& loss = d.txtNumber[2];
+  const auto leave = [&](const char* typed) {
+    loss.setText(typed);
+    loss.LostFocus();
+  };
+  state.options.CheckLimits = false;
+  leave("1500");
+  EXPECT_EQ(loss.text(), "1500,0");
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+
+  state.options.CheckLimits = true;
+  vbf::Form help(rt, "frmHELP");
+  help.show();
+  int beeps = host.beeps();
+  leave("1500");
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+  EXPECT_EQ(host.beeps(), beeps);
+  (void)help.unload();
+
+  beeps = host.beeps();
+  leave("1500");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_TRUE(d.cmdNumber[2].visible());
+  EXPECT_EQ(loss.width(), 740);
+  host.expectMsgBox(vbf::Contains{"měrné tepelné ztráty zásobníku"}, vbf::MsgResult::OK);
+  vbf::ui::click(d.cmdNumber[2]);
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+  EXPECT_EQ(loss.width(), 876);
+  EXPECT_EQ(loss.text(), "1500,0");  // the value stays as typed
+
+  leave("1500");
+  vbf::ui::choose(d.cmbTyp, 2);  // no storage: the field zeroed, its marker gone
+  EXPECT_EQ(loss.text(), "0");
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+  EXPECT_EQ(loss.width(), 876);
+  (void)d.unload();
+}
+
+}  // namespace
+}  // namespace servicedialogs

@@ -574,6 +574,61 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   (void)page->unload();
 }
 
+// The header numbers as the user leaves them with the limits checked: the factor b and the constant
+// temperature take their own limits and bound, the gains whole watts, the U-value no marker at all; a
+// bridge's psi keeps its sign and is marked only in a counted row with the catalogues at hand.
+TEST_F(UnheatedSpacePageTest, HeaderNumbersAndBridgePsiAsTheyAreLeft) {
+  Open(spaceFile());
+  state.options.CheckLimits = true;
+  const struct {
+    bool constant;
+    int index;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  } cases[] = {{false, 0, "-5", "0,0", true},      {false, 1, "-5", "-5,0", false},
+               {false, 5, "50", "50,0", true},     {false, 5, "0", "0,0", true},
+               {true, 5, "0", "0,0", false},       {true, 5, "-150", "-150,0", true},
+               {true, 5, "-2500", "-1000", false}, {false, 5, "2500", "1000", false},
+               {false, 4, "99", "99,00", false},   {false, 7, "12,6", "13", false},
+               {false, 8, "-200000", "-200000", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " " + c.typed);
+    page->chkConstTemp.setValue(c.constant ? 1 : 0);
+    vbf::TextBox& field = page->txtNumber[c.index];
+    field.setText(c.typed);
+    field.LostFocus();
+    EXPECT_EQ(field.text(), c.shown);
+    EXPECT_EQ(field.width(), c.marked ? 936 : 1068);
+    if (c.index != 4) EXPECT_EQ(page->cmdNumber[c.index].visible(), c.marked);
+    field.setText("1");  // the next case starts unmarked
+  }
+  page->chkConstTemp.setValue(0);
+
+  vbf::TextBox& psi = Box("txtU", 221);
+  auto& marker = page->item<vbf::CommandButton>("cmdU", 221);
+  page->check("chkVrstva", 221).setValue(1);
+  psi.setText("-150");
+  psi.LostFocus();
+  EXPECT_EQ(psi.text(), "-150,000");
+  EXPECT_FALSE(marker.visible());  // no catalogues
+  const fs::path catalogues = dir.path() / "katalogy";
+  fs::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  psi.LostFocus();
+  EXPECT_TRUE(marker.visible());
+  EXPECT_EQ(psi.width(), 1416);
+  page->check("chkVrstva", 221).setValue(0);
+  psi.setText("-150");
+  psi.LostFocus();
+  EXPECT_FALSE(marker.visible());  // a bridge left out never warns
+  EXPECT_EQ(psi.width(), 1548);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   Open(spaceFile());
   vbf::ui::chooseTab(page->SSTab2, 1);
