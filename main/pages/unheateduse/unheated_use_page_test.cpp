@@ -163,7 +163,10 @@ TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
   ventilated.set_text("DeviceTypeName", "Odtah");
   builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
   const auto types = rec::task_file_path(builder.base(), "DT5"), uses = rec::task_file_path(builder.base(), "DT4");
-  onEquipmentPage = [types, uses] {  // the type page renames the type and the record naming it
+  int pointerMeanwhile = 0;
+  // The type page renames the type and the record naming it.
+  onEquipmentPage = [this, types, uses, &pointerMeanwhile] {
+    pointerMeanwhile = page->mousePointer();
     auto t = *rec::read_records<rec::EquipmentRecordLayout>(types);
     t[0].set_text("Name", "Odtah garáže");
     t[0].set_f32("SpecificFanPower", 650);
@@ -178,6 +181,8 @@ TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
   auto& p = Open();
   ASSERT_EQ(p.cmbTypVZT.text(), "Odtah");
   p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("DT5"));
+  EXPECT_EQ(pointerMeanwhile, vbf::kHourglassPointer);
+  EXPECT_EQ(p.mousePointer(), 0);
   EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
   ASSERT_EQ(p.cmbTypVZT.listCount(), 1);
   EXPECT_EQ(p.cmbTypVZT.listIndex(), 0);
