@@ -120,6 +120,7 @@ void frmFilebox13::loadTexts() {
 void frmFilebox13::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
+  txtString.Click += [this] { UpdateSelectedEntry(); };
   txtString.Change += [this] { UpdateSelectedEntry(); };
   txtString.LostFocus += [this] { txtString.setText(platform::text::trim_blanks(txtString.text())); };
   txtNumber.wire([this](vbf::TextBox& box) {
