@@ -232,6 +232,19 @@ TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() != &p.txtNumber[i], movesOn) << i;
   }
+  // ... down the page as it reads, past a disabled field and into the ventilation while there is one.
+  p.txtNumber[7].setText("10");
+  const struct {
+    vbf::Control& from;
+    vbf::Control& to;
+  } moves[] = {{p.txtNumber[4], p.txtNumber[15]}, {p.txtNumber[15], p.txtNumber[13]}, {p.txtNumber[13], p.txtNumber[6]},
+               {p.txtNumber[6], p.cmbDistrOsv},   {p.chkCountWp, p.txtNumber[7]},    {p.txtNumber[7], p.cmbTypVZT},
+               {p.cmbTypVZT, p.txtNumber[14]},    {p.txtNumber[18], p.txtNumber[9]}};
+  for (const auto& m : moves) {
+    ASSERT_TRUE(m.from.setFocus()) << m.from.name() << m.from.index();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl(), &m.to) << m.from.name() << m.from.index();
+  }
   p.txtNumber[6].setText("36");
   p.txtNumber[7].setText("0");
   ASSERT_TRUE(p.unload());
