@@ -306,6 +306,8 @@ void frmFilebox6::loadTexts() {
   pages.addMenu("Clear", text(17422));
   cmdGaraze.setCaption(text(8605));
   cmdGaraze.setToolTipText(text(8606));
+  // The air and separating-construction panels stand on the button face, not the window colour.
+  for (vbf::Panel3D* panel : {&pnlHeatBalance, &pnlSeparating}) panel->setBackColor(vbf::Color{0x8000000Fu});
   cmbTypVyp.addItem(text(17445));
   cmbTypVyp.addItem(text(17444));
   cmbTypVyp.setListIndex(1);

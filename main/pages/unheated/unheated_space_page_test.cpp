@@ -703,6 +703,8 @@ TEST_F(UnheatedSpacePageTest, RequirementListsShowTheCategoryAndKeepItsCode) {
   EXPECT_EQ(fresh.cmbTypVyp.listIndex(), 1);
   EXPECT_EQ(fresh.combo("cmbMenenaKce", 20).listIndex(), 0);
   EXPECT_EQ(fresh.combo("cmbTypZadaniPlochy_e", 9).listIndex(), 1);
+  for (const vbf::Panel3D* panel : {&fresh.pnlHeatBalance, &fresh.pnlSeparating})
+    EXPECT_EQ(panel->backColor().v, 0x8000000Fu) << panel->name();
   const struct {
     vbf::ComboBox& shown;
     vbf::ComboBox& codes;

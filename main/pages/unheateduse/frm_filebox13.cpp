@@ -63,6 +63,17 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   cmbTypVZT.setStyle(vbf::ComboStyle::DropDownList);
   vbf::SetComboDropDownRows(cmbTypVZT, 20);  // a task may hold many equipment types
   vbf::applyLayout(*this, unheateduse::UnheatedUsePageLayout());
+  // Enter and Tab go down the page as it reads: the lighting fields in their lines' order, the
+  // ventilation's time share, device and flows, then the other electricity use.
+  std::vector<std::vector<vbf::Control*>> rows{{&txtString}, {&chkZahrnout}};
+  const auto add = [&rows](vbf::Control& c) { rows.push_back({&c}); };
+  for (int i : {0, 1, 2, 3, 4, 15, 13, 6}) add(txtNumber[i]);
+  add(cmbDistrOsv);
+  add(chkCountWp);
+  for (int i : {5, 10, 11, 7}) add(txtNumber[i]);
+  add(cmbTypVZT);
+  for (int i : {14, 16, 17, 18, 9}) add(txtNumber[i]);
+  TabOrderByRows(*this, rows);
   cmdNumber.wire([](vbf::CommandButton& b) {
     b.setCaption("!");
     b.setVisible(false);
@@ -120,6 +131,7 @@ void frmFilebox13::loadTexts() {
 void frmFilebox13::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
+  txtString.Click += [this] { UpdateSelectedEntry(); };
   txtString.Change += [this] { UpdateSelectedEntry(); };
   txtString.LostFocus += [this] { txtString.setText(platform::text::trim_blanks(txtString.text())); };
   txtNumber.wire([this](vbf::TextBox& box) {

@@ -77,7 +77,9 @@ void frmFilebox13::openEquipmentPage() {
   if (!context_.openEquipmentPage) return;
   if (!StoreCurrentForm()) return;
   const std::string remembered(platform::text::trim_blanks(cmbTypVZT.text()));
+  setHourglass(true);  // the page waits for the type page
   context_.openEquipmentPage(remembered);
+  setHourglass(false);
   LoadDeviceTypeChoices();
   ShowCurrentForm(kShowOnLoad);  // the type page may have renamed the type in this record
   int found = -1;

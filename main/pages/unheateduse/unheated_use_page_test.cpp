@@ -163,7 +163,10 @@ TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
   ventilated.set_text("DeviceTypeName", "Odtah");
   builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
   const auto types = rec::task_file_path(builder.base(), "DT5"), uses = rec::task_file_path(builder.base(), "DT4");
-  onEquipmentPage = [types, uses] {  // the type page renames the type and the record naming it
+  int pointerMeanwhile = 0;
+  // The type page renames the type and the record naming it.
+  onEquipmentPage = [this, types, uses, &pointerMeanwhile] {
+    pointerMeanwhile = page->mousePointer();
     auto t = *rec::read_records<rec::EquipmentRecordLayout>(types);
     t[0].set_text("Name", "Odtah garáže");
     t[0].set_f32("SpecificFanPower", 650);
@@ -178,6 +181,8 @@ TEST_F(UnheatedUsePageTest, ARenamedTypeIsChosenAgainAndClearLeavesNoDevice) {
   auto& p = Open();
   ASSERT_EQ(p.cmbTypVZT.text(), "Odtah");
   p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("DT5"));
+  EXPECT_EQ(pointerMeanwhile, vbf::kHourglassPointer);
+  EXPECT_EQ(p.mousePointer(), 0);
   EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
   ASSERT_EQ(p.cmbTypVZT.listCount(), 1);
   EXPECT_EQ(p.cmbTypVZT.listIndex(), 0);
@@ -226,6 +231,19 @@ TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
     ASSERT_TRUE(p.txtNumber[i].setFocus()) << i;
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() != &p.txtNumber[i], movesOn) << i;
+  }
+  // ... down the page as it reads, past a disabled field and into the ventilation while there is one.
+  p.txtNumber[7].setText("10");
+  const struct {
+    vbf::Control& from;
+    vbf::Control& to;
+  } moves[] = {{p.txtNumber[4], p.txtNumber[15]}, {p.txtNumber[15], p.txtNumber[13]}, {p.txtNumber[13], p.txtNumber[6]},
+               {p.txtNumber[6], p.cmbDistrOsv},   {p.chkCountWp, p.txtNumber[7]},    {p.txtNumber[7], p.cmbTypVZT},
+               {p.cmbTypVZT, p.txtNumber[14]},    {p.txtNumber[18], p.txtNumber[9]}};
+  for (const auto& m : moves) {
+    ASSERT_TRUE(m.from.setFocus()) << m.from.name() << m.from.index();
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl(), &m.to) << m.from.name() << m.from.index();
   }
   p.txtNumber[6].setText("36");
   p.txtNumber[7].setText("0");
