@@ -1,6 +1,7 @@
 // unheated_space_page_record.cpp: the unheated-space page between its controls and the record:
 // showing (the display formats round the values the next gathering stores), gathering, the blank form.
 #include <algorithm>
+#include <utility>
 
 #include "common/number_text.h"
 #include "main/ui/requirement_values.h"
@@ -214,6 +215,9 @@ void frmFilebox6::gatherItems(UnheatedSpaceRecord& r, const ItemGroup& g) const 
 }
 
 void frmFilebox6::ClearFormControls(bool) {
+  // The rows are blanked one after another: an opening turned back to its first orientation while its
+  // construction still lists it must not ask about the construction, which is being cleared as well.
+  const bool wasShowing = std::exchange(showing_, true);
   for (vbf::TabControl* t : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) {
     for (int k = 0; k < us::kItems; ++k) t->setTabPicture(k, "");
     t->setTab(0);
@@ -243,6 +247,7 @@ void frmFilebox6::ClearFormControls(bool) {
   chkConstTemp.setValue(0);
   txtNumber[10].setText("");
   chkZahrnout.setValue(1);
+  showing_ = wasShowing;
 }
 
 void frmFilebox6::clearItems(const ItemGroup& g) {

@@ -1363,6 +1363,31 @@ TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInCo
   (void)page->unload();
 }
 
+// Clearing a form resets the openings' orientations silently: the construction hosting them is being
+// cleared too, so there is nothing to ask about.
+TEST_F(UnheatedSpacePageTest, ClearingAFormWithPlacedOpeningsAsksNothingMore) {
+  auto r = Garage();  // the wall faces south (2), gross area 6 x 3, with window 0 placed in it
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0), r.set_f32("GlazedU_e", 1.1f, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  ASSERT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 1);
+  host.expectMsgBox(Contains(common::str(2006)), MsgResult::Yes);
+  page->ClearFormAsk();
+  EXPECT_EQ(page->combo("cmbOrient", 210).listIndex(), 0);
+  EXPECT_EQ(page->combo("cmbOrient", 200).listIndex(), 0);
+  EXPECT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 0);
+  const auto stored = Records(spaceFile()).at(0);
+  EXPECT_EQ(stored.i16("GlazedOrientation_e", 0), 0);
+  EXPECT_EQ(stored.i16("OpaqueWindows_e", rec::unheated_space::window_slot(0, 0)), rec::unheated_space::kFreeWindowSlot);
+  page->AppendEmptyForm(1, true);
+  EXPECT_EQ(page->combo("cmbOrient", 210).listIndex(), 0);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
   const fs::path program = dir.path() / "DizoverOD.exe";
   std::ofstream(program) << "#!/bin/sh\nprintf '0.12\\r\\n0\\r\\n\\r\\nRoh,garaz\\r\\n' > '"
