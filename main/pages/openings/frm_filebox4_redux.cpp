@@ -168,13 +168,7 @@ void frmFilebox4_redux::BlankFormMade() {
 }
 
 float frmFilebox4_redux::nextOpeningId() {
-  float& last = *request_.lastOpeningId;
-  last += 1;
-  if (last > rec::kMaxOpeningId) {
-    runtime().host().beep();
-    runtime().host().msgBox(str(17215) + "\r\n" + str(17216), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-  }
-  return last;
+  return windows::NextOpeningId(*request_.lastOpeningId, runtime().host());
 }
 
 void frmFilebox4_redux::ChooseWindowType(int index) {

@@ -7,6 +7,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/ui/solar_page_fields.h"
 #include "platform/forms/list_view.h"
+#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::windows {
@@ -141,6 +142,16 @@ std::optional<NumberLimits> NumberLimitsOf(int i) {
 }
 
 std::string OrientationName(int index) { return SolarOrientationName(index); }
+
+float NextOpeningId(float& last_id, vbf::Host& host) {
+  last_id += 1;
+  if (last_id > common::records::kMaxOpeningId) {
+    host.beep();
+    host.msgBox(common::str(17215) + "\r\n" + common::str(17216), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                common::str(28));
+  }
+  return last_id;
+}
 
 OpeningRow OpeningRowOf(const common::records::TransparentRecord& r) {
   OpeningRow row;

@@ -14,6 +14,7 @@
 
 namespace vbf {
 struct ListItem;
+class Host;
 }
 
 namespace pages::windows {
@@ -40,6 +41,10 @@ struct NumberLimits {
 
 // The orientation index's name (943 "Východ" .. 945 "Horizont", any other 16897 "Neznámá").
 [[nodiscard]] std::string OrientationName(int index);
+
+// The id of a new opening group: the task's last id + 1, which becomes the last id. Past the largest id
+// the user is warned that the new openings can no longer be told apart, and the number is still given.
+float NextOpeningId(float& last_id, vbf::Host& host);
 
 // What one overview row shows of an opening.
 struct OpeningRow {

@@ -76,13 +76,9 @@ void frmFilebox4::RenameCopy(int32_t) {
 }
 
 float frmFilebox4::nextOpeningId() {
-  lastOpeningId_ += 1;
+  const float id = windows::NextOpeningId(lastOpeningId_, runtime().host());
   if (context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
-  if (lastOpeningId_ > rec::kMaxOpeningId) {
-    runtime().host().beep();
-    runtime().host().msgBox(str(17215) + "\r\n" + str(17216), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-  }
-  return lastOpeningId_;
+  return id;
 }
 
 bool frmFilebox4::IsFormEmpty() const { return rec::is_form_empty(bufferAs<rec::TransparentRecord>()); }
