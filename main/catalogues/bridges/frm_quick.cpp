@@ -595,7 +595,9 @@ void frmQuick::onOK() {
     warn(texts::kTaskError, texts::kAttention);
     return;
   }
+  runtime().setMousePointer(vbf::kHourglassPointer);
   const TrnResult trn = WriteTrnFile(detailFile_, session_.detail.model);
+  runtime().setMousePointer(0);  // back before any message about the calculation input
   if (trn != TrnResult::Written) return warn(TrnMessage(trn), texts::kAttention);
   (void)unload();
 }
