@@ -1135,5 +1135,85 @@ TEST_F(EquipmentPageTest, AnImportedFanPowerWinsOverTheTypicalOne) {
   EXPECT_EQ(Types()[0].text("Name"), "Zdroj");
 }
 
+// The use flags lock the name and the kind choices by kind, the external heat source switches the
+// cold source's own heat efficiency, and a fan power that stops being known goes back to the typical one.
+TEST_F(EquipmentPageTest, UseFlagsLockByKindAndTheSwitchesOpenTheirInputs) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto humidifier = equipment::BlankEquipmentForm();
+  humidifier.set_text("Name", "Zvlhčovač");
+  humidifier.set_i16("DeviceKind", 2);
+  builder.add<rec::EquipmentRecordLayout>(humidifier);
+  auto cooler = equipment::BlankEquipmentForm();
+  cooler.set_text("Name", "Chladič");
+  cooler.set_i16("DeviceKind", 1);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  builder.add<rec::EquipmentRecordLayout>(Boiler("KVJ"));
+  auto absorption = equipment::BlankEquipmentForm();
+  absorption.set_text("Name", "Absorpce");
+  absorption.set_i16("DeviceKind", 1);
+  absorption.set_i16("ColdSourceType", 9);
+  absorption.set_i16("ExternalHeatForAbsorption", 1);
+  absorption.set_text("ExternalHeatSourceName", "KVJ");
+  builder.add<rec::EquipmentRecordLayout>(absorption);
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  auto& zone = Zone();
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  zone.set_text("hum_Zarizeni.Nazev", "Zvlhčovač");
+  zone.set_text("chl_Zdroj.Nazev", "Chladič");
+  auto& p = Open();
+  const auto locked = [&p] {
+    return p.txtString.locked() && p.lblPouzito.visible() && p.cmdChangeName.visible() && !p.cmdInfoName.visible() &&
+           !p.cmbTypZarizeni.enabled() && !p.lblTypZarizeni.enabled();
+  };
+  EXPECT_TRUE(locked());
+  EXPECT_FALSE(p.cmbTypZdrojeTepla.enabled());
+  EXPECT_FALSE(p.cmbVyuzitiZdrojeTepla.enabled());
+  EXPECT_FALSE(p.lblChlazeni.visible());
+  p.GoToNextForm();
+  EXPECT_TRUE(locked());
+  EXPECT_FALSE(p.cmbUcelZdrojeVlhkosti.enabled());
+  p.GoToNextForm();
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(p.cmbTypZdrojeChladu.enabled());  // the kind of cold source stays open
+  p.GoToNextForm();  // named only by the absorption cold source
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(p.lblChlazeni.visible());
+  EXPECT_FALSE(p.cmbTypZdrojeTepla.enabled());
+  p.GoToNextForm();
+  EXPECT_FALSE(p.txtString.locked());
+  EXPECT_FALSE(p.lblPouzito.visible());
+  EXPECT_FALSE(p.lblChlazeni.visible());
+  EXPECT_TRUE(p.cmdInfoName.visible());
+  EXPECT_FALSE(p.cmdChangeName.visible());
+  EXPECT_TRUE(p.cmbTypZarizeni.enabled());
+  EXPECT_EQ(p.cmbIdentifKVET.text(), "KVJ");
+  EXPECT_FALSE(p.txtNumber[8].visible());
+  p.chkKVET.setValue(0);
+  EXPECT_TRUE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.cmbIdentifKVET.listCount(), 0);
+  EXPECT_FALSE(p.cmbIdentifKVET.enabled());
+  p.txtNumber[8].setText("70");
+  p.chkKVET.setValue(1);
+  EXPECT_EQ(p.cmbIdentifKVET.listCount(), 2);
+  EXPECT_EQ(p.cmbIdentifKVET.listIndex(), 0);
+  EXPECT_TRUE(p.cmbIdentifKVET.enabled());
+  EXPECT_FALSE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.txtNumber[8].text(), "90");
+  p.GoToNextForm();
+  p.chkPrikonVent.setValue(1);
+  EXPECT_TRUE(p.txtNumber[21].enabled());
+  EXPECT_TRUE(p.cmdMesPrikon.enabled());
+  EXPECT_FALSE(p.cmbVentSyst.enabled());
+  p.chkMesPrikony.setValue(1);
+  p.txtNumber[21].setText("4321");
+  p.chkPrikonVent.setValue(0);
+  EXPECT_EQ(p.chkMesPrikony.value(), 0);
+  EXPECT_FALSE(p.txtNumber[21].enabled());
+  EXPECT_FALSE(p.cmdMesPrikon.enabled());
+  EXPECT_TRUE(p.cmbVentSyst.enabled());
+  EXPECT_EQ(p.txtNumber[21].text(), equipment::TypicalFanPowerText(p.cmbVentSyst.listIndex()));
+  state.options.CheckFormsOnClose = false;
+}
+
 }  // namespace
 }  // namespace pages
