@@ -289,6 +289,56 @@ TEST_F(StartDialogTest, ZoneCountIsKeptBetween1And99) {
   EXPECT_EQ(dialog.txtPZ.text(), "99");
 }
 
+// A name with a separator would make a path of the task's name; a zone count takes digits only.
+TEST_F(StartDialogTest, NameAndZoneCountRefuseOtherCharactersWithABeep) {
+  run([&](frmFirst& d) {
+    ui::type(d.txtJmeno, "Byt");
+    for (const char* refused : {",", ".", "\\", "/", ":"}) {
+      const int beeps = host.beeps();
+      ui::type(d.txtJmeno, refused);
+      EXPECT_EQ(d.txtJmeno.text(), "Byt") << refused;
+      EXPECT_EQ(host.beeps(), beeps + 1) << refused;
+    }
+    ui::click(d.txtZony);
+    const int beeps = host.beeps();
+    ui::type(d.txtZony, "1a-");
+    EXPECT_EQ(d.txtZony.text(), "1");
+    EXPECT_EQ(host.beeps(), beeps + 2);
+    ui::click(d.cmdZrusit);
+  });
+}
+
+// Another tab forgets the choice made on the one left: Open is closed and nothing stays selected.
+TEST_F(StartDialogTest, ATabChangeClosesTheCommandsAndEmptiesTheName) {
+  const std::string alfa = make_task("Alfa", "");
+  recent(1, alfa);
+  run([&](frmFirst& d) {
+    ui::type(d.txtJmeno, "Byt");
+    EXPECT_TRUE(d.cmdOpen.enabled());
+    EXPECT_FALSE(d.chkShow.visible());
+    ui::chooseTab(d.SSTab1, 1);
+    EXPECT_EQ(d.txtJmeno.text(), "");
+    EXPECT_FALSE(d.cmdOpen.enabled());
+    ui::clickItem(d.lstView2, d.lstView2.item(1));
+    EXPECT_TRUE(d.cmdOpen.enabled());
+    EXPECT_TRUE(d.cmdDelete.enabled());
+    EXPECT_TRUE(d.cmdRename.enabled());
+    ui::chooseTab(d.SSTab1, 2);
+    EXPECT_TRUE(d.chkShow.visible());
+    EXPECT_FALSE(d.cmdOpen.enabled());
+    EXPECT_FALSE(d.cmdDelete.enabled());
+    EXPECT_FALSE(d.cmdRename.enabled());
+    EXPECT_EQ(d.lstView2.selectedItem(), nullptr);
+    ui::clickItem(d.lstView, d.lstView.item(1));
+    EXPECT_TRUE(d.cmdOpen.enabled());
+    ui::chooseTab(d.SSTab1, 0);
+    EXPECT_EQ(d.lstView.selectedItem(), nullptr);
+    EXPECT_FALSE(d.cmdOpen.enabled());
+    EXPECT_FALSE(d.chkShow.visible());
+    ui::click(d.cmdZrusit);
+  });
+}
+
 TEST_F(StartDialogTest, RecentEntryWithoutTheTaskExtensionIsRefused) {
   const std::string other = (data / "Dum.KUX").string();
   touch(other);
