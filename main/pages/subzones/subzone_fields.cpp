@@ -93,7 +93,7 @@ constexpr OverviewSeries kSeries[] = {
     {6, 1, 195, "MoistureProduction.ProductionShare", "#0.0", kShown, 18233, 18234, "%"},
     {7, -1, 249, "MinHumidity.Values", "###0.0", kShownHumidity, 19709, 19711, "%"},
     {8, -1, 236, "MaxHumidity.Values", "###0.0", kShownHumidity, 19710, 19712, "%"},
-    {9, -1, 210, "HotWater.Values", kShown, kShown, 18186, 18187, "m3"},
+    {9, -1, 210, "HotWater.Values", "######0.000", kShown, 18186, 18187, "m3"},
 };
 
 // Bounds a value is brought back into, with the patterns the corrected values are written with.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/subzones/subzone_fields.h"
@@ -628,6 +629,37 @@ TEST_F(SubZonePageStatesTest, TheLimitMarksFollowTheCheckOption) {
   EXPECT_FALSE(p.cmdNumber[0].visible());
   (void)help.unload();
   (void)p.unload();
+}
+
+
+// The hot-water use from the units as typed: per m2 the floor area is the number of units, and the
+// days a week scale the daily use; no days give no water in the year or in any month.
+TEST_F(SubZonePageStatesTest, TypedHotWaterUseGivesTheDailyYearlyAndMonthlyVolumes) {
+  struct Case {
+    const char* days;
+    const char* daily;
+    const char* yearly;
+  };
+  for (const Case& c : {Case{"5", "171,4", "62,571"}, Case{"0", "0,0", "0,000"}}) {
+    SCOPED_TRACE(c.days);
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(1);
+    p.cmbProfilCSN_OstZony.setListIndex(3);
+    p.cmbMJ.setListIndex(1);
+    ASSERT_FLOAT_EQ(p.bufferAs<SubZoneRecord>().f32("InternalFloorSpace"), 120.0f);
+    for (const auto& [box, value] : {std::pair{13, "2"}, std::pair{16, "1"}, std::pair{17, c.days}}) {
+      p.txtNumber[box].setText(value);
+      p.txtNumber[box].LostFocus();
+    }
+    EXPECT_EQ(p.txtNumber[15].text(), "120,0");
+    EXPECT_EQ(p.txtNum[5].text(), c.daily);
+    EXPECT_EQ(p.txtNumber[210].text(), c.yearly);
+    double months = 0;
+    for (int m = 211; m <= 222; ++m) months += common::TextToNumber(p.txtNumber[m].text(), ',');
+    EXPECT_NEAR(months, common::TextToNumber(c.yearly, ','), 0.01);
+    (void)p.unload();
+    page.reset();
+  }
 }
 
 }  // namespace
