@@ -206,6 +206,39 @@ TEST_F(ViewerTest, FailedSaveReportsTheFileErrorAndKeepsTheChange) {
   EXPECT_EQ(ReadFile(Main()), kProtocol);  // the old protocol is whole
 }
 
+// The stored place and size against a screen of 28800 x 16200 twips: the width is cut only above the
+// screen width, the height already at the screen height; a place off the screen comes back.
+TEST_F(ViewerTest, StoredGeometryIsKeptOrBroughtBackOnTheScreen) {
+  struct Case {
+    const char *width, *height, *left, *top;
+    double w, h, l, t;
+  };
+  const Case cases[] = {
+      {"28800", "16200", "100", "200", 28800, 14580, 100, 200},
+      {"30000", "9000", "-5", "20000", 25920, 9000, 0, 8100},
+      {"-1", "-1", "30000", "-1", 14400, 8100, 14400, 0},
+      {"13000", "9000", nullptr, nullptr, 13000, 9000, (28800 - 13000) / 2, (16200 - 9000) / 2},
+  };
+  File("dum.out");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    (void)store.save("Kalorin2023OXA", "ListerWindow Size", "State", "0");
+    (void)store.save("Kalorin2023OXA", "ListerWindow Size", "Width", c.width);
+    (void)store.save("Kalorin2023OXA", "ListerWindow Size", "Height", c.height);
+    (void)store.delete_section("Kalorin2023OXA", "ListerWindow Position");
+    if (c.left) (void)store.save("Kalorin2023OXA", "ListerWindow Position", "Left", c.left);
+    if (c.top) (void)store.save("Kalorin2023OXA", "ListerWindow Position", "Top", c.top);
+    frmVystup& w = OpenMain();
+    EXPECT_EQ(w.windowState(), 0);
+    EXPECT_EQ(w.width(), c.w);
+    EXPECT_EQ(w.height(), c.h);
+    EXPECT_EQ(w.left(), c.l);
+    EXPECT_EQ(w.top(), c.t);
+  }
+  (void)store.save("Kalorin2023OXA", "ListerWindow Size", "State", "2");
+  EXPECT_EQ(OpenMain().windowState(), 2);
+}
+
 TEST_F(ViewerTest, ClosingAsksEveryChangedTabAndAnyCancelKeepsTheWindow) {
   File("dum.out");
   File("dum_REFERENCE.out");
