@@ -361,6 +361,52 @@ TEST_F(ZoneEnvelopeTest, TheSubZonePanelDeletesAfterItsQuestion) {
   (void)page->unload();
 }
 
+// Editing hands the sub-zone page the selected record and presets from another ticked sub-zone; the
+// list follows only a changed file. The ticks show the include flag and do not change on a click.
+TEST_F(ZoneEnvelopeTest, EditingASubZoneRelistsOnlyAChangedFileAndTheTicksStay) {
+  task.state.options.DataChangeCheck = true;
+  auto cooled = SubZone("Pokoj", 1, 15);
+  cooled.set_u8("Cooled", 1);
+  cooled.set_u8("SubZoneKind", 1);
+  Write<r::SubZoneRecordLayout>(task.base + "D01", {SubZone("Obývák", 1, 30), cooled, SubZone("Sklep", 0, 10)});
+  FakePage subZones;
+  bool rename = false;
+  subZones.act = [&](ZonePageLink& zone) {
+    if (!rename) return;
+    auto records = *r::read_records<r::SubZoneRecordLayout>(zone.txtFN());
+    records[static_cast<std::size_t>(zone.subZoneRecord() - 1)].set_text("Name", "Ložnice");
+    Write<r::SubZoneRecordLayout>(zone.txtFN(), records);
+  };
+  Register("frmFilebox33", subZones);
+  Open();
+  ASSERT_EQ(page->lstPodzony.itemCount(), 3);
+  vbf::ListItem& excluded = page->lstPodzony.item(3);
+  page->lstPodzony.checkItem(excluded);
+  EXPECT_FALSE(page->lstPodzony.item(3).checked);
+  page->lstPodzony.checkItem(page->lstPodzony.item(1));
+  EXPECT_TRUE(page->lstPodzony.item(1).checked);
+
+  page->lstPodzony.clickItem(page->lstPodzony.item(1));
+  ui::click(page->cmdUpravitPodzonu);  // nothing changed: the row stays selected, the file as it was
+  ASSERT_EQ(subZones.opened, 1);
+  EXPECT_EQ(page->subZoneRecord(), 1);
+  // The edited row never sets the presets: the next ticked one, not residential, cooled.
+  EXPECT_EQ((std::array<int, 5>{page->subZonePreset(0), page->subZonePreset(1), page->subZonePreset(2),
+                                page->subZonePreset(3), page->subZonePreset(4)}),
+            (std::array<int, 5>{0, 1, 1, 0, 0}));
+  EXPECT_TRUE(page->cmdUpravitPodzonu.enabled());
+  EXPECT_FALSE(task.globals.InputDataChanged);
+
+  rename = true;
+  page->lstPodzony.clickItem(page->lstPodzony.item(2));
+  ui::click(page->cmdUpravitPodzonu);
+  EXPECT_EQ(page->lstPodzony.item(2).text, "Ložnice");
+  EXPECT_FALSE(page->cmdUpravitPodzonu.enabled());
+  EXPECT_TRUE(task.globals.InputDataChanged);
+  EXPECT_FALSE(fs::exists(task.base.substr(0, task.base.size() - 1) + "_D01.tst"));
+  (void)page->unload();
+}
+
 // Inserting and deleting zones moves the files after the page has shown the zone: the two lists read
 // from the files follow the zone that now carries the number.
 TEST_F(ZoneEnvelopeTest, TheListsFollowTheFilesAfterAZoneIsInsertedOrDeleted) {
