@@ -74,5 +74,36 @@ TEST_F(BuildingNeedsTest, OtherVariantOnlyFormsYearsAndRemovesMonths) {
   EXPECT_FLOAT_EQ(rc.buildings.EvaluatedBuilding.sum_Qh[0], 0.0f);
 }
 
+// Cooling follows the variant's own cooling switch: a zone cooled only in the evaluated building adds
+// nothing to the reference sums and keeps its cooling months; a slightly negative heating month is
+// removed after the zone's year was formed with it.
+TEST_F(BuildingNeedsTest, CoolingFollowsTheVariantsSwitchAndNegativeMonthsStayInTheZoneYear) {
+  Zone& z = rc.Zones.At(2);
+  z.Chlazeni = true;
+  z.Chlazeni_ref = false;
+  z.Qc[1] = 0.0f;  // no need: pruned only where the zone counts as cooled
+  z.Qt_C[1] = 7.0f;
+  z.Qc[6] = 50.0f;
+  z.Qt_C[6] = 30.0f;
+  z.Qv_C[6] = 10.0f;
+  z.Qgi_C[6] = 60.0f;
+  z.Qs_okna_C[6] = 40.0f;
+  z.Qh[5] = -0.5f;
+  z.Qt_H[5] = 3.0f;
+  SumZoneNeedsToBuilding(rc, 2);
+  EXPECT_FLOAT_EQ(rc.buildings.ReferenceBuilding.sum_Qc[6], 0.0f);
+  EXPECT_FLOAT_EQ(z.Qt_C[1], 7.0f);
+  EXPECT_FLOAT_EQ(z.Qt_H[5], 0.0f);
+  EXPECT_NEAR(z.Qh[0], 20.0 * 78 - 100.0 - 0.5, 1e-3);
+
+  SumZoneNeedsToBuilding(rc, 1);
+  const Building& b = rc.buildings.EvaluatedBuilding;
+  EXPECT_FLOAT_EQ(z.Qt_C[1], 0.0f);
+  EXPECT_FLOAT_EQ(b.sum_Qc[6], 50.0f);
+  EXPECT_FLOAT_EQ(b.sum_Qc[0], 50.0f);
+  EXPECT_NEAR(b.sum_UtF_C[6], (60.0 + 40.0 - 50.0) / 40.0, 1e-6);
+  EXPECT_FLOAT_EQ(b.sum_UtF_C[1], 0.0f);  // no losses: the factor is 0
+}
+
 }  // namespace
 }  // namespace calc
