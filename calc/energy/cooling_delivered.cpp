@@ -43,10 +43,6 @@ bool HasOutsideLoss(const ZdrojChlazeni& s, const CoolingHourInputs& in) {
 float OutsideLoss(const ZdrojChlazeni& s, const CoolingHourInputs& in, float q) {
   return HasOutsideLoss(s, in) ? q / (OutsideEff(s, in) / 100.0f) - q : 0.0f;
 }
-// 100 % for a source without outside distribution (its loss is 0 as well).
-float OutsideEffForMeans(const ZdrojChlazeni& s, const CoolingHourInputs& in) {
-  return HasOutsideLoss(s, in) ? OutsideEff(s, in) : 100.0f;
-}
 // q / divisor, 0 for a divisor not above 0 (bad input gives no fuel instead of an infinity).
 float SafeDivide(float q, float divisor) { return divisor > 0 ? q / divisor : 0.0f; }
 
@@ -258,7 +254,9 @@ void MeanEfficiencies(Zone& z, const CoolingHourInputs& in) {
     } else {
       s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostSdileni = 0;
     }
-    const float t = s.akt_UcinnostSdileni / 100.0f * s.akt_Qc_distr * OutsideEffForMeans(s, in) / 100.0f;
+    // The source's own outside-distribution efficiency whatever its location (100 % for a source
+    // inside, as the zone loading gives it), unlike the loss, which only location 1 takes.
+    const float t = s.akt_UcinnostSdileni / 100.0f * s.akt_Qc_distr * OutsideEff(s, in) / 100.0f;
     s.akt_UcinnostDistribuce = t > 0 ? s.akt_Qc_nd * 100.0f / t : s.akt_UcinnostDistribuce_IntRozvody;
   }
 }

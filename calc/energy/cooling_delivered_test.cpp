@@ -210,6 +210,21 @@ TEST_F(CoolingDelivered, TankGainAndOutsideDistributionLossAreDelivered) {
   EXPECT_NEAR(z.QC_distr[0], 1.26f, 1e-5f);
 }
 
+TEST_F(CoolingDelivered, MeanDistributionEfficiencyTakesTheOutsideEfficiencyOfAnyLocation) {
+  // Location 2 has no outside loss, yet its 80 % enters the mean: 1000 · 100 / (1 · 1000 · 0.8) = 125.
+  Zone& z = CooledZone(1000);
+  ZdrojChlazeni& s = z.chl_Zdroj[0];
+  s.EER = 4;
+  s.Umisteni = 2;
+  s.DistribuceVne = 80;
+  CoolingHourInputs in = OneSource();
+  in.slots[0][0].location = 2;
+  EXPECT_NEAR(Run(in), 250.0f, 0.01f);
+  EXPECT_EQ(s.akt_ZtratyVne, 0.0f);
+  EXPECT_NEAR(s.akt_UcinnostDistribuce, 125.0f, 0.01f);
+  EXPECT_NEAR(s.akt_UcinnostDistribuce_IntRozvody, 100.0f, 0.01f);
+}
+
 TEST_F(CoolingDelivered, OffHoursAndBadInputStayFinite) {
   Zone& z = CooledZone(0);
   z.akt_QscC = 100;
