@@ -205,8 +205,8 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
         for (const MarkedField& f : itemMarkers_)
           if (us::ItemOfControl(f.box.name(), f.box.index()) == index) HideLimitsMarker(f);
       SetRowAppearance(index);
-      if (!IsOpaque(g) && !IsBridge(g))
-        CheckWindowHosts(exterior);
+      if (IsBridge(g)) return;  // bridges have no node in the tree and no share in the overview row
+      if (!IsOpaque(g)) CheckWindowHosts(exterior);
       RebuildSpaceTree();
       UpdateOverviewLine();
     };
