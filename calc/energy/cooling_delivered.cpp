@@ -66,19 +66,12 @@ void ResetCoolingHour(Zone& z) {
 // after a system without a year share the record's number is not the array's index. A system without a
 // place there has no efficiencies (it takes no input).
 float DistributionEff(const Zone& z, const CoolingHourInputs& in, int n) {
-  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
-  if (k < 0) return 0;
-  return IsEvaluated(in) ? z.chl_Distribuce[k] : z.chl_Distribuce_ref[k];
+  return PackedSystemValue(z.chl_PackedSystem, IsEvaluated(in) ? z.chl_Distribuce : z.chl_Distribuce_ref, n);
 }
 float EmissionEff(const Zone& z, const CoolingHourInputs& in, int n) {
-  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
-  if (k < 0) return 0;
-  return IsEvaluated(in) ? z.chl_Sdileni[k] : z.chl_Sdileni_ref[k];
+  return PackedSystemValue(z.chl_PackedSystem, IsEvaluated(in) ? z.chl_Sdileni : z.chl_Sdileni_ref, n);
 }
-uint8_t ShareKind(const Zone& z, int n) {
-  const int k = PackedSystemIndex(z.chl_PackedSystem, n);
-  return k < 0 ? 0 : z.chl_TypPodiluZdroju[static_cast<std::size_t>(k)];
-}
+uint8_t ShareKind(const Zone& z, int n) { return PackedSystemValue(z.chl_PackedSystem, z.chl_TypPodiluZdroju, n); }
 
 void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
   if (!sources) {

@@ -36,20 +36,13 @@ bool IsEvaluated(const HeatingHourInputs& in) { return in.variant == 1; }
 // so after a system without a year share the record's number is not the array's index. A system
 // without a place there has no efficiencies (it takes no input).
 float DistributionEff(const Zone& z, const HeatingHourInputs& in, int n) {
-  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
-  if (k < 0) return 0;
-  return IsEvaluated(in) ? z.vyt_Distribuce[k] : z.vyt_Distribuce_ref[k];
+  return PackedSystemValue(z.vyt_PackedSystem, IsEvaluated(in) ? z.vyt_Distribuce : z.vyt_Distribuce_ref, n);
 }
 float EmissionEff(const Zone& z, const HeatingHourInputs& in, int n) {
-  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
-  if (k < 0) return 0;
-  return IsEvaluated(in) ? z.vyt_Sdileni[k] : z.vyt_Sdileni_ref[k];
+  return PackedSystemValue(z.vyt_PackedSystem, IsEvaluated(in) ? z.vyt_Sdileni : z.vyt_Sdileni_ref, n);
 }
 // The share mode of the record's system n: 0 percentages, otherwise main and auxiliary sources.
-uint8_t ShareKind(const Zone& z, int n) {
-  const int k = PackedSystemIndex(z.vyt_PackedSystem, n);
-  return k < 0 ? 0 : z.vyt_TypPodiluZdroju[static_cast<std::size_t>(k)];
-}
+uint8_t ShareKind(const Zone& z, int n) { return PackedSystemValue(z.vyt_PackedSystem, z.vyt_TypPodiluZdroju, n); }
 float OutsideEff(const ZdrojVytapeni& s, const HeatingHourInputs& in) {
   return IsEvaluated(in) ? s.DistribuceVne : s.DistribuceVne_ref;
 }

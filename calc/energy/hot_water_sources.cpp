@@ -205,9 +205,8 @@ void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Hot
   const float g = h.shares.system[n];
   const HotWaterSystemHour sys = HotWaterSystemHourOf(h.data, static_cast<int>(n), g, h.drawn_heat, h.extra_heat, at.variant);
   // The share modes are packed over the systems with a year share; the hour's systems are the record's.
-  const int packed = PackedSystemIndex(zone.tv_PackedSystem, static_cast<int>(n));
   const bool main_and_auxiliary =
-      packed >= 0 && zone.tv_TypPodiluZdroju[static_cast<std::size_t>(packed)] == kMainAndAuxiliary;
+      PackedSystemValue(zone.tv_PackedSystem, zone.tv_TypPodiluZdroju, static_cast<int>(n)) == kMainAndAuxiliary;
   float rest = 0;
   const std::span<ZdrojTV> sources = HotWaterSources(zone);
   for (std::size_t s = 0; s < 3; ++s) {
@@ -258,8 +257,7 @@ void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   for (std::size_t k = 0; k < sources.size(); ++k) CoverTankLosses(run, at, hour, k, sources[k]);
   std::array<uint8_t, 3> share_types{};  // in the record's numbering of the systems
   for (int n = 0; n < 3; ++n)
-    if (const int packed = PackedSystemIndex(zone.tv_PackedSystem, n); packed >= 0)
-      share_types[static_cast<std::size_t>(n)] = zone.tv_TypPodiluZdroju[static_cast<std::size_t>(packed)];
+    share_types[static_cast<std::size_t>(n)] = PackedSystemValue(zone.tv_PackedSystem, zone.tv_TypPodiluZdroju, n);
   CheckSourceShares(hour.shares, hour.data, share_types, at.zone, at.day, at.hour);
   for (std::size_t n = 0; n < static_cast<std::size_t>(hour.data.systems); ++n)
     if (hour.shares.system[n] > 0) ShareSystem(run, at, hour, n);

@@ -519,4 +519,11 @@ struct SupplyTaskValues {
   return n >= 0 && n < 3 ? packed[static_cast<std::size_t>(n)] : -1;
 }
 
+// The entry of a packed system array for the record's system n; zero for a system without a place.
+template <class T>
+[[nodiscard]] T PackedSystemValue(const std::array<int8_t, 3>& packed, const std::array<T, 3>& values, int n) {
+  const int k = PackedSystemIndex(packed, n);
+  return k < 0 ? T{} : values[static_cast<std::size_t>(k)];
+}
+
 }  // namespace calc
