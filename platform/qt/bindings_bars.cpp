@@ -89,6 +89,9 @@ private:
     void rebuild() {
         built_ = signature();
         bar_->clear();
+        // A menu item's command often rebuilds its own menu (a favourite defined or erased): the menu is
+        // still inside its item's signal then, so it goes once control is back in the event loop.
+        for (auto& menu : menus_) menu.release()->deleteLater();
         menus_.clear();
         for (int i = 1; i <= t_().buttonCount(); ++i) add(t_().button(i));
     }

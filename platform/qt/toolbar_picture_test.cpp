@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -94,6 +96,36 @@ TEST(ToolbarPicture, AHyphenLineInAButtonMenuIsASeparator) {
     EXPECT_TRUE(items[0]->isSeparator());
     EXPECT_TRUE(button->menu()->separatorsCollapsible());  // a leading separator is not shown
     EXPECT_EQ(items[1]->text(), QString::fromUtf8("Definovat oblíbený materiál..."));
+}
+
+// A menu item whose command rebuilds the menu (a favourite defined): the old menu outlives its item's
+// signal and goes with the next turn of the event loop; the button then shows the new items.
+TEST(ToolbarPicture, AMenuRebuiltByItsOwnItemStaysUntilItsSignalIsOver) {
+    test::app();
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    frmBar f(rt);
+    vbf::ToolButton& fav = f.Toolbar1.addButton("FAV", "Oblíbené", vbf::ButtonStyle::DropDown);
+    fav.addMenu("DEFINE", "Definovat");
+    f.Toolbar1.ButtonMenuClick += [&fav](vbf::ButtonMenu&) {
+        fav.clearMenus();
+        fav.addMenu("FavComp1", "Stěna... (U=0,25 W/m2K)");
+        fav.addMenu("DEFINE", "Definovat");
+    };
+    f.show();
+    auto* bar = qobject_cast<QToolBar*>(renderer.widgetOf(f.Toolbar1));
+    ASSERT_NE(bar, nullptr);
+    QPointer<QMenu> old = actionFor(*bar, QString::fromUtf8("Oblíbené"))->menu();
+    ASSERT_FALSE(old.isNull());
+    old->actions().at(0)->trigger();
+    EXPECT_FALSE(old.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    QAction* button = actionFor(*bar, QString::fromUtf8("Oblíbené"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    EXPECT_EQ(button->menu()->actions().size(), 2);
 }
 
 TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {

@@ -1772,6 +1772,33 @@ TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
   EXPECT_EQ(fav.menu(1).key, "VOID");
 }
 
+// A type used in the envelope keeps its name when a favourite is chosen; only its U changes, and the
+// focus follows the U where the field can take it.
+TEST_F(ConstructionTypePageTest, AFavouriteOnAUsedTypeSetsOnlyItsU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");
+  auto& p = Open();
+  ASSERT_EQ(p.chkUsed.value(), 1);
+  host.onModal("frmDefFav", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFav&>(f);
+    d.txtName.setText(" Okno ");
+    d.txtNumber[0].setText("1,2");
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "DEFINE");
+  EXPECT_EQ(p.cmbFavKce.button("FAV").menu(1).text, "Okno... (U=1,20 W/m2K)");
+  ASSERT_TRUE(p.txtString.setFocus());
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "FavComp1");
+  EXPECT_EQ(p.txtString.text(), "Stěna");
+  EXPECT_EQ(p.txtU.text(), "1,20");
+  // A composition's U is computed: its field takes no focus. Given directly, the focus goes there.
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+  vbf::ui::choose(p.Combo3, 1);
+  ASSERT_TRUE(p.txtString.setFocus());
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "FavComp1");
+  EXPECT_EQ(p.activeControl(), &p.txtU);
+}
+
 // The favourites menu's "HESTU" takes only the name and U (layers counted with flag 1, the surface
 // resistances and, in this program's records, the correction) of a construction of another task.
 TEST_F(ConstructionTypePageTest, NameAndUTakenFromAnotherTasksConstruction) {

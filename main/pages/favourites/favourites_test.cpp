@@ -287,7 +287,8 @@ TEST_F(FavouritesTest, TheMaterialDefinitionDialog) {
 TEST_F(FavouritesTest, TheRemovalDialog) {
   const auto listing = [](const Favourite& f) { return ConstructionListing(f, ','); };
   // Nothing to remove: the message, no dialog.
-  host.expectMsgBox(vbf::Text{std::string(kEraseConstructions.none)}, vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text{"Není definována žádná oblíbená konstrukce - zvolenou funkci nelze proto použít."},
+                    vbf::MsgResult::OK);
   EXPECT_FALSE(EraseFavourites(rt, state, kConstructions, kEraseConstructions, listing));
   for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(store.add(kConstructions, name, {1, 0}));
   struct Case {

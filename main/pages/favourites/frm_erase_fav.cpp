@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/placement/window_placement.h"
+#include "common/string_table.h"
 #include "main/pages/favourites/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
@@ -17,14 +18,14 @@ const EraseTexts kEraseConstructions{
     "S pomocí tohoto okénka lze odstranit vybranou konstrukci ze seznamu oblíbených konstrukcí.",
     "Vyberte konstrukci pro vymazání:",
     "Odstranit vybranou konstrukci",
-    "Není definována žádná oblíbená konstrukce - zvolenou funkci nelze proto použít."};
+    8958};
 const EraseTexts kEraseMaterials{
     "frmEraseFavMat",
     "Vymazání oblíbeného materiálu",
     "S pomocí tohoto okénka je možné odstranit vybraný materiál ze seznamu oblíbených materiálů.",
     "Vyberte materiál pro vymazání:",
     "Odstranit vybraný materiál",
-    "Není definován žádný oblíbený materiál - zvolenou funkci není proto možné použít."};
+    15986};
 
 frmEraseFav::frmEraseFav(vbf::Runtime& rt, const EraseTexts& texts)
     : vbf::Form(rt, std::string(texts.form)), Label1(*this, "Label1", {0}), Frame1(*this, "Frame1"),
@@ -91,7 +92,7 @@ bool EraseFavourites(vbf::Runtime& rt, shell::ShellState& state, const Family& f
   const std::vector<Favourite> listed = store.occupied(family);
   if (listed.empty()) {
     rt.host().beep();
-    rt.host().msgBox(texts.none, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    rt.host().msgBox(common::str(texts.none), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return false;
   }
   frmEraseFav dialog(rt, texts);

@@ -19,7 +19,8 @@ namespace favourites {
 
 // The texts of one of the twins.
 struct EraseTexts {
-  std::string_view form, title, explanation, frame, remove, none;
+  std::string_view form, title, explanation, frame, remove;
+  int none;  // string-table number of the message when nothing is stored
 };
 extern const EraseTexts kEraseConstructions;  // frmEraseFav
 extern const EraseTexts kEraseMaterials;      // frmEraseFavMat
