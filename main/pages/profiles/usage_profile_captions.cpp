@@ -52,6 +52,7 @@ void frmFilebox32::ForcedVentilationCaptions() {
   if (balanced && SSTab3.tab() == kExhaustTab) SSTab3.setTab(0);
   SSTab3.setTabCaption(0, text(balanced ? 17920 : 17879));
   SSTab3.setTabCaption(kExhaustTab, balanced ? "" : text(17880));
+  SSTab3.setTabEnabled(kExhaustTab, !balanced);
   SSTab3.setTabVisible(kExhaustTab, !balanced);
 }
 

@@ -1423,6 +1423,7 @@ TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBala
     EXPECT_EQ(p.SSTab3.tabCaption(0), c.firstTab);
     const bool balanced = c.balanced || c.method == 0;
     EXPECT_EQ(p.SSTab3.tabVisible(1), !balanced);
+    EXPECT_EQ(p.SSTab3.tabEnabled(1), !balanced);
     EXPECT_EQ(p.SSTab3.tabCaption(1), balanced ? "" : "Odvod v době provozu");
     EXPECT_EQ(p.SSTab3.tabCaption(2), "Provozní doba");
     // The exhaust tab of balanced ventilation is refused: the previous sub-tab stays current.
