@@ -56,6 +56,8 @@ PageTraits frmFilebox23::Traits() {
   t.blockInUseTexts = {17305, 17306};
   t.emptyCopyNameText = 1226;
   t.emptyCopyNameJoin = "";
+  // The page has no table rows: the row a calling page has in focus stays its own.
+  t.resetsCurrentRow = false;
   return t;
 }
 

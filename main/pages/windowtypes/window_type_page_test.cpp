@@ -420,6 +420,14 @@ TEST_F(WindowTypePageTest, CopiedTypesAreRenamedAndNotInUse) {
   EXPECT_EQ(p.skeleton().lblBlok.caption(), "Blok  1-  2");  // the marks stay where they were
 }
 
+// Opening the page leaves the focused row of the page that opened it as it was.
+TEST_F(WindowTypePageTest, OpeningKeepsTheCallersFocusedRow) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  globals.CurrentRowNumber = 7;
+  (void)Open();
+  EXPECT_EQ(globals.CurrentRowNumber, 7);
+}
+
 TEST_F(WindowTypePageTest, ATypeInUseIsNotDeleted) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   builder.add<rec::WindowTypeRecordLayout>(Window("Dvere"));
