@@ -1,6 +1,7 @@
 // Tests of the zone-interface elements: the same elements in both zones, slot kinds, reference values.
 #include "calc/zones/element_interfaces.h"
 
+#include "calc/run/fatal_error.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/curtain_wall_type_record.h"
@@ -124,6 +125,39 @@ TEST_F(InterfaceElements, LayeredCompositionsByVariant) {
   EXPECT_EQ(reference.Trida, 4);
   EXPECT_FLOAT_EQ(reference.U, 0.9f);
   EXPECT_NEAR(reference.Km, 0.15 * 900 * 1200 + 0.01 * 1500 * 30, 1.0);
+}
+
+// A composition with no counted layer cannot be modelled from its layers: the evaluated building stops
+// with the message, the two reference buildings take it by the reference U and build.
+TEST_F(InterfaceElements, ACompositionWithoutCountedLayersStopsOnlyTheEvaluatedBuilding) {
+  auto& none = AddLayered("Bez vrstev", {{0.2f, 1.0f, 1000.0f, 2000.0f}});
+  none.set_i16("Nezapocitat", 1, 0);
+  auto& r = builder.add<ZoneLinkRecordLayout>(common::records::new_zone_link_record());
+  r.set_i16("FirstZoneIndex", 0);
+  r.set_i16("SecondZoneIndex", 1);
+  r.set_i16("ConstructionIncluded", 1, 0);
+  r.set_text("ConstructionName", "Bez vrstev", 0);
+  r.set_f32("ConstructionA", 12.0f, 0);
+  r.set_f32("ConstructionU", 0.6f, 0);
+  r.set_f32("UN20", 0.9f, 0);
+  RunContext& run = Run(2);
+  try {
+    BuildInterfaceElements(run, 1, kEvaluatedVariant);
+    FAIL() << "no stop";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(std::string(e.what()), NoLayerMessage(1, "Bez vrstev"));
+  }
+  for (int variant : {kReferenceVariant, kReferenceVariantABC}) {
+    Zone& z = run.Zones.At(2);
+    z.PocetNK = 0;
+    BuildInterfaceElements(run, 2, variant);
+    ASSERT_EQ(z.PocetNK, 1) << variant;
+    EXPECT_EQ(z.NK[0].TypZadani, 0);
+    EXPECT_EQ(z.NK[0].N, 0);
+    EXPECT_EQ(z.NK[0].Trida, 4);
+    EXPECT_FLOAT_EQ(z.NK[0].Km, 0.0f);
+    EXPECT_FLOAT_EQ(z.NK[0].U, 0.9f);
+  }
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void frmPathToTBC::browse() {
   vbf::FileDialogSpec spec;
   spec.title = "Cesta k externímu katalogu tepelných mostů";
   spec.filter = "katalog TM (DizoverOD.exe)|DizoverOD.exe";
+  spec.flags = 12;  // read-only box hidden, current directory unchanged
   std::error_code ec;
   spec.initDir = std::filesystem::current_path(ec).string();
   if (const auto chosen = runtime().host().fileDialog(spec)) txtJmeno.setText(*chosen);
