@@ -12,7 +12,7 @@
 #include "main/certificate/form_layouts.h"
 #include "main/certificate/measures_record.h"
 #include "main/dialogs/field_help.h"
-#include "main/shell/options_dialog.h"
+#include "main/shell/page_options.h"
 #include "main/shell/user_settings.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/forms/control_helpers.h"
@@ -285,12 +285,7 @@ void frmFilebox34::EditMenu(int item) {
 void frmFilebox34::ToolsMenu(int item) {
   if (!state_) return;
   if (item == 2) {
-    shell::frmVolby options(runtime(), *state_);
-    options.load();
-    options.Restrict();
-    shell::PlaceForm(options, state_->placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
+    shell::ShowPageOptions(runtime(), *state_);
     return;
   }
   if (item != 0) return;

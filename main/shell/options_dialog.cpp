@@ -145,7 +145,8 @@ void frmVolby::wire() {
   chkObrazek.Click += [this] { onPictureLast(); };
   chkAdresarObrazku.Click += [this] { onPictureFixed(); };
   optPict.wire([this](vbf::OptionButton& o) { o.Click += [this] { applyPictureOption(); }; });
-  txtPict.Change += [this] { applyPictureOption(); };
+  // A typed or chosen path is previewed at once, whichever option is chosen.
+  txtPict.Change += [this] { showBackgroundPreview(); };
   chkJmeno2.Click += [this] { Label4.setAlignment(ticked(chkJmeno2) ? 2 : 1); };
   chkPodpis.wire([this](vbf::CheckBox& box) { box.Click += [this, &box] { applySignatureRow(box.index()); }; });
   // The path labels stay hidden; each new path redraws its row's preview.
@@ -425,12 +426,13 @@ void frmVolby::onPictureFixed() {
 
 void frmVolby::applyPictureOption() {
   cmdHledat.setEnabled(optPict[1].value());
-  if (optPict[1].value()) {
-    const std::string path = trimmed(txtPict.text());
-    Image1.setPicture(common::FileExists(path) ? path : "");
-  } else {
-    Image1.setPicture(optPict[0].value() ? keys::kStandardPanelPicture : "");
-  }
+  if (optPict[1].value()) showBackgroundPreview();
+  else Image1.setPicture(optPict[0].value() ? keys::kStandardPanelPicture : "");
+}
+
+void frmVolby::showBackgroundPreview() {
+  const std::string path = trimmed(txtPict.text());
+  Image1.setPicture(common::FileExists(path) ? path : "");
 }
 
 void frmVolby::applySignatureRow(int row) {

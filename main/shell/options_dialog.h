@@ -99,6 +99,7 @@ class frmVolby : public vbf::Form {
   void applyDesigner();
   void applySpecialist();
   void applyPictureOption();
+  void showBackgroundPreview();
   void applySignatureRow(int row);
   void onPictureLast();
   void onPictureFixed();

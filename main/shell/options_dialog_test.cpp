@@ -198,6 +198,36 @@ TEST_F(OptionsDialogTest, SignatureRowsPreviewTheirPathAndTheListsHaveTheirRecta
   }, true);
 }
 
+TEST_F(OptionsDialogTest, PanelPreviewFollowsThePictureOptionAndThePathField) {
+  const auto picture = dir.path() / "panel.bmp";
+  ASSERT_TRUE(platform::draw::saveBmp(platform::draw::Image({40, 10}, platform::draw::Color{0}), picture));
+  ASSERT_TRUE(WriteNumber(store, keys::Background, 0));
+  ASSERT_TRUE(WriteCheckBox(store, keys::CenterName, false));
+  run([&picture](frmVolby& d) {
+    ui::chooseTab(d.SSTab1, 2);
+    EXPECT_EQ(d.Image1.picture(), keys::kStandardPanelPicture);
+    EXPECT_FALSE(d.cmdHledat.enabled());
+    EXPECT_EQ(d.Label4.alignment(), 1);  // not centred: right
+    ui::click(d.chkJmeno2);
+    EXPECT_EQ(d.Label4.alignment(), 2);
+    // A path put into the field is previewed at once, whatever option is chosen.
+    d.txtPict.setText(" " + picture.string() + " ");
+    EXPECT_EQ(d.Image1.picture(), picture.string());
+    ui::click(d.optPict[2]);
+    EXPECT_EQ(d.Image1.picture(), "");
+    ui::click(d.optPict[1]);
+    EXPECT_TRUE(d.cmdHledat.enabled());
+    EXPECT_EQ(d.Image1.picture(), picture.string());
+    d.txtPict.setText((picture.parent_path() / "chybi.bmp").string());
+    EXPECT_EQ(d.Image1.picture(), "");
+    d.txtPict.setText(" " + picture.string());
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(stored(keys::Background), "1");
+  EXPECT_EQ(stored(keys::BackgroundName), " " + picture.string());  // as typed, blanks included
+  EXPECT_EQ(stored(keys::CenterName), "1");
+}
+
 TEST_F(OptionsDialogTest, PictureFolderIsChosenThroughTheShellsChooser) {
   ShellState state{SettingsStore(dir.path() / "shell"), dir.path().string()};
   std::string started_in;

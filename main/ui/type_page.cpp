@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "main/shell/options_dialog.h"
-#include "main/shell/window_placement.h"
+#include "main/shell/page_options.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -57,12 +56,7 @@ void TypePage::WireTypePageLife(TypePageLife life) {
 }
 
 void TypePage::ShowRestrictedOptions() {
-  shell::frmVolby options(runtime(), services().shell);
-  options.load();
-  options.Restrict();
-  shell::PlaceForm(options, services().shell.placement());
-  options.show(true);
-  if (options.loaded()) (void)options.unload();
+  shell::ShowPageOptions(runtime(), services().shell);
 }
 
 bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,

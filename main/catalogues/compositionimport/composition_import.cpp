@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "common/file_error.h"
 #include "common/file_name_lookup.h"
 #include "common/records/composition_record.h"
 #include "common/records/mobrinta_composition_record.h"
@@ -115,11 +116,16 @@ ImportError ErrorOf(const r::RecordFileError& e) {
 }
 
 template <class L, class F>
-common::Expected<std::vector<ImportedComposition>, ImportError> ReadAll(const std::filesystem::path& file, F convert) {
+common::Expected<std::vector<ImportedComposition>, ImportError> ReadAll(const std::filesystem::path& file, F convert,
+                                                                        int* open_errno) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return common::unexpected(ImportError::MissingData);
   auto records = r::read_records<L>(file);
-  if (!records) return common::unexpected(ErrorOf(records.error()));
+  if (!records) {
+    if (open_errno != nullptr && records.error().kind == r::RecordFileError::Kind::OpenFailed)
+      *open_errno = records.error().sys_errno;
+    return common::unexpected(ErrorOf(records.error()));
+  }
   if (records->empty()) return common::unexpected(ImportError::NoConstruction);
   std::vector<ImportedComposition> out;
   for (const auto& rec : *records) out.push_back(convert(rec));
@@ -158,11 +164,11 @@ std::string_view ImportErrorText(ImportError error) {
 }
 
 common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(const std::filesystem::path& data_file,
-                                                                                 SourceKind kind) {
+                                                                                 SourceKind kind, int* open_errno) {
   if (kind == SourceKind::Mobrinta)
-    return ReadAll<r::MobrintaCompositionRecordLayout>(data_file, FromMobrinta);
-  return ReadAll<r::CompositionRecordLayout>(data_file,
-                                             [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); });
+    return ReadAll<r::MobrintaCompositionRecordLayout>(data_file, FromMobrinta, open_errno);
+  return ReadAll<r::CompositionRecordLayout>(
+      data_file, [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); }, open_errno);
 }
 
 float CompositionU(const ImportedComposition& c) {
@@ -225,7 +231,16 @@ std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime&
   const std::filesystem::path chosen = dialog.fileName;
   const auto kind = SourceKindOf(chosen);
   if (!kind) return std::nullopt;
-  auto found = ReadCompositions(DataFileOf(chosen, *kind), *kind);
+  const std::filesystem::path data_file = DataFileOf(chosen, *kind);
+  int open_errno = 0;
+  auto found = ReadCompositions(data_file, *kind, &open_errno);
+  // A file that is there but cannot be opened (locked, no access) may be tried again at the user's word.
+  while (!found && found.error() == ImportError::CannotOpen && open_errno != 0 &&
+         common::FileErrorPrompt(rt.host(), common::FileErrorCodeFromErrno(open_errno, data_file)) ==
+             common::FileErrorAction::Retry) {
+    open_errno = 0;
+    found = ReadCompositions(data_file, *kind, &open_errno);
+  }
   if (!found) {
     const bool own_text = found.error() == ImportError::WrongFormat && !wrong_format.empty();
     rt.host().beep();

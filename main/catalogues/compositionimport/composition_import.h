@@ -65,9 +65,10 @@ enum class ImportError {
 [[nodiscard]] std::string_view ImportErrorText(ImportError error);
 
 // Every construction of the data file, in file order (emissivity, absorptance and the double shell
-// taken as each source's version allows).
+// taken as each source's version allows). A file that exists but cannot be opened is CannotOpen, with
+// the errno of the failure in `open_errno` when one is given.
 [[nodiscard]] common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(
-    const std::filesystem::path& data_file, SourceKind kind);
+    const std::filesystem::path& data_file, SourceKind kind, int* open_errno = nullptr);
 
 // U of the layers in use (flag 1, positive conductivity) with the surface resistances, plus ΔU: a total
 // resistance not above 0 counts as 0.1, a U not above 0 as 0.05.

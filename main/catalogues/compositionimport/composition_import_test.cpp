@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "common/records/composition_record.h"
 #include "common/records/mobrinta_composition_record.h"
 #include "common/records/record_file.h"
@@ -113,6 +115,18 @@ TEST_F(CompositionImportTest, ChecksGiveTheirMessages) {
   EXPECT_FALSE(ChooseComposition(rt, state).has_value());
   host.expectFileDialog(std::nullopt);
   EXPECT_FALSE(ChooseComposition(rt, state).has_value());
+}
+
+TEST_F(CompositionImportTest, AFileThatCannotBeOpenedIsPromptedForThenRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  const fs::path p = writeDt6("zamceno.dt6", {Composition("Stěna", "")});
+  fs::permissions(p, fs::perms::none);
+  host.expectFileDialog(p.string());
+  host.expectMsgBox(vbf::Contains("nemáte přístup"), vbf::MsgResult::OK);  // the file error's own prompt
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::Title("Upozornění"),
+                    vbf::MsgResult::OK);
+  EXPECT_FALSE(ChooseComposition(rt, state).has_value());
+  fs::permissions(p, fs::perms::owner_all);
 }
 
 TEST_F(CompositionImportTest, EachVersionGivesWhatItHolds) {

@@ -14,7 +14,7 @@
 #include "main/pages/ground/frm_filebox5.h"
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/shell/catalogue_files.h"
-#include "main/shell/options_dialog.h"
+#include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -71,12 +71,7 @@ void frmFilebox5::ToolsMenuCommand(int item) {
       break;
     }
     case 6: {
-      shell::frmVolby options(runtime(), services().shell);
-      options.load();
-      options.Restrict();
-      shell::PlaceForm(options, services().shell.placement());
-      options.show(true);
-      if (options.loaded()) (void)options.unload();
+      shell::ShowPageOptions(runtime(), services().shell);
       break;
     }
     case 8: TakeBridgeFromExternalCatalogue(); break;
