@@ -34,4 +34,6 @@ std::filesystem::path ToolbarPictureFolder() { return program_folder() / "images
 
 std::string ToolbarPicturePath(std::string_view file) { return (ToolbarPictureFolder() / file).string(); }
 
+std::string StandardPanelPicturePath() { return (program_folder() / "images" / "panel" / "standard.png").string(); }
+
 }  // namespace common

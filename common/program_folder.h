@@ -23,4 +23,7 @@ std::filesystem::path ToolbarPictureFolder();
 // One picture of that folder by its file name ("WARN.bmp"), as the forms take a picture's path.
 std::string ToolbarPicturePath(std::string_view file);
 
+// The built-in picture of the task window's panel ("Background" 0), as the forms take a picture's path.
+std::string StandardPanelPicturePath();
+
 }  // namespace common

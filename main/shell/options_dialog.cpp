@@ -7,6 +7,7 @@
 
 #include "common/file_paths.h"
 #include "common/placement/window_placement.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/shell/picture_preview.h"
 #include "main/taskstore/text_helpers.h"
@@ -427,7 +428,7 @@ void frmVolby::onPictureFixed() {
 void frmVolby::applyPictureOption() {
   cmdHledat.setEnabled(optPict[1].value());
   if (optPict[1].value()) showBackgroundPreview();
-  else Image1.setPicture(optPict[0].value() ? keys::kStandardPanelPicture : "");
+  else Image1.setPicture(optPict[0].value() ? common::StandardPanelPicturePath() : "");
 }
 
 void frmVolby::showBackgroundPreview() {

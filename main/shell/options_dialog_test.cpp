@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <variant>
 
+#include "common/program_folder.h"
 #include "platform/draw/bmp.h"
 #include "platform/draw/display_list.h"
 #include "platform/forms/ui.h"
@@ -205,7 +206,7 @@ TEST_F(OptionsDialogTest, PanelPreviewFollowsThePictureOptionAndThePathField) {
   ASSERT_TRUE(WriteCheckBox(store, keys::CenterName, false));
   run([&picture](frmVolby& d) {
     ui::chooseTab(d.SSTab1, 2);
-    EXPECT_EQ(d.Image1.picture(), keys::kStandardPanelPicture);
+    EXPECT_EQ(d.Image1.picture(), common::StandardPanelPicturePath());
     EXPECT_FALSE(d.cmdHledat.enabled());
     EXPECT_EQ(d.Label4.alignment(), 1);  // not centred: right
     ui::click(d.chkJmeno2);

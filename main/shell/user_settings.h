@@ -79,9 +79,6 @@ inline constexpr SettingKey UseFixedPathToImage{kSettingsSection, "UseFixedPathT
 inline constexpr SettingKey FixedPathToImage{kSettingsSection, "FixedPathToImage", ""};
 inline constexpr SettingKey Background{kSettingsSection, "Background", "2"};
 inline constexpr SettingKey BackgroundName{kSettingsSection, "BackgroundName", "", false};
-// The built-in picture "Background" 0 puts on the task panel, as the task window and the options
-// dialog's preview name it.
-inline constexpr std::string_view kStandardPanelPicture = "task_header_background";
 inline constexpr SettingKey CenterName{kSettingsSection, "CenterName", "1"};
 inline constexpr SettingKey ZorodorName{kSettingsSection, "ZorodorName", "-1"};
 inline constexpr SettingKey ZorodorAddress{kSettingsSection, "ZorodorAddress", "-1"};

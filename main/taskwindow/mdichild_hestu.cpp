@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "common/program_folder.h"
 #include "main/shell/user_settings.h"
 #include "main/taskwindow/form_layouts.h"
 #include "main/taskwindow/results_panel.h"
@@ -104,7 +105,7 @@ void MDIchildHestu::buildControls() {
   imgDeleteImage.setCaption("X");
   ComDialog.setVisible(false);
   Image2.setVisible(false);
-  Image2.setPicture(shell::keys::kStandardPanelPicture);
+  Image2.setPicture(common::StandardPanelPicturePath());
 }
 
 void MDIchildHestu::buildMenus() {
