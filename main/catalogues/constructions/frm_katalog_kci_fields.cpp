@@ -284,15 +284,17 @@ void frmKatalogKci::wireFields() {
       ComputeCurtainWallU();
     };
   for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this, k] { InfillChosen(k); };
+  // Every curtain-wall datum but the solar transmittance, the glazing factor and the section width
+  // reruns the U of its input method (the supplementary values too: U follows whatever the fields hold).
   for (int k : txtNumberLOP.indexes()) {
-    if (k == 6 || k == 7 || k == 28 || k >= 29) continue;
+    if (k == 6 || k == 7 || k == 28) continue;
     txtNumberLOP[k].Change += [this, k] {
       // A result written into a disabled field starts nothing.
       if (!txtNumberLOP[k].enabled() || recomputing_) return;
       if ((k == 2 || k == 3) && !positioning_) ArrangePartAreas();
       if (cmbZadaniU_LOP.listIndex() == 0) {
         ComputeCurtainWallU();
-      } else if (k <= 5) {
+      } else if (cmbZadaniU_LOP.listIndex() == 1) {
         SplitCurtainWallU();
       }
     };

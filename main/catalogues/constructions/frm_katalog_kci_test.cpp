@@ -252,6 +252,13 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   EXPECT_EQ(f.txtNumberLOP[7].text(), "0,95");
   f.txtNumberLOP[1].setText("60");
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  // A supplementary value reruns U as well: the section's U follows what the fields hold, also after
+  // a result field was written otherwise (as a stored row may hold it).
+  f.txtNumberLOP[0].setText("9");
+  ui::chooseTab(f.SSTab1, 1);
+  ui::type(f.txtNumberLOP[29], "0,85");
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  ui::chooseTab(f.SSTab1, 0);
   // The infill choice paints the sketch (one row: the middle list stands for its whole column) and
   // recomputes U; with U entered directly it only paints.
   ui::choose(f.cmbTyp[1], 1);
