@@ -2,6 +2,7 @@
 #include "main/catalogues/bridges/bridge_catalogue.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <system_error>
 
@@ -38,21 +39,31 @@ bool RemoveIfPresent(const fs::path& folder, const std::string& stem, std::strin
 struct Staged {
   std::vector<std::pair<fs::path, fs::path>> files;  // temporary, target
   bool failed = false;
+  int error = 0;  // errno of the failure, for the caller's file-error prompt
   void stage(const fs::path& target, const std::function<bool(const fs::path&)>& write) {
     if (failed) return;
     const fs::path temp = fs::path(target).concat(".new~");
-    if (write(temp)) files.emplace_back(temp, target);
-    else failed = true;
+    errno = 0;
+    if (write(temp)) {
+      files.emplace_back(temp, target);
+    } else {
+      failed = true;
+      error = errno;
+    }
   }
   bool commit() {
     std::error_code ec;
     if (!failed)
       for (const auto& [temp, target] : files) {
         fs::rename(temp, target, ec);
-        if (ec) break;
+        if (ec) {
+          failed = true;
+          error = ec.value();
+          break;
+        }
       }
     for (const auto& [temp, target] : files) fs::remove(temp, ec);
-    return !failed && !ec;
+    return !failed;
   }
 };
 
@@ -160,7 +171,8 @@ bool AddOwnDetail(const fs::path& folder, const std::string& stem, const BridgeD
   return s.commit();
 }
 
-bool StoreChangedDetail(const fs::path& folder, const std::string& stem, const BridgeDescriptor& d) {
+bool StoreChangedDetail(const fs::path& folder, const std::string& stem, const BridgeDescriptor& d, int* error) {
+  if (error != nullptr) *error = 0;
   if (!IsAllowedStem(stem)) return false;
   const std::string work = kWorkStem;
   // A detail's file replaces the one it had under whatever case of its name, so the detail is not listed twice.
@@ -169,7 +181,9 @@ bool StoreChangedDetail(const fs::path& folder, const std::string& stem, const B
   s.stage(target("tep"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".tep"), t); });
   s.stage(target("apf"), [&](const fs::path& t) { return CopyFileAtomically(folder / (work + ".apf"), t); });
   s.stage(target("psi"), [&](const fs::path& t) { return WriteTextLines(t, DescriptorLines(d, "")); });
-  return s.commit();
+  const bool stored = s.commit();
+  if (error != nullptr) *error = s.error;
+  return stored;
 }
 
 }  // namespace bridges

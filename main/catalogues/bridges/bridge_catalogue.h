@@ -73,7 +73,8 @@ bool AddOwnDetail(const std::filesystem::path& folder, const std::string& stem, 
                   const std::filesystem::path& picture);
 
 // The wizard's result: copies of the work files "w_0_0_0_.tep" and "w_0_0_0_.apf" and the descriptor
-// (kind "Changeable") under the stem.
-bool StoreChangedDetail(const std::filesystem::path& folder, const std::string& stem, const BridgeDescriptor& d);
+// (kind "Changeable") under the stem. On failure `error` (when given) receives the errno of the cause.
+bool StoreChangedDetail(const std::filesystem::path& folder, const std::string& stem, const BridgeDescriptor& d,
+                        int* error = nullptr);
 
 }  // namespace bridges

@@ -458,6 +458,33 @@ TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
   EXPECT_FALSE(fs::exists(folder / "jiny.psi"));
 }
 
+// A detail that cannot be stored under its file name (one the file system refuses as too long): the
+// file-error prompt names the cause, the warning follows, nothing is stored and the wizard stays open
+// for another name.
+TEST_F(CatalogueWindow, WizardTellsWhyADetailCannotBeStored) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  const std::string tooLong(248, 'r');
+  host.onModal("frmRadce", [this, &tooLong](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    computeUnchanged(wizard);
+    wizard.txtHD.setText(tooLong);
+    wizard.txtJmeno.setText("Vnější roh, nový");
+    host.expectMsgBox(vbf::Text("Název souboru je neplatný."));
+    host.expectMsgBox(Title("Upozornění"), Contains("Chyba při zápisu úlohy na disk!"));
+    vbf::ui::click(wizard.cmdOK);
+    host.verifyDone();
+    EXPECT_TRUE(wizard.visible());
+    EXPECT_EQ(wizard.step(), 2);
+    wizard.txtHD.setText("roh_novy");
+    vbf::ui::click(wizard.cmdOK);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
+  EXPECT_TRUE(fs::exists(folder / "roh_novy.psi"));
+  for (const auto& e : fs::directory_iterator(folder)) EXPECT_NE(e.path().filename().string().substr(0, 8), "rrrrrrrr");
+}
+
 }  // namespace
 }  // namespace bridges
 

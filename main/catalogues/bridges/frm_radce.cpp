@@ -315,11 +315,17 @@ bool frmRadce::SaveDetail() {
   for (const DetailPoint& p : session_.detail.points)
     d.reference.points.emplace_back(FindAxisX(session_.detail.model, p.x), FindAxisY(session_.detail.model, p.y));
   d.reference.groups = session_.groups;
-  if (!StoreChangedDetail(catalogue_.folder(), stem, d)) {
-    common::ShowWarning(host, str(306), "");
-    return false;
+  // A failed store offers the file-error prompt of its cause; Retry stores again, any other answer
+  // ends with the warning, and the wizard stays open.
+  for (;;) {
+    int error = 0;
+    if (StoreChangedDetail(catalogue_.folder(), stem, d, &error)) return true;
+    const auto record = DetailFileOf(catalogue_.folder(), stem, "psi");
+    if (common::FileErrorPrompt(host, common::FileErrorCodeFromErrno(error, record)) != common::FileErrorAction::Retry)
+      break;
   }
-  return true;
+  common::ShowWarning(host, str(306), "");
+  return false;
 }
 
 void frmRadce::wireFields() {

@@ -158,6 +158,12 @@ void frmKatalogKci::wireFields() {
         enter_moves_on(*c.box);
     for (const ChoiceColumn& c : kind->choices) enter_moves_on(*c.list);
   }
+  // The surface values beside a directly entered U repeat items 3 and 5, which store them: they take
+  // the keys of every number field.
+  for (int k : {4, 6}) {
+    catalogues::NumberFieldKeys(runtime().host(), txtNumberNK[k], [this] { return state_.decimalSeparator(); });
+    enter_moves_on(txtNumberNK[k]);
+  }
   // Live U of an opaque construction.
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     for (vbf::TextBox* box : {&txtD[i], &txtLambda[i]}) box->Change += [this] { UpdateOpaqueU(); };
@@ -191,6 +197,11 @@ void frmKatalogKci::wireFields() {
       txtNumber[20].setText("");
       lblUst.setCaption("");
     };
+  // The frame area gives the mean frame width back before any U follows it: the standard size's U
+  // with a frame share is computed from that width.
+  txtNumber[5].Change += [this] {
+    if (ownShown() && !positioning_ && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
+  };
   // With the U entered directly the size and the frame keep the components as they are.
   for (int k : {0, 1, 2})
     txtNumber[k].Change += [this, geometry_and_u] {
@@ -198,7 +209,7 @@ void frmKatalogKci::wireFields() {
     };
   for (int k : {4, 5, 6, 7, 8, 11, 14, 15, 16, 19, 21, 22}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   // An entered glazing area leaves the rest of the outer area to the frame (and the second glazing type
-  // the rest of it to the first); the frame area gives the mean frame width back.
+  // the rest of it to the first).
   // A U-value entered directly is the standard size's as well.
   txtNumber[20].Change += [this] {
     if (cmbZadaniU.listIndex() == 1 || cmbZadaniU.listIndex() == 2) lblUst.setCaption(txtNumber[20].text() + " W/m2K");
@@ -209,9 +220,6 @@ void frmKatalogKci::wireFields() {
   };
   txtNumber[13].Change += [this] {
     if (BalanceWindowAreas(true)) ComputeWindowU();
-  };
-  txtNumber[5].Change += [this] {
-    if (ownShown() && !positioning_ && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
   };
   for (vbf::CheckBox* box : {&chkStand, &chkPoutec}) box->Click += geometry_and_u;
   // The second type's boxes leave the geometry as it is; U follows what they switch.
@@ -276,15 +284,17 @@ void frmKatalogKci::wireFields() {
       ComputeCurtainWallU();
     };
   for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this, k] { InfillChosen(k); };
+  // Every curtain-wall datum but the solar transmittance, the glazing factor and the section width
+  // reruns the U of its input method (the supplementary values too: U follows whatever the fields hold).
   for (int k : txtNumberLOP.indexes()) {
-    if (k == 6 || k == 7 || k == 28 || k >= 29) continue;
+    if (k == 6 || k == 7 || k == 28) continue;
     txtNumberLOP[k].Change += [this, k] {
       // A result written into a disabled field starts nothing.
       if (!txtNumberLOP[k].enabled() || recomputing_) return;
       if ((k == 2 || k == 3) && !positioning_) ArrangePartAreas();
       if (cmbZadaniU_LOP.listIndex() == 0) {
         ComputeCurtainWallU();
-      } else if (k <= 5) {
+      } else if (cmbZadaniU_LOP.listIndex() == 1) {
         SplitCurtainWallU();
       }
     };

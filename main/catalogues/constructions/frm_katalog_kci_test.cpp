@@ -28,6 +28,7 @@
 #include "main/dialogs/frm_delete.h"
 #include "main/dialogs/frm_help.h"
 #include "platform/db/database.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -251,6 +252,13 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   EXPECT_EQ(f.txtNumberLOP[7].text(), "0,95");
   f.txtNumberLOP[1].setText("60");
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  // A supplementary value reruns U as well: the section's U follows what the fields hold, also after
+  // a result field was written otherwise (as a stored row may hold it).
+  f.txtNumberLOP[0].setText("9");
+  ui::chooseTab(f.SSTab1, 1);
+  ui::type(f.txtNumberLOP[29], "0,85");
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  ui::chooseTab(f.SSTab1, 0);
   // The infill choice paints the sketch (one row: the middle list stands for its whole column) and
   // recomputes U; with U entered directly it only paints.
   ui::choose(f.cmbTyp[1], 1);
@@ -1491,6 +1499,20 @@ TEST_F(KatalogKciTest, LeavingAWindowOrSurfaceFieldFormatsMarksAndCorrects) {
   ASSERT_TRUE(f.txtNumberNK[5].setFocus());
   ui::key(f, 13);
   EXPECT_EQ(f.activeControl(), &f.txtNumberNK[5]);
+  // Beside a directly entered U the two surface fields filter their keys like any number field,
+  // refuse pasting and move on with Enter; what they take reaches the stored items.
+  ui::choose(f.cmbTypZadaniNK, 1);
+  host.clipboard().setText("5");
+  for (int k : {4, 6}) {
+    SCOPED_TRACE(k);
+    ui::type(f.txtNumberNK[k], "0,x7");
+    EXPECT_EQ(f.txtNumberNK[k].text(), "0,7");
+    EXPECT_EQ(f.txtNumberNK[k - 1].text(), "0,7");
+    ui::key(f, 'V', vbf::key::CtrlMask);
+    EXPECT_EQ(f.txtNumberNK[k].text(), "0,7");
+    ui::key(f, 13);
+    EXPECT_NE(f.activeControl(), &f.txtNumberNK[k]);
+  }
   ui::click(f.cmdNeulozit);
 }
 
@@ -1547,6 +1569,21 @@ TEST_F(KatalogKciTest, TheFrameAreaGivesTheMeanFrameWidth) {
   ui::chooseTab(f.SSTab4, 1);
   ui::type(f.txtNumber[5], "1,5");  // no real root: B / 4nk
   EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 500 mm");
+  // With a frame share the standard size's U takes that width: an entered frame area gives the U
+  // that any later recomputation gives, not the one of the width before.
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "2");
+  ui::type(f.txtNumber[1], "1,5");
+  ui::chooseTab(f.SSTab4, 1);
+  if (f.chkProcento.value() != 1) ui::click(f.chkProcento);
+  for (auto [k, v] : {std::pair{5, "0,4"}, {4, "1,1"}, {6, "1,8"}, {7, "5"}, {8, "0,08"}}) ui::type(f.txtNumber[k], v);
+  const std::string narrow = f.lblUst.caption();
+  ui::type(f.txtNumber[5], "1,2");
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 193 mm");
+  const std::string wide = f.lblUst.caption();
+  EXPECT_NE(wide, narrow);
+  ui::type(f.txtNumber[4], "1,1");  // the same Ug again: U recomputed from what the fields now hold
+  EXPECT_EQ(f.lblUst.caption(), wide);
   ui::click(f.cmdNeulozit);
 }
 
