@@ -1,6 +1,7 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -51,6 +52,10 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   loadTexts();
   vbf::applyLayout(*this, kNewOpeningLayout);
   LayoutApplied();
+  // The type's frame and glazing values on the second tab are for reading: only the type choice fills
+  // them, and the tab strip shows the derivation the type used.
+  for (vbf::Control* panel : std::initializer_list<vbf::Control*>{&Frame2, &Frame9, &Frame10, &pSSTab1})
+    panel->setEnabled(false);
   wireMenus();
   // The chosen name is looked up as a stored opening's type is when it is shown: of two types of the
   // same name the later one is taken.

@@ -403,6 +403,36 @@ TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
   Close(vbf::MsgResult::No);
 }
 
+// A type whose U was computed from its frame and glazing opens their tab, which the choice fills: the
+// user reads those values but cannot change them (the infiltration inputs on the same tab stay open).
+TEST_F(NewOpeningPageTest, TheTypesFrameAndGlazingValuesAreForReading) {
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  types.front().set_i16("UInputMode", 0);
+  types.front().set_i16("FramePercentKnown", 1);
+  types.front().set_f32("Ag", 1.234f);
+  types.front().set_i16("StandardSizeMethod", 1);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  Open().show();
+  vbf::ui::choose(page->txtString, 0);
+  EXPECT_EQ(page->chkPvU.value(), 1);
+  vbf::ui::chooseTab(page->SSTab1, 1);
+  EXPECT_EQ(page->pchkProcento.value(), 1);
+  EXPECT_EQ(page->ptxtNumber[3].text(), "1,23");
+  EXPECT_EQ(page->pSSTab1.tab(), 1);
+  EXPECT_THROW(vbf::ui::click(page->pchkProcento), vbf::UserActionError);
+  EXPECT_THROW(vbf::ui::click(page->poptWIn[1]), vbf::UserActionError);
+  EXPECT_THROW(vbf::ui::click(page->poptTyp[2]), vbf::UserActionError);
+  EXPECT_THROW(vbf::ui::choose(page->pcmbPoutec, 1), vbf::UserActionError);
+  EXPECT_THROW(vbf::ui::chooseTab(page->pSSTab1, 0), vbf::UserActionError);
+  EXPECT_THROW(vbf::ui::type(page->ptxtNumber[4], "5"), vbf::UserActionError);
+  vbf::ui::type(page->txtNumber[17], "2");
+  EXPECT_EQ(page->txtNumber[17].text(), "2");
+  page->WindowTypeMenu("Clear");  // no type: the panel is emptied all the same
+  EXPECT_EQ(page->pchkProcento.value(), 0);
+  EXPECT_EQ(page->pSSTab1.tab(), 0);
+  Close(vbf::MsgResult::No);
+}
+
 // A type's requirement code is found as the code list's entry it contains, in any case; a code of
 // another edition finds no entry.
 TEST_F(NewOpeningPageTest, TheTypesRequirementCodeIsFoundInAnyCase) {

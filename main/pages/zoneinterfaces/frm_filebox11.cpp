@@ -70,7 +70,7 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
       Shape5(*this, "Shape5", {12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, &SSTab1),
       lblSloupec(*this, "lblSloupec", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       lblVazby(*this, "lblVazby", {0, 1, 2, 3}, &SSTab1), lblPoznamka(*this, "lblPoznamka", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab1),
-      grdLOP(*this, "grdLOP"), ToolKatDet(*this, "ToolKatDet"), context_(std::move(context)),
+      grdLOP(*this, "grdLOP"), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"), context_(std::move(context)),
       handOver_(*this, [this](int16_t row) { return bridgeRow(row); }, context_.tempFolder) {
   SSTab1.setTabs(3);
   SSTab1.tabsPerRow = 3;
@@ -99,7 +99,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   };
   for (auto* markers : {&cmdNumber, &cmdA, &cmdU, &cmdUN, &cmdUrq, &cmdUdop}) markers->wire(marker);
   SetToolGlyphs(skeleton());
-  vbf::SetFlatBorder(ToolKatDet);
+  for (vbf::CommandButton* b : {&ToolKatKci, &ToolKatDet}) vbf::SetFlatBorder(*b);
+  ToolKatKci.setVisible(false);  // the construction catalogue takes nothing into this page
   loadTexts();
   wireFields();
   // Enter and Tab go across a construction or bridge row before the next row.
@@ -181,7 +182,7 @@ void frmFilebox11::loadTexts() {
     if ((active->name() == "txtUN" || active->name() == "txtUrq" || active->name() == "txtUdop") && i >= 0)
       ShowRequiredValuesDialog(i);
   };
-  skeleton().addToolsSeparators({4, 6});
+  skeleton().addToolsSeparators({1, 4, 6});
   skeleton().addToolsItem(5, text(683)).Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   // Help tags.
   const std::pair<vbf::Control*, int> tags[] = {{&Combo1, 112}, {&Combo2, 112}, {&txtNumber[0], 113}, {&txtNumber[1], 114}};

@@ -72,6 +72,7 @@ class frmFilebox11 : public DataPage {
   vbf::ControlArray<vbf::Shape> Shape5;
   vbf::ControlArray<vbf::Label> lblSloupec, lblVazby, lblPoznamka;  // column headings and notes
   vbf::Grid grdLOP;  // the curtain-wall data of the construction rows (line i + 1)
+  vbf::CommandButton ToolKatKci;  // the construction catalogue: nothing of it is taken into this page
   vbf::CommandButton ToolKatDet;  // a bridge from the catalogue into a row the user names
   vbf::ImageList ImageList1;      // the pictures of the overview list's marks
 

@@ -29,6 +29,7 @@ void Notes(std::vector<ControlPlacement>& p, int first, int count, Twips top, Tw
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   PlaceSkeletonHeader(p, 15480);
+  p.push_back({"ToolKatKci", -1, 8820, 90, 375, 375});
   p.push_back({"ToolKatDet", -1, 9240, 90, 375, 375});
   // The tip line right of the bridge catalogue's button (the framework sets its caption before it).
   p.push_back({"pnlTip", -1, 9735, 150, 5625, 255});

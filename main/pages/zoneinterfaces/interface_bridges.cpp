@@ -28,6 +28,7 @@ void frmFilebox11::wireBridgeTools() {
   tools[kCatalogueItem].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[kOutsideItem].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
   ToolKatDet.setCaption("TB");
+  ToolKatKci.setToolTipText(text(174));
   ToolKatDet.setToolTipText(text(959));
   ToolKatDet.Click += [this] { ChooseBridgeRow(); };
   for (int i = kRows; i < 2 * kRows; ++i) {

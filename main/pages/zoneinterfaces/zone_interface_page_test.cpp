@@ -533,6 +533,8 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   EXPECT_EQ(p.ctl<vbf::Label>("Label7").caption(), "Akt. pomůcky:");
   EXPECT_EQ(p.pnlTip.toolTipText(), "Pomůcky pro aktuální položku");
   EXPECT_EQ(p.Label23.caption(), "Rozhraní:");
+  EXPECT_EQ(p.ToolKatKci.toolTipText(), "Katalog konstrukcí");
+  EXPECT_EQ(p.ToolKatDet.toolTipText(), "Katalog tepelných vazeb");
   EXPECT_EQ(p.txtUdop[3].toolTipText(), "Hodnota se vyplní po výběru typu konstrukce vlevo");
 
   ASSERT_EQ(p.txtJmeno[5].list(3), "¨ Dveře");
@@ -548,12 +550,12 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
   EXPECT_EQ(p.cmbMenenaKce[5].listIndex(), 0);
   EXPECT_TRUE(p.cmbMenenaKce[5].enabled());
   EXPECT_TRUE(p.Shape5[17].visible());
-  // The tools menu: help, the bridge catalogue, the calculation, the options, the outside catalogue;
-  // the options come without the task's settings.
+  // The tools menu: help, the bridge catalogue, the calculation, the options, the outside catalogue,
+  // set apart by separators; the options come without the task's settings.
   std::vector<std::string> captions;
   for (int i = 0; i <= 7; ++i)
     captions.push_back(p.skeleton().mnuPomuckyItem.exists(i) ? p.skeleton().mnuPomuckyItem[i].caption() : "(none)");
-  EXPECT_EQ(captions, (std::vector<std::string>{"Kontextová nápověda", "(none)", "Katalog tepelných vazeb",
+  EXPECT_EQ(captions, (std::vector<std::string>{"Kontextová nápověda", "-", "Katalog tepelných vazeb",
                                                 "Pomocný výpočet", "-", "Možnosti", "-",
                                                 "Externí katalog tepelných mostů (Energy Consulting)"}));
   bool restricted = false;
