@@ -357,6 +357,8 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
     TakeOverRowType(i);
     return;
   }
+  // Only the three type pages of the menu open anything.
+  if (key != "S0x" && key != "O0x" && key != "L0x") return;
   if (!context_.openTypePage) return;
   if (!StoreCurrentForm()) return;
   const std::string chosen(platform::text::trim_blanks(txtJmeno[i].text()));
