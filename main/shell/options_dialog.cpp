@@ -123,6 +123,7 @@ void frmVolby::placeControls() {
   into(Frame3, {8, 9});
   for (int row : kSignatureRows) lblPodpis[row].setVisible(false);
   vbf::applyLayout(*this, kOptionsDialogLayout);
+  Image1.setStretch(true);  // as the task window stretches the picture over its panel
 }
 
 frmVolby::frmVolby(vbf::Runtime& rt, ShellState& state)

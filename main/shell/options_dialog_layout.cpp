@@ -63,8 +63,9 @@ constexpr std::array kControls{
     ControlPlacement{"cmdHledat", -1, 10800, 1260, 1440, 315},
     ControlPlacement{"chkJmeno2", -1, 240, 2685, 12360, 255, 2},
     ControlPlacement{"frameNahled", -1, 240, 3015, 12360, 2100, 2},
-    ControlPlacement{"Image1", -1, 120, 270, 2400, 1680},
-    ControlPlacement{"Label4", -1, 2640, 270, 9480, 1680},
+    // The preview is the task window's panel picture at its own size, with the task name over it.
+    ControlPlacement{"Image1", -1, 120, 270, 6165, 615},
+    ControlPlacement{"Label4", -1, 210, 420, 5985, 390},
     ControlPlacement{"lblPoznamka", -1, 240, 5190, 12360, 660, 2},
     ControlPlacement{"chkSpecialista", -1, 240, 480, 12360, 255, 3},
     ControlPlacement{"lblSpecTyp", -1, 240, 840, 3000, 255, 3},
