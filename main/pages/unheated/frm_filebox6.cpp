@@ -321,8 +321,14 @@ void frmFilebox6::loadTexts() {
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
       if (g.tabStrip.empty()) continue;
-      box("txtU", g.base + k).setToolTipText(text(17433));  // the U comes with the type chosen above
       const bool opaque = g.group == unheated::Group::OpaqueInterior || g.group == unheated::Group::OpaqueExterior;
+      // The values that come with the type chosen above: the U of every item, an outer surface's
+      // absorptance, an opening's area and, outside, its solar transmittance and glazing factor.
+      std::vector<std::string_view> filled{"txtU"};
+      if (g.group == unheated::Group::OpaqueExterior) filled.push_back("txtAlfa");
+      if (!opaque) filled.push_back("txtA");
+      if (g.group == unheated::Group::GlazedExterior) filled.insert(filled.end(), {"txtG", "txtFglaz"});
+      for (std::string_view field : filled) box(field, g.base + k).setToolTipText(text(17433));
       combo("txtJmeno", g.base + k).setToolTipText(text(opaque ? 16001 : 17435));
       auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
       bar.setToolTipText(text(opaque ? 17437 : 17436));

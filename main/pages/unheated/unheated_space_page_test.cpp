@@ -725,6 +725,14 @@ TEST_F(UnheatedSpacePageTest, RequirementListsShowTheCategoryAndKeepItsCode) {
     EXPECT_EQ(l.shown.list(l.index), l.category);
     EXPECT_EQ(l.codes.list(l.index), l.code);
   }
+  // The values a chosen type fills say so; the user's own inputs beside them do not.
+  const std::string filledTip = "Hodnota se vyplní po výběru typu konstrukce nahoře";
+  const std::pair<const char*, int> filled[] = {{"txtU", 9},    {"txtU", 39},   {"txtA", 30},   {"txtU", 205},
+                                                {"txtAlfa", 205}, {"txtA", 219}, {"txtG", 210}, {"txtFglaz", 219}};
+  for (const auto& [name, index] : filled) EXPECT_EQ(fresh.box(name, index).toolTipText(), filledTip) << name << index;
+  const std::pair<const char*, int> own[] = {{"txtA", 0}, {"txtA", 200}, {"txtFh", 210}, {"txtUred", 200}};
+  for (const auto& [name, index] : own) EXPECT_EQ(fresh.box(name, index).toolTipText(), "") << name << index;
+  EXPECT_EQ(fresh.txtNumber[4].toolTipText(), filledTip);
 }
 
 TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
