@@ -19,13 +19,12 @@ bool TaskFileExists(const std::string& path) { return common::FindFileIgnoringCa
 void ShowFailedCalculation(vbf::Host& host, const char* what) {
   host.beep();
   host.msgBox(common::FailedRunMessage(what), vbf::MsgButtons::OK,
-              vbf::MsgIcon::Critical, "Upozornění");
+              vbf::MsgIcon::Critical, str(28));
 }
 
 void ShowEditorMissing(vbf::Host& host) {
   host.beep();
-  host.msgBox("Zvolený externí editor není nainstalován v zadaném adresáři!", vbf::MsgButtons::OK,
-              vbf::MsgIcon::Exclamation, "Upozornění");
+  host.msgBox(str(324), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ void ShowProtocolFile(vbf::Host& host, const shell::ShellState& state, const std
     if (common::FileExists(viewer)) {
       (void)host.startProcess({viewer, path, o.PrintSetting ? "/y" : "/n"});
     } else {
-      common::ShowWarning(host, "V adresáři programu není prohlížecí modul!", str(308));
+      common::ShowWarning(host, str(323), str(308));
     }
     return;
   }
