@@ -1,6 +1,8 @@
 #include "main/ui/record_field_slot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -8,6 +10,18 @@
 #include "platform/text/fixed_text.h"
 
 namespace pages {
+namespace {
+
+// A number whose whole part the integer type holds; an overflow stores nothing, so the field keeps
+// what it held instead of a wrapped value.
+template <class Int>
+bool Fits(double value) {
+  const double whole = std::trunc(value);
+  return whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+         whole <= static_cast<double>(std::numeric_limits<Int>::max());
+}
+
+}  // namespace
 
 using common::records::Field;
 using common::records::FieldType;
@@ -34,8 +48,12 @@ void FieldSlot::setNumber(std::span<char> r, double value) const {
   char* p = r.data() + at();
   switch (field.type) {
     case FieldType::Byte: *p = static_cast<char>(static_cast<unsigned char>(std::clamp(value, 0.0, 255.0))); break;
-    case FieldType::Int16: { const auto v = static_cast<int16_t>(value); std::memcpy(p, &v, 2); break; }
-    case FieldType::Int32: { const auto v = static_cast<int32_t>(value); std::memcpy(p, &v, 4); break; }
+    case FieldType::Int16:
+      if (Fits<int16_t>(value)) { const auto v = static_cast<int16_t>(value); std::memcpy(p, &v, 2); }
+      break;
+    case FieldType::Int32:
+      if (Fits<int32_t>(value)) { const auto v = static_cast<int32_t>(value); std::memcpy(p, &v, 4); }
+      break;
     case FieldType::Single: { const auto v = static_cast<float>(value); std::memcpy(p, &v, 4); break; }
     case FieldType::Double: std::memcpy(p, &value, 8); break;
     default: break;

@@ -23,7 +23,8 @@ struct FieldSlot {
   [[nodiscard]] std::size_t at() const { return field.offset + element * field.element_bytes(); }
   // Byte, Integer, Long, Single or Double as a number; 0 for other types.
   [[nodiscard]] double number(std::span<const char> r) const;
-  // Stored in the field's type (a Byte clamped to 0..255, integers truncated).
+  // Stored in the field's type (a Byte clamped to 0..255, integers truncated; a number an integer
+  // field cannot hold leaves the field as it was).
   void setNumber(std::span<char> r, double value) const;
   [[nodiscard]] std::string text(std::span<const char> r) const;
   void setText(std::span<char> r, std::string_view value) const;

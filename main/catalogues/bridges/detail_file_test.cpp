@@ -243,17 +243,30 @@ TEST(TrnWriter, RefusalsLeaveNoFile) {
   }
 }
 
-// A file that cannot be written does not leave the older one of the detail behind for the calculation.
-TEST(TrnWriter, AFailedWriteLeavesNoOlderFile) {
+// A file that cannot be opened does not leave the older file of the detail behind for the calculation;
+// with the editor's host it first offers the shared file-error prompt.
+TEST(TrnWriter, AFileThatCannotBeOpenedLeavesNoOlderFile) {
   testsupport::TempDir dir;
   const auto trn = dir.path() / "x.trn";
-  std::ofstream(trn) << "older";
   std::filesystem::create_directory(dir.path() / "x.trn.tmp~");  // where the new file would be written first
   DetailModel m = Wall();
   ASSERT_EQ(BuildDetailMesh(m), MeshResult::Built);
-  EXPECT_EQ(WriteTrnFile(dir.path() / "x.apf", m), TrnResult::WriteFailed);
+  std::ofstream(trn) << "older";
+  EXPECT_EQ(WriteTrnFile(dir.path() / "x.apf", m), TrnResult::CannotOpen);
   EXPECT_FALSE(std::filesystem::exists(trn));
+  std::ofstream(dir.path() / "file").close();  // a folder that is a file
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  host.expectMsgBox(vbf::MsgResult::OK);
+  EXPECT_EQ(WriteTrnFile(host, dir.path() / "file" / "x.apf", m), TrnResult::CannotOpen);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, common::str(72));
+  EXPECT_EQ(TrnMessage(TrnResult::CannotOpen), "Chyba při zpracování úlohy!");
   EXPECT_EQ(TrnMessage(TrnResult::WriteFailed), "Chyba při ukládání dat!");
+  // Once the way is free, the file is written and nothing of the temporary file stays.
+  std::filesystem::remove(dir.path() / "x.trn.tmp~");
+  EXPECT_EQ(WriteTrnFile(host, dir.path() / "x.apf", m), TrnResult::Written);
+  EXPECT_EQ(Slurp(trn), Slurp(std::filesystem::path(BRIDGES_TEST_DATA) / "worked_example.trn"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.trn.tmp~"));
 }
 
 TEST(TrnWriter, HigherConditionsClipLowerOnesAndTemperatureLines) {

@@ -596,7 +596,7 @@ void frmQuick::onOK() {
     return;
   }
   runtime().setMousePointer(vbf::kHourglassPointer);
-  const TrnResult trn = WriteTrnFile(detailFile_, session_.detail.model);
+  const TrnResult trn = WriteTrnFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);  // back before any message about the calculation input
   if (trn != TrnResult::Written) return warn(TrnMessage(trn), texts::kAttention);
   (void)unload();

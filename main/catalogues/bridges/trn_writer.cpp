@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "main/catalogues/bridges/bridge_texts.h"
 #include "main/catalogues/bridges/detail_mesh.h"
 #include "main/catalogues/bridges/text_file.h"
+#include "common/file_open.h"
+#include "platform/text/cp1250.h"
 
 namespace bridges {
 namespace {
@@ -123,29 +126,58 @@ std::filesystem::path TrnPathFor(const std::filesystem::path& detailPath) {
   return p.substr(0, p.size() >= 3 ? p.size() - 3 : 0) + "trn";
 }
 
-TrnResult WriteTrnFile(const std::filesystem::path& detailPath, const DetailModel& m) {
+namespace {
+
+std::optional<common::TextOutputFile> OpenForOutput(vbf::Host* host, const std::filesystem::path& path) {
+  if (host != nullptr) return common::OpenOutputFile(*host, path);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return std::nullopt;
+  return common::TextOutputFile(f);
+}
+
+TrnResult Write(vbf::Host* host, const std::filesystem::path& detailPath, const DetailModel& m) {
   const auto target = TrnPathFor(detailPath);
   std::error_code ec;
-  if (m.regions.empty() || m.conditions.empty() || m.axisX.size() < 2 || m.axisY.size() < 2) {
+  // An older input file would be calculated as if it belonged to the detail just confirmed: whatever
+  // stops the writing removes it.
+  const auto fail = [&](TrnResult r) {
     std::filesystem::remove(target, ec);
-    return TrnResult::CannotCreate;
-  }
+    return r;
+  };
+  if (m.regions.empty() || m.conditions.empty() || m.axisX.size() < 2 || m.axisY.size() < 2)
+    return fail(TrnResult::CannotCreate);
   std::vector<std::string> lines;
   const TrnResult r = Lines(m, lines);
-  if (r != TrnResult::Written) {
-    std::filesystem::remove(target, ec);  // a refused file is not left behind, as if written and deleted
-    return r;
+  // The file is opened before the checks refuse it, so a file that cannot be opened is told so first.
+  const auto temp = std::filesystem::path(target).concat(".tmp~");
+  auto out = OpenForOutput(host, temp);
+  if (!out) return fail(TrnResult::CannotOpen);
+  if (r == TrnResult::Written)
+    for (const std::string& line : lines) out->WriteLine(platform::text::cp1250_from_utf8(line));
+  const bool closed = out->Close();
+  if (r == TrnResult::Written && closed) {
+    std::filesystem::rename(temp, target, ec);
+    if (!ec) return TrnResult::Written;
   }
-  if (WriteTextLines(target, lines)) return TrnResult::Written;
-  // An older input file would be calculated as if it belonged to the detail just confirmed.
-  std::filesystem::remove(target, ec);
-  return TrnResult::WriteFailed;
+  std::filesystem::remove(temp, ec);
+  return fail(r != TrnResult::Written ? r : TrnResult::WriteFailed);
+}
+
+}  // namespace
+
+TrnResult WriteTrnFile(const std::filesystem::path& detailPath, const DetailModel& m) {
+  return Write(nullptr, detailPath, m);
+}
+
+TrnResult WriteTrnFile(vbf::Host& host, const std::filesystem::path& detailPath, const DetailModel& m) {
+  return Write(&host, detailPath, m);
 }
 
 std::string TrnMessage(TrnResult r) {
   switch (r) {
     case TrnResult::Written: return {};
     case TrnResult::CannotCreate: return std::string(texts::kTrnCannotCreate);
+    case TrnResult::CannotOpen: return std::string(texts::kTaskError);
     case TrnResult::TooManyUnknowns: return std::string(texts::kTooManyUnknowns) + "\r\n" + std::string(texts::kLessRegionsOrConditions);
     case TrnResult::TooManyRegions: return std::string(texts::kTooManyRegions) + "\r\n" + std::string(texts::kLessRegions);
     case TrnResult::TooManyAxes: return std::string(texts::kTooManyAxesTrn);

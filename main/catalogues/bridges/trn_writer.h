@@ -8,12 +8,14 @@
 #include <string>
 
 #include "main/catalogues/bridges/detail_model.h"
+#include "platform/host/host.h"
 
 namespace bridges {
 
 enum class TrnResult {
   Written,
   CannotCreate,     // no region, condition or second axis: "Chyba při vytváření souboru *.TRN!"
+  CannotOpen,       // the file could not be opened for output: "Chyba při zpracování úlohy!"
   TooManyUnknowns,  // "Příliš mnoho neznámých!"
   TooManyRegions,
   TooManyAxes,
@@ -27,9 +29,11 @@ enum class TrnResult {
 // The input file's path: the detail path less its last three characters, plus "trn".
 std::filesystem::path TrnPathFor(const std::filesystem::path& detailPath);
 
-// Writes the file for the model and its built mesh through a temporary file; on any refusal no file
-// is left at the target path.
+// Writes the file for the model and its built mesh through a temporary file; on any refusal or
+// failure no file is left at the target path. With a host, a file that cannot be opened shows the
+// shared file-error prompt and the opening is repeated while the user chooses Retry.
 TrnResult WriteTrnFile(const std::filesystem::path& detailPath, const DetailModel& model);
+TrnResult WriteTrnFile(vbf::Host& host, const std::filesystem::path& detailPath, const DetailModel& model);
 
 // The Czech message of a refusal, lines joined by CR LF.
 std::string TrnMessage(TrnResult result);

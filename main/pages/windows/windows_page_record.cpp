@@ -41,9 +41,11 @@ void frmFilebox4::ShowFormRecord(int flag) {
 std::vector<FieldBox> frmFilebox4::DomainBoxes() const { return windows::OpeningBoxes(); }
 
 void frmFilebox4::GatherFormControls() {
+  setHourglass(true);
   auto r = bufferAs<rec::TransparentRecord>();
   GatherOpening(r);
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox4::ClearFormControls(bool) {

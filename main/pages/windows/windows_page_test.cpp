@@ -156,7 +156,9 @@ TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
     float storedFactor;
     int storedCount;
   };
-  for (const Case& c : {Case{"1,5", "2,5", 1, 2}, Case{"-0,2", "3,5", 0, 4}, Case{"", "7", 0, 7}}) {
+  // A count beyond the Integer range leaves the count stored before it.
+  for (const Case& c : {Case{"1,5", "2,5", 1, 2}, Case{"-0,2", "3,5", 0, 4}, Case{"", "7", 0, 7},
+                        Case{"0,5", "40000", 0.5f, 7}, Case{"0,5", "-40000", 0.5f, 7}}) {
     page->txtNumber[9].setText(c.factor);
     page->txtNumber[12].setText(c.count);
     page->GatherFormControls();
