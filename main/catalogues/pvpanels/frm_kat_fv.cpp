@@ -136,9 +136,15 @@ void frmKatFV::wireFields() {
       }
     };
     name.Change += [this, i] {
-      if (showing_) return;
+      if (showing_ || copyingName_) return;
       changed_ = true;
-      if (i == 0 && txtNazev[1].text() != txtNazev[0].text()) txtNazev[1].setText(txtNazev[0].text());
+      // Both fields show the one name; the one the user typed into last is the one stored.
+      typedName_ = i;
+      if (i == 0 && txtNazev[1].text() != txtNazev[0].text()) {
+        copyingName_ = true;
+        txtNazev[1].setText(txtNazev[0].text());
+        copyingName_ = false;
+      }
     };
     name.LostFocus += [this, &name, &host] {
       if (showing_ || !changed_) return;
@@ -267,6 +273,7 @@ void frmKatFV::showPanel(std::optional<std::size_t> index) {
   tNotes.setText(p.note);
   showing_ = false;
   changed_ = false;
+  typedName_ = 0;
   if (index) {
     setCaption(str(16703) + p.category);
     if (vbf::Node* node = Outline1.findNode(p.category + p.name)) {
@@ -294,7 +301,7 @@ bool frmKatFV::IsPanelNameUsed(const std::string& name, const std::string& categ
 PvPanel frmKatFV::gathered() const {
   PvPanel p = current_ ? panels_[*current_] : PvPanel{};
   const char sep = state_.decimalSeparator();
-  p.name = std::string(platform::text::trim_blanks(txtNazev[0].text()));
+  p.name = std::string(platform::text::trim_blanks(txtNazev[typedName_].text()));
   for (int i = 0; i < 6; ++i) p.values[static_cast<std::size_t>(i)] = common::TextToNumber(txtNumberFV[i].text(), sep);
   p.note = tNotes.text();
   return p;
@@ -353,6 +360,7 @@ void frmKatFV::AddPanel() {
   tNotes.setText("");
   showing_ = false;
   changed_ = false;
+  typedName_ = 0;
   setCaption(str(16703) + newCategory_);
   SSTab1.setTab(0);
   Outline1.setEnabled(false);

@@ -80,7 +80,8 @@ class frmKatFV : public vbf::Form {
   std::vector<PvPanel> panels_;
   std::optional<std::size_t> current_;
   std::string currentCategory_, newCategory_, previousName_;
-  bool changed_ = false, adding_ = false, showing_ = false;
+  bool changed_ = false, adding_ = false, showing_ = false, copyingName_ = false;
+  int typedName_ = 0;  // the name field last typed into
 };
 
 }  // namespace pvpanels

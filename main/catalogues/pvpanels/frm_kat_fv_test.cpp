@@ -125,6 +125,21 @@ TEST_F(KatFvTest, ChangesAreStoredOrDroppedWhenAnotherPanelIsChosen) {
   EXPECT_EQ(window->shownPanel()->name, "B");
 }
 
+// The name typed on the note's tab is the one stored; the first tab's name is not copied back.
+TEST_F(KatFvTest, ANameTypedOnTheNoteTabIsStored) {
+  Open();
+  Add("Krystalické", "A");
+  Add("Krystalické", "B");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  window->SSTab1.setTab(1);
+  window->txtNazev[1].setText("A2");
+  EXPECT_EQ(window->txtNazev[0].text(), "A");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéB"));
+  EXPECT_EQ(window->panels()[0].name, "A2");
+  EXPECT_NE(window->Outline1.findNode("KrystalickéA2"), nullptr);
+}
+
 TEST_F(KatFvTest, ValuesOutsideTheirUsualLimitsAreMarked) {
   Open();
   Add("Krystalické", "A");

@@ -85,6 +85,8 @@ void frmFilebox32::HotWaterUseChanged(int box) {
 void frmFilebox32::HotWaterBasisChosen() {
   const int basis = cmbVychTV.listIndex();
   const bool perPerson = basis == 0;
+  // A list without a choice (a stored basis beyond the list) is laid out as the use per general unit.
+  const bool perUnit = basis != 0 && basis != 1;
   vbf::Label& unitPerArea = ctl<vbf::Label>("Label81", 25);
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(70)), static_cast<vbf::Control*>(&Number(208)),
                           static_cast<vbf::Control*>(&ctl<vbf::Label>("Label81", 24))})
@@ -96,15 +98,15 @@ void frmFilebox32::HotWaterBasisChosen() {
   if (basis == 1) {
     Caption(71).setCaption(text(18125));
     unitPerArea.setCaption(text(18132));
-  } else if (basis == 2) {
+  } else if (perUnit) {
     Caption(71).setCaption(text(20143));
     unitPerArea.setCaption(text(20145));
   }
   // A use per general unit cannot give a use per m2 of floor: the sub-zone enters the annual use.
-  cmbRocniSpotrebaTV.setEnabled(basis != 2);
+  cmbRocniSpotrebaTV.setEnabled(!perUnit);
   ShowListFrames();
   if (showing_) return;
-  if (basis == 0 || basis == 1) {
+  if (!perUnit) {
     HotWaterUseChanged(perPerson ? 208 : 209);
     return;
   }

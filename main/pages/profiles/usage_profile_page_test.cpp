@@ -1036,6 +1036,14 @@ TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualU
   EXPECT_EQ(p.Caption(71).caption(), cases[2].caption);
   EXPECT_FALSE(p.Number(208).enabled());
   EXPECT_FALSE(p.cmbRocniSpotrebaTV.enabled());
+  // A list without a choice is laid out as the use per general unit.
+  p.cmbVychTV.setListIndex(1);
+  p.cmbRocniSpotrebaTV.setListIndex(0);
+  p.cmbVychTV.setListIndex(-1);
+  EXPECT_EQ(p.Caption(71).caption(), cases[2].caption);
+  EXPECT_EQ(p.Number(208).text(), "");
+  EXPECT_EQ(p.cmbRocniSpotrebaTV.listIndex(), 1);
+  EXPECT_FALSE(p.cmbRocniSpotrebaTV.enabled());
 }
 
 // The operating share of forced ventilation is never typed: it is 100 % where a supply or exhaust
