@@ -8,6 +8,7 @@
 #include "main/ui/open_registered_page.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/text_helpers.h"
 
 namespace pages {
 namespace {
@@ -17,7 +18,6 @@ namespace rec = common::records;
 struct TaskValues {
   int calculationType = 0;
   int level = 0;
-  float designOutdoor = -15;
 };
 
 TaskValues ReadTaskValues(const std::string& task_base) {
@@ -26,7 +26,6 @@ TaskValues ReadTaskValues(const std::string& task_base) {
   if (!task || task->empty()) return v;
   v.calculationType = task->front().i16("TypVypoctu");
   v.level = task->front().i16("Uroven");
-  v.designOutdoor = task->front().f32("TeNavrhova");
   return v;
 }
 
@@ -42,9 +41,10 @@ PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const Pa
       rt, services, task_base, hand_over, kCurtainWallPageRow, [&](CurtainWallPageContext& c) {
         c.calculationType = task.calculationType;
         c.levelFactor = task.level == 0 ? 1.0f : 0.7f;
-        c.factorB = [&rt, &services, outdoor = task.designOutdoor](const std::string& interior) -> std::optional<std::string> {
-          return calculators::AskConstructionReductionFactor(rt, services.decimalSeparator(), outdoor, interior,
-                                                             services.shell);
+        c.factorB = [&rt, &services, task_base](const std::string& interior) -> std::optional<std::string> {
+          return calculators::AskConstructionReductionFactor(
+              rt, services.decimalSeparator(), taskstore::GetDesignOutdoorTemperature(rt.host(), task_base), interior,
+              services.shell);
         };
         c.openTypePage = [&rt, &services, &openers, task_base](const std::string& name) {
           PageHandOver type;

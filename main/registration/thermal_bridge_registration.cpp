@@ -1,25 +1,13 @@
 #include "main/registration/thermal_bridge_registration.h"
 
-#include "common/records/record_file.h"
-#include "common/records/task_record.h"
 #include "common/records/thermal_bridge_record.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/shell/window_placement.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/text_helpers.h"
 
 namespace pages {
-namespace {
-
-namespace rec = common::records;
-
-// The task's design outdoor temperature, which the b calculator proposes; -15 without a task record.
-float DesignOutdoorTemperature(const std::string& task_base) {
-  const auto task = rec::read_records<rec::TaskRecordLayout>(task_base + "DT1");
-  return task && !task->empty() ? task->front().f32("TeNavrhova") : -15.0f;
-}
-
-}  // namespace
 
 const ZoneDataPageRow& kThermalBridgePageRow = kEnvelopePageRows[5];  // the zone page's envelope row
 
@@ -27,11 +15,13 @@ PageShown ShowThermalBridgePage(vbf::Runtime& rt, PageServices& services, const 
                                 const PageHandOver& hand_over) {
   return ShowZoneEnvelopePage<frmFilebox30, ThermalBridgePageContext>(
       rt, services, task_base, hand_over, kThermalBridgePageRow,
-      [&rt, &services, outdoor = DesignOutdoorTemperature(task_base)](ThermalBridgePageContext& c) {
-        // frmCalcB with the zone's interior temperature in both of its rows.
-        c.factorB = [&rt, &services, outdoor](const std::string& interior) -> std::optional<std::string> {
-          return calculators::AskConstructionReductionFactor(rt, services.decimalSeparator(), outdoor, interior,
-                                                             services.shell);
+      [&rt, &services, task_base](ThermalBridgePageContext& c) {
+        // frmCalcB with the zone's interior temperature in both of its rows and the task's design
+        // outdoor temperature as the task file holds it when the window opens.
+        c.factorB = [&rt, &services, task_base](const std::string& interior) -> std::optional<std::string> {
+          return calculators::AskConstructionReductionFactor(
+              rt, services.decimalSeparator(), taskstore::GetDesignOutdoorTemperature(rt.host(), task_base), interior,
+              services.shell);
         };
       });
 }

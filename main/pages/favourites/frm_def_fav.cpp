@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/compositionimport/composition_import.h"
 #include "main/pages/favourites/favourites_store.h"
@@ -54,9 +55,7 @@ frmDefFav::frmDefFav(vbf::Runtime& rt, shell::ShellState& state)
   Load += [this] {
     setCaption("Definice oblíbené konstrukce");
     Label1[0].setCaption("S pomocí tohoto okénka je možné nadefinovat jednu z max. 20 oblíbených konstrukcí.");
-    Label1[1].setCaption(
-        "Oblíbené konstrukce je možné používat pro rychlejší zadání konstrukcí ve všech tepelně technických "
-        "programech.");
+    Label1[1].setCaption(common::str(8885));
     Label1[2].setCaption("Název konstrukce:");
     Label1[3].setCaption("Součinitel prostupu tepla:");
     Label1[4].setCaption("Tepelný odpor  R:");

@@ -9,6 +9,8 @@
 
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/catalogues/bridges/bridge_choice.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/ui/zone_solar_pages.h"
@@ -289,11 +291,26 @@ TEST_F(ThermalBridgePageTest, OpenedThroughTheTableOfPagesForTheZone) {
   PageOpeners openers;
   RegisterThermalBridgePage(rt, pageServices, openers);
   StubZonePage zonePage;
-  host.onModal("frmFilebox30", [](vbf::Form& f) {
+  host.onModal("frmFilebox30", [this](vbf::Form& f) {
     auto& p = dynamic_cast<frmFilebox30&>(f);
     EXPECT_EQ(p.caption(), "OBÁLKA ZÓNY č. 1 : Tepelné vazby mezi konstrukcemi");
     EXPECT_EQ(p.txtJmeno[0].text(), "Nadpraží okna");
     p.txtU[0].setText("0,2");
+    // The b calculator proposes the task's design outdoor temperature as the task file holds it when
+    // the calculator opens, also after the task changed while the page is open.
+    for (const auto& [outdoor, shown] : {std::pair{-12.0f, "-12,0"}, std::pair{-17.5f, "-17,5"}}) {
+      std::vector<rec::TaskRecord> task(1);
+      task[0].set_f32("TeNavrhova", outdoor);
+      ASSERT_TRUE(rec::write_records<rec::TaskRecordLayout>(base() + "DT1", task));
+      std::string proposed;
+      host.onModal("frmCalcB", [&proposed](vbf::Form& calc) {
+        auto& b = dynamic_cast<calculators::frmCalcB&>(calc);
+        proposed = b.txtNumber[2].text();
+        vbf::ui::click(b.cmdZrusit);
+      });
+      p.OpenFactorBCalculator(0, 2);
+      EXPECT_EQ(proposed, shown);
+    }
     (void)p.unload();
   });
   const DataPageOpening opening =
