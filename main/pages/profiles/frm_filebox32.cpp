@@ -436,7 +436,7 @@ void frmFilebox32::wireFields() {
   SSTab1.Click += [this](int) {
     static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
     int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
-    if (tab == 3 && cmbTypVetrani.listIndex() == 1) tab = 4;
+    if (tab == 3 && ForcedVentilationChosen()) tab = 4;
     SSTab2.setTab(tab);
     DrawProfileCharts(SSTab1.tab());
   };
@@ -471,7 +471,7 @@ void frmFilebox32::wireFields() {
 }
 
 void frmFilebox32::ventilationTypeChosen() {
-  const bool forced = cmbTypVetrani.listIndex() == 1;
+  const bool forced = ForcedVentilationChosen();
   pnlPrirozVetr.setVisible(!forced);
   pnlNucVetr.setVisible(forced);
   if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);

@@ -165,6 +165,9 @@ class frmFilebox32 : public DataPage {
   void ResetNumberBoxes();
   // The forced-ventilation flows are shares of the nominal flow: the caption above them says so.
   [[nodiscard]] bool FlowsAreShares() const;
+  // The forced-ventilation panel serves every ventilation type but the natural one, also a stored type
+  // the list does not offer: the hourly calculation ventilates such a profile by its forced flows.
+  [[nodiscard]] bool ForcedVentilationChosen() const;
   // The selected row of the profile list rewritten from the page's boxes and choices.
   void UpdateSelectedListRow();
   // The profile catalogue in use mode; a chosen profile is taken into the shown profile.

@@ -112,7 +112,7 @@ void frmFilebox32::NumberBoxChanged(int index) {
     }
   }
   // The tab marks read the annual boxes (and box 48 of hot water) only.
-  const bool forced = cmbTypVetrani.listIndex() == 1;
+  const bool forced = ForcedVentilationChosen();
   int markedTab = -1;
   if (index == kOccupancyBox) markedTab = 0;
   else if ((index == 49 && !forced) || (forced && (index == kSupplyBox || index == kExhaustBox || index == kOperationBox))) markedTab = 3;

@@ -69,7 +69,7 @@ void frmFilebox32::DrawProfileCharts(int tab) {
   const char sep = services().decimalSeparator();
   const auto series = [this](ProfileQuantity q, int box) { return MonthlyBoxes(box, MethodList(q).listIndex() == 0); };
   for (const HalfYearTab& t : kHalfYearTabs) {
-    if (t.tab != tab || (tab == 3 && cmbTypVetrani.listIndex() == 1)) continue;
+    if (t.tab != tab || (tab == 3 && ForcedVentilationChosen())) continue;
     Label1[0].setCaption(text(t.title));
     Label1[1].setCaption(text(t.title));
     const bool noEntry = MethodList(t.quantity).listIndex() == 3;
@@ -87,7 +87,7 @@ void frmFilebox32::DrawProfileCharts(int tab) {
     profiles::DrawValueAndShareCharts(upper, lower, {series(t.quantity, t.box), t.colour}, std::nullopt,
                                       series(t.quantity, t.shareBox), sep);
   }
-  if (tab == 3 && cmbTypVetrani.listIndex() == 1) {
+  if (tab == 3 && ForcedVentilationChosen()) {
     constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
     Label1[0].setCaption(text(cmbMetodaNucVetr.listIndex() == 2 ? 17914 : 17845));
     Label1[1].setCaption(text(17945));

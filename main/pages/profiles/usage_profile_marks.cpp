@@ -52,7 +52,7 @@ void frmFilebox32::RefreshQuantityIcons() {
     const bool unsuitable = method->listIndex() == 0 && noArea;
     method->setBackColor(unsuitable ? kUnsuitableMethod : kWindowBack);
     method->setToolTipText(unsuitable ? text(17907) : "");
-    const bool fromOccupancy = method->listIndex() == 0 && (tab != 3 || cmbTypVetrani.listIndex() == 1);
+    const bool fromOccupancy = method->listIndex() == 0 && (tab != 3 || ForcedVentilationChosen());
     if (!fromOccupancy) SSTab1.setTabPicture(tab, "");
     UpdateQuantityIcon(tab, fromOccupancy && noArea);
   }

@@ -942,6 +942,24 @@ TEST_F(UsageProfilePageTest, EachTabNamesItsChartsByTheQuantityAndItsShare) {
   }
 }
 
+// A stored ventilation type the list does not offer is ventilated by its forced flows in the
+// calculation: the page shows those flows, not the natural rates.
+TEST_F(UsageProfilePageTest, AVentilationTypeOutsideTheListShowsTheForcedFlows) {
+  auto r = Profile("Sklad");
+  r.set_u8("VentilationType", 2);
+  r.set_u8("ForcedVentilation.FlowMethod", 2);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab1, 3);
+  EXPECT_EQ(p.cmbTypVetrani.listIndex(), -1);
+  EXPECT_TRUE(p.pnlNucVetr.visible());
+  EXPECT_FALSE(p.pnlPrirozVetr.visible());
+  EXPECT_EQ(p.Label1[0].caption(), "Podíl z jmenovitého průtoku v %:");
+  EXPECT_EQ(p.Label1[1].caption(), "Časový podíl provozu nuc. větrání v %:");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles().front().u8("VentilationType"), 2);
+}
+
 TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissingInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();

@@ -17,6 +17,8 @@ constexpr int kSharesMethod = 2, kEnteredFlowsMethod = 1;
 
 using main_hourly::ProfileQuantity;
 
+bool frmFilebox32::ForcedVentilationChosen() const { return cmbTypVetrani.listIndex() != 0; }
+
 void frmFilebox32::BalancedVentilationChosen() {
   constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
   const bool balanced = chkRovnotlak.value() == 1;
