@@ -71,9 +71,17 @@ void frmFilebox22::ImportComposition() {
       AppendEmptyForm(kShowOnLoad);
       RefreshFormList();
     }
+    bool refused = false;
     for (std::size_t i = 0; i < chosen->records.size(); ++i) {
       if (i > 0) {
+        // A composition the store refuses ends the import: it stays shown for the correction (the last
+        // one too), and the next one chosen must not take its form.
+        const int32_t forms = FormCount();
         AppendEmptyForm(kShowOnLoad);
+        if (FormCount() == forms) {
+          refused = true;
+          break;
+        }
         RefreshFormList();
       }
       const std::size_t record = chosen->records[i];
@@ -81,8 +89,7 @@ void frmFilebox22::ImportComposition() {
       last_tagged = Tagged((*found)[record]);
       any_tagged = any_tagged || last_tagged;
     }
-    StoreCurrentForm();
-    ShowFormRecord(0);
+    if (!refused && StoreCurrentForm()) ShowFormRecord(0);
     RefreshFormList();
   }
   if (txtString.visible() && txtString.enabled()) (void)txtString.setFocus();

@@ -1666,6 +1666,50 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   EXPECT_EQ(Types().size(), 3u);
 }
 
+// A chosen composition the store refuses (a layer 12 m thick) ends the import there: it stays shown for
+// the correction, and the next one chosen does not take its form.
+TEST_F(ConstructionTypePageTest, AnImportedCompositionTheStoreRefusesEndsTheImport) {
+  testsupport::TaskBuilder other{tmp.path() / "jina", "Jina"};
+  for (const auto& [name, insulation] : {std::pair{"Tlustá", 12.0f}, std::pair{"Druhá", 0.2f}}) {
+    auto source = Wall(name, insulation);
+    source.set_text("Verze", "v2022");
+    other.add<rec::CompositionRecordLayout>(source);
+  }
+  other.write();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    d.chkNaKonec.setValue(1);
+    vbf::ui::click(d.chkAll);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  vbf::ui::click(p.cmdImport);
+  host.verifyDone();
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.FormCount(), 2);
+  EXPECT_EQ(p.txtString.text(), "Tlustá");
+  EXPECT_FLOAT_EQ(common::TextToNumber(p.txtD[1].text(), ','), 12.0f);
+  EXPECT_EQ(Types()[0].text("Nazev"), "Stěna");
+  for (const auto& type : Types()) EXPECT_NE(type.text("Nazev"), "Druhá");
+  // The refused one chosen alone into the current form: still shown after the refusal.
+  p.txtD[1].setText("0,1");
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    d.chkNaKonec.setValue(0);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  vbf::ui::click(p.cmdImport);
+  host.verifyDone();
+  EXPECT_EQ(p.FormCount(), 2);
+  EXPECT_EQ(p.txtString.text(), "Tlustá");
+  EXPECT_FLOAT_EQ(common::TextToNumber(p.txtD[1].text(), ','), 12.0f);
+}
+
 TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();

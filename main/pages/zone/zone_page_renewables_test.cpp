@@ -492,3 +492,40 @@ TEST_F(ZoneRenewablesTest, NewZoneAfterAnOrderHasNoPriorities) {
 
 }  // namespace
 }  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// A blank zone added after a zone with priorities of its produced electricity offers none: the first
+// lists unchosen, the further lists without items; the blank record stores no purpose.
+TEST_F(ZoneRenewablesTest, ABlankZoneKeepsNoPrioritiesOfTheZoneShownBefore) {
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("fv_Vypocet", 1);
+  stored.set_f32("fv_Produkce", 50, 6);
+  stored.set_f32("fv_Produkce", 50, 0);
+  stored.set_u8("fv_ZpusobVyuziti", 0);
+  stored.set_text("fv_Ucel", "vytápění", 0);
+  stored.set_text("fv_Ucel", "osvětlení", 1);
+  stored.set_text("kvet_Ucel", "vytápění", 0);
+  stored.set_text("kvet_Ucel", "osvětlení", 1);
+  task.WriteZones({stored});
+  Open();
+  ASSERT_EQ(Combo("cmbUcelFV", 1).text(), "osvětlení");
+  page->AddFormFromToolbar("Empty");
+  ASSERT_EQ(page->CurrentForm(), 2);
+  for (const char* list : {"cmbUcelFV", "cmbUcelKVET"}) {
+    EXPECT_EQ(Combo(list, 0).listIndex(), -1) << list;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Combo(list, k).listCount(), 0) << list << " " << k;
+  }
+  page->StoreCurrentForm();
+  const auto blank = task.Zones()[1];
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(blank.text("fv_Ucel", k), "") << k;
+    EXPECT_EQ(blank.text("kvet_Ucel", k), "") << k;
+  }
+  task.state.options.CheckFormsOnClose = false;
+  (void)page->unload();
+}
+
+}  // namespace
+}  // namespace pages::zone
