@@ -1,11 +1,13 @@
 // bindings_views.cpp: list views and tree views (QTreeWidget) and the grid (QTableWidget). Items
 // are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
-// ui::clickColumn, ui::clickNode and ui::clickCell, a tree node's double click to ui::dblClick.
+// ui::clickColumn, ui::clickNode and ui::clickCell, a double click on a tree (on a node or below them) to ui::dblClick.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -275,7 +277,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         moving_.note(watched == tree_, *event);
-        return Binding::eventFilter(watched, event);
+        const QPointer<TreeViewBinding> alive(this);
+        const bool handled = Binding::eventFilter(watched, event);
+        if (!alive || watched != tree_->viewport() || pulling() || window().syncing()) return handled;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return handled;
+        if (tree_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr) return handled;
+        // The blank area below the nodes: the selected node stays selected (Qt would drop it while the
+        // tree still holds it), and a double click there is the tree's, over the node selected then.
+        tree_->setFocus(Qt::MouseFocusReason);
+        if (type == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            act([this] { vbf::ui::dblClick(t_()); });
+        return true;
     }
 
     void pullOwn(std::string_view p) override {

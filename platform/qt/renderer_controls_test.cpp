@@ -560,6 +560,43 @@ TEST_F(RendererControlsTest, ADoubleClickOnATreeNodeSelectsItAndReachesTheTreesH
     EXPECT_EQ(f->TreeView1.selectedItem()->key, "Garaz1");
 }
 
+// A double click below the nodes is the tree's all the same, over the node selected then; the press
+// there leaves that node selected in the view as in the tree.
+TEST_F(RendererControlsTest, ADoubleClickBelowTheNodesActsOnTheSelectedNode) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->TreeView1.add("", "Z1", "Zóna: Obytná zóna", "");
+    f->TreeView1.add("Z1", "Objem1", "Objem: 480,0 m3", "");
+    std::vector<std::string> opened;
+    f->TreeView1.DblClick += [&f, &opened] {
+        const vbf::Node* node = f->TreeView1.selectedItem();
+        opened.push_back(node ? node->key : "");
+    };
+    f->show();
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->TreeView1));
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    QWidget* viewport = tree->viewport();
+    const auto mouse = [viewport](QPointF at, std::initializer_list<QEvent::Type> types) {
+        for (const QEvent::Type type : types) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &e);
+        }
+    };
+    QTreeWidgetItem* item = tree->topLevelItem(0)->child(0);
+    mouse(tree->visualItemRect(item).center(), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+    ASSERT_NE(f->TreeView1.selectedItem(), nullptr);
+    ASSERT_EQ(f->TreeView1.selectedItem()->key, "Objem1");
+    const QPointF blank(10, viewport->height() - 5);
+    ASSERT_EQ(tree->itemAt(blank.toPoint()), nullptr);
+    mouse(blank, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                  QEvent::MouseButtonRelease});
+    EXPECT_EQ(opened, std::vector<std::string>{"Objem1"});
+    EXPECT_EQ(f->TreeView1.selectedItem()->key, "Objem1");
+    EXPECT_TRUE(item->isSelected());
+}
+
 // A double click on a row of a list view (the start dialog's task lists open the task so): the row is
 // the selected one when the list's handler runs, and the handler runs once.
 TEST_F(RendererControlsTest, ADoubleClickOnAListRowSelectsItAndReachesTheListsHandler) {

@@ -62,7 +62,7 @@ constexpr std::array kGlazedInteriorLines{
     ItemLine{kNone, 0, kCheck},
     ItemLine{Caption("Label94"), 1454, kType, kTypePages},
     ItemLine{Caption("lblKomentar_PKi"), 17368, Own("txtKomentar_PKi", Kind::Text)},
-    ItemLine{Caption("Label96"), 17077, kArea, {}, Place::Left, Caption("Label95"), "m2"},
+    ItemLine{Caption("Label96"), 17077, kArea, {}, Place::Left, Caption("Label97"), "m2"},
     ItemLine{Caption("Label98"), 17078, Own("txtPocet_i", Kind::Text)},
     ItemLine{Caption("Label99"), 17079, Own("txtArea", Kind::Text), {}, Place::Left, Caption("Label100"), "m2"},
     ItemLine{Caption("Label101"), 16942, kU, {}, Place::Right, Caption("Label102"), kUUnit},

@@ -531,7 +531,7 @@ void frmFilebox6::RowTypeChosen(int index) {
     box("txtU", index).setText(number(t ? t->u : 0.0f, "###0.00#"));  // an opening's U as its type page shows it
     // A type with dimensions fixes the area; a row without a listed type has none until one is chosen.
     LockTypeValue(box("txtA", index), t ? t->area : std::optional<float>(0.0f), "###0.00");
-    for (const char* label : {exterior ? "Label110" : "Label96", exterior ? "Label111" : "Label95"})
+    for (const char* label : {exterior ? "Label110" : "Label96", exterior ? "Label111" : "Label97"})
       item<vbf::Label>(label, k).setEnabled(box("txtA", index).enabled());  // the caption and the unit
     if (!exterior) {
       const bool curtain = t && t->kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
@@ -585,7 +585,7 @@ void frmFilebox6::ShowTypeLocks(int index) {
     if (const auto sign = us::LockOfField(field, index)) item<vbf::ImageBox>(*sign, index).setVisible(fixed);
   };
   lock("txtA", exterior ? "Label110" : "Label96", t == nullptr || t->area.has_value());
-  item<vbf::Label>(exterior ? "Label111" : "Label95", k).setEnabled(box("txtA", index).enabled());
+  item<vbf::Label>(exterior ? "Label111" : "Label97", k).setEnabled(box("txtA", index).enabled());
   if (exterior) lock("txtFglaz", "Label117", t == nullptr || t->glazedShare.has_value());
 }
 

@@ -1108,7 +1108,7 @@ TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
     EXPECT_EQ(Box("txtU", c.row).text(), c.type == 2 ? "0,90" : "1,10") << c.row;
     EXPECT_EQ(page->item<vbf::ImageBox>("imgLockA", c.row).visible(), c.areaFixed) << c.row;
     EXPECT_EQ(page->item<vbf::Label>(c.row >= 210 ? "Label110" : "Label96", c.row % 10).enabled(), !c.areaFixed) << c.row;
-    const vbf::Label& unit = page->item<vbf::Label>(c.row >= 210 ? "Label111" : "Label95", c.row % 10);
+    const vbf::Label& unit = page->item<vbf::Label>(c.row >= 210 ? "Label111" : "Label97", c.row % 10);
     EXPECT_EQ(unit.caption(), "m2");
     EXPECT_EQ(unit.enabled(), !c.areaFixed) << c.row;  // the unit greys with its box
     if (c.row >= 210) {
