@@ -585,6 +585,32 @@ TEST_F(WindowsPageTest, TheTypesInputModeAndItsOwnUN20) {
   page->unload();
 }
 
+// The joint infiltration belongs to every opening: with a type whose U is entered directly (its frame
+// and glazing tab closed) the joint length, i,LV and B are typed on the shading tab and stored.
+TEST_F(WindowsPageTest, TheJointInfiltrationIsTypedOnTheShadingTabForADirectUType) {
+  auto declared = WindowType("Okno deklarované", 1.2f, "WinExtVe11");
+  declared.set_i16("UInputMode", 1);
+  builder.add<rec::WindowTypeRecordLayout>(declared);
+  builder.write();
+  Open(openings());
+  vbf::ui::choose(page->txtString, page->txtString.listCount() - 1);
+  ASSERT_EQ(page->txtString.text(), "Okno deklarované");
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_EQ(page->Frame6.tabPage(), 2);
+  EXPECT_EQ(page->Frame6.tabPage(), page->Frame11.tabPage());
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  vbf::ui::type(page->txtNumber[17], "3,5\n");
+  vbf::ui::type(page->txtNumber[18], "0,00012\n");
+  vbf::ui::type(page->txtNumber[19], "12\n");
+  EXPECT_EQ(page->txtNumber[17].text(), "3,50");
+  EXPECT_EQ(page->txtNumber[18].text(), "0,000120");
+  page->unload();
+  const auto stored = Openings(openings())[0];
+  EXPECT_FLOAT_EQ(stored.f32("CrackLength"), 3.5f);
+  EXPECT_FLOAT_EQ(stored.f32("CrackPermeability"), 0.00012f);
+  EXPECT_FLOAT_EQ(stored.f32("BuildingCoefficientB"), 12.0f);
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());
