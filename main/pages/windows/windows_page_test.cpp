@@ -149,6 +149,20 @@ TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {
   EXPECT_EQ(Openings(openings())[0].i16("Orientation"), 2);
 }
 
+// A stored device position outside the three options shows (and stores) the built-in one, not the
+// position of the form shown before.
+TEST_F(WindowsPageTest, AnUnknownDevicePositionShowsTheBuiltInOne) {
+  auto before = Openings(openings());
+  before[0].set_f32("DevicePosition", 1), before[1].set_f32("DevicePosition", 7);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_TRUE(page->optPoloha[1].value());
+  page->GoToNextForm();
+  EXPECT_TRUE(page->optPoloha[0].value());
+  page->unload();
+  EXPECT_FLOAT_EQ(Openings(openings())[1].f32("DevicePosition"), 0);
+}
+
 TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   Open(openings());
   struct Case {
