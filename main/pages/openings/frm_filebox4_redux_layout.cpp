@@ -10,7 +10,7 @@ namespace {
 
 using vbf::ControlPlacement;
 
-constexpr vbf::Twips kInfiltrationNote = 540;
+constexpr vbf::Twips kInfiltrationNote = 720;
 
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p{
@@ -23,9 +23,12 @@ std::vector<ControlPlacement> Places() {
   windows::AppendOpeningTabPlaces(p);
   // The infiltration frame of this page also says what the joint values do: the frame, the tabs and
   // the page grow by the note's height.
-  for (ControlPlacement& c : p)
+  vbf::Twips noteTop = 0, noteWidth = 0;
+  for (ControlPlacement& c : p) {
+    if (c.control == "Frame6") noteTop = c.height - 60, noteWidth = c.width - 240;
     if (c.control == "SSTab1" || c.control == "Frame6") c.height += kInfiltrationNote;
-  p.push_back({"Label4", -1, 120, 1920, 7080, kInfiltrationNote - 60});
+  }
+  p.push_back({"Label4", -1, 120, noteTop, noteWidth, kInfiltrationNote - 60});
   return p;
 }
 

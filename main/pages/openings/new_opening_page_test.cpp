@@ -404,7 +404,7 @@ TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
 }
 
 // A type whose U was computed from its frame and glazing opens their tab, which the choice fills: the
-// user reads those values but cannot change them (the infiltration inputs on the same tab stay open).
+// user reads those values but cannot change them.
 TEST_F(NewOpeningPageTest, TheTypesFrameAndGlazingValuesAreForReading) {
   auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
   types.front().set_i16("UInputMode", 0);
@@ -425,12 +425,30 @@ TEST_F(NewOpeningPageTest, TheTypesFrameAndGlazingValuesAreForReading) {
   EXPECT_THROW(vbf::ui::choose(page->pcmbPoutec, 1), vbf::UserActionError);
   EXPECT_THROW(vbf::ui::chooseTab(page->pSSTab1, 0), vbf::UserActionError);
   EXPECT_THROW(vbf::ui::type(page->ptxtNumber[4], "5"), vbf::UserActionError);
-  vbf::ui::type(page->txtNumber[17], "2");
-  EXPECT_EQ(page->txtNumber[17].text(), "2");
   page->WindowTypeMenu("Clear");  // no type: the panel is emptied all the same
   EXPECT_EQ(page->pchkProcento.value(), 0);
   EXPECT_EQ(page->pSSTab1.tab(), 0);
   Close(vbf::MsgResult::No);
+}
+
+// The joint infiltration stands with the shutters, open for every type: the fixture's type enters its U
+// directly (the frame-and-glazing tab closed), and the typed joint length, i,LV and B are stored.
+TEST_F(NewOpeningPageTest, TheJointInfiltrationIsTypedOnTheShadingTabForADirectUType) {
+  Open().show();
+  vbf::ui::choose(page->txtString, 0);
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_EQ(page->Frame6.tabPage(), 2);
+  EXPECT_EQ(page->Frame6.tabPage(), page->Frame11.tabPage());
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  vbf::ui::type(page->txtNumber[17], "2,4\n");
+  vbf::ui::type(page->txtNumber[18], "0,00014\n");
+  vbf::ui::type(page->txtNumber[19], "10\n");
+  EXPECT_EQ(page->txtNumber[18].text(), "0,000140");
+  Close(vbf::MsgResult::Yes);
+  const auto r = Openings().back();
+  EXPECT_FLOAT_EQ(r.f32("CrackLength"), 2.4f);
+  EXPECT_FLOAT_EQ(r.f32("CrackPermeability"), 0.00014f);
+  EXPECT_FLOAT_EQ(r.f32("BuildingCoefficientB"), 10.0f);
 }
 
 // A type's requirement code is found as the code list's entry it contains, in any case; a code of

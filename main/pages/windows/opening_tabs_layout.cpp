@@ -1,7 +1,7 @@
 // opening_tabs_layout.cpp: the designed geometry of an opening's three tabs (twips, relative to the tab
 // control and its frames), the same on the windows page and the new-opening page: basic values with the
 // requirement block and the fixed shading with its obstacle tabs; the window type's frame and glazing;
-// movable shading, shutters and junction bridges. Fields stand in columns of caption + field lines.
+// movable shading, shutters, junction bridges and joint infiltration. Fields stand in columns of caption + field lines.
 #include <vector>
 
 #include "main/pages/windows/form_layouts.h"
@@ -140,7 +140,7 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label9", 0, 150, 2250, 6900, 465, 4});
   p.push_back({"Label9", 1, 150, 2760, 6900, 465, 4});
 
-  // Tab 1: the window type's frame and glazing; infiltration.
+  // Tab 1: the window type's frame and glazing.
   p.push_back({"Label5", -1, 150, 450, 15000, 255, 1});
   p.push_back({"chkPvU", -1, 150, 780, 7000, 255, 1});
   p.push_back({"Frame2", -1, 150, 1110, 3600, 2100, 1});
@@ -156,12 +156,6 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2", 33, 3390, 1320, 180, 255});
   p.push_back({"Frame10", -1, 150, 3300, 7320, 1380, 1});
   for (int i = 0; i < 4; ++i) p.push_back({"poptTyp", i, 120, 240 + i * 270, 7000, 255});
-  p.push_back({"Frame6", -1, 150, 4770, 7320, 1920, 1});
-  const Column inf{120, 5400, -1};
-  (void)PlaceLines(p, inf, 240, {{"Label2", 27, "txtNumber", 17},
-                                 {"Label2", 29, "txtNumber", 18, false, 1200},
-                                 {"Label2", 31, "txtNumber", 19, true}});
-  p.push_back({"Label8", -1, 120, 1260, 7080, 600});
   p.push_back({"pSSTab1", -1, 7620, 780, 7590, 5910, 1});
   const Column glazing{150, 6000, 0};
   y = PlaceLines(p, glazing, 450, {{"Label1", 4, "ptxtNumber", 3}, {"Label1", 6, "ptxtNumber", 4}});
@@ -177,7 +171,9 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
                    {{"Label1", 8, "ptxtNumber", 9}, {"Label1", 9, "ptxtNumber", 10},
                     {"Label1", 3, "ptxtNumber", 12, false, kField, 3}});
 
-  // Tab 2: movable shading (left), junction bridges and shutters (right).
+  // Tab 2: movable shading (left), junction bridges, shutters and joint infiltration (right). The
+  // infiltration inputs belong to every opening, whatever its type's U input, so they stand here and not
+  // on the frame-and-glazing tab, which a type with a directly entered U disables.
   p.push_back({"Frame15", -1, 150, 450, 9000, 5400, 2});
   p.push_back({"chkPouzitaClona", -1, 120, 240, 8700, 255});
   p.push_back({"Shape5", 4, 75, 210, 8790, 315});
@@ -207,6 +203,12 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2", 79, 120, 870, 5600, 255});
   p.push_back({"cmbOkenice", -1, 120, 1140, 5640, kHeight});
   p.push_back({"Shape5", 5, 75, 1095, 5730, kHeight + 90});
+  p.push_back({"Frame6", -1, 9300, 4230, 5880, 2070, 2});
+  const Column inf{120, 4380, -1};
+  y = PlaceLines(p, inf, 240, {{"Label2", 27, "txtNumber", 17},
+                               {"Label2", 29, "txtNumber", 18, false, 1200},
+                               {"Label2", 31, "txtNumber", 19, true}});
+  p.push_back({"Label8", -1, 120, y, 5640, 660});
 }
 
 }  // namespace pages::windows

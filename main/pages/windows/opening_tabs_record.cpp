@@ -82,7 +82,10 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   const int tab = r.i16("UwMethodTab");
   if (tab == 0 || tab == 1) pSSTab1.setTab(tab);
   const float position = r.f32("DevicePosition");
+  // Any other stored position shows the built-in one, as a cleared form does: the previous form's choice
+  // would otherwise stay selected and be stored with this opening.
   if (position == 0 || position == 1 || position == 2) optPoloha[static_cast<int>(position)].setValue(true);
+  else optPoloha[MovableShadingInputs{}.position].setValue(true);
   const std::string id = common::PlainNumberText(r.f32("OpeningId"), separator);
   lblID.setCaption(id);
   lblID.setToolTipText(common::str(16983) + " " + id);

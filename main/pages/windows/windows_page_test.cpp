@@ -149,6 +149,20 @@ TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {
   EXPECT_EQ(Openings(openings())[0].i16("Orientation"), 2);
 }
 
+// A stored device position outside the three options shows (and stores) the built-in one, not the
+// position of the form shown before.
+TEST_F(WindowsPageTest, AnUnknownDevicePositionShowsTheBuiltInOne) {
+  auto before = Openings(openings());
+  before[0].set_f32("DevicePosition", 1), before[1].set_f32("DevicePosition", 7);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_TRUE(page->optPoloha[1].value());
+  page->GoToNextForm();
+  EXPECT_TRUE(page->optPoloha[0].value());
+  page->unload();
+  EXPECT_FLOAT_EQ(Openings(openings())[1].f32("DevicePosition"), 0);
+}
+
 TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
   Open(openings());
   struct Case {
@@ -585,6 +599,32 @@ TEST_F(WindowsPageTest, TheTypesInputModeAndItsOwnUN20) {
   // The individual code leaves the requirement empty; the type's U,N,20 then fills it.
   EXPECT_EQ(page->txtNumber[14].text(), "1,20");
   page->unload();
+}
+
+// The joint infiltration belongs to every opening: with a type whose U is entered directly (its frame
+// and glazing tab closed) the joint length, i,LV and B are typed on the shading tab and stored.
+TEST_F(WindowsPageTest, TheJointInfiltrationIsTypedOnTheShadingTabForADirectUType) {
+  auto declared = WindowType("Okno deklarované", 1.2f, "WinExtVe11");
+  declared.set_i16("UInputMode", 1);
+  builder.add<rec::WindowTypeRecordLayout>(declared);
+  builder.write();
+  Open(openings());
+  vbf::ui::choose(page->txtString, page->txtString.listCount() - 1);
+  ASSERT_EQ(page->txtString.text(), "Okno deklarované");
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_EQ(page->Frame6.tabPage(), 2);
+  EXPECT_EQ(page->Frame6.tabPage(), page->Frame11.tabPage());
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  vbf::ui::type(page->txtNumber[17], "3,5\n");
+  vbf::ui::type(page->txtNumber[18], "0,00012\n");
+  vbf::ui::type(page->txtNumber[19], "12\n");
+  EXPECT_EQ(page->txtNumber[17].text(), "3,50");
+  EXPECT_EQ(page->txtNumber[18].text(), "0,000120");
+  page->unload();
+  const auto stored = Openings(openings())[0];
+  EXPECT_FLOAT_EQ(stored.f32("CrackLength"), 3.5f);
+  EXPECT_FLOAT_EQ(stored.f32("CrackPermeability"), 0.00012f);
+  EXPECT_FLOAT_EQ(stored.f32("BuildingCoefficientB"), 12.0f);
 }
 
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
