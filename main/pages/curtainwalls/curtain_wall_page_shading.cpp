@@ -107,12 +107,12 @@ void frmFilebox29::ApplyDetailedObstacleMode() {
     frameFactorNotice();
     return;
   }
-  SSTab2.setTabEnabled(4, true);  // the tab is shown before the others are disabled
   SSTab2.setTab(4);
   for (int t = 0; t < 4; ++t) SSTab2.setTabEnabled(t, false);
-  SSTab2.setTabEnabled(4, fixed);
   frameFactorNotice();
+  // Without obstacles the whole inner tab control is off: the factors tab keeps its state.
   if (!fixed) return;
+  SSTab2.setTabEnabled(4, true);
   for (int i : {9, 10, 11}) txtNumber[i].setEnabled(true);
   for (int i : {15, 16, 17}) Label2[i].setEnabled(true);
 }

@@ -292,13 +292,15 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
 TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {
   Open(wallFile());
   // The obstacle tabs: the one shown, whether the geometry tabs and the factors tab may be chosen.
+  // Without obstacles the inner tabs are off as a whole and the factors tab keeps its state: the wall
+  // opens with factors, the first case leaves it enabled.
   struct Case {
     int orientation, fixed, detailed;
     bool frame, detailedEnabled;
     int tab;
     bool geometryTabs, factorsTab;
   };
-  for (const Case c : {Case{2, 0, 1, false, false, 4, false, false}, Case{2, 1, 1, false, true, 0, true, false},
+  for (const Case c : {Case{2, 0, 1, false, false, 4, false, true}, Case{2, 1, 1, false, true, 0, true, false},
                        Case{2, 1, 0, true, true, 4, false, true}, Case{8, 1, 0, false, false, 4, false, true},
                        Case{8, 0, 0, false, false, 4, false, true}}) {
     SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.fixed << "/" << c.detailed);
@@ -324,6 +326,14 @@ TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn)
   vbf::ui::choose(page->Combo1, 2);  // back to a facade with factors: the frame returns
   page->chkPevnePrekazky.setValue(1);
   EXPECT_TRUE(page->Shape8.visible());
+  page->chkStineni.setValue(1);  // from the geometry the factors tab stays off when obstacles go
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->SSTab2.tab(), 4);
+  EXPECT_FALSE(page->SSTab2.tabEnabled(4));
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_EQ(page->SSTab2.tab(), 0);
+  page->chkStineni.setValue(0);
+  EXPECT_TRUE(page->SSTab2.tabEnabled(4));
 
   page->chkPevnePrekazky.setValue(0);  // no obstacles: Enter skips the tab to the count of sections
   vbf::ui::chooseTab(page->SSTab1, 1);

@@ -68,8 +68,13 @@ void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
   const char sep = services().decimalSeparator();
   Number(2).setText(PatternText(r.f32("VapourPerPerson"), 2, 2, sep));
   Number(3).setText(PatternText(r.f32("FreshAirPerPerson"), 2, 2, sep));
-  for (const profiles::ProfileSection& s : profiles::ProfileSections())
-    if (MethodList(s.quantity).listIndex() == 2) FillMonthlyAverages(s.quantity);
+  // So do the air-change rates of the ventilation.
+  Number(62).setText(PatternText(r.f32("NaturalVentilation.RateWithoutPersons"), 2, 2, sep));
+  Number(63).setText(PatternText(r.f32("NaturalVentilation.RateFullOccupancy"), 2, 2, sep));
+  Number(77).setText(PatternText(r.f32("ForcedVentilation.RateOutsideOperation"), 2, 2, sep));
+  // Every quantity now has the file's courses, also a service the profile does not provide: its
+  // covered boxes hold what the courses give, ready for when the service is switched on.
+  for (const profiles::ProfileSection& s : profiles::ProfileSections()) FillMonthlyAverages(s.quantity);
   // The profile brings the daily hot-water use of its own basis only: the other box follows from it as
   // if it had been typed, and a use per general unit has no use per person.
   switch (cmbVychTV.listIndex()) {

@@ -2397,3 +2397,35 @@ TEST_F(UsageProfilePageTest, TheOnlyFormBecomesBlankAndABlockOfAllFormsIsRefused
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+// A profile without heating still brings its set-point courses: the covered boxes hold what they give,
+// and the air-change rates come with the two decimals of the catalogue.
+TEST_F(UsageProfilePageTest, ACatalogueProfileWithoutHeatingStillAveragesItsCoursesAndShowsTheRates) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));  // its heating set point is 20 °C
+  auto& p = Open();
+  auto source = rec::new_usage_profile_record();
+  source.set_u8("CoolingSetpoint.Method", 0);
+  auto table = ::profiles::OwnProfileTable(source, {"Test", "Zkouška", "", ""});
+  for (int t = 1; t <= 5; ++t)
+    for (int h = 1; h <= 24; ++h) table.set_cell(::profiles::ProfileHourRow(static_cast<DayType>(t), h), 1, "18");
+  table.set_cell(::profiles::kHeatingRow, ::profiles::kConstantValueColumn, "0");
+  table.set_cell(::profiles::kMinAirChangeRow, ::profiles::kConstantValueColumn, "0,4");
+  table.set_cell(::profiles::kMaxAirChangeRow, ::profiles::kConstantValueColumn, "0,5");
+  const auto path = tmp.path() / "UP_Test_Zkouška.csv";
+  ASSERT_TRUE(::profiles::SaveProfileTable(table, path));
+  p.TakeCatalogueProfile(path);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 3);
+  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "18");
+  for (int box : {21, 22, 33}) EXPECT_EQ(p.Number(box).text(), "18,0") << box;
+  EXPECT_EQ(p.Number(62).text(), "0,40");
+  EXPECT_EQ(p.Number(63).text(), "0,50");
+  EXPECT_EQ(p.Number(77).text(), "0,40");
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Monthly", 1), 18);
+}
+
+}  // namespace
+}  // namespace pages
