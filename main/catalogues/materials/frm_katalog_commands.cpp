@@ -209,7 +209,13 @@ void frmKatalog::saveNewMaterial() {
   SSTab2.setEnabled(true);
   TreeView1.setEnabled(true);
   commitOwnRecord(true);
-  if (adding_) return;  // the write failed: the new material stays pending
+  if (adding_) {
+    // The write failed: the new material stays pending, and while it does the tabs and the own tree
+    // stay closed, or a click there would leave it half entered.
+    SSTab2.setEnabled(false);
+    TreeView1.setEnabled(false);
+    return;
+  }
   leaveNewRecordMode();
 }
 

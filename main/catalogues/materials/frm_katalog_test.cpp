@@ -540,6 +540,37 @@ TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
   EXPECT_EQ(f.height(), height);
 }
 
+// A new material the database refuses to write stays pending: the window stays in its new-record mode,
+// tabs and own tree closed, until the material is saved under another name or discarded.
+TEST_F(KatalogTest, RefusedWriteOfANewMaterialKeepsItPending) {
+  addOwn("Izolace", "Vata", 30);
+  {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db->execute("CREATE TRIGGER refuse BEFORE INSERT ON katalog WHEN NEW.nazev = 'Sklo' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END", {})
+                    .ok());
+  }
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  host.onModal("frmVyberKat", [](vbf::Form& d) { ui::click(dynamic_cast<frmVyberKat&>(d).cmdOK); });
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Sklo");
+  host.expectMsgBox(vbf::Text("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  EXPECT_FALSE(f.cmdPridat.visible());
+  EXPECT_FALSE(f.SSTab2.enabled());
+  EXPECT_FALSE(f.TreeView1.enabled());
+  EXPECT_EQ(stored("Sklo", "nazev"), "<none>");
+  ui::type(f.txtNazev, "Sklo lité");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.cmdUlozit.visible());
+  EXPECT_TRUE(f.SSTab2.enabled());
+  EXPECT_TRUE(f.TreeView1.enabled());
+  EXPECT_EQ(stored("Sklo lité", "Kategorie"), "Izolace");
+}
+
 // The own catalogue ships empty: its first material goes into a category the user types.
 TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   frmKatalog& f = open();
