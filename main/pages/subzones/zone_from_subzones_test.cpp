@@ -206,7 +206,9 @@ TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
     Store(c.records);
     const auto before = Stored();
     host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
-    EXPECT_FALSE(PropagateOwnProfiles(host, base(), {c.profile}, false));
+    int pointer_resets = 0;  // the caller's hourglass goes before the message
+    EXPECT_FALSE(PropagateOwnProfiles(host, base(), {c.profile}, false, [&] { ++pointer_resets; }));
+    EXPECT_EQ(pointer_resets, 1);
     const auto after = Stored();
     for (std::size_t i = 0; i < after.size(); ++i)
       EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin()));
