@@ -29,17 +29,6 @@ Switches SwitchesOf(TreeExpand mode) {
   return {};
 }
 
-// Record 1 of base + "DT1"; nullopt when the file holds none or cannot be read.
-std::optional<common::records::TaskRecord> ReadTaskRecord(const std::filesystem::path& path) {
-  auto records = common::records::read_records<common::records::TaskRecordLayout>(path);
-  if (!records || records->empty()) return std::nullopt;
-  return records->front();
-}
-
-// A task without its task file holds no data yet (a new task before its first page was stored): it
-// says so, without the warnings of a damaged file.
-void AddNoDataNotice(vbf::TreeView& tree) { tree.add("", "D", common::str(6497), "7"); }
-
 void AddMissingTaskNotice(vbf::TreeView& tree) {
   tree.add("", "D", common::str(6511), "7");
   tree.add("", "D1", common::str(6515), "7");
@@ -61,21 +50,18 @@ void MDIchildHestu::BuildTaskTree() {
   const std::string base = taskBase();
   vbf::Host& host = ctx_.host();
   const auto task_file = common::FindFileIgnoringCase(base + "DT1");
-  // A new task has no task file yet: it holds no data, which is not a damaged or old format.
-  if (!task_file) {
-    AddNoDataNotice(TreeView1);
-    ShowHeldResultsPanel();
-    FinalExpansion(TreeView1, on.data);
-    return;
-  }
-  if (!taskstore::CheckDT1Format(host, task_file->string())) {  // warns of a wrong length
+  // A task file that is missing (not entered yet) or of a wrong length (warned of by its check) shows
+  // the possible causes.
+  if (!task_file || !taskstore::CheckDT1Format(host, task_file->string())) {
     AddMissingTaskNotice(TreeView1);
     ShowHeldResultsPanel();
     FinalExpansion(TreeView1, on.data);
     return;
   }
-  const auto task = ReadTaskRecord(*task_file);
+  const auto records = common::records::read_records<common::records::TaskRecordLayout>(*task_file);
+  if (!records) return ReportFileNotOpened(host);
   TreeView1.add("", "D", common::str(6507), "2").bold = true;
+  const common::records::TaskRecord* task = records->empty() ? nullptr : &records->front();
   const int16_t calculation_type = task ? task->i16("TypVypoctu") : int16_t{-1};
   if (task) heldRequirementChoice_ = task->i16("Pozadavek");
   if (AddTaskWideNodes(TreeView1, host, base, calculation_type, on.data) == BranchOutcome::FileNotOpened) return;

@@ -39,11 +39,6 @@ std::optional<std::string> ZoneFile(const common::FolderFiles& files, const std:
   return found->string();
 }
 
-void FailedToOpen(vbf::Host& host) {
-  host.beep();
-  host.msgBox(str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-}
-
 vbf::Node& Add(vbf::TreeView& tree, std::string_view parent, const std::string& key, const std::string& text,
                int picture) {
   return tree.add(parent, key, text, std::to_string(picture));
@@ -194,6 +189,11 @@ bool AddBridgeCount(vbf::TreeView& tree, vbf::Host& host, const common::FolderFi
 
 }  // namespace
 
+void ReportFileNotOpened(vbf::Host& host) {
+  host.beep();
+  host.msgBox(str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+}
+
 std::string EnvelopeCountText(const std::string& label, bool readable, int total, int included) {
   if (!readable || (included == 0 && total == 1)) return label + " ---";
   if (included < total) {
@@ -216,7 +216,7 @@ BranchOutcome AddTaskWideNodes(vbf::TreeView& tree, vbf::Host& host, const std::
     if (!f.check(host, path)) continue;
     const auto count = rec::record_count(path, f.length);
     if (!count) {
-      FailedToOpen(host);
+      ReportFileNotOpened(host);
       return BranchOutcome::FileNotOpened;
     }
     Add(tree, "D", std::string(f.key), str(f.label) + " " + std::to_string(*count), f.picture);
@@ -230,7 +230,7 @@ BranchOutcome AddZoneBranches(vbf::TreeView& tree, vbf::Host& host, const std::s
   const std::string path = found->string();
   const auto zones = rec::read_records<rec::ZoneRecordLayout>(path);
   if (!zones) {
-    FailedToOpen(host);
+    ReportFileNotOpened(host);
     return BranchOutcome::FileNotOpened;
   }
   if (zones->empty()) {
@@ -244,7 +244,7 @@ BranchOutcome AddZoneBranches(vbf::TreeView& tree, vbf::Host& host, const std::s
     AddZoneValues(tree, z, i, open, sep);
     if (!AddEnvelopeCounts(tree, host, files, base, i, count) ||
         !AddBridgeCount(tree, host, files, base, i, count, z, sep)) {
-      FailedToOpen(host);
+      ReportFileNotOpened(host);
       return BranchOutcome::FileNotOpened;
     }
   }

@@ -27,6 +27,9 @@ enum class BranchOutcome { Built, ZonesUnreadable, FileNotOpened };
 [[nodiscard]] BranchOutcome AddZoneBranches(vbf::TreeView& tree, vbf::Host& host, const std::string& base,
                                             bool open, char decimal_separator);
 
+// A task file that exists but cannot be opened: beep and message 6505; the build ends there.
+void ReportFileNotOpened(vbf::Host& host);
+
 // The notice that the zones cannot be shown ("Dxx" and its causes), opened to its last cause.
 void AddMissingZonesNotice(vbf::TreeView& tree);
 

@@ -111,13 +111,16 @@ TEST_F(TaskTreeBranchesTest, ZoneFileWithoutRecordsOrWithoutAFile) {
   EXPECT_NE(Text("R"), "<none>");  // the results follow
 }
 
-TEST_F(TaskTreeBranchesTest, ANewTaskSaysItHoldsNoDataAndAnOldTaskFileShowsTheCauses) {
+TEST_F(TaskTreeBranchesTest, AMissingOrOldTaskFileShowsTheCauses) {
   std::filesystem::remove(tasks / "Dum.DT1");
   std::filesystem::remove(tasks / "Dum.DT2");
   window->BuildTaskTree();
-  ASSERT_EQ(window->TreeView1.nodeCount(), 1) << "a new task holds no data yet";
-  EXPECT_EQ(Text("D"), "Chybí data.");
-  EXPECT_EQ(window->TreeView1.node("D").image, "7");
+  EXPECT_EQ(Text("D"), "Data nelze zobrazit.");
+  EXPECT_EQ(Text("D1"), "Možné příčiny:");
+  EXPECT_EQ(Text("D2"), "nejsou zadána");
+  EXPECT_EQ(window->TreeView1.node("D4").image, "8");
+  EXPECT_TRUE(window->TreeView1.node("D1").expanded);
+  EXPECT_EQ(window->TreeView1.nodeCount(), 5);
 
   Write(tasks / "Dum.DT1", std::string(1000, '\0'));
   host.expectMsgBox(vbf::Text("Data popisující okrajové podmínky (DT1) nemají formát verze 2023 a novější."));

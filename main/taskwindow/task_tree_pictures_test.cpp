@@ -122,11 +122,6 @@ TEST_F(TaskTreePicturesTest, ResultNodesShowThePictureOfTheirQuantity) {
 TEST_F(TaskTreePicturesTest, NoticesShowTheInformationOrTheProblemMark) {
   std::filesystem::remove(tasks / "Dum.DT1");
   window->BuildTaskTree();
-  ExpectPictures({{"D", "7", "NOTICE.bmp"}});  // no data yet
-
-  Write(tasks / "Dum.DT1", "abc");  // damaged
-  host.expectMsgBox();  // the task file's own warning
-  window->BuildTaskTree();
   ExpectPictures({{"D", "7", "NOTICE.bmp"},
                   {"D1", "7", "NOTICE.bmp"},
                   {"D2", "7", "NOTICE.bmp"},

@@ -74,7 +74,8 @@ bool frmFilebox32::makeNamesUnique() {
       return false;
   }
   bool changed = true;
-  for (int pass = 0; changed && pass < kMaxRenamePasses; ++pass) {
+  int passes = 0;
+  for (; changed && passes < kMaxRenamePasses; ++passes) {
     changed = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
       if (all[i].i16("Used") != 0) continue;
@@ -88,7 +89,8 @@ bool frmFilebox32::makeNamesUnique() {
   }
   ShowCurrentFormAfterClosingStep(kShowOnLoad);
   RefreshFormList();
-  if (changed) {
+  // A hundredth pass means the names kept changing up to the last ones: they are not taken as settled.
+  if (changed || passes == kMaxRenamePasses) {
     host().beep();
     host().msgBox("Nelze automaticky upravit všechna jména zadaných profilů užívání tak, aby se žádné neopakovalo "
                   "(např. proto, že některé profily, jejichž jméno by se mělo upravit, jsou již použity v jednotlivých "

@@ -64,7 +64,8 @@ bool frmFilebox32::propagateToSubZones() {
   const std::filesystem::path file = common::records::task_file_path(context_.taskBase, "DT9");
   if (common::FileExists(copy) && common::FilesAreEqual(file.string(), copy, true)) return true;
   setHourglass(true);
-  const auto outcome = subzones::PropagateOwnProfiles(host(), context_.taskBase, readAll(), context_.openingZone > 0);
+  const auto outcome = subzones::PropagateOwnProfiles(host(), context_.taskBase, readAll(), context_.openingZone > 0,
+                                                      [this] { setHourglass(false); });
   setHourglass(false);
   if (!outcome) return false;
   // A zone that fails has told why; the others are still rebuilt.

@@ -83,7 +83,11 @@ bool IsProfileUsable(const UsageProfileRecord& p) {
 
 std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const std::filesystem::path& task_base,
                                                        const std::vector<UsageProfileRecord>& profiles,
-                                                       bool sub_zone_page_open) {
+                                                       bool sub_zone_page_open,
+                                                       const std::function<void()>& before_message) {
+  const auto message_follows = [&] {
+    if (before_message) before_message();
+  };
   struct Rewrite {
     std::filesystem::path path;
     int zone;
@@ -103,6 +107,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
       const UsageProfileRecord* profile = ProfileNamed(profiles, name);
       if (profile == nullptr) continue;
       if (!IsProfileUsable(*profile)) {
+        message_follows();
         ShowUnusableProfile(host, profile->text("Name"));
         return std::nullopt;
       }
@@ -110,6 +115,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
       ApplyOwnProfileToSubZone(r, *profile, false, first_weekday, true);
       r.set_text("OwnProfileName", kept_name);
       if (!AllNumbersFinite(r)) {
+        message_follows();
         ShowOverflow(host, r.text("Name"));
         return std::nullopt;
       }
@@ -122,6 +128,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
   }
   for (const Rewrite& w : rewrites) {
     if (!rec::write_records<rec::SubZoneRecordLayout>(w.path, std::span<const SubZoneRecord>(w.records))) {
+      message_follows();
       host.beep();
       host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
       continue;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,10 +34,12 @@ struct PropagationOutcome {
 };
 
 // nullopt: refused (the user was told why); nothing was written. `sub_zone_page_open`: the sub-zone
-// page is open over one of the files (it checks the nominal flows itself).
+// page is open over one of the files (it checks the nominal flows itself). `before_message` runs before
+// any message of the propagation (the caller's hourglass goes back to the normal pointer).
 [[nodiscard]] std::optional<PropagationOutcome> PropagateOwnProfiles(
     vbf::Host& host, const std::filesystem::path& task_base,
-    const std::vector<common::records::UsageProfileRecord>& profiles, bool sub_zone_page_open);
+    const std::vector<common::records::UsageProfileRecord>& profiles, bool sub_zone_page_open,
+    const std::function<void()>& before_message = {});
 
 // The warning "Chybějící jmenovitý průtok" after a propagation that found such sub-zones.
 void ShowMissingNominalFlow(vbf::Host& host);

@@ -207,13 +207,15 @@ void CopyHotWater(SubZoneRecord& r, const UsageProfileRecord& p, bool keep_enter
   r.set_f32("HotWaterUnits", unit == 0 ? r.f32("MaxPersons") : unit == 1 ? r.f32("InternalFloorSpace") : 0.0f);
 }
 
-void CopyLighting(SubZoneRecord& r, const UsageProfileRecord& p) {
+void CopyLighting(SubZoneRecord& r, const UsageProfileRecord& p, bool keep_room_index) {
   const float illuminance = ProfileF32(p, "RequiredIlluminance");
   r.set_u8("IlluminanceLocked", 1);
   r.set_f32("RequiredIlluminance", illuminance);
   r.set_u8("AbsenceFromOccupancy", p.u8("AbsenceFromOccupancy"));
   r.set_f32("AbsenceFactor", ProfileF32(p, "AbsenceFactor"));
-  r.set_f32("RoomIndex", ProfileF32(p, "CharacteristicRoomIndex"));
+  // The room index is the sub-zone's own input (its calculator is on the page): a profile carried
+  // into the sub-zone again leaves it as entered.
+  if (!keep_room_index) r.set_f32("RoomIndex", ProfileF32(p, "CharacteristicRoomIndex"));
   r.set_u8("SpaceUseInIlluminance", p.u8("AreaFactorInIlluminance"));
   r.set_f32("SpaceUseFactor", ProfileF32(p, "AreaUtilisationFactor"));
   r.set_u8("LightingControl", p.u8("LightingControl"));
@@ -281,7 +283,7 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
 }
 
 void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting, int first_weekday,
-                              bool keep_entered_hot_water) {
+                              bool keep_entered_inputs) {
   r.set_u8("ProfileKind", 1);
   r.set_text("OwnProfileName", platform::text::trim_blanks(p.text("Name")));
   r.set_u8("PersonsMode", 0);
@@ -292,7 +294,7 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   r.set_u8("Humidified", p.u8("MinHumidity.Method") != 3 ? 1 : 0);
   r.set_u8("Dehumidified", p.u8("MaxHumidity.Method") != 3 ? 1 : 0);
   CopyVentilationType(r, p);
-  CopyLighting(r, p);
+  CopyLighting(r, p, keep_entered_inputs);
   for (const QuantityMap& q : kQuantities) {
     const bool lighting = q.sub_zone == "Lighting";
     CopyQuantity(r, p, q, lighting ? ProfileF32(p, "RequiredIlluminance") / 100.0 : 1.0);
@@ -302,7 +304,7 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   r.set_f32("FreshAirFullUse", ProfileF32(p, "NaturalVentilation.RateFullOccupancy"));
   CopyForcedVentilation(r, p);
   if (r.u8("VentilationType") == 0) r.set_f32("FreshAirUnit", 0.0f);
-  CopyHotWater(r, p, keep_entered_hot_water);
+  CopyHotWater(r, p, keep_entered_inputs);
   if (reset_lighting) ResetLightingDefaults(r);
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   RecalculateSubZone(r, false, first_weekday);

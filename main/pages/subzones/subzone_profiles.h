@@ -37,11 +37,12 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, common::records::SubZoneReco
 // Puts own profile `profile` into the record: set points, ventilation, lighting, hot water, the twelve
 // schedules with their calendars and monthly values, and the derived values. With `reset_lighting`
 // the lighting and hot-water inputs the profile does not give go back to their defaults. With
-// `keep_entered_hot_water` (a changed profile carried into a sub-zone that already uses it) a profile
-// that leaves the hot water to the sub-zone only frees its inputs: the values entered there stay.
+// `keep_entered_inputs` (a changed profile carried into a sub-zone that already uses it) the room
+// index entered in the sub-zone stays, and a profile that leaves the hot water to the sub-zone only
+// frees its inputs: the values entered there stay.
 void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
                               const common::records::UsageProfileRecord& profile, bool reset_lighting,
-                              int first_weekday = 1, bool keep_entered_hot_water = false);
+                              int first_weekday = 1, bool keep_entered_inputs = false);
 
 // The values derived from the record's inputs: persons (or the floor area per person), air volume,
 // monthly averages of every schedule, hot water, specific lighting power and the nominal flows raised

@@ -10,6 +10,7 @@
 #include "common/records/record_file.h"
 #include "common/records/usage_profile_record.h"
 #include "main/hourly/zone_columns_rebuild.h"
+#include "main/import/lighting_power.h"
 #include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/own_profile_propagation.h"
@@ -169,6 +170,24 @@ TEST_F(PropagationTest, HotWaterEnteredInTheSubZoneSurvivesAChangedProfile) {
   }
 }
 
+// The room index is the sub-zone's own input: a changed profile leaves it, and the lighting power follows
+// the index entered there.
+TEST_F(PropagationTest, TheRoomIndexEnteredInTheSubZoneSurvivesAChangedProfile) {
+  auto entered = UsingOwn(1, "Kancelář");
+  entered.set_f32("RoomIndex", 2.5f);
+  entered.set_u8("LightingPowerMethod", 0);
+  entered.set_u8("LightingType", 0);
+  Store({entered});
+  auto profile = OfficeProfile();
+  profile.set_f32("CharacteristicRoomIndex", 0.6f);
+  ASSERT_TRUE(PropagateOwnProfiles(host, base(), {profile}, false));
+  const SubZoneRecord r = Stored()[0];
+  EXPECT_FLOAT_EQ(r.f32("RoomIndex"), 2.5f);
+  SubZoneRecord expected = entered;
+  import_previous::LightingPowerFromRoomIndex(expected);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), expected.f32("LightingSpecificPower"));
+}
+
 TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
   auto overflow = UsingOwn(1, "Kancelář");
   overflow.set_f32("Volume", 3e38f);
@@ -187,7 +206,9 @@ TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
     Store(c.records);
     const auto before = Stored();
     host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
-    EXPECT_FALSE(PropagateOwnProfiles(host, base(), {c.profile}, false));
+    int pointer_resets = 0;  // the caller's hourglass goes before the message
+    EXPECT_FALSE(PropagateOwnProfiles(host, base(), {c.profile}, false, [&] { ++pointer_resets; }));
+    EXPECT_EQ(pointer_resets, 1);
     const auto after = Stored();
     for (std::size_t i = 0; i < after.size(); ++i)
       EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin()));
