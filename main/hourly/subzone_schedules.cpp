@@ -79,7 +79,7 @@ std::array<Series, 5> VentilationSeries(const std::vector<SubZoneRecord>& record
     }
     for (int h = 0; h < 24; ++h) {
       const int i = 24 * (day - 1) + h;
-      series[0][i] = natural_air_volume > 0.0f ? a[0][h] / natural_air_volume : a[0][h];
+      series[0][i] = natural_air_volume > 0.0f ? a[0][h] / natural_air_volume : 0.0f;
       for (int k = 1; k < 5; ++k) series[k][i] = a[k][h];
     }
   });

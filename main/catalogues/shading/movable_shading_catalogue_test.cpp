@@ -57,10 +57,10 @@ TEST_F(MovableShadingCatalogueTest, TheFirstWriteCopiesTheShippedCatalogueIntoTh
   EXPECT_EQ(FreeDeviceName(catalogue, "ŽALUZIE"), "ŽALUZIE_kopie");
   EXPECT_EQ(FreeDeviceName(catalogue, std::string(246, 'x')), std::string(246, 'x'));
   ASSERT_EQ(catalogue.Add({std::string(245, 'x'), "", {}}), CatalogueWrite::Done);
-  const std::string grown = std::string(245, 'x') + "_kopie";  // 251 characters, still free: kept
-  EXPECT_EQ(FreeDeviceName(catalogue, std::string(245, 'x')), grown);
-  ASSERT_EQ(catalogue.Add({grown, "", {}}), CatalogueWrite::Done);
-  EXPECT_EQ(FreeDeviceName(catalogue, std::string(245, 'x')), std::nullopt);  // taken beyond 250: given up
+  // "_kopie" makes the taken name 251 characters long: given up although that name is free.
+  EXPECT_EQ(FreeDeviceName(catalogue, std::string(245, 'x')), std::nullopt);
+  ASSERT_EQ(catalogue.Add({std::string(244, 'x'), "", {}}), CatalogueWrite::Done);
+  EXPECT_EQ(FreeDeviceName(catalogue, std::string(244, 'x')), std::string(244, 'x') + "_kopie");  // 250
   EXPECT_EQ(catalogue.Replace("žaluzie", {"Venkovní žaluzie", "", Blinds()}), CatalogueWrite::Done);
   EXPECT_TRUE(catalogue.Find("Venkovní žaluzie"));
   EXPECT_EQ(catalogue.Remove("venkovní žaluzie"), CatalogueWrite::Done);

@@ -15,7 +15,7 @@ namespace db = platform::db;
 constexpr std::string_view kOrdered = "SELECT * FROM hodnoty ORDER BY Nazev COLLATE CS_CZ";
 constexpr std::string_view kByName = "SELECT * FROM hodnoty WHERE FOLD(TRIM(Nazev)) = FOLD(?)";
 constexpr std::string_view kRowOfName = "rowid = (SELECT rowid FROM hodnoty WHERE FOLD(TRIM(Nazev)) = FOLD(?) LIMIT 1)";
-constexpr std::size_t kLongestNameToExtend = 250;
+constexpr std::size_t kLongestNameToExtend = 251;
 
 // The statements are made of the catalogue's own column names only; every value is bound.
 std::string InsertSql(const std::vector<std::string>& columns) {
@@ -133,9 +133,9 @@ std::optional<std::string> FreeShadingName(const std::function<bool(std::string_
     return n;
   };
   while (taken(name)) {
-    // A name still taken once it has grown past the limit is given up: nothing is stored.
-    if (characters(name) > kLongestNameToExtend) return std::nullopt;
     name += common::str(20196);
+    // A taken name grown this long by the appending is not tested again: nothing is stored.
+    if (characters(name) >= kLongestNameToExtend) return std::nullopt;
   }
   return name;
 }

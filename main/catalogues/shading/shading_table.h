@@ -53,8 +53,8 @@ class ShadingTable {
 [[nodiscard]] std::string StoredName(std::string_view name);
 [[nodiscard]] std::string StoredComment(std::string_view comment);
 
-// The name made free by appending "_kopie" while `taken` finds it; nullopt when a name still taken has
-// grown longer than 250 characters (a free one of that length is kept).
+// The name made free by appending "_kopie" while `taken` finds it; nullopt once the appending has made
+// a taken name 251 characters or longer (that name is not tested again).
 [[nodiscard]] std::optional<std::string> FreeShadingName(const std::function<bool(std::string_view)>& taken,
                                                          std::string name);
 
