@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/file_open.h"
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
@@ -31,6 +32,20 @@ std::optional<std::vector<rec::TransparentRecord>> ReadAll(const std::filesystem
   }
   state = OpeningFileState::Usable;
   return *records;
+}
+
+// The opening file opened for the include flags: nothing (and no failure) when it is missing or not a
+// whole number of records long; otherwise the shared opener with its retry offer, `failed` when the
+// user gave up.
+std::optional<rec::RecordFile> OpenForFlags(vbf::Host& host, const std::filesystem::path& file, bool& failed) {
+  failed = false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size % Layout::kLength != 0) return std::nullopt;
+  auto opened = common::OpenRandomFile(host, file, Layout::kLength);
+  failed = !opened;
+  return opened;
 }
 
 }  // namespace
@@ -82,11 +97,15 @@ double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separat
   return net;
 }
 
-IncludedOpeningCounts::IncludedOpeningCounts(const std::filesystem::path& openingFile) {
-  OpeningFileState s;
-  if (const auto records = ReadAll(openingFile, s))
-    for (const auto& r : *records)
-      if (r.i16("IncludeInCalculation") == 1) included_.emplace_back(r.f32("OpeningId"), r.i16("WindowCount"));
+IncludedOpeningCounts::IncludedOpeningCounts(vbf::Host& host, const std::filesystem::path& openingFile) {
+  bool failed = false;
+  auto file = OpenForFlags(host, openingFile, failed);
+  if (!file) return;
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    const auto r = file->read_record<Layout>(n);
+    if (!r) break;
+    if (r->i16("IncludeInCalculation") == 1) included_.emplace_back(r->f32("OpeningId"), r->i16("WindowCount"));
+  }
 }
 
 int IncludedOpeningCounts::operator()(float id) const {
@@ -96,15 +115,14 @@ int IncludedOpeningCounts::operator()(float id) const {
   return sum;
 }
 
-int CountIncludedOpenings(const std::filesystem::path& openingFile, float id) {
-  return IncludedOpeningCounts(openingFile)(id);
+int CountIncludedOpenings(vbf::Host& host, const std::filesystem::path& openingFile, float id) {
+  return IncludedOpeningCounts(host, openingFile)(id);
 }
 
-bool SetOpeningIncluded(const std::filesystem::path& openingFile, float id, bool included) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(openingFile, ec)) return true;
-  auto file = rec::RecordFile::open(openingFile, Layout::kLength, rec::RecordFile::Mode::ReadWrite);
-  if (!file) return file.error().kind == rec::RecordFileError::Kind::LengthMismatch;
+bool SetOpeningIncluded(vbf::Host& host, const std::filesystem::path& openingFile, float id, bool included) {
+  bool failed = false;
+  auto file = OpenForFlags(host, openingFile, failed);
+  if (!file) return !failed;
   for (std::size_t n = 1; n <= file->count(); ++n) {
     auto r = file->read_record<Layout>(n);
     if (!r) return false;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace vbf {
+class Host;
+}
+
 namespace pages::opaque {
 
 // The zone's file of openings beside the page file base + "S" + NN (base + "O" + NN).
@@ -35,22 +39,25 @@ enum class OpeningFileState { Usable, Absent, Unreadable };
 // The gross area less the rows' areas as shown (two decimals); negative when the openings are larger.
 [[nodiscard]] double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separator);
 
-// Like openings of every included record carrying the id (all of them, not only the first).
-[[nodiscard]] int CountIncludedOpenings(const std::filesystem::path& openingFile, float id);
+// Like openings of every included record carrying the id (all of them, not only the first). A file
+// that exists with a whole number of records is opened with the shared retry offer on a file error;
+// giving up counts 0.
+[[nodiscard]] int CountIncludedOpenings(vbf::Host& host, const std::filesystem::path& openingFile, float id);
 
 // The zone's openings read once, for counting the openings of many constructions (the overview list).
 class IncludedOpeningCounts {
  public:
-  explicit IncludedOpeningCounts(const std::filesystem::path& openingFile);
+  IncludedOpeningCounts(vbf::Host& host, const std::filesystem::path& openingFile);
   [[nodiscard]] int operator()(float id) const;
 
  private:
   std::vector<std::pair<float, int>> included_;  // id and count of each included record
 };
 
-// The include flag of the first record carrying the id, written in place. False only when the file
-// exists with a valid length but cannot be opened or written.
-bool SetOpeningIncluded(const std::filesystem::path& openingFile, float id, bool included);
+// The include flag of the first record carrying the id, written in place. The file is opened with the
+// shared retry offer on a file error. False only when the file exists with a valid length but the
+// user gave up opening it, or it cannot be read or written.
+bool SetOpeningIncluded(vbf::Host& host, const std::filesystem::path& openingFile, float id, bool included);
 
 // The text of an opening id as the construction keeps it in its id list.
 [[nodiscard]] std::string OpeningIdText(float id, char separator);

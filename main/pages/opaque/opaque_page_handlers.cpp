@@ -297,7 +297,7 @@ void frmFilebox3::IncludeClicked() {
       const std::filesystem::path file = OpeningFile();
       for (int k = 1; k <= WList.itemCount(); ++k) {
         const float id = common::TextToNumber(WList.item(k).subItem(4), services().decimalSeparator());
-        if (!opaque::SetOpeningIncluded(file, id, included)) {
+        if (!opaque::SetOpeningIncluded(host, file, id, included)) {
           host.beep();
           host.msgBox(kOpeningFileUnreadable, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
         }

@@ -9,6 +9,7 @@
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -233,7 +234,7 @@ void frmFilebox3::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
   list.clearItems();
   const char separator = services().decimalSeparator();
-  const opaque::IncludedOpeningCounts openings(OpeningFile());  // the zone's openings read once
+  const opaque::IncludedOpeningCounts openings(runtime().host(), OpeningFile());  // the zone's openings read once
   for (int32_t n = 1; n <= FormCount(); ++n) {
     const auto bytes = ReadForm(n);
     if (!bytes) break;

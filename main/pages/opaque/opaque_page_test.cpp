@@ -2,6 +2,7 @@
 // a construction, the orientation and requirement rules, inclusion with its openings, copies without
 // openings and the closing's checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -204,16 +205,33 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   page.reset();
 }
 
+TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSaysSoPerRow) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  Open(opaqueFile());
+  ASSERT_EQ(page->WList.itemCount(), 2);
+  namespace fs = std::filesystem;
+  fs::permissions(openingFile(), fs::perms::owner_read);
+  // Each row: the shared file-error prompt, given up, then the page's own message.
+  for (int row = 0; row < 2; ++row) {
+    host.expectMsgBox(vbf::MsgResult::OK);
+    host.expectMsgBox(Contains("Nelze otevřít soubor se vstupními daty"), vbf::Icon{vbf::MsgIcon::Critical});
+  }
+  page->chkZahrnout.setValue(0);
+  fs::permissions(openingFile(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
+  page.reset();
+}
+
 TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
   const std::vector<float> ids = {7, 7.004f, 7.02f, 8, 8};
   const auto rows = ReadOpeningRows(openingFile(), ids, ',');
   ASSERT_EQ(rows.size(), 4u);  // 7.02 is no opening; 8 listed twice gives two rows
   EXPECT_EQ(rows[0].dimensions, "1,50 x 1,20");
   EXPECT_EQ(rows[0].count, "2");
-  EXPECT_EQ(CountIncludedOpenings(openingFile(), 7.005f), 2);
-  EXPECT_EQ(CountIncludedOpenings(openingFile(), 7.02f), 0);
-  EXPECT_TRUE(SetOpeningIncluded(openingFile(), 8, false));
-  EXPECT_EQ(CountIncludedOpenings(openingFile(), 8), 0);
+  EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 7.005f), 2);
+  EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 7.02f), 0);
+  EXPECT_TRUE(SetOpeningIncluded(host, openingFile(), 8, false));
+  EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 8), 0);
   EXPECT_EQ(ReadOpeningRows(openingFile(), {8}, ',')[0].area, "0,00");
   OpeningFileState state{};
   EXPECT_TRUE(ReadOpeningRows(base() + "O07", ids, ',', &state).empty());
