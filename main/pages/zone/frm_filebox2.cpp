@@ -432,6 +432,7 @@ void frmFilebox2::showZoneSpecials() {
 }
 
 void frmFilebox2::GatherFormControls() {
+  setHourglass(true);
   const char sep = services().decimalSeparator();
   std::vector<char> record(buffer().begin(), buffer().end());
   controls_->gather(record, sep);
@@ -440,6 +441,7 @@ void frmFilebox2::GatherFormControls() {
     r.set_f32("PocetBJ", DwellingUnitsOf(Label80_5.caption(), sep));
   r.set_text("Verze", common::records::kZoneRecordVersion);
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox2::ClearFormControls(bool) {

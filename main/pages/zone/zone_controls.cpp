@@ -310,14 +310,20 @@ void ZoneControlSet::gather(std::span<char> r, char separator) const {
         GatherNumber(r, slot, row.pattern, static_cast<vbf::Label&>(*c).caption(), separator);
         break;
       case ZoneControlKind::GridRow: {
-        const auto& grid = static_cast<vbf::Grid&>(*c);
+        auto& grid = static_cast<vbf::Grid&>(*c);
         for (int col = 1; col < kGridColumns; ++col)
           GatherNumber(r, FieldSlot{slot.field, slot.element + col - 1}, row.pattern, grid.textMatrix(row.index, col),
                        separator);
+        // Each grid is left on the last cell read, as a reading through its current cell leaves it.
+        grid.setRow(row.index);
+        grid.setCol(kGridColumns - 1);
         break;
       }
       case ZoneControlKind::Cell: {
-        const std::string& text = static_cast<vbf::Grid&>(*c).textMatrix(row.cellRow, row.cellCol);
+        auto& grid = static_cast<vbf::Grid&>(*c);
+        const std::string& text = grid.textMatrix(row.cellRow, row.cellCol);
+        grid.setRow(row.cellRow);
+        grid.setCol(row.cellCol);
         if (IsText(slot)) GatherText(r, slot, text);
         else GatherNumber(r, slot, row.pattern, text, separator);
         for (int k = 1; k <= row.copies; ++k)  // the device's share holds for every month

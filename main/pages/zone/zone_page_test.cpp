@@ -679,6 +679,13 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   EXPECT_FLOAT_EQ(r.f32("fv_Produkce", 12), 10.0f);
   EXPECT_FLOAT_EQ(r.f32("PocetBJ"), 2.5f);
   EXPECT_EQ(r.u8("vent_Rezerva"), 0);
+  // The gathering reads each grid through its current cell and leaves it on the last one read.
+  page->GatherFormControls();
+  const auto& temperatures = page->ctl<vbf::Grid>("grdTi");
+  EXPECT_EQ(temperatures.row(), 2);
+  EXPECT_EQ(temperatures.col(), 12);
+  EXPECT_EQ(page->ctl<vbf::Grid>("grdVetr").row(), 5);
+  EXPECT_EQ(page->ctl<vbf::Grid>("grdVetr").col(), 12);
   Close();
 }
 
