@@ -257,6 +257,14 @@ void frmKatalogKci::deleteConstruction() {
   pending_.clear();
   recordChanged_ = false;
   fillTree(true);
+  // The first category and its first row follow, so the caption and the tree name no deleted category.
+  if (const auto roots = TreeView1.roots(); !roots.empty()) {
+    currentOwnCategory_ = roots.front()->text;
+    try {
+      Data1.recordset().moveFirst();
+    } catch (const vbf::Error&) {
+    }
+  }
   ShowCatalogueRecord();
   setMousePointer(0);
   if (TreeView1.enabled()) (void)TreeView1.setFocus();

@@ -524,6 +524,32 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   EXPECT_EQ(Bytes(dir.path() / "KatKci32bp.mdb"), standard);
 }
 
+// After a whole category goes, the window names the first category left and shows its first row.
+TEST_F(KatalogKciTest, DeletingACategoryNamesTheFirstCategoryLeft) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  for (const char* category : {"Stěny", "Podlahy"}) {
+    addNew(f, category);
+    ui::type(f.txtNazev, std::string("Nová ") + category);
+    ui::click(f.cmdUlozit);
+    ASSERT_FALSE(f.cmdUlozit.visible());
+  }
+  click(f.TreeView1, "Nová Podlahy");
+  ASSERT_EQ(f.caption(), "Katalog konstrukcí : Podlahy");
+  host.onModal("frmDelete", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
+    ui::click(dialog.optZa);
+    ui::click(dialog.cmdOK);
+  });
+  host.expectMsgBox(Contains("celou kategorii PODLAHY z katalogu?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  EXPECT_EQ(f.txtNazev.text(), "Nová Stěny");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
+  ASSERT_NE(f.TreeView1.selectedItem(), nullptr);
+  EXPECT_EQ(f.TreeView1.selectedItem()->text, "Nová Stěny");
+}
+
 // A curtain wall whose input lists have no choice is stored as entered directly, its U given for the
 // opaque part.
 TEST_F(KatalogKciTest, ACurtainWallWithoutInputChoicesIsStoredAsEnteredDirectly) {
