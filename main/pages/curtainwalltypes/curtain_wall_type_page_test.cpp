@@ -180,7 +180,9 @@ TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
   EXPECT_EQ(list.item(1).smallIcon, "7");
   p.txtNumber[28].setText("2,00");
   host.expectMsgBox(vbf::Title("Informace k volbě jména typu LOP"), vbf::Contains("Každý typ LOP musí svůj"));
+  const int beeps = host.beeps();
   vbf::ui::click(p.cmdInfoName);
+  EXPECT_EQ(host.beeps(), beeps + 1);  // the information box comes with the page's beep
 }
 
 // Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is

@@ -294,6 +294,7 @@ void frmFilebox28::wireFields() {
   skeleton().addToolsSeparators({1, 3, 5});
   skeleton().addToolsItem(6, text(290)).Click += [this] { ShowRestrictedOptions(); };
   cmdInfoName.Click += [this] {
+    host().beep();
     host().msgBox(text(17344) + "\r\n\r\n" + text(17345), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
                   text(17347));
   };

@@ -42,7 +42,11 @@ void EditEquipmentTypes(frmFilebox2& page, int k) {
     page.runtime().host().msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
-  if (page.EquipmentTypeOpener()) (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
+  if (page.EquipmentTypeOpener()) {
+    page.setMousePointer(vbf::kHourglassPointer);  // the zone page waits for the equipment page over it
+    (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
+    page.setMousePointer(0);
+  }
   FillEquipmentChoices(page);
   page.ShowFormRecord(0);
   int entry = FindListEntry(list, remembered);

@@ -633,9 +633,11 @@ TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
   ZonePageContext context = task.context();
   context.storeOnClose = false;
   int opened_on = -1;
+  int pointer_while_open = -1;
   std::string base = task.base;
-  context.openEquipmentTypes = [&opened_on, base](int32_t type) {
+  context.openEquipmentTypes = [this, &opened_on, &pointer_while_open, base](int32_t type) {
     opened_on = type;
+    pointer_while_open = page->mousePointer();
     auto fan = zonedialogs::testing::VentilationUnit("Nový ventilátor", 5, 2.0f);
     zonedialogs::testing::WriteEquipmentFile(base + "DT5", {fan});
     return true;
@@ -654,6 +656,9 @@ TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
   EXPECT_FALSE(std::filesystem::exists(task.base + "DT5"));
   toolbar.clickMenu(toolbar.button("ADD").menu("DT5"));
   EXPECT_EQ(opened_on, 0);  // no type of that name: the page opens on its first
+  // The zone page shows the hourglass while the equipment page is over it, the arrow afterwards.
+  EXPECT_EQ(pointer_while_open, vbf::kHourglassPointer);
+  EXPECT_EQ(page->mousePointer(), 0);
   auto& list = Combo("cmbTypVZT", 1);
   ASSERT_EQ(list.listCount(), 1);
   EXPECT_EQ(list.list(0), "Nový ventilátor");
