@@ -163,6 +163,8 @@ class frmKatalogKci : public vbf::Form {
     std::string column;
     const std::string_view* texts;
     int count;
+    // The entry shown for a stored text that is none of `texts`, the empty text included (rows of
+    // older catalogues hold such texts).
     int fallback;
   };
   struct KindColumns {

@@ -1,7 +1,7 @@
 // frm_katalog_kci_record.cpp: the row and the editor: the display of the current row in the panel of
-// its kind (stored choice texts select their entries, empty values show their defaults), the editor as
-// a record (what a new row stores, what a copy carries, what a page takes), the defaults of a new
-// construction and the use button.
+// its kind (a stored choice text selects its entry, any other text the list's fallback; empty numbers
+// show their defaults), the editor as a record (what a new row stores, what a copy carries, what a page
+// takes), the defaults of a new construction and the use button.
 #include <algorithm>
 
 #include "common/number_format.h"
@@ -45,7 +45,10 @@ void frmKatalogKci::showColumns(const KindColumns& columns, const ValueSource& v
     const std::string t = Trimmed(*stored);
     int index = c.fallback;
     for (int i = 0; i < c.count; ++i)
-      if (c.texts[i] == t) index = i;
+      if (c.texts[i] == t) {
+        index = i;
+        break;
+      }
     c.list->setListIndex(index);
   }
   for (const FlagColumn& f : columns.flags) {
