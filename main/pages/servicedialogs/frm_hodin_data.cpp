@@ -97,7 +97,13 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
   cmbSvatek.setTag("860");
   dialogs::WireDialogFieldHelp(*this, shell);
   calculators::RememberPosition(*this, "frmHodinData", shell);
-  Activate += [this] { DrawCharts(); };
+  // Every activation (also after the help window) draws the charts anew and settles which weeks the
+  // other atypical course holds.
+  Activate += [this] {
+    DrawCharts();
+    for (int list = 0; list < 2; ++list)
+      for (int n = 1; n <= 52; ++n) ApplyWeekRule(list, n);
+  };
   QueryUnload += [this](bool&) { cancelled_ = true; };
 }
 

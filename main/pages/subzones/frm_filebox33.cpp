@@ -491,7 +491,10 @@ void frmFilebox33::wireFields() {
   cmbTypOsvetleni.Click += [this] {
     if (cmbTypOsvetleni.enabled() && cmbTypOsvetleni.visible()) RecalculateFromControls();
   };
-  chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
+  // A locked balance box (a contractual profile decides it) copies nothing when code sets it.
+  chkRovnotlak.Click += [this] {
+    if (chkRovnotlak.enabled()) BalanceNominalFlows();
+  };
   chkZahrnout.Click += [this] { showInclusion(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
   chkDenniSvetlo.Click += [this] { DaylightChosen(); };

@@ -441,6 +441,12 @@ TEST_F(SubZonePageStatesTest, TheVentilationTypeOpensTheInputsOfItsAirSides) {
       EXPECT_EQ(p.txtNumber[78].text(), c.exhaustText);
     }
   }
+  // The locked balance box set again by code leaves the exhaust flow as it is.
+  p.txtNumber[9].setText("5000");
+  p.txtNumber[10].setText("4000");
+  p.chkRovnotlak.setValue(0);
+  p.chkRovnotlak.setValue(1);
+  EXPECT_EQ(p.txtNumber[10].text(), "4000");
   (void)p.unload();
 }
 
