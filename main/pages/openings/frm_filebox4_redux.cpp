@@ -12,6 +12,7 @@
 #include "main/pages/windows/opening_controls.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -65,6 +66,10 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationShading(); };
   Load += [this] {
+    // The orientations fit the list whole; the window types and the requirement codes show a screenful.
+    vbf::SetComboDropDownRows(Combo1, 10);
+    vbf::SetComboDropDownRows(txtString, 20);
+    vbf::SetComboDropDownRows(cmbTyp, 20);
     LoadWindowTypes();
     initOpening();
   };

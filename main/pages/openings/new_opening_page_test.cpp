@@ -76,6 +76,9 @@ TEST_F(NewOpeningPageTest, ItsShadingIsStoredWithTheOpening) {
     EXPECT_TRUE(button->flatBorder());
   EXPECT_GT(page->cmbOvladani.dropDownWidth(), 0);
   EXPECT_GT(page->cmbMenenaKce.dropDownWidth(), 0);
+  EXPECT_EQ(page->Combo1.dropDownRows(), 10);
+  EXPECT_EQ(page->txtString.dropDownRows(), 20);
+  EXPECT_EQ(page->cmbTyp.dropDownRows(), 20);
   EXPECT_EQ(page->chkPouzitaClona.value(), 1);
   EXPECT_TRUE(page->optPoloha[2].value());
   EXPECT_TRUE(page->optPoloha[2].enabled());  // details known: the position can be chosen

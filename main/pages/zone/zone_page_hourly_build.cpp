@@ -81,7 +81,7 @@ void frmFilebox2::ClearZoneOperatingData(bool fullReset) {
     const char* grid;
     int last, lastOnReset;
   };
-  const Rows rows[] = {{"grdTi", 2, 2}, {"grdVetr", 4, 4}, {"grdOsv", 2, 2}, {"grdZisky", 4, 4}, {"grdTV_VP", 3, 6},
+  const Rows rows[] = {{"grdTi", 8, 8}, {"grdVetr", 4, 4}, {"grdOsv", 2, 2}, {"grdZisky", 4, 4}, {"grdTV_VP", 3, 6},
                        {"grdRH", 2, 2}};
   for (const Rows& r : rows) {
     auto& grid = ctl<vbf::Grid>(r.grid);
