@@ -39,8 +39,9 @@ class clsToolTip {
   // Sides 0 left, 1 top, 2 right, 3 bottom; any other side reads 0 and changes nothing.
   int32_t Margin(int32_t dwType) const;
   void Margin(int32_t dwType, int32_t cPixels);
-  // -1 = no limit; a width below 1 is stored as -1.
-  int32_t MaxTipWidth() const { return created() ? max_tip_width_ : 0; }
+  // -1 = no limit; a width below 1 is stored as -1. The tooltip reports its width as a signed
+  // 16-bit number, so a width beyond that range reads back wrapped.
+  int32_t MaxTipWidth() const { return created() ? static_cast<int16_t>(max_tip_width_) : 0; }
   void MaxTipWidth(int32_t lngWidth);
 
   int32_t hWnd() const { return handle_; }

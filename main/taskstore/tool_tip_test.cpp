@@ -52,6 +52,9 @@ TEST_F(ToolTipTest, ToolsTheirTextsAndSettings) {
   EXPECT_EQ(tip.MaxTipWidth(), -1);
   tip.MaxTipWidth(240);
   EXPECT_EQ(tip.MaxTipWidth(), 240);
+  tip.MaxTipWidth(70000);
+  EXPECT_EQ(tip.MaxTipWidth(), 70000 - 65536);
+  tip.MaxTipWidth(240);
   tip.DelayTime(6, 20000);
   EXPECT_EQ(tip.DelayTime(2), 20000);
   tip.Margin(1, 4);
