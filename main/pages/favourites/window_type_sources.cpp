@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <limits>
 
 #include "common/number_format.h"
 #include "common/records/record_file.h"
@@ -92,7 +93,9 @@ common::Expected<std::vector<TextWindowType>, WindowSourceError> ReadWindowTypeT
       t.lines.push_back(Line(in, ok));
       if (!ok) return common::unexpected(WindowSourceError::Unreadable);
     }
-    if (!FlagsValid(t.lines)) return common::unexpected(WindowSourceError::Unreadable);
+    if (!IsWhole(t.lines[7], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+      return common::unexpected(WindowSourceError::Unreadable);
+    t.flagsValid = FlagsValid(t.lines);
     const auto& l = t.lines;
     const bool parts = l[7] == "0";
     t.summary = {l[0],

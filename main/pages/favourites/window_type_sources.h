@@ -37,6 +37,9 @@ struct OfferedRecord {
 // One record of the text file: its 27 lines (28 for the newer generation) after the marker, trimmed.
 struct TextWindowType {
   bool newer = false;
+  // The picker needs only the calculation type to be a number; the other flags and indexes are checked
+  // when the type is chosen, so that one faulty record does not hide the others.
+  bool flagsValid = false;
   std::vector<std::string> lines;  // lines[0] is line 1 (the name)
   WindowSummary summary;
 };

@@ -84,7 +84,7 @@ void frmFilebox23::ImportWindowType() {
   const std::string ext = platform::text::to_lower(path.extension().string());
   const char sep = services().decimalSeparator();
   std::vector<OfferedWindowType> offered;
-  std::function<void(std::size_t)> take;
+  std::function<bool(std::size_t)> take;  // false: the chosen type was refused
   if (ext == ".dt7") {
     auto found = favourites::ReadWindowTypeRecords(path, sep);
     if (!found) return Refuse(host(), found.error(), true);
@@ -95,12 +95,14 @@ void frmFilebox23::ImportWindowType() {
       r::WindowTypeRecord taken = types[chosen].type;
       KeepForm(taken, form, chkUsed.value() == 1);
       setBuffer(taken);
+      return true;
     };
   } else if (ext == ".ok4") {
     auto found = favourites::ReadWindowTypeTextFile(path);
     if (!found) return Refuse(host(), found.error(), false);
     for (const auto& t : *found) offered.push_back(t.summary);
     take = [this, sep, types = std::move(*found)](std::size_t chosen) {
+      if (!types[chosen].flagsValid) return Refuse(host(), WindowSourceError::Unreadable, false), false;
       GatherFormControls();
       r::WindowTypeRecord rec = bufferAs<r::WindowTypeRecord>();
       const std::vector<std::string>& l = types[chosen].lines;
@@ -124,6 +126,7 @@ void frmFilebox23::ImportWindowType() {
       common::RequiredU required{0, 0, 0};
       if (common::GetRequiredU2011(code, 0.0, required)) rec.set_f32("UN20", required.un20);
       setBuffer(rec);
+      return true;
     };
   } else {
     return;
@@ -140,10 +143,7 @@ void frmFilebox23::ImportWindowType() {
       picker.unload();
     }
   }
-  if (chosen >= 0) {
-    take(static_cast<std::size_t>(chosen));
-    ShowFormRecord(kShowOnLoad);
-  }
+  if (chosen >= 0 && take(static_cast<std::size_t>(chosen))) ShowFormRecord(kShowOnLoad);
   if (txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
 }
 

@@ -199,6 +199,29 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.txtUN.text(), "1,50");
 }
 
+// A record with a faulty flag is still offered; only choosing it is refused, and the other records of
+// the file stay available.
+TEST_F(WindowTypeFavouritesTest, AFaultyRecordDoesNotHideTheOthersOfItsFile) {
+  auto& p = Open();
+  std::string faulty = TextType("Vadné", "90", "0", false);
+  faulty.replace(faulty.find("\r\n1\r\n0\r\n"), 8, "\r\n7\r\n0\r\n");  // five sashes
+  std::ofstream(tmp.path() / "smisene.ok4", std::ios::binary)
+      << platform::text::cp1250_from_utf8(faulty + TextType("Dobré", "90", "0", true));
+  for (int chosen : {0, 1}) {
+    host.expectFileDialog((tmp.path() / "smisene.ok4").string());
+    host.onModal("frmVyberOkno2", [chosen](vbf::Form& f) {
+      auto& d = dynamic_cast<frmVyberOkno2&>(f);
+      EXPECT_EQ(d.Combo1.listCount(), 2);
+      d.Combo1.setListIndex(chosen);
+      vbf::ui::click(d.cmdOK);
+    });
+    if (chosen == 0) host.expectMsgBox(vbf::Contains("neexistuje nebo je prázdný"), vbf::MsgResult::OK);
+    vbf::ui::click(p.cmdImportKalorin);
+    EXPECT_EQ(p.txtString.text(), chosen == 0 ? "Okno jih" : "Dobré");
+    EXPECT_EQ(p.txtNumber[4].text(), chosen == 0 ? "0,70" : "0,60");
+  }
+}
+
 TEST_F(WindowTypeFavouritesTest, RefusedSourcesChangeNothing) {
   auto& p = Open();
   std::ofstream(tmp.path() / "prazdny.ok4", std::ios::binary) << "";
