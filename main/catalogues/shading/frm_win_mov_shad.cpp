@@ -157,7 +157,12 @@ std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, s
   shell::RestoreFormPosition(window, kPositionKey, state.placement());
   window.show(true);
   std::optional<MovableShadingInputs> chosen;
-  if (window.loaded() && window.Used()) chosen = window.OnScreen().inputs;
+  if (window.loaded() && window.Used()) {
+    chosen = window.OnScreen().inputs;
+    // A device stored without a position the window knows shows none chosen: the page keeps its own.
+    if (!window.optPoloha[0].value() && !window.optPoloha[1].value() && !window.optPoloha[2].value())
+      chosen->position = -1;
+  }
   // The window keeps the device it shows for next time.
   if (current != nullptr) *current = window.loaded() ? window.ShownName() : std::string();
   if (window.loaded()) (void)window.unload();

@@ -287,6 +287,33 @@ TEST_F(MovableShadingCatalogueTest, AForeignPositionOrControlTextKeepsThePreviou
   EXPECT_EQ(chosen->blinds45, 0);  // the rest of the device is its own
 }
 
+// A device stored with a position text the window does not know shows no position chosen; used as it
+// is, it hands over no position, so the page taking it keeps its own.
+TEST_F(MovableShadingCatalogueTest, AnUnknownPositionIsHandedOverAsNone) {
+  state.userFolder = userFolder().string();
+  host.onModal("frmAddMovShad", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+    dialog.Text1.setText("Rolety");
+    dialog.cmdOK.Click();
+  });
+  SaveMovableShadingDevice(rt, state, Blinds());
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.table().Replace("Rolety", {std::string("Rolety"), std::string(" "), std::int64_t{1},
+                                                 std::int64_t{1}, 1.0, 1.0, 0.0, 0.7, std::string(""),
+                                                 std::int64_t{0}, common::str(19569)}),
+            CatalogueWrite::Done);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    ASSERT_EQ(window.txtNazev.text(), "Rolety");
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(window.optPoloha[k].value()) << k;
+    window.cmdPouzit.Click();
+  });
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->position, -1);
+  EXPECT_EQ(chosen->control, 3);
+}
+
 // Storing other edits of a device whose stored position or control-mode text names none of them writes
 // those texts back as they were; a choice the user makes replaces them.
 TEST_F(MovableShadingCatalogueTest, ForeignPositionAndControlTextsSurviveOtherEdits) {

@@ -21,7 +21,7 @@ struct MovableShadingInputs {
   float shadingFactor = 1;        // txtNumber(15)
   float solarTransmittance = 0;   // txtNumber(20)
   float solarReflectance = 0.7f;  // txtNumber(21)
-  int position = 0;      // optPoloha: 0 outside, 1 inside, 2 between the panes
+  int position = 0;      // optPoloha: 0 outside, 1 inside, 2 between the panes; -1 none (a form keeps its own)
   int blinds45 = 1;      // chkZaluzie45
   int control = 0;       // cmbOvladani, 0..7
 
