@@ -1191,6 +1191,7 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 0);
   EXPECT_EQ(task.Zones().size(), 4u);
+  for (const auto& temporary : paths.copyTemporaries()) EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
   host.expectMsgBox(Contains("Název BYT (KOPIE) je použit pro více zón."));
   bool cancel = false;
   page->QueryUnload(cancel);
@@ -1198,6 +1199,26 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   page->ctl<vbf::TextBox>("txtString").setText("Byt 2");
   Close();
   EXPECT_EQ(task.closedWith, 4);
+}
+
+// A chosen zone that was deleted since is no zone to copy: nothing is inserted and no file is left.
+TEST_F(ZonePageTest, ACopyOfAChosenZoneNoLongerThereIsRefused) {
+  const ZoneTaskPaths paths{task.base};
+  Open();
+  page->GoToLastForm();
+  page->ChooseZone();
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::Yes);
+  page->DeleteCurrentZone();
+  ASSERT_EQ(page->FormCount(), 1);
+  WriteBytes(paths.zoneFile('T', 2), {'s', '2'});  // a file left under the deleted zone's number
+  host.expectMsgBox(Title("Upozornění"), Contains("Chybné číslo vybrané zóny!"));
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 0);
+  EXPECT_EQ(task.Zones().size(), 1u);
+  EXPECT_EQ(page->ZoneCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(paths.zoneFile('T', 1)));
+  for (const auto& temporary : paths.copyTemporaries()) EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
+  Close();
 }
 
 TEST_F(ZonePageTest, DeletingAsksAndMovesTheFilesOfTheZonesBehind) {
