@@ -224,8 +224,9 @@ void AddBridges(RunContext& rc, ZonePair p, const ZoneLinkRecord& r) {
   }
 }
 
-// The air flow of the record into one zone of the pair, with the ground coefficient; only the first
-// record of a pair that brings a flow counts (later ones add nothing while the pair has Hv).
+// The air flow of the record into one zone of the pair, with the ground coefficient. A record adds
+// them only while the cell (lower zone, higher zone) has no Hv yet: a flow into the lower zone stops
+// the later records of the pair, a flow into the higher zone (it lands in the other cell) does not.
 void AddAirAndGround(RunContext& rc, ZonePair p, const ZoneLinkRecord& r) {
   double q = r.f32("AirFlow") / 3600.0;
   const int lo = std::min(p.a, p.b), hi = std::max(p.a, p.b);

@@ -191,6 +191,25 @@ TEST_F(ReferenceEnvelope, InterfaceMatrixDirectsTheAirAndSharesTheRest) {
   EXPECT_EQ(m.Cell(3, 1).Ht, 0.0f);
 }
 
+TEST_F(ReferenceEnvelope, FlowIntoTheHigherZoneDoesNotStopTheNextRecordOfThePair) {
+  // Only an Hv of the cell (lower, higher) stops a later record; air into the higher zone lands in
+  // the other cell, so both records add their flow and their ground coefficient.
+  for (auto [flow, ground] : {std::pair{360.0f, 1.0f}, std::pair{720.0f, 2.0f}}) {
+    auto& r = builder.add<ZoneLinkRecordLayout>();
+    r.set_i16("FirstZoneIndex", 0);
+    r.set_i16("SecondZoneIndex", 1);
+    r.set_f32("AirFlow", flow);
+    r.set_f32("GroundHeatTransfer", ground);
+  }
+  Start(2);
+  LoadZoneInterfaceMatrix(*rc);
+  const ZoneInterfaceMatrix& m = rc->zoneInterfaces;
+  EXPECT_NEAR(m.Cell(2, 1).Hv, 1211 * 0.3f, 1e-3);
+  EXPECT_EQ(m.Cell(1, 2).Hv, 0.0f);
+  EXPECT_NEAR(m.Cell(1, 2).Ht, 3.0f, 1e-5);
+  EXPECT_NEAR(m.Cell(2, 1).Ht, 3.0f, 1e-5);
+}
+
 TEST_F(ReferenceEnvelope, NoInterfaceFileLeavesTheMatrixZero) {
   Start(2);
   LoadZoneInterfaceMatrix(*rc);
