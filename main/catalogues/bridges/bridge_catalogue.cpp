@@ -90,12 +90,8 @@ std::vector<fs::path> ListDescriptors(const fs::path& folder) {
   return out;
 }
 
-bool CatalogueIsEmpty(const fs::path& folder) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.is_regular_file(ec)) return false;
-  return true;
-}
+// Only details count: a folder holding other files but no descriptor is an empty catalogue.
+bool CatalogueIsEmpty(const fs::path& folder) { return ListDescriptors(folder).empty(); }
 
 DetailTree BuildTree(const fs::path& folder, DetailType type) {
   DetailTree tree;

@@ -117,6 +117,18 @@ class CatalogueWindow : public testsupport::HeadlessTest {
   BridgeCatalogue window{rt, state};
 };
 
+// A catalogue folder without a single detail, though not without files, is an empty catalogue: the
+// window says so as it loads and closes itself when it is first shown, so a page takes nothing.
+TEST_F(CatalogueWindow, AFolderWithoutDetailsIsAnEmptyCatalogue) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "ctirna.txt") << "Katalog\r\n";
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Katalog tepelných vazeb je prázdný!\r\nKatalog nelze zobrazit."));
+  EXPECT_FALSE(take());
+  host.verifyDone();
+  EXPECT_FALSE(state.catalogues.frmKatMosty.loaded());
+}
+
 TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   frmKatMosty& w = open();
   // The first view, no detail shown yet: the note of a standard detail alone, not over the region

@@ -6,7 +6,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/calculators/area_request.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
@@ -263,31 +263,18 @@ void frmFilebox11::UpdateRowRequirements(int i) {
 }
 
 void frmFilebox11::ShowRequiredValuesDialog(int i) {
-  const std::string code(platform::text::trim_blanks(cmbTyp_KOD[i].text()));
-  if (code == "CoolCham11") {
-    host().beep();
-    host().msgBox(text(17537) + "\r\n\r\n" + text(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return;
-  }
-  // A code the dialog has no kind for opens it on its kind 12.
-  const calculators::RequiredUKind kind =
-      calculators::RequiredUKindOf2011(code).value_or(calculators::RequiredUKind{12, -1});
+  // The window the envelope pages open, remembered where it was left; a code it has no kind for (the
+  // user's own among them) opens it on its kind 12.
+  constexpr int kUnlistedKind = 12;
   const char sep = services().decimalSeparator();
   const float theta = zi::InterfaceTemperature(zoneTemperature(Combo1.listIndex() + 1),
                                                zoneTemperature(Combo2.listIndex() + 1));
-  calculators::frmUrq_Urc dialog(runtime(), sep);
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  dialog.cmbTyp.setListIndex(kind.position);
-  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
-  dialog.txtTiM.setText(PatternText(theta, 1, 1, sep));
-  dialog.txtTi.setText(PatternText(theta, 1, 1, sep));
-  dialog.show(true);
-  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100") {
-    txtUrq[i].setText(PatternText(common::TextToNumber(dialog.lblUpoz.caption(), sep), 2, 2, sep));
-    txtUdop[i].setText(PatternText(common::TextToNumber(dialog.lblUdop.caption(), sep), 2, 2, sep));
-    txtUN[i].setText(txtUdop[i].text());
-  }
-  if (dialog.loaded()) (void)dialog.unload();
+  const auto answer = calculators::AskRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                    cmbTyp_KOD[i].text(), theta, services().shell, kUnlistedKind);
+  if (!answer) return;
+  txtUrq[i].setText(PatternText(common::TextToNumber(answer->urq, sep), 2, 2, sep));
+  txtUdop[i].setText(PatternText(common::TextToNumber(answer->urec, sep), 2, 2, sep));
+  txtUN[i].setText(txtUdop[i].text());
 }
 
 void frmFilebox11::EnterSurfaceFromCalculator(int i) {

@@ -173,6 +173,35 @@ TEST_F(ZoneInterfacePageTest, RequirementLocksFollowTheRowsCode) {
   EXPECT_TRUE(locks_shown(0));
 }
 
+// The auxiliary calculation on a requirement value opens the required-U window on the row's code (the
+// user's own code on its kind 12) for the warmer zone; its values come back with two decimals, U,ref
+// as U,rc, and the window is opened next time where it was left; Storno changes nothing.
+TEST_F(ZoneInterfacePageTest, TheRequiredUWindowFillsTheRowAndRemembersItsPlace) {
+  auto& p = Open(true);
+  for (int k = 0; k < p.cmbTyp_KOD[0].listCount(); ++k)
+    if (p.cmbTyp_KOD[0].list(k).rfind("IndivInput", 0) == 0) vbf::ui::choose(p.cmbTyp_KOD[0], k);
+  ASSERT_TRUE(p.txtUrq[0].setFocus());
+  for (const bool confirmed : {true, false}) {
+    int kind = -1;
+    std::string interior;
+    host.onModal("frmUrq_Urc", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      kind = d.cmbTyp.listIndex();
+      interior = d.txtTi.text();
+      d.lblUpoz.setCaption("1,234");
+      d.lblUdop.setCaption("0,456");
+      vbf::ui::click(confirmed ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::menu(p.skeleton().mnuPomuckyItem[3]);
+    EXPECT_EQ(kind, 12);
+    EXPECT_EQ(interior, "15,0");
+    EXPECT_EQ(p.txtUrq[0].text(), "1,23");
+    EXPECT_EQ(p.txtUdop[0].text(), "0,46");
+    EXPECT_EQ(p.txtUN[0].text(), "0,46");
+  }
+  EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", "<none>"), "<none>");
+}
+
 TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   auto link = rec::new_zone_link_record();
   link.set_f32("AirFlow", -120.5f);
