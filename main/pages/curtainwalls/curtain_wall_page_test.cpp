@@ -135,6 +135,12 @@ TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
 
 TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   Open(wallFile());
+  // Every box the type fills is closed to typing and says so when the mouse rests on it.
+  for (vbf::TextBox* box : {&page->txtNum[0], &page->txtNum[15], &page->txtNumber[3], &page->txtNumber[8],
+                            &page->txtNumber[20]}) {
+    EXPECT_FALSE(box->enabled()) << box->name();
+    EXPECT_EQ(box->toolTipText(), "Hodnota se vyplní po výběru typu LOP zcela nahoře") << box->name();
+  }
   vbf::ui::choose(page->txtString, 1);  // "Světlík": 6 + 4 m2, width 2.5, count 4
   EXPECT_EQ(page->txtNum[2].text(), "10,00");
   EXPECT_EQ(page->txtNum[1].text(), "4,00");

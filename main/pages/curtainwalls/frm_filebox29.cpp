@@ -237,7 +237,10 @@ void frmFilebox29::loadTexts() {
   Label4.setCaption(text(9503));
   Label8.setCaption(text(16065));
   txtString.setToolTipText(text(17383));
-  for (int i = 0; i <= 15; ++i) txtNum[i].setToolTipText(text(17399));  // the values of the chosen type
+  // The boxes the chosen type fills are closed to typing; their tooltip says where the value comes from.
+  for (int i = 0; i <= 15; ++i) txtNum[i].setToolTipText(text(17399));
+  for (const cw::NumberField& f : cw::CurtainWallNumbers())
+    if (!f.editable) txtNumber[f.index].setToolTipText(text(17399));
   chkZahrnout.setCaption(text(17483));
   Frame14.setCaption(text(17379));
   const int tabs1[] = {9969, 17372, 17373};
