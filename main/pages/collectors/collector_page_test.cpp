@@ -77,6 +77,41 @@ TEST_F(CollectorPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// A new page offers its lists at their defaults, the preset names with none chosen, the two ways to
+// add a form and menus without access letters.
+TEST_F(CollectorPageTest, ANewPageShowsItsListsAtTheirDefaults) {
+  Open(base() + "K02");
+  auto& p = *page;
+  const std::pair<const vbf::ComboBox*, std::string> shown[] = {
+      {&p.cmbTypKolektoru, "plochý zasklený"},
+      {&p.cmbZadaniKL, "přímé zadání všech hodnot pro rozsah 0 až 90 °"},
+      {&p.cmbZadaniKT, "přímé zadání všech hodnot pro rozsah 0 až 90 °"},
+      {&p.cmbOrientace, "Jih"},
+      {&p.cmbStineni, "nestíněný"}};
+  for (const auto& [list, text] : shown) EXPECT_EQ(list->text(), text) << list->name();
+  EXPECT_EQ(p.cmbZadaniKT.listCount(), 2);
+  EXPECT_EQ(p.cmbZadaniKT.list(1), "orientační odhad podle typu solárního kolektoru");
+  ASSERT_EQ(p.cmbTypPanelu.listCount(), 17);
+  EXPECT_EQ(p.cmbTypPanelu.list(0), kCollectorPresets[0].name);
+  EXPECT_EQ(p.cmbTypPanelu.listIndex(), -1);
+  EXPECT_EQ(p.cmbTypPanelu.text(), "");
+
+  vbf::ToolButton& add = p.skeleton().tlbAdd.button("ADD");
+  ASSERT_EQ(add.menuCount(), 2);
+  EXPECT_EQ(add.menu("Empty").text, "Přidat další prázdný formulář");
+  EXPECT_EQ(add.menu("Copy").text, "Přidat kopii aktuálního formuláře");
+  const std::vector<std::string> headers{"Název kolektoru", "Orientace", "Plocha", "Počet", "Opt. účinnost"};
+  ASSERT_EQ(p.skeleton().list.columnCount(), 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.skeleton().list.column(i).text, headers[static_cast<std::size_t>(i - 1)]);
+
+  PageSkeleton& s = p.skeleton();
+  EXPECT_EQ(s.mnuUpravy.caption(), "Úpravy");
+  for (const vbf::Menu* m : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec})
+    EXPECT_EQ(m->caption().find('&'), std::string::npos) << m->caption();
+  for (int i : s.mnuUpravyItem.indexes()) EXPECT_EQ(s.mnuUpravyItem[i].caption().find('&'), std::string::npos) << i;
+  EXPECT_EQ(s.mnuUpravyItem[2].caption(), "-");
+}
+
 // A stored form shows what it holds: curves entered by an estimate keep their stored values, an entered
 // azimuth is not replaced by its orientation's, and storing the shown form changes no byte.
 TEST_F(CollectorPageTest, AShownFormKeepsItsStoredCurvesAndAzimuth) {
