@@ -118,13 +118,14 @@ double UsedInZone(const OwnElectricityUse& e, std::size_t m) {
          e.vt_Qfuel[m] + e.wt_Qfuel[m];
 }
 
-// Fuel F and electricity E of the zone's cogeneration sources in month m.
+// Fuel F and electricity E of the zone's cogeneration sources in month m, held as Singles like every
+// other running sum of the record: each source's fuel and electricity added at once, then rounded.
 struct CogenerationMonth {
-  double fuel = 0;
-  double electricity = 0;
+  float fuel = 0;
+  float electricity = 0;
   void Add(float fuel_part, float electricity_part) {
-    fuel += static_cast<double>(fuel_part) + electricity_part;
-    electricity += electricity_part;
+    AddSingle(fuel, static_cast<double>(fuel_part) + electricity_part);
+    AddSingle(electricity, electricity_part);
   }
 };
 
@@ -151,7 +152,7 @@ void AddEvaluatedLines(Building& b, Zone& z, const Zone_EnergyCarriers& c, std::
   AddSingle(b.sum_QfuelCHP[m], chp.fuel);
   AddSingle(b.sum_Qel_CHP[m], z.QelCHP[m]);
   AddSingle(b.sum_Qel_CHP_UsedIn[m], chp_used);
-  AddSingle(b.sum_QfuelK[m], chp.electricity - chp_used);
+  AddSingle(b.sum_QfuelK[m], static_cast<double>(chp.electricity) - chp_used);
   AddSingle(b.sum_QfuelK[m], z.QfuelG_total[m]);
   AddSingle(b.sum_Qsc_tot[m], z.QscIni[m]);
   AddSingle(b.sum_Qsc_TV[m], z.QfuelW_solar[m]);

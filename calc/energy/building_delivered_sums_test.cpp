@@ -119,6 +119,19 @@ TEST_F(DeliveredSumsTest, OwnProductionOfTheEvaluatedBuildingOnly) {
   }
 }
 
+// The cogeneration fuel of a zone is a Single running sum over its sources: near 1e8 kWh (a step of 8)
+// 1e8 + 5 + 5 is held as 100000008 and then 100000016, where a sum kept in double would end at 100000008.
+TEST_F(DeliveredSumsTest, CogenerationFuelOfAZoneIsHeldInSinglePrecisionSourceBySource) {
+  z1.vyt_PocetZdroju = 3;
+  const float parts[] = {1e8f, 5.0f, 5.0f};
+  for (std::size_t s = 0; s < 3; ++s) {
+    z1.vyt_Zdroj[s].TypZdroje = 2;
+    z1.vyt_Zdroj[s].QH_fuel[1] = parts[s];
+  }
+  SumZoneEnergyToBuilding(rc, 1, 0);
+  EXPECT_EQ(rc.buildings.EvaluatedBuilding.sum_QfuelCHP[1], 100000016.0f);
+}
+
 TEST_F(DeliveredSumsTest, GeneratorOfTheLowestIncludedZoneSendsSpacesOtherEnergyToCompensation) {
   z1.Zahrnout = false;
   z2.ZdrojElektriny = 1;
