@@ -30,8 +30,10 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
   if (!StoreCurrentForm()) return;
   if (!context_.pickConstruction) return;
   const int focused = activeLayerRow_;
+  setMousePointer(vbf::kHourglassPointer);  // the page waits behind the catalogue
   const std::optional<CatalogueConstruction> taken = WithHomeOnFirstOpening(
       constructionCatalogueOpened_, [this] { return context_.pickConstruction(ShownTypeAsCatalogueEntry()); });
+  setMousePointer(0);
   activeLayerRow_ = focused;  // the field's focus loss while the catalogue was open reset it
   if (!taken) return;
   const CatalogueConstruction& c = *taken;

@@ -89,6 +89,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     };
     c.pickConstruction = [this](const CatalogueConstruction& shown) {
       shownToCatalogue = shown;
+      pointerAtPick = page->mousePointer();
       return fromCatalogue;
     };
     c.taskBase = builder.base();
@@ -115,6 +116,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   std::optional<LayerMaterial> picked;
   std::optional<CatalogueConstruction> fromCatalogue;
   CatalogueConstruction shownToCatalogue;  // what the page handed the catalogue
+  int pointerAtPick = -1;                  // the page's mouse pointer while the catalogue was open
   std::vector<std::string> keysAtPick;     // the keys waiting for the material catalogue as it opened
   std::unique_ptr<frmFilebox22> page;
 };
@@ -1446,6 +1448,8 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
   EXPECT_EQ(shownToCatalogue.at("Mi0"), "0");
   EXPECT_EQ(shownToCatalogue.at("Zahrnout0"), "0");  // counted on the page: not left out in the catalogue
   EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
+  EXPECT_EQ(pointerAtPick, vbf::kHourglassPointer);  // the page waits behind the catalogue
+  EXPECT_EQ(p.mousePointer(), 0);
   EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
   EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
   EXPECT_EQ(p.txtD[1].text(), "0,3");
