@@ -223,6 +223,8 @@ TEST_F(CurtainWallPageTest, TheRequiredUDialogStartsFromTheWallAndItsZone) {
     EXPECT_EQ(page->txtNumber[1].text(), e.urq) << e.upoz;
     EXPECT_EQ(page->txtNumber[2].text(), e.urec) << e.upoz;
   }
+  // The dialog opens where the user last left it.
+  EXPECT_NE(shell::ReadText(state.store, shell::SettingKey{"Settings", "frmUrq_Urc_Left", ""}), "");
 }
 
 TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
