@@ -116,15 +116,15 @@ std::optional<RequiredUAnswer> AskTypeRequiredUOfEdition(vbf::Runtime& rt, char 
                                       shown, state, 0, nullptr, true);
 }
 
-void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
-                              const std::string& temperature, shell::ShellState& state, std::string_view edition) {
-  if (platform::text::trim_blanks(edition) == "2022") {
-    (void)ShowRequiredU<frmUrq_Urc_22>(rt, separator, czech, "frmUrq_Urc_22", RequiredUKind{kCurtainWallKind2022, -1},
-                                       temperature, temperature, state, kCurtainWallKind2022, &glazed_share);
-    return;
-  }
-  (void)ShowRequiredU<frmUrq_Urc>(rt, separator, czech, "frmUrq_Urc", RequiredUKind{kCurtainWallKind, -1},
-                                  temperature, temperature, state, kCurtainWallKind, &glazed_share);
+std::optional<RequiredUAnswer> ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech,
+                                                        const std::string& glazed_share,
+                                                        const std::string& temperature, shell::ShellState& state,
+                                                        std::string_view edition) {
+  if (platform::text::trim_blanks(edition) == "2022")
+    return ShowRequiredU<frmUrq_Urc_22>(rt, separator, czech, "frmUrq_Urc_22", RequiredUKind{kCurtainWallKind2022, -1},
+                                        temperature, temperature, state, kCurtainWallKind2022, &glazed_share);
+  return ShowRequiredU<frmUrq_Urc>(rt, separator, czech, "frmUrq_Urc", RequiredUKind{kCurtainWallKind, -1},
+                                   temperature, temperature, state, kCurtainWallKind, &glazed_share);
 }
 
 }  // namespace calculators

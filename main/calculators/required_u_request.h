@@ -62,11 +62,12 @@ struct RequiredUAnswer {
                                                                        std::string_view edition =
                                                                            common::kStandardEdition);
 
-// The same window opened from the curtain-wall-type page: on the curtain-wall kind with the page's
-// share of glazing (text in % as the page gives it) and `temperature` in both temperature fields. The
-// page takes nothing back; the window is placed and remembers its position like the others. Under
-// `edition` "2022" the 2022 window opens on its curtain-wall kind.
-void ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
+// The same window opened for a curtain wall (the curtain-wall-type page, the zone's curtain-wall
+// page): on the curtain-wall kind with the share of glazing (text in % as the page gives it) and
+// `temperature` in both temperature fields; its results come back unless it was left without one (the
+// type page takes nothing back). The window is placed and remembers its position like the others.
+// Under `edition` "2022" the 2022 window opens on its curtain-wall kind.
+std::optional<RequiredUAnswer> ShowCurtainWallRequiredU(vbf::Runtime& rt, char separator, bool czech, const std::string& glazed_share,
                               const std::string& temperature, shell::ShellState& state,
                               std::string_view edition = common::kStandardEdition);
 

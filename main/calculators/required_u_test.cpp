@@ -229,7 +229,7 @@ TEST_F(RequiredUWindowTest, TheCurtainWallTypePageOpensTheWindowOfItsEdition) {
         heavyLight = d.Frame3D4.visible();
         d.cmdZrusit.Click();
       });
-    ShowCurtainWallRequiredU(rt, ',', true, "25,0", "20,0", state, edition);
+    EXPECT_FALSE(ShowCurtainWallRequiredU(rt, ',', true, "25,0", "20,0", state, edition));  // "Storno"
     EXPECT_EQ(shown, window);
     EXPECT_EQ(row, entry);
     EXPECT_EQ(share, "25,0");

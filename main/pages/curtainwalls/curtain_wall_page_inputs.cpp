@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "common/sky_view_factor.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
@@ -316,8 +316,8 @@ void frmFilebox29::ApplyRequirementType() {
   const float at = value(txtNum[6]), ao = value(txtNum[13]);
   const double fw = at + ao > 0 ? at / (at + ao) : 1.0;
   common::RequiredU v{-100, -100, -100};
-  (void)common::GetRequiredU2011(code, fw, v);
-  common::CorrectRequiredU2011(interiorTemperature(), v.un, v.urec);
+  (void)common::GetRequiredU(code, fw, v);  // the rules of the program's edition of the standard
+  common::CorrectRequiredU(code, interiorTemperature(), v.un, v.urec);
   setNumber(txtNumber[1], v.un, "###0.00#");
   setNumber(txtNumber[2], v.urec, "###0.00#");
 }
@@ -326,20 +326,14 @@ void frmFilebox29::OpenRequiredUDialog() {
   const char sep = services().decimalSeparator();
   const float at = value(txtNum[6]), ao = value(txtNum[13]);
   const float fw = at + ao > 0 ? at / (at + ao) : 1.0f;
-  const float theta = interiorTemperature();
-  calculators::frmUrq_Urc dialog(runtime(), sep);
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  dialog.cmbTyp.setListIndex(20);
-  dialog.txtFw.setText(common::FormatNumberMask(fw * 100, "##0.0", sep));
-  dialog.txtTiM.setText(common::FormatNumberMask(theta, "#0.0", sep));
-  dialog.txtTi.setText(common::FormatNumberMask(theta, "#0.0", sep));
-  dialog.show(true);
-  // Closed by its frame the dialog is gone: nothing is taken, as after "Storno".
-  if (dialog.loaded() && Trimmed(dialog.lblUdop.caption()) != "-100") {
-    setNumber(txtNumber[1], common::TextToNumber(dialog.lblUpoz.caption(), sep), "0.00");
-    setNumber(txtNumber[2], common::TextToNumber(dialog.lblUdop.caption(), sep), "0.00");
-  }
-  if (dialog.loaded()) (void)dialog.unload();
+  const std::string theta = common::FormatNumberMask(interiorTemperature(), "#0.0", sep);
+  // Closed by its frame the dialog hands back nothing, as after "Storno".
+  const auto answer = calculators::ShowCurtainWallRequiredU(runtime(), sep, services().shell.IsCzechVariant,
+                                                            common::FormatNumberMask(fw * 100, "##0.0", sep), theta,
+                                                            services().shell);
+  if (!answer) return;
+  setNumber(txtNumber[1], common::TextToNumber(answer->urq, sep), "0.00");
+  setNumber(txtNumber[2], common::TextToNumber(answer->urec, sep), "0.00");
 }
 
 void frmFilebox29::OpenReductionFactorDialog() {

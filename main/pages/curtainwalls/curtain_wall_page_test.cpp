@@ -229,6 +229,8 @@ TEST_F(CurtainWallPageTest, TheRequiredUDialogStartsFromTheWallAndItsZone) {
     EXPECT_EQ(page->txtNumber[1].text(), e.urq) << e.upoz;
     EXPECT_EQ(page->txtNumber[2].text(), e.urec) << e.upoz;
   }
+  // The dialog opens where the user last left it.
+  EXPECT_NE(shell::ReadText(state.store, shell::SettingKey{"Settings", "frmUrq_Urc_Left", ""}), "");
 }
 
 TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
@@ -241,6 +243,43 @@ TEST_F(CurtainWallPageTest, TheAddButtonShowsWhetherItAddsOrMovesOn) {
   page->GoToNextForm();
   EXPECT_EQ(add.button("ADD").image, "13");
   EXPECT_EQ(add.toolTipText(), "Přidat další prázdný formulář...");
+}
+
+// "Copy" of the add button puts an exact copy after the shown form and shows it, the block marks
+// keeping their numbers; deleting the only form leaves a blank one with the device's fixed defaults
+// even where new forms start with the last device.
+TEST_F(CurtainWallPageTest, ACopyIsExactAndTheOnlyFormDeletedIsBlank) {
+  auto wall = Records(wallFile())[0];
+  wall.set_text("VersionTag", "2022");
+  auto second = wall, third = wall;
+  second.set_text("Comment", "druhý");
+  second.set_f32("HdOpaque", 12.5f);  // a value the calculation writes back
+  third.set_text("Comment", "třetí");
+  Write({wall, second, third});
+  Open(wallFile());
+  page->GoToNextForm();
+  page->SetBlock(1, 3);
+  page->skeleton().tlbAdd.ButtonMenuClick(page->skeleton().tlbAdd.button("ADD").menu("Copy"));
+  const auto forms = Records(wallFile());
+  ASSERT_EQ(forms.size(), 4u);
+  EXPECT_EQ(Bytes(forms[2]), Bytes(forms[1]));  // the copy of the form as stored before copying
+  EXPECT_FLOAT_EQ(forms[2].f32("HdOpaque"), 12.5f);
+  EXPECT_EQ(forms[3].text("Comment"), "třetí");
+  EXPECT_EQ(page->CurrentForm(), 3);
+  EXPECT_EQ(page->txtKomentar.text(), "druhý");
+  EXPECT_EQ(page->BlockStart(), 1);
+  EXPECT_EQ(page->BlockEnd(), 3);
+  ASSERT_TRUE(page->unload());
+
+  Write({wall});
+  (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "UseLastData", ""}, "1");
+  Open(wallFile());
+  (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "txtNumber(15)", ""}, "0,35");
+  host.expectMsgBox(MsgResult::Yes);  // "Chcete opravdu odstranit aktuální formulář?"
+  page->skeleton().ToolDelete.Click();
+  EXPECT_EQ(page->FormCount(), 1);
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[6].text(), "1,00");
 }
 
 TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {

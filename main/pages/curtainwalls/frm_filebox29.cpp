@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "common/requirement_types.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/form_layouts.h"
@@ -272,6 +273,8 @@ void frmFilebox29::loadTexts() {
   // The choice lists; the order of cmbMenenaKce, cmbOvladani and cmbOkenice is stored data.
   for (int id : {19763, 19764, 19765, 19766}) cmbMenenaKce.addItem(text(id));
   for (int id : {18871, 18874}) cmbTyp_KOD.addItem(text(id).substr(0, 10));
+  if (common::kStandardEdition == "2022")  // "CurtWall22" follows the codes of 2011
+    cmbTyp_KOD.addItem(text(common::kCurtainWallCodeTexts2022.first).substr(0, 10));
   for (int id : {19566, 19567, 19568, 19569, 19570, 19779, 19780, 19781}) cmbOvladani.addItem(text(id));
   cmbOkenice.addItem(text(19579));
   for (int id : {943, 946, 942, 947, 944, 949, 941, 948, 945}) Combo1.addItem(text(id));

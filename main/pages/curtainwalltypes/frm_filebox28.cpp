@@ -346,9 +346,9 @@ void frmFilebox28::showUsedState() {
 void frmFilebox28::ShowRequiredU() {
   const char sep = services().decimalSeparator();
   const double atr = number(2), area = number(2) + number(3);
-  calculators::ShowCurtainWallRequiredU(runtime(), sep, services().shell.IsCzechVariant,
-                                        PatternText(area > 0 ? 100 * atr / area : 100, 1, 1, sep),
-                                        PatternText(20, 1, 1, sep), services().shell);
+  (void)calculators::ShowCurtainWallRequiredU(runtime(), sep, services().shell.IsCzechVariant,
+                                              PatternText(area > 0 ? 100 * atr / area : 100, 1, 1, sep),
+                                              PatternText(20, 1, 1, sep), services().shell);
 }
 
 }  // namespace pages
