@@ -10,20 +10,29 @@
 
 namespace pages::windows {
 
+void ApplyMovableShadingDetails(vbf::Form& form, const MovableShadingNumbers& n, bool details) {
+  const auto enable = [&form](std::string_view name, int index, bool on) { form.findControl(name, index)->setEnabled(on); };
+  enable("Frame16", -1, details);
+  for (int i = 0; i < 3; ++i) enable("optPoloha", i, details);
+  for (int i : {16, 19}) enable("Label16", i, details);
+  enable("txtNumber", n.solarTransmittance, details);
+  enable("txtNumber", n.solarReflectance, details);
+  enable("chkZaluzie45", -1, details);
+  enable("Label16", 1, !details);
+  enable("txtNumber", n.factor, !details);
+}
+
 void ApplyMovableShadingEnabling(vbf::Form& form, const MovableShadingNumbers& n) {
   const auto value = [&form](std::string_view check) { return form.ctl<vbf::CheckBox>(check).value() == 1; };
   const auto enable = [&form](std::string_view name, int index, bool on) { form.findControl(name, index)->setEnabled(on); };
   const bool device = value("chkPouzitaClona"), details = value("chkDetStineni");
-  const bool detailed = device && details, factor = device && !details;
   enable("chkDetStineni", -1, device);
-  enable("Frame16", -1, detailed);
-  for (int i = 0; i < 3; ++i) enable("optPoloha", i, detailed);
-  for (int i : {16, 19}) enable("Label16", i, detailed);
-  enable("txtNumber", n.solarTransmittance, detailed);
-  enable("txtNumber", n.solarReflectance, detailed);
-  enable("chkZaluzie45", -1, detailed);
-  enable("Label16", 1, factor);
-  enable("txtNumber", n.factor, factor);
+  ApplyMovableShadingDetails(form, n, device && details);
+  // Without a device not even the overall factor counts.
+  if (!device) {
+    enable("Label16", 1, false);
+    enable("txtNumber", n.factor, false);
+  }
   for (int i : {20, 21}) enable("Label16", i, device);
   enable("txtNumber", n.light, device);
   enable("cmbOvladani", -1, device);

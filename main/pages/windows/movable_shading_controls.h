@@ -18,6 +18,9 @@ struct MovableShadingNumbers {
 };
 
 void ApplyMovableShadingEnabling(vbf::Form& form, const MovableShadingNumbers& numbers);
+// Only the inputs that the known details decide: the position, TauE,B, RoE,B and the blinds switch
+// with details, the overall shading factor without them; the device switch is not looked at.
+void ApplyMovableShadingDetails(vbf::Form& form, const MovableShadingNumbers& numbers, bool details);
 // The inputs as the controls hold them (numbers read in the locale's notation).
 [[nodiscard]] MovableShadingInputs ReadMovableShading(const vbf::Form& form, const MovableShadingNumbers& numbers,
                                                       char separator);

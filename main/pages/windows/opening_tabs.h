@@ -92,6 +92,7 @@ class OpeningTabs {
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
   void MovableShadingClicked();
+  void ShadingDetailsClicked();
   void IncludedClicked();
   // The orientation's effect on the obstacles and the slope (horizontal: no detailed obstacles, flat).
   void OrientationShading();

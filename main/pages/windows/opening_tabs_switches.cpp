@@ -83,6 +83,14 @@ void OpeningTabs::MovableShadingClicked() {
     if (!txtNumber[i].enabled()) HideNumberWarning(txtNumber[i], cmdNumber[i]);
 }
 
+// The details switch decides its own inputs even while code sets it with no device; showing a record
+// ends with the device switch's reaction, which puts the whole group right again.
+void OpeningTabs::ShadingDetailsClicked() {
+  ApplyMovableShadingDetails(form_, kMovable, chkDetStineni.value() == 1);
+  for (int i : {15, 20, 21})
+    if (!txtNumber[i].enabled()) HideNumberWarning(txtNumber[i], cmdNumber[i]);
+}
+
 void OpeningTabs::OrientationShading() {
   const int index = Combo1.listIndex();
   const double slope = number(16);
@@ -289,7 +297,7 @@ void OpeningTabs::wireShading() {
     keep(kDeviceKey, std::to_string(chkPouzitaClona.value()));
   };
   chkDetStineni.Click += [this, keep] {
-    MovableShadingClicked();
+    ShadingDetailsClicked();
     keep(kDetailsKey, std::to_string(chkDetStineni.value()));
   };
   chkZaluzie45.Click += [this, keep] { keep(kBlindsKey, std::to_string(chkZaluzie45.value())); };

@@ -53,7 +53,8 @@ void frmFilebox4::WindowTypeMenu(const std::string& key) {
   if (!UseWindowTypeMenu(key, context_.openWindowTypePage)) return;
   // The type is chosen again after the type page closed, so that what was changed there reaches the
   // opening; a type no longer found under the name the opening had, nor under the one the shown record
-  // gives, leaves the opening without a type. The opening is then stored and the list refilled.
+  // gives, leaves the opening without a type. The opening is then stored, shown as stored (what the
+  // record's own patterns and locks make of it) and the list refilled, as a click in the list does.
   int p = WindowTypeIndexOf(chosen);
   if (p < 0) p = WindowTypeIndexOf(txtString.text());
   const bool was = showing_;
@@ -61,8 +62,7 @@ void frmFilebox4::WindowTypeMenu(const std::string& key) {
   txtString.setListIndex(p);
   showing_ = was;
   WindowTypeClicked();
-  (void)StoreCurrentForm();
-  RefreshFormList();
+  SelectFormFromList(CurrentForm());
 }
 
 void frmFilebox4::WindowTypeClicked() {

@@ -659,6 +659,37 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   page->unload();
 }
 
+// The device switch decides the whole group; the details switch decides its own inputs, even when code
+// sets it while there is no device.
+TEST_F(WindowsPageTest, TheMovableShadingSwitchesEnableTheirInputs) {
+  Open(openings());
+  page->GoToLastForm();
+  const auto detailed = [this](bool on) {
+    EXPECT_EQ(page->Frame16.enabled(), on);
+    for (int i : {20, 21}) EXPECT_EQ(page->txtNumber[i].enabled(), on) << i;
+    EXPECT_EQ(page->chkZaluzie45.enabled(), on);
+  };
+  page->chkPouzitaClona.setValue(1);
+  page->chkDetStineni.setValue(1);
+  detailed(true);
+  EXPECT_FALSE(page->txtNumber[15].enabled());
+  page->chkPouzitaClona.setValue(0);
+  detailed(false);
+  EXPECT_FALSE(page->txtNumber[15].enabled());
+  EXPECT_FALSE(page->txtNumber[33].enabled());
+  page->chkPouzitaClona.setValue(1);
+  detailed(true);
+  EXPECT_FALSE(page->txtNumber[15].enabled());
+  EXPECT_TRUE(page->txtNumber[33].enabled());
+  page->chkPouzitaClona.setValue(0);
+  page->chkDetStineni.setValue(0);
+  page->chkDetStineni.setValue(1);
+  detailed(true);
+  EXPECT_FALSE(page->txtNumber[15].enabled());
+  EXPECT_FALSE(page->chkDetStineni.enabled());
+  page->unload();
+}
+
 // The tools follow the focus: the outside bridge catalogue fills the focused junction with three
 // decimals, the b calculator gets the zone's temperature in both fields and fills b; the frame
 // captions follow their switches.
