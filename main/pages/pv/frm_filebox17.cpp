@@ -82,6 +82,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   for (int i = kFirstNumber; i <= kLastNumber; ++i) cmdNumber[i].setVisible(false);
   wireFields();
+  selectDefaultChoices();
   WireZoneSolarPageLifecycle(*this, context_.zonePage, 15579, zone_, [this] { return ClosePage(); });
 }
 
@@ -125,6 +126,15 @@ void frmFilebox17::loadTexts() {
                                                 {&cmbTypVypZareni, 419}, {&cmbTechnologie, 421}, {&cmbOrientace, 422},
                                                 {&cmbInstalace, 425},   {&cmbStineni, 427},    {&cmbOznaceniStridace, 432}};
   for (const auto& [control, key] : tags) control->setTag(std::to_string(key));
+}
+
+// Each fixed list starts on its default with its rule applied, so that the dependent fields have their
+// states even where a stored form then names no item of a list.
+void frmFilebox17::selectDefaultChoices() {
+  for (vbf::ComboBox* list :
+       {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbInstalace, &cmbStineni})
+    SelectChoice(*list, 0);
+  SelectChoice(cmbOrientace, common::records::pv_system::kSouth);
 }
 
 void frmFilebox17::drawSchema() {

@@ -93,6 +93,7 @@ class frmFilebox17 : public DataPage {
 
  private:
   void loadTexts();
+  void selectDefaultChoices();
   void drawSchema();
   void wireFields();
   [[nodiscard]] double number(int i) const;

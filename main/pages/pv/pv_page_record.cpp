@@ -130,10 +130,7 @@ void frmFilebox17::ClearFormControls(bool) {
                                                   {14, "95"}, {15, "2"}, {16, "1"}, {17, "2"}};
   for (const auto& [i, text] : defaults) txtNumber[i].setText(text);
   cmbTypPanelu.setText("");
-  for (vbf::ComboBox* list :
-       {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbInstalace, &cmbStineni})
-    SelectChoice(*list, 0);
-  SelectChoice(cmbOrientace, pvr::kSouth);
+  selectDefaultChoices();
   cmbOznaceniStridace.setText("");
 }
 

@@ -91,6 +91,30 @@ TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// The lists start on their defaults with their rules applied: a first form whose codes name no item
+// shows the fields of the defaults (azimuth from "Jih", the layer arrangement and the technology off)
+// and keeps its codes.
+TEST_F(PvPageTest, CodesOutsideTheListsShowTheDefaultStates) {
+  auto records = Records(pvFile());
+  records[0].set_i16("Orientation", 12);
+  records[0].set_i16("TemperatureMethod", 7);
+  records[0].set_i16("LowIrradianceMethod", 7);
+  ASSERT_TRUE(rec::write_records<rec::PvSystemRecordLayout>(pvFile(), records));
+  Open(pvFile());
+  EXPECT_EQ(page->cmbOrientace.listIndex(), -1);
+  EXPECT_FALSE(page->txtNumber[8].enabled());
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  EXPECT_TRUE(page->txtNumber[6].enabled());
+  EXPECT_FALSE(page->cmbUsporVrstev.enabled());
+  EXPECT_FALSE(page->Shape5[1].visible());
+  EXPECT_FALSE(page->cmbTechnologie.enabled());
+  page->GatherFormControls();
+  EXPECT_EQ(page->bufferAs<PvSystemRecord>().i16("Orientation"), 12);
+  EXPECT_EQ(page->bufferAs<PvSystemRecord>().i16("TemperatureMethod"), 7);
+  state.options.DataChangeCheck = false;
+  page->unload();
+}
+
 TEST_F(PvPageTest, ChoicesAndNumberFieldsFollowTheirRules) {
   Open(pvFile());
   page->cmbOrientace.setListIndex(8);  // horizontal
