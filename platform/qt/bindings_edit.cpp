@@ -116,6 +116,9 @@ public:
         combo_->setStyle(listBelowStyle());
         combo_->setEditable(cb.style() == vbf::ComboStyle::DropDownCombo);
         combo_->setInsertPolicy(QComboBox::NoInsert);
+        // What the user types stays as typed: Qt's inline completion would put in the rest of a list
+        // item and take its letter case (a name typed in lower case came back in the item's capitals).
+        if (combo_->isEditable()) combo_->setCompleter(nullptr);
         attach(combo_);
         if (combo_->lineEdit()) watch(combo_->lineEdit());
         QObject::connect(combo_, &QComboBox::activated, this, [this](int index) {
