@@ -3,16 +3,20 @@
 // length of a hot-water distribution and the specific loss of a distribution. A calculator left with
 // "Storno" or its close box changes nothing.
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/string_table.h"
 #include "common/number_text.h"
+#include "common/records/curtain_wall_record.h"
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/record_file.h"
+#include "common/records/solar_construction_record.h"
+#include "common/records/unheated_space_record.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
@@ -33,45 +37,49 @@ namespace {
 
 using calculators::kCancelledResult;
 
-// One envelope file: its letter, record length and what a record adds.
-struct EnvelopeFile {
-  char letter;
-  std::size_t length;
-  float (*area)(const std::vector<char>& record);
-};
+namespace records = common::records;
 
-float F32(const std::vector<char>& r, std::size_t offset) {
-  float v = 0;
-  std::memcpy(&v, r.data() + offset, sizeof v);
-  return v;
+// What one record of an envelope file adds to the zone's sum of envelope areas.
+float AddedArea(const records::Record<records::OpaqueRecordLayout>& r) { return r.f32("NetSurface"); }
+// Of a curtain wall only its opaque part; the glazing is not an envelope area here.
+float AddedArea(const records::Record<records::CurtainWallRecordLayout>& r) { return r.f32("TotalOpaqueArea"); }
+float AddedArea(const records::Record<records::FloorRecordLayout>& r) {
+  return r.i16("CalcMethod") == 0 ? r.f32("FloorArea") : r.f32("ReducedArea");
 }
-
-int16_t I16(const std::vector<char>& r, std::size_t offset) {
-  int16_t v = 0;
-  std::memcpy(&v, r.data() + offset, sizeof v);
-  return v;
-}
-
-float OpaqueArea(const std::vector<char>& r) { return F32(r, 162); }
-float CurtainWallArea(const std::vector<char>& r) { return F32(r, 638); }  // its opaque part only
-float FloorArea(const std::vector<char>& r) { return I16(r, 10) == 0 ? F32(r, 352) : F32(r, 694); }
-float UnheatedSpaceArea(const std::vector<char>& r) {
-  if (I16(r, 196) != 1) return F32(r, 184);
-  float sum = 0;  // the included opaque separating constructions one by one
-  for (std::size_t k = 0; k < 10; ++k)
-    if (I16(r, 534 + 2 * k) == 1) sum += F32(r, 2054 + 4 * k);
+float AddedArea(const records::Record<records::UnheatedSpaceRecordLayout>& r) {
+  if (r.i16("CalcMethod") != 1) return r.f32("ApproxA");
+  float sum = 0;  // the counted opaque separating constructions one by one; the openings are not added
+  for (std::size_t k = 0; k < records::Record<records::UnheatedSpaceRecordLayout>::count("OpaqueA_i"); ++k)
+    if (r.i16("OpaqueInUse_i", k) == 1) sum += r.f32("OpaqueA_i", k);
   return sum;
 }
-float SolarConstructionArea(const std::vector<char>& r) { return F32(r, 314) * F32(r, 318); }
-
-constexpr EnvelopeFile kEnvelopeFiles[] = {{'S', 3676, OpaqueArea},
-                                           {'C', 5056, CurtainWallArea},
-                                           {'P', 5238, FloorArea},
-                                           {'Z', 23754, UnheatedSpaceArea},
-                                           {'T', 3358, SolarConstructionArea}};
+float AddedArea(const records::Record<records::SolarConstructionRecordLayout>& r) {
+  return r.f32("AreaFactor1") * r.f32("AreaFactor2");
+}
 
 void Say(vbf::Host& host, const std::string& text, vbf::MsgIcon icon, const std::string& title = common::str(28)) {
   host.msgBox(text, vbf::MsgButtons::OK, icon, title);
+}
+
+// Adds every record of one envelope file of the zone to `sum`; a missing file adds nothing, and a file
+// of an older record length is left out after its warning. False when the file exists but could not
+// be opened or read: the sum is then not known at all.
+template <class L>
+bool AddEnvelopeFile(vbf::Host& host, const std::string& path, float& sum) {
+  if (!common::FileExists(path)) return true;
+  if (common::FileSize(path) % L::kLength != 0) {
+    host.beep();
+    Say(host, common::str(8343), vbf::MsgIcon::Exclamation);
+    return true;
+  }
+  const std::optional<records::RecordFile> file = common::OpenRandomFile(host, path, L::kLength);
+  if (!file) return false;
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    const auto record = file->read_record<L>(n);
+    if (!record) return false;
+    sum += AddedArea(*record);
+  }
+  return true;
 }
 
 bool IsNumberText(std::string_view text) {
@@ -155,25 +163,17 @@ std::string CalculatorResultText(std::string text, const char* pattern, char sep
 float SumZoneEnvelopeSurfaces(vbf::Host& host, const std::string& taskBase, int zone) {
   float sum = 0;
   const std::string number = (zone < 10 ? "0" : "") + std::to_string(zone);
-  for (const EnvelopeFile& f : kEnvelopeFiles) {
-    const std::filesystem::path path = taskBase + f.letter + number;
-    if (!common::FileExists(path)) continue;
-    const auto length = common::FileSize(path);
-    if (length % f.length != 0) {
-      host.beep();
-      Say(host, common::str(8343), vbf::MsgIcon::Exclamation);
-      continue;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      host.beep();
-      Say(host, common::str(1094), vbf::MsgIcon::Critical);
-      Say(host, common::str(8032), vbf::MsgIcon::Exclamation);
-      return 0;
-    }
-    std::vector<char> record(f.length);
-    for (std::uintmax_t k = 0; k < length / f.length && in.read(record.data(), static_cast<std::streamsize>(f.length)); ++k)
-      sum += f.area(record);
+  const bool complete = AddEnvelopeFile<records::OpaqueRecordLayout>(host, taskBase + 'S' + number, sum) &&
+                        AddEnvelopeFile<records::CurtainWallRecordLayout>(host, taskBase + 'C' + number, sum) &&
+                        AddEnvelopeFile<records::FloorRecordLayout>(host, taskBase + 'P' + number, sum) &&
+                        AddEnvelopeFile<records::UnheatedSpaceRecordLayout>(host, taskBase + 'Z' + number, sum) &&
+                        AddEnvelopeFile<records::SolarConstructionRecordLayout>(host, taskBase + 'T' + number, sum);
+  if (!complete) {
+    // A part of the envelope is missing from the sum: offering the rest would understate the capacity.
+    host.beep();
+    Say(host, common::str(1094), vbf::MsgIcon::Critical);
+    Say(host, common::str(8032), vbf::MsgIcon::Exclamation);
+    return 0;
   }
   if (sum == 0)
     Say(host, common::str(8030) + "\r\n" + common::str(8031), vbf::MsgIcon::Information, common::str(167));

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/help_window_probe.h"
@@ -307,6 +309,45 @@ TEST_F(ZoneSystemsConfigTest, EnvelopeSumWarnsOfOldFilesAndAZeroSum) {
   host.expectMsgBox(Contains("ve starém, již nepodporovaném formátu"), Title("Upozornění"));
   EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 1), 7.5f);
   host.expectMsgBox(Contains("nemůže sečíst jejich plochy"), Title("Informace"));
+  EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 2), 0.0f);
+}
+
+// What each kind of envelope record adds: a ground-contact construction the area of its method, an
+// unheated space its counted separating constructions or its single area, a curtain wall its opaque
+// part; a file that cannot be opened discards the whole sum.
+TEST_F(ZoneSystemsConfigTest, EnvelopeSumTakesTheAreaOfEachRecordsMethod) {
+  ZonePageTask files;
+  const auto put = [](std::vector<char>& r, std::size_t offset, auto v) { std::memcpy(r.data() + offset, &v, sizeof v); };
+  const auto write = [&files](const char* name, const std::vector<std::vector<char>>& records) {
+    std::ofstream out(files.base + name, std::ios::binary);
+    for (const auto& r : records) out.write(r.data(), static_cast<std::streamsize>(r.size()));
+  };
+  std::vector<char> detailed(5238, 0), reduced(5238, 0);
+  put(detailed, 352, 40.0f);  // per EN ISO 13370: the floor area
+  put(detailed, 694, 999.0f);
+  put(reduced, 10, int16_t{1});
+  put(reduced, 352, 999.0f);
+  put(reduced, 694, 15.0f);  // with a reduction factor: the area of that method
+  std::vector<char> oneByOne(23754, 0), single(23754, 0);
+  put(oneByOne, 196, int16_t{1});
+  put(oneByOne, 184, 999.0f);
+  put(oneByOne, 2054 + 4 * 3, 8.0f);
+  put(oneByOne, 534 + 2 * 3, int16_t{1});
+  put(oneByOne, 2054 + 4 * 4, 999.0f);  // not counted
+  put(single, 184, 6.0f);
+  std::vector<char> curtain(5056, 0);
+  put(curtain, 638, 2.5f);
+  write("P01", {detailed, reduced});
+  write("Z01", {oneByOne, single});
+  write("C01", {curtain});
+  EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 1), 40 + 15 + 8 + 6 + 2.5f);
+
+  std::vector<char> opaque(3676, 0);
+  put(opaque, 162, 12.5f);
+  write("S02", {opaque});
+  ASSERT_EQ(::mkfifo((files.base + "C02").c_str(), 0644), 0);  // exists, but holds no records to open
+  host.expectMsgBox(Contains("Soubor s daty nelze otevřít"), Title("Upozornění"));
+  host.expectMsgBox(Contains("součet ploch nebyl stanoven správně"), Title("Upozornění"));
   EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 2), 0.0f);
 }
 
