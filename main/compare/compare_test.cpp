@@ -104,6 +104,12 @@ TEST_F(CompareWindowTest, LoadsTheCurrentTaskAndVariants) {
   EXPECT_EQ(w->Grid1.textMatrix(2, 1), "") << "slots fill in any order";
   EXPECT_EQ(host.fileDialogs().back().title, "Nalezení úlohy pro srovnání");
 
+  vbf::ui::click(w->cmdClipboard[0]);
+  EXPECT_NE(host.clipboard().text().find("\r\n4\tVarianta\t120,0\t40\t20,0\t80\r\n"), std::string::npos);
+  EXPECT_EQ((std::array<int, 4>{w->Grid1.row(), w->Grid1.col(), w->Grid1.rowSel(), w->Grid1.colSel()}),
+            (std::array<int, 4>{1, 1, 10, 5}))
+      << "the copied cells stay selected";
+
   vbf::ui::chooseTab(w->SSTab1, 1);
   EXPECT_TRUE(w->Graph1[0].visible());
   EXPECT_EQ(w->Graph1[0].columnCount(), 2);
@@ -194,6 +200,15 @@ TEST_F(CompareWindowTest, AFailedVariantEmptiesItsRow) {
   host.expectFileDialog((dir.path() / "var.kux").string());
   vbf::ui::click(w->cmdNacist[0]);
   EXPECT_EQ(w->Grid1.textMatrix(2, 1), "");
+
+  // Results that a failed run left beside the task are not compared.
+  fixture::WriteVariantResults(dir.path() / "var.EXM", "Varianta", "120", "40", "80");
+  std::ofstream(dir.path() / "var.err") << "";
+  host.expectFileDialog((dir.path() / "var.kux").string());
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("nebyl úspěšně dokončen"));
+  vbf::ui::click(w->cmdNacist[0]);
+  EXPECT_EQ(w->Grid1.textMatrix(2, 1), "");
+  EXPECT_TRUE(w->loaded()) << "a variant's failure leaves the window open";
   host.expectFileDialog(std::nullopt);
   vbf::ui::click(w->cmdNacist[1]);
   w->unload();

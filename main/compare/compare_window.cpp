@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/string_table.h"
 #include "common/task_files.h"
 #include "main/compare/form_layouts.h"
 #include "platform/draw/raster.h"
@@ -102,7 +103,7 @@ void frmCompare::wire() {
 }
 
 void frmCompare::SetUpWindowTexts() {
-  setCaption("Porovnání variant výpočtu");
+  setCaption(common::str(6005));
   SSTab1.setTabCaption(0, "Zadání variant");
   for (int tab = 1; tab <= 4; ++tab)
     SSTab1.setTabCaption(tab, kCharts[static_cast<std::size_t>(kChartOfTab[static_cast<std::size_t>(tab)])].tab);
@@ -194,8 +195,8 @@ std::array<std::array<std::string, 5>, kVariants> frmCompare::GridTexts() const 
 void frmCompare::CopyResultsTable() {
   Grid1.setRow(1);
   Grid1.setCol(1);
-  Grid1.rowSel = kVariants;
-  Grid1.colSel = 5;
+  Grid1.setRowSel(kVariants);
+  Grid1.setColSel(5);
   vbf::Clipboard& clipboard = runtime().host().clipboard();
   clipboard.clear();
   clipboard.setText(ResultsTableText(GridTexts()));

@@ -8,6 +8,8 @@
 #include "common/hourly_cell.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/results_whole.h"
+#include "common/string_table.h"
 #include "common/xml_file_read.h"
 #include "platform/text/fixed_text.h"
 
@@ -32,7 +34,14 @@ std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::strin
   if (!located || !common::FileExists(path)) {
     host.beep();
     host.msgBox("Neexistují potřebná data!\r\nProveďte nejprve výpočet dané úlohy.", vbf::MsgButtons::OK,
-                vbf::MsgIcon::Exclamation, "Upozornění");
+                vbf::MsgIcon::Exclamation, common::str(28));
+    return std::nullopt;
+  }
+  // Results that a failed run left (a mix of two runs, or of none) are compared with nothing.
+  if (!common::ResultsFileIsWhole(path)) {
+    host.beep();
+    host.msgBox(common::FailedRunMessage("Výsledky úlohy nelze porovnat."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                common::str(28));
     return std::nullopt;
   }
   common::CXMLFileRead xml(host);
@@ -43,8 +52,8 @@ std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::strin
   const std::string version = xml.GetNodeValue("//Building/DataVersion", false, found);
   if (!found || Trim(version) != "2023.0") {
     host.beep();
-    host.msgBox("Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.",
-                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    host.msgBox(common::str(18974) + "\r\n" + common::str(18975), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                common::str(28));
     return std::nullopt;
   }
   auto number = [&xml](const char* node) {

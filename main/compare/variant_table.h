@@ -21,8 +21,8 @@ struct VariantValues {
   float deliveredEnergy = 0;  // [kWh/(m2.a)]
 };
 
-// Reads a results file; shows the messages of a missing file and of another data version (a file
-// that does not parse fails without one). nullopt when the load failed.
+// Reads a results file; shows the messages of a missing file, of results a failed run left and of
+// another data version (a file that does not parse fails without one). nullopt when the load failed.
 [[nodiscard]] std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::string& path);
 
 // Columns 1..5 of a grid row: name, H, need, reduction against the current task, delivered energy.

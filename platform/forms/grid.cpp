@@ -44,6 +44,18 @@ void Grid::setCol(int col) {
     col_ = col;
 }
 
+void Grid::setRowSel(int row) {
+    check(row, 0);
+    rowSel_ = row;
+    changed("Selection");
+}
+
+void Grid::setColSel(int col) {
+    check(0, col);
+    colSel_ = col;
+    changed("Selection");
+}
+
 const std::string& Grid::cell(int row, int col) const {
     check(row, col);
     return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
@@ -92,8 +104,8 @@ void Grid::setColAlignment(int col, int alignment) {
 
 void Grid::clickCell(int row, int col) {
     check(row, col);
-    row_ = rowSel = row;
-    col_ = colSel = col;
+    row_ = rowSel_ = row;
+    col_ = colSel_ = col;
     Click();
 }
 

@@ -27,8 +27,11 @@ public:
     [[nodiscard]] int col() const { return col_; }
     void setRow(int row);
     void setCol(int col);
-    int rowSel = 0;
-    int colSel = 0;
+    // The selection spans from the current cell to (RowSel, ColSel); code that sets it shows it.
+    [[nodiscard]] int rowSel() const { return rowSel_; }
+    [[nodiscard]] int colSel() const { return colSel_; }
+    void setRowSel(int row);
+    void setColSel(int col);
 
     // The current cell.
     [[nodiscard]] const std::string& text() const { return cell(row_, col_); }
@@ -54,7 +57,7 @@ public:
 private:
     [[nodiscard]] const std::string& cell(int row, int col) const;
     void check(int row, int col) const;
-    int rows_ = 2, cols_ = 2, row_ = 1, col_ = 1;
+    int rows_ = 2, cols_ = 2, row_ = 1, col_ = 1, rowSel_ = 0, colSel_ = 0;
     int lastTextRow_ = -1, lastTextCol_ = -1;
     std::vector<std::vector<std::string>> cells_;
     std::vector<Twips> colWidths_;

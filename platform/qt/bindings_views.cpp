@@ -491,9 +491,14 @@ public:
 
 protected:
     void pullOwn(std::string_view p) override {
-        if (!collection(p, {"Rows", "Cols", "Text", "ColWidth", "RowHeight", "ColAlignment", "Visible"})) return;
+        if (!collection(p, {"Rows", "Cols", "Text", "ColWidth", "RowHeight", "ColAlignment", "Visible", "Selection"}))
+            return;
         if (!g_().visible()) return;  // mostly a hidden cell store: shown when it becomes visible
         if (p == "Text" && pullOneCell()) return;
+        if (p == "Selection") {
+            pullSelection();
+            return;
+        }
         table_->setRowCount(g_().rows());
         table_->setColumnCount(g_().cols());
         for (int c = 0; c < g_().cols(); ++c) table_->setColumnWidth(c, window().scale().px(g_().colWidth(c)));
@@ -514,6 +519,17 @@ protected:
     }
 
 private:
+    // A selection that code set: the range from the current cell to (RowSel, ColSel), kept visible
+    // when the table does not have the focus. A user's own selection is the table's until then.
+    void pullSelection() {
+        const vbf::Grid& g = g_();
+        if (table_->rowCount() != g.rows() || table_->columnCount() != g.cols()) return;
+        table_->clearSelection();
+        table_->setRangeSelected(QTableWidgetSelectionRange(std::min(g.row(), g.rowSel()), std::min(g.col(), g.colSel()),
+                                                            std::max(g.row(), g.rowSel()), std::max(g.col(), g.colSel())),
+                                 true);
+    }
+
     // One cell's new text into a table that stands as the grid is: the cell alone is redrawn.
     bool pullOneCell() {
         const int r = g_().lastTextRow(), c = g_().lastTextCol();
