@@ -884,5 +884,29 @@ TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {
   EXPECT_EQ(servicedialogs::AskAirVolume(rt, ',', atMainWindow), std::nullopt);
 }
 
+
+TEST_F(AirVolumeCalculator, FieldsAsAUserTypesThem) {
+  servicedialogs::frmObjem d(rt, ',');
+  d.load();
+  d.show();
+  EXPECT_EQ(d.txtNumber[3].text(), "80");
+  EXPECT_EQ(d.lblObjem.caption(), "0");
+  vbf::ui::type(d.txtNumber[0], "10\n");  // Enter stays in the field
+  EXPECT_EQ(d.activeControl(), &d.txtNumber[0]);
+  vbf::ui::type(d.txtNumber[1], "12");
+  EXPECT_EQ(d.txtNumber[0].text(), "10,00");  // left: the fixed form
+  vbf::ui::type(d.txtNumber[2], "x3");          // letters do not pass
+  vbf::ui::click(d.cmdVypocitat);
+  EXPECT_EQ(d.txtNumber[2].text(), "3,00");
+  EXPECT_EQ(d.lblObjem.caption(), "288,00");
+  vbf::ui::type(d.txtNumber[1], "-2");  // any change takes the result back; negatives as they are
+  EXPECT_EQ(d.lblObjem.caption(), "0");
+  vbf::ui::type(d.txtNumber[3], "0");
+  EXPECT_EQ(d.txtNumber[1].text(), "-2,00");
+  vbf::ui::click(d.cmdVypocitat);
+  EXPECT_EQ(d.txtNumber[3].text(), "0,00");
+  EXPECT_EQ(d.lblObjem.caption(), "0,00");
+}
+
 }  // namespace
 }  // namespace pages
