@@ -54,17 +54,20 @@ struct ForgetHeldFileAtEnd {
   }
 };
 
-// All records of a file held in memory; LengthMismatch as opening the file would give.
+// All records of a file held in memory; LengthMismatch as opening the file would give, unless a
+// cut-off tail is to be left out.
 Expected<std::vector<std::vector<char>>, RecordFileError> split_records(const detail::HeldFile& file,
                                                                         const std::filesystem::path& path,
-                                                                        std::size_t record_length) {
+                                                                        std::size_t record_length,
+                                                                        bool tailIgnored = false) {
   std::vector<std::vector<char>> out;
   if (!file.found) return out;
   const std::vector<char>& bytes = *file.bytes;
-  if (record_length == 0 || bytes.size() % record_length != 0)
+  if (record_length == 0 || (!tailIgnored && bytes.size() % record_length != 0))
     return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, bytes.size()));
-  out.reserve(bytes.size() / record_length);
-  for (std::size_t at = 0; at < bytes.size(); at += record_length)
+  const std::size_t whole = bytes.size() - bytes.size() % record_length;
+  out.reserve(whole / record_length);
+  for (std::size_t at = 0; at < whole; at += record_length)
     out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                      bytes.begin() + static_cast<std::ptrdiff_t>(at + record_length));
   return out;
@@ -191,6 +194,34 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
     if (!rec) return unexpected(rec.error());
     out.push_back(std::move(*rec));
   }
+  return out;
+}
+
+Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(const std::filesystem::path& path,
+                                                                            std::size_t record_length) {
+  if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length, true);
+  auto all = read_all_records(path, record_length);
+  if (all || all.error().kind != Kind::LengthMismatch || record_length == 0) return all;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return unexpected(make_error(Kind::OpenFailed, path, record_length, errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return unexpected(make_error(Kind::OpenFailed, path, record_length, err));
+  }
+  std::vector<std::vector<char>> out;
+  const std::size_t count = static_cast<std::size_t>(st.st_size) / record_length;
+  for (std::size_t n = 0; n < count; ++n) {
+    std::vector<char> record(record_length);
+    if (!read_fully(fd, record.data(), record_length, static_cast<off_t>(n * record_length))) {
+      const int err = errno;
+      ::close(fd);
+      return unexpected(make_error(Kind::ReadFailed, path, record_length, err));
+    }
+    out.push_back(std::move(record));
+  }
+  ::close(fd);
   return out;
 }
 

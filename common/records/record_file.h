@@ -87,6 +87,11 @@ class RecordFile {
 [[nodiscard]] Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(
     const std::filesystem::path& path, std::size_t record_length);
 
+// The whole records of a file (none for a missing file): a cut-off tail shorter than one record is
+// left out, for readers that offer what a damaged type file still holds.
+[[nodiscard]] Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(
+    const std::filesystem::path& path, std::size_t record_length);
+
 // Replaces the file with these records: written to a temporary file beside it, then renamed over it.
 [[nodiscard]] Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path,
                                                               std::size_t record_length,
@@ -108,6 +113,16 @@ void keep_permissions(const std::filesystem::path& replaced, const std::filesyst
 template <class L>
 [[nodiscard]] Expected<std::vector<Record<L>>, RecordFileError> read_records(const std::filesystem::path& path) {
   auto all = read_all_records(path, L::kLength);
+  if (!all) return unexpected(all.error());
+  std::vector<Record<L>> out;
+  out.reserve(all->size());
+  for (const auto& raw : *all) out.push_back(Record<L>::from_bytes(raw));
+  return out;
+}
+
+template <class L>
+[[nodiscard]] Expected<std::vector<Record<L>>, RecordFileError> read_whole_records(const std::filesystem::path& path) {
+  auto all = read_whole_records(path, L::kLength);
   if (!all) return unexpected(all.error());
   std::vector<Record<L>> out;
   out.reserve(all->size());

@@ -32,6 +32,20 @@ TEST(RecordFile, RefusesLengthsThatAreNotAMultiple) {
   }
 }
 
+TEST(RecordFile, WholeRecordsLeaveACutOffTailOut) {
+  testsupport::TempDir dir;
+  const auto p = dir.path() / "uloha.DT7";
+  for (const auto& [len, whole] : {std::pair<std::size_t, std::size_t>{0, 0}, {9, 0}, {20, 2}, {25, 2}}) {
+    write_bytes(p, len);
+    const auto records = read_whole_records(p, 10);
+    ASSERT_TRUE(records) << len;
+    EXPECT_EQ(records->size(), whole) << len;
+    EXPECT_EQ(std::filesystem::file_size(p), len) << "the file is only read";
+  }
+  EXPECT_TRUE(read_whole_records(dir.path() / "none", 10)->empty());
+  EXPECT_EQ(read_whole_records(dir.path(), 10).error().kind, Kind::OpenFailed);
+}
+
 TEST(RecordFile, MissingEmptyAndFolderPaths) {
   testsupport::TempDir dir;
   EXPECT_EQ(RecordFile::open(dir.path() / "none", 10, RecordFile::Mode::ReadOnly).error().kind, Kind::NotFound);

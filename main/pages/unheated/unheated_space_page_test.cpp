@@ -1180,6 +1180,34 @@ TEST_F(UnheatedSpacePageTest, OpeningRowsNameAWindowTypeWithoutItsMarker) {
   EXPECT_EQ(stored.text("GlazedName_i", 1), "° Fasáda");
 }
 
+// A type file cut off inside its last record still offers its whole records, without a message (the
+// unreadable-file message above is for a file that cannot be read at all).
+TEST_F(UnheatedSpacePageTest, ACutOffTypeFileOffersItsWholeRecords) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_f32("Uw", 1.2f);
+  rec::WindowTypeRecord closed = window;
+  closed.set_f32("Uw", 0.0f);  // not listed: every list skips it alike
+  rec::WindowTypeRecord unnamed = rec::new_window_type_record();
+  unnamed.set_f32("Uw", 0.9f);
+  rec::CurtainWallTypeRecord wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda"), wall.set_f32("USection", 1.0f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, closed, unnamed}));
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  for (const char* suffix : {"DT7", "DT8"}) std::ofstream(base() + suffix, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  Write(spaceFile(), {Garage()});
+  Open(spaceFile());
+  for (int index : {30, 219}) {
+    vbf::ComboBox& picker = page->combo("txtJmeno", index);
+    ASSERT_EQ(picker.listCount(), 3) << index;
+    EXPECT_EQ(picker.list(0), "Okno");
+    EXPECT_EQ(picker.list(1), "Konstrukce č. 3");  // the record number, not the position in the list
+    EXPECT_EQ(picker.list(2), "° Fasáda");
+  }
+  const int approx = page->cmbString.listCount() - 3;
+  EXPECT_EQ(page->cmbString.list(approx + 1), "¨ Konstrukce č. 3");
+  EXPECT_EQ(page->cmbString.list(approx + 2), "° Fasáda");
+}
+
 // The type pages open on the name of the entry that called them: the kind marker goes where the page
 // needs a name; a file that cannot be opened shows no page and the lists stay as they were.
 TEST_F(UnheatedSpacePageTest, TypePagesOpenOnTheNameOfTheCallingEntry) {

@@ -23,7 +23,7 @@ namespace {
 
 template <class L>
 std::vector<rec::Record<L>> TypeRecords(const std::filesystem::path& taskBase) {
-  auto records = rec::read_records<L>(rec::task_file_path(taskBase, std::string(L::kFileSuffix)));
+  auto records = rec::read_whole_records<L>(rec::task_file_path(taskBase, std::string(L::kFileSuffix)));
   return records ? *records : std::vector<rec::Record<L>>{};
 }
 
@@ -83,7 +83,7 @@ namespace {
 template <class L>
 bool Unreadable(const std::filesystem::path& file) {
   std::error_code ec;
-  return std::filesystem::exists(file, ec) && !rec::read_all_records(file, L::kLength);
+  return std::filesystem::exists(file, ec) && !rec::read_whole_records(file, L::kLength);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace rec = common::records;
 
 template <class L>
 std::vector<rec::Record<L>> ReadTypeFile(const std::filesystem::path& taskBase) {
-  auto records = rec::read_records<L>(rec::task_file_path(taskBase, std::string(L::kFileSuffix)));
+  auto records = rec::read_whole_records<L>(rec::task_file_path(taskBase, std::string(L::kFileSuffix)));
   return records ? *records : std::vector<rec::Record<L>>{};
 }
 

@@ -24,7 +24,8 @@ struct InterfaceTypeChoice {
 };
 
 // Compositions with a U above 0 (stored, or from the counted layers of the first fifteen), then window
-// and curtain-wall types with a U above 0. A missing or unreadable file adds nothing.
+// and curtain-wall types with a U above 0. A missing or unreadable file adds nothing; a cut-off last
+// record is none.
 [[nodiscard]] std::vector<InterfaceTypeChoice> LoadInterfaceTypeChoices(const std::filesystem::path& taskBase);
 
 // The last entry whose text equals the trimmed name exactly; -1 when none does.
