@@ -1,8 +1,6 @@
 #include "main/pages/windows/window_type_list.h"
 
-#include <span>
-
-#include "common/file_paths.h"
+#include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "platform/text/fixed_text.h"
 
@@ -10,15 +8,13 @@ namespace pages::windows {
 
 std::vector<WindowTypeRow> ReadWindowTypeList(const std::filesystem::path& dt7) {
   namespace rec = common::records;
-  constexpr std::size_t kLength = rec::WindowTypeRecordLayout::kLength;
   std::vector<WindowTypeRow> rows;
   // The whole records of the file are its types; a cut-off last record is none. A file so damaged still
   // offers the types it holds, so that the openings shown with it keep theirs.
-  const auto bytes = common::ReadFileBytes(dt7);
-  if (!bytes) return rows;
-  const std::size_t count = bytes->size() / kLength;
-  for (std::size_t n = 1; n <= count; ++n) {
-    const auto type = rec::WindowTypeRecord::from_bytes(std::span<const char>(bytes->data() + (n - 1) * kLength, kLength));
+  const auto types = rec::read_whole_records<rec::WindowTypeRecordLayout>(dt7);
+  if (!types) return rows;
+  for (std::size_t n = 1; n <= types->size(); ++n) {
+    const rec::WindowTypeRecord& type = (*types)[n - 1];
     if (!(type.f32("Uw") > 0)) continue;
     WindowTypeRow row;
     row.recordNumber = static_cast<int>(n);
