@@ -81,7 +81,7 @@ struct ZoneRecordLayout {
       f32("tv_ObjemTV", 1148, 13),  // hot-water consumption: [0] annual total, [1..12] months [m³]
       f32("tv_TStudene", 1200),  // average cold-water temperature [°C]
       f32("tv_TTeple", 1204),  // hot-water temperature at the heat source [°C]
-      f32("tv_AtypPotreba", 1208, 12),  // further hot-water energy need (pool, circulation), by month [kWh]
+      f32("tv_AtypPotreba", 1208, 12),  // further hot-water energy need (pool, circulation), by month [MJ]
       f32("ProdukceVP_m", 1256, 13),  // specific water-vapour production [g/(m²·h)]
       f32("PodilProdukceVP", 1308, 13),  // share of time with water-vapour production [%]
       u8("PouzitVlhkTridy", 1360),  // 1 = use the humidity class instead of the vapour production

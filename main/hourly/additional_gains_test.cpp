@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "main/hourly/zone_hourly_test_support.h"
 
 namespace main_hourly {
@@ -23,6 +27,14 @@ TEST_F(AdditionalGainsTest, MonthlyGainsAndHotWaterEnergyPerHourOfTheMonth) {
   zone.set_f32("tv_AtypPotreba", 744, 0);
   zone.set_f32("tv_AtypPotreba", 672, 1);
   zone.set_f32("tv_AtypPotreba", 100, 3);  // April: 720 hours
+  zone.set_f32("PridavnyZisk", 11, 10);    // November
+  zone.set_f32("PridavnyZisk", 12, 11);    // December
+  // A result block of an earlier calculation below the hourly rows comes back unchanged.
+  const std::string result_row = "Vysledky varianty 1;12,5;;x";
+  {
+    std::ofstream out(hourly(), std::ios::app | std::ios::binary);
+    out << result_row << "\r\n";
+  }
   WriteExtraGainsColumn(task(), zone, 1);
   WriteHotWaterExtraEnergyColumn(task(), zone, 1);
   const auto t = table();
@@ -33,11 +45,15 @@ TEST_F(AdditionalGainsTest, MonthlyGainsAndHotWaterEnergyPerHourOfTheMonth) {
   };
   const Expect cells[] = {{1, "0", "1"},        {744, "0", "1"},           {745, "100", "1"},
                           {1416, "100", "1"},   {1417, "250", "0"},        {2160, "250", "0"},
-                          {2161, "-40,5", "0,1388889"}, {8760, "0", "0"}};
+                          {2161, "-40,5", "0,1388889"}, {8016, "11", "0"},
+                          {8017, "12", "0"},    {8760, "12", "0"}};
   for (const Expect& e : cells) {
     EXPECT_EQ(at(t, e.hour, 12), e.gains) << e.hour;
     EXPECT_EQ(at(t, e.hour, 13), e.energy) << e.hour;
   }
+  std::ifstream in(hourly(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\n" + result_row), std::string::npos);
 }
 
 TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessageUnlessThePageCreatesIt) {
