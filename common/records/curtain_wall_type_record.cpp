@@ -1,5 +1,7 @@
 #include "common/records/curtain_wall_type_record.h"
 
+#include <algorithm>
+
 namespace common::records {
 
 bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r) {
@@ -7,6 +9,14 @@ bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r) {
   using L = CurtainWallTypeRecordLayout;
   const Field& tag = L::kFields[find_field(L::kFields, "VersionTag")];
   return std::string_view(r.bytes().data() + tag.offset, 5) == kCurtainWallTypeVersionTag;
+}
+
+void copy_curtain_wall_type_reserves(const CurtainWallTypeRecord& from, CurtainWallTypeRecord& to) {
+  using L = CurtainWallTypeRecordLayout;
+  for (std::string_view area : {"Reserve", "ReserveTexts"}) {
+    const Field& f = L::kFields[find_field(L::kFields, area)];
+    std::copy_n(from.bytes().begin() + f.offset, f.bytes(), to.mutable_bytes().begin() + f.offset);
+  }
 }
 
 CurtainWallTypeRecord new_curtain_wall_type_record(const CurtainWallTypeDefaults& d) {

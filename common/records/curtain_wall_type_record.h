@@ -70,6 +70,10 @@ inline constexpr std::string_view kCurtainWallTypeVersionTag = "v2022";
 // of an older record the glazing options (Absorptance .. CoatingType) are not used.
 [[nodiscard]] bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r);
 
+// Copies the reserved areas (Reserve, ReserveTexts) of `from` into `to`: a form given new values keeps
+// the reserved bytes it was read with.
+void copy_curtain_wall_type_reserves(const CurtainWallTypeRecord& from, CurtainWallTypeRecord& to);
+
 // The remembered component values of the page that a blank type starts from (their defaults when the
 // settings hold none).
 struct CurtainWallTypeDefaults {

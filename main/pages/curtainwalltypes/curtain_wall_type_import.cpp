@@ -87,6 +87,8 @@ void frmFilebox28::ImportCurtainWallType(const std::filesystem::path& path) {
 void frmFilebox28::takeImportedType(CurtainWallTypeRecord imported) {
   // The form's own in-use mark, and its name while the type is in use.
   const bool used = chkUsed.value() == 1;
+  // The form is cleared before the values are taken: it keeps its own reserved areas, not the source's.
+  rec::copy_curtain_wall_type_reserves(bufferAs<CurtainWallTypeRecord>(), imported);
   imported.set_i16("UsedFlag", used ? 1 : 0);
   if (used) imported.set_text("TypeName", txtString.text());
   const bool known = FindRequirementCodeIndex(Combo1_KOD, imported.text("RequirementCode")) >= 0;

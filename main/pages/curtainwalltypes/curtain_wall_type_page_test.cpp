@@ -812,6 +812,7 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   auto third = Section("LOP z jiné úlohy");
   third.set_text("RequirementCode", "Neznámý"), third.set_f32("ChangeStatus", 7), third.set_i16("UsedFlag", 1);
   third.set_f32("UMullion", 1.9f);
+  std::fill_n(third.mutable_bytes().begin() + 400, 4, 'y');  // the source's reserved bytes stay behind
   const auto source = tmp.path() / "Jina.DT8";
   {
     std::ofstream out(source, std::ios::binary);
@@ -844,6 +845,7 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   EXPECT_EQ(platform::text::trim_blanks(Types()[0].text("TypeName")), "LOP z jiné úlohy");
   EXPECT_FLOAT_EQ(Types()[0].f32("UMullion"), 1.9f);
   EXPECT_EQ(Types()[0].i16("UsedFlag"), 0);
+  EXPECT_EQ(std::string(Types()[0].bytes().data() + 400, 4), "xxxx");
   vbf::ui::click(p.skeleton().ToolBack);
   // Storno takes nothing; a missing file is reported.
   host.onModal("frmVyberLOP", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberLOP&>(f).cmdNavrat); });

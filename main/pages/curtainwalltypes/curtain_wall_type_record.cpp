@@ -166,14 +166,7 @@ void frmFilebox28::GatherFormControls() {
 void frmFilebox28::ClearFormControls(bool) {
   auto blank = rec::new_curtain_wall_type_record(defaults_);
   // A cleared form is written back with the reserved areas it was read with; a new form starts blank.
-  if (!ClearingNewForm()) {
-    const auto shown = bufferAs<CurtainWallTypeRecord>();
-    for (std::string_view area : {"Reserve", "ReserveTexts"}) {
-      const auto& fields = rec::CurtainWallTypeRecordLayout::kFields;
-      const rec::Field& f = fields[rec::find_field(fields, area)];
-      std::copy_n(shown.bytes().begin() + f.offset, f.bytes(), blank.mutable_bytes().begin() + f.offset);
-    }
-  }
+  if (!ClearingNewForm()) rec::copy_curtain_wall_type_reserves(bufferAs<CurtainWallTypeRecord>(), blank);
   setBuffer(blank);
   blankForm_ = true;
   ShowFormRecord(kShowOnLoad);
