@@ -1,7 +1,6 @@
 // settings_migration.cpp: taking over the previous version's settings.
 #include "main/shell/settings_migration.h"
 
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -39,16 +38,9 @@ class Copier {
   }
 
  private:
+  // The stored forms of this version's own reads, so "+1" or " 1 " mean what they mean elsewhere.
   long Whole(std::string_view key, long deflt, long low, long high) const {
-    const std::string text = store_.get(source_, kSettingsSection, key, std::to_string(deflt));
-    std::string_view t = text;
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    long value = 0;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || error != std::errc() || end != t.data() + t.size() || value < low || value > high)
-      return deflt;
-    return value;
+    return ParseWhole(store_.get(source_, kSettingsSection, key), low, high).value_or(deflt);
   }
 
   SettingsStore& store_;

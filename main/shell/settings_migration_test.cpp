@@ -55,7 +55,11 @@ TEST_F(MigrationTest, CompanySpecialistSignatureAndVolumeInputAreCarriedOver) {
   Old("Kalorin2021", "UseSpecSignature", "1");
   Old("Kalorin2021", "VolumeInput", "2");
   Old("Kalorin2021", "GreyScale", "-1");
+  Old("Kalorin2021", "InsertCatName", " +1 ");
+  Old("Kalorin2021", "Control", "ano");
   MigrateSettings(store, settings);
+  EXPECT_EQ(New("InsertCatName"), "1");
+  EXPECT_EQ(New("Control"), "-1");
   EXPECT_EQ(New("SpecNameC"), "Firma s.r.o.");
   EXPECT_EQ(New("SpecNameP"), "Osoba");
   EXPECT_EQ(New("SpecType"), "1");

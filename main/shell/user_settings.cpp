@@ -15,7 +15,8 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// A whole number within [low, high], blanks around it allowed; nullopt for anything else.
+}  // namespace
+
 std::optional<long> ParseWhole(std::string_view text, long low, long high) {
   text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -25,6 +26,8 @@ std::optional<long> ParseWhole(std::string_view text, long low, long high) {
   if (value < low || value > high) return std::nullopt;
   return value;
 }
+
+namespace {
 
 long ReadWhole(const SettingsStore& store, const SettingKey& key, long low, long high) {
   if (auto value = ParseWhole(ReadText(store, key), low, high)) return *value;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,8 @@ inline constexpr SettingKey FirstDialog{kSettingsSection, "FirstDialog", "0"};
 inline constexpr SettingKey DirDat{kSettingsSection, "DirDat", "TRUE"};
 }  // namespace keys
 
+// A whole number within [low, high], blanks and a plus sign before it allowed; nullopt for anything else.
+std::optional<long> ParseWhole(std::string_view text, long low, long high);
 // The stored text, or the key's default when it is missing.
 std::string ReadText(const SettingsStore& store, const SettingKey& key);
 // A 16-bit whole number. A text that is not one (a hand-edited store) reads as the default.
