@@ -202,6 +202,7 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(con
   if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length, true);
   auto all = read_all_records(path, record_length);
   if (all || all.error().kind != Kind::LengthMismatch || record_length == 0) return all;
+  // Cut off inside its last record: the file's bytes split as a held file's are, the tail left out.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return unexpected(make_error(Kind::OpenFailed, path, record_length, errno));
   struct stat st {};
@@ -210,19 +211,13 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_whole_records(con
     ::close(fd);
     return unexpected(make_error(Kind::OpenFailed, path, record_length, err));
   }
-  std::vector<std::vector<char>> out;
-  const std::size_t count = static_cast<std::size_t>(st.st_size) / record_length;
-  for (std::size_t n = 0; n < count; ++n) {
-    std::vector<char> record(record_length);
-    if (!read_fully(fd, record.data(), record_length, static_cast<off_t>(n * record_length))) {
-      const int err = errno;
-      ::close(fd);
-      return unexpected(make_error(Kind::ReadFailed, path, record_length, err));
-    }
-    out.push_back(std::move(record));
-  }
+  auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(st.st_size));
+  errno = 0;
+  const bool complete = read_fully(fd, bytes->data(), bytes->size(), 0);
+  const int err = errno != 0 ? errno : EIO;
   ::close(fd);
-  return out;
+  if (!complete) return unexpected(make_error(Kind::ReadFailed, path, record_length, err));
+  return split_records(detail::HeldFile{true, std::move(bytes)}, path, record_length, true);
 }
 
 namespace {
