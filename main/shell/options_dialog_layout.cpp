@@ -123,6 +123,7 @@ constexpr std::array kControls{
 
 }  // namespace
 
-const vbf::FormLayout kOptionsDialogLayout{"frmVolby", 13200, 8160, kControls};
+const vbf::FormLayout kOptionsDialogLayout{"frmVolby", 13200, 8160, kControls, "MS Sans Serif", 8.25,
+                                         vbf::FormBorder::FixedDialog};
 
 }  // namespace shell
