@@ -54,6 +54,11 @@ void whenShown(QtHost& host, std::function<void(W&)> act) {
     });
 }
 
+// A folder of this process alone, so that two runs of these tests side by side do not share files.
+QString scratchFolder(const char* name) {
+    return QDir::tempPath() + "/" + name + "_" + QString::number(QCoreApplication::applicationPid());
+}
+
 class QtHostTest : public ::testing::Test {
 protected:
     void SetUp() override { test::app(); }
@@ -280,7 +285,7 @@ TEST_F(QtHostTest, ClipboardKeepsTextRichTextAndPictures) {
 // A PDF file that cannot be written is a failed print, not a silent one; a folder that exists prints.
 TEST_F(QtHostTest, PrintingIntoAFileThatCannotBeWrittenFails) {
     vbf::Printer& printer = host.printer();
-    const QString folder = QDir::tempPath() + "/kalorin_print_test";
+    const QString folder = scratchFolder("kalorin_print_test");
     QDir().mkpath(folder);
     struct Case {
         QString file;
@@ -299,7 +304,7 @@ TEST_F(QtHostTest, PrintingIntoAFileThatCannotBeWrittenFails) {
 // count of all sheets; the next document is not numbered unless asked again.
 TEST_F(QtHostTest, PrintedPagesAreNumberedOverTheWholeDocument) {
     vbf::Printer& printer = host.printer();
-    const QString folder = QDir::tempPath() + "/kalorin_page_numbers_test";
+    const QString folder = scratchFolder("kalorin_page_numbers_test");
     QDir().mkpath(folder);
     std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
     for (int i = 0; i < 120; ++i) rtf += "Radek " + std::to_string(i) + "\\par ";
@@ -330,7 +335,7 @@ TEST_F(QtHostTest, PrintedPagesAreNumberedOverTheWholeDocument) {
 // sheet goes over with its chart.
 TEST_F(QtHostTest, AChartsCaptionStaysOnTheSheetOfItsChart) {
     vbf::Printer& printer = host.printer();
-    const QString folder = QDir::tempPath() + "/kalorin_figure_page_test";
+    const QString folder = scratchFolder("kalorin_figure_page_test");
     QDir().mkpath(folder);
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);

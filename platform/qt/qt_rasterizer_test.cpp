@@ -7,6 +7,9 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/draw/canvas.h"
 #include "platform/qt/qt_image.h"
@@ -57,7 +60,7 @@ TEST_F(QtRasterTest, ShapesLandOnTheirPixelsAtTheExactSize) {
 // A picture painted from a file shows the file's pixels, not its stand-in; a stand-in whose file
 // is gone or no picture is drawn as it is.
 TEST_F(QtRasterTest, PictureFromAFileDrawsTheFilesPixels) {
-    const auto folder = std::filesystem::temp_directory_path() / "qt_raster_picture_file";
+    const auto folder = std::filesystem::temp_directory_path() / ("qt_raster_picture_file_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto red = folder / "red.png", broken = folder / "broken.png";
     ASSERT_TRUE(savePicture(Image({8, 6}, rgb(255, 0, 0)), red));
@@ -128,7 +131,7 @@ TEST_F(QtRasterTest, WritesPngAndBmpFiles) {
     EXPECT_EQ(back.size(), QSize(7, 5));
     EXPECT_EQ(back.pixel(3, 2) & 0xFFFFFFu, 0x0A141Eu);
 
-    const auto dir = std::filesystem::temp_directory_path() / "platform_qt_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("platform_qt_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(savePicture(img, dir / "a.png"));
     ASSERT_TRUE(savePicture(img, dir / "a.bmp"));
@@ -138,6 +141,7 @@ TEST_F(QtRasterTest, WritesPngAndBmpFiles) {
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(bytes.size(), 54u + 5u * 24u);  // 7 px * 3 bytes padded to 24 per row
     EXPECT_FALSE(savePicture(img, dir / "missing" / "a.png"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
