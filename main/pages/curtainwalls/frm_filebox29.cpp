@@ -64,7 +64,8 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label1(*this, "Label1", {0, 1, 2}),
       Label2(*this, "Label2", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
-                               43, 51, 52, 53, 54, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 69, 70, 71, 77, 78, 79}),
+                               43, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 69, 70, 71, 77, 78, 79,
+                               81, 82, 83, 84}),
       Label9(*this, "Label9", {0, 1}), Label16(*this, "Label16", {1, 16, 19, 20, 21}),
       lblEmisivita(*this, "lblEmisivita", {0, 1}), pnlTip(*this, "pnlTip"), txtString(*this, "txtString"),
       Toolbar1(*this, "Toolbar1"), chkZahrnout(*this, "chkZahrnout"), txtKomentar(*this, "txtKomentar"),
@@ -161,7 +162,8 @@ void frmFilebox29::placeInContainers() {
   for (int i : {9, 10, 11}) txtNum[i].setContainer(&Frame14);
   for (int i : {14, 15}) txtNum[i].setContainer(&Frame6);
   for (int i : {18, 38, 39, 40, 41, 43}) Label2[i].setContainer(&Frame14);
-  for (int i : {15, 16, 17, 51, 52, 53, 54, 56, 57, 58, 59, 60, 64, 65, 69, 70}) Label2[i].setContainer(&SSTab2);
+  for (int i : {15, 16, 17, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 64, 65, 69, 70, 81, 82, 83, 84})
+    Label2[i].setContainer(&SSTab2);
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26, 34, 35, 36, 37, 61,
                 63, 66, 71})
     Label2[i].setContainer(&SSTab1);
@@ -225,10 +227,11 @@ void frmFilebox29::loadTexts() {
       {39, "m2"},  {41, "/"},        {43, "m2"},      {23, "m2"},   {4, "W/(m2K)"},      {7, "m2"},
       {8, "W/(m2K)"}, {11, "W/(m2K)"}, {35, "m2"},   {36, "W/(m2K)"}, {21, "W/(m2K)"}, {63, "/"},
       {66, "W/(m2K)"}, {78, "m2K/W"}, {28, "m"},     {30, "m2/(s.Pa^0.67)"}, {32, "Pa^0.67"},
-      {53, "vyložení markýzy [m]:"}, {54, "odstup od okraje zasklení [m]:"}, {57, "přesah stěny [m]:"},
-      {58, "odstup od okraje zasklení [m]:"}, {64, "přesah stěny [m]:"}, {65, "odstup od okraje zasklení [m]:"},
-      {69, "převýšení zástavby [m]:"}, {70, "vzdálenost zástavby [m]:"}};
+      {53, "m"}, {54, "m"}, {57, "m"}, {58, "m"}, {64, "m"}, {65, "m"}, {69, "m"}, {70, "m"},
+      {81, " e"}, {82, " e"}, {55, " e"}, {83, " e"}, {84, "  e"}};
   for (const auto& [label, caption] : units) Label2[label].setCaption(std::string(caption));
+  // the exterior side of each obstacle sketch
+  for (int i : {55, 81, 82, 83, 84}) Label2[i].setForeColor(vbf::Color{0x0000FFu});
   Label1[0].setCaption("m");
   Label1[2].setCaption("m");
   Label1[1].setCaption(text(19358));
