@@ -1,5 +1,6 @@
 // zone_control_table.cpp: the rows of the zone page's control table, tab by tab in the order the
 // record display fills them.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -613,8 +614,11 @@ void ProducedEnergyRows(Rows& rows) {
 }
 
 // The zone basics not in the hand rows: further gains per month and the pool table (grdTV_VP rows 5, 6).
+// The pool cells follow the hot-water rows, before the water vapour's rows 2 and 3 of the same grid,
+// so that the gathering leaves the grid on the last month of the vapour's share, as it reads it last.
 void BasicsRows(Rows& rows) {
   MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kFurtherGains, false, "#####0.0#");
+  Rows pool;
   static constexpr std::string_view kPool5[] = {
       "tv_ZpusobZadaniAtyp", "tv_BazenPlocha", "tv_BazenPlochaSten", "tv_BazenOdporDna", "tv_BazenOdporSten",
       "tv_BazenTZaDnem", "tv_BazenTZaStenou", "tv_BazenTVodyProvoz", "tv_BazenTVodyMimo", "tv_BazenTVzduchuProvoz",
@@ -622,8 +626,11 @@ void BasicsRows(Rows& rows) {
   static constexpr std::string_view kPool6[] = {
       "tv_BazenVlhkostMimo", "tv_BazenProvozniDoba", "tv_BazenZpusobObjemu", "tv_BazenObjemVody",
       "tv_BazenPocetNavstevniku", "tv_BazenVodaNaNavstevnika", "tv_BazenTPrivVody", "tv_BazenZakryti"};
-  for (int c = 1; c <= 12; ++c) rows.push_back(CellRow(-1, 5, c, kPool5[c - 1], 0, "grdTV_VP"));
-  for (int c = 1; c <= 8; ++c) rows.push_back(CellRow(-1, 6, c, kPool6[c - 1], 0, "grdTV_VP"));
+  for (int c = 1; c <= 12; ++c) pool.push_back(CellRow(-1, 5, c, kPool5[c - 1], 0, "grdTV_VP"));
+  for (int c = 1; c <= 8; ++c) pool.push_back(CellRow(-1, 6, c, kPool6[c - 1], 0, "grdTV_VP"));
+  const auto hotWater = std::find_if(rows.begin(), rows.end(),
+                                     [](const ZoneControl& row) { return row.control == "cmdMesCirk"; });
+  rows.insert(hotWater == rows.end() ? hotWater : hotWater + 1, pool.begin(), pool.end());
 }
 
 const std::vector<ZoneControl>& AllRows() {

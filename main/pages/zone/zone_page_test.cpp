@@ -686,6 +686,9 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   EXPECT_EQ(temperatures.col(), 12);
   EXPECT_EQ(page->ctl<vbf::Grid>("grdVetr").row(), 5);
   EXPECT_EQ(page->ctl<vbf::Grid>("grdVetr").col(), 12);
+  // The hot-water grid is read for its pool rows before the water vapour's months of rows 2 and 3.
+  EXPECT_EQ(page->ctl<vbf::Grid>("grdTV_VP").row(), 3);
+  EXPECT_EQ(page->ctl<vbf::Grid>("grdTV_VP").col(), 12);
   Close();
 }
 
