@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <limits>
 
 #include "common/number_format.h"
 #include "common/records/record_file.h"
@@ -16,10 +15,14 @@ namespace r = common::records;
 
 namespace {
 
+bool WholeNumber(std::string_view text, int& v) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc{} && end == text.data() + text.size();
+}
+
 bool IsWhole(std::string_view text, int low, int high) {
   int v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc{} && end == text.data() + text.size() && v >= low && v <= high;
+  return WholeNumber(text, v) && v >= low && v <= high;
 }
 
 std::string Line(std::istream& in, bool& ok) {
@@ -82,8 +85,9 @@ common::Expected<std::vector<TextWindowType>, WindowSourceError> ReadWindowTypeT
     TextWindowType t;
     if (first == kWindowTextMarker) {
       t.newer = true;
+      // A marker must be followed by its record: a file that ends with it is cut off.
       first = Line(in, ok);
-      if (!ok) break;
+      if (!ok) return common::unexpected(WindowSourceError::Unreadable);
     }
     t.lines.push_back(first);
     const std::size_t count = t.newer ? 28 : 27;
@@ -93,11 +97,11 @@ common::Expected<std::vector<TextWindowType>, WindowSourceError> ReadWindowTypeT
       t.lines.push_back(Line(in, ok));
       if (!ok) return common::unexpected(WindowSourceError::Unreadable);
     }
-    if (!IsWhole(t.lines[7], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-      return common::unexpected(WindowSourceError::Unreadable);
+    int calculation = 0;
+    if (!WholeNumber(t.lines[7], calculation)) return common::unexpected(WindowSourceError::Unreadable);
     t.flagsValid = FlagsValid(t.lines);
     const auto& l = t.lines;
-    const bool parts = l[7] == "0";
+    const bool parts = calculation == 0;
     t.summary = {l[0],
                  l[1] + " x " + l[2] + " m",
                  parts ? "Ug = " + l[9] + " W/(m2K)" : common::str(9900),

@@ -150,11 +150,13 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   // The text file: an older and a newer record; the second chosen.
   // Texts in code page 1250, as the file keeps them.
   std::ofstream(tmp.path() / "okna.ok4", std::ios::binary) << platform::text::cp1250_from_utf8(
-      TextType("Starší", "90", "1", false) + TextType("Střešní okno", "30", "0", true));
+      TextType("Starší", "90", "1", false) + TextType("Střešní okno", "30", "0", true) +
+      TextType("Jiný zápis", "90", "00", false));
   host.expectFileDialog((tmp.path() / "okna.ok4").string());
   host.onModal("frmVyberOkno2", [](vbf::Form& f) {
     auto& d = dynamic_cast<frmVyberOkno2&>(f);
     EXPECT_EQ(d.Combo3.list(0), "není k dispozici");  // a type from a declared value
+    EXPECT_EQ(d.Combo3.list(2), "Ug = 0,6 W/(m2K)");  // the standard calculation, however the 0 is written
     EXPECT_EQ(d.Combo6.list(1), "Uw = 0,91 W/(m2K)");
     d.Combo1.setListIndex(1);
     vbf::ui::click(d.cmdOK);
@@ -166,6 +168,9 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.txtUN.text(), "1,40");  // the required U of the sloped code, not of the form's former one
   EXPECT_EQ(p.chkStand.value(), 1);
   EXPECT_TRUE(p.optWIn[1].value());
+  // The file's Uw and standard-size U stand in the form, not a recalculation of them.
+  EXPECT_EQ(p.txtNumber[20].text(), "0,91");
+  EXPECT_EQ(p.lblUstand.caption(), "0,95");
   // Another task's records: the incomplete one is not offered; the type in use keeps its name.
   auto incomplete = rec::new_window_type_record();
   auto door = rec::new_window_type_record();
@@ -227,6 +232,7 @@ TEST_F(WindowTypeFavouritesTest, RefusedSourcesChangeNothing) {
   std::ofstream(tmp.path() / "prazdny.ok4", std::ios::binary) << "";
   std::ofstream(tmp.path() / "useknuty.ok4", std::ios::binary) << TextType("Okno", "90", "0", false).substr(0, 40);
   std::ofstream(tmp.path() / "spatny.ok4", std::ios::binary) << TextType("Okno", "90", "x", false);
+  std::ofstream(tmp.path() / "znacka.ok4", std::ios::binary) << TextType("Okno", "90", "0", false) + "!@#$2014.5!@#$\r\n";
   ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "nic.dt7",
                                                                std::vector{rec::new_window_type_record()}).has_value());
   std::filesystem::create_directories(tmp.path() / "slozka.ok4");
@@ -237,7 +243,7 @@ TEST_F(WindowTypeFavouritesTest, RefusedSourcesChangeNothing) {
       {"chybi.dt7", "K vybrané úloze neexistují"}, {"nic.dt7", "neexistuje nebo je prázdný"},
       {"chybi.ok4", "neexistuje nebo je prázdný"}, {"slozka.ok4", "neexistuje nebo je prázdný"},
       {"prazdny.ok4", nullptr},                    {"useknuty.ok4", "neexistuje nebo je prázdný"},
-      {"spatny.ok4", "neexistuje nebo je prázdný"},
+      {"spatny.ok4", "neexistuje nebo je prázdný"},  {"znacka.ok4", "neexistuje nebo je prázdný"},
   };
   for (const Case& c : cases) {
     host.expectFileDialog((tmp.path() / c.file).string());
