@@ -124,6 +124,11 @@ void frmVolby::placeControls() {
   for (int row : kSignatureRows) lblPodpis[row].setVisible(false);
   vbf::applyLayout(*this, kOptionsDialogLayout);
   Image1.setStretch(true);  // as the task window stretches the picture over its panel
+  // The sample name in the bold type of the task panel's name, so that its alignment shows as there.
+  vbf::Font bold = Label4.font();
+  bold.bold = true;
+  bold.size = 12;
+  Label4.setFont(bold);
 }
 
 frmVolby::frmVolby(vbf::Runtime& rt, ShellState& state)
@@ -284,6 +289,10 @@ void frmVolby::loadTexts() {
   optPict[2].setCaption(str(884));
   cmdHledat.setCaption(str(642));
   frameNahled.setCaption(str(886));
+  // A sample task name as the task panel writes names, in capitals: "Název úlohy:" without its colon.
+  std::string sample = trimmed(str(19870));
+  if (!sample.empty() && sample.back() == ':') sample.pop_back();
+  Label4.setCaption(platform::text::to_upper(trimmed(sample)));
   cmdPodpis[0].setCaption(str(19335));
   cmdPodpis[1].setCaption(str(19406));
   SSTab2.setTabCaption(kPhysical, str(20160));

@@ -208,6 +208,7 @@ TEST_F(OptionsDialogTest, PanelPreviewFollowsThePictureOptionAndThePathField) {
     ui::chooseTab(d.SSTab1, 2);
     EXPECT_EQ(d.Image1.picture(), common::StandardPanelPicturePath());
     EXPECT_FALSE(d.cmdHledat.enabled());
+    EXPECT_EQ(d.Label4.caption(), "NÁZEV ÚLOHY");  // the sample name whose alignment the box shows
     EXPECT_EQ(d.Label4.alignment(), 1);  // not centred: right
     ui::click(d.chkJmeno2);
     EXPECT_EQ(d.Label4.alignment(), 2);
