@@ -126,8 +126,9 @@ TEST_F(PvRunTest, AYearOfTheBundledClimateGivesTheSpecificYieldOfACzechSite) {
   // an isotropic sky gives 1,020 kWh/kWp, 4.07 MWh, June four times December. The run gives about
   // 1,080 kWh/kWp (its sky model puts more on a south plane). The band is that of published Czech
   // yields, 950–1,180 kWh/kWp.
-  const auto rows = ReadSolarClimateYear(std::filesystem::path(std::getenv("KALORIN_HOME")) / "GenClimData_Czechia.csv",
-                                         ',');
+  const char* home = std::getenv("KALORIN_HOME");
+  ASSERT_NE(home, nullptr) << "run it by ctest, which points KALORIN_HOME to the resources";
+  const auto rows = ReadSolarClimateYear(std::filesystem::path(home) / "GenClimData_Czechia.csv", ',');
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 8760u);
   auto r = common::records::new_pv_system_record("obecná lokalita", 49.74f, 0.1f);
