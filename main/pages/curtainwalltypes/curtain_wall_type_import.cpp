@@ -3,12 +3,10 @@
 // values shown on the form as the user's input. The form keeps its in-use mark, and its name while
 // the type is in use; nothing is written until the form is stored.
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
 #include "common/file_paths.h"
 #include "common/number_format.h"
+#include "common/records/record_file.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/ui/requirement_values.h"
@@ -18,25 +16,9 @@
 #include "platform/text/utf8.h"
 
 namespace pages {
-namespace {
 
 namespace rec = common::records;
 using rec::CurtainWallTypeRecord;
-
-// Every whole record of a type file; a shorter tail is ignored. nullopt when it cannot be read.
-std::optional<std::vector<CurtainWallTypeRecord>> ReadTypeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  constexpr std::size_t kLength = rec::CurtainWallTypeRecordLayout::kLength;
-  std::vector<CurtainWallTypeRecord> types;
-  for (std::size_t at = 0; at + kLength <= bytes.size(); at += kLength)
-    types.push_back(CurtainWallTypeRecord::from_bytes(std::span<const char>(bytes).subspan(at, kLength)));
-  return types;
-}
-
-}  // namespace
 
 void frmFilebox28::ImportFromOtherTask() {
   CMDialog1.cancelError = false;
@@ -53,7 +35,8 @@ void frmFilebox28::ImportCurtainWallType(const std::filesystem::path& path) {
     host().msgBox(text(message), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
   if (!common::FileExists(path)) return fail(5138, true);
-  const auto types = ReadTypeFile(path);
+  // Every whole record of the file; a tail shorter than one record is not offered.
+  const auto types = rec::read_whole_records<rec::CurtainWallTypeRecordLayout>(path);
   if (!types) return fail(6505, true);
   const char sep = services().decimalSeparator();
   std::vector<OfferedCurtainWallType> rows;
