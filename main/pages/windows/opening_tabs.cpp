@@ -264,10 +264,11 @@ void OpeningTabs::wireFields() {
   };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
-  chkPvU.Click += [this] {
-    // A U computed from the frame and glazing is tinted.
-    txtNumber[2].setBackColor(chkPvU.value() == 1 ? vbf::Color{0x00ECE5DBu} : vbf::Color{0x80000005u});
-  };
+  chkPvU.Click += [this] { UComputedClicked(); };
+}
+
+void OpeningTabs::UComputedClicked() {
+  txtNumber[2].setBackColor(chkPvU.value() == 1 ? vbf::Color{0x00ECE5DBu} : vbf::Color{0x80000005u});
 }
 
 }  // namespace pages::windows

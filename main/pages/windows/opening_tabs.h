@@ -94,6 +94,8 @@ class OpeningTabs {
   void MovableShadingClicked();
   void ShadingDetailsClicked();
   void IncludedClicked();
+  // A U computed from the frame and glazing (chkPvU) tints the U field; off, the field is white.
+  void UComputedClicked();
   // The orientation's effect on the obstacles and the slope (horizontal: no detailed obstacles, flat).
   void OrientationShading();
   // The requirement code chosen (cmbTyp): the three values from the code, locked, or open for hand
