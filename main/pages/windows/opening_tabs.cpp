@@ -258,13 +258,16 @@ void OpeningTabs::wireFields() {
   };
   cmbMenenaKce.Click += [this] {
     notify();
-    // The entries are longer than the list: the list and its caption tell the chosen one in full.
-    cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
-    Label1[7].setToolTipText(cmbMenenaKce.text());
+    ShowChangeKindTip();
   };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
   chkPvU.Click += [this] { UComputedClicked(); };
+}
+
+void OpeningTabs::ShowChangeKindTip() {
+  cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
+  Label1[7].setToolTipText(cmbMenenaKce.text());
 }
 
 void OpeningTabs::UComputedClicked() {

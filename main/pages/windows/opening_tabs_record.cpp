@@ -58,6 +58,8 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   const char separator = services_.decimalSeparator();
   shown_ = ShowRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.bytes(),
                               separator);
+  // Also when the shown kind is the one the list already showed (no click then).
+  ShowChangeKindTip();
   if (older) {
     // The light transmittance derived from the old factor is shown with two decimals.
     txtNumber[33].setText(PatternText(r.f32("DeviceLightTransmittance"), 2, 2, separator));

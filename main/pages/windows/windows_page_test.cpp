@@ -796,6 +796,9 @@ TEST_F(WindowsPageTest, TheShownOpeningsTypeLocksOrFreesTheKindOfChange) {
   };
   EXPECT_TRUE(locked());
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0) << "the record's own kind";
+  // The first shown kind names itself in full, though the list stood on it before.
+  EXPECT_EQ(page->cmbMenenaKce.toolTipText(), "neměněná konstrukce / není relevantní");
+  EXPECT_EQ(page->Label1[7].toolTipText(), "neměněná konstrukce / není relevantní");
   page->GoToNextForm();
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   EXPECT_TRUE(page->Label1[7].enabled());
