@@ -24,8 +24,7 @@ namespace {
 
 constexpr vbf::Color kWindow{0x80000005}, kButtonFace{0x8000000F}, kAttention{0x008080FF};
 constexpr int kHorizontal = 8;
-constexpr const char* kOpeningFileUnreadable =
-    "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
+constexpr int kOpeningFileUnreadable = 3065;
 
 bool IsTemperedSpaceCode(std::string_view code) {
   return code == "WallTemG11" || code == "FloorTeG11" || code == "WallTemE11" || code == "CeilTemE11";
@@ -39,7 +38,7 @@ void frmFilebox3::RebuildOpeningList() {
   const auto rows = opaque::ReadOpeningRows(OpeningFile(), OpeningIds(), services().decimalSeparator(), &state);
   if (state == opaque::OpeningFileState::Unreadable) {
     runtime().host().beep();
-    runtime().host().msgBox(kOpeningFileUnreadable, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    runtime().host().msgBox(common::str(kOpeningFileUnreadable), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
   constexpr vbf::Color kGrey{0x00AAAAAA};
@@ -299,7 +298,7 @@ void frmFilebox3::IncludeClicked() {
         const float id = common::TextToNumber(WList.item(k).subItem(4), services().decimalSeparator());
         if (!opaque::SetOpeningIncluded(host, file, id, included)) {
           host.beep();
-          host.msgBox(kOpeningFileUnreadable, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+          host.msgBox(common::str(kOpeningFileUnreadable), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
         }
       }
       RebuildOpeningList();

@@ -258,16 +258,20 @@ void OpeningTabs::wireFields() {
   };
   cmbMenenaKce.Click += [this] {
     notify();
-    // The entries are longer than the list: the list and its caption tell the chosen one in full.
-    cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
-    Label1[7].setToolTipText(cmbMenenaKce.text());
+    ShowChangeKindTip();
   };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
-  chkPvU.Click += [this] {
-    // A U computed from the frame and glazing is tinted.
-    txtNumber[2].setBackColor(chkPvU.value() == 1 ? vbf::Color{0x00ECE5DBu} : vbf::Color{0x80000005u});
-  };
+  chkPvU.Click += [this] { UComputedClicked(); };
+}
+
+void OpeningTabs::ShowChangeKindTip() {
+  cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
+  Label1[7].setToolTipText(cmbMenenaKce.text());
+}
+
+void OpeningTabs::UComputedClicked() {
+  txtNumber[2].setBackColor(chkPvU.value() == 1 ? vbf::Color{0x00ECE5DBu} : vbf::Color{0x80000005u});
 }
 
 }  // namespace pages::windows

@@ -94,6 +94,11 @@ class OpeningTabs {
   void MovableShadingClicked();
   void ShadingDetailsClicked();
   void IncludedClicked();
+  // A U computed from the frame and glazing (chkPvU) tints the U field; off, the field is white.
+  void UComputedClicked();
+  // The entries of the kind of change are longer than the list: the list and its caption tell the
+  // chosen one in full.
+  void ShowChangeKindTip();
   // The orientation's effect on the obstacles and the slope (horizontal: no detailed obstacles, flat).
   void OrientationShading();
   // The requirement code chosen (cmbTyp): the three values from the code, locked, or open for hand

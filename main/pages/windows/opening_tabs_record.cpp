@@ -58,6 +58,8 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   const char separator = services_.decimalSeparator();
   shown_ = ShowRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.bytes(),
                               separator);
+  // Also when the shown kind is the one the list already showed (no click then).
+  ShowChangeKindTip();
   if (older) {
     // The light transmittance derived from the old factor is shown with two decimals.
     txtNumber[33].setText(PatternText(r.f32("DeviceLightTransmittance"), 2, 2, separator));
@@ -72,8 +74,10 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
     const std::size_t row = RowOf("txtNumber", i);
     const FieldSlot slot{FieldByName(rec::TransparentRecordLayout::kFields, OpeningRecordControls()[row].field), 0};
     const double v = slot.number(r.bytes());
+    // A stored value stays as stored; a value the code gives in place of a stored 0 is the opening's
+    // requirement from now on and reaches the record with the next store.
     if (v > 0) txtNumber[i].setText(PatternText(v, 2, 3, separator));
-    shown_[row] = txtNumber[i].text();
+    shown_[row] = v > 0 ? txtNumber[i].text() : std::string();
   }
   const int casements = r.i16("CasementCount"), kind = r.i16("StandardSizeKind");
   // The last option of each group stands for any other number.
@@ -94,6 +98,8 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   FixedObstaclesClicked();
   MovableShadingClicked();
   IncludedClicked();
+  // The record's U computed from the frame and glazing keeps its tint over the inclusion's colours.
+  if (chkPvU.value() == 1) UComputedClicked();
   // What the shown type fixes is locked (the record's own values stay shown).
   const int k = ChosenWindowTypeIndex();
   const WindowTypeRow* type = k >= 0 && k < static_cast<int>(types_.size()) ? &types_[static_cast<std::size_t>(k)] : nullptr;

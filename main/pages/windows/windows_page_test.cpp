@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/ui/zone_solar_pages.h"
@@ -131,6 +132,32 @@ TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   Open(openings());
   EXPECT_EQ(page->txtNumber[33].text(), "0,28");
   page->unload();
+}
+
+// A requirement value stored as 0 shows what the requirement code gives and is stored so; a stored
+// value above 0 shows and stays as it is. A U computed from the frame and glazing shows its tint.
+TEST_F(WindowsPageTest, AShownOpeningStoresTheRequirementItShowsAndTintsAComputedU) {
+  auto before = Openings(openings());
+  before[0].set_f32("RequiredU20", 0), before[0].set_f32("RequiredUSpecific", 0), before[0].set_f32("RecommendedU", 0);
+  before[0].set_i16("UComputedFromParts", 1);
+  before[1].set_f32("RequiredU20", 1.234f);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  auto types = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
+  for (auto& t : types) t.set_f32("UN20", 1.5f);  // as the code gives
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", types));
+  Open(openings());
+  const std::string un20 = page->txtNumber[14].text(), urq = page->txtNumber[24].text(), urec = page->txtNumber[27].text();
+  EXPECT_EQ(un20, "1,50");
+  EXPECT_EQ(page->txtNumber[2].backColor(), vbf::Color{0x00ECE5DBu});
+  page->GoToNextForm();
+  EXPECT_EQ(page->txtNumber[14].text(), "1,234");
+  EXPECT_EQ(page->txtNumber[2].backColor(), vbf::Color{0x80000005u});
+  page->unload();
+  const auto stored = Openings(openings());
+  EXPECT_FLOAT_EQ(stored[0].f32("RequiredU20"), common::TextToNumber(un20, ','));
+  EXPECT_FLOAT_EQ(stored[0].f32("RequiredUSpecific"), common::TextToNumber(urq, ','));
+  EXPECT_FLOAT_EQ(stored[0].f32("RecommendedU"), common::TextToNumber(urec, ','));
+  EXPECT_FLOAT_EQ(stored[1].f32("RequiredU20"), 1.234f);
 }
 
 TEST_F(WindowsPageTest, AStoredOpeningWithoutOrientationShowsNoneAndKeepsIt) {
@@ -769,6 +796,9 @@ TEST_F(WindowsPageTest, TheShownOpeningsTypeLocksOrFreesTheKindOfChange) {
   };
   EXPECT_TRUE(locked());
   EXPECT_EQ(page->cmbMenenaKce.listIndex(), 0) << "the record's own kind";
+  // The first shown kind names itself in full, though the list stood on it before.
+  EXPECT_EQ(page->cmbMenenaKce.toolTipText(), "neměněná konstrukce / není relevantní");
+  EXPECT_EQ(page->Label1[7].toolTipText(), "neměněná konstrukce / není relevantní");
   page->GoToNextForm();
   EXPECT_TRUE(page->cmbMenenaKce.enabled());
   EXPECT_TRUE(page->Label1[7].enabled());
