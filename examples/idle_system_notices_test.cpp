@@ -1,13 +1,14 @@
 // Bad input through the calculation module: an included system that cannot contribute (a PV system
 // without a production, lighting in a zone that its profile never occupies) gives a notice naming the
 // zone and the system, in the protocol and in the box the task window shows after the run, never a
-// silent 0. The example's own run gives none.
+// silent 0; a run limited to the energy needs names what the zones lack. The examples' own runs give none.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/sub_zone_record.h"
@@ -27,13 +28,19 @@ struct BadInput {
   std::vector<std::string> expected;  // the notices, as the end box shows them
 };
 
-std::vector<std::string> NoticesOfRun(const fs::path& folder, const std::function<void(const std::string&)>& change) {
+// The run of a copy of `task` changed by `change`; its base.
+std::string RunOf(const fs::path& folder, const char* task, const char* zones,
+                  const std::function<void(const std::string&)>& change) {
   for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
   setenv("LC_ALL", "C.UTF-8", 1);
-  const std::string base = examples::CopyPreparedTask(folder, "RodinnyDum", change);
-  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false)), 0);
+  const std::string base = examples::CopyPreparedTask(folder, task, change);
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, zones, true, false)), 0);
   EXPECT_FALSE(fs::exists(base + "err"));
-  return taskwindow::ProtocolNotices(base + "out");
+  return base;
+}
+
+std::vector<std::string> NoticesOfRun(const fs::path& folder, const std::function<void(const std::string&)>& change) {
+  return taskwindow::ProtocolNotices(RunOf(folder, "RodinnyDum", "01", change) + "out");
 }
 
 TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
@@ -69,6 +76,37 @@ TEST(IdleSystemNotices, EachIncludedSystemWithoutItsValueIsNamed) {
     testsupport::TempDir dir;
     EXPECT_EQ(NoticesOfRun(dir.path(), c.change), c.expected);
   }
+}
+
+// A zone that asks for a system without naming its source or device limits the run to the energy needs.
+// The end box then names what the zone lacks, not the heat sources, which the limited run never asked for
+// energy; the needs of every zone are those of the complete task.
+TEST(IdleSystemNotices, ALimitedRunNamesWhatTheZoneLacks) {
+  const auto needs_of = [](const std::string& base) {
+    const std::string xml = examples::ReadFile(base + "exm");
+    return std::pair{examples::EvaluatedBuildingValue(xml, "Qh_EnergyNeed", "Qh_Annual"),
+                     examples::EvaluatedBuildingValue(xml, "EnergyNeedForHeating", "QHnd_EnergyRelArea")};
+  };
+  testsupport::TempDir complete_dir, limited_dir;
+  const std::string complete = RunOf(complete_dir.path(), "DvouzonovyDum", "02", {});
+  const std::string limited = RunOf(limited_dir.path(), "DvouzonovyDum", "02", [](const std::string& base) {
+    // zone 2 is cooled by its split unit: cold air ticked, no device chosen
+    examples::EditZoneRecord(base, 2, [](auto& zone) { zone.set_u8("chl_TypSoustavy", 1); });
+  });
+  EXPECT_EQ(taskwindow::ProtocolNotices(complete + "out"), std::vector<std::string>{});
+  EXPECT_EQ(taskwindow::ProtocolNotices(limited + "out"),
+            (std::vector<std::string>{
+                "Pro zónu č. 2 (Podkroví - noční část) není zadáno žádné zařízení pro dopravu vzduchu ve vzduchovém "
+                "chladícím systému.",
+                "Není možné provést kompletní výpočet a následně zpracovat PENB, protože v některé zóně nejsou "
+                "zadána všechna potřebná technická zařízení. Vypočítat lze pouze průměrný součinitel prostupu "
+                "tepla a potřebu energie na vytápění a chlazení (bez vlivu případných zisků z akumulačních nádrží "
+                "a rozvodů)."}));
+  const auto [need, specific_need] = needs_of(limited);
+  ASSERT_TRUE(need && specific_need);
+  EXPECT_GT(*need, 0.0);
+  EXPECT_EQ(needs_of(limited), needs_of(complete));
+  EXPECT_NE(examples::ReadFile(limited + "exm").find("<ReferenceBuildingCalculation>NO<"), std::string::npos);
 }
 
 }  // namespace

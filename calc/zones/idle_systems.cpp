@@ -2,13 +2,19 @@
 
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/monthly_values.h"
+#include "calc/zones/zone_record_reading.h"
+#include "common/string_table.h"
 
 namespace calc {
 namespace {
 
-std::string ZoneName(const RunContext& rc, int zone) {
+std::string ZoneNameInBrackets(const RunContext& rc, int zone) {
   const std::string& name = rc.Zones.At(zone).Nazev;
-  return "V zóně č. " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+  return name.empty() ? "" : " (" + name + ")";
+}
+
+std::string ZoneName(const RunContext& rc, int zone) {
+  return "V zóně č. " + std::to_string(zone) + ZoneNameInBrackets(rc, zone);
 }
 
 void Note(RunContext& rc, const std::string& text) {
@@ -42,6 +48,18 @@ void NoteSilentSources(RunContext& rc, int zone, const Source* sources, int coun
   }
 }
 
+// A run limited to the energy needs asked no source for energy, so the silence of the sources says
+// nothing about them. What the run lacks is said instead, zone by zone and item by item, with what
+// the run could therefore compute.
+void NoteWhatLimitsTheRun(RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    for (const int text : MissingSystemTexts(ReadPreparedZoneRecord(rc.options.TaskPrefix, zone)))
+      Note(rc, common::str(18793) + std::to_string(zone) + ZoneNameInBrackets(rc, zone) + " " + common::str(text));
+  }
+  Note(rc, common::str(19280) + " " + common::str(19281));
+}
+
 }  // namespace
 
 void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneRecord& record) {
@@ -57,6 +75,7 @@ void NoteIdleProducers(RunContext& rc, int zone, const common::records::ZoneReco
 }
 
 void NoteIdleConsumers(RunContext& rc) {
+  if (rc.zoneModel.SystemsIncomplete) NoteWhatLimitsTheRun(rc);
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);
     if (!z.Zahrnout) continue;
@@ -64,6 +83,7 @@ void NoteIdleConsumers(RunContext& rc) {
       Note(rc, ZoneName(rc, zone) +
                    " je zadáno osvětlení, ale profil užívání zóny ji v žádné hodině s požadovanou osvětleností "
                    "neobsazuje: dodaná energie na osvětlení je 0. Zkontrolujte prosím profil užívání zóny.");
+    if (rc.zoneModel.SystemsIncomplete) continue;
     if (z.Vytapeni && YearOfMonths(z.Qh) > 0.0f)
       NoteSilentSources(rc, zone, z.vyt_Zdroj.data(), std::min<int>(z.vyt_PocetZdroju, 9), &ZdrojVytapeni::QH_nd,
                         &ZdrojVytapeni::QH_fuel, "zdroj tepla");

@@ -1,6 +1,7 @@
 #include "calc/zones/zone_record_reading.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
@@ -67,20 +68,27 @@ ZoneRecord ReadPreparedZoneRecord(const std::string& task_prefix, int zone) {
   return std::move(*record);
 }
 
-bool SystemsIncomplete(const ZoneRecord& r) {
-  if (r.u8("Zahrnout") != 1) return false;
+std::vector<int> MissingSystemTexts(const ZoneRecord& r) {
+  std::vector<int> texts;
+  if (r.u8("Zahrnout") != 1) return texts;
   const bool heating = r.u8("Vytapeni") == 1;
   const bool cooling = r.u8("Chlazeni") == 1;
   const bool hot_water = (r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV", 0) > 0;
-  return (heating && SomeSystemWithoutSource(r, "vyt_PocetSoustav_idx", "vyt_Zdroj.Nazev")) ||
-         (cooling && SomeSystemWithoutSource(r, "chl_PocetSoustav_idx", "chl_Zdroj.Nazev")) ||
-         (hot_water && SomeSystemWithoutSource(r, "tv_PocetSoustav_idx", "tv_Zdroj.Nazev")) ||
-         (MechanicallyVentilated(r) && NoDeviceNamed(r, "vent_Zarizeni.Nazev")) ||
-         (r.u8("Zvlhcovani") == 1 && NoDeviceNamed(r, "hum_Zarizeni.Nazev")) ||
-         (r.u8("Odvlhcovani") == 1 && NoDeviceNamed(r, "dehum_Zarizeni.Nazev")) ||
-         (heating && r.u8("vyt_TypSoustavy") == 1 && Blank(r, "vyt_TypVZT", 0)) ||
-         (cooling && r.u8("chl_TypSoustavy") == 1 && Blank(r, "chl_TypVZT", 0));
+  const auto missing = [&texts](bool lacks, int text) {
+    if (lacks) texts.push_back(text);
+  };
+  missing(heating && SomeSystemWithoutSource(r, "vyt_PocetSoustav_idx", "vyt_Zdroj.Nazev"), 18794);
+  missing(cooling && SomeSystemWithoutSource(r, "chl_PocetSoustav_idx", "chl_Zdroj.Nazev"), 18796);
+  missing(hot_water && SomeSystemWithoutSource(r, "tv_PocetSoustav_idx", "tv_Zdroj.Nazev"), 18797);
+  missing(MechanicallyVentilated(r) && NoDeviceNamed(r, "vent_Zarizeni.Nazev"), 18798);
+  missing(r.u8("Zvlhcovani") == 1 && NoDeviceNamed(r, "hum_Zarizeni.Nazev"), 18800);
+  missing(r.u8("Odvlhcovani") == 1 && NoDeviceNamed(r, "dehum_Zarizeni.Nazev"), 18801);
+  missing(heating && r.u8("vyt_TypSoustavy") == 1 && Blank(r, "vyt_TypVZT", 0), 18802);
+  missing(cooling && r.u8("chl_TypSoustavy") == 1 && Blank(r, "chl_TypVZT", 0), 18803);
+  return texts;
 }
+
+bool SystemsIncomplete(const ZoneRecord& r) { return !MissingSystemTexts(r).empty(); }
 
 bool LoadZoneRecord(const RunContext& rc, int zone) {
   return SystemsIncomplete(ReadPreparedZoneRecord(rc.options.TaskPrefix, zone));

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "calc/model/run_context.h"
 #include "calc/model/zone_record_preparation.h"
@@ -38,6 +39,12 @@ using common::records::ZoneRecord;
 // on with a system that names none of its three sources; mechanical or combined ventilation, humidifying
 // or dehumidifying without any named device; warm-air heating or cooling without its air device.
 [[nodiscard]] bool SystemsIncomplete(const ZoneRecord& r);
+
+// The same test, item by item: for each system or device the zone lacks, the number of the main
+// program's text that names it ("není zadáno žádné zařízení pro dopravu vzduchu ve vzduchovém chladícím
+// systému." for a cold-air cooling without its device), in the order of the test; empty for a complete
+// or excluded zone.
+[[nodiscard]] std::vector<int> MissingSystemTexts(const ZoneRecord& r);
 
 // LoadZoneRecord: reads and prepares record `zone` and tells whether its systems are incomplete.
 [[nodiscard]] bool LoadZoneRecord(const RunContext& rc, int zone);

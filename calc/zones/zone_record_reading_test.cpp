@@ -1,10 +1,12 @@
-// Tests of reading the zone records: the eight conditions of incomplete systems as a table of cases on
-// the record of a blank zone, the record read from a task folder, and the count of included zones.
+// Tests of reading the zone records: the eight conditions of incomplete systems (each with the text that
+// names it) as a table of cases on the record of a blank zone, the record read from a task folder, and
+// the count of included zones.
 #include "calc/zones/zone_record_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "calc/run/fatal_error.h"
 #include "calc/zones/zone_test_support.h"
@@ -33,40 +35,44 @@ TEST(SystemsIncompleteTest, FollowsTheEightConditions) {
   struct Case {
     const char* what;
     std::function<void(ZoneRecord&)> change;
-    bool incomplete;
+    std::vector<int> missing;  // the texts that name what the zone lacks
   };
   const Case cases[] = {
-      {"complete", [](ZoneRecord&) {}, false},
-      {"not included", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", " ", at_system(0, 0)); r.set_u8("Zahrnout", 0); }, false},
-      {"1 heating system without source", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", "  ", at_system(0, 0)); }, true},
+      {"complete", [](ZoneRecord&) {}, {}},
+      {"not included", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", " ", at_system(0, 0)); r.set_u8("Zahrnout", 0); }, {}},
+      {"1 heating system without source", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", "  ", at_system(0, 0)); }, {18794}},
       {"1 second heating system without source, whatever its share",
-       [](ZoneRecord& r) { r.set_u8("vyt_PocetSoustav_idx", 1); r.set_f32("vyt_PodilSoustavy", 0.0f, at_system(1, 0)); }, true},
-      {"1 heating off", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", "", at_system(0, 0)); r.set_u8("Vytapeni", 0); }, false},
-      {"2 cooling system without source", [](ZoneRecord& r) { r.set_text("chl_Zdroj.Nazev", "", at_system(0, 1)); }, true},
-      {"3 hot water without source", [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); }, true},
+       [](ZoneRecord& r) { r.set_u8("vyt_PocetSoustav_idx", 1); r.set_f32("vyt_PodilSoustavy", 0.0f, at_system(1, 0)); }, {18794}},
+      {"1 heating off", [](ZoneRecord& r) { r.set_text("vyt_Zdroj.Nazev", "", at_system(0, 0)); r.set_u8("Vytapeni", 0); }, {}},
+      {"2 cooling system without source", [](ZoneRecord& r) { r.set_text("chl_Zdroj.Nazev", "", at_system(0, 1)); }, {18796}},
+      {"3 hot water without source", [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); }, {18797}},
       {"3 no hot water asked (no volume)",
-       [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); r.set_f32("tv_ObjemTV", 0.0f, 0); }, false},
+       [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); r.set_f32("tv_ObjemTV", 0.0f, 0); }, {}},
       {"3 no hot water asked (no temperature rise)",
-       [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); r.set_f32("tv_TTeple", r.f32("tv_TStudene")); }, false},
-      {"4 mechanical ventilation without device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); }, true},
-      {"4 combined ventilation without device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 2); }, true},
+       [](ZoneRecord& r) { r.set_text("tv_Zdroj.Nazev", "", at_system(0, 2)); r.set_f32("tv_TTeple", r.f32("tv_TStudene")); }, {}},
+      {"4 mechanical ventilation without device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); }, {18798}},
+      {"4 combined ventilation without device", [](ZoneRecord& r) { r.set_i16("TypVetrani", 2); }, {18798}},
       {"4 mechanical ventilation with device",
-       [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); r.set_text("vent_Zarizeni.Nazev", "VZT", 2); }, false},
-      {"5 humidification without device", [](ZoneRecord& r) { r.set_u8("Zvlhcovani", 1); }, true},
-      {"6 dehumidification without device", [](ZoneRecord& r) { r.set_u8("Odvlhcovani", 1); }, true},
+       [](ZoneRecord& r) { r.set_i16("TypVetrani", 1); r.set_text("vent_Zarizeni.Nazev", "VZT", 2); }, {}},
+      {"5 humidification without device", [](ZoneRecord& r) { r.set_u8("Zvlhcovani", 1); }, {18800}},
+      {"6 dehumidification without device", [](ZoneRecord& r) { r.set_u8("Odvlhcovani", 1); }, {18801}},
       {"6 dehumidification with device",
-       [](ZoneRecord& r) { r.set_u8("Odvlhcovani", 1); r.set_text("dehum_Zarizeni.Nazev", "Sušič", 1); }, false},
-      {"7 warm-air heating without air device", [](ZoneRecord& r) { r.set_u8("vyt_TypSoustavy", 1); }, true},
+       [](ZoneRecord& r) { r.set_u8("Odvlhcovani", 1); r.set_text("dehum_Zarizeni.Nazev", "Sušič", 1); }, {}},
+      {"7 warm-air heating without air device", [](ZoneRecord& r) { r.set_u8("vyt_TypSoustavy", 1); }, {18802}},
       {"7 warm-air heating with air device",
-       [](ZoneRecord& r) { r.set_u8("vyt_TypSoustavy", 1); r.set_text("vyt_TypVZT", "VZT"); }, false},
-      {"8 warm-air cooling without air device", [](ZoneRecord& r) { r.set_u8("chl_TypSoustavy", 1); }, true},
-      {"8 warm-air cooling, cooling off",
-       [](ZoneRecord& r) { r.set_u8("chl_TypSoustavy", 1); r.set_u8("Chlazeni", 0); }, false},
+       [](ZoneRecord& r) { r.set_u8("vyt_TypSoustavy", 1); r.set_text("vyt_TypVZT", "VZT"); }, {}},
+      {"8 cold-air cooling without air device", [](ZoneRecord& r) { r.set_u8("chl_TypSoustavy", 1); }, {18803}},
+      {"8 cold-air cooling without air device and a heating system without source",
+       [](ZoneRecord& r) { r.set_u8("chl_TypSoustavy", 1); r.set_text("vyt_Zdroj.Nazev", "", at_system(0, 0)); },
+       {18794, 18803}},
+      {"8 cold-air cooling, cooling off",
+       [](ZoneRecord& r) { r.set_u8("chl_TypSoustavy", 1); r.set_u8("Chlazeni", 0); }, {}},
   };
   for (const Case& c : cases) {
     ZoneRecord r = CompleteZone();
     c.change(r);
-    EXPECT_EQ(SystemsIncomplete(r), c.incomplete) << c.what;
+    EXPECT_EQ(MissingSystemTexts(r), c.missing) << c.what;
+    EXPECT_EQ(SystemsIncomplete(r), !c.missing.empty()) << c.what;
   }
 }
 
