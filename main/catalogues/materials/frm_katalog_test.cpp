@@ -571,6 +571,41 @@ TEST_F(KatalogTest, RefusedWriteOfANewMaterialKeepsItPending) {
   EXPECT_EQ(stored("Sklo lité", "Kategorie"), "Izolace");
 }
 
+// "Neuložit" after Add or Copy stores nothing and shows again the material shown before.
+TEST_F(KatalogTest, DiscardedNewMaterialLeavesNoTrace) {
+  addOwn("Izolace", "Vata", 30);
+  addOwn("Zdivo", "Cihla", 1800);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  for (vbf::CommandButton* start : {&f.cmdPridat, &f.cmdKopie}) {
+    SCOPED_TRACE(start->name());
+    clickOwn(f, "Cihla");
+    host.onModal("frmVyberKat", [](vbf::Form& d) {
+      auto& dialog = dynamic_cast<frmVyberKat&>(d);
+      dialog.Combo1.setText("Sklo");
+      ui::click(dialog.cmdOK);
+    });
+    ui::click(*start);
+    ui::type(f.txtNazev, "Tabule");
+    ui::type(f.txtRop, "2500");
+    ui::click(f.cmdNeulozit);
+    EXPECT_EQ(stored("Tabule", "nazev"), "<none>");
+    EXPECT_EQ(f.txtNazev.text(), "Cihla");
+    EXPECT_EQ(f.txtRop.text(), "1800");
+    EXPECT_EQ(f.cmbD.listCount(), 2);
+    EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+    EXPECT_EQ(roots(f.TreeView1), (std::vector<std::string>{"Izolace", "Zdivo"}));
+    EXPECT_TRUE(f.SSTab2.enabled());
+    EXPECT_TRUE(f.TreeView1.enabled());
+    EXPECT_TRUE(f.cmdFind.enabled());
+    EXPECT_TRUE(f.cmdPridat.visible());
+    EXPECT_FALSE(f.cmdNeulozit.visible());
+  }
+  // Nothing pending is left: moving on asks nothing.
+  clickOwn(f, "Vata");
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+}
+
 // The own catalogue ships empty: its first material goes into a category the user types.
 TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   frmKatalog& f = open();
