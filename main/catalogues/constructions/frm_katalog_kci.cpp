@@ -230,12 +230,12 @@ void frmKatalogKci::buildColumnTables() {
     windowDetailed_.texts.push_back({&txtNumber[k], column, true, {}});
   windowDetailed_.choices.push_back({&cmbPoutec, "PocetPoutcu", t::kBars.data(), 3, 0});
 
-  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 1});
+  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 0});
   for (auto [k, column] : {std::pair{0, "Ulop"}, {1, "SklonLOP"}, {2, "PrusvLOP"}, {3, "NeprusvLOP"},
                            {28, "SirkaVyseku"}, {4, "PrusvU"}, {5, "NeprusvU"}, {6, "gCW"}, {7, "fgCW"}, {29, "EmisivitaLOPg"},
                            {30, "EmisivitaLOPp"}, {31, "PohltivostLOP"}})
     wall_.texts.push_back({&txtNumberLOP[k], column, true, {}});
-  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 1});
+  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 0});
   wall_.flags.push_back({&chkVlivDopaduLOP, "UhelLOP", false});
   wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 3});
   wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 11});

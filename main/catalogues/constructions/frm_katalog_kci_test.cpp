@@ -1364,11 +1364,12 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
       {"Plášť",
        [](frmKatalogKci& k) {
          EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 2);
-         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 1);
-         EXPECT_EQ(k.cmbVolbaU.listIndex(), 1);
+         // An unknown entry mode or split is read as the detailed one and the transparent part's U.
+         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 0);
+         EXPECT_EQ(k.cmbVolbaU.listIndex(), 0);
          EXPECT_EQ(k.cmbPocetSkelLOP.text(), "4");
          EXPECT_EQ(k.cmbTypPokoveniLOP.listIndex(), 11);
-         EXPECT_FALSE(k.SSTab1.tabEnabled(0));
+         EXPECT_TRUE(k.SSTab1.tabEnabled(0));
        }},
       {"Plášť členěný",
        [](frmKatalogKci& k) {
