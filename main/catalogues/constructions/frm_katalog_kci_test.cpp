@@ -2133,3 +2133,48 @@ TEST_F(KatalogKciTest, ASecondGlazingAreaIsBalancedAgainstTheWindow) {
 }
 
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// A record with its U entered directly still shows its own component data: a later switch to the
+// detailed entry starts from what the record holds, not from the construction shown before it.
+TEST_F(KatalogKciTest, ARecordWithADirectUShowsItsOwnComponentData) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, UgW, PocetKridel, Poutec) "
+        "VALUES ('A', 'Okno podrobné', 'výplň otvoru (okno, dveře)', 1, 'detailní (parametry zasklení a rámu)', "
+        "'0.7', '3', 1)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, UgW, PocetKridel, Poutec) "
+        "VALUES ('A', 'Okno přímé', 'výplň otvoru (okno, dveře)', 1, "
+        "'přímé zadání souč. prostupu tepla pro konkrétní rozměry', '1.1', '1', 0)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, PocetSloupku, V1, UckoZaskleni) "
+        "VALUES ('A', 'Plášť podrobný', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', '4', '2.5', "
+        "'0.6')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, PocetSloupku, V1, UckoZaskleni) "
+        "VALUES ('A', 'Plášť přímý', 'lehký obvodový plášť', 'přímé zadání součinitele prostupu tepla', '2', '3', "
+        "'1.1')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Okno podrobné");
+  EXPECT_TRUE(f.optWIn[2].value());
+  click(f.TreeView1, "Okno přímé");
+  EXPECT_EQ(f.txtNumber[4].text(), "1,1");
+  EXPECT_TRUE(f.optWIn[0].value());
+  EXPECT_EQ(f.chkPoutec.value(), 0);
+  click(f.TreeView1, "Plášť podrobný");
+  EXPECT_EQ(f.cmbPocetSloupku.listIndex(), 2);
+  click(f.TreeView1, "Plášť přímý");
+  EXPECT_EQ(f.cmbPocetSloupku.listIndex(), 0);
+  EXPECT_EQ(f.txtNumberLOP[22].text(), "3");
+  EXPECT_EQ(f.txtNumberLOP[14].text(), "1,1");
+  EXPECT_FALSE(f.recordChanged());  // showing writes nothing
+}
+
+}  // namespace
+}  // namespace constructions
