@@ -73,7 +73,8 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       KCI_LAYER_ARRAY(txtJmeno), KCI_LAYER_ARRAY(txtD), KCI_LAYER_ARRAY(txtLambda), KCI_LAYER_ARRAY(txtC),
       KCI_LAYER_ARRAY(txtRo), KCI_LAYER_ARRAY(txtMi), KCI_LAYER_ARRAY(cmdKatalog), KCI_LAYER_ARRAY(cmdLa),
       txtNumberNK(*this, "txtNumberNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena),
-      lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), txtU(*this, "txtU", &Frame6),
+      lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), lblNKUnit(*this, "lblNKUnit", {0, 1, 2}, &pnlStena),
+      txtU(*this, "txtU", &Frame6),
       lblU(*this, "lblU", &Frame6), lblUNote(*this, "lblUNote", &Frame6), lblUResult(*this, "lblUResult", &Frame3D3),
       lblTypKce(*this, "lblTypKce", &pnlStena), lblUsporadani(*this, "lblUsporadani", &pnlStena), cmdHestu(*this, "cmdHestu", &pnlStena),
       SSTab4(*this, "SSTab4", &pnlOkno), cmbZadaniU(*this, "cmbZadaniU", &SSTab4),
@@ -81,6 +82,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       cmbPoutec(*this, "cmbPoutec", &Frame14), cmbTypVypoctu(*this, "cmbTypVypoctu", &SSTab4),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
       lblNumber(*this, "lblNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
+      lblNumberUnit(*this, "lblNumberUnit", {0, 1, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 20}, &SSTab4),
       lblZadaniU(*this, "lblZadaniU", &SSTab4), lblPocetSkel(*this, "lblPocetSkel", &SSTab4),
       lblTypPokoveni(*this, "lblTypPokoveni", &SSTab4), lblPoutec(*this, "lblPoutec", &Frame14),
       lblTypVypoctu(*this, "lblTypVypoctu", &SSTab4), lblUstCaption(*this, "lblUstCaption", &SSTab4),
@@ -102,6 +104,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       lblLOP(*this, "lblLOP",
              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
               30, 31}),
+      lblLOPUnit(*this, "lblLOPUnit", {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 28}),
       lblLOPHead(*this, "lblLOPHead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), chkVlivDopaduLOP(*this, "chkVlivDopaduLOP", &SSTab1), picLOP(*this, "picLOP", &SSTab1),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 23, 24}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
@@ -133,7 +136,10 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   }
   txtNumber[2].setContainer(&Frame9);
   lblNumber[2].setContainer(&Frame9);
-  // Each marker sits where its field does.
+  // Each unit and each marker sits where its field does.
+  for (int k : lblNumberUnit.indexes()) lblNumberUnit[k].setContainer(txtNumber[k].container());
+  for (int k : lblLOPUnit.indexes()) lblLOPUnit[k].setContainer(txtNumberLOP[k].container());
+  for (int k : lblNKUnit.indexes()) lblNKUnit[k].setContainer(txtNumberNK[k].container());
   for (int k : txtNumberLOP.indexes()) cmdNumberLOP[k].setContainer(txtNumberLOP[k].container());
   for (int k : txtNumberNK.indexes()) cmdNumberNK[k].setContainer(txtNumberNK[k].container());
   cmdNumber[2].setContainer(&Frame9);

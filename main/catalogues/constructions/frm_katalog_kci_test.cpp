@@ -143,7 +143,14 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSTab2.tabCaption(1), "  Standardní katalog");
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 1,23 x 1,48 m");
   EXPECT_EQ(f.chkU[14].caption(), "ano");
-  EXPECT_TRUE(f.lblNK[2].caption().ends_with("DeltaU [W/(m2K)]:"));  // the surcharge names its unit too
+  // Captions from the string table, each unit beside its field.
+  EXPECT_EQ(f.lblNK[2].caption(),
+            "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU:");
+  EXPECT_EQ(f.lblNKUnit[2].caption(), "W/(m2K)");
+  EXPECT_EQ(f.lblNumber[0].caption(), "Šířka:");
+  EXPECT_EQ(f.lblNumberUnit[0].caption(), "m");
+  EXPECT_EQ(f.lblLOP[11].caption(), "- sloupku:");
+  EXPECT_EQ(f.lblLOPUnit[11].caption(), "W/(m2K)");
   EXPECT_EQ(f.cmdLa[14].toolTipText(), "Výpočet součinitele tepelné vodivosti");
   EXPECT_EQ(f.txtNazev.text(), "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)");
   EXPECT_TRUE(f.pnlLOP.visible());
@@ -1577,6 +1584,7 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   EXPECT_FALSE(f.cmbVolbaU.enabled());
   EXPECT_EQ(f.txtNumberLOP[4].text(), f.txtNumberLOP[0].text());
   EXPECT_FALSE(f.txtNumberLOP[4].enabled());
+  EXPECT_FALSE(f.lblLOPUnit[4].enabled());  // greyed with its caption
   f.txtNumberLOP[2].setText("0");
   f.txtNumberLOP[3].setText("4");
   EXPECT_EQ(f.cmbVolbaU.listIndex(), 1);
@@ -1585,6 +1593,7 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   f.txtNumberLOP[2].setText("6");
   EXPECT_TRUE(f.cmbVolbaU.enabled());
   EXPECT_TRUE(f.txtNumberLOP[5].enabled());
+  EXPECT_TRUE(f.lblLOPUnit[5].enabled());
   // The component method takes the section's U over, its limit marker with it.
   const vbf::Twips full = f.txtNumberLOP[0].width();
   ui::type(f.txtNumberLOP[0], "20");
