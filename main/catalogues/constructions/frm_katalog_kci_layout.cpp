@@ -164,12 +164,12 @@ std::vector<ControlPlacement> Controls() {
   for (int r = 1; r <= 3; ++r) {
     const vbf::Twips y = 1560 + (r - 1) * 360;
     at("lblLOP", 21 + r, 120, y + 30, 300, 255, 0);
-    at("txtNumberLOP", 21 + r, 450, y, 700, 300, 0);
+    at("txtNumberLOP", 21 + r, 450, y, 780, 300, 0);
     for (int col = 1; col <= 3; ++col) at("cmbTyp", 3 * (col - 1) + (r - 1), 1260 + (col - 1) * 1500, y, 1400, 315, 0);
   }
   for (int col = 1; col <= 3; ++col) {
     at("lblLOP", 24 + col, 1260 + (col - 1) * 1500, 2670, 300, 255, 0);
-    at("txtNumberLOP", 24 + col, 1590 + (col - 1) * 1500, 2640, 700, 300, 0);
+    at("txtNumberLOP", 24 + col, 1590 + (col - 1) * 1500, 2640, 780, 300, 0);
   }
   at("lblLOPHead", 6, 120, 3060, 5000, 255, 0);
   row = 0;
