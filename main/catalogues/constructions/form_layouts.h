@@ -17,6 +17,14 @@ struct KciListFrame {
 // How far an outline stands out of its list on every side.
 inline constexpr vbf::Twips kKciListFrameMargin = 15;
 
+// The unit label `array`(index) shown beside the number field of the same index, and its text.
+struct KciFieldUnit {
+  std::string_view array;
+  int index;
+  std::string_view text;
+};
+[[nodiscard]] std::span<const KciFieldUnit> KciFieldUnits();
+
 [[nodiscard]] const vbf::FormLayout& FrmKatalogKciLayout();
 extern const vbf::FormLayout kFrmFindList2Layout;
 

@@ -73,7 +73,8 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       KCI_LAYER_ARRAY(txtJmeno), KCI_LAYER_ARRAY(txtD), KCI_LAYER_ARRAY(txtLambda), KCI_LAYER_ARRAY(txtC),
       KCI_LAYER_ARRAY(txtRo), KCI_LAYER_ARRAY(txtMi), KCI_LAYER_ARRAY(cmdKatalog), KCI_LAYER_ARRAY(cmdLa),
       txtNumberNK(*this, "txtNumberNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena),
-      lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), txtU(*this, "txtU", &Frame6),
+      lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), lblNKUnit(*this, "lblNKUnit", {0, 1, 2}, &pnlStena),
+      txtU(*this, "txtU", &Frame6),
       lblU(*this, "lblU", &Frame6), lblUNote(*this, "lblUNote", &Frame6), lblUResult(*this, "lblUResult", &Frame3D3),
       lblTypKce(*this, "lblTypKce", &pnlStena), lblUsporadani(*this, "lblUsporadani", &pnlStena), cmdHestu(*this, "cmdHestu", &pnlStena),
       SSTab4(*this, "SSTab4", &pnlOkno), cmbZadaniU(*this, "cmbZadaniU", &SSTab4),
@@ -81,6 +82,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       cmbPoutec(*this, "cmbPoutec", &Frame14), cmbTypVypoctu(*this, "cmbTypVypoctu", &SSTab4),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
       lblNumber(*this, "lblNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
+      lblNumberUnit(*this, "lblNumberUnit", {0, 1, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 20}, &SSTab4),
       lblZadaniU(*this, "lblZadaniU", &SSTab4), lblPocetSkel(*this, "lblPocetSkel", &SSTab4),
       lblTypPokoveni(*this, "lblTypPokoveni", &SSTab4), lblPoutec(*this, "lblPoutec", &Frame14),
       lblTypVypoctu(*this, "lblTypVypoctu", &SSTab4), lblUstCaption(*this, "lblUstCaption", &SSTab4),
@@ -102,6 +104,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       lblLOP(*this, "lblLOP",
              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
               30, 31}),
+      lblLOPUnit(*this, "lblLOPUnit", {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 28}),
       lblLOPHead(*this, "lblLOPHead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), chkVlivDopaduLOP(*this, "chkVlivDopaduLOP", &SSTab1), picLOP(*this, "picLOP", &SSTab1),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 23, 24}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
@@ -133,7 +136,10 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   }
   txtNumber[2].setContainer(&Frame9);
   lblNumber[2].setContainer(&Frame9);
-  // Each marker sits where its field does.
+  // Each unit and each marker sits where its field does.
+  for (int k : lblNumberUnit.indexes()) lblNumberUnit[k].setContainer(txtNumber[k].container());
+  for (int k : lblLOPUnit.indexes()) lblLOPUnit[k].setContainer(txtNumberLOP[k].container());
+  for (int k : lblNKUnit.indexes()) lblNKUnit[k].setContainer(txtNumberNK[k].container());
   for (int k : txtNumberLOP.indexes()) cmdNumberLOP[k].setContainer(txtNumberLOP[k].container());
   for (int k : txtNumberNK.indexes()) cmdNumberNK[k].setContainer(txtNumberNK[k].container());
   cmdNumber[2].setContainer(&Frame9);
@@ -230,12 +236,12 @@ void frmKatalogKci::buildColumnTables() {
     windowDetailed_.texts.push_back({&txtNumber[k], column, true, {}});
   windowDetailed_.choices.push_back({&cmbPoutec, "PocetPoutcu", t::kBars.data(), 3, 0});
 
-  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 1});
+  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 0});
   for (auto [k, column] : {std::pair{0, "Ulop"}, {1, "SklonLOP"}, {2, "PrusvLOP"}, {3, "NeprusvLOP"},
                            {28, "SirkaVyseku"}, {4, "PrusvU"}, {5, "NeprusvU"}, {6, "gCW"}, {7, "fgCW"}, {29, "EmisivitaLOPg"},
                            {30, "EmisivitaLOPp"}, {31, "PohltivostLOP"}})
     wall_.texts.push_back({&txtNumberLOP[k], column, true, {}});
-  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 1});
+  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 0});
   wall_.flags.push_back({&chkVlivDopaduLOP, "UhelLOP", false});
   wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 3});
   wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 11});

@@ -74,6 +74,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::CommandButton> cmdKatalog, cmdLa;  // a row's material, its equivalent conductivity
   vbf::ControlArray<vbf::TextBox> txtNumberNK;  // 0 Rsi, 1 Rse, 2 DeltaU, 3/4 emissivity, 5/6 absorptance
   vbf::ControlArray<vbf::Label> lblNK;          // captions of txtNumberNK
+  vbf::ControlArray<vbf::Label> lblNKUnit;      // units of txtNumberNK 0..2, beside the fields
   vbf::TextBox txtU;
   vbf::Label lblU, lblUNote, lblUResult, lblTypKce, lblUsporadani;
   vbf::CommandButton cmdHestu;  // the composition of a construction from a task file
@@ -82,6 +83,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ComboBox cmbZadaniU, cmbPocetSkel, cmbTypPokoveni, cmbPoutec, cmbTypVypoctu;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::Label> lblNumber;  // caption of txtNumber(k)
+  vbf::ControlArray<vbf::Label> lblNumberUnit;  // unit of txtNumber(k), beside the field
   vbf::Label lblZadaniU, lblPocetSkel, lblTypPokoveni, lblPoutec, lblTypVypoctu, lblUstCaption, lblUst, lblSirka;
   vbf::Label lblFrameUnit;  // the unit of the frame datum txtNumber(2): "m" or "%"
   vbf::CheckBox chkVlivDopadu, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkPlnaVypln, chkParapet;
@@ -95,6 +97,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
   vbf::ControlArray<vbf::TextBox> txtNumberLOP;
   vbf::ControlArray<vbf::Label> lblLOP;      // caption of txtNumberLOP(k)
+  vbf::ControlArray<vbf::Label> lblLOPUnit;  // unit of txtNumberLOP(k), beside the field
   vbf::ControlArray<vbf::Label> lblLOPHead;  // 0 types, 1 view widths, 2 U, 3 junctions, 4..7 list captions
   vbf::CheckBox chkVlivDopaduLOP;
   vbf::PictureBox picLOP;  // the coloured sketch of the section
@@ -219,6 +222,7 @@ class frmKatalogKci : public vbf::Form {
   void hideEditorMarkers();
   // Each list's outline shows while its list is shown and enabled.
   void showListFrames();
+  void showUnits();
   void hideMarkerOf(const vbf::TextBox& box);
   struct MarkedBox {
     vbf::TextBox* box;

@@ -12,6 +12,12 @@ namespace {
 
 using vbf::ControlPlacement;
 
+bool HasUnit(std::string_view unit_array, int index) {
+  for (const KciFieldUnit& u : KciFieldUnits())
+    if (u.array == unit_array && u.index == index) return true;
+  return false;
+}
+
 std::vector<ControlPlacement> Controls() {
   std::vector<ControlPlacement> c;
   auto at = [&c](std::string_view name, int index, vbf::Twips l, vbf::Twips t, vbf::Twips w, vbf::Twips h,
@@ -77,8 +83,8 @@ std::vector<ControlPlacement> Controls() {
   at("txtNumberNK", 4, 2340, 1080, 750, 300);
   at("lblNK", 6, 3240, 1110, 3400, 255);
   at("txtNumberNK", 6, 6700, 1080, 750, 300);
-  at("lblNK", 0, 120, 6840, 4300, 420);
-  at("txtNumberNK", 0, 4500, 6870, 750, 300);
+  at("lblNK", 0, 120, 6840, 3900, 420);
+  at("txtNumberNK", 0, 4080, 6870, 750, 300);
   at("lblNK", 1, 5600, 6840, 4300, 420);
   at("txtNumberNK", 1, 9960, 6870, 750, 300);
   at("lblNK", 2, 120, 7350, 9700, 255);
@@ -126,8 +132,8 @@ std::vector<ControlPlacement> Controls() {
   const std::pair<int, vbf::Twips> parts[] = {{3, 900},  {4, 1350}, {13, 2610}, {14, 3060}, {5, 3510},
                                               {6, 3960}, {7, 4410}, {8, 4860},  {15, 5760}, {16, 6210}};
   for (const auto& [k, y] : parts) {
-    at("lblNumber", k, 6180, y, 4500, 420, 1);
-    at("txtNumber", k, 10740, y, 780, 300, 1);
+    at("lblNumber", k, 6180, y, 3960, 420, 1);
+    at("txtNumber", k, 10200, y, 780, 300, 1);
   }
   at("chkDruhaVypln", -1, 6180, 1800, 5500, 420, 1);
   at("chkPlnaVypln", -1, 6180, 2250, 5500, 315, 1);
@@ -158,12 +164,12 @@ std::vector<ControlPlacement> Controls() {
   for (int r = 1; r <= 3; ++r) {
     const vbf::Twips y = 1560 + (r - 1) * 360;
     at("lblLOP", 21 + r, 120, y + 30, 300, 255, 0);
-    at("txtNumberLOP", 21 + r, 450, y, 700, 300, 0);
+    at("txtNumberLOP", 21 + r, 450, y, 780, 300, 0);
     for (int col = 1; col <= 3; ++col) at("cmbTyp", 3 * (col - 1) + (r - 1), 1260 + (col - 1) * 1500, y, 1400, 315, 0);
   }
   for (int col = 1; col <= 3; ++col) {
     at("lblLOP", 24 + col, 1260 + (col - 1) * 1500, 2670, 300, 255, 0);
-    at("txtNumberLOP", 24 + col, 1590 + (col - 1) * 1500, 2640, 700, 300, 0);
+    at("txtNumberLOP", 24 + col, 1590 + (col - 1) * 1500, 2640, 780, 300, 0);
   }
   at("lblLOPHead", 6, 120, 3060, 5000, 255, 0);
   row = 0;
@@ -202,6 +208,13 @@ std::vector<ControlPlacement> Controls() {
     for (const auto& [field, marker] : markers)
       if (c[i].control == field)
         at(marker, c[i].index, c[i].left + c[i].width - 135, c[i].top, 135, c[i].height, c[i].tabPage);
+  // The unit of each number field that has one, just right of the field.
+  const std::pair<std::string_view, std::string_view> units[] = {
+      {"txtNumber", "lblNumberUnit"}, {"txtNumberLOP", "lblLOPUnit"}, {"txtNumberNK", "lblNKUnit"}};
+  for (std::size_t i = 0; i < fields; ++i)
+    for (const auto& [field, unit] : units)
+      if (c[i].control == field && HasUnit(unit, c[i].index))
+        at(unit, c[i].index, c[i].left + c[i].width + 60, c[i].top + 30, 840, 255, c[i].tabPage);
   // The outline of each list, just around it on its tab.
   for (const KciListFrame& f : KciListFrames())
     for (std::size_t i = 0; i < fields; ++i)
@@ -221,9 +234,24 @@ constexpr KciListFrame kListFrames[] = {
     {23, "cmbPocetPricniku"}, {24, "cmbPocetSloupku"},
 };
 
+constexpr std::string_view kM = "m", kM2 = "m2", kDegrees = "st.", kU = "W/(m2K)", kPsi = "W/(mK)", kR = "m2K/W";
+constexpr KciFieldUnit kUnits[] = {
+    {"lblNumberUnit", 0, kM},    {"lblNumberUnit", 1, kM},    {"lblNumberUnit", 3, kM2},   {"lblNumberUnit", 4, kU},
+    {"lblNumberUnit", 5, kM2},   {"lblNumberUnit", 6, kU},    {"lblNumberUnit", 7, kM},    {"lblNumberUnit", 8, kPsi},
+    {"lblNumberUnit", 11, kDegrees}, {"lblNumberUnit", 13, kM2}, {"lblNumberUnit", 14, kU}, {"lblNumberUnit", 15, kM},
+    {"lblNumberUnit", 16, kPsi}, {"lblNumberUnit", 20, kU},
+    {"lblLOPUnit", 0, kU},       {"lblLOPUnit", 1, kDegrees}, {"lblLOPUnit", 2, kM2},      {"lblLOPUnit", 3, kM2},
+    {"lblLOPUnit", 4, kU},       {"lblLOPUnit", 5, kU},       {"lblLOPUnit", 8, kM},       {"lblLOPUnit", 9, kM},
+    {"lblLOPUnit", 10, kM},      {"lblLOPUnit", 11, kU},      {"lblLOPUnit", 12, kU},      {"lblLOPUnit", 13, kU},
+    {"lblLOPUnit", 14, kU},      {"lblLOPUnit", 15, kU},      {"lblLOPUnit", 16, kPsi},    {"lblLOPUnit", 19, kPsi},
+    {"lblLOPUnit", 20, kPsi},    {"lblLOPUnit", 21, kPsi},    {"lblLOPUnit", 28, kM},
+    {"lblNKUnit", 0, kR},        {"lblNKUnit", 1, kR},        {"lblNKUnit", 2, kU},
+};
+
 }  // namespace
 
 std::span<const KciListFrame> KciListFrames() { return kListFrames; }
+std::span<const KciFieldUnit> KciFieldUnits() { return kUnits; }
 
 const vbf::FormLayout& FrmKatalogKciLayout() {
   static const std::vector<ControlPlacement> controls = Controls();

@@ -171,6 +171,20 @@ void frmKatalogKci::showListFrames() {
     const vbf::Control& list = *findControl(f.list);
     Shape5[f.index].setVisible(list.visible() && list.enabled());
   }
+  showUnits();
+}
+
+// A field's unit is greyed and hidden with its caption (the states are settled where the outlines are).
+void frmKatalogKci::showUnits() {
+  const auto follow = [](vbf::ControlArray<vbf::Label>& units, vbf::ControlArray<vbf::Label>& captions) {
+    for (int k : units.indexes()) {
+      units[k].setEnabled(captions[k].enabled());
+      units[k].setVisible(captions[k].visible());
+    }
+  };
+  follow(lblNumberUnit, lblNumber);
+  follow(lblLOPUnit, lblLOP);
+  follow(lblNKUnit, lblNK);
 }
 
 // A field that leaves the editor takes its out-of-limit marker along; it comes back without one.

@@ -90,25 +90,25 @@ void frmKatalogKci::showValues(const ValueSource& value) {
                                   ? "0"
                                   : common::SingleText(0.5f, state_.decimalSeparator()));
       arrangeWindowInput();
-      if (cmbZadaniU.listIndex() == 0) {
-        showColumns(windowDetailed_, value);
-        for (auto [group, column] : {std::pair{&optWIn, "PocetKridel"}, {&optTyp, "StandTypW"}}) {
-          const auto stored = value(column);
-          if (!stored) continue;
-          int chosen = 0;
-          for (int i = 0; i < 4; ++i)
-            if (Trimmed(*stored) == std::to_string(i + 1)) chosen = i;
-          (*group)[chosen].setValue(true);
-        }
-        ShowWindowScheme();
-        // The frame field after the share box, which puts its own default in.
-        if (const auto frame = value("SirkaRamuW")) txtNumber[2].setText(*frame);
+      // The component data are the record's own in every entry mode: a switch to the detailed entry
+      // starts from them, not from the construction shown before.
+      showColumns(windowDetailed_, value);
+      for (auto [group, column] : {std::pair{&optWIn, "PocetKridel"}, {&optTyp, "StandTypW"}}) {
+        const auto stored = value(column);
+        if (!stored) continue;
+        int chosen = 0;
+        for (int i = 0; i < 4; ++i)
+          if (Trimmed(*stored) == std::to_string(i + 1)) chosen = i;
+        (*group)[chosen].setValue(true);
       }
+      ShowWindowScheme();
+      // The frame field after the share box, which puts its own default in.
+      if (const auto frame = value("SirkaRamuW")) txtNumber[2].setText(*frame);
       break;
     }
     case CatalogueConstructionKind::CurtainWall:
       showColumns(wall_, value);
-      if (cmbZadaniU_LOP.listIndex() == 0) showColumns(wallDetailed_, value);
+      showColumns(wallDetailed_, value);
       arrangeWallInput();
       break;
   }

@@ -143,7 +143,14 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSTab2.tabCaption(1), "  Standardní katalog");
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 1,23 x 1,48 m");
   EXPECT_EQ(f.chkU[14].caption(), "ano");
-  EXPECT_TRUE(f.lblNK[2].caption().ends_with("DeltaU [W/(m2K)]:"));  // the surcharge names its unit too
+  // Captions from the string table, each unit beside its field.
+  EXPECT_EQ(f.lblNK[2].caption(),
+            "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU:");
+  EXPECT_EQ(f.lblNKUnit[2].caption(), "W/(m2K)");
+  EXPECT_EQ(f.lblNumber[0].caption(), "Šířka:");
+  EXPECT_EQ(f.lblNumberUnit[0].caption(), "m");
+  EXPECT_EQ(f.lblLOP[11].caption(), "- sloupku:");
+  EXPECT_EQ(f.lblLOPUnit[11].caption(), "W/(m2K)");
   EXPECT_EQ(f.cmdLa[14].toolTipText(), "Výpočet součinitele tepelné vodivosti");
   EXPECT_EQ(f.txtNazev.text(), "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)");
   EXPECT_TRUE(f.pnlLOP.visible());
@@ -1364,11 +1371,12 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
       {"Plášť",
        [](frmKatalogKci& k) {
          EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 2);
-         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 1);
-         EXPECT_EQ(k.cmbVolbaU.listIndex(), 1);
+         // An unknown entry mode or split is read as the detailed one and the transparent part's U.
+         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 0);
+         EXPECT_EQ(k.cmbVolbaU.listIndex(), 0);
          EXPECT_EQ(k.cmbPocetSkelLOP.text(), "4");
          EXPECT_EQ(k.cmbTypPokoveniLOP.listIndex(), 11);
-         EXPECT_FALSE(k.SSTab1.tabEnabled(0));
+         EXPECT_TRUE(k.SSTab1.tabEnabled(0));
        }},
       {"Plášť členěný",
        [](frmKatalogKci& k) {
@@ -1576,6 +1584,7 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   EXPECT_FALSE(f.cmbVolbaU.enabled());
   EXPECT_EQ(f.txtNumberLOP[4].text(), f.txtNumberLOP[0].text());
   EXPECT_FALSE(f.txtNumberLOP[4].enabled());
+  EXPECT_FALSE(f.lblLOPUnit[4].enabled());  // greyed with its caption
   f.txtNumberLOP[2].setText("0");
   f.txtNumberLOP[3].setText("4");
   EXPECT_EQ(f.cmbVolbaU.listIndex(), 1);
@@ -1584,6 +1593,7 @@ TEST_F(KatalogKciTest, ACurtainWallWithOnePartTakesTheSectionsU) {
   f.txtNumberLOP[2].setText("6");
   EXPECT_TRUE(f.cmbVolbaU.enabled());
   EXPECT_TRUE(f.txtNumberLOP[5].enabled());
+  EXPECT_TRUE(f.lblLOPUnit[5].enabled());
   // The component method takes the section's U over, its limit marker with it.
   const vbf::Twips full = f.txtNumberLOP[0].width();
   ui::type(f.txtNumberLOP[0], "20");
@@ -2131,4 +2141,49 @@ TEST_F(KatalogKciTest, ASecondGlazingAreaIsBalancedAgainstTheWindow) {
   ui::click(f.cmdNeulozit);
 }
 
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// A record with its U entered directly still shows its own component data: a later switch to the
+// detailed entry starts from what the record holds, not from the construction shown before it.
+TEST_F(KatalogKciTest, ARecordWithADirectUShowsItsOwnComponentData) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, UgW, PocetKridel, Poutec) "
+        "VALUES ('A', 'Okno podrobné', 'výplň otvoru (okno, dveře)', 1, 'detailní (parametry zasklení a rámu)', "
+        "'0.7', '3', 1)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, UgW, PocetKridel, Poutec) "
+        "VALUES ('A', 'Okno přímé', 'výplň otvoru (okno, dveře)', 1, "
+        "'přímé zadání souč. prostupu tepla pro konkrétní rozměry', '1.1', '1', 0)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, PocetSloupku, V1, UckoZaskleni) "
+        "VALUES ('A', 'Plášť podrobný', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', '4', '2.5', "
+        "'0.6')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, PocetSloupku, V1, UckoZaskleni) "
+        "VALUES ('A', 'Plášť přímý', 'lehký obvodový plášť', 'přímé zadání součinitele prostupu tepla', '2', '3', "
+        "'1.1')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Okno podrobné");
+  EXPECT_TRUE(f.optWIn[2].value());
+  click(f.TreeView1, "Okno přímé");
+  EXPECT_EQ(f.txtNumber[4].text(), "1,1");
+  EXPECT_TRUE(f.optWIn[0].value());
+  EXPECT_EQ(f.chkPoutec.value(), 0);
+  click(f.TreeView1, "Plášť podrobný");
+  EXPECT_EQ(f.cmbPocetSloupku.listIndex(), 2);
+  click(f.TreeView1, "Plášť přímý");
+  EXPECT_EQ(f.cmbPocetSloupku.listIndex(), 0);
+  EXPECT_EQ(f.txtNumberLOP[22].text(), "3");
+  EXPECT_EQ(f.txtNumberLOP[14].text(), "1,1");
+  EXPECT_FALSE(f.recordChanged());  // showing writes nothing
+}
+
+}  // namespace
 }  // namespace constructions

@@ -1,5 +1,7 @@
 // frm_katalog_kci_texts.cpp: the captions of the construction catalogue window, set once at load.
+#include "common/string_table.h"
 #include "main/catalogues/constructions/construction_texts.h"
+#include "main/catalogues/constructions/form_layouts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 
 namespace constructions {
@@ -9,6 +11,11 @@ namespace {
 template <class A>
 void Captions(A& array, std::initializer_list<std::pair<int, const char*>> captions) {
   for (const auto& [k, text] : captions) array[k].setCaption(text);
+}
+
+template <class A>
+void StringCaptions(A& array, std::initializer_list<std::pair<int, int>> captions) {
+  for (const auto& [k, id] : captions) array[k].setCaption(common::str(id));
 }
 
 }  // namespace
@@ -53,13 +60,7 @@ void frmKatalogKci::loadTexts() {
   chk2plast[0].setCaption("jde o dvouplášťovou konstrukci");
   chk2plast[1].setCaption("jde o dvouplášťovou konstrukci");
   cmdHestu.setCaption("Načíst skladbu z programu...");
-  Captions(lblNK, {{0, "Odpor při přestupu tepla na vnitřním povrchu Rsi [m2K/W]:"},
-                   {1, "Odpor při přestupu tepla na vnějším povrchu Rse [m2K/W]:"},
-                   {2, "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU [W/(m2K)]:"},
-                   {3, "Emisivita vnějšího povrchu:"},
-                   {4, "Emisivita vnějšího povrchu:"},
-                   {5, "Pohltivost slunečního záření vnějšího povrchu:"},
-                   {6, "Pohltivost slunečního záření vnějšího povrchu:"}});
+  StringCaptions(lblNK, {{0, 19355}, {1, 19356}, {2, 19357}, {3, 19271}, {4, 19271}, {5, 19518}, {6, 19518}});
   lblU.setCaption("Součinitel prostupu tepla konstrukce [W/(m2K)]:");
   lblUNote.setCaption(
       "Zadaný součinitel prostupu tepla musí zahrnovat vliv všech systematických tepelných mostů ve skladbě "
@@ -72,25 +73,9 @@ void frmKatalogKci::loadTexts() {
   SSTab4.setTabCaption(0, "Základní údaje:");
   SSTab4.setTabCaption(1, "Parametry dílčích částí");
   lblZadaniU.setCaption("Typ zadání:");
-  Captions(lblNumber, {{20, "Součinitel prostupu tepla okna [W/(m2K)]:"},
-                       {21, "Propustnost sl. záření:"},
-                       {22, "Emisivita vnějšího povrchu zasklení:"},
-                       {0, "Šířka [m]:"},
-                       {1, "Výška [m]:"},
-                       {19, "Korekční činitel zasklení:"},
-                       {11, "Sklon výplně otvoru [st.]:"},
-                       {2, "Výchozí prům. pohledová šířka rámu výplně otvoru [m]:"},
-                       {3, "Plocha zasklení Ag [m2]:"},
-                       {4, "Součinitel prostupu tepla zasklení Ug [W/(m2K)]:"},
-                       {13, "Plocha 2. typu zasklení/panelu Ag2 [m2]:"},
-                       {14, "Souč. prostupu tepla 2. typu zasklení/panelu Ug2 [W/(m2K)]:"},
-                       {5, "Plocha rámu Af [m2]:"},
-                       {6, "Součinitel prostupu tepla rámu Uf [W/(m2K)]:"},
-                       {7, "Délka uložení zasklení do rámu lg [m]:"},
-                       {8, "Lineární činitel prostupu tepla v uložení zasklení do rámu Psi,g [W/(mK)]:"},
-                       {15, "Délka 2. typu uložení zasklení/panelu do rámu lg2 [m]:"},
-                       {16, "Lineární činitel prostupu tepla v 2. typu uložení zasklení/panelu do rámu Psi,g2 "
-                            "[W/(mK)]:"}});
+  StringCaptions(lblNumber, {{20, 17250}, {21, 17252}, {22, 17597}, {0, 1205}, {1, 1206}, {19, 1212}, {11, 17257},
+                             {2, 8575}, {3, 8579}, {4, 8580}, {13, 9770}, {14, 9771}, {5, 8581}, {6, 8582},
+                             {7, 8583}, {8, 8584}, {15, 9773}, {16, 9774}});
   chkVlivDopadu.setCaption(
       "při výpočtu solárních zisků zohlednit vliv konkrétního úhlu dopadu slunečního záření na okno");
   lblPocetSkel.setCaption("Počet skleněných tabulí v zasklení:");
@@ -123,42 +108,20 @@ void frmKatalogKci::loadTexts() {
                         {1, "Metoda rozpočítání souč. prostupu:"},
                         {2, "Počet sloupků v charakteristickém výseku:"},
                         {3, "Počet příčníků v charakteristickém výseku:"},
-                        {4, "Pohledová šířka:"},
-                        {5, "Součinitel prostupu tepla:"},
-                        {6, "Lineární činitel prostupu tepla pro styk:"},
                         {7, "Počet skleněných tabulí v zasklení:"},
                         {8, "Typ pokovení skel:"},
                         {9, "Výška řad a šířka sloupců výseku [m]:"}});
-  Captions(lblLOP, {{0, "Součinitel prostupu tepla charakteristického výseku LOP [W/(m2K)]:"},
-                    {1, "Sklon LOP [st.]:"},
-                    {2, "Plocha průsvitné části LOP [m2]:"},
-                    {3, "Plocha neprůsvitné části LOP [m2]:"},
-                    {28, "Šířka charakt. výseku [m]:"},
-                    {4, "Součinitel prostupu tepla průsvitné části [W/(m2K)]:"},
-                    {5, "Součinitel prostupu tepla neprůsvitné části [W/(m2K)]:"},
-                    {6, "Propustnost slun. záření průsvitné části LOP:"},
-                    {7, "Korekční činitel zasklení průsvitné části LOP:"},
-                    {8, "- sloupku [m]:"},
-                    {9, "- příčníku [m]:"},
-                    {10, "- rámu okna [m]:"},
-                    {11, "- sloupku [W/(m2K)]:"},
-                    {12, "- příčníku [W/(m2K)]:"},
-                    {13, "- rámu okna [W/(m2K)]:"},
-                    {14, "- zasklení [W/(m2K)]:"},
-                    {15, "- neprůsvitné výplně [W/(m2K)]:"},
-                    {16, "- zasklení a profilu LOP [W/(mK)]:"},
-                    {20, "- rámu okna a profilu LOP [W/(mK)]:"},
-                    {19, "- zasklení a rámu okna [W/(mK)]:"},
-                    {21, "- neprůsvitné výplně a profilu LOP [W/(mK)]:"},
-                    {22, "V1"},
-                    {23, "V2"},
-                    {24, "V3"},
-                    {25, "S1"},
-                    {26, "S2"},
-                    {27, "S3"},
-                    {29, "Emisivita vnějšího povrchu zasklení:"},
-                    {30, "Emisivita vnějšího povrchu panelu:"},
-                    {31, "Pohltivost slunečního záření vnějšího povrchu panelu:"}});
+  StringCaptions(lblLOPHead, {{4, 20244}, {5, 190}, {6, 20245}});
+  StringCaptions(lblLOP, {{0, 17308}, {1, 17319}, {2, 17310}, {3, 17309}, {28, 17359}, {4, 17314}, {5, 17315},
+                          {6, 17317}, {7, 17318}, {8, 20246}, {9, 20247}, {10, 20248}, {11, 20246}, {12, 20247},
+                          {13, 20248}, {14, 20249}, {15, 20250}, {16, 20251}, {20, 20252}, {19, 20253}, {21, 20254},
+                          {29, 17597}, {30, 17600}, {31, 19546}});
+  Captions(lblLOP, {{22, "V1"}, {23, "V2"}, {24, "V3"}, {25, "S1"}, {26, "S2"}, {27, "S3"}});
+  for (const KciFieldUnit& u : KciFieldUnits()) {
+    vbf::ControlArray<vbf::Label>& units =
+        u.array == "lblNumberUnit" ? lblNumberUnit : u.array == "lblLOPUnit" ? lblLOPUnit : lblNKUnit;
+    units[u.index].setCaption(std::string(u.text));
+  }
   chkVlivDopaduLOP.setCaption(
       "při výpočtu solárních zisků zohlednit vliv konkrétního úhlu dopadu slunečního záření na zasklení");
   fillLists();
