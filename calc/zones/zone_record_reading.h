@@ -14,6 +14,7 @@
 #include "calc/model/run_context.h"
 #include "calc/model/zone_record_preparation.h"
 #include "common/records/zone_record.h"
+#include "common/zone_required_systems.h"
 
 namespace calc {
 
@@ -35,16 +36,10 @@ using common::records::ZoneRecord;
 // with the input-data message.
 [[nodiscard]] ZoneRecord ReadPreparedZoneRecord(const std::string& task_prefix, int zone);
 
-// True when the zone is included and one of its systems is incomplete: heating, cooling or hot water
-// on with a system that names none of its three sources; mechanical or combined ventilation, humidifying
-// or dehumidifying without any named device; warm-air heating or cooling without its air device.
-[[nodiscard]] bool SystemsIncomplete(const ZoneRecord& r);
-
-// The same test, item by item: for each system or device the zone lacks, the number of the main
-// program's text that names it ("není zadáno žádné zařízení pro dopravu vzduchu ve vzduchovém chladícím
-// systému." for a cold-air cooling without its device), in the order of the test; empty for a complete
-// or excluded zone.
-[[nodiscard]] std::vector<int> MissingSystemTexts(const ZoneRecord& r);
+// The test of an included zone whose systems lack a named source or device, and the texts that name
+// what it lacks: the one the task window asks before it offers the limited calculation.
+using common::MissingSystemTexts;
+using common::SystemsIncomplete;
 
 // LoadZoneRecord: reads and prepares record `zone` and tells whether its systems are incomplete.
 [[nodiscard]] bool LoadZoneRecord(const RunContext& rc, int zone);

@@ -15,8 +15,8 @@ namespace taskwindow {
 
 class MDIchildHestu;
 
-// False when base + "DT2" is missing, damaged or empty, or an included zone lacks the first source or
-// device of a system it uses.
+// False when base + "DT2" is missing, damaged or empty, or an included zone lacks a source or device
+// that its systems need (common::SystemsIncomplete, on which the calculation module limits its run).
 [[nodiscard]] bool ZonesHaveRequiredSystems(vbf::Host& host, const std::string& task_base);
 // False when base + "DT2" is missing, damaged or empty, or a named heat or cold source of an included
 // zone has a nominal output of exactly 0.

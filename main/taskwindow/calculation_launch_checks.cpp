@@ -1,12 +1,13 @@
 // calculation_launch_checks.cpp: the tests of the zone records before a calculation: whether every
-// included zone has the first source or device of each system it uses, and whether every named heat
-// and cold source has a nominal output.
+// included zone names the sources and devices its systems need (the calculation module's own test),
+// and whether every named heat and cold source has a nominal output.
 #include <functional>
 #include <vector>
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/records/zone_record.h"
+#include "common/zone_required_systems.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/calculation_launch.h"
 #include "platform/text/fixed_text.h"
@@ -39,16 +40,9 @@ bool Named(const ZoneRecord& zone, ZoneRecord::Txt field, std::size_t index = 0)
   return !platform::text::trim_blanks(zone.text(field, index)).empty();
 }
 
-bool ZoneHasRequiredSystems(const ZoneRecord& z) {
-  if (z.u8("Vytapeni") == 1 && !Named(z, "vyt_Zdroj.Nazev")) return false;
-  if (z.u8("Chlazeni") == 1 && !Named(z, "chl_Zdroj.Nazev")) return false;
-  if (z.f32("tv_ObjemTV") > 0 && !Named(z, "tv_Zdroj.Nazev")) return false;
-  if (z.i16("TypVetrani") != 0 && !Named(z, "vent_Zarizeni.Nazev")) return false;
-  if (z.i16("ZdrojElektriny") == 1 && !Named(z, "gen_Nazev")) return false;
-  if (z.u8("Zvlhcovani") == 1 && !Named(z, "hum_Zarizeni.Nazev")) return false;
-  if (z.u8("Odvlhcovani") == 1 && !Named(z, "dehum_Zarizeni.Nazev")) return false;
-  return true;
-}
+// The calculation module cuts the run down to the energy needs on the same test, so the launch asks
+// about a limited calculation exactly when the module will make one.
+bool ZoneHasRequiredSystems(const ZoneRecord& z) { return !common::SystemsIncomplete(z); }
 
 // Source j of system k (both from 0) lies at k + 3j of the 3 x 3 lists.
 bool SystemSourcesHaveOutputs(const ZoneRecord& z, ZoneRecord::U8 system_count, ZoneRecord::Txt names,
