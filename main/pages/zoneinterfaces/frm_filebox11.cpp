@@ -78,7 +78,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   for (int i : kConstructions) {
     cmbTyp_KOD[i].setStyle(vbf::ComboStyle::DropDownList);
     cmbMenenaKce[i].setStyle(vbf::ComboStyle::DropDownList);
-    txtJmeno[i].setStyle(vbf::ComboStyle::DropDownList);
+    // A row's type name can also be typed: the record keeps the text, but only a choice from the list
+    // takes the type's data over.
   }
   vbf::applyLayout(*this, zoneinterfaces::ZoneInterfacePageLayout());
   for (auto* locks : {&imgLock8, &imgLock9, &imgLock10}) SetLockPictures(*locks);

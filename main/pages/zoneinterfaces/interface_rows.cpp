@@ -93,6 +93,7 @@ void frmFilebox11::wireRow(int i) {
     code = 0;
   };
   txtJmeno[i].Click += [this, i] { TakeOverRowType(i); };
+  txtJmeno[i].Change += [this] { UpdateSelectedListEntry(); };
   ChoiceFieldKeys(*this, txtJmeno[i]);
   cmbTyp_KOD[i].Click += [this, i] { UpdateRowRequirements(i); };
   ChoiceFieldKeys(*this, cmbTyp_KOD[i]);
@@ -341,6 +342,7 @@ void frmFilebox11::MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker) 
 void frmFilebox11::openTypePage(int i, const std::string& key) {
   if (key == "Clear") {
     txtJmeno[i].setListIndex(-1);
+    txtJmeno[i].setText("");  // a typed name is no entry: it goes as well
     TakeOverRowType(i);
     return;
   }

@@ -25,6 +25,7 @@
 #include "main/shell/shell_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -285,6 +286,34 @@ TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused
   EXPECT_FALSE(q.unload());
   q.Combo2.setListIndex(1);
   ASSERT_TRUE(q.unload());
+}
+
+// A type name can be typed: the form stores it as typed, but only a choice from the list takes a
+// type's data over. A form shown afterwards does not inherit the typed text, and "Clear" removes it.
+TEST_F(ZoneInterfacePageTest, ATypedTypeNameIsStoredButTakesNoDataOver) {
+  auto link = rec::new_zone_link_record();
+  link.set_i16("SecondZoneIndex", 1);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  p.txtU[0].setText("0,700");
+  vbf::ui::type(p.txtJmeno[0], "Stěna");  // the name of an entry, typed
+  EXPECT_EQ(p.txtU[0].text(), "0,700");
+  EXPECT_EQ(p.cmbTyp_KOD[0].listIndex(), -1);
+  vbf::ui::type(p.txtJmeno[1], " Příčka ");
+  p.GoToNextForm();
+  EXPECT_EQ(platform::text::trim_blanks(Links()[0].text("ConstructionName", 0)), "Stěna");
+  EXPECT_EQ(platform::text::trim_blanks(Links()[0].text("ConstructionName", 1)), "Příčka");
+  EXPECT_EQ(p.txtJmeno[1].text(), "");  // form 2 names no type in that row
+  p.GoToPreviousForm();
+  EXPECT_EQ(p.txtJmeno[0].text(), "Stěna");  // an entry of the list: shown and chosen
+  EXPECT_EQ(p.txtJmeno[0].listIndex(), 0);
+  EXPECT_EQ(p.txtJmeno[1].text(), "");       // no entry: the row shows no name
+  vbf::ui::type(p.txtJmeno[2], "Jiná");
+  vbf::ui::toolMenu(p.Toolbar1[2], "ADD", "Clear");
+  EXPECT_EQ(p.txtJmeno[2].text(), "");
+  for (int form : {1, 2}) host.expectMsgBox(vbf::Contains("č. " + std::to_string(form) + " je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ZoneInterfacePageTest, AnotherFormShowsNoMarkerOfTheFormLeft) {
