@@ -288,8 +288,8 @@ TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused
   ASSERT_TRUE(q.unload());
 }
 
-// A type name can be typed: the form stores it as typed, but only a choice from the list takes a
-// type's data over. A form shown afterwards does not inherit the typed text, and "Clear" removes it.
+// A type name can be typed: the form stores it as typed, but only a choice from the list (also of
+// the entry just typed) takes a type's data over. A form shown afterwards does not inherit the typed text, and "Clear" removes it.
 TEST_F(ZoneInterfacePageTest, ATypedTypeNameIsStoredButTakesNoDataOver) {
   auto link = rec::new_zone_link_record();
   link.set_i16("SecondZoneIndex", 1);
@@ -309,6 +309,10 @@ TEST_F(ZoneInterfacePageTest, ATypedTypeNameIsStoredButTakesNoDataOver) {
   EXPECT_EQ(p.txtJmeno[0].text(), "Stěna");  // an entry of the list: shown and chosen
   EXPECT_EQ(p.txtJmeno[0].listIndex(), 0);
   EXPECT_EQ(p.txtJmeno[1].text(), "");       // no entry: the row shows no name
+  vbf::ui::type(p.txtJmeno[3], "Stěna");  // typed, then chosen from the list: that takes it over
+  vbf::ui::choose(p.txtJmeno[3], 0);
+  EXPECT_EQ(p.txtU[3].text(), "0,500");
+  EXPECT_EQ(p.cmbTyp_KOD[3].text(), "CeilIntU11");
   vbf::ui::type(p.txtJmeno[2], "Jiná");
   vbf::ui::toolMenu(p.Toolbar1[2], "ADD", "Clear");
   EXPECT_EQ(p.txtJmeno[2].text(), "");
