@@ -356,13 +356,23 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
                                                     : zi::InterfaceTypeKind::CurtainWall;
   const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
   const int32_t number = r >= 0 && types_[static_cast<std::size_t>(r)].kind == kind ? types_[static_cast<std::size_t>(r)].record : 0;
+  // A row that shows no listed type of this kind (a typed name, or a type of another kind) hands its
+  // text over as a name: the construction type's as it stands, the others' without the two-character
+  // prefix of their list entries.
+  std::string name;
+  if (number == 0) {
+    std::size_t from = 0;
+    for (int skipped = 0; key != "S0x" && skipped < 2 && from < chosen.size(); ++skipped)
+      (void)platform::text::next_code_point(chosen, from);
+    name = std::string(platform::text::trim_blanks(std::string_view(chosen).substr(from)));
+  }
   // The page waits with the hourglass while the type page is shown. A type file that cannot be
   // opened or created has been reported: the stored form stays as shown.
   setHourglass(true);
   const bool shown = context_.openTypePage(kind == zi::InterfaceTypeKind::Composition ? "frmFilebox22"
                                            : kind == zi::InterfaceTypeKind::Window     ? "frmFilebox23"
                                                                                        : "frmFilebox28",
-                                           number);
+                                           number, name);
   setHourglass(false);
   if (!shown) return;
   // The type page may have renamed types and rewritten this file's rows.
