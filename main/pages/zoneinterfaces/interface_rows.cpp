@@ -360,12 +360,8 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
   // text over as a name: the construction type's as it stands, the others' without the two-character
   // prefix of their list entries.
   std::string name;
-  if (number == 0) {
-    std::size_t from = 0;
-    for (int skipped = 0; key != "S0x" && skipped < 2 && from < chosen.size(); ++skipped)
-      (void)platform::text::next_code_point(chosen, from);
-    name = std::string(platform::text::trim_blanks(std::string_view(chosen).substr(from)));
-  }
+  if (number == 0)
+    name = platform::text::trim_blanks(platform::text::after_first_characters(chosen, key == "S0x" ? 0 : 2));
   // The page waits with the hourglass while the type page is shown. A type file that cannot be
   // opened or created has been reported: the stored form stays as shown.
   setHourglass(true);
