@@ -33,9 +33,11 @@ void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpe
     ReadTask(base, context);
     // The task window's count holds for a task whose zones are not all in its zone file yet.
     if (hand_over.zoneCount > 0) context.zoneCount = hand_over.zoneCount;
-    context.openTypePage = [&rt, &services, &openers, base](const std::string& page, int32_t typeNumber) {
+    context.openTypePage = [&rt, &services, &openers, base](const std::string& page, int32_t typeNumber,
+                                                            const std::string& typeName) {
       PageHandOver handOver;
       handOver.typeNumber = typeNumber;
+      handOver.typeName = typeName;
       return OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
     };
     frmFilebox11 shown(rt, services, std::move(context));

@@ -103,6 +103,7 @@ void ComboBox::removeItem(int index) {
 void ComboBox::clear() {
     clearItems();
     listIndex_ = -1;
+    indexTyped_ = false;
     edit_.assign("");
     changed("List");
 }
@@ -115,6 +116,7 @@ void ComboBox::setList(int index, std::string_view text) {
 
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) throw Error(err::InvalidPropertyValue);
+    indexTyped_ = false;
     if (index == listIndex_) return;
     listIndex_ = index;
     edit_.assign(list(index));
@@ -141,6 +143,7 @@ void ComboBox::setText(std::string_view text) {
 
 void ComboBox::textEdited() {
     listIndex_ = find(edit_.text());
+    indexTyped_ = listIndex_ >= 0;
     changed("Text");
     Change();
 }

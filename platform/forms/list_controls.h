@@ -79,6 +79,8 @@ public:
     [[nodiscard]] int listIndex() const { return listIndex_; }
     // Also sets Text to the item (or "" for -1); raises Click on a change.
     void setListIndex(int index);
+    // Style 0: the index came from typing an item's text, not from a choice in the list.
+    [[nodiscard]] bool listIndexTyped() const { return indexTyped_; }
 
     [[nodiscard]] std::string text() const;
     // Style 0: free text, Change on a change, ListIndex follows an exact match silently.
@@ -109,6 +111,7 @@ public:
 private:
     ComboStyle style_ = ComboStyle::DropDownCombo;
     int listIndex_ = -1;
+    bool indexTyped_ = false;
     int horizontalExtent_ = 0, dropDownWidth_ = 0, dropDownRows_ = 0;
     EditText edit_;
 };

@@ -274,7 +274,10 @@ void type(Control& control, std::string_view text) {
 void choose(ComboBox& combo, int index) {
     requireReachable(combo, "choose");
     (void)combo.setFocus();
+    // Choosing the item whose text was typed is a choice all the same: the list had none selected.
+    const bool typedBefore = combo.listIndexTyped() && index == combo.listIndex();
     combo.setListIndex(index);
+    if (typedBefore) combo.Click();
 }
 
 void choose(ListBox& list, int index) {

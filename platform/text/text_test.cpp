@@ -102,6 +102,15 @@ TEST(Utf8, CaseOfCzechAndSlovakLetters) {
   EXPECT_EQ(lower_code_point(U'×'), U'×');
 }
 
+// A name is cut by characters, not bytes: the marker of a list entry is two characters of any width.
+TEST(Utf8, FirstCharactersAndTheRestBehindThem) {
+  EXPECT_EQ(first_characters("¨ Okno", 2), "¨ ");
+  EXPECT_EQ(after_first_characters("¨ Okno", 2), "Okno");
+  EXPECT_EQ(after_first_characters("° Ž", 2), "Ž");
+  EXPECT_EQ(after_first_characters("Ž", 2), "");
+  EXPECT_EQ(after_first_characters("Stěna", 0), "Stěna");
+}
+
 TEST(Utf8, EncodeDecodeRoundTripAcrossLengths) {
   for (char32_t cp : {U'a', U'ř', U'€', U'😀'}) {
     std::string s;

@@ -111,14 +111,27 @@ std::size_t character_count(std::string_view utf8) {
   return count;
 }
 
-std::string first_characters(std::string_view utf8, std::size_t n) {
+namespace {
+
+// The bytes of the first n characters.
+std::size_t first_characters_length(std::string_view utf8, std::size_t n) {
   std::size_t count = 0, at = 0;
   while (at < utf8.size() && count < n) {
     ++at;
     while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
     ++count;
   }
-  return std::string(utf8.substr(0, at));
+  return at;
+}
+
+}  // namespace
+
+std::string first_characters(std::string_view utf8, std::size_t n) {
+  return std::string(utf8.substr(0, first_characters_length(utf8, n)));
+}
+
+std::string_view after_first_characters(std::string_view utf8, std::size_t n) {
+  return utf8.substr(first_characters_length(utf8, n));
 }
 
 }  // namespace platform::text

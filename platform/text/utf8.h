@@ -31,5 +31,8 @@ bool equal_ignoring_case(std::string_view a, std::string_view b);
 // the characters of a name it shortens (continuation bytes do not count).
 std::size_t character_count(std::string_view utf8);
 std::string first_characters(std::string_view utf8, std::size_t n);
+// The rest of a text behind its first n characters (empty when it has no more), as a type's name is
+// taken from behind the two-character marker of its list entry.
+std::string_view after_first_characters(std::string_view utf8, std::size_t n);
 
 }  // namespace platform::text

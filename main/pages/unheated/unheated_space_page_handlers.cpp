@@ -441,9 +441,7 @@ namespace {
 // for a composition, which no window type's own requirement concerns.
 std::optional<std::string_view> MarkedTypeName(std::string_view text) {
   if (!text.starts_with("¨") && !text.starts_with("°")) return std::nullopt;
-  std::size_t from = 0;
-  for (int skipped = 0; skipped < 2 && from < text.size(); ++skipped) (void)platform::text::next_code_point(text, from);
-  return platform::text::trim_blanks(text.substr(from));
+  return platform::text::trim_blanks(platform::text::after_first_characters(text, 2));
 }
 
 }  // namespace

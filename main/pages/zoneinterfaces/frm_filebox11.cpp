@@ -1,6 +1,7 @@
 // frm_filebox11.cpp: the zone-interface page's controls, texts, wiring and lifecycle.
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 
+#include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/placement/window_placement.h"
 #include "common/records/record_file.h"
@@ -78,7 +79,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   for (int i : kConstructions) {
     cmbTyp_KOD[i].setStyle(vbf::ComboStyle::DropDownList);
     cmbMenenaKce[i].setStyle(vbf::ComboStyle::DropDownList);
-    txtJmeno[i].setStyle(vbf::ComboStyle::DropDownList);
+    // A row's type name can also be typed: the record keeps the text, but only a choice from the list
+    // takes the type's data over.
   }
   vbf::applyLayout(*this, zoneinterfaces::ZoneInterfacePageLayout());
   for (auto* locks : {&imgLock8, &imgLock9, &imgLock10}) SetLockPictures(*locks);
@@ -230,8 +232,15 @@ void frmFilebox11::loadZones() {
   // A zone file of an older layout is warned of once; the lists then show the zone numbers alone.
   const std::filesystem::path zoneFile = rec::task_file_path(context_.taskBase, "DT2");
   std::vector<rec::ZoneRecord> zones;
-  if (taskstore::CheckDT2Format(host(), zoneFile.string()))
-    if (auto read = rec::read_records<rec::ZoneRecordLayout>(zoneFile)) zones = std::move(*read);
+  if (taskstore::CheckDT2Format(host(), zoneFile.string())) {
+    if (auto read = rec::read_records<rec::ZoneRecordLayout>(zoneFile)) {
+      zones = std::move(*read);
+    } else if (common::FileExists(zoneFile)) {
+      // The requirements are then computed for 20 °C: the user is told the zones could not be read.
+      host().beep();
+      host().msgBox(text(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    }
+  }
   const char sep = services().decimalSeparator();
   for (int n = 1; n <= context_.zoneCount; ++n) {
     std::string entry = std::to_string(n);

@@ -36,9 +36,10 @@ struct ZoneInterfaceContext {
   int zoneCount = 0;               // the task's zones
   bool decreeCalculation = true;   // the task page's calculation type is its first (decree 264/2020)
   bool slovakCalculation = false;  // one of the two Slovak evaluation types: no U,N,20 question
-  // Opens a type page ("frmFilebox22", "frmFilebox23", "frmFilebox28") on a type by its record number;
-  // false when its type file could not be opened or created (reported) and no page was shown.
-  std::function<bool(const std::string& page, int32_t typeNumber)> openTypePage;
+  // Opens a type page ("frmFilebox22", "frmFilebox23", "frmFilebox28") on a type by its name (when it
+  // is given and a type has it), else by its record number; false when its type file could not be
+  // opened or created (reported) and no page was shown.
+  std::function<bool(const std::string& page, int32_t typeNumber, const std::string& typeName)> openTypePage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside catalogue leaves its result
 };
 

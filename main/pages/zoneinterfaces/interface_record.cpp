@@ -59,6 +59,8 @@ void frmFilebox11::ShowFormRecord(int flag) {
     chkVrstva[i].setValue(r.i16("ConstructionIncluded", e) == 1 ? 1 : 0);
     showRowIncluded(i);
     const int t = zi::FindTypeChoice(types_, r.text("ConstructionName", e));
+    // A name typed on the form shown before is no entry either: the row shows no name then.
+    if (t < 0) txtJmeno[i].setText("");
     if (t != txtJmeno[i].listIndex()) txtJmeno[i].setListIndex(t);
     else TakeOverRowType(i);
     setText(txtKomentar[i], r.text("ConstructionComment", e));
@@ -123,7 +125,7 @@ void frmFilebox11::GatherFormControls() {
   for (int i = 0; i < kRows; ++i) {
     const std::size_t e = static_cast<std::size_t>(i);
     r.set_i16("ConstructionIncluded", static_cast<int16_t>(chkVrstva[i].value() == 1 ? 1 : 0), e);
-    r.set_text("ConstructionName", txtJmeno[i].listIndex() >= 0 ? Trimmed(txtJmeno[i].text()) : "", e);
+    r.set_text("ConstructionName", Trimmed(txtJmeno[i].text()), e);
     txt(txtKomentar[i], r, "ConstructionComment", e);
     num(txtA[i], r, "ConstructionA", e);
     num(txtU[i], r, "ConstructionU", e);

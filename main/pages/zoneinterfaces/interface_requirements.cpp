@@ -35,9 +35,8 @@ std::optional<RowRequirement> InterfaceRowRequirements(const std::filesystem::pa
   if (curtainWall) v.un20 = uw;
   // The window type named by the row (the text from its third character on, after the prefix of a
   // window type) may set its own U,N,20.
-  std::size_t from = 0;
-  for (int skipped = 0; skipped < 2 && from < trimmed.size(); ++skipped) (void)platform::text::next_code_point(trimmed, from);
-  (void)common::ApplyWindowTypeRequirement(taskBase, platform::text::trim_blanks(trimmed.substr(from)), v);
+  (void)common::ApplyWindowTypeRequirement(
+      taskBase, platform::text::trim_blanks(platform::text::after_first_characters(trimmed, 2)), v);
   common::CorrectRequiredU2011(theta, v.un, v.urec);
   return RowRequirement{v.urec, v.un, v.urec};
 }

@@ -93,6 +93,7 @@ void frmFilebox11::wireRow(int i) {
     code = 0;
   };
   txtJmeno[i].Click += [this, i] { TakeOverRowType(i); };
+  txtJmeno[i].Change += [this] { UpdateSelectedListEntry(); };
   ChoiceFieldKeys(*this, txtJmeno[i]);
   cmbTyp_KOD[i].Click += [this, i] { UpdateRowRequirements(i); };
   ChoiceFieldKeys(*this, cmbTyp_KOD[i]);
@@ -341,6 +342,7 @@ void frmFilebox11::MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker) 
 void frmFilebox11::openTypePage(int i, const std::string& key) {
   if (key == "Clear") {
     txtJmeno[i].setListIndex(-1);
+    txtJmeno[i].setText("");  // a typed name is no entry: it goes as well
     TakeOverRowType(i);
     return;
   }
@@ -354,13 +356,19 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
                                                     : zi::InterfaceTypeKind::CurtainWall;
   const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
   const int32_t number = r >= 0 && types_[static_cast<std::size_t>(r)].kind == kind ? types_[static_cast<std::size_t>(r)].record : 0;
+  // A row that shows no listed type of this kind (a typed name, or a type of another kind) hands its
+  // text over as a name: the construction type's as it stands, the others' without the two-character
+  // prefix of their list entries.
+  std::string name;
+  if (number == 0)
+    name = platform::text::trim_blanks(platform::text::after_first_characters(chosen, key == "S0x" ? 0 : 2));
   // The page waits with the hourglass while the type page is shown. A type file that cannot be
   // opened or created has been reported: the stored form stays as shown.
   setHourglass(true);
   const bool shown = context_.openTypePage(kind == zi::InterfaceTypeKind::Composition ? "frmFilebox22"
                                            : kind == zi::InterfaceTypeKind::Window     ? "frmFilebox23"
                                                                                        : "frmFilebox28",
-                                           number);
+                                           number, name);
   setHourglass(false);
   if (!shown) return;
   // The type page may have renamed types and rewritten this file's rows.

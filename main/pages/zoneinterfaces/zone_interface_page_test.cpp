@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "common/program_folder.h"
 #include "common/records/composition_record.h"
@@ -25,6 +26,7 @@
 #include "main/shell/shell_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -69,7 +71,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     curtain.set_f32("URequiredTransparent", 1.2f);
     curtain.set_f32("URequiredOpaque", 0.3f);
   }
-  frmFilebox11& Open(bool decree = false, std::function<bool(const std::string&, int32_t)> openTypePage = {}) {
+  frmFilebox11& Open(bool decree = false, std::function<bool(const std::string&, int32_t, const std::string&)> openTypePage = {}) {
     builder.write();
     ZoneInterfaceContext c;
     c.openTypePage = std::move(openTypePage);
@@ -285,6 +287,38 @@ TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused
   EXPECT_FALSE(q.unload());
   q.Combo2.setListIndex(1);
   ASSERT_TRUE(q.unload());
+}
+
+// A type name can be typed: the form stores it as typed, but only a choice from the list (also of
+// the entry just typed) takes a type's data over. A form shown afterwards does not inherit the typed text, and "Clear" removes it.
+TEST_F(ZoneInterfacePageTest, ATypedTypeNameIsStoredButTakesNoDataOver) {
+  auto link = rec::new_zone_link_record();
+  link.set_i16("SecondZoneIndex", 1);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  p.txtU[0].setText("0,700");
+  vbf::ui::type(p.txtJmeno[0], "Stěna");  // the name of an entry, typed
+  EXPECT_EQ(p.txtU[0].text(), "0,700");
+  EXPECT_EQ(p.cmbTyp_KOD[0].listIndex(), -1);
+  vbf::ui::type(p.txtJmeno[1], " Příčka ");
+  p.GoToNextForm();
+  EXPECT_EQ(platform::text::trim_blanks(Links()[0].text("ConstructionName", 0)), "Stěna");
+  EXPECT_EQ(platform::text::trim_blanks(Links()[0].text("ConstructionName", 1)), "Příčka");
+  EXPECT_EQ(p.txtJmeno[1].text(), "");  // form 2 names no type in that row
+  p.GoToPreviousForm();
+  EXPECT_EQ(p.txtJmeno[0].text(), "Stěna");  // an entry of the list: shown and chosen
+  EXPECT_EQ(p.txtJmeno[0].listIndex(), 0);
+  EXPECT_EQ(p.txtJmeno[1].text(), "");       // no entry: the row shows no name
+  vbf::ui::type(p.txtJmeno[3], "Stěna");  // typed, then chosen from the list: that takes it over
+  vbf::ui::choose(p.txtJmeno[3], 0);
+  EXPECT_EQ(p.txtU[3].text(), "0,500");
+  EXPECT_EQ(p.cmbTyp_KOD[3].text(), "CeilIntU11");
+  vbf::ui::type(p.txtJmeno[2], "Jiná");
+  vbf::ui::toolMenu(p.Toolbar1[2], "ADD", "Clear");
+  EXPECT_EQ(p.txtJmeno[2].text(), "");
+  for (int form : {1, 2}) host.expectMsgBox(vbf::Contains("č. " + std::to_string(form) + " je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ZoneInterfacePageTest, AnotherFormShowsNoMarkerOfTheFormLeft) {
@@ -604,11 +638,11 @@ TEST_F(ZoneInterfacePageTest, RowFocusOffersItsToolsAndTheTypeFixesTheChangeKind
 TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   const auto dt7 = rec::task_file_path(builder.base(), "DT7");
   const auto dt3 = rec::task_file_path(builder.base(), "DT3");
-  std::vector<std::pair<std::string, int32_t>> opened;
+  std::vector<std::tuple<std::string, int32_t, std::string>> opened;
   std::string renameTo;
-  auto& p = Open(false, [&](const std::string& page, int32_t number) {
+  auto& p = Open(false, [&](const std::string& page, int32_t number, const std::string& name) {
     EXPECT_EQ(this->page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
-    opened.emplace_back(page, number);
+    opened.emplace_back(page, number, name);
     auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
     types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
     if (!renameTo.empty()) {
@@ -635,11 +669,16 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   EXPECT_EQ(p.txtU[0].text(), "1,700");
   EXPECT_NEAR(Links()[0].f32("ConstructionU", 0), 1.7f, 1e-5);
   EXPECT_EQ(p.txtA[0].text(), "12,00");
-  // The construction-type page for a row showing a window type opens on its first form.
+  // The construction-type page for a row showing a window type gets the row's text as the name to
+  // look for (no composition has it: the page opens on its first form); a typed curtain-wall name
+  // goes to its page without its prefix.
   vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "S0x");
-  ASSERT_EQ(opened.size(), 3u);
-  EXPECT_EQ(opened[0], std::make_pair(std::string("frmFilebox23"), int32_t{1}));
-  EXPECT_EQ(opened[2], std::make_pair(std::string("frmFilebox22"), int32_t{0}));
+  vbf::ui::type(p.txtJmeno[1], "° LOP B");
+  vbf::ui::toolMenu(p.Toolbar1[1], "ADD", "L0x");
+  ASSERT_EQ(opened.size(), 4u);
+  EXPECT_EQ(opened[0], std::make_tuple(std::string("frmFilebox23"), int32_t{1}, std::string()));
+  EXPECT_EQ(opened[2], std::make_tuple(std::string("frmFilebox22"), int32_t{0}, std::string("¨ Okno nové")));
+  EXPECT_EQ(opened[3], std::make_tuple(std::string("frmFilebox28"), int32_t{0}, std::string("LOP B")));
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
@@ -648,7 +687,7 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
 // stay as the form held them, in the page and in the stored form.
 TEST_F(ZoneInterfacePageTest, ATypeDeletedInTheTypePageLeavesTheRowsValues) {
   const auto dt7 = rec::task_file_path(builder.base(), "DT7");
-  auto& p = Open(false, [&](const std::string&, int32_t) {
+  auto& p = Open(false, [&](const std::string&, int32_t, const std::string&) {
     EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, {}));
     return true;
   });
@@ -670,7 +709,7 @@ TEST_F(ZoneInterfacePageTest, ATypeDeletedInTheTypePageLeavesTheRowsValues) {
 // it stands: its type is not taken over again from a type file that changed meanwhile.
 TEST_F(ZoneInterfacePageTest, ATypePageNotOpenedLeavesTheRow) {
   const auto dt7 = rec::task_file_path(builder.base(), "DT7");
-  auto& p = Open(false, [&](const std::string&, int32_t) {
+  auto& p = Open(false, [&](const std::string&, int32_t, const std::string&) {
     auto types = *rec::read_records<rec::WindowTypeRecordLayout>(dt7);
     types[0].set_f32("Uw", types[0].f32("Uw") + 0.3f);
     EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(dt7, types));
@@ -732,7 +771,7 @@ TEST_F(ZoneInterfacePageTest, ARefusedStoreKeepsTheTypedFormShown) {
   builder.add<rec::ZoneLinkRecordLayout>(link);
   state.options.CheckFormsOnClose = false;  // the closing's questions on the values are not looked at here
   int typePages = 0;
-  auto& p = Open(false, [&typePages](const std::string&, int32_t) { return ++typePages > 0; });
+  auto& p = Open(false, [&typePages](const std::string&, int32_t, const std::string&) { return ++typePages > 0; });
   const auto before = Links();
   struct Case {
     const char* command;
