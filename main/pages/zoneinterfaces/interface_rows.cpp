@@ -25,6 +25,13 @@ namespace {
 
 namespace zi = zoneinterfaces;
 
+// Window and curtain-wall entries carry a two-character prefix ("¨ ", "° ") before the type's name; a
+// name the user typed without it is a name as it stands, and a construction type has none.
+std::size_t ListPrefixLength(std::string_view text, std::string_view key) {
+  if (key == "S0x") return 0;
+  return text.starts_with("\xC2\xA8 ") || text.starts_with("\xC2\xB0 ") ? 2 : 0;
+}
+
 constexpr vbf::Twips kMarker = 132;
 constexpr int kCalculationItem = 3;  // "Pomocný výpočet" (F2)
 
@@ -357,11 +364,10 @@ void frmFilebox11::openTypePage(int i, const std::string& key) {
   const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
   const int32_t number = r >= 0 && types_[static_cast<std::size_t>(r)].kind == kind ? types_[static_cast<std::size_t>(r)].record : 0;
   // A row that shows no listed type of this kind (a typed name, or a type of another kind) hands its
-  // text over as a name: the construction type's as it stands, the others' without the two-character
-  // prefix of their list entries.
+  // text over as a name, without the prefix of a window or curtain-wall list entry.
   std::string name;
   if (number == 0)
-    name = platform::text::trim_blanks(platform::text::after_first_characters(chosen, key == "S0x" ? 0 : 2));
+    name = platform::text::trim_blanks(platform::text::after_first_characters(chosen, ListPrefixLength(chosen, key)));
   // The page waits with the hourglass while the type page is shown. A type file that cannot be
   // opened or created has been reported: the stored form stays as shown.
   setHourglass(true);

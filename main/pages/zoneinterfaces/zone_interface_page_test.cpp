@@ -671,11 +671,15 @@ TEST_F(ZoneInterfacePageTest, TheTypePageOpenedFromARowBringsItsChangesBack) {
   EXPECT_EQ(p.txtA[0].text(), "12,00");
   // The construction-type page for a row showing a window type gets the row's text as the name to
   // look for (no composition has it: the page opens on its first form); a typed curtain-wall name
-  // goes to its page without its prefix.
+  // goes to its page without its prefix, a name typed without one as it stands.
   vbf::ui::toolMenu(p.Toolbar1[0], "ADD", "S0x");
   vbf::ui::type(p.txtJmeno[1], "° LOP B");
   vbf::ui::toolMenu(p.Toolbar1[1], "ADD", "L0x");
-  ASSERT_EQ(opened.size(), 4u);
+  // A window name typed without the list's prefix goes whole.
+  vbf::ui::type(p.txtJmeno[1], "Vchodové dveře");
+  vbf::ui::toolMenu(p.Toolbar1[1], "ADD", "O0x");
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_EQ(opened[4], std::make_tuple(std::string("frmFilebox23"), int32_t{0}, std::string("Vchodové dveře")));
   EXPECT_EQ(opened[0], std::make_tuple(std::string("frmFilebox23"), int32_t{1}, std::string()));
   EXPECT_EQ(opened[2], std::make_tuple(std::string("frmFilebox22"), int32_t{0}, std::string("¨ Okno nové")));
   EXPECT_EQ(opened[3], std::make_tuple(std::string("frmFilebox28"), int32_t{0}, std::string("LOP B")));
