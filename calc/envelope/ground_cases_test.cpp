@@ -15,6 +15,7 @@
 #include "calc/envelope/ground_cases.h"
 #include "calc/envelope/ground_suspended_floor.h"
 #include "calc/envelope/ground_transmission.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 namespace {
@@ -204,6 +205,43 @@ TEST(GroundCases, ResultBlockLandsInItsFields) {
   EXPECT_NEAR(r.f32("HRef2Floor"), 12.6, 1e-5);
   EXPECT_FLOAT_EQ(r.f32("HRequirement"), 18.0f);
   EXPECT_NEAR(r.f32("HFloorMonthly", 0), 54.95641, 1e-3);
+}
+
+// Floor heating (50 of the 100 m2, R_i 0.1, 50 W/m2) on the plain slab, with July at the set point so
+// that its specific output is 0: the months with output gain an increment (the uncooled zone's cooling
+// coefficient follows), July none; the annual increment enters the record's H (heated zones only),
+// never the zone's Hg.
+TEST(GroundCases, FloorHeatingRaisesTheMonthsWithOutputAndTheRecordOnly) {
+  GroundZoneConditions zone = table_zone();
+  zone.external[6] = 20.0f;
+  const auto run = [&](bool heating, bool heated, GroundCoefficients& sums) {
+    FloorRecord r = kRows[0].make();
+    if (heating) {
+      r.set_f32("FloorHeatingArea", 50.0f);
+      r.set_f32("FloorHeatingResistance", 0.1f);
+      r.set_f32("FloorHeatingPower", 50.0f);
+    }
+    GroundZoneConditions z = zone;
+    z.Vytapeni = heated;
+    EXPECT_TRUE(AddGroundRecord(r, z, sums).empty());
+    return r;
+  };
+  GroundCoefficients plain, with, unheated;
+  const FloorRecord p = run(false, true, plain);
+  const FloorRecord w = run(true, true, with);
+  const FloorRecord u = run(true, false, unheated);
+  EXPECT_FLOAT_EQ(with.Hg, plain.Hg);
+  EXPECT_FLOAT_EQ(with.HgM_H[6], plain.HgM_H[6]);
+  EXPECT_GT(with.HgM_H[0], plain.HgM_H[0] + 1.0f);
+  EXPECT_FLOAT_EQ(with.HgM_C[0], with.HgM_H[0]);
+  EXPECT_NEAR(w.f32("HFloorMonthly", 0) - p.f32("HFloorMonthly", 0), with.HgM_H[0] - plain.HgM_H[0], 1e-3);
+  // Annual: (H + H_psi) (theta_fh - te) / (ti - te) - (H + H_psi), theta_fh = ti + (q_d A_fh - Phi) R_i / A.
+  const double h = plain.Hg, te = AnnualMeanExternalTemperature(zone.external);
+  const double plane = 20.0 + (50.0 * 50.0 - h * (20.0 - te)) * 0.1 / 100.0;
+  EXPECT_NEAR(w.f32("HFloor") - p.f32("HFloor"), h * (plane - te) / (20.0 - te) - h, 1e-3);
+  EXPECT_GT(w.f32("HRefFloor"), p.f32("HRefFloor"));
+  EXPECT_FLOAT_EQ(u.f32("HFloor"), p.f32("HFloor"));
+  EXPECT_FLOAT_EQ(unheated.HgM_H[0], with.HgM_H[0]);
 }
 
 TEST(GroundCases, GroundwaterRaisesOnlyTheSteadyPart) {

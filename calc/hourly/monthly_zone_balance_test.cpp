@@ -137,5 +137,43 @@ TEST(UseCoolingCoefficientsForHeating, CooledUnheatedZoneTakesItsCoolingCoeffici
   EXPECT_EQ(rc.Zones.At(2).Hv_H[5], 3.0f);  // heated: keeps its own
 }
 
+// Zone 1 (heated 20 °C, cooled 26 °C) next to zone 2 at 15 °C in heating and 30 °C in cooling mode:
+// heating adds the signed flows, cooling books the inflow from the warmer zone as other gains; the
+// year values stay, and with one included zone nothing is added.
+TEST(AddInterfaceHeatFlows, SignedInHeatingOtherGainsInCooling) {
+  UiThread ui;
+  RecordingProgressView view;
+  CommandLine line;
+  line.ZoneCount = 2;
+  RunContext rc(line, ui, view);
+  Zone& a = rc.Zones.At(1);
+  a.Zahrnout = a.Vytapeni = a.Chlazeni = true;
+  a.vyt_Ti.fill(20.0f);
+  a.chlaz_Ti_poz = 26.0f;
+  Zone& j = rc.Zones.At(2);
+  j.Zahrnout = true;
+  j.TiVytFin.fill(15.0f);
+  j.TiChlazFin.fill(30.0f);
+  rc.zoneInterfaces.Reset(2);
+  rc.zoneInterfaces.At(1, 2) = ZoneInterfaceCell{.Hv = 2.0f, .Ht = 10.0f, .Ht_ref = 4.0f};
+  rc.zoneModel.IncludedZoneCount = 1;
+  AddInterfaceHeatFlows(rc, 1, 1);
+  EXPECT_FLOAT_EQ(a.Qt_H[1], 0.0f);
+  rc.zoneModel.IncludedZoneCount = 2;
+  AddInterfaceHeatFlows(rc, 1, 1);
+  EXPECT_NEAR(a.Qt_H[1], 0.744 * 10 * 5, 1e-3);
+  EXPECT_NEAR(a.Qv_H[1], 0.744 * 2 * 5, 1e-3);
+  EXPECT_FLOAT_EQ(a.Qt_C[1], 0.0f);
+  EXPECT_FLOAT_EQ(a.Qv_C[1], 0.0f);
+  EXPECT_NEAR(a.QgOst_C[1], 0.744 * (10 + 2) * 4, 1e-3);
+  EXPECT_FLOAT_EQ(a.Qt_H[0], 0.0f);
+  EXPECT_FLOAT_EQ(a.QgOst_C[0], 0.0f);
+  a = Zone{};
+  a.Zahrnout = a.Vytapeni = true;
+  a.vyt_Ti.fill(20.0f);
+  AddInterfaceHeatFlows(rc, 1, 2);  // reference U of the interface
+  EXPECT_NEAR(a.Qt_H[2], 0.672 * 4 * 5, 1e-3);
+}
+
 }  // namespace
 }  // namespace calc

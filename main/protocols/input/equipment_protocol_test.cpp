@@ -1,6 +1,8 @@
 // The equipment protocol: which zone and unheated-space references put a type in use, the code tables,
-// and the lines of the blocks that depend on codes and values (heat pump table, monthly fan power,
+// and the lines of the blocks that depend on codes and values (heat pump table, cold-source types, monthly fan power,
 // generator carrier).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/records/equipment_record.h"
@@ -88,6 +90,44 @@ TEST_F(EquipmentTest, AHeatPumpWithValuesByOutdoorTemperatureForHotWaterOnly) {
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Tepelný výkon a topný faktor: \\tab konstantní hodnoty nezávislé na venkovní teplotě"));
   // Only the constant heat pump has nominal output lines.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kRow) + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 0,0 kW"), 1);
+}
+
+// The cold-source type chooses the lines: 9 and 12 absorption, 10 free cooling (condenser lines only
+// with a condenser value), anything else a compressor; a free-cooling source without condenser values
+// has one gap between its type line and the carrier.
+TEST_F(EquipmentTest, TheColdSourceTypeChoosesItsLines) {
+  const std::string row(kRow);
+  const std::string gap = "\\par \\plain\\f5\\fs6\\ql\\ulnone \\tab ";
+  EquipmentRecord& free = Next(1);
+  free.set_i16("ColdSourceType", 10);
+  free.set_f32("RatedCoolingOutput", 12.5f);
+  for (int16_t type : {9, 11, 12}) Next(1).set_i16("ColdSourceType", type);
+  EquipmentRecord& recooled = Next(1);
+  recooled.set_i16("ColdSourceType", 10);
+  recooled.set_f32("RecoolingOperationFactor", 0.5f);
+  EquipmentRecord& external = Next(1);
+  external.set_i16("ColdSourceType", 12);
+  external.set_i16("ExternalHeatForAbsorption", 2);
+  external.set_text("ExternalHeatSourceName", "  Kotelna  ");
+  const auto lines = Write();
+  const auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+  EXPECT_EQ(count(row + "Typ zdroje chladu: \\tab absorpční zdroj chladu"), 3);
+  EXPECT_EQ(count(row + "Typ zdroje chladu: \\tab kompresorový zdroj chladu"), 1);
+  EXPECT_EQ(count(row + "Typ zdroje chladu: \\tab adiabatické nebo volné chlazení (free-cooling)"), 2);
+  EXPECT_EQ(count(row + "Sezónní chladící faktor: \\tab 0,0"), 4);
+  EXPECT_EQ(count(row + "Spec. souč. příkonu chlazení kondenzátoru: \\tab 0,000 kW/kW"), 5);
+  EXPECT_EQ(count(row + "Stř. souč. provozu zpětného chlazení: \\tab 0,500"), 1);
+  EXPECT_EQ(count(row + "Teplo pro absorpční chlazení dodává: \\tab zdroj integrovaný do zdroje chladu"), 2);
+  EXPECT_TRUE(Has(lines, row + "Označení externího zdroj tepla: \\tab Kotelna"));
+  const auto first = std::find(lines.begin(), lines.end(), row + "Typ technického zařízení: \\tab zdroj chladu");
+  ASSERT_GE(lines.end() - first, 11);
+  EXPECT_EQ(first[1], gap);
+  EXPECT_EQ(first[2], row + "Typ zdroje chladu: \\tab adiabatické nebo volné chlazení (free-cooling)");
+  EXPECT_EQ(first[3], gap);
+  EXPECT_TRUE(first[4].starts_with(row + "Energonositel:"));
+  EXPECT_EQ(first[7], gap);
+  EXPECT_EQ(first[8], row + "Označení zařízení podle systému ENEX: \\tab ");
+  EXPECT_EQ(first[9], row + "Jmenovitý chladící výkon: \\tab 12,5 kW");
 }
 
 TEST_F(EquipmentTest, TheLowestAndHighestMonthOfTheFanPower) {
