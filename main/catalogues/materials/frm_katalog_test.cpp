@@ -640,6 +640,44 @@ TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   EXPECT_FALSE(f.cmdUlozit.visible());
 }
 
+// With no own material the caption names the own catalogue alone: neither the standard catalogue's
+// caption nor a discarded new material's category stays in it.
+TEST_F(KatalogTest, CaptionOfTheEmptyOwnCatalogue) {
+  frmKatalog& f = open();
+  const std::string standard = f.caption();
+  ASSERT_NE(standard.find("Standardní katalog materiálů:   "), std::string::npos);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    dialog.Combo1.setText("Sklo");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Sklo");
+  ui::type(f.txtNazev, "Tabule");
+  ui::click(f.cmdNeulozit);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+  EXPECT_EQ(f.txtNazev.text(), "");
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), standard);
+}
+
+// After the last own material is deleted nothing names its category any more.
+TEST_F(KatalogTest, CaptionAfterTheLastOwnMaterialIsDeleted) {
+  addOwn("Zdivo", "Cihla", 1800);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Cihla");
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat materiál CIHLA ?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Cihla", "nazev"), "<none>");
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+}
+
 // The files are found whatever the letter case they are stored in, as the openers test them.
 TEST_F(KatalogTest, DatabasesInCapitalsOpen) {
   addOwn("Izolace", "Vata", 30);
