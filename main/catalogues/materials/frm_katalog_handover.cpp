@@ -43,13 +43,11 @@ void frmKatalog::showMaterialRecord() {
   for (int i = 0; i <= 2; ++i) txtNazev2[i].setText(txtNazev.text());
   fillThicknessList();
   fillMuValues();
-  // A catalogue without a current record (the empty own catalogue, or after its last material or a
-  // discarded new one went) moves to nothing, so the caption that its moves keep would still name the
-  // other catalogue or a category that is gone: it names the catalogue shown, without a category.
-  vbf::DataControl& data = element == 0 ? Data1 : Data2;
-  if (adding_ || !data.isOpen()) return;
-  if (data.recordset().eof() || data.recordset().bof())
-    setCaption(element == 0 ? texts::kCaptionOwn : texts::kCaptionStandard);
+  // The caption names the catalogue shown and its record's category. Its moves set it too, but a tab
+  // switch to a category node or to a catalogue without a current record (the empty own catalogue, or
+  // after its last material or a discarded new one went) moves nothing, and the caption would keep
+  // naming the other catalogue or a category that is gone. A new material's caption names its category.
+  if (!adding_) setCaption(catalogueCaption(element == 0));
 }
 
 void frmKatalog::wireTreesAndTabs() {

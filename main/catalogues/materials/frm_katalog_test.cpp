@@ -664,13 +664,21 @@ TEST_F(KatalogTest, CaptionOfTheEmptyOwnCatalogue) {
   EXPECT_EQ(f.caption(), standard);
 }
 
-// After the last own material is deleted nothing names its category any more.
-TEST_F(KatalogTest, CaptionAfterTheLastOwnMaterialIsDeleted) {
+// Back on the own tab with a category selected (nothing moves) the caption names the own material
+// shown; after the last own material is deleted nothing names its category any more.
+TEST_F(KatalogTest, CaptionNamesTheOwnMaterialShown) {
   addOwn("Zdivo", "Cihla", 1800);
   frmKatalog& f = open();
+  const std::string standard = f.caption();
   ui::chooseTab(f.SSTab2, 0);
-  clickOwn(f, "Cihla");
   EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  ui::clickNode(f.TreeView1, f.TreeView1.node("Zdivo"));
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), standard);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  EXPECT_EQ(f.txtNazev.text(), "Cihla");
+  clickOwn(f, "Cihla");
   host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
   host.expectMsgBox(Contains("Chcete opravdu vymazat materiál CIHLA ?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
