@@ -307,20 +307,26 @@ std::string frmKatalog::fieldText(vbf::DataControl& data, std::string_view colum
   }
 }
 
+std::string frmKatalog::catalogueCaption(bool own) {
+  vbf::DataControl& data = own ? Data1 : Data2;
+  std::string caption(own ? texts::kCaptionOwn : texts::kCaptionStandard);
+  if (!data.isOpen()) return caption;
+  auto& rows = data.recordset();
+  if (rows.eof() || rows.bof()) return caption;
+  try {
+    const std::string category = rows.fieldText("Kategorie");
+    if (!category.empty()) caption += "   " + category;
+  } catch (const vbf::Error&) {
+  }
+  return caption;
+}
+
 void frmKatalog::showRecordCaption(bool own) {
   vbf::DataControl& data = own ? Data1 : Data2;
   if (!data.isOpen()) return;
   auto& rows = data.recordset();
   if (rows.eof() || rows.bof()) return;
-  std::string category;
-  try {
-    category = rows.fieldText("Kategorie");
-  } catch (const vbf::Error&) {
-    return;  // no current record
-  }
-  std::string caption(own ? texts::kCaptionOwn : texts::kCaptionStandard);
-  if (!category.empty()) caption += "   " + category;
-  setCaption(caption);
+  setCaption(catalogueCaption(own));
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
   const std::string name = fieldText(data, "nazev");
   for (int i = 1; i <= tree.nodeCount(); ++i) {

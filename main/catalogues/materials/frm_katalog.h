@@ -98,6 +98,8 @@ class frmKatalog : public vbf::Form {
   void fillThicknessList();
   void fillMuValues();
   void showRecordCaption(bool own);
+  // The catalogue's name and the category of its current record (the name alone without one).
+  [[nodiscard]] std::string catalogueCaption(bool own);
   void onResize();
   void savePosition();
   [[nodiscard]] bool ownShown() const { return SSTab2.tab() == 0; }

@@ -43,6 +43,11 @@ void frmKatalog::showMaterialRecord() {
   for (int i = 0; i <= 2; ++i) txtNazev2[i].setText(txtNazev.text());
   fillThicknessList();
   fillMuValues();
+  // The caption names the catalogue shown and its record's category. Its moves set it too, but a tab
+  // switch to a category node or to a catalogue without a current record (the empty own catalogue, or
+  // after its last material or a discarded new one went) moves nothing, and the caption would keep
+  // naming the other catalogue or a category that is gone. A new material's caption names its category.
+  if (!adding_) setCaption(catalogueCaption(element == 0));
 }
 
 void frmKatalog::wireTreesAndTabs() {

@@ -640,6 +640,52 @@ TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   EXPECT_FALSE(f.cmdUlozit.visible());
 }
 
+// With no own material the caption names the own catalogue alone: neither the standard catalogue's
+// caption nor a discarded new material's category stays in it.
+TEST_F(KatalogTest, CaptionOfTheEmptyOwnCatalogue) {
+  frmKatalog& f = open();
+  const std::string standard = f.caption();
+  ASSERT_NE(standard.find("Standardní katalog materiálů:   "), std::string::npos);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    dialog.Combo1.setText("Sklo");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Sklo");
+  ui::type(f.txtNazev, "Tabule");
+  ui::click(f.cmdNeulozit);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+  EXPECT_EQ(f.txtNazev.text(), "");
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), standard);
+}
+
+// Back on the own tab with a category selected (nothing moves) the caption names the own material
+// shown; after the last own material is deleted nothing names its category any more.
+TEST_F(KatalogTest, CaptionNamesTheOwnMaterialShown) {
+  addOwn("Zdivo", "Cihla", 1800);
+  frmKatalog& f = open();
+  const std::string standard = f.caption();
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  ui::clickNode(f.TreeView1, f.TreeView1.node("Zdivo"));
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), standard);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  EXPECT_EQ(f.txtNazev.text(), "Cihla");
+  clickOwn(f, "Cihla");
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat materiál CIHLA ?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Cihla", "nazev"), "<none>");
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:");
+}
+
 // The files are found whatever the letter case they are stored in, as the openers test them.
 TEST_F(KatalogTest, DatabasesInCapitalsOpen) {
   addOwn("Izolace", "Vata", 30);
