@@ -157,8 +157,11 @@ void frmKatalogKci::addConstruction(bool copy) {
   CommitRecord(false);
   const std::string category = AskConstructionCategory(runtime(), state_, TreeView1);
   if (category.empty()) return;
-  returnName_ = storedText("Nazev");
-  returnCategory_ = storedText("Kategorie");
+  // An empty catalogue has no current row: the row to return to stays the one remembered before.
+  if (Data1.isOpen() && !Data1.recordset().eof() && !Data1.recordset().bof()) {
+    returnName_ = storedText("Nazev");
+    returnCategory_ = storedText("Kategorie");
+  }
   adding_ = true;
   newCategory_ = category;
   pending_.clear();

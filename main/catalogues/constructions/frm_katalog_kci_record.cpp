@@ -192,9 +192,11 @@ EditorRecord frmKatalogKci::editorRecord() const {
 }
 
 // Number fields are carried over as their value, not their text: a text that does not convert, or an
-// empty field, arrives as 0, and more digits than a single-precision number holds are cut.
+// empty field, arrives as 0, and more digits than a single-precision number holds are cut. The
+// surcharge for thermal bridges belongs to the construction copied from, not to the copy: it starts at 0.
 EditorRecord frmKatalogKci::SaveEditorSnapshot() const {
   EditorRecord record = editorRecord();
+  record.erase("DeltaU");
   const char sep = state_.decimalSeparator();
   for (auto& [column, text] : record)
     if (common::records::ConstructionCatalogueColumnKind(column) == CatalogueColumnKind::Number)

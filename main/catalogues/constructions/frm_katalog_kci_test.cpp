@@ -411,9 +411,11 @@ TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
   ui::type(f.txtC[0], "");
   ui::type(f.tNotes, "  pozn.  ");
   f.txtD[0].setText("0,123456789");  // a value put in without the field being left
+  ui::type(f.txtNumberNK[2], "0,5");  // the surcharge stays with the row copied from
   host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
   addNew(f, "Stěny", true);
   EXPECT_EQ(f.txtD[0].text(), "0,1234568");
+  EXPECT_EQ(f.txtNumberNK[2].text(), "0");
   EXPECT_EQ(f.txtLambda[0].text(), "0");
   EXPECT_EQ(f.txtC[0].text(), "0");
   EXPECT_EQ(f.tNotes.text(), "  pozn.  ");

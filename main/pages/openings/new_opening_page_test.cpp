@@ -387,6 +387,7 @@ TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
   std::vector<int32_t> handed;
   openWindowTypePage = [this, &edit, &handed](int32_t number) {
     handed.push_back(number);
+    EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     auto now = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
     edit(now.back());
     ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", now));
@@ -397,6 +398,7 @@ TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
   edit = [](rec::WindowTypeRecord& t) { t.set_f32("Uw", 0.7f); };
   page->Toolbar1.ButtonMenuClick(page->Toolbar1.button("ADD").menu("O0x"));
   EXPECT_EQ(handed, (std::vector<int32_t>{2}));
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(page->txtString.listIndex(), 1);
   EXPECT_EQ(page->txtNumber[2].text(), "0,70");
   edit = [](rec::WindowTypeRecord& t) { t.set_text("TypeName", "Dvojokno"); };
