@@ -8,6 +8,7 @@
 #include "calc/model/trimmed.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/unheated_space_setup.h"
+#include "common/records/zone_link_record.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -20,7 +21,6 @@ using common::records::UnheatedSpaceRecord;
 using common::records::WindowTypeRecord;
 
 constexpr std::size_t kSlots = 10;
-constexpr const char* kCurtainWallMark = "°";  // a slot naming a curtain-wall type starts with it
 
 // What every element of one builder call shares.
 struct Call {
@@ -263,19 +263,17 @@ void AddExteriorConstruction(Call& k, std::size_t i) {
 
 // --- Openings ---
 
-// A slot's type: a curtain-wall type when the trimmed text starts with the mark (the name follows
-// after one more character), else a window or door type named by the whole text.
+// A slot's type: a curtain-wall type behind its list marker (read like every other construction list),
+// else a window or door type named by the whole trimmed text.
 struct OpeningType {
   bool curtainWall = false;
   std::string name;
 };
 
 OpeningType OpeningTypeOf(const std::string& slot_text) {
-  const std::string text = Trimmed(slot_text);
-  const std::string mark = kCurtainWallMark;
-  if (text.rfind(mark, 0) != 0) return {false, text};
-  const std::size_t from = mark.size() + 1;  // the mark and the character after it
-  return {true, from < text.size() ? Trimmed(text.substr(from)) : std::string()};
+  const common::records::ConstructionReference ref = common::records::parse_construction_reference(slot_text);
+  if (ref.kind == common::records::ConstructionKind::CurtainWallType) return {true, ref.type_name};
+  return {false, Trimmed(slot_text)};
 }
 
 // Fields of a window or door shared by both sides.
