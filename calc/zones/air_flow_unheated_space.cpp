@@ -124,10 +124,9 @@ void UnheatedSpaceVentilation(const RunContext& rc, const UnheatedSpaceRecord& s
 }
 
 float UnheatedSpaceValue(const RunContext& rc, int zone, int variant) {
-  const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone) || variant < 1 || variant > 3) return 0.0f;
   float sum = 0;
-  for (const auto& [k, r] : records) {
+  for (const auto& [k, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone)) {
     if (!IsUnheatedSpaceInUse(r)) continue;
     const float q = -r.f32("ZoneAirFlow");
     if (q > 0.0f) sum += q * ReductionOfVariant(r, variant) * kMonthlyAirHeatCapacity;

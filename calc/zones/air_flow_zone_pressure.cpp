@@ -30,10 +30,9 @@ std::vector<common::records::Record<L>> ReadRecordsOrStop(const std::filesystem:
 
 // The flows that do not depend on the zone's pressure [kg/h]: unheated spaces and other zones.
 float UnheatedSpaceMassFlows(const RunContext& rc, int zone, int variant, const AirFlowPeriod& period, float rho_i) {
-  const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return 0.0f;
   float m = 0;
-  for (const auto& [k, r] : records) {
+  for (const auto& [k, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone)) {
     if (!IsUnheatedSpaceInUse(r)) continue;
     const float q = -r.f32("ZoneAirFlow");
     const float theta_u = period.month == 0
