@@ -2,6 +2,7 @@
 #include "calc/zones/air_flow_unheated_space.h"
 
 #include <cmath>
+#include <vector>
 
 #include "calc/model/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
@@ -78,33 +79,39 @@ float UnheatedSpaceTemperatureMonthly(const RunContext& rc, int zone, const Unhe
 void UnheatedSpaceVentilation(const RunContext& rc, const UnheatedSpaceRecord& space, float theta_e, float wind,
                               float n50, VentilationHeat& heat) {
   const std::string name = space.text("SpaceName");
-  // The records of the space in every included zone with data, with the zone's previous temperature.
-  float volume = 0, air_change_volume = 0, m_zones = 0;
-  const float theta_u = space.f32("SpaceTempPrevious");
-  const float rho_u = AirDensity(theta_u);
-  const float rho_e = AirDensity(theta_e);
+  // The records of the space in every included zone with data: their volumes and air changes, and the
+  // air each zone sends into the space at the zone's previous-step temperature.
+  struct ZoneAir {
+    float q, theta_z;
+  };
+  std::vector<ZoneAir> zone_air;
+  float volume = 0, air_change_volume = 0;
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
-    const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, z);
-    if (NoUnheatedSpaceData(rc.options.TaskPrefix, z)) continue;
-    for (const auto& [k, r] : records) {
+    if (!rc.Zones.At(z).Zahrnout || NoUnheatedSpaceData(rc.options.TaskPrefix, z)) continue;
+    for (const auto& [k, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, z)) {
       if (!IsRecordOfSpace(r, name)) continue;
       volume += r.f32("AirVolume");
       air_change_volume += r.f32("AirChangeRate") * r.f32("AirVolume");
-      const float q = r.f32("ZoneAirFlow");
-      const float theta_z = rc.Zones.At(z).Ti_PredchoziKrok;
-      if (q > 0.0f) {
-        heat.H += HeatCapacityFlow(q);
-        heat.HTheta += HeatCapacityFlow(q) * theta_z;
-      }
-      m_zones += ScaleBySign(q, AirDensity(theta_z), rho_u);
+      zone_air.push_back({r.f32("ZoneAirFlow"), rc.Zones.At(z).Ti_PredchoziKrok});
     }
   }
+  // The sums take the natural air change first, then the air of the zones, then the leakage.
   const float h_natural = HeatCapacityFlow(air_change_volume);
   heat.H += h_natural;
   heat.HTheta += h_natural * theta_e;
+  const float theta_u = space.f32("SpaceTempPrevious");
+  const float rho_u = AirDensity(theta_u);
+  const float rho_e = AirDensity(theta_e);
   const float m_in = ScaleBySign(kReferenceAirDensity / rho_e * air_change_volume, rho_e, rho_u);
   const float m_out = ScaleBySign(-kReferenceAirDensity / rho_u * air_change_volume, rho_e, rho_u);
+  float m_zones = 0;
+  for (const ZoneAir& a : zone_air) {
+    if (a.q > 0.0f) {
+      heat.H += HeatCapacityFlow(a.q);
+      heat.HTheta += HeatCapacityFlow(a.q) * a.theta_z;
+    }
+    m_zones += ScaleBySign(a.q, AirDensity(a.theta_z), rho_u);
+  }
   const LeakageCoefficients c = SplitLeakageCoefficient(n50, volume, 0, 0);
   const LeakageRoom room{true, 3.0f, rc.task.Record.f32("Kryti"), c.c_facade, c.c_roof, 0.0f};
   const float p = BalancePressure([&](float trial) {
@@ -117,10 +124,9 @@ void UnheatedSpaceVentilation(const RunContext& rc, const UnheatedSpaceRecord& s
 }
 
 float UnheatedSpaceValue(const RunContext& rc, int zone, int variant) {
-  const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone) || variant < 1 || variant > 3) return 0.0f;
   float sum = 0;
-  for (const auto& [k, r] : records) {
+  for (const auto& [k, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone)) {
     if (!IsUnheatedSpaceInUse(r)) continue;
     const float q = -r.f32("ZoneAirFlow");
     if (q > 0.0f) sum += q * ReductionOfVariant(r, variant) * kMonthlyAirHeatCapacity;

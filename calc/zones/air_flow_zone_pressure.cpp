@@ -30,10 +30,9 @@ std::vector<common::records::Record<L>> ReadRecordsOrStop(const std::filesystem:
 
 // The flows that do not depend on the zone's pressure [kg/h]: unheated spaces and other zones.
 float UnheatedSpaceMassFlows(const RunContext& rc, int zone, int variant, const AirFlowPeriod& period, float rho_i) {
-  const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return 0.0f;
   float m = 0;
-  for (const auto& [k, r] : records) {
+  for (const auto& [k, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone)) {
     if (!IsUnheatedSpaceInUse(r)) continue;
     const float q = -r.f32("ZoneAirFlow");
     const float theta_u = period.month == 0
@@ -74,14 +73,18 @@ float ZoneBalance(const RunContext& rc, int zone, int variant, const ZoneLeakage
   const float theta_e = ExternalAirFlowTemperature(rc.task.Record, period);
   const float rho_i = AirDensity(theta_i);
   const float rho_e = AirDensity(theta_e);
-  float fixed = UnheatedSpaceMassFlows(rc, zone, variant, period, rho_i) + InterfaceMassFlows(rc, zone, period, rho_i);
-  for (const float x : flows) fixed += ScaleBySign(x, rho_e, rho_i);
+  // The residual adds the ventilation flows, the leakage, then the spaces and the other zones, in
+  // this order; the ventilation part and the last two do not depend on the trial pressure.
+  float ventilation = 0;
+  for (const float x : flows) ventilation += ScaleBySign(x, rho_e, rho_i);
+  const float spaces = UnheatedSpaceMassFlows(rc, zone, variant, period, rho_i);
+  const float zones = InterfaceMassFlows(rc, zone, period, rho_i);
   const LeakageCoefficients c = SplitLeakageCoefficient(leakage.n50, leakage.V, leakage.Afacade, leakage.Aroof);
   const LeakageRoom room{leakage.cross_ventilation, leakage.height, leakage.shielding_class,
                          c.c_facade, c.c_roof, leakage.roof_tilt};
   return BalancePressure([&](float p) {
     const LeakageFlows f = OpeningAirFlows(room, theta_e, theta_i, leakage.wind, p);
-    return fixed + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i);
+    return ventilation + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i) + spaces + zones;
   });
 }
 
