@@ -18,6 +18,7 @@
 #include "main/pages/openings/unheated_opening_choice.h"
 #include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
+#include "main/taskstore/text_helpers.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
@@ -221,6 +222,12 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       else  // Enter moves on from a bridge name and from an item's comment
         TextFieldKeys(*this, *b, TextKeyVariant::Refusing,
                       c.control.name == "txtVazba" || c.control.name.starts_with("txtKomentar"));
+      // A bridge name pasted or taken over from a catalogue with line breaks or tabs keeps one line.
+      if (c.control.name == "txtVazba")
+        b->Change += [b] {
+          const std::string clean = taskstore::StripControlChars(b->text());
+          if (clean != b->text()) b->setText(clean);
+        };
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
       const bool bridgeRow = IsBridge(g);
       if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {  // formatted before the limits

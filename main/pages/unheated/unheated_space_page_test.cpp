@@ -1742,6 +1742,8 @@ TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMe
   Box("txtVazba", 12).KeyDown(enter, 0);
   EXPECT_EQ(enter, 0);  // taken: the focus moved on
   Box("txtVazba", 12).LostFocus();
+  Box("txtVazba", 12).setText("Roh\r\nstěna\t");  // taken over with a line break and a tab
+  EXPECT_EQ(Box("txtVazba", 12).text(), "Rohstěna");
 
   state.options.CheckLimits = true;
   page->check("chkVrstva", 3).setValue(1);
