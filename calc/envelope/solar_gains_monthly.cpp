@@ -12,6 +12,7 @@
 #include "calc/envelope/shading_monthly.h"
 #include "calc/envelope/shading_monthly_tables.h"
 #include "calc/model/calendar.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -342,23 +343,30 @@ MonthlySolarGains ComputeMonthlySolarGains(const std::filesystem::path& task_bas
     return flags;
   };
 
-  const auto o_path = zone_file_path(task_base, 'O', zone_number);
-  auto windows = ReadAll<common::records::TransparentRecordLayout>(o_path);
-  AddWindowSolarGains(windows, zone, gains);
-  WriteBack(o_path, windows, included(windows, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
-
-  const auto s_path = zone_file_path(task_base, 'S', zone_number);
-  auto opaque = ReadAll<common::records::OpaqueRecordLayout>(s_path);
-  AddOpaqueSolarGains(opaque, zone, gains);
-  WriteBack(s_path, opaque, included(opaque, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
-
-  const auto c_path = zone_file_path(task_base, 'C', zone_number);
-  auto walls = ReadAll<common::records::CurtainWallRecordLayout>(c_path);
-  AddCurtainWallSolarGains(walls, zone, gains);
-  WriteBack(c_path, walls, included(walls, [](const auto& r) { return r.i16("Included") == 1; }));
-
-  const auto spaces = ReadAll<common::records::UnheatedSpaceRecordLayout>(zone_file_path(task_base, 'Z', zone_number));
-  if (month_data) AddUnheatedSpaceGains(spaces, month_data, gains);
+  // A file without usable data is not read at all, and its records keep what they hold.
+  const std::string prefix = task_base.string();
+  if (!NoWindowData(prefix, zone_number)) {
+    const auto o_path = zone_file_path(task_base, 'O', zone_number);
+    auto windows = ReadAll<common::records::TransparentRecordLayout>(o_path);
+    AddWindowSolarGains(windows, zone, gains);
+    WriteBack(o_path, windows, included(windows, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
+  }
+  if (!NoOpaqueConstructionData(prefix, zone_number)) {
+    const auto s_path = zone_file_path(task_base, 'S', zone_number);
+    auto opaque = ReadAll<common::records::OpaqueRecordLayout>(s_path);
+    AddOpaqueSolarGains(opaque, zone, gains);
+    WriteBack(s_path, opaque, included(opaque, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
+  }
+  if (!NoCurtainWallData(prefix, zone_number)) {
+    const auto c_path = zone_file_path(task_base, 'C', zone_number);
+    auto walls = ReadAll<common::records::CurtainWallRecordLayout>(c_path);
+    AddCurtainWallSolarGains(walls, zone, gains);
+    WriteBack(c_path, walls, included(walls, [](const auto& r) { return r.i16("Included") == 1; }));
+  }
+  if (!NoUnheatedSpaceData(prefix, zone_number)) {
+    const auto spaces = ReadAll<common::records::UnheatedSpaceRecordLayout>(zone_file_path(task_base, 'Z', zone_number));
+    if (month_data) AddUnheatedSpaceGains(spaces, month_data, gains);
+  }
 
   SumSolarGainYears(gains);
   return gains;

@@ -224,5 +224,30 @@ TEST_F(SolarGainFiles, IncludedWindowsWrittenBackMissingFilesNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(common::records::zone_file_path(base_, 'C', 4)));
 }
 
+// Files whose included records carry no data are not worked on: the records keep the values of the
+// last run that had data, and no gains come from them.
+TEST_F(SolarGainFiles, FilesWithoutDataLeftAsTheyAre) {
+  TransparentRecord empty_window;
+  empty_window.set_i16("IncludeInCalculation", 1);
+  empty_window.set_f32("MonthlySeries1", 12.5f, 1);
+  empty_window.set_f32("ShutterResistance", 0.3f);
+  OpaqueRecord empty_wall;
+  empty_wall.set_i16("IncludeInCalculation", 1);
+  empty_wall.set_f32("SolarAbsorptance", 1.5f);
+  empty_wall.set_f32("SolarGains", 7.0f, 1);
+  const auto o = common::records::zone_file_path(base_, 'O', 2);
+  const auto s = common::records::zone_file_path(base_, 'S', 2);
+  ASSERT_TRUE(common::records::write_records<common::records::TransparentRecordLayout>(o, std::vector<TransparentRecord>{empty_window}));
+  ASSERT_TRUE(common::records::write_records<common::records::OpaqueRecordLayout>(s, std::vector<OpaqueRecord>{empty_wall}));
+  const MonthlySolarGains g = ComputeMonthlySolarGains(base_, 2, conditions(true), {});
+  EXPECT_EQ(g.Qs_okna_H[0], 0.0f);
+  EXPECT_EQ(g.Qs_steny_H[0], 0.0f);
+  auto windows = common::records::read_records<common::records::TransparentRecordLayout>(o);
+  auto walls = common::records::read_records<common::records::OpaqueRecordLayout>(s);
+  ASSERT_TRUE(windows && walls);
+  EXPECT_TRUE((*windows)[0] == empty_window);
+  EXPECT_TRUE((*walls)[0] == empty_wall);
+}
+
 }  // namespace
 }  // namespace calc

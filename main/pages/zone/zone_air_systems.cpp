@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/runtime.h"
 #include "main/pages/zone/zone_equipment_choices.h"
@@ -107,9 +108,7 @@ void ApplyAirDeviceChoice(frmFilebox2& page, int k) {
   const auto record = zonedialogs::FindEquipmentType(zonedialogs::EquipmentFile(page.TaskBase()), text);
   if (!record) {
     page.runtime().host().beep();
-    page.runtime().host().msgBox("Vybrané ventilační zařízení nelze načíst - soubor s technickými zařízeními "
-                                 "neexistuje, nebo byl poškozen.",
-                                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    page.runtime().host().msgBox(common::str(18445), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     ClearDeviceRow(grid);
     return;
   }
