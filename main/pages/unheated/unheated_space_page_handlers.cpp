@@ -92,7 +92,7 @@ void frmFilebox6::wireFields() {
     if (context_.openPage) context_.openPage("frmFilebox13", "");
   };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
-  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::RefusingWithEnter, true);
   txtString.Change += [this] { UpdateOverviewLine(); };
   txtNumber.wire([this](vbf::TextBox& b) {
     // Enter stays in the factor b (or constant temperature) and in the reference building's gain.
@@ -219,9 +219,10 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       // Enter stays in the psi of a side's last bridge row.
       const bool lastBridgePsi = IsBridge(g) && c.control.name == "txtU" && k == us::kItems - 1;
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b, !lastBridgePsi);
-      else  // Enter moves on from a bridge name and from an item's comment
-        TextFieldKeys(*this, *b, TextKeyVariant::Refusing,
-                      c.control.name == "txtVazba" || c.control.name.starts_with("txtKomentar"));
+      else if (c.control.name.starts_with("txtKomentar"))  // Enter moves on, and never enters a comment
+        TextFieldKeys(*this, *b, TextKeyVariant::RefusingWithEnter, true);
+      else  // Enter moves on from a bridge name
+        TextFieldKeys(*this, *b, TextKeyVariant::Refusing, c.control.name == "txtVazba");
       // A bridge name pasted or taken over from a catalogue with line breaks or tabs keeps one line.
       if (c.control.name == "txtVazba")
         b->Change += [b] {

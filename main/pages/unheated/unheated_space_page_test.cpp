@@ -1779,6 +1779,14 @@ TEST_F(UnheatedSpacePageTest, EnterStaysInTheLastFieldsOfTheirLines) {
     field->KeyDown(enter, 0);
     EXPECT_EQ(enter, movesOn ? 0 : 13) << field->name() << field->index();
   }
+  // A line break that comes as a character (Ctrl+M) is refused in a comment with a beep.
+  for (vbf::TextBox* comment : {&page->txtKomentar, &Box("txtKomentar_PKi", 2)}) {
+    const int beeps = host.beeps();
+    int cr = 13;
+    comment->KeyPress(cr);
+    EXPECT_EQ(cr, 0) << comment->name();
+    EXPECT_EQ(host.beeps(), beeps + 1) << comment->name();
+  }
   // Under the detailed method the approximate method's fields are hidden: Enter passes over them.
   vbf::ui::click(page->txtNumber[2]);
   vbf::ui::keyToActiveControl(*page, 13);
