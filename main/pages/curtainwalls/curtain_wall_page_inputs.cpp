@@ -282,7 +282,8 @@ void frmFilebox29::OpenTypePage() {
   if (!context_.openTypePage) return;
   if (!StoreCurrentForm()) return;
   const std::string name = Trimmed(txtString.listIndex() >= 0 ? txtString.text() : keptTypeName_);
-  context_.openTypePage(name);
+  // A type file that cannot be opened ends here: the form keeps its stored copy of the type.
+  if (!context_.openTypePage(name)) return;
   LoadTypes();
   ShowCurrentForm(kShowOnLoad);
   int again = cw::FindTypeEntry(types_, name);

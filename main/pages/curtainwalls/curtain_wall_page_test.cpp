@@ -521,12 +521,32 @@ TEST_F(CurtainWallPageTest, ClosingExcludesIncompleteFormsOnRequest) {
   EXPECT_FALSE(page->unload());
 }
 
+// A type page that could not be shown changes nothing: the form keeps its stored copy of the type and
+// is not stored with the type's present values.
+TEST_F(CurtainWallPageTest, ATypePageNotShownLeavesTheStoredCopyOfTheType) {
+  auto r = Records(wallFile())[0];
+  r.set_f32("SectionU", 0.95f);  // an older copy of the type (0,877 now)
+  Write({r});
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    auto c = Context(wallFile());
+    c.openTypePage = [shown](const std::string&) { return shown; };
+    page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
+    page->show();
+    EXPECT_EQ(page->txtNum[3].text(), "0,950");
+    vbf::ui::toolMenu(page->Toolbar1, "ADD", "L0x");
+    EXPECT_EQ(page->txtNum[3].text(), shown ? "0,877" : "0,950");
+    ASSERT_TRUE(page->unload());
+    EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("SectionU"), shown ? 0.877f : 0.95f);
+  }
+}
+
 // A form the store refuses (a reduction factor of 20) ends the type page's opening and the closing
 // (asked whether to end anyway): the refusal is said once, the file and the typed form stay.
 TEST_F(CurtainWallPageTest, ARefusedStoreEndsTheTypePageAndTheClosing) {
   auto c = Context(wallFile());
   int opened = 0;
-  c.openTypePage = [&opened](const std::string&) { ++opened; };
+  c.openTypePage = [&opened](const std::string&) { return ++opened > 0; };
   page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
   page->show();
   const auto before = Records(wallFile());

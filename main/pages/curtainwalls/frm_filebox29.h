@@ -43,7 +43,7 @@ struct CurtainWallPageContext {
   int calculationType = 0;           // the task page's cmbTypVypoctu: 0 hourly (decree), 1 and 2 Slovak
   float levelFactor = 1;             // 1, or 0.7 for the reference levels of a nearly zero-energy building
   std::function<std::optional<std::string>(const std::string& interiorTemperature)> factorB;
-  std::function<void(const std::string& typeName)> openTypePage;
+  std::function<bool(const std::string& typeName)> openTypePage;  // false: the type page was not shown
   std::function<void(frmFilebox29&)> takeFixedShading, saveFixedShading, takeMovableShading, saveMovableShading;
 };
 

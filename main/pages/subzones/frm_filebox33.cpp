@@ -343,7 +343,7 @@ void frmFilebox33::loadTexts() {
   SetRecordControlTags(*this, sz::SubZoneFieldTable());
   const std::pair<vbf::Control*, int> tags[] = {{&cmbTypZony, 696},  {&cmbTypProfilu, 697},
                                                 {&cmbProfilCSN_ObytZony, 698}, {&cmbProfilCSN_OstZony, 698},
-                                                {&cmbProfilVlastni, 699}};
+                                                {&cmbProfilVlastni, 699}, {&txtNumber[48], 868}};
   for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
 }
 

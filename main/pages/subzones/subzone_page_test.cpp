@@ -494,6 +494,30 @@ TEST_F(SubZonePageTest, TheMonthlyValuesShowStoredAndRecalculatedInTheirFormats)
         << averages[k].box;
 }
 
+// Every input with a context-help entry carries its number; the two standard-profile lists share one.
+TEST_F(SubZonePageTest, TheInputsCarryTheNumbersOfTheirHelpEntries) {
+  frmFilebox33& p = Open();
+  const std::pair<int, const char*> numbers[] = {
+      {0, "700"},  {1, "701"},  {2, "702"},  {3, "703"},  {4, "159"},  {5, "531"},   {6, "532"},   {7, "160"},
+      {8, "255"},  {14, "726"}, {11, "154"}, {12, "718"}, {13, "719"}, {15, "721"},  {16, "722"},  {17, "723"},
+      {19, "285"}, {18, "261"}, {34, "728"}, {9, "705"},  {10, "706"}, {208, "796"}, {224, "813"}, {20, "839"},
+      {48, "868"}};
+  for (const auto& [i, tag] : numbers) EXPECT_EQ(p.txtNumber[i].tag(), tag) << "txtNumber " << i;
+  const std::pair<const char*, const char*> controls[] = {
+      {"txtString", "693"},      {"chkZahrnout", "694"},        {"txtKomentar", "695"},
+      {"cmbTypZony", "696"},     {"cmbTypProfilu", "697"},      {"cmbProfilCSN_ObytZony", "698"},
+      {"cmbProfilCSN_OstZony", "698"}, {"cmbProfilVlastni", "699"}, {"cmbPrikon", "717"},
+      {"cmbTypOsvetleni", "530"}, {"cmbMJ", "720"},             {"chkUzivatel", "727"},
+      {"chkVytapeni", "714"},    {"chkChlazeni", "716"},        {"chkRovnotlak", "725"},
+      {"cmbTypVetrani", "666"},  {"chkNouzOsv", "260"},         {"cmbZadaniPoctuOsob", "729"},
+      {"chkDenniSvetlo", "838"}, {"chkZvlhcovani", "847"},      {"chkOdvlhcovani", "848"},
+      {"cmbOsvetl", "864"}};
+  for (const auto& [name, tag] : controls) EXPECT_EQ(p.findControl(name, -1)->tag(), tag) << name;
+  EXPECT_EQ(p.txtNum[2].tag(), "312");
+  EXPECT_EQ(p.txtNumber[63].tag(), "");
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
   frmFilebox33& p = Open();
   p.txtNumber[0].setText("2000000");  // a volume above the usual limit is marked and kept
