@@ -1245,6 +1245,60 @@ TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
   EXPECT_EQ(p.Number(61).text(), "0,75");
 }
 
+// A rate from the presence of persons takes the presence's input type and locks the entry list, the
+// annual and monthly rates and their captions; back to entered rates, the list and the fields follow
+// the type it shows again, and the rates without persons and at full occupancy keep their values.
+TEST_F(UsageProfilePageTest, NaturalVentilationFromPresenceLocksTheEnteredRates) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const ProfileQuantity natural = ProfileQuantity::kNaturalVentilation;
+  p.cmbTypVetrani.setListIndex(0);
+  p.cmbMetodaPrirozVetr.setListIndex(1);
+  p.MethodList(natural).setListIndex(0);
+  p.Number(49).setText("0,75");
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(8 + m).setText(std::to_string(m * 5));
+  p.Number(62).setText("0,1");
+  p.Number(63).setText("1,1");
+  p.cmbMetodaPrirozVetr.setListIndex(0);
+  EXPECT_EQ(p.MethodList(natural).listIndex(), 1);
+  EXPECT_FALSE(p.MethodList(natural).enabled());
+  EXPECT_FALSE(p.ctl<vbf::Shape>("Shape5", 6).visible());
+  for (int b = 49; b <= 61; ++b) EXPECT_FALSE(p.Number(b).enabled()) << b;
+  for (int l : {31, 34, 32}) EXPECT_FALSE(p.Caption(l).enabled()) << l;
+  EXPECT_FALSE(p.ctl<vbf::Label>("Label81", 9).enabled());
+  for (int k = 0; k < 12; ++k) EXPECT_FALSE(p.ctl<vbf::Label>("Label91", k).enabled()) << k;
+  EXPECT_FALSE(p.EditorButton(natural).enabled());
+  EXPECT_EQ(p.Number(50).text(), "0,15");
+  EXPECT_EQ(p.Number(61).text(), "0,7");
+  p.cmbMetodaPrirozVetr.setListIndex(1);
+  EXPECT_EQ(p.MethodList(natural).listIndex(), 1);
+  EXPECT_TRUE(p.MethodList(natural).enabled());
+  EXPECT_TRUE(p.ctl<vbf::Shape>("Shape5", 6).visible());
+  EXPECT_FALSE(p.Number(49).enabled());
+  EXPECT_FALSE(p.Caption(31).enabled());
+  EXPECT_FALSE(p.ctl<vbf::Label>("Label81", 9).enabled());
+  EXPECT_TRUE(p.Caption(34).enabled());
+  for (int b = 50; b <= 61; ++b) EXPECT_TRUE(p.Number(b).enabled()) << b;
+  for (int k = 0; k < 12; ++k) EXPECT_TRUE(p.ctl<vbf::Label>("Label91", k).enabled()) << k;
+  EXPECT_EQ(p.Number(62).text(), "0,1");
+  EXPECT_FALSE(p.Number(62).enabled());
+  EXPECT_FALSE(p.ctl<vbf::Label>("Label81", 15).enabled());
+  p.MethodList(natural).setListIndex(0);
+  EXPECT_TRUE(p.Number(49).enabled());
+  EXPECT_TRUE(p.Caption(31).enabled());
+  EXPECT_TRUE(p.ctl<vbf::Label>("Label81", 9).enabled());
+  EXPECT_FALSE(p.Caption(34).enabled());
+  for (int k = 0; k < 12; ++k) EXPECT_FALSE(p.ctl<vbf::Label>("Label91", k).enabled()) << k;
+  p.Number(49).setText("0,7");
+  EXPECT_EQ(p.Number(55).text(), "0,7");
+  p.MethodList(natural).setListIndex(2);
+  EXPECT_FALSE(p.Number(49).enabled());
+  EXPECT_TRUE(p.EditorButton(natural).enabled());
+  EXPECT_FALSE(p.Caption(31).enabled());
+  EXPECT_FALSE(p.Caption(34).enabled());
+}
+
 // The set-point tabs follow the entry method: design captions for entered values, average captions
 // for hourly courses, and a space without heating or cooling has its inputs covered while their
 // values stay and are stored.
@@ -2010,7 +2064,7 @@ TEST_F(UsageProfilePageTest, UnitsStandBesideTheirBoxes) {
   const struct {
     int box, unit;
     const char* text;
-  } units[] = {{0, 0, "m2/os."}, {3, 3, "(m3/h)/os."}, {34, 7, "°C"}, {8, 5, "%"}, {21, 6, "°C"}, {49, 15, "1/h"},
+  } units[] = {{0, 0, "m2/os."}, {3, 3, "(m3/h)/os."}, {34, 7, "°C"}, {8, 5, "%"}, {21, 6, "°C"}, {49, 9, "1/h"}, {62, 15, "1/h"},
                {64, 12, "m3/h/m2"}, {104, 16, "W/m2"}, {182, 22, "g/h/m2"}, {48, 27, "l/(m2.rok)"}};
   for (const auto& u : units) {
     SCOPED_TRACE(u.text);
