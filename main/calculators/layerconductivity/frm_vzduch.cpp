@@ -137,7 +137,8 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
     hidden->setVisible(false);
   infD.setVisible(false);  // shown by a thick profile layer while hints are on
   Toolbar1.align = 0;
-  vbf::ToolButton& lambda = Toolbar1.addButton("LAMBDA", "LAMBDA", vbf::ButtonStyle::DropDown);
+  // A menu of typical values: the button carries the dots of the other pages' menus, not its key.
+  vbf::ToolButton& lambda = Toolbar1.addButton("LAMBDA", "...", vbf::ButtonStyle::DropDown);
   for (const char* key : {"Kotva1", "Kotva2", "Kotva3"}) lambda.addMenu(key, key);
   cmdOK.setDefault(true);
   for (vbf::TextBox* result : {&txtLambda, &txtCVysl, &txtRoVysl}) result->setText("Text1");

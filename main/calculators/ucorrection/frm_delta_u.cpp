@@ -86,7 +86,8 @@ frmDeltaU::frmDeltaU(vbf::Runtime& rt, char separator, DeltaUContext context)
     vbf::SetComboDropDownRows(*c, 30);
   }
   Toolbar1.align = 0;
-  vbf::ToolButton& anchors = Toolbar1.addButton("LAMBDA", "LAMBDA", vbf::ButtonStyle::DropDown);
+  // A menu of typical values: the button carries the dots of the other pages' menus, not its key.
+  vbf::ToolButton& anchors = Toolbar1.addButton("LAMBDA", "...", vbf::ButtonStyle::DropDown);
   for (const char* key : {"Kotva1", "Kotva2", "Kotva3"}) anchors.addMenu(key, key);
   Nest(*this);
   vbf::applyLayout(*this, kUCorrectionLayout);
