@@ -3,6 +3,7 @@
 #include "platform/qt/binding.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -112,15 +114,18 @@ int qtPosition(const QTextDocument& doc, int runtime) {
 
 // A thin plain edge of the palette's mid colour in place of the sunken one: framed widgets (lists,
 // multi-line fields) change their frame, the others take it from a style sheet of their class.
-void makeFlat(QWidget& widget) {
+// `face`: a colour of the control's own, which the style sheet of the flat frame would otherwise
+// paint over with the style's plain face.
+void makeFlat(QWidget& widget, const std::optional<QColor>& face) {
     if (auto* frame = qobject_cast<QFrame*>(&widget)) {
         frame->setFrameShape(QFrame::Box);
         frame->setFrameShadow(QFrame::Plain);
         frame->setLineWidth(1);
         return;
     }
-    widget.setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); }")
-                             .arg(QString::fromLatin1(widget.metaObject()->className())));
+    const QString fill = face ? QStringLiteral(" background-color: %1;").arg(face->name()) : QString();
+    widget.setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid);%2 }")
+                             .arg(QString::fromLatin1(widget.metaObject()->className()), fill));
 }
 
 }  // namespace
@@ -312,7 +317,11 @@ void Binding::pull(std::string_view p) {
         widget_->setAutoFillBackground(shown || ownAutoFill_);
         widget_->setPalette(pal);
     }
-    if ((all || p == "FlatBorder") && control().flatBorder()) makeFlat(*widget_);
+    if ((all || p == "FlatBorder" || p == "BackColor") && control().flatBorder()) {
+        const vbf::Color back = control().backColor();
+        const bool ownFace = qobject_cast<QPushButton*>(widget_) != nullptr && !isDefaultColor(back);
+        makeFlat(*widget_, ownFace ? std::optional<QColor>(qcolor(back)) : std::nullopt);
+    }
     pullOwn(p);
     // A new rich text leaves Qt's caret at its end: the caret is the model's again.
     if (all || p == "Text" || p == "ListIndex" || p == "TextRTF") pullSelection();

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QImage>
 #include <QWindow>
 #include <utility>
 #include <functional>
@@ -181,6 +182,25 @@ TEST_F(RendererTest, ComboListWidthRowsAndFlatBorderReachTheWidgets) {
     EXPECT_TRUE(line->styleSheet().isEmpty());
     vbf::SetFlatBorder(f.txtNazev);
     EXPECT_TRUE(line->styleSheet().contains("border: 1px solid"));
+}
+
+// A flat button with a colour of its own (the colour bar of a layer row) is painted in that colour, and
+// in the plain face again once its colour is the system's button face.
+TEST_F(RendererTest, AFlatButtonShowsItsOwnColourAsItsFace) {
+    frmZadani f(rt, log);
+    f.cmdOK.setCaption("");
+    vbf::SetFlatBorder(f.cmdOK);
+    f.show();
+    auto* button = widget<QPushButton>(f.cmdOK);
+    ASSERT_TRUE(button);
+    const auto centre = [button] {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    f.cmdOK.setBackColor(vbf::Color{0x0000FF});  // red, as the program keeps colours (blue green red)
+    EXPECT_EQ(centre(), QColor(255, 0, 0));
+    f.cmdOK.setBackColor(vbf::Color{0x8000000F});
+    EXPECT_NE(centre(), QColor(255, 0, 0));
 }
 
 TEST_F(RendererTest, ControlsSitAtTheirTwipGeometry) {
