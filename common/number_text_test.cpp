@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +83,11 @@ TEST(HourlySums, DaysAndMonthsOfTheReferenceYear) {
   EXPECT_EQ(MonthOfHour(744), 1);
   EXPECT_EQ(MonthOfHour(745), 2);
   EXPECT_EQ(MonthOfHour(8760), 12);
+  // 333.3 Wh an hour: each quotient is added in double, so the day's sum is 7.9992003, not the
+  // 7.9992018 of float additions.
+  std::fill(hourly.begin(), hourly.end(), 333.3f);
+  SumHourlyToDailyMonthly(std::span<const float, 8760>(hourly.data(), 8760), daily, monthly);
+  EXPECT_EQ(daily[0], static_cast<float>(7.999200344085693));
 }
 
 }  // namespace

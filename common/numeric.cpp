@@ -38,7 +38,9 @@ void SumHourlyToDailyMonthly(std::span<const float, 8760> hourly_wh, std::span<f
   int month = 0;
   for (int h = 1; h <= 8760; ++h) {
     if (h > kMonthEndHour[static_cast<std::size_t>(month)]) ++month;
-    const float kwh = hourly_wh[static_cast<std::size_t>(h - 1)] / 1000.0f;
+    // The quotient is formed in double and added to the single-precision sum in double, which is
+    // rounded once per hour; a float quotient added in float drifts from that in the last places.
+    const double kwh = hourly_wh[static_cast<std::size_t>(h - 1)] / 1000.0;
     daily_kwh[static_cast<std::size_t>((h - 1) / 24)] += kwh;
     monthly_kwh[static_cast<std::size_t>(month)] += kwh;
   }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "common/records/collector_system_record.h"
 #include "common/records/old_zone_record.h"
 #include "common/records/zone_record.h"
@@ -12,6 +14,7 @@
 #include "main/import/envelope_import.h"
 #include "main/import/imported_hourly_files.h"
 #include "main/import/task_data_import.h"
+#include "main/import/type_file_import.h"
 #include "main/import/zone_import.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -117,6 +120,34 @@ TEST_F(FileConverters, TaskDataFileTakesItsFirstRecordOrTheDefaults) {
   fs::remove(Old("DT1"));
   ASSERT_TRUE(ImportTaskDataFile(run));
   EXPECT_EQ(fs::file_size(New("DT1")), 0u);
+}
+
+// The task-wide type files: the new file is made first and stays empty whenever the old one is missing,
+// empty, of a wrong length or cannot be opened.
+TEST_F(FileConverters, TypeFileSkeleton) {
+  EXPECT_TRUE(ImportWindowTypeFile(run));  // no old DT7: an empty new one
+  EXPECT_EQ(fs::file_size(New("DT7")), 0u);
+  WriteBytes(Old("DT7"), 0);
+  EXPECT_TRUE(ImportWindowTypeFile(run));
+  EXPECT_EQ(fs::file_size(New("DT7")), 0u);
+  WriteBytes(Old("DT7"), 2 * 2564, 'x');
+  EXPECT_TRUE(ImportWindowTypeFile(run));
+  EXPECT_EQ(fs::file_size(New("DT7")), 2 * 2564u);
+
+  WriteBytes(Old("DT7"), 2565);
+  host.expectMsgBox(vbf::Text("Import nelze provést - importovaná úloha nemá formát dat z Kalorin 2020/21."),
+                    vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportWindowTypeFile(run));
+  EXPECT_EQ(fs::file_size(New("DT7")), 0u);
+
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteBytes(Old("DT7"), 2564);
+  fs::permissions(Old("DT7"), fs::perms::none);
+  host.expectMsgBox(vbf::MsgResult::Cancel);  // the file-error prompt first
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportWindowTypeFile(run));
+  fs::permissions(Old("DT7"), fs::perms::owner_all);
+  EXPECT_EQ(fs::file_size(New("DT7")), 0u);
 }
 
 TEST_F(FileConverters, ZoneFileLengths) {

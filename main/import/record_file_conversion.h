@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_open.h"
 #include "common/records/record_file.h"
 #include "main/import/import_run.h"
 
@@ -23,6 +24,12 @@ namespace detail {
 template <class Old>
 bool ReadOldRecords(ImportRun& run, const std::filesystem::path& path,
                     std::vector<common::records::Record<Old>>& records) {
+  // The length is judged first; a file of the right length that cannot be opened gets the file-error
+  // prompt (Retry opens it again) before the conversion gives up.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size % Old::kLength != 0) return ReportConversionFailure(run.host, kNotPreviousFormat);
+  if (!common::OpenInputFile(run.host, path)) return ReportConversionFailure(run.host, kCannotOpenDataFile);
   auto read = common::records::read_records<Old>(path);
   if (!read) {
     const bool wrong_length = read.error().kind == common::records::RecordFileError::Kind::LengthMismatch;
