@@ -74,6 +74,8 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   Label2[0].setCaption(str(15758));
   SSTab1.setTabCaption(0, str(20273));
   SSTab1.setTabCaption(1, str(20274));
+  // Only the five ways of storage can be chosen: a typed text would leave no code to store.
+  cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
   for (int item : {19832, 19833, 19834, 20271, 20272}) cmbTyp.addItem(str(item));
   cmbTyp.setTag("859");
   txtString.setTag("454");

@@ -129,6 +129,22 @@ TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[1], "Bat");
 }
 
+// The way of storage is one of the list's five codes: typing into the list does not leave a code
+// outside them to be stored.
+TEST_F(StorageDialogsTest, PvStorageKindIsOnlyChosenFromItsList) {
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    vbf::ui::choose(d.cmbTyp, 1);
+    try {
+      vbf::ui::type(d.cmbTyp, "x");
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(d.cmbTyp.listIndex(), 1);
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[0], "1");
+}
+
 TEST_F(StorageDialogsTest, PvStorageHasNoCloseBoxAndHandsBackWhatItShows) {
   host.onModal("frmBaterieFV", [](vbf::Form& f) {
     auto& d = static_cast<frmBaterieFV&>(f);
