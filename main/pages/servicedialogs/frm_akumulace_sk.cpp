@@ -58,6 +58,8 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
   for (int i = 0; i < 2; ++i) cmdPomVyp[i].setToolTipText(str(681));
   for (int i = 0; i < 2; ++i) vbf::SetFlatBorder(cmdPomVyp[i]);
   cmdOK.setCaption(str(24));
+  // Only the three ways of storage can be chosen: a typed text would leave no code to store.
+  cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
   for (int item : {19814, 19815, 19816}) cmbTyp.addItem(str(item));
   const int tags[] = {855, 344, 345};
   for (int i = 0; i < 3; ++i) {
