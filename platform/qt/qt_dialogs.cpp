@@ -128,8 +128,10 @@ QFont dialogStartFont(const vbf::FontSpec& current) {
     return font;
 }
 
-vbf::FontSpec readFont(const QFont& chosen, vbf::FontSpec out) {
-    out.name = chosen.family().toStdString();
+// A face this machine lacks is shown as the family Qt stands in for it; taking that stand-in back when
+// the user left the family alone would change the face of text whose face nobody chose to change.
+vbf::FontSpec readFont(const QFont& chosen, const QString& shownFamily, vbf::FontSpec out) {
+    if (out.name.empty() || chosen.family() != shownFamily) out.name = chosen.family().toStdString();
     out.size = chosen.pointSizeF();
     out.bold = chosen.bold();
     out.italic = chosen.italic();
@@ -150,11 +152,11 @@ void showSwatch(QPushButton& button, const QColor& color) {
 std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title,
                                            bool effects) {
     if (!effects) {
-        bool ok = false;
-        const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, dialogStartFont(current), parent)
-                                           : QFontDialog::getFont(&ok, dialogStartFont(current), parent, qs(title));
-        if (!ok) return std::nullopt;
-        return readFont(chosen, current);
+        QFontDialog dialog(dialogStartFont(current), parent);
+        if (!title.empty()) dialog.setWindowTitle(qs(title));
+        const QString shown = dialog.currentFont().family();
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return readFont(dialog.selectedFont(), shown, current);
     }
     // Qt's font dialog has no colour of its own: it is embedded with a colour choice beside it.
     QDialog dialog(parent);
@@ -162,6 +164,7 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     auto* layout = new QVBoxLayout(&dialog);
     auto* fonts = new QFontDialog(dialogStartFont(current), &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    const QString shown = fonts->currentFont().family();
     fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(fonts);
     auto* colorRow = new QHBoxLayout;
@@ -187,7 +190,7 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    vbf::FontSpec out = readFont(fonts->currentFont(), current);
+    vbf::FontSpec out = readFont(fonts->currentFont(), shown, current);
     out.color = fromQColor(color);
     return out;
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -217,6 +218,38 @@ TEST_F(QtHostTest, FontDialogStartsOnTheStyleOfTheFontGiven) {
         }
     }
     if (translated) QCoreApplication::removeTranslator(&czech);
+}
+
+// A face the machine lacks survives OK when the user left the family the dialog stood in for it; a
+// family the user picks is taken.
+TEST_F(QtHostTest, FontDialogKeepsAMissingFaceUnlessAnotherIsChosen) {
+    vbf::FontSpec font;
+    font.name = "Arial CE Nenainstalovaný";
+    font.size = 10;
+    for (const bool effects : {false, true}) {
+        for (const bool pickOther : {false, true}) {
+            QString picked;
+            whenShown<QDialog>(host, [&](QDialog& d) {
+                auto* fonts = qobject_cast<QFontDialog*>(&d);
+                if (fonts == nullptr) fonts = d.findChild<QFontDialog*>();
+                ASSERT_NE(fonts, nullptr);
+                if (pickOther) {
+                    for (const QString& family : QFontDatabase::families())
+                        if (family != fonts->currentFont().family()) {
+                            picked = family;
+                            break;
+                        }
+                    ASSERT_FALSE(picked.isEmpty());
+                    fonts->setCurrentFont(QFont(picked, 10));
+                    picked = fonts->currentFont().family();
+                }
+                d.accept();
+            });
+            const auto chosen = host.fontDialog(font, "Výběr písma", effects);
+            ASSERT_TRUE(chosen.has_value()) << effects;
+            EXPECT_EQ(chosen->name, pickOther ? picked.toStdString() : font.name) << effects << pickOther;
+        }
+    }
 }
 
 TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {
