@@ -114,6 +114,34 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   // A derived factor is neither entered nor shown.
   pages::HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
   pages::HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
+  keepShownChoices();
+}
+
+// The catalogue cannot be edited: a list or check box of the constants that the user changes goes
+// back to what the profile shows, so that "Použít" never seems to take a changed value.
+void frmKatHodProf::keepShownChoices() {
+  const auto keepList = [this](vbf::ComboBox& list, const int& shown) {
+    list.Click += [this, &list, &shown] {
+      if (!displaying_ && list.listIndex() != shown) list.setListIndex(shown);
+    };
+  };
+  keepList(cmbOsvetl, shownLighting_);
+  keepList(cmbVychTV, shownHotWaterBasis_);
+  const auto keepCheck = [this](vbf::CheckBox& box, const int& shown) {
+    box.Click += [this, &box, &shown] {
+      if (!displaying_ && box.value() != shown) box.setValue(shown);
+    };
+  };
+  keepCheck(chkAbsence, shownAbsence_);
+  keepCheck(chkPlosVyuziti, shownAreaFactor_);
+  recordShownChoices();
+}
+
+void frmKatHodProf::recordShownChoices() {
+  shownLighting_ = cmbOsvetl.listIndex();
+  shownHotWaterBasis_ = cmbVychTV.listIndex();
+  shownAbsence_ = chkAbsence.value();
+  shownAreaFactor_ = chkPlosVyuziti.value();
 }
 
 frmKatHodProf::~frmKatHodProf() = default;

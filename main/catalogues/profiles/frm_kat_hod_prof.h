@@ -87,6 +87,8 @@ class frmKatHodProf : public vbf::Form {
   void clearCharts();
   [[nodiscard]] const CatalogueProfile* selected() const;
   void savePosition();
+  void keepShownChoices();
+  void recordShownChoices();
 
   ProfileCatalogueContext context_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;
@@ -95,6 +97,10 @@ class frmKatHodProf : public vbf::Form {
   // The file of the profile on display; "Použít" takes it even while a category is selected.
   std::optional<std::filesystem::path> shown_;
   bool unloadOnActivate_ = false;
+  // The lists and check boxes of the constants show the profile and take no choice of the user's:
+  // what the last display left in them, and whether a display is filling them now.
+  int shownLighting_ = 0, shownHotWaterBasis_ = 0, shownAbsence_ = 0, shownAreaFactor_ = 0;
+  bool displaying_ = false;
 };
 
 }  // namespace profiles

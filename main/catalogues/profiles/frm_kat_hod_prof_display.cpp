@@ -40,6 +40,7 @@ void SetState(vbf::CheckBox& box, int state) {
 }  // namespace
 
 void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
+  displaying_ = true;
   const auto file = UsageProfileFile::Load(path);
   if (file) {
     txtNazev.setText(file->titleCell(kNameCell));
@@ -50,6 +51,8 @@ void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
   showHotWaterUse(file.get());
   if (file) showVentilationInput(Rounded(file->constant(kVentilationInputRow)));
   drawCharts(file.get());
+  displaying_ = false;
+  recordShownChoices();
 }
 
 void frmKatHodProf::showConstants(const UsageProfileFile& file) {

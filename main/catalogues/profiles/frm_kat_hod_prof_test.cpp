@@ -214,6 +214,31 @@ TEST_F(ProfileCatalogueTest, BrowsingShowsTheProfileButTakesAndAddsNothing) {
   EXPECT_FALSE(w.Chart(12).canvas().displayList().ops.empty());  // the calendar is drawn
 }
 
+// The constants are shown, not entered: a list or check box the user changes keeps the profile's value,
+// and the factor it hides or shows stays as the profile has it.
+TEST_F(ProfileCatalogueTest, TheConstantsListsAndCheckBoxesTakeNoChange) {
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  auto& w = Open();
+  ASSERT_EQ(w.txtNazev.text(), "Třída");
+  const int lighting = w.cmbOsvetl.listIndex(), basis = w.cmbVychTV.listIndex();
+  const int absence = w.chkAbsence.value(), area = w.chkPlosVyuziti.value();
+  const bool absenceShown = w.Caption(5).visible(), areaShown = w.Caption(6).visible();
+  vbf::ui::chooseTab(w.SSTab1, 13);
+  vbf::ui::chooseTab(w.SSTab8, 1);
+  vbf::ui::choose(w.cmbOsvetl, (lighting + 1) % 3);
+  vbf::ui::click(w.chkAbsence);
+  vbf::ui::click(w.chkPlosVyuziti);
+  vbf::ui::chooseTab(w.SSTab8, 2);
+  vbf::ui::choose(w.cmbVychTV, (basis + 1) % 3);
+  EXPECT_EQ(w.cmbOsvetl.listIndex(), lighting);
+  EXPECT_EQ(w.cmbVychTV.listIndex(), basis);
+  EXPECT_EQ(w.chkAbsence.value(), absence);
+  EXPECT_EQ(w.chkPlosVyuziti.value(), area);
+  EXPECT_EQ(w.Caption(5).visible(), absenceShown);
+  EXPECT_EQ(w.Number(5).visible(), absenceShown);
+  EXPECT_EQ(w.Caption(6).visible(), areaShown);
+}
+
 // A listed profile whose file went away or was spoilt after the listing is reported, and the display
 // of the previous profile is cleared instead of being left as if it belonged to the selection.
 TEST_F(ProfileCatalogueTest, AProfileWhoseFileIsGoneOrSpoiltIsReportedAndNotShown) {
