@@ -57,6 +57,13 @@ void frmKatalogKci::setNumber(vbf::TextBox& box, float value, std::string_view p
 void frmKatalogKci::mirror(const std::string& column, platform::db::Value value) {
   if (!ownShown() || positioning_ || !Data1.isOpen()) return;
   if (!adding_) {
+    // Without a current row (an empty own catalogue) an edit has no row to go to: nothing is pending,
+    // so leaving asks no save question that could only fail.
+    try {
+      if (Data1.recordset().eof() || Data1.recordset().bof()) return;
+    } catch (const vbf::Error&) {
+      return;
+    }
     platform::db::Value stored;
     try {
       stored = Data1.recordset().fields(column);

@@ -471,6 +471,18 @@ TEST_F(KatalogKciTest, AWindowCopyCarriesTheFieldsOfItsInputMode) {
   ui::click(f.cmdNeulozit);
 }
 
+// An empty own catalogue has no row an edit could go to: changing the editor there leaves nothing
+// pending, so leaving asks no save question that could only end in "no current record".
+TEST_F(KatalogKciTest, EditInTheEmptyOwnCatalogueLeavesNothingToSave) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  ASSERT_EQ(f.SSPanel3.caption(), "0 položek");
+  ui::choose(f.cmbTypZadaniNK, 0);
+  ui::type(f.txtNazev, "Stěna");
+  ui::click(f.cmdNavrat);  // the headless host fails the test on any message box
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+}
+
 TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   const std::string shipped = Bytes(common::program_folder() / "KatKci32bp.mdb");
   const std::string standard = Bytes(dir.path() / "KatKci32bp.mdb");
