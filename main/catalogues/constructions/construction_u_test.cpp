@@ -66,6 +66,32 @@ TEST(WindowGeometry, FromOuterSizeAndFrameWidth) {
   EXPECT_EQ(HorizontalMembers(true, -1), 5);
 }
 
+TEST(WindowGeometry, FrameShareOfTheStandardOrTheRealSize) {
+  // The share of the standard size fixes b: the real size changes only Af and lg.
+  WindowFrameInput in;
+  in.frame = 30, in.share = true, in.standard = true, in.type = 0;
+  in.width = 1.0f, in.height = 1.5f;
+  const WindowGeometry small = ComputeWindowGeometry(in);
+  in.width = 2.0f, in.height = 2.5f;
+  const WindowGeometry large = ComputeWindowGeometry(in);
+  EXPECT_FLOAT_EQ(small.mean_frame_width, large.mean_frame_width);
+  EXPECT_GT(small.mean_frame_width, 0);
+  EXPECT_NE(small.frame_area, large.frame_area);
+  in.type = -1;  // no standard size chosen: no frame width
+  EXPECT_EQ(ComputeWindowGeometry(in).mean_frame_width, 0);
+
+  // The share of the real size is W x H x share exactly, whatever the sashes and transoms; b and lg follow them.
+  in = {};
+  in.width = 1.2f, in.height = 1.5f, in.frame = 25, in.share = true;
+  const WindowGeometry one = ComputeWindowGeometry(in);
+  in.sashes = 3, in.horizontal_members = 4;
+  const WindowGeometry three = ComputeWindowGeometry(in);
+  EXPECT_FLOAT_EQ(one.frame_area, 1.2f * 1.5f * 25 / 100.0f);
+  EXPECT_FLOAT_EQ(three.frame_area, one.frame_area);
+  EXPECT_NE(three.mean_frame_width, one.mean_frame_width);
+  EXPECT_NE(three.glazing_perimeter, one.glazing_perimeter);
+}
+
 TEST(WindowU, ForItsDimensionsWithTheSlopeOnTheWholeUw) {
   WindowComponents c;
   c.width = c.height = 1.5f;
