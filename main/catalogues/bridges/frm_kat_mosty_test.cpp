@@ -656,6 +656,7 @@ TEST_F(CatalogueWindow, QuickEditorConditionIndicatorAndStore) {
   editor.txtNumber[0].setText("0,5");
   vbf::ui::click(editor.cmdAAkt);
   EXPECT_FALSE(editor.regionChanged());
+  EXPECT_EQ(rt.mousePointer(), 0) << "the hourglass of the rebuild and the drawings is gone";
   EXPECT_EQ(editor.txtNumber[6].text(), "80");
   EXPECT_TRUE(indicator());
   host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);

@@ -536,6 +536,9 @@ void frmQuick::storeRegion() {
   DimensionChange change{number(2), number(3), chkProvaz.value() == 1, optSirka[0].value(), optVyska[0].value()};
   const bool iterate = change.linked && optIter[1].value() && (chkSirka.value() == 1 || chkVyska.value() == 1);
   MeshResult mesh = MeshResult::Built;
+  // The mesh rebuild and the drawings run under the hourglass; every message comes with the normal pointer.
+  const auto pointer = [this](int p) { runtime().setMousePointer(p); };
+  pointer(vbf::kHourglassPointer);
   if (iterate) {
     const auto pass = [this](bool alongWidth, int n) {
       Label8.setVisible(true);
@@ -545,6 +548,7 @@ void frmQuick::storeRegion() {
     const IterationResult r = IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change,
                                                 chkSirka.value() == 1, chkVyska.value() == 1, pass);
     Label8.setVisible(false);
+    pointer(0);
     if (r.result == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
     if (r.sameRegion)
       warn("Měněná oblast je současně nastavená jako oblast, která se nesmí změnit.\r\nNastavte prosím jednu z oblastí "
@@ -554,9 +558,11 @@ void frmQuick::storeRegion() {
     if (r.result == DimensionResult::MeshFailed) (void)reportMesh(BuildDetailMesh(session_.detail.model));
   } else {
     const DimensionResult r = ApplyRegionDimensions(session_.detail, e, change, &mesh);
+    pointer(0);
     if (r == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
     (void)reportMesh(mesh);
   }
+  pointer(vbf::kHourglassPointer);
   FillRegionList(e);
   FillKeptRegionList(0);
   DrawRegions(Picture1.canvas(), session_.detail.model, e);
@@ -564,6 +570,7 @@ void frmQuick::storeRegion() {
   // The moved conditions are drawn again; the condition fields keep what was typed there.
   DrawConditionGroup(Picture2.canvas(), session_.detail.model, cmbBIndex.listIndex());
   Picture2.refresh();
+  pointer(0);
   setRegionChanged(false);
 }
 
