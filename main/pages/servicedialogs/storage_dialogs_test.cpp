@@ -129,30 +129,26 @@ TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[1], "Bat");
 }
 
-// The way of storage is one of the list's five codes: typing into the list does not leave a code
+// Both kinds of storage are chosen from their lists only: typing into a list does not leave a code
 // outside them to be stored.
-// Both kinds of storage are chosen from their lists only: typed text would leave no code to store.
 TEST_F(StorageDialogsTest, StorageKindsAreOnlyChosenFromTheirLists) {
-  host.onModal("frmBaterieFV", [](vbf::Form& f) {
-    auto& d = static_cast<frmBaterieFV&>(f);
-    vbf::ui::choose(d.cmbTyp, 1);
+  const auto chooseThenType = [](vbf::ComboBox& kind, vbf::CommandButton& ok) {
+    vbf::ui::choose(kind, 1);
     try {
-      vbf::ui::type(d.cmbTyp, "x");
-    } catch (const std::exception&) {
+      vbf::ui::type(kind, "x");
+    } catch (const std::exception&) {  // a list refuses typing
     }
-    EXPECT_EQ(d.cmbTyp.listIndex(), 1);
-    vbf::ui::click(d.cmdOK);
+    EXPECT_EQ(kind.listIndex(), 1);
+    vbf::ui::click(ok);
+  };
+  host.onModal("frmBaterieFV", [&](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    chooseThenType(d.cmbTyp, d.cmdOK);
   });
   EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells[0], "1");
-  host.onModal("frmAkumulaceSK", [](vbf::Form& f) {
+  host.onModal("frmAkumulaceSK", [&](vbf::Form& f) {
     auto& d = static_cast<frmAkumulaceSK&>(f);
-    vbf::ui::choose(d.cmbTyp, 1);
-    try {
-      vbf::ui::type(d.cmbTyp, "x");
-    } catch (const std::exception&) {
-    }
-    EXPECT_EQ(d.cmbTyp.listIndex(), 1);
-    vbf::ui::click(d.cmdOK);
+    chooseThenType(d.cmbTyp, d.cmdOK);
   });
   EXPECT_EQ(EditCollectorStorage(rt, ',', nullptr, {{"2", "4", "200", "1,5"}}).cells[0], "1");
 }
