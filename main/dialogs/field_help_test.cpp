@@ -21,6 +21,7 @@ namespace ui = vbf::ui;
 
 const std::filesystem::path kHelp = KALORIN_TEST_HELP_DATABASE;
 constexpr int kEscape = 27;
+constexpr int kReturn = 13;
 
 class FieldHelpTest : public DialogTest {
  protected:
@@ -64,6 +65,15 @@ TEST_F(FieldHelpTest, LayoutAndAnswerFollowTheTopicsValueList) {
     EXPECT_EQ(answer.text, c.expected);
     EXPECT_EQ(answer.changed, std::string(c.expected) != "puvodni");
   }
+}
+
+TEST_F(FieldHelpTest, EnterInTheHelpTextIsOk) {
+  state.DecimalPointIsDot = false;
+  const auto answer = ask(2, [](frmHELP& h) {
+    EXPECT_EQ(h.activeControl(), &h.txtHelp);
+    ui::key(h, kReturn);
+  });
+  EXPECT_EQ(answer.text, "0,5");
 }
 
 TEST_F(FieldHelpTest, ListKeepsValuesDescriptionsAndSectionCaptionsInStep) {

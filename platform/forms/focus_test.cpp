@@ -135,6 +135,22 @@ TEST_F(FocusTest, EnterAndEscClickDefaultAndCancelButtonsAndTheFocusStays) {
     EXPECT_EQ(page.activeControl(), &page.txt1);
 }
 
+TEST_F(FocusTest, EnterInAMultiLineBoxMakesANewLineUnlessTheBoxIsReadOnly) {
+    page.txt1.setMultiLine(true);
+    page.txt1.setText("a");
+    ui::click(page.txt1);
+    page.txt1.setSelStart(1);
+    page.log.clear();
+    ui::key(page, key::Return);
+    EXPECT_EQ(page.txt1.text(), "a\r\n");
+    EXPECT_EQ(page.log, Log{});
+
+    page.txt1.setLocked(true);
+    ui::key(page, key::Return);
+    EXPECT_EQ(page.txt1.text(), "a\r\n");
+    EXPECT_EQ(page.log, Log{"cmdOK.Click"});
+}
+
 TEST_F(FocusTest, MenusRunTheTopLevelClickFirstAndLeaveTheFocus) {
     ui::click(page.txt1);
     page.log.clear();

@@ -301,7 +301,9 @@ void key(Form& form, int keyCode, int shift) {
         active->Click();
         return;
     }
-    if (keyCode == key::Return && !(edit && edit->multiLine())) {
+    // Enter makes a new line only in a multi-line box that can be edited; a read-only one (a help
+    // text) lets it reach the default button, as every other control does.
+    if (keyCode == key::Return && !(edit && edit->multiLine() && !edit->editLocked())) {
         if (CommandButton* b = buttonWith(form, false)) {
             b->Click();
             return;
