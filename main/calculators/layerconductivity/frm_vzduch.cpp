@@ -238,6 +238,7 @@ void frmVzduch::loadFormTexts() {
   for (int i = 0; i <= 2; ++i) chkVlivRoC[i].setCaption(str(6444));
   Label4[21].setCaption(str(6452));
   Label4[26].setCaption(str(6453));
+  for (vbf::ComboBox* list : {&cmbTypCW, &Combo1}) list->setStyle(vbf::ComboStyle::DropDownList);
   cmbTypCW.clear();
   cmbTypCW.addItem(str(6454));
   cmbTypCW.addItem(str(6455));

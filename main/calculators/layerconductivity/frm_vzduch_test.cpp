@@ -14,6 +14,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace layerconductivity {
@@ -217,6 +218,17 @@ TEST_F(VzduchTest, OkComputesTheVisibleTab) {
     }
   }
   EXPECT_EQ(c, "10,0");  // Storno leaves the c that "Ukázat výsledky" wrote
+}
+
+// The profile and pad kinds are kept by their positions: typed text must not leave one unchosen.
+TEST_F(VzduchTest, ProfileAndPadKindsAreOnlyChosenFromTheirLists) {
+  ask([&](frmVzduch& w) {
+    for (vbf::ComboBox* list : {&w.cmbTypCW, &w.Combo1}) {
+      ui::chooseTab(w.SSTab3, list == &w.cmbTypCW ? 2 : 3);
+      testsupport::ExpectChoiceSurvivesTyping(*list, 1);
+    }
+    ui::click(w.cmdZrusit);
+  });
 }
 
 TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {

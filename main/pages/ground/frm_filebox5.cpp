@@ -300,6 +300,8 @@ void frmFilebox5::wireFields() {
   for (vbf::ComboBox* list : {&cmbTypVypoctu, &cmbTypPodlahy, &cmbTypVyp, &cmbOkraj, &cmbMenenaKce, &cmbMenenaStena,
                               &cmbTyp, &cmbTypSteny, &txtString, &txtStringSutSt})
     ChoiceFieldKeys(*this, *list);
+  for (vbf::ComboBox* list : {&cmbTypVypoctu, &cmbTypPodlahy, &cmbTypVyp, &cmbOkraj, &cmbMenenaKce, &cmbMenenaStena})
+    list->setStyle(vbf::ComboStyle::DropDownList);
   for (vbf::ComboBox* list : {&txtString, &txtStringSutSt}) {
     list->setStyle(vbf::ComboStyle::DropDownList);
     list->setDropDownRows(20);

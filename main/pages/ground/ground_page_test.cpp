@@ -27,6 +27,7 @@
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace pages {
@@ -148,6 +149,16 @@ TEST_F(GroundPageTest, FixedListsHoldTheirEntriesInOrderAfterLoading) {
   for (int k : {0, 1}) EXPECT_EQ(p.Frame6[k].backColor(), vbf::Color{0x8000000F});
   host.expectMsgBox(vbf::Contains("je prázdný."), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
+}
+
+// These lists are stored by their positions: typed text must not leave one of them unchosen (-1 stored).
+TEST_F(GroundPageTest, StoredListsAreOnlyChosenFromTheirLists) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  // In this order each choice leaves the next list reachable: a slab's edge insulation, then a basement.
+  const std::pair<vbf::ComboBox*, int> choices[] = {{&p.cmbTypVypoctu, 0}, {&p.cmbOkraj, 1},      {&p.cmbMenenaKce, 1},
+                                                    {&p.cmbTypPodlahy, 2}, {&p.cmbTypVyp, 2}, {&p.cmbMenenaStena, 2}};
+  for (const auto& [list, index] : choices) testsupport::ExpectChoiceSurvivesTyping(*list, index);
 }
 
 TEST_F(GroundPageTest, ShowingAndStoringKeepsTheInputsAndFillsTheCodesValues) {

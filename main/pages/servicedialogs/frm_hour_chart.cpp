@@ -45,6 +45,7 @@ frmHourChart::frmHourChart(vbf::Runtime& rt, char separator, int first_weekday_i
   vbf::applyLayout(*this, kHourChartLayout);
   for (vbf::Label* input : {&lblFile, &lblCol, &lblColor}) input->setVisible(false);
   for (int i : {0, 1}) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
+  for (vbf::ComboBox* list : {&cmbMesic, &cmbDen}) list->setStyle(vbf::ComboStyle::DropDownList);
   vbf::SetComboDropDownRows(cmbMesic, 30);
   vbf::SetComboDropDownRows(cmbDen, 31);
   Label1[17].setCaption("Zvolte prosím konkrétní měsíc a den pro zobrazení denního průběhu veličiny.");

@@ -7,6 +7,7 @@
 
 #include "main/pages/servicedialogs/frm_hour_chart.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace servicedialogs {
@@ -86,6 +87,16 @@ TEST_F(HourChartTest, AnotherMonthStartsAtItsFirstDay) {
   d.cmbMesic.setListIndex(3);
   EXPECT_EQ(d.cmbDen.listCount(), 30);
   EXPECT_EQ(d.dayOfYear(), 91);
+}
+
+// The day drawn is the positions of the month and the day: typed text must leave both chosen.
+TEST_F(HourChartTest, MonthAndDayAreOnlyChosenFromTheirLists) {
+  auto& d = Open(WriteHourlyFile(), 1);
+  ASSERT_TRUE(d.ReadDayChartData());
+  d.show();
+  testsupport::ExpectChoiceSurvivesTyping(d.cmbMesic, 1);
+  testsupport::ExpectChoiceSurvivesTyping(d.cmbDen, 27);
+  EXPECT_EQ(d.dayOfYear(), 59);
 }
 
 TEST_F(HourChartTest, AFileThatCannotBeReadClosesTheDialogAfterTheMessage) {

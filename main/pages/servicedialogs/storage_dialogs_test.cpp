@@ -13,6 +13,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace servicedialogs {
@@ -133,12 +134,7 @@ TEST_F(StorageDialogsTest, PvStorageEnterMovesOnExceptInTheLastFieldOfATab) {
 // outside them to be stored.
 TEST_F(StorageDialogsTest, StorageKindsAreOnlyChosenFromTheirLists) {
   const auto chooseThenType = [](vbf::ComboBox& kind, vbf::CommandButton& ok) {
-    vbf::ui::choose(kind, 1);
-    try {
-      vbf::ui::type(kind, "x");
-    } catch (const std::exception&) {  // a list refuses typing
-    }
-    EXPECT_EQ(kind.listIndex(), 1);
+    testsupport::ExpectChoiceSurvivesTyping(kind, 1);
     vbf::ui::click(ok);
   };
   host.onModal("frmBaterieFV", [&](vbf::Form& f) {

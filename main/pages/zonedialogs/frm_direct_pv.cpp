@@ -80,6 +80,7 @@ frmDirectPV::frmDirectPV(vbf::Runtime& rt, char separator, shell::ShellState* sh
   cmdZrusit.setCaption("Storno");
   cmdZrusit.setCancel(true);
   Label3[5].setCaption("Vkládaná/načítaná data jsou:");
+  cmbJedn.setStyle(vbf::ComboStyle::DropDownList);
   cmbJedn.addItem("ve Wh");
   cmbJedn.addItem("v kWh");
   cmbJedn.setListIndex(0);

@@ -89,6 +89,7 @@ frmMesCirk::frmMesCirk(vbf::Runtime& rt, char separator)
   cmdNula.setToolTipText("Vynulovat všechny zadané údaje na tomto okně");
   cmdOK.setCaption("OK");
   wireFields();
+  for (vbf::ComboBox* list : {&cmbTyp, &cmbObjem}) list->setStyle(vbf::ComboStyle::DropDownList);
   cmbTyp.addItem("výpočet na základě parametrů bazénu a jeho provozu");
   cmbTyp.addItem("přímé zadání měsíčních hodnot potřeby energie");
   cmbObjem.addItem("odhad podle vyhlášky MZ ČR č. 464/2000 Sb.");

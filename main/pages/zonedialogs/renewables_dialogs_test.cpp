@@ -8,6 +8,7 @@
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace zonedialogs {
@@ -66,6 +67,14 @@ TEST_F(DirectPvTest, KilowattHoursArriveAsWattHoursAndTypedValuesStayWattHours) 
   host.clipboard().setText(Lines(8760, "1,5"));
   ui::click(dialog.cmdClipboard);
   EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "1,5");
+}
+
+// The unit is stored by its position; typed text must not leave the unit unchosen.
+TEST_F(DirectPvTest, TheUnitIsOnlyChosenFromItsList) {
+  testsupport::ExpectChoiceSurvivesTyping(dialog.cmbJedn, 1);
+  host.clipboard().setText(Lines(8760, "2"));
+  ui::click(dialog.cmdClipboard);
+  EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "2000");
 }
 
 TEST_F(DirectPvTest, AFileOfOneColumnGivesHourHFromLineHAndAShortFileIsRefused) {

@@ -17,6 +17,7 @@
 #include "main/pages/zonedialogs/frm_vymenik.h"
 #include "common/number_text.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/list_choice.h"
 #include "testsupport/temp_dir.h"
 
 namespace zonedialogs {
@@ -310,6 +311,16 @@ TEST_F(ZoneCalculatorsTest, PoolDialogFieldsAndOk) {
   empty.load();
   empty.cmdOK.Click();  // the pool mode with nothing entered: 0 every month
   EXPECT_EQ(empty.txtTe[6].text(), "0,0");
+}
+
+// The pool dialog computes by the positions of its two method lists: typed text must not leave one empty.
+TEST_F(ZoneCalculatorsTest, PoolMethodsAreOnlyChosenFromTheirLists) {
+  frmMesCirk dialog(rt, ',');
+  dialog.load();
+  dialog.show();
+  testsupport::ExpectChoiceSurvivesTyping(dialog.cmbObjem, 2);
+  EXPECT_TRUE(dialog.txtNumber[11].enabled());  // direct entry of the volume
+  testsupport::ExpectChoiceSurvivesTyping(dialog.cmbTyp, 1);
 }
 
 // A climate of a constant 5 °C: with no differences both curves lie on one line and the range is
