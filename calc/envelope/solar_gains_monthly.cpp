@@ -187,6 +187,18 @@ void WriteBack(const std::filesystem::path& path, const std::vector<common::reco
     if (changed[i] && !out->write_record(i + 1, records[i])) throw FatalError(kInputFileMessage);
 }
 
+// One element file of the zone: its records read, their gains added, and the records that take part in
+// the calculation (the include flag `included` at 1) written back with what the gains step set in them.
+template <class L, class AddGains>
+void AddElementFileGains(const std::filesystem::path& path, typename common::records::Record<L>::I16 included,
+                         AddGains add) {
+  auto records = ReadAll<L>(path);
+  add(records);
+  std::vector<bool> flags;
+  for (const auto& r : records) flags.push_back(r.i16(included) == 1);
+  WriteBack(path, records, flags);
+}
+
 }  // namespace
 
 float ShadingUseShare(int code) {
@@ -337,32 +349,20 @@ MonthlySolarGains ComputeMonthlySolarGains(const std::filesystem::path& task_bas
                                            const UnheatedSpaceMonthSource& month_data) {
   using common::records::zone_file_path;
   MonthlySolarGains gains;
-  auto included = [](const auto& records, auto test) {
-    std::vector<bool> flags;
-    for (const auto& r : records) flags.push_back(test(r));
-    return flags;
-  };
-
   // A file without usable data is not read at all, and its records keep what they hold.
   const std::string prefix = task_base.string();
-  if (!NoWindowData(prefix, zone_number)) {
-    const auto o_path = zone_file_path(task_base, 'O', zone_number);
-    auto windows = ReadAll<common::records::TransparentRecordLayout>(o_path);
-    AddWindowSolarGains(windows, zone, gains);
-    WriteBack(o_path, windows, included(windows, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
-  }
-  if (!NoOpaqueConstructionData(prefix, zone_number)) {
-    const auto s_path = zone_file_path(task_base, 'S', zone_number);
-    auto opaque = ReadAll<common::records::OpaqueRecordLayout>(s_path);
-    AddOpaqueSolarGains(opaque, zone, gains);
-    WriteBack(s_path, opaque, included(opaque, [](const auto& r) { return r.i16("IncludeInCalculation") == 1; }));
-  }
-  if (!NoCurtainWallData(prefix, zone_number)) {
-    const auto c_path = zone_file_path(task_base, 'C', zone_number);
-    auto walls = ReadAll<common::records::CurtainWallRecordLayout>(c_path);
-    AddCurtainWallSolarGains(walls, zone, gains);
-    WriteBack(c_path, walls, included(walls, [](const auto& r) { return r.i16("Included") == 1; }));
-  }
+  if (!NoWindowData(prefix, zone_number))
+    AddElementFileGains<common::records::TransparentRecordLayout>(
+        zone_file_path(task_base, 'O', zone_number), "IncludeInCalculation",
+        [&](auto& windows) { AddWindowSolarGains(windows, zone, gains); });
+  if (!NoOpaqueConstructionData(prefix, zone_number))
+    AddElementFileGains<common::records::OpaqueRecordLayout>(
+        zone_file_path(task_base, 'S', zone_number), "IncludeInCalculation",
+        [&](auto& opaque) { AddOpaqueSolarGains(opaque, zone, gains); });
+  if (!NoCurtainWallData(prefix, zone_number))
+    AddElementFileGains<common::records::CurtainWallRecordLayout>(
+        zone_file_path(task_base, 'C', zone_number), "Included",
+        [&](auto& walls) { AddCurtainWallSolarGains(walls, zone, gains); });
   if (!NoUnheatedSpaceData(prefix, zone_number)) {
     const auto spaces = ReadAll<common::records::UnheatedSpaceRecordLayout>(zone_file_path(task_base, 'Z', zone_number));
     if (month_data) AddUnheatedSpaceGains(spaces, month_data, gains);
