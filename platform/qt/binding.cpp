@@ -124,8 +124,10 @@ void makeFlat(QWidget& widget, const std::optional<QColor>& face) {
         return;
     }
     const QString fill = face ? QStringLiteral(" background-color: %1;").arg(face->name()) : QString();
-    widget.setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid);%2 }")
-                             .arg(QString::fromLatin1(widget.metaObject()->className()), fill));
+    const QString sheet = QStringLiteral("%1 { border: 1px solid palette(mid);%2 }")
+                              .arg(QString::fromLatin1(widget.metaObject()->className()), fill);
+    // Every change of the colour comes here; an unchanged sheet is not set again (a sheet re-styles the widget).
+    if (widget.styleSheet() != sheet) widget.setStyleSheet(sheet);
 }
 
 }  // namespace
