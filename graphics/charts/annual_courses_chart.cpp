@@ -280,8 +280,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
   canvas.line(kLeft, kTop, kLeft, kBottom, kBlack);
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string unit = Trim(drawn.courseSlots[i].unit);
-    if (drawn.courseSlots[i].shown == 1 && (unit == "Wh" || unit == "g"))
-      for (float& v : series[i].hourly) v /= 1000;
+    if (drawn.courseSlots[i].shown == 1 && (unit == "Wh" || unit == "g")) HourlyToKWh(series[i].hourly);
   }
   std::array<Axis, 2> axes;
   for (std::size_t i = 0; i < 5; ++i) {

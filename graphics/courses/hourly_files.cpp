@@ -46,6 +46,10 @@ void HourlyToDailyMonthly(const HourlySeries& hourly, DailySeries& daily, Monthl
                                   std::span<float, 12>(monthly));
 }
 
+void HourlyToKWh(HourlySeries& hourly) {
+  for (float& v : hourly) v /= 1000;
+}
+
 void DailySumsKWh(const HourlySeries& hourly, DailySeries& daily) {
   daily.fill(0);
   for (int h = 1; h <= 8760; ++h)

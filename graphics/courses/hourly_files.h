@@ -48,6 +48,8 @@ std::optional<HourlySource> FindHourlySource(const std::string& stem, bool refer
 
 // HourlyToDailyMonthly: sums of hour / 1000 per day and per month (Wh -> kWh).
 void HourlyToDailyMonthly(const HourlySeries& hourly, DailySeries& daily, MonthlySeries& monthly);
+// Every hour's value divided by 1000 in place (Wh -> kWh, g -> kg).
+void HourlyToKWh(HourlySeries& hourly);
 // Daily sums in kWh (or kg), daily sums as they are, daily means.
 void DailySumsKWh(const HourlySeries& hourly, DailySeries& daily);
 void DailySums(const HourlySeries& hourly, DailySeries& daily);
