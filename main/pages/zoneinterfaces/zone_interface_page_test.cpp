@@ -20,6 +20,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/pages/zoneinterfaces/interface_types.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/ui/frm_cislo_radky.h"
@@ -132,6 +133,46 @@ TEST_F(ZoneInterfacePageTest, TypeListHasThePrefixesAndTheRowsTakeTheirValues) {
   p.txtJmeno[0].setListIndex(-1);
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
+}
+
+// Compositions and window types carry a requirement code only from the versions that have one; any
+// other tag offers them as the user's own input. A curtain wall's code counts whatever its tag.
+TEST_F(ZoneInterfacePageTest, TypesOfOlderVersionsAreOfferedForTheUsersOwnValues) {
+  const char* const tags[] = {"v2020", "v2022", "2020", ""};
+  for (const char* tag : tags) {
+    auto& wall = builder.add<rec::CompositionRecordLayout>();
+    wall.set_text("Nazev", std::string("S ") + tag);
+    wall.set_i16("ZadaniU", 1);
+    wall.set_f32("Uprimo", 0.3f);
+    wall.set_text("Verze", tag);
+    wall.set_text("KodTypu", "WallExtH11");
+    auto& window = builder.add<rec::WindowTypeRecordLayout>();
+    window.set_text("TypeName", std::string("O ") + tag);
+    window.set_f32("Uw", 1.0f);
+    window.set_text("VersionTag", tag);
+    window.set_text("TypeCode", "WinExtSl11");
+    auto& curtain = builder.add<rec::CurtainWallTypeRecordLayout>();
+    curtain.set_text("TypeName", std::string("L ") + tag);
+    curtain.set_f32("USection", 1.0f);
+    curtain.set_text("VersionTag", tag);
+    curtain.set_text("RequirementCode", "CurtainW11");
+  }
+  builder.write();
+  const auto choices = zoneinterfaces::LoadInterfaceTypeChoices(builder.base());
+  for (const char* tag : tags) {
+    const bool current = std::string_view(tag).starts_with("v");
+    const struct {
+      std::string text;
+      const char* code;
+    } expected[] = {{std::string("S ") + tag, current ? "WallExtH11" : "IndivInput"},
+                    {std::string("¨ O ") + tag, current ? "WinExtSl11" : "IndivInput"},
+                    {std::string("° L ") + tag, "CurtainW11"}};
+    for (const auto& e : expected) {
+      const int k = zoneinterfaces::FindTypeChoice(choices, e.text);
+      ASSERT_GE(k, 0) << e.text;
+      EXPECT_EQ(choices[static_cast<std::size_t>(k)].code, e.code) << e.text;
+    }
+  }
 }
 
 // The type and change-kind lists of a row open wider than their boxes; the row frames follow the screen.
