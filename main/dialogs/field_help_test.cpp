@@ -166,6 +166,7 @@ TEST_F(FieldHelpTest, DiagramTopicsOpenTheirDrawing) {
           EXPECT_EQ(show->Image2.visible(), !c.horizon);
         }
         EXPECT_EQ(f.caption(), "Objasňující schéma");
+        EXPECT_EQ(f.border(), vbf::FormBorder::FixedDialog);
         ui::click(f.ctl<vbf::CommandButton>("cmdOK"));
       });
     }

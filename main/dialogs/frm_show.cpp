@@ -80,7 +80,9 @@ void coil(platform::draw::Canvas& c, double x, double y1, double y2, platform::d
 }  // namespace
 
 extern const vbf::FormLayout kFrmShowLayout, kFrmShow2Layout;
-const vbf::FormLayout kFrmShowLayout{"frmShow", 5730, 4740, kShowLayout};
+// A fixed tool window: the drawing is made for this one size, so the window cannot be dragged larger.
+const vbf::FormLayout kFrmShowLayout{"frmShow", 5730, 4740, kShowLayout, "MS Sans Serif", 8.25,
+                                     vbf::FormBorder::FixedDialog};
 const vbf::FormLayout kFrmShow2Layout{"frmShow2", 9405, 6720, kShow2Layout, "MS Sans Serif", 8.25,
                                       vbf::FormBorder::FixedDialog};
 

@@ -140,6 +140,12 @@ TEST_F(FileConverters, TypeFileSkeleton) {
   EXPECT_FALSE(ImportWindowTypeFile(run));
   EXPECT_EQ(fs::file_size(New("DT7")), 0u);
 
+  // A new file that cannot be made: the file-error prompt, then the conversion's own message.
+  ImportRun lost{host, run.old_base, (dir.path() / "chybi" / "Nova.").string(), {}, {}};
+  host.expectMsgBox(vbf::Text("Cesta k souboru neexistuje."), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportWindowTypeFile(lost));
+
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteBytes(Old("DT7"), 2564);
   fs::permissions(Old("DT7"), fs::perms::none);

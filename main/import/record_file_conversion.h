@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -46,6 +47,18 @@ bool WriteNewRecords(ImportRun& run, const std::filesystem::path& path,
   return true;
 }
 
+// The new file made empty before anything is read: a failure gets the file-error prompt (Retry makes it
+// again), as opening the old file does, before the conversion gives up.
+template <class New>
+bool CreateNewFile(ImportRun& run, const std::filesystem::path& path) {
+  const auto made = common::detail::OpenWithPrompt<bool>(run.host, path, [&]() -> common::detail::Attempt<bool> {
+    const auto written = common::records::write_records<New>(path, {});
+    if (written) return {true, 0};
+    return {std::nullopt, written.error().sys_errno != 0 ? written.error().sys_errno : EIO};
+  });
+  return made ? true : ReportConversionFailure(run.host, kCannotOpenDataFile);
+}
+
 // Suffixes ("S07") of the per-zone files of `letter` beside the previous task, in name order: names of
 // the form <old base><letter><two characters>, the letter in either case.
 std::vector<std::string> ZoneFileSuffixes(const ImportRun& run, char letter);
@@ -56,7 +69,7 @@ std::vector<std::string> ZoneFileSuffixes(const ImportRun& run, char letter);
 template <class Old, class New, class Convert>
 bool ConvertTaskWideFile(ImportRun& run, std::string_view suffix, Convert convert) {
   const auto new_path = run.new_file(suffix);
-  if (!detail::WriteNewRecords<New>(run, new_path, {})) return false;
+  if (!detail::CreateNewFile<New>(run, new_path)) return false;
   const auto old_path = run.old_file(suffix);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(old_path, ec)) return true;

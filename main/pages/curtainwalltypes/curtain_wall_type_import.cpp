@@ -4,6 +4,7 @@
 // the type is in use; nothing is written until the form is stored.
 #include <cmath>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/number_format.h"
 #include "common/records/record_file.h"
@@ -35,6 +36,8 @@ void frmFilebox28::ImportCurtainWallType(const std::filesystem::path& path) {
     host().msgBox(text(message), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   };
   if (!common::FileExists(path)) return fail(5138, true);
+  // A file that is there but cannot be opened gets the file-error prompt (Retry opens it again) first.
+  if (!common::OpenInputFile(host(), path)) return fail(6505, true);
   // Every whole record of the file; a tail shorter than one record is not offered.
   const auto types = rec::read_whole_records<rec::CurtainWallTypeRecordLayout>(path);
   if (!types) return fail(6505, true);

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include <unistd.h>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "common/records/curtain_wall_record.h"
@@ -857,6 +859,14 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   // A folder is no type file either.
   host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
   p.ImportCurtainWallType(tmp.path());
+  // A file that cannot be opened: the file-error prompt, then the page's own message; nothing taken.
+  if (::geteuid() == 0) return;  // root opens every file
+  std::filesystem::permissions(source, std::filesystem::perms::none);
+  host.expectMsgBox(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::MsgResult::OK);
+  p.ImportCurtainWallType(source);
+  std::filesystem::permissions(source, std::filesystem::perms::owner_all);
+  EXPECT_EQ(p.txtString.text(), "LOP B");
 }
 
 // A form the store refuses (here a derived U below zero) stops every operation that would store it
