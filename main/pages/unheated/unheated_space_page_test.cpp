@@ -1767,9 +1767,10 @@ TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMe
   EXPECT_EQ(Box("txtUN", 3).width(), 645);
   page->check("chkVrstva", 201).setValue(1);
   const vbf::Twips reduction = Box("txtUred", 201).width();
+  EXPECT_EQ(reduction, 780);
   Box("txtUred", 201).setText("12");
   Box("txtUred", 201).LostFocus();
-  EXPECT_EQ(Box("txtUred", 201).width(), reduction - 132);
+  EXPECT_EQ(Box("txtUred", 201).width(), 648);
   host.expectMsgBox(Contains("redukce součinitele prostupu tepla"));
   page->item<vbf::CommandButton>("cmdUred", 201).press();
   EXPECT_EQ(Box("txtUred", 201).width(), reduction);
