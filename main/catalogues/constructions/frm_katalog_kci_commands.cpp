@@ -50,8 +50,13 @@ void frmKatalogKci::wireCommands() {
     cmdKatalog[i].Click += [this, i] { TakeLayerMaterial(i); };
     cmdLa[i].Click += [this, i] { ComputeLayerConductivity(i); };
   }
+  // The page's type fills the fields of its kind; the new row keeps the name, the notes and the
+  // category the user gave it.
   cmdImport.Click += [this] {
-    if (!importFromPage.empty()) TakeIntoEditor(importFromPage);
+    if (importFromPage.empty()) return;
+    EditorRecord taken = importFromPage;
+    for (const char* own : {"Nazev", "Poznamka", "Kategorie"}) taken.erase(own);
+    TakeIntoEditor(taken);
   };
   // A double click or Enter takes the construction chosen in the tree; on a category it only opens or
   // closes the category and takes nothing.

@@ -1025,6 +1025,8 @@ TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
   ConstructionCatalogue catalogue(rt, state);
   EditorRecord page_type{{"TypKce", "neprůsvitná konstrukce (stěna, střecha, podlaha)"},
                          {"Nazev", "Obvodová stěna"},
+                         {"Poznamka", "ze stránky"},
+                         {"Kategorie", "Jiná"},
                          {"Chk0", "1"},
                          {"Nazev0", "Pórobeton 400"},
                          {"D0", "0,3"},
@@ -1036,14 +1038,19 @@ TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
     ui::chooseTab(f.SSTab2, 0);
     addNew(f, "Stěny");
     ASSERT_TRUE(f.cmdImport.visible());
+    ui::type(f.txtNazev, "Stěna z formuláře");
+    ui::type(f.tNotes, "poznámka");
     ui::click(f.cmdImport);
     EXPECT_EQ(f.txtJmeno[0].text(), "Pórobeton 400");
+    // The name, the notes and the category are the new row's own, whatever the page hands over.
+    EXPECT_EQ(f.txtNazev.text(), "Stěna z formuláře");
+    EXPECT_EQ(f.tNotes.text(), "poznámka");
     ui::click(f.cmdUlozit);
     ui::click(f.cmdPouzit);
   });
   const auto taken = catalogue.choose("FB22", page_type);
   ASSERT_TRUE(taken.has_value());
-  EXPECT_EQ(taken->values.at("Nazev"), "Obvodová stěna");
+  EXPECT_EQ(taken->values.at("Nazev"), "Stěna z formuláře");
   EXPECT_EQ(taken->values.at("D0"), "0,3");
   const auto rows = Rows(dir.path() / "KatKci32.mdb");
   ASSERT_EQ(rows.size(), 1u);

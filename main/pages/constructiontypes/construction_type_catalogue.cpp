@@ -99,7 +99,10 @@ CatalogueConstruction frmFilebox22::ShownTypeAsCatalogueEntry() const {
   CatalogueConstruction c;
   PutCatalogueChoice(c, "TypZadaniNK", Combo3);
   c["Dvouplast"] = CatalogueFlag(chk2plast);
-  for (const auto& [index, column] : kSurfaceColumns) c[column] = txtNumber[index].text();
+  // A U entered directly comes with the outer surface only: the surface resistances and the surcharge
+  // belong to a composition.
+  for (const auto& [index, column] : kSurfaceColumns)
+    if (Combo3.listIndex() == 0 || index == 3 || index == 5) c[column] = txtNumber[index].text();
   if (Combo3.listIndex() != 0) {
     c["U"] = txtU.text();
     PutCatalogueChoice(c, "Charakter", cmbTypKce);

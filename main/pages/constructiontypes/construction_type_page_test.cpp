@@ -1483,6 +1483,17 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
   p.TakeCompositionFromCatalogue(true);
   EXPECT_EQ(p.cmbTypKce.listIndex(), other_mass);
   EXPECT_EQ(p.cmbUsporadani.listIndex(), other_order);
+
+  // A type with its U entered directly goes to the catalogue with its U and its outer surface, not
+  // with the surface resistances and the surcharge of a composition.
+  p.Combo3.setListIndex(1);
+  fromCatalogue.reset();
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(shownToCatalogue.at("U"), p.txtU.text());
+  EXPECT_EQ(shownToCatalogue.at("EmisivitaNK"), p.txtNumber[3].text());
+  EXPECT_EQ(shownToCatalogue.at("PohltivostNK"), p.txtNumber[5].text());
+  for (const char* composition : {"Rsi", "Rse", "DeltaU", "D0"})
+    EXPECT_EQ(shownToCatalogue.count(composition), 0u) << composition;
 }
 
 }  // namespace

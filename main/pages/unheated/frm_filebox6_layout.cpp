@@ -111,7 +111,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
 // 9600; wide lines (long choice lists) across the tab below both columns.
 constexpr Twips kLeft = 120, kLeftControl = 2820, kRight = 5700, kRightControl = 9600, kRightEnd = 11400;
 constexpr Twips kLinePitch = 480, kCaptionLines = 390, kWidePitch = 420;
-constexpr Twips kUnitRightControl = 8700, kRequirementBox = 780;
+constexpr Twips kUnitRightControl = 8700, kRightNumberBox = 780;
 
 Twips LeftWidth(const ItemControl& c) {
   return c.kind == Kind::Combo || c.name.starts_with("txtKomentar") ? 2700 : 1200;
@@ -154,16 +154,17 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     }
     const bool pair = !l.second.name.empty() && l.second.kind != Kind::Check;
     const Twips w = l.place == Place::Left ? LeftWidth(l.first)
-                    : unitRight             ? kRequirementBox
+                    : unitRight             ? kRightNumberBox
                     : pair                  ? 840
                     : l.first.kind == Kind::Combo ? kRightEnd - control
+                    : l.first.kind == Kind::Text  ? kRightNumberBox
                                                   : 1200;
     at(l.first, control, y, w, l.first.kind == Kind::Label ? 255 : kBox);
     Twips end = control + w;
     if (pair && unitRight) {
       at(l.slash, end + 30, y + 30, 120, 255);
-      at(l.second, end + 180, y, kRequirementBox, kBox);
-      end += 180 + kRequirementBox;
+      at(l.second, end + 180, y, kRightNumberBox, kBox);
+      end += 180 + kRightNumberBox;
     } else if (pair) {
       at(l.second, control + 900, y, 840, kBox);
     }

@@ -1568,6 +1568,20 @@ TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputsUntilStorn
     EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0) << storno;
     EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f) << storno;
   }
+  // Left as the calculator gave it, the reduction still counts as calculated; typed over, it no longer
+  // does, and the counted row loses the calculator's tint.
+  page->check("chkVrstva", 200).setValue(1);
+  answer = calculators::GroundReductionAnswer{"-0,080", {1, {{4, 36.0f}}, 2, 1, true}};
+  page->check("chkpvUred", 0).setValue(1);
+  ASSERT_EQ(page->check("chkpvUred", 0).value(), 1);
+  EXPECT_EQ(Box("txtUred", 200).backColor(), vbf::Color{0xECE5DBu});
+  Box("txtUred", 200).LostFocus();
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 1);
+  Box("txtUred", 200).setText("-0,1");
+  Box("txtUred", 200).LostFocus();
+  EXPECT_EQ(Box("txtUred", 200).text(), "-0,100");
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+  EXPECT_EQ(Box("txtUred", 200).backColor(), vbf::Color{0x80000005u});
   // A construction without its area or U: refused, the window does not open.
   handed.reset();
   Box("txtA", 200).setText("0");
@@ -1753,9 +1767,10 @@ TEST_F(UnheatedSpacePageTest, RequirementReductionAndBridgeNameFieldsAsTheUserMe
   EXPECT_EQ(Box("txtUN", 3).width(), 645);
   page->check("chkVrstva", 201).setValue(1);
   const vbf::Twips reduction = Box("txtUred", 201).width();
+  EXPECT_EQ(reduction, 780);
   Box("txtUred", 201).setText("12");
   Box("txtUred", 201).LostFocus();
-  EXPECT_EQ(Box("txtUred", 201).width(), reduction - 132);
+  EXPECT_EQ(Box("txtUred", 201).width(), 648);
   host.expectMsgBox(Contains("redukce součinitele prostupu tepla"));
   page->item<vbf::CommandButton>("cmdUred", 201).press();
   EXPECT_EQ(Box("txtUred", 201).width(), reduction);
