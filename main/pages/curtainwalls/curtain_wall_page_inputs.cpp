@@ -292,8 +292,8 @@ void frmFilebox29::OpenTypePage() {
     if (again == txtString.listIndex()) ApplyCurtainWallType();
     else txtString.setListIndex(again);
   }
-  StoreCurrentForm();
-  RefreshFormList();
+  // As a click in the overview list: the form stored, shown as stored and the list refilled.
+  SelectFormFromList(CurrentForm());
 }
 
 void frmFilebox29::ApplyRequirementType() {
