@@ -160,8 +160,13 @@ TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
   EXPECT_EQ(page->txtNumber[20].text(), "0,60");
   EXPECT_EQ(page->txtNumber[3].text(), "1,50");  // U,N,20 kept
+  EXPECT_EQ(page->txtNumber[1].text(), "1,06");  // U,rq and U,rec too: no requirement type is applied
+  EXPECT_EQ(page->txtNumber[2].text(), "0,80");
   EXPECT_EQ(Cell(3), "4,00");
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "14");  // no type: incomplete
+  ASSERT_TRUE(page->StoreCurrentForm());
+  EXPECT_EQ(Records(wallFile())[0].text("RequirementCode"), "");
+  EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("RequiredU"), 1.06f);
   // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
   ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
   for (const char* mark : {"4", "14", "15"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
