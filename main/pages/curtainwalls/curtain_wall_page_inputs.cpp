@@ -164,7 +164,9 @@ void frmFilebox29::wireChoices() {
     else if (m.key == "L0x") OpenTypePage();
   };
   cmbMenenaKce.Click += [this] { RefreshSelectedRow(); };
+  // Picking no entry by code runs nothing: where that happens the page does what it needs itself.
   cmbTyp_KOD.Click += [this] {
+    if (cmbTyp_KOD.listIndex() < 0) return;
     keptCode_.clear();
     ApplyRequirementType();
   };
@@ -235,7 +237,9 @@ void frmFilebox29::ApplyCurtainWallType() {
     };
     for (int k : {6, 13, 2, 0, 1, 3, 4, 5, 7, 8, 12, 9, 10, 11, 14, 15}) txtNum[k].setText(common::FormatNumberMask(0, pattern(k), sep));
     for (int k : {0, 1}) lblEmisivita[k].setCaption(common::FormatNumberMask(0, "###0.00", sep));
+    // No requirement type any more; U,rq and U,rec keep what they hold, as U,N,20 does.
     cmbTyp_KOD.setListIndex(-1);
+    keptCode_.clear();
     setChangeKind(0);
     setNumber(txtNumber[20], 0.6f, "###0.00");
     RefreshSelectedRow();
@@ -292,8 +296,8 @@ void frmFilebox29::OpenTypePage() {
     if (again == txtString.listIndex()) ApplyCurtainWallType();
     else txtString.setListIndex(again);
   }
-  StoreCurrentForm();
-  RefreshFormList();
+  // As a click in the overview list: the form stored, shown as stored and the list refilled.
+  SelectFormFromList(CurrentForm());
 }
 
 void frmFilebox29::ApplyRequirementType() {

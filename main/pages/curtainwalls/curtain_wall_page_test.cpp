@@ -160,11 +160,41 @@ TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
   EXPECT_EQ(page->txtNumber[20].text(), "0,60");
   EXPECT_EQ(page->txtNumber[3].text(), "1,50");  // U,N,20 kept
+  EXPECT_EQ(page->txtNumber[1].text(), "1,06");  // U,rq and U,rec too: no requirement type is applied
+  EXPECT_EQ(page->txtNumber[2].text(), "0,80");
   EXPECT_EQ(Cell(3), "4,00");
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "14");  // no type: incomplete
+  ASSERT_TRUE(page->StoreCurrentForm());
+  EXPECT_EQ(Records(wallFile())[0].text("RequirementCode"), "");
+  EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("RequiredU"), 1.06f);
   // Each mark a line can carry has its picture in the list's images, so the desktop shows it.
   ASSERT_NE(page->skeleton().list.smallIcons, nullptr);
   for (const char* mark : {"4", "14", "15"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
+}
+
+// Only types with a section U above 0, a section area and no negative part U are offered; a blank
+// name is offered by the record's place in the file, an older type with the absorptance 0,6; a file
+// cut off inside its last record keeps offering its whole records.
+TEST_F(CurtainWallPageTest, OfferedTypesAndTheirNames) {
+  auto zeroU = FacadeType("bez U", 3, 2), noArea = FacadeType("bez plochy", 0, 0);
+  auto negative = FacadeType("záporné U", 3, 2), blank = FacadeType("", 3, 2), older = FacadeType("starší", 3, 2);
+  zeroU.set_f32("USection", 0);
+  negative.set_f32("UOpaque", -0.1f);
+  blank.set_f32("UTransparent", 0);
+  older.set_text("VersionTag", "v2020");
+  const std::string file = base() + "DT8";
+  const std::vector<rec::CurtainWallTypeRecord> types{older, zeroU, noArea, negative, blank};
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(file, types));
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut);
+    if (cut) std::filesystem::resize_file(file, std::filesystem::file_size(file) + 100);
+    const auto offered = LoadCurtainWallTypes(base());
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].text, "starší");
+    EXPECT_FLOAT_EQ(offered[0].absorptance, 0.6f);
+    EXPECT_EQ(offered[1].text, "Konstrukce č. 5");
+    EXPECT_FLOAT_EQ(offered[1].absorptance, 0.45f);
+  }
 }
 
 TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
@@ -534,8 +564,11 @@ TEST_F(CurtainWallPageTest, ATypePageNotShownLeavesTheStoredCopyOfTheType) {
     page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
     page->show();
     EXPECT_EQ(page->txtNum[3].text(), "0,950");
+    ASSERT_TRUE(page->txtKomentar.setFocus());
     vbf::ui::toolMenu(page->Toolbar1, "ADD", "L0x");
     EXPECT_EQ(page->txtNum[3].text(), shown ? "0,877" : "0,950");
+    // Back from the type page the form is shown again as a click in the list shows it.
+    EXPECT_EQ(page->activeControl(), shown ? static_cast<const vbf::Control*>(&page->txtString) : &page->txtKomentar);
     ASSERT_TRUE(page->unload());
     EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("SectionU"), shown ? 0.877f : 0.95f);
   }

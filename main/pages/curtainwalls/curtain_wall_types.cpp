@@ -24,7 +24,8 @@ std::string Trimmed(std::string_view s) { return std::string(platform::text::tri
 
 std::vector<CurtainWallTypeChoice> LoadCurtainWallTypes(const std::string& task_base) {
   std::vector<CurtainWallTypeChoice> types;
-  const auto records = rec::read_records<rec::CurtainWallTypeRecordLayout>(task_base + "DT8");
+  // A file cut off inside its last record still offers its whole records.
+  const auto records = rec::read_whole_records<rec::CurtainWallTypeRecordLayout>(task_base + "DT8");
   if (!records) return types;
   int number = 0;
   for (const auto& r : *records) {

@@ -190,8 +190,8 @@ bool frmFilebox3::AddNewOpening(int orientation) {
     request.openWindowTypePage = [this](int32_t typeNumber) {
       PageHandOver to_type;
       to_type.typeNumber = typeNumber;
-      (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox23",
-                               to_type);
+      return OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox23",
+                                to_type);
     };
   openings::frmFilebox4_redux page(runtime(), services(), std::move(request));
   shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());

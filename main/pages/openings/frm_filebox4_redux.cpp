@@ -189,12 +189,13 @@ void frmFilebox4_redux::ChooseWindowType(int index) {
 void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {
   const std::string chosen(platform::text::trim_blanks(txtString.text()));
   // The page shows the hourglass while the window-type page is open over it.
-  std::function<void(int32_t)> openTypePage;
+  std::function<bool(int32_t)> openTypePage;
   if (request_.openWindowTypePage)
     openTypePage = [this](int32_t typeNumber) {
       setHourglass(true);
-      request_.openWindowTypePage(typeNumber);
+      const bool shown = request_.openWindowTypePage(typeNumber);
       setHourglass(false);
+      return shown;
     };
   if (!UseWindowTypeMenu(key, openTypePage)) return;
   // The type is chosen again after the type page closed, so that what was changed there reaches the

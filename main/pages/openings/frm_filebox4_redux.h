@@ -32,7 +32,7 @@ struct NewOpeningRequest {
   bool junctionInput = true;          // the zone lets the junction bridges be typed (chkUmoznitZadaniPsi)
   windows::ShadingCatalogueHooks shading;  // the shading catalogues (none: their buttons do nothing)
   // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
-  std::function<void(int32_t typeNumber)> openWindowTypePage;
+  std::function<bool(int32_t typeNumber)> openWindowTypePage;  // false: the type page was not shown
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its choice
 };
 

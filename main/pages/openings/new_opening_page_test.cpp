@@ -57,7 +57,7 @@ class NewOpeningPageTest : public testsupport::HeadlessTest, protected OpeningsF
   void Remember(std::string_view key, std::string_view value) {
     (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, key, value);
   }
-  std::function<void(int32_t)> openWindowTypePage;
+  std::function<bool(int32_t)> openWindowTypePage;
   float last = 20;
   std::optional<windows::MovableShadingInputs> saved;
   bool pickedHorizontal = false;
@@ -390,7 +390,8 @@ TEST_F(NewOpeningPageTest, TheTypePageFromTheToolbarChoosesTheTypeAgain) {
     EXPECT_EQ(page->mousePointer(), vbf::kHourglassPointer);  // the page waits for the type page
     auto now = *rec::read_records<rec::WindowTypeRecordLayout>(base() + "DT7");
     edit(now.back());
-    ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", now));
+    EXPECT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", now));
+    return true;
   };
   Open();
   page->txtString.setListIndex(1);
@@ -621,7 +622,7 @@ TEST_F(NewOpeningPageTest, TheRequirementCodeGivesOrOpensTheRequiredValues) {
 // opening and the typed width shown; closing asks whether to end anyway, and ending says it once.
 TEST_F(NewOpeningPageTest, ARefusedStoreKeepsTheTypedOpeningShown) {
   int typePages = 0;
-  openWindowTypePage = [&typePages](int32_t) { ++typePages; };
+  openWindowTypePage = [&typePages](int32_t) { return ++typePages > 0; };
   Open();
   const auto stored = Openings();
   struct Case {

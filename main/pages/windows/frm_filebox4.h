@@ -37,7 +37,8 @@ struct WindowsPageContext {
   // sill fields and the bridge-detail button stay disabled.
   bool junctionInput = true;
   // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
-  std::function<void(int32_t typeNumber)> openWindowTypePage;
+  // False: the task's type file could not be opened or made, the type page was not shown.
+  std::function<bool(int32_t typeNumber)> openWindowTypePage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its choice
 };
 

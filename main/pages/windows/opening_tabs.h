@@ -119,8 +119,9 @@ class OpeningTabs {
   // The row of the type of this name (compared trimmed; of two the later one); -1 for none.
   [[nodiscard]] int WindowTypeIndexOf(std::string_view name) const;
   // The window-type menu of Toolbar1: "Clear" no type; "O0x" the opening stored, the window-type page
-  // opened on the shown type, the types read again and the opening shown again (true: the page opened).
-  bool UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t typeNumber)>& openTypePage);
+  // opened on the shown type, the types read again and the opening shown again (true: the page opened;
+  // `openTypePage` returns false when the type file could not be opened and the type page was not shown).
+  bool UseWindowTypeMenu(const std::string& key, const std::function<bool(int32_t typeNumber)>& openTypePage);
   // A number field left (reformatted, marked outside its usual limits, pulled into its range) and its
   // marker pressed.
   void LeaveNumber(int i);

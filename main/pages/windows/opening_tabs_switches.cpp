@@ -236,7 +236,7 @@ void OpeningTabs::LoadWindowTypes() {
   for (const auto& t : types_) txtString.addItem(t.display);
 }
 
-bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t)>& openTypePage) {
+bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<bool(int32_t)>& openTypePage) {
   if (key == "Clear") {
     txtString.setListIndex(-1);
     NoWindowType();
@@ -248,7 +248,8 @@ bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<
   int32_t number = 0;
   for (const auto& t : types_)
     if (t.display == name) number = t.recordNumber;
-  openTypePage(number);
+  // A type file that cannot be opened ends the command: the opening is stored and stays as shown.
+  if (!openTypePage(number)) return false;
   LoadWindowTypes();  // the type page may have renamed types and carried them into the page's file
   form_.ShowCurrentForm(kShowOnLoad);
   return true;

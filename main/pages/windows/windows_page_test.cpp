@@ -843,13 +843,25 @@ TEST_F(WindowsPageTest, TheTypeChangedOnTheTypePageReachesTheShownOpening) {
     ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(types, all));
   };
   std::function<void()> onTypePage;
+  bool typePageOpens = true;
   WindowsPageContext context = Context();
-  context.openWindowTypePage = [&onTypePage](int32_t) { onTypePage(); };
+  context.openWindowTypePage = [&onTypePage, &typePageOpens](int32_t) {
+    if (typePageOpens) onTypePage();
+    return typePageOpens;
+  };
   zone.setTxtFN(openings());
   page = std::make_unique<frmFilebox4>(rt, pageServices, std::move(context));
   page->show();
   host.idle();
   ASSERT_EQ(page->txtNumber[2].text(), "1,10");
+  // A type file that cannot be opened ends the command once the opening is stored: the U typed over
+  // the type's stays, on the page and in the file.
+  typePageOpens = false;
+  page->txtNumber[2].setText("1,50");
+  page->WindowTypeMenu("O0x");
+  EXPECT_EQ(page->txtNumber[2].text(), "1,50");
+  EXPECT_FLOAT_EQ(Openings(openings())[0].f32("UValue"), 1.5f);
+  typePageOpens = true;
   page->txtKomentar.setText("kuchyň");
   onTypePage = [&] { rewrite(0.9f, "Okno dřevěné"); };
   page->WindowTypeMenu("O0x");
@@ -872,7 +884,7 @@ TEST_F(WindowsPageTest, ARefusedStoreKeepsTheTypedOpeningShownInsteadOfGoingOn) 
   zone.setTxtFN(openings());
   int typePages = 0;
   WindowsPageContext context = Context();
-  context.openWindowTypePage = [&typePages](int32_t) { ++typePages; };
+  context.openWindowTypePage = [&typePages](int32_t) { return ++typePages > 0; };
   page = std::make_unique<frmFilebox4>(rt, pageServices, std::move(context));
   page->show();
   host.idle();
