@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/task/task_page_test_fixture.h"
+#include "platform/forms/keys.h"
 
 namespace pages::testing {
 namespace {
@@ -67,6 +68,23 @@ TEST_F(TaskPageFieldTest, TextsGiveTabCaptionsAndInitialListPositionsBeforeAReco
   }
   EXPECT_EQ(p.cmbUcelPENB.text(), "");
   EXPECT_TRUE(p.cmbTypVypoctu.list(1).starts_with("měsíční  pro ")) << p.cmbTypVypoctu.list(1);
+}
+
+// Enter goes down the left column of the boundary conditions and on through the right one, passing
+// over the coordinates while they are locked, to the two lists of the surroundings.
+TEST_F(TaskPageFieldTest, EnterGoesThroughTheBoundaryConditionsAsShown) {
+  auto& p = Open(Base());
+  ui::chooseTab(p.SSTab2, 0);
+  std::vector<const vbf::Control*> expected;
+  for (const int e : {0, 5, 6, 4, 1, 2})
+    if (p.txtNumber[e].enabled()) expected.push_back(&p.txtNumber[e]);
+  expected.push_back(&p.cmbTeren);
+  expected.push_back(&p.cmbKryti);
+  ASSERT_TRUE(p.txtNumber[3].setFocus());
+  for (const vbf::Control* next : expected) {
+    ui::key(p, vbf::key::Return);
+    EXPECT_EQ(p.activeControl(), next) << next->name() << " " << next->index();
+  }
 }
 
 TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
