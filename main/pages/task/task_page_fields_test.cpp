@@ -70,21 +70,28 @@ TEST_F(TaskPageFieldTest, TextsGiveTabCaptionsAndInitialListPositionsBeforeAReco
   EXPECT_TRUE(p.cmbTypVypoctu.list(1).starts_with("měsíční  pro ")) << p.cmbTypVypoctu.list(1);
 }
 
-// Enter goes down the left column of the boundary conditions and on through the right one, passing
-// over the coordinates while they are locked, to the two lists of the surroundings.
-TEST_F(TaskPageFieldTest, EnterGoesThroughTheBoundaryConditionsAsShown) {
+// Enter goes from the date to the evaluation's lists below it, to the climate data and the location,
+// then down the left column of the boundary conditions and on through the right one, passing over the
+// coordinates while they are locked, to the two lists of the surroundings. (The first day of the year
+// leaves Enter to its list.)
+TEST_F(TaskPageFieldTest, EnterGoesThroughTheFieldsAsShown) {
   auto& p = Open(Base());
   ui::chooseTab(p.SSTab2, 0);
-  std::vector<const vbf::Control*> expected;
+  const auto walk = [&p](vbf::Control& from, const std::vector<const vbf::Control*>& expected) {
+    ASSERT_TRUE(from.setFocus()) << from.name();
+    for (const vbf::Control* next : expected) {
+      ui::key(p, vbf::key::Return);
+      EXPECT_EQ(p.activeControl(), next) << next->name() << " " << next->index();
+    }
+  };
+  walk(p.txtString[3], {&p.cmbTypVypoctu, &p.cmbTypBudovy, &p.cmbPrvniDen});
+  walk(p.cmbUroven, {&p.cmbPozadavek, &p.cmbKlimaData, &p.txtString[4], &p.txtNumber[3]});
+  std::vector<const vbf::Control*> numbers;
   for (const int e : {0, 5, 6, 4, 1, 2})
-    if (p.txtNumber[e].enabled()) expected.push_back(&p.txtNumber[e]);
-  expected.push_back(&p.cmbTeren);
-  expected.push_back(&p.cmbKryti);
-  ASSERT_TRUE(p.txtNumber[3].setFocus());
-  for (const vbf::Control* next : expected) {
-    ui::key(p, vbf::key::Return);
-    EXPECT_EQ(p.activeControl(), next) << next->name() << " " << next->index();
-  }
+    if (p.txtNumber[e].enabled()) numbers.push_back(&p.txtNumber[e]);
+  numbers.push_back(&p.cmbTeren);
+  numbers.push_back(&p.cmbKryti);
+  walk(p.txtNumber[3], numbers);
 }
 
 TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
