@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -74,8 +75,13 @@ void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec) {
         const int index = std::clamp(spec.filterIndex, 1, static_cast<int>(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
     }
-    if (!spec.initDir.empty())
-        dialog.setDirectory(qs(spec.initDir));
+    // A start "folder" that names a file (a path box's full path handed over as it stands) starts in
+    // that file's folder: the dialog would otherwise show an empty listing with no location.
+    QString start = spec.initDir.empty() ? QString() : qs(spec.initDir);
+    if (!start.isEmpty() && !QFileInfo(start).isDir() && QFileInfo(start).absoluteDir().exists())
+        start = QFileInfo(start).absolutePath();
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
     else if (!lastFileDialogFolder().isEmpty())
         dialog.setDirectory(lastFileDialogFolder());
     if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(qs(spec.defaultExt));

@@ -114,5 +114,27 @@ TEST(Screenshot, FileDialogSpeaksCzech) {
     ASSERT_TRUE(shot.save(QString::fromStdString((dir.parent_path() / "file_dialog_cs.png").string()), "PNG"));
 }
 
+// A start folder given as the full path of a file (the catalogue path of the import offer) starts
+// in that file's folder; a path in no existing folder leaves the dialog where Qt puts it.
+TEST(Screenshot, FileDialogStartsInTheFolderOfAGivenFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "platform_qt_test" / "katalog";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "vivur32.mdb") << "x";
+    const struct {
+        std::filesystem::path initDir;
+        std::filesystem::path expected;
+    } cases[] = {{dir / "vivur32.mdb", dir}, {dir, dir}, {dir / "chybi.mdb", dir}};
+    for (const auto& c : cases) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        vbf::FileDialogSpec spec;
+        spec.kind = vbf::FileDialogKind::Open;
+        spec.filter = "katalog materiálů|vivur32.mdb";
+        spec.initDir = c.initDir.string();
+        setUpFileDialog(dialog, spec);
+        EXPECT_EQ(QDir(dialog.directory()).absolutePath().toStdString(), c.expected.string()) << c.initDir;
+    }
+}
+
 }  // namespace
 }  // namespace platform::qt

@@ -59,6 +59,13 @@ void frmFilebox1::wireTextFields() {
   const auto all_descriptions = descriptions();
   for (std::size_t k = 0; k < all_descriptions.size(); ++k) wireDescription(all_descriptions[k], static_cast<int>(k));
   for (int e = 0; e <= 6; ++e) wireNumber(e);
+  // Enter and Tab go on from the date as the page shows its fields: the type of the evaluation and the
+  // requirement level, the climate data and the location, then the boundary conditions down the left
+  // column (design temperature, latitude, longitude, time zone, albedo) and the right one with its two
+  // lists, so that Enter reaches every one of them.
+  TabOrderByRows(*this, {{&cmbTypVypoctu, &cmbTypBudovy, &cmbPrvniDen, &cmbUroven, &cmbPozadavek, &cmbKlimaData,
+                          &txtString[4], &txtNumber[3], &txtNumber[0], &txtNumber[5], &txtNumber[6], &txtNumber[4],
+                          &txtNumber[1], &txtNumber[2], &cmbTeren, &cmbKryti}});
 }
 
 void frmFilebox1::wireDescription(const Description& d, int button) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/task/task_page_test_fixture.h"
+#include "platform/forms/keys.h"
 
 namespace pages::testing {
 namespace {
@@ -67,6 +68,30 @@ TEST_F(TaskPageFieldTest, TextsGiveTabCaptionsAndInitialListPositionsBeforeAReco
   }
   EXPECT_EQ(p.cmbUcelPENB.text(), "");
   EXPECT_TRUE(p.cmbTypVypoctu.list(1).starts_with("měsíční  pro ")) << p.cmbTypVypoctu.list(1);
+}
+
+// Enter goes from the date to the evaluation's lists below it, to the climate data and the location,
+// then down the left column of the boundary conditions and on through the right one, passing over the
+// coordinates while they are locked, to the two lists of the surroundings. (The first day of the year
+// leaves Enter to its list.)
+TEST_F(TaskPageFieldTest, EnterGoesThroughTheFieldsAsShown) {
+  auto& p = Open(Base());
+  ui::chooseTab(p.SSTab2, 0);
+  const auto walk = [&p](vbf::Control& from, const std::vector<const vbf::Control*>& expected) {
+    ASSERT_TRUE(from.setFocus()) << from.name();
+    for (const vbf::Control* next : expected) {
+      ui::key(p, vbf::key::Return);
+      EXPECT_EQ(p.activeControl(), next) << next->name() << " " << next->index();
+    }
+  };
+  walk(p.txtString[3], {&p.cmbTypVypoctu, &p.cmbTypBudovy, &p.cmbPrvniDen});
+  walk(p.cmbUroven, {&p.cmbPozadavek, &p.cmbKlimaData, &p.txtString[4], &p.txtNumber[3]});
+  std::vector<const vbf::Control*> numbers;
+  for (const int e : {0, 5, 6, 4, 1, 2})
+    if (p.txtNumber[e].enabled()) numbers.push_back(&p.txtNumber[e]);
+  numbers.push_back(&p.cmbTeren);
+  numbers.push_back(&p.cmbKryti);
+  walk(p.txtNumber[3], numbers);
 }
 
 TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
