@@ -319,17 +319,22 @@ void frmFilebox34::PageUnload() {
   (void)shell::SaveFormPosition(state_->store, *this, "FB34");
 }
 
-void EditRecommendedMeasures(vbf::Runtime& rt, shell::ShellState* state, const std::string& task_path) {
+void EditRecommendedMeasures(vbf::Runtime& rt, shell::ShellState* state, const std::string& task_path,
+                             vbf::Form* main_window) {
   vbf::Host& host = rt.host();
   const std::optional<std::filesystem::path> file = VariantRecordFile(host, task_path);
   if (!file) return;
   std::optional<VariantLock> lock = VariantLock::Take(host, task_path);
   if (!lock) return;
-  frmFilebox34 page(rt, state, *file);
-  page.load();
-  if (state) shell::RestoreFormPosition(page, "FB34", state->placement());
-  page.show(true);
-  if (page.loaded()) (void)page.unload();
+  if (main_window) main_window->setMousePointer(vbf::kHourglassPointer);
+  {
+    frmFilebox34 page(rt, state, *file);
+    page.load();
+    if (state) shell::RestoreFormPosition(page, "FB34", state->placement());
+    page.show(true);
+    if (page.loaded()) (void)page.unload();
+  }
+  if (main_window) main_window->setMousePointer(0);
 }
 
 }  // namespace certificate

@@ -76,7 +76,9 @@ class frmFilebox34 : public vbf::Form {
 };
 
 // The measures button of the certificate options: the variant's task record file, its lock and the
-// page shown modally; every refusal has its Czech message and leaves no file behind.
-void EditRecommendedMeasures(vbf::Runtime& rt, shell::ShellState* state, const std::string& task_path);
+// page shown modally; every refusal has its Czech message and leaves no file behind. `main_window`
+// (when given) shows the hourglass from the page's loading until it has closed.
+void EditRecommendedMeasures(vbf::Runtime& rt, shell::ShellState* state, const std::string& task_path,
+                             vbf::Form* main_window = nullptr);
 
 }  // namespace certificate

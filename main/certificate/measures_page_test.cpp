@@ -111,6 +111,22 @@ TEST_F(MeasuresPage, AnEditChangesOnlyTheMeasuresBytesUnderTheLock) {
   EXPECT_EQ(state.store.get(shell::kAppKey, "PENB", "PopisSouboruOpatreni"), "Soubor opatření | krok 1–3");
 }
 
+// The main window waits while the page is open, and only then: a refused variant leaves it alone.
+TEST_F(MeasuresPage, TheMainWindowShowsTheHourglassWhileThePageIsOpen) {
+  vbf::Form main_window(rt, "MDIKalorin");
+  int while_open = -1;
+  OnPage([&](frmFilebox34&) { while_open = main_window.mousePointer(); });
+  EditRecommendedMeasures(rt, &state, task.string(), &main_window);
+  EXPECT_EQ(while_open, vbf::kHourglassPointer);
+  EXPECT_EQ(main_window.mousePointer(), 0);
+
+  std::ofstream(lock) << "held by a task window";
+  host.expectMsgBox(Title("Upozornění"), Contains("je právě otevřená"));
+  EditRecommendedMeasures(rt, &state, task.string(), &main_window);
+  host.verifyDone();
+  EXPECT_EQ(main_window.mousePointer(), 0);
+}
+
 TEST_F(MeasuresPage, TheFrameAroundTheDataKindFollowsTheScreenDpi) {
   for (const auto [dpi, height] : {std::pair{72, 339}, {110, 325}, {144, 315}}) {
     host.screenInfo().dpi = dpi;

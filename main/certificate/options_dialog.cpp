@@ -199,7 +199,7 @@ void frmSelRegPDF::BrowsePhoto() {
 void frmSelRegPDF::OpenMeasures() {
   const std::string task = Trimmed(Text1.text());
   if (!NamesExistingFile(task)) return;
-  EditRecommendedMeasures(runtime(), state_, task);
+  EditRecommendedMeasures(runtime(), state_, task, window_ ? &window_->context().main : nullptr);
 }
 
 void frmSelRegPDF::Accept() {
