@@ -509,6 +509,9 @@ void frmKatalogKci::showRecordCategory(bool own) {
   std::string category, name;
   try {
     auto& rows = data.recordset();
+    // The catalogue shown is empty: the caption no longer names the category of the other catalogue
+    // (or of a row just deleted) over an empty tree.
+    if (rows.eof() && rows.bof() && own == ownShown()) setCaption(texts::kTitle);
     if (rows.eof() || rows.bof()) return;
     category = rows.fieldText("Kategorie");
     name = rows.fieldText("Nazev");

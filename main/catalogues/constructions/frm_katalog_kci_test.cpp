@@ -535,6 +535,7 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   host.expectMsgBox(Contains("celou kategorii STĚNY z katalogu?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí");  // the deleted category is not named any more
   EXPECT_EQ(f.activeControl(), &f.TreeView1);
   // In the empty catalogue the confirmed delete finds no row: a beep, and nothing is asked.
   host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
@@ -842,6 +843,12 @@ TEST_F(KatalogKciTest, TheCaptionNamesTheCategoryOfTheConstructionShown) {
   ui::clickNode(f.TreeView2, *other);
   EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + other->parent->text);
   EXPECT_EQ(f.TreeView2.selectedItem(), other);
+  // The empty own catalogue shown: no category is named over its empty tree; back on the standard
+  // catalogue its construction's category again.
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí");
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + other->parent->text);
 }
 
 // A use-mode opener is refused before the window shows: a database that does not open, a missing file.
