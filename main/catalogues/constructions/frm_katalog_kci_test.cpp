@@ -397,6 +397,34 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
   EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), after);
 }
 
+// A change of the own row survives a look at the standard catalogue: back on the own tab the save
+// question comes, and Yes stores it; the standard rows shown in between change nothing.
+TEST_F(KatalogKciTest, AChangedOwnRowIsStillPendingAfterALookAtTheStandardCatalogue) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  ui::type(f.txtJmeno[0], "Jiná omítka");
+  ASSERT_TRUE(f.recordChanged());
+  ui::chooseTab(f.SSTab2, 1);
+  click(f.TreeView2, "Pórobeton 500 mm");
+  EXPECT_TRUE(f.recordChanged());
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.recordChanged());
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(f.txtJmeno[0].text(), "Jiná omítka");
+  // Closed while the standard catalogue is shown, the window still asks.
+  ui::type(f.txtJmeno[0], "Třetí omítka");
+  ui::chooseTab(f.SSTab2, 1);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ASSERT_TRUE(f.unload());
+  bool stored = false;
+  for (const auto& row : Rows(dir.path() / "KatKci32.mdb"))
+    for (const auto& cell : row) stored = stored || cell == "Třetí omítka";
+  EXPECT_TRUE(stored);
+}
+
 // A copy takes the numbers as values (what does not convert arrives as 0, extra digits are cut) and the
 // texts exactly as typed, also when the edit of the copied row itself is declined.
 TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
@@ -701,6 +729,7 @@ TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
   ui::chooseTab(f.SSTab2, 1);
   EXPECT_FALSE(f.cmdNumberNK[0].visible());
   EXPECT_EQ(f.txtNumberNK[0].width(), full);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);  // the own row's change is still pending
   ui::chooseTab(f.SSTab2, 0);
   EXPECT_FALSE(f.cmdNumberNK[0].visible());
   EXPECT_EQ(f.txtNumberNK[0].width(), full);
