@@ -172,8 +172,9 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   AssignFieldHelpTopics();
   Load += [this] { onLoad(); };
   Unload += [this] {
-    // Closing settles a pending edit of the own row as leaving it does (a new row is dropped).
-    if (recordChanged_ && !adding_ && ownShown()) CommitRecord(false);
+    // Closing settles a pending edit of the own row as leaving it does (a new row is dropped), also
+    // when the standard catalogue is shown at the time.
+    if (recordChanged_ && !adding_) CommitRecord(false);
     savePosition();
   };
   // A search move never writes what is pending; the standard catalogue never writes at all.
@@ -494,7 +495,9 @@ void frmKatalogKci::showConstruction(bool own, const std::string& name, std::str
   }
   (own ? currentOwnCategory_ : currentStandardCategory_) = category;
   setMousePointer(0);
-  pending_.clear();
+  // The pending change belongs to the own row: a standard row shown meanwhile leaves it pending, to be
+  // settled when the own catalogue moves on or the window ends.
+  if (own) pending_.clear();
   ShowCatalogueRecord();
   positioning_ = false;
   showRecordCategory(own);
@@ -509,6 +512,9 @@ void frmKatalogKci::showRecordCategory(bool own) {
   std::string category, name;
   try {
     auto& rows = data.recordset();
+    // The catalogue shown is empty: the caption no longer names the category of the other catalogue
+    // (or of a row just deleted) over an empty tree.
+    if (rows.eof() && rows.bof() && own == ownShown()) setCaption(texts::kTitle);
     if (rows.eof() || rows.bof()) return;
     category = rows.fieldText("Kategorie");
     name = rows.fieldText("Nazev");

@@ -397,6 +397,34 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
   EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), after);
 }
 
+// A change of the own row survives a look at the standard catalogue: back on the own tab the save
+// question comes, and Yes stores it; the standard rows shown in between change nothing.
+TEST_F(KatalogKciTest, AChangedOwnRowIsStillPendingAfterALookAtTheStandardCatalogue) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  ui::type(f.txtJmeno[0], "Jiná omítka");
+  ASSERT_TRUE(f.recordChanged());
+  ui::chooseTab(f.SSTab2, 1);
+  click(f.TreeView2, "Pórobeton 500 mm");
+  EXPECT_TRUE(f.recordChanged());
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.recordChanged());
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(f.txtJmeno[0].text(), "Jiná omítka");
+  // Closed while the standard catalogue is shown, the window still asks.
+  ui::type(f.txtJmeno[0], "Třetí omítka");
+  ui::chooseTab(f.SSTab2, 1);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ASSERT_TRUE(f.unload());
+  bool stored = false;
+  for (const auto& row : Rows(dir.path() / "KatKci32.mdb"))
+    for (const auto& cell : row) stored = stored || cell == "Třetí omítka";
+  EXPECT_TRUE(stored);
+}
+
 // A copy takes the numbers as values (what does not convert arrives as 0, extra digits are cut) and the
 // texts exactly as typed, also when the edit of the copied row itself is declined.
 TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
@@ -535,6 +563,7 @@ TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
   host.expectMsgBox(Contains("celou kategorii STĚNY z katalogu?"), MsgResult::Yes);
   ui::click(f.cmdVymazat);
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí");  // the deleted category is not named any more
   EXPECT_EQ(f.activeControl(), &f.TreeView1);
   // In the empty catalogue the confirmed delete finds no row: a beep, and nothing is asked.
   host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
@@ -700,6 +729,7 @@ TEST_F(KatalogKciTest, TheStandardCatalogueShowsNoMarkers) {
   ui::chooseTab(f.SSTab2, 1);
   EXPECT_FALSE(f.cmdNumberNK[0].visible());
   EXPECT_EQ(f.txtNumberNK[0].width(), full);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);  // the own row's change is still pending
   ui::chooseTab(f.SSTab2, 0);
   EXPECT_FALSE(f.cmdNumberNK[0].visible());
   EXPECT_EQ(f.txtNumberNK[0].width(), full);
@@ -842,6 +872,12 @@ TEST_F(KatalogKciTest, TheCaptionNamesTheCategoryOfTheConstructionShown) {
   ui::clickNode(f.TreeView2, *other);
   EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + other->parent->text);
   EXPECT_EQ(f.TreeView2.selectedItem(), other);
+  // The empty own catalogue shown: no category is named over its empty tree; back on the standard
+  // catalogue its construction's category again.
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí");
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : " + other->parent->text);
 }
 
 // A use-mode opener is refused before the window shows: a database that does not open, a missing file.
