@@ -46,7 +46,7 @@ windowtypes::WindowLayout frmFilebox23::layout() const {
   windowtypes::WindowLayout l;
   l.sashes = optWIn[0].value() ? 1 : optWIn[1].value() ? 2 : optWIn[2].value() ? 3 : 4;
   const int bars = cmbPoutec.listIndex();
-  l.bars = chkPoutec.value() != 1 ? 0 : bars <= 0 ? 1 : bars == 1 ? 2 : 3;
+  l.bars = chkPoutec.value() != 1 ? 0 : bars == 0 ? 1 : bars == 1 ? 2 : 3;  // none chosen: three
   return l;
 }
 

@@ -1111,6 +1111,21 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
   ASSERT_TRUE(p.unload());
 }
 
+// A stored transom count the list does not hold (no item chosen) counts as three transoms, in the
+// scheme as in the geometry, as four sashes stand for any sash layout beyond three.
+TEST_F(WindowTypePageTest, ATransomCountWithoutAListItemIsThreeTransoms) {
+  auto r = Window("Okno s poutci");
+  r.set_i16("HasTransoms", 1);
+  r.set_f32("TransomChoice", 7);
+  builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  ASSERT_EQ(p.cmbPoutec.listIndex(), -1);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(p.Picture1[k].visible(), k == 9) << k;
+  vbf::ui::type(p.txtNumber[0], "1,23");  // the geometry derived again: one sash, four panes above each other
+  EXPECT_EQ(p.txtNumber[7].text(), "9,68");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(WindowTypePageTest, ToolsMenuOffersOptionsWithoutTheTaskSettingsAndNoAuxiliaryCalculation) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
   auto& p = Open();

@@ -1,6 +1,5 @@
 // window_type_scheme.cpp: the window-type page's arrangement and standard size: the scheme picture
 // of the sashes and transoms, and the captions that name the chosen standard size.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,7 +32,9 @@ void frmFilebox23::ShowWindowScheme() {
     const bool transoms = chkPoutec.value() == 1;
     Label1[23].setEnabled(transoms);
     cmbPoutec.setEnabled(transoms);
-    const int count = transoms ? std::min(std::max(cmbPoutec.listIndex(), 0), 2) + 1 : 0;
+    // Items 0 and 1 are one and two transoms; any other (none chosen) is three, as in the geometry.
+    const int item = cmbPoutec.listIndex();
+    const int count = !transoms ? 0 : item == 0 ? 1 : item == 1 ? 2 : 3;
     Picture1[windowtypes::SchemePicture(sash + 1, count)].setVisible(true);
     if (sash == 0) {
       // One sash holds a second glazing kind only between transoms.
