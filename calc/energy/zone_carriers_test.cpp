@@ -303,6 +303,71 @@ TEST_F(DeliveredEnergyHour, SharedPvSurplusRemainderGoesToExportOrUnused) {
   }
 }
 
+TEST_F(DeliveredEnergyHour, ProportionalSharingHalvesEachUseAndTheBatteriesGiveUpTheSameFraction) {
+  // Zone 1 shares its surplus of 250 Wh and its battery of 500 Wh (loss 0). Zone 2 uses on grid
+  // electricity lighting 300, heating 400 and hot water 200, its PV entry already holding 200 Wh of hot
+  // water. "VYTÁPĚNÍ" names nothing (only a..z fold), so 500 Wh are replaceable: lighting and hot water
+  // get 250 / 500 of themselves from the surplus (150, 100), the rest from the batteries in slot order
+  // (150 + 100), which keep 250 of 500, every sharing battery the same half.
+  Z(1).fv_PanelyZadany = true;
+  Z(1).fv_ZpusobVyuziti = 4;
+  Z(1).fv_TypAkumulace = 1;
+  Z(1).fv_EnergieVBaterii = 500;
+  C(1).FV_Vyuziti = 4;
+  Zone_EnergyCarriers& c = C(2);
+  c.Pocet = 1;
+  c.Typ[0].KodEN = 5;
+  c.Typ[0].akt_lt_Qfuel = 300;
+  c.Typ[0].akt_ht_Qfuel = 400;
+  c.Typ[0].akt_wt_Qfuel = 200;
+  c.FV_in.akt_wt_Qfuel = 200;
+  pools.shared.pv.purposes = {" Osvětlení ", "VYTÁPĚNÍ", "přípravu teplé vody", "", "něco jiného"};
+  pools.PvProportional = 1;
+  pools.BuildingPvSurplus = 250;
+  pools.SharedBatteryEnergy = 500;
+  ZoneHourPVElectricityUse(*rc, pools, 0);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel, 300);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_Qfuel, 0);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_Qfuel, 400);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_wt_Qfuel, 400);  // 200 + 100 from the surplus + 100 from the batteries
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_Qfuel + c.Typ[0].akt_wt_Qfuel, 0);
+  EXPECT_FLOAT_EQ(Z(2).fv_OdberZeSite, 0);
+  EXPECT_FLOAT_EQ(pools.SharedBatteryEnergy, 250);
+  EXPECT_FLOAT_EQ(Z(1).fv_EnergieVBaterii, 250);
+  EXPECT_FLOAT_EQ(pools.BuildingPvSurplus, 0);
+  EXPECT_FLOAT_EQ(Z(1).akt_QfvProExport, 0);
+}
+
+TEST_F(DeliveredEnergyHour, SharedElectricityCarriesTheAuxiliaryPartsAlong) {
+  // Auxiliary energy 100 Wh (heating part 60, fans 40): the surplus of 30 covers 30 %, the battery's
+  // 35 Wh (loss 0) half of the remaining 70; 35 stay on the grid.
+  Z(1).fv_PanelyZadany = true;
+  Z(1).fv_ZpusobVyuziti = 3;
+  Z(1).fv_TypAkumulace = 1;
+  Z(1).fv_EnergieVBaterii = 35;
+  Zone_EnergyCarriers& c = C(2);
+  c.Pocet = 1;
+  c.Typ[0].KodEN = 5;
+  c.Typ[0].fNPE = 2;
+  c.Typ[0].akt_ax_Qfuel = 100;
+  c.Typ[0].akt_ax_QfuelH = 60;
+  c.Typ[0].akt_ax_QfuelF = 40;
+  pools.shared.pv.purposes[0] = "pomocné energie a větrání";
+  pools.BuildingPvSurplus = 30;
+  pools.SharedBatteryEnergy = 35;
+  ZoneHourPVElectricityUse(*rc, pools, 0);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ax_Qfuel, 65);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ax_QfuelH, 39);  // 18 from the surplus, grown by 35 / 30
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ax_QfuelF, 26);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ax_Qfuel, 35);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ax_QfuelH, 21);  // 42 less half
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ax_QfuelF, 14);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ax_NPrimE_H, 42);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ax_QfuelRest, 35);
+  EXPECT_FLOAT_EQ(Z(2).fv_OdberZeSite, 35);
+  EXPECT_FLOAT_EQ(Z(1).fv_EnergieVBaterii, 0);
+}
+
 TEST_F(DeliveredEnergyHour, SharedChpCarriesFuelFactorsOrTheDefaults) {
   // Zone 2 without CHP: hot water 100 Wh on gas fully covered; the hour burned no CHP fuel: 1.0 / 0.2.
   Zone_EnergyCarriers& c = C(2);

@@ -277,8 +277,8 @@ void frmFilebox3::wireFields() {
         skeleton().mnuPomuckyItem[3].setEnabled(true);
         showTip(str(7136));
       };
-    // Any change of the text, typed or written by the page, takes the marker away.
-    if (n.lower || n.floor) box.Change += [&box, &marker] { HideLimitsMarker({box, marker, 780, 645}); };
+    // Leaving marks and never unmarks: a corrected value keeps its marker until it is clicked. Only
+    // the area, the size and the slope take theirs away on every change (their own handlers below).
     box.LostFocus += [this, &box, &marker, n, separator] {
       if (n.auxiliary) skeleton().mnuPomuckyItem[3].setEnabled(false);
       showTip("");

@@ -752,8 +752,13 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
     EXPECT_EQ(box.text(), c.shown) << box.name() << " " << c.typed;
     EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << box.name() << " " << c.typed;
     EXPECT_EQ(box.width(), c.marked ? 645 : 780) << box.name();
-    box.setText(std::string(c.shown) + "1");  // a further digit takes the marker away
-    EXPECT_FALSE(((*page).*c.marker).visible()) << box.name();
+    // A further digit keeps the marker; only the slope's own change takes it away.
+    box.setText(std::string(c.shown) + "1");
+    EXPECT_EQ(((*page).*c.marker).visible(), c.marked && c.box != &frmFilebox3::txtSklon) << box.name();
+    if (((*page).*c.marker).visible()) {  // still outside: its click warns and takes it away
+      host.expectMsgBox(vbf::Title{common::str(1602)});
+      ((*page).*c.marker).Click();  // some boxes lie on tabs the case does not open
+    }
   }
   // The auxiliary calculation and its tip are offered only from the boxes it serves.
   vbf::Menu& aid = page->skeleton().mnuPomuckyItem[3];
@@ -774,6 +779,39 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
   vbf::ui::keyToActiveControl(*page, 13);
   EXPECT_NE(page->activeControl(), &page->txtKomentar);
   EXPECT_EQ(page->txtKomentar.text(), "jižní stěna");
+  page.reset();
+}
+
+// A marker lasts past a corrected value until it is clicked; the click warns only about a value still
+// outside and hands the focus to the box only when the box takes it.
+TEST_F(OpaquePageTest, AMarkerStaysUntilClickedAndWarnsOnlyWhileTheValueIsOutside) {
+  Open(opaqueFile());
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  auto leave = [this](vbf::TextBox& box, const char* text) {
+    (void)box.setFocus();
+    box.setText(text);
+    (void)page->txtKomentar.setFocus();
+  };
+  leave(page->txtmDimA, "50");
+  EXPECT_FALSE(page->cmdmDimA.visible());
+  leave(page->txtmDimA, "50,5");
+  ASSERT_TRUE(page->cmdmDimA.visible());
+  leave(page->txtmDimA, "20");
+  EXPECT_TRUE(page->cmdmDimA.visible());
+  EXPECT_EQ(page->txtmDimA.width(), 645);
+  vbf::ui::click(page->cmdmDimA);  // no box: the value is inside now
+  EXPECT_FALSE(page->cmdmDimA.visible());
+  EXPECT_EQ(page->txtmDimA.width(), 780);
+  EXPECT_EQ(page->activeControl(), &page->txtmDimA);
+
+  leave(page->txtmDimB, "60");
+  ASSERT_TRUE(page->cmdmDimB.visible());
+  page->txtmDimB.setEnabled(false);
+  host.expectMsgBox(Contains("rozměru či vzdálenosti stínící překážky"));
+  vbf::ui::click(page->cmdmDimB);
+  EXPECT_FALSE(page->cmdmDimB.visible());
+  EXPECT_NE(page->activeControl(), &page->txtmDimB);
   page.reset();
 }
 

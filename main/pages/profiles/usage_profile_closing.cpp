@@ -109,14 +109,7 @@ void frmFilebox32::askNewName() {
   const std::vector<UsageProfileRecord> all = readAll();
   for (std::size_t i = 0; i < all.size(); ++i)
     if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(all[i].text("Name"));
-  std::string newName;
-  {
-    calculators::frmChangeName dialog(runtime(), std::move(request));
-    placement::PlaceForm(dialog, services().shell.placement());
-    dialog.show(true);
-    newName = dialog.newName();
-    if (dialog.loaded()) (void)dialog.unload();
-  }
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request), services().shell.placement());
   if (!newName.empty()) RenameProfile(newName);
 }
 
