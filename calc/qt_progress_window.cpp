@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,13 +34,19 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-QProgressBar* AddBar(QWidget* parent, const char* name, const char* hint) {
+// A bar in its own colour on white: the step's light blue above the run's navy.
+QProgressBar* AddBar(QWidget* parent, const char* name, const char* hint, QColor colour) {
   auto* bar = new QProgressBar(parent);
   bar->setObjectName(name);
   bar->setRange(0, 100);
   bar->setValue(0);
   bar->setTextVisible(false);
   bar->setToolTip(QString::fromUtf8(hint));
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Highlight, colour);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Window, Qt::white);
+  bar->setPalette(palette);
   return bar;
 }
 
@@ -81,11 +88,11 @@ QtProgressWindow::QtProgressWindow(std::function<void()> on_storno)
 void QtProgressWindow::BuildControls() {
   AddIcon(this, "imgInfo", QStyle::SP_MessageBoxInformation, 32);
   info_ = AddLabel(this, "lblInfo", QString::fromUtf8(kInitialInfo));
-  step_bar_ = AddBar(this, "ProgressBar1", kStepProgressHint);
+  step_bar_ = AddBar(this, "ProgressBar1", kStepProgressHint, QColor(166, 202, 240));
   header_ = AddLabel(this, "lblHeader", QString::fromUtf8(kInitialHeader));
   header_->setWordWrap(false);
   SetBold(header_);
-  main_bar_ = AddBar(this, "ProgressBar", kMainProgressHint);
+  main_bar_ = AddBar(this, "ProgressBar", kMainProgressHint, QColor(0, 0, 128));
   remaining_ = AddLabel(this, "Label4", QString());
   auto* note = AddLabel(this, "Label1", QString::fromUtf8(kMethodNote));
   note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -77,6 +77,12 @@ TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandlerAndHidesTheWi
             QString::fromUtf8("Výpočet s hodinovým krokem podle EN ISO 52016-1."));
   EXPECT_FALSE(Child<QLabel>(window, "Label2").text().isEmpty()) << "the credit line under the button";
   EXPECT_EQ(window.size(), QSize(497, 316));
+  // The step's bar light blue, the run's navy, both on white.
+  for (const auto& [name, colour] : {std::pair{"ProgressBar1", QColor(166, 202, 240)}, {"ProgressBar", QColor(0, 0, 128)}}) {
+    const QPalette palette = Child<QProgressBar>(window, name).palette();
+    EXPECT_EQ(palette.color(QPalette::Highlight), colour) << name;
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << name;
+  }
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   auto& button = Child<QPushButton>(window, "btnStorno");
   EXPECT_EQ(button.text(), QString::fromUtf8("Storno"));

@@ -309,8 +309,7 @@ void frmKatalogKci::readEditorDefaults() {
     return dot != 0 ? dot : common::TextToNumber(text, ',');
   };
   auto flag = [this](std::string_view key, bool fallback) {
-    const std::string text = state_.store.get(shell::kAppKey, shell::kSettingsSection, key, fallback ? "True" : "False");
-    return text == "True" || text == "1" || text == "-1";
+    return catalogues::ReadSettingBool(state_.store, shell::kSettingsSection, key, fallback);
   };
   ugForUw_ = read("UgForUw", 1.1f);
   ufForUw_ = read("UfForUw", 1.8f);

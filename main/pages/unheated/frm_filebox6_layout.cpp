@@ -34,10 +34,12 @@ void Frame(std::vector<ControlPlacement>& p) {
   p.push_back({"SSTab2", -1, 120, 840, kTabsWidth, kTabsHeight});
   p.push_back({"Label4_0", -1, 12240, 900, 3720, 255});
   p.push_back({"trvSeznam", -1, 12240, 1200, 3720, 3000});
-  p.push_back({"Label7", -1, 12240, 4320, 1400, 255});
-  p.push_back({"pnlTip", -1, 13680, 4290, 2280, 315});
-  p.push_back({"Label23", -1, 12240, 4740, 3720, 255});
-  p.push_back({"lstSeznam", -1, 12240, 5040, 3720, 3900});
+  // The tip line under its caption, as wide as the list: beside the caption the longest tip
+  // ("K dispozici je katalog tepelných vazeb.") would not fit one line of the column.
+  p.push_back({"Label7", -1, 12240, 4320, 3720, 255});
+  p.push_back({"pnlTip", -1, 12240, 4590, 3720, 315});
+  p.push_back({"Label23", -1, 12240, 4995, 3720, 255});
+  p.push_back({"lstSeznam", -1, 12240, 5280, 3720, 3660});
   p.push_back({"cmdEnlarge", -1, 120, 9060, 900, 330});
   p.push_back({"cmdReduce", -1, 15060, 9060, 900, 330});
   p.push_back({"grdLOP", -1, 1200, 9060, 600, 330});
@@ -111,10 +113,13 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
 // 9600; wide lines (long choice lists) across the tab below both columns.
 constexpr Twips kLeft = 120, kLeftControl = 2820, kRight = 5700, kRightControl = 9600, kRightEnd = 11400;
 constexpr Twips kLinePitch = 480, kCaptionLines = 390, kWidePitch = 420;
-constexpr Twips kUnitRightControl = 8700, kRightNumberBox = 780;
+constexpr Twips kUnitRightControl = 8700, kNumberBox = 780;
 
+// The number boxes of both columns are as wide as those of the other envelope pages; the combo boxes
+// and the comment box take the room up to the middle of the tab.
 Twips LeftWidth(const ItemControl& c) {
-  return c.kind == Kind::Combo || c.name.starts_with("txtKomentar") ? 2700 : 1200;
+  if (c.kind == Kind::Combo || c.name.starts_with("txtKomentar")) return 2700;
+  return c.kind == Kind::Text ? kNumberBox : 1200;
 }
 
 void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
@@ -154,17 +159,17 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     }
     const bool pair = !l.second.name.empty() && l.second.kind != Kind::Check;
     const Twips w = l.place == Place::Left ? LeftWidth(l.first)
-                    : unitRight             ? kRightNumberBox
+                    : unitRight             ? kNumberBox
                     : pair                  ? 840
                     : l.first.kind == Kind::Combo ? kRightEnd - control
-                    : l.first.kind == Kind::Text  ? kRightNumberBox
+                    : l.first.kind == Kind::Text  ? kNumberBox
                                                   : 1200;
     at(l.first, control, y, w, l.first.kind == Kind::Label ? 255 : kBox);
     Twips end = control + w;
     if (pair && unitRight) {
       at(l.slash, end + 30, y + 30, 120, 255);
-      at(l.second, end + 180, y, kRightNumberBox, kBox);
-      end += 180 + kRightNumberBox;
+      at(l.second, end + 180, y, kNumberBox, kBox);
+      end += 180 + kNumberBox;
     } else if (pair) {
       at(l.second, control + 900, y, 840, kBox);
     }

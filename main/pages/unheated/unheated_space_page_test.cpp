@@ -405,11 +405,28 @@ TEST_F(UnheatedSpacePageTest, ShowingARecordClearsTheLimitsMarkers) {
   ASSERT_TRUE(page->cmdNumber[2].visible());
   ASSERT_TRUE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
   ASSERT_LT(Box("txtUN", 3).width(), 780);
+  page->check("chkVrstva", 33).setValue(1);
+  Box("txtPocet_i", 3).setText("5000");  // a left-column field
+  Box("txtPocet_i", 3).LostFocus();
+  ASSERT_TRUE(page->item<vbf::CommandButton>("cmdPocet_i", 3).visible());
   page->ShowCurrentForm(0);
   EXPECT_FALSE(page->cmdNumber[2].visible());
   EXPECT_EQ(page->txtNumber[2].width(), 1068);
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdUN", 3).visible());
-  EXPECT_EQ(Box("txtUN", 3).width(), 780);
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_i", 3).visible());
+  // The normal widths of the number boxes of every item group, whichever column they stand in.
+  const std::pair<const char*, int> normal[] = {
+      {"txtA", 3},         {"txtU", 3},         {"txtUN", 3},        {"txtSirka_i", 3},  {"txtVyska_i", 3},
+      {"txtUrqNK", 3},     {"txtUrcNK", 3},     {"txtA", 33},        {"txtU", 33},       {"txtUN", 33},
+      {"txtPocet_i", 3},   {"txtUrqPK", 3},     {"txtUrcPK", 3},     {"txtA", 203},      {"txtU", 203},
+      {"txtAlfa", 203},    {"txtFo", 203},      {"txtFf", 203},      {"txtFh", 203},     {"txtUred", 203},
+      {"txtSirka_e", 3},   {"txtVyska_e", 3},   {"txtA", 213},       {"txtU", 213},      {"txtG", 213},
+      {"txtFglaz", 213},   {"txtFo", 213},      {"txtFf", 213},      {"txtFh", 213},     {"txtPocet_e", 3}};
+  for (const auto& [name, index] : normal) EXPECT_EQ(Box(name, index).width(), 780) << name << index;
+  for (const int index : {13, 223}) {
+    EXPECT_EQ(Box("txtA", index).width(), 1548) << index;
+    EXPECT_EQ(Box("txtU", index).width(), 1548) << index;
+  }
   (void)page->unload();
 }
 
