@@ -230,7 +230,7 @@ FastenerResult FastenersLayer(const FastenerLayer& in) {
     dU = alpha * in.fastener * (in.area_mm2 / 1000000.0f) * in.count / in.insulation_d * ru * ru;
   }
   const float U2 = in.U + dU;
-  if (U2 <= 0 || !finite(U2)) {  // negative counts or areas that cancel the whole transmittance
+  if (U2 == 0 || !finite(U2)) {  // a correction that cancels the whole transmittance: nothing to invert
     r.refusal = FastenerRefusal::Input;
     return r;
   }

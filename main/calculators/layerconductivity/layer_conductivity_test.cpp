@@ -122,8 +122,12 @@ TEST(PointBridges, AnchorsMinorBridgesAndFasteners) {
   f3.recess = 0.2f;
   EXPECT_EQ(FastenersLayer(f3).refusal, FastenerRefusal::Input);
   f3.recess = 0;
-  f3.count = -100000;  // U' negative: no resistance can be formed
-  EXPECT_EQ(FastenersLayer(f3).refusal, FastenerRefusal::Input);
+  f3.count = -5;  // negative counts are taken as given and lower the conductivity
+  EXPECT_LT(FastenersLayer(f3).lambda, 0.04f);
+  f3.count = -100000;  // U' negative: the layer would need a negative resistance
+  EXPECT_EQ(FastenersLayer(f3).refusal, FastenerRefusal::TooLarge);
+  FastenerLayer cancel{true, 0.2f, 0.04f, 0.25f, 0.10f, 0.04f, 0.125f, 0, -2, 0};  // U' zero: nothing to invert
+  EXPECT_EQ(FastenersLayer(cancel).refusal, FastenerRefusal::Input);
 }
 
 }  // namespace

@@ -681,6 +681,12 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   EXPECT_EQ(page->chkPouzitaClona.value(), 0);
   EXPECT_EQ(page->txtNumber[21].text(), "0,70");
   EXPECT_TRUE(page->optPoloha[0].value());
+  // The cleared form's values are the last used ones now.
+  const auto last = [this](std::string_view key) { return state.store.get(shell::kAppKey, shell::kLastDataBlindsSection, key); };
+  EXPECT_EQ(last("chkPouzitaClona"), "0");
+  EXPECT_EQ(last("txtNumber(21)"), "0,70");
+  EXPECT_EQ(last("optPoloha"), "0");
+  EXPECT_EQ(last("cmbOvladani"), "0");
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "txtNumber(21)", "abc");
   EXPECT_FLOAT_EQ(LastMovableShading(state.store, ',').solarReflectance, 0.7f);
   page->unload();
