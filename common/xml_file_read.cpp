@@ -244,7 +244,13 @@ bool CXMLFileRead::edit_file(const std::string& file, const std::string& path, E
   } else if (node.is_element()) {
     edit(node);
   }
-  (void)doc.save_file(file);
+  // Rewriting the file is no quiet step: a file that cannot be written back is reported, not a success.
+  errno = 0;
+  if (!doc.save_file(file)) {
+    const int code = FileErrorCodeFromErrno(errno == 0 ? EACCES : errno, file);
+    report(code, FileErrorDescription(code), "GetNodeValue");
+    return false;
+  }
   return result;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "testsupport/headless_host.h"
@@ -136,6 +139,16 @@ TEST_F(XmlReadTest, RemoveAndChangeWorkOnTheFile) {
   std::string s;
   in >> s;
   EXPECT_EQ(s, "<a>");
+}
+
+TEST_F(XmlReadTest, AFileThatCannotBeWrittenBackIsReportedNotASuccess) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  host.expectMsgBox(vbf::MsgResult::OK);
+  EXPECT_FALSE(reader.ChangeNodeValue(file, "//Building/Volume", "7"));
+  EXPECT_EQ(host.messages().back().title, "CXMLFileRead.GetNodeValue");
+  EXPECT_EQ(host.messages().back().text.rfind("Error: ", 0), 0u);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

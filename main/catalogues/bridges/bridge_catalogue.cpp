@@ -79,26 +79,35 @@ std::size_t DetailTree::nodeCount() const {
   return n;
 }
 
-std::vector<fs::path> ListDescriptors(const fs::path& folder) {
+namespace {
+
+// The files of the folder with the extension (without regard to case), ordered by file name.
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view upper_extension) {
   std::vector<fs::path> out;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.is_regular_file(ec) && Upper(e.path().extension().string()) == ".PSI") out.push_back(e.path());
+    if (e.is_regular_file(ec) && Upper(e.path().extension().string()) == upper_extension) out.push_back(e.path());
   std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
     return Upper(a.filename().string()) < Upper(b.filename().string());
   });
   return out;
 }
 
+}  // namespace
+
+std::vector<fs::path> ListDescriptors(const fs::path& folder) { return ListFiles(folder, ".PSI"); }
+
 // Only details count: a folder holding other files but no descriptor is an empty catalogue.
 bool CatalogueIsEmpty(const fs::path& folder) { return ListDescriptors(folder).empty(); }
 
-DetailTree BuildTree(const fs::path& folder, DetailType type) {
+DetailTree BuildTree(const fs::path& folder, DetailType type, TreeListing listing) {
   DetailTree tree;
   std::vector<std::string> ownNames;
-  for (const fs::path& file : ListDescriptors(folder)) {
+  const bool by_descriptors = listing == TreeListing::Descriptors;
+  for (const fs::path& walked : by_descriptors ? ListDescriptors(folder) : ListFiles(folder, ".APF")) {
     BridgeDescriptor d;
-    const std::string stem = file.stem().string();
+    const std::string stem = walked.stem().string();
+    const fs::path file = by_descriptors ? walked : DetailFileOf(folder, stem, "psi");
     if (IsWorkStem(stem)) continue;  // a work copy left behind repeats the detail it was taken from
     if (ReadDescriptor(file, d) != DescriptorRead::Read && d.name.empty()) continue;
     if (!KindInTree(d.kind, type) || d.category.empty() || !Complete(folder, stem, type)) continue;

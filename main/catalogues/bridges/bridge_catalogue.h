@@ -43,7 +43,13 @@ struct DetailTree {
 std::vector<std::filesystem::path> ListDescriptors(const std::filesystem::path& folder);
 bool CatalogueIsEmpty(const std::filesystem::path& folder);
 
-DetailTree BuildTree(const std::filesystem::path& folder, DetailType type);
+// Which files of the folder the tree builders walk: the two-dimensional detail files (".apf") at the
+// first build after the catalogue window loads, the descriptors once a detail has been looked up.
+// A detail without the walked file is not listed.
+enum class TreeListing { DetailFiles, Descriptors };
+
+DetailTree BuildTree(const std::filesystem::path& folder, DetailType type,
+                     TreeListing listing = TreeListing::Descriptors);
 
 // The stem of the detail of that type, category and name; nullopt when none fits.
 std::optional<std::string> FindName(const std::filesystem::path& folder, DetailType type, std::string_view name,

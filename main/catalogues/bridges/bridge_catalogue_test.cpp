@@ -69,6 +69,22 @@ TEST_F(Catalogue, TreesListCompleteDetailsByCategory) {
   EXPECT_TRUE(BuildTree(dir, DetailType::Standard).categories.empty());
 }
 
+// The first build after loading walks the detail files, later ones the descriptors: an own detail
+// without its (empty) detail file comes into the tree only then.
+TEST_F(Catalogue, TheFirstBuildWalksTheDetailFiles) {
+  fs::remove(dir / "d.apf");
+  const auto names = [this](TreeListing listing) {
+    std::vector<std::string> out;
+    for (const auto& c : BuildTree(dir, DetailType::Own, listing).categories)
+      for (const auto& d : c.details) out.push_back(d.stem);
+    return out;
+  };
+  EXPECT_EQ(names(TreeListing::DetailFiles), std::vector<std::string>{"e"});
+  EXPECT_EQ(names(TreeListing::Descriptors), (std::vector<std::string>{"d"}));  // "e" repeats the name
+  EXPECT_EQ(BuildTree(dir, DetailType::Changeable, TreeListing::DetailFiles).nodeCount(),
+            BuildTree(dir, DetailType::Changeable, TreeListing::Descriptors).nodeCount());
+}
+
 TEST_F(Catalogue, FindNameComparesWithoutCaseAndFindsNothingElse) {
   EXPECT_EQ(FindName(dir, DetailType::Changeable, " roh ", "ROHY"), "a");
   EXPECT_EQ(FindName(dir, DetailType::Changeable, "Okno", "OKNA"), "b");  // the first of the two

@@ -95,6 +95,7 @@ void frmKatMosty::onLoad() {
   // selection in another tree must not become their target.
   cmdUpravit.setEnabled(false);
   cmdVymazat.setEnabled(false);
+  detailLookedUp_ = false;
   RebuildCatalogue();
   const std::string enabled =
       Trim(state_.store.get(shell::kAppKey, "Thermal Bridges Directory", "Enabled", "True"));
@@ -162,7 +163,8 @@ void frmKatMosty::RebuildCatalogue() {
 void frmKatMosty::BuildDetailTree(int tree) {
   vbf::TreeView& view = TreeView1[tree];
   view.clear();
-  const DetailTree built = BuildTree(folder(), static_cast<DetailType>(tree));
+  const DetailTree built = BuildTree(folder(), static_cast<DetailType>(tree),
+                                     detailLookedUp_ ? TreeListing::Descriptors : TreeListing::DetailFiles);
   vbf::Node* last = nullptr;
   for (const DetailTree::Category& c : built.categories) last = &view.add("", c.name, c.name);
   for (const DetailTree::Category& c : built.categories)
@@ -221,8 +223,13 @@ void frmKatMosty::EmptyAll() {
   cmdPouzit.setEnabled(false);
 }
 
+std::optional<std::string> frmKatMosty::findDetail(DetailType type, std::string_view name, std::string_view category) {
+  detailLookedUp_ = true;
+  return FindName(folder(), type, name, category);
+}
+
 void frmKatMosty::ShowDetail(const std::string& name, const std::string& category, int type) {
-  const auto stem = FindName(folder(), static_cast<DetailType>(type), name, category);
+  const auto stem = findDetail(static_cast<DetailType>(type), name, category);
   if (!stem) return warnNotFound();
   BridgeDescriptor d;
   (void)ReadDescriptor(DetailFileOf(folder(), *stem, "psi"), d);

@@ -93,6 +93,10 @@ class frmKatMosty : public vbf::Form {
   void savePosition();
   void showInformation(std::string_view text);
   void warnNotFound();
+  // The stem of a detail looked up by type, category and name; from then on the trees are built from
+  // the descriptors instead of the detail files.
+  [[nodiscard]] std::optional<std::string> findDetail(DetailType type, std::string_view name,
+                                                      std::string_view category);
 
   shell::ShellState& state_;
   BridgeSession session_;
@@ -100,6 +104,7 @@ class frmKatMosty : public vbf::Form {
   bool catalogueEmpty_ = false;
   bool firstActivation_ = true;
   bool pointBridge_ = false;
+  bool detailLookedUp_ = false;
 };
 
 }  // namespace bridges

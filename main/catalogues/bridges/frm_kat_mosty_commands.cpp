@@ -79,7 +79,7 @@ void frmKatMosty::onReturn() {
 void frmKatMosty::onEdit() {
   const auto selected = selectedDetail(1);
   if (!selected) return;
-  const auto stem = FindName(folder(), DetailType::Changeable, selected->name, selected->category);
+  const auto stem = findDetail(DetailType::Changeable, selected->name, selected->category);
   if (!stem) return warnNotFound();
   session_.detailFilePath = DetailFileOf(folder(), *stem, "apf").string();
   if (!RunDetailWizard(*this, *stem)) {
@@ -126,13 +126,13 @@ void frmKatMosty::onDelete() {
     for (int i = 1; i <= TreeView1[tree].nodeCount(); ++i) {
       const vbf::Node& node = TreeView1[tree].node(i);
       if (node.childCount() > 0 || node.parent == nullptr || Upper(Trim(NodeCategory(tree, node))) != category) continue;
-      if (const auto stem = FindName(folder(), type, node.text, selected->category)) stems.push_back(*stem);
+      if (const auto stem = findDetail(type, node.text, selected->category)) stems.push_back(*stem);
     }
   } else {
     if (host.msgBox(std::string(texts::kDeleteDetail) + Upper(Trim(selected->name)) + " ?", vbf::MsgButtons::YesNo,
                     vbf::MsgIcon::Question, str(157)) != vbf::MsgResult::Yes)
       return;
-    const auto stem = FindName(folder(), type, selected->name, selected->category);
+    const auto stem = findDetail(type, selected->name, selected->category);
     if (!stem) return warnNotFound();  // never another detail's files
     stems.push_back(*stem);
   }

@@ -279,7 +279,9 @@ void frmKatalogKci::wireFields() {
       SplitCurtainWallU();
     }
   };
+  // A split list without a choice leaves the part fields and their values alone.
   cmbVolbaU.Click += [this] {
+    if (cmbVolbaU.listIndex() < 0) return;
     arrangeSplit();
     SplitCurtainWallU();
   };

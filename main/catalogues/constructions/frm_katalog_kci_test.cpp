@@ -620,6 +620,27 @@ TEST_F(KatalogKciTest, ACurtainWallWithoutInputChoicesIsStoredAsEnteredDirectly)
             "zadání U pro neprůsvitnou část a dopočítání U pro průsvitnou část");
 }
 
+// Taking the split choice away changes neither which part is entered nor the part values.
+TEST_F(KatalogKciTest, ClearingTheSplitChoiceLeavesThePartsAlone) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(1);
+  ui::type(f.txtNumberLOP[0], "1");
+  ui::type(f.txtNumberLOP[2], "3");
+  ui::type(f.txtNumberLOP[3], "1");
+  ui::choose(f.cmbVolbaU, 0);
+  ui::type(f.txtNumberLOP[4], "0,8");
+  ASSERT_EQ(f.txtNumberLOP[5].text(), "1,600");
+  f.cmbVolbaU.setListIndex(-1);
+  EXPECT_TRUE(f.txtNumberLOP[4].enabled());
+  EXPECT_FALSE(f.txtNumberLOP[5].enabled());
+  EXPECT_EQ(f.txtNumberLOP[4].text(), "0,8");
+  EXPECT_EQ(f.txtNumberLOP[5].text(), "1,600");
+  ui::click(f.cmdNeulozit);
+}
+
 // A new row takes the defaults of every kind, not only of the kind it is saved as: an opaque
 // construction stores the window's and the curtain wall's starting values too; a copy stores its
 // source's values over them.
