@@ -293,6 +293,9 @@ void frmKatPodm::showRecord() {
     twins_[i].box->setText(text);
   }
   for (int i : {0, 2}) txtNazev2[i].setText(txtNazev.text());
+  // A field whose text the record does not change raises no change: its edit of the record shown
+  // before must not carry over, or merely leaving it would recompute and mark the record changed.
+  clearEditedFlags();
   showing_ = false;
   applySurchargeRule();  // the surcharge's change handling runs when a record is shown
 }

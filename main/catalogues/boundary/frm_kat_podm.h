@@ -138,6 +138,7 @@ class frmKatPodm : public vbf::Form {
   [[nodiscard]] std::vector<vbf::TextBox*> ringOf(vbf::TextBox& box);
   void showHelp(int which);
   void applySurchargeRule();
+  void clearEditedFlags();
 
   // Commands (frm_kat_podm_commands.cpp).
   void wireCommands();

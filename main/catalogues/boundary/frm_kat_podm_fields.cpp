@@ -154,6 +154,10 @@ void frmKatPodm::applyRule(ValueField& f, float value) {
   if (result && f.target) f.target->setText(*result);
 }
 
+void frmKatPodm::clearEditedFlags() {
+  for (auto& f : valueFields_) f->edited = false;
+}
+
 void frmKatPodm::applySurchargeRule() {
   const char sep = separator();
   const auto air = SurchargeRule(common::TextToNumber(txtE1.text(), sep), common::TextToNumber(txtTi.text(), sep),

@@ -220,6 +220,28 @@ TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(f.TreeView1[0].selectedItem()->text, "Benešov");
 }
 
+// An edit of one record does not follow the field into the next record that holds the same text (the
+// months of many records are alike): tabbing through it there leaves the record unchanged.
+TEST_F(KatPodmTest, LeavingAFieldOfTheNextRecordWithTheSameTextChangesNothing) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Obytná místnost");
+  ui::chooseTab(f.SSTab1, 1);
+  ui::type(f.txtT[0], "20");
+  ui::click(f.txtFi[0]);
+  EXPECT_TRUE(f.recordChanged());
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Koupelna");
+  host.verifyDone();
+  ASSERT_EQ(f.txtNazev.text(), "Koupelna");
+  ASSERT_EQ(f.txtT[0].text(), "20");
+  ui::click(f.txtT[0]);
+  ui::click(f.txtFi[0]);
+  EXPECT_FALSE(f.recordChanged());
+  click(1, "Obytná místnost");  // no store question
+  host.verifyDone();
+}
+
 TEST_F(KatPodmTest, ClosingTheWindowOffersToStoreATypedMonthValue) {
   for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
     SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
