@@ -120,6 +120,18 @@ TEST_F(FileConverters, TaskDataFileTakesItsFirstRecordOrTheDefaults) {
   fs::remove(Old("DT1"));
   ASSERT_TRUE(ImportTaskDataFile(run));
   EXPECT_EQ(fs::file_size(New("DT1")), 0u);
+
+  // An old file of a wrong length is refused and leaves the new one empty; a new file that cannot be
+  // made gets the file-error prompt before the conversion's own message.
+  WriteBytes(Old("DT1"), OldTaskRecordLayout::kLength + 1);
+  host.expectMsgBox(vbf::Text("Import nelze provést - importovaná úloha nemá formát dat z Kalorin 2020/21."),
+                    vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportTaskDataFile(run));
+  EXPECT_EQ(fs::file_size(New("DT1")), 0u);
+  ImportRun lost{host, run.old_base, (dir.path() / "chybi" / "Nova.").string(), {}, {}};
+  host.expectMsgBox(vbf::Text("Cesta k souboru neexistuje."), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportTaskDataFile(lost));
 }
 
 // The task-wide type files: the new file is made first and stays empty whenever the old one is missing,

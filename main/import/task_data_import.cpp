@@ -1,10 +1,12 @@
 #include "main/import/task_data_import.h"
 
 #include <array>
+#include <vector>
 
 #include "common/climate_monthly.h"
 #include "common/hourly_climate.h"
 #include "common/records/record_file.h"
+#include "main/import/record_file_conversion.h"
 
 namespace import_previous {
 namespace {
@@ -65,28 +67,24 @@ void ComputeMonthlyClimate(const std::filesystem::path& climate_file, TaskRecord
 
 bool ImportTaskDataFile(ImportRun& run) {
   using common::records::OldTaskRecordLayout;
+  using common::records::TaskRecordLayout;
+  // The new file is made and the old one opened as every converter does: a file that cannot be made
+  // or opened gets the file-error prompt (Retry tries again) before the conversion gives up.
   const auto new_path = run.new_file("DT1");
-  if (!common::records::write_all_records(new_path, TaskRecord::kLength, {}))
-    return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  if (!detail::CreateNewFile<TaskRecordLayout>(run, new_path)) return false;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(run.old_file("DT1"), ec)) return true;
-  auto old = common::records::read_records<OldTaskRecordLayout>(run.old_file("DT1"));
-  if (!old) {
-    const bool wrong_length = old.error().kind == common::records::RecordFileError::Kind::LengthMismatch;
-    return ReportConversionFailure(run.host, wrong_length ? kNotPreviousFormat : kCannotOpenDataFile);
-  }
+  std::vector<common::records::OldTaskRecord> old;
+  if (!detail::ReadOldRecords<OldTaskRecordLayout>(run, run.old_file("DT1"), old)) return false;
   // An empty old file gives the defaults alone; a longer one its first record.
   TaskRecord record = DefaultTaskRecord(run.task_defaults);
-  if (!old->empty()) {
-    record = ConvertTaskRecord(old->front(), run.task_defaults);
+  if (!old.empty()) {
+    record = ConvertTaskRecord(old.front(), run.task_defaults);
     const auto climate = run.program_folder / common::kDefaultClimateFileName;
     std::error_code exists_ec;
     if (std::filesystem::is_regular_file(climate, exists_ec)) ComputeMonthlyClimate(climate, record);
   }
-  const TaskRecord records[] = {record};
-  if (!common::records::write_records<common::records::TaskRecordLayout>(new_path, records))
-    return ReportConversionFailure(run.host, kCannotOpenDataFile);
-  return true;
+  return detail::WriteNewRecords<TaskRecordLayout>(run, new_path, {record});
 }
 
 }  // namespace import_previous

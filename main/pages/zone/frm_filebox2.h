@@ -296,6 +296,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool openSubZonePage(int record, const std::array<int, 5>& presets);
   [[nodiscard]] std::string subZoneFile() const;
   [[nodiscard]] common::records::ZoneRecord gatheredRecord();
+  // True when the shown zone's name (`r` gathered from the controls) is the name of another line of
+  // the list, trimmed and without regard to letter case.
+  [[nodiscard]] bool IsDuplicateZoneName(const common::records::ZoneRecord& r);
   [[nodiscard]] bool subZoneFileReady();
   void rewriteSubZoneFile(bool (*change)(const std::filesystem::path&, int), int record);
   [[nodiscard]] std::string zoneFile(char letter) const;

@@ -66,18 +66,25 @@ ZoneRecord frmFilebox2::gatheredRecord() {
   return r;
 }
 
+// The name is taken as the record will hold it (cut to its field), so the mark agrees with the list
+// rebuilt from the file and with the check when the page closes.
+bool frmFilebox2::IsDuplicateZoneName(const ZoneRecord& r) {
+  vbf::ListView& list = skeleton().list;
+  const vbf::ListItem* item = list.selectedItem();
+  if (item == nullptr) return false;
+  const std::string key = ZoneNameKey(r);
+  for (int n = 1; n <= list.itemCount(); ++n)
+    if (n != item->index && platform::text::to_upper(platform::text::trim_blanks(list.item(n).text)) == key) return true;
+  return false;
+}
+
 void frmFilebox2::RefreshZoneSummaryLine() {
   if (loading_) return;
   vbf::ListView& list = skeleton().list;
   vbf::ListItem* item = list.selectedItem();
   if (item == nullptr) return;
   const ZoneRecord r = gatheredRecord();
-  bool duplicate = false;
-  const std::string key = ZoneNameKey(r);
-  for (int n = 1; n <= list.itemCount(); ++n) {
-    if (n == item->index) continue;
-    duplicate = duplicate || platform::text::to_upper(platform::text::trim_blanks(list.item(n).text)) == key;
-  }
+  const bool duplicate = IsDuplicateZoneName(r);
   ZoneLine line;
   line.text = item->text;
   line.columns = ZoneColumns(r, services().decimalSeparator());
