@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "calc/xml/result_numbers.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -32,7 +33,8 @@ bool IsCurtainWallPart(std::string_view name) {
 }
 
 bool BelongsToGroup(const ConstructionRow& row, std::size_t group) {
-  if (platform::text::trim_blanks(row.Group) != kConstructionGroups[group].Title) return false;
+  // A group title carried with a line break or tab at an end still names its group.
+  if (ResultText(row.Group) != kConstructionGroups[group].Title) return false;
   return group != kCurtainWallGroup || !IsCurtainWallPart(row.Name);
 }
 

@@ -49,6 +49,7 @@ TEST(ReferenceConstructions, GroupsInFileOrderWithoutCurtainWallParts) {
       Row(kGroupExternalWalls, "Stěna 2"),
       Row("stěny vnější", "Jiná velikost písmen"),  // another letter case: not a group
       Row(kGroupExternalWalls, "Stěna 3"),
+      Row(std::string("\t") + kGroupOpenings + "\r\n", "Dveře"),  // control characters at the ends still match
   };
   rows[1].A = 12.346f, rows[1].Uref = 0.3f, rows[1].Ti = 20, rows[1].Ht_ref = 3.7f, rows[1].Ht_ABC = 2.5f;
   const Document doc = Written(rows);
@@ -57,10 +58,11 @@ TEST(ReferenceConstructions, GroupsInFileOrderWithoutCurtainWallParts) {
                        {"Constr1/Name", "Stěna 1"}, {"Constr1/Area", "12.35"}, {"Constr1/Uref", "0.300"},
                        {"Constr1/HtRef_NZEB2022", "2.500"}, {"Constr1/HtRef", "3.700"}, {"Constr1/Ti", "20.0"},
                        {"Constr1/Exterior", "EXT"}, {"Constr2/Name", "Stěna 2"}, {"Constr3/Name", "Stěna 3"},
-                       {"Constr4/GroupCode", "WINDOW"}, {"Constr5/GroupCode", "CURTAIN_WALL"},
-                       {"Constr5/Name", "LOP"}, {"TotNumber", "5"}})
+                       {"Constr4/GroupCode", "WINDOW"}, {"Constr5/GroupCode", "WINDOW"},
+                       {"Constr5/Name", "Dveře"}, {"Constr5/GroupName", "Výplně otvorů"},
+                       {"Constr6/GroupCode", "CURTAIN_WALL"}, {"Constr6/Name", "LOP"}, {"TotNumber", "6"}})
     EXPECT_EQ(At(doc, c.path), c.text) << c.path;
-  EXPECT_FALSE(doc.document_element().select_single_node("Constructions/Constr6"));
+  EXPECT_FALSE(doc.document_element().select_single_node("Constructions/Constr7"));
 }
 
 TEST(ReferenceConstructions, CoefficientsNeverAddedAreWrittenAsZero) {

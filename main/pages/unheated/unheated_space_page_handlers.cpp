@@ -288,13 +288,21 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     } else {
       const std::string count = exterior ? "txtPocet_e" : "txtPocet_i";
       const int total = exterior ? 10 + k : k;
-      const auto refresh = [this, index, count, total, k, exterior] {
+      const auto showTotal = [this, index, count, total, k] {
         box("txtArea", total).setText(number(value(box("txtA", index)) * value(box(count, k)), "0.00"));
+      };
+      // A new area shows in the overview row before the host constructions are checked (their
+      // message then stands over the row as it now is); a new count checks the hosts first.
+      box("txtA", index).Change += [this, showTotal, exterior] {
+        showTotal();
+        UpdateOverviewLine();
+        CheckWindowHosts(exterior);
+      };
+      box(count, k).Change += [this, showTotal, exterior] {
+        showTotal();
         CheckWindowHosts(exterior);
         UpdateOverviewLine();
       };
-      box("txtA", index).Change += refresh;
-      box(count, k).Change += refresh;
       box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] {
         RebuildSpaceTree();
         CheckWindowHosts(exterior);
