@@ -6,6 +6,7 @@
 #include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/frm_cislo_radky.h"
@@ -34,12 +35,10 @@ struct CellRule {
 };
 
 CellRule RuleOf(std::string_view name, int index) {
-  if (name == "txtL") return {"#########0.00##", true, {0.0001f, 10000, "délky 2D tepelné vazby"}, 1548, 1416, 1144};
+  if (name == "txtL") return {"#########0.00##", true, {0.0001f, 10000, common::str(760)}, 1548, 1416, 1144};
   if (name == "txtU")
-    return {"###0.000#", false,
-            {-100, 100, index < frmFilebox30::kRows ? "lineárního činitele prostupu tepla" : "bodového činitele prostupu tepla"},
-            1548, 1416, 1144};
-  return {"#####0.00##", false, {0.1f, 5, "činitele teplotní redukce"}, 705, 570, 7136};
+    return {"###0.000#", false, {-100, 100, common::str(index < frmFilebox30::kRows ? 763 : 761)}, 1548, 1416, 1144};
+  return {"#####0.00##", false, {0.1f, 5, common::str(7135)}, 705, 570, 7136};
 }
 
 bool IsLoaded(const vbf::Runtime& rt, std::string_view name) {

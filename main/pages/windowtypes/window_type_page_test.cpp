@@ -1126,6 +1126,35 @@ TEST_F(WindowTypePageTest, ATransomCountWithoutAListItemIsThreeTransoms) {
   ASSERT_TRUE(p.unload());
 }
 
+// A typed frame area gives back the frame width of the layout: the smaller root, or the vertex width
+// when the area is larger than the layout allows; only the detailed method derives it.
+TEST_F(WindowTypePageTest, ATypedFrameAreaGivesTheFrameWidth) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  ASSERT_EQ(p.cmbZadaniU.listIndex(), 0);
+  vbf::ui::type(p.txtNumber[5], "0,5928");  // 1.23 x 1.48, one sash, no bar
+  EXPECT_EQ(p.txtSirkaRamu.text(), "120");
+  EXPECT_EQ(p.lblSirka.caption(), "prům. šířka rámu b = 120 mm");
+  EXPECT_NEAR(p.PageFrameWidth(), 0.12, 1e-6);
+  vbf::ui::click(p.optWIn[1]);
+  vbf::ui::click(p.chkPoutec);
+  vbf::ui::choose(p.cmbPoutec, 0);  // two sashes, one bar: P = 3W + 4H = 9.61, Q = 12
+  struct Case {
+    const char* af;
+    const char* mm;
+  };
+  for (const Case c : {Case{"1", "123"}, Case{"5", "400"}}) {
+    vbf::ui::type(p.txtNumber[5], c.af);
+    EXPECT_EQ(p.txtSirkaRamu.text(), c.mm) << c.af;
+    EXPECT_EQ(p.lblSirka.caption(), std::string("prům. šířka rámu b = ") + c.mm + " mm") << c.af;
+  }
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  p.txtNumber[5].setText("1");  // the box is out of reach with the declared value; a value set there derives nothing
+  EXPECT_EQ(p.txtSirkaRamu.text(), "400");
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 nejsou buď"), vbf::MsgResult::Yes);  // the areas no longer add up
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(WindowTypePageTest, ToolsMenuOffersOptionsWithoutTheTaskSettingsAndNoAuxiliaryCalculation) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
   auto& p = Open();
