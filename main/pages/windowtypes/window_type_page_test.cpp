@@ -322,7 +322,7 @@ TEST_F(WindowTypePageTest, ChoosingTheCalculationTypeRecomputesTheUValues) {
 TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
-  for (const auto& [i, text] : {std::pair{4, "0,9"}, {6, "1,2"}, {8, "0,05"}, {2, "0,1"}}) {
+  for (const auto& [i, text] : {std::pair{4, "0,9"}, {6, "1,2"}, {8, "0,0526"}, {2, "0,1"}}) {
     ASSERT_TRUE(p.txtNumber[i].setFocus());
     vbf::ui::type(p.txtNumber[i], text);
     ASSERT_TRUE(p.txtString.setFocus());
@@ -335,7 +335,7 @@ TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
   EXPECT_EQ(p.txtNumber[4].text(), "0,90");
   EXPECT_EQ(p.txtNumber[10].text(), "0,90");
   EXPECT_EQ(p.txtNumber[6].text(), "1,20");
-  EXPECT_EQ(p.txtNumber[8].text(), "0,05");
+  EXPECT_EQ(p.txtNumber[8].text(), "0,053");  // as the box shows the value last entered
   EXPECT_EQ(p.txtNumber[2].text(), "0,10");
   EXPECT_EQ(p.txtNumber[11].text(), "90,0");
   EXPECT_EQ(p.txtNumber[21].text(), "0,50");

@@ -193,12 +193,19 @@ void frmFilebox23::ClearFormControls(bool) {
   float un20 = common::TextToNumber(txtUN.text(), services().decimalSeparator());
   if (Combo1_KOD.listCount() > 0 && common::GetRequiredU2011(Combo1_KOD.list(0), 0.0, code) && code.un20 > 0)
     un20 = code.un20;
+  // The blank form takes the values last entered as its boxes show them ("###0.00#"), so a value
+  // typed with more decimals starts the new type rounded, as if typed so.
+  const char sep = services().decimalSeparator();
+  const auto shown = [sep](float v) { return common::TextToNumber(PatternText(v, 2, 3, sep), sep); };
+  rec::WindowTypeDefaults defaults = defaults_;
+  for (float* v : {&defaults.ug, &defaults.uf, &defaults.psi_g, &defaults.frame_percent, &defaults.frame_width})
+    *v = shown(*v);
   windowtypes::FrameInputs frame;
-  frame.percent = defaults_.frame_as_percent;
-  frame.shareOfStandard = defaults_.percent_for_standard_size;
-  frame.datum = frame.percent ? defaults_.frame_percent : defaults_.frame_width;
+  frame.percent = defaults.frame_as_percent;
+  frame.shareOfStandard = defaults.percent_for_standard_size;
+  frame.datum = frame.percent ? defaults.frame_percent : defaults.frame_width;
   const double frameWidth = std::round(windowtypes::WindowFrameWidth(frame) * 1000);
-  setBuffer(rec::new_window_type_record(defaults_, un20, static_cast<float>(frameWidth)));
+  setBuffer(rec::new_window_type_record(defaults, un20, static_cast<float>(frameWidth)));
   ShowFormRecord(kShowOnLoad);
 }
 
