@@ -9,18 +9,21 @@
 namespace airlayer {
 namespace {
 
+// A row's thickness is compared in single precision, as the inputs are, but interpolated between as
+// the exact decimal, so that the result is the table's own line through the typed thickness.
 struct TableRow {
-  float thickness;  // compared in single precision, as the inputs are
+  double thickness;
   std::array<double, 3> r;
+  [[nodiscard]] constexpr float limit() const { return static_cast<float>(thickness); }
 };
-constexpr std::array<TableRow, 8> kTable{{{0.005f, {0.11, 0.11, 0.11}},
-                                          {0.007f, {0.13, 0.13, 0.13}},
-                                          {0.010f, {0.15, 0.15, 0.15}},
-                                          {0.015f, {0.16, 0.17, 0.17}},
-                                          {0.025f, {0.16, 0.18, 0.19}},
-                                          {0.050f, {0.16, 0.18, 0.21}},
-                                          {0.100f, {0.16, 0.18, 0.22}},
-                                          {0.300f, {0.16, 0.18, 0.23}}}};
+constexpr std::array<TableRow, 8> kTable{{{0.005, {0.11, 0.11, 0.11}},
+                                          {0.007, {0.13, 0.13, 0.13}},
+                                          {0.010, {0.15, 0.15, 0.15}},
+                                          {0.015, {0.16, 0.17, 0.17}},
+                                          {0.025, {0.16, 0.18, 0.19}},
+                                          {0.050, {0.16, 0.18, 0.21}},
+                                          {0.100, {0.16, 0.18, 0.22}},
+                                          {0.300, {0.16, 0.18, 0.23}}}};
 
 // A slightly ventilated layer counts half, at most 0.15.
 double Ventilated(double r, bool slightlyVentilated) {
@@ -38,14 +41,14 @@ std::optional<double> Finite(double r) {
 std::optional<double> TableResistance(const AirLayer& layer) {
   float d = layer.thickness;
   if (!(d > 0)) return std::nullopt;
-  d = std::max(d, kTable.front().thickness);
+  d = std::max(d, kTable.front().limit());
   const int column = static_cast<int>(layer.flow);
   double r = kTable.back().r[column];
   for (std::size_t i = 1; i < kTable.size(); ++i) {
-    if (d > kTable[i].thickness) continue;
+    if (d > kTable[i].limit()) continue;
     const TableRow& lo = kTable[i - 1];
     const TableRow& hi = kTable[i];
-    const double share = (static_cast<double>(d) - lo.thickness) / (static_cast<double>(hi.thickness) - lo.thickness);
+    const double share = (static_cast<double>(d) - lo.thickness) / (hi.thickness - lo.thickness);
     r = lo.r[column] + share * (hi.r[column] - lo.r[column]);
     break;
   }

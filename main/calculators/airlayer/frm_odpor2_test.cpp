@@ -45,6 +45,9 @@ TEST(AirLayerResistance, WorkedCases) {
     ASSERT_TRUE(c.r.has_value()) << c.what;
     EXPECT_NEAR(*c.r, c.expected, 5e-5) << c.what;
   }
+  // The rows are interpolated as exact decimals, not as their single-precision limits: 5.5 mm upward
+  // falls short of 0.115 by the typed thickness's own shortfall, where the single rows gave 0.115.
+  EXPECT_LT(*TableResistance({0.0055f, HeatFlow::Upward}), 0.115);
   EXPECT_DOUBLE_EQ(BlackBodyRadiation(-20), 4.1);
   EXPECT_DOUBLE_EQ(BlackBodyRadiation(25), 6.0);
   EXPECT_DOUBLE_EQ(BlackBodyRadiation(31), 6.3);
