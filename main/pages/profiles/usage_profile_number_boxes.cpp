@@ -8,6 +8,7 @@
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_skeleton.h"
+#include "main/shell/window_placement.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/profile_sections.h"
@@ -73,9 +74,7 @@ void frmFilebox32::NumberBoxLeft(int index) {
   vbf::TextBox& box = Number(index);
   box.setText(PatternText(common::TextToNumber(box.text(), sep), 1, IsForcedFlow(index) ? 3 : 2, sep));
   const bool shares = FlowsAreShares();
-  bool helpOpen = false;
-  for (const vbf::Form* f : runtime().forms()) helpOpen = helpOpen || f->name() == "frmHELP";
-  if (services().shell.options.CheckLimits && !helpOpen) {
+  if (services().shell.options.CheckLimits && !shell::IsFormLoaded(runtime(), "frmHELP")) {
     const profiles::BoxLimits limits = profiles::LimitsOfBox(index, shares);
     const vbf::Twips width = boxWidth(index);
     (void)MarkWhenOutsideLimits(host(), {box, Marker(index), width, width - profiles::kMarkerWidth},

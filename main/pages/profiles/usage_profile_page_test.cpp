@@ -538,6 +538,17 @@ TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
   EXPECT_FALSE(p.Marker(34).visible());
   EXPECT_EQ(p.Number(8).text(), "100");
   EXPECT_EQ(host.beeps(), beeps);
+  state.options.CheckLimits = true;
+  vbf::Form help(rt, "frmHELP");
+  help.load();
+  p.Number(34).setText("36");
+  p.NumberBoxLeft(34);
+  p.Number(5).setText("1,5");
+  p.NumberBoxLeft(5);
+  EXPECT_FALSE(p.Marker(34).visible());
+  EXPECT_EQ(p.Number(5).text(), "1");
+  EXPECT_EQ(host.beeps(), beeps);
+  ASSERT_TRUE(help.unload());
   ASSERT_TRUE(p.unload());
 }
 
