@@ -21,12 +21,6 @@ namespace rec = common::records;
 
 constexpr std::array<std::string_view, 5> kCourseSuffixes{"_atyp1", "_atyp2", "_Dny1", "_Dny2", ""};
 
-int DecimalsOfBox(int box) {
-  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    if (box >= row.first && box < row.first + row.count) return row.decimals;
-  return 2;
-}
-
 // The fixed format of a series the courses give: set points, lighting and the hot-water and humidity
 // limits to a tenth, the forced flows in m3/h per m2 to a thousandth (shares of the nominal flow are
 // percentages), everything else to a hundredth.
