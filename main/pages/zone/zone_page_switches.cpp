@@ -123,6 +123,10 @@ void frmFilebox2::applyHumidityState(int mode) {
   vbf::TabControl& tabs = *subTabs_.at(3);
   tabs.setTabEnabled(mode, on);
   if (!on && tabs.tab() == mode && tabs.tabEnabled(1 - mode)) tabs.setTab(1 - mode);
+  // A closed tab that stays on show (the other one is closed too) still shows its system switch: it
+  // cannot be ticked there, as the zone record keeps only the zone's own switch and the tick would
+  // vanish with the next display of the zone.
+  ctl<vbf::CheckBox>("chkRH", mode).setEnabled(on);
   ctl<vbf::TextBox>("txtNum", mode == 0 ? 18 : 38).setEnabled(on);
   coverPanel(mode == 0 ? "pnlRHPlus" : "pnlRHMinus").setVisible(!on);
   showModeChart(mode == 0 ? kHumidificationChartBox : kDehumidificationChartBox, on);

@@ -34,6 +34,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/error.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
@@ -798,6 +799,14 @@ TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
     zone.setValue(0);
     EXPECT_EQ(rh.value(), 0);
     EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    // Its tab closes but stays on show (the other one is closed too): the switch there cannot be
+    // ticked, a tick the zone record could not keep; the zone's switch opens it again.
+    EXPECT_EQ(page->ctl<vbf::TabControl>("SSTab1", 3).tab(), c.k);
+    EXPECT_THROW(vbf::ui::click(rh), vbf::UserActionError);
+    EXPECT_EQ(rh.value(), 0);
+    zone.setValue(1);
+    EXPECT_TRUE(rh.enabled());
+    zone.setValue(0);
   }
 }
 
