@@ -445,6 +445,8 @@ void frmFilebox2::GatherFormControls() {
 }
 
 void frmFilebox2::ClearFormControls(bool) {
+  // Showing the blank record resets the device grids too; the page shows the hourglass meanwhile.
+  setHourglass(true);
   const auto blank = common::records::new_zone_record(bufferAs<ZoneRecord>());
   const bool was = loading_;
   loading_ = true;
@@ -454,6 +456,7 @@ void frmFilebox2::ClearFormControls(bool) {
   // The blank record's bytes stand for what the controls do not show.
   setBuffer(blank);
   showZoneSpecials();  // the dwelling units too, so that no count of the zone shown before is gathered
+  setHourglass(false);
 }
 
 bool frmFilebox2::IsFormEmpty() const {
