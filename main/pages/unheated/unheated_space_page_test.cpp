@@ -1081,6 +1081,38 @@ TEST_F(UnheatedSpacePageTest, RequiredUOfAnUnlistedCodeOpensOnTheGroupsGeneralRo
   (void)page->unload();
 }
 
+// A curtain wall's item opens the window on the curtain-wall row and takes its results; Storno keeps
+// what the item's three fields held, and a cold store gets the warning without the window.
+TEST_F(UnheatedSpacePageTest, RequiredUOfAnOpeningTakesTheWindowsResultsOnlyWhenConfirmed) {
+  Open(spaceFile());
+  page->combo("cmbTypPK", 5).setListIndex(6);  // CurtainW11
+  ASSERT_EQ(page->combo("cmbTypPK_KOD", 5).text(), "CurtainW11");
+  const auto fields = [this] {
+    return std::vector<std::string>{Box("txtUN", 35).text(), Box("txtUrqPK", 5).text(), Box("txtUrcPK", 5).text()};
+  };
+  const auto answer = [this](const char* un20, const char* urq, const char* urec, bool confirm) {
+    host.onModal("frmUrq_Urc", [=](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), 20);
+      d.lblUN20.setCaption(un20), d.lblUpoz.setCaption(urq), d.lblUdop.setCaption(urec);
+      vbf::ui::click(confirm ? d.cmdOK : d.cmdZrusit);
+    });
+    page->FillURequirements(35);
+  };
+  answer("1,1", "1.25", "0,9", true);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"1,10", "1,25", "0,90"}));
+  answer("2,2", "2,5", "1,8", false);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"1,10", "1,25", "0,90"}));
+  page->combo("cmbTypPK", 5).setListIndex(7);  // CoolCham11
+  Box("txtUN", 35).setText("1,5");
+  const std::size_t opened = host.modalForms().size();
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("mrazíren a chladíren"));
+  page->FillURequirements(35);
+  EXPECT_EQ(host.modalForms().size(), opened);
+  EXPECT_EQ(Box("txtUN", 35).text(), "1,5");
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   rec::WindowTypeRecord window = rec::new_window_type_record();
   window.set_text("TypeName", "Okno"), window.set_text("VersionTag", "v2022"), window.set_text("TypeCode", "WinDoHTe11");
