@@ -2,6 +2,8 @@
 // caller.
 #include "main/pages/servicedialogs/frm_hodin_data.h"
 
+#include "common/string_table.h"
+
 #include "common/placement/window_placement.h"
 #include <algorithm>
 
@@ -138,9 +140,7 @@ void frmHodinData::loadTexts() {
     Line1[i].fillColor = vbf::Color{CourseColour(i).v};
     Line1[i].fillStyle = 0;
   }
-  const char* note = "Sváteční/mimořádný průběh a týdny, v nichž je použit, lze aktivovat/deaktivovat pouze při zadání "
-                     "přiváděného větracího vzduchu. Pro odváděný vzduch je možné zadat jen konkrétní objemové toky, "
-                     "resp. podíly z jmenovitého průtoku.";
+  const std::string note = common::str(17928);
   for (int k = 0; k < 2; ++k) {
     Label4[k].setCaption(note);
     Label4[k].setAlignment(2);

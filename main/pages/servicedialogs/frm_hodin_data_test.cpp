@@ -259,6 +259,7 @@ TEST_F(HourlyCourseEditorTest, TheExhaustEditorLocksTheCalendarAndHidesTheOutlin
       EXPECT_EQ(d.SSPanel1[k].visible(), exhaust);
       EXPECT_EQ(d.SSPanel1[k].tabPage(), 1 + k) << "over the weeks and days of its course's tab";
       EXPECT_EQ(d.Label4[k].container(), &d.SSPanel1[k]);
+      EXPECT_TRUE(d.Label4[k].caption().starts_with("Sváteční/mimořádný průběh a týdny")) << d.Label4[k].caption();
     }
     for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
              &d.chkPrvniPrubeh, &d.chkDruhyPrubeh, &d.lstPrvniPrubeh, &d.lstDruhyPrubeh, &d.lstPrvniPrubeh_dny,
