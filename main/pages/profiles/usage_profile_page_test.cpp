@@ -191,6 +191,38 @@ TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply)
   ASSERT_TRUE(p.unload());
 }
 
+// The supply editor names the values as the page's caption of the flows does: a profile whose flow
+// method is out of the list keeps the caption of the profile shown before, shares of the nominal flow.
+TEST_F(UsageProfilePageTest, TheVentilationEditorTakesTheValueModeFromThePagesCaption) {
+  for (int method : {2, 9}) {
+    auto hall = Profile(method == 2 ? "Hala" : "Sklad");
+    hall.set_u8("VentilationType", 1);
+    hall.set_u8("ForcedVentilation.FlowMethod", static_cast<uint8_t>(method));
+    hall.set_u8("ForcedVentilation.Method", 2);
+    hall.set_u8("ForcedVentilation.Balanced", 0);
+    builder.add<rec::UsageProfileRecordLayout>(hall);
+  }
+  realEditor = true;
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab1, 3);
+  std::string title;
+  host.onModal("frmHodinData", [&title](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+    title = d.caption();
+    vbf::ui::click(d.cmdZrusit);
+  });
+  const char* share = "Zadání průběhu podílu z jmenovitého průtoku přiváděného vzduchu po hodinách";
+  for (int form = 1; form <= 2; ++form) {
+    SCOPED_TRACE(form);
+    if (form == 2) p.GoToNextForm();
+    ASSERT_TRUE(p.EditorButton(ProfileQuantity::kForcedVentilation).enabled());
+    EXPECT_TRUE(p.FlowsAreShares());
+    vbf::ui::click(p.EditorButton(ProfileQuantity::kForcedVentilation));
+    EXPECT_EQ(title, share);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 // An empty file shows one blank profile with the new record's defaults. It is a usable profile: looked
 // at and closed, it stays in the task with its name, and a second look finds it and adds none.
 TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileThatStaysInTheTask) {

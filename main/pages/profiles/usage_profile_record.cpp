@@ -385,7 +385,8 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   setHourglass(true);
   profiles::CourseEditorState page;
   page.exhaust = exhaust;
-  page.shareOfNominal = cmbMetodaNucVetr.listIndex() == 2;
+  // The editor names the values as the page's caption of the flows does, as its monthly averages do.
+  page.shareOfNominal = FlowsAreShares();
   page.balanced = chkRovnotlak.value() == 1;
   page.areaUseInLighting = chkPlosVyuziti.value() == 1;
   if (MethodList(ProfileQuantity::kOccupancy).listIndex() == 2)

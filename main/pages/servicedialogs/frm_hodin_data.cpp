@@ -2,6 +2,8 @@
 // caller.
 #include "main/pages/servicedialogs/frm_hodin_data.h"
 
+#include "common/string_table.h"
+
 #include "common/placement/window_placement.h"
 #include <algorithm>
 
@@ -46,7 +48,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
       SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 8}),
       Label3(*this, "Label3", {0, 1, 2}),
-      Label4(*this, "Label4", {0}),
+      Label4(*this, "Label4", {0, 1}),
       Label5(*this, "Label5", {0, 1}, &SSTab1),
       Label6(*this, "Label6", {0, 1, 2}, &SSTab1),
       Frame1(*this, "Frame1", {0, 1, 2, 3, 5}, &SSTab1),
@@ -69,6 +71,7 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
       lstDruhyPrubeh(*this, "lstDruhyPrubeh", &SSTab1),
       lstPrvniPrubeh_dny(*this, "lstPrvniPrubeh_dny", &SSTab1),
       lstDruhyPrubeh_dny(*this, "lstDruhyPrubeh_dny", &SSTab1),
+      SSPanel1(*this, "SSPanel1", {0, 1}, &SSTab1),
       Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"),
       Picture3(*this, "Picture3"),
@@ -80,11 +83,12 @@ frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request, shell:
   SSTab1.setTabs(4);
   SSTab1.tabsPerRow = 4;
   cmbSvatek.setStyle(vbf::ComboStyle::DropDownList);
+  for (int k = 0; k < 2; ++k) Label4[k].setContainer(&SSPanel1[k]);
   vbf::applyLayout(*this, kHourlyCourseLayout);
   loadTexts();
   fillLists();
   wireFields();
-  Label4[0].setVisible(false);
+  for (int k = 0; k < 2; ++k) SSPanel1[k].setVisible(false);
   Shape5.setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
   // The help indexes of the fields that have a help topic; the other controls have none.
   for (int i = 0; i < 120; ++i) txtData[i].setTag("652");
@@ -136,10 +140,11 @@ void frmHodinData::loadTexts() {
     Line1[i].fillColor = vbf::Color{CourseColour(i).v};
     Line1[i].fillStyle = 0;
   }
-  const char* note = "Sváteční/mimořádný průběh a týdny, v nichž je použit, lze aktivovat/deaktivovat pouze při zadání "
-                     "přiváděného větracího vzduchu. Pro odváděný vzduch je možné zadat jen konkrétní objemové toky, "
-                     "resp. podíly z jmenovitého průtoku.";
-  Label4[0].setCaption(note);
+  const std::string note = common::str(17928);
+  for (int k = 0; k < 2; ++k) {
+    Label4[k].setCaption(note);
+    Label4[k].setAlignment(2);
+  }
   chkPrvniPrubeh.setCaption("zadat hodnoty pro sváteční provoz");
   chkDruhyPrubeh.setCaption("zadat hodnoty pro mimořádný provoz");
   Label6[2].setCaption("Využití svátečního provozu:");
@@ -288,7 +293,7 @@ void frmHodinData::Present(const main_hourly::DayTypeProfiles& courses, const ma
                             static_cast<vbf::Control*>(&chkVsechnyDny[1])})
       c->setEnabled(false);
     Shape5.setVisible(false);
-    Label4[0].setVisible(true);
+    for (int k = 0; k < 2; ++k) SSPanel1[k].setVisible(true);
   }
   DrawCharts();
 }

@@ -78,6 +78,9 @@ class frmHodinData : public vbf::Form {
   vbf::ControlArray<vbf::CheckBox> chkVsechnyTydny, chkVsechnyDny;
   vbf::ComboBox cmbSvatek;
   vbf::ListView lstPrvniPrubeh, lstDruhyPrubeh, lstPrvniPrubeh_dny, lstDruhyPrubeh_dny;
+  // The notices over the week and day lists of the holiday (0) and the extraordinary (1) course, each
+  // with its label Label4 of the same index: shown while those lists follow the supply air.
+  vbf::ControlArray<vbf::Panel3D> SSPanel1;
   vbf::PictureBox Picture1, Picture2, Picture3;
   vbf::ControlArray<vbf::Shape> Line1;
   vbf::Shape Shape5;  // the outline of the holiday course's use (cmbSvatek)

@@ -36,6 +36,9 @@ void WeekBlock(std::vector<ControlPlacement>& p, int list, Twips top) {
   p.push_back({days, -1, 4500, top + 720, 3240, 1860, tab});
   p.push_back({"chkVsechnyTydny", list, 180, top + 2640, 3600, 255, tab});
   p.push_back({"chkVsechnyDny", list, 4500, top + 2640, 3240, 255, tab});
+  // The notice that lies over them while they follow the supply air; its label inside it.
+  p.push_back({"SSPanel1", list, 60, top, kFrameWidth, 3060, tab});
+  p.push_back({"Label4", list, 360, 1020, kFrameWidth - 600, 900});
 }
 
 std::vector<ControlPlacement> Places() {
@@ -61,7 +64,6 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"Label1", 8, 120, 6240, 7900, 660});
   p.push_back({"Label1", 1, 120, 6240, 7900, 330});
   p.push_back({"Label1", 4, 120, 6570, 7900, 330});
-  p.push_back({"Label4", 0, 120, 6960, 7900, 900});
   p.push_back({"cmdOK", -1, 120, 8880, 1300, 375});
   p.push_back({"cmdZrusit", -1, 1560, 8880, 1300, 375});
   p.push_back({"Label1", 2, 8160, 540, 6555, 255});

@@ -255,7 +255,12 @@ TEST_F(HourlyCourseEditorTest, TheExhaustEditorLocksTheCalendarAndHidesTheOutlin
     d.Present(courses, calendar);
     EXPECT_EQ(d.Shape5.visible(), !exhaust);
     EXPECT_EQ(d.Shape5.height(), 339);  // at 96 dpi
-    EXPECT_EQ(d.Label4[0].visible(), exhaust);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(d.SSPanel1[k].visible(), exhaust);
+      EXPECT_EQ(d.SSPanel1[k].tabPage(), 1 + k) << "over the weeks and days of its course's tab";
+      EXPECT_EQ(d.Label4[k].container(), &d.SSPanel1[k]);
+      EXPECT_TRUE(d.Label4[k].caption().starts_with("Sváteční/mimořádný průběh a týdny")) << d.Label4[k].caption();
+    }
     for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{
              &d.chkPrvniPrubeh, &d.chkDruhyPrubeh, &d.lstPrvniPrubeh, &d.lstDruhyPrubeh, &d.lstPrvniPrubeh_dny,
              &d.lstDruhyPrubeh_dny, &d.chkSvatky, &d.chkPrazdniny, &d.cmbSvatek, &d.chkVsechnyTydny[0],

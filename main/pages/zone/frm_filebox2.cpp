@@ -17,6 +17,7 @@
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_field_units.h"
+#include "main/pages/zone/zone_list.h"
 #include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_page_renewables.h"
@@ -459,10 +460,7 @@ void frmFilebox2::ClearFormControls(bool) {
   setHourglass(false);
 }
 
-bool frmFilebox2::IsFormEmpty() const {
-  const auto r = bufferAs<ZoneRecord>();
-  return !(r.f32("Tim") > 0) && !(r.f32("V") > 0) && !(r.f32("EnVztPlocha") > 0);
-}
+bool frmFilebox2::IsFormEmpty() const { return ZoneMainDataMissing(bufferAs<ZoneRecord>()); }
 
 // A refused value is named by the caption the page shows beside its field (the row of its element
 // when the field is an array shown in several rows), with the unit the form shows right of its box.

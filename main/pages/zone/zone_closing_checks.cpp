@@ -111,7 +111,7 @@ class Checker {
   bool checkZone(int n) {
     ZoneRecord& r = zones_[static_cast<std::size_t>(n - 1)];
     const std::string N = std::to_string(n);
-    if (!(r.f32("Tim") > 0) && !(r.f32("V") > 0) && !(r.f32("EnVztPlocha") > 0))
+    if (ZoneMainDataMissing(r))
       return exclude(n, str(18789) + " " + N + " " + str(18790) + kBreak + str(18791));
     if (!(r.f32("V") > 0)) return exclude(n, str(1502) + N + str(1503) + kBreak + str(8341));
     if ((!(r.f32("EnVztPlocha") > 0) || !(r.f32("CistaPodlPlocha") > 0)) &&

@@ -100,6 +100,10 @@ ZoneCompleteness CheckZoneCompleteness(const ZoneRecord& r) {
   return c;
 }
 
+bool ZoneMainDataMissing(const ZoneRecord& r) {
+  return !(r.f32("Tim") > 0) && !(r.f32("V") > 0) && !(r.f32("EnVztPlocha") > 0);
+}
+
 std::string ZoneNameKey(const ZoneRecord& r) {
   return platform::text::to_upper(platform::text::trim_blanks(r.text("Nazev")));
 }

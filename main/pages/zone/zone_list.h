@@ -26,6 +26,9 @@ struct ZoneLine {
 // and its annual production above 0.
 [[nodiscard]] bool ZonePvProductionPresent(const common::records::ZoneRecord& r);
 [[nodiscard]] bool ZoneCollectorProductionPresent(const common::records::ZoneRecord& r);
+// None of the main data is entered: design internal temperature, volume and energy reference area are
+// all not above 0 (the zone page's IsFormEmpty, also what the closing checks take out of the balance).
+[[nodiscard]] bool ZoneMainDataMissing(const common::records::ZoneRecord& r);
 // The dimensions are not all above 0, or the energy reference area is below the floor area.
 [[nodiscard]] bool HasInvalidDimensions(const common::records::ZoneRecord& r);
 // Invalid dimensions, or a technical system that is switched on but names no device or source.

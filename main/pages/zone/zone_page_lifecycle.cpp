@@ -55,12 +55,14 @@ void frmFilebox2::onQueryUnload(bool& cancel) {
   // exclusion be written over its neighbour.
   std::vector<ZoneRecord> zones;
   std::vector<int32_t> numbers;
+  setHourglass(true);  // while the zones are read; the questions come with the normal pointer
   for (int32_t n = 1; n <= FormCount(); ++n) {
     if (const auto bytes = ReadForm(n)) {
       zones.push_back(ZoneRecord::from_bytes(*bytes));
       numbers.push_back(n);
     }
   }
+  setHourglass(false);
   ClosingDialogs dialogs;
   dialogs.ask = [this](const std::string& message) {
     host().beep();
