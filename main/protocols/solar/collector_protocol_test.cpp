@@ -77,6 +77,10 @@ TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) 
                            "Solární kolektory v zóně č. 1", "VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY V BUDOVĚ",
                            "(3x kolektor)", "K,theta:"})
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  // The building's heading is followed by its first line, with no tab stops of its own.
+  EXPECT_NE(protocol.find("V BUDOVĚ \\tab\\highlight0\\cf0 \r\n\\par\\cf0\r\n\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab "
+                          "Výsledná produkce tepla všemi kolektory [Wh]:\r\n"),
+            std::string::npos);
   // The building's year stands at its own tab stop, and the use section's paragraphs follow it.
   const std::string total = "\\pard\\tx0\\tx300\\tx5800\r\n\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b\\ul "
                             "Výsledná produkce energie všemi kolektory v budově: \\tab ";
