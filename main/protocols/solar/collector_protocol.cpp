@@ -25,6 +25,7 @@ const SolarKind<CollectorSystemRecordLayout>& CollectorKind() {
     SolarKind<CollectorSystemRecordLayout> k;
     k.texts = {{23509, 23510, 23262, 23511}, 23514, 23515, 20325, 20324, 23533, 23534, 23536, 23535, 23537, 23538,
                23539, 23540, 23541, 23542, 23543, 23544, 23537, common::str(19884)};
+    k.texts.building_section_tabs = "";
     k.texts.building_total_tabs = "\\pard\\tx0\\tx300\\tx5800";
     k.texts.paragraph_after_building_total = false;
     k.protocol_suffix = "_HodinovyVypocetSK.out";

@@ -46,7 +46,7 @@ CollectorSystemRecord FlatCollector(const char* name, int16_t count) {
 
 class CollectorProtocolTest : public testsupport::HeadlessTest {
  protected:
-  std::string build(bool counted_zone = false) {
+  std::string build(bool counted_zone = false, int16_t second_count = 1) {
     testsupport::TaskBuilder b(dir.path(), "Dum");
     b.task().set_text("NazevBudovy", "Dům s kolektory");
     auto& zone = b.add<ZoneRecordLayout>();
@@ -54,7 +54,7 @@ class CollectorProtocolTest : public testsupport::HeadlessTest {
     zone.set_u8("sk_Vypocet", 2);
     if (counted_zone) zone.set_f32("sk_Produkce", 1.0f, 0);
     b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor A", 3));
-    b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor B", 1));
+    b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor B", second_count));
     (void)b.write();
     return b.base().string();
   }
@@ -77,6 +77,10 @@ TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) 
                            "Solární kolektory v zóně č. 1", "VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY V BUDOVĚ",
                            "(3x kolektor)", "K,theta:"})
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  // The building's heading is followed by its first line, with no tab stops of its own.
+  EXPECT_NE(protocol.find("V BUDOVĚ \\tab\\highlight0\\cf0 \r\n\\par\\cf0\r\n\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab "
+                          "Výsledná produkce tepla všemi kolektory [Wh]:\r\n"),
+            std::string::npos);
   // The building's year stands at its own tab stop, and the use section's paragraphs follow it.
   const std::string total = "\\pard\\tx0\\tx300\\tx5800\r\n\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b\\ul "
                             "Výsledná produkce energie všemi kolektory v budově: \\tab ";
@@ -123,6 +127,24 @@ TEST_F(CollectorProtocolTest, UseOfTheHeatComesFromTheCalculationsHourlyResults)
               std::string::npos);
     EXPECT_NE(protocol.find("pro krytí spotřeby energie v budově: \\tab 80,0 %"), std::string::npos);
   }
+}
+
+// One usable system of two in the zone's file: both are listed with their blocks, without a zone
+// heading (one system counted), and the building's production follows as the file held two.
+TEST_F(CollectorProtocolTest, UnusableRecordIsListedAndTheBuildingsProductionFollows) {
+  const std::string base = build(false, 0);
+  EXPECT_EQ(CountCollectorSystems(host, base), 1);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string stem = base.substr(0, base.size() - 1);
+  const std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  EXPECT_EQ(protocol.find("Solární kolektory v zóně č."), std::string::npos);
+  EXPECT_NE(protocol.find("Produkce tepelné energie systémem (0x kolektor): \\tab 0,00 kWh/rok"), std::string::npos);
+  EXPECT_NE(protocol.find("VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY V BUDOVĚ"), std::string::npos);
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.load_text(Utf8File(stem + "_HodinovyVypocetSK.csv"));
+  EXPECT_EQ(table.cell(8765 + 1, 0), "Označení kolektoru: Plochý kolektor B");
+  EXPECT_EQ(table.cell(8765 + 8762, 9), "0");
 }
 
 TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {

@@ -38,7 +38,7 @@ void WriteSectionHeading(protocols::ProtocolText& text, int heading, std::string
   text.Line("\\par \\plain\\f5\\fs22\\b\\ql\\ulnone \\tab\\highlight5\\cf4 \\tab " + str(heading) +
             " \\tab\\highlight0\\cf0 ");
   text.Line("\\par\\cf0");
-  text.Line(tab_stops);
+  if (!tab_stops.empty()) text.Line(tab_stops);
 }
 
 void WriteProtocolEnd(protocols::ProtocolText& text) {

@@ -27,7 +27,7 @@ struct TitleTexts {
 };
 void WriteProtocolHead(protocols::ProtocolText& text, bool grey, const TitleTexts& titles, const std::string& name,
                        const std::string& processor, const std::string& order, const std::string& date);
-// The section heading: four lines, then the section's tab stops.
+// The section heading: three lines, then the section's tab stops unless none are given.
 void WriteSectionHeading(protocols::ProtocolText& text, int heading, std::string_view tab_stops);
 // "\par", "\par", the closing line with the program, "\par", "\par }".
 void WriteProtocolEnd(protocols::ProtocolText& text);

@@ -48,8 +48,10 @@ struct SolarTexts {
   int building_daily;
   int building_month_production;
   std::string building_total;  // the label of the building's year, colon included
-  // Where the building's year stands and whether a paragraph ends it (the collector protocol's use
-  // section opens with its own paragraphs).
+  // The tab stops after the heading of the building's production (none for the collector protocol,
+  // whose lines keep those of the heading), where the building's year stands and whether a paragraph
+  // ends it (the collector protocol's use section opens with its own paragraphs).
+  const char* building_section_tabs = "\\pard\\tx0\\tx300\\tx600\\tx9100";
   const char* building_total_tabs = "\\pard\\tx0\\tx300\\tx6400";
   bool paragraph_after_building_total = true;
 };
@@ -296,7 +298,7 @@ class SolarSystemsProtocol {
 
   void writeBuildingSection() {
     text_.Line(rtf::kPar);
-    rtf::WriteSectionHeading(text_, t_.building_section, "\\pard\\tx0\\tx300\\tx600\\tx9100");
+    rtf::WriteSectionHeading(text_, t_.building_section, t_.building_section_tabs);
     text_.Line(std::string(rtf::kNormal) + str(t_.building_hourly) + " [Wh]:");
     text_.Line(rtf::kSpacer6NoTab);
     chart([&](auto& c) {
