@@ -155,28 +155,33 @@ TEST_F(FieldHelpTest, DiagramTopicsOpenTheirDrawing) {
     bool horizon;
   };
   for (const Case c : {Case{44, "frmShow", true}, Case{45, "frmShow", false}, Case{344, "frmShow2", false},
-                       Case{3, nullptr, false}}) {
+                       Case{347, "frmShow2", false}, Case{3, nullptr, false}}) {
     SCOPED_TRACE(c.topic);
-    bool shown = false;
+    int shown = 0;
     if (c.window) {
       host.onModal(c.window, [&](Form& f) {
-        shown = true;
+        ++shown;
         if (auto* show = dynamic_cast<frmShow*>(&f)) {
           EXPECT_EQ(show->Image1.visible(), c.horizon);
           EXPECT_EQ(show->Image2.visible(), !c.horizon);
         }
         EXPECT_EQ(f.caption(), "Objasňující schéma");
+        EXPECT_EQ(f.ctl<vbf::CommandButton>("cmdOK").caption(), "OK");
         EXPECT_EQ(f.border(), vbf::FormBorder::FixedDialog);
         ui::click(f.ctl<vbf::CommandButton>("cmdOK"));
+        EXPECT_FALSE(f.loaded());  // OK unloads it: the next opening loads it anew
       });
     }
     ask(c.topic, [&](frmHELP& h) {
       EXPECT_EQ(h.cmdShow.visible(), c.window != nullptr);
-      if (c.window) ui::click(h.cmdShow);
+      if (c.window) {
+        ui::click(h.cmdShow);
+        ui::click(h.cmdShow);  // a second opening shows the same drawing and texts again
+      }
       EXPECT_TRUE(h.loaded());  // the help stays open under the diagram
       ui::click(h.cmdNavrat);
     });
-    EXPECT_EQ(shown, c.window != nullptr);
+    EXPECT_EQ(shown, c.window ? 2 : 0);
   }
 }
 

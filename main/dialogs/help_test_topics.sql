@@ -10,6 +10,7 @@ INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly, hl1, hl2, hl3) VALUES
   (44, 'Horizont', 'Úhel horizontu.', 1, NULL, NULL, NULL),
   (45, 'Římsa', 'Úhel římsy.', 1, NULL, NULL, NULL),
   (344, 'Solární soustava', 'Schéma soustavy.', 1, NULL, NULL, NULL),
+  (347, 'Ztráta rozvodů', 'Schéma soustavy.', 1, NULL, NULL, NULL),
   (9, 'Pilíř d''Alembert', 'Titul s apostrofem.', 1, NULL, NULL, NULL);
 INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly, hl1, hl2, hl3, hl4, hl5, hl6) VALUES
   (7, 'Oddíly', 'Hodnoty v oddílech.', 0, '1 před oddílem', 'x ---#@#---   Lehké  ', '2 první lehká', '3 druhá lehká',
