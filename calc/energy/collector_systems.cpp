@@ -4,29 +4,16 @@
 #include <algorithm>
 
 #include "calc/envelope/small_codes.h"
-#include "common/solar/collector_gain.h"
+#include "common/solar/collector_record_hour.h"
 
 namespace calc {
 namespace {
 
 using common::records::CollectorSystemRecord;
-using common::records::collector_system::ModifierCurve;
 namespace cs = common::solar;
 
 constexpr cs::SolarSystemModel kModel = cs::kCalculationSolarSystems;
 constexpr double kWaterHeat = 1000.0 * 4180.0 / 3600.0;  // [Wh/(m³·K)]
-
-double Modifier(const CollectorSystemRecord& r, ModifierCurve curve, double angle) {
-  return common::records::incidence_angle_modifier(r, curve, angle);
-}
-
-double BeamModifier(const CollectorSystemRecord& r, const cs::SolarSystemInstant& t, const cs::SolarPlane& plane) {
-  const float incidence = cs::PlaneIncidenceAngle(t, plane);
-  if (r.i16("CollectorType") == 0) return Modifier(r, ModifierCurve::Longitudinal, cs::SolarRadToDeg(incidence));
-  const cs::BiaxialAngles a =
-      cs::CollectorBiaxialAngles(cs::SunZenithAngle(t), cs::SunAzimuth(t), incidence, plane.azimuth, plane.tilt);
-  return Modifier(r, ModifierCurve::Longitudinal, a.longitudinal) * Modifier(r, ModifierCurve::Transverse, a.transverse);
-}
 
 }  // namespace
 
@@ -37,21 +24,7 @@ double CollectorSystemHourOutput(const CollectorSystemRecord& r, const SolarSyst
   const int mode = r.i16("ShadingMode");
   const float factor = r.f32("ShadingFactor");
   if (!(cs::PlaneTotalIrradiance(p, mode, factor) > 0)) return 0.0;
-  cs::CollectorIrradiance g{p.beam, p.isotropic + p.circumsolar + p.horizon, p.ground};
-  if (mode == cs::kPlaneBeamBlocked) {
-    g.beam = 0;
-    g.diffuse = p.isotropic + p.horizon;
-  } else if (mode == cs::kPlaneReducedByFactor) {
-    g.beam *= factor;
-    g.diffuse *= factor;
-    g.ground *= factor;
-  }
-  g.beam_modifier = static_cast<float>(BeamModifier(r, t, plane));
-  g.diffuse_modifier = static_cast<float>(Modifier(r, ModifierCurve::Longitudinal, cs::CollectorDiffuseAngle(plane.tilt)));
-  g.ground_modifier = static_cast<float>(Modifier(r, ModifierCurve::Longitudinal, cs::CollectorGroundAngle(plane.tilt)));
-  const cs::CollectorConstants c{r.f32("CollectorAperture"), r.f32("Eta0"), r.f32("LossCoefficientA1"),
-                                 r.f32("LossCoefficientA2"), r.f32("MeanFluidTemperature")};
-  return r.i16("CollectorCount") * cs::CollectorHeatOutput(c, g, h.outdoor);
+  return r.i16("CollectorCount") * cs::CollectorRecordUnitHeat(r, t, plane, p, h.outdoor);
 }
 
 double CollectorSystemsHourOutput(std::span<const CollectorSystemRecord> systems, const SolarSystemHour& hour) {

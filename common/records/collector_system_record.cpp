@@ -73,6 +73,12 @@ double incidence_angle_modifier(const CollectorSystemRecord& r, ModifierCurve cu
   return r.f32(field, k) * (1.0 - share) + r.f32(field, k + 1) * share;
 }
 
+double beam_incidence_modifier(const CollectorSystemRecord& r, bool biaxial, double longitudinal_deg,
+                               double transverse_deg) {
+  const double longitudinal = incidence_angle_modifier(r, ModifierCurve::Longitudinal, longitudinal_deg);
+  return biaxial ? longitudinal * incidence_angle_modifier(r, ModifierCurve::Transverse, transverse_deg) : longitudinal;
+}
+
 float stored_collector_shading_factor(float entered) { return stored_unit_factor(entered); }
 
 std::optional<int16_t> stored_collector_count(float entered) { return stored_piece_count(entered); }

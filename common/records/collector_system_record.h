@@ -90,6 +90,10 @@ enum class ModifierCurve { Longitudinal, Transverse };
 // 10-degree steps; 1 at 0 degrees or less and 0 at 90 degrees or more, whatever the curve holds.
 [[nodiscard]] double incidence_angle_modifier(const CollectorSystemRecord& r, collector_system::ModifierCurve curve,
                                               double angle_deg);
+// The beam's modifier: the longitudinal curve at longitudinal_deg, times the transverse curve at
+// transverse_deg when the collector has a biaxial modifier.
+[[nodiscard]] double beam_incidence_modifier(const CollectorSystemRecord& r, bool biaxial, double longitudinal_deg,
+                                             double transverse_deg);
 
 // What the page stores for an entered shading factor: clamped to 0..1.
 [[nodiscard]] float stored_collector_shading_factor(float entered);

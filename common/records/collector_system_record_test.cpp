@@ -99,6 +99,18 @@ TEST(CollectorSystemRecord, IncidenceAngleModifier) {
                 0.5 + 0.05 * static_cast<double>(k), 1e-6) << k;
 }
 
+TEST(CollectorSystemRecord, BeamModifierOfFlatAndTubeCollectors) {
+  CollectorSystemRecord r = new_collector_system_record("", 0, 0);
+  for (std::size_t k = 0; k < 10; ++k) {
+    r.set_f32("LongitudinalModifiers", 1.0f - 0.1f * static_cast<float>(k), k);
+    r.set_f32("TransverseModifiers", 1.2f - 0.1f * static_cast<float>(k), k);
+  }
+  EXPECT_NEAR(beam_incidence_modifier(r, false, 35.0, 20.0), 0.65, 1e-6);  // the transverse curve unused
+  EXPECT_NEAR(beam_incidence_modifier(r, true, 35.0, 20.0), 0.65 * 1.0, 1e-6);
+  EXPECT_NEAR(beam_incidence_modifier(r, true, 35.0, 45.0), 0.65 * 0.75, 1e-6);
+  EXPECT_DOUBLE_EQ(beam_incidence_modifier(r, true, 35.0, 90.0), 0.0);
+}
+
 TEST(CollectorSystemRecord, StoredShadingFactorAndCount) {
   EXPECT_FLOAT_EQ(stored_collector_shading_factor(1.5f), 1.0f);
   EXPECT_FLOAT_EQ(stored_collector_shading_factor(-0.2f), 0.0f);

@@ -22,6 +22,26 @@ BiaxialAngles CollectorBiaxialAngles(float zenith, float sun_azimuth, float inci
   return {static_cast<float>(std::fabs(longitudinal - tilt)), static_cast<float>(std::fabs(transverse))};
 }
 
+CollectorIrradiance CollectorShadedParts(const PlaneIrradianceParts& p, int shading_mode, float factor) {
+  CollectorIrradiance g{p.beam, p.isotropic + p.circumsolar + p.horizon, p.ground};
+  if (shading_mode == kPlaneBeamBlocked) {
+    g.beam = 0;
+    g.diffuse = p.isotropic + p.horizon;
+  } else if (shading_mode == kPlaneReducedByFactor) {
+    g.beam *= factor;
+    g.diffuse *= factor;
+    g.ground *= factor;
+  }
+  return g;
+}
+
+CollectorBeamAngles CollectorBeamModifierAngles(const SolarSystemInstant& t, const SolarPlane& plane, bool biaxial) {
+  const float incidence = PlaneIncidenceAngle(t, plane);
+  if (!biaxial) return {false, SolarRadToDeg(incidence), 0};
+  const BiaxialAngles a = CollectorBiaxialAngles(SunZenithAngle(t), SunAzimuth(t), incidence, plane.azimuth, plane.tilt);
+  return {true, a.longitudinal, a.transverse};
+}
+
 double CollectorHeatOutput(const CollectorConstants& c, const CollectorIrradiance& g, float outdoor) {
   const double dt = static_cast<double>(c.mean_fluid_temperature) - outdoor;
   const double absorbed = g.beam_modifier * g.beam + g.diffuse_modifier * g.diffuse + g.ground_modifier * g.ground;

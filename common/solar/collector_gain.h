@@ -5,6 +5,8 @@
 // and the modifiers from the collector record's curves.
 #pragma once
 
+#include "common/solar/solar_plane.h"
+
 namespace common::solar {
 
 // Effective incidence angle of sky-diffuse irradiance [deg] at tilt β [deg]: 59.7 − 0.1388 β + 0.001497 β².
@@ -29,6 +31,22 @@ struct CollectorIrradiance {
   float beam = 0, diffuse = 0, ground = 0;                           // [W/m²]
   float beam_modifier = 1, diffuse_modifier = 1, ground_modifier = 1;  // [-]
 };
+
+// The parts of the plane's irradiance that enter the collector equation, by the shading mode: none
+// (beam, isotropic + circumsolar + horizon, ground), beam blocked (no beam and no circumsolar part), or
+// every part times the factor. The modifiers are left at 1.
+[[nodiscard]] CollectorIrradiance CollectorShadedParts(const PlaneIrradianceParts& p, int shading_mode, float factor);
+
+// The angles [deg] at which the beam's modifier reads the curves: the longitudinal curve at the
+// incidence angle (flat collector), or for a biaxial modifier (tube collector) the longitudinal curve
+// at θL times the transverse curve at θT.
+struct CollectorBeamAngles {
+  bool biaxial = false;
+  float longitudinal = 0;  // incidence angle, or θL
+  float transverse = 0;    // θT; unused without a biaxial modifier
+};
+[[nodiscard]] CollectorBeamAngles CollectorBeamModifierAngles(const SolarSystemInstant& t, const SolarPlane& plane,
+                                                              bool biaxial);
 
 // The collector's constants: aperture A [m²], η0 [-], a1 [W/(m²K)], a2 [W/(m²K²)], mean fluid
 // temperature Tm [°C].

@@ -2,44 +2,16 @@
 #include "main/protocols/solar/collector_hourly_production.h"
 
 #include "common/number_mask.h"
-#include "common/solar/collector_gain.h"
+#include "common/solar/collector_record_hour.h"
 #include "common/solar/solar_plane.h"
 
 namespace solar {
 namespace {
 
 using common::records::CollectorSystemRecord;
-using common::records::collector_system::ModifierCurve;
 namespace cs = common::solar;
 
 constexpr cs::SolarSystemModel kProtocolModel = cs::kProtocolSolarSystems;
-
-float CurveAt(const CollectorSystemRecord& r, ModifierCurve curve, double degrees) {
-  return static_cast<float>(common::records::incidence_angle_modifier(r, curve, degrees));
-}
-
-// The beam's modifier: the longitudinal curve at the incidence angle, or for a tube collector the
-// product of both curves at the longitudinal and transverse angles.
-float BeamModifier(const CollectorSystemRecord& r, const cs::SolarSystemInstant& t, const cs::SolarPlane& plane) {
-  const float incidence = cs::PlaneIncidenceAngle(t, plane);
-  if (r.i16("CollectorType") == 0) return CurveAt(r, ModifierCurve::Longitudinal, cs::SolarRadToDeg(incidence));
-  const cs::BiaxialAngles angles =
-      cs::CollectorBiaxialAngles(cs::SunZenithAngle(t), cs::SunAzimuth(t), incidence, plane.azimuth, plane.tilt);
-  return CurveAt(r, ModifierCurve::Longitudinal, angles.longitudinal) *
-         CurveAt(r, ModifierCurve::Transverse, angles.transverse);
-}
-
-// The parts that enter the collector equation, by shading mode.
-cs::CollectorIrradiance ShadedParts(const cs::PlaneIrradianceParts& p, int mode, float factor) {
-  cs::CollectorIrradiance g{p.beam, p.circumsolar + p.isotropic + p.horizon, p.ground};
-  if (mode == cs::kPlaneBeamBlocked) {
-    g.beam = 0;
-    g.diffuse = p.horizon + p.isotropic;
-  } else if (mode == cs::kPlaneReducedByFactor) {
-    g = {g.beam * factor, g.diffuse * factor, g.ground * factor};
-  }
-  return g;
-}
 
 }  // namespace
 
@@ -52,13 +24,7 @@ SolarHour ComputeCollectorHour(const CollectorSystemRecord& r, const ClimateHour
   const float factor = r.f32("ShadingFactor");
   SolarHour hour{cs::PlaneTotalIrradiance(parts, mode, factor), 0};
   if (!(hour.irradiance > 0)) return hour;
-  cs::CollectorIrradiance g = ShadedParts(parts, mode, factor);
-  g.beam_modifier = BeamModifier(r, t, plane);
-  g.diffuse_modifier = CurveAt(r, ModifierCurve::Longitudinal, cs::CollectorDiffuseAngle(plane.tilt));
-  g.ground_modifier = CurveAt(r, ModifierCurve::Longitudinal, cs::CollectorGroundAngle(plane.tilt));
-  const cs::CollectorConstants constants{r.f32("CollectorAperture"), r.f32("Eta0"), r.f32("LossCoefficientA1"),
-                                         r.f32("LossCoefficientA2"), r.f32("MeanFluidTemperature")};
-  hour.unit_output = static_cast<float>(cs::CollectorHeatOutput(constants, g, c.temperature));
+  hour.unit_output = static_cast<float>(cs::CollectorRecordUnitHeat(r, t, plane, parts, c.temperature));
   return hour;
 }
 
