@@ -219,6 +219,33 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
   }
 }
 
+// The persons are rounded up to a tenth; a count that is already in tenths stays, although its Single
+// lies a little above it (2.4 is held as 2.4000001).
+TEST(LoadZonesTest, PersonsRoundedUpToATenth) {
+  struct Case {
+    float persons;
+    float floor_area;
+    float area_per_person;
+    float expected;
+  };
+  const Case cases[] = {{2.41f, 40, 15, 2.5f}, {2.4f, 40, 15, 2.4f}, {0.3f, 40, 15, 0.3f}, {3.0f, 40, 15, 3.0f},
+                        {0, 40, 15, 2.7f},     {0, 36, 15, 2.4f},    {0, 40.5f, 15, 2.7f}, {0, 40, 0, 0}};
+  for (const Case& c : cases) {
+    Task task;
+    task.first.set_f32("VypoctenyPocetOsob", c.persons);
+    task.first.set_f32("CistaPodlPlocha", c.floor_area);
+    task.first.set_f32("PlochaNaOsobu", c.area_per_person);
+    const std::string prefix = task.Write();
+    WriteHourlyFile(prefix, 1);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    EXPECT_FLOAT_EQ(run.rc->Zones.At(1).VypoctenyPocetOsob, c.expected)
+        << c.persons << " persons, " << c.floor_area << " m2 at " << c.area_per_person;
+  }
+}
+
 TEST(LoadZonesTest, RequirementFactorE1) {
   const std::pair<float, float> cases[] = {{20, 1.0f}, {12, 1.75f}, {30, 0.75f}, {4, 1.75f}, {-1, 1.0f}, {26, 0.75f}, {23, 16.0f / 19}};
   for (auto [tim, e1] : cases) EXPECT_FLOAT_EQ(RequirementFactorE1(tim), e1) << tim;
