@@ -196,9 +196,14 @@ void SetRequirementFactors(const RunContext& rc, Zone& z, const ZoneRecord& r) {
   z.TypRefZony = r.u8("TypRefZony");
 }
 
-// A positive number rounded to one decimal under the run's rounding.
+// A positive number rounded to one decimal under the run's rounding. A number given in tenths is held as
+// the Single nearest to it, often a little above (2.4 as 2.4000001): tenths within that precision of a
+// whole number are that number, or rounding up would add a tenth to every such count (2.4 giving 2.5).
 float ToOneDecimal(const FloatRounding& rounding, double value) {
-  return rounding.ToSingle(rounding.ToInteger(value * 10.0) / 10.0);
+  double tenths = value * 10.0;
+  const double whole = std::nearbyint(tenths);
+  if (std::fabs(tenths - whole) <= std::fabs(tenths) * 1e-6) tenths = whole;
+  return rounding.ToSingle(rounding.ToInteger(tenths) / 10.0);
 }
 
 void SetPersons(const RunContext& rc, Zone& z, const ZoneRecord& r) {

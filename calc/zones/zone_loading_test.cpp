@@ -219,6 +219,103 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
   }
 }
 
+// Zone 1 gives its collector surplus to the others and has batteries; zone 2's collectors come from an
+// empty collector file, so it takes the shared use, and its batteries weigh in the mean discharge loss.
+TEST(LoadZonesTest, CollectorsAndPhotovoltaicsOfTwoZones) {
+  Task task;
+  ZoneRecord& r = task.first;
+  r.set_u8("sk_Vypocet", 1);
+  r.set_f32("sk_Produkce", 100.0f, 6);
+  r.set_u8("sk_PouzitiKolektoru", 3);
+  r.set_i16("sk_PouzitPrebytkyKolektoru", 1);
+  for (std::size_t m = 0; m < 12; ++m) r.set_f32("sk_PodilTV", 51.0f + static_cast<float>(m), m);
+  r.set_i16("sk_TypAkumulace", 0);
+  r.set_f32("sk_TepKapacitaZasobniku", 2.0f);
+  r.set_u8("fv_Vypocet", 1);
+  r.set_f32("fv_Produkce", 10.0f, 3);
+  r.set_i16("fv_TypAkumulace", 3);
+  r.set_i16("fv_bat_Pocet", 2);
+  r.set_f32("fv_bat_Kapacita", 100.0f);
+  r.set_f32("fv_bat_Napeti", 12.0f);
+  r.set_f32("fv_bat_HloubkaVybiti", 50.0f);  // 2 x 100 Ah x 12 V x 50 % = 1200 Wh
+  r.set_f32("fv_bat_ZtrataKonverzeDCAC", 4.0f);
+  r.set_f32("fv_TepKapacitaZasobniku", 3.0f);
+  r.set_f32("fv_ObjemZasobnikuProFV", 200.0f);
+  task.second = task.first;
+  task.second.set_u8("sk_Vypocet", 2);  // no collector file
+  task.second.set_i16("sk_PouzitPrebytkyKolektoru", 0);
+  task.second.set_u8("sk_PouzitiKolektoru", 1);  // not read: the zone has no collectors
+  task.second.set_i16("fv_TypAkumulace", 1);
+  task.second.set_i16("fv_bat_Pocet", 1);  // 600 Wh
+  task.second.set_f32("fv_bat_ZtrataKonverzeDCAC", 10.0f);
+  const std::string prefix = task.Write();
+  WriteHourlyFile(prefix, 1);
+  WriteHourlyFile(prefix, 2);
+  testing::TestRun run(prefix, 2);
+  LoadTaskRecord(prefix, run.rc->task);
+  testing::FakeEquipment equipment;
+  LoadZones(*run.rc, equipment, NoSolarFiles{});
+  const SupplyTaskValues& supply = run.rc->supply;
+  EXPECT_TRUE(supply.CollectorSurplusShared);
+  EXPECT_EQ(supply.SharedCollectorUse, 3);
+  EXPECT_EQ(supply.SurplusMonthlyShares[0], 51.0f);
+  EXPECT_EQ(supply.SurplusMonthlyShares[11], 62.0f);
+  EXPECT_FLOAT_EQ(supply.MeanBatteryDischargeLoss, (4.0f * 1200 + 10.0f * 600) / 1800);
+
+  const Zone& a = run.rc->Zones.At(1);
+  EXPECT_TRUE(a.sk_KolektoryZadany);
+  EXPECT_TRUE(a.sk_PrimoZadanaProdukce);
+  EXPECT_EQ(a.sk_UcinnostKolektoru, 50.0f);
+  EXPECT_EQ(a.sk_MaxKapacitaZasobniku, 2000.0f);
+  EXPECT_EQ(a.sk_TypAkumulace, 0);
+  EXPECT_TRUE(a.KontrolaVykonuVytNaKonci);
+  EXPECT_TRUE(a.KontrolaVykonuChlazNaKonci);
+  EXPECT_TRUE(a.fv_PrimoZadanaProdukce);
+  EXPECT_EQ(a.fv_UcinnostFV, 15.0f);
+  EXPECT_FLOAT_EQ(a.fv_KapacitaBateriiFV, 1200.0f);
+  EXPECT_EQ(a.fv_MaxKapacitaZasobniku, 3000.0f);
+  EXPECT_EQ(a.fv_ObjemZasobnikuProFV, 200.0f);
+  EXPECT_EQ(a.fv_TypAkumulace, 3);
+
+  const Zone& b = run.rc->Zones.At(2);
+  EXPECT_FALSE(b.sk_KolektoryZadany);
+  EXPECT_EQ(b.sk_UcinnostKolektoru, 0.0f);
+  EXPECT_EQ(b.sk_PouzitiKolektoru, 3);  // the shared use
+  EXPECT_EQ(b.sk_PouzitPrebytkyKolektoru, 1);
+  EXPECT_EQ(b.sk_TypAkumulace, 2);
+  EXPECT_EQ(b.sk_MaxKapacitaZasobniku, 0.0f);
+  EXPECT_FALSE(b.KontrolaVykonuVytNaKonci);
+  EXPECT_FLOAT_EQ(b.fv_KapacitaBateriiFV, 600.0f);
+  EXPECT_EQ(b.fv_MaxKapacitaZasobniku, 0.0f);  // batteries only
+}
+
+// The persons are rounded up to a tenth; a count that is already in tenths stays, although its Single
+// lies a little above it (2.4 is held as 2.4000001).
+TEST(LoadZonesTest, PersonsRoundedUpToATenth) {
+  struct Case {
+    float persons;
+    float floor_area;
+    float area_per_person;
+    float expected;
+  };
+  const Case cases[] = {{2.41f, 40, 15, 2.5f}, {2.4f, 40, 15, 2.4f}, {0.3f, 40, 15, 0.3f}, {3.0f, 40, 15, 3.0f},
+                        {0, 40, 15, 2.7f},     {0, 36, 15, 2.4f},    {0, 40.5f, 15, 2.7f}, {0, 40, 0, 0}};
+  for (const Case& c : cases) {
+    Task task;
+    task.first.set_f32("VypoctenyPocetOsob", c.persons);
+    task.first.set_f32("CistaPodlPlocha", c.floor_area);
+    task.first.set_f32("PlochaNaOsobu", c.area_per_person);
+    const std::string prefix = task.Write();
+    WriteHourlyFile(prefix, 1);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    LoadZones(*run.rc, equipment, NoSolarFiles{});
+    EXPECT_FLOAT_EQ(run.rc->Zones.At(1).VypoctenyPocetOsob, c.expected)
+        << c.persons << " persons, " << c.floor_area << " m2 at " << c.area_per_person;
+  }
+}
+
 TEST(LoadZonesTest, RequirementFactorE1) {
   const std::pair<float, float> cases[] = {{20, 1.0f}, {12, 1.75f}, {30, 0.75f}, {4, 1.75f}, {-1, 1.0f}, {26, 0.75f}, {23, 16.0f / 19}};
   for (auto [tim, e1] : cases) EXPECT_FLOAT_EQ(RequirementFactorE1(tim), e1) << tim;
