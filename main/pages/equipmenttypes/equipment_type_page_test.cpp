@@ -144,6 +144,14 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_FLOAT_EQ(expected.f32("ControlFactorCurve", 0), 0.68f);
 }
 
+// Opening the page leaves the focused row of the page or dialog that opened it as it was.
+TEST_F(EquipmentPageTest, OpeningKeepsTheCallersFocusedRow) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  globals.CurrentRowNumber = 7;
+  (void)Open();
+  EXPECT_EQ(globals.CurrentRowNumber, 7);
+}
+
 // The notes of the kinds' frames and the captions of every carrier group are the page's texts.
 TEST_F(EquipmentPageTest, AWiderWindowWidensTheTipLineUpToTheAddToolbar) {
   auto& p = Open();
