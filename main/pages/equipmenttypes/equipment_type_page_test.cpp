@@ -144,6 +144,14 @@ TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
   EXPECT_FLOAT_EQ(expected.f32("ControlFactorCurve", 0), 0.68f);
 }
 
+// Opening the page leaves the focused row of the page or dialog that opened it as it was.
+TEST_F(EquipmentPageTest, OpeningKeepsTheCallersFocusedRow) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  globals.CurrentRowNumber = 7;
+  (void)Open();
+  EXPECT_EQ(globals.CurrentRowNumber, 7);
+}
+
 // The notes of the kinds' frames and the captions of every carrier group are the page's texts.
 TEST_F(EquipmentPageTest, AWiderWindowWidensTheTipLineUpToTheAddToolbar) {
   auto& p = Open();
@@ -976,6 +984,27 @@ TEST_F(EquipmentPageTest, ClosingMakesTheNamesOfUnusedTypesUnique) {
   // Long names keep 50 characters before the suffix.
   EXPECT_TRUE(types[2].text("Name").starts_with(std::string(50, 'K') + "_"));
   EXPECT_EQ(types[3].text("Name"), std::string(60, 'k'));
+}
+
+// Copied types: a named copy takes " (kopie)" within the 75 characters of the name, an unnamed one
+// its new form number; no copy counts as used.
+TEST_F(EquipmentPageTest, CopiedTypesAreRenamedAndNotInUse) {
+  std::string longName;
+  for (int i = 0; i < 70; ++i) longName += "ž";
+  for (const std::string& name : {std::string("Kotel A"), std::string(), longName})
+    builder.add<rec::EquipmentRecordLayout>(Boiler(name.c_str()));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel A", 0);
+  auto& p = Open();
+  p.GoToLastForm();
+  p.SetBlock(1, 3);
+  ASSERT_TRUE(p.InsertBlockAfter(true));
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 6u);
+  EXPECT_EQ(types[0].i16("InUse"), 1);
+  EXPECT_EQ(types[3].text("Name"), "Kotel A (kopie)");
+  EXPECT_EQ(types[4].text("Name"), "5. typ zařízení");
+  EXPECT_EQ(types[5].text("Name"), longName + " (kop");
+  for (std::size_t i : {3u, 4u, 5u}) EXPECT_EQ(types[i].i16("InUse"), 0) << i;
 }
 
 TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {

@@ -110,8 +110,7 @@ bool frmFilebox31::IsBlockInUse(int32_t first, int32_t last) {
 
 void frmFilebox31::RenameCopy(int32_t position) {
   auto r = bufferAs<EquipmentRecord>();
-  const std::string name(platform::text::trim_blanks(r.text("Name")));
-  r.set_text("Name", name.empty() ? std::to_string(position) + text(17746) : name + " (kopie)");
+  r.set_text("Name", CopyName(r.text("Name"), position, 75));
   r.set_i16("InUse", 0);
   r.set_i16("UsedAsExternalHeatSource", 0);
   setBuffer(r);

@@ -45,6 +45,8 @@ PageTraits frmFilebox31::Traits() {
   t.formInUseTexts = {17749, 17750, 17751};
   t.emptyCopyNameText = 17746;
   t.emptyCopyNameJoin = "";
+  // Opened from a zone or a source dialog, the page leaves the caller's focused row as it was.
+  t.resetsCurrentRow = false;
   return t;
 }
 

@@ -48,7 +48,8 @@ void EditEquipmentTypes(frmFilebox2& page, int k) {
     page.setMousePointer(0);
   }
   FillEquipmentChoices(page);
-  page.ShowFormRecord(0);
+  // Read back from the file: the equipment page's closing rewrites the records that name its types.
+  page.ShowCurrentForm(0);
   int entry = FindListEntry(list, remembered);
   if (entry < 0) entry = FindListEntry(list, std::string(platform::text::trim_blanks(list.text())));
   list.setListIndex(entry);

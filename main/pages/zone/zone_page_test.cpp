@@ -240,6 +240,28 @@ TEST_F(ZonePageTest, HeatingAndHotWaterTabsCarryTheirTexts) {
   Close();
 }
 
+// The equipment page rewrites the zone records that name its types when it closes (a renamed type, the
+// copied values): back on the zone page the zone shown is read again from its file, so that storing it
+// keeps what the equipment page wrote.
+TEST_F(ZonePageTest, TheZoneIsReadBackAfterTheEquipmentPage) {
+  auto zone = CompleteZone("Byt");
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  task.WriteZones({zone});
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92)});
+  auto context = task.context();
+  context.openEquipmentTypes = [this](int32_t) {
+    auto zones = task.Zones();
+    zones[0].set_text("vyt_Zdroj.Nazev", "Kotel nový", 0);
+    task.WriteZones(zones);
+    return true;
+  };
+  Open(std::move(context));
+  vbf::Toolbar& devices = *page->tlbTypVZT[0];
+  devices.clickMenu(devices.button("ADD").menu("DT5"));
+  Close();
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("vyt_Zdroj.Nazev", 0)), "Kotel nový");
+}
+
 // Showing and storing without input gives the same bytes: example zones and builder fixtures.
 TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   std::vector<ZoneRecord> zones;
