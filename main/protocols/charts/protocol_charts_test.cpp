@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -283,6 +284,32 @@ TEST(SolarCharts, SentinelValuesLeaveTheFrameAndZeroSeriesAreWidened) {
     EXPECT_TRUE(Drew(canvas, "0,2")) << zero_floor;
     EXPECT_EQ(Drew(canvas, "-0,2"), !zero_floor);
     EXPECT_EQ(coloured_lines(canvas), 364);
+  }
+}
+
+// An hourly production of 0 all year is widened to [0, 0.2] and labelled in whole numbers, so every
+// value label reads "0" (with the day axis's own "0", eleven of them) and nothing below 0; the curve
+// runs along the bottom axis.
+TEST(SolarCharts, HourlyProductionOfZeroLiesOnTheBottomAxisUnderLabelsOfZero) {
+  using platform::draw::LineOp;
+  std::array<float, 8760> hourly{};
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawHourlyProductionChart(canvas, hourly, charts::kSystemHourlyColor, ','));
+  const auto texts = DrawnTexts(canvas);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 11);
+  EXPECT_FALSE(Drew(canvas, "-0"));
+  std::optional<double> bottom;
+  std::vector<const LineOp*> curve;
+  for (const auto& op : canvas.displayList().ops) {
+    const auto* l = std::get_if<LineOp>(&op);
+    if (l && l->color == charts::kBlack && l->from.y == l->to.y && !bottom) bottom = l->from.y;
+    if (l && l->color == charts::kSystemHourlyColor) curve.push_back(l);
+  }
+  ASSERT_TRUE(bottom);
+  ASSERT_EQ(curve.size(), 8759u);
+  for (const LineOp* l : curve) {
+    EXPECT_DOUBLE_EQ(l->from.y, *bottom);
+    EXPECT_DOUBLE_EQ(l->to.y, *bottom);
   }
 }
 
