@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -284,6 +285,70 @@ TEST(SolarCharts, SentinelValuesLeaveTheFrameAndZeroSeriesAreWidened) {
     EXPECT_EQ(Drew(canvas, "-0,2"), !zero_floor);
     EXPECT_EQ(coloured_lines(canvas), 364);
   }
+}
+
+// An hourly production of 0 all year is widened to [0, 0.2] and labelled in whole numbers, so every
+// value label reads "0" (with the day axis's own "0", eleven of them) and nothing below 0; the curve
+// runs along the bottom axis.
+TEST(SolarCharts, HourlyProductionOfZeroLiesOnTheBottomAxisUnderLabelsOfZero) {
+  using platform::draw::LineOp;
+  std::array<float, 8760> hourly{};
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawHourlyProductionChart(canvas, hourly, charts::kSystemHourlyColor, ','));
+  const auto texts = DrawnTexts(canvas);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 11);
+  EXPECT_FALSE(Drew(canvas, "-0"));
+  std::optional<double> bottom;
+  std::vector<const LineOp*> curve;
+  for (const auto& op : canvas.displayList().ops) {
+    const auto* l = std::get_if<LineOp>(&op);
+    if (l && l->color == charts::kBlack && l->from.y == l->to.y && !bottom) bottom = l->from.y;
+    if (l && l->color == charts::kSystemHourlyColor) curve.push_back(l);
+  }
+  ASSERT_TRUE(bottom);
+  ASSERT_EQ(curve.size(), 8759u);
+  for (const LineOp* l : curve) {
+    EXPECT_DOUBLE_EQ(l->from.y, *bottom);
+    EXPECT_DOUBLE_EQ(l->to.y, *bottom);
+  }
+}
+
+// Placed against the plot rectangle: a daily line puts day k at the end of its interval (day 1 just
+// right of the left edge, day 365 on the right edge), and the specific output drawn over an irradiance
+// of [0, 1000] uses that chart's scale (500 W/m2 half way up).
+TEST(SolarCharts, DailyLineEndsItsDaysAndTheOverlayKeepsTheIrradianceScale) {
+  using platform::draw::BoxOp;
+  using platform::draw::LineOp;
+  const auto lines_in = [](const Canvas& canvas, platform::draw::Color color) {
+    std::vector<LineOp> lines;
+    for (const auto& op : canvas.displayList().ops)
+      if (const auto* l = std::get_if<LineOp>(&op); l && l->color == color) lines.push_back(*l);
+    return lines;
+  };
+  const auto plot = [](const Canvas& canvas) { return std::get<BoxOp>(*std::find_if(
+      canvas.displayList().ops.begin(), canvas.displayList().ops.end(),
+      [](const auto& op) { return std::holds_alternative<BoxOp>(op); })); };
+  std::array<float, 365> daily{};
+  daily.fill(3);
+  Canvas days;
+  ASSERT_TRUE(charts::DrawDailySeriesChart(days, daily, charts::kDailyProductionColor, true, ','));
+  const BoxOp frame = plot(days);
+  const double width = frame.corner2.x - frame.corner1.x;
+  const auto line = lines_in(days, charts::kDailyProductionColor);
+  ASSERT_EQ(line.size(), 364u);
+  EXPECT_NEAR(line.front().from.x, frame.corner1.x + width / 365, 1e-6);
+  EXPECT_NEAR(line.front().to.x, frame.corner1.x + 2 * width / 365, 1e-6);
+  EXPECT_NEAR(line.back().to.x, frame.corner2.x, 1e-6);
+
+  std::array<float, 8760> irradiance{}, specific{};
+  irradiance[4000] = 1000;
+  specific.fill(500);
+  Canvas incident;
+  ASSERT_TRUE(charts::DrawIncidentRadiationChart(incident, irradiance, specific, ','));
+  const BoxOp box = plot(incident);
+  const auto overlay = lines_in(incident, platform::draw::rgb(166, 202, 47));
+  ASSERT_EQ(overlay.size(), 8759u);
+  EXPECT_NEAR(overlay[100].from.y, (box.corner1.y + box.corner2.y) / 2, 1e-3);
 }
 
 // The photovoltaic use charts keep L at 0 and take only U from the data: a flat series is not widened
