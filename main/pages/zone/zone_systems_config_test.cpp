@@ -607,6 +607,18 @@ TEST_F(ZoneSystemsConfigTest, SystemNamesAreCleanedAndCutOnStoring) {
   EXPECT_EQ(name.text(), "Kotel hlavní");
 }
 
+// As the user types: the comma is refused, the spaces stay until the field is left by Enter.
+TEST_F(ZoneSystemsConfigTest, TypedSystemNameKeepsItsSpacesUntilEnterMovesOn) {
+  Open();
+  vbf::ui::chooseTab(page->SSTab3, 2);
+  auto& name = page->ctl<vbf::TextBox>("txtNazevSoustavy", 0);
+  vbf::ui::type(name, "  A,B  ");
+  EXPECT_EQ(name.text(), "  AB  ");
+  vbf::ui::key(*page, vbf::key::Return);
+  EXPECT_NE(page->activeControl(), &name);
+  EXPECT_EQ(name.text(), "AB");
+}
+
 // The Tag walk: every control of the page that carries a topic finds its record in the help database
 // built from the shipped seeds.
 TEST_F(ZoneSystemsConfigTest, EveryHelpTopicOfThePageHasItsRecord) {
