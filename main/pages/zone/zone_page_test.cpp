@@ -16,6 +16,7 @@
 #include "main/pages/zone/zone_renumbering.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -258,6 +259,25 @@ TEST_F(ZonePageTest, TheZoneIsReadBackAfterTheEquipmentPage) {
   Open(std::move(context));
   vbf::Toolbar& devices = *page->tlbTypVZT[0];
   devices.clickMenu(devices.button("ADD").menu("DT5"));
+  Close();
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("vyt_Zdroj.Nazev", 0)), "Kotel nový");
+}
+
+// The same for a source dialog, from which the equipment page can be opened as well: what it wrote into
+// the zone file while the dialog was open stays after the dialog, also when the dialog is left by Storno.
+TEST_F(ZonePageTest, TheZoneIsReadBackAfterASourceDialog) {
+  auto zone = CompleteZone("Byt");
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  task.WriteZones({zone});
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92)});
+  Open(task.context());
+  host.onModal("frmZdrojVytap", [this](vbf::Form& f) {
+    auto zones = task.Zones();
+    zones[0].set_text("vyt_Zdroj.Nazev", "Kotel nový", 0);
+    task.WriteZones(zones);
+    vbf::ui::click(dynamic_cast<zonedialogs::frmZdrojVytap&>(f).cmdStorno);
+  });
+  page->ctl<vbf::CommandButton>("cmdPridatTZB", 0).Click();  // the heating tab's add button
   Close();
   EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("vyt_Zdroj.Nazev", 0)), "Kotel nový");
 }

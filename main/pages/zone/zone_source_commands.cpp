@@ -55,7 +55,9 @@ zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
 
 // The dialog shown modally; the zone page shows the hourglass from its preparation until it returns
 // (the page's own pointer: the user works in the dialog with the normal one). Afterwards the stored
-// zone is shown again (on the same tab of the kind's systems, when it has them).
+// zone is read back from its file and shown again (on the same tab of the kind's systems, when it has
+// them): the equipment page, which the dialog can open, rewrites the zone records that name its types
+// when it closes, and the next store must keep what it wrote.
 void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, const zonedialogs::SourceRequest& request,
                     int systemTabs) {
   page.setMousePointer(vbf::kHourglassPointer);
@@ -64,7 +66,7 @@ void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, co
   page.setMousePointer(0);
   auto* tabs = systemTabs >= 0 ? &page.ctl<vbf::TabControl>("SSTab1", systemTabs) : nullptr;
   const int tab = tabs ? tabs->tab() : 0;
-  page.ShowFormRecord(0);
+  page.ShowCurrentForm(0);
   if (tabs) tabs->setTab(tab);
 }
 
