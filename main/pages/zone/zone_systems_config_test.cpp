@@ -544,6 +544,17 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   EXPECT_FALSE(Number(119).enabled());
   Combo("cmbOdpad", 1).setListIndex(2);
   EXPECT_TRUE(Number(119).enabled());
+  // Back to none in the zone while the other zones still use it: enabled; none in both: the box, its
+  // caption and its unit go off together and the efficiency keeps its value.
+  Number(119).setText("85,0");
+  Combo("cmbOdpad", 0).setListIndex(1);
+  Combo("cmbOdpad", 0).setListIndex(0);
+  EXPECT_TRUE(Number(119).enabled());
+  Combo("cmbOdpad", 1).setListIndex(0);
+  EXPECT_FALSE(Number(119).enabled());
+  ASSERT_NE(page->CaptionOf("txtNumber", 119), nullptr);
+  EXPECT_FALSE(page->CaptionOf("txtNumber", 119)->enabled());
+  EXPECT_EQ(Number(119).text(), "85,0");
   // A common hot-water distribution empties and locks systems 2 and 3.
   for (int box : {33, 35, 42, 43}) Number(box).setText("12");
   Check("chkStejnyRozvod").setValue(1);
