@@ -32,9 +32,8 @@ void frmFilebox23::ShowWindowScheme() {
     const bool transoms = chkPoutec.value() == 1;
     Label1[23].setEnabled(transoms);
     cmbPoutec.setEnabled(transoms);
-    // Items 0 and 1 are one and two transoms; any other (none chosen) is three, as in the geometry.
-    const int item = cmbPoutec.listIndex();
-    const int count = !transoms ? 0 : item == 0 ? 1 : item == 1 ? 2 : 3;
+    // The picture of the transoms the geometry counts (none chosen in the list is three).
+    const int count = layout().bars;
     Picture1[windowtypes::SchemePicture(sash + 1, count)].setVisible(true);
     if (sash == 0) {
       // One sash holds a second glazing kind only between transoms.
