@@ -1,8 +1,6 @@
 // hourly_climate.cpp: row rules and readers of the hourly climate data file.
 #include "common/hourly_climate.h"
 
-#include <vector>
-
 #include "common/hourly_cell.h"
 
 namespace common {
@@ -29,29 +27,10 @@ int ClimateDataRowOfDayHour(int day, int hour) {
   return row == kHoursPerYear ? 0 : row;
 }
 
-std::vector<int> RowsWithoutLeapDay(const platform::csv::CsvTable& table) {
-  std::vector<int> rows;
-  bool leap_day_found = false;
-  for (int r = 0; r < table.row_count(); ++r) {
-    if (Cell(table, r, kClimateMonth) == 2 && Cell(table, r, kClimateDay) == 29) {
-      leap_day_found = true;
-      continue;
-    }
-    rows.push_back(r);
-  }
-  return leap_day_found ? rows : std::vector<int>{};
-}
-
 void ClimateColumnFromTable(const platform::csv::CsvTable& table, int column, std::span<float, 8760> values) {
   const int rows = table.row_count();
-  const std::vector<int> kept = rows > kHoursPerYear ? RowsWithoutLeapDay(table) : std::vector<int>{};
   for (int hour = 1; hour <= kHoursPerYear; ++hour) {
-    if (kept.empty()) {
-      values[hour - 1] = Cell(table, ClimateDataRowOfHour(hour, rows), column);
-      continue;
-    }
-    const auto index = static_cast<std::size_t>(hour == kHoursPerYear ? 0 : hour);
-    values[hour - 1] = index < kept.size() ? Cell(table, kept[index], column) : 0.0f;
+    values[hour - 1] = Cell(table, ClimateDataRowOfHour(hour, rows), column);
   }
 }
 

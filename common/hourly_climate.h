@@ -3,13 +3,11 @@
 //
 // The file: ";"-separated text, one header line, then 8,760 data rows (or 8,784 in a leap year).
 // Data row r holds the instant r hours after 0:00 on 1 January, so data row 0 doubles as the end of
-// the year.
+// the year. The row alone fixes the hour; the day, month and hour columns are never consulted.
 //   hour h (1..8,759) of the calculation year  <- data row h
 //   hour 8,760                                  <- data row 0
-//   more than 8,760 rows (leap year): the rows whose date columns say 29 February are left out and
-//   the rest count as a common year's rows, so the file reads as the same file without that day.
-//   A long file whose date columns name no 29 February falls back to the row rule of
-//   ClimateDataRowOfHour: hours 1..1,416 <- rows 1..1,416, hours 1,417..8,759 <- rows 1,441..8,783.
+//   more than 8,760 rows (leap year): hours 1..1,416 <- rows 1..1,416; the rows 1,417..1,440
+//   (29 February) are left out; hours 1,417..8,759 <- rows 1,441..8,783.
 // Cells are decimal texts with "." or ","; empty or missing cells read as 0.
 #pragma once
 
@@ -60,8 +58,7 @@ int ClimateDataRowOfHour(int hour, int data_rows);
 // addressed as if they had 8,760 rows.
 int ClimateDataRowOfDayHour(int day, int hour);
 
-// One column of a loaded climate table (column names on) for hours 1..8,760: values[h - 1] = hour h,
-// a leap-year table read by its date columns as described above.
+// One column of a loaded climate table (column names on) for hours 1..8,760: values[h - 1] = hour h.
 void ClimateColumnFromTable(const platform::csv::CsvTable& table, int column, std::span<float, 8760> values);
 
 // ReadHourlyClimateColumn: loads the file (column names on, ";") and reads one column for hours

@@ -66,6 +66,16 @@ TEST(ClimateColumn, YearAndLeapYearFiles) {
   EXPECT_EQ(values[1416], 1441);
   EXPECT_EQ(values[8758], 8783);
   for (float v : values) EXPECT_FALSE(v >= 1417 && v <= 1440) << v;
+
+  // The row alone fixes the hour: date columns that name 29 February elsewhere change nothing.
+  std::string dated = std::string(common::kClimateHeaderLine) + "\r\n";
+  for (int r = 0; r < 8784; ++r) {
+    dated += (r >= 1416 && r < 1440 ? "29;2;" : "1;1;") + std::to_string(r % 24) + ";" + std::to_string(r) + ";50;\r\n";
+  }
+  WriteFile(dir.path() / "dated.csv", dated);
+  ASSERT_EQ(common::ReadHourlyClimateColumn(dir.path() / "dated.csv", common::kClimateTemperature, out), 8760);
+  EXPECT_EQ(values[1415], 1416);
+  EXPECT_EQ(values[1416], 1441);
 }
 
 TEST(ClimateColumn, MissingShortAndDamagedFiles) {

@@ -54,19 +54,22 @@ inline void WriteBuildingFile(const fs::path& dir, const std::function<std::stri
 }
 
 
-// A climate file of a year of 24 rows a day (the header first); 29 February, when present, is hot.
+// A climate file of a year of 24 rows a day (the header first), row r the instant r hours after 0:00 on
+// 1 January. A leap year adds the 24 rows after 0:00 on 29 February (rows 1,417 to 1,440), which are hot;
+// every other row holds what the same instant of the common year holds.
 inline void WriteClimate(const fs::path& path, bool leap) {
   static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   std::ofstream out(path, std::ios::binary);
   out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;difuzni_zareni;"
          "prime_zareni;rychlost_vetru\r\n";
-  int index = 0;
+  int row = 0;
   for (int month = 1; month <= 12; ++month) {
     const int days = kMonthDays[month - 1] + (leap && month == 2 ? 1 : 0);
     for (int day = 1; day <= days; ++day) {
-      for (int hour = 0; hour < 24; ++hour) {
-        const bool leap_day = month == 2 && day == 29;
-        const int t = leap_day ? 40 : (index++ % 37) - 15;
+      for (int hour = 0; hour < 24; ++hour, ++row) {
+        const bool leap_day = leap && row >= 1417 && row <= 1440;
+        const int common_row = leap && row > 1440 ? row - 24 : row;
+        const int t = leap_day ? 40 : (common_row % 37) - 15;
         const int sun = hour > 6 && hour < 18 ? 100 + hour : 0;
         out << day << ';' << month << ';' << hour << ';' << t << ",5;50;1;1;5;" << sun + sun / 2 << ';' << sun << ';' << sun / 2 << ";2\r\n";
       }
