@@ -71,6 +71,7 @@ std::vector<FieldBox> frmFilebox30::DomainBoxes() const {
 }
 
 void frmFilebox30::GatherFormControls() {
+  setHourglass(true);
   auto r = bufferAs<ThermalBridgeRecord>();
   const char sep = services().decimalSeparator();
   const auto num = [&](const vbf::TextBox& box, ThermalBridgeRecord::F32 field, std::size_t e) {
@@ -94,6 +95,7 @@ void frmFilebox30::GatherFormControls() {
     num(txtB3[i], "PointFactorB", e);
   }
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox30::ClearFormControls(bool) {
