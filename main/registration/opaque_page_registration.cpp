@@ -5,6 +5,7 @@
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 
 namespace pages {
 
@@ -14,7 +15,7 @@ PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpe
                          const std::string& task_base, const PageHandOver& hand_over,
                          const windows::ShadingCatalogueHooks& shading) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
-  StubZonePage stub(task_base + "S" + (zone < 10 ? "0" : "") + std::to_string(zone));
+  StubZonePage stub(taskstore::ZoneFilePath(task_base, 'S', zone));
   OpaquePageContext context = ReadOpaquePageContext(task_base, zone);
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;
   context.openers = openers;

@@ -4,6 +4,7 @@
 #include "main/ui/open_registered_page.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 
 namespace pages {
 
@@ -13,7 +14,7 @@ PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::s
                           const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue,
                           const PageOpeners* openers) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
-  StubZonePage stub(task_base + "O" + (zone < 10 ? "0" : "") + std::to_string(zone));
+  StubZonePage stub(taskstore::ZoneFilePath(task_base, 'O', zone));
   WindowsPageContext context;
   context.taskBase = task_base;
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;

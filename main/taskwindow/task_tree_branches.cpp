@@ -22,6 +22,7 @@
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 #include "main/taskwindow/task_tree_results.h"
 
 namespace taskwindow {
@@ -33,7 +34,7 @@ using common::str;
 // A zone's file found whatever the case of its name on disk (two digits at least); nullopt when absent.
 std::optional<std::string> ZoneFile(const common::FolderFiles& files, const std::string& base, std::string_view letter,
                                     int zone) {
-  const std::string name = base + std::string(letter) + (zone < 10 ? "0" : "") + std::to_string(zone);
+  const std::string name = taskstore::ZoneFilePath(base, letter.front(), zone);
   const auto found = files.find(name);
   if (!found) return std::nullopt;
   return found->string();

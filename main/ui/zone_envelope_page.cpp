@@ -7,6 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/taskstore/task_naming.h"
 
 namespace pages {
 
@@ -45,7 +46,7 @@ std::string ZoneInteriorTemperatureText(const ZonePageLink* zone_page, const std
 
 std::string ZoneEnvelopeFile(const std::string& task_base, char letter, int16_t zone) {
   const int16_t z = zone >= 1 ? zone : int16_t{1};
-  return task_base + std::string(1, letter) + (z < 10 ? "0" : "") + std::to_string(z);
+  return taskstore::ZoneFilePath(task_base, letter, z);
 }
 
 }  // namespace pages

@@ -16,6 +16,7 @@
 #include "main/ui/solar_page_fields.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::zone {
@@ -204,7 +205,7 @@ bool ListKind(vbf::Host& host, const std::string& base, int16_t zone, char lette
     host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return false;
   }
-  const std::string file = base + letter + (zone < 10 ? "0" : "") + std::to_string(zone);
+  const std::string file = taskstore::ZoneFilePath(base, letter, zone);
   if (!common::FileExists(file)) return true;
   const auto records = r::read_records<L>(file);
   if (!records) {

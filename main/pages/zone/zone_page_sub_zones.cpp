@@ -14,6 +14,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_sub_zones.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -56,7 +57,7 @@ void frmFilebox2::wireSubZones() {
 
 std::string frmFilebox2::zoneFile(char letter) const {
   const int zone = CurrentForm();
-  return context_.taskBase + letter + (zone < 10 ? "0" : "") + std::to_string(zone);
+  return taskstore::ZoneFilePath(context_.taskBase, letter, zone);
 }
 
 std::string frmFilebox2::subZoneFile() const { return zoneFile('D'); }
