@@ -192,7 +192,8 @@ TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply)
 }
 
 // OK in the supply editor of balanced ventilation copies the supply into the exhaust cells, written to
-// three decimals and hour 0 included; without balance, or after "Storno", the exhaust stays.
+// three decimals and hour 0 included; without balance, or after "Storno", the exhaust stays until the
+// balance is ticked.
 TEST_F(UsageProfilePageTest, TheBalancedSupplyEditorCopiesTheSupplyIntoTheExhaustToThreeDecimals) {
   struct Case {
     int balanced;
@@ -223,6 +224,12 @@ TEST_F(UsageProfilePageTest, TheBalancedSupplyEditorCopiesTheSupplyIntoTheExhaus
     EXPECT_EQ(grid.textMatrix(6, 9), c.hour8);
     EXPECT_EQ(grid.textMatrix(6, 1), c.hour0);
     EXPECT_FLOAT_EQ(p.Schedules().exhaust.at(DayType::kWorkday, 8), c.balanced && c.ok ? 1.5f : 3.0f);
+    // Ticking the balance afterwards copies the same way.
+    if (c.balanced == 0) {
+      vbf::ui::click(p.chkRovnotlak);
+      EXPECT_EQ(grid.textMatrix(6, 9), "1,500");
+      EXPECT_EQ(grid.textMatrix(6, 1), "0,250");
+    }
     ASSERT_TRUE(p.unload());
   }
 }
