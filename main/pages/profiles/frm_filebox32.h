@@ -215,6 +215,9 @@ class frmFilebox32 : public DataPage {
   // the supply named as the ventilation air while balanced, the exhaust's tab then hidden.
   void ForcedVentilationCaptions();
   void BalancedVentilationChosen();
+  // Balanced: the exhaust courses become the supply's, their cells written as flows to three decimals
+  // ("1,500"), hour 0 included.
+  void ExhaustCoursesFollowSupply();
   // Flows in m3/h/m2 and shares of the nominal flow do not convert into each other: when the chosen
   // method changes the unit, the supply and exhaust start again, at 100 % as shares and at 0 as flows
   // (the hourly courses too); entering flows directly also zeroes the operating shares. Nothing happens

@@ -191,6 +191,49 @@ TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply)
   ASSERT_TRUE(p.unload());
 }
 
+// OK in the supply editor of balanced ventilation copies the supply into the exhaust cells, written to
+// three decimals and hour 0 included; without balance, or after "Storno", the exhaust stays until the
+// balance is ticked.
+TEST_F(UsageProfilePageTest, TheBalancedSupplyEditorCopiesTheSupplyIntoTheExhaustToThreeDecimals) {
+  struct Case {
+    int balanced;
+    bool ok;
+    const char *hour8, *hour0;  // exhaust weekday cells after the editor
+  };
+  for (const Case c : {Case{1, true, "1,500", "0,250"}, Case{0, true, "3", "0,438"}, Case{1, false, "3", "0,438"}}) {
+    SCOPED_TRACE(std::to_string(c.balanced) + (c.ok ? " OK" : " Storno"));
+    auto hall = Profile("Hala");
+    hall.set_u8("VentilationType", 1);
+    hall.set_u8("ForcedVentilation.FlowMethod", 1);
+    hall.set_u8("ForcedVentilation.Method", 2);
+    hall.set_u8("ForcedVentilation.Balanced", static_cast<uint8_t>(c.balanced));
+    hall.set_f32("ForcedVentilation.ExhaustWeekday", 3.0f, 8);
+    builder = testsupport::TaskBuilder{tmp.path() / std::to_string(c.balanced + (c.ok ? 2 : 0)), "Dum"};
+    builder.add<rec::UsageProfileRecordLayout>(hall);
+    realEditor = true;
+    auto& p = Open();
+    host.onModal("frmHodinData", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+      d.txtData[7].setText("1,5");
+      d.txtData[23].setText("0,25");
+      vbf::ui::click(c.ok ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::chooseTab(p.SSTab1, 3);
+    vbf::ui::click(p.EditorButton(ProfileQuantity::kForcedVentilation));
+    const vbf::Grid& grid = p.CourseGrid(ProfileQuantity::kForcedVentilation);
+    EXPECT_EQ(grid.textMatrix(6, 9), c.hour8);
+    EXPECT_EQ(grid.textMatrix(6, 1), c.hour0);
+    EXPECT_FLOAT_EQ(p.Schedules().exhaust.at(DayType::kWorkday, 8), c.balanced && c.ok ? 1.5f : 3.0f);
+    // Ticking the balance afterwards copies the same way.
+    if (c.balanced == 0) {
+      vbf::ui::click(p.chkRovnotlak);
+      EXPECT_EQ(grid.textMatrix(6, 9), "1,500");
+      EXPECT_EQ(grid.textMatrix(6, 1), "0,250");
+    }
+    ASSERT_TRUE(p.unload());
+  }
+}
+
 // The supply editor names the values as the page's caption of the flows does: a profile whose flow
 // method is out of the list keeps the caption of the profile shown before, shares of the nominal flow.
 TEST_F(UsageProfilePageTest, TheVentilationEditorTakesTheValueModeFromThePagesCaption) {

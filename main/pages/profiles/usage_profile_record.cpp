@@ -366,9 +366,6 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   gatherCalendar(q);
   const bool taken = context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust);
   if (!taken) return;
-  // Balanced ventilation: the exhaust follows the supply.
-  if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
-    store_.exhaust = store_[q].profiles;
   if (q == ProfileQuantity::kOccupancy) {
     DeriveAllFromOccupancy();
     UpdateAnnualHotWaterUse();
@@ -377,7 +374,19 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   showCourses(q);
   showCalendar(q);
   showing_ = false;
+  // Balanced ventilation: the exhaust follows the supply.
+  if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1) ExhaustCoursesFollowSupply();
   if (MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
+}
+
+void frmFilebox32::ExhaustCoursesFollowSupply() {
+  constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
+  store_.exhaust = store_[q].profiles;
+  const char sep = services().decimalSeparator();
+  for (int t = 1; t <= 5; ++t)
+    for (int h = 0; h <= 24; ++h)
+      CourseGrid(q).setTextMatrix(t + 5, h + 1,
+                                  common::FormatNumberMask(store_.exhaust.at(static_cast<DayType>(t), h), "######0.000", sep));
 }
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {

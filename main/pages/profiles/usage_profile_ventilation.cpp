@@ -26,10 +26,7 @@ void frmFilebox32::BalancedVentilationChosen() {
   if (showing_) return;
   if (balanced) {
     for (int i = 0; i <= 12; ++i) Number(78 + i).setText(Number(64 + i).text());
-    store_.exhaust = store_[q].profiles;
-    showing_ = true;
-    showCourses(q);
-    showing_ = false;
+    ExhaustCoursesFollowSupply();
   }
   MethodChosen(q);  // the inputs of the exhaust, and the monthly values of hourly entry
   DrawProfileCharts(SSTab1.tab());
