@@ -44,6 +44,10 @@ std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {
   return task_base + letter + two_digits(zone);
 }
 
+std::string ZoneFileCopyPath(const std::string& task_base, char letter, int zone) {
+  return StemFromBase(task_base) + "_" + letter + two_digits(zone) + ".tst";
+}
+
 std::string HourlyZoneFilePath(const std::string& task_stem, int zone) {
   return common::records::hourly_zone_file_name(task_stem, zone);
 }

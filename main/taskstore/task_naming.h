@@ -25,6 +25,9 @@ std::string StemFromBase(const std::string& task_base);
 std::string LockFilePath(const std::string& task_path);
 // base + letter + the zone number in two digits ("…/Dum.S01").
 std::string ZoneFilePath(const std::string& task_base, char letter, int zone);
+// The copy a page takes of a zone's file while it is open: stem + "_" + letter + two digits + ".tst"
+// ("…/Dum_S01.tst"); its comparison with the file tells whether the page changed it.
+std::string ZoneFileCopyPath(const std::string& task_base, char letter, int zone);
 // stem + "_HodinovaData_Zona" + NN + ".csv".
 std::string HourlyZoneFilePath(const std::string& task_stem, int zone);
 

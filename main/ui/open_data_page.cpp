@@ -23,6 +23,7 @@
 #include "common/records/zone_link_record.h"
 #include "common/string_table.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 
 namespace pages {
 namespace fs = std::filesystem;
@@ -94,8 +95,6 @@ DataPageOpening OpenPageWithCopy(vbf::Host& host, const fs::path& file, const fs
   return result;
 }
 
-std::string TwoDigits(int16_t zone) { return (zone < 10 ? "0" : "") + std::to_string(zone); }
-
 }  // namespace
 
 const ZoneDataPageRow kPvPageRow{"frmFilebox17", 'F', r::PvSystemRecordLayout::kLength, CheckFxxFormat, "FB17"};
@@ -122,13 +121,11 @@ DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, cons
 DataPageOpening OpenZoneDataPage(vbf::Host& host, const std::string& task_base, const ZoneDataPageRow& row,
                                  int16_t zone, bool check_changes,
                                  const std::function<void(const std::string& file)>& show) {
-  const std::string suffix = std::string(1, row.letter) + TwoDigits(zone);
-  const std::string file = task_base + suffix;
-  const std::string stem = task_base.empty() ? task_base : task_base.substr(0, task_base.size() - 1);
+  const std::string file = taskstore::ZoneFilePath(task_base, row.letter, zone);
   std::function<bool()> check;
   if (row.checkFormat != nullptr) check = [&] { return row.checkFormat(host, task_base, zone, zone); };
-  return OpenPageWithCopy(host, file, stem + "_" + suffix + ".tst", row.recordLength, check, false, check_changes,
-                          [&] { show(file); });
+  return OpenPageWithCopy(host, file, taskstore::ZoneFileCopyPath(task_base, row.letter, zone), row.recordLength, check,
+                          false, check_changes, [&] { show(file); });
 }
 
 }  // namespace pages

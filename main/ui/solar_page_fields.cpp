@@ -11,6 +11,7 @@
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "main/shell/window_placement.h"
+#include "main/taskstore/task_naming.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "platform/forms/runtime.h"
@@ -123,9 +124,7 @@ void AddSolarPageToolsMenu(DataPage& page) {
 }
 
 bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone, const std::string& file) {
-  const std::string stem = task_base.empty() ? task_base : task_base.substr(0, task_base.size() - 1);
-  const std::string copy =
-      stem + "_" + std::string(1, letter) + (zone < 10 ? "0" : "") + std::to_string(zone) + ".tst";
+  const std::string copy = taskstore::ZoneFileCopyPath(task_base, letter, zone);
   return common::FileExists(copy) && common::FilesAreEqual(file, copy, true);
 }
 

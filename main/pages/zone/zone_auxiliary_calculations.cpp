@@ -28,6 +28,7 @@
 #include "main/pages/zonedialogs/frm_rozvod_tv.h"
 #include "main/pages/zonedialogs/frm_rozvody.h"
 #include "main/shell/window_placement.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/forms/buttons.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
@@ -162,12 +163,12 @@ std::string CalculatorResultText(std::string text, const char* pattern, char sep
 
 float SumZoneEnvelopeSurfaces(vbf::Host& host, const std::string& taskBase, int zone) {
   float sum = 0;
-  const std::string number = (zone < 10 ? "0" : "") + std::to_string(zone);
-  const bool complete = AddEnvelopeFile<records::OpaqueRecordLayout>(host, taskBase + 'S' + number, sum) &&
-                        AddEnvelopeFile<records::CurtainWallRecordLayout>(host, taskBase + 'C' + number, sum) &&
-                        AddEnvelopeFile<records::FloorRecordLayout>(host, taskBase + 'P' + number, sum) &&
-                        AddEnvelopeFile<records::UnheatedSpaceRecordLayout>(host, taskBase + 'Z' + number, sum) &&
-                        AddEnvelopeFile<records::SolarConstructionRecordLayout>(host, taskBase + 'T' + number, sum);
+  const auto file = [&](char letter) { return taskstore::ZoneFilePath(taskBase, letter, zone); };
+  const bool complete = AddEnvelopeFile<records::OpaqueRecordLayout>(host, file('S'), sum) &&
+                        AddEnvelopeFile<records::CurtainWallRecordLayout>(host, file('C'), sum) &&
+                        AddEnvelopeFile<records::FloorRecordLayout>(host, file('P'), sum) &&
+                        AddEnvelopeFile<records::UnheatedSpaceRecordLayout>(host, file('Z'), sum) &&
+                        AddEnvelopeFile<records::SolarConstructionRecordLayout>(host, file('T'), sum);
   if (!complete) {
     // A part of the envelope is missing from the sum: offering the rest would understate the capacity.
     host.beep();
