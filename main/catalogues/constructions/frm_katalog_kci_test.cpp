@@ -141,6 +141,8 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSTab2.tab(), 1);
   EXPECT_EQ(f.SSTab2.tabCaption(0), "  Vlastní katalog");
   EXPECT_EQ(f.SSTab2.tabCaption(1), "  Standardní katalog");
+  for (vbf::CommandButton* b : {&f.cmdFind, &f.cmdFind2, &f.cmdHestu, &f.cmdLa[0], &f.cmdLa[14], &f.cmdKatalog[0], &f.cmdKatalog[14]})
+    EXPECT_TRUE(b->flatBorder()) << b->name();
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 1,23 x 1,48 m");
   EXPECT_EQ(f.chkU[14].caption(), "ano");
   // Captions from the string table, each unit beside its field.
