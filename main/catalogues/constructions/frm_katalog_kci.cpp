@@ -16,6 +16,7 @@
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
 #include "platform/db/criterion.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -261,6 +262,12 @@ void frmKatalogKci::buildColumnTables() {
 void frmKatalogKci::onLoad() {
   // The outlines keep their tops just above their lists, their height follows the screen.
   for (const KciListFrame& f : KciListFrames()) Shape5[f.index].setHeight(placement::FrameShapeHeight(runtime().host().screen().dpi));
+  // The small buttons beside the trees and the layer rows have the thin flat edge of the other windows.
+  for (vbf::CommandButton* b : {&cmdFind, &cmdFind2, &cmdHestu}) vbf::SetFlatBorder(*b);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    vbf::SetFlatBorder(cmdLa[i]);
+    vbf::SetFlatBorder(cmdKatalog[i]);
+  }
   loadTexts();
   readEditorDefaults();
   if (!openDatabases()) {

@@ -179,7 +179,11 @@ void frmKatalogKci::addConstruction(bool copy) {
   if (copy) {
     RestoreEditorSnapshot(snapshot);
     EditorToRecord();
+  } else {
+    meanFrameWidth_ = 0;  // no frame derived yet: a frame share counts on the standard size itself
   }
+  // The standard size's U of the row now in the editor, not of the row shown before it.
+  showStandardSizeU();
   recordChanged_ = false;
   if (txtNazev.enabled()) (void)txtNazev.setFocus();
   SSTab2.setEnabled(false);

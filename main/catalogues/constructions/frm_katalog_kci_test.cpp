@@ -141,6 +141,8 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSTab2.tab(), 1);
   EXPECT_EQ(f.SSTab2.tabCaption(0), "  Vlastní katalog");
   EXPECT_EQ(f.SSTab2.tabCaption(1), "  Standardní katalog");
+  for (vbf::CommandButton* b : {&f.cmdFind, &f.cmdFind2, &f.cmdHestu, &f.cmdLa[0], &f.cmdLa[14], &f.cmdKatalog[0], &f.cmdKatalog[14]})
+    EXPECT_TRUE(b->flatBorder()) << b->name();
   EXPECT_EQ(f.chkStand.caption(), "podíl platí pro standardní rozměr výplně 1,23 x 1,48 m");
   EXPECT_EQ(f.chkU[14].caption(), "ano");
   // Captions from the string table, each unit beside its field.
@@ -292,7 +294,10 @@ TEST_F(KatalogKciTest, ANewRowStartsFromTheDefaultsAndTheFrameSettings) {
     if (f.TreeView1.node(i).parent && f.TreeView1.node(i).parent->text == "Okna a dveře") window = f.TreeView1.node(i).text;
   ASSERT_FALSE(window.empty());
   click(f.TreeView1, window);
+  const std::string shownU = f.lblUst.caption();
   addNew(f, "Nové");
+  // The standard size's U is the new row's (a share of 30 % on the standard size), not the one shown.
+  EXPECT_EQ(f.lblUst.caption(), "1,56 W/m2K") << shownU;
   EXPECT_EQ(f.cmbTypKonstrukce.text(), "neprůsvitná konstrukce (stěna, střecha, podlaha)");
   EXPECT_TRUE(f.pnlStena.visible());
   EXPECT_EQ(f.txtNazev.text(), "");
@@ -319,6 +324,7 @@ TEST_F(KatalogKciTest, ANewRowStartsFromTheDefaultsAndTheFrameSettings) {
   addNew(g, "Nové");
   EXPECT_EQ(g.chkProcento.value(), 0);
   EXPECT_EQ(g.txtNumber[2].text(), "0,12");
+  EXPECT_EQ(g.lblUst.caption(), "1,57 W/m2K");
   ui::click(g.cmdNeulozit);
 }
 
@@ -493,6 +499,7 @@ TEST_F(KatalogKciTest, AWindowCopyCarriesTheFieldsOfItsInputMode) {
   addNew(f, "Okna", true);
   EXPECT_EQ(f.cmbZadaniU.listIndex(), 1);
   EXPECT_EQ(f.txtNumber[20].text(), "1,1");
+  EXPECT_EQ(f.lblUst.caption(), "1,1 W/m2K");  // the copied row's own U
   EXPECT_TRUE(f.optWIn[0].value());
   EXPECT_EQ(f.chkDruhaVypln.value(), 0);
   EXPECT_EQ(f.txtNumber[14].text(), "0");

@@ -1111,6 +1111,26 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
   ASSERT_TRUE(p.unload());
 }
 
+// A lift-and-slide door stored with the declared-value conversion shows, and gathers, the calculation
+// of its parts when its U is calculated; with an entered U the stored method stays.
+TEST_F(WindowTypePageTest, AStoredLiftAndSlideDoorIsCalculatedFromItsParts) {
+  for (const int mode : {0, 1}) {
+    auto r = Window(mode == 0 ? "Portál" : "Portál zadaný");
+    r.set_i16("StandardSizeKind", 3);
+    r.set_i16("StandardSizeMethod", 1);
+    r.set_i16("UInputMode", static_cast<int16_t>(mode));
+    builder.add<rec::WindowTypeRecordLayout>(r);
+  }
+  auto& p = Open();
+  EXPECT_TRUE(p.optTyp[3].value());
+  EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  EXPECT_FALSE(p.cmbTypVypoctu.enabled());
+  EXPECT_EQ(p.bufferAs<WindowTypeRecord>().i16("StandardSizeMethod"), 0);
+  p.GoToNextForm();
+  EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 1);
+  ASSERT_TRUE(p.unload());
+}
+
 // A stored transom count the list does not hold (no item chosen) counts as three transoms, in the
 // scheme as in the geometry, as four sashes stand for any sash layout beyond three.
 TEST_F(WindowTypePageTest, ATransomCountWithoutAListItemIsThreeTransoms) {

@@ -81,6 +81,9 @@ void frmFilebox23::ShowFormRecord(int flag) {
   ShowListIndex(cmbPoutec, Whole(r.f32("TransomChoice")));
   const int kind = r.i16("StandardSizeKind");
   optTyp[kind >= 0 && kind <= 2 ? kind : 3].setValue(true);
+  // A lift-and-slide door calculated from its parts has no declared-value conversion: the method the
+  // page calculates it by is the one shown and gathered (also when the option was set already).
+  if (OptionIndex(optTyp) == 3 && cmbZadaniU.listIndex() == 0) cmbTypVypoctu.setListIndex(0);
   chkDruhaVypln.setValue(r.i16("HasSecondGlazing") == 1 ? 1 : 0);
   chkParapet.setValue(r.i16("VariablePsiG") == 1 ? 1 : 0);
   for (int i = 0; i < kNumbers; ++i) {
