@@ -404,10 +404,11 @@ void frmFilebox6::ApplyCalculationMethod() {
   for (int k : cmdNumber.indexes()) cmdNumber[k].setVisible(false);
   const bool detailed = cmbTypVyp.listIndex() == 1;
   Label3[0].setCaption(text(detailed ? 1320 : 8165));
-  // The approximate method uses no construction tabs: they stay in view, locked, and the general tab is shown.
+  // The approximate method has no constructions of the space: their two tabs go out of view (their rows
+  // stay as entered) and the general tab is shown.
   if (!detailed && SSTab2.tab() != 0) SSTab2.setTab(0);
-  SSTab2.setTabEnabled(1, detailed);
-  SSTab2.setTabEnabled(2, detailed);
+  SSTab2.setTabVisible(1, detailed);
+  SSTab2.setTabVisible(2, detailed);
   txtString.setVisible(detailed);
   cmdInfoName.setVisible(detailed);
   Toolbar1.setVisible(!detailed);  // the type pages of the separating construction, chosen in cmbString

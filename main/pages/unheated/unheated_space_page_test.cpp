@@ -670,7 +670,7 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
     page->trvSeznam.KeyUp(key, 0);
     EXPECT_EQ(page->SSTab5.tab(), tab) << code;
   }
-  page->SSTab2.setTab(0);
+  page->SSTab2.setTab(1);  // the approximate method turns away from a construction tab
   page->cmbTypVyp.setListIndex(0);
   // A constant temperature in place of the factor b: its unit and its help topic.
   page->chkConstTemp.setValue(1);
@@ -681,16 +681,17 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   EXPECT_EQ(page->txtNumber[5].tag(), "121");
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
-  EXPECT_FALSE(page->SSTab2.tabEnabled(1));
-  EXPECT_FALSE(page->SSTab2.tabEnabled(2));
-  EXPECT_TRUE(page->SSTab2.tabVisible(1));
+  EXPECT_FALSE(page->SSTab2.tabVisible(1));
+  EXPECT_FALSE(page->SSTab2.tabVisible(2));
+  EXPECT_EQ(page->SSTab2.tab(), 0);
+  EXPECT_TRUE(page->Toolbar1.visible());
   EXPECT_TRUE(page->pnlSeparating.visible());
   EXPECT_FALSE(page->pnlHeatBalance.visible());
   EXPECT_EQ(page->trvSeznam.nodeCount(), 0);
   EXPECT_EQ(page->skeleton().list.item(1).subItem(1), "přibližný (přímé zadání činitele b)");
   page->cmbTypVyp.setListIndex(1);
-  EXPECT_TRUE(page->SSTab2.tabEnabled(1));
-  EXPECT_TRUE(page->SSTab2.tabEnabled(2));
+  EXPECT_TRUE(page->SSTab2.tabVisible(1));
+  EXPECT_TRUE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
   // The method, the separating construction's type and its code are only chosen: typed letters make
   // no entry of their own, and the stored method stays one of the two.

@@ -7,6 +7,7 @@
 #include "common/hourly_climate.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/numeric.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
@@ -27,12 +28,6 @@ const auto kSupplyColour = platform::draw::rgb(179, 0, 89);
 double DayX(int d) { return d / 365.0 * 900 + 50; }
 
 }  // namespace
-
-int MonthOfHour(int hour) {
-  for (int m = 0; m < 11; ++m)
-    if (hour <= kMonthEnds[m]) return m;
-  return 11;
-}
 
 std::vector<float> DailyMeans(const std::vector<float>& hourly) {
   std::vector<float> days(365, 0.0f);
@@ -121,8 +116,9 @@ void frmVymenik::RedrawSupplyAirChart() {
   for (int m = 0; m < 12; ++m) difference[static_cast<std::size_t>(m)] = common::TextToNumber(txtTe[m].text(), separator_);
   std::vector<float> supply(8760);
   for (int h = 1; h <= 8760; ++h)
-    supply[static_cast<std::size_t>(h - 1)] = (*outdoor_)[static_cast<std::size_t>(h - 1)] + difference[static_cast<std::size_t>(MonthOfHour(h))];
+    supply[static_cast<std::size_t>(h - 1)] = (*outdoor_)[static_cast<std::size_t>(h - 1)] + difference[static_cast<std::size_t>(common::MonthOfHour(h) - 1)];
   const auto outdoor_days = DailyMeans(*outdoor_), supply_days = DailyMeans(supply);
+  runtime().setMousePointer(vbf::kHourglassPointer);
   c.scale(0, 0, 1000, 600);
   c.setDrawWidth(1);
   const auto black = draw::rgb(0, 0, 0), grey = draw::rgb(192, 192, 192);
@@ -140,7 +136,10 @@ void frmVymenik::RedrawSupplyAirChart() {
       if (v > highest) highest = v;
       if (v < lowest) lowest = v;
     }
-  if (highest == -10000.0f || lowest == 10000.0f) return;
+  if (highest == -10000.0f || lowest == 10000.0f) {
+    runtime().setMousePointer(0);
+    return;
+  }
   if (highest == lowest) {
     highest += 2;
     lowest -= 2;
@@ -152,6 +151,7 @@ void frmVymenik::RedrawSupplyAirChart() {
     for (int d = 1; d <= 364; ++d)
       c.line(DayX(d), y((*days)[static_cast<std::size_t>(d - 1)]), DayX(d + 1), y((*days)[static_cast<std::size_t>(d)]), colour);
   c.box(50, 50, 950, 550, black);
+  runtime().setMousePointer(0);
   Line1[0].setBackColor(vbf::Color{kOutdoorColour.v});
   Line1[1].setBackColor(vbf::Color{kSupplyColour.v});
 }

@@ -18,8 +18,6 @@
 
 namespace zonedialogs {
 
-// The month (0..11) of hour h (1..8,760) by the month-end hours of a common year.
-[[nodiscard]] int MonthOfHour(int hour);
 // The 365 daily means of an hourly series of 8,760 values.
 [[nodiscard]] std::vector<float> DailyMeans(const std::vector<float>& hourly);
 

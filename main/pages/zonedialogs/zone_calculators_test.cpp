@@ -351,9 +351,6 @@ TEST_F(ZoneCalculatorsTest, SupplyAirChart) {
   missing.load();
   missing.txtTe[0].setText("2");
   EXPECT_FALSE(missing.chartRange().has_value());
-  EXPECT_EQ(MonthOfHour(744), 0);
-  EXPECT_EQ(MonthOfHour(745), 1);
-  EXPECT_EQ(MonthOfHour(8760), 11);
 }
 
 // A climate file that is there but cannot be read (here a pipe): one warning naming the file (not one
