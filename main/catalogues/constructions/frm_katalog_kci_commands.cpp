@@ -167,6 +167,15 @@ void frmKatalogKci::addConstruction(bool copy) {
     returnName_ = storedText("Nazev");
     returnCategory_ = storedText("Kategorie");
   }
+  // An own catalogue that cannot take a row refuses the new one now, with the database's own text,
+  // not only after the whole row has been typed. The row is added to the record set when it is
+  // saved; a set that cannot be updated refuses the add before it changes anything.
+  try {
+    if (!Data1.isOpen() || !Data1.recordset().updatable()) Data1.recordset().addNew();
+  } catch (const vbf::Error& e) {
+    runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, "");
+    return;
+  }
   adding_ = true;
   newCategory_ = category;
   pending_.clear();

@@ -811,6 +811,24 @@ TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
   EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), before);
 }
 
+// An own catalogue whose rows cannot be written refuses a new row as soon as its category is chosen,
+// with the database's text: the window stays browsing instead of taking a row it can never save.
+TEST_F(KatalogKciTest, ACatalogueThatCannotBeWrittenRefusesANewRowAtOnce) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  ASSERT_TRUE(f.cmdPridat.enabled());
+  f.Data1.readOnly = true;  // as a catalogue file that refuses writing
+  f.Data1.refresh();
+  host.expectMsgBox(Contains("nelze aktualizovat"), MsgResult::OK);
+  addNew(f, "Stěny");
+  EXPECT_TRUE(f.cmdPridat.visible());
+  EXPECT_FALSE(f.cmdUlozit.visible());
+  EXPECT_TRUE(f.SSTab2.enabled());
+  EXPECT_FALSE(f.cmbTypKonstrukce.enabled());
+  EXPECT_EQ(f.caption().find("Stěny"), std::string::npos);
+}
+
 // Every shipped row is one the editor shows and stores as it stands: the tool that writes the shipped
 // catalogue fills the columns as the editor would, its U-values included.
 TEST_F(KatalogKciTest, EveryShippedRowIsStoredByTheEditorAsItStands) {

@@ -3,6 +3,7 @@
 // values shown on the form as the user's input. The form keeps its in-use mark, and its name while
 // the type is in use; nothing is written until the form is stored.
 #include <cmath>
+#include <optional>
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
@@ -67,7 +68,29 @@ void frmFilebox28::ImportCurtainWallType(const std::filesystem::path& path) {
     if (picker.loaded()) (void)picker.unload();
   }
   if (chosen < 0 || chosen >= static_cast<int>(rows.size())) return;
-  takeImportedType((*types)[numbers[static_cast<std::size_t>(chosen)]]);
+  const std::size_t number = numbers[static_cast<std::size_t>(chosen)];
+  // The form is cleared first, keeping its in-use mark and name; the chosen type is then read from
+  // the file again, which may have changed while the list was open. A file that cannot be read now,
+  // or no longer holds the record, leaves the cleared form.
+  const int used = chkUsed.value();
+  const std::string name = txtString.text();
+  ClearFormControls(true);
+  chkUsed.setValue(used);
+  txtString.setText(name);
+  std::optional<CurtainWallTypeRecord> type;
+  bool readable = common::OpenInputFile(host(), path).has_value();
+  if (readable) {
+    const auto again = rec::read_whole_records<rec::CurtainWallTypeRecordLayout>(path);
+    readable = again.has_value();
+    if (again && number < again->size()) type = (*again)[number];
+  }
+  if (!readable) fail(6505, true);
+  if (!type) {
+    refreshCurrentListEntry();
+    (void)txtString.setFocus();
+    return;
+  }
+  takeImportedType(*type);
 }
 
 void frmFilebox28::takeImportedType(CurtainWallTypeRecord imported) {

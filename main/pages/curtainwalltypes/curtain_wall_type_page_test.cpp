@@ -854,6 +854,19 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   p.txtString.setText("LOP B");
   p.ImportCurtainWallType(source);
   EXPECT_EQ(p.txtString.text(), "LOP B");
+  // The chosen type is read again after the choice: a file cut short meanwhile leaves the form
+  // cleared, with its name and in-use mark.
+  std::filesystem::copy_file(source, tmp.path() / "Jina.bak");
+  host.onModal("frmVyberLOP", [&source](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberLOP&>(f);
+    vbf::ui::choose(d.Combo1, 1);
+    std::filesystem::resize_file(source, rec::CurtainWallTypeRecord::kLength);
+    vbf::ui::click(d.cmdOK);
+  });
+  p.ImportCurtainWallType(source);
+  EXPECT_EQ(p.txtString.text(), "LOP B");
+  EXPECT_EQ(p.txtNumber[0].text(), "");  // the section's U of a blank form
+  std::filesystem::rename(tmp.path() / "Jina.bak", source);
   host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
   p.ImportCurtainWallType(tmp.path() / "Chybi.DT8");
   // A folder is no type file either.
