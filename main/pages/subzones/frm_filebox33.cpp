@@ -388,6 +388,7 @@ void frmFilebox33::wireFields() {
           box.enabled() && activeControl() == &box)
         followAirVolume();
       if (applying_) return;  // the record being shown is marked as a whole afterwards
+      if (!loading_ && !leavingBox_ && activeControl() == &box) typedBox_ = &box;
       if (small) {
         if (box.index() == 5) markHotWaterTab(box);
       } else if (box.index() <= 3) {
@@ -405,6 +406,9 @@ void frmFilebox33::wireFields() {
     // The recalculation shows the record again in the forms of its display; the box just left keeps
     // the form it was left with while its value stands.
     box.LostFocus += [this, &box, small] {
+      if (typedBox_ == &box) typedBox_ = nullptr;
+      const bool wasLeaving = leavingBox_;
+      leavingBox_ = true;
       const std::string normal = normalisedText(small, box.index());
       if (box.text() != normal) box.setText(normal);
       // A value outside the usual limits is announced even when its correction leaves no marker.
@@ -421,6 +425,7 @@ void frmFilebox33::wireFields() {
         GatherFormControls();
       }
       if (!corrected) numberLeft(small, box.index());
+      leavingBox_ = wasLeaving;
     };
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);

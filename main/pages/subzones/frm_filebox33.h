@@ -214,6 +214,10 @@ class frmFilebox33 : public DataPage {
   bool recalculatedShow_ = false;  // the record shown again after a profile or a recalculation
   bool resetLighting_ = true;
   bool calculating_ = false;  // an auxiliary calculation is shown: its field keeps the tools item
+  // A number box typed into and not left yet: what it gives the other values is derived before the
+  // form is stored (a store reached without leaving the box, as closing from the menu or the frame).
+  vbf::TextBox* typedBox_ = nullptr;
+  bool leavingBox_ = false;  // a number box's leave handling runs: what it writes is no typing
   int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars
   bool currentDeleted_ = false;
   std::vector<subzones::OwnProfileItem> ownProfiles_;
