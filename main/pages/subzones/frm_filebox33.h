@@ -197,6 +197,7 @@ class frmFilebox33 : public DataPage {
   // locked meanwhile; `write` puts the derived value into its box.
   void followConstantIlluminance(bool write);
   void followAirVolume();
+  void followPersons();
   // The usual limits are marked only with the option "Kontrola" and while no field help is open.
   [[nodiscard]] bool limitsMarked() const;
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.

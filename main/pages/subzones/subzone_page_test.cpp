@@ -1640,16 +1640,17 @@ TEST_F(SubZonePageTest, AShareOrAirVolumeTypedAndClosedAtOnceIsStoredInStep) {
   }
 }
 
-// A floor area typed and the page closed from its menu at once (the box never left): the persons it
-// gives are stored with it, capped at five for the one dwelling; typed persons give the floor area
-// per person the same way.
+// A floor area typed gives the persons at once (capped at five for the one dwelling, whole persons),
+// typed persons the floor area per person; closed from the menu before the box is left, the page
+// stores what they give with them.
 TEST_F(SubZonePageTest, AFloorAreaOrPersonsTypedAndClosedAtOnceStoreWhatTheyGive) {
   struct Case {
     int personsMode, box;
     const char* typed;
     float area, persons, perPerson;
+    const char* followed;  // the persons, or the floor area per person, as the page shows them meanwhile
   };
-  const Case cases[] = {{0, 3, "240", 240, 5, 40}, {0, 3, "80", 80, 2, 40}, {1, 34, "4", 120, 4, 30}};
+  const Case cases[] = {{0, 3, "240", 240, 5, 40, "5"}, {0, 3, "80", 80, 2, 40, "2"}, {1, 34, "4", 120, 4, 30, "30,0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SubZoneRecord r = Dwelling();
@@ -1664,6 +1665,7 @@ TEST_F(SubZonePageTest, AFloorAreaOrPersonsTypedAndClosedAtOnceStoreWhatTheyGive
     frmFilebox33& p = *page;
     p.show();
     vbf::ui::type(p.txtNumber[c.box], c.typed);
+    EXPECT_EQ((c.personsMode == 0 ? p.txtNumber[34] : p.txtNum[0]).text(), c.followed);
     vbf::ui::menu(p.mnuKonec);
     ASSERT_FALSE(p.loaded());
     const SubZoneRecord stored = Stored().at(0);
