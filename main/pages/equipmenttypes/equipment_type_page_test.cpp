@@ -391,6 +391,49 @@ TEST_F(EquipmentPageTest, AStoredUnitKeepsItsFanPowerAndItsDirectFactors) {
   EXPECT_EQ(p.txtNumber[22].text(), "1");
 }
 
+// The ventilation device type: the heat recovery only for the units with one or two fans (a type
+// without it writes 0, which a unit chosen afterwards shows), and the fan-power wording by the
+// number of fans and whether it is a unit.
+TEST_F(EquipmentPageTest, AirDeviceTypeDecidesHeatRecoveryAndFanPowerWording) {
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  auto& p = Open();
+  auto& label = p.ctl<vbf::Label>("lblPopis", equipment::EquipmentFormRowOf("txtNumber", 21));
+  struct Case {
+    int type;
+    bool recovery;
+    const char* check;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {0, false, "je známý jmenovitý měrný příkon ventilátoru", "Jmenovitý měrný příkon ventilátoru:"},
+      {1, true, "je známý jmenovitý měrný příkon ventilátoru VZT jednotky", "Jmenovitý měrný příkon ventilátoru VZT jednotky:"},
+      {2, true, "je známý jmenovitý měrný příkon ventilátoru VZT jednotky", "Jmenovitý měrný příkon ventilátoru VZT jednotky:"},
+      {3, true, "je známý jmenovitý měrný příkon ventilátorů VZT jednotky", "Jmenovitý měrný příkon ventilátorů VZT jednotky:"},
+      {4, false, "je známý jmenovitý měrný příkon ventilátoru", "Jmenovitý měrný příkon ventilátoru:"},
+      {5, false, "je známý jmenovitý měrný příkon ventilátorů", "Jmenovitý měrný příkon ventilátorů:"},
+  };
+  for (const Case& c : cases) {
+    p.txtNumber[20].setText("80");
+    p.cmbTypNucVetr.setListIndex(c.type);
+    EXPECT_EQ(p.txtNumber[20].visible(), c.recovery) << c.type;
+    EXPECT_EQ(p.chkBypass.visible(), c.recovery) << c.type;
+    EXPECT_EQ(p.txtNumber[20].text(), c.recovery ? "80" : "0") << c.type;
+    EXPECT_EQ(p.chkPrikonVent.caption(), c.check) << c.type;
+    EXPECT_EQ(label.caption(), c.caption) << c.type;
+  }
+  p.cmbTypNucVetr.setListIndex(3);
+  EXPECT_TRUE(p.txtNumber[20].visible());
+  EXPECT_EQ(p.txtNumber[20].text(), "0");
+  // The own control type opens the factors the curve wrote, unchanged.
+  p.cmbTypSystemuVent.setListIndex(3);
+  EXPECT_EQ(p.txtNumber[23].text(), "0,19");
+  EXPECT_FALSE(p.txtNumber[23].enabled());
+  p.cmbTypSystemuVent.setListIndex(4);
+  EXPECT_EQ(p.txtNumber[23].text(), "0,19");
+  EXPECT_EQ(p.txtNumber[30].text(), "0,82");
+  EXPECT_TRUE(p.txtNumber[23].enabled());
+}
+
 // The heat-pump type decides which factors are typed: a standard type takes all three from its table
 // (and the ambient energy of its kind) and leaves the temperature lists that the use needs; the
 // general type takes the factors the use needs and its own ambient energy. Every choice takes the

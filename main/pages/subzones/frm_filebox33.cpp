@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "common/placement/window_placement.h"
+#include "main/import/sub_zone_profile_values.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/lock_pictures.h"
 #include "main/ui/record_controls.h"
@@ -387,7 +388,12 @@ void frmFilebox33::wireFields() {
       if (!small && (box.index() == 0 || box.index() == 1 || box.index() == 63) && !applying_ && !loading_ &&
           box.enabled() && activeControl() == &box)
         followAirVolume();
+      // So do the persons, or the floor area per person when the persons are entered.
+      if (((!small && (box.index() == 3 || box.index() == 34 || box.index() == 208)) || (small && box.index() == 0)) &&
+          !applying_ && !loading_ && box.enabled() && activeControl() == &box)
+        followPersons();
       if (applying_) return;  // the record being shown is marked as a whole afterwards
+      if (!loading_ && !leavingBox_ && activeControl() == &box) typedBox_ = &box;
       if (small) {
         if (box.index() == 5) markHotWaterTab(box);
       } else if (box.index() <= 3) {
@@ -405,6 +411,9 @@ void frmFilebox33::wireFields() {
     // The recalculation shows the record again in the forms of its display; the box just left keeps
     // the form it was left with while its value stands.
     box.LostFocus += [this, &box, small] {
+      if (typedBox_ == &box) typedBox_ = nullptr;
+      const bool wasLeaving = leavingBox_;
+      leavingBox_ = true;
       const std::string normal = normalisedText(small, box.index());
       if (box.text() != normal) box.setText(normal);
       // A value outside the usual limits is announced even when its correction leaves no marker.
@@ -421,6 +430,7 @@ void frmFilebox33::wireFields() {
         GatherFormControls();
       }
       if (!corrected) numberLeft(small, box.index());
+      leavingBox_ = wasLeaving;
     };
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
@@ -610,6 +620,32 @@ void frmFilebox33::followAirVolume() {
                                           : 0.0f;
   // Shown as the page shows the box from the record.
   const std::string shown = common::FormatNumberMask(value, sz::InputNumberOf(false, derived_index)->pattern, sep);
+  if (derived.text() != shown) derived.setText(shown);
+}
+
+// The persons from the floor area, the floor area per person and the dwellings (or, with the persons
+// entered, the floor area per person from them) by the rule the recalculation uses, shown as the page
+// shows the box from the record.
+void frmFilebox33::followPersons() {
+  auto r = bufferAs<common::records::SubZoneRecord>();
+  r.set_f32("InternalFloorSpace", numberIn(txtNumber[3]));
+  r.set_f32("MaxPersons", numberIn(txtNumber[34]));
+  r.set_f32("FloorSpacePerPerson", numberIn(txtNum[0]));
+  r.set_f32("DwellingUnits", numberIn(txtNumber[208]));
+  r.set_u8("PersonsMode", cmbZadaniPoctuOsob.listIndex() == 1 ? 1 : 0);
+  if (cmbTypZony.listIndex() >= 0) r.set_u8("SubZoneKind", static_cast<std::uint8_t>(cmbTypZony.listIndex()));
+  if (cmbProfilCSN_ObytZony.listIndex() >= 0)
+    r.set_u8("StandardProfileResidential", static_cast<std::uint8_t>(cmbProfilCSN_ObytZony.listIndex()));
+  import_previous::DerivePersons(r);
+  const char sep = services().decimalSeparator();
+  const bool entered = r.u8("PersonsMode") != 0;
+  constexpr int kPersons = 34;
+  vbf::TextBox& derived = entered ? txtNum[0] : txtNumber[kPersons];
+  const std::string_view pattern = !entered && import_previous::DerivesWholePersons(r)
+                                       ? std::string_view("######0")
+                                       : sz::InputNumberOf(entered, entered ? 0 : kPersons)->pattern;
+  const float value = entered ? r.f32("FloorSpacePerPerson") : r.f32("MaxPersons");
+  const std::string shown = common::FormatNumberMask(value, pattern, sep);
   if (derived.text() != shown) derived.setText(shown);
 }
 

@@ -197,6 +197,7 @@ class frmFilebox33 : public DataPage {
   // locked meanwhile; `write` puts the derived value into its box.
   void followConstantIlluminance(bool write);
   void followAirVolume();
+  void followPersons();
   // The usual limits are marked only with the option "Kontrola" and while no field help is open.
   [[nodiscard]] bool limitsMarked() const;
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
@@ -214,6 +215,10 @@ class frmFilebox33 : public DataPage {
   bool recalculatedShow_ = false;  // the record shown again after a profile or a recalculation
   bool resetLighting_ = true;
   bool calculating_ = false;  // an auxiliary calculation is shown: its field keeps the tools item
+  // A number box typed into and not left yet: what it gives the other values is derived before the
+  // form is stored (a store reached without leaving the box, as closing from the menu or the frame).
+  vbf::TextBox* typedBox_ = nullptr;
+  bool leavingBox_ = false;  // a number box's leave handling runs: what it writes is no typing
   int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars
   bool currentDeleted_ = false;
   std::vector<subzones::OwnProfileItem> ownProfiles_;

@@ -89,6 +89,12 @@ void frmFilebox33::ShowFormRecord(int flag) {
 }
 
 void frmFilebox33::GatherFormControls() {
+  // A box still being typed in is left first, so that the persons, flows and powers it decides are
+  // stored with it, as when the user moves on.
+  if (vbf::TextBox* typed = typedBox_; typed != nullptr && !applying_ && !loading_) {
+    typedBox_ = nullptr;
+    typed->LostFocus();
+  }
   auto r = bufferAs<SubZoneRecord>();
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   const std::uint8_t days_before = r.u8("HotWaterDaysPerWeek");

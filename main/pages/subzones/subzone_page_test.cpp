@@ -1640,6 +1640,42 @@ TEST_F(SubZonePageTest, AShareOrAirVolumeTypedAndClosedAtOnceIsStoredInStep) {
   }
 }
 
+// A floor area typed gives the persons at once (capped at five for the one dwelling, whole persons),
+// typed persons the floor area per person; closed from the menu before the box is left, the page
+// stores what they give with them.
+TEST_F(SubZonePageTest, AFloorAreaOrPersonsTypedAndClosedAtOnceStoreWhatTheyGive) {
+  struct Case {
+    int personsMode, box;
+    const char* typed;
+    float area, persons, perPerson;
+    const char* followed;  // the persons, or the floor area per person, as the page shows them meanwhile
+  };
+  const Case cases[] = {{0, 3, "240", 240, 5, 40, "5"}, {0, 3, "80", 80, 2, 40, "2"}, {1, 34, "4", 120, 4, 30, "30,0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SubZoneRecord r = Dwelling();
+    r.set_f32("ReferenceFloorSpace", 250.0f);
+    r.set_u8("PersonsMode", static_cast<std::uint8_t>(c.personsMode));
+    RecalculateSubZone(r, false);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    auto context = Context();
+    context.checkFormsOnClose = false;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    p.show();
+    vbf::ui::type(p.txtNumber[c.box], c.typed);
+    EXPECT_EQ((c.personsMode == 0 ? p.txtNumber[34] : p.txtNum[0]).text(), c.followed);
+    vbf::ui::menu(p.mnuKonec);
+    ASSERT_FALSE(p.loaded());
+    const SubZoneRecord stored = Stored().at(0);
+    EXPECT_FLOAT_EQ(stored.f32("InternalFloorSpace"), c.area);
+    EXPECT_FLOAT_EQ(stored.f32("MaxPersons"), c.persons);
+    EXPECT_FLOAT_EQ(stored.f32("FloorSpacePerPerson"), c.perPerson);
+    page.reset();
+  }
+}
+
 std::string PictureName(const vbf::TabControl& tabs, int tab) {
   return std::filesystem::path(tabs.tabPicture(tab)).filename().string();
 }
