@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/model/calc_record_files.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/zones/subzone_format_check.h"
@@ -11,7 +12,6 @@
 #include "common/records/pv_system_record.h"
 #include "common/records/sub_zone_record.h"
 #include "platform/text/fixed_text.h"
-#include "platform/text/utf8.h"
 
 namespace calc {
 
@@ -68,11 +68,12 @@ bool AnyRowInUse(const UnheatedSpaceRecord& r, Record<UnheatedSpaceRecordLayout>
   return false;
 }
 
-// Names equal after trimming and without regard to letter case, Czech letters included, are one space.
+// Names equal after trimming and folding a..z to capitals are one space; other letters (the Czech
+// ones among them) compare as they are, as the results' readers have always matched the names.
 void AddUnlisted(std::vector<std::string>& list, const std::string& name) {
   const std::string trimmed = Trimmed(name);
   for (const std::string& listed : list)
-    if (platform::text::equal_ignoring_case(Trimmed(listed), trimmed)) return;
+    if (SameUpperAsciiTrimmed(listed, trimmed)) return;
   list.push_back(trimmed);
 }
 
@@ -123,8 +124,9 @@ std::vector<std::string> CollectUnheatedSpaces(const std::string& task_prefix, c
         ReadCalcRecords<UnheatedSpaceRecordLayout>(ZoneFileOf<UnheatedSpaceRecordLayout>(task_prefix, zone));
     for (std::size_t i = 0; i < records.size(); ++i) {
       const auto& r = records[i];
-      // Entered construction by construction or approximately, every space in use adjoins the zone.
-      if (std::nearbyint(r.f32("SpaceInUse")) != 1.0f) continue;
+      // Only a space balanced in detail is a space of its own in the results; one entered approximately
+      // is a reduction factor of the zone's constructions.
+      if (std::nearbyint(r.f32("SpaceInUse")) != 1.0f || r.i16("CalcMethod") != 1) continue;
       std::string name = Trimmed(r.text("SpaceName"));
       if (name.empty())
         name = "Nevytápěný prostor " + std::to_string(i + 1) + " u zóny Z" + std::to_string(zone);

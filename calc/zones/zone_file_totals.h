@@ -36,9 +36,8 @@ namespace calc {
 // A row of the two thermal-bridge tables of the record in use.
 [[nodiscard]] bool AnyUnheatedSpaceFlag2(const common::records::UnheatedSpaceRecord& record);
 
-// The names of the unheated spaces in use of the included zones 1..zone_count, entered in detail or
-// approximately, each once (names equal after trimming and without regard to letter case, Czech
-// letters included, are one space); an unnamed space is called
+// The names of the detailed unheated spaces in use of the included zones 1..zone_count, each once
+// (names equal after trimming and folding a..z to capitals are one space); an unnamed space is called
 // "Nevytápěný prostor <record> u zóny Z<zone>".
 [[nodiscard]] std::vector<std::string> CollectUnheatedSpaces(const std::string& task_prefix, const ZoneArray& zones,
                                                             int zone_count);

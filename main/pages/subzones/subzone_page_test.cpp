@@ -172,6 +172,22 @@ TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
   EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), r.f32("HotWater.Values", 0));
 }
 
+// The specific lighting power follows the room index or the installed power; a method byte the page
+// does not know keeps the stored value.
+TEST_F(SubZonePageTest, SpecificLightingPowerFollowsItsMethodOnly) {
+  SubZoneRecord r = Dwelling();
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  r.set_u8("LightingType", 0);
+  r.set_f32("RoomIndex", 1.75f);
+  r.set_u8("LightingPowerMethod", 0);
+  RecalculateSubZone(r, false);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.025f);
+  r.set_u8("LightingPowerMethod", 2);
+  r.set_f32("LightingSpecificPower", 0.04f);
+  RecalculateSubZone(r, false);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.04f);
+}
+
 // A contractual profile's hot-water column holds shares of the day's use: the sub-zone's preliminary
 // use is the profile's daily use per person times its persons, whole persons in a dwelling, which the
 // zone takes as they are.

@@ -399,9 +399,10 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
   if (own_per_person) r.set_u8("HotWaterUnitKind", 2);
   import_previous::ComputeMonthlySeries(r, file, first_weekday);
   if (own_per_person) r.set_u8("HotWaterUnitKind", 0);
+  // A method the page does not know leaves the specific power as it is stored.
   if (r.u8("LightingPowerMethod") == 0)
     import_previous::LightingPowerFromRoomIndex(r);
-  else
+  else if (r.u8("LightingPowerMethod") == 1)
     import_previous::LightingPowerFromInstalledPower(r);
   if (r.u8("VentilationType") != 0 && r.u8("VentilationFlowMethod") != 3) {
     r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::PeakSupplyAirFlow(r)));
