@@ -228,10 +228,14 @@ void frmKatalogKci::wireFields() {
   txtNumber[13].Change += [this] {
     if (BalanceWindowAreas(true)) ComputeWindowU();
   };
-  for (vbf::CheckBox* box : {&chkStand, &chkPoutec}) box->Click += geometry_and_u;
+  chkStand.Click += geometry_and_u;
   // The second type's boxes leave the geometry as it is; U follows what they switch.
   for (vbf::CheckBox* box : {&chkDruhaVypln, &chkPlnaVypln, &chkParapet}) box->Click += [this] { ComputeWindowU(); };
-  chkPoutec.Click += [this] { ShowWindowScheme(); };
+  // The scheme takes the U of the old division away; the geometry and the U of the new one follow it.
+  chkPoutec.Click += [this, geometry_and_u] {
+    ShowWindowScheme();
+    geometry_and_u();
+  };
   chkProcento.Click += [this, geometry_and_u] {
     if (!positioning_) setNumber(txtNumber[2], chkProcento.value() == 1 ? 30.0f : 0.12f,
                                  chkProcento.value() == 1 ? "0.0" : "0.00");

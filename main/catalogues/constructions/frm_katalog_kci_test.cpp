@@ -2053,6 +2053,33 @@ TEST_F(KatalogKciTest, EveryOwnRecordComesBackFromTheStandardCatalogueAsItWas) {
   }
 }
 
+// Every change of the division recomputes the window after its scheme has taken the old U away: the U
+// and the standard size's U stand for the new division, whichever control changed it.
+TEST_F(KatalogKciTest, AChangedDivisionLeavesTheWindowsNewU) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  ui::choose(f.cmbTypKonstrukce, 1);
+  ui::choose(f.cmbZadaniU, 0);
+  ui::type(f.txtNumber[0], "1.23");
+  ui::type(f.txtNumber[1], "1.48");
+  ui::chooseTab(f.SSTab4, 1);
+  const auto shown = [&f] { return std::pair{f.txtNumber[20].text(), f.lblUst.caption()}; };
+  ui::click(f.optWIn[1]);
+  const auto without_bars = shown();
+  ASSERT_FALSE(without_bars.first.empty());
+  ui::click(f.chkPoutec);  // ticked: the list's first entry, one glazing bar
+  const auto by_box = shown();
+  EXPECT_FALSE(by_box.first.empty());
+  EXPECT_FALSE(by_box.second.empty());
+  ui::choose(f.cmbPoutec, 1);
+  ui::choose(f.cmbPoutec, 0);
+  EXPECT_EQ(shown(), by_box);
+  ui::click(f.chkPoutec);
+  EXPECT_EQ(shown(), without_bars);
+  ui::click(f.cmdNeulozit);
+}
+
 // The number of glazing bars is stored as its entry; a list left without a choice changes nothing.
 TEST_F(KatalogKciTest, TheChosenNumberOfGlazingBarsIsStored) {
   frmKatalogKci& f = open();

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
+#include "platform/draw/display_list.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
@@ -1511,6 +1515,24 @@ TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
   EXPECT_FALSE(p.schemaExteriorOnTop());
   p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
   EXPECT_TRUE(p.schemaExteriorOnTop());
+}
+
+// The total thickness stands above the dimension arrow's upper line, readable at the picture's size.
+TEST_F(ConstructionTypePageTest, TheSchemaTotalStandsAboveTheArrow) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  namespace draw = platform::draw;
+  const draw::DisplayList& list = p.Picture1.canvas().displayList();
+  std::optional<double> top_line, total_bottom;
+  for (const draw::DrawOp& op : list.ops) {
+    if (const auto* line = std::get_if<draw::LineOp>(&op);
+        line != nullptr && line->from.y == line->to.y && line->color == draw::rgb(95, 95, 95))
+      top_line = std::min(top_line.value_or(line->from.y), line->from.y);
+    if (const auto* text = std::get_if<draw::TextOp>(&op); text != nullptr && text->text.ends_with(" m"))
+      total_bottom = text->topLeft.y + text->height;
+  }
+  ASSERT_TRUE(top_line && total_bottom);
+  EXPECT_LE(*total_bottom, *top_line + 0.5);
 }
 
 // Walls (those to the ground too) and roofs put the exterior on top, floors never; an inner ceiling

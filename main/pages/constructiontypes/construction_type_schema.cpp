@@ -91,8 +91,10 @@ void frmFilebox22::DrawCompositionSchema(float total) {
     c.line(20, y, 23, tip, kGrey);
   }
   c.setForeColor(kGrey);
-  print(10, 150, common::FormatPattern(total, "###0.00", services().decimalSeparator()) + " m");
   const char sep = services().decimalSeparator();
+  // The total above the arrow's upper line, however tall the picture's scale makes the text.
+  const std::string total_text = common::FormatPattern(total, "###0.00", sep) + " m";
+  print(10, std::min(150.0, 185 - c.textHeight(total_text)), total_text);
   const double scale = 340 / static_cast<double>(total);
   double y = 0;
   int n = 0;
