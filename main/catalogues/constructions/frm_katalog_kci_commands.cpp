@@ -320,10 +320,17 @@ void frmKatalogKci::searchCatalogue(bool own) {
     CommitRecord(false);
     name = NameAfterCommit(name, chosen->category, renamed);
   }
+  // Every category closes but the chosen construction's own: a selected node inside a closed
+  // category would be out of the user's sight.
+  vbf::Node* target = nullptr;
   for (int i = 1; i <= tree.nodeCount(); ++i) {
     vbf::Node& node = tree.node(i);
     if (node.childCount() > 0) node.expanded = false;
-    if (node.parent && node.text == name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
+    if (!target && node.parent && node.text == name && node.parent->text == chosen->category) target = &node;
+  }
+  if (target) {
+    tree.ensureVisible(*target);
+    tree.setSelectedItem(target);
   }
   (own ? currentOwnCategory_ : currentStandardCategory_) = chosen->category;
   showConstruction(own, name, chosen->category);

@@ -871,6 +871,14 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)");
   EXPECT_EQ(f.mousePointer(), 0);
+  // The construction found is the selected node, in sight: its own category is the only one open.
+  const vbf::Node* selected = f.TreeView2.selectedItem();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->text, f.txtNazev.text());
+  ASSERT_NE(selected->parent, nullptr);
+  for (int i = 1; i <= f.TreeView2.nodeCount(); ++i)
+    if (f.TreeView2.node(i).childCount() > 0)
+      EXPECT_EQ(f.TreeView2.node(i).expanded, &f.TreeView2.node(i) == selected->parent) << f.TreeView2.node(i).text;
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
