@@ -28,6 +28,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/ui/frm_cislo_radky.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
+#include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
 #include "platform/draw/display_list.h"
@@ -308,6 +309,44 @@ TEST_F(ConstructionTypePageTest, TheMaterialButtonAsksForTheRow) {
   EXPECT_FALSE(p.ToolKatMat.enabled());
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);  // no U entered
   ASSERT_TRUE(p.unload());
+}
+
+// Each drop-down list has its frame, as high as a list on the screen, and shown only while its list is.
+TEST_F(ConstructionTypePageTest, TheListFramesFollowTheScreenAndTheirLists) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Obvodová stěna", 0.1f));
+  for (const auto [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    auto& p = Open();
+    ASSERT_EQ(ConstructionTypeListFrames().size(), 7u);
+    for (const FramedList& f : ConstructionTypeListFrames()) {
+      const vbf::Control& list = p.ctl<vbf::Control>(f.list, f.index);
+      const vbf::Shape& frame = p.Shape5[f.frame];
+      EXPECT_EQ(frame.height(), height) << f.list << f.index;
+      EXPECT_LT(frame.left(), list.left()) << f.list << f.index;
+      EXPECT_GT(frame.left() + frame.width(), list.left() + list.width()) << f.list << f.index;
+      EXPECT_LE(frame.top(), list.top()) << f.list << f.index << " dpi " << dpi;
+      EXPECT_GE(frame.top() + frame.height(), list.top() + list.height()) << f.list << f.index << " dpi " << dpi;
+      EXPECT_EQ(frame.visible(), list.visible()) << f.list << f.index;
+    }
+    page.reset();
+  }
+  auto& p = Open(false);
+  const auto code = [&](const char* wanted) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == wanted) vbf::ui::choose(p.Combo1, i);
+  };
+  EXPECT_FALSE(p.Shape5[2].visible());  // the heat-flow list only for a ceiling
+  code("CeilIntU11");
+  EXPECT_TRUE(p.Combo4.visible());
+  EXPECT_TRUE(p.Shape5[2].visible());
+  code("WallExtH11");
+  EXPECT_FALSE(p.Shape5[2].visible());
+  EXPECT_FALSE(p.Shape5[3].visible());  // the second changed-construction list for a direct U only
+  vbf::ui::choose(p.Combo3, 1);
+  EXPECT_TRUE(p.Shape5[3].visible());
+  vbf::ui::choose(p.Combo3, 0);
+  EXPECT_FALSE(p.Shape5[3].visible());
+  page.reset();
 }
 
 TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {

@@ -1,11 +1,22 @@
 // form_layouts.h: the designed geometry of the construction-type page (frm_filebox22_layout.cpp).
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/forms/form_layout.h"
 
 namespace pages {
 
 extern const vbf::FormLayout kConstructionTypePageLayout;
+
+// The page's seven drop-down lists, each with its dark frame Shape5(frame) drawn just around it.
+struct FramedList {
+  int frame;
+  std::string_view list;
+  int index;  // the list's control-array element, -1 for a single control
+};
+[[nodiscard]] std::span<const FramedList> ConstructionTypeListFrames();
 
 }  // namespace pages
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/number_format.h"
+#include "common/placement/window_placement.h"
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
@@ -87,7 +88,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"), CMDialog1(*this, "CMDialog1"),
       cmdCSN(*this, "cmdCSN"), cmdImportKalorin(*this, "cmdImportKalorin"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
-      ToolKatMat(*this, "ToolKatMat"),
+      ToolKatMat(*this, "ToolKatMat"), Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6}),
       context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0], &Combo5[1]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -127,6 +128,13 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     rows.push_back({&chkVrstva[i], &txtNazev[i], &txtD[i], &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i]});
   TabOrderByRows(*this, rows);
   Load += [this] {
+    // The frames round the lists are as high as a list on this screen, centred on their lists.
+    const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
+    for (const FramedList& f : ConstructionTypeListFrames()) {
+      const vbf::Control& list = ctl<vbf::Control>(f.list, f.index);
+      Shape5[f.frame].setTop(list.top() + (list.height() - frame) / 2);
+      Shape5[f.frame].setHeight(frame);
+    }
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT6"))) return;
     InitFormFile();
@@ -434,7 +442,15 @@ void frmFilebox22::Combo1_KOD_Click() {
     txtNumber[1].setText(PatternText(rs.rse, 2, 3, sep));
     if (!settings->surfaceProperties) showSurface(false);
   }
+  showListFrames();
   UpdateCompositionSummary();
+}
+
+void frmFilebox22::showListFrames() {
+  for (const FramedList& f : ConstructionTypeListFrames()) {
+    const vbf::Control& list = ctl<vbf::Control>(f.list, f.index);
+    Shape5[f.frame].setVisible(list.visible() && list.enabled());
+  }
 }
 
 void frmFilebox22::AuxiliaryCalculation() {
@@ -591,6 +607,7 @@ void frmFilebox22::showInputType() {
     if (direct)
       for (auto* marker : {&cmdD, &cmdLambda, &cmdC, &cmdRo, &infLambda}) (*marker)[i].setVisible(false);
   }
+  showListFrames();
 }
 
 }  // namespace pages

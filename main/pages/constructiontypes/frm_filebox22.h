@@ -107,6 +107,7 @@ class frmFilebox22 : public TypePage {
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
   vbf::CommandButton ToolKatMat;  // a material from the catalogue into a layer row chosen first
+  vbf::ControlArray<vbf::Shape> Shape5;  // the frames round the drop-down lists (ConstructionTypeListFrames)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -228,6 +229,8 @@ class frmFilebox22 : public TypePage {
   void wireFields();
   void nameEmptyTypeByDefault();  // "<form>. konstrukce" for an empty name
   void showInputType();
+  // Each list's frame is shown while its list is shown and enabled.
+  void showListFrames();
   [[nodiscard]] common::records::CompositionRecord gathered();
   [[nodiscard]] std::vector<common::records::CompositionRecord> readAll() const;
   bool makeNamesUnique();

@@ -1,7 +1,8 @@
 // frm_filebox22_layout.cpp: the designed geometry of the construction-type page (twips): the header
 // with the toolbar, name, input type and code; the table of 15 layers with the summary beside it; the
-// surface and renovation settings; the overview list.
+// surface and renovation settings; the overview list; the frames round the drop-down lists.
 #include <array>
+#include <string_view>
 #include <tuple>
 
 #include "main/pages/constructiontypes/form_layouts.h"
@@ -113,8 +114,25 @@ constexpr std::array<ControlPlacement, 7> Row(int i) {
           ControlPlacement{"chkU", i, 11100, top + 30, 600, 255}};
 }
 
+constexpr std::array<FramedList, 7> kFramedLists{{{0, "Combo3", -1},
+                                                  {1, "Combo1", -1},
+                                                  {2, "Combo4", -1},
+                                                  {3, "Combo5", 1},
+                                                  {4, "Combo5", 0},
+                                                  {5, "cmbTypKce", -1},
+                                                  {6, "cmbUsporadani", -1}}};
+constexpr vbf::Twips kFrameMargin = 30;
+
+constexpr ControlPlacement FrameAround(const FramedList& f) {
+  for (const auto& p : kFixed)
+    if (p.control == f.list && p.index == f.index)
+      return {"Shape5", f.frame, p.left - kFrameMargin, p.top - kFrameMargin, p.width + 2 * kFrameMargin,
+              p.height + 2 * kFrameMargin};
+  return {};
+}
+
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 14 + 2 * (kRows - 1) + 5> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 14 + 2 * (kRows - 1) + 5 + kFramedLists.size()> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
   for (int i = 0; i < kRows; ++i) {
@@ -136,6 +154,7 @@ constexpr auto Places() {
   for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
   // Row 15 has no move-down button.
   for (int i = 0; i + 1 < kRows; ++i) all[n++] = ControlPlacement{"cmdDown", i, 12120, kRowTop + i * kRowStep, 300, 300};
+  for (const FramedList& f : kFramedLists) all[n++] = FrameAround(f);
   return all;
 }
 
@@ -144,5 +163,7 @@ constexpr auto kPlaces = Places();
 }  // namespace
 
 const vbf::FormLayout kConstructionTypePageLayout{"frmFilebox22", 15300, 11685, kPlaces};
+
+std::span<const FramedList> ConstructionTypeListFrames() { return kFramedLists; }
 
 }  // namespace pages
