@@ -227,7 +227,8 @@ void frmRadce::onCalculate() {
   std::error_code ec;
   if (!trn) return warn(str(1034) + "\r\n" + str(1022));
   if (fs::file_size(*trn, ec) == 0) return warn(str(1035) + "\r\n" + str(1022));
-  if (!ReadTextLines(*trn)) return warn(str(1036) + "\r\n" + str(1022), false);
+  // The input is opened as every input file is: a file error offers Retry before the command gives up.
+  if (!common::OpenInputFile(runtime().host(), *trn)) return warn(str(1036) + "\r\n" + str(1022), false);
   const fs::path solver = fs::path(catalogue_.state().binFolder) / kSolver;
   if (!fs::is_regular_file(solver, ec)) return warn(str(1037) + "\r\n" + str(308), false);
   // The copied result of the unchanged detail must not pass for this run's, in whatever case it is named.
