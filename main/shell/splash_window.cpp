@@ -2,6 +2,8 @@
 #include "main/shell/splash_window.h"
 
 #include "main/shell/form_layouts.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 #include <string>
 
@@ -47,6 +49,9 @@ void frmUvod::showStep(std::string_view text, vbf::Twips bar_width) {
   if (!text.empty()) Label5.setCaption(" " + std::string(text));
   if (bar_width > 0) Shape2.setWidth(bar_width);
   refresh();
+  // The start-up works without the event loop: the window system paints the splash only while its
+  // events are handled, so they are handled here (the user's input waits until the program is up).
+  if (visible()) runtime().host().doEventsWithoutInput();
 }
 
 }  // namespace shell
