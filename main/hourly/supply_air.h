@@ -12,14 +12,14 @@ namespace main_hourly {
 // a locality (1), else GenClimData_Czechia.csv of the program folder.
 [[nodiscard]] std::filesystem::path TaskClimateFile(const HourlyZoneTask& task);
 
-// Writes column 11 and saves the file. A missing or unreadable climate file, or an hourly file that
-// does not load, leaves the column as it was, without a message.
 // Column 11 of a loaded table from the task's climate file and the zone's monthly differences; false
 // (the column untouched) when the climate file is missing or short.
 [[nodiscard]] bool FillSupplyAirTemperatureColumn(const HourlyZoneTask& task,
                                                   const common::records::ZoneRecord& zone_record,
                                                   platform::csv::CsvTable& table);
 
+// Writes column 11 of zone `zone`'s hourly file and saves the file. A missing or unreadable climate
+// file, or an hourly file that does not load, leaves the column as it was, without a message.
 void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                      int zone);
 
