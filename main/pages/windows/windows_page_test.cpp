@@ -491,6 +491,62 @@ TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
   page->unload();
 }
 
+// A listed code gives its three values, the specific two corrected for the zone's design temperature,
+// locked; a cold store and the user's own opening are left empty, open for typing only under the
+// hourly calculation of the decree. The auxiliary calculation of a cold store only warns.
+TEST_F(WindowsPageTest, TheRequirementCodeGivesLockedValuesOrHandEntry) {
+  const struct {
+    int calculation;
+    const char *code, *theta, *un20, *urq, *urec;
+    bool open;
+  } cases[] = {{0, "WinExtVe11", "20", "1,50", "1,50", "1,20", false},
+               {0, "WinExtVe11", "15", "1,50", "2,20", "1,75", false},
+               {0, "WinExtVe11", "25", "1,50", "1,15", "0,90", false},
+               {0, "WinExtVe11", "x", "1,50", "1,50", "1,20", false},  // unreadable: no correction
+               {0, "WinDoHTe11", "20", "3,50", "3,50", "2,30", false},
+               {0, "WinDoTeE11", "20", "3,50", "3,50", "2,30", false},
+               {0, "CoolCham11", "20", "", "", "", true},
+               {0, "IndivInput", "20", "", "", "", true},
+               {1, "IndivInput", "20", "", "", "", false},
+               {2, "CoolCham11", "20", "", "", "", false}};
+  for (const auto& c : cases) {
+    builder.task().set_i16("TypVypoctu", static_cast<int16_t>(c.calculation));
+    builder.write();
+    zone.txtNumTexts[0] = c.theta;
+    Open(openings());
+    int position = -1;
+    for (int i = 0; i < page->cmbTyp_KOD.listCount(); ++i)
+      if (page->cmbTyp_KOD.list(i) == c.code) position = i;
+    ASSERT_GE(position, 0) << c.code;
+    // No window type of its own U,N,20 takes part (the fixture's types have none).
+    page->txtString.setListIndex(-1);
+    ASSERT_EQ(page->txtString.text(), "");
+    vbf::ui::choose(page->cmbTyp, position);
+    const std::string at = std::string(c.code) + " " + c.theta + " " + std::to_string(c.calculation);
+    EXPECT_EQ(page->cmbTyp_KOD.text(), c.code) << at;
+    EXPECT_EQ(page->txtNumber[14].text(), c.un20) << at;
+    EXPECT_EQ(page->txtNumber[24].text(), c.urq) << at;
+    EXPECT_EQ(page->txtNumber[27].text(), c.urec) << at;
+    for (int i : {14, 24, 27}) EXPECT_EQ(page->txtNumber[i].enabled(), c.open) << at << " " << i;
+    for (int i : {8, 9, 10}) EXPECT_EQ(page->imgLock[i].visible(), !c.open) << at << " " << i;
+    EXPECT_EQ(page->Label2[61].enabled(), c.open) << at;
+    if (c.open && std::string_view(c.code) == "CoolCham11") {
+      vbf::ui::click(page->txtNumber[24]);
+      host.expectMsgBox(Contains("mrazíren a chladíren k dispozici.\r\n\r\nPříslušné hodnoty zadejte"),
+                        vbf::Icon(vbf::MsgIcon::Exclamation), vbf::Title("Upozornění"));
+      page->AuxiliaryCalculation();
+    }
+    // Clearing the form chooses no code: three empty locked fields.
+    page->ClearFormControls(false);
+    EXPECT_EQ(page->cmbTyp.listIndex(), -1) << at;
+    for (int i : {14, 24, 27}) {
+      EXPECT_EQ(page->txtNumber[i].text(), "") << at << " " << i;
+      EXPECT_FALSE(page->txtNumber[i].enabled()) << at << " " << i;
+    }
+    page->unload();
+  }
+}
+
 // A window type fixes the width, height and glazing factor (locked, with their locks) and opens the
 // frame tab for a U computed from its parts; no type resets the type's values and keeps them locked.
 TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
