@@ -486,6 +486,36 @@ TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
 }
 
+// The views of a list: the details show the columns under their headers; the icon views show each
+// item by its name only, the large icons larger than the small ones.
+TEST_F(RendererControlsTest, OnlyTheDetailsViewOfAListShowsItsColumns) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Úloha");
+    f->lstZony.addColumn("Komentář");
+    f->lstZony.addItem("Dum.kux").setSubItem(1, "rodinný dům");
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isHeaderHidden());
+    EXPECT_FALSE(list->isColumnHidden(1));
+    const int details_icon = list->iconSize().height();
+    f->lstZony.view = 1;
+    renderer.syncAll();
+    EXPECT_TRUE(list->isHeaderHidden());
+    EXPECT_TRUE(list->isColumnHidden(1));
+    EXPECT_FALSE(list->isColumnHidden(0));
+    const int small_icon = list->iconSize().height();
+    f->lstZony.view = 0;
+    renderer.syncAll();
+    EXPECT_TRUE(list->isColumnHidden(1));
+    EXPECT_GT(list->iconSize().height(), small_icon);
+    f->lstZony.view = 3;
+    renderer.syncAll();
+    EXPECT_FALSE(list->isHeaderHidden());
+    EXPECT_FALSE(list->isColumnHidden(1));
+    EXPECT_EQ(list->iconSize().height(), details_icon);
+}
+
 // A page rebuilds its overview list on every choice (the row shows the chosen form): the list stays
 // scrolled where it was, and a click on the row only partly in sight at its bottom does not pull it
 // up, so the next click lands on the row under the pointer.
