@@ -171,14 +171,20 @@ protected:
             const vbf::ListItem& item = v_().item(i);
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
-            if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull())
-                row->setIcon(0, v_().view == 0 ? enlarged(icon, large) : icon);
+            if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull()) {
+                const QIcon shown = v_().view == 0 ? enlarged(icon, large) : icon;
+                row->setIcon(0, item.ghosted ? dimmed(shown) : shown);
+            }
             for (int c = 1; c < columns; ++c) {
                 row->setText(c, qs(item.subItem(c)));
                 row->setTextAlignment(c, aligned[static_cast<std::size_t>(c)]);
             }
             if (v_().checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
-            if (item.ghosted) row->setDisabled(true);
+            // A ghosted item is drawn dimmed but can still be clicked and selected: its handler
+            // decides what a choice of it does.
+            if (item.ghosted)
+                for (int c = 0; c < columns; ++c)
+                    row->setForeground(c, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
             if (item.bold) {
                 QFont f = row->font(0);
                 f.setBold(true);
@@ -200,6 +206,11 @@ private:
         const QList<QSize> sizes = icon.availableSizes();
         const QPixmap picture = icon.pixmap(sizes.isEmpty() ? QSize(16, 16) : sizes.first());
         return QIcon(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+
+    static QIcon dimmed(const QIcon& icon) {
+        const QList<QSize> sizes = icon.availableSizes();
+        return QIcon(icon.pixmap(sizes.isEmpty() ? QSize(16, 16) : sizes.first(), QIcon::Disabled));
     }
 
     // The selected row becomes the current one without scrolling the list, unless it lies wholly out
