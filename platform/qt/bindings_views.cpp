@@ -159,19 +159,32 @@ protected:
             const bool fits = header.horizontalAdvance(headers[c - 1]) + 12 <= tree_->columnWidth(c - 1);
             tree_->headerItem()->setTextAlignment(c - 1, fits ? cells : Qt::AlignLeft | Qt::AlignVCenter);
         }
-        tree_->setHeaderHidden(v_().view != 3 || v_().columnCount() == 0);
+        // Only the details view shows the columns; the icon views show each item by its icon and
+        // name, the large-icon view with icons of twice the size.
+        const bool details = v_().view == 3;
+        tree_->setHeaderHidden(!details || v_().columnCount() == 0);
+        for (int c = 1; c < columns; ++c) tree_->setColumnHidden(c, !details);
+        const int large = window().scale().px(480);
+        tree_->setIconSize(v_().view == 0 ? QSize(large, large) : QSize());
         tree_->clear();
         for (int i = 1; i <= v_().itemCount(); ++i) {
             const vbf::ListItem& item = v_().item(i);
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
-            if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull()) row->setIcon(0, icon);
+            if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull()) {
+                const QIcon shown = v_().view == 0 ? enlarged(icon, large) : icon;
+                row->setIcon(0, item.ghosted ? dimmed(shown) : shown);
+            }
             for (int c = 1; c < columns; ++c) {
                 row->setText(c, qs(item.subItem(c)));
                 row->setTextAlignment(c, aligned[static_cast<std::size_t>(c)]);
             }
             if (v_().checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
-            if (item.ghosted) row->setDisabled(true);
+            // A ghosted item is drawn dimmed but can still be clicked and selected: its handler
+            // decides what a choice of it does.
+            if (item.ghosted)
+                for (int c = 0; c < columns; ++c)
+                    row->setForeground(c, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
             if (item.bold) {
                 QFont f = row->font(0);
                 f.setBold(true);
@@ -187,6 +200,19 @@ protected:
     }
 
 private:
+    // A list's pictures are small; an icon is not drawn larger than its picture, so the large-icon
+    // view takes them scaled up.
+    static QIcon enlarged(const QIcon& icon, int size) {
+        const QList<QSize> sizes = icon.availableSizes();
+        const QPixmap picture = icon.pixmap(sizes.isEmpty() ? QSize(16, 16) : sizes.first());
+        return QIcon(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+
+    static QIcon dimmed(const QIcon& icon) {
+        const QList<QSize> sizes = icon.availableSizes();
+        return QIcon(icon.pixmap(sizes.isEmpty() ? QSize(16, 16) : sizes.first(), QIcon::Disabled));
+    }
+
     // The selected row becomes the current one without scrolling the list, unless it lies wholly out
     // of sight (chosen from code): then it is scrolled into view.
     void showSelection() {

@@ -486,6 +486,66 @@ TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
 }
 
+// The views of a list: the details show the columns under their headers; the icon views show each
+// item by its name only, the large icons larger than the small ones.
+TEST_F(RendererControlsTest, OnlyTheDetailsViewOfAListShowsItsColumns) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Úloha");
+    f->lstZony.addColumn("Komentář");
+    f->lstZony.addItem("Dum.kux").setSubItem(1, "rodinný dům");
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isHeaderHidden());
+    EXPECT_FALSE(list->isColumnHidden(1));
+    const int details_icon = list->iconSize().height();
+    f->lstZony.view = 1;
+    renderer.syncAll();
+    EXPECT_TRUE(list->isHeaderHidden());
+    EXPECT_TRUE(list->isColumnHidden(1));
+    EXPECT_FALSE(list->isColumnHidden(0));
+    const int small_icon = list->iconSize().height();
+    f->lstZony.view = 0;
+    renderer.syncAll();
+    EXPECT_TRUE(list->isColumnHidden(1));
+    EXPECT_GT(list->iconSize().height(), small_icon);
+    f->lstZony.view = 3;
+    renderer.syncAll();
+    EXPECT_FALSE(list->isHeaderHidden());
+    EXPECT_FALSE(list->isColumnHidden(1));
+    EXPECT_EQ(list->iconSize().height(), details_icon);
+}
+
+// A ghosted item (a recent task whose file is missing) is drawn dimmed but is clicked and selected
+// like any other: the list shows the row the handler acted on.
+TEST_F(RendererControlsTest, AGhostedListItemIsDimmedAndCanBeSelected) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Úloha");
+    f->lstZony.addItem("Dum.kux");
+    f->lstZony.addItem("Chybi.kux").ghosted = true;
+    std::string clicked;
+    f->lstZony.ItemClick += [&clicked](vbf::ListItem& item) { clicked = item.text; };
+    f->lstZony.setSelectedItem(&f->lstZony.item(1));
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* ghost = list->topLevelItem(1);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_FALSE(ghost->isDisabled());
+    EXPECT_EQ(ghost->foreground(0).color(), list->palette().color(QPalette::Disabled, QPalette::Text));
+    const QPointF at = list->visualItemRect(ghost).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &e);
+    }
+    renderer.syncAll();
+    EXPECT_EQ(clicked, "Chybi.kux");
+    ASSERT_NE(f->lstZony.selectedItem(), nullptr);
+    EXPECT_EQ(f->lstZony.selectedItem()->index, 2);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+}
+
 // A page rebuilds its overview list on every choice (the row shows the chosen form): the list stays
 // scrolled where it was, and a click on the row only partly in sight at its bottom does not pull it
 // up, so the next click lands on the row under the pointer.
