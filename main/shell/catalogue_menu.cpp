@@ -105,6 +105,9 @@ void MDIKalorin::RunCatalogueCommand(int index) {
     vbf::Form& form = window.get();
     if (c.database && form.ctl<vbf::CheckBox>("chkShow").value() != 1) {
       DatabaseError(host, c.database);
+      // A window unloaded after use is unloaded after a failed opening too: the next command loads it
+      // afresh and tries its database again instead of finding the failed state.
+      if (c.unloadAfter) (void)window.unload();
       return;
     }
     RestoreFormPosition(form, c.positionKey, state_.placement());

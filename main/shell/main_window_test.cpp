@@ -237,6 +237,27 @@ TEST_F(CatalogueMenuTest, ACatalogueIsShownOnlyWhenPresentAndOpenableAndNeverInI
   EXPECT_EQ(host.beeps(), 3);
 }
 
+TEST_F(CatalogueMenuTest, ACatalogueUnloadedAfterUseIsUnloadedAfterAFailedOpeningToo) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  state.dirs.BoundaryCatalogueDir = Folder("podm");
+  Touch(state.dirs.BoundaryCatalogueDir + "OPODM32.MDB");
+  int loads = 0;
+  const WindowHook failing = Hook("frmKatPodm", false);
+  state.catalogues.frmKatPodm = {[&]() -> vbf::Form& {
+                                   if (!windows["frmKatPodm"]) ++loads;
+                                   return failing.get();
+                                 },
+                                 [&] { return static_cast<bool>(windows["frmKatPodm"]); },
+                                 [&] { return failing.unload(); }};
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    host.expectMsgBox(vbf::Text{"Databázi OPODM32.MDB není možné otevřít!"}, vbf::Icon{vbf::MsgIcon::Critical});
+    ui::menu(w.mnuKatalItem[4]);
+    EXPECT_FALSE(windows["frmKatPodm"]) << attempt;
+    EXPECT_EQ(loads, attempt);  // each command loads the window afresh and so tries the database again
+  }
+}
+
 TEST_F(MainWindowTest, MenuAndToolbarCommandsGoToTheirHooksWithTheTaskExtension) {
   std::vector<std::string> calls;
   state.tasks.createNewTask = [&](std::string_view ext) { calls.push_back("new " + std::string(ext)); };
