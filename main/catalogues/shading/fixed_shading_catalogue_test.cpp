@@ -156,6 +156,10 @@ TEST_F(FixedShadingCatalogueTest, ADimensionAboveItsLimitIsMarkedAndKept) {
     EXPECT_EQ(w.txtNumber[3].text(), "60,00");
     EXPECT_TRUE(w.cmdNumber[3].visible());
     EXPECT_EQ(w.txtNumber[3].width(), 645);
+    // The surroundings' opening and lines of sight are drawn while both their dimensions are above 0.
+    for (int i : {13, 15, 17}) EXPECT_EQ(w.Shape4[i].fillColor, pages::kObstacleTeal) << i;
+    w.txtNumber[10].setText("0");
+    for (int i : {13, 15, 17}) EXPECT_NE(w.Shape4[i].fillColor, pages::kObstacleTeal) << i;
     w.cmdVymazat.Click();  // the only set is never deleted
     w.cmdNavrat.Click();
   });

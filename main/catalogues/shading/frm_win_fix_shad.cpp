@@ -33,7 +33,7 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
       Label2(*this, "Label2", {15, 16, 17}, &Frame5), txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
       cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
       lblUnit(*this, "lblUnit", {3, 4, 5, 6, 7, 8, 9, 10}), lblSketch(*this, "lblSketch", {0, 1, 2, 3, 4}),
-      lblExterior(*this, "lblExterior", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13}),
+      lblExterior(*this, "lblExterior", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}),
       Shape5(*this, "Shape5", {0}, &Frame1), Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &Frame4),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &Frame4), chkHorizont(*this, "chkHorizont"),
       catalogue_(std::move(catalogue)) {
@@ -49,7 +49,7 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
   for (int i = 0; i < 4; ++i) lblExterior[i].setContainer(sketches[i]);
   const std::pair<int, vbf::Frame*> shapes[] = {{0, &Frame1}, {1, &Frame1}, {2, &Frame2}, {3, &Frame2}, {4, &Frame2},
                                                 {6, &Frame3}, {7, &Frame3}, {8, &Frame3}, {11, &Frame4},
-                                                {12, &Frame4}, {13, &Frame4}};
+                                                {12, &Frame4}, {13, &Frame4}, {15, &Frame4}, {17, &Frame4}};
   for (const auto& [i, frame] : shapes) Shape4[i].setContainer(frame);
   vbf::applyLayout(*this, kWinFixShadLayout);
   setControlBox(false);  // closed through its buttons only
@@ -192,7 +192,7 @@ void frmWinFixShad::paintSketch() {
   for (int i : {7, 8}) pages::PaintObstacleShape(Shape4[i], positive(7));
   const bool buildings = positive(9) && positive(10);
   pages::PaintObstacleShape(Shape4[12], buildings);
-  pages::PaintObstacleShape(Shape4[13], buildings, pages::kObstacleTeal);
+  for (int i : {13, 15, 17}) pages::PaintObstacleShape(Shape4[i], buildings, pages::kObstacleTeal);
 }
 
 pages::FixedShadingControls frmWinFixShad::controls() const {

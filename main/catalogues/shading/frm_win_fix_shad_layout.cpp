@@ -65,7 +65,10 @@ std::vector<ControlPlacement> Places() {
       {"lblSketch", 3, 120, 270, 2820, 255},
       {"Shape4", 11, 240, 560, 90, 460},
       {"Shape4", 12, 1500, 600, 600, 420},
-      {"lblExterior", 3, 780, 660, 240, 255},
+      // The lines of sight from the opening to the buildings' top.
+      {"Shape4", 15, 330, 640, 1170, 45},
+      {"Shape4", 17, 330, 780, 1170, 45},
+      {"lblExterior", 3, 780, 840, 240, 255},
       {"lblSketch", 4, 120, 1080, 2820, 255},
       {"Shape4", 13, 1200, 1380, 600, 90},
   };

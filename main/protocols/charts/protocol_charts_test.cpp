@@ -125,6 +125,31 @@ TEST_F(ProtocolCharts, EnergyAndZoneChartsCarryTheirLegendsAndValueLabels) {
   }
 }
 
+// Zone values that never leave the sentinels (none below 10,000) end the chart at the grid: the legend
+// and the frame go into the protocol, no value labels and no curves.
+TEST_F(ProtocolCharts, ZoneChartsOfSentinelValuesLeaveTheirFrame) {
+  WriteZoneFile(dir_.path(), 4, [](int, int) { return std::string("10000"); });
+  const auto curves = [](const Canvas& canvas) {
+    return std::count_if(canvas.displayList().ops.begin(), canvas.displayList().ops.end(), [](const auto& op) {
+      const auto* l = std::get_if<platform::draw::LineOp>(&op);
+      return l != nullptr && l->color == platform::draw::rgb(198, 71, 25);
+    });
+  };
+  const std::string b = base();
+  Canvas climate, nominal, free_floating;
+  ASSERT_TRUE(charts::DrawZoneClimateChart(climate, b, 4, charts::ZoneClimateSources::Unlimited, ','));
+  ASSERT_TRUE(charts::DrawZoneClimateChart(nominal, b, 4, charts::ZoneClimateSources::Nominal, ','));
+  ASSERT_TRUE(charts::DrawZoneFreeFloatingChart(free_floating, b, 4, ','));
+  for (const Canvas* c : {&climate, &nominal, &free_floating}) {
+    EXPECT_TRUE(Drew(*c, "teplota ext.vzduchu [°C]"));
+    EXPECT_TRUE(Drew(*c, "365"));
+    EXPECT_FALSE(Drew(*c, "10000,0"));
+    EXPECT_EQ(curves(*c), 1);  // the legend sample only
+  }
+  EXPECT_TRUE(Drew(climate, "rel.vlhkost [%]"));
+  EXPECT_TRUE(Drew(free_floating, "vnitřní operativní teplota bez vlivu TZB [°C]"));
+}
+
 TEST(YearChartFrame, ValueRangeIsWidenedClampedAndLabelledInTheUsersSeparator) {
   struct Case {
     std::vector<float> values;

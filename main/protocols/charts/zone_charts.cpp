@@ -46,14 +46,20 @@ std::optional<ValueRange> RangeOf(const std::array<HourlySeries, N>& series) {
   return scan.finish(1, LowerClamp::None);
 }
 
-// F1 to F8 with the legend row.
-void DrawHourlyFrame(Canvas& canvas, std::span<const LegendSlot> legend, const ValueRange& range, char separator) {
+// The frame with the legend row up to the value labels; nullopt, the chart ending at the grid, when the
+// values never left the scan's sentinels: the protocol still shows that frame.
+template <std::size_t N>
+std::optional<ValueRange> DrawHourlyFrame(Canvas& canvas, std::span<const LegendSlot> legend,
+                                          const std::array<HourlySeries, N>& series, char separator) {
   BeginChart(canvas);
   DrawLegend(canvas, legend);
   DrawDayAxis(canvas);
   DrawValueGrid(canvas);
-  DrawValueLabels(canvas, range, "##0.0", separator);
+  const auto range = RangeOf(series);
+  if (!range) return std::nullopt;
+  DrawValueLabels(canvas, *range, "##0.0", separator);
   canvas.setDrawWidth(1);
+  return range;
 }
 
 }  // namespace
@@ -64,10 +70,9 @@ bool DrawZoneClimateChart(Canvas& canvas, const std::string& task_base, int zone
   const std::array<int, 3> columns = {kOutdoorColumn, nominal ? 7 : 4, nominal ? 8 : 5};
   const auto series = ReadZoneSeries(task_base, zone, columns);
   if (!series) return false;
-  const auto range = RangeOf(*series);
-  if (!range) return false;
   const std::array<LegendSlot, 3> legend = {kOutdoorSlot, kIndoorSlot, kHumiditySlot};
-  DrawHourlyFrame(canvas, legend, *range, decimal_separator);
+  const auto range = DrawHourlyFrame(canvas, legend, *series, decimal_separator);
+  if (!range) return true;
   const auto& [outdoor, indoor, humidity] = *series;
   DrawHourlyCurve(canvas, *range, humidity, kHumiditySlot.color);
   for (int h = 1; h < kHours; ++h) {
@@ -81,10 +86,9 @@ bool DrawZoneClimateChart(Canvas& canvas, const std::string& task_base, int zone
 bool DrawZoneFreeFloatingChart(Canvas& canvas, const std::string& task_base, int zone, char decimal_separator) {
   const auto series = ReadZoneSeries(task_base, zone, std::array<int, 2>{kOutdoorColumn, kFreeFloatingColumn});
   if (!series) return false;
-  const auto range = RangeOf(*series);
-  if (!range) return false;
   const std::array<LegendSlot, 2> legend = {kOutdoorSlot, kFreeFloatingSlot};
-  DrawHourlyFrame(canvas, legend, *range, decimal_separator);
+  const auto range = DrawHourlyFrame(canvas, legend, *series, decimal_separator);
+  if (!range) return true;
   const auto& [outdoor, operative] = *series;
   for (int h = 1; h < kHours; ++h) {
     DrawHourlySegment(canvas, *range, outdoor, h, kOutdoorSlot.color);
