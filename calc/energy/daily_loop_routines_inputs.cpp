@@ -14,7 +14,7 @@ using common::records::ZoneRecord;
 
 // The zone record's fields of a supply (heating or cooling): its systems with their source slots, the
 // air heating or cooling of system 1 and the storage tanks. Both supplies have the same shapes; two-
-// dimensional arrays are stored with the first index varying slowest (system then slot, tank then entry).
+// dimensional arrays keep the main program's order, the first index varying fastest (at_system, at_tank).
 struct SupplyFields {
   ZoneRecord::U8 systems_less_one;
   ZoneRecord::F32 distribution, emission;

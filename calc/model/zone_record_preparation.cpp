@@ -1,5 +1,6 @@
 #include "calc/model/zone_record_preparation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -90,13 +91,17 @@ bool AnyIncludedZoneFlagged(const std::string& task_prefix, int zone_count) {
     std::error_code error;
     if (!std::filesystem::exists(TaskFileOf<ZoneRecordLayout>(task_prefix), error)) throw FatalError(kInputDataMessage);
   }
-  for (int z = 0; z < zone_count; ++z) {
-    if (static_cast<std::size_t>(z) >= records.size()) throw FatalError(kInputDataMessage);
-    auto& r = records[static_cast<std::size_t>(z)];
-    if (r.u8("Zahrnout") != 1) continue;
-    PrepareZoneRecord(r);
-    if (r.i16("sk_PouzitPrebytkyKolektoru") == 1) return true;
-  }
+  if (static_cast<std::size_t>(std::max(zone_count, 0)) > records.size()) throw FatalError(kInputDataMessage);
+  records.resize(static_cast<std::size_t>(std::max(zone_count, 0)));
+  for (auto& r : records)
+    if (r.u8("Zahrnout") == 1) PrepareZoneRecord(r);
+  return AnyIncludedZoneFlagged(records);
+}
+
+bool AnyIncludedZoneFlagged(std::span<const ZoneRecord> prepared) {
+  // The switch is a list index stored in two bytes; like the zone loader, only its low byte counts.
+  for (const ZoneRecord& r : prepared)
+    if (r.u8("Zahrnout") == 1 && (r.i16("sk_PouzitPrebytkyKolektoru") & 0xFF) == 1) return true;
   return false;
 }
 

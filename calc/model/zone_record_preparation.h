@@ -5,6 +5,7 @@
 // fastest (element (i, j) of an m x n array at i*n + j). Apply it exactly once to each record read.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "common/records/zone_record.h"
@@ -22,5 +23,8 @@ void PrepareZoneRecordValues(common::records::ZoneRecord& record);
 // True when some included zone record (zones 1..zone_count of base + "DT2") has, after preparation,
 // the option to use the surplus heat of solar collectors. An unreadable file stops the run.
 [[nodiscard]] bool AnyIncludedZoneFlagged(const std::string& task_prefix, int zone_count);
+
+// The same test on records already read and prepared (either way above), in file order.
+[[nodiscard]] bool AnyIncludedZoneFlagged(std::span<const common::records::ZoneRecord> prepared);
 
 }  // namespace calc

@@ -62,8 +62,10 @@ TEST(AnyIncludedZoneFlagged, LooksAtIncludedZonesOnly) {
   excluded.set_i16("sk_PouzitPrebytkyKolektoru", 1);
   auto& included = builder.add<ZoneRecordLayout>();
   included.set_u8("Zahrnout", 1);
+  included.set_i16("sk_PouzitPrebytkyKolektoru", -1);  // no item chosen
   builder.write();
   EXPECT_FALSE(AnyIncludedZoneFlagged(prefix, 2));
+  EXPECT_THROW((void)AnyIncludedZoneFlagged(prefix, 3), FatalError);  // fewer records than zones
   included.set_i16("sk_PouzitPrebytkyKolektoru", 1);
   builder.write();
   EXPECT_TRUE(AnyIncludedZoneFlagged(prefix, 2));

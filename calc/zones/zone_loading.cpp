@@ -571,8 +571,7 @@ void StartSupplyValues(RunContext& rc, const std::vector<ZoneRecord>& records) {
   supply = SupplyTaskValues{};
   supply.SurplusMonthlyShares.fill(100.0f);
   supply.SharedCollectorUse = 1;
-  for (const ZoneRecord& r : records)
-    if (r.u8("Zahrnout") == 1 && r.i16("sk_PouzitPrebytkyKolektoru") == 1) supply.CollectorSurplusShared = true;
+  supply.CollectorSurplusShared = AnyIncludedZoneFlagged(records);
 }
 
 // A zone ventilated mechanically draws its air through its devices: without one the run would give
