@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_choice_lists.h"
+#include "main/taskstore/record_length_checks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -57,6 +58,13 @@ frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectW
   cmdDelete.Click += [this] { DeleteSelected(true); };
   cmdDelete1.Click += [this] { DeleteSelected(false); };
   Load += [this] { buildLists(); };
+  // Once an opening was deleted from the file the construction must take the lists as they are now
+  // (its net area and openings would otherwise still count the deleted one): the frame confirms then.
+  CloseBoxQuery += [this](bool& cancel) {
+    if (cmdZrusit.enabled()) return;
+    cancel = true;
+    cmdOK.Click();
+  };
 }
 
 void frmSelectWinID::loadTexts() {
@@ -134,6 +142,16 @@ void frmSelectWinID::withChangeCheck(const std::function<void()>& change) {
 
 void frmSelectWinID::AddNewOpening() {
   if (!request_.newOpening) return;
+  // The new opening goes into the zone's opening file (base + "O" + NN): one of another format that
+  // was put there while the dialog was open is not written into.
+  if (const std::string file = request_.openingFile.string(); file.size() >= 3) {
+    const auto zone =
+        static_cast<int16_t>(common::TextToNumber(file.substr(file.size() - 2), services_.decimalSeparator()));
+    if (!taskstore::CheckOxxFormat(runtime().host(), file.substr(0, file.size() - 3), zone, zone)) {
+      runtime().host().msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+      return;
+    }
+  }
   bool kept = false;
   withChangeCheck([&] {
     setMousePointer(vbf::kHourglassPointer);

@@ -11,6 +11,7 @@
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/openings/openings_fixture.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::openings {
@@ -192,6 +193,44 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     EXPECT_EQ(globals.InputDataChanged, c.changed);
     EXPECT_FALSE(std::filesystem::exists(copy));
   }
+}
+
+// The frame cancels like Storno until an opening was deleted; after that, with Storno gone, it confirms
+// the lists as they are, so that the construction drops the deleted opening.
+TEST_F(OpeningSelectionTest, AfterADeletionTheFrameConfirms) {
+  for (const bool deleting : {false, true}) {
+    SCOPED_TRACE(deleting);
+    frmSelectWinID d(rt, pageServices, Request({7, 8}, {}));
+    host.onModal("frmSelectWinID", [&](vbf::Form&) {
+      if (deleting) {
+        d.lstView.clickItem(d.lstView.item(2));
+        host.expectMsgBox(Contains("Chcete opravdu odstranit"), vbf::MsgResult::Yes);
+        d.cmdDelete.Click();
+      }
+      vbf::ui::closeBox(d);
+    });
+    d.show(true);
+    if (deleting) EXPECT_EQ(d.chosenIds(), std::vector<float>{7});
+    else EXPECT_FALSE(d.chosenIds().has_value());
+  }
+}
+
+// An opening file that is no longer whole records (changed while the dialog was open) is not handed to
+// the new-opening page: its format warning, then "Data nelze otevřít.", and the lists stay.
+TEST_F(OpeningSelectionTest, ANewOpeningIsRefusedOnAnOpeningFileOfAnotherFormat) {
+  SelectWinIdRequest request = Request({}, {});
+  bool opened = false;
+  request.newOpening = [&](int) { return opened = true; };
+  dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
+  dialog->load();
+  const int rows = dialog->lstView.itemCount();
+  std::filesystem::resize_file(openingFile(), std::filesystem::file_size(openingFile()) + 1);
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("(Oxx) nemají formát verze 2023"));
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("Data nelze otevřít."));
+  dialog->cmdPridat.Click();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(dialog->lstView.itemCount(), rows);
+  EXPECT_EQ(host.messages().back().icon, vbf::MsgIcon::Critical);
 }
 
 // The new opening the page kept is the file's last record: with an area it is ticked in the first list
