@@ -630,6 +630,33 @@ TEST_F(WindowTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTemperature
   }
 }
 
+// A U,N,20 other than the code's own (as the skylight conversion writes it) scales the required and
+// recommended values with it; they are corrected for the interior only above 5 °C outside 18 to 22 °C,
+// while the reference value's factor applies at every temperature.
+TEST_F(WindowTypePageTest, AnotherUN20ScalesTheLimitsAndAColdInteriorLeavesThemUncorrected) {
+  auto window = Window("Okno");  // WinExtVe11: U,N,20 1,50, required 1,50, recommended 1,20
+  window.set_text("TypeCode", "WinExtVe11");
+  builder.add<rec::WindowTypeRecordLayout>(window);
+  builder.task().set_i16("Uroven", 1);
+  auto& p = Open();
+  struct Case { const char* un20; const char* theta; const char* urq; const char* urc; const char* uref; };
+  const Case cases[] = {
+      {"2,00", "20", "2,00 W/m2K", "1,60 W/m2K", "1,40 W/m2K"},
+      {"2,00", "2", "2,00 W/m2K", "1,60 W/m2K", "2,45 W/m2K"},   // e1 = 8, limited to 1,75
+      {"2,00", "30", "1,25 W/m2K", "1,00 W/m2K", "1,05 W/m2K"},  // 16 / 26 rounded up; e1 raised to 0,75
+      {"1,50", "20", "1,50 W/m2K", "1,20 W/m2K", "1,05 W/m2K"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.un20) + " at " + c.theta + " °C");
+    p.lblTim.setCaption(c.theta);
+    p.txtUN.setText(c.un20);
+    EXPECT_EQ(p.lblUrq.caption(), c.urq);
+    EXPECT_EQ(p.lblUrc.caption(), c.urc);
+    EXPECT_EQ(p.lblUref.caption(), c.uref);
+  }
+  p.txtUN.setText("");
+  EXPECT_EQ(p.lblUrq.caption(), "---") << "no U,N,20, no comparison";
+}
+
 TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibleOnes) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
