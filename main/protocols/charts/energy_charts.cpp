@@ -39,14 +39,18 @@ constexpr std::array<LegendSlot, 3> kNeedLegend = {{{100, 150, 165, rgb(198, 71,
 constexpr std::array<LegendSlot, 2> kPrimaryLegend = {{{200, 250, 265, rgb(198, 71, 25), 19951},
                                                        {600, 650, 665, rgb(155, 172, 42), 19952}}};
 
-// F1 to F6 with a legend and the day axis, then the value labels.
-void DrawDailyFrame(Canvas& canvas, std::span<const LegendSlot> legend, const ValueRange& range,
-                    std::string_view mask, char separator) {
+// F1 to F6 with a legend and the day axis, then the value labels. Without a range (the values never
+// left the scan's sentinels) the chart ends at the grid: the protocol still shows that frame with its
+// legend, which tells the reader the chart was drawn and had nothing to scale.
+[[nodiscard]] bool DrawDailyFrame(Canvas& canvas, std::span<const LegendSlot> legend,
+                                  const std::optional<ValueRange>& range, char separator) {
   BeginChart(canvas);
   DrawLegend(canvas, legend);
   DrawDayAxis(canvas);
   DrawValueGrid(canvas);
-  DrawValueLabels(canvas, range, mask, separator);
+  if (!range) return false;
+  DrawValueLabels(canvas, *range, "##0.0", separator);
+  return true;
 }
 
 // The box of one stacked bar from the running sum `below` up by `value`.
@@ -89,8 +93,7 @@ bool DrawEnergyNeedChart(Canvas& canvas, const std::string& task_base, int zone,
     scan.add(humidity->daily[d]);
   }
   const auto range = scan.finish(1, LowerClamp::None);
-  if (!range) return false;
-  DrawDailyFrame(canvas, kNeedLegend, *range, "##0.0", decimal_separator);
+  if (!DrawDailyFrame(canvas, kNeedLegend, range, decimal_separator)) return true;
   canvas.setDrawWidth(2);
   DrawDailyLine(canvas, *range, heating->daily, kNeedLegend[0].color);
   DrawDailyLine(canvas, *range, cooling->daily, kNeedLegend[1].color);
@@ -107,8 +110,9 @@ bool DrawDeliveredEnergyChart(Canvas& canvas, const std::string& task_base, int 
   RangeScan scan(kSentinel, false);
   scan.add(energy->total);
   const auto range = scan.finish(1, LowerClamp::None);
-  if (!range) return false;
-  DrawDailyFrame(canvas, kPurposeLegend, *range, "##0.0", decimal_separator);
+  // The sums were all read: the monthly chart follows a frame without bars as it follows a full chart.
+  monthly = energy->monthly;
+  if (!DrawDailyFrame(canvas, kPurposeLegend, range, decimal_separator)) return true;
   canvas.setDrawWidth(1);
   for (int d = 0; d < kDays; ++d) {
     const double x1 = DayX(d + 0.5);
@@ -123,7 +127,6 @@ bool DrawDeliveredEnergyChart(Canvas& canvas, const std::string& task_base, int 
     if (other > 0) StackBox(canvas, *range, x1, x2, below, other, kPurposeColors[kOtherUse]);
   }
   CloseChart(canvas);
-  monthly = energy->monthly;
   return true;
 }
 
@@ -141,7 +144,6 @@ bool DrawMonthlyDeliveredEnergyChart(Canvas& canvas, const std::optional<Monthly
     scan.add(totals[m]);
   }
   const auto range = scan.finish(1, LowerClamp::None);
-  if (!range) return false;
   BeginChart(canvas);
   DrawLegend(canvas, kPurposeLegend);
   canvas.setDrawWidth(1);
@@ -157,6 +159,7 @@ bool DrawMonthlyDeliveredEnergyChart(Canvas& canvas, const std::optional<Monthly
     }
   }
   DrawValueGrid(canvas);
+  if (!range) return true;  // month totals that never left the sentinel: the frame alone, as the daily charts
   DrawValueLabels(canvas, *range, "##0.00", decimal_separator);
   const double slot = kPlotWidth / 12;
   for (int p = 0; p < kPurposeCount; ++p) {
@@ -193,8 +196,7 @@ bool DrawDeliveredPrimaryEnergyChart(Canvas& canvas, const std::string& task_bas
     scan.add(primary->daily[d]);
   }
   const auto range = scan.finish(1, LowerClamp::None);
-  if (!range) return false;
-  DrawDailyFrame(canvas, kPrimaryLegend, *range, "##0.0", decimal_separator);
+  if (!DrawDailyFrame(canvas, kPrimaryLegend, range, decimal_separator)) return true;
   canvas.setDrawWidth(2);
   for (int k = 1; k < kDays; ++k) {
     const double x1 = DayX(k - 0.5);

@@ -1,7 +1,9 @@
 // energy_charts.h: the year charts of the building's energy in the calculation protocol: daily energy
 // needs, daily delivered energy by purpose, the same by month, and daily delivered and primary energy.
 // Each reads the building's hours afresh (hourly_results.h) and returns false, drawing nothing, when
-// there is no hourly file or a read fails; the protocol then leaves the picture out.
+// there is no hourly file or a read fails; the protocol then leaves the picture out. Values that never
+// leave the range scan's sentinels leave the chart's frame with its legend, without labels or series,
+// and the protocol shows it.
 #pragma once
 
 #include <array>

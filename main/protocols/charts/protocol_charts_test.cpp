@@ -150,6 +150,49 @@ TEST_F(ProtocolCharts, ZoneChartsOfSentinelValuesLeaveTheirFrame) {
   EXPECT_TRUE(Drew(free_floating, "vnitřní operativní teplota bez vlivu TZB [°C]"));
 }
 
+// Energy values that never leave the sentinels (every hour -1e11 Wh, so every day and month lies below
+// -10,000,000) still give each energy chart of the protocol: its frame with the legend, no value labels,
+// no bars and no lines; the delivered chart still leaves its monthly sums for the monthly chart.
+TEST_F(ProtocolCharts, EnergyChartsOfSentinelValuesLeaveTheirFrame) {
+  WriteZoneFile(dir_.path(), 1, [](int, int) { return std::string("-100000000000"); });
+  const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
+  struct Case {
+    const char* name;
+    std::function<bool(Canvas&)> draw;
+    std::vector<std::string> texts;
+    long legend_slots;
+  };
+  const std::string b = base();
+  const std::vector<Case> cases = {
+      {"need", [&](Canvas& c) { return drawers.energy_need(c, b, 1); }, {"úprava vlhkosti", "365"}, 3},
+      {"delivered", [&](Canvas& c) { return drawers.delivered_energy(c, b, 1); }, {"ostatní účely", "365"}, 5},
+      {"monthly", [&](Canvas& c) { return drawers.monthly_delivered(c); }, {"příprava TV", "12"}, 5},
+      {"primary", [&](Canvas& c) { return drawers.delivered_primary(c, b, 1); }, {"primární energie", "365"}, 2},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    ASSERT_TRUE(c.draw(canvas)) << c.name;
+    for (const std::string& text : c.texts) EXPECT_TRUE(Drew(canvas, text)) << c.name << ": " << text;
+    const auto texts = DrawnTexts(canvas);
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(',') != t.npos; }))
+        << c.name;
+    const auto& ops = canvas.displayList().ops;
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
+                            [](const auto& op) {
+                              const auto* l = std::get_if<platform::draw::LineOp>(&op);
+                              return l != nullptr && l->width == 2;
+                            }),
+              c.legend_slots)
+        << c.name;  // the legend samples only
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(),
+                             [](const auto& op) {
+                               const auto* box = std::get_if<platform::draw::BoxOp>(&op);
+                               return box != nullptr && box->fill;
+                             }))
+        << c.name;
+  }
+}
+
 TEST(YearChartFrame, ValueRangeIsWidenedClampedAndLabelledInTheUsersSeparator) {
   struct Case {
     std::vector<float> values;
