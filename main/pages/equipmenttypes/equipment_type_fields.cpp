@@ -107,8 +107,8 @@ void frmFilebox31::RefreshFormListRow() {
   const auto r = ShownRecord();
   vbf::ListItem& item = list.item(CurrentForm());
   // A kind or sub-kind that is not chosen has no texts: the row shows none rather than those of the
-  // choice before.
-  const auto texts = eq::EquipmentRowTexts(r, services().decimalSeparator()).value_or(eq::RowTexts{});
+  // choice before. The figure reads the boxes as they stand: a stored 3.449 shown as "3,45" gives "3,5".
+  const auto texts = eq::EquipmentRowTexts(ShownRecord(true), services().decimalSeparator()).value_or(eq::RowTexts{});
   item.setSubItem(1, texts.type);
   const int kind = r.i16("DeviceKind");
   static const int kColumn[] = {2, 3, 5, 4, 6};

@@ -751,6 +751,19 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
 }
 
+// The shown type's row reads its figure from the boxes as they stand, while the record keeps the stored
+// value the user has not retyped.
+TEST_F(EquipmentPageTest, TheRowFigureReadsTheBoxAsShown) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel", 91.496f));
+  auto& p = Open();
+  auto& row = p.skeleton().list.item(1);
+  EXPECT_EQ(p.txtNumber[0].text(), "91,5");
+  p.cmbVyuzitiZdrojeTepla.setListIndex(0);
+  EXPECT_EQ(row.subItem(2), "92 %");
+  EXPECT_FLOAT_EQ(p.ShownRecord().f32("HeatingEfficiency"), 91.496f);
+  ASSERT_TRUE(p.unload());
+}
+
 // The shown type's row follows its kind: the figure moves to the new kind's column, and a sub-kind
 // that is not chosen leaves the row without the texts of the choice before.
 TEST_F(EquipmentPageTest, TheRowFollowsTheKindSwitch) {

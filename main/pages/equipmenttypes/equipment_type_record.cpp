@@ -55,11 +55,11 @@ void frmFilebox31::ShowFormRecord(int flag) {
   setHourglass(false);
 }
 
-EquipmentRecord frmFilebox31::ShownRecord() const {
+EquipmentRecord frmFilebox31::ShownRecord(bool asTyped) const {
   auto r = bufferAs<EquipmentRecord>();
   r.set_text("VersionTag", rec::kEquipmentVersionTag);
   GatherRecordControls(*this, rec::EquipmentRecordLayout::kFields, eq::EquipmentFieldTable(), r.mutable_bytes(),
-                       services().decimalSeparator(), shown_);
+                       services().decimalSeparator(), asTyped ? std::vector<std::string>{} : shown_);
   return r;
 }
 

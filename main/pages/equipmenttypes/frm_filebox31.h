@@ -67,8 +67,9 @@ class frmFilebox31 : public TypePage {
   void RenameCopy(int32_t position) override;
   void ClearSingleForm() override;
 
-  // The record the controls describe (the buffer with the controls gathered into it).
-  [[nodiscard]] common::records::EquipmentRecord ShownRecord() const;
+  // The record the controls describe (the buffer with the controls gathered into it). A number box
+  // the user left as shown keeps its stored value, unless `asTyped` reads every box as its text.
+  [[nodiscard]] common::records::EquipmentRecord ShownRecord(bool asTyped = false) const;
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
   // A used type's name changed everywhere the task and the absorption cold sources name it.

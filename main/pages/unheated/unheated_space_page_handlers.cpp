@@ -343,8 +343,10 @@ void frmFilebox6::wireHeaderLimits(int k) {
   headerMarkers_.push_back(field);
   txtNumber[k].Change += [field] { HideLimitsMarker(field); };
   txtNumber[k].LostFocus += [this, field, limits] {
-    // Not while the help window or a calculator the field was left for is loaded.
-    if (anyFormLoaded({"frmHELP", "frmUrq_Urc", "frmUrq_Urc_22", "frmObjem", "frmPlocha", "frmCalcB2"})) return;
+    // Not while the help window, the required-value dialogs or the volume calculator is loaded (the
+    // field was left for one of them); the area and b calculators write their result into the field,
+    // whose change then takes the marker away.
+    if (anyFormLoaded({"frmHELP", "frmUrq_Urc", "frmUrq_Urc_22", "frmObjem"})) return;
     if (const auto l = limits(); l && services().shell.options.CheckLimits)
       (void)MarkWhenOutsideLimits(host(), field, value(field.box), *l);
   };

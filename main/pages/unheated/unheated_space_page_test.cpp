@@ -621,6 +621,16 @@ TEST_F(UnheatedSpacePageTest, HeaderNumbersAndBridgePsiAsTheyAreLeft) {
     field.setText("1");  // the next case starts unmarked
   }
   page->chkConstTemp.setValue(0);
+  // Left for the volume calculator, the air volume is not judged; the area calculator silences nothing.
+  for (const auto& [name, index, marked] : {std::tuple{"frmObjem", 0, false}, std::tuple{"frmPlocha", 3, true}}) {
+    SCOPED_TRACE(name);
+    vbf::Form calculator(rt, name);
+    calculator.load();
+    page->txtNumber[index].setText("0");
+    page->txtNumber[index].LostFocus();
+    EXPECT_EQ(page->cmdNumber[index].visible(), marked);
+    (void)calculator.unload();
+  }
 
   vbf::TextBox& psi = Box("txtU", 221);
   auto& marker = page->item<vbf::CommandButton>("cmdU", 221);
