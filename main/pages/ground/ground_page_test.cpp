@@ -462,6 +462,22 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
     EXPECT_EQ(p.txtNumber[37].text(), "0,30") << c.code;
     EXPECT_EQ(p.txtNumber[42].text(), "0,45") << c.code;
   }
+  // Without a type the window opens on the ground row too, and remembers where it was left; Storno
+  // leaves the wall's values as they were.
+  p.cmbTypSteny.setListIndex(-1);
+  p.txtNumber[46].setText("0,4");
+  host.onModal("frmUrq_Urc", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    EXPECT_EQ(d.cmbTyp.listIndex(), 5);
+    f.move(1500, 900, f.width(), f.height());
+    d.lblUN20.setCaption("0,3");
+    d.cmdZrusit.Click();
+  });
+  p.FindRequiredU(true);
+  EXPECT_EQ(p.txtNumber[46].text(), "0,4");
+  EXPECT_EQ(p.txtNumber[49].text(), "");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Top", ""), "900");
   // A freezer's envelope has no auxiliary calculation.
   p.cmbTyp.setListIndex(FindRequirementCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
   host.expectMsgBox(vbf::Contains("mrazíren a chladíren"), vbf::MsgResult::OK);
