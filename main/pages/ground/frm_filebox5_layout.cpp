@@ -68,7 +68,8 @@ void ConstructionBlock(Places& s) {
   s.list("cmbMenenaKce", 8, 3480, 1740, 4800);
   s.add("Label2", 62, 120, 2160, 600, kLabel);
   s.list("cmbTyp", 3, 780, 2130, 8200);
-  s.add("cmdTemper", -1, 9060, 2130, 375, kField);
+  // In the room the narrowed type list leaves, inside its frame.
+  s.add("cmdTemper", -1, 780 + 8200 - 375, 2130, 375, kField);
   // The floor's requirement values.
   s.add("Label2", 20, 8400, 270, 3200, kLabel);
   s.lock(6, 11940, 240);

@@ -431,6 +431,53 @@ TEST_F(GroundPageTest, DialogsClosedByTheirFramesChangeNothing) {
   ASSERT_TRUE(p.unload());
 }
 
+// Choosing a type as the user does fills the three values for the zone's temperature and locks them;
+// the free types are typed only under the hourly calculation; a tempered space's floor is marked.
+TEST_F(GroundPageTest, ARequirementTypeFillsAndLocksItsValues) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  builder.write();
+  struct Case {
+    const char* code;
+    const char* theta;
+    int calculationType;
+    bool wall;
+    std::array<const char*, 3> values;  // U,N,20, U,rq, U,rec
+    bool open, tempered;
+  };
+  const Case cases[] = {
+      {"FloorGro11", "20,0", 0, false, {"0,45", "0,45", "0,30"}, false, false},
+      {"FloorGro11", "15,0", 0, false, {"0,45", "0,65", "0,45"}, false, false},  // times 16 / 11, rounded
+      {"FloorGro11", "x", 0, false, {"0,45", "0,45", "0,30"}, false, false},     // 0 °C: not corrected
+      {"IndivInput", "20,0", 0, false, {"", "", ""}, true, false},
+      {"IndivInput", "20,0", 1, false, {"", "", ""}, false, false},
+      {"CoolCham11", "20,0", 2, true, {"", "", ""}, false, false},
+      {"FloorTeG11", "20,0", 0, false, {"0,85", "0,85", "0,60"}, false, true},
+      {"WallTemG11", "20,0", 0, true, {"0,85", "0,85", "0,60"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.theta + (c.wall ? " wall" : " floor"));
+    GroundPageContext context = Context(host);
+    context.designTemperature = c.theta;
+    context.calculationType = c.calculationType;
+    page = std::make_unique<frmFilebox5>(rt, pageServices, context);
+    frmFilebox5& p = *page;
+    p.show();
+    host.idle();
+    vbf::ComboBox& list = c.wall ? p.cmbTypSteny : p.cmbTyp;
+    list.setListIndex(FindRequirementCodeIndex(c.wall ? p.cmbTypSteny_KOD : p.cmbTyp_KOD, c.code));
+    const std::array<int, 3> fields = c.wall ? std::array<int, 3>{49, 46, 48} : std::array<int, 3>{37, 42, 43};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(p.txtNumber[fields[k]].text(), c.values[k]) << k;
+      EXPECT_EQ(p.txtNumber[fields[k]].enabled(), c.open) << k;
+      EXPECT_EQ(p.imgLock[(c.wall ? 9 : 6) + k].visible(), !c.open) << k;
+    }
+    EXPECT_EQ(p.cmdTemper.visible(), c.tempered);
+    EXPECT_EQ(p.cmbTyp.backColor().v, c.tempered ? 0x008080FFu : 0x80000005u);  // light red, else the window's
+    EXPECT_EQ(p.cmbTyp.width(), c.tempered ? 8200 - 455 : 8200);  // narrowed for the warning button
+    page.reset();  // let go without the closing's checks
+  }
+}
+
 TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValues) {
   builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
   auto& p = Open();
@@ -462,6 +509,22 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
     EXPECT_EQ(p.txtNumber[37].text(), "0,30") << c.code;
     EXPECT_EQ(p.txtNumber[42].text(), "0,45") << c.code;
   }
+  // Without a type the window opens on the ground row too, and remembers where it was left; Storno
+  // leaves the wall's values as they were.
+  p.cmbTypSteny.setListIndex(-1);
+  p.txtNumber[46].setText("0,4");
+  host.onModal("frmUrq_Urc", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    EXPECT_EQ(d.cmbTyp.listIndex(), 5);
+    f.move(1500, 900, f.width(), f.height());
+    d.lblUN20.setCaption("0,3");
+    d.cmdZrusit.Click();
+  });
+  p.FindRequiredU(true);
+  EXPECT_EQ(p.txtNumber[46].text(), "0,4");
+  EXPECT_EQ(p.txtNumber[49].text(), "");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Top", ""), "900");
   // A freezer's envelope has no auxiliary calculation.
   p.cmbTyp.setListIndex(FindRequirementCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
   host.expectMsgBox(vbf::Contains("mrazíren a chladíren"), vbf::MsgResult::OK);

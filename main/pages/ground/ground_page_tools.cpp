@@ -2,12 +2,12 @@
 // basement wall (frmUrq_Urc), the reduction factor (frmCalcB2), the air volume (frmObjem), the net area
 // (frmPlocha), the thermal resistance (frmOdpor), the construction, material and thermal-bridge catalogues and the outside bridge
 // program, the options. Every tool writes into the page's fields only; the form is stored as usual.
-#include <string_view>
+#include <array>
 
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/area_request.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/thermalresistance/frm_odpor.h"
 #include "main/calculators/thermalresistance/program_services.h"
@@ -23,30 +23,6 @@ namespace pages {
 namespace {
 
 using common::str;
-
-// The required-U dialog's row for a requirement code, and the heavy (0) or light (1) option of row 3.
-struct RequirementRow {
-  int row = 5;
-  int option = -1;
-};
-
-RequirementRow RowOfCode(std::string_view code) {
-  struct Entry {
-    std::string_view code;
-    RequirementRow row;
-  };
-  static constexpr Entry kRows[] = {
-      {"RoofFlat11", {0}},     {"FloorAtt11", {1}},     {"FloorExt11", {2}},     {"WallExtH11", {3, 0}},
-      {"WallAttH11", {3, 0}},  {"WallExtL11", {3, 1}},  {"WallAttL11", {3, 1}},  {"RoofSlop11", {4}},
-      {"FloorGro11", {5}},     {"WallGrou11", {5}},     {"FloorTeG11", {6}},     {"WallTemG11", {6}},
-      {"CeilIntU11", {7}},     {"WallIntU11", {7}},     {"CeilIntT11", {8}},     {"WallIntT11", {8}},
-      {"CeilTemE11", {9}},     {"WallTemE11", {9}},     {"WallNeig11", {10}},    {"Ceil_10C11", {11}},
-      {"Wall_10C11", {12}},    {"Ceil_5C_11", {13}},    {"Wall_5C_11", {14}},
-  };
-  for (const Entry& e : kRows)
-    if (e.code == code) return e.row;
-  return {};
-}
 
 bool IsField(const vbf::Control* c, int index) {
   return c != nullptr && c->name() == "txtNumber" && c->index() == index;
@@ -79,32 +55,19 @@ void frmFilebox5::ToolsMenuCommand(int item) {
   }
 }
 
+// The window opens on the row of the code; the general type, no type and any code without a row of
+// its own take the row of constructions against the ground. A cold store gets the warning instead.
 void frmFilebox5::FindRequiredU(bool wall) {
-  const std::string code(platform::text::trim_blanks((wall ? cmbTypSteny_KOD : cmbTyp_KOD).text()));
-  vbf::Host& host = runtime().host();
-  if (code == "CoolCham11") {
-    host.beep();
-    host.msgBox(str(17537) + "\r\n\r\n" + str(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
-    return;
-  }
+  constexpr int kGroundRow = 5;
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  const RequirementRow row = RowOfCode(code);
-  dialog.cmbTyp.setListIndex(row.row);
-  if (row.option >= 0) dialog.optE3[row.option].setValue(true);
-  const std::string temperature = format(theta(), 1, 1);
-  dialog.txtTiM.setText(temperature);
-  dialog.txtTi.setText(temperature);
-  dialog.show(true);
-  // Storno and the close box leave "-100": the fields stay as they are.
-  if (dialog.loaded() && dialog.lblUdop.caption() != "-100") {
-    const std::array<int, 3> fields = wall ? std::array<int, 3>{49, 46, 48} : std::array<int, 3>{37, 42, 43};
-    const std::array<const vbf::Label*, 3> results = {&dialog.lblUN20, &dialog.lblUpoz, &dialog.lblUdop};
-    for (std::size_t k = 0; k < 3; ++k)
-      txtNumber[fields[k]].setText(format(common::TextToNumber(results[k]->caption(), sep), 2, 2));
-  }
-  if (dialog.loaded()) (void)dialog.unload();
+  const auto answer = calculators::AskRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                    (wall ? cmbTypSteny_KOD : cmbTyp_KOD).text(), theta(),
+                                                    services().shell, kGroundRow);
+  if (!answer) return;  // Storno and the close box: the fields stay as they are
+  const std::array<int, 3> fields = wall ? std::array<int, 3>{49, 46, 48} : std::array<int, 3>{37, 42, 43};
+  const std::array<const std::string*, 3> results = {&answer->un20, &answer->urq, &answer->urec};
+  for (std::size_t k = 0; k < 3; ++k)
+    txtNumber[fields[k]].setText(format(common::TextToNumber(*results[k], sep), 2, 2));
 }
 
 void frmFilebox5::OpenReductionFactorCalculator() {
