@@ -277,8 +277,8 @@ void frmFilebox3::wireFields() {
         skeleton().mnuPomuckyItem[3].setEnabled(true);
         showTip(str(7136));
       };
-    // Leaving marks and never unmarks: a corrected value keeps its marker until it is clicked. Only
-    // the area, the size and the slope take theirs away on every change (their own handlers below).
+    // Leaving marks and never unmarks: a corrected value keeps its marker until it is clicked. The
+    // area, the size, the slope and the shading boxes take theirs away on every change (below).
     box.LostFocus += [this, &box, &marker, n, separator] {
       if (n.auxiliary) skeleton().mnuPomuckyItem[3].setEnabled(false);
       showTip("");
@@ -346,6 +346,14 @@ void frmFilebox3::wireFields() {
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
+  // The shading factors, the sky view factor and the obstacle sizes give up their marker on any change,
+  // typed or written by the page (the slope, a type, a standard set); the sizes then repaint the sketches.
+  for (auto [box, marker] :
+       {std::pair{&txtFh, &cmdFh}, std::pair{&txtFc, &cmdFc}, std::pair{&txtFf, &cmdFf},
+        std::pair{&txtFsky, &cmdFsky}, std::pair{&txtmDimA, &cmdmDimA}, std::pair{&txtmDimB, &cmdmDimB},
+        std::pair{&txtlDimA, &cmdlDimA}, std::pair{&txtlDimB, &cmdlDimB}, std::pair{&txtpDimA, &cmdpDimA},
+        std::pair{&txtpDimB, &cmdpDimB}, std::pair{&txtoDimA, &cmdoDimA}, std::pair{&txtoDimB, &cmdoDimB}})
+    box->Change += [hide, box, marker] { hide(*box, *marker); };
   for (vbf::TextBox* box : {&txtmDimA, &txtlDimA, &txtpDimA, &txtoDimA, &txtoDimB})
     box->Change += [this] { PaintObstacles(); };
   for (int i : {0, 2, 6, 11}) {  // the facades the obstacles stand at

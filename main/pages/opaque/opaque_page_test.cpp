@@ -752,9 +752,11 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
     EXPECT_EQ(box.text(), c.shown) << box.name() << " " << c.typed;
     EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << box.name() << " " << c.typed;
     EXPECT_EQ(box.width(), c.marked ? 645 : 780) << box.name();
-    // A further digit keeps the marker; only the slope's own change takes it away.
+    // A further digit keeps the marker of a b or U box; the slope and the shading boxes drop theirs.
     box.setText(std::string(c.shown) + "1");
-    EXPECT_EQ(((*page).*c.marker).visible(), c.marked && c.box != &frmFilebox3::txtSklon) << box.name();
+    const bool keeps = c.box == &frmFilebox3::txtB1 || c.box == &frmFilebox3::txtUN;
+    EXPECT_EQ(((*page).*c.marker).visible(), c.marked && keeps) << box.name();
+    EXPECT_EQ(box.width(), c.marked && keeps ? 645 : 780) << box.name();
     if (((*page).*c.marker).visible()) {  // still outside: its click warns and takes it away
       host.expectMsgBox(vbf::Title{common::str(1602)});
       ((*page).*c.marker).Click();  // some boxes lie on tabs the case does not open
@@ -782,8 +784,9 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
   page.reset();
 }
 
-// A marker lasts past a corrected value until it is clicked; the click warns only about a value still
-// outside and hands the focus to the box only when the box takes it.
+// A b marker lasts past a corrected value until it is clicked, an obstacle's goes with the correction;
+// the click warns only about a value still outside and hands the focus to the box only when the box
+// takes it. The help window or the check switched off lets a value outside pass unmarked.
 TEST_F(OpaquePageTest, AMarkerStaysUntilClickedAndWarnsOnlyWhileTheValueIsOutside) {
   Open(opaqueFile());
   page->chkPevnePrekazky.setValue(1);
@@ -793,17 +796,38 @@ TEST_F(OpaquePageTest, AMarkerStaysUntilClickedAndWarnsOnlyWhileTheValueIsOutsid
     box.setText(text);
     (void)page->txtKomentar.setFocus();
   };
+  leave(page->txtB1, "6");
+  ASSERT_TRUE(page->cmdB1.visible());
+  leave(page->txtB1, "2");
+  EXPECT_TRUE(page->cmdB1.visible());
+  EXPECT_EQ(page->txtB1.width(), 645);
+  vbf::ui::click(page->cmdB1);  // no box: the value is inside now
+  EXPECT_FALSE(page->cmdB1.visible());
+  EXPECT_EQ(page->txtB1.width(), 780);
+  EXPECT_EQ(page->activeControl(), &page->txtB1);
   leave(page->txtmDimA, "50");
   EXPECT_FALSE(page->cmdmDimA.visible());
   leave(page->txtmDimA, "50,5");
   ASSERT_TRUE(page->cmdmDimA.visible());
   leave(page->txtmDimA, "20");
-  EXPECT_TRUE(page->cmdmDimA.visible());
-  EXPECT_EQ(page->txtmDimA.width(), 645);
-  vbf::ui::click(page->cmdmDimA);  // no box: the value is inside now
   EXPECT_FALSE(page->cmdmDimA.visible());
   EXPECT_EQ(page->txtmDimA.width(), 780);
-  EXPECT_EQ(page->activeControl(), &page->txtmDimA);
+
+  {
+    vbf::Form help(rt, "frmHELP");
+    help.load();
+    page->chkStineni.setValue(0);  // the factors' tab
+    leave(page->txtFc, "3");
+    EXPECT_EQ(page->txtFc.text(), "3,00");
+    EXPECT_FALSE(page->cmdFc.visible());
+    (void)help.unload();
+  }
+  state.options.CheckLimits = false;
+  page->chkStineni.setValue(1);
+  leave(page->txtoDimB, "80");
+  EXPECT_EQ(page->txtoDimB.text(), "80,00");
+  EXPECT_FALSE(page->cmdoDimB.visible());
+  state.options.CheckLimits = true;
 
   leave(page->txtmDimB, "60");
   ASSERT_TRUE(page->cmdmDimB.visible());
