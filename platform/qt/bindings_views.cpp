@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -101,11 +102,20 @@ public:
                 vbf::ui::dblClick(v_());
             });
         });
+        // The box is ticked from inside Qt's own handling of the press, which still uses the row
+        // afterwards: the list hears of it once that handling is done, since its ItemCheck may
+        // rebuild the rows (a changed check or selection does).
         QObject::connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
             const int index = tree_->indexOfTopLevelItem(item) + 1;
             if (pulling() || column != 0 || !v_().checkBoxes || index < 1 || index > v_().itemCount()) return;
-            if ((item->checkState(0) == Qt::Checked) != v_().item(index).checked)
-                act([this, index] { vbf::ui::checkItem(v_(), v_().item(index)); });
+            QTimer::singleShot(0, this, [this, index] {
+                QTreeWidgetItem* row = tree_->topLevelItem(index - 1);
+                if (!row || !v_().checkBoxes || index > v_().itemCount()) return;
+                if ((row->checkState(0) == Qt::Checked) != v_().item(index).checked)
+                    act([this, index] {
+                        if (index <= v_().itemCount()) vbf::ui::checkItem(v_(), v_().item(index));
+                    });
+            });
         });
         QObject::connect(tree_->header(), &QHeaderView::sectionClicked, this, [this](int section) {
             if (!pulling() && section < v_().columnCount())

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -544,6 +546,44 @@ TEST_F(RendererControlsTest, AGhostedListItemIsDimmedAndCanBeSelected) {
     ASSERT_NE(f->lstZony.selectedItem(), nullptr);
     EXPECT_EQ(f->lstZony.selectedItem()->index, 2);
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+}
+
+// A click on a row's check box, as the pointer gives it, in a list whose ItemCheck selects the row
+// (which rebuilds the rows): the runtime hears of it once Qt is done with the click, then once.
+TEST_F(RendererControlsTest, AClickOnARowsCheckBoxTicksItOnceThoughItsHandlerRebuildsTheRows) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.checkBoxes = true;
+    f->lstZony.addColumn("Okno");
+    for (const char* name : {"Okno", "Dveře", "Výloha"}) f->lstZony.addItem(name);
+    std::vector<int> checks;
+    f->lstZony.ItemCheck += [&f, &checks](vbf::ListItem& item) {
+        checks.push_back(item.index);
+        f->lstZony.setSelectedItem(&item);
+    };
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    ASSERT_NE(list, nullptr);
+    QStyleOptionViewItem opt;
+    opt.initFrom(list);
+    opt.rect = list->visualItemRect(list->topLevelItem(1));
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    opt.widget = list;
+    const QPointF at = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, list).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &e);
+    }
+    // Not while Qt still handles the release with the row in hand: a rebuild then deletes that row
+    // under it (the program crashed).
+    EXPECT_TRUE(checks.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checks, std::vector<int>{2});
+    EXPECT_TRUE(f->lstZony.item(2).checked);
+    ASSERT_NE(f->lstZony.selectedItem(), nullptr);
+    EXPECT_EQ(f->lstZony.selectedItem()->index, 2);
+    EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
 // A page rebuilds its overview list on every choice (the row shows the chosen form): the list stays
