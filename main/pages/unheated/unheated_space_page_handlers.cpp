@@ -432,8 +432,12 @@ bool frmFilebox6::anyFormLoaded(std::initializer_list<std::string_view> names) c
 }
 
 float frmFilebox6::zoneTemperature() const {
-  const std::string t = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
-  return common::TextToNumber(t, services().decimalSeparator());
+  const char sep = services().decimalSeparator();
+  // The zone page's text may carry the other decimal sign ("20.5" under a comma locale): it is the same
+  // temperature, not an unreadable one.
+  std::string t = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, sep);
+  common::FixDecimalSeparator(t, sep);
+  return common::TextToNumber(t, sep);
 }
 
 void frmFilebox6::ApproxTypeCodeChosen() {

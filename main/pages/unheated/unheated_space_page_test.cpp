@@ -1124,6 +1124,67 @@ TEST_F(UnheatedSpacePageTest, RequiredUOfAnOpeningTakesTheWindowsResultsOnlyWhen
   (void)page->unload();
 }
 
+// The separating construction's requirement fields: the window opens on the kind of the construction's
+// code with the zone's temperature, read with either decimal sign, in both of its temperature fields;
+// confirmed results come back with two decimals, Storno keeps all three. The user reaches it by F2 in
+// a field the code leaves open (an own code, a cold store); the fields of a listed code are locked.
+TEST_F(UnheatedSpacePageTest, SeparatingConstructionsRequiredUFromTheWindow) {
+  Open(spaceFile());
+  page->SSTab2.setTab(0);
+  page->cmbTypVyp.setListIndex(0);
+  const auto fields = [this] {
+    return std::vector<std::string>{page->txtNumber[6].text(), page->txtNumber[9].text(), page->txtNumber[10].text()};
+  };
+  struct Case {
+    int code;                 // position in the code list, -1: none chosen
+    const char* zone;         // the zone page's design temperature
+    int focused, kind, wall;  // the field F2 is pressed in (-1: locked, run directly); the window's kind
+                              // and wall option (-1: none)
+    const char* shown;        // the window's temperature fields
+    bool confirm;
+    std::vector<std::string> after;
+  };
+  const std::vector<std::string> before{"9,00", "8,00", "7,00"};
+  const Case cases[] = {{7, "20.5", -1, 3, 1, "20,5", true, {"0,12", "0,20", "0,15"}},   // WallAttL11, light
+                        {31, "20,5", 9, 7, -1, "20,5", true, {"0,12", "0,20", "0,15"}},  // IndivInput
+                        {31, "21", 10, 7, -1, "21,0", false, before},                     // Storno
+                        {-1, "teplo", -1, 7, -1, "0,0", true, {"0,12", "0,20", "0,15"}},  // no code
+                        {23, "18", -1, 15, -1, "18,0", false, before}};                    // WinExtVe11, Storno
+  for (const Case& c : cases) {
+    page->cmbTyp.setListIndex(c.code);
+    for (int f = 0; f < 3; ++f) page->txtNumber[std::array{6, 9, 10}[f]].setText(before[f]);
+    zone.txtNumTexts[0] = c.zone;
+    host.onModal("frmUrq_Urc", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), c.kind) << c.code;
+      if (c.wall >= 0) {
+        EXPECT_TRUE(d.optE3[c.wall].value()) << c.code;
+      }
+      EXPECT_EQ(d.txtTiM.text(), c.shown) << c.code;
+      EXPECT_EQ(d.txtTi.text(), c.shown) << c.code;
+      d.lblUN20.setCaption("0.123"), d.lblUpoz.setCaption("0,2"), d.lblUdop.setCaption("0,15");
+      vbf::ui::click(c.confirm ? d.cmdOK : d.cmdZrusit);
+    });
+    if (c.focused < 0) {
+      page->FillURequirements(-1);
+    } else {
+      ASSERT_TRUE(page->txtNumber[c.focused].setFocus()) << c.focused;
+      vbf::ui::menu(page->skeleton().mnuPomuckyItem[3]);
+    }
+    EXPECT_EQ(fields(), c.after) << c.code;
+  }
+  page->cmbTyp.setListIndex(30);  // CoolCham11: the warning, no window, nothing changes
+  ASSERT_EQ(page->cmbTyp_KOD.text(), "CoolCham11");
+  for (int f = 0; f < 3; ++f) page->txtNumber[std::array{6, 9, 10}[f]].setText(before[f]);
+  const std::size_t opened = host.modalForms().size();
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("chladíren k dispozici.\r\n\r\nPříslušné hodnoty"));
+  ASSERT_TRUE(page->txtNumber[6].setFocus());
+  vbf::ui::menu(page->skeleton().mnuPomuckyItem[3]);
+  EXPECT_EQ(host.modalForms().size(), opened);
+  EXPECT_EQ(fields(), before);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
   rec::WindowTypeRecord window = rec::new_window_type_record();
   window.set_text("TypeName", "Okno"), window.set_text("VersionTag", "v2022"), window.set_text("TypeCode", "WinDoHTe11");
