@@ -84,6 +84,11 @@ TEST(WindowU, ByBothMethods) {
   tooMuchGlass.convAg = 3;
   WindowUInputs noKind = declared;
   noKind.standardKind = -1;
+  // A window of no size has no areas: its Uw is the inclination term alone, by either method.
+  WindowUInputs noSize;
+  noSize.ug = 1.1, noSize.uf = 1.3, noSize.psi = 0.04, noSize.slope = 45;
+  WindowUInputs noSizeDeclared = noSize;
+  noSizeDeclared.method = 1, noSizeDeclared.convUg = 1.1, noSizeDeclared.declaredU = 1.2;
   const Case cases[] = {
       {"vertical", Detailed(90), 1.2631},
       {"horizontal", Detailed(0), 1.2631 + 0.18},
@@ -96,6 +101,8 @@ TEST(WindowU, ByBothMethods) {
       {"no declared value", noDeclared, 0.0},
       {"glazing larger than the window", tooMuchGlass, std::nullopt},
       {"no element type", noKind, 0.0},
+      {"no size at 45 degrees", noSize, 0.09},
+      {"no size at 45 degrees, declared value", noSizeDeclared, 0.09},
   };
   for (const Case& c : cases) {
     const WindowUResult r = WindowU(c.in);
