@@ -45,7 +45,13 @@ std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {
 }
 
 std::string ZoneFileCopyPath(const std::string& task_base, char letter, int zone) {
-  return StemFromBase(task_base) + "_" + letter + two_digits(zone) + ".tst";
+  return ZoneFileCopyPathOf(ZoneFilePath(task_base, letter, zone));
+}
+
+std::string ZoneFileCopyPathOf(const std::string& zone_file) {
+  // "…/Dum.S01": the stem, then "_", the letter and the two digits.
+  if (zone_file.size() < 4) return "";
+  return drop_last(zone_file, 4) + "_" + zone_file.substr(zone_file.size() - 3) + ".tst";
 }
 
 std::string HourlyZoneFilePath(const std::string& task_stem, int zone) {

@@ -28,6 +28,8 @@ std::string ZoneFilePath(const std::string& task_base, char letter, int zone);
 // The copy a page takes of a zone's file while it is open: stem + "_" + letter + two digits + ".tst"
 // ("…/Dum_S01.tst"); its comparison with the file tells whether the page changed it.
 std::string ZoneFileCopyPath(const std::string& task_base, char letter, int zone);
+// The same copy named from the zone file itself ("…/Dum.O01" gives "…/Dum_O01.tst").
+std::string ZoneFileCopyPathOf(const std::string& zone_file);
 // stem + "_HodinovaData_Zona" + NN + ".csv".
 std::string HourlyZoneFilePath(const std::string& task_stem, int zone);
 

@@ -19,6 +19,9 @@ TEST(TaskNaming, BaseStemLockAndZoneFiles) {
   EXPECT_EQ(LockFilePath(path), "/dat/Dum.opn");
   EXPECT_EQ(ZoneFilePath("/dat/Dum.", 'S', 7), "/dat/Dum.S07");
   EXPECT_EQ(HourlyZoneFilePath("/dat/Dum", 12), "/dat/Dum_HodinovaData_Zona12.csv");
+  // A page's copy of a zone file, named from the task or from the file itself.
+  EXPECT_EQ(ZoneFileCopyPath("/dat/Dum.", 'D', 3), "/dat/Dum_D03.tst");
+  EXPECT_EQ(ZoneFileCopyPathOf("/dat/Dum.O12"), "/dat/Dum_O12.tst");
 }
 
 TEST(TaskNaming, ShortenText) {

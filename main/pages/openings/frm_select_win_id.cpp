@@ -10,6 +10,7 @@
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_choice_lists.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -124,11 +125,11 @@ std::optional<std::vector<float>> frmSelectWinID::chosenIds() const {
 
 // The zone's opening file is compared byte for byte with a copy taken before `change`: only a file
 // that differs afterwards (also one the new-opening page changed and then discarded) marks the task's
-// input as changed. The copy is the opening file's name without ".oNN", then "_O", NN and ".tst".
+// input as changed.
 void frmSelectWinID::withChangeCheck(const std::function<void()>& change) {
   if (!services_.shell.options.DataChangeCheck) return change();
   const std::string file = request_.openingFile.string();
-  const std::string copy = file.substr(0, file.size() - 4) + "_O" + file.substr(file.size() - 2) + ".tst";
+  const std::string copy = taskstore::ZoneFileCopyPathOf(file);
   std::error_code ignored;
   std::filesystem::remove(copy, ignored);  // a copy left over must not stand for an absent file
   if (common::FileExists(file)) std::filesystem::copy_file(file, copy, ignored);

@@ -14,6 +14,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_closing_checks.h"
 #include "main/pages/zone/zone_renumbering.h"
+#include "main/ui/open_data_page.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/buttons.h"
 
@@ -131,7 +132,7 @@ void frmFilebox2::rebuildHourlyFiles() {
   }
   for (int zone = 1; zone <= count; ++zone)
     if (common::FileSize(task.hourlyFile(zone)) < common::kShortHourlyFileBytes) rebuild(zone);
-  const std::filesystem::path copy = taskStem() + "_dt2.tst";
+  const std::filesystem::path copy = PageWorkingCopy(context_.taskBase, '2');
   if (common::FileExists(copy) && common::FilesAreEqual(copy, task.taskFile("DT2"), true)) return;
   if (!context_.rebuildHourlyShares) return;
   // The shares column follows the zone's own record: only the zones whose record differs from the copy

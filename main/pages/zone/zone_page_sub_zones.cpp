@@ -164,7 +164,7 @@ void frmFilebox2::EditSubZone() {
   const std::string file = subZoneFile();
   if (!common::FileExists(file)) return;
   // The copy is taken whatever the setting: the list and the hourly data follow only a changed file.
-  const std::string copy = taskStem() + "_D" + file.substr(file.size() - 2) + ".tst";
+  const std::string copy = taskstore::ZoneFileCopyPath(context_.taskBase, 'D', CurrentForm());
   std::error_code ignored;
   fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ignored);
   if (openSubZonePage(record, SubZonePresets(LinesOf(lstPodzony), selected->index))) {
