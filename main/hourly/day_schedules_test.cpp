@@ -154,10 +154,12 @@ TEST(DaySchedules, HotWaterSpreadsTheAnnualVolume) {
 TEST(DaySchedules, AbsenceFactor) {
   auto r = CountingSubZone();
   r.set_f32("AbsenceFactor", 1.4f);
+  r.set_u8("Occupancy.Mode", 3);  // the constant factor holds whatever the occupancy mode
   Day constant{};
   main_hourly::AddDayValuesJByCalendar(r, 1, 1, 1, constant);
   EXPECT_EQ(constant[0], 100);  // factor limited to 1, times 100 m2
 
+  r.set_u8("Occupancy.Mode", 0);
   r.set_u8("AbsenceFromOccupancy", 1);
   for (auto [occupancy, expected] : {std::pair{30.0f, 70.0f}, {120.0f, 0.0f}, {-10.0f, 100.0f}}) {
     r.set_f32("Occupancy.Values", occupancy, 0);
