@@ -6,6 +6,7 @@
 
 #include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/heating_source_outputs.h"
 #include "calc/energy/zone_hour_reading.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/envelope/shared_formulas.h"
@@ -219,7 +220,7 @@ float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, con
   const float energy = power * extra / 3600;
   Zone& zone = run.rc.Zones.At(at.zone);
   for (std::size_t k = 0; k < zone.vent_PocetZarizeni && k < zone.vent_Zarizeni.size(); ++k)
-    if (zone.vent_Zarizeni[k].Nazev == name) BookToDevice(&zone.vent_Zarizeni[k], u, at.month, energy);
+    if (TrimmedNameView(zone.vent_Zarizeni[k].Nazev) == name) BookToDevice(&zone.vent_Zarizeni[k], u, at.month, energy);
   return energy;
 }
 
@@ -240,10 +241,13 @@ float Book(float& hour_field, Monthly13& months, int month, float energy) {
 }  // namespace
 
 AirTransportRecord AirTransportRecordOf(const ZoneRecord& record) {
+  // Names as the calculation compares them: without leading and trailing blanks and control characters,
+  // so a name of control characters alone counts as no name.
   AirTransportRecord names;
-  for (std::size_t d = 0; d < names.devices.size(); ++d) names.devices[d] = TrimmedText(record, "vent_Zarizeni.Nazev", d);
-  names.warm_air_unit = TrimmedText(record, kWarmAirUnit.name);
-  names.cold_air_unit = TrimmedText(record, kColdAirUnit.name);
+  for (std::size_t d = 0; d < names.devices.size(); ++d)
+    names.devices[d] = TrimmedName(record.text("vent_Zarizeni.Nazev", d));
+  names.warm_air_unit = TrimmedName(record.text(kWarmAirUnit.name));
+  names.cold_air_unit = TrimmedName(record.text(kColdAirUnit.name));
   // The zone keeps only the devices in use (named, with a share, a known kind), in record order.
   int in_use = 0;
   for (std::size_t d = 0; d < names.zone_devices.size(); ++d)

@@ -250,5 +250,33 @@ TEST(AirTransport, WarmAndColdAirUnits) {
   EXPECT_NEAR(z.vent_Zarizeni[0].akt_QC_fuel, combined.cold_air, 1e-4);
 }
 
+// A unit combined with the ventilation but without a fan power of its own (all the devices): the air
+// beyond the forced supply is moved by the devices by their inflow shares, each booked its part.
+TEST(AirTransport, ExtraWarmAirMovedByTheVentilationDevices) {
+  AirZone t;
+  Zone& z = t.zone();
+  t.r.set_i16("TypVetrani", 0);
+  z.Vytapeni = true;
+  z.akt_Potreba_Vytapeni = 800;
+  z.akt_VAhuAuxH = 1000;
+  t.r.set_u8("vyt_TypSoustavy", 1);
+  t.r.set_u8("vyt_TypSoustavyVetrani", 1);
+  t.r.set_text("vyt_TypVZT", "Všechna zařízení");
+  t.r.set_u8("vyt_VZT_Typ", 6);
+  t.Device(3, 1800, 100, 100);
+  t.GivenFactor(0.8f);
+  t.Input(1, 1, kSupplyColumn, 600);
+  // 400 m³/h beyond the supply × 1800 / 2 × 0.8 / 3600
+  const AirTransportCall evaluated = t.Run(1);
+  EXPECT_NEAR(evaluated.warm_air, 80, 1e-3);
+  EXPECT_NEAR(z.vent_Zarizeni[0].akt_QH_fuel, 80, 1e-3);
+  EXPECT_NEAR(z.vent_Zarizeni[0].QH_fuel[1], 0.08f, 1e-6);
+  // Reference variants: 1500 × 0.7
+  EXPECT_NEAR(t.Run(2).warm_air, 400 / 3600.0f * 1050, 1e-3);
+  // A device name of blanks and control characters only is no device.
+  t.r.set_text("vent_Zarizeni.Nazev", " \t ", 0);
+  EXPECT_EQ(t.Run(1).warm_air, 0.0f);
+}
+
 }  // namespace
 }  // namespace calc
