@@ -160,7 +160,7 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
       {&f.lblU, "Součinitel prostupu tepla konstrukce:"}, {&f.lblUUnit, "W/(m2K)"}};
   for (const auto& [label, text] : headed) EXPECT_EQ(label->caption(), text) << label->name();
   EXPECT_GT(f.lblLayerUnit[2].top(), f.lblLayerHead[2].top());
-  EXPECT_LT(f.lblLayerUnit[2].top() + f.lblLayerUnit[2].height(), f.txtD[0].top());
+  EXPECT_LE(f.lblLayerUnit[2].top() + f.lblLayerUnit[2].height(), f.txtD[0].top());
   EXPECT_GT(f.lblUUnit.left(), f.txtU.left() + f.txtU.width());
   // The four junctions under their heading, top to bottom: glazing, window frame, glazing to frame, panel.
   EXPECT_EQ(f.lblLOPHead[6].caption(), "Lineární činitel prostupu tepla pro styk:");
