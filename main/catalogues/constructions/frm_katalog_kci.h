@@ -69,6 +69,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ComboBox cmbTypZadaniNK, cmbTypKce, cmbUsporadani;
   vbf::Frame Frame3D3, Frame6;
   vbf::ControlArray<vbf::Label> lblLayerHead;  // 0 layer .. 7 counts in U
+  vbf::ControlArray<vbf::Label> lblLayerUnit;  // units under the headings of the number columns 2..6
   vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU, chk2plast;
   vbf::ControlArray<vbf::TextBox> txtJmeno, txtD, txtLambda, txtC, txtRo, txtMi;
   vbf::ControlArray<vbf::CommandButton> cmdKatalog, cmdLa;  // a row's material, its equivalent conductivity
@@ -77,6 +78,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblNKUnit;      // units of txtNumberNK 0..2, beside the fields
   vbf::TextBox txtU;
   vbf::Label lblU, lblUNote, lblUResult, lblTypKce, lblUsporadani;
+  vbf::Label lblUUnit;  // the unit beside txtU
   vbf::CommandButton cmdHestu;  // the composition of a construction from a task file
   // --- window or door -----------------------------------------------------------------------------
   vbf::TabControl SSTab4;

@@ -602,10 +602,11 @@ void frmKatalogKci::ArrangePartAreas() {
 // window's and curtain wall's groups. The note stays readable (locked, not disabled); the fields
 // inside the frames keep their own states, which the frame overrides.
 void frmKatalogKci::setEditorInputsEnabled(bool on) {
-  std::vector<vbf::Control*> inputs{&txtNazev, &Label23[0], &lblTypZadaniNK, &txtU, &lblU, &lblTypKce,
+  std::vector<vbf::Control*> inputs{&txtNazev, &Label23[0], &lblTypZadaniNK, &txtU, &lblU, &lblUUnit, &lblTypKce,
                                     &lblUsporadani, &lblZadaniU, &lblPocetSkel, &lblTypPokoveni,
                                     &Frame9, &Frame14, &Frame10, &Frame11};
   for (int k : lblLayerHead.indexes()) inputs.push_back(&lblLayerHead[k]);
+  for (int k : lblLayerUnit.indexes()) inputs.push_back(&lblLayerUnit[k]);
   for (int k : txtNumberNK.indexes()) inputs.push_back(&txtNumberNK[k]);
   for (int k : lblNK.indexes()) inputs.push_back(&lblNK[k]);
   for (int i = 0; i < common::records::kCatalogueLayers; ++i)

@@ -60,7 +60,9 @@ std::vector<ControlPlacement> Controls() {
   at("Frame6", -1, 120, 540, 11520, 6250);
   const vbf::Twips columns[] = {120, 780, 3840, 4950, 6060, 7170, 8280, 9390};
   const vbf::Twips widths[] = {600, 3000, 1050, 1050, 1050, 1050, 1050, 1980};
-  for (int k = 0; k < 8; ++k) at("lblLayerHead", k, columns[k], 240, widths[k], 810);
+  // A number column's heading with its unit on the line below, just above the first row.
+  for (int k = 0; k < 8; ++k) at("lblLayerHead", k, columns[k], 240, widths[k], k >= 2 && k <= 6 ? 615 : 810);
+  for (int k = 2; k <= 6; ++k) at("lblLayerUnit", k, columns[k], 855, widths[k], 225);
   for (int i = 0; i < 15; ++i) {
     const vbf::Twips y = 1080 + i * 315;
     at("chkVrstva", i, 120, y, 600, 300);
@@ -78,6 +80,7 @@ std::vector<ControlPlacement> Controls() {
   at("lblUResult", -1, 7700, 5880, 3700, 255);
   at("lblU", -1, 120, 360, 4200, 255);
   at("txtU", -1, 4380, 330, 750, 300);
+  at("lblUUnit", -1, 5190, 360, 840, 255);
   at("lblUNote", -1, 120, 720, 11200, 255);
   at("lblNK", 4, 120, 1110, 2200, 255);
   at("txtNumberNK", 4, 2340, 1080, 750, 300);

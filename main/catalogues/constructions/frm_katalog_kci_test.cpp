@@ -153,6 +153,24 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.lblNumberUnit[0].caption(), "m");
   EXPECT_EQ(f.lblLOP[11].caption(), "- sloupku:");
   EXPECT_EQ(f.lblLOPUnit[11].caption(), "W/(m2K)");
+  // A heading holds the quantity only; its unit is a label of its own under it or beside the field.
+  const std::pair<vbf::Label*, const char*> headed[] = {
+      {&f.lblLayerHead[2], "Tloušťka vrstvy"},      {&f.lblLayerUnit[2], "[m]"},
+      {&f.lblLayerHead[6], "Faktor dif. odporu:"},  {&f.lblLayerUnit[6], "[-]"},
+      {&f.lblU, "Součinitel prostupu tepla konstrukce:"}, {&f.lblUUnit, "W/(m2K)"}};
+  for (const auto& [label, text] : headed) EXPECT_EQ(label->caption(), text) << label->name();
+  EXPECT_GT(f.lblLayerUnit[2].top(), f.lblLayerHead[2].top());
+  EXPECT_LE(f.lblLayerUnit[2].top() + f.lblLayerUnit[2].height(), f.txtD[0].top());
+  EXPECT_GT(f.lblUUnit.left(), f.txtU.left() + f.txtU.width());
+  // The four junctions under their heading, top to bottom: glazing, window frame, glazing to frame, panel.
+  EXPECT_EQ(f.lblLOPHead[6].caption(), "Lineární činitel prostupu tepla pro styk:");
+  vbf::Twips above = f.lblLOPHead[6].top();
+  for (const auto& [k, text] : {std::pair{16, "- zasklení a profilu LOP:"}, {20, "- rámu okna a profilu LOP:"},
+                                {19, "- zasklení a rámu okna:"}, {21, "- neprůsvitné výplně a profilu LOP:"}}) {
+    EXPECT_EQ(f.lblLOP[k].caption(), text);
+    EXPECT_GT(f.lblLOP[k].top(), above) << k;
+    above = f.lblLOP[k].top();
+  }
   EXPECT_EQ(f.cmdLa[14].toolTipText(), "Výpočet součinitele tepelné vodivosti");
   EXPECT_EQ(f.txtNazev.text(), "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)");
   EXPECT_TRUE(f.pnlLOP.visible());

@@ -21,97 +21,75 @@ void StringCaptions(A& array, std::initializer_list<std::pair<int, int>> caption
 }  // namespace
 
 void frmKatalogKci::loadTexts() {
-  setCaption(texts::kTitle);
-  SSTab2.setTabCaption(0, texts::kOwnTab);
-  SSTab2.setTabCaption(1, texts::kStandardTab);
-  cmdFind.setCaption("Vyhledat konstrukci");
-  cmdFind2.setCaption("Vyhledat konstrukci");
-  Label23[0].setCaption("Název konstrukce:");
-  Label23[4].setCaption("Typ konstrukce:");
-  tNotes.setToolTipText("Poznámka");
-  cmdPouzit.setCaption("Použít konstrukci");
-  cmdNavrat.setCaption("Návrat bez výběru");
-  cmdPridat.setCaption("Přidat konstrukci");
-  cmdVymazat.setCaption("Vymazat konstrukci");
-  cmdUlozit.setCaption("Uložit konstrukci");
-  cmdNeulozit.setCaption("Neuložit");
-  cmdKopirovat.setCaption("Kopírovat konstrukci");
-  cmdImport.setCaption("Vložit aktuální data z formuláře pro zadání typů konstrukcí");
+  using common::str;
+  setCaption(str(174));
+  SSTab2.setTabCaption(0, "  " + str(8968));
+  SSTab2.setTabCaption(1, "  " + str(8969));
+  cmdFind.setCaption(str(15002));
+  cmdFind2.setCaption(str(15002));
+  StringCaptions(Label23, {{0, 186}, {4, 1454}});
+  tNotes.setToolTipText(str(102));
 
   // Opaque construction.
-  lblTypZadaniNK.setCaption("Typ zadání:");
-  Frame3D3.setCaption("Skladba konstrukce (od interiéru):");
-  Captions(lblLayerHead, {{0, "Vrstva"},
-                          {1, "Název vrstvy"},
-                          {2, "Tloušťka vrstvy [m]"},
-                          {3, "Souč. tepelné vodivosti [W/(m.K)]"},
-                          {4, "Měrná tepelná kapacita [J/(kg.K)]"},
-                          {5, "Objemová hmotnost [kg/m3]"},
-                          {6, "Faktor dif. odporu: [-]"},
-                          {7, "Započítat vrstvu při výpočtu U"}});
+  lblTypZadaniNK.setCaption(str(16939));
+  Frame3D3.setCaption(str(15897));
+  StringCaptions(lblLayerHead, {{0, 1158}, {1, 1159}, {2, 15898}, {3, 15899}, {4, 15900}, {5, 15901}, {6, 19277},
+                                {7, 15902}});
+  Captions(lblLayerUnit, {{2, "[m]"}, {3, "[W/(m.K)]"}, {4, "[J/(kg.K)]"}, {5, "[kg/m3]"}, {6, "[-]"}});
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     chkVrstva[i].setCaption(std::to_string(i + 1));
-    chkU[i].setCaption("ano");
+    chkU[i].setCaption(str(15400));
     cmdKatalog[i].setCaption("Kat.");
-    cmdKatalog[i].setToolTipText("Katalog materiálů");
+    cmdKatalog[i].setToolTipText(str(98));
     cmdLa[i].setCaption("λ");
-    cmdLa[i].setToolTipText("Výpočet součinitele tepelné vodivosti");
+    cmdLa[i].setToolTipText(str(6439));
   }
-  chk2plast[0].setCaption("jde o dvouplášťovou konstrukci");
-  chk2plast[1].setCaption("jde o dvouplášťovou konstrukci");
-  cmdHestu.setCaption("Načíst skladbu z programu...");
+  StringCaptions(chk2plast, {{0, 18820}, {1, 18820}});
+  cmdHestu.setCaption(str(8886));
   StringCaptions(lblNK, {{0, 19355}, {1, 19356}, {2, 19357}, {3, 19271}, {4, 19271}, {5, 19518}, {6, 19518}});
-  lblU.setCaption("Součinitel prostupu tepla konstrukce [W/(m2K)]:");
-  lblUNote.setCaption(
-      "Zadaný součinitel prostupu tepla musí zahrnovat vliv všech systematických tepelných mostů ve skladbě "
-      "konstrukce.");
-  Frame6.setCaption("Vlastnosti konstrukce:");
-  lblTypKce.setCaption("Charakter konstrukce:");
-  lblUsporadani.setCaption("Uspořádání vrstev konstrukce:");
+  lblU.setCaption(str(16942));
+  lblUUnit.setCaption("W/(m2K)");
+  lblUNote.setCaption(str(16943));
+  Frame6.setCaption(str(19272));
+  lblTypKce.setCaption(str(19519));
+  lblUsporadani.setCaption(str(19525));
 
   // Window or door.
-  SSTab4.setTabCaption(0, "Základní údaje:");
-  SSTab4.setTabCaption(1, "Parametry dílčích částí");
-  lblZadaniU.setCaption("Typ zadání:");
+  SSTab4.setTabCaption(0, str(1102));
+  SSTab4.setTabCaption(1, str(20241));
+  lblZadaniU.setCaption(str(16939));
   StringCaptions(lblNumber, {{20, 17250}, {21, 17252}, {22, 17597}, {0, 1205}, {1, 1206}, {19, 1212}, {11, 17257},
                              {2, 8575}, {3, 8579}, {4, 8580}, {13, 9770}, {14, 9771}, {5, 8581}, {6, 8582},
                              {7, 8583}, {8, 8584}, {15, 9773}, {16, 9774}});
-  chkVlivDopadu.setCaption(
-      "při výpočtu solárních zisků zohlednit vliv konkrétního úhlu dopadu slunečního záření na okno");
-  lblPocetSkel.setCaption("Počet skleněných tabulí v zasklení:");
-  lblTypPokoveni.setCaption("Typ pokovení skel:");
-  Frame9.setCaption("Rozměry rámu výplně otvoru:");
-  chkProcento.setCaption("je znám procentuální podíl plochy rámu z celkové plochy");
-  chkStand.setCaption(std::string("podíl platí pro standardní rozměr výplně") + std::string(texts::kStandardSizes[0]));
-  Frame14.setCaption("Uspořádání výplně:");
+  chkVlivDopadu.setCaption(str(19531));
+  lblPocetSkel.setCaption(str(19532));
+  lblTypPokoveni.setCaption(str(19533));
+  Frame9.setCaption(str(9760));
+  chkProcento.setCaption(str(9761));
+  chkStand.setCaption(str(9891) + std::string(texts::kStandardSizes[0]));
+  Frame14.setCaption(str(8576));
   for (int i = 0; i < 4; ++i) {
     optWIn[i].setCaption(texts::kSashes[static_cast<std::size_t>(i)]);
     optTyp[i].setCaption(texts::kStandardTypes[static_cast<std::size_t>(i)]);
   }
-  chkPoutec.setCaption("ve výplni jsou vodorovné poutce");
-  lblPoutec.setCaption("Počet poutců:");
-  Frame10.setCaption("Typ výplně a standard. rozměry:");
-  lblUstCaption.setCaption("Souč. prostupu tepla pro standard. rozměry:");
-  lblSirka.setCaption("prům. šířka rámu b =");
-  Frame2.setCaption("Schéma:");
-  lblTypVypoctu.setCaption("Typ výpočtu součinitele prostupu tepla:");
-  chkDruhaVypln.setCaption("ve výplni otvoru je použito více typů zasklení/plných panelů");
-  chkPlnaVypln.setCaption("druhý typ je plný panel");
-  chkParapet.setCaption(
-      "lineární činitel prostupu tepla Psi,g je po obvodu jednoho či obou typů zasklení/panelů proměnný");
+  chkPoutec.setCaption(str(9763));
+  lblPoutec.setCaption(str(15469));
+  Frame10.setCaption(str(16036));
+  lblUstCaption.setCaption(str(17595));
+  lblSirka.setCaption(str(9892));
+  Frame2.setCaption(str(20242));
+  lblTypVypoctu.setCaption(str(17247));
+  chkDruhaVypln.setCaption(str(9769));
+  chkPlnaVypln.setCaption(str(19105));
+  chkParapet.setCaption(str(9772));
 
   // Curtain wall.
-  SSTab1.setTabCaption(0, "Data pro výpočet součinitele prostupu tepla");
-  SSTab1.setTabCaption(1, "Doplňkové hodnoty (typ konstrukce, emisivita, měněná konstrukce, dotace NZÚ)");
-  Frame11.setCaption("Základní parametry lehkého obvodového pláště:");
-  Captions(lblLOPHead, {{0, "Typ zadání:"},
-                        {1, "Metoda rozpočítání souč. prostupu:"},
-                        {2, "Počet sloupků v charakteristickém výseku:"},
-                        {3, "Počet příčníků v charakteristickém výseku:"},
-                        {7, "Počet skleněných tabulí v zasklení:"},
-                        {8, "Typ pokovení skel:"},
-                        {9, "Výška řad a šířka sloupců výseku [m]:"}});
-  StringCaptions(lblLOPHead, {{4, 20244}, {5, 190}, {6, 20245}});
+  SSTab1.setTabCaption(0, str(16037));
+  SSTab1.setTabCaption(1, str(18878));
+  Frame11.setCaption(str(17340));
+  StringCaptions(lblLOPHead, {{0, 16939}, {1, 17311}, {2, 17320}, {3, 17321}, {4, 20244}, {5, 190}, {6, 20245},
+                              {7, 19532}, {8, 19533}});
+  Captions(lblLOPHead, {{9, "Výška řad a šířka sloupců výseku [m]:"}});
   StringCaptions(lblLOP, {{0, 17308}, {1, 17319}, {2, 17310}, {3, 17309}, {28, 17359}, {4, 17314}, {5, 17315},
                           {6, 17317}, {7, 17318}, {8, 20246}, {9, 20247}, {10, 20248}, {11, 20246}, {12, 20247},
                           {13, 20248}, {14, 20249}, {15, 20250}, {16, 20251}, {20, 20252}, {19, 20253}, {21, 20254},
@@ -122,9 +100,16 @@ void frmKatalogKci::loadTexts() {
         u.array == "lblNumberUnit" ? lblNumberUnit : u.array == "lblLOPUnit" ? lblLOPUnit : lblNKUnit;
     units[u.index].setCaption(std::string(u.text));
   }
-  chkVlivDopaduLOP.setCaption(
-      "při výpočtu solárních zisků zohlednit vliv konkrétního úhlu dopadu slunečního záření na zasklení");
+  chkVlivDopaduLOP.setCaption(str(19547));
   fillLists();
+  cmdPouzit.setCaption(str(179));
+  cmdNavrat.setCaption(str(180));
+  cmdPridat.setCaption(str(181));
+  cmdVymazat.setCaption(str(182));
+  cmdUlozit.setCaption(str(183));
+  cmdNeulozit.setCaption(str(184));
+  cmdKopirovat.setCaption(str(6590));
+  cmdImport.setCaption(str(20255));
 }
 
 }  // namespace constructions
