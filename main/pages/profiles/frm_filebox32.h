@@ -121,6 +121,8 @@ class frmFilebox32 : public DataPage {
   void RenameCopy(int32_t position) override;
   // A profile that sub-zones use is not cleared (the user is told why).
   [[nodiscard]] bool RefuseClearForm() override;
+  // The only form of the file is blanked instead of deleted, but never while a zone uses its profile.
+  void ClearSingleForm() override;
 
   // The help indexes of the input controls (their tags), which the field help and the help topics read.
   void AssignHelpTags();

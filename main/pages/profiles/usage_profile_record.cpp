@@ -501,9 +501,16 @@ bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsagePro
 
 bool frmFilebox32::IsBlockInUse(int32_t first, int32_t last) {
   bool used = false;
+  setHourglass(true);  // a long block is read from the file record by record
   for (int32_t n = first; n <= last && !used; ++n)
     if (auto bytes = ReadForm(n)) used = UsageProfileRecord::from_bytes(*bytes).i16("Used") == 1;
+  setHourglass(false);
   return used;
+}
+
+void frmFilebox32::ClearSingleForm() {
+  if (chkUsed.value() == 1) return;
+  DataPage::ClearSingleForm();
 }
 
 void frmFilebox32::RenameCopy(int32_t position) {
