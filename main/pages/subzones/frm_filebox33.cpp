@@ -299,7 +299,7 @@ void frmFilebox33::loadTexts() {
   });
   for (const sz::InputNumber& n : sz::InputNumbers()) {
     (n.small ? lblNum[n.index] : lblNumber[n.index]).setCaption(str(n.caption));
-    (n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index]).setCaption(n.unit);
+    (n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index]).setCaption(n.unitText != 0 ? str(n.unitText) : std::string(n.unit));
     if (n.help != 0) (n.small ? txtNum[n.index] : txtNumber[n.index]).setTag(std::to_string(n.help));
   }
   for (std::size_t i = 0; i < sz::InputChoices().size(); ++i) {

@@ -31,6 +31,7 @@ struct InputNumber {
   float lower, upper;
   int help;
   int quantity;           // string-table text naming the quantity in the limits warning; 0 none
+  int unitText = 0;       // string-table text the page setup puts into the unit label; 0: `unit` stays
 };
 [[nodiscard]] std::span<const InputNumber> InputNumbers();
 [[nodiscard]] const InputNumber* InputNumberOf(bool small, int index);
