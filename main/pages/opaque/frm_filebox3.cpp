@@ -277,8 +277,9 @@ void frmFilebox3::wireFields() {
         skeleton().mnuPomuckyItem[3].setEnabled(true);
         showTip(str(7136));
       };
-    // Leaving marks and never unmarks: a corrected value keeps its marker until it is clicked. The
-    // area, the size, the slope and the shading boxes take theirs away on every change (below).
+    // Any change of the text, typed or written by the page (the slope, a type, a standard set), takes
+    // the marker away; leaving the box marks a value that still lies outside its range again.
+    box.Change += [&box, &marker] { HideLimitsMarker({box, marker, 780, 645}); };
     box.LostFocus += [this, &box, &marker, n, separator] {
       if (n.auxiliary) skeleton().mnuPomuckyItem[3].setEnabled(false);
       showTip("");
@@ -297,21 +298,13 @@ void frmFilebox3::wireFields() {
     };
   }
   NumericFieldKeys(*this, txtU);
-  const auto hide = [](vbf::TextBox& box, vbf::CommandButton& marker) { HideLimitsMarker({box, marker, 780, 645}); };
-  const auto size_changed = [this, hide](vbf::TextBox& box, vbf::CommandButton& marker) {
-    hide(box, marker);
-    txtHrPlocha.setText(fixed(number(txtSirka) * number(txtVyska)));
-  };
-  txtSirka.Change += [this, size_changed] { size_changed(txtSirka, cmdSirka); };
-  txtVyska.Change += [this, size_changed] { size_changed(txtVyska, cmdVyska); };
+  const auto size_changed = [this] { txtHrPlocha.setText(fixed(number(txtSirka) * number(txtVyska))); };
+  txtSirka.Change += size_changed;
+  txtVyska.Change += size_changed;
   txtHrPlocha.Change += [this] { ComputeNetSurface(); };
-  txtA.Change += [this, hide] {
-    hide(txtA, cmdA);
-    RefreshSelectedListRow();
-  };
+  txtA.Change += [this] { RefreshSelectedListRow(); };
   for (vbf::TextBox* box : {&txtB1, &txtU, &txtUN, &txtUrq}) box->Change += [this] { RefreshSelectedListRow(); };
-  txtSklon.Change += [this, hide] {
-    hide(txtSklon, cmdSklon);
+  txtSklon.Change += [this] {
     ShowSlopePicture(chkZahrnout.value() != 1);
     ShowSkyViewFactor();
   };
@@ -346,14 +339,7 @@ void frmFilebox3::wireFields() {
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
-  // The shading factors, the sky view factor and the obstacle sizes give up their marker on any change,
-  // typed or written by the page (the slope, a type, a standard set); the sizes then repaint the sketches.
-  for (auto [box, marker] :
-       {std::pair{&txtFh, &cmdFh}, std::pair{&txtFc, &cmdFc}, std::pair{&txtFf, &cmdFf},
-        std::pair{&txtFsky, &cmdFsky}, std::pair{&txtmDimA, &cmdmDimA}, std::pair{&txtmDimB, &cmdmDimB},
-        std::pair{&txtlDimA, &cmdlDimA}, std::pair{&txtlDimB, &cmdlDimB}, std::pair{&txtpDimA, &cmdpDimA},
-        std::pair{&txtpDimB, &cmdpDimB}, std::pair{&txtoDimA, &cmdoDimA}, std::pair{&txtoDimB, &cmdoDimB}})
-    box->Change += [hide, box, marker] { hide(*box, *marker); };
+  // The obstacle sizes repaint the sketches, typed or written by a standard set.
   for (vbf::TextBox* box : {&txtmDimA, &txtlDimA, &txtpDimA, &txtoDimA, &txtoDimB})
     box->Change += [this] { PaintObstacles(); };
   for (int i : {0, 2, 6, 11}) {  // the facades the obstacles stand at

@@ -752,15 +752,10 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
     EXPECT_EQ(box.text(), c.shown) << box.name() << " " << c.typed;
     EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << box.name() << " " << c.typed;
     EXPECT_EQ(box.width(), c.marked ? 645 : 780) << box.name();
-    // A further digit keeps the marker of a b or U box; the slope and the shading boxes drop theirs.
+    // A further digit takes any marker away, and gives the box its full width back.
     box.setText(std::string(c.shown) + "1");
-    const bool keeps = c.box == &frmFilebox3::txtB1 || c.box == &frmFilebox3::txtUN;
-    EXPECT_EQ(((*page).*c.marker).visible(), c.marked && keeps) << box.name();
-    EXPECT_EQ(box.width(), c.marked && keeps ? 645 : 780) << box.name();
-    if (((*page).*c.marker).visible()) {  // still outside: its click warns and takes it away
-      host.expectMsgBox(vbf::Title{common::str(1602)});
-      ((*page).*c.marker).Click();  // some boxes lie on tabs the case does not open
-    }
+    EXPECT_FALSE(((*page).*c.marker).visible()) << box.name();
+    EXPECT_EQ(box.width(), 780) << box.name();
   }
   // The auxiliary calculation and its tip are offered only from the boxes it serves.
   vbf::Menu& aid = page->skeleton().mnuPomuckyItem[3];
@@ -784,10 +779,10 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
   page.reset();
 }
 
-// A b marker lasts past a corrected value until it is clicked, an obstacle's goes with the correction;
-// the click warns only about a value still outside and hands the focus to the box only when the box
+// A marker goes with the correction of its value, whatever the box; left alone it stays until clicked,
+// and the click warns only about a value still outside and hands the focus to the box only when the box
 // takes it. The help window or the check switched off lets a value outside pass unmarked.
-TEST_F(OpaquePageTest, AMarkerStaysUntilClickedAndWarnsOnlyWhileTheValueIsOutside) {
+TEST_F(OpaquePageTest, AMarkerGoesWithACorrectionOrAClickThatWarnsOnlyWhileTheValueIsOutside) {
   Open(opaqueFile());
   page->chkPevnePrekazky.setValue(1);
   page->chkStineni.setValue(1);
@@ -798,13 +793,18 @@ TEST_F(OpaquePageTest, AMarkerStaysUntilClickedAndWarnsOnlyWhileTheValueIsOutsid
   };
   leave(page->txtB1, "6");
   ASSERT_TRUE(page->cmdB1.visible());
-  leave(page->txtB1, "2");
-  EXPECT_TRUE(page->cmdB1.visible());
   EXPECT_EQ(page->txtB1.width(), 645);
-  vbf::ui::click(page->cmdB1);  // no box: the value is inside now
+  leave(page->txtB1, "2");
   EXPECT_FALSE(page->cmdB1.visible());
   EXPECT_EQ(page->txtB1.width(), 780);
-  EXPECT_EQ(page->activeControl(), &page->txtB1);
+  page->txtUN.setEnabled(true);
+  leave(page->txtUN, "0");
+  ASSERT_TRUE(page->cmdUN.visible());
+  host.expectMsgBox(vbf::Title{common::str(1602)});
+  vbf::ui::click(page->cmdUN);  // still outside: the click warns and takes the marker away
+  EXPECT_FALSE(page->cmdUN.visible());
+  EXPECT_EQ(page->txtUN.width(), 780);
+  EXPECT_EQ(page->activeControl(), &page->txtUN);
   leave(page->txtmDimA, "50");
   EXPECT_FALSE(page->cmdmDimA.visible());
   leave(page->txtmDimA, "50,5");
