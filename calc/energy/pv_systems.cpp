@@ -14,15 +14,15 @@ constexpr cs::SolarSystemModel kModel = cs::kCalculationSolarSystems;
 float CellTemperature(const PvSystemRecord& r, const SolarSystemHour& h, float g) {
   const int code = cs::PanelMountingCode(r.i16("MountingType"));
   if (r.i16("TemperatureMethod") == 0)
-    return cs::PanelCellTemperatureNoct(code, r.f32("NominalOperatingTemperature"), h.outdoor, g);
-  return cs::PanelModuleTemperature(r.i16("LayerArrangement") == 0, code, h.wind, h.outdoor, g);
+    return cs::PvCellTemperatureNoct(code, r.f32("NominalOperatingTemperature"), h.outdoor, g);
+  return cs::PvModuleTemperature(r.i16("LayerArrangement") == 0, code, h.wind, h.outdoor, g);
 }
 
 double Efficiency(const PvSystemRecord& r, double fa, float g, float cell) {
   if (r.i16("LowIrradianceMethod") == 0)
-    return cs::PanelEfficiencySimple(fa, g, cell, r.f32("PowerTemperatureCoefficient"), r.f32("PanelEfficiency"),
+    return cs::PvOutputTempIrradiance(fa, g, cell, r.f32("PowerTemperatureCoefficient"), r.f32("PanelEfficiency"),
                                      r.f32("LowIrradianceEfficiencyLoss"));
-  return cs::PanelEfficiencyHuld(fa, g, cell, r.i16("PanelTechnology") + 1, r.f32("PowerTemperatureCoefficient"),
+  return cs::PvOutputFromEfficiency(fa, g, cell, r.i16("PanelTechnology") + 1, r.f32("PowerTemperatureCoefficient"),
                                  r.f32("PanelEfficiency"));
 }
 
@@ -46,7 +46,7 @@ double PvSystemHourOutput(const PvSystemRecord& r, const SolarSystemHour& h) {
   if (r.i16("MountingType") == 2) losses += r.f32("RowReduction");
   dc *= 1 - losses / 100.0;
   const double nominal = r.f32("PanelEfficiency") / 100.0 * area * 1000;
-  const double ac = cs::InverterOutput(r.f32("AcLosses"), r.f32("InverterEuroEfficiency"),
+  const double ac = cs::PvOutputLinearModel(r.f32("AcLosses"), r.f32("InverterEuroEfficiency"),
                                        r.f32("InverterMaxEfficiency"), dc, nominal);
   return r.i16("PanelCount") * ac;
 }

@@ -123,7 +123,7 @@ TEST(PvSystems, InverterSelfConsumptionFromTheEuropeanEfficiency) {
   // A very low European efficiency drives p0 beyond 0.1 Pnom: 0.0045 Pnom instead.
   EXPECT_NEAR(common::solar::InverterSelfConsumption(40, 96, 1000), 4.5, 1e-9);
   // DC power below the self-consumption: no output.
-  EXPECT_EQ(common::solar::InverterOutput(1, 40, 96, 4.0, 1000), 0.0);
+  EXPECT_EQ(common::solar::PvOutputLinearModel(1, 40, 96, 4.0, 1000), 0.0);
 }
 
 TEST(PvSystems, BadInputGivesZeroNotNan) {

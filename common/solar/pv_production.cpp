@@ -40,13 +40,13 @@ double ModelEuroEfficiency(double eta_max, double pnom, double p0) {
 
 }  // namespace
 
-float PanelCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance) {
+float PvCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance) {
   float t = outdoor + (noct - 20) * irradiance / 800;
   if (mounting_code == kPanelOnConstruction) t += irradiance / 50;
   return t;
 }
 
-float PanelModuleTemperature(bool glass_glass, int mounting_code, float wind, float outdoor, float irradiance) {
+float PvModuleTemperature(bool glass_glass, int mounting_code, float wind, float outdoor, float irradiance) {
   const bool free = mounting_code == kPanelFreelyCooled;
   double a = 0, b = 0;
   if (glass_glass) {
@@ -96,14 +96,14 @@ double PanelAngularLossFactor(const PlaneIrradianceParts& p, double incidence, f
   return total > 0 ? Unit(weighted / total) : 0.0;
 }
 
-double PanelEfficiencySimple(double fa, float irradiance, float cell_temperature, float temperature_coefficient_pct,
+double PvOutputTempIrradiance(double fa, float irradiance, float cell_temperature, float temperature_coefficient_pct,
                              float eta_stc_pct, float low_irradiance_loss_pct) {
   const double k = (1 + temperature_coefficient_pct / 100.0 * (cell_temperature - 25.0)) * eta_stc_pct / 100.0 *
                    (1 + (irradiance * fa - 1000) * low_irradiance_loss_pct / 100.0 / 800.0);
   return fa * std::max(0.0, k);
 }
 
-double PanelRelativeEfficiencyHuld(double fa, float irradiance, float cell_temperature, int technology,
+double TechnologyRelativeEfficiency(double fa, float irradiance, float cell_temperature, int technology,
                                    float temperature_coefficient_pct) {
   const double g = fa * irradiance / 1000;
   if (g <= 0) return 0.0;
@@ -115,10 +115,10 @@ double PanelRelativeEfficiencyHuld(double fa, float irradiance, float cell_tempe
   return std::max(0.0, rel);
 }
 
-double PanelEfficiencyHuld(double fa, float irradiance, float cell_temperature, int technology,
+double PvOutputFromEfficiency(double fa, float irradiance, float cell_temperature, int technology,
                            float temperature_coefficient_pct, float eta_stc_pct) {
   return fa * eta_stc_pct / 100.0 *
-         PanelRelativeEfficiencyHuld(fa, irradiance, cell_temperature, technology, temperature_coefficient_pct);
+         TechnologyRelativeEfficiency(fa, irradiance, cell_temperature, technology, temperature_coefficient_pct);
 }
 
 double PanelDcPower(float irradiance, double efficiency, float area) { return irradiance * efficiency * area; }
@@ -137,7 +137,7 @@ double InverterSelfConsumption(float eta_eu_pct, float eta_max_pct, double nomin
   return p0 > 0.1 * nominal_power ? 0.0045 * nominal_power : p0;
 }
 
-double InverterOutput(float ac_loss_pct, float eta_eu_pct, float eta_max_pct, double dc_power, double nominal_power) {
+double PvOutputLinearModel(float ac_loss_pct, float eta_eu_pct, float eta_max_pct, double dc_power, double nominal_power) {
   if (dc_power == 0 || nominal_power <= 0) return 0.0;
   return InverterOutputWithSelfConsumption(ac_loss_pct, eta_max_pct, dc_power, nominal_power,
                                            InverterSelfConsumption(eta_eu_pct, eta_max_pct, nominal_power));

@@ -29,11 +29,11 @@ inline constexpr int kPanelOnConstruction = 2;
 }
 
 // NOCT formula: θe + (NOCT − 20) G / 800, plus G / 50 for mounting code 2.
-[[nodiscard]] float PanelCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance);
+[[nodiscard]] float PvCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance);
 // Sandia: θe + G exp(a + b w) + 3 G / 1000, (a, b) by construction (glass/cell/glass or glass/polymer)
 // and mounting code: glass 1 (−3.47, −0.0594), polymer 1 (−3.56, −0.075), glass 2 (−2.98, −0.0471),
 // polymer 2 (−2.81, −0.0455).
-[[nodiscard]] float PanelModuleTemperature(bool glass_glass, int mounting_code, float wind, float outdoor,
+[[nodiscard]] float PvModuleTemperature(bool glass_glass, int mounting_code, float wind, float outdoor,
                                            float irradiance);
 
 // Martin and Ruiz modifiers, each limited to 0..1; a_r > 0 (callers replace a_r ≤ 0 by 0.01).
@@ -54,16 +54,16 @@ inline constexpr int kPanelOnConstruction = 2;
                                             GroundAngularLoss variant);
 
 // Linear model, fraction: Fa × max(0, (1 + γ/100 (T − 25)) ηSTC/100 (1 + (G Fa − 1000) L200/100/800)).
-[[nodiscard]] double PanelEfficiencySimple(double fa, float irradiance, float cell_temperature,
+[[nodiscard]] double PvOutputTempIrradiance(double fa, float irradiance, float cell_temperature,
                                            float temperature_coefficient_pct, float eta_stc_pct,
                                            float low_irradiance_loss_pct);
 // Huld et al. relative efficiency: 1 + k1 ln G' + k2 ln²G' + T'(c3 + k4 ln G' + k5 ln²G'), at least 0,
 // G' = Fa G / 1000, T' = T − 25, c3 = γ/100; technology 1 c-Si, 2 CdTe, 3 CI(G)S, 4 a-Si, others all
 // k 0. G' ≤ 0 gives 0.
-[[nodiscard]] double PanelRelativeEfficiencyHuld(double fa, float irradiance, float cell_temperature,
+[[nodiscard]] double TechnologyRelativeEfficiency(double fa, float irradiance, float cell_temperature,
                                                  int technology, float temperature_coefficient_pct);
 // Fraction: Fa × ηSTC/100 × relative efficiency.
-[[nodiscard]] double PanelEfficiencyHuld(double fa, float irradiance, float cell_temperature, int technology,
+[[nodiscard]] double PvOutputFromEfficiency(double fa, float irradiance, float cell_temperature, int technology,
                                          float temperature_coefficient_pct, float eta_stc_pct);
 
 // DC power of one panel [W]: G × η × A.
@@ -75,7 +75,7 @@ inline constexpr int kPanelOnConstruction = 2;
 [[nodiscard]] double InverterSelfConsumption(float eta_eu_pct, float eta_max_pct, double nominal_power);
 // AC output [W]: (1 − L_AC/100) ηmax/100 Pnom (Pdc − p0)/(Pnom − p0), at least 0; 0 when Pdc = 0 or
 // Pnom ≤ 0.
-[[nodiscard]] double InverterOutput(float ac_loss_pct, float eta_eu_pct, float eta_max_pct, double dc_power,
+[[nodiscard]] double PvOutputLinearModel(float ac_loss_pct, float eta_eu_pct, float eta_max_pct, double dc_power,
                                     double nominal_power);
 // The same with a self-consumption found once beforehand (it depends only on ηEU, ηmax and Pnom).
 [[nodiscard]] double InverterOutputWithSelfConsumption(float ac_loss_pct, float eta_max_pct, double dc_power,

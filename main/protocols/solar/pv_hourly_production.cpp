@@ -18,15 +18,15 @@ int MountingCode(const PvSystemRecord& r) { return cs::PanelMountingCode(r.i16("
 
 float PanelTemperature(const PvSystemRecord& r, const ClimateHourValues& c, float e) {
   if (r.i16("TemperatureMethod") == 0)
-    return cs::PanelCellTemperatureNoct(MountingCode(r), r.f32("NominalOperatingTemperature"), c.temperature, e);
-  return cs::PanelModuleTemperature(r.i16("LayerArrangement") == 0, MountingCode(r), c.wind, c.temperature, e);
+    return cs::PvCellTemperatureNoct(MountingCode(r), r.f32("NominalOperatingTemperature"), c.temperature, e);
+  return cs::PvModuleTemperature(r.i16("LayerArrangement") == 0, MountingCode(r), c.wind, c.temperature, e);
 }
 
 double Efficiency(const PvSystemRecord& r, double fa, float e, float temperature) {
   if (r.i16("LowIrradianceMethod") == 0)
-    return cs::PanelEfficiencySimple(fa, e, temperature, r.f32("PowerTemperatureCoefficient"),
+    return cs::PvOutputTempIrradiance(fa, e, temperature, r.f32("PowerTemperatureCoefficient"),
                                      r.f32("PanelEfficiency"), r.f32("LowIrradianceEfficiencyLoss"));
-  return cs::PanelEfficiencyHuld(fa, e, temperature, r.i16("PanelTechnology") + 1,
+  return cs::PvOutputFromEfficiency(fa, e, temperature, r.i16("PanelTechnology") + 1,
                                  r.f32("PowerTemperatureCoefficient"), r.f32("PanelEfficiency"));
 }
 

@@ -323,35 +323,35 @@ TEST(PvHourlyProduction, DayOfYearToMonthAndDay) {
 TEST(PvPanelFormulas, TemperatureEfficiencyAndInverter) {
   namespace cs = common::solar;
   // NOCT: 20 + (45 - 20) 800 / 800 = 45, + 800 / 50 on a construction.
-  EXPECT_FLOAT_EQ(cs::PanelCellTemperatureNoct(cs::kPanelFreelyCooled, 45, 20, 800), 45);
-  EXPECT_FLOAT_EQ(cs::PanelCellTemperatureNoct(cs::kPanelOnConstruction, 45, 20, 800), 61);
+  EXPECT_FLOAT_EQ(cs::PvCellTemperatureNoct(cs::kPanelFreelyCooled, 45, 20, 800), 45);
+  EXPECT_FLOAT_EQ(cs::PvCellTemperatureNoct(cs::kPanelOnConstruction, 45, 20, 800), 61);
   // Sandia, glass-cell-glass open: 1000 exp(-3.47 - 0.0594 * 2) + 20 + 3.
-  EXPECT_NEAR(cs::PanelModuleTemperature(true, cs::kPanelFreelyCooled, 2, 20, 1000), 1000 * std::exp(-3.5888) + 23, 1e-3);
-  EXPECT_NEAR(cs::PanelModuleTemperature(false, cs::kPanelOnConstruction, 0, 20, 1000), 1000 * std::exp(-2.81) + 23,
+  EXPECT_NEAR(cs::PvModuleTemperature(true, cs::kPanelFreelyCooled, 2, 20, 1000), 1000 * std::exp(-3.5888) + 23, 1e-3);
+  EXPECT_NEAR(cs::PvModuleTemperature(false, cs::kPanelOnConstruction, 0, 20, 1000), 1000 * std::exp(-2.81) + 23,
               1e-3);
   // Huld at 1000 W/m2 and 25 °C: the relative efficiency is 1 for every technology (record 0..3 -> 1..4).
   for (int technology = 1; technology <= 4; ++technology)
-    EXPECT_NEAR(cs::PanelEfficiencyHuld(1, 1000, 25, technology, -0.4f, 20), 0.2, 1e-6) << technology;
+    EXPECT_NEAR(cs::PvOutputFromEfficiency(1, 1000, 25, technology, -0.4f, 20), 0.2, 1e-6) << technology;
   // At 500 W/m2 crystalline silicon: 1 - 0.017162 ln 0.5 - 0.040289 ln² 0.5.
   const double l = std::log(0.5);
-  EXPECT_NEAR(cs::PanelEfficiencyHuld(1, 500, 25, 1, -0.4f, 20), 0.2 * (1 - 0.017162 * l - 0.040289 * l * l), 1e-6);
+  EXPECT_NEAR(cs::PvOutputFromEfficiency(1, 500, 25, 1, -0.4f, 20), 0.2 * (1 - 0.017162 * l - 0.040289 * l * l), 1e-6);
   // Inverter: nothing without DC power; at full load ηmax (1 - L_AC) of the nominal power.
-  EXPECT_EQ(cs::InverterOutput(1, 95, 96, 0, 1000), 0);
-  EXPECT_NEAR(cs::InverterOutput(1, 95, 96, 1000, 1000), 0.96 * 1000 * 0.99, 1e-3);
+  EXPECT_EQ(cs::PvOutputLinearModel(1, 95, 96, 0, 1000), 0);
+  EXPECT_NEAR(cs::PvOutputLinearModel(1, 95, 96, 1000, 1000), 0.96 * 1000 * 0.99, 1e-3);
 }
 
 TEST(PvPanelFormulas, EfficiencyAndInverterAtTheirLimits) {
   namespace cs = common::solar;
   // Crystalline silicon at 1000 W/m2 and 45 °C, -0.4 %/K: 1 + 20 (-0.004) = 0.92; a technology without
   // coefficients follows the temperature alone at any irradiance; a strongly negative result stays 0.
-  EXPECT_NEAR(cs::PanelRelativeEfficiencyHuld(1, 1000, 45, 1, -0.4f), 0.92, 1e-6);
+  EXPECT_NEAR(cs::TechnologyRelativeEfficiency(1, 1000, 45, 1, -0.4f), 0.92, 1e-6);
   for (int technology : {0, 5})
-    EXPECT_NEAR(cs::PanelRelativeEfficiencyHuld(0.5, 300, 35, technology, -0.4f), 0.96, 1e-6) << technology;
-  EXPECT_EQ(cs::PanelRelativeEfficiencyHuld(1, 1000, 400, 1, -0.4f), 0.0);
+    EXPECT_NEAR(cs::TechnologyRelativeEfficiency(0.5, 300, 35, technology, -0.4f), 0.96, 1e-6) << technology;
+  EXPECT_EQ(cs::TechnologyRelativeEfficiency(1, 1000, 400, 1, -0.4f), 0.0);
   // Known loss of 5 % from 1000 to 200 W/m2: at G Fa = 200 and 25 °C the efficiency is 0.95 of STC
   // (times Fa); below 0 it stays 0.
-  EXPECT_NEAR(cs::PanelEfficiencySimple(0.8, 250, 25, -0.4f, 20, 5), 0.95 * 0.2 * 0.8, 1e-6);
-  EXPECT_EQ(cs::PanelEfficiencySimple(1, 1000, 400, -0.4f, 20, 5), 0.0);
+  EXPECT_NEAR(cs::PvOutputTempIrradiance(0.8, 250, 25, -0.4f, 20, 5), 0.95 * 0.2 * 0.8, 1e-6);
+  EXPECT_EQ(cs::PvOutputTempIrradiance(1, 1000, 400, -0.4f, 20, 5), 0.0);
   // Self-consumption: a European efficiency equal to the maximum is met at the first step, one 2 points
   // above it never is (0.0045 Pn); DC power below it gives no AC power.
   EXPECT_NEAR(cs::InverterSelfConsumption(96, 96, 2000), 0.02, 1e-9);
