@@ -128,6 +128,15 @@ struct Building {
   float RedukceNPE{};
 };
 
+// The building's CO2 [t]: the values of its carriers 0 .. PocetEN added in carrier order as Singles, as
+// the carrier table and the results file total them.
+[[nodiscard]] inline float CarriersCo2(const Building& b) {
+  float total = 0.0f;
+  const int last = b.PocetEN < static_cast<int>(b.QcEN.size()) ? b.PocetEN : static_cast<int>(b.QcEN.size()) - 1;
+  for (int r = 0; r <= last; ++r) total += b.QcEN[static_cast<std::size_t>(r)];
+  return total;
+}
+
 // Module-wide results of a run: unheated spaces of zones 1..99 (zone n at index n - 1) and the totals of
 // the three variants.
 struct BuildingResults {

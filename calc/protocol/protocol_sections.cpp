@@ -316,7 +316,20 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
           Remainder(b.CelkPrimEnergie, {b.Qpn_H, b.Qpn_C, b.Qpn_V, b.Qpn_RH, b.Qpn_W, b.Qpn_L, b.Qpn_A, exported});
       other != 0.0f)
     s.Value("Ostatní neobnovitelná primární energie:", other, "kWh");
+  // The emissions by use under their total, as the primary energy above; what the carriers hold beyond
+  // the uses is the credit of the exported electricity, as in the results file.
+  const float co2 = CarriersCo2(b);
+  s.Value("Celkové emise CO2:", co2, "t");
   s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");
+  s.Value("Emise CO2 na chlazení:", b.CO2_C, "t");
+  s.Value("Emise CO2 na přípravu teplé vody:", b.CO2_W, "t");
+  s.Value("Emise CO2 na větrání:", b.CO2_V, "t");
+  s.Value("Emise CO2 na úpravu vlhkosti:", b.CO2_RH, "t");
+  s.Value("Emise CO2 na osvětlení:", b.CO2_L, "t");
+  s.Value("Emise CO2 z pomocné energie:", b.CO2_A, "t");
+  if (const float other = Remainder(co2, {b.CO2_H, b.CO2_C, b.CO2_W, b.CO2_V, b.CO2_RH, b.CO2_L, b.CO2_A});
+      other != 0.0f)
+    s.Value("Emise CO2 z exportované elektřiny:", other, "t");
   s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
   if (variant == 1 && !rc.idleSystemNotices.empty()) {
     s.Heading("UPOZORNĚNÍ");

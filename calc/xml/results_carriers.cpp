@@ -44,10 +44,8 @@ struct CarrierTotals {
 
 CarrierTotals SumOfCarriers(const Building& b) {
   CarrierTotals totals;
-  for (std::size_t r = 0; r < CarrierCount(b); ++r) {
-    totals.PrimaryEnergy += b.QpnEN[r];
-    totals.CO2 += b.QcEN[r];
-  }
+  for (std::size_t r = 0; r < CarrierCount(b); ++r) totals.PrimaryEnergy += b.QpnEN[r];
+  totals.CO2 = CarriersCo2(b);
   return totals;
 }
 
