@@ -104,6 +104,13 @@ inline constexpr std::string_view kAddDuplicate =
 inline constexpr std::string_view kPictureFilter = "obrázky JPEG|*.jpg";
 inline constexpr std::string_view kNoComma = "Název nesmí obsahovat čárku!";
 
+// Detail wizard: a construction whose U cannot be found from its surface temperatures (before and
+// after its number).
+inline constexpr std::string_view kGroupWithoutU = "Konstrukce č. ";
+inline constexpr std::string_view kGroupWithoutUReason =
+    " má stejný rozdíl povrchových teplot jako okrajových podmínek, její součinitel prostupu tepla nelze "
+    "stanovit. Do lineárních činitelů prostupu se nezapočítá.";
+
 // Outside catalogue path.
 inline constexpr std::string_view kTbcCaption = "Cesta k externímu katalogu tepelných mostů";
 

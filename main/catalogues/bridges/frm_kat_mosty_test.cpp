@@ -733,5 +733,57 @@ TEST_F(CatalogueWindow, WizardCategorySelectsOnFocusAndAnUnreadableInputIsNamed)
   vbf::ui::click(catalogue().cmdUpravit);
 }
 
+// The calculation command runs q_tornx only on a calculation input that is there and not empty, and
+// only when q_tornx is in the program folder; a run that leaves no temperature file says nothing and
+// the detail cannot be stored.
+TEST_F(CatalogueWindow, WizardCalculationRunsOnlyOnAnInputAndStoresOnlyAComputedDetail) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& work)> spoil;  // before the command, on the work copy
+    std::string message;                               // empty: none
+    bool beeps;
+  };
+  const fs::path solverFile = bin / "q_tornx";
+  const Case cases[] = {
+      {"empty input", [](const fs::path& work) { std::ofstream(work.string() + "trn", std::ios::trunc); },
+       "Soubor s daty pro výpočet je prázdný.\r\nTepelnou vazbu nelze upravit.", true},
+      {"input gone", [](const fs::path& work) { fs::remove(work.string() + "trn"); },
+       "Neexistuje soubor s daty pro výpočet.\r\nTepelnou vazbu nelze upravit.", true},
+      {"no solver", [&solverFile](const fs::path&) { fs::remove(solverFile); },
+       "V adresáři programu není výpočetní modul Q_TORNX.EXE!\r\nPřeinstalujte prosím program.", false},
+      {"no result", [](const fs::path&) {}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!fs::exists(solverFile)) fs::copy_file(Q_TORNX_PATH, solverFile);
+    open();
+    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    int runs = 0;
+    solver = [&runs](const std::vector<std::string>&) { return ++runs, true; };  // writes nothing
+    host.onModal("frmRadce", [&](vbf::Form& f) {
+      auto& wizard = dynamic_cast<frmRadce&>(f);
+      host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
+      vbf::ui::click(wizard.cmdQuick);
+      vbf::ui::click(wizard.cmdDalsi);
+      ASSERT_TRUE(wizard.cmdVypocet.enabled());
+      c.spoil(folder / (std::string(kWorkStem) + "."));
+      if (!c.message.empty()) host.expectMsgBox(Title("Upozornění"), vbf::Text(c.message));
+      const int beeps = host.beeps();
+      vbf::ui::click(wizard.cmdVypocet);
+      host.verifyDone();
+      EXPECT_EQ(host.beeps() - beeps, c.beeps ? 1 : 0);
+      EXPECT_EQ(runs, c.message.empty() ? 1 : 0);
+      vbf::ui::click(wizard.cmdDalsi);
+      chooseCategory(wizard);
+      wizard.txtHD.setText("roh_jiny");
+      wizard.txtJmeno.setText("Vnější roh, jiný");
+      EXPECT_FALSE(wizard.cmdOK.enabled());
+      vbf::ui::click(wizard.cmdZrusit);
+    });
+    vbf::ui::click(catalogue().cmdUpravit);
+    EXPECT_FALSE(fs::exists(folder / "roh_jiny.psi"));
+  }
+}
+
 }  // namespace
 }  // namespace bridges

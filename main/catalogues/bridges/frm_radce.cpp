@@ -241,9 +241,7 @@ void frmRadce::onCalculate() {
   if (r.inputFailed) warn(str(306));
   else if (r.readFailed) warn(str(1021) + "\r\n" + str(1022));
   for (int group : r.skippedGroups)
-    warn("Konstrukce č. " + std::to_string(group) +
-         " má stejný rozdíl povrchových teplot jako okrajových podmínek, její součinitel prostupu tepla nelze "
-         "stanovit. Do lineárních činitelů prostupu se nezapočítá.");
+    warn(std::string(texts::kGroupWithoutU) + std::to_string(group) + std::string(texts::kGroupWithoutUReason));
 }
 
 void frmRadce::onNext() {
