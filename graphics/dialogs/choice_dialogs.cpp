@@ -2,6 +2,7 @@
 #include "graphics/dialogs/choice_dialogs.h"
 
 #include "graphics/dialogs/form_layouts.h"
+#include "common/program_folder.h"
 #include "graphics/graphics_strings.h"
 
 namespace graphics {
@@ -13,6 +14,9 @@ void ListOnly(vbf::ComboBox& box) { box.setStyle(vbf::ComboStyle::DropDownList);
 void SelectFirst(vbf::ComboBox& box) {
   if (box.listCount() > 0) box.setListIndex(0);
 }
+
+// The information icon beside the note of a dialog's panel.
+void NoteIcon(vbf::ImageBox& icon) { icon.setPicture(common::ToolbarPicturePath("NOTICE.bmp")); }
 
 void HiddenResult(vbf::TextBox& box) {
   box.setVisible(false);
@@ -57,9 +61,11 @@ frmVyber::frmVyber(vbf::Runtime& rt)
 
 frmZona::frmZona(vbf::Runtime& rt)
     : ChoiceDialog(rt, "frmZona", "cmdZrusit"), SSPanel2(*this, "SSPanel2"), SSPanel1(*this, "SSPanel1"),
-      SSPanel3(*this, "SSPanel3"), Label1(*this, "Label1", &SSPanel3), Label3(*this, "Label3", &SSPanel3),
+      SSPanel3(*this, "SSPanel3"), Image1(*this, "Image1", &SSPanel3), Label1(*this, "Label1", &SSPanel3),
+      Label3(*this, "Label3", &SSPanel3),
       cmbZona(*this, "cmbZona"), txtZona(*this, "txtZona") {
   vbf::applyLayout(*this, kZonaLayout);
+  NoteIcon(Image1);
   ListOnly(cmbZona);
   HiddenResult(txtZona);
   setCaption(gs(147));
@@ -83,11 +89,13 @@ frmVyberBod::frmVyberBod(vbf::Runtime& rt)
 
 frmTeplota::frmTeplota(vbf::Runtime& rt)
     : ChoiceDialog(rt, "frmTeplota", "cmdZrusit"), SSPanel2(*this, "SSPanel2"), SSPanel1(*this, "SSPanel1"),
-      SSPanel3(*this, "SSPanel3"), Label1(*this, "Label1", &SSPanel3), Frame1(*this, "Frame1"),
+      SSPanel3(*this, "SSPanel3"), Image1(*this, "Image1", &SSPanel3), Label1(*this, "Label1", &SSPanel3),
+      Frame1(*this, "Frame1"),
       Frame2(*this, "Frame2", &SSPanel3), optTyp(*this, "optTyp", {0, 1}, &Frame1),
       optJedn(*this, "optJedn", {0, 1}, &Frame2), Label2(*this, "Label2", {1}, &Frame1),
       cmbMesic(*this, "cmbMesic", &Frame1), txtZona(*this, "txtZona") {
   vbf::applyLayout(*this, kTeplotaLayout);
+  NoteIcon(Image1);
   ListOnly(cmbMesic);
   HiddenResult(txtZona);
   setCaption(gs(135));

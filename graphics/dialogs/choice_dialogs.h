@@ -40,6 +40,7 @@ class frmZona : public ChoiceDialog {
  public:
   explicit frmZona(vbf::Runtime& rt);
   vbf::Panel3D SSPanel2, SSPanel1, SSPanel3;
+  vbf::ImageBox Image1;  // the note's icon, at the right of its panel
   vbf::Label Label1, Label3;
   vbf::ComboBox cmbZona;
   vbf::TextBox txtZona;  // the 1-based zone number (0 when none is chosen)
@@ -57,6 +58,7 @@ class frmTeplota : public ChoiceDialog {
  public:
   explicit frmTeplota(vbf::Runtime& rt);
   vbf::Panel3D SSPanel2, SSPanel1, SSPanel3;
+  vbf::ImageBox Image1;  // the note's icon, at the right of its panel
   vbf::Label Label1;
   vbf::Frame Frame1, Frame2;
   vbf::ControlArray<vbf::OptionButton> optTyp, optJedn;

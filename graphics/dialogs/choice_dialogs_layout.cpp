@@ -18,8 +18,9 @@ constexpr std::array kVyber{
 
 constexpr std::array kZona{
     ControlPlacement{"SSPanel2", -1, 60, 60, 2400, 375},    ControlPlacement{"SSPanel1", -1, 2520, 60, 2355, 375},
-    ControlPlacement{"SSPanel3", -1, 60, 480, 4815, 1920},  ControlPlacement{"Label1", -1, 120, 120, 4575, 660},
-    ControlPlacement{"Label3", -1, 120, 1020, 3000, 255},   ControlPlacement{"cmbZona", -1, 180, 1860, 4575, 315},
+    ControlPlacement{"SSPanel3", -1, 60, 480, 4815, 1920},  ControlPlacement{"Label1", -1, 120, 120, 3975, 660},
+    ControlPlacement{"Image1", -1, 4215, 120, 480, 480},    ControlPlacement{"Label3", -1, 120, 1020, 3000, 255},
+    ControlPlacement{"cmbZona", -1, 180, 1860, 4575, 315},
     ControlPlacement{"shpBand", -1, 0, 2460, 4935, 570},    ControlPlacement{"cmdOK", -1, 2280, 2550, 1215, 375},
     ControlPlacement{"cmdZrusit", -1, 3600, 2550, 1215, 375}, ControlPlacement{"txtZona", -1, 6000, 0, 600, 285},
 };
@@ -32,7 +33,8 @@ constexpr std::array kVyberBod{
 
 constexpr std::array kTeplota{
     ControlPlacement{"SSPanel2", -1, 60, 60, 2400, 375},      ControlPlacement{"SSPanel1", -1, 2520, 60, 2370, 375},
-    ControlPlacement{"SSPanel3", -1, 60, 480, 4830, 3480},    ControlPlacement{"Label1", -1, 120, 120, 4590, 480},
+    ControlPlacement{"SSPanel3", -1, 60, 480, 4830, 3480},    ControlPlacement{"Label1", -1, 120, 120, 3990, 480},
+    ControlPlacement{"Image1", -1, 4230, 120, 480, 480},
     ControlPlacement{"Frame1", -1, 180, 1140, 4590, 1380},    ControlPlacement{"optTyp", 0, 120, 270, 3600, 255},
     ControlPlacement{"optTyp", 1, 120, 570, 3600, 255},       ControlPlacement{"Label2", 1, 120, 960, 1500, 255},
     ControlPlacement{"cmbMesic", -1, 1680, 900, 2760, 315},   ControlPlacement{"Frame2", -1, 120, 2700, 4590, 660},
