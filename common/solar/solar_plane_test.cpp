@@ -159,6 +159,42 @@ TEST(SolarSystemModels, PagesDifferFromTheCalculationWhereDocumented) {
   }
 }
 
+// Martin and Ruiz with a_r = 0.16 (the pages' ground formula), values worked out by hand from the
+// formulas: the factors by tilt, and the weighted share of a plane whose parts are known.
+TEST(SolarSystemModels, AngularLossesWeighThePartsTheShadingModeKeeps) {
+  constexpr double kAr = 0.16;
+  constexpr double kPi = 3.14159265;
+  const GroundAngularLoss pages = kProtocolSolarSystems.ground_angular_loss;
+  struct Tilt {
+    float tilt;
+    double sky, ground, horizon;
+  };
+  for (const Tilt t :
+       {Tilt{0, 0.951466, 0.0, 0.0}, Tilt{35, 0.955709, 0.756492, 0.974140}, Tilt{90, 0.951466, 0.951466, 1.0}}) {
+    EXPECT_NEAR(PanelDiffuseAngularFactor(t.tilt, kAr), t.sky, 1e-5) << t.tilt;
+    EXPECT_NEAR(PanelGroundAngularFactor(t.tilt, kAr, pages), t.ground, 1e-5) << t.tilt;
+    EXPECT_NEAR(PanelHorizonAngularFactor(t.tilt, kAr), t.horizon, 1e-5) << t.tilt;
+  }
+  EXPECT_NEAR(PanelBeamAngularFactor(0, kAr), 1.0, 1e-9);
+  EXPECT_NEAR(PanelBeamAngularFactor(60 * kPi / 180, kAr), 0.957912, 1e-5);
+  EXPECT_NEAR(PanelBeamAngularFactor(1.570796325, kAr), 0.0, 1e-6);  // the sun behind the plane
+
+  // Beam 100, isotropic 50, circumsolar 30 (with the beam's factor), horizon 10, ground 5; tilt 35°,
+  // incidence 60°.
+  const PlaneIrradianceParts p{100, 50, 30, 10, 5};
+  const double incidence = 60 * kPi / 180;
+  struct Mode {
+    int mode;
+    float factor;
+    double share;
+  };
+  for (const Mode m : {Mode{0, 0, 0.953015}, Mode{1, 0, 0.943220}, Mode{2, 0.4f, 0.953015}, Mode{2, 0, 0.0},
+                       Mode{3, 1, 0.0}})
+    EXPECT_NEAR(PanelAngularLossFactor(p, incidence, 35, m.mode, m.factor, kAr, pages), m.share, 1e-5)
+        << m.mode << " " << m.factor;
+  EXPECT_EQ(PanelAngularLossFactor({}, incidence, 35, 0, 0, kAr, pages), 0.0);  // no irradiance at all
+}
+
 TEST(SolarSystemModels, CompassCodesGiveWestPositiveAzimuths) {
   EXPECT_EQ(SolarSystemAzimuth(" jz ", 17), 45);
   EXPECT_EQ(SolarSystemAzimuth("V", 17), -90);
