@@ -68,6 +68,26 @@ TEST_F(ConstructionsTest, LayerNamesWithACommaArePrintedWhole) {
   EXPECT_FALSE(HasPart(lines, "kg/m?"));
 }
 
+// Braces and backslashes in the names the user typed are escaped, so the document's groups stay
+// balanced and a name cannot start a control word.
+TEST_F(ConstructionsTest, NamesWithBracesAndBackslashesAreEscaped) {
+  CompositionRecord& c = Composition("Stěna {A}\\B", {{0.1f, 0.039f}, {0.2f, 1.0f}});
+  c.set_text("NazevVrstvy", "EPS {bílý}", 0);
+  c.set_text("NazevVrstvy", std::string("Omítka \\") + std::string(40, 'x') + "}", 1);
+  const auto lines = Write();
+  EXPECT_TRUE(HasPart(lines, "Stěna \\{A\\}\\\\B"));
+  EXPECT_TRUE(HasPart(lines, "EPS \\{bílý\\}"));
+  EXPECT_TRUE(HasPart(lines, "Omítka \\\\xxx"));
+  int depth = 0;
+  for (const std::string& l : lines)
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\') ++i;
+      else if (l[i] == '{') ++depth;
+      else if (l[i] == '}') --depth;
+    }
+  EXPECT_EQ(depth, 0);
+}
+
 TEST_F(ConstructionsTest, ACorrectionThatLeavesNoUPrintsDashesAndTheLayerSum) {
   Composition("Stěna", {{0.3f, 0.04f}}).set_f32("DeltaU", -1.0f);
   const auto lines = Write();
