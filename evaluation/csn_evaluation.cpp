@@ -2,6 +2,7 @@
 
 #include "evaluation/evaluation_strings.h"
 #include "evaluation/results_file.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace evaluation {
 namespace {
@@ -55,7 +56,7 @@ ReportForm CsnReport(const std::string& name, const CsnInputs& in, const CsnResu
   ReportForm r(TabsB);
   r.Line(Title, es(400), End1);
   r.Line(Par);
-  r.Line(Caption, es(302), NameGap, "  ", RtfText(TrimBlanks(name)));
+  r.Line(Caption, es(302), NameGap, "  ", platform::rtf::escape_text(TrimBlanks(name)));
   r.Line(ParBlank);
   r.Line(Caption, es(303));
   r.Line(Normal, es(401), Sep, Formatted(in.volume, "#####0.0", separator), " m3");

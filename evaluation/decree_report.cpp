@@ -3,6 +3,7 @@
 #include <array>
 
 #include "evaluation/evaluation_strings.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace evaluation {
 namespace {
@@ -75,7 +76,7 @@ class DecreeWriter {
     r_.Line(Title, es(300), End1);
     r_.Line(Title, es(301), End2);
     r_.Line(Par);
-    r_.Line(Caption, es(302), NameGap, "   ", RtfText(TrimBlanks(s_.Name)));
+    r_.Line(Caption, es(302), NameGap, "   ", platform::rtf::escape_text(TrimBlanks(s_.Name)));
     r_.Line(ParBlank);
     r_.Line(Caption, es(303));
     r_.Line(Normal, es(304), Sep, Formatted(s_.Qfuel_Annual, "#####0.00#", sep_), " MWh");
@@ -127,7 +128,7 @@ class DecreeWriter {
       r_.Line(Normal, es(t + 2), Sep, evaluated, spec.unit);
     }
     r_.Line(Gap8);
-    r_.Line(Normal, es(375), SepBold, RtfText(file_.Text(kBase + spec.cls)));
+    r_.Line(Normal, es(375), SepBold, platform::rtf::escape_text(file_.Text(kBase + spec.cls)));
     if (spec.lastSection) {
       r_.Line(Gap4);
       r_.Line(TabsD);
@@ -165,7 +166,7 @@ class DecreeWriter {
         // Cooling of a residential building is not classified: only said so when there is any.
         if (s_.QuseC_Annual + s_.QauxC_Annual > 0.0f) r_.Line(Normal, es(382), Sep, es(383));
       } else if (!classes[i].empty()) {
-        r_.Line(Normal, es(caption), Sep, RtfText(classes[i]));
+        r_.Line(Normal, es(caption), Sep, platform::rtf::escape_text(classes[i]));
       }
     }
     r_.Line(Gap4);

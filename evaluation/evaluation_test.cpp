@@ -12,6 +12,7 @@
 #include "platform/text/cp1250.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace evaluation {
 namespace {
@@ -183,7 +184,7 @@ TEST(CsnReport, PrintsTheFieldsAsReadAndTheResult) {
 
 TEST(ReportForm, HeadCodePageAndEscapes) {
   ReportForm r(line::TabsA);
-  r.Line(line::Normal, "Vytápění: ", RtfText("a\\b{c}"));
+  r.Line(line::Normal, "Vytápění: ", platform::rtf::escape_text("a\\b{c}"));
   const std::string rtf = r.Rtf();
   EXPECT_EQ(rtf.substr(0, 8), "{\\rtf1\r\n");
   EXPECT_NE(rtf.find("{\\fonttbl{\\f4\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f5\\fswiss\\fcharset238\\fprq2 "

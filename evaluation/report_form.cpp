@@ -30,15 +30,6 @@ std::string ReportForm::Rtf() const {
   return all;
 }
 
-std::string RtfText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\\' || c == '{' || c == '}') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 std::string Formatted(float value, std::string_view format, char separator) {
   if (!std::isfinite(value)) value = 0;  // never reached: the reader gives finite numbers only
   return common::FormatNumberMask(value, format == "fixed" ? "0.00" : format, separator);

@@ -65,10 +65,6 @@ class ReportForm {
   std::vector<std::string> lines_;
 };
 
-// Text from the results as RTF text: backslashes and braces escaped, so a building name cannot end
-// the document or start a control word.
-[[nodiscard]] std::string RtfText(std::string_view text);
-
 // A value in one of the reports' formats ("#####0.00#", "#####0.0", "###0", "fixed", "##0.0") with the
 // user's decimal separator; a halfway value rounds away from zero.
 [[nodiscard]] std::string Formatted(float value, std::string_view format, char separator);

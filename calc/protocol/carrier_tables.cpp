@@ -10,6 +10,7 @@
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/fixed_text.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
@@ -196,7 +197,7 @@ class CarrierTable {
  private:
   void Row(std::string_view name, const Numbers& numbers) {
     // An own carrier's name is the user's text: escaped, so that its braces cannot end the RTF group.
-    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + ProtocolText(std::string(name));
+    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + platform::rtf::escape_text(std::string(name));
     for (const std::string& number : numbers) row += " \\tab " + number;
     rows_.push_back(std::move(row));
     name_twips_ = std::max(name_twips_, ProtocolTextTwips(std::string(name) + " "));

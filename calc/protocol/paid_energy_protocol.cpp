@@ -84,10 +84,10 @@ void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
                 "a podle EN ISO 52016-1, EN ISO 13370, EN ISO 13789, EN 16798-7 a dalších norem",
                 "\\par", "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Kalorin 2023.4 OXA", "\\par", "\\par",
                 "\\pard\\tx0\\tx300\\tx1600",
-                label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + ProtocolText(task.text("NazevBudovy")),
-                label + "Zpracovatel: \\tab " + ProtocolText(task.text("Zpracovatel")),
-                label + "Zakázka: \\tab " + ProtocolText(task.text("Zakazka")),
-                label + "Datum: \\tab " + ProtocolText(task.text("Datum")), "\\par", "\\par"});
+                label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + platform::rtf::escape_text(task.text("NazevBudovy")),
+                label + "Zpracovatel: \\tab " + platform::rtf::escape_text(task.text("Zpracovatel")),
+                label + "Zakázka: \\tab " + platform::rtf::escape_text(task.text("Zakazka")),
+                label + "Datum: \\tab " + platform::rtf::escape_text(task.text("Datum")), "\\par", "\\par"});
 }
 
 void AddTable(std::vector<std::string>& lines, const PaidEnergySeries& series, char separator) {

@@ -63,26 +63,4 @@ void AppendProtocolLines(const RunContext& rc, const std::vector<std::string>& l
   WriteLines(rc.protocolOut, lines, rc.ProtocolFileName);
 }
 
-std::string ProtocolText(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == '\\' || c == '{' || c == '}') {
-      out += '\\';
-      out += static_cast<char>(c);
-      continue;
-    }
-    if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      if (code == 0x3BB || code == 0x3C1 || code == 0x3C7 || code == 0x3A8 || code == 0xB2 || code == 0xB3) {
-        out += "\\u" + std::to_string(code) + "?";
-        ++i;
-        continue;
-      }
-    }
-    out += static_cast<char>(c);
-  }
-  return out;
-}
-
 }  // namespace calc

@@ -40,11 +40,6 @@ void OpenProtocol(RunContext& rc, int variant);
 // rename failure throws FatalError with the disk error naming the protocol.
 void CloseProtocol(RunContext& rc, int variant);
 
-// A text of the task or of a record for an RTF protocol: its braces and backslashes escaped, so that a
-// name such as "Dům {A}" cannot end the document's group, and the letters the protocol's code page lacks
-// (λ, ρ, χ, Ψ, ², ³) as RTF Unicode escapes.
-[[nodiscard]] std::string ProtocolText(const std::string& utf8);
-
 // Appends lines (UTF-8 text, written in code page 1250, each ended by CR LF) to the open protocol.
 // Without an open protocol nothing is written. A write failure throws FatalError.
 void AppendProtocolLines(const RunContext& rc, const std::vector<std::string>& lines);

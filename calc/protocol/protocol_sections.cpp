@@ -14,6 +14,7 @@
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
 #include "common/idle_system_notice.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
@@ -117,14 +118,14 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   Section s(rc, ValueColumn::Left);
   s.Heading(variant == 1 ? "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - HODNOCENÁ BUDOVA"
                          : "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - REFERENČNÍ BUDOVA");
-  s.Label("Název úlohy:", ProtocolText(record.text("NazevBudovy")));
-  s.Label("Zpracovatel:", ProtocolText(record.text("Zpracovatel")));
-  s.Label("Datum:", ProtocolText(record.text("Datum")));
+  s.Label("Název úlohy:", platform::rtf::escape_text(record.text("NazevBudovy")));
+  s.Label("Zpracovatel:", platform::rtf::escape_text(record.text("Zpracovatel")));
+  s.Label("Datum:", platform::rtf::escape_text(record.text("Datum")));
   s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
   if (full_calculation) {
     s.Heading("Okrajové podmínky výpočtu");
     s.Label(kClimateDataHeading, record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
-                                                               : "lokalita " + ProtocolText(record.text("NazevLokality")));
+                                                               : "lokalita " + platform::rtf::escape_text(record.text("NazevLokality")));
     s.Value("Zeměpisná šířka:", rc.task.SiteLatitude, "°");
     s.Value("Zeměpisná délka:", rc.task.SiteLongitude, "°");
     s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
@@ -136,7 +137,7 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
-  s.Heading("Zóna č. " + std::to_string(zone) + ": " + ProtocolText(z.Nazev));
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + platform::rtf::escape_text(z.Nazev));
   // The zone's volume as the zone page gives it (from external dimensions) and the air volume the
   // ventilation and the heat capacity of the air are calculated with.
   s.Value("Obestavěný objem zóny (z vnějších rozměrů):", ZoneGrossVolume(z), "m3");
@@ -227,7 +228,7 @@ void WriteZoneResultsProtocol(RunContext& rc, int variant, int zone, bool first)
   const Zone& z = rc.Zones.At(zone);
   Section s(rc);
   if (first) s.Heading("VÝSLEDKY VÝPOČTU PRO JEDNOTLIVÉ ZÓNY");
-  s.Heading("Zóna č. " + std::to_string(zone) + ": " + ProtocolText(z.Nazev) + " (roční hodnoty)");
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + platform::rtf::escape_text(z.Nazev) + " (roční hodnoty)");
   // Years of the months, as the building sums form them: the zone's lines and its building's agree.
   s.Value("Potřeba tepla na vytápění:", YearOfMonths(z.Qh), "kWh");
   s.Value("Potřeba chladu:", YearOfMonths(z.Qc), "kWh");
@@ -260,7 +261,7 @@ void WriteUnheatedSpaceProtocol(RunContext& rc, int variant, int first, int last
   for (int k = first; k <= last; ++k) {
     if (k < 1 || k > static_cast<int>(rc.buildings.UnheatedZones.size())) continue;
     const UnheatedZone& u = rc.buildings.UnheatedZones[static_cast<std::size_t>(k - 1)];
-    s.Heading("Nevytápěný prostor č. " + std::to_string(k) + ": " + ProtocolText(u.Nazev) + " (roční hodnoty)");
+    s.Heading("Nevytápěný prostor č. " + std::to_string(k) + ": " + platform::rtf::escape_text(u.Nazev) + " (roční hodnoty)");
     s.Value("Dodaná energie na osvětlení:", u.QfuelL[0], "kWh");
     s.Value("Dodaná energie na větrání:", u.QfuelF[0], "kWh");
     s.Value("Ostatní dodaná energie:", u.QfuelOther[0], "kWh");
@@ -333,11 +334,11 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
   s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
   if (variant == 1 && !rc.idleSystemNotices.empty()) {
     s.Heading("UPOZORNĚNÍ");
-    for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + ProtocolText(notice));
+    for (const std::string& notice : rc.idleSystemNotices) s.Text(common::kIdleSystemNoticePrefix + platform::rtf::escape_text(notice));
   }
   if (variant == 1 && !rc.inputWarnings.empty()) {  // the evaluated building's protocol
     s.Heading("UPOZORNĚNÍ NA VSTUPNÍ DATA");
-    for (const std::string& warning : rc.inputWarnings) s.Text(ProtocolText(warning));
+    for (const std::string& warning : rc.inputWarnings) s.Text(platform::rtf::escape_text(warning));
   }
   s.Flush();
 }

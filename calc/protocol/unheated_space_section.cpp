@@ -5,6 +5,7 @@
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "calc/protocol/protocol_names.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
@@ -37,7 +38,7 @@ void AddHeading(std::vector<std::string>& lines, const UnheatedSpaceUse& use) {
   lines.push_back("\\par \\plain\\f5\\fs4\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ");
   lines.push_back("\\par \\plain\\f5\\fs10\\ql\\ulnone");
   lines.push_back("\\pard\\tx0\\tx300\\tx4200");
-  lines.push_back(kBoldLine + std::string("Název nevytápěného prostoru:") + " \\tab " + ProtocolText(use.name));
+  lines.push_back(kBoldLine + std::string("Název nevytápěného prostoru:") + " \\tab " + platform::rtf::escape_text(use.name));
   lines.push_back("\\par \\plain\\f5\\fs4\\ql\\ulnone");
 }
 
@@ -60,9 +61,9 @@ void AddVentilation(std::vector<std::string>& lines, const UnheatedSpaceUse& use
   const bool two_fans = use.deviceType == 3;
   lines.push_back(kGap8);
   lines.push_back(Value("Název ventilačního zařízení:",
-                        evaluated ? ProtocolText(use.deviceName)
+                        evaluated ? platform::rtf::escape_text(use.deviceName)
                                   : std::string("Referenční VZT zařízení") + " " + "(pův." + " " +
-                                        ProtocolText(use.deviceName) + ")"));
+                                        platform::rtf::escape_text(use.deviceName) + ")"));
   lines.push_back(Value("Typ ventilačního zařízení:", AirDeviceTypeName(use.deviceType)));
   const char* power_label = two_fans ? "Jmenovitý měrný příkon ventilátorů:" : "Jmenovitý měrný příkon ventilátoru:";
   if (evaluated) {

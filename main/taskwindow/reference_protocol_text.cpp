@@ -9,6 +9,7 @@
 #include "main/taskwindow/task_tree_results.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace taskwindow {
 namespace {
@@ -76,7 +77,7 @@ class ProtocolBuilder {
     if (!data_.replaced_openings.empty()) add("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
     for (const ReferenceEnvelopeRow& row : data_.replaced_openings) {
       if (row.un20 * row.area == 0) continue;
-      add("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab " + Name60(row.name) + " \\tab\\fs18 " + values(row));
+      add("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab " + platform::rtf::escape_text(Name60(row.name)) + " \\tab\\fs18 " + values(row));
       sum_ += row.htn;
     }
     add("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
@@ -125,10 +126,10 @@ class ProtocolBuilder {
     const bool transparent = curtain_wall && Has(row.name, kTransparentMark);
     const bool opaque = curtain_wall && !transparent && Has(row.name, kOpaqueMark);
     if (curtain_wall && !transparent && !opaque) {
-      add(kP18 + Name60(row.name) + ":");
+      add(kP18 + platform::rtf::escape_text(Name60(row.name)) + ":");
       return;
     }
-    const std::string name = transparent ? str(17547) : opaque ? str(17548) : Name60(row.name);
+    const std::string name = transparent ? str(17547) : opaque ? str(17548) : platform::rtf::escape_text(Name60(row.name));
     add(kP18 + name + kT + values(row));
     sum_ += row.htn;
   }

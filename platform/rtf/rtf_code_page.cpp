@@ -16,6 +16,16 @@ void append_unit(std::string& out, char32_t unit) {
 
 }  // namespace
 
+std::string escape_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\\' || c == '{' || c == '}') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 std::string unicode_escape(char32_t c) {
   std::string out;
   if (c >= 0x10000) {

@@ -16,4 +16,9 @@ std::string unicode_escape(char32_t c);
 // character exists, the Unicode escape where it does not. A malformed UTF-8 byte becomes "?".
 std::string rtf_bytes_from_utf8(std::string_view utf8);
 
+// A text of the user's or of a record placed into RTF source: its backslashes and braces escaped, so
+// that a name such as "Dům {A}" or "C:\\stavby" can neither end the document's group nor start a
+// control word. Every RTF writer passes such texts through this before adding them to a line.
+std::string escape_text(std::string_view text);
+
 }  // namespace platform::rtf

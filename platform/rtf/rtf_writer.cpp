@@ -154,10 +154,8 @@ class Writer {
         word("tab");
       } else if (c == '\v') {
         word("line");
-      } else if (c == '\\' || c == '{' || c == '}') {
-        plain(std::string{'\\', static_cast<char>(c)});
       } else if (c >= 0x20 && c < 0x7F) {
-        plain(std::string(1, static_cast<char>(c)));
+        plain(escape_text(std::string(1, static_cast<char>(c))));
       } else if (c >= 0x80) {
         non_ascii(c);
       }

@@ -2,6 +2,7 @@
 
 #include "common/number_mask.h"
 #include "common/string_table.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace calculators {
 namespace {
@@ -72,7 +73,7 @@ void WriteSection(ProtocolWriter& w, const SectionInputs& in, const SectionCompo
   for (const SectionLayer& layer : section) {
     if (layer.inUse != 1) continue;
     ++k;
-    w.line(kPlain + std::to_string(k) + kTab + FirstCharacters(layer.name, 14) + kTab +
+    w.line(kPlain + std::to_string(k) + kTab + platform::rtf::escape_text(FirstCharacters(layer.name, 14)) + kTab +
            w.number(layer.thickness, "####0.0000") + kTab + w.number(layer.lambda, "####0.0000"));
   }
   w.line("\\par");

@@ -44,7 +44,7 @@ constexpr StoreBlock kBlocks[] = {
     {"MinHumidity", "RHPlus", "cmbRHPlus", "grdRHPlus", "RHPlus", 5, 19707},
     {"MaxHumidity", "RHMinus", "cmbRHMinus", "grdRHMinus", "RHMinus", 5, 19708},
 };
-constexpr int kForced = 4, kHotWater = 9;
+constexpr int kForced = 4, kMoisture = 8, kHotWater = 9;
 
 std::string Field(std::string_view block, std::string_view name) {
   return std::string(block) + "." + std::string(name);
@@ -81,6 +81,9 @@ void frmFilebox33::makeScheduleStore() {
     mode->setStyle(vbf::ComboStyle::DropDownList);
     for (int id : {17826, 17827, 17828}) mode->addItem(common::str(id));
     if (b.noInput != 0) mode->addItem(common::str(b.noInput));
+    // Until a record is shown every block starts with one value for the year; moisture production
+    // has no choice yet.
+    mode->setListIndex(k == kMoisture ? -1 : 0);
     add(std::move(mode));
     auto grid = std::make_unique<vbf::Grid>(*this, std::string(b.grid), &SSTab2);
     grid->setRows(b.rows + 1);
@@ -98,6 +101,7 @@ void frmFilebox33::makeScheduleStore() {
     scope->setStyle(vbf::ComboStyle::DropDownList);
     scope->addItem("jen svatky");
     scope->addItem("i ostatni");
+    scope->setListIndex(0);
     add(std::move(scope));
   }
   for (int m = 0; m <= 12; ++m) add(std::make_unique<vbf::TextBox>(*this, "txtObsaz", &SSTab2, m));
@@ -108,6 +112,7 @@ void frmFilebox33::makeScheduleStore() {
   dataType->setStyle(vbf::ComboStyle::DropDownList);
   for (const char* item : {"m3/h/m2", "procento z pozad. prutoku - profil z CSN", "procento z jmenoviteho prutoku - vlastni profil"})
     dataType->addItem(item);
+  dataType->setListIndex(1);  // the standard profile's share of the required flow
   add(std::move(dataType));
   for (const auto& c : scheduleStore_) c->setVisible(false);
 }

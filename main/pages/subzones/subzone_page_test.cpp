@@ -91,6 +91,18 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
   EXPECT_EQ(std::string(r.text("Name")), "Byt");
 }
 
+// Before a record is shown, the hidden schedule store holds one value for the year in every block but
+// the moisture production, which has no choice, and the standard profile's kind of ventilation data.
+TEST_F(SubZonePageTest, TheScheduleStoreStartsWithItsFirstChoices) {
+  frmFilebox33 fresh(rt, pageServices, Context());
+  for (const char* mode : {"cmbObsaz", "cmbTiVyt", "cmbTiChlaz", "cmbPrirozVetr", "cmbNucVetr", "cmbZiskyOsoby",
+                           "cmbZiskySpotr", "cmbOsvetleni", "cmbTV", "cmbRHPlus", "cmbRHMinus"})
+    EXPECT_EQ(fresh.ctl<vbf::ComboBox>(mode).text(), "1 hodnota platná po celý rok") << mode;
+  EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbVlhkost").listIndex(), -1);
+  EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbNucVetr_TypDat").text(), "procento z pozad. prutoku - profil z CSN");
+  for (int t = 0; t < 12; ++t) EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbAtyp1_Vyuziti", t).listIndex(), 0);
+}
+
 TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {
   // The bar passes 15 with the lighting, falls back to 10 after the hot water, then climbs through the
   // schedule blocks to 90; the page sets 100 when it hides the panel.

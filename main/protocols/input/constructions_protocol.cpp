@@ -11,6 +11,7 @@
 #include "main/protocols/input/internal_conductivity_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "platform/text/fixed_text.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace protocols {
 namespace {
@@ -101,7 +102,7 @@ float WriteLayerRows(ProtocolText& text, CompositionRecord& c, Marks& marks) {
     const bool ignored = c.i16("Nezapocitat", p) != 0;
     marks.dagger |= ignored;
     const std::string mark = ignored ? " \u2020" : "";
-    std::string cells = FirstCharactersTrimmed(c.text("NazevVrstvy", p), 30) + rtf::kCell;
+    std::string cells = platform::rtf::escape_text(FirstCharactersTrimmed(c.text("NazevVrstvy", p), 30)) + rtf::kCell;
     cells += text.F(L::Thickness(c, p), "#0.0000");
     if (L::Tapered(c, p)) {
       marks.degree = true;

@@ -10,6 +10,7 @@
 #include "main/protocols/input/constructions_protocol.h"
 #include "main/protocols/input/construction_type_names.h"
 #include "main/protocols/input/protocols_test_support.h"
+#include "platform/rtf/rtf_reader.h"
 
 namespace protocols {
 namespace {
@@ -66,6 +67,21 @@ TEST_F(ConstructionsTest, LayerNamesWithACommaArePrintedWhole) {
   EXPECT_TRUE(HasPart(lines, "EPS 70 F (fasádní, bílý)"));
   EXPECT_TRUE(HasPart(lines, "Beton 2100 kg/m3"));
   EXPECT_FALSE(HasPart(lines, "kg/m?"));
+}
+
+// Braces and backslashes in the names the user typed are escaped: the protocol reads back with the
+// names as typed and nothing after them lost.
+TEST_F(ConstructionsTest, NamesWithBracesAndBackslashesAreEscaped) {
+  CompositionRecord& c = Composition("Stěna {A}\\B", {{0.1f, 0.039f}, {0.2f, 1.0f}});
+  c.set_text("NazevVrstvy", "EPS {bílý}", 0);
+  c.set_text("NazevVrstvy", std::string("Omítka \\") + std::string(40, 'x') + "}", 1);
+  const auto lines = Write();
+  EXPECT_TRUE(HasPart(lines, "Stěna \\{A\\}\\\\B"));
+  const auto read = platform::rtf::read_rtf(testing::ReadBytes(Output(kOut)));
+  ASSERT_TRUE(read.document);
+  const std::string text = platform::rtf::plain_text(*read.document);
+  for (const std::string name : {"Stěna {A}\\B", "EPS {bílý}", "Omítka \\xxx", "Protokol byl vytvořen programem"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 TEST_F(ConstructionsTest, ACorrectionThatLeavesNoUPrintsDashesAndTheLayerSum) {

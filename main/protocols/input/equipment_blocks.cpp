@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/protocols/input/equipment_names.h"
 #include "main/protocols/input/protocol_lines.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace protocols {
 namespace {
@@ -33,7 +34,7 @@ void ColdSourceType(ProtocolText& t, const EquipmentRecord& e) {
       t.Line(EquipmentRow(29250, Percent(t, e.f32("IntegratedHeatEfficiency"))));
     } else {
       t.Line(EquipmentRow(29246, str(29248)));
-      t.Line(EquipmentRow(29249, e.text("ExternalHeatSourceName")));
+      t.Line(EquipmentRow(29249, platform::rtf::escape_text(e.text("ExternalHeatSourceName"))));
     }
     t.Line(rtf::kGap3Row);
     CondenserLines(t, e);
@@ -117,7 +118,7 @@ int AirDeviceText(int type) {
 std::string EquipmentRow(int label, const std::string& value) { return rtf::kRow + str(label) + rtf::kCell + value; }
 
 void WriteCarrierLines(ProtocolText& t, const Carrier& c) {
-  t.Line(EquipmentRow(8377, c.own ? c.own_name : EquipmentCarrierName(c.code)));
+  t.Line(EquipmentRow(8377, c.own ? platform::rtf::escape_text(c.own_name) : EquipmentCarrierName(c.code)));
   t.Line(EquipmentRow(29233, t.F(c.primary_energy_factor, "####0.0") + " kWh/kWh"));
   t.Line(EquipmentRow(29234, t.F(c.co2_factor, "####0.000") + " kg/kWh"));
 }

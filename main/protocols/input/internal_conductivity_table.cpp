@@ -9,6 +9,7 @@
 #include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace protocols {
 namespace {
@@ -160,7 +161,7 @@ std::optional<Calculation> Describe(const ProtocolText& text, const CompositionR
 
 void WriteLayer(ProtocolText& text, const CompositionRecord& c, std::size_t p, int number) {
   const std::string whole = c.text("NazevVrstvy", p);
-  const std::string name = FirstCharactersTrimmed(whole, 70);
+  const std::string name = platform::rtf::escape_text(FirstCharactersTrimmed(whole, 70));
   const bool long_layout = platform::text::utf8_length(whole) > 30;  // the whole name, trimmed
   const std::string head = text.F(static_cast<float>(number), "#0") + rtf::kCell + name;
   const std::optional<Calculation> calc =

@@ -44,8 +44,9 @@ constexpr const char* kTitle = "\\par \\plain\\f5\\fs28\\b\\ql\\ulnone \\tab\\cf
 constexpr const char* kSubtitle = "\\par \\plain\\f5\\fs20\\ql\\ulnone \\tab\\cf0 ";
 constexpr const char* kVersion = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
 
+// The value is a name the user typed (the building's, a record's).
 void LabelLine(ProtocolText& text, int label, const std::string& value) {
-  text.Line(std::string(rtf::kRow) + str(label) + rtf::kEmphasis + value);
+  text.Line(std::string(rtf::kRow) + str(label) + rtf::kEmphasis + platform::rtf::escape_text(value));
 }
 
 }  // namespace

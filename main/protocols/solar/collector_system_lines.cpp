@@ -3,6 +3,7 @@
 
 #include "common/string_table.h"
 #include "main/protocols/solar/solar_rtf.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace solar {
 namespace {
@@ -53,7 +54,7 @@ void Placement(ProtocolText& text, const CollectorSystemRecord& s) {
 }  // namespace
 
 void WriteCollectorSystemData(ProtocolText& text, const CollectorSystemRecord& s) {
-  text.Line(std::string(rtf::kBold10) + str(23518) + " \\tab " + s.text("CollectorName"));
+  text.Line(std::string(rtf::kBold10) + str(23518) + " \\tab " + platform::rtf::escape_text(s.text("CollectorName")));
   rtf::LabelledLine(text, 23519, std::to_string(s.i16("CollectorCount")));
   text.Line(rtf::kSpacer6NoTab);
   Value(text, 23520, s.f32("CollectorAperture"), "###0.00#", " m2");

@@ -3,6 +3,7 @@
 
 #include "common/string_table.h"
 #include "main/protocols/solar/solar_rtf.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace solar {
 namespace {
@@ -51,7 +52,7 @@ void Placement(ProtocolText& text, const PvSystemRecord& s) {
 }  // namespace
 
 void WritePvSystemData(ProtocolText& text, const PvSystemRecord& s) {
-  text.Line(std::string(rtf::kBold10) + str(23272) + " \\tab " + s.text("PanelName"));
+  text.Line(std::string(rtf::kBold10) + str(23272) + " \\tab " + platform::rtf::escape_text(s.text("PanelName")));
   rtf::LabelledLine(text, 23273, std::to_string(s.i16("PanelCount")));
   text.Line(rtf::kSpacer6NoTab);
   Value(text, 23277, s.f32("PanelSurface"), "###0.0#", " m2");

@@ -3,6 +3,7 @@
 
 #include "common/rtf_protocol_head.h"
 #include "common/string_table.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace solar::rtf {
 
@@ -25,7 +26,7 @@ void WriteProtocolHead(protocols::ProtocolText& text, bool grey, const TitleText
   text.Line(kPar);
   text.Line(kPar);
   text.Line("\\pard\\tx0\\tx300\\tx1600");
-  text.Line(std::string(kNormal) + str(19870) + " \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + name);
+  text.Line(std::string(kNormal) + str(19870) + " \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + platform::rtf::escape_text(name));
   LabelledLine(text, 19871, processor);
   LabelledLine(text, 19872, order);
   LabelledLine(text, 19873, date);
@@ -50,7 +51,7 @@ void WriteProtocolEnd(protocols::ProtocolText& text) {
 }
 
 void LabelledLine(protocols::ProtocolText& text, int label, const std::string& value) {
-  text.Line(std::string(kNormal) + str(label) + " \\tab " + value);
+  text.Line(std::string(kNormal) + str(label) + " \\tab " + platform::rtf::escape_text(value));
 }
 
 }  // namespace solar::rtf

@@ -31,7 +31,7 @@ void WriteProtocolHead(protocols::ProtocolText& text, bool grey, const TitleText
 void WriteSectionHeading(protocols::ProtocolText& text, int heading, std::string_view tab_stops);
 // "\par", "\par", the closing line with the program, "\par", "\par }".
 void WriteProtocolEnd(protocols::ProtocolText& text);
-// Normal line + label + " \tab " + value.
+// Normal line + label + " \tab " + value; the value is plain text (escaped here).
 void LabelledLine(protocols::ProtocolText& text, int label, const std::string& value);
 
 }  // namespace solar::rtf
