@@ -537,6 +537,14 @@ void frmKatalogKci::showRecordCategory(bool own) {
     if (tree.fullPath(tree.node(i)) == path) return tree.setSelectedItem(&tree.node(i));
 }
 
+bool frmKatalogKci::hasCurrentRow(vbf::DataControl& data) {
+  try {
+    return data.isOpen() && !data.recordset().eof() && !data.recordset().bof();
+  } catch (const vbf::Error&) {
+    return false;
+  }
+}
+
 std::string frmKatalogKci::storedText(std::string_view column) {
   const platform::db::Value value = storedValue(column);
   return platform::db::is_null(value) ? std::string() : platform::db::to_text(value);
@@ -545,7 +553,7 @@ std::string frmKatalogKci::storedText(std::string_view column) {
 platform::db::Value frmKatalogKci::storedValue(std::string_view column) {
   vbf::DataControl& data = shownData();
   try {
-    if (!data.isOpen() || data.recordset().eof() || data.recordset().bof()) return {};
+    if (!hasCurrentRow(data)) return {};
     return data.recordset().fields(column);
   } catch (const vbf::Error&) {
     return {};

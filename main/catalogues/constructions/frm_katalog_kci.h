@@ -199,6 +199,8 @@ class frmKatalogKci : public vbf::Form {
   void showRecordCategory(bool own);
   [[nodiscard]] bool ownShown() const { return SSTab2.tab() == 0; }
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }
+  // True while the data control stands on a row (an empty or closed catalogue has none).
+  [[nodiscard]] static bool hasCurrentRow(vbf::DataControl& data);
   [[nodiscard]] std::string storedText(std::string_view column);
   // The column's value in the shown record; Null without a record.
   [[nodiscard]] platform::db::Value storedValue(std::string_view column);

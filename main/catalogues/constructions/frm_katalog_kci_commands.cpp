@@ -163,7 +163,7 @@ void frmKatalogKci::addConstruction(bool copy) {
   const std::string category = AskConstructionCategory(runtime(), state_, TreeView1);
   if (category.empty()) return;
   // An empty catalogue has no current row: the row to return to stays the one remembered before.
-  if (Data1.isOpen() && !Data1.recordset().eof() && !Data1.recordset().bof()) {
+  if (hasCurrentRow(Data1)) {
     returnName_ = storedText("Nazev");
     returnCategory_ = storedText("Kategorie");
   }

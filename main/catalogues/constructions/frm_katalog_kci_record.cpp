@@ -308,6 +308,11 @@ void frmKatalogKci::ResetEditorDefaults() {
 void frmKatalogKci::setUseButton() {
   const std::string tag = Trimmed(txtFB.text());
   bool usable = false;
+  // An empty catalogue shows no construction: the editor's defaults are nothing a page may take.
+  if (!adding_ && !hasCurrentRow(shownData())) {
+    cmdPouzit.setEnabled(false);
+    return;
+  }
   switch (shownKind()) {
     case CatalogueConstructionKind::Opaque: usable = tag == "FB5" || tag == "FB22"; break;
     case CatalogueConstructionKind::Window: usable = tag == "FB23_pomVyp" || tag == "FB23"; break;

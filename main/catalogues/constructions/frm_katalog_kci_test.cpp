@@ -1099,6 +1099,28 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
   EXPECT_FALSE(catalogue.choose("FB22").has_value());
 }
 
+// The empty own catalogue shows only the editor's defaults: a page cannot take them, until a row is saved.
+TEST_F(KatalogKciTest, AnEmptyCatalogueOffersNothingToTake) {
+  ConstructionCatalogue catalogue(rt, state);
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    EXPECT_FALSE(f.cmdPouzit.enabled());
+    addNew(f, "Stěny");
+    ui::click(f.cmdNeulozit);
+    EXPECT_FALSE(f.cmdPouzit.enabled());
+    addNew(f, "Stěny");
+    ui::type(f.txtNazev, "Stěna");
+    layer(f, 0, "0,3", "0,8");
+    ui::click(f.cmdUlozit);
+    EXPECT_TRUE(f.cmdPouzit.enabled());
+    ui::click(f.cmdPouzit);
+  });
+  const auto taken = catalogue.choose("FB22");
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->values.at("Nazev"), "Stěna");
+}
+
 // A catalogue written elsewhere may hold names outside the task files' code page, or bytes that are not
 // text at all: the window still opens without a message, lists and shows those rows, and hands them over.
 TEST_F(KatalogKciTest, NamesOutsideTheCodePageOpenAndAreTaken) {
