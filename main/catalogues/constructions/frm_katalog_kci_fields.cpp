@@ -259,7 +259,7 @@ void frmKatalogKci::wireFields() {
       mirror("StandTypW", std::to_string(i + 1));
       // The standard size names the share and gives a U of its own only in the detailed entry.
       if (cmbZadaniU.listIndex() != 0) return;
-      chkStand.setCaption(std::string("podíl platí pro standardní rozměr výplně") +
+      chkStand.setCaption(common::str(9891) +
                           std::string(texts::kStandardSizes[static_cast<std::size_t>(i)]));
       geometry_and_u();
     };

@@ -181,6 +181,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   Load += [this] {  // before the lifecycle's first form is shown
     const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
     item<vbf::Shape>("Shape5", 5).setHeight(frame);
+    item<vbf::Shape>("Shape7", 51).setHeight(frame);
     for (int k = 1; k <= 20; ++k) item<vbf::Shape>("Shape70", k).setHeight(frame);
     LoadTypeLists();
     for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabEnabled(2, context_.bridgesEnabled);
@@ -209,6 +210,8 @@ void frmFilebox6::createItemControls() {
   // The approximate construction's change code shares the array of the interior rows (0 beside 1..20).
   owned_.push_back(MakeControl(*this, {"cmbMenenaKce", Kind::Combo}, &pnlSeparating, 0));
   owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape5", &pnlSeparating, 5));  // its frame
+  // The frame around the separating construction's type list, shown with the list.
+  owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", &SSTab2, 51));
   for (const ItemGroup& g : unheated::ItemGroups()) {
     const bool bridges = g.tabStrip.empty();
     vbf::Control* strip = bridges ? nullptr : &ctl<vbf::TabControl>(g.tabStrip);

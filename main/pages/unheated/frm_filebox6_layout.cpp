@@ -51,6 +51,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Label3", 0, 120, 900, 4200, 255, 0});
   p.push_back({"txtString", -1, 4440, 870, 6600, kBox, 0});
   p.push_back({"cmbString", -1, 4440, 870, 6600, kBox, 0});
+  p.push_back({"Shape7", 51, 4425, 855, 6630, kBox + 30, 0});
   p.push_back({"Toolbar1", -1, 11100, 870, 540, kBox, 0});
   p.push_back({"cmdInfoName", -1, 11160, 870, 480, kBox, 0});
   p.push_back({"pnlHeatBalance", -1, 120, 1320, 11520, 2700, 0});

@@ -415,6 +415,7 @@ void frmFilebox6::ApplyCalculationMethod() {
   cmdInfoName.setVisible(detailed);
   Toolbar1.setVisible(!detailed);  // the type pages of the separating construction, chosen in cmbString
   cmbString.setVisible(!detailed);
+  item<vbf::Shape>("Shape7", 51).setVisible(!detailed);
   pnlHeatBalance.setVisible(detailed);
   pnlSeparating.setVisible(!detailed);
   RebuildSpaceTree();

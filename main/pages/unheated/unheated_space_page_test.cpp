@@ -691,6 +691,7 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   EXPECT_EQ(page->txtNumber[5].tag(), "121");
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
+  EXPECT_TRUE(page->item<vbf::Shape>("Shape7", 51).visible());  // the type list's frame comes with it
   EXPECT_FALSE(page->SSTab2.tabVisible(1));
   EXPECT_FALSE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->SSTab2.tab(), 0);
@@ -702,6 +703,7 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   page->cmbTypVyp.setListIndex(1);
   EXPECT_TRUE(page->SSTab2.tabVisible(1));
   EXPECT_TRUE(page->SSTab2.tabVisible(2));
+  EXPECT_FALSE(page->item<vbf::Shape>("Shape7", 51).visible());
   EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
   // The method, the separating construction's type and its code are only chosen: typed letters make
   // no entry of their own, and the stored method stays one of the two.
