@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/string_table.h"
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/common/form_layouts.h"
 #include "main/shell/window_placement.h"
@@ -62,12 +63,12 @@ frmSetKat::frmSetKat(vbf::Runtime& rt, shell::ShellState& state)
     optSort[options.sorting ? 0 : 1].setValue(true);
     txtJmeno.setText(state_.store.get(shell::kAppKey, kMaterialSection, "CatDirectory", state_.programFolder));
     txtPath.setText(state_.store.get(shell::kAppKey, kMaterialSection, "UserCatDirectory", state_.programFolder));
-    setCaption("Nastavení katalogů");
+    setCaption(common::str(6479));
     Frame1.setCaption("Způsob řazení položek v katalozích:");
-    optSort[0].setCaption("abecedně");
-    optSort[1].setCaption("náhodně (tradiční způsob)");
+    optSort[0].setCaption(common::str(6482));
+    optSort[1].setCaption(common::str(6483));
     Frame3.setCaption("Způsob otevření katalogů:");
-    chkOpen.setCaption("povolit změny katalogů");
+    chkOpen.setCaption(common::str(6485));
     Frame2.setCaption("Adresář s katalogy:");
     lblJmeno.setCaption("Adresář pro standardní katalogy:");
     Label3.setCaption("Adresář pro uživatelské katalogy:");
