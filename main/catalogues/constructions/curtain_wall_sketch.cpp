@@ -36,6 +36,7 @@ CurtainWallSketch InitialCurtainWallSketch() {
 
 void ArrangeSectionMembers(CurtainWallSketch& s, int columns, int rows_choice) {
   for (int p = 0; p < 4; ++p) s.posts[static_cast<std::size_t>(p)] = p <= 1 || p <= columns;
+  s.levels = {true, rows_choice == 2, rows_choice >= 1, true};
   for (int c = 1; c <= 3; ++c) {
     const bool used = c <= columns;
     s.frames[static_cast<std::size_t>(c - 1)] = used;

@@ -22,6 +22,10 @@ struct CurtainWallSketch {
   // column: active or not.
   std::array<bool, 4> posts{true, true, false, false};
   std::array<bool, 3> frames{true, false, false};
+  // The dimension marks at the left, top to bottom: top frame, upper transom, lower transom, bottom
+  // frame; a mark stands where a height entered begins or ends. The marks below stand at the posts in
+  // use, and the dimension line below ends past the last of them.
+  std::array<bool, 4> levels{true, false, false, true};
 };
 
 inline constexpr platform::draw::Color kGlazingColour = platform::draw::rgb(192, 255, 255);
@@ -39,7 +43,7 @@ inline constexpr platform::draw::Color kInactiveOutlineColour = platform::draw::
 // The colour of an infill list's position: 0 glazing, 1 panel, anything else window.
 [[nodiscard]] platform::draw::Color InfillColour(int position);
 
-// The members as the counts make them: `columns` 1..3 (mullion list position + 1), `rows_choice` the
+// The members (and the dimension marks) as the counts make them: `columns` 1..3 (mullion list position + 1), `rows_choice` the
 // transom list position (0 one row, 1 two rows, 2 three rows). A transom between the rows of a
 // column in use that the count merges is left inactive here; the middle list paints it afterwards.
 void ArrangeSectionMembers(CurtainWallSketch& sketch, int columns, int rows_choice);

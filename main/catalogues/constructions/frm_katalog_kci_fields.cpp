@@ -528,9 +528,11 @@ void frmKatalogKci::drawCurtainWallSketch() {
   c.scale(0, 0, 100, 100);
   // Three columns of three fields inside the frame: a post at each of the four positions, a frame bar
   // above and below each column and a transom bar between its rows. An active member is drawn in the
-  // member colours, an inactive one pale, one that a merged field covers in the field's colour.
-  constexpr double kLeft = 4, kTop = 4, kSide = 92, kBar = 4, kPost = 3;
-  const double field_w = (kSide - 4 * kPost) / 3, field_h = (kSide - 4 * kBar) / 3;
+  // member colours, an inactive one pale, one that a merged field covers in the field's colour. The
+  // dimension lines at the left and below carry a tick (and a slanted one) where each entered height
+  // or width begins and ends; the lower one ends past the last post in use.
+  constexpr double kLeft = 12, kTop = 3, kWidth = 85, kHeight = 80, kBar = 4, kPost = 3;
+  const double field_w = (kWidth - 4 * kPost) / 3, field_h = (kHeight - 4 * kBar) / 3;
   const auto member = [&c](double x1, double y1, double x2, double y2, pd::Color fill) {
     c.fillBox(x1, y1, x2, y2, fill);
     c.box(x1, y1, x2, y2, fill == kActiveMemberColour     ? kMemberColour
@@ -549,12 +551,32 @@ void frmKatalogKci::drawCurtainWallSketch() {
     }
     const pd::Color frame = look(lopSketch_.frames[static_cast<std::size_t>(col)]);
     member(x, kTop, x + field_w, kTop + kBar, frame);
-    member(x, kTop + kSide - kBar, x + field_w, kTop + kSide, frame);
+    member(x, kTop + kHeight - kBar, x + field_w, kTop + kHeight, frame);
   }
   for (int p = 0; p < 4; ++p) {
     const double x = kLeft + p * (field_w + kPost);
-    member(x, kTop, x + kPost, kTop + kSide, look(lopSketch_.posts[static_cast<std::size_t>(p)]));
+    member(x, kTop, x + kPost, kTop + kHeight, look(lopSketch_.posts[static_cast<std::size_t>(p)]));
   }
+  constexpr pd::Color kDimension = kMemberColour;
+  constexpr double kLeftLine = 5, kBottomLine = 92, kTick = 3;
+  c.line(kLeftLine, kTop, kLeftLine, kTop + kHeight, kDimension);
+  for (int level = 0; level < 4; ++level) {
+    if (!lopSketch_.levels[static_cast<std::size_t>(level)]) continue;
+    const double y = level == 0   ? kTop + kBar / 2
+                     : level == 3 ? kTop + kHeight - kBar / 2
+                                  : kTop + kBar + level * field_h + (level - 1) * kBar + kBar / 2;
+    c.line(kLeftLine - kTick, y, kLeftLine + kTick, y, kDimension);
+    c.line(kLeftLine - kTick / 2, y + kTick / 2, kLeftLine + kTick / 2, y - kTick / 2, kDimension);
+  }
+  double line_end = kLeft;
+  for (int p = 0; p < 4; ++p) {
+    if (!lopSketch_.posts[static_cast<std::size_t>(p)]) continue;
+    const double x = kLeft + p * (field_w + kPost) + kPost / 2;
+    c.line(x, kBottomLine - kTick, x, kBottomLine + kTick, kDimension);
+    c.line(x - kTick / 2, kBottomLine + kTick / 2, x + kTick / 2, kBottomLine - kTick / 2, kDimension);
+    line_end = x + kTick;
+  }
+  c.line(kLeft - kTick, kBottomLine, line_end, kBottomLine, kDimension);
 }
 
 void frmKatalogKci::arrangeSplit() {

@@ -1920,8 +1920,8 @@ TEST_F(KatalogKciTest, AMiddleListKeepsItsWholeColumnWhenTheGridChanges) {
   ui::click(f.cmdNeulozit);
 }
 
-// The sketch shows which members the counts make real, whatever an earlier grid painted: a transom
-// that a merged field covered becomes a member again when the transoms come back.
+// The sketch shows which members (and height marks) the counts make real, whatever an earlier grid
+// painted: a transom that a merged field covered becomes a member again when the transoms come back.
 TEST_F(KatalogKciTest, TheSketchShowsTheMembersTheCountsMakeReal) {
   frmKatalogKci& f = open();
   ui::chooseTab(f.SSTab2, 0);
@@ -1937,11 +1937,12 @@ TEST_F(KatalogKciTest, TheSketchShowsTheMembersTheCountsMakeReal) {
     std::array<bool, 4> posts;
     std::array<bool, 3> frames;
     std::array<platform::draw::Color, 6> members;  // column by column: upper transom, lower transom
+    std::array<bool, 4> levels;                    // the height marks at the left, top to bottom
   } cases[] = {
-      {2, 2, {true, true, true, true}, {true, true, true}, {A, A, A, A, A, A}},
-      {1, 1, {true, true, true, false}, {true, true, false}, {P, A, P, A, I, I}},
-      {0, 0, {true, true, false, false}, {true, false, false}, {P, P, I, I, I, I}},
-      {1, 2, {true, true, true, false}, {true, true, false}, {A, A, A, A, I, I}},
+      {2, 2, {true, true, true, true}, {true, true, true}, {A, A, A, A, A, A}, {true, true, true, true}},
+      {1, 1, {true, true, true, false}, {true, true, false}, {P, A, P, A, I, I}, {true, false, true, true}},
+      {0, 0, {true, true, false, false}, {true, false, false}, {P, P, I, I, I, I}, {true, false, false, true}},
+      {1, 2, {true, true, true, false}, {true, true, false}, {A, A, A, A, I, I}, {true, true, true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mullions) + "/" + std::to_string(c.transoms));
@@ -1951,6 +1952,7 @@ TEST_F(KatalogKciTest, TheSketchShowsTheMembersTheCountsMakeReal) {
     EXPECT_EQ(s.posts, c.posts);
     EXPECT_EQ(s.frames, c.frames);
     EXPECT_EQ(s.members, c.members);
+    EXPECT_EQ(s.levels, c.levels);
   }
   ui::click(f.cmdNeulozit);
 }
