@@ -1,6 +1,7 @@
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 
 #include "common/placement/window_placement.h"
+#include "common/string_table.h"
 #include "main/pages/windowtypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -15,16 +16,16 @@ frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowTy
       cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kWindowTypePickerLayout);
   for (int i = 0; i < 7; ++i) Shape5[i].setHeight(placement::FrameShapeHeight(rt.host().screen().dpi));
-  setCaption("Výběr konstrukce");
-  Label1.setCaption("Vyberte konstrukci ze seznamu:");
-  const char* captions[] = {"Rozměry okna:",
+  setCaption(common::str(8987));
+  Label1.setCaption(common::str(8988));
+  const std::string captions[] = {"Rozměry okna:",
                             "Souč. prostupu tepla zasklení:",
                             "Souč. prostupu tepla rámu:",
                             "Lin. činitel prostupu tepla v uložení zasklení do rámu:",
                             "Souč. prostupu tepla okna:",
                             "Souč. prostupu tepla pro standard. rozměry:",
                             "Zadané a vypočtené parametry vybraného okna:",
-                            "Vybírat lze listováním v libovolném seznamu. Všechny seznamy jsou vzájemně provázané."};
+                            common::str(9901)};
   for (int i = 0; i < 8; ++i) Label2[i].setCaption(captions[i]);
   cmdOK.setCaption("OK");
   cmdOK.setDefault(true);
