@@ -145,6 +145,8 @@ void CheckCalculationProtocol(const fs::path& path) {
   double zones_total = 0, spaces_total = 0;
   std::vector<double> zone_heating;
   std::optional<double> building_heating, building_total, building_primary, carriers_delivered, carriers_primary;
+  std::optional<double> building_co2, carriers_co2, pv_produced, pv_loss, pv_uncounted;
+  double pv_used = 0, pv_exported = 0;
   std::size_t zones = 0, carrier_rows = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::string heading = Trimmed(text[i]);
@@ -173,8 +175,15 @@ void CheckCalculationProtocol(const fs::path& path) {
                                 "Celková neobnovitelná primární energie:");
       ExpectReconciles(primary, "primární energie budovy");
       building_primary = primary.total;
-      for (const Line& line : lines)
+      const Sum co2 = SumOf(lines, {"Emise CO2 na", "Emise CO2 z"}, "Celkové emise CO2:");
+      ExpectReconciles(co2, "emise CO2 budovy");
+      building_co2 = co2.total;
+      for (const Line& line : lines) {
         if (line.label == "Potřeba tepla na vytápění:") building_heating = line.value;
+        if (line.label == "Elektřina vyrobená fotovoltaickými systémy:") pv_produced = line.value;
+        if (StartsWith(line.label, "Ztráty elektřiny z FV")) pv_loss = line.value;
+        if (StartsWith(line.label, "Elektřina z FV nezapočtená")) pv_uncounted = line.value;
+      }
     } else if (StartsWith(heading, "Energonositel") && heading.find("Q,fuel") != std::string::npos) {
       // The carrier table: Q,fuel, E,pN and CO2 of each carrier, then "Celkem".
       std::array<double, 3> sums{};
@@ -185,6 +194,8 @@ void CheckCalculationProtocol(const fs::path& path) {
         std::array<double, 3> row{};
         for (std::size_t c = 0; c < 3; ++c) row[c] = Number(cells[cells.size() - 3 + c]).value_or(NAN);
         if (!total) {
+          if (cells[0] == "elektřina z FV užitá v budově") pv_used = row[0];
+          if (cells[0] == "elektřina z FV exportovaná") pv_exported = row[1] / Number(cells[1]).value_or(NAN);
           for (std::size_t c = 0; c < 3; ++c) sums[c] += row[c];
           ++carrier_rows;
           continue;
@@ -194,6 +205,7 @@ void CheckCalculationProtocol(const fs::path& path) {
               << "sloupec " << c << " tabulky energonositelů";
         carriers_delivered = row[0];
         carriers_primary = row[1];
+        carriers_co2 = row[2];
         break;
       }
     }
@@ -207,6 +219,13 @@ void CheckCalculationProtocol(const fs::path& path) {
   const auto carrier_tolerance = [&](double total) { return 0.05 * static_cast<double>(carrier_rows + 1) + 5e-6 * total; };
   EXPECT_NEAR(*carriers_delivered, *building_total, carrier_tolerance(*building_total)) << "energonositele";
   EXPECT_NEAR(*carriers_primary, *building_primary, carrier_tolerance(*building_primary)) << "energonositele";
+  // The emissions by use add up to what the carriers emit.
+  if (building_co2 && carriers_co2) EXPECT_NEAR(*building_co2, *carriers_co2, 0.002) << "emise CO2";
+  // What the panels produce is used in the building, exported, left uncounted or lost in storage.
+  if (pv_produced) {
+    ASSERT_TRUE(pv_loss && pv_uncounted);
+    EXPECT_NEAR(pv_used + pv_exported + *pv_uncounted + *pv_loss, *pv_produced, 0.2) << "bilance FV";
+  }
   // A single zone's heating need is its building's.
   if (zones == 1 && building_heating) {
     ASSERT_EQ(zone_heating.size(), 1u);

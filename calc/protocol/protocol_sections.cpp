@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/model/hourly_file_access.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/carrier_tables.h"
@@ -280,6 +281,27 @@ void WriteBuildingOverviewProtocol(RunContext& rc, int variant) {
   s.Flush();
 }
 
+namespace {
+
+// What the evaluated building's panels produce and what of it neither the building uses nor the
+// network takes: the loss in its batteries and tanks (produced - used - left unused or exportable) and
+// the exportable electricity beyond what is exported, which decree 264/2020 does not count.
+void WritePhotovoltaicBalance(RunContext& rc, Section& s) {
+  Building& b = rc.buildings.EvaluatedBuilding;
+  if (!(b.sum_Qel_FV[0] > 0.0f)) return;
+  b.sum_Qel_FV_Unused = AnnualUnusedPvElectricity(rc.hourly, rc.hourly.BuildingCsv.row_count() > 0,
+                                                  rc.options.ZoneCount, rc.Zones);
+  // A loss is never negative: without batteries or tanks the rest differs from 0 only by rounding.
+  const float storage_loss = std::max(0.0f, b.sum_Qel_FV[0] - b.sum_Qel_FV_UsedIn[0] - b.sum_Qel_FV_Unused);
+  const EN_export& pv = rc.carriers.PvExport;
+  const float uncounted = pv.Aktivni ? pv.MaxMoznyExport[0] - pv.SkutExport[0] : 0.0f;
+  s.Value("Elektřina vyrobená fotovoltaickými systémy:", b.sum_Qel_FV[0], "kWh");
+  s.Value("Ztráty elektřiny z FV v akumulaci (baterie, zásobníky):", storage_loss, "kWh");
+  s.Value("Elektřina z FV nezapočtená podle vyhlášky č. 264/2020 Sb.:", uncounted, "kWh");
+}
+
+}  // namespace
+
 void WriteBuildingProtocol(RunContext& rc, int variant) {
   if (!Writes(variant)) return;
   const Building& b = rc.buildings.OfVariant(variant);
@@ -302,6 +324,7 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
     s.Value("Ostatní dodaná energie (kompenzace kogenerace, ztráty elektrocentrály):", other, "kWh");
   s.Value("Celková dodaná energie Q,fuel:", b.sum_Qfuel[0], "kWh");
   s.Text(std::string("Poznámka: Q,el je elektřina vyrobená v budově ") + kDeliveredEnergyNoteEnd);
+  if (variant == 1) WritePhotovoltaicBalance(rc, s);
   s.Value("Celková neobnovitelná primární energie:", b.CelkPrimEnergie, "kWh");
   s.Value("Neobnovitelná primární energie na vytápění:", b.Qpn_H, "kWh");
   s.Value("Neobnovitelná primární energie na chlazení:", b.Qpn_C, "kWh");
