@@ -182,6 +182,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
     const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
     item<vbf::Shape>("Shape5", 5).setHeight(frame);
     for (int k = 50; k <= 52; ++k) item<vbf::Shape>("Shape7", k).setHeight(frame);
+    for (int k = 0; k < unheated::kItems; ++k)
+      for (int base : {0, 30, 200, 210}) item<vbf::Shape>("Shape7", base + k).setHeight(frame);
     for (int k = 1; k <= 20; ++k) item<vbf::Shape>("Shape70", k).setHeight(frame);
     LoadTypeLists();
     for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabEnabled(2, context_.bridgesEnabled);
@@ -228,6 +230,8 @@ void frmFilebox6::createItemControls() {
         owned_.push_back(MakeControl(*this, {m->marker, Kind::Button}, bridges ? table : strip, index));
       // The frame around a changed-construction choice, drawn while the user may change it.
       if (c.name == "cmbMenenaKce") owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape70", strip, index));
+      // The frame around an item's type list, with the list's index.
+      if (c.name == "txtJmeno") owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", strip, index));
     };
     for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines) {

@@ -156,6 +156,7 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     at(l.label, x, y, control - x - 60, tall ? kCaptionLines + 240 : kCaptionLines);
     if (l.second.kind == Kind::Toolbar) {  // the type list with its type pages beside it
       at(l.first, control, y, 2160, kBox);
+      p.push_back({"Shape7", l.first.index(g.base, k), control - 15, y - 15, 2190, kBox + 30, k});
       at(l.second, control + 2220, y, 480, kBox);
       y += kLinePitch;
       continue;
