@@ -13,7 +13,7 @@
 namespace main_hourly {
 
 std::filesystem::path TaskClimateFile(const HourlyZoneTask& task) {
-  if (task.task_record.i16("KlimaData") == 1) return task.stem() + "_RKR.csv";
+  if (!task.standard_climate_only && task.task_record.i16("KlimaData") == 1) return task.stem() + "_RKR.csv";
   return common::program_folder() / common::kDefaultClimateFileName;
 }
 

@@ -73,6 +73,15 @@ TEST_F(SupplyAirTest, DefaultClimateOfTheProgramFolder) {
   EXPECT_EQ(at(table(), 1, 11), "-6,7");  // data row 1 of GenClimData_Czechia.csv
 }
 
+TEST_F(SupplyAirTest, StandardClimateOnlyPassesOverTheTasksOwnData) {
+  builder.task().set_i16("KlimaData", 1);
+  writeOwnClimate();
+  HourlyZoneTask imported = task();
+  imported.standard_climate_only = true;
+  WriteSupplyAirTemperatureColumn(imported, zone, 1);
+  EXPECT_EQ(at(table(), 1, 11), "-6,7");  // as without the task's own data
+}
+
 TEST_F(SupplyAirTest, OwnClimateChosenButMissingWritesNothing) {
   builder.task().set_i16("KlimaData", 1);
   WriteSupplyAirTemperatureColumn(task(), zone, 1);

@@ -30,6 +30,9 @@ struct HourlyZoneTask {
   // The zone page's single-column writers create a missing hourly file (header and hour numbers)
   // before they write; the task window creates it itself first.
   bool create_missing_file = false;
+  // The import of a previous-version task computes its supply air from the program's standard climate
+  // data, whatever climate data the task names.
+  bool standard_climate_only = false;
 
   // The task base without its dot.
   [[nodiscard]] std::string stem() const;

@@ -53,7 +53,8 @@ bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
   BusyPointer pointer(run);
   if (ComputeZoneSummary(record, *sub_zones)) {
-    const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
+    main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
+    hourly.standard_climate_only = true;
     // An hourly file already there keeps the columns this import does not write.
     if (!common::FileExists(hourly.hourly_file(zone)) && main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
       main_hourly::ShowHourlyFileError(run.host);

@@ -25,8 +25,8 @@ TankCalculator::TankCalculator(vbf::Runtime& rt, const std::string& name, char s
   vbf::applyLayout(*this, kTankCalculatorLayout);
   lblObjem.setCaption("0");
   lblObjem.setAlignment(1);
-  cmdOK.setCaption("OK (použít)");
-  cmdZrusit.setCaption("Storno");
+  cmdOK.setCaption(common::str(387));
+  cmdZrusit.setCaption(common::str(25));
   for (int i = 0; i < 3; ++i) txtNumber[i].Change += [this] { lblObjem.setCaption("0"); };
   cmdVypocitat.Click += [this] { Calculate(); };
   calculators::WireResultButtons(*this, cmdOK, cmdZrusit, lblObjem);  // the close box as "Storno"

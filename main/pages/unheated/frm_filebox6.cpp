@@ -181,7 +181,9 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   Load += [this] {  // before the lifecycle's first form is shown
     const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
     item<vbf::Shape>("Shape5", 5).setHeight(frame);
-    item<vbf::Shape>("Shape7", 51).setHeight(frame);
+    for (int k = 50; k <= 52; ++k) item<vbf::Shape>("Shape7", k).setHeight(frame);
+    for (int k = 0; k < unheated::kItems; ++k)
+      for (int base : {0, 30, 200, 210}) item<vbf::Shape>("Shape7", base + k).setHeight(frame);
     for (int k = 1; k <= 20; ++k) item<vbf::Shape>("Shape70", k).setHeight(frame);
     LoadTypeLists();
     for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabEnabled(2, context_.bridgesEnabled);
@@ -210,8 +212,11 @@ void frmFilebox6::createItemControls() {
   // The approximate construction's change code shares the array of the interior rows (0 beside 1..20).
   owned_.push_back(MakeControl(*this, {"cmbMenenaKce", Kind::Combo}, &pnlSeparating, 0));
   owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape5", &pnlSeparating, 5));  // its frame
-  // The frame around the separating construction's type list, shown with the list.
+  // The frames around the general tab's lists: the calculation type (50), the separating construction's
+  // type, shown with its list (51), and the separating construction's code, on its panel (52).
+  owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", &SSTab2, 50));
   owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", &SSTab2, 51));
+  owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", &pnlSeparating, 52));
   for (const ItemGroup& g : unheated::ItemGroups()) {
     const bool bridges = g.tabStrip.empty();
     vbf::Control* strip = bridges ? nullptr : &ctl<vbf::TabControl>(g.tabStrip);
@@ -225,6 +230,8 @@ void frmFilebox6::createItemControls() {
         owned_.push_back(MakeControl(*this, {m->marker, Kind::Button}, bridges ? table : strip, index));
       // The frame around a changed-construction choice, drawn while the user may change it.
       if (c.name == "cmbMenenaKce") owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape70", strip, index));
+      // The frame around an item's type list, with the list's index.
+      if (c.name == "txtJmeno") owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape7", strip, index));
     };
     for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines) {

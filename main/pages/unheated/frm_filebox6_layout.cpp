@@ -48,6 +48,7 @@ void Frame(std::vector<ControlPlacement>& p) {
 void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Label3", 17, 120, 480, 4200, 255, 0});
   p.push_back({"cmbTypVyp", -1, 4440, 450, 7200, kBox, 0});
+  p.push_back({"Shape7", 50, 4425, 435, 7230, kBox + 30, 0});
   p.push_back({"Label3", 0, 120, 900, 4200, 255, 0});
   p.push_back({"txtString", -1, 4440, 870, 6600, kBox, 0});
   p.push_back({"cmbString", -1, 4440, 870, 6600, kBox, 0});
@@ -72,6 +73,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   // The separating construction of the approximate method.
   p.push_back({"Label79", -1, 120, 120, 2400, 255});
   p.push_back({"cmbTyp", -1, 2640, 90, 8700, kBox});
+  p.push_back({"Shape7", 52, 2625, 75, 8730, kBox + 30});
   p.push_back({"cmbTyp_KOD", -1, 2640, 450, 1200, kBox});
   const std::pair<int, int> separating[] = {{12, 3}, {10, 4}, {8, 5}};
   y = 540;
@@ -154,6 +156,7 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     at(l.label, x, y, control - x - 60, tall ? kCaptionLines + 240 : kCaptionLines);
     if (l.second.kind == Kind::Toolbar) {  // the type list with its type pages beside it
       at(l.first, control, y, 2160, kBox);
+      p.push_back({"Shape7", l.first.index(g.base, k), control - 15, y - 15, 2190, kBox + 30, k});
       at(l.second, control + 2220, y, 480, kBox);
       y += kLinePitch;
       continue;

@@ -692,6 +692,9 @@ TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   EXPECT_FALSE(page->txtString.visible());
   EXPECT_TRUE(page->cmbString.visible());
   EXPECT_TRUE(page->item<vbf::Shape>("Shape7", 51).visible());  // the type list's frame comes with it
+  for (int k : {0, 39, 205, 219, 50, 51, 52})  // the list frames follow the screen as the other row frames do
+    EXPECT_EQ(page->item<vbf::Shape>("Shape7", k).height(), page->item<vbf::Shape>("Shape5", 5).height()) << k;
+  EXPECT_EQ(page->item<vbf::Shape>("Shape7", 52).container(), &page->pnlSeparating);  // hidden with the panel
   EXPECT_FALSE(page->SSTab2.tabVisible(1));
   EXPECT_FALSE(page->SSTab2.tabVisible(2));
   EXPECT_EQ(page->SSTab2.tab(), 0);
