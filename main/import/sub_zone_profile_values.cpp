@@ -88,12 +88,12 @@ std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) {
 
 Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
   if (const auto given = GivenValues(b)) return *given;
-  // Single precision: each month's sum is a single rounded at every addition, as the page reckons it.
-  Series s{}, sums{};
+  Series s{};
+  std::array<double, 13> sums{};
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (float x : v) sums[m] += x;
   });
-  for (int m = 1; m <= 12; ++m) s[m] = sums[m] / static_cast<float>(HoursOf(m));
+  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
   CloseYear(s);
   return s;
 }
