@@ -109,7 +109,8 @@ bool LoadEnvelopeElements(vbf::Host& host, const std::string& task_base, Envelop
 
 bool IsWindowTypeName(const std::string& task_base, const std::string& name) {
   using common::records::WindowTypeRecordLayout;
-  auto types = common::records::read_records<WindowTypeRecordLayout>(
+  // A file cut off inside its last record still offers the whole records before the cut.
+  auto types = common::records::read_whole_records<WindowTypeRecordLayout>(
       task_base + std::string(WindowTypeRecordLayout::kFileSuffix));
   if (!types) return false;
   const std::string wanted = Trimmed(name);

@@ -111,6 +111,8 @@ TEST_F(EnvelopeElementListTest, LongNamesAreCutAndWindowNamesCompareWithCase) {
   EXPECT_EQ(list.entry(3).GroupCode, "CONSTR_UNHEATED_SPAC");
   EXPECT_TRUE(IsWindowTypeName(base, "  Okno A"));
   EXPECT_FALSE(IsWindowTypeName(base, "OKNO A"));
+  std::ofstream(base + "DT7", std::ios::app | std::ios::binary) << "cut-off record";
+  EXPECT_TRUE(IsWindowTypeName(base, "Okno A"));
 }
 
 TEST_F(EnvelopeElementListTest, NoResultsLeavesTheCountAndShowsNothing) {
