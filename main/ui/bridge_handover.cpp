@@ -64,7 +64,8 @@ std::optional<OutsideCatalogueBridge> ReadBridgeCatalogueResult(const std::files
   if (lines.size() < 4) return std::nullopt;
   const auto psi = LineNumber(lines[0]);
   if (!psi || !LineNumber(lines[1])) return std::nullopt;
-  return OutsideCatalogueBridge{*psi, ReplaceCommasInDescription(Trimmed(lines[3]))};
+  // A comma at either end leaves a blank there after the replacement: trim again.
+  return OutsideCatalogueBridge{*psi, Trimmed(ReplaceCommasInDescription(Trimmed(lines[3])))};
 }
 
 std::filesystem::path UserTempFolder() {

@@ -155,6 +155,7 @@ TEST_F(BridgeHandOverTest, OutsideProgramResultFile) {
   const Case cases[] = {
       {{"0.1", "0,2", "x", " Roh,stěna,ETICS "}, true, "0,100", "Roh -stěna -ETICS"},
       {{"-0,05", "1", "", "Kout"}, true, "-0,050", "Kout"},
+      {{"0,12345", "1", "", ",Roh, vnější, ostění"}, true, "0,123", "-Roh - vnější - ostění"},
       {{"0.1", "0.2", "x"}, true, "", ""},          // fewer than four lines
       {{"psi", "0.2", "x", "Roh"}, true, "", ""},   // line 1 no number
       {{"0.1", "", "x", "Roh"}, true, "", ""},      // line 2 no number

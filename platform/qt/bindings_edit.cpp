@@ -178,10 +178,17 @@ protected:
         syncItems(
             lb_(), [this] { return list_->count(); }, [this](int i) { return list_->item(i)->text(); },
             [this](const QString& t) { list_->addItem(t); }, [this] { list_->clear(); });
-        list_->setCurrentRow(lb_().listIndex());
-        if (!lb_().multiSelect()) return;
-        // The runtime keeps the selection; the widget only shows it.
+        if (!lb_().multiSelect()) {
+            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+            list_->setCurrentRow(lb_().listIndex());
+            return;
+        }
+        // The runtime keeps the selection; the widget only shows it. The mode is set before the
+        // current row, and the widget's own selection cleared, or the current row would be painted as
+        // chosen although the runtime has not selected it.
         list_->setSelectionMode(QAbstractItemView::NoSelection);
+        list_->clearSelection();
+        list_->setCurrentRow(lb_().listIndex());
         const QPalette pal = list_->palette();
         for (int i = 0; i < list_->count(); ++i) {
             const bool on = lb_().selected(i);

@@ -266,6 +266,40 @@ TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindo
     fs::remove_all(dir);
 }
 
+struct frmVyber : vbf::Form {
+    explicit frmVyber(vbf::Runtime& rt) : Form(rt, "frmVyber") {
+        move(0, 0, 6000, 3000);
+        Combo1.move(120, 120, 4000, 2000);
+        Combo1.setMultiSelect(true);
+    }
+    vbf::ListBox Combo1{*this, "Combo1"};
+};
+
+// A multiple-choice list shows as chosen exactly the items the runtime selected: its current item
+// alone is not painted as chosen, neither when the list is first shown nor after a choice elsewhere.
+TEST_F(RendererControlsTest, AMultipleChoiceListShowsOnlyTheSelectedItemsAsChosen) {
+    frmVyber f(rt);
+    for (const char* name : {"Stěna", "Střecha", "Podlaha"}) f.Combo1.addItem(name);
+    f.Combo1.setListIndex(0);
+    f.show();
+    auto* list = qobject_cast<QListWidget*>(renderer.widgetOf(f.Combo1));
+    ASSERT_NE(list, nullptr);
+    const auto chosen = [list] {
+        std::vector<int> rows;
+        const QBrush highlight = list->palette().highlight();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected() || list->item(i)->background() == highlight) rows.push_back(i);
+        return rows;
+    };
+    EXPECT_EQ(chosen(), std::vector<int>{});
+    EXPECT_EQ(list->currentRow(), 0);
+    f.Combo1.setSelected(2, true);
+    f.Combo1.setListIndex(2);
+    renderer.syncAll();
+    EXPECT_EQ(chosen(), std::vector<int>{2});
+    EXPECT_EQ(list->currentRow(), 2);
+}
+
 struct frmSeznam : vbf::Form {
     explicit frmSeznam(vbf::Runtime& rt) : Form(rt, "frmSeznam") {
         move(0, 0, 9000, 5000);
