@@ -592,12 +592,10 @@ void frmFilebox6::FillURequirements(int index) {
 void frmFilebox6::HeaderCalculation(int index) {
   const char sep = services().decimalSeparator();
   std::optional<std::string> result;
-  std::string_view pattern = "###0.0#";
   if (index == 0) {
     result = servicedialogs::AskAirVolume(runtime(), sep, services().shell.placement());
   } else if (index == 3) {
     result = calculators::AskArea(runtime(), sep, services().shell.placement());
-    pattern = "#####0.0##";
   } else if (index == 5 && chkConstTemp.value() == 0) {  // a constant temperature takes no factor
     const std::string interior = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, sep);
     result = calculators::AskReductionFactor(runtime(), sep, interior, context_.designOutdoorTemperature,
@@ -605,8 +603,9 @@ void frmFilebox6::HeaderCalculation(int index) {
   }
   if (!result || *result == "-100") return;
   common::FixDecimalSeparator(*result, sep);
-  // The factor b goes in as the calculator shows it ("0,50"); the volume and the area get the field's form.
-  txtNumber[index].setText(index == 5 ? *result : number(common::TextToNumber(*result, sep), pattern));
+  // The factor b and the area go in as the calculator shows them ("0,50", "12,50"); the volume gets the
+  // field's form. Leaving the field gives each its own form.
+  txtNumber[index].setText(index != 0 ? *result : number(common::TextToNumber(*result, sep), "###0.0#"));
 }
 
 void frmFilebox6::RowArea(int index) {

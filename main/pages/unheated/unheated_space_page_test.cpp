@@ -567,6 +567,13 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   });
   page->HeaderCalculation(0);
   EXPECT_EQ(page->txtNumber[0].text(), "61,25");
+  // The area calculator's result goes in as the calculator shows it.
+  host.onModal("frmPlocha", [](vbf::Form& f) {
+    f.ctl<vbf::Label>("lblPlocha").setCaption("12.50");
+    f.hide();
+  });
+  page->HeaderCalculation(3);
+  EXPECT_EQ(page->txtNumber[3].text(), "12,50");
   // The factor b as the calculator shows it; not while the field holds a constant temperature.
   host.onModal("frmCalcB2", [](vbf::Form& f) {
     f.ctl<vbf::Label>("lblObjem").setCaption("0.50");
