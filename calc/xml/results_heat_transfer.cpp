@@ -50,7 +50,10 @@ void WriteBuildingCoefficients(ElementWriter parent, std::string_view name, cons
   ht.Fixed("Hg", BuildingHg(b, variant), 3);
   ht.Fixed("Hu", BuildingHu(b, variant), 3);
   ht.Fixed("Hc", BuildingHConstTemp(b, variant), 3);
-  ht.Fixed("Hs", 0.0f, 3);
+  // The evaluated building's Hs has always been written with a point, whatever the separator of the
+  // file; the reference buildings' blocks write it as their other values.
+  if (variant == 1) ht.Text("Hs", "0.000");
+  else ht.Fixed("Hs", 0.0f, 3);
   ht.Fixed("Htj", BuildingHBridges(b, variant), 3);
 }
 

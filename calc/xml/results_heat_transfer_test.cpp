@@ -67,5 +67,14 @@ TEST_F(ResultsRunFixture, CoefficientsWithApproximateBridges) {
   EXPECT_EQ(At("HeatTransferCoeffs/Ht/Htj"), "16.000");
 }
 
+// With a decimal comma the values take it; the evaluated building's Hs keeps its point.
+TEST_F(ResultsRunFixture, CoefficientsWithADecimalCommaKeepThePointOfHs) {
+  MakeRun(1, false);
+  rc->Zones.At(1).Hd = 99;
+  ASSERT_TRUE(WriteHeatTransferCoefficients(evl, BuildingZones{rc->Zones, 1}, ','));
+  EXPECT_EQ(At("HeatTransferCoeffs/Ht/Hd"), "99,000");
+  EXPECT_EQ(At("HeatTransferCoeffs/Ht/Hs"), "0.000");
+}
+
 }  // namespace
 }  // namespace calc
