@@ -17,6 +17,7 @@
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
 #include "platform/db/database.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -474,6 +475,52 @@ TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
   host.expectMsgBox(Contains("\"Obytné budovy\""), MsgResult::OK);
   frmKatPodm& f = open();
   EXPECT_EQ(f.SSPanel3[1].caption(), "6 položek");
+}
+
+// The tree's own keys: the keys that move its selection move the window to the name selected, Left and
+// Right (which only open and close a category) do not; Enter takes the name over in use mode only.
+TEST_F(KatPodmTest, TreeKeysMoveTheWindowAndEnterTakesOverOnlyInUseMode) {
+  frmKatPodm& f = open();
+  f.cmdPouzit.setEnabled(false);  // browse mode, as the catalogue menus open the window
+  vbf::TreeView& tree = f.TreeView1[0];
+  ASSERT_TRUE(tree.setFocus());
+  auto press = [&](const std::string& selected, int code) {
+    tree.setSelectedItem(&tree.node(selected));  // where the tree itself has moved its selection
+    ui::keyToActiveControl(f, code);
+  };
+  press("Brno", vbf::key::Down);
+  EXPECT_EQ(f.txtNazev.text(), "Brno");
+  press("Beroun", vbf::key::Up);
+  EXPECT_EQ(f.txtNazev.text(), "Beroun");
+  press("Cheb", vbf::key::Right);
+  press("Cheb", vbf::key::Left);
+  EXPECT_EQ(f.txtNazev.text(), "Beroun");
+  press("Cheb", vbf::key::End);
+  EXPECT_EQ(f.txtNazev.text(), "Cheb");
+  ui::keyToActiveControl(f, vbf::key::Return);  // browse mode: nothing is taken over
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.txtLambda.text(), "txtLambda");
+  f.cmdPouzit.setEnabled(true);
+  f.optPouzit.setValue(true);
+  ui::keyToActiveControl(f, vbf::key::Return);
+  EXPECT_FALSE(f.visible());
+  EXPECT_EQ(f.txtLambda.text(), "1");
+  EXPECT_EQ(f.txtNazev.text(), "Cheb");
+}
+
+// Without interior records the interior tree is empty and counted as such; showing its tab moves
+// nothing and only sets the buttons of the kind shown, without any message.
+TEST_F(KatPodmTest, ACatalogueOfLocalitiesOnlyHasAnEmptyInteriorTree) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Exterier = 0", {}).ok());
+  }
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.SSPanel3[1].caption(), "0 položek");
+  ui::chooseTab(f.SSTab2, 1);
+  EXPECT_EQ(f.txtNazev.text(), "Benešov");
+  EXPECT_TRUE(f.chkPrep.enabled());
+  EXPECT_FALSE(f.cmdDelta.enabled());
 }
 
 TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {
