@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/draw/color.h"
@@ -254,9 +255,11 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     out.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbf::Orientation::Landscape
                                                                                    : vbf::Orientation::Portrait;
     out.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
-    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);  // as it lies in portrait
-    out.paperWidth = paper.width() * 20;
-    out.paperHeight = paper.height() * 20;
+    // As it lies in portrait, in whole twips from the paper's exact size: Qt's points are rounded to
+    // whole points (A4 595 x 842), which would shift every margin computed from the paper.
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    out.paperWidth = std::round(paper.width() * 1440.0 / 25.4);
+    out.paperHeight = std::round(paper.height() * 1440.0 / 25.4);
     return out;
 }
 

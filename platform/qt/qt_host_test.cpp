@@ -192,7 +192,8 @@ TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {
 }
 
 // A caller that prints whole documents asks for no page range and no selection: the print dialog
-// offers neither (its page-range choice is disabled); Storno gives nothing.
+// offers neither (its page-range choice is disabled); the paper comes back in whole twips of its
+// exact size; Storno gives nothing.
 TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
     const auto rangeChoiceEnabled = [](QPrintDialog& d) {
         bool enabled = false;
@@ -213,7 +214,12 @@ TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
             d.accept();
         });
     });
-    ASSERT_TRUE(host.printDialog(spec, false));
+    const auto chosen = host.printDialog(spec, false);
+    ASSERT_TRUE(chosen);
+    if (chosen->paperWidth > 11000 && chosen->paperWidth < 12000) {  // A4, the usual default paper
+        EXPECT_EQ(chosen->paperWidth, 11906);
+        EXPECT_EQ(chosen->paperHeight, 16838);
+    }
     EXPECT_FALSE(range);
     EXPECT_FALSE(selection);
     EXPECT_EQ(title, "Tisk");
