@@ -441,5 +441,60 @@ TEST_F(DeliveredEnergyHour, CollectorSurplusIsDrawnAndBookedBackOnContributors) 
   EXPECT_FLOAT_EQ(a.sk_TeploVZasobniku, 100);  // 200 × 100 / 200
 }
 
+// Zone 1 offers 300 Wh surplus and 200 Wh stored; zone 2 (without collectors) draws its use.
+TEST_F(DeliveredEnergyHour, CollectorPoolsAndContributorsFollowTheDrawnHeat) {
+  struct Case {
+    float used;
+    int takesPart;  // zone 2's sharing flag
+    float surplus, stored;  // the pools after zone 2
+    float offeredSurplus, offeredStored;  // zone 1's values after zone 2
+  };
+  const Case cases[] = {
+      {300, 1, 0, 200, 0, 200},      // exactly the surplus: the store untouched
+      {100, 1, 200, 200, 200, 200},  // a third of the surplus: zone 1 keeps two thirds
+      {600, 1, 0, 0, 0, 0},          // beyond surplus and store: everything used up
+      {100, 0, 300, 200, 300, 200},  // a zone that does not take part neither draws nor books back
+  };
+  for (const Case& c : cases) {
+    Zone& a = Z(1);
+    a.sk_PouzitPrebytkyKolektoru = 1;
+    a.sk_KolektoryZadany = true;
+    a.sk_NevyuzTeplo = 300;
+    a.sk_TeploVZasobniku = 200;
+    Zone& b = Z(2);
+    b.sk_PouzitPrebytkyKolektoru = static_cast<uint8_t>(c.takesPart);
+    b.sk_KolektoryZadany = false;
+    b.akt_QscTV = c.used / 2;
+    b.akt_QscH = c.used / 4;
+    b.akt_QscC = c.used / 4;
+    BuildingHourPools hour;
+    ShareCollectorSurplus(*rc, hour, 1);
+    ShareCollectorSurplus(*rc, hour, 2);
+    EXPECT_FLOAT_EQ(hour.CollectorPoolSurplusHeat, c.surplus) << c.used;
+    EXPECT_FLOAT_EQ(hour.CollectorPoolStoredHeat, c.stored) << c.used;
+    EXPECT_FLOAT_EQ(a.sk_NevyuzTeplo, c.offeredSurplus) << c.used;
+    EXPECT_FLOAT_EQ(a.sk_TeploVZasobniku, c.offeredStored) << c.used;
+  }
+  // A drawing zone numbered before the contributor finds the pools empty; the contributor's values
+  // then go into the pools unchanged.
+  Zone& drawer = Z(1);
+  drawer.sk_KolektoryZadany = false;
+  drawer.akt_QscTV = 100;
+  drawer.akt_QscH = drawer.akt_QscC = 0;
+  Zone& contributor = Z(2);
+  contributor.sk_PouzitPrebytkyKolektoru = 1;
+  contributor.sk_KolektoryZadany = true;
+  contributor.sk_NevyuzTeplo = 300;
+  contributor.sk_TeploVZasobniku = 200;
+  BuildingHourPools hour;
+  ShareCollectorSurplus(*rc, hour, 1);
+  EXPECT_FLOAT_EQ(hour.CollectorPoolSurplusHeat, 0);
+  EXPECT_FLOAT_EQ(hour.CollectorPoolStoredHeat, 0);
+  ShareCollectorSurplus(*rc, hour, 2);
+  EXPECT_FLOAT_EQ(hour.CollectorPoolSurplusHeat, 300);
+  EXPECT_FLOAT_EQ(hour.CollectorPoolStoredHeat, 200);
+  EXPECT_FLOAT_EQ(contributor.sk_NevyuzTeplo, 300);
+}
+
 }  // namespace
 }  // namespace calc

@@ -132,8 +132,8 @@ void frmSelReg2PDF::SetDialogTexts() {
   Label4[2].setCaption(str(847));
   Label4[5].setCaption(str(7164));
   Label4[6].setCaption(str(7165));
-  Label5[2].setCaption("°C");
-  Label5[5].setCaption("°C");
+  Label5[2].setCaption("C");
+  Label5[5].setCaption("C");
   imgHelpTTe.setCaption("...");
   imgHelpTTe.setToolTipText(str(7166));
   Frame3.setCaption("Úloha obsahující doporučení pro snížení energetické náročnosti:");

@@ -2,6 +2,7 @@
 // from the system's dialog properties.
 #include "platform/qt/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/draw/color.h"
@@ -34,6 +36,9 @@ namespace {
 // Flags of the classic open/save dialog that change what Qt's dialog does.
 constexpr long kOverwritePrompt = 0x2;
 constexpr long kFileMustExist = 0x1000;
+// Flags of the classic print dialog: no selection choice, no page range.
+constexpr long kPrintNoSelection = 0x4;
+constexpr long kPrintNoPageNums = 0x8;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -224,6 +229,22 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     } else {
         QPrintDialog dialog(&printer, parent);
         if (!current.title.empty()) dialog.setWindowTitle(qs(current.title));
+        // The callers print whole documents: a page range or a selection they ask not to be
+        // offered would be chosen and then ignored. Printing into a file stays offered even when the
+        // caller asks to hide it: on a desktop without an installed printer it is the only printer.
+        if (current.flags & kPrintNoSelection) dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        if (current.flags & kPrintNoPageNums) {
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+            // Qt's own dialog of this desktop keeps its "pages from" choice enabled whatever the
+            // option says; it is disabled once the dialog has set up its controls.
+            QMetaObject::invokeMethod(
+                &dialog,
+                [&dialog] {
+                    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+                        if (b->objectName() == QLatin1String("printRange")) b->setEnabled(false);
+                },
+                Qt::QueuedConnection);
+        }
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     }
     vbf::PrintSpec out = current;
@@ -234,9 +255,11 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     out.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbf::Orientation::Landscape
                                                                                    : vbf::Orientation::Portrait;
     out.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
-    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);  // as it lies in portrait
-    out.paperWidth = paper.width() * 20;
-    out.paperHeight = paper.height() * 20;
+    // As it lies in portrait, in whole twips from the paper's exact size: Qt's points are rounded to
+    // whole points (A4 595 x 842), which would shift every margin computed from the paper.
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    out.paperWidth = std::round(paper.width() * 1440.0 / 25.4);
+    out.paperHeight = std::round(paper.height() * 1440.0 / 25.4);
     return out;
 }
 

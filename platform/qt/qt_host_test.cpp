@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
@@ -188,6 +189,50 @@ TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {
     EXPECT_EQ(QDir(QString::fromStdString(*chosen)).absolutePath(), QDir(start).absolutePath());
     whenShown<QFileDialog>(host, [](QFileDialog& d) { static_cast<QDialog&>(d).reject(); });
     EXPECT_EQ(host.folderDialog("Adresář úloh", start.toStdString()), std::nullopt);
+}
+
+// A caller that prints whole documents asks for no page range and no selection: the print dialog
+// offers neither (its page-range choice is disabled); the paper comes back in whole twips of its
+// exact size; Storno gives nothing.
+TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
+    const auto rangeChoiceEnabled = [](QPrintDialog& d) {
+        bool enabled = false;
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->objectName() == "printRange") enabled = b->isEnabled();
+        return enabled;
+    };
+    vbf::PrintSpec spec;
+    spec.flags = 4 + 8 + 1048576;
+    spec.title = "Tisk";
+    bool range = true, selection = true;
+    QString title;
+    whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+        host.post([&] {  // after the dialog has set up its controls
+            range = d.testOption(QAbstractPrintDialog::PrintPageRange) || rangeChoiceEnabled(d);
+            selection = d.testOption(QAbstractPrintDialog::PrintSelection);
+            title = d.windowTitle();
+            d.accept();
+        });
+    });
+    const auto chosen = host.printDialog(spec, false);
+    ASSERT_TRUE(chosen);
+    if (chosen->paperWidth > 11000 && chosen->paperWidth < 12000) {  // A4, the usual default paper
+        EXPECT_EQ(chosen->paperWidth, 11906);
+        EXPECT_EQ(chosen->paperHeight, 16838);
+    }
+    EXPECT_FALSE(range);
+    EXPECT_FALSE(selection);
+    EXPECT_EQ(title, "Tisk");
+    // Without the flags the range stays offered.
+    spec.flags = 0;
+    whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+        host.post([&] {
+            range = d.testOption(QAbstractPrintDialog::PrintPageRange) && rangeChoiceEnabled(d);
+            d.reject();
+        });
+    });
+    EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
+    EXPECT_TRUE(range);
 }
 
 // The dialog starts on the style of the font given, also where Qt's style texts are Czech.
