@@ -128,10 +128,13 @@ void frmFilebox4_redux::initOpening() {
     ClearFormControls(false);
     StoreCurrentForm();
   } else {
-    InitFormFile(static_cast<int32_t>(pageFile()->count()));
-    // An empty file got its new opening already. The zone's other openings were only shown on the way,
-    // never edited: they stay as stored (an older one is not rewritten in the present version).
-    if (FormCount() >= 1) AppendEmptyForm(kShowOnLoad, false);
+    // An empty file gets its new opening from InitFormFile itself; counted after it, the file would
+    // hold that one and get a second, blank opening under an id of its own. The zone's other openings
+    // were only shown on the way, never edited: they stay as stored (an older one is not rewritten in
+    // the present version).
+    const auto stored = static_cast<int32_t>(pageFile()->count());
+    InitFormFile(stored);
+    if (stored >= 1) AppendEmptyForm(kShowOnLoad, false);
   }
   startShading_.reset();
   Combo1.setListIndex(request_.orientation >= 0 && request_.orientation <= 8 ? request_.orientation : 0);

@@ -185,6 +185,22 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
+// A zone without openings (no file, or an empty one) gets the new opening alone, under the next id.
+TEST_F(NewOpeningPageTest, AnEmptyFileGetsTheNewOpeningAlone) {
+  for (const bool file : {false, true}) {
+    std::filesystem::remove(openingFile());
+    if (file) std::ofstream(openingFile(), std::ios::binary).close();
+    last = 20;
+    Open();
+    EXPECT_EQ(page->lblID.caption(), "21") << file;
+    EXPECT_EQ(last, 21.0f) << file;
+    ASSERT_EQ(Openings().size(), 1u) << file;
+    EXPECT_EQ(Openings()[0].f32("OpeningId"), 21.0f) << file;
+    Close(vbf::MsgResult::No);
+    EXPECT_EQ(Openings().size(), 1u) << file;
+  }
+}
+
 // Adding the new opening, and discarding it again, leaves the zone's other openings as they were
 // stored, byte for byte, also ones stored by an older version (which showing alone would bring to the
 // present one).
