@@ -78,6 +78,7 @@ frmKatMosty::frmKatMosty(vbf::Runtime& rt, shell::ShellState& state)
   Activate += [this] {
     if (catalogueEmpty_ && firstActivation_) (void)unload();
     firstActivation_ = false;
+    if (loaded()) RefreshUseButton();
   };
   Unload += [this] { savePosition(); };
   wireTrees();
@@ -203,7 +204,7 @@ std::optional<frmKatMosty::Selected> frmKatMosty::selectedDetail(int tree) const
 
 void frmKatMosty::TreeClick(int tree) {
   const auto selected = selectedDetail(tree);
-  if (!selected) return;
+  if (!selected) return RefreshUseButton();
   txtExterier.setText(std::to_string(tree));
   ShowDetail(selected->name, selected->category, tree);
 }
@@ -351,7 +352,13 @@ void frmKatMosty::ApplyDetailTypeLayout() {
   const bool changes = type != "0" && editingAllowed_;
   cmdUpravit.setEnabled(changes);
   cmdVymazat.setEnabled(changes);
-  cmdPouzit.setEnabled(optPouzit.value());
+  RefreshUseButton();
+}
+
+void frmKatMosty::RefreshUseButton() {
+  // In use mode a page takes only a detail the shown tree has chosen: over an empty tree or a category
+  // the button would hand an empty name and a zero psi into the page's row.
+  cmdPouzit.setEnabled(optPouzit.value() && selectedDetail(SSTab2.tab()).has_value());
 }
 
 void frmKatMosty::wireTrees() {
@@ -373,6 +380,7 @@ void frmKatMosty::wireTrees() {
     const int k = SSTab2.tab();
     (void)TreeView1[k].setFocus();
     TreeClick(k);
+    RefreshUseButton();
   };
   cmbAIndex.Click += [this] { showRegion(); };
   Picture1.MouseDown += [this](int, int, vbf::Twips x, vbf::Twips y) {

@@ -70,6 +70,8 @@ class frmKatMosty : public vbf::Form {
     std::string name, category;
   };
   [[nodiscard]] std::optional<Selected> selectedDetail(int tree) const;
+  // Enables "Použít" in use mode while the shown tree has a detail chosen.
+  void RefreshUseButton();
 
  private:
   void onLoad();

@@ -61,6 +61,7 @@ void frmKatMosty::showHelp() {
 }
 
 void frmKatMosty::onUse() {
+  if (!selectedDetail(SSTab2.tab())) return;  // nothing chosen in the shown tree: nothing to hand over
   for (int k = 0; k < 3; ++k)
     if (optPsi[k].value()) {
       txtLambda.setText(txtPsi[k].text());

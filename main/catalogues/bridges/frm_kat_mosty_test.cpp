@@ -233,6 +233,20 @@ TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
 
   host.onModal("frmKatMosty", [this](vbf::Form&) { vbf::ui::click(catalogue().cmdNavrat); });
   EXPECT_FALSE(take());  // "-100", not the earlier value
+
+  // A category chosen, or a tree without a chosen detail: "Použít" has nothing to hand over.
+  host.onModal("frmKatMosty", [this](vbf::Form&) {
+    frmKatMosty& w = catalogue();
+    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    ASSERT_TRUE(w.cmdPouzit.enabled());
+    vbf::Node* category = w.TreeView1[1].selectedItem()->parent;
+    vbf::ui::clickNode(w.TreeView1[1], *category);
+    EXPECT_FALSE(w.cmdPouzit.enabled());
+    w.TreeView1[1].DblClick();  // a double click on the category takes nothing either
+    EXPECT_TRUE(w.visible());
+    vbf::ui::click(w.cmdNavrat);
+  });
+  EXPECT_FALSE(take());
 }
 
 TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
