@@ -128,10 +128,12 @@ void frmFilebox4_redux::initOpening() {
     ClearFormControls(false);
     StoreCurrentForm();
   } else {
-    InitFormFile(static_cast<int32_t>(pageFile()->count()));
-    // An empty file got its new opening already. The zone's other openings were only shown on the way,
-    // never edited: they stay as stored (an older one is not rewritten in the present version).
-    if (FormCount() >= 1) AppendEmptyForm(kShowOnLoad, false);
+    // An empty file gets its new opening from the initialisation itself; only a file that held
+    // openings before gets one appended. The zone's other openings were only shown on the way, never
+    // edited: they stay as stored (an older one is not rewritten in the present version).
+    const auto held = static_cast<int32_t>(pageFile()->count());
+    InitFormFile(held);
+    if (held >= 1) AppendEmptyForm(kShowOnLoad, false);
   }
   startShading_.reset();
   Combo1.setListIndex(request_.orientation >= 0 && request_.orientation <= 8 ? request_.orientation : 0);

@@ -185,6 +185,20 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
+// A zone without an opening file: the file begins with the one new opening, under the next id, and a
+// discarded one leaves that record blank (no second, stray opening with an id used up).
+TEST_F(NewOpeningPageTest, AMissingFileBeginsWithTheNewOpeningAlone) {
+  std::filesystem::remove(openingFile());
+  Open(4);
+  EXPECT_EQ(page->lblID.caption(), "21");
+  EXPECT_EQ(last, 21.0f);
+  ASSERT_EQ(Openings().size(), 1u);
+  EXPECT_EQ(Openings()[0].f32("OpeningId"), 21.0f);
+  Close(vbf::MsgResult::No);
+  ASSERT_EQ(Openings().size(), 1u);
+  EXPECT_TRUE(rec::is_form_empty(Openings()[0]));
+}
+
 // Adding the new opening, and discarding it again, leaves the zone's other openings as they were
 // stored, byte for byte, also ones stored by an older version (which showing alone would bring to the
 // present one).
