@@ -2214,6 +2214,29 @@ TEST_F(KatalogKciTest, AChoiceStoresItsTextInItsOwnColumnOfTheOwnRowOnly) {
   }
 }
 
+// The infill lists number the section's cells by column, the record by row: the list of column 1,
+// row 2 (element 1) is the record's fourth cell.
+TEST_F(KatalogKciTest, AnInfillChoiceGoesToTheColumnOfItsCell) {
+  ownCopyOfStandard();
+  const std::string wall = "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)";
+  const auto stored = [this, &wall](const std::string& column) {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+    EXPECT_TRUE(d.ok());
+    auto rows = d->open_recordset("SELECT " + column + " FROM katalog WHERE Nazev = ?", {db::Value(wall)});
+    EXPECT_TRUE(rows->move_first().ok() && !rows->eof());
+    return db::to_text(rows->field(column).value());
+  };
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, wall);
+  const std::string second = stored("TypVyplne2");
+  ui::choose(f.cmbTyp[1], 2);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(stored("TypVyplne4"), "okno");
+  EXPECT_EQ(stored("TypVyplne2"), second);
+}
+
 }  // namespace
 }  // namespace constructions
 

@@ -1,6 +1,7 @@
 // equipment_type_dialogs.cpp: the equipment-type page's dialogs: the heat pump's performance curves
 // (frmKrivkaTC) and the monthly specific fan powers (frmMesPrikon). The values go to the dialog and
-// come back into the page's controls; a dialog closed by its frame changes nothing.
+// come back into the page's controls; the curves closed by their frame change nothing, the monthly fan
+// powers have no cancel and come back however the dialog is closed.
 #include "common/number_mask.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/equipmenttypes/equipment_form_rows.h"

@@ -185,7 +185,8 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
 }
 
-// A zone without openings (no file, or an empty one) gets the new opening alone, under the next id.
+// A zone without openings (no file, or an empty one) gets the new opening alone, under the next id, and
+// a discarded one leaves that record blank (no second, stray opening with an id used up).
 TEST_F(NewOpeningPageTest, AnEmptyFileGetsTheNewOpeningAlone) {
   for (const bool file : {false, true}) {
     std::filesystem::remove(openingFile());
@@ -197,7 +198,8 @@ TEST_F(NewOpeningPageTest, AnEmptyFileGetsTheNewOpeningAlone) {
     ASSERT_EQ(Openings().size(), 1u) << file;
     EXPECT_EQ(Openings()[0].f32("OpeningId"), 21.0f) << file;
     Close(vbf::MsgResult::No);
-    EXPECT_EQ(Openings().size(), 1u) << file;
+    ASSERT_EQ(Openings().size(), 1u) << file;
+    EXPECT_TRUE(rec::is_form_empty(Openings()[0])) << file;
   }
 }
 
