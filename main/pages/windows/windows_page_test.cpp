@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/string_table.h"
+#include "main/ui/frm_cislo_radky.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/windows/opening_placement.h"
 #include "main/pages/windows/windows_page_fixture.h"
@@ -826,6 +827,37 @@ TEST_F(WindowsPageTest, TheToolsFillTheFocusedField) {
   page->poptTyp[3].setValue(true);
   EXPECT_EQ(page->pchkStand.caption(), common::str(9891) + " 2,50 x 2,40 m");
   EXPECT_NE(page->Label1[3].caption().find("2500 x 2400"), std::string::npos);
+  page.reset();
+}
+
+// The junction dialog names the three junctions of the opening (the loaded dialog's own row numbers
+// must not stay), offers no other row, and a cancel leaves the row asked for as it was.
+TEST_F(WindowsPageTest, TheJunctionDialogOffersJambHeadAndSill) {
+  zone.setTxtFN(openings());
+  auto context = Context();
+  context.junctionInput = true;
+  page = std::make_unique<frmFilebox4>(rt, pageServices, context);
+  page->show();
+  host.idle();
+  for (const bool confirm : {true, false}) {
+    int16_t before = 0;
+    host.onModal("frmCisloRadky", [this, confirm, &before](vbf::Form& f) {
+      before = globals.CurrentRowNumber;
+      auto& d = dynamic_cast<frmCisloRadky&>(f);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(d.optRadka[i].caption(), common::str(1199 + i));
+        EXPECT_TRUE(d.optRadka[i].enabled());
+      }
+      for (int i = 3; i < 10; ++i) EXPECT_FALSE(d.optRadka[i].enabled()) << i;
+      EXPECT_EQ(d.Label1.caption(), common::str(1197));
+      d.optRadka[2].setValue(true);
+      vbf::ui::click(confirm ? d.cmdOK : d.cmdZrusit);
+    });
+    // The task has no bridge catalogue: a chosen junction gets as far as saying so.
+    if (confirm) host.expectMsgBox(Contains("katalogu tepelných vazeb"));
+    vbf::ui::click(page->ToolKatDet);
+    EXPECT_EQ(globals.CurrentRowNumber, confirm ? 6 : before) << confirm;
+  }
   page.reset();
 }
 

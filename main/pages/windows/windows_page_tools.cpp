@@ -33,6 +33,8 @@ void frmFilebox4::wireTools() {
 
 void frmFilebox4::ChooseBridgeDetailTarget() {
   frmCisloRadky dialog(runtime());
+  // Loaded first: its loading numbers the rows, and the junctions' names must replace those numbers.
+  dialog.load();
   shell::PlaceForm(dialog, services().shell.placement());
   dialog.Label1.setCaption(common::str(1197));
   dialog.Label2.setCaption(common::str(1198));

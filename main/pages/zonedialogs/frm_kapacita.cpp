@@ -4,6 +4,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/control_helpers.h"
@@ -32,7 +33,7 @@ frmKapacita::frmKapacita(vbf::Runtime& rt, char separator)
       lblObjem(*this, "lblObjem"), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
   vbf::applyLayout(*this, kApproximateCapacityLayout);
-  setCaption("Přibližný výpočet účinné tepelné kapacity");
+  setCaption(common::str(8039));
   Label1[0].setCaption("Plocha obalových konstrukcí zóny (bez oken):");
   Label1[1].setCaption("Plocha vnitřních konstrukcí v zóně (vnitřní stropy, příčky):");
   Label1[2].setCaption("Poznámka: Nabízená plocha vnitřních konstrukcí odpovídá 30 % z plochy obalových konstrukcí.");
