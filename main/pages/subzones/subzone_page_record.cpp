@@ -2,6 +2,9 @@
 // the blank sub-zone, the enabled states that follow the inputs, and the profile choices, which put
 // the chosen profile into the record in the buffer and show it again.
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -608,7 +611,17 @@ void frmFilebox33::DaylightChosen() {
 
 void frmFilebox33::RecalculateFromControls() {
   if (applying_ || loading_) return;
+  // Showing the recalculated record takes every limits marker away; a marker goes only with a change of
+  // its own value, so a box the recalculation left as it was (and open) keeps its marker.
+  std::vector<std::pair<int, std::string>> marked;
+  for (int i : sz::InputIndexes(false))
+    if (cmdNumber[i].visible()) marked.emplace_back(i, txtNumber[i].text());
   applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_); });
+  for (const auto& [i, text] : marked) {
+    if (!txtNumber[i].enabled() || txtNumber[i].text() != text) continue;
+    txtNumber[i].setWidth(741);
+    cmdNumber[i].setVisible(true);
+  }
 }
 
 }  // namespace pages

@@ -555,6 +555,21 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
   p.ShowCurrentForm(kShowOnLoad);
   EXPECT_FALSE(p.cmdNumber[0].visible());
   EXPECT_EQ(p.txtNumber[0].width(), 876);
+  // Leaving the next boxes (which recalculates the sub-zone) keeps the marker of a value that stays;
+  // only a change of its own value takes it away.
+  p.txtNumber[0].setText("2000000");
+  p.txtNumber[0].LostFocus();
+  for (const auto& [box, typed] : {std::pair{1, "90"}, std::pair{2, "150"}}) {
+    p.txtNumber[box].setText(typed);
+    p.txtNumber[box].LostFocus();
+    EXPECT_TRUE(p.cmdNumber[0].visible()) << box;
+    EXPECT_EQ(p.txtNumber[0].width(), 741) << box;
+  }
+  p.txtNumber[0].setText("2500000");
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 876);
+  p.txtNumber[0].setText("480");
+  p.txtNumber[0].LostFocus();
   // The marker explains the limits of its quantity and goes.
   p.txtNumber[6].setText("0,05");
   p.txtNumber[6].LostFocus();

@@ -1,5 +1,7 @@
 // The usage-profiles protocol: which sub-zones put an own profile in use, the parameter lines, the
 // monthly tables, the table of input methods and the hourly schedule tables with their notes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/records/sub_zone_record.h"
@@ -244,6 +246,49 @@ TEST_F(UsageProfilesTest, AnHourlyTableHasTwentyFiveRowsAndItsNotes) {
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Sváteční provoz platí pro státní svátky."));
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Sváteční provoz se dále použije pro týden č.: 1, 52"));
   EXPECT_FALSE(HasPart(lines, "Mimořádný provoz"));
+}
+
+// The ventilation tables follow the kind of ventilation: with a mechanical one the supply and the
+// exhaust tables (three decimals at most), the exhaust table with the supply's day types and notes;
+// with a natural one its own table only when the air change is entered directly.
+TEST_F(UsageProfilesTest, VentilationTablesFollowTheKindOfVentilation) {
+  UsageProfileRecord& hall = Profile("Hala");
+  hall.set_u8("VentilationType", 1);
+  hall.set_u8("NaturalVentilation.Method", 2);  // a natural ventilation's table is not printed
+  hall.set_u8("NaturalVentilation.RateMethod", 1);
+  hall.set_u8("ForcedVentilation.Method", 2);
+  hall.set_u8("ForcedVentilation.FlowMethod", 2);
+  hall.set_f32("ForcedVentilation.Weekday", 0.125f, 1);
+  hall.set_f32("ForcedVentilation.ExhaustWeekday", 1.5f, 1);
+  hall.set_f32("ForcedVentilation.ExhaustHoliday", 2.25f, 1);
+  hall.set_u8("ForcedVentilation.HolidayGiven", 1);
+  hall.set_u8("ForcedVentilation.OnPublicHolidays", 1);
+  hall.set_u8("ForcedVentilation.OnSchoolHolidays", 1);
+  hall.set_u8("ForcedVentilation.HolidayUse", 1);
+  hall.set_u8("ForcedVentilation.HolidayWeeks", 1, 29);
+  UsageProfileRecord& workshop = Profile("Dílna");
+  workshop.set_u8("VentilationType", 1);
+  workshop.set_u8("ForcedVentilation.Method", 2);
+  workshop.set_u8("ForcedVentilation.FlowMethod", 1);
+  UsageProfileRecord& store = Profile("Sklad");
+  store.set_u8("NaturalVentilation.Method", 2);  // derived from the persons: no table
+  store.set_u8("NaturalVentilation.RateMethod", 0);
+  store.set_u8("ForcedVentilation.Method", 2);  // not the ventilation of a natural one
+  store.set_u8("ForcedVentilation.FlowMethod", 1);
+  for (const char* name : {"Hala", "Dílna", "Sklad"}) SubZone(name);
+  const auto lines = Write();
+  const auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("podíly ze jmenovitého toku vzduchu přiváděného"), 1);
+  EXPECT_EQ(count("podíly ze jmenovitého toku vzduchu odváděného"), 1);
+  EXPECT_EQ(count("měrné toky vzduchu přiváděného do prostoru v m3/h/m2:"), 1);
+  EXPECT_EQ(count("měrné toky vzduchu odváděného z prostoru v m3/h/m2:"), 1);
+  EXPECT_EQ(count("intenzity přirozeného větrání"), 0);
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "1 \\tab 0,125 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab -----"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "1 \\tab 1,50 \\tab 0,00 \\tab 0,00 \\tab 2,25 \\tab -----"));
+  EXPECT_EQ(count("Sváteční provoz platí pro státní svátky a školní prázdniny."), 2);
+  EXPECT_EQ(count("Sváteční provoz se dále použije pro týden č.: 30"), 2);
 }
 
 TEST_F(UsageProfilesTest, AProfileNoSubZoneUsesLeavesNoProtocol) {
