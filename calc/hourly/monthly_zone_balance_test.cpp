@@ -175,5 +175,76 @@ TEST(AddInterfaceHeatFlows, SignedInHeatingOtherGainsInCooling) {
   EXPECT_NEAR(a.Qt_H[2], 0.672 * 4 * 5, 1e-3);
 }
 
+// Balance temperatures of zones that exchange heat, January at 0 °C (0.744 kWh per W/K·K). Zone 1 is
+// heated to 20 °C (Hd 100, Hv 50, 500 kWh of gains of which 332 are used for a need of 1900), zone 2
+// unheated (Hd 50) and joined to it by 50 W/K: a sweep takes the temperature zone 1 has just got,
+// θ1 = 15 + θ2 / 4 and θ2 = θ1 / 2, so after the fourth sweep (changes 10, 2.5, 0.3125, 0.04) zone 2
+// reads 8.574 and zone 1, ended below its set point, gets the set point back. Zone 3 has a need it
+// cannot lose and no gains (utilisation 1): its temperature stops at 100 °C; zone 4 has no coefficient
+// at all and keeps where it started.
+TEST(BalanceHeatingTemperatures, ZonesExchangeHeatWithinASweep) {
+  UiThread ui;
+  RecordingProgressView view;
+  CommandLine line;
+  line.ZoneCount = 4;
+  RunContext rc(line, ui, view);
+  for (int zone = 1; zone <= 4; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    z.Zahrnout = true;
+    z.vyt_Ti.fill(zone == 4 ? 18.0f : 20.0f);
+  }
+  Zone& heated = rc.Zones.At(1);
+  heated = HeatedZone();
+  heated.Qgi_H[1] = 500.0f;
+  heated.Qh[1] = 1900.0f;
+  rc.Zones.At(2).Hd = 50.0f;
+  rc.Zones.At(3).Hd = 1.0f;
+  rc.Zones.At(3).Qh[1] = 1.0e6f;
+  rc.zoneInterfaces.Reset(4);
+  rc.zoneInterfaces.At(1, 2) = ZoneInterfaceCell{.Ht = 50.0f};
+  rc.zoneInterfaces.At(2, 1) = ZoneInterfaceCell{.Hv = 20.0f, .Ht = 30.0f};
+  for (int zone = 1; zone <= 4; ++zone) ZoneMonthlyHeatTransfer(rc.Zones.At(zone), 1, HandClimate());
+  BalanceHeatingTemperatures(rc, 1, HandClimate());
+  EXPECT_FLOAT_EQ(rc.Zones.At(1).TiVytFin[0], 20.0f);
+  EXPECT_NEAR(rc.Zones.At(2).TiVytFin[0], 8.57421875, 1e-4);
+  EXPECT_FLOAT_EQ(rc.Zones.At(3).TiVytFin[0], 100.0f);
+  EXPECT_FLOAT_EQ(rc.Zones.At(4).TiVytFin[0], 18.0f);
+}
+
+// July at 20 °C (0.744): zone 1 heated to 20 and cooled to 26 °C (Hd 100, Hv 50, gains 800 for a need of
+// 300), zone 2 neither, with 744 kWh of heating-mode gains and joined by 50 W/K. The sweeps run
+// θ1 = 19.5 + θ2 / 4, θ2 = 20 + θ1 / 2 to 27.945 and 33.973 (changes 4.5 | 3.06 | 0.38 below 0.5). The
+// evaluated building caps zone 1 at its cooling set point; the second reference variant, which takes
+// the reference coefficients and the reference cooling, leaves it above.
+TEST(BalanceCoolingTemperatures, TheSecondReferenceDoesNotCapAtTheCoolingSetPoint) {
+  for (int variant : {1, 3}) {
+    UiThread ui;
+    RecordingProgressView view;
+    CommandLine line;
+    line.ZoneCount = 2;
+    RunContext rc(line, ui, view);
+    Zone& cooled = rc.Zones.At(1);
+    cooled = HeatedZone();
+    cooled.Chlazeni = cooled.Chlazeni_ref = true;
+    cooled.chlaz_Ti_poz = 26.0f;
+    cooled.Hd_ref = 100.0f;
+    cooled.Hv_C.fill(50.0f);
+    cooled.Hv_ref_C.fill(50.0f);
+    cooled.Qgi_C[7] = 800.0f;
+    cooled.Qc[7] = 300.0f;
+    Zone& other = rc.Zones.At(2);
+    other.Zahrnout = true;
+    other.vyt_Ti.fill(20.0f);
+    other.Hd = other.Hd_ref = 50.0f;
+    other.Qgi_H[7] = 744.0f;
+    rc.zoneInterfaces.Reset(2);
+    rc.zoneInterfaces.At(1, 2) = rc.zoneInterfaces.At(2, 1) = ZoneInterfaceCell{.Ht = 50.0f, .Ht_ref = 50.0f};
+    for (int zone = 1; zone <= 2; ++zone) ZoneMonthlyHeatTransfer(rc.Zones.At(zone), variant, HandClimate());
+    BalanceCoolingTemperatures(rc, variant, HandClimate());
+    EXPECT_NEAR(rc.Zones.At(1).TiChlazFin[6], variant == 1 ? 26.0 : 27.9453125, 1e-4) << variant;
+    EXPECT_NEAR(rc.Zones.At(2).TiChlazFin[6], 33.97265625, 1e-4) << variant;
+  }
+}
+
 }  // namespace
 }  // namespace calc

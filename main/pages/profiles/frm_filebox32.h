@@ -249,7 +249,9 @@ class frmFilebox32 : public DataPage {
   void wireChoiceKeys();
   // The tools menu's catalogue and options.
   void wireTools();
-  void showCourses(main_hourly::ProfileQuantity q);
+  // The courses in the quantity's grid: as plain numbers, or with min..max decimals where a derivation
+  // writes them so (minDecimals >= 0).
+  void showCourses(main_hourly::ProfileQuantity q, int minDecimals = -1, int maxDecimals = -1);
   void showCalendar(main_hourly::ProfileQuantity q);
   void gatherCalendar(main_hourly::ProfileQuantity q);
   void ventilationTypeChosen();

@@ -103,7 +103,7 @@ void frmFilebox32::DeriveFromOccupancy(ProfileQuantity q) {
     }
     if (q == ProfileQuantity::kForcedVentilation) store_.exhaust = block.profiles;
     showing_ = true;
-    showCourses(q);
+    showCourses(q, decimals == 3 ? 3 : 1, decimals);  // as the cells were written: "1,250", "0,5"
     showCalendar(q);
     showing_ = false;
     setHourglass(false);

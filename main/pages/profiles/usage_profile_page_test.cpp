@@ -940,6 +940,21 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_EQ(p.MethodList(ProfileQuantity::kPersonGains).listIndex(), 2);
   EXPECT_FLOAT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].profiles.at(main_hourly::DayType::kWorkday, 5), 4.9f);
   EXPECT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].calendar.public_holidays, 1);
+  // The derived cells read as they were written: air flows to three decimals, the rest to one or two;
+  // the exceptional days (not in use) keep the value at full occupancy, natural ventilation 0,5.
+  const struct {
+    ProfileQuantity q;
+    int column;  // day type, or the exhaust of one
+    const char* workday5;
+    const char* exceptional5;
+  } cells[] = {{ProfileQuantity::kForcedVentilation, 1, "1,750", "2,500"},
+               {ProfileQuantity::kForcedVentilation, 6, "1,750", "2,500"},
+               {ProfileQuantity::kPersonGains, 1, "4,9", "7,0"},
+               {ProfileQuantity::kNaturalVentilation, 1, "1,14", "0,5"}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(p.CourseGrid(c.q).textMatrix(c.column, 6), c.workday5) << static_cast<int>(c.q) << " " << c.column;
+    EXPECT_EQ(p.CourseGrid(c.q).textMatrix(c.column + 4, 6), c.exceptional5) << static_cast<int>(c.q) << " " << c.column;
+  }
   // A derived hour keeps what its cell shows: an air flow to three decimals, the rest to two at most.
   edit = [](main_hourly::UsageProfileSchedules& s) {
     s[ProfileQuantity::kOccupancy].profiles.set(main_hourly::DayType::kWorkday, 5, 33.33f);

@@ -78,15 +78,16 @@ const std::array<std::pair<std::string_view, std::string_view>, 8> kChoiceFields
 
 }  // namespace
 
-void frmFilebox32::showCourses(ProfileQuantity q) {
+void frmFilebox32::showCourses(ProfileQuantity q, int minDecimals, int maxDecimals) {
   const char sep = services().decimalSeparator();
+  const auto text = [&](float v) { return minDecimals < 0 ? CellText(v, sep) : PatternText(v, minDecimals, maxDecimals, sep); };
   vbf::Grid& grid = CourseGrid(q);
   const auto& profiles = store_[q].profiles;
   for (int t = 1; t <= 5; ++t)
     for (int h = 0; h <= 24; ++h) {
-      grid.setTextMatrix(t, h + 1, CellText(profiles.at(static_cast<DayType>(t), h), sep));
+      grid.setTextMatrix(t, h + 1, text(profiles.at(static_cast<DayType>(t), h)));
       if (q == ProfileQuantity::kForcedVentilation)
-        grid.setTextMatrix(t + 5, h + 1, CellText(store_.exhaust.at(static_cast<DayType>(t), h), sep));
+        grid.setTextMatrix(t + 5, h + 1, text(store_.exhaust.at(static_cast<DayType>(t), h)));
     }
 }
 
