@@ -231,6 +231,65 @@ TEST_F(DeliveredEnergyHour, OwnPvUsedInTheZoneFirstThenOfferedForExport) {
   EXPECT_NEAR(z.Qfv_FinExport[1], 0.5f, 1e-6);
 }
 
+// The zone's own PV use with storage: a battery covering what the production left open, the
+// proportional rule, and a tank that takes the surplus without heating when its efficiency is 0.
+TEST_F(DeliveredEnergyHour, OwnPvShortfallsGoToTheBatteryAndSurplusToTheTank) {
+  GasBoilerZone();
+  Zone& z = Z(1);
+  z.fv_PanelyZadany = true;
+  ZoneRecord record = PvRecord(2, {"osvětlení", "vytápění"});
+  const Zone_EnergyCarriers& c = C(1);
+  z.akt_Qfv = 800;  // the zone starts using its PV electricity
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 1, 1}, 0, record);
+  ASSERT_TRUE(c.aktivniFV_in);
+
+  // No production, 500 Wh in the battery, 10 % loss on discharge. Lighting (300 Wh, grid) takes
+  // 1.1 × 300 = 330 Wh from it (170 left); heating (1000 Wh gas) empties it: 0.9 × 170 = 153 Wh
+  // delivered, 847 Wh stay on gas (primary energy 847 × 1.1) and are drawn as the network share.
+  z.fv_TypAkumulace = 1;
+  z.fv_KapacitaBateriiFV = 1000;
+  z.fv_EnergieVBaterii = 500;
+  z.fv_bat_ZtrataKonverzeDCAC = 10;
+  z.akt_Qfv = 0;
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 2, 1}, 0, record);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel, 300);
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_Qfuel, 0);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_Qfuel, 153);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_Qfuel, 847);
+  EXPECT_NEAR(c.Typ[0].akt_ht_NPrimE, 931.7f, 1e-2);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_QfuelRest, 847);
+  EXPECT_FLOAT_EQ(z.fv_OdberZeSite, 847);
+  EXPECT_FLOAT_EQ(z.fv_EnergieVBaterii, 0);
+  EXPECT_FLOAT_EQ(z.akt_QfvProExport, 0);
+
+  // In proportion to the consumptions: 650 Wh over 1300 Wh gives each use half of itself, whatever the
+  // earlier one took; without storage the other halves are drawn from the network.
+  z.fv_TypAkumulace = 0;
+  z.akt_Qfv = 650;
+  record.set_i16("fv_Rozdeleni", 1);
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 3, 1}, 0, record);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel, 150);
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_Qfuel, 150);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_Qfuel, 500);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_Qfuel, 500);
+  EXPECT_FLOAT_EQ(z.fv_OdberZeSite, 650);
+  EXPECT_FLOAT_EQ(z.akt_QfvProExport, 0);
+
+  // 2000 Wh in order of the slots: 1300 Wh used, 700 Wh over. A tank heated at 0 % efficiency that is
+  // not full swallows the surplus: nothing is offered for export and its heat stays 100 Wh.
+  record.set_i16("fv_Rozdeleni", 0);
+  z.fv_TypAkumulace = 2;
+  z.fv_UcinnostOhrevuTV = 0;
+  z.fv_MaxKapacitaZasobniku = 1000;
+  z.fv_TeploVZasobniku = 100;
+  z.akt_Qfv = 2000;
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 4, 1}, 0, record);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_Qfuel, 1000);
+  EXPECT_FLOAT_EQ(z.fv_TeploVZasobniku, 100);
+  EXPECT_FLOAT_EQ(z.akt_QfvProExport, 0);
+  EXPECT_FLOAT_EQ(z.fv_OdberZeSite, 0);
+}
+
 TEST_F(DeliveredEnergyHour, PrimaryEnergyIsTheSumOverCarriersWithCaptions) {
   Zone_EnergyCarriers& c = C(1);
   c.Pocet = 2;
