@@ -68,13 +68,13 @@ TEST(VariantRows, ChartSeriesFromTheGridTexts) {
   rows[1] = {"Varianta A", "120,0", "60", "-20,0", "80"};
   rows[4] = {"Varianta B", "100,0", "40", "20,0", "70"};
   EXPECT_EQ(ComparisonSeries(rows, 5, ','),
-            (std::vector<ChartSeries>{{"Dům", 90}, {"Varianta A", 80}, {"Varianta B", 70}}));
+            (std::vector<ChartSeries>{{"Dům", 90, 1}, {"Varianta A", 80, 2}, {"Varianta B", 70, 5}}));
   EXPECT_EQ(ReductionSeries(rows, ','),
-            (std::vector<ChartSeries>{{"Dům", 0.1}, {"Varianta A", -20}, {"Varianta B", 20}}));
+            (std::vector<ChartSeries>{{"Dům", 0.1, 1}, {"Varianta A", -20, 2}, {"Varianta B", 20, 5}}));
   // Two variants of the same need (a reduction of 0) are still two variants: both are charted.
   rows[1] = {};
   rows[4][3] = "0,0";
-  EXPECT_EQ(ReductionSeries(rows, ','), (std::vector<ChartSeries>{{"Dům", 0.1}, {"Varianta B", 0.1}}));
+  EXPECT_EQ(ReductionSeries(rows, ','), (std::vector<ChartSeries>{{"Dům", 0.1, 1}, {"Varianta B", 0.1, 5}}));
   rows[4][3] = "";  // a variant without a reduction (no current need to compare with) is left out
   EXPECT_TRUE(ReductionSeries(rows, ',').empty());
 }
@@ -114,6 +114,8 @@ TEST_F(CompareWindowTest, LoadsTheCurrentTaskAndVariants) {
   EXPECT_TRUE(w->Graph1[0].visible());
   EXPECT_EQ(w->Graph1[0].columnCount(), 2);
   EXPECT_TRUE(w->cmdClipboard[1].enabled());
+  EXPECT_EQ((std::array<int, 2>{w->Grid1.row(), w->Grid1.col()}), (std::array<int, 2>{10, 5}))
+      << "the drawing leaves the current cell on the last cell read";
   vbf::ui::click(w->cmdClipboard[1]);
   EXPECT_TRUE(host.clipboard().bitmap());
 
@@ -123,6 +125,8 @@ TEST_F(CompareWindowTest, LoadsTheCurrentTaskAndVariants) {
   vbf::ui::chooseTab(w->SSTab1, 4);
   EXPECT_FALSE(w->Graph1[2].visible()) << "one variant left: the sentence instead of the chart";
   EXPECT_FALSE(w->cmdClipboard[3].enabled());
+  EXPECT_EQ((std::array<int, 2>{w->Grid1.row(), w->Grid1.col()}), (std::array<int, 2>{10, 3}))
+      << "the reduction chart counts the heating need";
 
   vbf::ui::chooseTab(w->SSTab1, 1);
   vbf::ui::click(w->cmdDefault[0]);

@@ -209,10 +209,17 @@ void frmCompare::TabClick() {
 
 void frmCompare::DrawChart(int i) {
   const auto cells = GridTexts();
+  const int column = kCharts[static_cast<std::size_t>(i)].column;
   const std::vector<ChartSeries> series =
       i == 2 ? ReductionSeries(cells, context_.decimalSeparator)
-             : ComparisonSeries(cells, kCharts[static_cast<std::size_t>(i)].column, context_.decimalSeparator);
+             : ComparisonSeries(cells, column, context_.decimalSeparator);
   vbf::Chart& chart = Graph1[i];
+  // The window reads the grid through its current cell, so a drawing leaves it where its last read
+  // was: the counted column of row 10 when nothing is charted, else row 10's name when row 10 is
+  // charted and its value cell when it is not.
+  Grid1.setRow(kVariants);
+  if (series.empty()) Grid1.setCol(i == 2 ? 3 : column);
+  else Grid1.setCol(series.back().row == kVariants ? 1 : column);
   Label2[i].setVisible(series.empty());
   if (series.empty()) {
     chart.setVisible(false);

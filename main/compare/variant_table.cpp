@@ -97,9 +97,10 @@ std::string ResultsTableText(const std::array<std::array<std::string, 5>, kVaria
 std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, int column,
                                           char sep) {
   std::vector<ChartSeries> series;
-  for (const auto& row : cells) {
+  for (int r = 1; r <= kVariants; ++r) {
+    const auto& row = cells[static_cast<std::size_t>(r - 1)];
     const double value = common::TextToNumber(row[static_cast<std::size_t>(column - 1)], sep);
-    if (value > 0) series.push_back({Trim(row[0]), value});
+    if (value > 0) series.push_back({Trim(row[0]), value, r});
   }
   if (series.size() <= 1) series.clear();
   return series;
@@ -107,12 +108,13 @@ std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::strin
 
 std::vector<ChartSeries> ReductionSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, char sep) {
   std::vector<ChartSeries> series;
-  for (const auto& row : cells) {
+  for (int r = 1; r <= kVariants; ++r) {
+    const auto& row = cells[static_cast<std::size_t>(r - 1)];
     if (common::TextToNumber(row[2], sep) <= 0 || row[3].empty()) continue;
     // A reduction of 0 (the current task, or a variant as good as it) stands as a small bar, so
     // that every variant entered keeps its place in the chart.
     const double reduction = common::TextToNumber(row[3], sep);
-    series.push_back({Trim(row[0]), reduction == 0 ? 0.1 : reduction});
+    series.push_back({Trim(row[0]), reduction == 0 ? 0.1 : reduction, r});
   }
   if (series.size() <= 1) series.clear();
   return series;

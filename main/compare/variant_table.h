@@ -37,10 +37,12 @@ extern const std::array<const char*, 6> kColumnHeaders;
 // The table as the clipboard gets it: header line, then rows 1..10 (eleven lines, no final line end).
 std::string ResultsTableText(const std::array<std::array<std::string, 5>, kVariants>& rows);
 
-// The series of a comparison chart: (label, value) of the charted rows in row order.
+// The series of a comparison chart: (label, value) of the charted rows in row order, with the grid
+// row (1..10) each comes from.
 struct ChartSeries {
   std::string label;
   double value = 0;
+  int row = 0;
   friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 // `cells[r][c]`: the grid's texts of rows 1..10, columns 1..5 (index 0..4). Column c counts 2..5.
