@@ -9,6 +9,7 @@
 #include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 #include "main/pages/servicedialogs/curve_chart.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -22,11 +23,7 @@ vbf::Twips NormalWidth(int i) { return i >= 23 && i <= 30 ? 570 : 876; }
 
 // The usual-limits marker stays away while the help window is open (the user is reading about the
 // field, not entering it).
-bool HelpWindowOpen(const vbf::Runtime& rt) {
-  for (const vbf::Form* f : rt.forms())
-    if (f->name() == "frmHELP") return true;
-  return false;
-}
+bool HelpWindowOpen(const vbf::Runtime& rt) { return shell::IsFormLoaded(rt, "frmHELP"); }
 
 bool ShownInList(int i) { return (i >= 0 && i <= 7) || i == 15 || i == 17 || i == 20 || i == 21 || i == 33; }
 
@@ -59,7 +56,7 @@ void frmFilebox31::NumberLeft(int i) {
   // The warning and the clamps judge the value as the box now shows it (1,0004 shows as 1,0: within).
   const float v = common::TextToNumber(txtNumber[i].text(), sep);
   if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()))
-    if (const auto limits = eq::EquipmentFieldLimits(i); limits && (v < limits->lower || v > limits->upper)) {
+    if (const auto limits = eq::EquipmentFieldLimits(i); limits && common::IsOutsideLimits(v, limits->lower, limits->upper)) {
       host().beep();
       txtNumber[i].setWidth(NormalWidth(i) - kMarkerWidth);
       cmdNumber[i].setVisible(true);
@@ -93,7 +90,7 @@ void frmFilebox31::FactorLeft(int g, bool co2) {
   vbf::TextBox& box = (co2 ? txtCO2 : txtFNPE)[g];
   box.setText(common::FormatNumberMask(common::TextToNumber(box.text(), sep), co2 ? "#########0.000" : "#########0.0#", sep));
   const float v = common::TextToNumber(box.text(), sep);
-  if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()) && (v < 0 || v > (co2 ? 2.0f : 5.0f))) {
+  if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()) && common::IsOutsideLimits(v, 0, co2 ? 2.0f : 5.0f)) {
     host().beep();
     box.setWidth(876 - kMarkerWidth);
     (co2 ? cmdCO2 : cmdFNPE)[g].setVisible(true);
