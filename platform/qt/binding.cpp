@@ -422,8 +422,9 @@ void Binding::forwardMouse(QObject* watched, const QMouseEvent& e) {
     if (e.type() == QEvent::MouseButtonDblClick) return;
     // A move that a watched part under the pointer left unhandled comes up to its parent as well: the
     // control under the pointer has had it already.
-    for (QWidget* under = from->childAt(e.position().toPoint()); under && under != from; under = under->parentWidget())
-        if (under->property(kWatchedProperty).toBool()) return;
+    if (e.type() == QEvent::MouseMove)
+        for (QWidget* under = from->childAt(e.position().toPoint()); under && under != from; under = under->parentWidget())
+            if (under->property(kWatchedProperty).toBool()) return;
     vbf::Control& c = control();
     const bool press = e.type() == QEvent::MouseButtonPress;
     const bool move = e.type() == QEvent::MouseMove;
