@@ -45,6 +45,9 @@
 namespace platform::qt {
 namespace {
 
+// Marks a widget whose events a binding watches (a control's widget or one of its parts).
+constexpr const char* kWatchedProperty = "vbfWatched";
+
 // A tip's text broken at blanks into lines no wider than `width` pixels in the tip's font; a word
 // wider than that has a line of its own, and the text's own line breaks stay.
 QString WrappedTipText(QString text, int width) {
@@ -255,8 +258,12 @@ void Binding::attach(QWidget* widget) {
 
 void Binding::watch(QWidget* widget) {
     widget->installEventFilter(this);
+    widget->setProperty(kWatchedProperty, true);
     widget->setContextMenuPolicy(Qt::NoContextMenu);  // no edits that bypass the runtime
     widget->setAcceptDrops(false);
+    // Qt reports a move without a held button only to a tracking widget: a control that follows the
+    // pointer (a tool tip that names what lies under it) has to see those moves too.
+    if (control().MouseMove.wired()) widget->setMouseTracking(true);
 }
 
 std::optional<QRect> Binding::placement() const {
@@ -413,6 +420,11 @@ void Binding::forwardMouse(QObject* watched, const QMouseEvent& e) {
     auto* from = qobject_cast<QWidget*>(watched);
     if (!from || !widget_ || (from != widget_ && !widget_->isAncestorOf(from))) return;
     if (e.type() == QEvent::MouseButtonDblClick) return;
+    // A move that a watched part under the pointer left unhandled comes up to its parent as well: the
+    // control under the pointer has had it already.
+    if (e.type() == QEvent::MouseMove)
+        for (QWidget* under = from->childAt(e.position().toPoint()); under && under != from; under = under->parentWidget())
+            if (under->property(kWatchedProperty).toBool()) return;
     vbf::Control& c = control();
     const bool press = e.type() == QEvent::MouseButtonPress;
     const bool move = e.type() == QEvent::MouseMove;

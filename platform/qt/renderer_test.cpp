@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QImage>
 #include <QWindow>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
@@ -333,6 +335,30 @@ TEST_F(RendererTest, TheMouseOverABoxReachesItsMouseEvents) {
     send(QEvent::MouseButtonRelease, QPointF(30, 5), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(line->selectedText(), "Dům");
     EXPECT_EQ(f.txtNazev.selText(), "Dům");
+}
+
+// A tab strip whose tool tip follows the pointer sees the moves over its captions with no button held
+// (Qt sends those only to a tracking widget), once although the strip's caption row leaves them to it.
+TEST_F(RendererTest, AMoveWithoutAButtonReachesATabStripThatFollowsThePointer) {
+    frmZadani f(rt, log);
+    vbf::TabControl strip(f, "SSTab4");
+    strip.move(0, 3000, 6000, 1500);
+    strip.setTabs(3);
+    for (int i = 0; i < 3; ++i) strip.setTabCaption(i, std::to_string(i + 1) + ". výplň");
+    strip.MouseMove += [&](int buttons, int, vbf::Twips x, vbf::Twips) {
+        log.push_back("MouseMove " + std::to_string(buttons) + (x > 0 ? " right" : " corner"));
+        strip.setToolTipText("pod ukazatelem");
+    };
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    auto* bar = renderer.widgetOf(strip)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->hasMouseTracking());
+    const QPointF at(bar->tabRect(1).center());
+    QMouseEvent e(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &e);
+    EXPECT_EQ(log, (Log{"MouseMove 0 right"}));
+    EXPECT_EQ(strip.toolTipText(), "pod ukazatelem");
 }
 
 TEST_F(RendererTest, UserClicksAndChoicesGoThroughTheRuntime) {
