@@ -435,6 +435,16 @@ void frmFilebox33::wireFields() {
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
   for (int i : sz::InputIndexes(true)) numberBox(txtNum[i], true);
+  // The overview's boxes are locked but take the focus like any number box: Enter moves on, and a box
+  // left shows its value in the general form of the page's numbers; they have no limits to mark.
+  for (int i : sz::OverviewIndexes()) {
+    vbf::TextBox& box = txtNumber[i];
+    NumericFieldKeys(*this, box, true);
+    box.LostFocus += [this, &box] {
+      const std::string normal = normalisedText(false, box.index());
+      if (box.text() != normal) box.setText(normal);
+    };
+  }
   // The profile's mean flows, shown only, decide the operating tab's mark with the nominal flows.
   for (int i : {64, 78})
     txtNumber[i].Change += [this] {
