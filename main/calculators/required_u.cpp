@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/requirement_types.h"
+#include "common/saturation_pressure.h"
 #include "platform/text/fixed_text.h"
 
 namespace calculators {
@@ -22,8 +23,6 @@ constexpr std::array<TableRow, 20> kTable{{{0.24f, 0.16f}, {0.30f, 0.20f}, {0.24
 constexpr int kCurtainWallRow = 20;
 
 float GlazedShare(float fwPercent) { return std::min(fwPercent / 100.0f, 1.0f); }
-
-float Power(float base, float exponent) { return base > 0 ? std::pow(base, exponent) : 0.0f; }
 
 bool IsOpening(int row) { return row >= 15 && row <= 19; }
 
@@ -45,10 +44,7 @@ float TableURec20(int row, bool heavy, float fwPercent) {
 
 float RequiredUForHumidity(float thetaAi, float thetaE, float phiI, float rsi, bool& noVapour) {
   noVapour = false;
-  const float pSat = thetaAi < 0 ? 4.689f * Power(1.486f + thetaAi / 100.0f, 12.3f)
-                   : thetaAi <= 30 ? 288.68f * Power(1.098f + thetaAi / 100.0f, 8.02f)
-                                   : 931.46f * Power(0.937f + thetaAi / 100.0f, 7.125f);
-  const float p = pSat * phiI / 100.0f;
+  const float p = common::PartialVapourPressure(thetaAi, phiI);
   if (p == 0) {
     noVapour = true;
     return kNoLimit;
