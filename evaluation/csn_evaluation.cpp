@@ -1,31 +1,17 @@
 #include "evaluation/csn_evaluation.h"
 
+#include "common/envelope_requirement.h"
+
 #include "evaluation/evaluation_strings.h"
 #include "evaluation/results_file.h"
 #include "platform/rtf/rtf_code_page.h"
 
 namespace evaluation {
-namespace {
-
-// The limit D of Uem,N,20 for the building type and the shape factor.
-float TypeLimit(bool residential, float area, float volume) {
-  if (residential) return 0.5f;
-  const float r = area / volume;
-  if (r <= 0.2f) return 1.05f;
-  if (r >= 1.0f) return 0.45f;
-  return 0.3f + 0.15f / r;
-}
-
-
-}  // namespace
-
 CsnResult EvaluateCsn(const CsnInputs& in) {
   const float temperature = in.temperature > 10.0f ? in.temperature : 10.0f;
   const float volume = in.volume > 0.0f ? in.volume : 1.0f;
-  float uemN = in.uemN20;
-  const float limit = TypeLimit(in.residential, in.area, volume);
-  if (uemN > limit) uemN = limit;
-  if (temperature < 18.0f || temperature > 22.0f) uemN = uemN * 16.0f / (temperature - 4.0f);
+  const float uemN = common::RequiredAverageTransmittance(
+      in.uemN20, common::AverageTransmittanceLimit(in.residential, in.area, volume), temperature);
   CsnResult r;
   r.uem = RoundToTwoDecimals(in.uem);
   r.uemN = RoundToTwoDecimals(uemN);
@@ -36,15 +22,7 @@ CsnResult EvaluateCsn(const CsnInputs& in) {
   return r;
 }
 
-char EnvelopeClass(float uem, float uemN) {
-  static constexpr struct {
-    char cls;
-    float factor;
-  } kLimits[] = {{'A', 0.5f}, {'B', 0.75f}, {'C', 1.0f}, {'D', 1.5f}, {'E', 2.0f}, {'F', 2.5f}};
-  for (const auto& l : kLimits)
-    if (uem <= static_cast<float>(uemN * l.factor)) return l.cls;
-  return 'G';
-}
+char EnvelopeClass(float uem, float uemN) { return static_cast<char>('A' + common::EnvelopeClassOf(uem, uemN)); }
 
 int EnvelopeClassDescriptionId(char envelopeClass) {
   if (envelopeClass >= 'A' && envelopeClass <= 'F') return 420 + (envelopeClass - 'A');

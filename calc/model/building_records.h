@@ -1,6 +1,6 @@
 // building_records.h: the results of the unheated spaces and the totals of each calculated building
 // variant (evaluated building, reference building, reference building for NZEB 2022). sum_ arrays are
-// the zone results summed over the zones; the per-carrier arrays hold carriers 0 .. PocetEN - 1.
+// the zone results summed over the zones; the per-carrier arrays hold carriers 0 .. PocetEN (-1: none).
 #pragma once
 
 #include <array>

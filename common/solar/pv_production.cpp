@@ -41,9 +41,10 @@ double ModelEuroEfficiency(double eta_max, double pnom, double p0) {
 }  // namespace
 
 float PvCellTemperatureNoct(int mounting_code, float noct, float outdoor, float irradiance) {
-  float t = outdoor + (noct - 20) * irradiance / 800;
-  if (mounting_code == kPanelOnConstruction) t += irradiance / 50;
-  return t;
+  // Worked in double and rounded once, like every step of the hourly chain.
+  double t = outdoor + (static_cast<double>(noct) - 20) * irradiance / 800;
+  if (mounting_code == kPanelOnConstruction) t += irradiance / 50.0;
+  return static_cast<float>(t);
 }
 
 float PvModuleTemperature(bool glass_glass, int mounting_code, float wind, float outdoor, float irradiance) {

@@ -87,18 +87,30 @@ void frmGrafika::InsertLabel() {
   label.zOrderFront();
 }
 
-void frmGrafika::DeleteFocusedLabel() {
-  vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
-  if (!label || label != focusedLabel_) return;
-  label->setVisible(false);
+// The focus leaves a label that was just hidden for the chart-set button of the tab, which starts no
+// chart set; its LostFocus closes the label commands of the menu.
+void frmGrafika::FocusAwayFromHiddenLabel() {
   focusedLabel_ = nullptr;
   (void)(SSTab1.tab() == 0 ? cmdKolac.setFocus() : cmdMesicRef.setFocus());
 }
 
+void frmGrafika::DeleteFocusedLabel() {
+  vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
+  if (!label || label != focusedLabel_) return;
+  label->setVisible(false);
+  FocusAwayFromHiddenLabel();
+}
+
 void frmGrafika::DeleteAllLabels() {
   vbf::ControlArray<vbf::TextBox>& labels = LabelsInView();
-  for (int i = 0; i <= LabelsLastIndex(labels); ++i)
-    if (labels.exists(i)) labels[i].setVisible(false);
+  bool hidFocused = false;
+  for (int i = 0; i <= LabelsLastIndex(labels); ++i) {
+    if (!labels.exists(i)) continue;
+    labels[i].setVisible(false);
+    hidFocused = hidFocused || (&labels[i] == focusedLabel_ && activeControl() == focusedLabel_);
+  }
+  // A hidden label cannot be typed into: the cut, copy and paste items must not act on it.
+  if (hidFocused) FocusAwayFromHiddenLabel();
 }
 
 void frmGrafika::LabelClipboard(bool cut, bool paste) {

@@ -122,6 +122,7 @@ class frmGrafika : public vbf::Form {
   void InsertLabel();
   void DeleteFocusedLabel();
   void DeleteAllLabels();
+  void FocusAwayFromHiddenLabel();
   // Cut (or copy) the focused label's selection to the clipboard, or paste into it.
   void LabelClipboard(bool cut, bool paste);
   void DropLabel(vbf::PictureBox& box, vbf::Control& label, double x, double y);

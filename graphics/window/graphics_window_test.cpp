@@ -380,8 +380,12 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   EXPECT_FALSE(w->Popis[3].visible());
   vbf::ui::menu(w->mnuPopisItem[0]);
   EXPECT_TRUE(w->Popis[3].visible());
+  EXPECT_TRUE(w->mnuPopisItem[5].enabled()) << "the reused label has the focus";
   vbf::ui::menu(w->mnuPopisItem[2]);
   EXPECT_FALSE(w->Popis[0].visible());
+  EXPECT_FALSE(w->Popis[3].visible());
+  EXPECT_EQ(w->activeControl(), &w->cmdKolac) << "the focus leaves the hidden label";
+  for (int i : {1, 4, 5, 6}) EXPECT_FALSE(w->mnuPopisItem[i].enabled()) << i;
   w->unload();
 }
 

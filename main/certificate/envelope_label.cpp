@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/document_date.h"
+#include "common/envelope_requirement.h"
 #include "main/certificate/data_number.h"
 
 namespace certificate {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr const char* kGrouped1 = "#\xC2\xA0##0.0";
 constexpr const char* kGrouped2 = "#\xC2\xA0##0.00";
-constexpr std::array<float, 6> kScale = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 2.5f};
+constexpr const std::array<float, 6>& kScale = common::kEnvelopeClassFactors;
 
 struct Writer {
   DataFile& file;
@@ -185,24 +186,14 @@ float CappedOutdoorTemperature(float theta_e) { return theta_e > -12.0f ? -12.0f
 float FlooredInteriorTemperature(float theta_im) { return theta_im <= 10.0f ? 10.0f : theta_im; }
 
 float RequiredUem(float uem_n20, float area, float volume, LabelBuildingType type, float theta_im) {
-  float limit = 0.5f;
-  if (type == LabelBuildingType::Other) {
-    const float r = volume > 0 ? area / volume : 0.0f;
-    if (r <= 0.2f) limit = 1.05f;
-    else if (r >= 1.0f) limit = 0.45f;
-    else limit = 0.3f + 0.15f / r;
-  }
-  float required = uem_n20 > limit ? limit : uem_n20;
-  if (theta_im < 18.0f || theta_im > 22.0f) required = required * 16.0f / (theta_im - 4.0f);
-  return required;
+  const bool new_residential = type == LabelBuildingType::NewResidential;
+  return common::RequiredAverageTransmittance(uem_n20, common::AverageTransmittanceLimit(new_residential, area, volume),
+                                              theta_im);
 }
 
 int EnvelopeClass(float u, float n) {
   if (u <= 0 || n <= 0) return -1;
-  for (int c = 0; c < 6; ++c) {
-    if (u <= kScale[static_cast<std::size_t>(c)] * n) return c;
-  }
-  return 6;
+  return common::EnvelopeClassOf(u, n);
 }
 
 std::string EnvelopeClassText(int envelope_class) {

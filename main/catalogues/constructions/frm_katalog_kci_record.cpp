@@ -142,6 +142,12 @@ void frmKatalogKci::TakeIntoEditor(const EditorRecord& values) {
   // What arrives is an edit of the own row, as if typed: mirrored and the U brought up to date.
   EditorToRecord();
   if (shownKind() == CatalogueConstructionKind::Opaque) UpdateOpaqueU();
+  // A window's frame area arrives after its frame datum: the mean frame width follows that area, and
+  // the standard size's U is the one of the data taken, not of the row shown before.
+  if (shownKind() == CatalogueConstructionKind::Window) {
+    if (ownShown() && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
+    showStandardSizeU();
+  }
 }
 
 void frmKatalogKci::ImportComposition() {

@@ -1187,6 +1187,29 @@ TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
   EXPECT_EQ(rows[0][0], "Stěny");
 }
 
+// A window taken from the window-type page shows the standard size's U of the data taken (a lift-and-
+// slide door with a frame of 0.12 m: 1.50), not the one of the new row's defaults.
+TEST_F(KatalogKciTest, AWindowTakenFromThePageShowsItsOwnStandardSizeU) {
+  ConstructionCatalogue catalogue(rt, state);
+  const EditorRecord page_type{{"TypZadaniUw", "detailní (parametry zasklení a rámu)"},
+                               {"ProcentoW", "0"}, {"SirkaRamuW", "0,12"}, {"StandTypW", "4"},
+                               {"PocetKridel", "1"}, {"SirkaW", "1,23"}, {"VyskaW", "1,48"},
+                               {"UgW", "1,1"}, {"UfW", "1,8"}, {"PsiW", "0,1"}};
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    addNew(f, "Okna");
+    ui::choose(f.cmbTypKonstrukce, 1);
+    const std::string before = f.lblUst.caption();
+    ui::click(f.cmdImport);
+    EXPECT_TRUE(f.optTyp[3].value());
+    EXPECT_EQ(f.lblUst.caption(), "1,50 W/m2K") << before;
+    ui::click(f.cmdNeulozit);
+    ui::click(f.cmdNavrat);
+  });
+  (void)catalogue.choose("FB23", page_type);
+}
+
 // A new row entered from a type page offers that page's data only while its kind is the page's;
 // the note is lower beside the window and the curtain wall.
 TEST_F(KatalogKciTest, TheKindDecidesWhetherThePagesDataAreOffered) {

@@ -143,18 +143,22 @@ void frmFilebox4_redux::initOpening() {
 
 void frmFilebox4_redux::ShowFormRecord(int) {
   showing_ = true;
+  setHourglass(true);
   auto r = bufferAs<rec::TransparentRecord>();
   ShowOpening(r);
   setBuffer(r);
+  setHourglass(false);
   showing_ = false;
 }
 
 std::vector<FieldBox> frmFilebox4_redux::DomainBoxes() const { return windows::OpeningBoxes(); }
 
 void frmFilebox4_redux::GatherFormControls() {
+  setHourglass(true);
   auto r = bufferAs<rec::TransparentRecord>();
   GatherOpening(r);
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox4_redux::ClearFormControls(bool reset) {

@@ -328,6 +328,11 @@ void frmFilebox33::loadTexts() {
   FillList(cmbTypVychToku, {18207, 18208, 18209, 18213});
   FillList(cmbMJ, {18239, 18240, 18241});
   FillList(cmbOsvetl, {19974, 19975, 19976});
+  // The first choices until a record is shown (the ventilation type has none); the handlers are not
+  // wired yet, and showing the record arranges the page from its own choices.
+  cmbTypOsvetleni.setListIndex(4);
+  for (vbf::ComboBox* box : {&cmbPrikon, &cmbTypVychToku, &cmbZadaniPoctuOsob, &cmbMJ, &cmbOsvetl})
+    box->setListIndex(0);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
     lblAnnual[s.first].setCaption(str(s.annual));
     lblMonthly[s.first].setCaption(str(s.monthly));
@@ -346,6 +351,9 @@ void frmFilebox33::loadTexts() {
                                                 {&cmbProfilCSN_ObytZony, 698}, {&cmbProfilCSN_OstZony, 698},
                                                 {&cmbProfilVlastni, 699}, {&txtNumber[48], 868}};
   for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  // With every list filled: a residential sub-zone with a contractual profile.
+  cmbTypZony.setListIndex(0);
+  cmbTypProfilu.setListIndex(0);
 }
 
 // The fields follow each other as the page shows them: the top area, then each input tab's choices and
@@ -435,6 +443,16 @@ void frmFilebox33::wireFields() {
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
   for (int i : sz::InputIndexes(true)) numberBox(txtNum[i], true);
+  // The overview's boxes are locked but take the focus like any number box: Enter moves on, and a box
+  // left shows its value in the general form of the page's numbers; they have no limits to mark.
+  for (int i : sz::OverviewIndexes()) {
+    vbf::TextBox& box = txtNumber[i];
+    NumericFieldKeys(*this, box, true);
+    box.LostFocus += [this, &box] {
+      const std::string normal = normalisedText(false, box.index());
+      if (box.text() != normal) box.setText(normal);
+    };
+  }
   // The profile's mean flows, shown only, decide the operating tab's mark with the nominal flows.
   for (int i : {64, 78})
     txtNumber[i].Change += [this] {

@@ -4,6 +4,7 @@
 // the Enter key and the usual limits while the user moves through the fields.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
@@ -504,6 +505,25 @@ TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
     EXPECT_EQ(p.mnuUpravyItem[4].enabled(), stays) << box->name();
     vbf::ui::keyToActiveControl(p, 13);
     EXPECT_EQ(p.activeControl() == box, stays) << box->name();
+  }
+  (void)p.unload();
+}
+
+// The overview's locked boxes are left like the other number boxes: the value in the page's general
+// form, Enter moving on, pasting closed while the box has the focus.
+TEST_F(SubZonePageStatesTest, AnOverviewBoxLeftShowsItsValueInTheGeneralForm) {
+  frmFilebox33& p = Open();
+  p.show();
+  for (const auto& [tab, box, shown, left] : {std::tuple{2, 49, "0,30", "0,3"}, std::tuple{9, 210, "1,250", "1,25"},
+                                              std::tuple{9, 211, "12", "12,0"}}) {
+    SCOPED_TRACE(box);
+    vbf::ui::chooseTab(p.SSTab1, tab);
+    p.txtNumber[box].setText(shown);
+    ASSERT_TRUE(p.txtNumber[box].setFocus());
+    EXPECT_FALSE(p.mnuUpravyItem[5].enabled());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_NE(p.activeControl(), &p.txtNumber[box]);
+    EXPECT_EQ(p.txtNumber[box].text(), left);
   }
   (void)p.unload();
 }

@@ -101,6 +101,12 @@ TEST_F(SubZonePageTest, TheScheduleStoreStartsWithItsFirstChoices) {
   EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbVlhkost").listIndex(), -1);
   EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbNucVetr_TypDat").text(), "procento z pozad. prutoku - profil z CSN");
   for (int t = 0; t < 12; ++t) EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbAtyp1_Vyuziti", t).listIndex(), 0);
+  // The inputs' lists too: an unknown lighting system, the first item elsewhere, no ventilation type.
+  EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbTypOsvetleni").text(), "typ osvětlovací soustavy není znám");
+  EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbTypVetrani").listIndex(), -1);
+  for (const char* list : {"cmbPrikon", "cmbTypVychToku", "cmbZadaniPoctuOsob", "cmbMJ", "cmbOsvetl", "cmbTypZony",
+                           "cmbTypProfilu"})
+    EXPECT_EQ(fresh.ctl<vbf::ComboBox>(list).listIndex(), 0) << list;
 }
 
 TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {

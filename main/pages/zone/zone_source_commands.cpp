@@ -376,6 +376,7 @@ void WireSourceCommands(frmFilebox2& page) {
       if (!page.StoreCurrentForm()) return;
       if (const int slot = SelectedLine(page, c.button); slot >= 1) EnterItem(page, c.kind, c.system, slot);
       FocusDeviceAdd(page, c.kind);
+      page.RefreshZoneSummaryLine();  // the rewritten row may leave a system without its source
     };
   }
   // The remove commands share the add commands' indexes; the selected line of the kind's list goes.
@@ -395,6 +396,7 @@ void WireSourceCommands(frmFilebox2& page) {
       page.ctl<vbf::CommandButton>("cmdEditTZB", first + t - 1).Click += [&page, kind, t] {
         if (!page.StoreCurrentForm()) return;
         EditTankSources(page, kind, t);
+        page.RefreshZoneSummaryLine();
       };
 }
 

@@ -6,6 +6,7 @@
 #include "common/string_table.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_list.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/zone_source_commands.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
@@ -148,6 +149,28 @@ TEST_F(ZoneSourcesTest, EditingASourceAmongOthersKeepsTheirRowsAndRewritesTheirS
   EditHeatingSource(*page, 2, 1);
   EXPECT_EQ(grid().textMatrix(11, 2) + "/" + grid().textMatrix(12, 2), "70/30");
   EXPECT_EQ(grid().textMatrix(11, 1) + " " + grid().textMatrix(11, 16) + " " + grid().textMatrix(11, 17), "Kotel 1 85");
+}
+
+// The edit command rewrites the zone's line after the row: a source whose type went from the
+// equipment file while the dialog was open leaves the system empty, and the line says so.
+TEST_F(ZoneSourcesTest, AnEditedSourceThatCannotBeReadMarksTheZoneLineIncomplete) {
+  page->StoreCurrentForm();
+  const auto mark = [this] { return page->skeleton().list.selectedItem()->smallIcon; };
+  ASSERT_EQ(mark(), std::to_string(static_cast<int>(ZoneMark::Complete)));
+  host.onModal("frmZdrojVytap", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    d.cmbZdroj.setListIndex(0);
+    zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8)});
+    ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  ui::chooseTab(page->SSTab3, 2);
+  auto& sources = page->ctl<vbf::ListView>("lstTZB", 0);
+  sources.clickItem(sources.item(1));
+  ui::click(page->ctl<vbf::CommandButton>("cmdEditTZB", 0));
+  EXPECT_EQ(grid().textMatrix(5, 1), "");
+  EXPECT_EQ(mark(), std::to_string(static_cast<int>(ZoneMark::Incomplete)));
+  grid().setTextMatrix(5, 1, "TC");  // the zone closes with its source
 }
 
 TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
