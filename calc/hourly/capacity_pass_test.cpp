@@ -161,5 +161,49 @@ TEST(SourceDraws, CoolingIsDrawnByItsMagnitude) {
   EXPECT_NEAR(pool.Sum(SourceUse::Cooling, "Chladic"), 1000.0f, 1e-3);
 }
 
+// Storage-tank losses are drawn before the systems: a tank of 1200 l losing 10 Wh/(l.day) takes 500 W an
+// hour. Charged by its own source shares it takes its share of that from "A"; charged in the hourly
+// shares of the systems it takes, of each source, the source's part of the zone's need (system 100 %
+// x source 50 % = 50 %). A tank that takes a source's whole output leaves nothing for the systems.
+TEST(SourceDraws, TankLossesComeFirst) {
+  struct Case {
+    bool followsShares;
+    float tankShareOfA;  // [%], own source shares
+    float a, b;          // available outputs [W]
+    float delivered;     // of a need of 400 W, efficiencies 100 %
+    float left_a, left_b;
+  };
+  for (const Case& c : {Case{false, 100, 500, 1000, 200, 0, 800}, Case{true, 0, 1000, 1000, 400, 550, 550}}) {
+    SCOPED_TRACE(c.followsShares);
+    ZoneSourceSystems data;
+    data.systems[0].source = {"A", "B", ""};
+    data.zoneSources = {"A", "B"};
+    ZoneSourceSystems::Tank tank;
+    tank.hourlyLoss = 1200.0f * 10.0f / 24.0f;
+    tank.followsShares = c.followsShares;
+    tank.source[0] = "A";
+    tank.share[0] = c.tankShareOfA;
+    data.tanks.push_back(tank);
+    SystemShares shares{};
+    shares[0] = 100;
+    shares[1] = shares[2] = 50;  // fixed shares of A and B
+    testsupport::TempDir dir;
+    testsupport::TaskBuilder builder(dir.path(), "Dum");
+    auto& a = builder.add<EquipmentRecordLayout>();
+    a.set_text("Name", "A");
+    a.set_f32("AvailableHeatingPower", c.a);
+    auto& b = builder.add<EquipmentRecordLayout>();
+    b.set_text("Name", "B");
+    b.set_f32("AvailableHeatingPower", c.b);
+    builder.write();
+    EquipmentFileMemo file;
+    SourceOutputPool pool;
+    pool.Load(file, builder.base().string());
+    EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 400.0f), c.delivered, 1e-3);
+    EXPECT_NEAR(pool.Sum(SourceUse::Heating, "A"), c.left_a, 1e-3);
+    EXPECT_NEAR(pool.Sum(SourceUse::Heating, "B"), c.left_b, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace calc
