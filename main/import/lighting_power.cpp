@@ -1,14 +1,20 @@
 #include "main/import/lighting_power.h"
 
-#include <array>
 #include <cmath>
 
+#include "common/number_mask.h"
+#include "common/number_text.h"
 #include "main/calculators/lighting_power.h"
 
 namespace import_previous {
 namespace {
 
-float ThreeDecimals(double v) { return static_cast<float>(std::round(v * 1000.0) / 1000.0); }
+// The value as the page keeps it: written with three decimals and read back, so that a table value
+// halfway between two thousandths rounds as the page and the lighting calculator show it.
+float ThreeDecimals(double v) {
+  if (!std::isfinite(v)) return static_cast<float>(v);  // a damaged record's value has no text
+  return common::TextToNumber(common::FormatNumberMask(static_cast<float>(v), "0.000", '.'), '.');
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ namespace {
 TEST(LightingPower, TableWithInterpolation) {
   const struct { uint8_t type; float room_index; uint8_t zone_type; float expected; } cases[] = {
       {0, 0.5f, 0, 0.037f}, {0, 1.75f, 0, 0.025f}, {0, 6.0f, 0, 0.021f}, {0, 1.5f, 0, 0.026f},
-      {3, 2.25f, 1, 0.037f}, {4, 1.0f, 0, 0.032f}, {4, 1.0f, 1, 0.032f}, {4, 1.0f, 2, 0.05f}, {5, 1.0f, 0, 0.0f}};
+      {3, 2.25f, 1, 0.037f},
+      // Halfway between two thousandths (0.0365, 0.0255, 0.0605 in single precision): upwards, as shown.
+      {1, 0.9f, 0, 0.037f}, {1, 4.5f, 0, 0.026f}, {3, 0.99f, 0, 0.061f}, {4, 1.0f, 0, 0.032f}, {4, 1.0f, 1, 0.032f}, {4, 1.0f, 2, 0.05f}, {5, 1.0f, 0, 0.0f}};
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(LightingPowerByRoomIndex(c.type, c.room_index, c.zone_type), c.expected)
         << int(c.type) << " " << c.room_index;

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "common/placement/window_placement.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/windowtypes/form_layouts.h"
@@ -22,9 +23,9 @@ constexpr std::array<RowLabels, frmChangeFrame::kRows> kRowLabels{
 constexpr int kGRow = 6;
 constexpr int kNormalWidth = 855, kMarkedWidth = 720;
 
-const char* QuantityName(int k) {
-  if (k == kGRow) return "propustnosti slunečního záření";
-  return k == 2 || k == 4 ? "lineárního činitele prostupu tepla" : "součinitele prostupu tepla";
+std::string QuantityName(int k) {
+  if (k == kGRow) return common::str(1223);
+  return common::str(k == 2 || k == 4 ? 10039 : 10038);
 }
 
 }  // namespace
@@ -76,47 +77,29 @@ vbf::ComboBox& frmChangeFrame::list(int k) {
 }
 
 void frmChangeFrame::loadTexts() {
-  setCaption("Rychlá změna parametrů rámů a zasklení oken");
-  Label1[4].setCaption(
-      "S pomocí tohoto okénka lze měnit hodnoty součinitelů prostupu tepla rámů a zasklení a lineárních činitelů "
-      "prostupu tepla v uložení zasklení do rámů.");
-  Label1[0].setCaption(
-      "Po změně vlastností rámů a zasklení se automaticky přepočítá součinitel prostupu tepla okna, pokud byl "
-      "předtím stanoven pomocným výpočtem na základě zadané geometrie okna a jeho dílčích vlastností.");
-  Label1[2].setCaption(
-      "Chcete-li změnit některou z níže uvedených veličin, vyberte nejprve v rozbalovacím menu její stávající "
-      "hodnotu a poté zadejte její hodnotu novou.");
-  Label1[3].setCaption(
-      "Změna vybraných veličin v celém souboru dat proběhne po stisku tlačítka 'Provést vybrané změny'.");
-  Frame2[0].setCaption("Standardní hodnoty pro většinu oken:");
-  Frame2[1].setCaption("Doplňkové hodnoty pro okna se dvěma typy výplní či osazovacích spár:");
-  Frame2[2].setCaption("Hodnoty pro výpočet z deklarovaného součinitele prostupu tepla okna:");
-  const std::array<std::pair<const char*, const char*>, kRows> captions{{
-      {"Stávající součinitel prostupu tepla zasklení:", "Nový součinitel prostupu tepla zasklení:"},
-      {"Stávající součinitel prostupu tepla rámu:", "Nový součinitel prostupu tepla rámu:"},
-      {"Stávající lineární činitel prostupu tepla v uložení zasklení do rámu:",
-       "Nový lineární činitel prostupu tepla v uložení zasklení do rámu:"},
-      {"Stávající součinitel prostupu tepla 2. typu zasklení:", "Nový součinitel prostupu tepla 2. typu zasklení:"},
-      {"Stávající lineární činitel prostupu tepla v 2. typu uložení zasklení do rámu:",
-       "Nový lineární činitel prostupu tepla v 2. typu uložení zasklení do rámu:"},
-      {"Stávající výrobcem deklarovaný součinitel prostupu tepla okna:",
-       "Nový výrobcem deklarovaný součinitel prostupu tepla okna:"},
-  }};
+  using common::str;
+  setCaption(str(10016));
+  Label1[4].setCaption(str(10017));
+  Label1[0].setCaption(str(10018));
+  Label1[2].setCaption(str(10019));
+  Label1[3].setCaption(str(10020));
+  for (int i = 0; i < 3; ++i) Frame2[i].setCaption(str(10021 + i));
+  // The current-value and new-value captions of the rows stand in pairs, row by row.
   for (int k = 0; k < kRows; ++k) {
     const RowLabels& l = kRowLabels[static_cast<std::size_t>(k)];
-    Label1[l.current].setCaption(captions[static_cast<std::size_t>(k)].first);
-    Label1[l.fresh].setCaption(captions[static_cast<std::size_t>(k)].second);
+    Label1[l.current].setCaption(str(10024 + 2 * k));
+    Label1[l.fresh].setCaption(str(10025 + 2 * k));
     const char* unit = k == 2 || k == 4 ? "W/(mK)" : "W/(m2K)";
     Label2[l.currentUnit].setCaption(unit);
     Label2[l.freshUnit].setCaption(unit);
     Image1[k].setCaption("►");
   }
-  chkG.setCaption("upravit i propustnost slunečního záření");
-  Label1[16].setCaption("Nová propustnost slunečního záření g:");
+  chkG.setCaption(str(10049));
+  Label1[16].setCaption(str(10048));
   cmdHelp.setCaption("?");
-  cmdHelp.setToolTipText("Nápověda");
-  cmdChange.setCaption("Provést vybrané změny");
-  cmdStorno.setCaption("Storno");
+  cmdHelp.setToolTipText(str(353));
+  cmdChange.setCaption(str(10036));
+  cmdStorno.setCaption(str(25));
   cmdStorno.setCancel(true);
 }
 
@@ -219,10 +202,7 @@ void frmChangeFrame::confirm() {
     const float g = common::TextToNumber(Text1[kGRow].text(), sep_);
     if (!(g > 0 && g < 1)) {
       runtime().host().beep();
-      runtime().host().msgBox(
-          "Opravte prosím chybně zadanou novou hodnotu propustnosti slunečního záření. Korektní hodnoty jsou vyšší "
-          "než 0 a nižší než 1.",
-          vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+      runtime().host().msgBox(common::str(10050), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
       if (Text1[kGRow].enabled()) (void)Text1[kGRow].setFocus();
       return;
     }

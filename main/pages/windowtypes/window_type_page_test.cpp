@@ -1082,6 +1082,47 @@ TEST_F(WindowTypePageTest, QuickChangeOfFrameAndGlazingOffersTheValuesAndRecalcu
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(WindowTypePageTest, FrameAndGlazingDialogKeepsTheGTickAndMarksValuesOutsideTheirLimits) {
+  frmChangeFrame d(rt, ',', true, {});
+  for (int k = 0; k < frmChangeFrame::kRows; ++k) {
+    d.list(k).addItem("beze změny");
+    d.list(k).addItem("1,10");
+    d.OfferRow(k);
+    d.list(k).setListIndex(0);
+  }
+  d.show();
+  EXPECT_EQ(d.caption(), "Rychlá změna parametrů rámů a zasklení oken");
+  EXPECT_EQ(d.Label1[10].caption(), "Stávající lineární činitel prostupu tepla v 2. typu uložení zasklení do rámu:");
+  vbf::ui::choose(d.cmbUg1, 1);
+  vbf::ui::click(d.chkG);
+  d.Text1[6].setText("0,5");
+  EXPECT_FALSE(d.cmdChange.enabled());  // a new g alone changes nothing
+  // Back to "no change": the g row is off but keeps its tick; a value again brings the g field back.
+  vbf::ui::choose(d.cmbUg1, 0);
+  EXPECT_FALSE(d.chkG.enabled());
+  EXPECT_EQ(d.chkG.value(), 1);
+  EXPECT_FALSE(d.Text1[6].enabled());
+  EXPECT_EQ(d.Text1[6].text(), "");
+  vbf::ui::choose(d.cmbUg1, 1);
+  EXPECT_TRUE(d.Text1[6].enabled());
+  // Leaving a field: a negative value becomes 0, the psi limit is 1 and the U limit 10.
+  const struct { int row; const char* typed; const char* shown; bool marked; } cases[] = {
+      {2, "0,08", "0,08", false}, {1, "12", "12,00", true}, {1, "-3", "0,00", false}, {2, "1,5", "1,50", true}};
+  for (const auto& c : cases) {
+    vbf::ui::choose(d.list(c.row), 1);
+    (void)d.Text1[c.row].setFocus();
+    d.Text1[c.row].setText(c.typed);
+    (void)d.cmdStorno.setFocus();
+    EXPECT_EQ(d.Text1[c.row].text(), c.shown) << c.typed;
+    EXPECT_EQ(d.cmdNumber[c.row].visible(), c.marked) << c.typed;
+  }
+  host.expectMsgBox(vbf::Contains("lineárního činitele prostupu tepla"));
+  vbf::ui::click(d.cmdNumber[2]);
+  EXPECT_FALSE(d.cmdNumber[2].visible());
+  vbf::ui::click(d.cmdStorno);
+  EXPECT_FALSE(d.confirmed());
+}
+
 }  // namespace
 }  // namespace pages
 
