@@ -217,7 +217,13 @@ void frmKatalogKci::saveNewConstruction() {
   SSTab2.setEnabled(true);
   TreeView1.setEnabled(true);
   CommitRecord(true);
-  if (adding_) return;  // refused by the database: the new row stays open
+  if (adding_) {
+    // Refused by the database: the new row stays open, and so does the adding state. A tree or a tab
+    // left usable would show another row in the editor in place of the one being typed.
+    SSTab2.setEnabled(false);
+    TreeView1.setEnabled(false);
+    return;
+  }
   browseButtons();
 }
 

@@ -847,6 +847,33 @@ TEST_F(KatalogKciTest, ACatalogueThatCannotBeWrittenRefusesANewRowAtOnce) {
   EXPECT_EQ(f.caption().find("Stěny"), std::string::npos);
 }
 
+// A new row the database refuses to store stays in the adding state as it was typed: the tree and the
+// tabs stay off, so no other row can take its place in the editor; once the file can be written the
+// same row is stored.
+TEST_F(KatalogKciTest, ANewRowRefusedOnSavingStaysOpenWithTheTreeOff) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  const auto before = Rows(dir.path() / "KatKci32.mdb");
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Nová stěna");
+  f.Data1.readOnly = true;  // the file refuses writing from now on
+  f.Data1.refresh();
+  host.expectMsgBox(Contains("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  EXPECT_FALSE(f.TreeView1.enabled());
+  EXPECT_FALSE(f.SSTab2.enabled());
+  EXPECT_EQ(f.txtNazev.text(), "Nová stěna");
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), before);
+  f.Data1.readOnly = false;
+  f.Data1.refresh();
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.cmdUlozit.visible());
+  EXPECT_TRUE(f.TreeView1.enabled());
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb").size(), before.size() + 1);
+}
+
 // Every shipped row is one the editor shows and stores as it stands: the tool that writes the shipped
 // catalogue fills the columns as the editor would, its U-values included.
 TEST_F(KatalogKciTest, EveryShippedRowIsStoredByTheEditorAsItStands) {
