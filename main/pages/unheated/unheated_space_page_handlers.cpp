@@ -361,10 +361,12 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   auto& marker = item<vbf::CommandButton>(m.marker, b.index());
   marker.setCaption("!");
   marker.setVisible(false);
-  // A required U-value leaves a little gap before its marker, as the header's fields do.
+  // A required U-value and a size of a row (width, height, number of openings) leave a little gap
+  // before their marker, as the header's fields do.
   const std::string_view name = m.field;
   const bool requirement = name == "txtUN" || name.starts_with("txtUrq") || name.starts_with("txtUrc");
-  const MarkedField field{b, marker, b.width(), b.width() - (requirement ? 135 : 132)};
+  const bool size = name.starts_with("txtSirka") || name.starts_with("txtVyska") || name.starts_with("txtPocet");
+  const MarkedField field{b, marker, b.width(), b.width() - (requirement || size ? 135 : 132)};
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };

@@ -522,6 +522,7 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   page->check("chkVrstva", 213).setValue(1);
   Box("txtPocet_e", 3).LostFocus();  // the same marker at its right end
   EXPECT_TRUE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  EXPECT_EQ(Box("txtPocet_e", 3).width(), 645);
   host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
   page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
@@ -1456,6 +1457,7 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   Box("txtSirka_i", 0).setText("5000");
   Box("txtSirka_i", 0).LostFocus();
   ASSERT_TRUE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
+  EXPECT_EQ(Box("txtSirka_i", 0).width(), 645);
   page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdSirka_i", 0).visible());
   EXPECT_FALSE(label("Label75").enabled());
