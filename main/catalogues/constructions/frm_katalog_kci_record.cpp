@@ -152,8 +152,10 @@ void frmKatalogKci::TakeIntoEditor(const EditorRecord& values) {
 
 void frmKatalogKci::ImportComposition() {
   if (!ownShown()) return;
-  if (const auto c = compositionimport::ChooseComposition(runtime(), state_))
-    TakeIntoEditor(CompositionColumns(*c, state_.decimalSeparator()));
+  const auto c = compositionimport::ChooseComposition(runtime(), state_);
+  // The chooser's answer "nothing chosen" is this text; a construction listed by exactly it is not taken.
+  if (!c || platform::text::trim_blanks(c->name) == "szx548665as") return;
+  TakeIntoEditor(CompositionColumns(*c, state_.decimalSeparator()));
 }
 
 void frmKatalogKci::addColumns(const KindColumns& columns, EditorRecord& record) const {

@@ -1412,6 +1412,18 @@ TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
   EXPECT_EQ(f.chkU[2].value(), 1);
   EXPECT_EQ(f.chkU[3].value(), 0);
   EXPECT_EQ(f.txtU.text(), "0,130");
+  // A construction listed by the chooser's own "nothing chosen" text is never taken.
+  {
+    r::CompositionRecord reserved = rec;
+    reserved.set_text("Nazev", "  szx548665as");
+    reserved.set_i16("Pouzit", 0, 0);
+    const fs::path other = dir.path() / "jina.dt6";
+    ASSERT_TRUE(r::write_records<r::CompositionRecordLayout>(other, std::vector<r::CompositionRecord>{reserved}).has_value());
+    host.expectFileDialog(other.string());
+    host.onModal("frmSelHestu", [](vbf::Form& d) { ui::click(dynamic_cast<compositionimport::frmSelHestu&>(d).cmdOK); });
+    ui::click(f.cmdHestu);
+    EXPECT_EQ(f.txtJmeno[0].text(), "Omítka");
+  }
   ui::type(f.txtNazev, "Stěna z úlohy");
   ui::click(f.cmdUlozit);
   const auto rows = Rows(dir.path() / "KatKci32.mdb");

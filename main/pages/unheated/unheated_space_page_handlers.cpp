@@ -955,7 +955,9 @@ void frmFilebox6::RebuildSpaceTree() {
     trvSeznam.add("", "C" + std::to_string(k), std::to_string(k + 1) + "  " + name + (comment.empty() ? "" : " : " + comment),
                   std::to_string(in ? kItemIncludedPicture : kItemExcludedPicture));
   }
-  trvSeznam.setSelectedItem(&trvSeznam.node(strip->tab() + 1));
+  vbf::Node& selected = trvSeznam.node(strip->tab() + 1);
+  trvSeznam.setSelectedItem(&selected);
+  trvSeznam.ensureVisible(selected);
 }
 
 namespace {
