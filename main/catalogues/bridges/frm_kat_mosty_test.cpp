@@ -14,6 +14,7 @@
 
 #include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_choice.h"
+#include "main/catalogues/bridges/detail_drawing.h"
 #include "main/catalogues/bridges/frm_jpg_detail.h"
 #include "main/catalogues/bridges/frm_kat_mosty.h"
 #include "main/catalogues/bridges/frm_quick.h"
@@ -568,6 +569,59 @@ TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
 
 namespace bridges {
 namespace {
+
+// A click in the scheme edits the region under it, also the one already edited, whose typed values
+// are then dropped; the linked mode swaps the shifting frame for the iteration frame, and the kept
+// region's controls follow the iteration choice.
+TEST_F(CatalogueWindow, QuickEditorSchemeClickAndLinkedModeControls) {
+  BridgeSession session;
+  session.detailFilePath = (folder / "roh_etics.apf").string();
+  session.quickEditAccepted = true;
+  frmQuick editor(rt, state, session);
+  ASSERT_TRUE(editor.LoadDetail());
+  editor.show();
+  const DetailModel& m = session.detail.model;
+  ASSERT_GE(m.regionLast(), 1);
+  // A pressed point of the scheme over region k, in the picture's own units.
+  const auto pointOf = [&](int k) -> std::optional<std::pair<vbf::Twips, vbf::Twips>> {
+    const vbf::Twips w = editor.Picture1.width(), h = editor.Picture1.height();
+    for (vbf::Twips y = 15; y < h; y += 30)
+      for (vbf::Twips x = 15; x < w; x += 30)
+        if (HitTestRegion(m, x * kSchemeSize / w, y * kSchemeSize / h) == k) return std::pair{x, y};
+    return std::nullopt;
+  };
+  const auto second = pointOf(1);
+  const auto first = pointOf(0);
+  ASSERT_TRUE(second && first);
+  editor.Picture1.MouseDown(1, 0, second->first, second->second);
+  EXPECT_EQ(editor.cmbAIndex[0].listIndex(), 1);
+  EXPECT_EQ(editor.txtNazev.text(), Trim(m.regions[1].name));
+  editor.Picture1.MouseDown(1, 0, first->first, first->second);
+  ASSERT_EQ(editor.cmbAIndex[0].listIndex(), 0);
+  const std::string lambda = editor.txtNumber[0].text();
+  vbf::ui::type(editor.txtNumber[0], "0,5");
+  ASSERT_TRUE(editor.regionChanged());
+  editor.Picture1.MouseDown(1, 0, first->first, first->second);  // the region already edited
+  EXPECT_EQ(editor.txtNumber[0].text(), lambda);
+  EXPECT_FALSE(editor.regionChanged() || editor.cmdAAkt.enabled() || editor.Image3.visible());
+  // Linked mode and the iteration choice, on the settings tab.
+  vbf::ui::chooseTab(editor.SSTab2, 2);
+  EXPECT_TRUE(editor.Frame1.visible());
+  EXPECT_FALSE(editor.Frame4.visible());
+  vbf::ui::click(editor.chkProvaz);
+  EXPECT_FALSE(editor.Frame1.visible() || editor.Frame1.enabled() || editor.optSirka[1].enabled());
+  EXPECT_TRUE(editor.Frame4.visible());
+  EXPECT_FALSE(editor.Label7.enabled() || editor.cmbAIndex[1].enabled() || editor.chkSirka.enabled() ||
+               editor.chkVyska.enabled());
+  vbf::ui::click(editor.optIter[1]);
+  EXPECT_TRUE(editor.Label7.enabled() && editor.cmbAIndex[1].enabled() && editor.chkSirka.enabled() &&
+              editor.chkVyska.enabled());
+  vbf::ui::click(editor.optIter[0]);
+  EXPECT_FALSE(editor.cmbAIndex[1].enabled());
+  vbf::ui::click(editor.chkProvaz);
+  EXPECT_TRUE(editor.Frame1.visible() && editor.Frame1.enabled() && editor.optVyska[1].enabled());
+  EXPECT_FALSE(editor.Frame4.visible());
+}
 
 // The surface types fill the coefficient boxes of the conditions; the general type leaves them, and
 // typing another coefficient returns the list to it. The material catalogue reports missing databases.
