@@ -17,6 +17,7 @@
 #include "main/pages/thermalbridges/thermal_bridge_page_fixture.h"
 #include "main/registration/thermal_bridge_registration.h"
 #include "main/shell/path_to_tbc.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -124,6 +125,53 @@ TEST_F(ThermalBridgePageTest, NumberCellsFormatAndMarkOutsideTheirLimits) {
   fs::remove(dir.path() / "CTB");  // no catalogue folder: no check either
   Leave(page->txtU[0], "150");
   EXPECT_FALSE(page->cmdU[0].visible());
+}
+
+// What follows the focus as a user moves through the rows: Enter stays in a number cell, paste is off
+// there (and cut, copy and paste on a check box), the tools items of the cell's kind are on only while
+// it has the focus, a name refuses a typed comma and loses a pasted one on leaving.
+TEST_F(ThermalBridgePageTest, KeysAndMenusFollowTheFocusedCell) {
+  Open(bridgeFile());
+  PageSkeleton& s = page->skeleton();
+  vbf::Menu &paste = s.mnuUpravyItem[5], &cut = s.mnuUpravyItem[3];
+  vbf::Menu &catalogue = s.mnuPomuckyItem[2], &factorB = s.mnuPomuckyItem[3], &outside = s.mnuPomuckyItem[10];
+  vbf::ui::type(page->txtL[1], "3\n");
+  EXPECT_EQ(page->activeControl(), &page->txtL[1]);
+  EXPECT_FALSE(paste.enabled());
+  EXPECT_TRUE(catalogue.enabled());
+  EXPECT_TRUE(outside.enabled());
+  EXPECT_FALSE(factorB.enabled());
+  EXPECT_EQ(page->pnlTip.caption(), "K dispozici je katalog tepelných vazeb.");
+  const int beeps = host.beeps();
+  vbf::ui::keyToActiveControl(*page, vbf::key::Insert, vbf::key::ShiftMask);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+
+  vbf::ui::click(page->txtB2[1]);
+  EXPECT_EQ(page->txtL[1].text(), "3,00");
+  EXPECT_FALSE(catalogue.enabled());
+  EXPECT_FALSE(outside.enabled());
+  EXPECT_TRUE(factorB.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 2);
+  EXPECT_EQ(page->pnlTip.caption(), "K dispozici je pomocný výpočet.");
+
+  vbf::ui::click(page->chkVrstva[2]);
+  EXPECT_FALSE(cut.enabled());
+  EXPECT_FALSE(paste.enabled());
+  EXPECT_FALSE(factorB.enabled());
+  EXPECT_EQ(page->pnlTip.caption(), "");
+
+  vbf::ui::type(page->txtJmeno[1], "Roh,1");
+  EXPECT_TRUE(cut.enabled());
+  EXPECT_TRUE(paste.enabled());
+  EXPECT_EQ(page->txtJmeno[1].text(), "Roh1");
+  page->txtJmeno[1].setText("Roh, ostění");  // pasted
+  host.expectMsgBox(Contains("Z textu byly odstraněny nepřípustné znaky"));
+  vbf::ui::chooseTab(page->SSTab1, 1);
+  vbf::ui::click(page->txtU[12]);
+  EXPECT_EQ(page->txtJmeno[1].text(), "Roh ostění");
+  EXPECT_TRUE(catalogue.enabled());
+  EXPECT_FALSE(outside.enabled());  // the outside catalogue has linear bridges only
+  EXPECT_EQ(globals.CurrentRowNumber, 13);
 }
 
 TEST_F(ThermalBridgePageTest, OverviewLineFollowsTheRowsAndAnEmptiedSetNameComesBack) {
