@@ -9,6 +9,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/pages/profiles/course_editor_requests.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/subzones/own_profile_propagation.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -474,29 +475,8 @@ void frmFilebox32::UpdateSelectedListRow() {
   list.refresh();
 }
 
-namespace {
-
-// The annual value of the quantity whose first box is `box`.
-float AnnualValue(const UsageProfileRecord& r, int box) {
-  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    if (row.first == box) return rec::profile_single(r, row.field);
-  return 0.0f;
-}
-
-}  // namespace
-
-bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
-  const auto given = [&r](int box) { return AnnualValue(r, box) > 0; };
-  bool empty = !given(34) && !given(8);
-  if (r.u8("HeatingSetpoint.Method") != 3) empty = empty && !given(21);
-  if (r.u8("VentilationType") != 0) empty = empty && !given(64) && !given(78);
-  else empty = empty && !given(49);
-  for (int box : {104, 130, 182, 210, 156, 169}) empty = empty && !given(box);
-  if (r.u8("MinHumidity.Method") != 3) empty = empty && !given(223);
-  // A maximum humidity below 100 % is an entered limit.
-  if (r.u8("MaxHumidity.Method") != 3 && AnnualValue(r, 236) < 100) return false;
-  return empty;
-}
+// The rule is the one the sub-zones apply before they take a profile over.
+bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) { return subzones::IsProfileIncomplete(r); }
 
 bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsageProfileRecord>()); }
 
