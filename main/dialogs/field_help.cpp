@@ -62,7 +62,7 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
     if (help.loaded()) help.unload();
     return answer;
   }
-  if (help.helpOnly()) {
+  if (help.helpOnly() || request.textOnly) {
     help.showTextOnly();
   } else {
     help.loadValueList();
