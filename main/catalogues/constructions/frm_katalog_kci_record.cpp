@@ -269,8 +269,12 @@ void frmKatalogKci::ResetEditorDefaults() {
     if (it == d.end()) return std::nullopt;
     return it->second;
   });
-  // The window and curtain-wall fields too: a new row may become either kind.
+  // The layer and resistance handlers bring the summary up to date as the reset clears them: it shows
+  // the U of the empty composition. The U field itself starts at 0 until the composition is edited.
+  UpdateOpaqueU();
   const Positioning positioning(positioning_);
+  txtU.setText("0");
+  // The window and curtain-wall fields too: a new row may become either kind.
   cmbZadaniU.setListIndex(0);
   for (auto [k, v] : {std::pair{20, 0.0f}, {21, 0.5f}, {22, 0.9f}, {0, 0.0f}, {1, 0.0f}, {19, 0.7f}, {11, 90.0f}})
     txtNumber[k].setText(num(v));

@@ -202,6 +202,9 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   EXPECT_FALSE(f.chkU[0].enabled());  // a row not in use does not count in U
   EXPECT_FALSE(f.tNotes.locked());
   EXPECT_EQ(f.txtNumberNK[0].text(), "0,13");
+  // The summary shows the U of the empty composition; the field holds 0 until the composition is edited.
+  EXPECT_EQ(f.lblUResult.caption(), "U = 5,882 W/(m2K)");
+  EXPECT_EQ(f.txtU.text(), "0");
   ui::type(f.txtNumberNK[2], "0,0");
   EXPECT_EQ(f.txtU.text(), "5,882");  // no layer: 1 / (Rsi + Rse)
   layer(f, 0, "0,3", "0,04");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/placement/window_placement.h"
+#include "common/string_table.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
 
@@ -10,8 +11,7 @@ namespace zonedialogs {
 
 namespace {
 
-constexpr const char* kMonths[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
-                                   "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
+constexpr int kJanuaryText = 702;  // the twelve month names follow one another
 
 }  // namespace
 
@@ -28,7 +28,7 @@ frmInfoMesHodnoty::frmInfoMesHodnoty(vbf::Runtime& rt, platform::settings::Setti
     txtTe[i].setContainer(&frame);
   }
   vbf::applyLayout(*this, kMonthlyAveragesLayout);
-  setCaption("Průměrné měsíční hodnoty");
+  setCaption(common::str(19983));
   lblNadpis.setCaption("Pro jednotlivé měsíce vycházejí následující průměrné hodnoty:");
   for (int t = 0; t < 3; ++t) {
     Frame3[t].setCaption("Měsíční hodnoty návrhové vnitřní teploty:");
@@ -39,12 +39,12 @@ frmInfoMesHodnoty::frmInfoMesHodnoty(vbf::Runtime& rt, platform::settings::Setti
                : "Hodnoty byly vypočteny váženým průměrem přes objemy dílčích podzón stanovené z vnějších rozměrů.");
   }
   for (int i = 0; i < 36; ++i) {
-    lblMesic[i].setCaption(std::string(kMonths[i % 12]) + ":");
+    lblMesic[i].setCaption(common::str(kJanuaryText + i % 12) + ":");
     lblJednotka[i].setCaption("C");
     txtTe[i].setLocked(true);
     txtTe[i].setTabStop(false);
   }
-  cmdZrusit.setCaption("Zavřít");
+  cmdZrusit.setCaption(common::str(690));
   cmdZrusit.setDefault(true);
   cmdZrusit.setCancel(true);
   cmdZrusit.Click += [this] { (void)unload(); };

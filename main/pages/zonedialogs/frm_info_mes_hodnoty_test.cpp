@@ -19,7 +19,9 @@ TEST_F(MonthlyAveragesTest, ShowsWhatTheOpenerWritesAndRemembersItsPlace) {
   frmInfoMesHodnoty window(rt, &store);
   window.load();
   for (int i = 0; i < 36; ++i) EXPECT_EQ(window.txtTe[i].text(), "") << i;
+  EXPECT_EQ(window.caption(), "Průměrné měsíční hodnoty");
   EXPECT_EQ(window.lblMesic[12 + 6].caption(), "Červenec:");
+  EXPECT_EQ(window.cmdZrusit.caption(), "Zavřít");
   EXPECT_TRUE(window.txtTe[5].locked());
   EXPECT_TRUE(window.cmdZrusit.isDefault());
   EXPECT_TRUE(window.cmdZrusit.isCancel());
