@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "common/number_text.h"
 #include "platform/text/decimal_text.h"
 
 namespace common {
@@ -86,6 +87,11 @@ std::string FormatNumberMask(float value, std::string_view mask, char decimal_se
   text += integer;
   if (!fraction.empty()) text += decimal_separator + fraction;
   return text;
+}
+
+float ValueThroughMask(float value, std::string_view mask) {
+  if (!std::isfinite(value)) return 0.0f;
+  return TextToNumber(FormatNumberMask(value, mask, '.'), '.');
 }
 
 }  // namespace common

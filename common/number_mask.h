@@ -20,4 +20,9 @@ namespace common {
 // computed from a fault.
 [[nodiscard]] std::string FormatNumberMask(float value, std::string_view mask, char decimal_separator);
 
+// The value as a page or a conversion stores a computed number: written in `mask` and read back, so it
+// keeps the mask's decimals with FormatNumberMask's rounding (0.0365 with "0.000" gives 0.037). A NaN or
+// infinite value has no text and is stored as 0.
+[[nodiscard]] float ValueThroughMask(float value, std::string_view mask);
+
 }  // namespace common

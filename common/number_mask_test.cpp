@@ -76,5 +76,12 @@ TEST(FormatNumberMaskTest, AValueThatIsNoNumberHasNoText) {
   EXPECT_THROW((void)FormatNumberMask(std::numeric_limits<float>::quiet_NaN(), "0.0", '.'), std::domain_error);
 }
 
+TEST(FormatNumberMaskTest, AValueThroughAMaskKeepsItsShownDecimals) {
+  EXPECT_FLOAT_EQ(ValueThroughMask(0.0365f, "####0.000"), 0.037f);  // just below halfway as a Single
+  EXPECT_FLOAT_EQ(ValueThroughMask(-2.25f, "###0.0"), -2.3f);
+  EXPECT_FLOAT_EQ(ValueThroughMask(1234567.0f, "#0.0#"), 1234567.0f);
+  EXPECT_FLOAT_EQ(ValueThroughMask(std::numeric_limits<float>::quiet_NaN(), "0.0"), 0.0f);
+}
+
 }  // namespace
 }  // namespace common

@@ -1,32 +1,21 @@
 #include "main/import/lighting_power.h"
 
-#include <cmath>
-
 #include "common/number_mask.h"
-#include "common/number_text.h"
 #include "main/calculators/lighting_power.h"
 
 namespace import_previous {
-namespace {
-
-// The value as the page keeps it: written with three decimals and read back, so that a table value
-// halfway between two thousandths rounds as the page and the lighting calculator show it.
-float ThreeDecimals(double v) {
-  if (!std::isfinite(v)) return static_cast<float>(v);  // a damaged record's value has no text
-  return common::TextToNumber(common::FormatNumberMask(static_cast<float>(v), "0.000", '.'), '.');
-}
-
-}  // namespace
 
 float LightingPowerByRoomIndex(std::uint8_t type, float x, std::uint8_t zone_type) {
   if (type == 4) return zone_type == 2 ? 0.05f : 0.032f;
   if (type > 3) return 0.0f;
-  return ThreeDecimals(calculators::lighting::SpecificPower(type, x));
+  // As the page keeps it, so that a table value halfway between two thousandths rounds as the page
+  // and the lighting calculator show it.
+  return common::ValueThroughMask(calculators::lighting::SpecificPower(type, x), "####0.000");
 }
 
 void LightingPowerFromRoomIndex(common::records::SubZoneRecord& r) {
-  r.set_f32("LightingSpecificPower", ThreeDecimals(LightingPowerByRoomIndex(r.u8("LightingType"), r.f32("RoomIndex"),
-                                                                            r.u8("SubZoneKind"))));
+  r.set_f32("LightingSpecificPower", common::ValueThroughMask(
+      LightingPowerByRoomIndex(r.u8("LightingType"), r.f32("RoomIndex"), r.u8("SubZoneKind")), "####0.000"));
 }
 
 void LightingPowerFromInstalledPower(common::records::SubZoneRecord& r) {
@@ -37,7 +26,7 @@ void LightingPowerFromInstalledPower(common::records::SubZoneRecord& r) {
   double k = f5 == 1.0f ? r.f32("MaintenanceFactor") : 2.0 * f5 - 1.0;
   if (k <= 0) k = 0.1;
   const double d = illuminance * area * area_use * f6 * (0.8 / k);
-  r.set_f32("LightingSpecificPower", ThreeDecimals(d > 0 ? r.f32("LightingPower") / d : 0.0));
+  r.set_f32("LightingSpecificPower", common::ValueThroughMask(static_cast<float>(d > 0 ? r.f32("LightingPower") / d : 0.0), "######0.000"));
 }
 
 void SetUserDecidedLighting(common::records::SubZoneRecord& r) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/hourly_csv_readers.h"
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/hourly/standard_profiles.h"
@@ -73,11 +74,6 @@ static_assert(std::size(kDefaults) == main_hourly::kStandardProfileCount);
 
 constexpr DayType kDayTypes[] = {DayType::kWorkday, DayType::kSaturday, DayType::kSunday, DayType::kHoliday,
                                  DayType::kExceptional};
-
-float Decimals(float v, int digits) {
-  const double scale = std::pow(10.0, digits);
-  return static_cast<float>(std::round(static_cast<double>(v) * scale) / scale);
-}
 
 // A constant of the profile file: column 8 of a line (no column names), or nullopt.
 std::optional<float> ProfileConstant(const std::filesystem::path& profile, int row) {
@@ -251,8 +247,8 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
   r.set_u8("StandardProfileNonResidential", zone_type == 1 ? number : 0);
   r.set_text("OwnProfileName", "");
   r.set_u8("PersonsMode", 0);
-  r.set_f32("FloorSpacePerPerson", Decimals(d.floor_per_person, 2));
-  r.set_f32("DesignInternalTemperature", Decimals(d.design_temperature, 1));
+  r.set_f32("FloorSpacePerPerson", common::ValueThroughMask(d.floor_per_person, "#0.0#"));
+  r.set_f32("DesignInternalTemperature", common::ValueThroughMask(d.design_temperature, "#0.0"));
   r.set_u8("Heated", Switch(d.heated));
   r.set_u8("Cooled", Switch(d.cooled));
   r.set_u8("VentilationType", old_ventilation_kind);
@@ -264,18 +260,18 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
   const int basis = static_cast<int>(d.flow_basis);
   if (basis >= 0 && basis <= 2) {
     const float base[] = {d.air_change, d.flow_per_person, d.flow_per_area};
-    r.set_f32("FreshAirFullUse", Decimals(base[basis], 2));
+    r.set_f32("FreshAirFullUse", common::ValueThroughMask(base[basis], basis == 0 ? "###0.0#" : "####0.0#"));
     r.set_f32("FreshAirUnit", static_cast<float>(basis));
   }
-  r.set_f32("AirChangeOutsideUse", Decimals(d.air_change_outside, 2));
-  r.set_f32("RequiredIlluminance", Decimals(d.illuminance, 2));
+  r.set_f32("AirChangeOutsideUse", common::ValueThroughMask(d.air_change_outside, "####0.0#"));
+  r.set_f32("RequiredIlluminance", common::ValueThroughMask(d.illuminance, "##0.0#"));
   FillLighting(r, profile, unread);
-  r.set_f32("RoomIndex", Decimals(d.room_index, 2));
+  r.set_f32("RoomIndex", common::ValueThroughMask(d.room_index, "0.0#"));
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);
   report(15);
   r.set_u8("HotWaterLocked", Switch(d.hot_water_locked));
-  r.set_f32("HotWaterPerUnit", Decimals(d.hot_water_per_unit, 2));
+  r.set_f32("HotWaterPerUnit", common::ValueThroughMask(d.hot_water_per_unit, "##0.0#"));
   r.set_f32("HotWaterUnits", 0.0f);
   r.set_u8("HotWaterUnitKind", Switch(d.hot_water_unit));
   r.set_f32("HotWaterReduction", 1.0f);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "common/hourly_csv_readers.h"
+#include "common/number_mask.h"
 #include "main/hourly/schedule_block.h"
 #include "main/hourly/standard_profiles.h"
 #include "main/import/record_fill.h"
@@ -23,11 +25,6 @@ using Series = std::array<float, 13>;
 using Day = std::span<const float, 24>;
 
 constexpr std::array<int, 12> kDaysOfMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-float Decimals(double v, int digits) {
-  const double scale = std::pow(10.0, digits);
-  return static_cast<float>(std::round(v * scale) / scale);
-}
 
 // The day types of the reference year: by the block's own calendar from the weekday of 1 January,
 // or (cached, one list per sub-zone) by the calendar of the profile file whose schedules the sub-zone
@@ -70,9 +67,9 @@ void CloseYear(Series& s) {
   s[0] = static_cast<float>(sum / 12);
 }
 
-// The series through the page's number format: `digits` decimals, or unrounded for -1.
-void Store(SubZoneRecord& r, SubZoneRecord::F32 field, const Series& s, int digits) {
-  for (std::size_t i = 0; i < 13; ++i) r.set_f32(field, digits < 0 ? s[i] : Decimals(s[i], digits), i);
+// The series through the page's number format, or unrounded for an empty mask.
+void Store(SubZoneRecord& r, SubZoneRecord::F32 field, const Series& s, std::string_view mask) {
+  for (std::size_t i = 0; i < 13; ++i) r.set_f32(field, mask.empty() ? s[i] : common::ValueThroughMask(s[i], mask), i);
 }
 
 // A block given as one value or month by month: those values, as the zone's hourly file takes them
@@ -119,8 +116,8 @@ std::pair<Series, Series> MonthlyUseMeans(const YearCalendar& year, const main_h
 void FillUseBlock(SubZoneRecord& r, const YearCalendar& year, ScheduleKind kind, SubZoneRecord::F32 mean,
                   SubZoneRecord::F32 share) {
   const auto [m, s] = MonthlyUseMeans(year, main_hourly::ReadScheduleBlock(r, kind));
-  Store(r, mean, m, 2);
-  Store(r, share, s, 1);
+  Store(r, mean, m, "#0.00");
+  Store(r, share, s, "#0.0");
 }
 
 void FillLighting(SubZoneRecord& r, const YearCalendar& year) {
@@ -136,8 +133,8 @@ void FillLighting(SubZoneRecord& r, const YearCalendar& year) {
   }
   CloseYear(d);
   CloseYear(n);
-  Store(r, "Lighting.DayValues", d, 1);
-  Store(r, "Lighting.NightValues", n, 1);
+  Store(r, "Lighting.DayValues", d, "######0.0");
+  Store(r, "Lighting.NightValues", n, "######0.0");
 }
 
 void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
@@ -151,8 +148,8 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
   const bool percent = r.u8("NaturalVentilation.NaturalVentilationShares") == 1;
   const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kNaturalVentilation);
   if (const auto given = GivenValues(b)) {
-    Store(r, "NaturalVentilation.Values", *given, 2);
-    r.set_f32("AirChangeOutsideUse", Decimals(*std::min_element(given->begin() + 1, given->end()), 2));
+    Store(r, "NaturalVentilation.Values", *given, "#####0.00");
+    r.set_f32("AirChangeOutsideUse", common::ValueThroughMask(*std::min_element(given->begin() + 1, given->end()), "#0.0#"));
     return;
   }
   // The month sums are singles, rounded at every addition, as the ventilation averages always were.
@@ -170,9 +167,9 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
   Series s{};
   for (int m = 1; m <= 12; ++m) s[m] = sums[m] / static_cast<float>(HoursOf(m));
   CloseYear(s);
-  Store(r, "NaturalVentilation.Values", s, 2);
+  Store(r, "NaturalVentilation.Values", s, "#####0.00");
   // Without any hour the minimum has no value: 0 rather than its start value.
-  r.set_f32("AirChangeOutsideUse", any ? Decimals(minimum, 2) : 0.0f);
+  r.set_f32("AirChangeOutsideUse", any ? common::ValueThroughMask(minimum, "#0.0#") : 0.0f);
 }
 
 float RequiredFlow(const SubZoneRecord& r) {
@@ -209,8 +206,8 @@ void FillForcedVentilationFromRates(SubZoneRecord& r, bool with_supply, bool wit
       exhaust[m] = FlowOf(r.f32("ForcedVentilation.ExhaustMonthlyRates", m), type, required, area,
                           r.f32("NominalExhaustFlow")).value_or(0.0f);
   }
-  Store(r, "ForcedVentilation.SupplyValues", supply, 1);
-  Store(r, "ForcedVentilation.ExhaustValues", exhaust, 1);
+  Store(r, "ForcedVentilation.SupplyValues", supply, "#########0.0");
+  Store(r, "ForcedVentilation.ExhaustValues", exhaust, "#########0.0");
 }
 
 void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
@@ -253,9 +250,9 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
     CloseYear(exhaust);
     CloseYear(share);
   }
-  Store(r, "ForcedVentilation.SupplyValues", supply, 1);
-  Store(r, "ForcedVentilation.ExhaustValues", exhaust, 1);
-  Store(r, "ForcedVentilation.OperationShare", share, 1);
+  Store(r, "ForcedVentilation.SupplyValues", supply, "#########0.0");
+  Store(r, "ForcedVentilation.ExhaustValues", exhaust, "#########0.0");
+  Store(r, "ForcedVentilation.OperationShare", share, "#########0.0");
 }
 
 // The yearly sum of the profile's relative hot-water column / 1000 (per person, m3).
@@ -297,12 +294,12 @@ void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const 
   double volume = 0, daily = 0;
   const std::uint8_t unit = r.u8("HotWaterUnitKind");
   if (unit == 0 && HotWaterColumnIsVolume(profile)) {
-    r.set_f32("HotWaterUnits", Decimals(r.f32("MaxPersons"), 1));
+    r.set_f32("HotWaterUnits", common::ValueThroughMask(r.f32("MaxPersons"), "#####0.0"));
     volume = static_cast<double>(YearlyProfileHotWaterPerPerson(r, profile, year)) * r.f32("MaxPersons");
     daily = volume * 1000 / 365;
   } else {
-    if (unit == 0) r.set_f32("HotWaterUnits", Decimals(r.f32("MaxPersons"), 1));
-    if (unit == 1) r.set_f32("HotWaterUnits", Decimals(r.f32("InternalFloorSpace"), 1));
+    if (unit == 0) r.set_f32("HotWaterUnits", common::ValueThroughMask(r.f32("MaxPersons"), "#####0.0"));
+    if (unit == 1) r.set_f32("HotWaterUnits", common::ValueThroughMask(r.f32("InternalFloorSpace"), "#####0.0"));
     daily = static_cast<double>(r.f32("HotWaterPerUnit")) * r.f32("HotWaterUnits") * r.f32("HotWaterReduction") *
             r.u8("HotWaterDaysPerWeek") / 7;
     volume = daily * 365 / 1000;
@@ -333,8 +330,8 @@ void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const 
   // Without any draw-off in the schedule no water is drawn in any hour: the year shows 0 like its months,
   // whatever the daily use per unit would give.
   r.set_f32("HotWater.Values", fraction > 0 ? static_cast<float>(volume) : 0.0f, 0);
-  for (std::size_t m = 1; m <= 12; ++m) r.set_f32("HotWater.Values", Decimals(months[m], 3), m);
-  r.set_f32("HotWaterPerDay", Decimals(daily, 1));
+  for (std::size_t m = 1; m <= 12; ++m) r.set_f32("HotWater.Values", common::ValueThroughMask(static_cast<float>(months[m]), "######0.000"), m);
+  r.set_f32("HotWaterPerDay", common::ValueThroughMask(static_cast<float>(daily), "#######0.0"));
 }
 
 float PeakFlow(const SubZoneRecord& r, bool supply) {
@@ -383,7 +380,7 @@ void DerivePersons(SubZoneRecord& r) {
   const float area = r.f32("InternalFloorSpace");
   if (r.u8("PersonsMode") != 0) {
     const float persons = r.f32("MaxPersons");
-    r.set_f32("FloorSpacePerPerson", persons > 0 && area > 0 ? Decimals(area / persons, 1) : 0.0f);
+    r.set_f32("FloorSpacePerPerson", persons > 0 && area > 0 ? common::ValueThroughMask(area / persons, "######0.0") : 0.0f);
     return;
   }
   const float occupancy = r.f32("FloorSpacePerPerson");
@@ -391,14 +388,14 @@ void DerivePersons(SubZoneRecord& r) {
   // A dwelling houses at most five persons a unit, and whole persons; the other sub-zones keep one decimal.
   const bool dwelling = DerivesWholePersons(r);
   if (dwelling && 5 * r.f32("DwellingUnits") < persons) persons = 5 * r.f32("DwellingUnits");
-  r.set_f32("MaxPersons", Decimals(persons, dwelling ? 0 : 1));
+  r.set_f32("MaxPersons", common::ValueThroughMask(persons, dwelling ? "#####0" : "#####0.0"));
 }
 
 void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile, int first_weekday) {
   const YearCalendar year(r, profile, first_weekday);
-  Store(r, "Occupancy.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kOccupancy)), -1);
-  Store(r, "HeatingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kHeatingSetpoint)), 1);
-  Store(r, "CoolingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kCoolingSetpoint)), 1);
+  Store(r, "Occupancy.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kOccupancy)), "");
+  Store(r, "HeatingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kHeatingSetpoint)), "###0.0");
+  Store(r, "CoolingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kCoolingSetpoint)), "###0.0");
   FillNaturalVentilation(r, year);
   FillForcedVentilation(r, year);
   FillUseBlock(r, year, ScheduleKind::kPeopleGains, "PeopleGains.Values", "PeopleGains.PresenceShare");
@@ -406,8 +403,8 @@ void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile
   FillLighting(r, year);
   FillUseBlock(r, year, ScheduleKind::kMoisture, "MoistureProduction.Values", "MoistureProduction.ProductionShare");
   FillHotWater(r, profile, year);
-  Store(r, "MinHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMinHumidity)), 1);
-  Store(r, "MaxHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMaxHumidity)), 1);
+  Store(r, "MinHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMinHumidity)), "###0.0");
+  Store(r, "MaxHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMaxHumidity)), "###0.0");
 }
 
 float PeakSupplyAirFlow(const SubZoneRecord& r) { return PeakFlow(r, true); }

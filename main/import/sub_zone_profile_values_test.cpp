@@ -305,5 +305,19 @@ TEST(Persons, DwellingProfilesAreCappedAtFivePerDwelling) {
   }
 }
 
+// 11.5 / 10 as a Single lies just below 1.15: the page's one decimal still shows 1.2, and so is it kept.
+TEST(Persons, AHalfwayValueIsKeptAsThePageShowsIt) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("SubZoneKind", 1);
+  r.set_f32("InternalFloorSpace", 11.5f);
+  r.set_f32("FloorSpacePerPerson", 10.0f);
+  DerivePersons(r);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 1.2f);
+  r.set_u8("PersonsMode", 1);
+  r.set_f32("MaxPersons", 10.0f);
+  DerivePersons(r);
+  EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 1.2f);
+}
+
 }  // namespace
 }  // namespace import_previous

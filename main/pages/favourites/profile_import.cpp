@@ -16,29 +16,27 @@ namespace r = common::records;
 
 namespace {
 
-constexpr std::string_view kTitle = "Upozornění";
-
 // Every message of a refused file: the text, whether a beep precedes it and the icon.
 void Refuse(vbf::Host& host, ProfileFileError error) {
   switch (error) {
     case ProfileFileError::Missing:
       host.beep();
-      host.msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Critical, kTitle);
+      host.msgBox(common::str(5138), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Critical, common::str(28));
       return;
     case ProfileFileError::WrongLength:
       host.beep();
-      host.msgBox("Data popisující profily užívání (DT9) nemají formát verze 2023 a novější.", vbf::MsgButtons::OK,
-                  vbf::MsgIcon::Exclamation, kTitle);
-      host.msgBox("Data nelze otevřít.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+      host.msgBox(common::str(17773), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, common::str(28));
+      host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
       return;
     case ProfileFileError::CannotOpen:
       host.beep();
-      host.msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+      host.msgBox(common::str(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
       return;
     case ProfileFileError::Empty:
-      host.msgBox("Soubor s profily užívání neexistuje nebo je prázdný.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
-                  kTitle);
+      host.msgBox(common::str(18021), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                  common::str(28));
       return;
   }
 }
@@ -63,13 +61,13 @@ std::array<std::string, 5> ProfileRowTexts(const r::UsageProfileRecord& rec, std
   const auto t = [sep](float v) { return common::FormatPattern(v, "###0.0", sep); };
   const auto g = [sep](float v) { return common::FormatPattern(v, "#####0.0", sep); };
   std::string name(platform::text::trim_blanks(rec.text("Name")));
-  if (name.empty()) name = "Profil č. " + std::to_string(record_number);
+  if (name.empty()) name = common::str(18020) + " " + std::to_string(record_number);
   const float heating = r::profile_single(rec, "HeatingSetpoint.Monthly");
   const auto cooling_method = static_cast<r::EntryMethod>(r::profile_byte(rec, "CoolingSetpoint.Method"));
   const bool no_cooling_value = cooling_method == r::EntryMethod::Hourly || cooling_method == r::EntryMethod::None;
   std::string temperatures = t(heating) + " C / ";
   temperatures += no_cooling_value ? "---" : t(r::profile_single(rec, "CoolingSetpoint.Monthly")) + " C";
-  return {name, temperatures, r::profile_byte(rec, "VentilationType") == 0 ? "přirozené" : "nucené",
+  return {name, temperatures, common::str(r::profile_byte(rec, "VentilationType") == 0 ? 5068 : 5069),
           g(r::profile_single(rec, "PersonGains.Monthly")) + " W/m2 / " +
               g(r::profile_single(rec, "ApplianceGains.Monthly")) + " W/m2",
           common::FormatPattern(r::profile_single(rec, "RequiredIlluminance"), "#####0", sep) + " lx"};
@@ -78,8 +76,8 @@ std::array<std::string, 5> ProfileRowTexts(const r::UsageProfileRecord& rec, std
 ProfileChoice ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state, std::string& fileName) {
   vbf::Form owner(rt, "frmImportProfilu");
   vbf::CommonDialog dialog(owner, "CMDialog1");
-  dialog.filter = "seznam profilů (*.dt9)|*.dt9";
-  dialog.dialogTitle = "Otevření typů profilů z úlohy programu Kalorin";
+  dialog.filter = common::str(18014);
+  dialog.dialogTitle = common::str(18015);
   dialog.flags = 12;
   dialog.fileName = fileName;
   if (!dialog.showOpen() || dialog.fileName.empty()) return {};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/ui/type_references.h"
 #include "main/pages/windowtypes/window_u.h"
@@ -33,11 +34,6 @@ std::optional<WindowTypeRecord::F32> FieldOf(FrameGlazingQuantity q, const Windo
     case kDeclaredU: return calculation == 1 ? std::optional(WindowTypeRecord::F32("MakerUw")) : std::nullopt;
     default: return std::nullopt;
   }
-}
-
-// A value as a text of `pattern` read back: the rounding the lists and the stored values share.
-float Rounded(float value, const char* pattern) {
-  return common::TextToNumber(common::FormatPattern(value, pattern, '.'), '.');
 }
 
 }  // namespace
@@ -104,11 +100,11 @@ int ApplyFrameGlazingChange(std::vector<WindowTypeRecord>& types, const FrameGla
       const auto& pair = request.replace[static_cast<std::size_t>(q)];
       const auto field = FieldOf(static_cast<FrameGlazingQuantity>(q), r);
       if (!pair || !field || std::fabs(r.f32(*field) - pair->first) >= kSameValue) continue;
-      r.set_f32(*field, Rounded(pair->second, "###0.00##"));
+      r.set_f32(*field, common::ValueThroughMask(pair->second, "###0.00##"));
       ++count;
       changed = true;
       if (q == kGlazingU && request.g) {
-        r.set_f32("SolarTransmittance", Rounded(*request.g, "###0.00"));
+        r.set_f32("SolarTransmittance", common::ValueThroughMask(*request.g, "###0.00"));
         ++count;
       }
     }
