@@ -536,6 +536,35 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   EXPECT_EQ(heating.textMatrix(4, 1), "");
 }
 
+// The combined-system box refills the device list before the device row follows it, so the row of a
+// device no longer offered is emptied without a message; "all devices" keeps the data of the last one.
+TEST_F(ZoneSystemsConfigTest, AirDeviceRowFollowsTheCombinedSystemAndTheAllDevicesEntry) {
+  auto own = zonedialogs::testing::VentilationUnit("Ventilátor", 4, 1.5f);
+  auto unit = zonedialogs::testing::VentilationUnit("Jednotka", 1, 0.8f);
+  unit.set_i16("FanCarrier", 3);
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {own, unit});
+  Open();
+  Combo("cmbTypVetrani").setListIndex(1);
+  Check("chkTypSoustavy", 0).setValue(1);
+  auto& devices = Combo("cmbTypVZT", 0);
+  auto& row = page->ctl<vbf::Grid>("grdTZB", 0);
+  devices.setListIndex(0);
+  ASSERT_EQ(row.textMatrix(4, 1), "4");
+  Check("chkTypSoustavy", 3).setValue(1);  // a part of the ventilation: "Ventilátor" is not offered
+  EXPECT_EQ(devices.listIndex(), -1);
+  for (int c = 1; c <= 17; ++c) EXPECT_EQ(row.textMatrix(4, c), "") << c;
+  devices.setListIndex(0);
+  ASSERT_EQ(devices.text(), "Jednotka");
+  EXPECT_EQ(row.textMatrix(4, 2), "0,8");
+  devices.setListIndex(devices.listCount() - 1);
+  ASSERT_EQ(devices.text(), "všechna VZT zařízení použitá v zóně");
+  EXPECT_EQ(row.textMatrix(4, 1), "6");
+  EXPECT_EQ(row.textMatrix(4, 2), "0");
+  EXPECT_EQ(row.textMatrix(4, 4), "1");   // the unit's fan control stays
+  EXPECT_EQ(row.textMatrix(4, 14), "3");  // and its carrier
+  task.state.options.CheckFormsOnClose = false;
+}
+
 TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   Open();
   // Waste heat: the efficiency only while some is used.
