@@ -145,10 +145,7 @@ std::string SubzoneProfileName(const SubzoneRecord& r) {
   } else if (r.u8("ProfileKind") != 0) {
     name = std::string(kOwnProfileText) + " (" + Trimmed(r.text("OwnProfileName")) + ")";
   } else {
-    int number = r.u8("StandardProfileNonResidential");
-    // Files of the 2020 version count the standard profiles from the eighth one up one higher.
-    if (Trimmed(r.text("VersionTag")) == "2020" && number >= 7) --number;
-    UsageProfileName(number, name);
+    UsageProfileName(common::records::standard_profile_non_residential(r), name);
   }
   return name;
 }

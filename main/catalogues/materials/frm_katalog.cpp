@@ -64,6 +64,7 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
       lblDHint2(*this, "lblDHint2", &SSTab1), lblDHint3(*this, "lblDHint3", &SSTab1),
       lblMiHint1(*this, "lblMiHint1", &SSTab1), lblMiHint2(*this, "lblMiHint2", &SSTab1),
       lblMiHint3(*this, "lblMiHint3", &SSTab1), cmbD(*this, "cmbD", &SSTab1), Shape5(*this, "Shape5", &SSTab1),
+      Shape2(*this, "Shape2", {0, 2}), Shape1(*this, "Shape1"),
       lblMi(*this, "lblMi", {0, 1}, &SSTab1), txtMi(*this, "txtMi", {0, 1}, &SSTab1), tNotes(*this, "tNotes", &SSTab1),
       cmdLambdaP(*this, "cmdLambdaP", &Frame3D8), cmdCp(*this, "cmdCp", &Frame3D8), cmdRop(*this, "cmdRop", &Frame3D8),
       cmdMip(*this, "cmdMip", &Frame3D8), cmdDeltaP(*this, "cmdDeltaP", &Frame3D8),
@@ -114,6 +115,7 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
   for (int i = 0; i <= 2; ++i) txtNazev2[i].setLocked(true);
   for (int i = 0; i <= 1; ++i) txtMi[i].setLocked(true);  // read from the note
   cmbD.setStyle(vbf::ComboStyle::DropDownList);
+  for (vbf::Shape* line : {&Shape2[0], &Shape2[2], &Shape1}) line->borderColor = vbf::Color{0x80000010};  // shadow
   SSTab2.setTab(1);  // the standard catalogue when the window is first shown
 
   Load += [this] { onLoad(); };
@@ -373,6 +375,9 @@ void frmKatalog::onResize() {
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&TreeView1, &TreeView2, &cmdFind, &cmdFind2,
                                                               &SSPanel3, &SSPanel1})
     c->setWidth(designed(c->name()).width + grow);
+  Shape2[0].setLeft(SSTab1.left() - 15);
+  Shape2[2].setWidth(SSTab2.width() + 75);
+  Shape1.setWidth(scaleWidth());  // the band spans the window inside its borders
   cmdVymazat.setLeft(cmdPridat.left() + kButtonStep);
   cmdUlozit.setLeft(cmdPridat.left());
   cmdNeulozit.setLeft(cmdVymazat.left());

@@ -54,6 +54,8 @@ class frmKatalog : public vbf::Form {
   vbf::Label lblD, lblDHint1, lblDPattern, lblDHint2, lblDHint3, lblMiHint1, lblMiHint2, lblMiHint3;
   vbf::ComboBox cmbD;
   vbf::Shape Shape5;  // the thin frame around the thickness list
+  vbf::ControlArray<vbf::Shape> Shape2;  // 0 the line beside the data tabs, 2 the line above the trees
+  vbf::Shape Shape1;                     // the band across the window above the commands
   vbf::ControlArray<vbf::Label> lblMi;
   vbf::ControlArray<vbf::TextBox> txtMi;
   vbf::TextBox tNotes;

@@ -528,12 +528,17 @@ TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
   frmKatalog& f = open();
   const vbf::Twips width = f.width(), height = f.height();
   const vbf::Twips tabs = f.SSTab1.left(), tree = f.TreeView1.width(), back = f.cmdNavrat.left();
+  const vbf::Twips band = f.Shape1.width();
   f.setWidth(width + 1000);
   EXPECT_EQ(f.SSTab1.left(), tabs + 1000);
   EXPECT_EQ(f.TreeView2.width(), tree + 1000);
   EXPECT_EQ(f.cmdFind2.width(), tree + 1000);
   EXPECT_EQ(f.cmdNavrat.left(), back + 1000);
   EXPECT_EQ(f.cmdPouzit.left(), back + 1000 - 2580);
+  // The frame lines follow: the one beside the data tabs moves, the one above the trees and the band widen.
+  EXPECT_EQ(f.Shape2[0].left(), f.SSTab1.left() - 15);
+  EXPECT_EQ(f.Shape2[2].width(), f.SSTab2.width() + 75);
+  EXPECT_EQ(f.Shape1.width(), band + 1000);
   f.setWidth(width - 500);
   EXPECT_EQ(f.width(), width);
   f.setHeight(height + 700);
