@@ -87,7 +87,9 @@ WindowUResult WindowU(const WindowUInputs& in) {
     const double aw = in.w * in.h, agd = in.convAg, afd = aw - agd;
     if (!Finite(aw) || !Finite(afd)) return {std::nullopt, std::nullopt, true};
     if (agd < 0 || afd < 0) return out;
-    if (aw > 0) out.smallGlazingShare = agd / aw < 0.69;
+    // The share as the single-precision fields give it: a typed 0.69 m2 of a 1 x 1 m window is 0.69, not
+    // the hair below it that the double quotient of the float inputs makes of it.
+    if (aw > 0) out.smallGlazingShare = static_cast<float>(agd) / static_cast<float>(aw) < 0.69f;
     if (in.declaredU > 0 && agd + afd > 0 && in.standardKind >= 0 && in.standardKind <= 3) {
       const double fg = agd / (agd + afd);
       const double c1 = kC1[in.standardKind], c2 = c1 + 1;

@@ -112,6 +112,14 @@ TEST(WindowU, ByBothMethods) {
   EXPECT_EQ(WindowU(declared).smallGlazingShare, true);
   declared.convAg = 0.695 * 2.25;
   EXPECT_EQ(WindowU(declared).smallGlazingShare, false);
+  // A share of exactly 0.69 as typed into the fields is not below 0.69.
+  const struct {
+    float w, h, ag;
+  } exact[] = {{1, 1, 0.69f}, {2, 1.5f, 2.07f}};
+  for (const auto& e : exact) {
+    declared.w = e.w, declared.h = e.h, declared.convAg = e.ag;
+    EXPECT_EQ(WindowU(declared).smallGlazingShare, false) << e.w << " x " << e.h;
+  }
 }
 
 TEST(WindowU, BeyondSinglePrecisionWritesNothing) {
