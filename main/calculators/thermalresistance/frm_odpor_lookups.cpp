@@ -3,6 +3,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/calculators/thermalresistance/frm_odpor.h"
 #include "main/catalogues/compositionimport/composition_import.h"
 #include "platform/host/host.h"
@@ -63,13 +64,9 @@ void frmOdpor::fromConductivity(int row) {
     if (row >= 1)
       request.previous =
           std::array<std::string, 3>{txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLa[row - 1].text()};
-    float r = 0.13f + 0.04f;
-    for (int i = 0; i < kResistanceLayerCount; ++i) {
-      const float d = number(txtD[i]);
-      const float lambda = number(txtLa[i]);
-      if (d > 0 && lambda > 0) r = r + d / lambda;  // every row, included or not
-    }
-    request.uWhole = common::FormatNumberMask(1 / r, "###0.00", separator_);
+    std::vector<std::pair<float, float>> rows;  // every row, included or not
+    for (int i = 0; i < kResistanceLayerCount; ++i) rows.emplace_back(number(txtD[i]), number(txtLa[i]));
+    request.uWhole = layerconductivity::WholeConstructionU(rows, 0.13f, 0.04f, separator_);
     if (const auto lambda = services_.conductivity(request)) txtLa[row].setText(fixed(*lambda));
   }
   txtLa[row].setFocus();
