@@ -62,7 +62,7 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
     if (help.loaded()) help.unload();
     return answer;
   }
-  if (help.helpOnly() || request.textOnly) {
+  if (help.helpOnly()) {
     help.showTextOnly();
   } else {
     help.loadValueList();

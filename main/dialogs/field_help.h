@@ -26,7 +26,6 @@ struct FieldHelpRequest {
   std::string currentText;           // the control's text now
   bool locked = false;               // the control takes its value from a chosen type
   std::string zoneHeatCapacityUnit;  // the zone page's unit label for topic 13; "" no zone page open
-  bool textOnly = false;             // the topic is only read: no value list to pick from
 };
 
 struct FieldHelpAnswer {

@@ -227,8 +227,6 @@ class DataPage : public vbf::Form {
   [[nodiscard]] std::filesystem::path scratchFolder() const;
   [[nodiscard]] std::optional<std::filesystem::path> helpDatabase() const;
   bool helpDatabaseMissing();
-  // The help window for `field`'s topic; a picked value goes into the field when `takesValue`.
-  void showHelpOf(vbf::Control& field, bool takesValue);
   [[nodiscard]] bool confirm(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Question);
   void warn(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Exclamation);
   void reportWriteFailure(const std::filesystem::path& file, int sys_errno);

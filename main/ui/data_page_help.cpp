@@ -65,26 +65,21 @@ void DataPage::ShowFieldHelp() {
   if (helpDatabaseMissing()) return;
   vbf::Control* field = activeControl();
   if (field == nullptr || field->tag().empty()) return;
-  showHelpOf(*field, true);
-}
-
-void DataPage::showHelpOf(vbf::Control& field, bool takesValue) {
   dialogs::FieldHelpRequest request;
-  request.topic = helpIndexOf(field).value_or(0);
-  request.currentText = textOf(field);
-  request.textOnly = !takesValue;
+  request.topic = helpIndexOf(*field).value_or(0);
+  request.currentText = textOf(*field);
   request.zoneHeatCapacityUnit = HelpCapacityUnit();
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), services_.shell, request, helpDatabase());
   services_.globals.HelpChoice = answer.changed ? answer.text : std::string();
   // Locked is the text box's property; a list that only offers its entries is not locked by that.
-  const auto* box = dynamic_cast<const vbf::TextBox*>(&field);
+  const auto* box = dynamic_cast<const vbf::TextBox*>(field);
   if (answer.changed && traits_.refusesLockedHelpValue && box != nullptr && box->locked()) {
     host().beep();
     // The refusal of the windows' variant of the field help.
     host().msgBox(text(16069) + "\r\n\r\n" + text(16070), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(167));
     return;
   }
-  if (answer.changed) setTextOf(field, answer.text);
+  if (answer.changed) setTextOf(*field, answer.text);
 }
 
 void DataPage::ShowHelpTopics() {
@@ -122,10 +117,7 @@ void DataPage::ShowHelpTopics() {
     if (helpIndexOf(*c).value_or(0) != *chosen) continue;
     // A text-only topic belongs to the first element of a control array.
     if (help_only && c->index() > 0) continue;
-    // A field the user cannot enter (a value taken from the chosen type) still has its topic to read;
-    // with no field to take a value, the topic shows as text only.
     if (c->setFocus()) ShowFieldHelp();
-    else showHelpOf(*c, false);
     return;
   }
 }

@@ -115,26 +115,5 @@ TEST_F(FieldHelpTest, TheTopicListOffersThePagesTopicsAndOpensTheChosenOne) {
   EXPECT_EQ(globals.HelpChoice, "");
 }
 
-// A field that cannot take the focus (its value comes from a chosen type) still opens its topic from
-// the list, as text only, and its value stays.
-TEST_F(FieldHelpTest, ATopicOfAFieldThatCannotTakeTheFocusShowsItsText) {
-  InstallHelpDatabase();
-  WriteForms({{"A"}});
-  OpenPage();
-  page->txtNumber.setEnabled(false);
-  const std::string before = page->txtNumber.text();
-  host.onModal("frmVyberHelp", [](vbf::Form& f) {
-    auto& d = dynamic_cast<frmVyberHelp&>(f);
-    d.lstHelp.setListIndex(1);  // "Hodnota 'typická'", the topic of txtNumber
-    ui::click(d.cmdOK);
-  });
-  AnswerHelp(-1);
-  ui::click(page->skeleton().ToolHelp);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].title, "Hodnota 'typická'");
-  EXPECT_FALSE(seen[0].list);
-  EXPECT_EQ(page->txtNumber.text(), before);
-}
-
 }  // namespace
 }  // namespace pages::testing
