@@ -917,6 +917,58 @@ TEST_F(EquipmentPageTest, ChoosingTheExternalHeatSourceMarksItAtOnce) {
   EXPECT_EQ(marks(), (std::vector<int>{1, 0, 1, 0}));
 }
 
+// The kind of cold source sets its EER over what was typed, and an absorption chiller takes its heat
+// from a heat source of the page only when the page has one; otherwise it makes its own heat.
+TEST_F(EquipmentPageTest, ColdSourceTypeSetsTheEerAndTheHeatOfAnAbsorptionChiller) {
+  auto cooler = equipment::BlankEquipmentForm();
+  cooler.set_text("Name", "Chladič");
+  cooler.set_i16("DeviceKind", 1);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  auto& p = Open();
+  p.cmbTypZdrojeChladu.setListIndex(9);  // no heat source on the page
+  EXPECT_FALSE(p.chkKVET.enabled());
+  EXPECT_EQ(p.chkKVET.value(), 0);
+  EXPECT_TRUE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.txtNumber[8].text(), "90");
+  EXPECT_EQ(p.txtNumber[7].text(), "0,7");
+  EXPECT_FALSE(p.txtNumber[7].enabled());
+  p.cmbTypZdrojeChladu.setListIndex(12);
+  EXPECT_TRUE(p.txtNumber[7].enabled());
+  EXPECT_TRUE(p.txtNumber[8].visible());
+  p.txtNumber[7].setText("0,9");
+  p.cmbTypZdrojeChladu.setListIndex(11);
+  EXPECT_EQ(p.txtNumber[7].text(), "3,0");
+  EXPECT_TRUE(p.txtNumber[7].enabled());
+  EXPECT_FALSE(p.txtNumber[8].visible());
+  p.cmbTypZdrojeChladu.setListIndex(10);
+  EXPECT_EQ(p.txtNumber[7].text(), "1000000,0");
+  EXPECT_FALSE(p.txtNumber[7].enabled());
+  EXPECT_EQ(p.txtNumber[12].text() + "|" + p.txtNumber[13].text(), "0|0");
+}
+
+TEST_F(EquipmentPageTest, AnAbsorptionChillerKeepsItsExternalHeatWhenThePageHasAHeatSource) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto cooler = equipment::BlankEquipmentForm();
+  cooler.set_text("Name", "Absorpce");
+  cooler.set_i16("DeviceKind", 1);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  auto& p = Open(2);
+  p.cmbTypZdrojeChladu.setListIndex(9);
+  ASSERT_TRUE(p.chkKVET.enabled());
+  p.chkKVET.setValue(1);
+  p.cmbTypZdrojeChladu.setListIndex(12);
+  EXPECT_TRUE(p.chkKVET.enabled());
+  EXPECT_EQ(p.chkKVET.value(), 1);
+  EXPECT_FALSE(p.txtNumber[8].visible());
+  // No kind chosen: the heat link is switched off but keeps its tick, and the own heat is hidden.
+  p.cmbTypZdrojeChladu.setListIndex(-1);
+  EXPECT_FALSE(p.chkKVET.enabled());
+  EXPECT_FALSE(p.cmbIdentifKVET.enabled());
+  EXPECT_EQ(p.chkKVET.value(), 1);
+  EXPECT_FALSE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.txtNumber[8].text(), "90");
+}
+
 TEST_F(EquipmentPageTest, RenamingFollowsOnlyTheColdSourcesThatTakeTheTypesHeat) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
   struct Cooler {

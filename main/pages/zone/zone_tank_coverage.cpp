@@ -2,11 +2,11 @@
 #include "main/pages/zone/zone_tank_coverage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "platform/forms/grid.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages::zone {
 namespace {
@@ -15,11 +15,9 @@ constexpr int kFirstTank = 14, kLastTank = 18, kPairs = 9, kFirstSource = 5;
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
+// Names of equipment types are Czech: "Kotel č. 1" and "KOTEL Č. 1" are one source.
 bool SameName(std::string_view a, std::string_view b) {
-  const std::string x = Trimmed(a), y = Trimmed(b);
-  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](unsigned char c, unsigned char d) {
-    return std::toupper(c) == std::toupper(d);
-  });
+  return platform::text::equal_ignoring_case(Trimmed(a), Trimmed(b));
 }
 
 // The last named pair of the first tank row (0: none).

@@ -67,6 +67,8 @@ TEST_F(TankCoverageTest, PairsFollowTheSourcesOfTheSystemsInUse) {
   const Case cases[] = {
       {"the same name in other case and blanks adds nothing", {{5, "Kotel"}}, {"Kotel"}, 1, CoverageSync::AddSource,
        "  KOTEL ", "Kotel: 10  "},
+      {"Czech letters in other case are the same source", {{5, "Čerpadlo č. 1"}}, {"Čerpadlo č. 1"}, 1,
+       CoverageSync::AddSource, "ČERPADLO Č. 1", "Čerpadlo č. 1: 10  "},
       {"a new source gets share 0 at the end", {{5, "Kotel"}, {6, "TČ"}}, {"Kotel"}, 1, CoverageSync::AddSource, "TČ",
        "Kotel: 10  TČ:0 "},
       {"a tenth source finds no pair",
