@@ -20,7 +20,7 @@ ChangeNameRequest ConstructionTypeRenameRequest() {
   ChangeNameRequest r;
   r.caption = "Změna názvu použité skladby/konstrukce";
   r.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální typ neprůsvitné konstrukce:";
-  r.takenMessage = "Název není jedinečný - už je v seznamu typů konstrukcí použit.";
+  r.takenMessage = common::str(16731);
   return r;
 }
 
@@ -28,6 +28,11 @@ frmChangeName::frmChangeName(vbf::Runtime& rt, ChangeNameRequest request)
     : vbf::Form(rt, "frmChangeName"), Label1(*this, "Label1"), Text1(*this, "Text1"), cmdOK(*this, "cmdOK"),
       cmdNavrat(*this, "cmdNavrat"), request_(std::move(request)) {
   vbf::applyLayout(*this, kChangeNameLayout);
+  if (request_.caption.empty()) {  // a window opened without a caller's texts asks as the construction types do
+    const ChangeNameRequest first = ConstructionTypeRenameRequest();
+    request_.caption = first.caption;
+    request_.prompt = first.prompt;
+  }
   setCaption(request_.caption);
   Label1.setCaption(request_.prompt);
   cmdOK.setCaption(common::str(24));

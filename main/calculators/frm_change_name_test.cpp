@@ -61,5 +61,11 @@ TEST_F(ChangeNameTest, StornoAndTheCloseBoxGiveNoName) {
   EXPECT_TRUE(closed->newName().empty());
 }
 
+TEST_F(ChangeNameTest, WithoutTheCallersTextsItAsksAsTheConstructionTypes) {
+  frmChangeName d(rt, ChangeNameRequest{});
+  EXPECT_EQ(d.caption(), "Změna názvu použité skladby/konstrukce");
+  EXPECT_EQ(d.Label1.caption(), "Zadejte prosím nové jedinečné jméno pro aktuální typ neprůsvitné konstrukce:");
+}
+
 }  // namespace
 }  // namespace calculators

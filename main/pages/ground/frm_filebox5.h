@@ -54,8 +54,9 @@ struct GroundPageContext {
   // was taken. (Bridges come through the one bridge hand-over.)
   std::function<std::optional<TakenConstruction>()> takeConstructionFromCatalogue;
   std::function<std::optional<std::string>()> takeMaterialFromCatalogue;  // λ text
-  // Opens the construction-type page on the named composition (the working copy is the opener's).
-  std::function<void(const std::string& name)> openConstructionTypes;
+  // Opens the construction-type page on the named composition (the working copy is the opener's);
+  // false when the composition file could not be opened or created (the opener has said so).
+  std::function<bool(const std::string& name)> openConstructionTypes;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its result
 };
 

@@ -247,7 +247,12 @@ void frmFilebox5::EditCompositions(bool wall) {
   const std::string floorName(platform::text::trim_blanks(txtString.text()));
   const std::string wallName(platform::text::trim_blanks(txtStringSutSt.text()));
   if (!context_.openConstructionTypes) return;  // the construction-type page is not part of this program
-  context_.openConstructionTypes(wall ? wallName : floorName);
+  // The page waits with the hourglass while the type page is shown. A composition file that cannot be
+  // opened or created has been reported: the stored form stays as it is.
+  setHourglass(true);
+  const bool shown = context_.openConstructionTypes(wall ? wallName : floorName);
+  setHourglass(false);
+  if (!shown) return;
   setHourglass(true);
   FillCompositionLists();
   setHourglass(false);

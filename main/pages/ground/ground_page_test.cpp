@@ -857,7 +857,10 @@ TEST_F(GroundPageTest, ARefusedStoreEndsTheCompositionEditingTheCataloguesAndThe
   builder.write();
   auto context = Context(host);
   int opened = 0;
-  context.openConstructionTypes = [&opened](const std::string&) { ++opened; };
+  context.openConstructionTypes = [&opened](const std::string&) {
+    ++opened;
+    return true;
+  };
   context.takeConstructionFromCatalogue = [&opened]() -> std::optional<TakenConstruction> {
     ++opened;
     return std::nullopt;
@@ -915,7 +918,8 @@ TEST_F(GroundPageTest, EditingTheCompositionsChoosesTheFormsCompositionsAgain) {
       auto floor = ground::LayeredFloor();
       floor.set_text("Nazev", c.floorAfter);
       const std::vector<rec::CompositionRecord> edited{floor, ground::BasementWall()};
-      ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(types, edited).has_value());
+      EXPECT_TRUE(rec::write_records<rec::CompositionRecordLayout>(types, edited).has_value());
+      return true;
     };
     page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
     page->show();
