@@ -40,7 +40,7 @@ class ReferenceCarrierSummaryTest : public ::testing::Test {
     EN_standard& power = Carrier(1, "elektřina ze sítě", 2.6f, 0.86f);
     power.cl_Qfuel[0] = 100; power.cl_NPrimE = 260; power.cl_CO2 = 86;
     power.ax_Qfuel[0] = power.ax_QfuelH[0] = 10; power.ax_NPrimE = power.ax_NPrimE_H = 26; power.ax_CO2 = 8.6f;
-    EN_standard& power2 = Carrier(2, " Elektřina ze sítě ", 2.6f, 0.86f);  // the same carrier
+    EN_standard& power2 = Carrier(2, " ELEKTŘINA ZE SÍTĚ ", 2.6f, 0.86f);  // the same carrier, Czech capitals too
     power2.lt_Qfuel[0] = 200; power2.lt_NPrimE = 520; power2.lt_CO2 = 172;
     EN_standard& wood = Carrier(2, "dřevo", 0.0f, 0.0f);  // a carrier without factors
     wood.ht_Qfuel[0] = 300;

@@ -10,17 +10,15 @@
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 #include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
 namespace {
 
-std::string CarrierKey(std::string_view name) {
-  std::string key(platform::text::trim_blanks(name));
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
+// Carriers of different zones are one carrier when their trimmed names differ only in letter case,
+// Czech letters included ("Zemní plyn" and "ZEMNÍ PLYN").
+std::string CarrierKey(std::string_view name) { return platform::text::to_upper(platform::text::trim_blanks(name)); }
 
 void Add(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
 void Add13(std::array<float, 13>& held, const Monthly13& value) {

@@ -49,7 +49,7 @@ struct CarrierFixture : ::testing::Test {
     power.lt_NPrimE = 260;
     power.vt_Qfuel[0] = 50;
     power.vt_NPrimE = 130;
-    EN_standard& gas2 = Carrier(2, "  ZEMNÍ plyn ");  // "Í" is not a..z: a distinct name
+    EN_standard& gas2 = Carrier(2, "  ZEMNÍ plyn ");  // the same carrier: Czech capitals fold too
     gas2.wt_Qfuel[0] = 500;
     EN_standard& power2 = Carrier(2, " elektřina ZE sítě");
     power2.fNPE = 9;  // the first appearance's factor stays
@@ -63,16 +63,15 @@ struct CarrierFixture : ::testing::Test {
 
 TEST_F(CarrierFixture, ListAndSums) {
   const auto list = CollectCarrierList(*rc);
-  ASSERT_EQ(list.size(), 3u);
+  ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].Name, "elektřina ze sítě");
   EXPECT_FLOAT_EQ(list[1].fNPE, 2.6f);
-  EXPECT_EQ(list[2].Name, "ZEMNÍ plyn");
 
   WriteCarrierTables(*rc, 3);  // no protocol for variant 3
   const Building& b = rc->buildings.ReferenceBuildingABC;
-  EXPECT_EQ(b.PocetEN, 2);
+  EXPECT_EQ(b.PocetEN, 1);
   EXPECT_EQ(b.NameEN[0], "zemní plyn");
-  EXPECT_FLOAT_EQ(b.QfEN[0][0], 1000);
+  EXPECT_FLOAT_EQ(b.QfEN[0][0], 1500);  // heating of zone 1, hot water of zone 2
   EXPECT_FLOAT_EQ(b.QfEN_heating[0], 1010);  // with the auxiliary energy of heating
   EXPECT_FLOAT_EQ(b.QpnEN_heating[0], 1026);
   EXPECT_FLOAT_EQ(b.Qpn_H, 1000);
@@ -84,7 +83,7 @@ TEST_F(CarrierFixture, ListAndSums) {
   EXPECT_FLOAT_EQ(b.QfEN_ventil[1], 55);
   EXPECT_FLOAT_EQ(b.QfEN_other[1], 7);
   EXPECT_FLOAT_EQ(b.QpnEN[1], 494);
-  EXPECT_FLOAT_EQ(b.QfEN_water[2], 500);
+  EXPECT_FLOAT_EQ(b.QfEN_water[0], 500);
 }
 
 // The evaluated and the reference building carry their total non-renewable primary energy: the building

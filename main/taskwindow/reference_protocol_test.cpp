@@ -54,7 +54,7 @@ TEST(RequiredAverageTransmittanceTest, LimitByBuildingTypeAndTimCorrection) {
 
 ReferenceBuildingData SmallBuilding() {
   ReferenceBuildingData data;
-  data.building_name = "Rodinný dům";
+  data.building_name = "Rodinný dům {A}";
   data.constructions = {
       {"Obvodová stěna", "WALL", 1234.5f, 0.3f, 370.35f},
       {"Bez požadavku", "WALL", 10, 0, 0},
@@ -78,7 +78,8 @@ TEST(ReferenceProtocolLinesTest, RowsSumAndRequirement) {
   EXPECT_EQ(lines[4], "\\par \\plain\\f5\\fs22\\b\\ql\\ulnone \\tab\\highlight5\\cf4 \\tab PARAMETRY REFERENČNÍ BUDOVY "
                       "PODLE ČSN 730540-2 (2011) \\tab\\tab\\tab\\tab\\highlight0\\cf0 ");
   EXPECT_EQ(lines[6], P18 + "Kalorin 2023 OXA");
-  EXPECT_EQ(lines[9], P18 + "Označení budovy:" + T + "Rodinný dům");
+  // A brace in the name must not close the document's group.
+  EXPECT_EQ(lines[9], P18 + "Označení budovy:" + T + "Rodinný dům \\{A\\}");
 
   const auto from = std::find(lines.begin(), lines.end(), "\\pard\\tx0\\tx300\\tx4050\\tx5700\\tx7000\\tx8100");
   ASSERT_NE(from, lines.end());

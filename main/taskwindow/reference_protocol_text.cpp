@@ -63,7 +63,7 @@ class ProtocolBuilder {
     add(kP18 + str(30));
     add("\\par");
     add("\\par");
-    add(kP18 + str(9069) + kT + data_.building_name);
+    add(kP18 + str(9069) + kT + platform::rtf::escape_text(data_.building_name));
     add("\\par");
   }
 
