@@ -218,6 +218,30 @@ TEST_F(UnheatedSpacePageTest, TheCurrentSpacesRowFollowsItsEdits) {
   (void)page->unload();
 }
 
+// The approximate construction's row: a window type is named without its list marker, and a constant
+// outside temperature is no factor b to show.
+TEST_F(UnheatedSpacePageTest, TheApproximateRowNamesAWindowTypeBareAndShowsNoBForAConstantTemperature) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_f32("Uw", 1.1f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window}));
+  Open(spaceFile());
+  vbf::ListView& list = page->skeleton().list;
+  page->cmbTypVyp.setListIndex(0);
+  const int entry = page->cmbString.listCount() - 1;
+  ASSERT_EQ(page->cmbString.list(entry), "¨ Okno");
+  page->cmbString.setListIndex(entry);
+  page->txtNumber[3].setText("12,5");
+  page->txtNumber[5].setText("0,8");
+  EXPECT_EQ(list.item(1).text, " Okno");
+  EXPECT_EQ(list.item(1).subItem(4), "12,50 m2");
+  EXPECT_EQ(list.item(1).subItem(6), "0,80");
+  EXPECT_EQ(list.item(1).smallIcon, "4");  // named, A and U above 0: b is not looked at
+  page->chkConstTemp.setValue(1);
+  page->txtNumber[5].setText("5");
+  EXPECT_EQ(list.item(1).subItem(6), "---");
+  (void)page->unload();
+}
+
 // Leaving the space out greys its header inputs; the include box holds the text edits of the Edit
 // menu while it has the focus.
 TEST_F(UnheatedSpacePageTest, TheSpacesIncludeBoxGreysTheHeaderAndHoldsTheTextEdits) {
