@@ -183,6 +183,54 @@ TEST(CourseCharts, RangesHoldZeroAndTheWeeksRange) {
   EXPECT_EQ(WeekChartRange(week, {0, 100, true}).max, 100);
 }
 
+// The charts as drawn (a canvas of 1000 x 500 pixels: one pixel a unit of the week chart). In percent
+// mode the value labels run from the bottom line to the top with the magnitude's decimals; a value
+// beyond the limits is drawn at the limit. Cooling values below 0 hang from the zero line at the top.
+TEST(CourseCharts, LabelsAndBarsFollowTheRange) {
+  namespace draw = platform::draw;
+  const auto labels = [](const draw::Canvas& c) {
+    std::vector<std::string> out;
+    for (const draw::DrawOp& op : c.displayList().ops)
+      if (const auto* t = std::get_if<draw::TextOp>(&op); t != nullptr && t->topLeft.x < 70) out.push_back(t->text);
+    return out;
+  };
+  const auto bars = [](const draw::Canvas& c, draw::Color colour) {
+    std::vector<std::pair<double, double>> out;  // top and bottom of each bar
+    for (const draw::DrawOp& op : c.displayList().ops)
+      if (const auto* b = std::get_if<draw::BoxOp>(&op); b != nullptr && b->fill && *b->fill == colour)
+        out.emplace_back(std::min(b->corner1.y, b->corner2.y), std::max(b->corner1.y, b->corner2.y));
+    return out;
+  };
+  draw::Canvas canvas(draw::PixelSize{1000, 500});
+  std::array<float, 24> hours{};
+  hours.fill(50);
+  hours[0] = 150;
+  const CourseLimits percent{0, 100, true};
+  const ChartSeries one[] = {{hours, 6, CourseColour(0)}};
+  DrawCourseChart(canvas, true, WeekChartRange(hours, percent), percent, one, ',');
+  EXPECT_EQ(labels(canvas), (std::vector<std::string>{"0,00", "10,0", "20,0", "30,0", "40,0", "50,0", "60,0", "70,0",
+                                                      "80,0", "90,0", "100"}));
+  const auto full = bars(canvas, CourseColour(0));
+  ASSERT_EQ(full.size(), 24u);
+  EXPECT_NEAR(full[0].first, 20, 1);  // 150 % drawn at 100 %
+  EXPECT_NEAR(full[1].first, 235, 1);
+  EXPECT_NEAR(full[1].second, 450, 1);
+
+  hours.fill(-1);
+  hours[3] = -5;
+  const CourseLimits cooling{-100, 50, false};
+  DrawCourseChart(canvas, true, WeekChartRange(hours, cooling), cooling, one, ',');
+  const auto hanging = bars(canvas, CourseColour(0));
+  ASSERT_EQ(hanging.size(), 24u);
+  EXPECT_NEAR(hanging[0].first, 20, 1);
+  EXPECT_NEAR(hanging[0].second, 20 + 86, 1);  // 430 units over a range of 5
+  EXPECT_NEAR(hanging[3].second, 450, 1);
+  // The atypical chart labels every second grid line and prints no maximum.
+  draw::Canvas small(draw::PixelSize{1000, 300});
+  DrawCourseChart(small, false, {0, 100}, percent, one, ',');
+  EXPECT_EQ(labels(small), (std::vector<std::string>{"0,00", "10,0", "30,0", "50,0", "70,0", "90,0"}));
+}
+
 TEST_F(HourlyCourseEditorTest, SharesExplainThemselvesInTwoLinesAndFieldsTakeTheCallersTooltips) {
   const struct {
     bool percent;

@@ -142,7 +142,9 @@ void frmHodinData::drawWeek() {
   weekRange_ = WeekChartRange(week, request_.limits);
   const auto sunday = course(2), saturday = course(1), workday = course(0);
   const ChartSeries series[] = {{sunday, 26, CourseColour(2)}, {saturday, 16, CourseColour(1)}, {workday, 6, CourseColour(0)}};
+  runtime().setMousePointer(vbf::kHourglassPointer);
   DrawCourseChart(Picture1.canvas(), true, weekRange_, request_.limits, series, request_.separator);
+  runtime().setMousePointer(0);
 }
 
 void frmHodinData::drawAtypical(int c) {
@@ -152,8 +154,10 @@ void frmHodinData::drawAtypical(int c) {
   if (!on) return;
   const auto values = course(c);
   const ChartSeries series[] = {{values, 16, CourseColour(c)}};
+  runtime().setMousePointer(vbf::kHourglassPointer);
   DrawCourseChart(picture.canvas(), false, AtypicalChartRange(values, request_.limits, weekRange_), request_.limits,
                   series, request_.separator);
+  runtime().setMousePointer(0);
 }
 
 void frmHodinData::DrawCharts() {

@@ -780,6 +780,51 @@ TEST_F(WindowsPageTest, TheMovableShadingSwitchesEnableTheirInputs) {
   page->unload();
 }
 
+// The fixed-obstacle switch: off puts the three factors to 1 and locks them with the detailed switch on
+// and the factors' tab in front; on brings the geometry tabs back. A horizontal opening has no detailed
+// obstacles: there the factors stay the only input and the direction marker is not shown.
+TEST_F(WindowsPageTest, TheFixedObstacleSwitchesSetTheTabsAndTheFactors) {
+  Open(openings());
+  page->GoToLastForm();
+  ASSERT_NE(page->Combo1.listIndex(), 8);
+  const auto geometry = [this](bool on) {
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(page->SSTab2.tabEnabled(t), on) << t;
+    EXPECT_EQ(page->SSTab2.tabEnabled(4), !on);
+    EXPECT_EQ(page->SSTab2.tab(), on ? 0 : 4);
+  };
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(0);
+  page->txtNumber[9].setText("0,75");
+  geometry(false);
+  EXPECT_TRUE(page->Shape8.visible());
+  page->chkPevnePrekazky.setValue(0);
+  for (int i : {9, 10, 11}) {
+    EXPECT_EQ(page->txtNumber[i].text(), "1,00") << i;
+    EXPECT_FALSE(page->txtNumber[i].enabled()) << i;
+  }
+  EXPECT_EQ(page->chkStineni.value(), 1);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_FALSE(page->SSTab2.enabled());
+  EXPECT_EQ(page->SSTab2.tab(), 4);
+  EXPECT_FALSE(page->Shape8.visible());
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_TRUE(page->SSTab2.enabled());
+  EXPECT_TRUE(page->chkStineni.enabled());
+  geometry(true);
+  EXPECT_FALSE(page->Shape8.visible());
+
+  page->Combo1.setListIndex(8);
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->chkStineni.value(), 0);  // not switched on for a horizontal opening
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  geometry(false);
+  for (int i : {9, 10, 11}) EXPECT_TRUE(page->txtNumber[i].enabled()) << i;
+  EXPECT_FALSE(page->Shape8.visible());
+  page->unload();
+}
+
 // The tools follow the focus: the outside bridge catalogue fills the focused junction with three
 // decimals, the b calculator gets the zone's temperature in both fields and fills b; the frame
 // captions follow their switches.
