@@ -26,6 +26,7 @@
 #include "main/pages/pv/pv_month_estimate.h"
 #include "main/pages/servicedialogs/frm_akumulace_sk.h"
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
+#include "main/pages/zone/zone_systems_config.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_controls.h"
@@ -334,11 +335,7 @@ void frmFilebox2::ChoosePvPurpose(int k) {
   for (int j = 0; j <= k; ++j) taken.push_back(ctl<vbf::ComboBox>("cmbUcelFV", j).text());
   if (k > 0 && taken.back().empty()) return;
   auto& next = ctl<vbf::ComboBox>("cmbUcelFV", k + 1);
-  next.addItem("");
-  for (int purpose : ElectricityPurposeTexts()) {
-    const std::string item = text(purpose);
-    if (std::find(taken.begin(), taken.end(), item) == taken.end()) next.addItem(item);
-  }
+  for (const std::string& item : zone::RemainingPurposes(taken)) next.addItem(item);
   next.setListIndex(0);
 }
 
