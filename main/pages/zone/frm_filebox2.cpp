@@ -24,6 +24,7 @@
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/text/fixed_text.h"
@@ -107,6 +108,14 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
   createFieldGroups(false);  // the frames before their fields, which stand over them
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  // The equipment grids keep every column their device and source rows address, also those the zone
+  // record does not keep: a cooling source's row is emptied up to column 22, and a removal moves the
+  // rows below it up by as many columns.
+  for (int g = 0; g < 4; ++g) {
+    auto& grid = ctl<vbf::Grid>("grdTZB", g);
+    grid.setRows(std::max(grid.rows(), g == 1 ? 10 : 20));
+    grid.setCols(std::max(grid.cols(), 30));
+  }
   // The annual required humidity typed beside its system goes to the box of the zone's basics (whose
   // own change copies it here).
   for (const auto [copy, basic] : {std::pair{34, 18}, std::pair{27, 38}}) {

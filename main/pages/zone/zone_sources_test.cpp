@@ -173,6 +173,47 @@ TEST_F(ZoneSourcesTest, AnEditedSourceThatCannotBeReadMarksTheZoneLineIncomplete
   grid().setTextMatrix(5, 1, "TC");  // the zone closes with its source
 }
 
+// A row is loaded from the first type whose name equals the given one once both lose their outer
+// blanks, letter case counting; a trailing part of a record is no type. A failed load tells the kind's
+// message and empties the row, a humidifier's load writes only its own columns, and a cooling source
+// that cannot be read leaves the cold tanks' source lists alone.
+TEST_F(ZoneSourcesTest, ARowIsLoadedByItsExactTrimmedNameFromTheFirstWholeRecord) {
+  using zonedialogs::testing::HeatSource;
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {HeatSource(" Dvojník ", 0, 2, 81), HeatSource("Dvojník", 0, 2, 82),
+                                         zonedialogs::testing::HumidityDevice("Zvlhčovač", 0, 90)});
+  {
+    const auto tail = HeatSource("Ocas", 0, 2, 70);
+    std::ofstream out(task.base + "DT5", std::ios::binary | std::ios::app);
+    out.write(tail.bytes().data(), 5000);
+  }
+  LoadItemRow(*page, EquipmentKind::Heating, {"  Dvojník", 1, 1});
+  EXPECT_EQ(grid().textMatrix(5, 1) + "/" + grid().textMatrix(5, 4), "Dvojník/81");
+  for (const char* name : {"dvojník", "Ocas"}) {
+    host.expectMsgBox(vbf::Contains(common::str(18460)), vbf::MsgResult::OK);
+    LoadItemRow(*page, EquipmentKind::Heating, {name, 1, 1});
+    EXPECT_EQ(grid().textMatrix(5, 1) + grid().textMatrix(5, 4) + grid().textMatrix(5, 23), "") << name;
+  }
+  grid().setTextMatrix(5, 4, "81");
+  LoadItemRow(*page, EquipmentKind::Heating, {"   ", 1, 1});  // no name: emptied without a word
+  EXPECT_EQ(grid().textMatrix(5, 4), "");
+
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  for (int c = 11; c <= 23; ++c) devices.setTextMatrix(4, c, "x");
+  LoadItemRow(*page, EquipmentKind::Humidification, {"Zvlhčovač", 1, 1, 0, 100});
+  EXPECT_EQ(devices.textMatrix(4, 3) + "/" + devices.textMatrix(4, 11) + "/" + devices.textMatrix(4, 23), "90/x/x");
+  host.expectMsgBox(vbf::Contains(common::str(29934)), vbf::MsgResult::OK);
+  LoadItemRow(*page, EquipmentKind::Humidification, {"Nic", 1, 1});
+  EXPECT_EQ(devices.textMatrix(4, 1) + devices.textMatrix(4, 11) + devices.textMatrix(4, 23), "");
+
+  auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
+  cold.setTextMatrix(14, 1, "Chladič");
+  cold.setTextMatrix(14, 2, "100");
+  host.expectMsgBox(vbf::Contains(common::str(29935)), vbf::MsgResult::OK);
+  LoadItemRow(*page, EquipmentKind::Cooling, {"Nic", 1, 1});
+  EXPECT_EQ(cold.textMatrix(14, 1) + "/" + cold.textMatrix(14, 2) + "/" + cold.textMatrix(14, 3), "Chladič/100/");
+  grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
 TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
   page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(1);  // two cooling systems
   page->StoreCurrentForm();
@@ -479,6 +520,21 @@ TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {
   host.expectMsgBox(vbf::Contains("'KOTEL'"), vbf::MsgResult::Yes);
   RemoveItem(*page, EquipmentKind::Heating, 1, 1);
   EXPECT_EQ(grid().textMatrix(5, 1) + "/" + grid().textMatrix(5, 2), "Třetí/100");
+}
+
+// The cooling grid holds the columns its rows are emptied and moved by, beyond those the zone keeps.
+TEST_F(ZoneSourcesTest, RemovingACoolingSourceMovesTheNextOneUp) {
+  auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
+  const char* names[] = {"Chladič A", "Chladič B"};
+  for (int i = 0; i < 2; ++i) {
+    cold.setTextMatrix(5 + i, 1, names[i]);
+    cold.setTextMatrix(5 + i, 2, i == 0 ? "60" : "40");
+    cold.setTextMatrix(5 + i, 19, "0");
+  }
+  host.expectMsgBox(vbf::Title("Odstranit zdroj chladu z chladícího systému"), vbf::MsgResult::Yes);
+  RemoveItem(*page, EquipmentKind::Cooling, 1, 1);
+  EXPECT_EQ(cold.textMatrix(5, 1) + "/" + cold.textMatrix(5, 2) + " [" + cold.textMatrix(6, 1) + "]",
+            "Chladič B/100 []");
 }
 
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
