@@ -1681,6 +1681,29 @@ TEST_F(KatalogKciTest, LeavingANumberFieldShowsItsValueInItsFormat) {
   ui::click(f.cmdNeulozit);
 }
 
+// A directly entered U is judged without the material catalogues a layer needs, its limits included,
+// and a negative U is shown as typed, not cut.
+TEST_F(KatalogKciTest, ADirectUIsFlaggedWithoutTheMaterialCatalogues) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::choose(f.cmbTypZadaniNK, 1);
+  const vbf::Twips full = f.txtU.width();
+  const struct {
+    const char* typed;
+    const char* shown;
+    bool flagged;
+  } cases[] = {{"-1", "-1,000", true}, {"10", "10,000", false}, {"10,001", "10,001", true}, {"0,01", "0,010", false}};
+  for (const auto& c : cases) {
+    ui::type(f.txtU, c.typed);
+    ui::type(f.txtNazev, "Stěna");  // leaves the U
+    EXPECT_EQ(f.txtU.text(), c.shown) << c.typed;
+    EXPECT_EQ(f.cmdU.visible(), c.flagged) << c.typed;
+    EXPECT_EQ(f.txtU.width(), c.flagged ? full - 135 : full) << c.typed;
+  }
+  ui::click(f.cmdNeulozit);
+}
+
 // Leaving a window, curtain-wall or surface field: the value in the field's format, a value outside the
 // usual limits marked (under the "Control" setting only), then what the field cannot hold corrected;
 // a plausible component becomes the default of the next new window.
