@@ -3,7 +3,10 @@
 #include "common/placement/window_placement.h"
 #include "common/number_field_box.h"
 #include "common/number_text.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/calculators/design_temperature.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
 #include "main/calculators/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -129,6 +132,29 @@ void frmCSNTe::update(int mode) {
   }
   te_ = DesignTemperature(district, altitude, optVyska[0].value());
   SSPanel1.setCaption("Te = " + withSeparator(platform::text::fixed_decimal(te_, 1), separator_) + " °C");
+}
+
+std::string PickDesignOutdoorTemperature(vbf::Runtime& rt, char separator, const shell::ShellState* state) {
+  rt.setMousePointer(vbf::kHourglassPointer);
+  frmCSNTe table(rt, separator);
+  table.load();
+  if (state != nullptr) shell::PlaceForm(table, state->placement());
+  rt.setMousePointer(0);
+  table.show(true);
+  if (!table.loaded()) return kCancelledResult;
+  std::string te = table.txtTe.text();
+  (void)table.unload();
+  return te;
+}
+
+void PickDesignOutdoorTemperatureInto(vbf::Runtime& rt, char separator, vbf::TextBox& target,
+                                      const shell::ShellState* state) {
+  std::string te = PickDesignOutdoorTemperature(rt, separator, state);
+  if (te != kCancelledResult) {
+    common::FixDecimalSeparator(te, separator);
+    target.setText(te);
+  }
+  (void)target.setFocus();
 }
 
 }  // namespace calculators

@@ -3,12 +3,18 @@
 // after "Storno" or any other way of closing it; then it unloads the dialog.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
+
+namespace shell {
+struct ShellState;
+}
 
 namespace calculators {
 
@@ -37,5 +43,14 @@ class frmCSNTe : public vbf::Form {
   char separator_;
   float te_ = 0;
 };
+
+// The table shown over its caller with the hourglass while it loads, placed by the user's placement
+// setting when `state` is given; the text of txtTe as it closed ("-100": Storno or the close box).
+[[nodiscard]] std::string PickDesignOutdoorTemperature(vbf::Runtime& rt, char separator, const shell::ShellState* state);
+
+// As above, written into `target` (the decimal separator made the locale's) unless the table was
+// cancelled; `target` then takes the focus.
+void PickDesignOutdoorTemperatureInto(vbf::Runtime& rt, char separator, vbf::TextBox& target,
+                                      const shell::ShellState* state);
 
 }  // namespace calculators

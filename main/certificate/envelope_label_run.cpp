@@ -58,19 +58,6 @@ std::optional<CertificateResults> LabelTaskResults(vbf::Host& host, const std::s
 
 namespace {
 
-// The table of design outdoor temperatures by district and altitude; its text as it closes.
-std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep) {
-  ctx.rt.setMousePointer(vbf::kHourglassPointer);
-  calculators::frmCSNTe table(ctx.rt, sep);
-  table.load();
-  shell::PlaceForm(table, ctx.shell.placement());
-  ctx.rt.setMousePointer(0);
-  table.show(true);
-  const std::string chosen = table.txtTe.text();
-  if (table.loaded()) (void)table.unload();
-  return chosen;
-}
-
 std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, float te_design, float tim_mean) {
   const char sep = ctx.shell.decimalSeparator();
   frmSelReg2PDF dialog(ctx.rt, sep);
@@ -79,13 +66,7 @@ std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, floa
   dialog.txtNumber[0].setText(FormatDataNumber(te_design, "####0.0", sep));
   dialog.txtNumber[1].setText(FormatDataNumber(tim_mean, "####0.0", sep));
   dialog.imgHelpTTe.Click += [&] {
-    const std::string chosen = PickOutdoorTemperature(ctx, sep);
-    if (chosen != "-100") {  // "-100": the table was cancelled
-      std::string text = chosen;
-      common::FixDecimalSeparator(text, sep);
-      dialog.txtNumber[0].setText(text);
-    }
-    (void)dialog.txtNumber[0].setFocus();
+    calculators::PickDesignOutdoorTemperatureInto(ctx.rt, sep, dialog.txtNumber[0], &ctx.shell);
   };
   dialog.show(true);
   std::optional<LabelChoice> choice;

@@ -31,15 +31,7 @@ std::optional<std::string> PickClimateSet(vbf::Runtime& rt, shell::ShellState& s
 }
 
 std::string PickDesignTemperature(vbf::Runtime& rt, shell::ShellState& shell) {
-  rt.setMousePointer(vbf::kHourglassPointer);
-  calculators::frmCSNTe dialog(rt, shell.decimalSeparator());
-  dialog.load();
-  shell::PlaceForm(dialog, shell.placement());
-  rt.setMousePointer(0);
-  dialog.show(true);
-  std::string result = dialog.txtTe.text();
-  if (dialog.loaded()) (void)dialog.unload();
-  return result;
+  return calculators::PickDesignOutdoorTemperature(rt, shell.decimalSeparator(), &shell);
 }
 
 std::chrono::year_month_day Today(const ProgramPages& pages) {

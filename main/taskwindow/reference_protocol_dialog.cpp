@@ -49,21 +49,7 @@ void frmSelRef::wire() {
 }
 
 void frmSelRef::PickDesignTemperature() {
-  runtime().setMousePointer(vbf::kHourglassPointer);
-  calculators::frmCSNTe table(runtime(), decimal_separator_);
-  table.load();
-  if (shell_ != nullptr) shell::PlaceForm(table, shell_->placement());
-  runtime().setMousePointer(0);
-  table.show(true);
-  if (table.loaded()) {
-    std::string te = table.txtTe.text();
-    if (te != calculators::kCancelledResult) {  // "Storno" in the table leaves the temperature
-      common::FixDecimalSeparator(te, decimal_separator_);
-      txtNumber[0].setText(te);
-    }
-    (void)table.unload();
-  }
-  (void)txtNumber[0].setFocus();
+  calculators::PickDesignOutdoorTemperatureInto(runtime(), decimal_separator_, txtNumber[0], shell_);
 }
 
 void frmSelRef::LoadResources() {

@@ -1,3 +1,4 @@
+#include "main/calculators/frm_csn_te.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 
 #include "common/number_mask.h"
@@ -54,7 +55,7 @@ frmCalcB::frmCalcB(vbf::Runtime& rt, char separator, float designOutdoor)
     lblObjem.setCaption(kCancelledResult);
     hide();
   };
-  cmdTe.Click += [this] { PickDistrictTemperature(runtime(), separator_, txtNumber[2], shellState); };
+  cmdTe.Click += [this] { PickDesignOutdoorTemperatureInto(runtime(), separator_, txtNumber[2], shellState); };
   // Closed by its box it hands back nothing, as after "Storno".
   QueryUnload += [this](bool&) {
     if (visible()) lblObjem.setCaption(kCancelledResult);

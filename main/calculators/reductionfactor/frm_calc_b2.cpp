@@ -1,3 +1,4 @@
+#include "main/calculators/frm_csn_te.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 
 #include "common/number_mask.h"
@@ -100,7 +101,7 @@ void frmCalcB2::Compute() {
 
 void frmCalcB2::accept() { AcceptReductionFactor(*this, lblObjem, separator_); }
 
-void frmCalcB2::chooseDistrictTemperature() { PickDistrictTemperature(runtime(), separator_, txtNumber[2], shellState); }
+void frmCalcB2::chooseDistrictTemperature() { PickDesignOutdoorTemperatureInto(runtime(), separator_, txtNumber[2], shellState); }
 
 void frmCalcB2::showSpaceHelp() {
   const bool ground = cmdTu.toolTipText() == common::str(7151);

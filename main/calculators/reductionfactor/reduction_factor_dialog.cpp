@@ -24,22 +24,5 @@ void AcceptReductionFactor(vbf::Form& dialog, vbf::Label& result, char separator
   dialog.hide();
 }
 
-void PickDistrictTemperature(vbf::Runtime& rt, char separator, vbf::TextBox& target, shell::ShellState* state) {
-  rt.setMousePointer(vbf::kHourglassPointer);
-  frmCSNTe district(rt, separator);
-  district.load();
-  if (state != nullptr) shell::PlaceForm(district, state->placement());
-  rt.setMousePointer(0);
-  district.show(true);
-  if (district.loaded()) {
-    std::string te = district.txtTe.text();
-    if (te != kCancelledResult) {
-      common::FixDecimalSeparator(te, separator);
-      target.setText(te);
-    }
-    district.unload();
-  }
-  (void)target.setFocus();
-}
 
 }  // namespace calculators

@@ -16,8 +16,4 @@ namespace calculators {
 // OK: the b>0 question when the result is not above 0, then the window hidden.
 void AcceptReductionFactor(vbf::Form& dialog, vbf::Label& result, char separator);
 
-// "?": the district's design outdoor temperature into `target` (unchanged when cancelled); the district
-// window is placed by the form-position setting when the program's state is given.
-void PickDistrictTemperature(vbf::Runtime& rt, char separator, vbf::TextBox& target, shell::ShellState* state);
-
 }  // namespace calculators
