@@ -2361,6 +2361,36 @@ TEST_F(UsageProfilePageTest, TheListMarksAProfileWithoutMainInputOrWithoutPerson
   ASSERT_TRUE(p.unload());
 }
 
+// Two stored profiles whose names differ only in case and surrounding blanks are both marked, and the
+// rebuilt list selects the current form's row.
+TEST_F(UsageProfilePageTest, TheListMarksBothOfTwoEqualNames) {
+  const auto filled = [](const char* name) {
+    UsageProfileRecord r;
+    r.set_text("Name", name);
+    r.set_f32("DesignIndoorTemperature", 20);
+    r.set_u8("MinHumidity.Method", 3);
+    r.set_u8("MaxHumidity.Method", 3);
+    r.set_u8("PersonGains.GainMethod", 1);
+    r.set_u8("MoistureProduction.ProductionMethod", 1);
+    r.set_u8("HotWater.AnnualMethod", 1);
+    return r;
+  };
+  builder.add<rec::UsageProfileRecordLayout>(filled("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(filled(" BYT "));
+  builder.add<rec::UsageProfileRecordLayout>(filled("Škola"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  p.GoToNextForm();
+  p.GoToNextForm();
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 3);
+  const char* expected[] = {"11", "11", "4"};
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(list.item(k).smallIcon, expected[k - 1]) << list.item(k).text;
+  EXPECT_EQ(list.item(2).text, " BYT");
+  ASSERT_NE(list.selectedItem(), nullptr);
+  EXPECT_EQ(list.selectedItem()->index, 3);
+}
+
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
   // A record of zeros with humidification and dehumidification not entered and natural ventilation.
   const auto zeros = [] {
