@@ -7,6 +7,7 @@
 #include "common/records/collector_system_record.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/equipment_record.h"
+#include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/thermal_bridge_record.h"
@@ -77,39 +78,9 @@ bool HasPointBridge(const ThermalBridgeRecord& r, std::size_t i) {
   return Included(r.i16("PointInUse", i)) && r.f32("PointChi", i) != 0;
 }
 
-// The case-specific inputs of a ground construction computed by the method of EN ISO 13370.
-bool HasGroundCaseValues(const FloorRecord& r) {
-  switch (r.i16("FloorType")) {
-    case 0:  // slab on ground
-      return r.f32("SlabWallThickness") > 0 || r.f32("SlabFloorResistance") > 0 || r.f32("EdgeThickness") > 0 ||
-             r.f32("EdgeConductivity") > 0 || r.f32("EdgeWidth") > 0 || r.f32("EdgePsi") != 0;
-    case 1:  // suspended floor
-      return r.f32("CrawlWallThickness") > 0 || r.f32("CrawlFloorResistance") > 0 ||
-             r.f32("CrawlWallResistance") > 0 || r.f32("CrawlBaseResistance") > 0 || r.f32("CrawlFloorHeight") > 0 ||
-             r.f32("CrawlBaseDepth") > 0 || r.f32("VentOpeningArea") > 0 || r.f32("ForcedAirFlow") > 0 ||
-             r.f32("WindShieldFactor") != 0;
-    case 2:  // heated basement
-      return r.f32("HeatedBasementWallThickness") > 0 || r.f32("HeatedBasementFloorResistance") > 0 ||
-             r.f32("HeatedBasementWallResistance") > 0 || r.f32("HeatedBasementDepth") > 0;
-    case 3:  // unheated basement
-      return r.f32("UnheatedWallThickness") > 0 || r.f32("UnheatedFloorResistance") > 0 ||
-             r.f32("UnheatedBasementFloorResistance") > 0 || r.f32("UnheatedWallResistanceBelow") > 0 ||
-             r.f32("UnheatedWallResistanceAbove") > 0 || r.f32("UnheatedAirVolume") > 0 ||
-             r.f32("UnheatedFloorHeight") > 0 || r.f32("UnheatedHeatedPartArea") > 0 ||
-             r.f32("UnheatedBasementDepth") > 0;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
-bool GroundRecordEmpty(const FloorRecord& r) {
-  if (r.i16("CalcMethod") != 0)
-    return !(r.f32("ReducedArea") > 0 || r.f32("ReductionFactor") != 0 || r.f32("ReducedU") > 0);
-  const bool general = r.f32("JunctionPsi") != 0 || r.f32("FloorArea") > 0 || r.f32("ExposedPerimeter") > 0;
-  return !(general || HasGroundCaseValues(r));
-}
+bool GroundRecordEmpty(const FloorRecord& r) { return is_empty_floor_record(r); }
 
 bool NoOpaqueConstructionData(const std::string& task_prefix, int zone) {
   return !AnyRecord<OpaqueRecordLayout>(task_prefix, zone, [](const auto& r) {

@@ -106,7 +106,7 @@ TEST(GroundRecordEmpty, JudgesOnlyTheValuesOfItsMethodAndCase) {
       {0, 2, "EdgePsi", 0.2f, true},            {0, 0, "EdgePsi", -0.2f, false},
       {0, 1, "WindShieldFactor", -0.05f, false}, {0, 1, "CrawlBaseDepth", 0.5f, false},
       {0, 3, "UnheatedBasementDepth", 1.5f, false}, {0, 3, "UnheatedAirVolume", -1.0f, true},
-      {0, 5, "FloorArea", 0.0f, true},
+      {0, 5, "FloorArea", 0.0f, true},         {2, 0, "ReducedU", 0.3f, true},  // no such method
   };
   for (const auto& c : cases) {
     FloorRecord r;
