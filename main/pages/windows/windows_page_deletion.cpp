@@ -61,11 +61,13 @@ void frmFilebox4::DeleteOpeningBlockAsk() {
   }
   const auto placements = windows::PlacedOpenings(opaqueFile());
   bool placed = false;
+  setHourglass(true);  // a long block is read record by record
   for (int32_t i = BlockStart(); i <= BlockEnd(); ++i)
     if (const auto bytes = ReadForm(i)) {
       const auto r = rec::TransparentRecord::from_bytes(*bytes);
       placed = placed || windows::IsPlaced(placements, r.f32("OpeningId"), r.i16("Orientation"));
     }
+  setHourglass(false);
   const std::string plain = str(784) + std::to_string(BlockStart()) + "-" + std::to_string(BlockEnd()) + " ?";
   if (Ask(host, placed ? Lines(17502, 17503, 17504) : plain, placed)) DeleteBlock();
 }
