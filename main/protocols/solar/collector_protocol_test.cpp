@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/records/collector_system_record.h"
 #include "common/records/zone_record.h"
@@ -145,6 +146,49 @@ TEST_F(CollectorProtocolTest, UnusableRecordIsListedAndTheBuildingsProductionFol
   table.load_text(Utf8File(stem + "_HodinovyVypocetSK.csv"));
   EXPECT_EQ(table.cell(8765 + 1, 0), "Označení kolektoru: Plochý kolektor B");
   EXPECT_EQ(table.cell(8765 + 8762, 9), "0");
+}
+
+// The data lines follow the record's codes: one or two modifier tables, the direction word or the
+// azimuth, the shading with its factor, and no line for a code the page never stores.
+TEST_F(CollectorProtocolTest, DataLinesFollowTheModifierOrientationAndShadingCodes) {
+  struct Case {
+    int16_t type, orientation, shading;
+    std::vector<const char*> present, absent;
+  };
+  const std::vector<Case> cases = {
+      {1, 9, 2,
+       {"Modifikátor úhlu dopadu v podélném směru:", "Modifikátor úhlu dopadu v příčném směru:",
+        "Azimut solárního kolektoru: \\tab 15,5 °", "Korekční činitel stínění: \\tab 0,8\r\n",
+        "ano (zohledněno korekčním činitelem stínění)"},
+       {"Orientace solárního kolektoru:", "Modifikátor úhlu dopadu:"}},
+      {0, 3, 1,
+       {"Modifikátor úhlu dopadu:\r\n", "Orientace solárního kolektoru: \\tab Jihozápad\r\n",
+        "Stínění solárního kolektoru: \\tab ano (zohledněno zanedbáním přímého záření)\r\n"},
+       {"v příčném směru:", "Azimut solárního kolektoru:", "Korekční činitel stínění:"}},
+      {0, 12, 5,
+       {"Sklon solárního kolektoru: \\tab 45,0 °\r\n"},
+       {"Orientace solárního kolektoru:", "Azimut solárního kolektoru:", "Stínění solárního kolektoru:"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    testsupport::TaskBuilder b(dir.path(), "Dum");
+    auto& zone = b.add<ZoneRecordLayout>();
+    zone.set_u8("Zahrnout", 1);
+    zone.set_u8("sk_Vypocet", 2);
+    CollectorSystemRecord system = FlatCollector("Trubicový kolektor", 2);
+    system.set_i16("CollectorType", c.type);
+    system.set_i16("CollectorOrientation", c.orientation);
+    system.set_f32("CollectorAzimuth", 15.5f);
+    system.set_i16("ShadingMode", c.shading);
+    system.set_f32("ShadingFactor", 0.8f);
+    b.add_to_zone<CollectorSystemRecordLayout>(1, system);
+    (void)b.write();
+    const std::string base = b.base().string();
+    ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+    const std::string protocol = Utf8File(base.substr(0, base.size() - 1) + "_HodinovyVypocetSK.out");
+    for (const char* text : c.present) EXPECT_NE(protocol.find(text), std::string::npos) << text;
+    for (const char* text : c.absent) EXPECT_EQ(protocol.find(text), std::string::npos) << text;
+  }
 }
 
 TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {
