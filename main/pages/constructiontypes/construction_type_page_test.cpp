@@ -349,6 +349,44 @@ TEST_F(ConstructionTypePageTest, TheListFramesFollowTheScreenAndTheirLists) {
   page.reset();
 }
 
+// Loading the page marks each type by whether some construction of the task names it: any case and
+// blanks around, the basement wall only for floor method 2; curtain-wall names of the shared fields,
+// files of other kinds and files of no whole records left out; a type no longer named loses its mark.
+TEST_F(ConstructionTypePageTest, LoadingMarksTheTypesTheTaskNames) {
+  const char* names[] = {"Mezi", "Plášť", "STĚNA", "Sklep", "Suterén", "Strop", "Kolektor", "Stará", "Jiná"};
+  for (const char* n : names) builder.add<rec::CompositionRecordLayout>(Wall(n, 0.1f));
+  auto& link = builder.add<rec::ZoneLinkRecordLayout>();
+  link.set_text("ConstructionName", "Mezi", 3);
+  link.set_text("ConstructionName", "° Plášť", 0);
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "  stěna ");
+  auto& floor = builder.add_to_zone<rec::FloorRecordLayout>(1);
+  floor.set_i16("FloorType", 1);
+  floor.set_text("WallCompositionName", "Sklep");
+  auto& basement = builder.add_to_zone<rec::FloorRecordLayout>(1);
+  basement.set_i16("FloorType", 2);
+  basement.set_text("WallCompositionName", "Suterén");
+  builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(1).set_text("OpaqueName_e", "Strop", 9);
+  builder.add_to_zone<rec::SolarConstructionRecordLayout>(1).set_text("TypeName", "Kolektor");
+  builder.write();
+  // "Stará" was marked by a construction since deleted.
+  auto types = Types();
+  types[7].set_i16("Pouzito", 1);
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(rec::task_file_path(builder.base(), "DT6"), types));
+  // A file of another kind with the opaque file's letter, and an opaque file of no whole records.
+  rec::OpaqueRecord other;
+  other.set_text("TypeName", "Jiná");
+  std::ofstream(rec::task_file_path(builder.base(), "STN"), std::ios::binary)
+      .write(other.bytes().data(), static_cast<std::streamsize>(other.bytes().size()));
+  std::ofstream(rec::zone_file_path(builder.base(), 'S', 2), std::ios::binary) << "Jiná";
+  auto& p = Open(false);
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  const int expected[] = {1, 0, 1, 0, 1, 1, 1, 0, 0};
+  const auto marked = Types();
+  ASSERT_EQ(marked.size(), std::size(expected));
+  for (std::size_t i = 0; i < marked.size(); ++i) EXPECT_EQ(marked[i].i16("Pouzito"), expected[i]) << names[i];
+  page.reset();
+}
+
 TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));

@@ -185,6 +185,8 @@ TEST_F(WindowsPageTest, AnUnknownDevicePositionShowsTheBuiltInOne) {
   ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
   Open(openings());
   EXPECT_TRUE(page->optPoloha[1].value());
+  // Showing the position makes it the last used one for a new opening.
+  EXPECT_EQ(state.store.get(shell::kAppKey, shell::kLastDataBlindsSection, "optPoloha"), "1");
   page->GoToNextForm();
   EXPECT_TRUE(page->optPoloha[0].value());
   page->unload();
@@ -867,8 +869,11 @@ TEST_F(WindowsPageTest, TheToolsFillTheFocusedField) {
   // The frame input and the declared value are named after the switches.
   page->pchkProcento.setValue(1);
   EXPECT_EQ(page->Label2[33].caption(), "%");
+  page->ptxtNumber[2].setText("12,5");
   page->pchkProcento.setValue(0);
   EXPECT_EQ(page->Label2[33].caption(), "m");
+  EXPECT_EQ(page->Label1[1].caption(), common::str(8575));
+  EXPECT_EQ(page->ptxtNumber[2].text(), "12,5");  // the number is not converted to a width
   page->poptTyp[3].setValue(true);
   EXPECT_EQ(page->pchkStand.caption(), common::str(9891) + " 2,50 x 2,40 m");
   EXPECT_NE(page->Label1[3].caption().find("2500 x 2400"), std::string::npos);
