@@ -293,6 +293,91 @@ TEST_F(HeatingDelivered, NoHeatingGivesZeroAndBadInputGivesNoNaN) {
             " Zadaná teplota vzduchu přiváděného teplovzdušným vytápěním je příliš nízká (zóna: 1, den: 10, čas: 7 h).");
 }
 
+// Warm-air heating of a 1000 Wh need at θi 20, θs 40, θe 0 °C (boiler 100 %): the air flow is
+// V = 1000 · 3600 / (20 · 1211) = 148.637 m3/h and V/3600 · 1211 = 50 W/K. With no recirculation and
+// no heat recovery M = 50 · (20/40 + 20/40) = 50 W/K, Qa = 40 · 50 = 2000 Wh, so X = 1000 Wh on top.
+struct WarmAirCase {
+  const char* what;
+  uint8_t variant;
+  float recirculated;      // [%]
+  bool with_ventilation;
+  float forced_flow;       // [m3/h]
+  float recovery;          // PrumUcinnostZZT_vetrani [%]
+  float eta_d;             // distribution of system 1 (record and zone) [%]
+  float energy;            // E [Wh]
+  float unit_flow, fresh, recirculated_flow;  // [m3/h]
+};
+
+TEST_F(HeatingDelivered, WarmAirHeatingAddsTheHeaterExtraHeatFromHandCalculations) {
+  constexpr float v = 148.6375f;
+  const WarmAirCase cases[] = {
+      {"outdoor air only", 1, 0, false, 0, 0, 100, 2000, v, v, 0},
+      // r 0.5: M = 50 · (0.5 + 0.25) = 37.5, Qa 1500, X 500
+      {"half recirculated", 1, 50, false, 0, 0, 100, 1500, v, v / 2, v / 2},
+      // recovery 50 %: the outdoor part counts half, as with r 0.5
+      {"heat recovery", 1, 0, false, 0, 50, 100, 1500, v, v, 0},
+      // with 100 m3/h of ventilation air r drops to (V − 100)/V, the fresh part is then the ventilation
+      // air itself: M = 25, Qa 1000, X 0
+      {"with ventilation", 1, 50, true, 100, 0, 100, 1000, v, 100, v - 100},
+      // the ventilation moves more than the heater: the unit runs at 200, M = 25, X 0
+      {"ventilation above the heater flow", 1, 0, true, 200, 0, 100, 1000, 200, v, 0},
+      // distribution 80 %: X = 1000 / 0.8 = 1250, input (1000 + 1250) / 0.8 = 2812.5
+      {"evaluated efficiencies", 1, 0, false, 0, 0, 80, 2812.5f, v, v, 0},
+      // reference: X = 1000 / 0.792, input (1000 + 1262.626) / 0.792 = 2856.851
+      {"reference", 2, 0, false, 0, 0, 100, 2856.851f, v, v, 0},
+  };
+  for (const WarmAirCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    rc = Context();
+    Zone& z = HeatedZone(1000, c.eta_d, 100);
+    z.akt_Vypoctena_Ti_vzduch = 20;
+    z.PrumUcinnostZZT_vetrani = c.recovery;
+    z.vyt_Zdroj[0].Ucinnost = 100;
+    z.vyt_Zdroj[0].Ucinnost_ref = 100;
+    HeatingHourInputs in = OneSource(c.variant);
+    in.warm_air.enabled = true;
+    in.warm_air.supply_temperature = 40;
+    in.warm_air.recirculated_percent = c.recirculated;
+    in.warm_air.with_ventilation = c.with_ventilation;
+    in.warm_air.ventilation_kind = 1;
+    in.warm_air.forced_supply_flow = c.forced_flow;
+    in.warm_air.distribution_eff_1 = c.eta_d;
+    in.warm_air.emission_eff_1 = 100;
+    EXPECT_NEAR(Run(in), c.energy, 0.05f);
+    EXPECT_NEAR(z.akt_VAhuAuxH, c.unit_flow, 0.01f);
+    EXPECT_NEAR(z.akt_VhumH_in, c.fresh, 0.01f);
+    EXPECT_NEAR(z.akt_VhumH_rc, c.recirculated_flow, 0.01f);
+    EXPECT_TRUE(rc->report.Warnings().empty());
+  }
+}
+
+// Two tanks of 48 · 5 = 240 Wh a day (10 Wh an hour) on a zone whose system is the boiler Z1 alone:
+// the first shares its loss by fixed shares (Z1 40 %, Z2 60 %), the second by the hour's shares (Z1
+// 100 %). Z1 takes 4 + 10 = 14 Wh beside the need and draws them on its output; Z2, in no slot, takes
+// 6 Wh but has 5 left: it delivers 5 and is short. E = 1000 + 14 + 5 with both at 100 %.
+TEST_F(HeatingDelivered, TankLossesGoToTheirSourcesAndDrawOnTheOutputLeft) {
+  Zone& z = HeatedZone(1000, 100, 100, 2);
+  for (auto& s : z.vyt_Zdroj) s.Ucinnost = 100;
+  outputs.Add("Z1", 1100);
+  outputs.Add("Z2", 5);
+  HeatingHourInputs in = OneSource();
+  HeatingTank fixed{48, 5, false, {}, {}};
+  fixed.names[0] = "Z1 ";
+  fixed.shares[0] = 40;
+  fixed.names[1] = "Z2";
+  fixed.shares[1] = 60;
+  in.tanks = {fixed, HeatingTank{48, 5, true, {}, {}}};
+  EXPECT_NEAR(Run(in), 1019.0f, 0.01f);
+  EXPECT_NEAR(z.vyt_Zdroj[0].akt_Qh_distr, 1014.0f, 0.01f);
+  EXPECT_NEAR(z.vyt_Zdroj[1].akt_Qh_distr, 5.0f, 0.01f);
+  EXPECT_FALSE(z.vyt_Zdroj[0].NedostatecnyVykon);
+  EXPECT_TRUE(z.vyt_Zdroj[1].NedostatecnyVykon);
+  // The tank step draws whatever the capacity setting; the percentage share without capacities does not.
+  EXPECT_NEAR(*outputs.Output(OutputKind::Heating, "Z1"), 1086.0f, 0.01f);
+  EXPECT_EQ(*outputs.Output(OutputKind::Heating, "Z2"), 0.0f);
+  EXPECT_EQ(z.vyt_Zdroj[1].ProvozZaRok, 1);
+}
+
 TEST(HeatPumpCop, CurvePointsAndBounds) {
   const std::array<float, 6> curve{2.0f, 2.5f, 3.0f, 3.4f, 4.0f, 5.0f};
   const struct { float theta; float cop; } cases[] = {{-20, 2.0f}, {-15, 2.0f}, {-7, 2.5f}, {-11, 2.25f},
