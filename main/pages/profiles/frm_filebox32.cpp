@@ -55,8 +55,6 @@ PageTraits frmFilebox32::Traits() {
   t.formInUseTexts = {18027, 18028, 18029};
   t.emptyCopyNameText = 17824;
   t.emptyCopyNameJoin = "";
-  // Merely opening the page of a task without profiles and closing it adds no profile to the task.
-  t.dropsUntouchedBlankForm = true;
   return t;
 }
 
