@@ -25,12 +25,35 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// The protocols opened and closed and the XML documents written, into the stages' list of calls.
+class RecordingProtocol : public CalculationProtocol {
+ public:
+  explicit RecordingProtocol(std::vector<std::string>& calls) : calls_(calls) {}
+  void OpenProtocol(int variant) override { calls_.push_back("open " + std::to_string(variant)); }
+  void CloseProtocol(int variant) override { calls_.push_back("close " + std::to_string(variant)); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+class RecordingXml : public ResultsXml {
+ public:
+  explicit RecordingXml(std::vector<std::string>& calls) : calls_(calls) {}
+  void WriteResultsXml() override { calls_.push_back("results xml"); }
+  void WriteReferenceBuildingXml() override { calls_.push_back("reference xml"); }
+  void WriteAssessmentXml() override { calls_.push_back("assessment xml"); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 class RecordingStages : public CalculationStages {
  public:
   bool zero_envelope = false;
+  bool systems_incomplete = false;
   std::vector<std::string> calls;
 
-  bool LoadZoneRecord(RunContext&, int) override { return false; }
+  bool LoadZoneRecord(RunContext&, int) override { return systems_incomplete; }
   void CountIncludedZones(RunContext& rc) override { rc.zoneModel.IncludedZoneCount = rc.options.ZoneCount; }
   void LoadZones(RunContext& rc) override {
     for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) rc.Zones.At(zone).Zahrnout = true;
@@ -52,8 +75,8 @@ class RecordingStages : public CalculationStages {
   ResultsXml& Xml() override { return xml_; }
 
  private:
-  CalculationProtocol protocol_;
-  ResultsXml xml_;
+  RecordingProtocol protocol_{calls};
+  RecordingXml xml_{calls};
 };
 
 class DriverTest : public ::testing::Test {
@@ -85,8 +108,9 @@ TEST_F(DriverTest, VariantsRunEvaluatedThenSecondReferenceThenReference) {
   WriteTask(2, 0);
   RecordingStages stages;
   EXPECT_EQ(Run(Line(2, true), stages), 0);
-  EXPECT_THAT(stages.calls, ElementsAre("interfaces", "unheated 1", "variant 1", "unheated 3", "variant 3", "carriers",
-                                        "unheated 2", "variant 2"));
+  // The reference protocol is opened only once the second reference building is done.
+  EXPECT_THAT(stages.calls, ElementsAre("open 1", "interfaces", "unheated 1", "variant 1", "unheated 3", "variant 3",
+                                        "carriers", "open 2", "unheated 2", "variant 2"));
   EXPECT_FALSE(fs::exists(Marker()));
 }
 
@@ -94,14 +118,14 @@ TEST_F(DriverTest, ReferenceLevel2022SkipsTheSecondReferenceAndOneZoneNeedsNoInt
   WriteTask(1, 2);
   RecordingStages stages;
   EXPECT_EQ(Run(Line(1, true), stages), 0);
-  EXPECT_THAT(stages.calls, ElementsAre("unheated 1", "variant 1", "unheated 2", "variant 2"));
+  EXPECT_THAT(stages.calls, ElementsAre("open 1", "unheated 1", "variant 1", "open 2", "unheated 2", "variant 2"));
 }
 
 TEST_F(DriverTest, WithoutReferenceOnlyTheEvaluatedBuildingRuns) {
   WriteTask(1, 0);
   RecordingStages stages;
   EXPECT_EQ(Run(Line(1, false), stages), 0);
-  EXPECT_THAT(stages.calls, ElementsAre("unheated 1", "variant 1"));
+  EXPECT_THAT(stages.calls, ElementsAre("open 1", "unheated 1", "variant 1"));
 }
 
 TEST_F(DriverTest, ZeroEnvelopeStopsWithItsMessageAndKeepsTheEarlierOutputs) {
@@ -112,10 +136,30 @@ TEST_F(DriverTest, ZeroEnvelopeStopsWithItsMessageAndKeepsTheEarlierOutputs) {
   EXPECT_EQ(Run(Line(1, true), stages), kFatalExitCode);
   EXPECT_TRUE(fs::exists(Marker()));
   EXPECT_TRUE(fs::exists(builder.base().string() + "out")) << "the earlier protocol stays until a run ends well";
-  EXPECT_TRUE(stages.calls.empty());
+  EXPECT_THAT(stages.calls, ElementsAre("open 1"));
   bool shown = false;
   for (const auto& call : view.calls) shown = shown || call.find("Průměrný součinitel prostupu tepla") != std::string::npos;
   EXPECT_TRUE(shown);
+}
+
+// The heat-transfer run with the reference building writes both protocols and the XML results and
+// calculates no variant; a zone whose systems are incomplete leaves the evaluated building alone, with
+// its protocol opened by the driver and the reference protocol never opened.
+TEST_F(DriverTest, HeatTransferRunAndIncompleteSystemsLeaveOutTheVariantsTheyDoNotNeed) {
+  WriteTask(1, 0);
+  {
+    RecordingStages stages;
+    CommandLine line = Line(1, true);
+    line.AverageTransmittanceOnly = true;
+    EXPECT_EQ(Run(line, stages), 0);
+    EXPECT_THAT(stages.calls, ElementsAre("open 1", "close 1", "results xml", "open 2", "close 2", "reference xml",
+                                          "assessment xml"));
+  }
+  RecordingStages stages;
+  stages.systems_incomplete = true;
+  EXPECT_EQ(Run(Line(1, true), stages), 0);
+  EXPECT_THAT(stages.calls, ElementsAre("open 1", "unheated 1", "variant 1"));
+  EXPECT_FALSE(fs::exists(Marker()));
 }
 
 TEST(DriverSteps, StepCountFollowsTheSwitches) {

@@ -142,6 +142,7 @@ class frmGrafika : public vbf::Form {
   [[noreturn]] void Fail(const std::string& text);
   void DisableUnavailableChartSets();
   void RestoreWindowPlacement();
+  void ApplyStoredPlacement();
   void Form_Resize();
   void FitSidePanels(double panelHeight);
   void StoreWindowPlacement();

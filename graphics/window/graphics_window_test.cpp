@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,6 +142,43 @@ TEST_F(GraphicsWindowTest, StartFailures) {
     frmGrafika w(rt, GraphicsContext{store, dir.path().string(), c.args});
     EXPECT_THROW(w.start(), vbf::ProgramEnded);
   }
+}
+
+// The stored placement is applied before the window shows, and the first layout pass then applies the
+// size rule once, measured from the designed 13380 x 10065: nothing stored gives 9000 x 7300 centred,
+// whose width changed more, so it grows to 14000 x 11200. A stored height that fills the screen is cut
+// to 9/10 of it before the rule keeps 5 : 4. A maximised window stores only its state, so the last
+// normal placement survives it and the next start is maximised.
+TEST_F(GraphicsWindowTest, StoredPlacementAndTheSizeRuleOfTheFirstLayout) {
+  const vbf::ScreenInfo screen = host.screen();  // 28800 x 16200
+  {
+    auto w = Start({Results(), "/b"});
+    EXPECT_EQ(w->windowState(), 0);
+    EXPECT_DOUBLE_EQ(w->width(), 14000);
+    EXPECT_DOUBLE_EQ(w->height(), 11200);
+    EXPECT_DOUBLE_EQ(w->left(), 9900);  // centred for 9000 x 7300
+    EXPECT_DOUBLE_EQ(w->top(), 4450);
+    w->unload();
+  }
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "Width", "14000"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Size", "Height", std::to_string(std::lround(screen.height))));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Left", "-5"));
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "GraphWindow Position", "Top", "99999"));
+  {
+    auto w = Start({Results(), "/b"});
+    EXPECT_DOUBLE_EQ(w->height(), 14580);  // 9/10 of the screen; the height changed more
+    EXPECT_DOUBLE_EQ(w->width(), 18225);   // 5/4 of it
+    EXPECT_DOUBLE_EQ(w->left(), 0);
+    EXPECT_DOUBLE_EQ(w->top(), 8100);  // half the screen
+    w->setWindowState(2);
+    w->unload();
+  }
+  EXPECT_EQ(store.get("Kalorin2023OXA", "GraphWindow Size", "State"), "2");
+  EXPECT_EQ(store.get("Kalorin2023OXA", "GraphWindow Size", "Width"), "14000");
+  EXPECT_EQ(store.get("Kalorin2023OXA", "GraphWindow Position", "Left"), "-5");
+  auto w = Start({Results(), "/b"});
+  EXPECT_EQ(w->windowState(), 2);
+  w->unload();
 }
 
 TEST_F(GraphicsWindowTest, UnavailableSetsAreDisabled) {

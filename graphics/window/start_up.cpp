@@ -144,6 +144,15 @@ void frmGrafika::DisableUnavailableChartSets() {
 }
 
 void frmGrafika::RestoreWindowPlacement() {
+  // The placement is applied to the window before it is shown: no layout pass runs for it, so the
+  // first pass (when the window shows) measures the change from the designed size and applies the
+  // size rule once, to the stored placement as a whole.
+  resizing_ = true;
+  ApplyStoredPlacement();
+  resizing_ = false;
+}
+
+void frmGrafika::ApplyStoredPlacement() {
   const platform::settings::SettingsStore& store = context_.store;
   if (StoredNumber(store, kSizeSection, "State", 0) == 2) {
     setWindowState(2);
