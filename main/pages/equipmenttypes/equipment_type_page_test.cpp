@@ -665,6 +665,52 @@ TEST_F(EquipmentPageTest, TheOutputTemperatureWritesTheHeatingFactor) {
     p.cmbVystTeplota.setListIndex(t);
     EXPECT_EQ(p.txtNumber[2].text(), "2,0") << t;
   }
+  // The hot-water temperature writes the hot-water factor alone.
+  p.cmbZdrojProCerpadlo.setListIndex(1);  // air/water
+  p.txtNumber[2].setText("3,3");
+  p.cmbTeplotaTV.setListIndex(1);  // 50 C
+  EXPECT_EQ(p.txtNumber[3].text(), "2,4");
+  EXPECT_EQ(p.txtNumber[2].text(), "3,3");
+  p.cmbZdrojProCerpadlo.setListIndex(equipment::kGeneralHeatPumpType);
+  for (int t : {0, 1, 2}) {
+    p.cmbTeplotaTV.setListIndex(t);
+    EXPECT_EQ(p.txtNumber[3].text(), "2,0") << t;
+  }
+}
+
+// A prescribed cogeneration unit writes its three efficiencies and locks them; the general type keeps
+// what is shown and opens the efficiencies the source's use needs, electricity always.
+TEST_F(EquipmentPageTest, TheCogenerationUnitTypeWritesOrOpensTheEfficiencies) {
+  auto chp = Boiler("KVET");
+  chp.set_i16("HeatSourceType", 2);
+  builder.add<rec::EquipmentRecordLayout>(chp);
+  auto& p = Open();
+  struct Prescribed {
+    int type;
+    const char *heating, *dhw, *electric;
+  };
+  for (const Prescribed& c : {Prescribed{3, "85,0", "85,0", "9,0"}, Prescribed{9, "53,0", "53,0", "4,0"},
+                              Prescribed{6, "50,0", "50,0", "30,0"}}) {
+    p.cmbTypKVET.setListIndex(c.type);
+    EXPECT_EQ(p.txtNumber[4].text(), c.heating) << c.type;
+    EXPECT_EQ(p.txtNumber[5].text(), c.dhw) << c.type;
+    EXPECT_EQ(p.txtNumber[6].text(), c.electric) << c.type;
+    for (int k : {4, 5, 6}) EXPECT_FALSE(p.txtNumber[k].enabled()) << c.type << " " << k;
+  }
+  struct General {
+    int use;
+    bool heating, dhw;
+  };
+  for (const General& c : {General{0, true, false}, General{1, false, true}, General{2, true, true}}) {
+    p.cmbTypKVET.setListIndex(0);
+    p.cmbVyuzitiZdrojeTepla.setListIndex(c.use);
+    for (int k : {4, 5, 6}) p.txtNumber[k].setText("61,5");
+    p.cmbTypKVET.setListIndex(equipment::kGeneralChpType);
+    EXPECT_EQ(p.txtNumber[4].enabled(), c.heating) << c.use;
+    EXPECT_EQ(p.txtNumber[5].enabled(), c.dhw) << c.use;
+    EXPECT_TRUE(p.txtNumber[6].enabled()) << c.use;
+    for (int k : {4, 5, 6}) EXPECT_EQ(p.txtNumber[k].text(), "61,5") << c.use << " " << k;
+  }
 }
 
 // Showing another type starts with every number field at its full width and no limits marker.
