@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/records/record.h"
 
@@ -319,5 +320,10 @@ void set_forced_operation_share(SubZoneRecord& r, float share_percent);
 // What the page stores for an entered number of hot-water days per week: the nearest whole number
 // (a half to the even neighbour); nullopt when it does not fit a byte (the field keeps its value).
 [[nodiscard]] std::optional<uint8_t> stored_hot_water_days(float entered);
+
+// The empty sub-zone over a stored record (the deletion of a zone's only sub-zone): the fields from
+// offset 10 to 7485 set as for a new sub-zone, the version tag, the schedule choices and everything
+// after them kept. `record` holds one whole record.
+void reset_sub_zone_bytes(std::span<char> record);
 
 }  // namespace common::records

@@ -38,8 +38,4 @@ struct SubZoneLine {
 // Removes record `record`; the only record is reset to an empty sub-zone instead (the list hides it).
 [[nodiscard]] bool DeleteSubZoneRecord(const std::filesystem::path& file, int record);
 
-// The empty sub-zone over the stored record: the fields from offset 10 to 7485 set as for a new
-// sub-zone, the version tag, the schedule choices and everything after them kept.
-void ResetSubZoneRecord(std::vector<char>& record);
-
 }  // namespace pages::zone
