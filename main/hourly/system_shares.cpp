@@ -235,6 +235,18 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
   task.set_busy(false);
 }
 
+void TrimSystemShareNames(ZoneRecord& r) {
+  static constexpr ZoneRecord::Txt kNames[] = {"vyt_Zdroj.Nazev",     "tv_Zdroj.Nazev",     "chl_Zdroj.Nazev",
+                                               "vent_Zarizeni.Nazev", "hum_Zarizeni.Nazev", "dehum_Zarizeni.Nazev"};
+  for (const ZoneRecord::Txt& name : kNames) {
+    const common::records::Field& f = name.field();
+    for (std::size_t i = 0; i < f.count; ++i) {
+      const auto text = r.text_strict(name, i);
+      if (text && r.bytes()[f.offset + i * f.element_bytes()] == ' ') r.set_text(name, *text, i);
+    }
+  }
+}
+
 bool HotWaterPresent(const ZoneRecord& r) {
   const float need = static_cast<float>((r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV", 0));
   float extra = 0.0f;

@@ -16,6 +16,11 @@ namespace main_hourly {
 // Told after each of the six groups how far the zone's columns have come: 0.2, 0.4, 0.5, 0.6, 0.8, 1.
 using ShareProgress = std::function<void(double part)>;
 
+// The names of the sources and devices that the share columns read, stored back without leading blanks
+// (the columns read them trimmed; a name kept with leading blanks by an older record would otherwise go
+// back to the zone file as it came). Only names that begin with a blank are rewritten.
+void TrimSystemShareNames(common::records::ZoneRecord& zone_record);
+
 // The 48 columns of a loaded table from the zone record; false when a cell cannot be written.
 [[nodiscard]] bool FillSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                           platform::csv::CsvTable& table, const ShareProgress& done = {});

@@ -7,6 +7,7 @@
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
+#include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
@@ -66,6 +67,7 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   bool written = main_hourly::WriteSubZoneColumns(task, *to_build, *totals, table, outcome, watch);
   if (written) {
     main_hourly::StoreZoneHourlyValues(record, *sub_zones, table, &outcome.unraised);
+    main_hourly::TrimSystemShareNames(record);  // written back with the zone as the share columns read them
     written = main_hourly::FillZoneRecordColumns(task, record, table) &&
               main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
   }

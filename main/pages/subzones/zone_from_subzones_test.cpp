@@ -86,6 +86,26 @@ TEST_F(ZoneFromSubZonesTest, WithoutIncludedSubZonesNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(hourly()));
 }
 
+// The source and device names go back into the zone file as the share columns read them: without the
+// leading blanks an older record kept.
+TEST_F(ZoneFromSubZonesTest, SourceAndDeviceNamesAreWrittenBackWithoutLeadingBlanks) {
+  rec::ZoneRecord& zone = builder.add<rec::ZoneRecordLayout>();
+  zone.blank_all_texts();
+  zone.set_text("Nazev", "Dům");
+  zone.set_text("vyt_Zdroj.Nazev", "   Kotel", 1);
+  zone.set_text("hum_Zarizeni.Nazev", " Zvlhčovač", 2);
+  zone.set_text("chl_Zdroj.Nazev", "Chladič", 0);
+  main_hourly::test::AddTwoSubZones(builder, 1);
+  builder.write();
+  ASSERT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kRebuilt);
+  const auto stored = rec::read_records<rec::ZoneRecordLayout>(task().task_file("DT2"))->at(0);
+  const auto field = [&stored](std::size_t offset) { return std::string(stored.bytes().data() + offset, 75); };
+  EXPECT_EQ(field(1950 + 75), "Kotel" + std::string(70, ' '));
+  EXPECT_EQ(field(8194 + 2 * 75).substr(0, 4), "Zvlh");
+  EXPECT_EQ(stored.text("hum_Zarizeni.Nazev", 2), "Zvlhčovač");
+  EXPECT_EQ(field(15738), "Chladi\xE8" + std::string(68, ' '));
+}
+
 // A zone file that cannot serve the zone says that the data cannot be opened: after its own warning
 // when it has another record length, with a beep when it has no record for the zone. Nothing is written.
 TEST_F(ZoneFromSubZonesTest, AZoneFileThatCannotServeTheZoneSaysTheDataCannotBeOpened) {
