@@ -29,6 +29,14 @@ std::string DocumentDateText(std::time_t when) {
   return DocumentDateText(local);
 }
 
+std::string ShortDateText(int day, int month, int year) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+  return text;
+}
+
+std::string ShortDateText(const std::tm& date) { return ShortDateText(date.tm_mday, date.tm_mon + 1, date.tm_year + 1900); }
+
 std::optional<std::tm> ParseDocumentDate(const std::string& text) {
   int day = 0, month = 0, year = 0;
   char rest = 0;

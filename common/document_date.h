@@ -14,6 +14,11 @@ namespace common {
 // The date of `when` in local time.
 [[nodiscard]] std::string DocumentDateText(std::time_t when);
 
+// The short date of a task's own date field and of the desktop where the user's locale gives none:
+// "05.03.2026", two-digit day and month.
+[[nodiscard]] std::string ShortDateText(int day, int month, int year);
+[[nodiscard]] std::string ShortDateText(const std::tm& date);
+
 // A date typed as "d.m.yyyy" (blanks after the dots allowed, as in "15. 3. 2026"); nullopt when the
 // text is no valid calendar date.
 [[nodiscard]] std::optional<std::tm> ParseDocumentDate(const std::string& text);

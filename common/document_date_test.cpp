@@ -45,6 +45,7 @@ TEST(DocumentDate, DayMonthYearUnderEveryLocale) {
       const auto typed = ParseDocumentDate("29. 2. 2024");
       ASSERT_TRUE(typed.has_value());
       EXPECT_EQ(DocumentDateText(*typed), "29.2.2024");
+      EXPECT_EQ(ShortDateText(Date(5, 3, 2026)), "05.03.2026");  // a task's own date field
     });
   }
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <random>
 
+#include "common/document_date.h"
 #include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
@@ -219,11 +220,7 @@ ImportEnvironment ImportEnvironmentOf(const shell::ShellState& state) {
   localtime_r(&now, &local);
   d.current_year = local.tm_year + 1900;
   if (state.options.InsertName) d.processor = std::string(platform::text::trim_blanks(state.options.UserName));
-  if (state.options.InsertDate) {
-    char date[16];
-    std::strftime(date, sizeof date, "%d.%m.%Y", &local);
-    d.date = date;
-  }
+  if (state.options.InsertDate) d.date = common::ShortDateText(local);
   const auto setting = [&state](const char* key) {
     return std::string(platform::text::trim_blanks(state.store.get(shell::kAppKey, shell::kSettingsSection, key, "")));
   };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "common/document_date.h"
 #include "common/hourly_climate.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/catalogues/frm_kat_hod_dat.h"
@@ -71,12 +72,10 @@ TaskPageContext MakeTaskPageContext(vbf::Runtime& rt, ProgramPages& pages, std::
   c.pickClimateSet = [&rt, &shell] { return PickClimateSet(rt, shell); };
   c.pickDesignTemperature = [&rt, &shell] { return PickDesignTemperature(rt, shell); };
   c.currentYear = [&pages] { return static_cast<int>(Today(pages).year()); };
-  c.today = [&pages] {  // the Czech short date, "dd.mm.yyyy"
+  c.today = [&pages] {
     const auto d = Today(pages);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
-                  static_cast<int>(d.year()));
-    return std::string(text);
+    return common::ShortDateText(static_cast<int>(static_cast<unsigned>(d.day())),
+                                 static_cast<int>(static_cast<unsigned>(d.month())), static_cast<int>(d.year()));
   };
   return c;
 }

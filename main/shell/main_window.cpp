@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/document_date.h"
 #include "common/file_paths.h"
 #include "common/program_folder.h"
 #include "main/shell/catalogue_files.h"
@@ -49,10 +50,9 @@ std::string TodayText() {
   if (user) {
     strftime_l(buffer, sizeof buffer, "%A %-d. %B %Y", &local, user);
     freelocale(user);
-  } else {
-    std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local);
+    return buffer;
   }
-  return buffer;
+  return common::ShortDateText(local);
 }
 
 }  // namespace

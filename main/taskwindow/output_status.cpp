@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "common/document_date.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
@@ -20,16 +21,13 @@ constexpr const char* kPanels[] = {"PNLDATA", "PNLVYPOCET", "PNLGRAF"};
 std::string ShortDateTime(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
-  char date[128] = {};
   char time[32] = {};
-  locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-  if (user) {
-    strftime_l(date, sizeof date, "%x", &local, user);
-    freelocale(user);
-  } else {
-    std::strftime(date, sizeof date, "%d.%m.%Y", &local);
-  }
   std::strftime(time, sizeof time, "%H:%M", &local);
+  locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+  if (!user) return common::ShortDateText(local) + ", " + time;
+  char date[128] = {};
+  strftime_l(date, sizeof date, "%x", &local, user);
+  freelocale(user);
   return std::string(date) + ", " + time;
 }
 
