@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "common/records/zone_record_systems.h"
 #include "main/import/record_fill.h"
 #include "platform/text/fixed_text.h"
 
@@ -37,10 +38,6 @@ void Clear(ZoneRecord& r) {
         std::memset(element.data(), 0, element.size());
     }
   }
-}
-
-void FirstSystemCoversAll(ZoneRecord& r, ZoneRecord::F32 shares) {
-  for (std::size_t m = 0; m < 13; ++m) r.set_f32(shares, 100.0f, at_system(0, m));
 }
 
 constexpr auto kPumps = static_cast<std::uint8_t>(PumpType::CountedUncontrolled);
@@ -77,12 +74,7 @@ void SetDefaultZoneRecord(ZoneRecord& r) {
   r.set_f32("n50", 1.5f);
   r.set_u8("PricneProvetravani", 1);
 
-  FirstSystemCoversAll(r, "vyt_PodilSoustavy");
-  FillSingles(r, "vyt_Distribuce", 90.0f);
-  FillSingles(r, "vyt_Sdileni", 88.0f);
-  FillBytes(r, "vyt_TypCerpadel", kPumps);
-  r.set_f32("vyt_TPrivodu", 40.0f);
-  r.set_f32("vyt_Recirkulace", 100.0f);
+  set_new_zone_heating_systems(r);
   r.set_u8("vyt_VZT_TypSystProVC", 1);
   r.set_f32("vyt_VZT_VahCinitel", 0.7f);
   r.set_u8("vyt_VZT_Energonositel", kElectricity);
@@ -98,17 +90,10 @@ void SetDefaultZoneRecord(ZoneRecord& r) {
   r.set_f32("dehum_UcinnostDistribuce", 90.0f);
   FillBytes(r, "dehum_Zarizeni.Energonositel", kElectricity);
 
-  FirstSystemCoversAll(r, "tv_PodilSoustavy");
-  FillBytes(r, "tv_TypCerpadel", kPumps);
+  set_new_zone_hot_water_systems(r);
   FillSingles(r, "tv_Zdroj.DistribuceVne", 100.0f);
-  FillSingles(r, "tv_nadrz_MernaZtrata_ref", 7.0f);
 
-  FirstSystemCoversAll(r, "chl_PodilSoustavy");
-  FillSingles(r, "chl_Distribuce", 95.0f);
-  FillSingles(r, "chl_Sdileni", 100.0f);
-  FillBytes(r, "chl_TypCerpadel", kPumps);
-  r.set_f32("chl_TPrivodu", 18.0f);
-  r.set_f32("chl_Recirkulace", 100.0f);
+  set_new_zone_cooling_systems(r);
   r.set_u8("chl_VZT_TypSystProVC", 1);
   r.set_f32("chl_VZT_VahCinitel", 0.7f);
   r.set_u8("chl_VZT_Energonositel", kElectricity);
