@@ -2,6 +2,7 @@
 // the months, the test of a ventilation device in place, and the record of a blank zone (the values the
 // zone page's cleared controls gather into, control by control).
 #include "common/records/zone_record.h"
+#include "common/records/zone_record_systems.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,34 +54,10 @@ void set_basic_defaults(ZoneRecord& r) {
   r.set_u8("PricneProvetravani", 1);
 }
 
-void set_heating_defaults(ZoneRecord& r) {
-  set_first_system_covers_all(r, "vyt_PodilSoustavy");
-  set_all(r, "vyt_Distribuce", 90.0f);
-  set_all(r, "vyt_Sdileni", 88.0f);
-  set_all_bytes(r, "vyt_TypCerpadel", kPumpsCountedUncontrolled);
-  r.set_f32("vyt_TPrivodu", 40.0f);
-  r.set_f32("vyt_Recirkulace", 100.0f);
-}
-
 void set_humidity_defaults(ZoneRecord& r) {
   r.set_f32("hum_UcinnostDistribuce", 90.0f);
   r.set_f32("dehum_RH", 100.0f);  // the annual maximum only; the months stay empty
   r.set_f32("dehum_UcinnostDistribuce", 90.0f);
-}
-
-void set_hot_water_defaults(ZoneRecord& r) {
-  set_first_system_covers_all(r, "tv_PodilSoustavy");
-  set_all_bytes(r, "tv_TypCerpadel", kPumpsCountedUncontrolled);
-  set_all(r, "tv_nadrz_MernaZtrata_ref", 7.0f);
-}
-
-void set_cooling_defaults(ZoneRecord& r) {
-  set_first_system_covers_all(r, "chl_PodilSoustavy");
-  set_all(r, "chl_Distribuce", 95.0f);
-  set_all(r, "chl_Sdileni", 100.0f);
-  set_all_bytes(r, "chl_TypCerpadel", kPumpsCountedUncontrolled);
-  r.set_f32("chl_TPrivodu", 18.0f);
-  r.set_f32("chl_Recirkulace", 100.0f);
 }
 
 // Photovoltaics and collectors, the storage of unused energy, the uses of produced energy and waste heat.
@@ -104,6 +81,30 @@ void set_production_defaults(ZoneRecord& r) {
 
 }  // namespace
 
+void set_new_zone_heating_systems(ZoneRecord& r) {
+  set_first_system_covers_all(r, "vyt_PodilSoustavy");
+  set_all(r, "vyt_Distribuce", 90.0f);
+  set_all(r, "vyt_Sdileni", 88.0f);
+  set_all_bytes(r, "vyt_TypCerpadel", kPumpsCountedUncontrolled);
+  r.set_f32("vyt_TPrivodu", 40.0f);
+  r.set_f32("vyt_Recirkulace", 100.0f);
+}
+
+void set_new_zone_hot_water_systems(ZoneRecord& r) {
+  set_first_system_covers_all(r, "tv_PodilSoustavy");
+  set_all_bytes(r, "tv_TypCerpadel", kPumpsCountedUncontrolled);
+  set_all(r, "tv_nadrz_MernaZtrata_ref", 7.0f);
+}
+
+void set_new_zone_cooling_systems(ZoneRecord& r) {
+  set_first_system_covers_all(r, "chl_PodilSoustavy");
+  set_all(r, "chl_Distribuce", 95.0f);
+  set_all(r, "chl_Sdileni", 100.0f);
+  set_all_bytes(r, "chl_TypCerpadel", kPumpsCountedUncontrolled);
+  r.set_f32("chl_TPrivodu", 18.0f);
+  r.set_f32("chl_Recirkulace", 100.0f);
+}
+
 void set_device_share(ZoneRecord& r, ZoneRecord::F32 field, std::size_t device, float share) {
   if (field.field().count != 3 * kMonthsWithAnnual)
     throw std::invalid_argument(std::string(field.field().name) + " není pole podílů zařízení");
@@ -123,10 +124,10 @@ ZoneRecord new_zone_record() {
   r.blank_all_texts({"RezervaTexty"});
   r.set_text("Verze", kZoneRecordVersion);
   set_basic_defaults(r);
-  set_heating_defaults(r);
+  set_new_zone_heating_systems(r);
   set_humidity_defaults(r);
-  set_hot_water_defaults(r);
-  set_cooling_defaults(r);
+  set_new_zone_hot_water_systems(r);
+  set_new_zone_cooling_systems(r);
   set_production_defaults(r);
   return r;
 }

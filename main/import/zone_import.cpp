@@ -10,6 +10,7 @@
 #include "main/import/standard_profile_setup.h"
 #include "main/import/sub_zone_defaults.h"
 #include "main/import/task_data_import.h"
+#include "main/import/zone_defaults.h"
 
 namespace import_previous {
 namespace {
@@ -21,12 +22,6 @@ using namespace common::records;
 constexpr std::array<int, 48> kNonResidentialProfiles = {
     0,  1,  2,  2,  3,  4,  5,  6,  7,  -9, 11, 12, 13, 14, 16, 17, -19, -20, 22, 23, -45, 24, 25, 26,
     27, 28, -28, -45, 29, 30, 31, 32, -45, 33, 35, 36, 37, 38, 39, -45, 40, 41, 42, 44, -43, 34, 15, 8};
-
-// Bytes from `first` to the end of the record set to zero (the tail no default or conversion fills).
-void ZeroFrom(ZoneRecord& r, std::string_view first) {
-  const std::size_t begin = detail::field_named<ZoneRecordLayout>(first).offset;
-  std::memset(r.mutable_bytes().data() + begin, 0, ZoneRecord::kLength - begin);
-}
 
 void ApplyCollectorBranch(const OldZoneRecord& old, ZoneRecord& r) {
   r.set_u8("sk_Vypocet", 2);
@@ -136,24 +131,8 @@ SubZoneRecord ConvertSubZoneRecord(vbf::Host& host, const OldSubZoneRecord& old,
 }
 
 ZoneRecord ConvertZoneRecord(const OldZoneRecord& old, const std::optional<OldUFileRecord>& storage) {
-  ZoneRecord r = new_zone_record();
-  // The previous layout has no photovoltaic and collector items: a new zone's items lie at 45 degrees.
-  FillSingles(r, "fv_Parametr4", 45.0f);
-  FillSingles(r, "sk_Parametr5", 45.0f);
-  // A new zone of the current layout is heated to 20 °C and cooled to 22 °C in the year and keeps the
-  // humidity between 40 and 70 % all year; a zone left without active sub-zones keeps these values.
-  r.set_f32("vyt_Ti", 20.0f, 0);
-  r.set_f32("chlaz_Ti", 22.0f, 0);
-  FillSingles(r, "hum_RH", 40.0f);
-  FillSingles(r, "dehum_RH", 70.0f);
-  ZeroFrom(r, "fv_TepKapacitaZasobniku");
-  r.set_i16("sk_PouzitPrebytkyKolektoru", 0);
-  // The purposes of own electricity of a new zone of the current layout: no list item chosen (the
-  // previous layout's cogeneration purposes replace theirs below).
-  for (std::size_t k = 0; k < 5; ++k) {
-    r.set_text("fv_Ucel", "-1", k);
-    r.set_text("kvet_Ucel", "-1", k);
-  }
+  ZoneRecord r;
+  SetDefaultZoneRecord(r);  // a fresh buffer: the blocks the defaults leave alone start as zero bytes
   apply_moves(old, r, kOldZoneMoves);
   r.set_text("Verze", "2022");
   r.set_f32("PocetBJ", 1.0f);
