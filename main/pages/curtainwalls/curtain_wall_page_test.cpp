@@ -119,6 +119,39 @@ TEST_F(CurtainWallPageTest, StoredTotalsShowAsStoredNotRecountedFromTheCount) {
   EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("TotalArea"), 20.1234f);
 }
 
+
+// Stored values the page cannot show as they are: what it shows instead is what the next storing writes.
+TEST_F(CurtainWallPageTest, StoredValuesOutsideTheChoicesAreStoredAsShown) {
+  struct Case {
+    float position;
+    int16_t orientation;
+    int shownPosition;
+  };
+  for (const Case c : {Case{1, 2, 1}, Case{3, 9, 0}}) {
+    auto r = Records(wallFile())[0];
+    r.set_f32("DevicePosition", c.position);
+    r.set_i16("Orientation", c.orientation);
+    r.set_f32("RequiredU", 0);  // the requirement type gives it
+    Write({r});
+    Open(wallFile());
+    EXPECT_TRUE(page->optPoloha[c.shownPosition].value()) << c.position;
+    EXPECT_EQ(page->Combo1.listIndex(), c.orientation == 9 ? 0 : c.orientation);
+    EXPECT_EQ(page->txtNumber[1].text(), "1,06");
+    ASSERT_TRUE(page->unload());
+    const auto stored = Records(wallFile())[0];
+    EXPECT_FLOAT_EQ(stored.f32("DevicePosition"), static_cast<float>(c.shownPosition)) << c.position;
+    EXPECT_EQ(stored.i16("Orientation"), c.orientation == 9 ? 0 : c.orientation);
+    EXPECT_FLOAT_EQ(stored.f32("RequiredU"), 1.06f);
+  }
+  // A shading factor outside 0..1 left in its box unformatted is held to the range when stored.
+  for (const auto& [typed, expected] : {std::pair{"1,2", 1.0f}, std::pair{"-0,1", 0.0f}}) {
+    Open(wallFile());
+    page->txtNumber[11].setText(typed);
+    ASSERT_TRUE(page->StoreCurrentForm());
+    EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("ShadingFactorFins"), expected) << typed;
+    ASSERT_TRUE(page->unload());
+  }
+}
 TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
   auto r = Records(wallFile())[0];
   r.set_text("TypeName", "Smazaný typ");
