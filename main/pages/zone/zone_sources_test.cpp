@@ -537,6 +537,70 @@ TEST_F(ZoneSourcesTest, RemovingACoolingSourceMovesTheNextOneUp) {
             "Chladič B/100 []");
 }
 
+// Through the remove buttons: what is left of a hot-water system takes its shares or temperature ranges
+// by the system's mode, and the remaining ventilation device carries the whole air flow.
+TEST_F(ZoneSourcesTest, RemovingAHotWaterSourceOrVentilationDeviceResharesWhatIsLeft) {
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  auto& air = page->ctl<vbf::Grid>("grdTZB", 1);
+  page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  page->ctl<vbf::TextBox>("txtNum", 34).setText("50");  // the zone uses hot water: its tab opens
+  ui::chooseTab(page->SSTab3, 4);
+  struct Case {
+    const char* mode;
+    std::vector<const char*> shares, upper;
+    int removed;           // the selected line
+    const char* expected;  // columns 3 and 4 of the rows left, "|" between rows
+  };
+  const Case cases[] = {
+      {"0", {"60", "40"}, {"", ""}, 1, "100/55|/"},
+      {"1", {"0", "0"}, {"40", "55"}, 2, "100/55|/"},
+      {"0", {"50", "30", "20"}, {"", "", ""}, 2, "80/|20/"},
+      {"1", {"0", "0", "0"}, {"40", "50", "55"}, 3, "0/40|0/55"},
+      {"1", {"0", "0", "0"}, {"40", "50", "55"}, 1, "0/50|0/55"},
+      {"2", {"100", "-100", "-100"}, {"", "", ""}, 1, "100/|-100/"},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 3; ++k) {
+      const bool used = k < static_cast<int>(c.shares.size());
+      water.setTextMatrix(5 + k, 1, used ? "Zdroj " + std::to_string(k + 1) : "");
+      water.setTextMatrix(5 + k, 2, used ? c.mode : "");
+      water.setTextMatrix(5 + k, 3, used ? c.shares[static_cast<std::size_t>(k)] : "");
+      water.setTextMatrix(5 + k, 4, used ? c.upper[static_cast<std::size_t>(k)] : "");
+    }
+    page->RefreshSourceLists();
+    vbf::ListView& list = page->ctl<vbf::ListView>("lstTZB", 11);
+    ASSERT_EQ(list.itemCount(), static_cast<int>(c.shares.size()));
+    ui::clickItem(list, list.item(c.removed));
+    host.expectMsgBox(vbf::Title("Odstranit zdroj tepla ze systému"), vbf::MsgResult::Yes);
+    ui::click(page->ctl<vbf::CommandButton>("cmdVymazatTZB", 6));
+    EXPECT_EQ(water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4) + "|" + water.textMatrix(6, 3) + "/" +
+                  water.textMatrix(6, 4), c.expected)
+        << "mode " << c.mode << ", " << c.shares.size() << " sources, line " << c.removed;
+    EXPECT_EQ(water.textMatrix(7, 1), "");
+    EXPECT_EQ(list.itemCount(), static_cast<int>(c.shares.size()) - 1);
+    EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdVymazatTZB", 6).enabled());
+  }
+  for (int d = 0; d < 2; ++d) {
+    air.setTextMatrix(1 + d, 1, d == 0 ? "VZT 1" : "VZT 2");
+    air.setTextMatrix(1 + d, 2, d == 0 ? "70" : "30");
+    air.setTextMatrix(1 + d, 3, d == 0 ? "60" : "40");
+  }
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(1);  // forced ventilation shows the device list
+  page->ctl<vbf::TextBox>("txtNum", 13).setText("1200");
+  page->RefreshSourceLists();
+  vbf::ListView& devices = page->ctl<vbf::ListView>("lstTZB", 8);
+  for (vbf::Control* c = &devices; c != nullptr; c = c->container())  // its tabs chosen, as the user reaches it
+    if (auto* tabs = dynamic_cast<vbf::TabControl*>(c->container()); tabs != nullptr && c->tabPage() >= 0)
+      tabs->setTab(c->tabPage());
+  ui::clickItem(devices, devices.item(1));
+  host.expectMsgBox(vbf::Contains("zařízení 'VZT 1' ze zóny?"), vbf::MsgResult::Yes);
+  ui::click(page->ctl<vbf::CommandButton>("cmdVymazatTZB", 3));
+  EXPECT_EQ(air.textMatrix(1, 1) + " " + air.textMatrix(1, 2) + "/" + air.textMatrix(1, 3) + " [" + air.textMatrix(2, 1) + "]",
+            "VZT 2 100/100 []");
+  EXPECT_EQ(devices.itemCount(), 1);
+}
+
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
   auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
   for (int j = 1; j <= 3; ++j) cold.setTextMatrix(18, 2 * j - 1, "Chladič " + std::to_string(j));
