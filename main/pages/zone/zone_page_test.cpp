@@ -1057,6 +1057,7 @@ TEST_F(ZonePageTest, CogenerationInUseFollowsTheSourceRowsAndTheirSystemShares) 
   for (const Case& c : cases) {
     EXPECT_EQ(page->ctl<vbf::Label>("Label1", 311).visible(), !c.inUse) << c.what;
     EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbVyuzitiKog").visible(), c.inUse) << c.what;
+    EXPECT_EQ(page->CaptionOf("cmbVyuzitiKog", -1)->visible(), c.inUse) << c.what;
     EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible(), c.distribution) << c.what;
     EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).visible(), c.distribution) << c.what;
     if (&c != &cases[std::size(cases) - 1]) page->GoToNextForm();
