@@ -139,7 +139,12 @@ namespace {
 
 namespace key = vbf::key;
 
-bool isDefaultColor(vbf::Color c) { return (c.v & 0xFF000000u) == 0x80000000u; }
+// The active title bar's system colour is the face of no widget: a window uses it as a mark (the colour of
+// a layer that has none of its own), so it is painted, in the desktop's own colour of an active selection.
+constexpr uint32_t kActiveTitleBar = 0x80000002u;
+
+// A system colour the widget's own look already gives it.
+bool isDefaultColor(vbf::Color c) { return (c.v & 0xFF000000u) == 0x80000000u && c.v != kActiveTitleBar; }
 
 // Keys that move the caret while Shift extends the selection: Qt does that itself.
 bool selectsWithShift(int code, int shift) {
@@ -179,6 +184,7 @@ private:
 void keepScrollOnClick(QAbstractItemView& view) { view.viewport()->installEventFilter(new ClickWithoutScroll(view)); }
 
 QColor qcolor(vbf::Color c) {
+    if (c.v == kActiveTitleBar) return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
     return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
 }

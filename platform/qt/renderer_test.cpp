@@ -203,6 +203,13 @@ TEST_F(RendererTest, AFlatButtonShowsItsOwnColourAsItsFace) {
     EXPECT_EQ(centre(), QColor(255, 0, 0));
     f.cmdOK.setBackColor(vbf::Color{0x8000000F});
     EXPECT_NE(centre(), QColor(255, 0, 0));
+    // A layer without a colour of its own shows the active title bar's system colour, which is no
+    // widget's own face: the desktop's colour of an active selection.
+    const QColor active = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    f.cmdOK.setBackColor(vbf::Color{0x80000002});
+    EXPECT_EQ(centre(), active);
+    f.optA.setBackColor(vbf::Color{0x80000002});
+    EXPECT_EQ(widget<QWidget>(f.optA)->palette().color(QPalette::Active, QPalette::Window), active);
 }
 
 TEST_F(RendererTest, ControlsSitAtTheirTwipGeometry) {

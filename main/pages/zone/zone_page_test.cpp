@@ -1003,6 +1003,68 @@ TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
   Close();
 }
 
+// Which sources make a cogeneration unit in use: a unit counts only through the share of its own system
+// (not the number of systems), in the hot-water grid by its own type column, and for cooling only as the
+// heat supply named for an absorption source.
+TEST_F(ZonePageTest, CogenerationInUseFollowsTheSourceRowsAndTheirSystemShares) {
+  struct Case {
+    const char* what;
+    std::function<void(ZoneRecord&)> set;
+    bool inUse;
+    bool distribution;
+  };
+  // The unit is the source of heating system 2, which exists only with two systems.
+  const auto heating_system2 = [](int systems) {
+    return [systems](ZoneRecord& r) {
+      const float share = systems == 2 ? 40 : 0;
+      r.set_u8("vyt_PocetSoustav_idx", static_cast<uint8_t>(systems - 1));
+      r.set_f32("vyt_PodilSoustavy", 100 - share, 0);
+      r.set_f32("vyt_PodilSoustavy", share, 1);
+      r.set_text("vyt_Zdroj.Nazev", "KJ", common::records::at_system(1, 0));
+      r.set_u8("vyt_Zdroj.TypZdroje", 2, common::records::at_system(1, 0));
+    };
+  };
+  const auto cooling = [](int type) {
+    return [type](ZoneRecord& r) {
+      r.set_u8("Chlazeni", 1);
+      r.set_f32("chl_PodilSoustavy", 100, 0);
+      r.set_u8("chl_Zdroj.TypZdroje", static_cast<uint8_t>(type), 0);
+      r.set_text("chl_Zdroj.ZdrojTepla.Nazev", "KJ", 0);
+    };
+  };
+  const Case cases[] = {
+      {"unit of heating system 2 with one system", heating_system2(1), false, false},
+      {"unit of heating system 2 with two systems", heating_system2(2), true, true},
+      {"hot-water unit all exported",
+       [](ZoneRecord& r) {
+         r.set_f32("tv_PodilSoustavy", 100, 0);
+         r.set_u8("tv_Zdroj.TypZdroje", 2, 0);
+         r.set_u8("kvet_ZpusobVyuziti", 1);
+       },
+       true, false},
+      {"absorption source supplied by a unit", cooling(9), true, true},
+      {"general absorption source supplied by a unit", cooling(12), true, true},
+      {"cooling source of type 2", cooling(2), false, false},
+  };
+  std::vector<ZoneRecord> zones;
+  for (const Case& c : cases) {
+    zones.push_back(CompleteZone(c.what));
+    zones.back().set_u8("kvet_ZpusobVyuziti", 0);
+    c.set(zones.back());
+  }
+  task.WriteZones(zones);
+  Open();
+  for (const Case& c : cases) {
+    EXPECT_EQ(page->ctl<vbf::Label>("Label1", 311).visible(), !c.inUse) << c.what;
+    EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbVyuzitiKog").visible(), c.inUse) << c.what;
+    EXPECT_EQ(page->CaptionOf("cmbVyuzitiKog", -1)->visible(), c.inUse) << c.what;
+    EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible(), c.distribution) << c.what;
+    EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).visible(), c.distribution) << c.what;
+    if (&c != &cases[std::size(cases) - 1]) page->GoToNextForm();
+  }
+  Close();
+}
+
 // A shown zone is checked as its stored purposes are chosen: the electricity of the unit that heats the
 // zone assigned to heating is warned of, each time that zone is shown, under its own number.
 TEST_F(ZonePageTest, AStoredPurposeServedByTheSameUnitIsWarnedOfWhenShown) {
