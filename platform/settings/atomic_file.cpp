@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,6 +22,15 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
+// The process's umask, read from /proc rather than by umask(), which would change it for a moment for
+// every thread; the common 022 when it cannot be read.
+mode_t process_umask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+  return 022;
+}
+
 void sync_folder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -30,14 +40,17 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool replace_file_atomically(const std::filesystem::path& target, std::string_view content) {
+bool replace_file_atomically(const std::filesystem::path& target, std::string_view content, NewFileMode new_file) {
   std::string temp = target.string() + ".tmpXXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  // A file replaced keeps its mode (a task file stays as readable as its neighbours); a new one keeps
-  // the temporary file's, readable by its owner only.
+  // A file replaced keeps its mode (a task file stays as readable as its neighbours); the temporary
+  // file is its owner's alone, which a new settings file keeps and any other new file widens.
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) (void)::fchmod(fd, existing.st_mode & 07777);
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    (void)::fchmod(fd, existing.st_mode & 07777);
+  else if (new_file == NewFileMode::kUserDefault)
+    (void)::fchmod(fd, 0666 & ~process_umask());
   const bool written = write_all(fd, content) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {

@@ -80,7 +80,7 @@ bool SettingsStore::update(std::string_view application, Change&& change) {
   remove_stale_temp_files(file);
   IniDocument doc = read(application);
   if (!change(doc)) return true;  // nothing to change
-  return replace_file_atomically(file, doc.serialise());
+  return replace_file_atomically(file, doc.serialise(), NewFileMode::kOwnerOnly);
 }
 
 std::string SettingsStore::get(std::string_view application, std::string_view section, std::string_view key,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,7 +42,8 @@ class SettingsStoreTest : public ::testing::Test {
   fs::path folder_;
 };
 
-// A replaced file keeps its mode (the in-use marks of a task's type files); a new one is the owner's.
+// A replaced file keeps its mode (the in-use marks of a task's type files); a new one gets the user's
+// usual mode (a saved protocol others may read), a new settings file the owner's alone.
 TEST_F(SettingsStoreTest, AReplacedFileKeepsItsMode) {
   const fs::path existing = folder_ / "Dum.DT6", created = folder_ / "nove.ini";
   write_file(existing, "old");
@@ -50,8 +52,17 @@ TEST_F(SettingsStoreTest, AReplacedFileKeepsItsMode) {
   ASSERT_TRUE(replace_file_atomically(existing, "new"));
   EXPECT_EQ(read_file(existing), "new");
   EXPECT_EQ(fs::status(existing).permissions(), mode);
+  const mode_t previous = ::umask(027);
   ASSERT_TRUE(replace_file_atomically(created, "x"));
-  EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path own = folder_ / "vlastni.ini";
+  ASSERT_TRUE(replace_file_atomically(own, "x", NewFileMode::kOwnerOnly));
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  ::umask(previous);
+  SettingsStore store(folder_ / "store");
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FB2Width", "9120"));
+  for (const auto& entry : fs::recursive_directory_iterator(folder_ / "store"))
+    if (entry.is_regular_file()) EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsStoreTest, SaveGetDefaultAndCaseInsensitiveNames) {
