@@ -297,7 +297,7 @@ void frmFilebox31::ControlFactorMethodClicked() {
   const int row = eq::EquipmentFormRowOf("txtNumber", 22);
   auto& caption = ctl<vbf::Label>("lblPopis", row);
   if (cmbZadaniVahCinitele.listIndex() == 0) {
-    caption.setCaption("Váhový činitel regulace pro 70% podíl ze jmen. průtoku:");
+    caption.setCaption(text(18267));
     setNumberEnabled(22, false);
     setGroupEnabled(cmbTypSystemuVent, true);
     ControlSystemClicked();
