@@ -476,6 +476,45 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
   EXPECT_EQ(page->txtNum[9].text(), "15,00");
 }
 
+TEST_F(CurtainWallPageTest, OrientationSetsTheSlopeTheSkyViewAndTheFinWarnings) {
+  Open(wallFile());  // south, vertical
+  EXPECT_EQ(page->txtNumber[30].text(), "0,5");
+  // Each pick from the one before: a horizontal wall lies flat, any facade after it stands upright
+  // again, and a side wall shades a west or east facade only from the side that faces the sun's path.
+  struct Case {
+    int orientation;
+    std::string slope, sky;
+    bool leftFin, rightFin;
+  };
+  for (const Case& c : {Case{8, "0,0", "1,0", false, false}, Case{4, "90,0", "0,5", false, true},
+                        Case{5, "90,0", "0,5", false, true}, Case{0, "90,0", "0,5", true, false},
+                        Case{7, "90,0", "0,5", true, false}, Case{2, "90,0", "0,5", false, false},
+                        Case{8, "0,0", "1,0", false, false}}) {
+    SCOPED_TRACE(c.orientation);
+    vbf::ui::choose(page->Combo1, c.orientation);
+    EXPECT_EQ(page->txtNum[4].text(), c.slope);
+    EXPECT_EQ(page->txtNumber[30].text(), c.sky);
+    EXPECT_EQ(page->cmdFin[0].visible(), c.leftFin);
+    EXPECT_EQ(page->cmdFin[1].visible(), c.rightFin);
+  }
+  ASSERT_TRUE(page->unload());
+  const auto stored = Records(wallFile())[0];
+  EXPECT_EQ(stored.i16("Orientation"), 8);
+  EXPECT_FLOAT_EQ(stored.f32("Slope"), 0);
+  EXPECT_FLOAT_EQ(stored.f32("SkyViewFactor"), 1);
+}
+
+TEST_F(CurtainWallPageTest, TheCommentLosesReservedCharactersWithANotice) {
+  Open(wallFile());
+  ASSERT_TRUE(page->txtKomentar.setFocus());
+  page->txtKomentar.setText("  sever & jih  ");
+  host.expectMsgBox(vbf::Text{"Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."}, vbf::Title{"Informace"},
+                    vbf::Icon{vbf::MsgIcon::Information});
+  page->txtKomentar.LostFocus();
+  EXPECT_EQ(page->txtKomentar.text(), "sever  jih");
+  host.verifyDone();
+}
+
 TEST_F(CurtainWallPageTest, ANewFormStartsWithTheRememberedDevice) {
   (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "UseLastData", ""}, "1");
   Open(wallFile());  // showing a form remembers its device; the user's last entry follows
