@@ -467,6 +467,11 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
   EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{0x8000000Fu});  // the overhang of depth 0 is not drawn
   Leave(23, "1,2");
   EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{64});
+  Leave(31, "5");  // the surrounding buildings are drawn once both their distance and height are given
+  EXPECT_EQ(page->Shape4[12].fillColor, vbf::Color{0x8000000Fu});
+  Leave(32, "3");
+  EXPECT_EQ(page->Shape4[12].fillColor, vbf::Color{64});
+  for (int i : {13, 15, 17}) EXPECT_EQ(page->Shape4[i].fillColor, kObstacleTeal) << i;
   host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("1000"));
   Leave(12, "0,05");
   vbf::ui::chooseTab(page->SSTab1, 0);
