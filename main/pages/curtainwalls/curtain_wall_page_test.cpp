@@ -8,12 +8,14 @@
 
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -518,6 +520,39 @@ TEST_F(CurtainWallPageTest, TheCommentLosesReservedCharactersWithANotice) {
   page->txtKomentar.LostFocus();
   EXPECT_EQ(page->txtKomentar.text(), "sever  jih");
   host.verifyDone();
+}
+
+TEST_F(CurtainWallPageTest, F2InTheReductionFactorOpensItsCalculator) {
+  auto c = Context(wallFile());
+  c.factorB = [this](const std::string& interior) {
+    return calculators::AskConstructionReductionFactor(rt, ',', -15, interior, state);
+  };
+  page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
+  page->show();
+  host.idle();
+  // The calculator starts from the zone's temperature in both rows; OK hands its b over with two
+  // decimals, Storno leaves what was typed, which is judged when the field is left.
+  ASSERT_TRUE(page->txtNumber[0].setFocus());
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    page->txtNumber[0].setText("6");
+    host.onModal("frmCalcB", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmCalcB&>(f);
+      EXPECT_EQ(d.txtNumber[0].text(), "20,0");
+      EXPECT_EQ(d.txtNumber[1].text(), "20,0");
+      d.txtNumber[0].setText("10");
+      d.txtNumber[2].setText("-15");
+      d.cmdVypocitat.Click();
+      (ok ? d.cmdOK : d.cmdZrusit).Click();
+    });
+    vbf::ui::key(*page, vbf::key::F2);
+    EXPECT_EQ(page->txtNumber[0].text(), ok ? "0,71" : "6");
+    EXPECT_FALSE(page->cmdNumber[0].visible());
+  }
+  EXPECT_EQ(host.modalForms().size(), 2u);
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "6,00");
+  EXPECT_TRUE(page->cmdNumber[0].visible());
 }
 
 TEST_F(CurtainWallPageTest, ANewFormStartsWithTheRememberedDevice) {
