@@ -59,7 +59,7 @@ void frmFilebox29::drawObstacle(int index) {
     case 32: {
       const bool buildings = value(txtNumber[31]) > 0 && value(txtNumber[32]) > 0;
       PaintObstacleShape(Shape4[12], buildings);
-      PaintObstacleShape(Shape4[13], buildings, kObstacleTeal);
+      for (int i : {13, 15, 17}) PaintObstacleShape(Shape4[i], buildings, kObstacleTeal);
       break;
     }
     default: break;

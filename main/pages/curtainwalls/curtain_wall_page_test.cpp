@@ -8,12 +8,14 @@
 
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -500,6 +502,11 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
   EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{0x8000000Fu});  // the overhang of depth 0 is not drawn
   Leave(23, "1,2");
   EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{64});
+  Leave(31, "5");  // the surrounding buildings are drawn once both their distance and height are given
+  EXPECT_EQ(page->Shape4[12].fillColor, vbf::Color{0x8000000Fu});
+  Leave(32, "3");
+  EXPECT_EQ(page->Shape4[12].fillColor, vbf::Color{64});
+  for (int i : {13, 15, 17}) EXPECT_EQ(page->Shape4[i].fillColor, kObstacleTeal) << i;
   host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("1000"));
   Leave(12, "0,05");
   vbf::ui::chooseTab(page->SSTab1, 0);
@@ -507,6 +514,78 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
   EXPECT_FALSE(page->cmdNumber[12].visible());
   Leave(12, "3");  // the totals follow the count
   EXPECT_EQ(page->txtNum[9].text(), "15,00");
+}
+
+TEST_F(CurtainWallPageTest, OrientationSetsTheSlopeTheSkyViewAndTheFinWarnings) {
+  Open(wallFile());  // south, vertical
+  EXPECT_EQ(page->txtNumber[30].text(), "0,5");
+  // Each pick from the one before: a horizontal wall lies flat, any facade after it stands upright
+  // again, and a side wall shades a west or east facade only from the side that faces the sun's path.
+  struct Case {
+    int orientation;
+    std::string slope, sky;
+    bool leftFin, rightFin;
+  };
+  for (const Case& c : {Case{8, "0,0", "1,0", false, false}, Case{4, "90,0", "0,5", false, true},
+                        Case{5, "90,0", "0,5", false, true}, Case{0, "90,0", "0,5", true, false},
+                        Case{7, "90,0", "0,5", true, false}, Case{2, "90,0", "0,5", false, false},
+                        Case{8, "0,0", "1,0", false, false}}) {
+    SCOPED_TRACE(c.orientation);
+    vbf::ui::choose(page->Combo1, c.orientation);
+    EXPECT_EQ(page->txtNum[4].text(), c.slope);
+    EXPECT_EQ(page->txtNumber[30].text(), c.sky);
+    EXPECT_EQ(page->cmdFin[0].visible(), c.leftFin);
+    EXPECT_EQ(page->cmdFin[1].visible(), c.rightFin);
+  }
+  ASSERT_TRUE(page->unload());
+  const auto stored = Records(wallFile())[0];
+  EXPECT_EQ(stored.i16("Orientation"), 8);
+  EXPECT_FLOAT_EQ(stored.f32("Slope"), 0);
+  EXPECT_FLOAT_EQ(stored.f32("SkyViewFactor"), 1);
+}
+
+TEST_F(CurtainWallPageTest, TheCommentLosesReservedCharactersWithANotice) {
+  Open(wallFile());
+  ASSERT_TRUE(page->txtKomentar.setFocus());
+  page->txtKomentar.setText("  sever & jih  ");
+  host.expectMsgBox(vbf::Text{"Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."}, vbf::Title{"Informace"},
+                    vbf::Icon{vbf::MsgIcon::Information});
+  page->txtKomentar.LostFocus();
+  EXPECT_EQ(page->txtKomentar.text(), "sever  jih");
+  host.verifyDone();
+}
+
+TEST_F(CurtainWallPageTest, F2InTheReductionFactorOpensItsCalculator) {
+  auto c = Context(wallFile());
+  c.factorB = [this](const std::string& interior) {
+    return calculators::AskConstructionReductionFactor(rt, ',', -15, interior, state);
+  };
+  page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
+  page->show();
+  host.idle();
+  // The calculator starts from the zone's temperature in both rows; OK hands its b over with two
+  // decimals, Storno leaves what was typed, which is judged when the field is left.
+  ASSERT_TRUE(page->txtNumber[0].setFocus());
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    page->txtNumber[0].setText("6");
+    host.onModal("frmCalcB", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmCalcB&>(f);
+      EXPECT_EQ(d.txtNumber[0].text(), "20,0");
+      EXPECT_EQ(d.txtNumber[1].text(), "20,0");
+      d.txtNumber[0].setText("10");
+      d.txtNumber[2].setText("-15");
+      d.cmdVypocitat.Click();
+      (ok ? d.cmdOK : d.cmdZrusit).Click();
+    });
+    vbf::ui::key(*page, vbf::key::F2);
+    EXPECT_EQ(page->txtNumber[0].text(), ok ? "0,71" : "6");
+    EXPECT_FALSE(page->cmdNumber[0].visible());
+  }
+  EXPECT_EQ(host.modalForms().size(), 2u);
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "6,00");
+  EXPECT_TRUE(page->cmdNumber[0].visible());
 }
 
 TEST_F(CurtainWallPageTest, ANewFormStartsWithTheRememberedDevice) {

@@ -85,7 +85,7 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmdUlozitCloneni(*this, "cmdUlozitCloneni"), Frame15(*this, "Frame15", &SSTab1), Frame16(*this, "Frame16"),
       Frame11(*this, "Frame11", &SSTab1), Frame6(*this, "Frame6", &SSTab1),
       optPoloha(*this, "optPoloha", {0, 1, 2}),
-      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0, 3, 4, 5}, &SSTab2),
+      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 15, 17}, &SSTab2), Shape5(*this, "Shape5", {0, 3, 4, 5}, &SSTab2),
       Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), Shape8(*this, "Shape8", &SSTab1), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
       Image1(*this, "Image1", {0, 1, 2, 3}, &SSTab1), imgLock(*this, "imgLock", {14, 15}, &SSTab1),
       context_(std::move(context)) {
