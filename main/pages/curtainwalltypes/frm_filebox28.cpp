@@ -182,11 +182,6 @@ void frmFilebox28::loadTexts() {
   fill(cmbPocetSloupku, {"2", "3", "4"});
   fill(cmbPocetPricniku, {"2", "3", "4"}, 1);
   for (int k = 0; k < 9; ++k) fill(cmbTyp[k], {text(17336), text(17337), text(17338)});
-  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
-  fill(cmbPocetSkel, {"1", "2", "3", "4"}, 1);
-  std::vector<std::string> coatings;
-  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
-  fill(cmbTypPokoveni, coatings);
   // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
   Combo8.clear();
   Combo1_KOD.clear();
@@ -198,6 +193,11 @@ void frmFilebox28::loadTexts() {
   }
   Combo8.setListIndex(0);
   Combo1_KOD.setListIndex(0);  // as the choice in Combo8 sets it
+  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
+  fill(cmbPocetSkel, {"1", "2", "3", "4"}, 1);
+  std::vector<std::string> coatings;
+  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
+  fill(cmbTypPokoveni, coatings);
   skeleton().list.addColumn(text(18854), 2000);
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
