@@ -145,8 +145,6 @@ void frmFilebox28::loadTexts() {
       {&Label11[0], 17600},   {&Label11[1], 19546},    {&Label3[4], 18855},     {&Label80[0], 18875},
       {&Label80[1], 18876},   {&Label6[0], 19358},     {&Label16[22], 19532},   {&Label16[3], 19533},    {&Label23, 18879}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
-    c->setToolTipText(text(16039));
   chkVlivDopadu.setCaption(text(19547));
   Label2[22].setCaption(text(17341));  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});
