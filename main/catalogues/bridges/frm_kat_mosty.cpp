@@ -226,7 +226,13 @@ void frmKatMosty::EmptyAll() {
 
 std::optional<std::string> frmKatMosty::findDetail(DetailType type, std::string_view name, std::string_view category) {
   detailLookedUp_ = true;
-  return FindName(folder(), type, name, category);
+  // The lookup reads every descriptor of the folder: the pointer says the window is busy meanwhile.
+  // A caller already busy (the delete of a whole category) keeps its own pointer afterwards.
+  const int pointer = runtime().mousePointer();
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  auto found = FindName(folder(), type, name, category);
+  runtime().setMousePointer(pointer);
+  return found;
 }
 
 void frmKatMosty::ShowDetail(const std::string& name, const std::string& category, int type) {

@@ -145,8 +145,6 @@ void frmFilebox28::loadTexts() {
       {&Label11[0], 17600},   {&Label11[1], 19546},    {&Label3[4], 18855},     {&Label80[0], 18875},
       {&Label80[1], 18876},   {&Label6[0], 19358},     {&Label16[22], 19532},   {&Label16[3], 19533},    {&Label23, 18879}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
-    c->setToolTipText(text(16039));
   chkVlivDopadu.setCaption(text(19547));
   Label2[22].setCaption(text(17341));  // shown for a type in use
   Label2[22].setForeColor(vbf::Color{0x800000});
@@ -182,11 +180,6 @@ void frmFilebox28::loadTexts() {
   fill(cmbPocetSloupku, {"2", "3", "4"});
   fill(cmbPocetPricniku, {"2", "3", "4"}, 1);
   for (int k = 0; k < 9; ++k) fill(cmbTyp[k], {text(17336), text(17337), text(17338)});
-  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
-  fill(cmbPocetSkel, {"1", "2", "3", "4"}, 1);
-  std::vector<std::string> coatings;
-  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
-  fill(cmbTypPokoveni, coatings);
   // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
   Combo8.clear();
   Combo1_KOD.clear();
@@ -198,6 +191,11 @@ void frmFilebox28::loadTexts() {
   }
   Combo8.setListIndex(0);
   Combo1_KOD.setListIndex(0);  // as the choice in Combo8 sets it
+  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
+  fill(cmbPocetSkel, {"1", "2", "3", "4"}, 1);
+  std::vector<std::string> coatings;
+  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
+  fill(cmbTypPokoveni, coatings);
   skeleton().list.addColumn(text(18854), 2000);
   skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
   skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
