@@ -13,6 +13,7 @@
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/pages/windows/movable_shading_inputs.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/fixed_shading.h"
 #include "main/ui/field_keys.h"
@@ -54,7 +55,7 @@ bool frmFilebox29::anyLoaded(std::initializer_list<std::string_view> names) cons
 }
 
 void frmFilebox29::remember(std::string_view key, const std::string& text) {
-  (void)shell::WriteText(services().shell.store, shell::SettingKey{"LastDataBlinds", key, ""}, text);
+  windows::StoreLastMovableShading(services().shell.store, key, text);
 }
 
 void frmFilebox29::wireFields() {

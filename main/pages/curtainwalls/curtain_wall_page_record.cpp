@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/pages/windows/movable_shading_inputs.h"
 #include "main/ui/record_field_slot.h"
 #include "main/ui/requirement_values.h"
 #include "main/shell/user_settings.h"
@@ -34,17 +35,6 @@ void Set(CurtainWallRecord& r, std::string_view name, float v) { Slot(name).setN
 
 const vbf::Color kGrey{0x00AAAAAAu};
 const vbf::Color kNormalText{0x80000008u};
-
-// A remembered device entry of "LastDataBlinds"; the default when missing or no number.
-float Remembered(const shell::SettingsStore& store, std::string_view key, float deflt) {
-  const std::string text = shell::ReadText(store, shell::SettingKey{"LastDataBlinds", key, ""});
-  const std::string trimmed = Trimmed(text);
-  if (trimmed.empty()) return deflt;
-  std::string c = trimmed;
-  common::FixDecimalSeparator(c, '.');
-  const auto v = platform::text::parse_decimal(c);
-  return v ? static_cast<float>(*v) : deflt;
-}
 
 // The values of one overview row, from a record or from the page.
 struct RowValues {
@@ -313,20 +303,21 @@ void frmFilebox29::ClearFormControls(bool reset) {
 }
 
 void frmFilebox29::clearMovableShading(bool defaults) {
+  // The device last entered on any page that edits movable shading (the windows' rule), or the
+  // built-in one.
   const shell::SettingsStore& store = services().shell.store;
-  const bool remembered = !defaults && Whole(Remembered(store, "UseLastData", 0)) == 1;
-  const auto get = [&](std::string_view key, float deflt) { return remembered ? Remembered(store, key, deflt) : deflt; };
-  chkPouzitaClona.setValue(Whole(get("chkPouzitaClona", 0)) == 1 ? 1 : 0);
-  chkDetStineni.setValue(Whole(get("chkDetStineni", 0)) == 1 ? 1 : 0);
-  setNumber(txtNumber[33], get("txtNumber(33)", 1), "0.00");
-  setNumber(txtNumber[6], get("txtNumber(15)", 1), "0.00");
-  const int position = Whole(get("optPoloha", 0));
-  optPoloha[position >= 0 && position <= 2 ? position : 0].setValue(true);
-  setNumber(txtNumber[4], get("txtNumber(20)", 0), "0.00");
-  setNumber(txtNumber[21], get("txtNumber(21)", 0.7f), "0.00");
-  chkZaluzie45.setValue(Whole(get("chkZaluzie45", 1)) == 1 ? 1 : 0);
-  const int control = Whole(get("cmbOvladani", 0));
-  cmbOvladani.setListIndex(control >= 0 && control < cmbOvladani.listCount() ? control : 0);
+  const windows::MovableShadingInputs d = !defaults && windows::UseLastMovableShading(store)
+                                              ? windows::LastMovableShading(store, services().decimalSeparator())
+                                              : windows::MovableShadingInputs{};
+  chkPouzitaClona.setValue(d.device == 1 ? 1 : 0);
+  chkDetStineni.setValue(d.detailsKnown == 1 ? 1 : 0);
+  setNumber(txtNumber[33], d.lightTransmittance, "0.00");
+  setNumber(txtNumber[6], d.shadingFactor, "0.00");
+  optPoloha[d.position >= 0 && d.position <= 2 ? d.position : 0].setValue(true);
+  setNumber(txtNumber[4], d.solarTransmittance, "0.00");
+  setNumber(txtNumber[21], d.solarReflectance, "0.00");
+  chkZaluzie45.setValue(d.blinds45 == 1 ? 1 : 0);
+  cmbOvladani.setListIndex(d.control >= 0 && d.control < cmbOvladani.listCount() ? d.control : 0);
   ApplyMovableShadingMode();
 }
 
