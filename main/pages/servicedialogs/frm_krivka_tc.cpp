@@ -4,6 +4,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/servicedialogs/curve_chart.h"
 #include "main/pages/servicedialogs/form_layouts.h"
@@ -24,7 +25,7 @@ frmKrivkaTC::frmKrivkaTC(vbf::Runtime& rt, char separator, int heatSourceUse)
       Picture1(*this, "Picture1", {0, 1, 2, 3}), chkPouzitkrivku(*this, "chkPouzitkrivku"), cmdOK(*this, "cmdOK"),
       separator_(separator), use_(heatSourceUse) {
   vbf::applyLayout(*this, kPerformanceCurvesLayout);
-  setCaption("Zadání detailních výkonových křivek tepelného čerpadla");
+  setCaption(common::str(19549));
   const char* texts[] = {"Na tomto okénku lze zadat výkonové křivky tepelného čerpadla pro vytápění i pro přípravu "
                          "teplé vody.",
                          "Vytápění", "Příprava teplé vody", "Teplota venkovního vzduchu", "-15 C", "-7 C", "-2 C",
