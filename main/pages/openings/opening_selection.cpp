@@ -32,9 +32,9 @@ float TotalArea(const rec::TransparentRecord& r) {
 }  // namespace
 
 std::string OrientationName(int code) {
-  static constexpr const char* kNames[] = {"Východ", "JV", "Jih", "JZ", "Západ", "SZ", "Sever", "SV", "Horizont",
-                                           "Neznámá"};
-  return code >= 0 && code <= 9 ? kNames[code] : "";
+  // East, SE, south ... horizontal are texts 3066..3074 in code order; 9 is the unknown orientation.
+  if (code >= 0 && code <= 8) return common::str(3066 + code);
+  return code == 9 ? common::str(16897) : std::string();
 }
 
 SelectableOpening OpeningRowOf(const rec::TransparentRecord& r, char separator) {
