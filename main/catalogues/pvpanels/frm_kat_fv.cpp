@@ -351,7 +351,13 @@ void frmKatFV::AddPanel() {
   dialogs::frmVyberFV chooser(runtime(), Outline1);
   newCategory_ = dialogs::AskCategory(chooser, state_);
   if (newCategory_.empty()) return;
-  previousName_ = current_ ? panels_[*current_].name : std::string();
+  // "Neuložit" comes back to the panel shown now, in its own category.
+  if (current_) {
+    previousName_ = panels_[*current_].name;
+    currentCategory_ = panels_[*current_].category;
+  } else {
+    previousName_.clear();
+  }
   adding_ = true;
   current_.reset();
   showing_ = true;

@@ -93,6 +93,9 @@ TEST_F(KatFvTest, PanelsAreAddedOncePerNameAndCategory) {
   EXPECT_TRUE(window->adding());
   ui::click(window->cmdNeulozit);
   EXPECT_EQ(window->panels().size(), 1u);
+  ASSERT_TRUE(window->shownPanel());  // back on the panel shown before "Přidat"
+  EXPECT_EQ(window->shownPanel()->name, "Označení panelu");
+  EXPECT_TRUE(window->Outline1.enabled());
   Add("Tenkovrstvé", "Označení panelu");  // the same name in another category
   Add("Krystalické", "Panel d'Or 300");
   ASSERT_EQ(window->panels().size(), 3u);

@@ -114,7 +114,10 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
   setBuffer(r);
   display(r);
   GatherFormControls();
-  NameBoxChanged();  // the imported name is a change of the name box: the list row shows it at once
+  // The imported name is a change of the name box, and the imported figures change the row's columns:
+  // the list row shows both at once.
+  NameBoxChanged();
+  RefreshFormListRow();
   (void)txtString.setFocus();
 }
 

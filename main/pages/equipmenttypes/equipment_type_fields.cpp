@@ -111,7 +111,11 @@ void frmFilebox31::RefreshFormListRow() {
   static const int kColumn[] = {2, 3, 5, 4, 6};
   if (kind >= 0 && kind <= 4)
     for (int c = 2; c <= 6; ++c) item.setSubItem(c, c == kColumn[kind] ? texts.figure : "");
-  item.smallIcon = rowNeedsAttention(r, CurrentForm()) ? "7" : r.i16("InUse") == 1 ? "9" : "4";
+  item.smallIcon = shownRowIcon(r);
+}
+
+std::string frmFilebox31::shownRowIcon(const common::records::EquipmentRecord& r) const {
+  return rowNeedsAttention(r, CurrentForm()) ? "7" : r.i16("InUse") == 1 ? "9" : "4";
 }
 
 bool frmFilebox31::rowNeedsAttention(const common::records::EquipmentRecord& r, int form) const {

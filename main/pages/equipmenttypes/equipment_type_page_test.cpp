@@ -787,6 +787,12 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   p.txtNumber[1].setText("88");
   EXPECT_EQ(list.item(1).subItem(2), "92 + 88 %");
   EXPECT_EQ(list.item(1).smallIcon, "4");
+  // Typing a name rewrites the row's name and mark only: its figure columns stay as they stand.
+  list.item(1).setSubItem(2, "beze změny");
+  p.txtString.setText(" KOTEL b");
+  EXPECT_EQ(list.item(1).text, " KOTEL b");
+  EXPECT_EQ(list.item(1).smallIcon, "7");
+  EXPECT_EQ(list.item(1).subItem(2), "beze změny");
   // A name of reserved characters only is cleaned on leaving and stays empty.
   host.expectMsgBox(vbf::Title("Informace"), vbf::Contains("nepřípustné znaky"), vbf::MsgResult::OK);
   p.txtString.setText("&&");

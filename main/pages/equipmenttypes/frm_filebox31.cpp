@@ -406,8 +406,9 @@ void frmFilebox31::NameBoxChanged() {
   CheckNameClash(txtString, lblWarn, chkUsed.value() != 0 || chkKVETused.value() != 0);
   vbf::ListView& list = skeleton().list;
   if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
-  list.item(CurrentForm()).text = " " + std::string(platform::text::trim_blanks(txtString.text()));
-  RefreshFormListRow();
+  vbf::ListItem& item = list.item(CurrentForm());
+  item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));
+  item.smallIcon = shownRowIcon(ShownRecord());
 }
 
 }  // namespace pages

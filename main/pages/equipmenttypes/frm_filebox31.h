@@ -113,7 +113,8 @@ class frmFilebox31 : public TypePage {
   void ImportEquipmentType(const std::filesystem::path& path);
   // The selected row of the overview list from the controls.
   void RefreshFormListRow();
-  // The shown name as a change of the name box: its clash warning and the list row's name and icon.
+  // The shown name as a change of the name box: its clash warning and the list row's name and icon
+  // (the row's other columns stay as they are).
   void NameBoxChanged();
   // The weighting-factor chart for a control system (4: the entered factors).
   void DrawControlFactorChart(int mode);
@@ -128,6 +129,8 @@ class frmFilebox31 : public TypePage {
   void hideMarker(int i);
   void setNumber(int i, double value, std::string_view pattern);
   [[nodiscard]] double number(int i) const;
+  // The icon of the shown type's list row: 7 needs attention, 9 in use, 4 otherwise.
+  [[nodiscard]] std::string shownRowIcon(const common::records::EquipmentRecord& r) const;
   [[nodiscard]] bool rowNeedsAttention(const common::records::EquipmentRecord& r, int form) const;
   [[nodiscard]] std::vector<common::records::EquipmentRecord> readAll() const;
   void markTypesInUse();
