@@ -318,6 +318,36 @@ TEST_F(WindowTypePageTest, ChoosingTheCalculationTypeRecomputesTheUValues) {
   ASSERT_TRUE(p.unload());
 }
 
+// A wider frame that leaves no room for the second glazing drops it; areas that exceed the window by
+// more than 0.01 m2 leave Uw empty, by less it is computed.
+TEST_F(WindowTypePageTest, AFrameThatCrowdsOutTheSecondGlazingDropsItAndExcessAreasLeaveUwEmpty) {
+  auto r = Window("Okno");
+  r.set_i16("SashLayout", 1);  // two sashes take a second glazing
+  r.set_i16("HasSecondGlazing", 1), r.set_f32("Ag2", 0.5f), r.set_f32("Ug2", 0.8f);
+  builder.add<rec::WindowTypeRecordLayout>(r);
+  auto& p = Open();
+  ASSERT_EQ(p.chkDruhaVypln.value(), 1);
+  // b = 0.2 m, two sashes: Af = 0.2 (1.23 - 0.8) 2 + 4 0.2 1.48 = 1.356, W H - Af = 0.4644 < Ag2.
+  vbf::ui::type(p.txtNumber[2], "0,2");
+  EXPECT_EQ(p.chkDruhaVypln.value(), 0);
+  EXPECT_EQ(p.txtNumber[13].text(), "");
+  EXPECT_EQ(p.txtNumber[3].text(), "0,464");
+  EXPECT_EQ(p.txtNumber[5].text(), "1,356");
+  EXPECT_FALSE(p.txtNumber[20].text().empty());
+  // Back to b = 0.12: Ag = 0.93, Af = 0.8904; a typed frame area moves only the frame width.
+  p.txtNumber[2].setText("0,12");
+  ASSERT_EQ(p.txtNumber[3].text(), "0,93");
+  struct Case {
+    const char* af;
+    bool computed;
+  };
+  for (const Case c : {Case{"0,9104", false}, Case{"0,8974", true}}) {  // 0.02 and 0.007 above W H
+    p.txtNumber[5].setText(c.af);
+    EXPECT_EQ(!p.txtNumber[20].text().empty(), c.computed) << c.af;
+    EXPECT_FALSE(p.lblUstand.caption().empty()) << c.af;  // the standard size has no such check
+  }
+}
+
 // The blank form starts from its fixed defaults and the glazing, frame and edge values entered last.
 TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));

@@ -308,6 +308,72 @@ TEST(PvHourlyProduction, LeapYearClimateGivesTheSameHoursAsTheCommonYear) {
   EXPECT_NEAR(months, total / 1000, total / 1000 * 1e-4);
 }
 
+// The panel count scales the system, not the panel's own cells; panels in rows on a flat roof add
+// their reduction to the losses and are cooled as open ones; an angular loss coefficient not above 0
+// counts as 0.01.
+TEST(PvHourlyProduction, PanelCountRowsOnAFlatRoofAndTheAngularLossCoefficient) {
+  testsupport::TempDir dir;
+  charts::test::WriteClimate(dir.path() / "climate.csv", false);
+  const auto climate = LoadClimateYear(dir.path() / "climate.csv");
+  ASSERT_TRUE(climate);
+  auto base = common::records::new_pv_system_record("", 50, 0.2f);
+  base.set_f32("PanelSurface", 1.6f);
+  base.set_f32("PanelEfficiency", 20);
+  base.set_f32("PowerTemperatureCoefficient", -0.4f);
+  base.set_f32("NominalOperatingTemperature", 45);
+  base.set_f32("PanelTilt", 35);
+  base.set_i16("PanelCount", 10);
+  struct Run {
+    SolarSystemYear year;
+    std::string table;
+  };
+  const auto run = [&](const common::records::PvSystemRecord& r) {
+    platform::csv::CsvTable t;
+    Run out{ComputePvHourlyProduction(r, *climate, 0, t, ','), {}};
+    out.table = t.save_text();
+    return out;
+  };
+  base.set_f32("AngularLossFactor", 0.01f);
+  const Run ref = run(base);
+  float total = 0;
+  for (std::size_t i = 0; i < 8760; ++i) {
+    total += ref.year.output[i];
+    ASSERT_FLOAT_EQ(ref.year.specific_output[i], ref.year.output[i] / (10 * 1.6f)) << i;
+  }
+  ASSERT_GT(total, 0);
+
+  for (float ar : {0.0f, -1.0f}) {
+    base.set_f32("AngularLossFactor", ar);
+    EXPECT_EQ(run(base).table, ref.table) << ar;
+  }
+  base.set_f32("AngularLossFactor", 0.01f);
+
+  auto none = base;
+  none.set_i16("PanelCount", 0);
+  const Run empty = run(none);
+  EXPECT_EQ(empty.table, ref.table);  // the rows show one panel
+  for (std::size_t i = 0; i < 8760; ++i) {
+    ASSERT_EQ(empty.year.output[i], 0.0f) << i;
+    ASSERT_EQ(empty.year.specific_output[i], 0.0f) << i;
+  }
+  for (std::size_t k = 0; k < 12; ++k) {
+    EXPECT_EQ(empty.year.monthly_production[k], 0.0f) << k;
+    EXPECT_EQ(empty.year.monthly_incident[k], 0.0f) << k;
+  }
+
+  auto rows = base, open = base;
+  rows.set_i16("MountingType", 2);
+  rows.set_f32("RowReduction", 5);
+  open.set_i16("MountingType", 0);
+  open.set_f32("OtherLosses", base.f32("OtherLosses") + 5);
+  const Run in_rows = run(rows);
+  EXPECT_EQ(in_rows.table, run(open).table);
+  EXPECT_NE(in_rows.table, ref.table);
+  open.set_f32("OtherLosses", base.f32("OtherLosses"));
+  open.set_f32("RowReduction", 5);  // counts only in rows
+  EXPECT_EQ(run(open).table, ref.table);
+}
+
 TEST(PvHourlyProduction, DayOfYearToMonthAndDay) {
   struct Case { int day, month, day_of_month; };
   for (const Case& c : {Case{0, 12, 31}, Case{-20, 12, 11}, Case{31, 1, 31}, Case{59, 2, 28}, Case{60, 3, 1},
