@@ -63,6 +63,12 @@ bool enterControl(Control& control) {
         box->setSelStart(0);
         box->setSelLength(box->editText().length());
     }
+    // A combo box with a text part selects all of it when it takes the focus, as the system's own
+    // combo box does: typing a new entry replaces the one shown instead of joining it.
+    if (auto* combo = dynamic_cast<ComboBox*>(&control); combo && combo->style() == ComboStyle::DropDownCombo) {
+        combo->editText().setSelStart(0);
+        combo->editText().setSelLength(combo->editText().length());
+    }
     return control.setFocus();
 }
 

@@ -210,6 +210,14 @@ TEST_F(FocusTest, TabKeyFollowsTabIndexSkippingHiddenTabs) {
 // Entering a box selects its value, so a typed number replaces it; a GotFocus that puts the caret
 // elsewhere keeps its choice; Ctrl+A selects all after a click moved the caret; a multi-line box keeps
 // its caret.
+TEST_F(FocusTest, AComboWithATextPartEnteredTakesTheTypedEntryInPlaceOfTheShownOne) {
+    page.cmb2.addItem("Mono");
+    page.cmb2.setListIndex(0);
+    ASSERT_TRUE(enterControl(page.cmb2));
+    ui::type(page.cmb2, "Poly");
+    EXPECT_EQ(page.cmb2.text(), "Poly");
+}
+
 TEST_F(FocusTest, ABoxEnteredByClickOrTabTakesTheTypedValueInPlaceOfItsOwn) {
     page.txt1.setText("0,0");
     ASSERT_TRUE(enterControl(page.txt1));  // the desktop's click into the box
