@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "common/string_table.h"
 #include "graphics/output/chart_file.h"
@@ -256,6 +258,50 @@ TEST_F(GraphicsWindowTest, PrimaryEnergyBarsAreOutlinedAfterAllAreFilled) {
   EXPECT_EQ(fills, 365);
   EXPECT_EQ(outlines, 1 + 365 + 1);
   EXPECT_EQ(fillsAfterAnOutline, 0);
+  w->unload();
+}
+
+// The daily delivered energy stacks heating, cooling, hot water and lighting from the axis up; a
+// negative cooling draws no bar but lowers the stack, and the other uses fill up to the total only
+// where the four uses leave room (odd days here), never below it (even days).
+TEST_F(GraphicsWindowTest, DailyDeliveredEnergyStacksTheUsesUnderTheTotal) {
+  // Wh per hour by column: total 29, heating 17, cooling 18, hot water 16, lighting 15.
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv", [](int, int h, int c) {
+    const bool oddDay = ((h - 1) / 24) % 2 == 0;
+    switch (c) {
+      case 29: return oddDay ? 2000.0 : 1000.0;  // 48 or 24 kWh a day
+      case 17: return 1000.0;                     // 24
+      case 18: return -250.0;                     // -6
+      case 16: return 500.0;                      // 12
+      case 15: return 250.0;                      // 6: the four make 36
+      default: return 0.0;
+    }
+  });
+  auto w = Start({Results(), "/d"});
+  namespace draw = platform::draw;
+  struct Bar {
+    double bottom, top;
+  };
+  std::map<uint32_t, std::vector<Bar>> bars;
+  for (const auto& op : w->Picture2.canvas().displayList().ops)
+    if (const auto* box = std::get_if<draw::BoxOp>(&op); box != nullptr && box->fill)
+      bars[box->fill->v].push_back({std::max(box->corner1.y, box->corner2.y), std::min(box->corner1.y, box->corner2.y)});
+  const auto& heating = bars[draw::rgb(214, 26, 70).v];
+  const auto& hotWater = bars[draw::rgb(253, 220, 34).v];
+  const auto& lighting = bars[draw::rgb(52, 9, 19).v];
+  const auto& other = bars[draw::rgb(160, 196, 238).v];
+  ASSERT_EQ(heating.size(), 365u);
+  EXPECT_EQ(bars.count(draw::rgb(35, 106, 185).v), 0u) << "no cooling bar for a negative cooling";
+  ASSERT_EQ(hotWater.size(), 365u);
+  ASSERT_EQ(lighting.size(), 365u);
+  EXPECT_EQ(other.size(), 183u) << "the other uses only on the days whose total exceeds the four uses";
+  const double perKwh = (heating[0].bottom - heating[0].top) / 24;
+  ASSERT_GT(perKwh, 0);
+  EXPECT_NEAR(hotWater[0].bottom, heating[0].top + 6 * perKwh, 1.5) << "the cooling lowers the stack";
+  EXPECT_NEAR(hotWater[0].top, hotWater[0].bottom - 12 * perKwh, 1.5);
+  EXPECT_NEAR(lighting[0].bottom, hotWater[0].top, 1.5);
+  EXPECT_NEAR(other[0].bottom, lighting[0].top, 1.5);
+  EXPECT_NEAR(other[0].top, heating[0].bottom - 48 * perKwh, 1.5) << "the stack ends at the day's total";
   w->unload();
 }
 

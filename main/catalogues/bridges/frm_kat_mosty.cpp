@@ -299,8 +299,10 @@ void frmKatMosty::showRegion() {
   const int i = cmbAIndex.listIndex();
   const DetailModel& m = session_.detail.model;
   if (i < 0 || i > m.regionLast()) return;
+  runtime().setMousePointer(vbf::kHourglassPointer);
   const bool drawn = DrawRegions(Picture1.canvas(), m, i);
   Picture1.refresh();
+  runtime().setMousePointer(0);
   Line1[0].setVisible(!drawn);
   Line1[1].setVisible(!drawn);
   const DetailRegion& r = m.regions[static_cast<std::size_t>(i)];
