@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <variant>
 
 #include "platform/forms/form.h"
@@ -142,6 +143,62 @@ TEST_F(CoursesChartTest, ValueLabelsSitOnTheirLinesClearOfThePlot) {
     if (t->text.find("24:00") != std::string::npos) EXPECT_LE(t->topLeft.x + t->width, drawBox.width() / 15.0);
   }
   EXPECT_EQ(labels, 10);
+}
+
+// The legend places the hourly entries under their heading and rule, then the daily heading, its rule
+// and entries, 60 units apart; zone texts only in a building of several zones.
+TEST_F(CoursesChartTest, TheLegendStacksHourlyAndDailyEntries) {
+  legend.setWidth(2145);
+  legend.setHeight(3120);
+  struct Case {
+    std::vector<std::pair<int, int>> slots;  // slot, value kind
+    int zones;
+    bool hourlyHeading;
+    std::vector<double> strokes, rules;  // legend units: the entries' strokes, the section rules
+    double dailyHeading;
+  };
+  const std::vector<Case> cases{
+      {{{1, 1}, {3, 1}}, 2, false, {135, 195}, {104}, 60},
+      {{{0, 0}, {1, 1}, {3, 0}}, 2, true, {130, 190, 325}, {100, 294}, 250},
+      {{{0, 0}}, 1, true, {130}, {100}, -1},
+  };
+  for (const Case& c : cases) {
+    AnnualCourses shown;
+    for (auto& s : shown.courseSlots) s.shown = 0;
+    for (const auto& [slot, kind] : c.slots) {
+      CourseSlot& s = shown.courseSlots[static_cast<std::size_t>(slot)];
+      s.shown = 1;
+      s.valueKind = static_cast<std::uint8_t>(kind);
+      s.level = static_cast<std::uint8_t>(slot);
+      s.caption = "Veličina " + std::to_string(slot);
+    }
+    DrawAnnualCoursesLegend(legend, "Dům", shown, c.zones);
+    const double unit = legend.canvas().heightToPixels(500) / 500;  // pixels per legend unit
+    std::vector<double> strokes, rules;
+    std::map<std::string, double> texts;  // text, its top in legend units
+    for (const auto& op : legend.canvas().displayList().ops) {
+      if (const auto* l = std::get_if<platform::draw::LineOp>(&op); l && l->from.y == l->to.y && l->from.y > 50 * unit + 1)
+        (l->width == 3 ? strokes : rules).push_back(l->from.y / unit);
+      if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) texts[t->text] = t->topLeft.y / unit;
+    }
+    SCOPED_TRACE(c.slots.size());
+    ASSERT_EQ(strokes.size(), c.strokes.size());
+    for (std::size_t i = 0; i < strokes.size(); ++i) EXPECT_NEAR(strokes[i], c.strokes[i], 2.5) << i;
+    ASSERT_EQ(rules.size(), c.rules.size());
+    for (std::size_t i = 0; i < rules.size(); ++i) EXPECT_NEAR(rules[i], c.rules[i], 2.5) << i;
+    EXPECT_EQ(texts.contains("Hodinové hodnoty:"), c.hourlyHeading);
+    EXPECT_EQ(texts.contains("Denní průměry či součty:"), c.dailyHeading > 0);
+    if (c.dailyHeading > 0) {
+      EXPECT_NEAR(texts["Denní průměry či součty:"], c.dailyHeading, 2.5);
+    }
+    // The caption stands 20 units above its stroke (the first slot of each case is the first entry).
+    EXPECT_NEAR(texts["Veličina " + std::to_string(c.slots.front().first)], c.strokes.front() - 20, 2.5);
+    for (const auto& [slot, kind] : c.slots) {
+      const std::string zone = slot == 0 ? "(budova jako celek)" : "(zóna č. " + std::to_string(slot) + ")";
+      EXPECT_EQ(texts.contains(zone), c.zones > 1) << zone;
+    }
+  }
+  EXPECT_EQ(legend.canvas().drawWidth(), 1);
 }
 
 TEST_F(CoursesChartTest, DamagedHourlyFileIsReported) {

@@ -219,6 +219,26 @@ TEST(LegendTexts, TitlesAndDates) {
     EXPECT_EQ(DayDateText(day, start), text) << day;
 }
 
+// The annual primary energy in MWh with one decimal in the locale's sign; the reference panel adds the
+// note on the reduction by the decree.
+TEST(LegendTexts, PrimaryEnergyLine) {
+  vbf::ScriptedHost host;
+  vbf::Runtime rt(host);
+  vbf::Form form(rt, "frmGrafika");
+  vbf::PictureBox legend{form, "frmLegenda"};
+  form.show();
+  legend.setWidth(2145);
+  legend.setHeight(3120);
+  for (auto [kwh, reference, line] : {std::tuple{123456.0F, false, "za rok: 123,5 MWh"}, {0.0F, true, "za rok: 0,0 MWh"}}) {
+    DrawPrimaryEnergyLegend(legend, "Dům", kwh, reference, ',');
+    std::vector<std::string> texts;
+    for (const auto& op : legend.canvas().displayList().ops)
+      if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) texts.push_back(t->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "MPO ČR č. 264/2020 Sb.)") != texts.end(), reference) << line;
+  }
+}
+
 TEST(SeriesLook, FixedStylesForElevenSeries) {
   vbf::ScriptedHost host;
   vbf::Runtime rt(host);
