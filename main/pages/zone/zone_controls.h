@@ -213,6 +213,11 @@ inline constexpr int kLimitMarkerWidth = 135;
 // True when the row has a caption label of its own beside the control.
 [[nodiscard]] bool HasCaptionLabel(const ZoneControl& row);
 
+// True for a number box without a caption: a value the page takes over from the sub-zones and stores
+// with the zone (the lighting factor k4, the floor area under lighting control) but that nothing on
+// the page lets the user read or type. The box exists, out of sight and out of the layout.
+[[nodiscard]] bool IsHiddenCarrier(const ZoneControl& row);
+
 // The controls of the table, created on the page (one per distinct control and element, one grid per
 // grid name, one caption label per row that has one).
 class ZoneControlSet {
