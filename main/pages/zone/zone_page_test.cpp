@@ -219,7 +219,7 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
 // The lighting factor k4 and the floor area under lighting control come from the sub-zones and are
 // stored with the zone, but no caption tells the user what they are: they stay out of sight and out
 // of the standard lighting page's layout, and still carry the record's values.
-TEST_F(ZonePageTest, TheLightingValuesWithoutCaptionAreCarriedOutOfSight) {
+TEST_F(ZonePageTest, ValuesWithoutCaptionAreCarriedOutOfSight) {
   auto zone = CompleteZone("Kanceláře");
   zone.set_f32("osv_DalsiCinitel", 0.8f);
   zone.set_f32("osv_DalsiParametr", 120.5f);
@@ -233,6 +233,12 @@ TEST_F(ZonePageTest, TheLightingValuesWithoutCaptionAreCarriedOutOfSight) {
       EXPECT_FALSE(c.control == "txtNum" && c.index == index) << index;
   }
   EXPECT_TRUE(Box("txtNum", 37).visible());  // the maintenance factor beside them has its caption
+  // Likewise the months that only their dialogs edit: kept in their grids, but in rows of no height.
+  for (const auto& [grid, row, titled] : {std::tuple{"grdVetr", 5, 4}, std::tuple{"grdTV_VP", 4, 1}}) {
+    EXPECT_EQ(page->ctl<vbf::Grid>(grid).rowHeight(row), 0) << grid;
+    EXPECT_GT(page->ctl<vbf::Grid>(grid).rowHeight(titled), 0) << grid;
+    EXPECT_EQ(page->ctl<vbf::Grid>(grid).textMatrix(row, 1), "0") << grid;
+  }
   Close();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("osv_DalsiCinitel"), 0.8f);
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("osv_DalsiParametr"), 120.5f);
