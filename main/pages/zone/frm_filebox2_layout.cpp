@@ -223,7 +223,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   std::map<std::string_view, int> grids;  // name -> rows
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ZoneControl& row = table[i];
-    if (row.tab != tab) continue;
+    if (row.tab != tab || IsHiddenCarrier(row)) continue;
     const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
     if (row.kind == ZoneControlKind::GridRow) grids[row.control] = std::max(grids[row.control], row.index + 1);
     else if (row.kind == ZoneControlKind::Button) buttons.push_back(i);
@@ -378,7 +378,9 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       const std::size_t first = p.size();
       // The humidity systems' pages keep their fields in two columns: their device list stays on the page.
       constexpr int kHumiditySystems = 3;  // SSTab1(3)
-      const int columns = sub.control == kHumiditySystems ? 2 : here.size() == 1 ? 0 : n == 0 ? 2 : 1;
+      // The standard lighting keeps two columns, so that its monthly grid fits below its fields.
+      const bool standard_lighting = sub.control == kLightingTabs && k == 0;
+      const int columns = sub.control == kHumiditySystems || standard_lighting ? 2 : here.size() == 1 ? 0 : n == 0 ? 2 : 1;
       PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, columns);
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
       if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings

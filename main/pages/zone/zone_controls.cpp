@@ -155,6 +155,10 @@ bool HasCaptionLabel(const ZoneControl& row) {
          row.kind != Button && HasControl(row.kind);
 }
 
+bool IsHiddenCarrier(const ZoneControl& row) {
+  return (row.kind == ZoneControlKind::Number || row.kind == ZoneControlKind::GridRow) && row.caption == 0;
+}
+
 ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control*(int tab)>& container)
     : page_(page) {
   const auto table = ZoneControlTable();
@@ -204,6 +208,10 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
     if (c == nullptr || row.kind == Cell) continue;
     const std::string caption = row.caption ? common::str(row.caption) + (row.colon ? ":" : "") : "";
     if (row.help) c->setTag(std::to_string(row.help));
+    if (IsHiddenCarrier(row)) {
+      if (row.kind == GridRow) static_cast<vbf::Grid&>(*c).setRowHeight(row.index, 0);
+      else c->setVisible(false);
+    }
     if (HasCaptionLabel(row)) page.ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i)).setCaption(caption);
     if (row.kind == Check || row.kind == CheckTwice) static_cast<vbf::CheckBox&>(*c).setCaption(caption);
     if (row.kind == Button) static_cast<vbf::CommandButton&>(*c).setCaption(caption);

@@ -213,6 +213,13 @@ inline constexpr int kLimitMarkerWidth = 135;
 // True when the row has a caption label of its own beside the control.
 [[nodiscard]] bool HasCaptionLabel(const ZoneControl& row);
 
+// True for a number box or a monthly grid row without a caption: a value the page stores with the
+// zone but that nothing on the page names for the user (the lighting factor k4 and the floor area under
+// lighting control taken over from the sub-zones; the months of the supply-air differences and of the
+// further hot-water needs, which their dialogs edit). The box exists out of sight, the row with no
+// height, and neither takes room in the layout.
+[[nodiscard]] bool IsHiddenCarrier(const ZoneControl& row);
+
 // The controls of the table, created on the page (one per distinct control and element, one grid per
 // grid name, one caption label per row that has one).
 class ZoneControlSet {

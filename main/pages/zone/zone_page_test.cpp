@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/insertion_dialogs.h"
+#include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_field_units.h"
 #include "main/pages/zone/zone_list_places.h"
@@ -213,6 +214,34 @@ TEST_F(ZonePageTest, DerivedValuesUnitsAndNotesCarryTheirTexts) {
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 351).caption(), common::str(9161));
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 313).caption(), common::str(18788));
   Close();
+}
+
+// The lighting factor k4 and the floor area under lighting control come from the sub-zones and are
+// stored with the zone, but no caption tells the user what they are: they stay out of sight and out
+// of the standard lighting page's layout, and still carry the record's values.
+TEST_F(ZonePageTest, ValuesWithoutCaptionAreCarriedOutOfSight) {
+  auto zone = CompleteZone("Kanceláře");
+  zone.set_f32("osv_DalsiCinitel", 0.8f);
+  zone.set_f32("osv_DalsiParametr", 120.5f);
+  task.WriteZones({zone});
+  task.state.DecimalPointIsDot = false;
+  Open();
+  for (const auto& [index, shown] : {std::pair{24, "0,80"}, std::pair{39, "120,5"}}) {
+    EXPECT_FALSE(Box("txtNum", index).visible()) << index;
+    EXPECT_EQ(Box("txtNum", index).text(), shown) << index;
+    for (const vbf::ControlPlacement& c : ZonePageLayout().controls)
+      EXPECT_FALSE(c.control == "txtNum" && c.index == index) << index;
+  }
+  EXPECT_TRUE(Box("txtNum", 37).visible());  // the maintenance factor beside them has its caption
+  // Likewise the months that only their dialogs edit: kept in their grids, but in rows of no height.
+  for (const auto& [grid, row, titled] : {std::tuple{"grdVetr", 5, 4}, std::tuple{"grdTV_VP", 4, 1}}) {
+    EXPECT_EQ(page->ctl<vbf::Grid>(grid).rowHeight(row), 0) << grid;
+    EXPECT_GT(page->ctl<vbf::Grid>(grid).rowHeight(titled), 0) << grid;
+    EXPECT_EQ(page->ctl<vbf::Grid>(grid).textMatrix(row, 1), "0") << grid;
+  }
+  Close();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("osv_DalsiCinitel"), 0.8f);
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("osv_DalsiParametr"), 120.5f);
 }
 
 // The heating and hot-water tabs: the hot-water systems have their own tab captions, the tanks are
