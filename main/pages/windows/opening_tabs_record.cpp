@@ -93,8 +93,10 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   const std::string id = common::PlainNumberText(r.f32("OpeningId"), separator);
   lblID.setCaption(id);
   lblID.setToolTipText(common::str(16983) + " " + id);
-  lblEmisivita.setCaption(PatternText(r.f32("Emissivity"), 2, 4, separator));
-  lblUwStand.setCaption(PatternText(r.f32("UwStandardSize"), 2, 4, separator));
+  // Hidden carriers of two stored values: they hold them as plain numbers, so that gathering the form
+  // gives back what was read (a pattern would cut the decimals it does not show).
+  lblEmisivita.setCaption(common::PlainNumberText(r.f32("Emissivity"), separator));
+  lblUwStand.setCaption(common::PlainNumberText(r.f32("UwStandardSize"), separator));
   FixedObstaclesClicked();
   MovableShadingClicked();
   IncludedClicked();

@@ -63,6 +63,8 @@ TEST_F(WindowsPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
 
   auto before = Openings(openings());
   std::fill_n(before[0].mutable_bytes().begin() + 1000, 8, 'x');  // reserved bytes are carried as read
+  // Values with more decimals than a pattern would show (an imported task) come back as read.
+  before[0].set_f32("Emissivity", 0.03725f), before[1].set_f32("UwStandardSize", 1.23456f);
   ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
   Open(openings());
   EXPECT_EQ(page->txtString.text(), "Okno dřevěné");

@@ -263,6 +263,25 @@ TEST_F(ZonePageTest, HeatingAndHotWaterTabsCarryTheirTexts) {
     ASSERT_EQ(list.listCount(), 6) << pumps;
     EXPECT_EQ(list.list(3), "je zohledněn příkonem čerpadel, která jsou bez regulace") << pumps;
   }
+  // A blank zone: one system, no tank; the other system tabs and every tank tab wait for their number.
+  for (const auto& [count, items] : {std::pair{0, 3}, std::pair{3, 3}, std::pair{2, 6}, std::pair{4, 6}}) {
+    auto& list = page->ctl<vbf::ComboBox>("cmbPocetSoustav", count);
+    EXPECT_EQ(list.listCount(), items) << count;
+    EXPECT_EQ(list.text(), items == 3 ? "1" : "0") << count;
+  }
+  for (int systems : {0, 4})
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(tabs(systems)->tabEnabled(t), t == 0) << systems << " " << t;
+  for (int tanks : {2, 5})
+    for (int t = 0; t < 5; ++t) EXPECT_FALSE(tabs(tanks)->tabEnabled(t)) << tanks << " " << t;
+  for (int edit : {3, 7, 14, 18}) {
+    auto& button = page->ctl<vbf::CommandButton>("cmdEditTZB", edit);
+    EXPECT_EQ(button.caption(), "Upravit") << edit;
+    EXPECT_EQ(button.toolTipText(), "Změnit přiřazení nádrže ke zdrojům tepla") << edit;
+  }
+  // The hot-water sources carry their temperature range in column 3, the heating sources their type.
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 0).column(3).text, "Typ");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 11).column(3).text, "Rozmezí teplot TV");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 11).column(4).text, "Typ");
   // The notes that stand in place of a tank's list start below its header.
   EXPECT_EQ(page->ctl<vbf::Label>("Label1", 520).caption(),
             "\nztráta akumulační nádrže je pokryta všemi soustavami\na jejich zdroji (podle podílů na pokrytí potřeby tepla na vytápění)");
