@@ -882,6 +882,60 @@ TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTh
   EXPECT_EQ(p.txtString.text(), "LOP B");
 }
 
+// A type in use keeps its name through an import (its references name it); a free one takes the
+// source's name even when another form bears it, and the clash is flagged. A source of the older
+// layout brings the glazing options' defaults, whatever its bytes hold there.
+TEST_F(CurtainWallTypePageTest, ImportKeepsTheNameOfAUsedTypeAndGivesAnOlderSourceTheGlazingDefaults) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", "LOP A");  // used in the envelope
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP B"));
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP C"));
+  state.options.CheckFormsOnClose = false;
+  auto older = Section("  LOP C ");
+  older.set_text("VersionTag", "v2020");
+  older.set_f32("Absorptance", 0.9f), older.set_f32("IncidenceAngleOption", 1);
+  older.set_f32("PaneCountIndex", 2), older.set_f32("CoatingType", 3), older.set_f32("ChangeStatus", -1);
+  older.set_f32("UMullion", 1.7f);
+  const auto source = tmp.path() / "Starsi.DT8";
+  {
+    std::ofstream out(source, std::ios::binary);
+    out.write(older.bytes().data(), static_cast<std::streamsize>(older.bytes().size()));
+  }
+  auto& p = Open();
+  const auto importFirstRow = [&] {
+    host.onModal("frmVyberLOP", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberLOP&>(f).cmdOK); });
+    p.ImportCurtainWallType(source);
+  };
+  struct Case {
+    int form;
+    const char* name;
+    int used;
+    bool clash;
+  };
+  for (const Case& c : {Case{1, "LOP A", 1, false}, Case{2, "LOP C", 0, true}}) {
+    SCOPED_TRACE(c.form);
+    p.SelectFormFromList(c.form);
+    importFirstRow();
+    EXPECT_EQ(p.txtString.text(), c.name);
+    EXPECT_EQ(p.chkUsed.value(), c.used);
+    EXPECT_EQ(p.lblWarn.visible(), c.clash);
+    EXPECT_EQ(p.txtNumber[11].text(), "1,70");
+    EXPECT_EQ(p.txtNumber[31].text(), "0,6");
+    EXPECT_EQ(p.chkVlivDopadu.value(), 0);
+    EXPECT_EQ(p.cmbPocetSkel.listIndex(), 1);
+    EXPECT_EQ(p.cmbTypPokoveni.listIndex(), 0);
+    EXPECT_EQ(p.Combo9.listIndex(), 0);
+  }
+  vbf::ui::click(p.skeleton().ToolBack);  // stores the second form
+  const auto stored = Types();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(platform::text::trim_blanks(stored[0].text("TypeName")), "LOP A");
+  EXPECT_EQ(stored[0].i16("UsedFlag"), 1);
+  EXPECT_EQ(platform::text::trim_blanks(stored[1].text("TypeName")), "LOP C");
+  EXPECT_FLOAT_EQ(stored[1].f32("Absorptance"), 0.6f);
+  EXPECT_EQ(stored[1].text("VersionTag").substr(0, 5), "v2022");
+}
+
 // A form the store refuses (here a derived U below zero) stops every operation that would store it
 // and move on: the refusal is said once, the file keeps its forms, the page stays on the form with what
 // was typed; corrected, the same insertion stores it and goes on.
