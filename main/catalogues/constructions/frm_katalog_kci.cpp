@@ -204,7 +204,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
 void frmKatalogKci::buildColumnTables() {
   namespace t = texts;
   using TC = TextColumn;
-  opaque_.choices.push_back({&cmbTypZadaniNK, "TypZadaniNK", t::kOpaqueInput.data(), 2, 1});
+  opaque_.choices.push_back({&cmbTypZadaniNK, "TypZadaniNK", t::kOpaqueInput.data(), 2, 0});
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     opaque_.flags.push_back({&chkVrstva[i], LayerColumn("Chk", i), false});
     opaque_.texts.push_back({&txtJmeno[i], LayerColumn("Nazev", i), false, {}});
@@ -220,8 +220,8 @@ void frmKatalogKci::buildColumnTables() {
                       TC{&txtNumberNK[2], "DeltaU", true, {}}, TC{&txtNumberNK[3], "EmisivitaNK", true, "0.9"},
                       TC{&txtNumberNK[5], "PohltivostNK", true, "0.6"}, TC{&txtU, "U", true, {}}})
     opaque_.texts.push_back(c);
-  opaque_.choices.push_back({&cmbTypKce, "Charakter", t::kCharacter.data(), 5, 4});
-  opaque_.choices.push_back({&cmbUsporadani, "Usporadani", t::kArrangement.data(), 5, 4});
+  opaque_.choices.push_back({&cmbTypKce, "Charakter", t::kCharacter.data(), 5, 2});
+  opaque_.choices.push_back({&cmbUsporadani, "Usporadani", t::kArrangement.data(), 5, 0});
 
   window_.choices.push_back({&cmbZadaniU, "TypZadaniUw", t::kWindowInput.data(), 3, 2});
   for (const TC& c : {TC{&txtNumber[20], "Uw", true, {}}, TC{&txtNumber[21], "gW", true, "0.5"},

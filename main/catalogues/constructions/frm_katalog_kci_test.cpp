@@ -1550,8 +1550,8 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
         "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, TypVyplne1, TypVyplne2, TypVyplne5) "
         "VALUES ('A', 'Plášť členěný', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', '', 'panel', "
         "' zasklení ')",
-        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Charakter, Usporadani) "
-        "VALUES ('A', 'Bez charakteru', 'neprůsvitná konstrukce (stěna, střecha, podlaha)', '', '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniNK, Charakter, Usporadani) "
+        "VALUES ('A', 'Bez charakteru', 'neprůsvitná konstrukce (stěna, střecha, podlaha)', 'přímé', '', 'jiné')",
     };
     for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
   }
@@ -1564,7 +1564,7 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
       {"Neprůsvitná",
        [](frmKatalogKci& k) {
          EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 0);
-         EXPECT_EQ(k.cmbTypKce.listIndex(), 4);  // case counts: "Těžká" is unknown
+         EXPECT_EQ(k.cmbTypKce.text(), "středně těžká");  // case counts: "Těžká" is unknown
          EXPECT_EQ(k.cmbUsporadani.listIndex(), 3);
          EXPECT_EQ(k.chkU[2].value(), 0);  // stored 1: the layer does not count
          EXPECT_EQ(k.chkU[3].value(), 1);
@@ -1603,8 +1603,10 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
        }},
       {"Bez charakteru",
        [](frmKatalogKci& k) {
-         EXPECT_EQ(k.cmbTypKce.listIndex(), 4);
-         EXPECT_EQ(k.cmbUsporadani.listIndex(), 4);
+         // Texts of no entry: the layer table, a medium-heavy construction, the first arrangement.
+         EXPECT_EQ(k.cmbTypZadaniNK.listIndex(), 0);
+         EXPECT_EQ(k.cmbTypKce.listIndex(), 2);
+         EXPECT_EQ(k.cmbUsporadani.listIndex(), 0);
        }},
   };
   for (const Case& c : cases) {
