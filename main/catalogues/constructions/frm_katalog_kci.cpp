@@ -231,7 +231,7 @@ void frmKatalogKci::buildColumnTables() {
     window_.texts.push_back(c);
   window_.flags.push_back({&chkVlivDopadu, "UhelW", false});
   window_.choices.push_back({&cmbPocetSkel, "PocetSkelW", t::kPanes.data(), 4, 1});
-  window_.choices.push_back({&cmbTypPokoveni, "PokoveniW", t::kCoating.data(), 12, 11});
+  window_.choices.push_back({&cmbTypPokoveni, "PokoveniW", t::kCoating.data(), 12, 0});
   for (auto [box, column] : {std::pair{&chkProcento, "ProcentoW"}, {&chkStand, "StandRozmerW"}, {&chkPoutec, "Poutec"},
                              {&chkDruhaVypln, "ViceTypuZaskl"}, {&chkPlnaVypln, "PlnyPanel"}, {&chkParapet, "RuznePsi"}})
     windowDetailed_.flags.push_back({box, column, false});
@@ -240,15 +240,15 @@ void frmKatalogKci::buildColumnTables() {
     windowDetailed_.texts.push_back({&txtNumber[k], column, true, {}});
   windowDetailed_.choices.push_back({&cmbPoutec, "PocetPoutcu", t::kBars.data(), 3, 0});
 
-  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 0});
+  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 1});
   for (auto [k, column] : {std::pair{0, "Ulop"}, {1, "SklonLOP"}, {2, "PrusvLOP"}, {3, "NeprusvLOP"},
                            {28, "SirkaVyseku"}, {4, "PrusvU"}, {5, "NeprusvU"}, {6, "gCW"}, {7, "fgCW"}, {29, "EmisivitaLOPg"},
                            {30, "EmisivitaLOPp"}, {31, "PohltivostLOP"}})
     wall_.texts.push_back({&txtNumberLOP[k], column, true, {}});
-  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 0});
+  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 1});
   wall_.flags.push_back({&chkVlivDopaduLOP, "UhelLOP", false});
-  wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 3});
-  wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 11});
+  wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 1});
+  wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 0});
   wallDetailed_.choices.push_back({&cmbPocetPricniku, "PocetPricniku", t::kMembers.data(), 3, 0});
   wallDetailed_.choices.push_back({&cmbPocetSloupku, "PocetSloupku", t::kMembers.data(), 3, 0});
   for (auto [k, column] : {std::pair{22, "V1"}, {23, "V2"}, {24, "V3"}, {25, "S1"}, {26, "S2"}, {27, "S3"},
@@ -258,7 +258,7 @@ void frmKatalogKci::buildColumnTables() {
     wallDetailed_.texts.push_back({&txtNumberLOP[k], column, true, {}});
   for (int n = 1; n <= 9; ++n)
     wallDetailed_.choices.push_back({&cmbTyp[common::records::InfillListOfColumn(n)], "TypVyplne" + std::to_string(n),
-                                     t::kInfill.data(), 3, 2});
+                                     t::kInfill.data(), 3, 0});
 }
 
 void frmKatalogKci::onLoad() {
