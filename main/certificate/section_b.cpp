@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "main/certificate/carrier_category.h"
+#include "main/certificate/shares.h"
 
 namespace certificate {
 namespace {
@@ -71,18 +72,39 @@ CategorySums SumCarriers(const CertificateSource& s) {
   return sums;
 }
 
+// A share in tenths of a per cent as the section writes it.
+std::string Tenths(const CertificateSource& s, long tenths) {
+  return Number(s, static_cast<float>(tenths) / 10.0f, "##0.0");
+}
+
 std::string SharePair(const CertificateSource& s, float value, float total, bool closing) {
   if (!(total > 0 && value > 0)) return closing ? "-|-" : "-|-|";
   return Number(s, value * 100 / total, "##0.0") + " %|" + Number(s, value, "######0.00") + (closing ? "" : "|");
 }
 
-// The shares are of the building's total, not of the category's.
+// A carrier's whole share comes from the shares of all carriers rounded as one set, as page 1 and the
+// carrier chart round them, so that a carrier reads the same everywhere and the column adds up.
 std::string CategoryRow(const CertificateSource& s, const std::array<float, kPurposes + 1>& sums, float total,
-                        int category) {
+                        long total_tenths, int category) {
   std::string row = std::string(CategoryText(category).table) + "|";
   for (std::size_t p = 1; p <= kPurposes; ++p) row += SharePair(s, sums[p], total, false);
-  return row + SharePair(s, sums[0], total, true);
+  if (!(total > 0 && sums[0] > 0)) return row + "-|-";
+  return row + Tenths(s, total_tenths) + " %|" + Number(s, sums[0], "######0.00");
 }
+
+std::vector<long> PurposeTenths(const PurposeValues& purposes, float total) {
+  std::vector<float> values;
+  for (float x : purposes) values.push_back(std::max(x, 0.0f));
+  return SharesInTenths(values, total);
+}
+
+// Per category 1..14 (index 0 unused): its whole share in tenths of a per cent.
+std::vector<long> CategoryTenths(const CategorySums& sums, float total) {
+  std::vector<float> values(kCategoryCount + 1, 0.0f);
+  for (int c = 1; c <= kCategoryCount; ++c) values[static_cast<std::size_t>(c)] = std::max(sums[static_cast<std::size_t>(c)][0], 0.0f);
+  return SharesInTenths(values, total);
+}
+
 
 // The category with the strictly largest positive total among those allowed, ties to the lower number;
 // 0 when none has a positive total.
@@ -101,10 +123,11 @@ int Largest(const CategorySums& sums, Allowed allowed) {
 }
 
 void WriteCarrierTable(DataFile& file, const CertificateSource& s, CategorySums sums, float total) {
+  const std::vector<long> tenths = CategoryTenths(sums, total);
   auto listed = [](int c) { return c != 8 && c != 13; };
   for (int c = Largest(sums, listed); c != 0; c = Largest(sums, listed)) {
     const auto k = static_cast<std::size_t>(c);
-    file.line(CategoryRow(s, sums[k], total, c));
+    file.line(CategoryRow(s, sums[k], total, tenths[k], c));
     sums[k][0] = 0;
   }
 }
@@ -114,10 +137,11 @@ void WriteEnvironmentalEnergy(DataFile& file, const CertificateSource& s, const 
     file.line("$$B_CelkovaDodanaEnergie_2_EnergieOkolnihoProstredi_NeniRelevantni");
     return;
   }
+  const std::vector<long> tenths = CategoryTenths(sums, total);
   file.line("$$B_CelkovaDodanaEnergie_2a_EnergieOkolnihoProstredi");
   for (int c : {8, 13}) {
     const auto k = static_cast<std::size_t>(c);
-    if (sums[k][0] > 0) file.line(CategoryRow(s, sums[k], total, c));
+    if (sums[k][0] > 0) file.line(CategoryRow(s, sums[k], total, tenths[k], c));
   }
 }
 
@@ -131,6 +155,7 @@ float OtherSpecific(const CertificateSource& s, float other) {
 void WriteTotals(DataFile& file, const CertificateSource& s, const Building& b) {
   file.line("$$B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie");
   std::string line;
+  const std::vector<long> tenths = PurposeTenths(b.purposes, b.total);
   for (std::size_t p = 0; p < kPurposes; ++p) {
     const float x = b.purposes[p];
     if (!(x > 0 && b.total > 0)) {
@@ -139,7 +164,7 @@ void WriteTotals(DataFile& file, const CertificateSource& s, const Building& b) 
     }
     const float specific = p < kSpecific.size() ? ResultNumber(s, std::string("//Building/Assessment/") + kSpecific[p])
                                                 : OtherSpecific(s, x);
-    line += Number(s, x * 100 / b.total, "##0.0") + " %|" + Number(s, specific, "######0") + "|" +
+    line += Tenths(s, tenths[p]) + " %|" + Number(s, specific, "######0") + "|" +
             Number(s, x, "######0.00") + "|";
   }
   if (b.total > 0)
@@ -155,10 +180,11 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, const Buildin
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy");
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleUcelu");
   if (!(b.total > 0)) return;
+  const std::vector<long> tenths = PurposeTenths(b.purposes, b.total);
   for (std::size_t p = 0; p < kPurposes; ++p) {
     if (!(b.purposes[p] > 0)) continue;
     const float share = b.purposes[p] * 100 / b.total;
-    file.line(std::string(kPurposeSlices[p].label) + Number(s, share, "##0.0") + " %)|" + Number(s, share, "##0") + "|" +
+    file.line(std::string(kPurposeSlices[p].label) + Tenths(s, tenths[p]) + " %)|" + Number(s, share, "##0") + "|" +
               kPurposeSlices[p].colour);
   }
 }
@@ -168,8 +194,13 @@ void WriteCarrierChart(DataFile& file, const CertificateSource& s, const Categor
   if (!(total > 0)) return;
   CategoryTotals totals{};
   for (int c = 1; c <= kCategoryCount; ++c) totals[static_cast<std::size_t>(c)] = sums[static_cast<std::size_t>(c)][0];
-  for (const auto& [k, v] : ChartSlices(totals)) {
-    const std::string share = Number(s, v * 100 / total, "##0.0");
+  const std::vector<std::pair<int, float>> slices = ChartSlices(totals);
+  std::vector<float> values;
+  for (const auto& slice : slices) values.push_back(slice.second);
+  const std::vector<long> tenths = SharesInTenths(values, total);
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const int k = slices[i].first;
+    const std::string share = Tenths(s, tenths[i]);
     file.line(std::string(CategoryText(k).chart) + share + " %)|" + share + "|" + CategoryText(k).colour);
   }
 }

@@ -40,14 +40,14 @@ TEST_F(SectionTest, SectionBWritesTheWorkedExample) {
       "Elektřina|-|-|-|-|-|-|-|-|-|-|10,0 %|3,00|6,7 %|2,00|16,7 %|5,00",
       "$$B_CelkovaDodanaEnergie_2_EnergieOkolnihoProstredi_NeniRelevantni",
       "$$B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie",
-      // Each share is rounded on its own, so the purposes may show 100,1 % in all beside the total's 100,0 %.
-      "66,7 %|200|20,00|-|-|-|-|-|-|-|-|-|16,7 %|50|5,00|10,0 %|30|3,00|6,7 %|20|2,00|100,0 %|300|30,00",
+      // The purposes' shares make the 100 %: of the three equal remainders the first two round up.
+      "66,7 %|200|20,00|-|-|-|-|-|-|-|-|-|16,7 %|50|5,00|10,0 %|30|3,00|6,6 %|20|2,00|100,0 %|300|30,00",
       "$$B_CelkovaDodanaEnergie_2c_Grafy",
       "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleUcelu",
       "Vytápění (66,7 %)|67|#DB3435",
       "Příprava teplé vody (16,7 %)|17|#FCDA05",
       "Osvětlení (10,0 %)|10|#6A6A6C",
-      "Ostatní (6,7 %)|7|#5B9BD5",
+      "Ostatní (6,6 %)|7|#5B9BD5",
       "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele",
       "Zemní plyn (83,3 %)|83,3|#DB3435",
       "Elektřina (16,7 %)|16,7|#6A6A6C",
@@ -69,17 +69,18 @@ TEST_F(SectionTest, SectionBPutsEnvironmentalEnergyAndWasteHeatInBlock2aAndGroup
   EXPECT_TRUE(block2a[2].starts_with("Odpadní teplo z technologie|"));
   const auto chart = std::find(lines.begin(), lines.end(), "$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele");
   const std::vector<std::string> slices(chart + 1, lines.end());
+  // The shares are rounded as one set, so they make 100 %: the tenths left over go to the first two.
   const std::vector<std::string> expected = {
-      "Zemní plyn (13.3 %)|13.3|#DB3435",        "Tuhá fosilní paliva (13.3 %)|13.3|#373737",
+      "Zemní plyn (13.4 %)|13.4|#DB3435",        "Tuhá fosilní paliva (13.4 %)|13.4|#373737",
       "Topný olej (13.3 %)|13.3|#844858",        "Dřevěné peletky (13.3 %)|13.3|#62B777",
       "Energie prostředí (13.3 %)|13.3|#FCDA05", "Odpadní teplo (13.3 %)|13.3|#DEF664",
       "Zbylé energonositele (20.0 %)|20.0|#808080",
   };
   EXPECT_EQ(slices, expected);
-  // The table's whole share of a carrier is its share of the building's total.
+  // The table's whole share of a carrier is the chart's (and page 1's) share of it.
   const auto gas = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Zemní plyn|"); });
   ASSERT_NE(gas, lines.end());
-  EXPECT_TRUE(gas->ends_with("|13.3 %|4.00")) << *gas;
+  EXPECT_TRUE(gas->ends_with("|13.4 %|4.00")) << *gas;
 }
 
 TEST_F(SectionTest, SectionBWithoutDeliveredEnergyKeepsRowsButNoShares) {
