@@ -204,7 +204,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
 void frmKatalogKci::buildColumnTables() {
   namespace t = texts;
   using TC = TextColumn;
-  opaque_.choices.push_back({&cmbTypZadaniNK, "TypZadaniNK", t::kOpaqueInput.data(), 2, 1});
+  opaque_.choices.push_back({&cmbTypZadaniNK, "TypZadaniNK", t::kOpaqueInput.data(), 2, 0});
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     opaque_.flags.push_back({&chkVrstva[i], LayerColumn("Chk", i), false});
     opaque_.texts.push_back({&txtJmeno[i], LayerColumn("Nazev", i), false, {}});
@@ -220,8 +220,8 @@ void frmKatalogKci::buildColumnTables() {
                       TC{&txtNumberNK[2], "DeltaU", true, {}}, TC{&txtNumberNK[3], "EmisivitaNK", true, "0.9"},
                       TC{&txtNumberNK[5], "PohltivostNK", true, "0.6"}, TC{&txtU, "U", true, {}}})
     opaque_.texts.push_back(c);
-  opaque_.choices.push_back({&cmbTypKce, "Charakter", t::kCharacter.data(), 5, 4});
-  opaque_.choices.push_back({&cmbUsporadani, "Usporadani", t::kArrangement.data(), 5, 4});
+  opaque_.choices.push_back({&cmbTypKce, "Charakter", t::kCharacter.data(), 5, 2});
+  opaque_.choices.push_back({&cmbUsporadani, "Usporadani", t::kArrangement.data(), 5, 0});
 
   window_.choices.push_back({&cmbZadaniU, "TypZadaniUw", t::kWindowInput.data(), 3, 2});
   for (const TC& c : {TC{&txtNumber[20], "Uw", true, {}}, TC{&txtNumber[21], "gW", true, "0.5"},
@@ -231,7 +231,7 @@ void frmKatalogKci::buildColumnTables() {
     window_.texts.push_back(c);
   window_.flags.push_back({&chkVlivDopadu, "UhelW", false});
   window_.choices.push_back({&cmbPocetSkel, "PocetSkelW", t::kPanes.data(), 4, 1});
-  window_.choices.push_back({&cmbTypPokoveni, "PokoveniW", t::kCoating.data(), 12, 11});
+  window_.choices.push_back({&cmbTypPokoveni, "PokoveniW", t::kCoating.data(), 12, 0});
   for (auto [box, column] : {std::pair{&chkProcento, "ProcentoW"}, {&chkStand, "StandRozmerW"}, {&chkPoutec, "Poutec"},
                              {&chkDruhaVypln, "ViceTypuZaskl"}, {&chkPlnaVypln, "PlnyPanel"}, {&chkParapet, "RuznePsi"}})
     windowDetailed_.flags.push_back({box, column, false});
@@ -240,15 +240,15 @@ void frmKatalogKci::buildColumnTables() {
     windowDetailed_.texts.push_back({&txtNumber[k], column, true, {}});
   windowDetailed_.choices.push_back({&cmbPoutec, "PocetPoutcu", t::kBars.data(), 3, 0});
 
-  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 0});
+  wall_.choices.push_back({&cmbZadaniU_LOP, "TypZadaniUcw", t::kWallInput.data(), 2, 1});
   for (auto [k, column] : {std::pair{0, "Ulop"}, {1, "SklonLOP"}, {2, "PrusvLOP"}, {3, "NeprusvLOP"},
                            {28, "SirkaVyseku"}, {4, "PrusvU"}, {5, "NeprusvU"}, {6, "gCW"}, {7, "fgCW"}, {29, "EmisivitaLOPg"},
                            {30, "EmisivitaLOPp"}, {31, "PohltivostLOP"}})
     wall_.texts.push_back({&txtNumberLOP[k], column, true, {}});
-  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 0});
+  wall_.choices.push_back({&cmbVolbaU, "VolbaU", t::kSplit.data(), 2, 1});
   wall_.flags.push_back({&chkVlivDopaduLOP, "UhelLOP", false});
-  wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 3});
-  wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 11});
+  wall_.choices.push_back({&cmbPocetSkelLOP, "PocetSkelLOP", t::kPanes.data(), 4, 1});
+  wall_.choices.push_back({&cmbTypPokoveniLOP, "PokoveniLOP", t::kCoating.data(), 12, 0});
   wallDetailed_.choices.push_back({&cmbPocetPricniku, "PocetPricniku", t::kMembers.data(), 3, 0});
   wallDetailed_.choices.push_back({&cmbPocetSloupku, "PocetSloupku", t::kMembers.data(), 3, 0});
   for (auto [k, column] : {std::pair{22, "V1"}, {23, "V2"}, {24, "V3"}, {25, "S1"}, {26, "S2"}, {27, "S3"},
@@ -258,7 +258,7 @@ void frmKatalogKci::buildColumnTables() {
     wallDetailed_.texts.push_back({&txtNumberLOP[k], column, true, {}});
   for (int n = 1; n <= 9; ++n)
     wallDetailed_.choices.push_back({&cmbTyp[common::records::InfillListOfColumn(n)], "TypVyplne" + std::to_string(n),
-                                     t::kInfill.data(), 3, 2});
+                                     t::kInfill.data(), 3, 0});
 }
 
 void frmKatalogKci::onLoad() {

@@ -1550,8 +1550,8 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
         "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, TypVyplne1, TypVyplne2, TypVyplne5) "
         "VALUES ('A', 'Plášť členěný', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', '', 'panel', "
         "' zasklení ')",
-        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Charakter, Usporadani) "
-        "VALUES ('A', 'Bez charakteru', 'neprůsvitná konstrukce (stěna, střecha, podlaha)', '', '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniNK, Charakter, Usporadani) "
+        "VALUES ('A', 'Bez charakteru', 'neprůsvitná konstrukce (stěna, střecha, podlaha)', 'přímé', '', 'jiné')",
     };
     for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
   }
@@ -1564,7 +1564,7 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
       {"Neprůsvitná",
        [](frmKatalogKci& k) {
          EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 0);
-         EXPECT_EQ(k.cmbTypKce.listIndex(), 4);  // case counts: "Těžká" is unknown
+         EXPECT_EQ(k.cmbTypKce.text(), "středně těžká");  // case counts: "Těžká" is unknown
          EXPECT_EQ(k.cmbUsporadani.listIndex(), 3);
          EXPECT_EQ(k.chkU[2].value(), 0);  // stored 1: the layer does not count
          EXPECT_EQ(k.chkU[3].value(), 1);
@@ -1580,31 +1580,33 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
          EXPECT_EQ(k.txtNumber[11].text(), "90");
          EXPECT_EQ(k.txtNumber[19].text(), "0");  // a stored 0 is no empty value
          EXPECT_EQ(k.cmbPocetSkel.text(), "2");
-         EXPECT_EQ(k.cmbTypPokoveni.listIndex(), 11);
+         EXPECT_EQ(k.cmbTypPokoveni.listIndex(), 0);
          EXPECT_FALSE(k.txtNumber[0].visible());  // no link to the dimensions
        }},
       {"Okno", [](frmKatalogKci& k) { EXPECT_EQ(k.txtNumber[21].text(), "0,5"); }},
       {"Plášť",
        [](frmKatalogKci& k) {
          EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 2);
-         // An unknown entry mode or split is read as the detailed one and the transparent part's U.
-         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 0);
-         EXPECT_EQ(k.cmbVolbaU.listIndex(), 0);
-         EXPECT_EQ(k.cmbPocetSkelLOP.text(), "4");
-         EXPECT_EQ(k.cmbTypPokoveniLOP.listIndex(), 11);
-         EXPECT_TRUE(k.SSTab1.tabEnabled(0));
+         // An unknown entry mode or split is read as the direct U and the opaque part's U.
+         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 1);
+         EXPECT_EQ(k.cmbVolbaU.listIndex(), 1);
+         EXPECT_EQ(k.cmbPocetSkelLOP.text(), "2");
+         EXPECT_EQ(k.cmbTypPokoveniLOP.listIndex(), 0);
+         EXPECT_FALSE(k.SSTab1.tabEnabled(0));  // no grid for a directly entered U
        }},
       {"Plášť členěný",
        [](frmKatalogKci& k) {
          // The infill fields run across the grid, the lists down it.
-         EXPECT_EQ(k.cmbTyp[0].listIndex(), 2);
+         EXPECT_EQ(k.cmbTyp[0].listIndex(), 0);  // an empty infill is glazing
          EXPECT_EQ(k.cmbTyp[3].listIndex(), 1);
          EXPECT_EQ(k.cmbTyp[4].listIndex(), 0);
        }},
       {"Bez charakteru",
        [](frmKatalogKci& k) {
-         EXPECT_EQ(k.cmbTypKce.listIndex(), 4);
-         EXPECT_EQ(k.cmbUsporadani.listIndex(), 4);
+         // Texts of no entry: the layer table, a medium-heavy construction, the first arrangement.
+         EXPECT_EQ(k.cmbTypZadaniNK.listIndex(), 0);
+         EXPECT_EQ(k.cmbTypKce.listIndex(), 2);
+         EXPECT_EQ(k.cmbUsporadani.listIndex(), 0);
        }},
   };
   for (const Case& c : cases) {
