@@ -889,13 +889,16 @@ void frmFilebox6::UpdateNetArea(bool exterior, int k) {
   if (combo("cmbTypZadaniPlochy" + side, k).listIndex() != 1) return;
   const int index = (exterior ? 200 : 0) + k;
   vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
-  float openings = 0;
+  // Each opening's area comes off the gross area in turn, in single precision. Openings that fill the
+  // wall exactly can leave a few millionths below zero: an excess the two decimals of the areas do not
+  // show is their rounding, not openings larger than the wall.
+  constexpr float kUnseenExcess = 0.005f;
+  float net = value(box("txtHrPlocha" + side, k));
   for (int row = 1; row <= list.itemCount(); ++row)
-    openings += common::TextToNumber(list.item(row).subItem(3), services().decimalSeparator());
-  const float net = value(box("txtHrPlocha" + side, k)) - openings;
+    net -= common::TextToNumber(list.item(row).subItem(3), services().decimalSeparator());
   vbf::TextBox& area = box("txtA", index);
   area.setText(number(std::max(net, 0.0f), "0.00"));
-  if (net < 0) {
+  if (net < -kUnseenExcess) {
     area.setBackColor(kWarning);
     negativeArea_ = true;
   } else {
