@@ -159,6 +159,8 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
 }
 
 void frmFilebox31::loadTexts() {
+  // The parameter panels take the face of the frames they stand in.
+  for (vbf::Panel3D* panel : {&pnlKotel, &pnlTC, &pnlKVET, &pnlZvlhc, &pnlOdvlhc}) panel->setBackColor(vbf::Color{0x8000000Fu});
   setCaption(text(17709));
   lblNazev.setCaption(text(17688));
   lblTypZarizeni.setCaption(text(17689));

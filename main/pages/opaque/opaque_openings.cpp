@@ -94,7 +94,11 @@ std::vector<OpeningRow> ReadOpeningRows(const std::filesystem::path& openingFile
 double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separator) {
   double net = gross;
   for (const OpeningRow& row : rows) net -= common::TextToNumber(row.area, separator);
-  return net;
+  // Openings that fill the construction exactly leave a few millionths below zero (1,19 and 13,81 m2
+  // in 15,00 m2, as single-precision numbers): an excess the two decimals of the areas cannot show is
+  // their rounding, not openings larger than the construction.
+  constexpr double kUnseenExcess = 0.005;
+  return net < 0 && net > -kUnseenExcess ? 0.0 : net;
 }
 
 IncludedOpeningCounts::IncludedOpeningCounts(vbf::Host& host, const std::filesystem::path& openingFile) {

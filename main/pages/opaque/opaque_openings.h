@@ -36,7 +36,8 @@ enum class OpeningFileState { Usable, Absent, Unreadable };
                                                       const std::vector<float>& ids, char separator,
                                                       OpeningFileState* state = nullptr);
 
-// The gross area less the rows' areas as shown (two decimals); negative when the openings are larger.
+// The gross area less the rows' areas as shown (two decimals); negative when the openings are larger
+// by more than the rounding of those two decimals, 0 when they fill it.
 [[nodiscard]] double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separator);
 
 // Like openings of every included record carrying the id (all of them, not only the first). A file

@@ -15,6 +15,7 @@
 #include "main/ui/limits_marker.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/openings/unheated_opening_choice.h"
 #include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
@@ -889,12 +890,11 @@ void frmFilebox6::UpdateNetArea(bool exterior, int k) {
   if (combo("cmbTypZadaniPlochy" + side, k).listIndex() != 1) return;
   const int index = (exterior ? 200 : 0) + k;
   vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
-  float openings = 0;
-  for (int row = 1; row <= list.itemCount(); ++row)
-    openings += common::TextToNumber(list.item(row).subItem(3), services().decimalSeparator());
-  const float net = value(box("txtHrPlocha" + side, k)) - openings;
+  std::vector<opaque::OpeningRow> rows(static_cast<std::size_t>(list.itemCount()));
+  for (int row = 1; row <= list.itemCount(); ++row) rows[static_cast<std::size_t>(row - 1)].area = list.item(row).subItem(3);
+  const double net = opaque::NetAreaOf(value(box("txtHrPlocha" + side, k)), rows, services().decimalSeparator());
   vbf::TextBox& area = box("txtA", index);
-  area.setText(number(std::max(net, 0.0f), "0.00"));
+  area.setText(number(static_cast<float>(std::max(net, 0.0)), "0.00"));
   if (net < 0) {
     area.setBackColor(kWarning);
     negativeArea_ = true;

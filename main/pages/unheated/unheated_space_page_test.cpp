@@ -1493,6 +1493,32 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   (void)page->unload();
 }
 
+// Openings that fill the wall exactly leave it at 0,00 in its normal colour and raise no warning, even
+// where single-precision subtraction of their areas ends a few millionths below zero.
+TEST_F(UnheatedSpacePageTest, OpeningsFillingTheWallExactlyAreNoExcess) {
+  auto r = Garage();
+  r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_i", 5, 0), r.set_f32("OpaqueHeight_i", 3, 0);
+  r.set_i16("OpaqueWindows_i", 1, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("OpaqueWindows_i", 2, rec::unheated_space::window_slot(0, 1));
+  for (const auto& [slot, area] : {std::pair{1, 1.19f}, {2, 13.81f}}) {
+    r.set_i16("GlazedInUse_i", 1, slot), r.set_text("GlazedName_i", "Okno", slot);
+    r.set_f32("GlazedA_i", area, slot), r.set_f32("GlazedCount_i", 1, slot), r.set_f32("GlazedU_i", 1.2f, slot);
+  }
+  Write(spaceFile(), {r});
+  Open(spaceFile());  // no warning expected while showing or after it
+  ASSERT_EQ(page->item<vbf::ListView>("WList_i", 0).itemCount(), 2);
+  EXPECT_EQ(Box("txtA", 0).text(), "0,00");
+  EXPECT_EQ(Box("txtA", 0).backColor(), vbf::Color{0x80000005u});
+  Box("txtHrPlocha_i", 0).setText("15");
+  EXPECT_EQ(Box("txtA", 0).backColor(), vbf::Color{0x80000005u});
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("mají větší plochu než neprůsvitná konstrukce"),
+                    vbf::Icon(vbf::MsgIcon::Critical));
+  Box("txtPocet_i", 2).setText("1,01");  // 13,95 m2: now the openings are larger than the wall
+  EXPECT_EQ(Box("txtA", 0).backColor(), vbf::Color{0x8080FFu});
+  (void)page->unload();
+}
+
 // Switching a construction to the gross area with openings: a net area typed alone becomes the width
 // (height 1); a width already there, or no net area, fills in nothing. Switching back keeps the net area.
 TEST_F(UnheatedSpacePageTest, TheGrossAreaModeTakesOverATypedNetArea) {
