@@ -4,12 +4,14 @@
 
 namespace common {
 
-float SaturationPressure(float t) {
-  const double x = static_cast<double>(t) / 100.0;
-  if (t < 0) return static_cast<float>(4.689 * Power(1.486 + x, 12.3));
-  if (t <= 30) return static_cast<float>(288.68 * Power(1.098 + x, 8.02));
-  return static_cast<float>(931.46 * Power(0.937 + x, 7.125));
+double SaturationPressureInDouble(double t) {
+  const double x = t / 100.0;
+  if (t < 0) return 4.689 * Power(1.486 + x, 12.3);
+  if (t <= 30) return 288.68 * Power(1.098 + x, 8.02);
+  return 931.46 * Power(0.937 + x, 7.125);
 }
+
+float SaturationPressure(float t) { return static_cast<float>(SaturationPressureInDouble(static_cast<double>(t))); }
 
 float PartialVapourPressure(float t, float phi) { return SaturationPressure(t) * phi / 100.0f; }
 

@@ -9,6 +9,9 @@ namespace common {
 // 931.46·(0.937 + t/100)^7.125 above 30; computed in double precision, held in single.
 float SaturationPressure(float t);
 
+// The same rule in double precision throughout, for the calculation's moist-air figures.
+double SaturationPressureInDouble(double t);
+
 // The partial pressure of water vapour at t °C and phi % relative humidity, Pa.
 float PartialVapourPressure(float t, float phi);
 

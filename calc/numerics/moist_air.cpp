@@ -3,16 +3,11 @@
 
 #include <cmath>
 
-#include "common/numeric.h"
+#include "common/saturation_pressure.h"
 
 namespace calc {
 
-double SaturationPressure(double temperature) {
-  const double t = temperature / 100.0;
-  if (temperature < 0.0) return 4.689 * common::Power(1.486 + t, 12.3);
-  if (temperature <= 30.0) return 288.68 * common::Power(1.098 + t, 8.02);
-  return 931.46 * common::Power(0.937 + t, 7.125);
-}
+double SaturationPressure(double temperature) { return common::SaturationPressureInDouble(temperature); }
 
 double HumidityRatio(double temperature, double relative_humidity) {
   const double p_sat = SaturationPressure(temperature);
