@@ -135,8 +135,10 @@ void OpeningTabs::loadTexts() {
   for (const auto& [i, text] : kLabel1Texts) Label1[i].setCaption(str(text));
   for (int i : {0, 2}) Label1[i].setCaption("m");
   for (const auto& [i, text] : kLabel16Texts) Label16[i].setCaption(str(text));
-  for (int i : {22, 25, 28, 31}) lblDim[i].setCaption("L [m]:");
-  for (int i : {23, 26, 29, 32}) lblDim[i].setCaption("D [m]:");
+  // Each obstacle's two dimensions carry the letters of their stored fields: D the overhang's and the
+  // side walls' projection and the surrounding buildings' distance, L the other one.
+  for (int i : {23, 25, 28, 31}) lblDim[i].setCaption("D [m]:");
+  for (int i : {22, 26, 29, 32}) lblDim[i].setCaption("L [m]:");
   Label5.setCaption(str(9986));
   Label8.setCaption(str(16065));
   Label9[0].setCaption(str(16890));

@@ -109,6 +109,28 @@ TEST_F(WindowsPageTest, TheJunctionFieldsFollowTheZonesBridgeInput) {
   }
 }
 
+// Each obstacle dimension is labelled with the letter of the stored field it fills (D the overhang's and
+// the side walls' projection and the surrounding buildings' distance, L the other one).
+TEST_F(WindowsPageTest, TheObstacleDimensionsCarryTheLettersOfTheirStoredFields) {
+  const std::pair<int, char> boxes[] = {{23, 'D'}, {22, 'L'}, {25, 'D'}, {26, 'L'},
+                                        {28, 'D'}, {29, 'L'}, {31, 'D'}, {32, 'L'}};
+  Open(openings());
+  for (const auto& [box, letter] : boxes) {
+    EXPECT_EQ(page->lblDim[box].caption(), std::string(1, letter) + " [m]:") << box;
+    page->txtNumber[box].setText(std::to_string(box));
+  }
+  page->unload();
+  const auto r = Openings(openings())[0];
+  EXPECT_FLOAT_EQ(r.f32("OverhangD"), 23);
+  EXPECT_FLOAT_EQ(r.f32("OverhangL"), 22);
+  EXPECT_FLOAT_EQ(r.f32("RightFinD"), 25);
+  EXPECT_FLOAT_EQ(r.f32("RightFinL"), 26);
+  EXPECT_FLOAT_EQ(r.f32("LeftFinD"), 28);
+  EXPECT_FLOAT_EQ(r.f32("LeftFinL"), 29);
+  EXPECT_FLOAT_EQ(r.f32("SurroundingD"), 31);
+  EXPECT_FLOAT_EQ(r.f32("SurroundingL"), 32);
+}
+
 TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   auto before = Openings(openings());
   before[0].set_text("VersionTag", "2020");
