@@ -95,8 +95,9 @@ void frmKatalog::commitOwnRecord(bool focus_tree) {
         returnMaterialName_ = name;
         reloadOwnAt(returnMaterialName_);
       } else if (recordChanged_) {
-        // Dropped: the twins read the stored record again (a search move writes nothing).
-        (void)catalogues::FindRecord(Data1, "nazev", Data1.recordset().fieldText("nazev"));
+        // Dropped: the twins read the current record again. A look-up by its name would not do: it
+        // compares without letter case and could land on another record, or on none for a nameless one.
+        Data1.recordset().cancelUpdate();
       }
     }
   } catch (const vbf::Error&) {

@@ -227,6 +227,32 @@ TEST_F(KatalogTest, RenameToANameInTheTreeDropsTheWholeEdit) {
   EXPECT_EQ(f.txtRop.text(), "30");
 }
 
+// "No" drops the edit of the record shown even when the record has no name to look it up by: the
+// dropped density must not reach the file with the next add, which writes what is still pending.
+TEST_F(KatalogTest, DroppedEditOfANamelessRecordStaysDropped) {
+  addOwn("Izolace", "Vata", 30);
+  {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db->execute("INSERT INTO katalog (Kategorie, nazev, Ro) VALUES ('Beton', NULL, 2000)").ok());
+  }
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  ASSERT_EQ(f.txtRop.text(), "2000");  // the first record, in the order of its category
+  ui::type(f.txtRop, "45");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    dialog.Combo1.setText("Zdivo");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ui::click(f.cmdNeulozit);
+  auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::ReadOnly);
+  auto rows = db->open_recordset("SELECT Ro FROM katalog WHERE nazev IS NULL");
+  ASSERT_TRUE(rows && !rows->eof());
+  EXPECT_EQ(platform::db::to_text(rows->field("Ro").value()), "2000");
+}
+
 TEST_F(KatalogTest, EditingSwitchedOffRefusesEveryCommit) {
   addOwn("Izolace", "Vata", 30);
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Enabled", "False"));

@@ -59,8 +59,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
       const std::string_view edited = platform::text::trim_blanks(lblVNK.caption());
       // Adding starts with nothing chosen, even from a list of one: the user picks the source.
       if (!edited.empty()) {
-        cmbZdroj.setListIndex(FindChoice(cmbZdroj, edited));
-        ChooseSource();
+        SelectSource(FindChoice(cmbZdroj, edited));
       }
     }
     if (SharesInUse()) shares_.Draw();
@@ -115,6 +114,13 @@ void ChoiceDialogForm::FillSourceList() {
 
 void ChoiceDialogForm::LockDisplay(std::vector<vbf::Control*> fields, std::string_view tip) {
   locks_ = std::make_unique<ReadOnlyLocks>(*this, std::move(fields), tip);
+}
+
+// The list's Click runs only when its index changes; the display follows the choice once either way
+// (run twice, a type that cannot be read would be refused twice).
+void ChoiceDialogForm::SelectSource(int index) {
+  if (cmbZdroj.listIndex() == index) ChooseSource();
+  else cmbZdroj.setListIndex(index);
 }
 
 void ChoiceDialogForm::ChooseSource() {
@@ -186,8 +192,7 @@ void ChoiceDialogForm::Cancel() {
 
 void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   if (key == "Clear") {
-    cmbZdroj.setListIndex(-1);
-    ChooseSource();
+    SelectSource(-1);
     return;
   }
   if (key != "DT5") return;
@@ -201,8 +206,7 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   // one the user went there for. Otherwise nothing is chosen, even in a list of one, as when adding.
   for (int i = 0; chosen < 0 && i < cmbZdroj.listCount(); ++i)
     if (std::find(before.begin(), before.end(), cmbZdroj.list(i)) == before.end()) chosen = i;
-  cmbZdroj.setListIndex(chosen);
-  ChooseSource();
+  SelectSource(chosen);
 }
 
 std::string ChoiceDialogForm::RowCaption(const SourceRequest& request, int k) const {

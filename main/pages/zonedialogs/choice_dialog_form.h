@@ -90,6 +90,8 @@ class ChoiceDialogForm : public vbf::Form {
   void InitDialogControls();
   void FillSourceList();
   void ChooseSource();
+  // Makes `index` the choice of cmbZdroj (-1 none) and shows it.
+  void SelectSource(int index);
   void ShowChosenSource();
   void Confirm();
   void Cancel();

@@ -126,6 +126,24 @@ TEST_F(SourceDialogEdges, HotWaterSourcesListedAndTheEditedOnePreselected) {
   EXPECT_TRUE(d.field(6).enabled());
 }
 
+// Changing a source listed by its number (a type without a name) selects it once on showing: the
+// type cannot be read back by that number, and the user is told so once, not once per display run.
+TEST_F(SourceDialogEdges, AnEditedSourceThatCannotBeReadIsRefusedOnce) {
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Kotel", 0, 0, 90), HeatSource("", 0, 0, 90)});
+  frmZdrojVytap d(rt, env());
+  SourceRequest r;
+  r.adding = false;
+  r.count = 1;
+  r.editedName = "Zařízení č. 2";
+  d.Present(r);
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  d.show();
+  EXPECT_EQ(d.cmbZdroj.listIndex(), 1);
+  EXPECT_FALSE(d.cmdOK.enabled());
+  EXPECT_EQ(host.messages().size(), 1u);
+  host.verifyDone();
+}
+
 // The hot-water dialog shows a type's hot-water values whatever its use, and its heating values only
 // when it serves heating too; the record shown is the first of its name, whatever its use.
 TEST_F(SourceDialogEdges, HotWaterDialogShowsHotWaterValuesOfEveryType) {
