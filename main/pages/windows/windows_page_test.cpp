@@ -434,6 +434,16 @@ TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUnt
   host.expectMsgBox(Contains("je již vloženo do některé neprůsvitné"), Contains("skutečně odstranit"),
                     vbf::MsgResult::No);
   page->skeleton().ToolDelete.Click();
+  // Shown on the door to the west, the block still finds the placed window by its stored orientation.
+  page->skeleton().ToolNext.Click();
+  ASSERT_EQ(page->CurrentForm(), 2);
+  page->SetBlock(1, 2);
+  host.expectMsgBox(vbf::Text(common::str(17502) + "\r\n" + common::str(17503) + "\r\n\r\n" + common::str(17504)),
+                    vbf::Icon{vbf::MsgIcon::Exclamation}, vbf::MsgResult::No);
+  page->skeleton().ToolCut.Click();
+  EXPECT_EQ(page->FormCount(), 2);
+  page->skeleton().ToolBack.Click();
+  ASSERT_EQ(page->CurrentForm(), 1);
   host.expectMsgBox(Contains("zruší se propojení"), vbf::MsgResult::Yes);
   page->skeleton().mnuClearForm.Click();
   EXPECT_EQ(page->lblID.caption(), "1");  // a cleared form keeps its id
