@@ -59,8 +59,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
       const std::string_view edited = platform::text::trim_blanks(lblVNK.caption());
       // Adding starts with nothing chosen, even from a list of one: the user picks the source.
       if (!edited.empty()) {
-        cmbZdroj.setListIndex(FindChoice(cmbZdroj, edited));
-        ChooseSource();
+        SelectSource(FindChoice(cmbZdroj, edited));
       }
     }
     if (SharesInUse()) shares_.Draw();
@@ -120,6 +119,13 @@ void ChoiceDialogForm::LockDisplay(std::vector<vbf::Control*> fields, std::strin
 void ChoiceDialogForm::ChooseSource() {
   ShowChosenSource();
   if (locks_) locks_->Sync();  // the display shows or hides values by the type
+}
+
+// Choosing an entry runs the list's Click; only an entry already chosen is shown here, so a type that
+// does not load gives its message once.
+void ChoiceDialogForm::SelectSource(int index) {
+  if (index == cmbZdroj.listIndex()) ChooseSource();
+  else cmbZdroj.setListIndex(index);
 }
 
 void ChoiceDialogForm::ShowChosenSource() {
@@ -186,8 +192,7 @@ void ChoiceDialogForm::Cancel() {
 
 void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   if (key == "Clear") {
-    cmbZdroj.setListIndex(-1);
-    ChooseSource();
+    SelectSource(-1);
     return;
   }
   if (key != "DT5") return;
@@ -201,8 +206,7 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   // one the user went there for. Otherwise nothing is chosen, even in a list of one, as when adding.
   for (int i = 0; chosen < 0 && i < cmbZdroj.listCount(); ++i)
     if (std::find(before.begin(), before.end(), cmbZdroj.list(i)) == before.end()) chosen = i;
-  cmbZdroj.setListIndex(chosen);
-  ChooseSource();
+  SelectSource(chosen);
 }
 
 std::string ChoiceDialogForm::RowCaption(const SourceRequest& request, int k) const {

@@ -90,6 +90,7 @@ class ChoiceDialogForm : public vbf::Form {
   void InitDialogControls();
   void FillSourceList();
   void ChooseSource();
+  void SelectSource(int index);
   void ShowChosenSource();
   void Confirm();
   void Cancel();
