@@ -166,11 +166,18 @@ TEST_F(HeatSourceDialogTest, OkChecksSharesOutputChoiceAndDuplicates) {
 
 TEST_F(HeatSourceDialogTest, ATypeThatDoesNotLoadKeepsOkDisabledAndStornoKeepsNothing) {
   SourceRequest request;
-  auto d = Dialog(request);
+  auto d = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{base_, ',', nullptr, [](int32_t) { return true; }});
+  d->Present(request);
   d->show();
   host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
   d->cmbZdroj.setListIndex(2);  // "Zařízení č. 4": a blank name
   EXPECT_FALSE(d->cmdOK.enabled());
+  // Back from the equipment types the same entry is chosen again: its message once, not twice.
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  d->Toolbar1.clickMenu(d->Toolbar1.button("ADD").menu("DT5"));
+  EXPECT_EQ(d->cmbZdroj.listIndex(), 2);
+  EXPECT_FALSE(d->cmdOK.enabled());
+  host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
   d->cmdStorno.Click();
   EXPECT_FALSE(d->result());
   EXPECT_FALSE(d->visible());
