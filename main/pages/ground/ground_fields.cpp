@@ -41,7 +41,7 @@ const std::array<GroundNumberField, kNumberFields> kFields = {{
     L("ForcedAirFlow", 0, 100, 1242, false, T::None, 72),                              // 20
     L("HeatedBasementWallThickness", 0.01f, 10, 1233, false, T::None, 73, true),       // 21
     C("HeatedBasementFloorResistance", false, 74),                                     // 22
-    C("HeatedBasementWallResistance", false, 75),                                      // 23
+    C("HeatedBasementWallResistance", false, 75, true),                                // 23
     L("HeatedBasementDepth", 0.1f, 50, 1238, false, T::None, 76, true),                // 24
     L("UnheatedWallThickness", 0.01f, 10, 1233, false, T::None, 77, true),             // 25
     C("UnheatedFloorResistance", false, 78),                                           // 26
@@ -58,16 +58,16 @@ const std::array<GroundNumberField, kNumberFields> kFields = {{
     L("UN20", 0.01f, 5, 8342, true, T::Calculation, 245, true),                        // 37
     L("UnheatedWallResistanceAbove", 0.01f, 100, 1234, false, T::ConstructionCatalogue, 299),     // 38
     L("UnheatedWallAreaBelow", 0.1f, kBig, 15462, false, T::Calculation, 404),         // 39
-    L("HeatedBasementWallArea", 0.1f, kBig, 15462, false, T::Calculation, 404),        // 40
+    L("HeatedBasementWallArea", 0.1f, kBig, 15462, false, T::Calculation, 404, true),  // 40
     L("UnheatedWallAreaAbove", 0.1f, kBig, 15462, false, T::Calculation, 466),         // 41
     L("URq", 0.01f, 5, 8342, true, T::Calculation, 563, true),                         // 42
     L("URec", 0.01f, 5, 8342, true, T::Calculation, 564),                              // 43
     L("FloorHeatingArea", 0, 10000, 211, true, T::Calculation, 356),                   // 44
     L("FloorHeatingResistance", 0, 100, 1234, true, T::Calculation, 105),              // 45
-    L("WallURq", 0.01f, 5, 8342, true, T::Calculation, 563),                           // 46
+    L("WallURq", 0.01f, 5, 8342, true, T::Calculation, 563, true),                     // 46
     L("FloorHeatingPower", 0, kBig, 1374, true, T::None, 357),                         // 47
     L("WallURec", 0.01f, 5, 8342, true, T::Calculation, 564),                          // 48
-    L("WallUN20", 0.01f, 5, 8342, true, T::Calculation, 245),                          // 49
+    L("WallUN20", 0.01f, 5, 8342, true, T::Calculation, 245, true),                    // 49
     L("VerticalEdgeThickness", 0.001f, 10, 1235, false, T::None, 58),                  // 50
     L("VerticalEdgeConductivity", 0.01f, 10, 1229, false, T::MaterialCatalogue, 59),   // 51
     L("VerticalEdgeDepth", 0.01f, 10, 1236, false, T::None, 60),                       // 52

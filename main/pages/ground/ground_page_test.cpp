@@ -355,6 +355,28 @@ TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
   EXPECT_TRUE(ground::BuildGroundOverviewRow(excluded, 20, true, ',').grey);
 }
 
+// The row follows every field it shows, the basement walls' too: their resistance, area and
+// requirement values typed by hand or filled by the wall's requirement type.
+TEST_F(GroundPageTest, TheRowFollowsTheBasementWallsFields) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  p.cmbTypPodlahy.setListIndex(2);
+  p.cmbTypVyp.setListIndex(2);  // the walls alone
+  p.chkAutoCalc[1].setValue(1);  // the wall area typed in
+  p.txtNumber[23].setText("3,25");
+  p.txtNumber[40].setText("36");
+  p.txtNumber[49].setText("0,45");
+  p.txtNumber[46].setText("0,5");
+  const vbf::ListItem* row = p.skeleton().list.selectedItem();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->subItem(2), "36,00 m2");
+  EXPECT_EQ(row->subItem(3), "0,296");
+  EXPECT_EQ(row->subItem(4), "0,45");
+  EXPECT_EQ(row->subItem(6), "0,50");
+  host.expectMsgBox(vbf::Contains("není vybrána skladba suterénní stěny"), vbf::MsgResult::No);
+  (void)p.unload();
+}
+
 TEST_F(GroundPageTest, ClosingDropsAFaultyFormOnlyWhenTheUserAgrees) {
   auto slab = ground::SlabOnGround();
   slab.set_f32("ExposedPerimeter", 0);
