@@ -475,3 +475,59 @@ TEST(SolarCharts, PvUseChartsTakeOnlyTheTopFromTheData) {
 }
 
 }  // namespace
+
+// The monthly bars stack their purposes in order from the base line, a purpose of 0 adding no height
+// and no box, the outline frames the whole stack, and the largest month reaches the top of the plot.
+TEST(MonthlyDeliveredChart, PurposesStackFromTheBaseAndTheOutlineFramesThem) {
+  using platform::draw::BoxOp;
+  charts::MonthlyDeliveredByPurpose monthly{};
+  monthly[charts::kHeatingUse][0] = 2000;  // January: heating and other purposes only
+  monthly[charts::kOtherUse][0] = 1000;
+  const std::array<float, charts::kPurposeCount> february = {4000, 1000, 500, 300, 200};
+  for (int p = 0; p < charts::kPurposeCount; ++p) monthly[p][1] = february[static_cast<std::size_t>(p)];
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawMonthlyDeliveredEnergyChart(canvas, monthly, ','));
+  struct Box {
+    double x1, y_low, y_high;
+    bool filled;
+  };
+  std::vector<Box> bars;  // in the chart's units, the plot frame left out
+  for (const auto& op : canvas.displayList().ops) {
+    const auto* b = std::get_if<BoxOp>(&op);
+    if (b == nullptr) continue;
+    const double x1 = canvas.fromPixelsX(std::min(b->corner1.x, b->corner2.x));
+    if (std::abs(x1 - charts::kPlotLeft) < 0.5) continue;
+    const double ya = canvas.fromPixelsY(b->corner1.y), yb = canvas.fromPixelsY(b->corner2.y);
+    bars.push_back({x1, std::max(ya, yb), std::min(ya, yb), b->fill.has_value()});
+  }
+  const double s = 490.0 / 6.0;  // the largest month total, 6 MWh, spans the plot
+  const auto y = [s](double mwh) { return 540 - s * mwh; };
+  const double slot = 850.0 / 12;
+  // Filled boxes come purpose by purpose: heating of both months, then February's cooling, hot water
+  // and lighting, then the other purposes of both months; the outlines last.
+  const std::vector<Box> expected = {
+      {100 + slot / 6, y(0), y(2), true},           {100 + slot + slot / 6, y(0), y(4), true},
+      {100 + slot + slot / 6, y(4), y(5), true},    {100 + slot + slot / 6, y(5), y(5.5), true},
+      {100 + slot + slot / 6, y(5.5), y(5.8), true}, {100 + slot / 6, y(2), y(3), true},
+      {100 + slot + slot / 6, y(5.8), y(6), true},  {100 + slot / 6, y(0), y(3), false},
+      {100 + slot + slot / 6, y(0), y(6), false}};
+  ASSERT_EQ(bars.size(), expected.size());
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    EXPECT_NEAR(bars[i].x1, expected[i].x1, 0.05) << i;
+    EXPECT_NEAR(bars[i].y_low, expected[i].y_low, 0.05) << i;
+    EXPECT_NEAR(bars[i].y_high, expected[i].y_high, 0.05) << i;
+    EXPECT_EQ(bars[i].filled, expected[i].filled) << i;
+  }
+  EXPECT_NEAR(bars.back().y_high, charts::kPlotTop, 0.05);
+  EXPECT_TRUE(Drew(canvas, "6,00"));
+
+  // Nothing delivered in any month: the axis is widened to -1 .. 1 and no bar is drawn.
+  Canvas empty;
+  ASSERT_TRUE(charts::DrawMonthlyDeliveredEnergyChart(empty, charts::MonthlyDeliveredByPurpose{}, ','));
+  EXPECT_TRUE(Drew(empty, "-1,00"));
+  EXPECT_TRUE(Drew(empty, "1,00"));
+  EXPECT_TRUE(std::none_of(empty.displayList().ops.begin(), empty.displayList().ops.end(), [&](const auto& op) {
+    const auto* b = std::get_if<BoxOp>(&op);
+    return b != nullptr && std::abs(empty.fromPixelsX(std::min(b->corner1.x, b->corner2.x)) - charts::kPlotLeft) > 0.5;
+  }));
+}
