@@ -39,39 +39,23 @@ constexpr std::array<Series, 4> kUseSeries{{{kHeating, draw::rgb(214, 26, 70)},
 constexpr draw::Color kOtherColour = draw::rgb(160, 196, 238);
 constexpr draw::Color kPrimaryColour = draw::rgb(146, 106, 166);
 
-// The daily and monthly sums [kWh] of one column at a time, all from the file the chart found (the
-// whole-building file, else the first zone file). Every column is a load of its own, so a chart that
-// draws as it loads stops at a failed load with what it drew so far.
-class SumsReader {
- public:
-  SumsReader(const CalculationResults& results, bool reference)
-      : source_(FindHourlySource(TaskStem(results.resultsPath), reference)) {}
-
-  [[nodiscard]] bool read(const Column& c, DailySeries& daily, MonthlySeries& monthly) const {
-    if (!source_) return false;
-    HourlySeries hourly{};
-    if (!LoadCsvColumn(source_->path, source_->column(c.building, c.zone), source_->firstLine, hourly)) return false;
-    HourlyToDailyMonthly(hourly, daily, monthly);
-    return true;
-  }
-
- private:
-  std::optional<HourlySource> source_;
-};
-
-// The sums of the given columns, read before anything is drawn; nullopt when the file is missing or
-// a column cannot be read.
+// The daily and monthly sums [kWh] of the given columns, read before anything is drawn; nullopt
+// when the file is missing or a column cannot be read.
 struct Sums {
   std::vector<DailySeries> daily;
   std::vector<MonthlySeries> monthly;
 };
 std::optional<Sums> ReadSums(const CalculationResults& results, bool reference, const std::vector<Column>& columns) {
-  const SumsReader reader(results, reference);
+  const std::optional<HourlySource> source = FindHourlySource(TaskStem(results.resultsPath), reference);
+  if (!source) return std::nullopt;
   Sums sums;
+  HourlySeries hourly{};
   for (const Column& c : columns) {
+    if (!LoadCsvColumn(source->path, source->column(c.building, c.zone), source->firstLine, hourly))
+      return std::nullopt;
     DailySeries daily{};
     MonthlySeries monthly{};
-    if (!reader.read(c, daily, monthly)) return std::nullopt;
+    HourlyToDailyMonthly(hourly, daily, monthly);
     sums.daily.push_back(daily);
     sums.monthly.push_back(monthly);
   }
@@ -84,10 +68,10 @@ void ClearDrawing(ChartTab& tab) {
   canvas.cls();
 }
 
-// The start of the monthly delivered-energy chart: a cleared box, the legend and the sums of the
-// total and the four uses; nullopt when they cannot be read, the box then stays empty
+// The common start of the daily and monthly delivered-energy charts: a cleared box, the legend and
+// the sums of the total and the four uses; nullopt when they cannot be read, the box then stays empty
 // and no message is shown (the legend stands).
-std::optional<Sums> StartMonthlyDeliveredEnergyChart(ChartTab& tab, const ChartInput& input) {
+std::optional<Sums> StartDeliveredEnergyChart(ChartTab& tab, const ChartInput& input) {
   ClearDrawing(tab);
   DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
   return ReadSums(input.results, tab.reference, {kTotal, kHeating, kCooling, kHotWater, kLighting});
@@ -192,14 +176,9 @@ std::pair<double, double> MonthBarSpan(int month) {
 double MonthLineX(int endHour) { return kPlotLeft + 850.0 * endHour / 8760.0; }
 
 ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
-  ClearDrawing(tab);
-  DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
-  // The uses are loaded as they are drawn: a use that fails to load ends the chart over the frame
-  // and the uses below it.
-  const SumsReader reader(input.results, tab.reference);
-  DailySeries totals{};
-  MonthlySeries unusedMonths{};
-  if (!reader.read(kTotal, totals, unusedMonths)) return {};
+  const std::optional<Sums> sums = StartDeliveredEnergyChart(tab, input);
+  if (!sums) return {};
+  const DailySeries& totals = sums->daily[0];
   float top = kNoMaximum;
   for (float v : totals)
     if (v > top) top = v;
@@ -209,8 +188,7 @@ ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
   DailyFrame(canvas, range, gs(tab.reference ? 508 : 339), input.options.decimalSeparator);
   DailySeries base{};
   for (std::size_t s = 0; s < kUseSeries.size(); ++s) {
-    DailySeries values{};
-    if (!reader.read(kUseSeries[s].column, values, unusedMonths)) return {};
+    const DailySeries& values = sums->daily[s + 1];
     for (int d = 1; d <= 365; ++d) {
       const float v = values[static_cast<std::size_t>(d - 1)];
       const float below = base[static_cast<std::size_t>(d - 1)];
@@ -286,7 +264,7 @@ MonthlyStack MonthlyDeliveredStack(const std::array<MonthlySeries, 5>& kwh) {
 }
 
 ChartOutcome DrawMonthlyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
-  const std::optional<Sums> sums = StartMonthlyDeliveredEnergyChart(tab, input);
+  const std::optional<Sums> sums = StartDeliveredEnergyChart(tab, input);
   if (!sums) return {};
   const MonthlyStack stack = MonthlyDeliveredStack(
       {sums->monthly[0], sums->monthly[1], sums->monthly[2], sums->monthly[3], sums->monthly[4]});

@@ -1,9 +1,8 @@
 // drawn_charts.h: the charts drawn by hand into the drawing box of a tab (user scale 1000 x 600,
 // plot (100, 50)-(950, 540)): the daily delivered energy stacked by use, the daily non-renewable
 // primary energy and the monthly delivered energy, each of the evaluated or the reference building
-// from the task's hourly files. When the hourly file is missing, does not load or lacks the block,
-// the box stays empty and no message is shown; the daily delivered energy loads its uses as it
-// draws them, so a use that fails to load leaves the frame and the uses below it.
+// from the task's hourly files. The data are read before anything is drawn: when the hourly file
+// is missing, does not load or lacks the block, the box stays empty and no message is shown.
 #pragma once
 
 #include <array>
