@@ -16,10 +16,12 @@
 #include "common/records/composition_record.h"
 #include "common/records/construction_catalogue_record.h"
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/constructions/composition_columns.h"
 #include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/constructions/construction_dialogs.h"
+#include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
@@ -61,6 +63,31 @@ std::vector<std::vector<std::string>> Rows(const fs::path& file) {
     out.push_back(row);
   }
   return out;
+}
+
+// A choice column holds the text of its list entry; the catalogue files and the lists' texts must
+// not drift apart, so every stored choice text is the string table's text of that entry.
+TEST(ConstructionCatalogueTexts, StoredChoiceTextsAreTheStringTableTexts) {
+  struct Case {
+    std::vector<std::string_view> stored;
+    std::vector<int> ids;
+  } cases[] = {
+      {{texts::kKinds.begin(), texts::kKinds.end()}, {20237, 20238, 20239}},
+      {{std::begin(common::records::kKindTexts), std::end(common::records::kKindTexts)}, {20237, 20238, 20239}},
+      {{texts::kOpaqueInput.begin(), texts::kOpaqueInput.end()}, {16940, 16941}},
+      {{texts::kCharacter.begin(), texts::kCharacter.end()}, {19520, 19521, 19522, 19523, 19524}},
+      {{texts::kArrangement.begin(), texts::kArrangement.end()}, {19526, 19527, 19528, 19529, 20088}},
+      {{texts::kWindowInput.begin(), texts::kWindowInput.end()}, {17253, 17254, 17429}},
+      {{texts::kWallInput.begin(), texts::kWallInput.end()}, {17316, 17442}},
+      {{texts::kSplit.begin(), texts::kSplit.end()}, {17312, 17313}},
+      {{texts::kInfill.begin(), texts::kInfill.end()}, {17336, 17337, 17338}},
+      {{texts::kCoating.begin(), texts::kCoating.end()},
+       {19534, 19535, 19536, 19537, 19538, 19539, 19540, 19541, 19542, 19543, 19544, 19545}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.stored.size(), c.ids.size());
+    for (std::size_t i = 0; i < c.ids.size(); ++i) EXPECT_EQ(c.stored[i], common::str(c.ids[i])) << c.ids[i];
+  }
 }
 
 TEST(ShippedConstructionCatalogues, MatchTheirSeedAndTheRecordLayout) {

@@ -143,7 +143,16 @@ void frmFilebox23::ImportWindowType() {
       picker.unload();
     }
   }
-  if (chosen >= 0 && take(static_cast<std::size_t>(chosen))) ShowFormRecord(kShowOnLoad);
+  if (chosen >= 0 && take(static_cast<std::size_t>(chosen))) {
+    ShowFormRecord(kShowOnLoad);
+    // The mean frame width is derived, not taken: a type calculated from its parts gets the width its
+    // own frame area and division give, as typing that area does, instead of the one the form's former
+    // type left behind (the standard-size U of a frame share goes by it).
+    if (cmbZadaniU.listIndex() == 0) {
+      ComputeFrameWidth();
+      GatherFormControls();
+    }
+  }
   if (txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
 }
 

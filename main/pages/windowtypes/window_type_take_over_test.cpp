@@ -204,6 +204,27 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   EXPECT_EQ(p.txtUN.text(), "1,50");
 }
 
+// The mean frame width the page derives is the imported type's, from its own frame area and division,
+// not the one the form held before (nor the source's stored one): the standard-size U of a frame share
+// goes by it.
+TEST_F(WindowTypeFavouritesTest, AnImportedTypeDerivesItsOwnFrameWidth) {
+  auto& p = Open();
+  p.txtSirkaRamu.setText("150");  // what the form's former type derived
+  p.GatherFormControls();
+  auto source = rec::new_window_type_record();
+  source.set_text("TypeName", "Okno sever");
+  source.set_f32("Uw", 1.2f), source.set_f32("Width", 1.23f), source.set_f32("Height", 1.48f);
+  source.set_f32("Af", 0.4f), source.set_f32("FrameWidth", 999.0f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "sever.dt7", std::vector{source}).has_value());
+  host.expectFileDialog((tmp.path() / "sever.dt7").string());
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberOkno2&>(f).cmdOK); });
+  vbf::ui::click(p.cmdImportKalorin);
+  ASSERT_EQ(p.txtString.text(), "Okno sever");
+  // One sash, no bars: a frame of width b around 1,23 x 1,48 m covers 5,42 b - 4 b2 = 0,4 m2, b = 78 mm.
+  EXPECT_EQ(p.txtSirkaRamu.text(), "78");
+  EXPECT_NEAR(p.bufferAs<rec::WindowTypeRecord>().f32("FrameWidth"), 78.0f, 0.5f);
+}
+
 // A record with a faulty flag is still offered; only choosing it is refused, and the other records of
 // the file stay available.
 TEST_F(WindowTypeFavouritesTest, AFaultyRecordDoesNotHideTheOthersOfItsFile) {
