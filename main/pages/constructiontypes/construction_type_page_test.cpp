@@ -684,6 +684,8 @@ TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
                                 static_cast<const vbf::Control*>(&p.Label17), static_cast<const vbf::Control*>(&p.Picture1),
                                 static_cast<const vbf::Control*>(&p.cmdUpw[1])})
     EXPECT_FALSE(c->visible()) << c->name();
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "---");  // no U entered yet
+  EXPECT_FALSE(p.skeleton().ToolHelp.enabled());
   vbf::ui::type(p.txtU, "0,25");
   EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,250");
   vbf::ui::choose(p.Combo3, 0);
