@@ -260,6 +260,28 @@ TEST_F(DeltaUTest, AProtocolThatCannotBeWrittenIsToldByTheFileErrorAndNotShown) 
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// With a known point transmittance the fastener tab asks for chi alone: the conductivity's helpers, the
+// fastener list and the resistances go, the recess and d0 are greyed, the note on EN ISO 10211 comes.
+TEST_F(DeltaUTest, AKnownChiSwitchesTheFastenerTab) {
+  auto d = open();
+  vbf::ui::chooseTab(d->SSTab1, 2);
+  ASSERT_EQ(d->chkChi.value(), 0);
+  const std::vector<const vbf::Control*> conductivity_only{&d->txtNumber[6], &d->Toolbar1, &d->cmdHelp, &d->cmbSpara,
+                                                           &d->Shape5[0], &d->SSPanel1};
+  for (const int ticked : {1, 0}) {
+    vbf::ui::click(d->chkChi);
+    ASSERT_EQ(d->chkChi.value(), ticked);
+    const bool chi = ticked == 1;
+    EXPECT_EQ(d->Label3[9].caption(), chi ? "Bod. činitel prostupu tepla upevňovacího prvku:"
+                                          : "Tepelná vodivost upevňovacího prvku:");
+    EXPECT_EQ(d->lblUnit[4].caption(), chi ? "W/K" : "W/mK");
+    for (const vbf::Control* c : conductivity_only) EXPECT_EQ(c->visible(), !chi) << c->name() << " " << ticked;
+    for (const int f : {18, 21}) EXPECT_EQ(d->txtNumber[f].enabled(), !chi) << f;
+    EXPECT_EQ(d->SSPanel8.visible(), chi);
+    EXPECT_EQ(d->lblU.caption(), "0");
+  }
+}
+
 TEST_F(DeltaUTest, StornoAndTheCloseBoxGiveNothingOkGivesTheTotal) {
   host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmDeltaU&>(f).cmdOK); });
   EXPECT_EQ(AskUCorrection(rt, ',', context), std::optional<std::string>("0"));

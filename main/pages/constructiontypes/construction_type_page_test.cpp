@@ -684,6 +684,8 @@ TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
                                 static_cast<const vbf::Control*>(&p.Label17), static_cast<const vbf::Control*>(&p.Picture1),
                                 static_cast<const vbf::Control*>(&p.cmdUpw[1])})
     EXPECT_FALSE(c->visible()) << c->name();
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "---");  // no U entered yet
+  EXPECT_FALSE(p.skeleton().ToolHelp.enabled());
   vbf::ui::type(p.txtU, "0,25");
   EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,250");
   vbf::ui::choose(p.Combo3, 0);
@@ -1400,6 +1402,50 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
   EXPECT_FALSE(p.cmdU.visible());
+}
+
+// A row taken out of the composition keeps its values in the controls and the record; it only stops
+// counting, its row commands go dark and its warning marker goes with the field's narrowing.
+TEST_F(ConstructionTypePageTest, ARowTakenOutKeepsItsValuesAndStopsCounting) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  const vbf::Twips full = p.txtC[1].width();
+  vbf::ui::type(p.txtC[1], "99999");  // above the heat capacity's usual limit: marked on leaving
+  vbf::ui::click(p.txtNazev[1]);
+  ASSERT_TRUE(p.cmdC[1].visible());
+  ASSERT_LT(p.txtC[1].width(), full);
+  const std::string thickness = p.txtD[1].text(), conductivity = p.txtLambda[1].text();
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_EQ(p.chkVrstva[1].value(), 0);
+  EXPECT_EQ(p.lblSum[2].caption(), "1,493 W/m2K");  // 1 / (0.13 + 0.5 + 0.04): the insulation left out
+  EXPECT_FALSE(p.cmdC[1].visible());
+  EXPECT_EQ(p.txtC[1].width(), full);
+  for (const vbf::Control* c : {static_cast<const vbf::Control*>(&p.chkU[1]), static_cast<const vbf::Control*>(&p.Flood[1]),
+                                static_cast<const vbf::Control*>(&p.cmdDown[1]), static_cast<const vbf::Control*>(&p.cmdUpw[1])})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  for (const vbf::TextBox* box : {&p.txtNazev[1], &p.txtD[1], &p.txtLambda[1], &p.txtC[1], &p.txtRo[1]})
+    EXPECT_EQ(box->backColor(), vbf::Color{0x8000000F}) << box->name();
+  EXPECT_EQ(p.txtD[1].text(), thickness);
+  EXPECT_EQ(p.txtLambda[1].text(), conductivity);
+  EXPECT_TRUE(p.chkU[0].enabled());  // the other rows stay as they were
+
+  vbf::ui::click(p.chkVrstva[1]);  // back in: counted and usable again
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315 W/m2K");
+  EXPECT_TRUE(p.chkU[1].enabled());
+  EXPECT_TRUE(p.Flood[1].enabled());
+  EXPECT_EQ(p.txtD[1].backColor(), vbf::Color{0x80000005});
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_TRUE(p.unload());
+  const CompositionRecord stored = Types()[0];
+  EXPECT_EQ(stored.i16("Pouzit", 1), 0);
+  EXPECT_FLOAT_EQ(stored.f32("D", 1), 0.1f);
+  EXPECT_FLOAT_EQ(stored.f32("La", 1), 0.04f);
 }
 
 // The limits of the heat capacity hold at their ends; a layer moved down stays in the layer clipboard;
