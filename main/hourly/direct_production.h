@@ -9,7 +9,8 @@
 namespace main_hourly {
 
 // Writes `values` (Wh, hour 1 first) into `column` (67 or 68) under its header text and saves the
-// file; the other cells stay. A file that cannot be created or loaded is left as it was, silently.
+// file; the other cells stay. A file that cannot be created, loaded or saved is left as it was and,
+// where the task reports failures, text 19666 says so.
 void WriteDirectProductionColumn(const HourlyZoneTask& task, int zone, int column, std::span<const float, 8760> values);
 
 }  // namespace main_hourly

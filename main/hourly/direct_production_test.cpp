@@ -1,6 +1,12 @@
 #include "main/hourly/direct_production.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <vector>
 
@@ -37,6 +43,31 @@ TEST_F(DirectProductionTest, ColumnUnderItsHeaderAndEveryOtherCellKept) {
   EXPECT_EQ(at(t, 4001, 68), "250");
   EXPECT_EQ(t.column_name(68), "Solar collectors: Directly entered production [Wh]");
   EXPECT_EQ(at(t, 1, 1), "");
+}
+
+// OK in the dialog after pasting: when the file takes none of the values the user is told, and the file
+// stays as it was.
+TEST_F(DirectProductionTest, FileThatCannotBeSavedIsReportedAndKeptAsItWas) {
+  createHeader();
+  std::ifstream in(hourly(), std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Nelze vytvořit soubor s hodinovými daty."),
+                    vbf::Icon{vbf::MsgIcon::Critical}, vbf::MsgResult::OK);
+  std::vector<float> pv(8760, 1234.5f);
+  // A file-size limit makes every larger write fail, as a full disk does.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = static_cast<rlim_t>(before.size()) + 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  WriteDirectProductionColumn(task(), 1, 67, std::span<const float, 8760>(pv.data(), 8760));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+
+  std::ifstream again(hourly(), std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  EXPECT_EQ(host.beeps(), 1);
 }
 
 }  // namespace
