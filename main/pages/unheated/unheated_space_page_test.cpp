@@ -1584,6 +1584,42 @@ TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInCo
   (void)page->unload();
 }
 
+// A window turned away from its wall with Yes leaves the wall's list and no longer reduces its area;
+// a wall whose area is typed as net loses its openings on a turn without being asked.
+TEST_F(UnheatedSpacePageTest, TurnedOpeningsLeaveTheirWallsAskedOnlyWhereTheAreaDependsOnThem) {
+  auto r = Garage();  // the wall faces south (2), with window 0 placed in it
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0), r.set_f32("GlazedU_e", 1.1f, 0);
+  auto gross = r;
+  gross.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
+  gross.set_f32("OpaqueWidth_e", 6, 0), gross.set_f32("OpaqueHeight_e", 3, 0);
+  Write(spaceFile(), {gross});
+  Open(spaceFile());
+  ASSERT_EQ(Box("txtA", 200).text(), "16,00");
+  host.expectMsgBox(Contains("orientaci okna"), MsgResult::Yes);
+  page->combo("cmbOrient", 210).setListIndex(4);
+  EXPECT_EQ(page->combo("cmbOrient", 210).listIndex(), 4);
+  EXPECT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 0);
+  EXPECT_EQ(page->item<vbf::ListView>("WList_e", 0).itemCount(), 0);
+  EXPECT_EQ(Box("txtA", 200).text(), "18,00");
+  // Placed nowhere now: turning it again asks nothing.
+  page->combo("cmbOrient", 210).setListIndex(6);
+  (void)page->unload();
+
+  auto net = r;
+  net.set_i16("OpaqueEntryMode_e", rec::unheated_space::kNetArea, 0);
+  Write(spaceFile(), {net});
+  Open(spaceFile());
+  ASSERT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 1);
+  const std::string area = Box("txtA", 200).text();
+  page->combo("cmbOrient", 200).setListIndex(4);  // no question
+  EXPECT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 0);
+  EXPECT_EQ(page->item<vbf::ListView>("WList_e", 0).itemCount(), 0);
+  EXPECT_EQ(Box("txtA", 200).text(), area);
+  (void)page->unload();
+}
+
 // Clearing a form resets the openings' orientations silently: the construction hosting them is being
 // cleared too, so there is nothing to ask about.
 TEST_F(UnheatedSpacePageTest, ClearingAFormWithPlacedOpeningsAsksNothingMore) {
