@@ -88,8 +88,11 @@ void frmFilebox5::ChooseEdgeInsulation() {
   const int edge = cmbOkraj.listIndex();
   if (edge >= 0 && edge <= 3) {
     pnlNic.setVisible(edge == 0);
+    // The edge fields with their captions and units: greyed under the cover panel when there is no
+    // edge insulation, their values kept.
     Enable({&Frame9[0], &Frame9[1], &chkKorekce, &Label1[16], &Label1[18], &Label1[20], &Label1[22], &Label1[24],
-            &txtNumber[7], &txtNumber[8], &txtNumber[9], &txtNumber[10]},
+            &txtNumber[7], &txtNumber[8], &txtNumber[9], &txtNumber[10], &lblUnit[7], &lblUnit[8], &lblUnit[9],
+            &lblUnit[10]},
            edge != 0);
     if (edge == 0)
       for (int i : {7, 8, 9}) restoreField(i);

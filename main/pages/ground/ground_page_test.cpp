@@ -768,6 +768,7 @@ TEST_F(GroundPageTest, ListsShowTheirPanelsAndKeepTheOtherCasesInputs) {
     p.cmbOkraj.setListIndex(e.choice);
     EXPECT_EQ(p.pnlNic.visible(), e.covered) << e.choice;
     EXPECT_EQ(p.txtNumber[8].enabled(), !e.covered) << e.choice;
+    EXPECT_EQ(p.lblUnit[10].enabled(), !e.covered) << e.choice;
     EXPECT_EQ(p.txtNumber[51].visible(), e.vertical) << e.choice;
     EXPECT_EQ(p.Label1[20].caption(), e.widthCaption) << e.choice;
   }
