@@ -30,8 +30,8 @@ struct UnheatedSpaceHour {
   float windSpeed = 0;             // v [m/s], before the terrain reduction
 };
 
-// Current-hour temperature of a record not yet solved in this hour.
-inline constexpr float kUnsolvedSpaceTemperature = -10000.0f;
+// Current-hour temperature of a record not yet solved in this hour: the mark the record layout fixes.
+inline constexpr float kUnsolvedSpaceTemperature = common::records::unheated_space::kUnsolvedTemperature;
 
 // Operative temperature of the space of `space` (record `record_number` of the Z file of `zone`) in
 // the hour [degC]: theta_e for a record that is not detailed, the record's current-hour temperature

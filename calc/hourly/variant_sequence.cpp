@@ -36,8 +36,6 @@ using common::records::RecordFile;
 using common::records::UnheatedSpaceRecord;
 using common::records::UnheatedSpaceRecordLayout;
 
-constexpr float kUnsolvedSpaceTemperature = -10000.0f;
-
 std::string TwoDigits(int zone) {
   return std::string{static_cast<char>('0' + zone / 10), static_cast<char>('0' + zone % 10)};
 }
@@ -71,7 +69,7 @@ void MarkUnheatedSpaces(const RunContext& rc, int zone) {
     const bool takes_part = std::nearbyint(record->f32("SpaceInUse")) == 1.0f && record->i16("CalcMethod") == 1;
     if (!takes_part) continue;
     record->set_f32("SpaceTempPrevious", december);
-    record->set_f32("SpaceTempCurrent", kUnsolvedSpaceTemperature);
+    record->set_f32("SpaceTempCurrent", common::records::unheated_space::kUnsolvedTemperature);
     if (!file->write_record(n, *record)) ErrorHalt(kInputDataMessage);
   }
 }
