@@ -61,10 +61,12 @@ void ForEachDay(const YearCalendar& year, const OwnCalendarSettings& calendar, c
 
 int HoursOf(int month) { return 24 * kDaysOfMonth[month - 1]; }
 
+// The plain mean of the twelve months, summed in single precision as the profile page sums it: one
+// profile shows the same year average on both pages.
 void CloseYear(Series& s) {
-  double sum = 0;
+  float sum = 0;
   for (int m = 1; m <= 12; ++m) sum += s[m];
-  s[0] = static_cast<float>(sum / 12);
+  s[0] = sum / 12.0f;
 }
 
 // The series through the page's number format, or unrounded for an empty mask.
@@ -85,12 +87,12 @@ std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) {
 
 Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
   if (const auto given = GivenValues(b)) return *given;
-  Series s{};
-  std::array<double, 13> sums{};
+  // Single precision throughout, as the profile page's averages of the same courses are reckoned.
+  Series s{}, sums{};
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (float x : v) sums[m] += x;
   });
-  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
+  for (int m = 1; m <= 12; ++m) s[m] = sums[m] / static_cast<float>(HoursOf(m));
   CloseYear(s);
   return s;
 }

@@ -12,6 +12,9 @@
 
 #include "main/import/record_fill.h"
 #include "main/import/sub_zone_defaults.h"
+#include "main/hourly/profile_averages.h"
+#include "main/hourly/profile_schedules.h"
+#include "main/hourly/schedule_block.h"
 #include "testsupport/temp_dir.h"
 
 namespace import_previous {
@@ -146,6 +149,25 @@ TEST(MonthlySeries, HolidayByWeekNeedsItsModeByte) {
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 17.7f);  // 7 days at 10, 24 at 20
   // The year value is the plain mean of the twelve months, (17.7 + 11 x 20) / 12, to one decimal.
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 0), 19.8f);
+}
+
+// The occupancy series is stored unrounded: the sub-zone shows, to the last bit, the averages the
+// usage-profile page shows for the same courses and calendar (single precision, the year the plain
+// mean of the months).
+TEST(MonthlySeries, OccupancyAveragesAsTheProfilePageReckonsThem) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 1);
+  r.set_u8("Occupancy.Mode", common::records::sub_zone::kHourlyProfiles);
+  for (std::size_t i = 0; i < 72; ++i) r.set_f32("Occupancy.DayProfiles", i < 24 ? 33.3f : 16.7f, i);
+  FillSingles(r, "Occupancy.Atypical1Profile", 10.1f);
+  r.set_u8("Occupancy.UseSchoolHolidays", 1);
+  ComputeMonthlySeries(r, "", 3);
+  const main_hourly::ScheduleBlock block = main_hourly::ReadScheduleBlock(r, main_hourly::ScheduleKind::kOccupancy);
+  main_hourly::UsageProfileSchedules page;
+  page[main_hourly::ProfileQuantity::kOccupancy].profiles = block.profiles;
+  page[main_hourly::ProfileQuantity::kOccupancy].calendar = block.calendar;
+  const auto shown = main_hourly::AverageProfile(page, main_hourly::ProfileQuantity::kOccupancy, 3);
+  for (std::size_t m = 0; m <= 12; ++m) EXPECT_EQ(r.f32("Occupancy.Values", m), shown.mean[m]) << "month " << m;
 }
 
 // A standard profile's calendar is that of the profile file handed over, whatever file the record's
