@@ -167,6 +167,45 @@ TEST_F(OpaquePageTest, TheListShowsEachConstruction) {
     EXPECT_NEAR(ReferenceU(0.3, c.level, c.theta), c.uref, 1e-6) << c.theta << " " << c.level;
 }
 
+// The selected row follows the fields as the user edits them: it counts the openings listed, included
+// or not, the size columns need the gross-area method, and the mark and colour follow completeness and
+// inclusion (a row once grey stays so until the list is rebuilt).
+TEST_F(OpaquePageTest, TheSelectedRowFollowsTheFieldsAsTheyAreEdited) {
+  ASSERT_TRUE(SetOpeningIncluded(host, openingFile(), 8, false));
+  Open(opaqueFile());
+  vbf::ListView& list = page->skeleton().list;
+  EXPECT_EQ(list.item(1).subItem(3), "2");  // the list read from the file counts included openings only
+  page->txtKomentar.setText("  severní kout ");
+  EXPECT_EQ(list.item(1).subItem(3), "3");
+  EXPECT_EQ(list.item(1).subItem(12), "severní kout");
+  page->txtUN.setText("0,2");
+  EXPECT_EQ(list.item(1).subItem(6), "0,20");
+  EXPECT_EQ(list.item(1).subItem(7), "0,20");
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_EQ(list.item(1).subItem(10), "ano");
+  page->cmbMenenaKce.setListIndex(2);
+  EXPECT_EQ(list.item(1).subItem(11), "ano + NZÚ");
+  page->txtU.setText("0");
+  EXPECT_EQ(list.item(1).subItem(5), "---");
+  EXPECT_EQ(list.item(1).smallIcon, "17");
+  page->txtU.setText("0,25");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  page->cmbTypZadaniPlochy.setListIndex(0);  // a typed net area: no size, no openings count
+  EXPECT_EQ(list.item(1).subItem(2), "---");
+  EXPECT_EQ(list.item(1).subItem(3), "---");
+  EXPECT_EQ(list.item(1).subItem(4), "16,40 m2");  // the included opening stays deducted
+  page->chkZahrnout.setValue(0);
+  EXPECT_EQ(list.item(1).smallIcon, "16");
+  const vbf::Color grey{0x00AAAAAA};
+  EXPECT_EQ(list.item(1).foreColor, grey);
+  EXPECT_EQ(list.item(1).subItemForeColors, std::vector<vbf::Color>(12, grey));
+  host.expectMsgBox(Contains("aktivovat i výplně otvorů"), vbf::MsgResult::No);
+  page->chkZahrnout.setValue(1);
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  EXPECT_EQ(list.item(1).foreColor, grey);
+  page.reset();
+}
+
 TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   Open(opaqueFile());
   ASSERT_EQ(page->WList.itemCount(), 2);

@@ -283,6 +283,64 @@ TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
   EXPECT_TRUE(Drew(radiation, "175"));  // the largest global radiation: 117 diffuse + 58 direct
 }
 
+// Placed against the plot rectangle: a constant temperature T is drawn at mid-height of the range
+// T - 1 to T + 1 (negative labels stay negative), and the radiation bars stand on the bottom edge at
+// L = 0: a direct part without diffuse radiation from the bottom up, diffuse radiation alone without
+// any direct bar on it.
+TEST(ClimateCharts, FlatTemperatureLiesAtMidHeightAndRadiationBarsStandOnTheBottom) {
+  using platform::draw::BoxOp;
+  using platform::draw::LineOp;
+  testsupport::TempDir dir;
+  const auto frame = [](const Canvas& canvas) {
+    return std::get<BoxOp>(*std::find_if(canvas.displayList().ops.begin(), canvas.displayList().ops.end(),
+                                         [](const auto& op) { return std::holds_alternative<BoxOp>(op); }));
+  };
+  for (const int t : {5, -5}) {
+    const fs::path file = dir.path() / ("flat" + std::to_string(t) + ".csv");
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;difuzni_zareni;"
+             "prime_zareni;rychlost_vetru\r\n";
+      for (int row = 0; row < 8760; ++row) {
+        const int diffuse = row == 2 ? 50 : 0, direct = row == 1 ? 100 : 0;  // hours 1 and 2
+        out << "1;1;0;" << t << ";50;1;1;5;" << diffuse + direct << ';' << diffuse << ';' << direct << ";2\r\n";
+      }
+    }
+    Canvas temperature;
+    ASSERT_TRUE(charts::DrawClimateTemperatureChart(temperature, file, ','));
+    const BoxOp plot = frame(temperature);
+    const double middle = (plot.corner1.y + plot.corner2.y) / 2;
+    int segments = 0;
+    for (const auto& op : temperature.displayList().ops)
+      if (const auto* l = std::get_if<LineOp>(&op); l && l->color == platform::draw::rgb(46, 46, 185)) {
+        ++segments;
+        ASSERT_NEAR(l->from.y, middle, 1e-3);
+        ASSERT_NEAR(l->to.y, middle, 1e-3);
+      }
+    EXPECT_EQ(segments, 8759);
+    EXPECT_TRUE(Drew(temperature, t > 0 ? "4,0" : "-6,0")) << t;
+    EXPECT_TRUE(Drew(temperature, t > 0 ? "6,0" : "-4,0")) << t;
+    if (t < 0) continue;
+
+    Canvas radiation;
+    ASSERT_TRUE(charts::DrawRadiationChart(radiation, file, ','));
+    const double top = std::min(plot.corner1.y, plot.corner2.y), bottom = std::max(plot.corner1.y, plot.corner2.y);
+    std::vector<BoxOp> direct, diffuse;
+    for (const auto& op : radiation.displayList().ops)
+      if (const auto* b = std::get_if<BoxOp>(&op); b && b->fill) {
+        if (*b->fill == platform::draw::rgb(227, 177, 158)) direct.push_back(*b);
+        if (*b->fill == platform::draw::rgb(198, 71, 25)) diffuse.push_back(*b);
+      }
+    ASSERT_EQ(direct.size(), 1u);  // hour 1: direct only, the whole range from the bottom
+    EXPECT_NEAR(std::max(direct[0].corner1.y, direct[0].corner2.y), bottom, 1e-3);
+    EXPECT_NEAR(std::min(direct[0].corner1.y, direct[0].corner2.y), top, 1e-3);
+    ASSERT_EQ(diffuse.size(), 1u);  // hour 2: diffuse only, half the range
+    EXPECT_NEAR(std::max(diffuse[0].corner1.y, diffuse[0].corner2.y), bottom, 1e-3);
+    EXPECT_NEAR(std::min(diffuse[0].corner1.y, diffuse[0].corner2.y), middle, 1e-3);
+    EXPECT_GT(std::min(diffuse[0].corner1.x, diffuse[0].corner2.x), std::min(direct[0].corner1.x, direct[0].corner2.x));
+  }
+}
+
 // Climate values that never leave the sentinels (none below 10,000) leave the frame, the radiation
 // chart's legend with it, for the protocol to show; no labels, no series. So does an irradiance.
 TEST(ClimateCharts, SentinelValuesLeaveTheFrameForTheProtocol) {
