@@ -193,6 +193,37 @@ TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
   EXPECT_EQ(d.field(6).text(), "10,0");
 }
 
+// OK checks the ranges of the two sources the system will have: a second source starting below the
+// first one's start, or above its own end, is refused and nothing is handed over; 10-30 and 30-55 pass.
+TEST_F(SourceDialogEdges, HotWaterRangesOutOfOrderAreRefusedOnOk) {
+  frmZdrojTV d(rt, env());
+  SourceRequest r;
+  r.count = 1;
+  r.slot = 2;
+  r.shareMode = 1;
+  r.upperTemperatures = {55, 0, 0};
+  r.systemNames = {"Kotel", "", ""};
+  d.Present(r);
+  d.show();
+  d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Free"));
+  ASSERT_TRUE(d.cmdOK.enabled());
+  for (const char* start : {"5", "60"}) {
+    d.field(6).setText(start);  // typed, OK clicked before the box is left
+    host.expectMsgBox(vbf::Contains("Opravte prosím zadané teploty."), vbf::MsgResult::OK);
+    d.cmdOK.Click();
+    EXPECT_EQ(d.chkPouzit.value(), 0) << start;
+    EXPECT_TRUE(d.visible()) << start;
+    EXPECT_EQ(d.field(6).text(), start);
+  }
+  d.field(6).setText("30");
+  EXPECT_EQ(d.field(4).text(), "30");
+  d.cmdOK.Click();
+  EXPECT_EQ(d.chkPouzit.value(), 1);
+  ASSERT_TRUE(d.result());
+  EXPECT_FLOAT_EQ(d.result()->upperTemperatures[0], 30);
+  EXPECT_FLOAT_EQ(d.result()->upperTemperatures[1], 55);
+}
+
 TEST_F(SourceDialogEdges, AChangedHotWaterSourceShowsTheStoredBoundAndEndsAtTheZonesTemperature) {
   frmZdrojTV d(rt, env());
   SourceRequest r;
