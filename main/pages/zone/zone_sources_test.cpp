@@ -235,6 +235,39 @@ TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
   EXPECT_EQ(cooling.textMatrix(14, 3), "Absorpce");  // joins the cold tanks' sources after the zone's chiller
 }
 
+// The cooling grid keeps its share mode in column 19 and the location in 13: editing the middle of
+// three sources of system 3 (rows 11 to 13) in the main/supplementary mode keeps that mode fixed,
+// shows an inside source without an outside efficiency and ends the shares 100/-100/-100.
+TEST_F(ZoneSourcesTest, EditingTheMiddleCoolingSourceOfSystemThreeKeepsTheMainAndSupplementaryRoles) {
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(2);  // three cooling systems
+  auto& cooling = page->ctl<vbf::Grid>("grdTZB", 3);
+  const char* names[] = {"Chladič A", "Absorpce", "Chladič C"};
+  for (int k = 0; k < 3; ++k) {
+    cooling.setTextMatrix(11 + k, 1, names[k]);
+    cooling.setTextMatrix(11 + k, 2, "50");
+    cooling.setTextMatrix(11 + k, 13, "0");
+    cooling.setTextMatrix(11 + k, 14, "70");
+    cooling.setTextMatrix(11 + k, 19, "1");
+  }
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojChlaz", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojChlaz&>(f);
+    EXPECT_EQ(d.caption(), "Úprava zdroje chladu v chladícím systému č. 3");
+    EXPECT_EQ(d.cmdOK.caption(), "Aktualizovat zdroj chladu");
+    EXPECT_EQ(d.cmbPodil.listIndex(), 1);
+    EXPECT_FALSE(d.cmbPodil.enabled());
+    EXPECT_TRUE(d.Label70[1].font().bold);
+    EXPECT_EQ(d.txtNumb5[5].text(), "");  // inside the building
+    ui::click(d.cmdOK);
+  });
+  EditCoolingSource(*page, 2, 2);
+  EXPECT_EQ(cooling.textMatrix(11, 2) + "/" + cooling.textMatrix(12, 2) + "/" + cooling.textMatrix(13, 2), "100/-100/-100");
+  EXPECT_EQ(cooling.textMatrix(12, 1) + " " + cooling.textMatrix(12, 13) + " " + cooling.textMatrix(12, 14) + " " +
+                cooling.textMatrix(12, 19),
+            "Absorpce 0 0 1");
+  EXPECT_EQ(cooling.textMatrix(13, 1), "Chladič C");
+}
+
 TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused) {
   auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
   devices.setTextMatrix(7, 1, "Odvlhčovač");
