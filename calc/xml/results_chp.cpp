@@ -163,7 +163,7 @@ void WriteDevice(ElementWriter& section, const RunContext& rc, const ChpDevice& 
 
 }  // namespace
 
-bool WriteChpSection(platform::xml::Node hvac, const RunContext& rc, char decimal_separator) {
+bool WriteCogenerationXml(platform::xml::Node hvac, const RunContext& rc, char decimal_separator) {
   const float ratio = UsageRatio(rc);
   const std::vector<ChpDevice> devices = BuildDeviceList(rc);
   ElementWriter section = StartDeviceSection(hvac, "CombinedHeatPower", devices.size(), decimal_separator);

@@ -12,6 +12,6 @@ namespace calc {
 
 // Appends CombinedHeatPower below `hvac`. Must run after the heating and
 // hot-water sections. False when the document refused an element.
-[[nodiscard]] bool WriteChpSection(platform::xml::Node hvac, const RunContext& rc, char decimal_separator);
+[[nodiscard]] bool WriteCogenerationXml(platform::xml::Node hvac, const RunContext& rc, char decimal_separator);
 
 }  // namespace calc

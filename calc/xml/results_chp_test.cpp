@@ -44,7 +44,7 @@ class ChpSectionTest : public HvacSectionTest {
     c.ExterniZdrojTepla = 1;
     return c.ZdrojTepla;
   }
-  bool Write() { return WriteChpSection(hvac, *rc, '.'); }
+  bool Write() { return WriteCogenerationXml(hvac, *rc, '.'); }
 };
 
 // Heat use: fuel 1000, electricity 300; hot-water use: fuel 500, electricity 100; efficiency 50 + 30.

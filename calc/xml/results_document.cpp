@@ -51,7 +51,7 @@ SystemSectionWriters TechnicalSystemWriters() {
   writers.humidityTreatment = WriteHumidityTreatmentXml;
   writers.hotWater = WriteHotWaterSection;
   writers.lighting = WriteLightingSection;
-  writers.cogeneration = WriteChpSection;
+  writers.cogeneration = WriteCogenerationXml;
   writers.solarCollectors = WriteSolarCollectorSection;
   writers.photovoltaics = WritePhotovoltaicSection;
   return writers;
