@@ -83,6 +83,31 @@ TEST_F(HourlyClimateCatalogue, NameBoxRefusesCommasAndFillsAnEmptyName) {
   (void)w.unload();
 }
 
+// In browse mode a double-click or Enter on a set only shows it; a set deleted meanwhile by another
+// program is reported when it is clicked, and the name and the charts are cleared.
+TEST_F(HourlyClimateCatalogue, BrowseModeOnlyShowsAndAVanishedSetIsReported) {
+  AddSet("Brno.csv");
+  AddSet("Praha.csv");
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  w.show();
+  ASSERT_FALSE(w.cmdPouzit.enabled());
+  vbf::ui::dblClick(w.TreeView1);
+  ASSERT_TRUE(w.TreeView1.setFocus());
+  vbf::ui::keyToActiveControl(w, 13);
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(w.txtLambda.text(), "");
+  EXPECT_EQ(w.txtNazev.text(), "Brno");
+
+  std::filesystem::remove(dir.path() / "Praha.csv");
+  host.expectMsgBox(Title("Upozornění"),
+                    Contains("Praha.csv není v podadresáři RKR s katalogem hodinových klimatických dat.\r\n"
+                             "Klimatická data nelze zobrazit."));
+  vbf::ui::clickNode(w.TreeView1, w.TreeView1.node(2));
+  EXPECT_EQ(w.txtNazev.text(), "");
+  EXPECT_EQ(w.TreeView1.nodeCount(), 2);  // the tree stays as it was filled
+}
+
 TEST_F(HourlyClimateCatalogue, EmptyCatalogueIsReportedAndTheWindowClosesItself) {
   frmKatHodDat w(rt, store, dir.path().string());
   host.expectMsgBox(Title("Upozornění"), Contains("je prázdný"));

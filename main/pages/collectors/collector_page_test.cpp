@@ -137,6 +137,37 @@ TEST_F(CollectorPageTest, AShownFormKeepsItsStoredCurvesAndAzimuth) {
   EXPECT_TRUE(std::ranges::equal(Records(collectorFile())[1].bytes(), tube.bytes()));
 }
 
+// A value typed and not yet confirmed by leaving its field is stored as typed, the shading factor
+// limited to 0..1, the count rounded half to even and never negative, a non-number as 0.
+TEST_F(CollectorPageTest, StoringGathersTheFieldsAsTyped) {
+  struct Case {
+    const char* shading;
+    const char* count;
+    const char* aperture;
+    float storedShading;
+    int16_t storedCount;
+    float storedAperture;
+  };
+  const Case cases[] = {{"1,5", "2,5", "abc", 1.0f, 2, 0.0f},
+                        {"-0,2", "3,5", "2,125", 0.0f, 4, 2.125f},
+                        {"0,35", "-3", "1,5", 0.35f, 0, 1.5f}};
+  for (const Case& c : cases) {
+    Open(collectorFile());
+    page->cmbTypPanelu.setText("  Kolektor A  ");
+    page->txtNumber[9].setText(c.shading);
+    page->txtNumber[10].setText(c.count);
+    page->txtNumber[2].setText(c.aperture);
+    ASSERT_TRUE(page->StoreCurrentForm());
+    const CollectorSystemRecord r = Records(collectorFile())[0];
+    EXPECT_FLOAT_EQ(r.f32("ShadingFactor"), c.storedShading) << c.shading;
+    EXPECT_EQ(r.i16("CollectorCount"), c.storedCount) << c.count;
+    EXPECT_FLOAT_EQ(r.f32("CollectorAperture"), c.storedAperture) << c.aperture;
+    const auto name = r.bytes().subspan(508, 500);  // stored without the blanks typed, padded with blanks
+    EXPECT_EQ(std::string(name.begin(), name.end()), "Kolektor A" + std::string(490, ' '));
+    page->unload();
+  }
+}
+
 TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {
   Open(collectorFile());
   page->cmbZadaniKT.setListIndex(1);  // the transverse estimate
