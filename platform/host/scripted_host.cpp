@@ -99,6 +99,8 @@ MsgResult ScriptedHost::msgBox(std::string_view text, MsgButtons buttons, MsgIco
             mismatch += " text should be \"" + e->text.value + "\";";
         if (e->contains.on && call.text.find(e->contains.value) == std::string::npos)
             mismatch += " text should contain \"" + e->contains.value + "\";";
+        for (const std::string& part : e->alsoContains)
+            if (call.text.find(part) == std::string::npos) mismatch += " text should contain \"" + part + "\";";
         if (e->buttons && *e->buttons != buttons) mismatch += " other buttons;";
         if (e->icon && *e->icon != icon) mismatch += " other icon;";
         if (mismatch.empty())

@@ -157,6 +157,7 @@ private:
             void set(std::string v) { on = true; value = std::move(v); }
         };
         Wanted title, text, contains;
+        std::vector<std::string> alsoContains;  // further parts the message must contain
         std::optional<MsgButtons> buttons;
         std::optional<MsgIcon> icon;
         MsgResult answer = MsgResult::OK;
@@ -168,7 +169,11 @@ private:
     };
     static void apply(Expectation& e, const Title& m) { e.title.set(m.text); }
     static void apply(Expectation& e, const Text& m) { e.text.set(m.text); }
-    static void apply(Expectation& e, const Contains& m) { e.contains.set(m.text); }
+    // Several Contains matchers all have to hold.
+    static void apply(Expectation& e, const Contains& m) {
+        if (e.contains.on) e.alsoContains.push_back(m.text);
+        else e.contains.set(m.text);
+    }
     static void apply(Expectation& e, const Buttons& m) { e.buttons = m.value; }
     static void apply(Expectation& e, const Icon& m) { e.icon = m.value; }
     static void apply(Expectation& e, MsgResult r) { e.answer = r; }

@@ -40,18 +40,22 @@ TEST(ScriptedHost, UnexpectedMismatchedAndLeftoverExpectationsFail) {
     // Mismatched text.
     h.expectMsgBox(Contains("jiný text"), MsgResult::Yes);
     EXPECT_EQ(h.msgBox("tento text", MsgButtons::YesNoCancel, MsgIcon::None, "T"), MsgResult::Cancel);
+    // Two parts to contain: the first must hold as well as the second.
+    h.expectMsgBox(Contains("chybí"), Contains("text"), MsgResult::OK);
+    (void)h.msgBox("tento text", MsgButtons::OK, MsgIcon::None, "T");
     // Wrong kind: an input box where a message box was expected.
     h.expectMsgBox(MsgResult::OK);
     EXPECT_EQ(h.inputBox("Název:", "T", ""), std::nullopt);
     // Leftover: the message box that never came and a file dialog.
     h.expectFileDialog("a.txt");
     h.verifyDone();
-    ASSERT_EQ(failures.messages.size(), 5u);
+    ASSERT_EQ(failures.messages.size(), 6u);
     EXPECT_NE(failures.messages[0].find("Neočekávané"), std::string::npos);
     EXPECT_NE(failures.messages[1].find("jiný text"), std::string::npos);
-    EXPECT_NE(failures.messages[2].find("input box"), std::string::npos);
-    EXPECT_NE(failures.messages[3].find("message box was not shown"), std::string::npos);
-    EXPECT_NE(failures.messages[4].find("file dialog"), std::string::npos);
+    EXPECT_NE(failures.messages[2].find("chybí"), std::string::npos);
+    EXPECT_NE(failures.messages[3].find("input box"), std::string::npos);
+    EXPECT_NE(failures.messages[4].find("message box was not shown"), std::string::npos);
+    EXPECT_NE(failures.messages[5].find("file dialog"), std::string::npos);
 }
 
 TEST(ScriptedHost, WithoutASinkAFailureThrows) {
