@@ -1023,6 +1023,46 @@ TEST_F(WindowTypePageTest, ARefusedStoreKeepsTheTypedTypeShownInsteadOfGoingOn) 
 namespace pages {
 namespace {
 
+// The choice of the types to change: a whole offered name (any case, any blanks around it) searches
+// that name, any other text the names containing it; "all" takes the first name and a whole-name search
+// and keeps it when unticked; Storno and an empty text hand back nothing.
+TEST_F(WindowTypePageTest, WholeWindowChoiceFollowsTheTypedTextAndAllTakesTheFirstName) {
+  frmVyberChange2 d(rt, {"Dveře vchod", "Okno sever"});
+  EXPECT_EQ(d.Combo1.text(), "Dveře vchod");
+  host.onModal("frmVyberChange2", [&d](vbf::Form&) {
+    struct Case {
+      const char* typed;
+      int containing;
+    };
+    for (const Case& c : {Case{"  dveře VCHOD ", 0}, Case{"vch", 1}, Case{"Okno sever", 0}, Case{"Okno severní", 1}}) {
+      d.Combo1.setText(c.typed);
+      EXPECT_EQ(d.chkExact.value(), c.containing) << c.typed;
+    }
+    d.chkAll.setValue(1);
+    EXPECT_EQ(d.Combo1.text(), "Dveře vchod");
+    EXPECT_EQ(d.chkExact.value(), 0);
+    EXPECT_FALSE(d.Combo1.enabled() || d.chkExact.enabled() || d.Shape5.visible());
+    d.chkAll.setValue(0);
+    EXPECT_TRUE(d.Combo1.enabled() && d.chkExact.enabled() && d.Shape5.visible());
+    EXPECT_EQ(d.Combo1.text(), "Dveře vchod");
+    EXPECT_EQ(d.chkExact.value(), 0);
+    vbf::ui::click(d.cmdOK);
+  });
+  d.show(true);
+  EXPECT_EQ(d.chosenText(), "Dveře vchod");
+  EXPECT_FALSE(d.allTypes() || d.containing());
+  host.onModal("frmVyberChange2", [&d](vbf::Form&) { vbf::ui::click(d.cmdNavrat); });
+  d.show(true);
+  EXPECT_EQ(d.chosenText(), "");
+  host.onModal("frmVyberChange2", [&d](vbf::Form&) {
+    d.Combo1.setText("");
+    vbf::ui::click(d.cmdOK);
+  });
+  d.show(true);
+  EXPECT_EQ(d.chosenText(), "");
+  (void)d.unload();
+}
+
 TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShowsTheCurrentForm) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));  // calculated: never offered
   auto door = Window("Dveře vchod");
