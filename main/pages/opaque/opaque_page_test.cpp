@@ -303,6 +303,29 @@ TEST_F(OpaquePageTest, OrientationRules) {
   page.reset();
 }
 
+// With the net area typed, turning a wall away from its openings drops them without asking and leaves the
+// typed area alone; a slope that is neither 0 nor 90 survives every orientation.
+TEST_F(OpaquePageTest, TurningAWallWithATypedNetAreaDropsItsOpeningsSilently) {
+  Open(opaqueFile());
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  page->txtA.setText("12,5");
+  page->txtSklon.setText("45");
+  page->cmbOrient.setListIndex(6);  // no message box is expected
+  EXPECT_EQ(page->cmbOrient.listIndex(), 6);
+  EXPECT_EQ(page->WList.itemCount(), 0);
+  EXPECT_EQ(page->txtA.text(), "12,5");
+  page->cmbOrient.setListIndex(8);
+  EXPECT_EQ(page->txtSklon.text(), "45");
+  EXPECT_FALSE(page->chkStineni.enabled());
+  page->cmbOrient.setListIndex(7);  // north-east: the left fin note only
+  EXPECT_EQ(page->txtSklon.text(), "45");
+  EXPECT_TRUE(page->cmdFinL.visible());
+  EXPECT_FALSE(page->cmdFinP.visible());
+  page->GatherFormControls();
+  EXPECT_TRUE(rec::placed_opening_numbers(page->bufferAs<OpaqueRecord>()).empty());
+  page.reset();
+}
+
 // The share of the sky follows the slope as (1 + cos β) / 2: a 35° roof face sees 0,91 of it.
 TEST_F(OpaquePageTest, TheSkyViewFactorFollowsTheSlope) {
   Open(opaqueFile());
