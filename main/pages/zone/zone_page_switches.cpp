@@ -117,12 +117,15 @@ void frmFilebox2::openSystemTab(int tab, bool open) {
 }
 
 // Humidification (mode 0) or dehumidification (1): its tab of SSTab1(3), which another open one
-// replaces when it closes, its required humidity and their monthly averages.
+// replaces when it closes and which replaces a closed one on show when it opens, its required
+// humidity and their monthly averages.
 void frmFilebox2::applyHumidityState(int mode) {
   const bool on = ctl<vbf::CheckBox>(mode == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() == 1;
   vbf::TabControl& tabs = *subTabs_.at(3);
   tabs.setTabEnabled(mode, on);
   if (!on && tabs.tab() == mode && tabs.tabEnabled(1 - mode)) tabs.setTab(1 - mode);
+  // Both were closed and the shown one stays closed: the one that opens comes on show.
+  if (on && !tabs.tabEnabled(tabs.tab())) tabs.setTab(mode);
   // A closed tab that stays on show (the other one is closed too) still shows its system switch: it
   // cannot be ticked there, as the zone record keeps only the zone's own switch and the tick would
   // vanish with the next display of the zone.

@@ -860,6 +860,13 @@ TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
     EXPECT_TRUE(rh.enabled());
     zone.setValue(0);
   }
+  // Both closed, the dehumidification tab on show: humidification opening brings its own tab forward.
+  auto& humidity = page->ctl<vbf::TabControl>("SSTab1", 3);
+  ASSERT_EQ(humidity.tab(), 1);
+  Check("chkZvlhcovani").userClick();
+  EXPECT_EQ(humidity.tab(), 0);
+  Check("chkOdvlhcovani").userClick();
+  EXPECT_EQ(humidity.tab(), 0);  // an open tab on show stays
 }
 
 }  // namespace
