@@ -67,9 +67,9 @@ void WireSystemFields(frmFilebox2& page) {
     };
   }
   ChoiceFieldKeys(page, page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1), false);
-  // The use of cogeneration electricity moves on only while its purposes are offered.
+  // The use of cogeneration electricity moves on only while its purpose group is on show.
   page.ctl<vbf::ComboBox>("cmbVyuzitiKog").KeyDown += [&page](int& code, int) {
-    if (code != vbf::key::Return || !page.ctl<vbf::ComboBox>("cmbUcelKVET", 0).visible()) return;
+    if (code != vbf::key::Return || !page.ctl<vbf::Control>("Frame1", 3).visible()) return;
     code = 0;
     vbf::focusNextControl(page);
   };
