@@ -8,6 +8,7 @@
 
 #include "calc/energy/heating_source_outputs.h"
 #include "calc/energy/zone_hour_hand_on.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/model/calc_record_files.h"
 #include "calc/run/input_data_message.h"
 #include "calc/run/reporting.h"
@@ -163,11 +164,8 @@ std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, std::string
 float OutputCurveValue(const std::array<float, 6>& curve, float te) {
   if (te < kCurveTemperatures[0]) return curve[0];
   for (std::size_t i = 1; i < 6; ++i) {
-    if (te <= kCurveTemperatures[i]) {
-      const float t0 = kCurveTemperatures[i - 1];
-      const float t1 = kCurveTemperatures[i];
-      return curve[i - 1] + (curve[i] - curve[i - 1]) * (te - t0) / (t1 - t0);
-    }
+    if (te <= kCurveTemperatures[i])
+      return InterpolateLinear(kCurveTemperatures[i - 1], kCurveTemperatures[i], curve[i - 1], curve[i], te);
   }
   return curve[5];
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "calc/envelope/shared_formulas.h"
 #include "calc/numerics/node_models.h"
 
 namespace calc {
@@ -64,11 +65,8 @@ void BuildWindowNodeModels(Zone& zone) {
 ZoneElementSums ZoneElementTotals(int variant, const Zone& zone) {
   ZoneElementSums sums;
   sums.internalCapacity = (variant == 1 ? zone.VnitrniKapacita : zone.VnitrniKapacita_ref) * 1.0e6f;
-  if (variant == 1) {
-    sums.bridgeH = zone.VazbyPriblizne ? zone.HdTJ : zone.HdTJ + zone.HgTJ + zone.HuTJ;
-  } else {
-    sums.bridgeH = variant == 2 ? zone.HdTJ_ref : zone.HdTJ_ABC;
-  }
+  sums.bridgeH = ZoneBridgeValue(
+      variant, {zone.VazbyPriblizne, zone.HdTJ, zone.HgTJ, zone.HuTJ, zone.HdTJ_ref, zone.HdTJ_ABC});
   double area = 0, area_hci = 0;
   for (int j = 0; j < zone.PocetNK; ++j) {
     const OpaqueConstruction& e = zone.NK[static_cast<std::size_t>(j)];
