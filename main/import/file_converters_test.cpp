@@ -60,6 +60,27 @@ TEST_F(FileConverters, ZoneFilesKeepTheirNumbersAndSkipForeignOnes) {
   EXPECT_FALSE(fs::exists(New("OPN")));
 }
 
+// An included construction of unknown orientation raises the notice only when its letter's files were
+// all converted; a new file that cannot be made gets the file-error prompt before the conversion's own
+// message and ends the conversion.
+TEST_F(FileConverters, OrientationNoticeOnlyAfterEveryFileOfTheLetter) {
+  OpaqueRecord unknown;
+  unknown.set_i16("IncludeInCalculation", 1);
+  unknown.set_i16("Orientation", 9);
+  ASSERT_TRUE(write_records<OpaqueRecordLayout>(Old("S02"), std::vector{unknown}));
+  ImportRun lost{host, run.old_base, (dir.path() / "chybi" / "Nova.").string(), {}, {}};
+  host.expectMsgBox(vbf::Text("Cesta k souboru neexistuje."), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportOpaqueFiles(lost));
+  EXPECT_FALSE(lost.flags.orientation);
+
+  ASSERT_TRUE(ImportOpaqueFiles(run));
+  EXPECT_TRUE(run.flags.orientation);
+  const auto converted = read_records<OpaqueRecordLayout>(New("S02"));
+  ASSERT_TRUE(converted && converted->size() == 1);
+  EXPECT_EQ(converted->front().i16("Orientation"), 0);
+}
+
 TEST_F(FileConverters, OpeningIdsRaiseTheLastOpeningId) {
   OldOpeningRecord a, b;
   a.set_f32("OpeningId", 57.0f);

@@ -82,7 +82,8 @@ bool ConvertTaskWideFile(ImportRun& run, std::string_view suffix, Convert conver
 }
 
 // Converts every per-zone file of `letter` whose length fits the old record; other names, and the
-// suffixes in `skipped` (upper case), are passed over silently.
+// suffixes in `skipped` (upper case), are passed over silently. The first file that fails ends the
+// conversion: the files converted before it stay, the names after it are not taken.
 template <class Old, class New, class Convert>
 bool ConvertZoneFiles(ImportRun& run, char letter, std::initializer_list<std::string_view> skipped, Convert convert) {
   for (const std::string& suffix : detail::ZoneFileSuffixes(run, letter)) {
@@ -92,6 +93,9 @@ bool ConvertZoneFiles(ImportRun& run, char letter, std::initializer_list<std::st
     if (!common::records::record_count(run.old_file(suffix), Old::kLength)) continue;
     std::vector<common::records::Record<Old>> old_records;
     if (!detail::ReadOldRecords<Old>(run, run.old_file(suffix), old_records)) return false;
+    // The new file is made before any record is converted, so a folder that cannot take it gets the
+    // file-error prompt (Retry makes it again) before the conversion gives up.
+    if (!detail::CreateNewFile<New>(run, run.new_file(suffix))) return false;
     std::vector<common::records::Record<New>> records;
     records.reserve(old_records.size());
     for (const auto& old : old_records) records.push_back(convert(old));

@@ -120,6 +120,50 @@ TEST_F(ZoneSystemsConfigTest, MonthlySharesGiveDayWeightedAnnualShares) {
   EXPECT_FLOAT_EQ(stored.f32("vyt_PodilSoustavy", 0 + 3 * 2), 100);
 }
 
+// Three hot-water systems: the third system's months come back into row 3, the means of the first two
+// close their fields and the last field is derived from them; cleared, both fields open again.
+TEST_F(ZoneSystemsConfigTest, MonthlySharesOfThreeSystems) {
+  Open();
+  page->SSTab3.setTab(4);
+  Combo("cmbPocetSoustav", 3).setListIndex(2);
+  auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
+  const std::string heating_flag = heating.textMatrix(1, 13), heating_january = heating.textMatrix(1, 1);
+  host.onModal("frmFilebox19", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    EXPECT_EQ(d.caption(), "Zadání měsíčních podílů soustav přípravy teplé vody na pokrytí potřeby tepla");
+    for (int m = 0; m < 12; ++m) {
+      d.txtZdroj1[m].setText("33,33");
+      d.txtZdroj2[m].setText("33,33");
+    }
+    d.chkVymenik.setValue(1);
+    d.Confirm();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 2).Click();
+  EXPECT_EQ(Number(29).text(), "33,3");
+  EXPECT_EQ(Number(31).text(), "33,3");
+  EXPECT_EQ(Number(41).text(), "33,4");
+  EXPECT_FALSE(Number(29).enabled());
+  EXPECT_FALSE(Number(31).enabled());
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 2);
+  EXPECT_EQ(grid.textMatrix(1, 12), "33,33");
+  EXPECT_EQ(grid.textMatrix(3, 12), "33,3");
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  EXPECT_EQ(heating.textMatrix(1, 13), heating_flag);  // the heating systems keep theirs
+  EXPECT_EQ(heating.textMatrix(1, 1), heating_january);
+
+  host.onModal("frmFilebox19", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    EXPECT_EQ(d.txtZdroj3[0].text(), "33,3");
+    d.chkVymenik.setValue(0);
+    d.Confirm();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 2).Click();
+  EXPECT_TRUE(Number(29).enabled());
+  EXPECT_TRUE(Number(31).enabled());
+  EXPECT_EQ(Number(31).text(), "33,3");
+  EXPECT_EQ(grid.textMatrix(1, 13), "0");
+}
+
 TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesAreTakenOnlyByOk) {
   Open();
   Combo("cmbTypVetrani").setListIndex(1);
