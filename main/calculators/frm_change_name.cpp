@@ -72,6 +72,8 @@ void frmChangeName::onOk() {
   // The name is cleaned as on leaving the field, so a pasted reserved character never reaches a file.
   std::string text(platform::text::trim_blanks(Text1.text()));
   text = taskstore::RemoveReservedChars(runtime().host(), text, true);
+  // A removed character next to a blank (", Stěna") leaves that blank outside the name.
+  text = std::string(platform::text::trim_blanks(text));
   Text1.setText(text);
   const std::string candidate = Key(text);
   for (const std::string& other : request_.otherNames) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace calculators {
@@ -49,6 +50,41 @@ TEST_F(ChangeNameTest, AccentedNamesCompareInUpperCaseAndBracesGo) {
   host.expectMsgBox(vbf::Contains("nepřípustné znaky"));
   d.cmdOK.Click();
   EXPECT_EQ(d.newName(), "stěna 3");
+}
+
+// Text pasted into the field: a line break goes at the next mouse release, braces and commas when the
+// field is left (with the notice), and a blank they leave at the edge is not part of the name.
+TEST_F(ChangeNameTest, PastedTextIsCleanedAndTheNameTrimmed) {
+  auto d = Dialog();
+  vbf::ui::click(d->Text1);
+  d->Text1.setText("Okno\r\nnové");
+  vbf::ui::mouseUp(d->Text1, 1, 0, 10, 10);
+  EXPECT_EQ(d->Text1.text(), "Oknonové");
+  d->Text1.setText("{Okno}, trojsklo");
+  host.expectMsgBox(vbf::Text{"Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."});
+  vbf::ui::click(d->cmdOK);
+  EXPECT_EQ(d->newName(), "Okno trojsklo");
+  auto leading = Dialog();
+  leading->Text1.setText(", Okno");
+  host.expectMsgBox(vbf::Contains("nepřípustné znaky"));
+  leading->cmdOK.Click();
+  EXPECT_EQ(leading->newName(), "Okno");
+}
+
+// OK with an empty field hands back no name, unless another type of the page has an empty name.
+TEST_F(ChangeNameTest, AnEmptyNameIsRefusedOnlyWhenAnotherTypeHasOne) {
+  auto d = Dialog();
+  d->Text1.setText("  ");
+  d->cmdOK.Click();
+  EXPECT_FALSE(d->visible());
+  EXPECT_TRUE(d->newName().empty());
+  auto request = ConstructionTypeRenameRequest();
+  request.otherNames = {"Stěna", "   "};
+  frmChangeName withBlank(rt, request);
+  withBlank.show();
+  host.expectMsgBox(vbf::Contains("není jedinečný"));
+  withBlank.cmdOK.Click();
+  EXPECT_TRUE(withBlank.visible());
 }
 
 TEST_F(ChangeNameTest, StornoAndTheCloseBoxGiveNoName) {

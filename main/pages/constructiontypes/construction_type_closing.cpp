@@ -71,9 +71,7 @@ void frmFilebox22::askNewName() {
   if (!StoreCurrentForm()) return;  // nothing renamed while the form cannot be stored
   auto request = calculators::ConstructionTypeRenameRequest();
   request.currentName = txtString.text();
-  const std::vector<CompositionRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i)
-    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("Nazev"));
+  request.otherNames = OtherFormNames<CompositionRecord>([](const CompositionRecord& r) { return r.text("Nazev"); });
   const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request), services().shell.placement());
   if (!newName.empty()) RenameType(newName);
 }

@@ -726,6 +726,42 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   (void)help.unload();
 }
 
+// The marker beside a number repeats the limits warning for the value the field holds now (the frame
+// datum judged by the meaning the tick gives it), then gives the field its width and the focus back;
+// the value stays. A disabled field gets its width back but not the focus.
+TEST_F(WindowTypePageTest, AMarkerClickWarnsOnlyOutsideTheLimitsAndGivesTheFieldBack) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  struct Case { int i; int percent; const char* value; const char* warning; };
+  for (const Case c : {Case{8, 0, "-1,5", nullptr}, Case{8, 0, "2,5", "lineárního činitele prostupu tepla v uložení"},
+                       Case{2, 0, "0,3", nullptr},
+                       Case{2, 1, "0,3", nullptr}, Case{2, 0, "0,7", "průměrné šířky rámu"}, Case{2, 1, "0,7", nullptr},
+                       Case{2, 1, "120", "procentuálního podílu plochy rámu"}, Case{18, 0, "0,002", "spárové průvzdušnosti"},
+                       Case{21, 0, "1,5", "propustnosti slunečního záření"}, Case{22, 0, "1,5", "emisivity povrchu"}}) {
+    SCOPED_TRACE(std::to_string(c.i) + " " + c.value);
+    p.chkProcento.setValue(c.percent);
+    p.txtNumber[c.i].setText(c.value);
+    p.txtNumber[c.i].setWidth(c.i == 18 ? 1065 : 645);  // as the range check leaves a marked field
+    p.cmdNumber[c.i].setVisible(true);
+    if (c.warning) host.expectMsgBox(vbf::Contains(c.warning));
+    p.cmdNumber[c.i].Click();
+    EXPECT_FALSE(p.cmdNumber[c.i].visible());
+    EXPECT_EQ(p.txtNumber[c.i].width(), c.i == 18 ? 1200 : 780);
+    EXPECT_EQ(p.txtNumber[c.i].text(), c.value);
+    EXPECT_EQ(p.activeControl(), &p.txtNumber[c.i]);
+  }
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtNumber[0].setText("20");
+  p.txtNumber[0].setEnabled(false);
+  p.txtNumber[0].setWidth(645);
+  p.cmdNumber[0].setVisible(true);
+  host.expectMsgBox(vbf::Contains("šířky okna"));
+  p.cmdNumber[0].Click();
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 780);
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+}
+
 // Leaving a number field: the display pattern of its element, then the marker only for a value that is
 // merely unusual; a value that cannot be valid is corrected and ends unmarked.
 TEST_F(WindowTypePageTest, LeavingANumberFieldByElement) {
