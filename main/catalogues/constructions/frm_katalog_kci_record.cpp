@@ -143,11 +143,19 @@ void frmKatalogKci::TakeIntoEditor(const EditorRecord& values) {
   EditorToRecord();
   if (shownKind() == CatalogueConstructionKind::Opaque) UpdateOpaqueU();
   // A window's frame area arrives after its frame datum: the mean frame width follows that area, and
-  // the standard size's U is the one of the data taken, not of the row shown before.
+  // the standard size's U is the one of the data taken, not of the row shown before. A window or
+  // curtain wall entered by its components gets the U those components give, as typing them would;
+  // a U that arrived with them (the page may show one computed otherwise, or none) does not stand.
   if (shownKind() == CatalogueConstructionKind::Window) {
-    if (ownShown() && cmbZadaniU.listIndex() == 0) DeriveMeanFrameWidth();
-    showStandardSizeU();
+    if (ownShown() && cmbZadaniU.listIndex() == 0) {
+      DeriveMeanFrameWidth();
+      txtNumber[20].setText("");
+      ComputeWindowU();
+    } else {
+      showStandardSizeU();
+    }
   }
+  if (shownKind() == CatalogueConstructionKind::CurtainWall) ComputeCurtainWallU();
 }
 
 void frmKatalogKci::ImportComposition() {

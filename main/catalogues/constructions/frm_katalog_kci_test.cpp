@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/records/composition_record.h"
@@ -2503,6 +2504,77 @@ TEST_F(KatalogKciTest, ARecordWithADirectUShowsItsOwnComponentData) {
   EXPECT_EQ(f.txtNumberLOP[22].text(), "3");
   EXPECT_EQ(f.txtNumberLOP[14].text(), "1,1");
   EXPECT_FALSE(f.recordChanged());  // showing writes nothing
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// A type taken from its page arrives through the fields' own handling: the U of a window or curtain
+// wall entered by its components is the one those components give, not a U the page still showed.
+TEST_F(KatalogKciTest, ATypeTakenFromItsPageCarriesTheUItsComponentsGive) {
+  ConstructionCatalogue catalogue(rt, state);
+  const EditorRecord window{{"TypZadaniUw", "detailní (parametry zasklení a rámu)"},
+                            {"Uw", "9,99"}, {"SirkaW", "1,23"}, {"VyskaW", "1,48"}, {"SklonW", "90"},
+                            {"ProcentoW", "0"}, {"SirkaRamuW", "0,12"}, {"PocetKridel", "1"}, {"StandTypW", "1"},
+                            {"AgW", "1,2204"}, {"UgW", "1,1"}, {"AfW", "0,6"}, {"UfW", "1,8"},
+                            {"DelkaW", "4"}, {"PsiW", "0,1"}};
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    addNew(f, "Okna");
+    ui::choose(f.cmbTypKonstrukce, 1);
+    ui::click(f.cmdImport);
+    // (1.2204 * 1.1 + 0.6 * 1.8 + 4 * 0.1) / (1.23 * 1.48) = 1.550
+    EXPECT_EQ(f.txtNumber[20].text(), "1,55");
+    EXPECT_EQ(f.txtNumber[3].text(), "1,2204");
+    ui::type(f.txtNazev, "Okno ze stránky");
+    ui::click(f.cmdUlozit);
+    ASSERT_FALSE(f.cmdUlozit.visible());
+    EXPECT_EQ(f.txtNumber[20].text(), "1,55");  // as stored
+    ui::click(f.cmdNavrat);
+  });
+  (void)catalogue.choose("FB23", window);
+
+  EditorRecord wall{{"TypZadaniUcw", "detailní (parametry dílčích částí)"}, {"Ulop", "9,99"}, {"SklonLOP", "90"},
+                    {"PocetSloupku", "2"}, {"PocetPricniku", "2"}, {"V2", "3"}, {"S1", "1,5"},
+                    {"SirkaSloupku", "0,05"}, {"SirkaPricniku", "0,05"}, {"SirkaRamu", "0"},
+                    {"UckoSloupku", "2"}, {"UckoPricniku", "2"}, {"UckoRamu", "0"}, {"UckoZaskleni", "1,1"},
+                    {"UckoPanelu", "0,5"}, {"PsiLOP_G", "0,05"}, {"PsiG_F", "0"}, {"PsiLOP_F", "0"},
+                    {"PsiLOP_P", "0"}};
+  for (int n = 1; n <= 9; ++n) wall["TypVyplne" + std::to_string(n)] = "zasklení";
+  CurtainWallInput in;
+  in.columns = 1;
+  in.rows_choice = 0;
+  in.heights = {0, 3, 0};
+  in.widths = {1.5f, 0, 0};
+  in.bm = in.bt = 0.05f;
+  in.um = in.ut = 2;
+  in.ug = 1.1f;
+  in.up = 0.5f;
+  in.psi_g = 0.05f;
+  // 1.45 x 2.95 of glazing, half a mullion on each side and half a transom at the head and the foot:
+  // (4.2775 * 1.1 + 0.15 * 2 + 0.0725 * 2 + 8.8 * 0.05) / 4.5 = 1.242
+  const CurtainWallResult expected = CurtainWallU(in);
+  ASSERT_FALSE(expected.failed);
+  ASSERT_NEAR(expected.u, 1.2423f, 0.0005f);
+  host.onModal("frmKatalogKci", [this, &expected](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    addNew(f, "Pláště");
+    ui::choose(f.cmbTypKonstrukce, 2);
+    ui::click(f.cmdImport);
+    EXPECT_EQ(f.txtNumberLOP[0].text(), common::FormatPattern(expected.u, "###0.000", ','));
+    EXPECT_EQ(f.SSTab1.tab(), 0);
+    ui::type(f.txtNazev, "LOP ze stránky");
+    ui::click(f.cmdUlozit);
+    ASSERT_FALSE(f.cmdUlozit.visible());
+    EXPECT_EQ(f.txtNumberLOP[0].text(), common::FormatPattern(expected.u, "###0.000", ','));  // as stored
+    ui::click(f.cmdNavrat);
+  });
+  (void)catalogue.choose("FB28", wall);
 }
 
 }  // namespace
