@@ -1331,6 +1331,75 @@ TEST_F(UsageProfilePageTest, ChangingTheUnitOfTheForcedFlowsStartsThemAgain) {
   EXPECT_FLOAT_EQ(rec::profile_single(Profiles()[0], profiles::SeriesOf(78)->field, 6), 100.0f);
 }
 
+// A method from the presence of persons locks its quantity to the presence's input type (forced
+// ventilation also to balanced flows, without touching the natural rate outside operation); direct
+// entry afterwards starts from the derived values, unlocks the inputs of that type and derives the
+// time shares anew by its own rule.
+TEST_F(UsageProfilePageTest, DirectEntryAfterTheMethodFromPresenceStartsFromTheDerivedValues) {
+  auto r = Profile("Kancelář");
+  r.set_u8("Occupancy.Method", 1);
+  r.set_f32("FloorAreaPerPerson", 20);
+  r.set_f32("FreshAirPerPerson", 25);
+  r.set_f32("VapourPerPerson", 60);
+  for (std::size_t m = 1; m <= 12; ++m) r.set_f32("Occupancy.Monthly", m >= 5 && m <= 11 ? 50.0f : 0.0f, m);
+  r.set_u8("VentilationType", 1);
+  r.set_u8("ForcedVentilation.FlowMethod", 2);
+  r.set_u8("ForcedVentilation.Balanced", 0);
+  r.set_u8("MoistureProduction.ProductionMethod", 1);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  const ProfileQuantity forced = ProfileQuantity::kForcedVentilation, moisture = ProfileQuantity::kMoistureProduction;
+  ASSERT_EQ(p.chkRovnotlak.value(), 0);
+  p.Number(77).setText("0,2");
+  const bool outsideEnabled = p.Number(77).enabled();
+
+  p.cmbMetodaNucVetr.setListIndex(0);
+  p.cmbMetodaVlhkost.setListIndex(0);
+  EXPECT_EQ(p.chkRovnotlak.value(), 1);
+  EXPECT_FALSE(p.chkRovnotlak.enabled());
+  EXPECT_EQ(p.Caption(65).caption(), "Průměrný tok větracího vzduchu:");
+  for (ProfileQuantity q : {forced, moisture}) {
+    EXPECT_EQ(p.MethodList(q).listIndex(), 1);  // the presence's monthly values
+    EXPECT_FALSE(p.MethodList(q).enabled());
+    EXPECT_FALSE(p.EditorButton(q).enabled());
+  }
+  for (int box = 64; box <= 103; ++box)
+    if (box != 77) EXPECT_FALSE(p.Number(box).enabled()) << box;
+  for (int box = 182; box <= 207; ++box) EXPECT_FALSE(p.Number(box).enabled()) << box;
+  EXPECT_EQ(p.Number(77).text(), "0,2");
+  EXPECT_EQ(p.Number(77).enabled(), outsideEnabled);
+  EXPECT_EQ(p.Number(69).text(), "0,625");  // May: 25 / 20 at 50 %
+  EXPECT_EQ(p.Number(83).text(), "0,625");
+  EXPECT_EQ(p.Number(187).text(), "1,5");  // May: 60 / 20 at 50 %
+  const std::string forcedYear = p.Number(64).text(), moistureYear = p.Number(182).text();
+
+  p.cmbMetodaNucVetr.setListIndex(1);
+  p.cmbMetodaVlhkost.setListIndex(1);
+  EXPECT_EQ(p.chkRovnotlak.value(), 1);
+  EXPECT_TRUE(p.chkRovnotlak.enabled());
+  for (ProfileQuantity q : {forced, moisture}) {
+    EXPECT_EQ(p.MethodList(q).listIndex(), 1);
+    EXPECT_TRUE(p.MethodList(q).enabled());
+  }
+  for (int box : {69, 187}) EXPECT_TRUE(p.Number(box).enabled()) << box;
+  EXPECT_EQ(p.Number(69).text(), "0,625");
+  EXPECT_EQ(p.Number(187).text(), "1,5");
+  EXPECT_EQ(p.Number(64).text(), forcedYear);
+  EXPECT_EQ(p.Number(182).text(), moistureYear);
+  EXPECT_EQ(p.Number(200).text(), "100,0");  // May
+  EXPECT_EQ(p.Number(196).text(), "0,0");    // January
+  EXPECT_EQ(p.Number(195).text(), "58,3");
+  EXPECT_FALSE(p.Number(195).enabled());
+  // The balance, still ticked, can be taken off again: the exhaust then takes input of its own.
+  vbf::ui::chooseTab(p.SSTab1, 3);
+  vbf::ui::click(p.chkRovnotlak);
+  EXPECT_EQ(p.chkRovnotlak.value(), 0);
+  EXPECT_TRUE(p.Number(83).enabled());
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("ForcedVentilation.FlowMethod"), 1);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlySupply", 5), 0.625f);
+}
+
 TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
