@@ -45,7 +45,9 @@ bool frmFilebox6::CloseChecks() {
   const bool ask = services().shell.options.CheckFormsOnClose;
   const int32_t count = FormCount();
   const auto read = [this](int32_t i) -> std::optional<UnheatedSpaceRecord> {
+    setHourglass(true);
     const auto bytes = ReadForm(i);
+    setHourglass(false);
     if (!bytes) return std::nullopt;
     return UnheatedSpaceRecord::from_bytes(*bytes);
   };
