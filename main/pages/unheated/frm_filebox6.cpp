@@ -179,6 +179,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   addToolsMenu();
   wireFields();
   Load += [this] {  // before the lifecycle's first form is shown
+    showing_ = true;  // the lists filled below are no user's choice; activation clears it
     const vbf::Twips frame = placement::FrameShapeHeight(host().screen().dpi);
     item<vbf::Shape>("Shape5", 5).setHeight(frame);
     for (int k = 50; k <= 52; ++k) item<vbf::Shape>("Shape7", k).setHeight(frame);

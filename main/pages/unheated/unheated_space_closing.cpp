@@ -45,7 +45,9 @@ bool frmFilebox6::CloseChecks() {
   const bool ask = services().shell.options.CheckFormsOnClose;
   const int32_t count = FormCount();
   const auto read = [this](int32_t i) -> std::optional<UnheatedSpaceRecord> {
+    setHourglass(true);
     const auto bytes = ReadForm(i);
+    setHourglass(false);
     if (!bytes) return std::nullopt;
     return UnheatedSpaceRecord::from_bytes(*bytes);
   };
@@ -125,6 +127,7 @@ void frmFilebox6::askSameSpaceInOtherZones(int32_t, const UnheatedSpaceRecord& r
   const std::string key = Key(r.text("SpaceName"));
   int n = 0;
   std::string zones;
+  setHourglass(true);
   for (int32_t j = 1; j <= FormCount(); ++j) {
     const auto bytes = ReadForm(j);
     if (!bytes) continue;
@@ -132,6 +135,7 @@ void frmFilebox6::askSameSpaceInOtherZones(int32_t, const UnheatedSpaceRecord& r
     if (!Included(other) || other.i16("CalcMethod") != 1 || Key(other.text("SpaceName")) != key) continue;
     zones += (++n == 1 ? "" : ", ") + std::to_string(zone_);
   }
+  setHourglass(false);
   const auto zoneRecords = rec::read_records<rec::ZoneRecordLayout>(context_.taskBase + "DT2");
   const int zoneCount = zoneRecords ? static_cast<int>(zoneRecords->size()) : 0;
   const std::string own = context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string();

@@ -1858,6 +1858,40 @@ TEST_F(UnheatedSpacePageTest, ClosingAsksAboutASpaceNextToSeveralZonesAndRowsWit
   EXPECT_TRUE(page->unload());
 }
 
+// The required U,N,20: every row towards the zone that is in use without one is asked about, opaque
+// rows before glazed ones, each with its own tab number; an approximate space asks about its single
+// construction. Two forms of one name in one zone are one space asked about from each.
+TEST_F(UnheatedSpacePageTest, ClosingAsksForEachMissingRequiredUAndCountsOneNameTwiceInAZone) {
+  auto detailed = Garage();
+  detailed.set_text("SpaceName", "Sklep");
+  detailed.set_f32("OpaqueUN20_i", 0, 0);
+  detailed.set_i16("GlazedInUse_i", 1, 2), detailed.set_text("GlazedName_i", "Okno 1", 2);
+  auto approximate = Garage();
+  approximate.set_i16("CalcMethod", 0);
+  Write(spaceFile(), {Garage(), detailed, approximate});  // the shown form takes U,N,20 from its code
+  state.options.CheckFormsOnClose = true;
+  Open(spaceFile());
+  host.expectMsgBox(Contains("Na formuláři č. 2 není zadán požadovaný součinitel prostupu tepla UN20 pro konstrukci "
+                             "na záložce č. 1.\r\n\r\nNebudou-li"),
+                    MsgResult::Yes);
+  host.expectMsgBox(Contains("na záložce č. 3."), MsgResult::Yes);
+  host.expectMsgBox(Contains("Na formuláři č. 3 není zadán požadovaný součinitel prostupu tepla UN20.\r\n"),
+                    MsgResult::No);
+  EXPECT_FALSE(page->unload());
+  host.verifyDone();
+  state.options.CheckFormsOnClose = false;
+  EXPECT_TRUE(page->unload());
+
+  auto twin = Garage();
+  twin.set_text("SpaceName", "  garáž ");
+  Write(spaceFile(), {Garage(), twin});
+  Open(spaceFile());
+  host.expectMsgBox(Contains("GARÁŽ sousedí s 2 zónami (1, 1)."), MsgResult::Yes);
+  host.expectMsgBox(Contains("GARÁŽ sousedí s 2 zónami (1, 1)."), MsgResult::No);
+  EXPECT_FALSE(page->unload());
+  host.verifyDone();
+}
+
 TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
   Open(spaceFile());
   for (const ItemGroup& g : ItemGroups())
