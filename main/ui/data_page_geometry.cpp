@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_number.h"
 #include "common/number_text.h"
 #include "main/ui/page_geometry.h"
 #include "platform/forms/runtime.h"
@@ -47,10 +48,11 @@ void DataPage::LoadPageWidth() {
 void DataPage::LoadPageGeometry() {
   auto& store = services_.shell.store;
   const char separator = services_.decimalSeparator();
+  // A stored text that is no number reads as missing: a column of width 0 would be lost from sight.
   const auto number = [&](std::string_view key, vbf::Twips fallback) {
     const std::string stored = store.get(shell::kAppKey, shell::kSettingsSection, key, "");
-    return stored.empty() ? fallback
-                          : static_cast<vbf::Twips>(std::lround(common::TextToNumber(stored, separator)));
+    if (!common::FileNumber(stored)) return fallback;
+    return static_cast<vbf::Twips>(std::lround(common::TextToNumber(stored, separator)));
   };
   designWidth_ = number(keyOf(traits_, "OrigWidth"), width());
   if (!skeleton_) return;

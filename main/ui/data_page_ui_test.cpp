@@ -230,6 +230,24 @@ TEST_F(PageUiTest, AWidthSavedAtOneResolutionComesBackAtAnother) {
   }
 }
 
+// Settings spoilt outside the program read as their defaults: no list column shrinks to nothing and the
+// design width stays the window's own.
+TEST_F(PageUiTest, ASettingThatIsNoNumberReadsAsItsDefault) {
+  for (const char* key : {"FB90OrigWidth", "FB90_CH_1", "FB90_CH_2"})
+    ASSERT_TRUE(state.store.save(shell::kAppKey, shell::kSettingsSection, key, "široký"));
+  for (const auto& [key, value] : {std::pair{"FB90Width", "9500"}, std::pair{"FB90_CH_3", "1333"}})
+    ASSERT_TRUE(state.store.save(shell::kAppKey, shell::kSettingsSection, key, value));
+  WriteForms({{"A"}});
+  OpenPage();
+  EXPECT_EQ(page->width(), 9500);
+  EXPECT_EQ(page->designWidth(), 9500);
+  EXPECT_EQ(page->skeleton().list.column(1).width, 3000);
+  EXPECT_EQ(page->skeleton().list.column(2).width, 1500);
+  EXPECT_EQ(page->skeleton().list.column(3).width, 1333);
+  page->setWidth(5000);
+  EXPECT_EQ(page->width(), 9500);
+}
+
 // Maximised, the page takes the window's height and its overview list grows into it, the width
 // buttons under it keeping to its foot; restored, the page has its fixed height and the list its
 // designed one again.
