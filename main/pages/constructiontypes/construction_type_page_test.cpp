@@ -1075,6 +1075,28 @@ TEST_F(ConstructionTypePageTest, OnlyCompleteStoredPartsOpenInTheTaperedLayerDia
   }
 }
 
+// More than 20 partial areas: the result comes from all of them, the record keeps the first 20 and the
+// user is told once.
+TEST_F(ConstructionTypePageTest, ATaperedLayerOfMoreThanTwentyPartsKeepsTheFirstTwenty) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtD[1]);
+  host.onModal("frmTaper1", [](vbf::Form& d) {
+    auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+    for (int i = 0; i < 20; ++i) layer.appendPart({1, 0.1f, 0.04f});
+    layer.appendPart({1, 0.31f, 0.04f});  // the 21st raises the mean resistance from 2.5 to 2.75
+    vbf::ui::click(layer.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Uložit lze maximálně 20 dílčích částí plochy konstrukce."), vbf::MsgResult::OK);
+  p.AuxiliaryCalculation();
+  host.verifyDone();
+  EXPECT_EQ(p.txtD[1].text(), "0,110");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types()[0];
+  EXPECT_EQ(stored.i16("VypL_Volby2", rec::at_layer(1, 5)), -1);
+  for (std::size_t j = 0; j < 20; ++j) EXPECT_FLOAT_EQ(stored.f32("Spad2", rec::at_layer(1, j)), 0.1f) << j;
+}
+
 // A thickness from the tapered-layer calculation keeps its mark while it stands; typed over, the field
 // is an ordinary one again, and looks it at once.
 TEST_F(ConstructionTypePageTest, AnEditedTaperedThicknessLosesItsMarkAndItsColour) {

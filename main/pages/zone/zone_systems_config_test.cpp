@@ -809,6 +809,48 @@ TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
   EXPECT_EQ(zonedialogs::EquipmentTypeNumber(task.base + "DT5", "  nový VENTILÁTOR "), 1);
 }
 
+// A device renamed on the equipment page: the remembered name is no entry any more, so the name the zone
+// file now holds chooses it; when the zone file still names the old device, nothing is chosen and the
+// device row is emptied.
+TEST_F(ZoneSystemsConfigTest, ARenamedDeviceIsChosenByTheNameTheZoneFileHolds) {
+  for (const bool zone_follows : {true, false}) {
+    SCOPED_TRACE(zone_follows);
+    zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::VentilationUnit("Ventilátor A", 5, 2.0f)});
+    ZonePageContext context = task.context();
+    context.storeOnClose = false;
+    context.openEquipmentTypes = [this, zone_follows](int32_t) {
+      zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::VentilationUnit("Ventilátor B", 5, 3.0f)});
+      if (zone_follows) {
+        auto zones = task.Zones();
+        zones[0].set_text("chl_TypVZT", "Ventilátor B");
+        task.WriteZones(zones);
+      }
+      return true;
+    };
+    task.state.DecimalPointIsDot = false;
+    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+    page->show();
+    Check("chkChlazeni").setValue(1);
+    Check("chkTypSoustavy", 4).setValue(1);
+    auto& list = Combo("cmbTypVZT", 1);
+    auto& grid = page->ctl<vbf::Grid>("grdTZB", 3);
+    ASSERT_EQ(FindListEntry(list, "Ventilátor A"), 0);
+    list.setListIndex(0);
+    ASSERT_EQ(grid.textMatrix(4, 2), "2");
+    auto& toolbar = *page->tlbTypVZT[1];
+    toolbar.clickMenu(toolbar.button("ADD").menu("DT5"));
+    if (zone_follows) {
+      EXPECT_EQ(list.listIndex(), 0);
+      EXPECT_EQ(list.text(), "Ventilátor B");
+      EXPECT_EQ(grid.textMatrix(4, 2), "3");
+    } else {
+      EXPECT_EQ(list.listIndex(), -1);
+      for (int c = 1; c <= 17; ++c) EXPECT_EQ(grid.textMatrix(4, c), "") << c;
+    }
+    (void)page->unload();
+  }
+}
+
 }  // namespace
 }  // namespace pages::zone
 

@@ -51,6 +51,37 @@ TEST_F(UsageProfilesTest, OnlyOwnProfilesOfSubZonesOtherThanResidentialAreInUse)
   EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0}));
 }
 
+// A protocol run stores the marks it found in the profile file: a stale mark is cleared, a sub-zone left
+// out of the calculation still puts its profile in use, and a file of another length under a sub-zone
+// name (and a name whose rebuilt path does not exist) is passed over without a message.
+TEST_F(UsageProfilesTest, ARunStoresTheMarksInTheProfileFile) {
+  Profile("Kancelář").set_i16("Used", 1);
+  Profile("Sklad").set_i16("Used", 1);  // nothing names it any more
+  Profile("Dílna");
+  SubZoneRecord& left_out = task.add_to_zone<SubZoneRecordLayout>(1);
+  left_out.set_u8("SubZoneKind", 1);
+  left_out.set_u8("ProfileKind", 1);
+  left_out.set_text("OwnProfileName", "Dílna");
+  left_out.set_i16("IncludeInCalculation", 0);
+  task.write();
+  SubZoneRecord other;
+  other.set_u8("SubZoneKind", 1);
+  other.set_u8("ProfileKind", 1);
+  other.set_text("OwnProfileName", "Kancelář");
+  std::string bytes(other.bytes().begin(), other.bytes().end());
+  std::ofstream(task.base().string() + "D02", std::ios::binary) << bytes << "x";  // not whole records
+  std::ofstream(task.base().string() + "Dx") << "";                                 // no file base + "Dx"
+  EXPECT_EQ(WriteUsageProfilesProtocol(Run()), ProtocolOutcome::Written);
+  std::vector<int> marks;
+  const auto stored = read_records<UsageProfileRecordLayout>(task.base().string() + "DT9");
+  ASSERT_TRUE(stored.has_value());
+  for (const auto& p : *stored) marks.push_back(p.i16("Used"));
+  EXPECT_EQ(marks, (std::vector<int>{0, 0, 1}));
+  const auto lines = Lines(kOut);
+  EXPECT_TRUE(HasPart(lines, "Dílna"));
+  EXPECT_FALSE(HasPart(lines, "Sklad"));
+}
+
 TEST_F(UsageProfilesTest, ParametersMonthlyTablesAndInputMethods) {
   UsageProfileRecord& p = Profile("  Kancelář  ");
   p.set_f32("DesignIndoorTemperature", 20.0f);
