@@ -974,6 +974,43 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_FLOAT_EQ(Profiles()[0].f32("PersonGains.Weekday", 5), 2.33f);
 }
 
+// OK in the occupancy's editor keeps the calendar chosen there, also while other quantities follow
+// the occupancy's hours and calendar; they take the new calendar with them.
+TEST_F(UsageProfilePageTest, TheOccupancyEditorsCalendarStaysWhileOtherQuantitiesFollowIt) {
+  auto r = Profile("Kancelář");
+  r.set_f32("FloorAreaPerPerson", 10);
+  r.set_f32("HeatPerPerson", 70);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  constexpr auto kOccupancy = ProfileQuantity::kOccupancy;
+  ASSERT_EQ(p.MethodList(kOccupancy).listIndex(), 2);
+  ASSERT_FALSE(p.MethodList(ProfileQuantity::kPersonGains).enabled());  // from the presence of persons
+  ASSERT_EQ(p.SectionCheck(kOccupancy, "_Svatky").value(), 1);
+  edit = [](main_hourly::UsageProfileSchedules& s) {
+    auto& cal = s[ProfileQuantity::kOccupancy].calendar;
+    cal.public_holidays = 0;
+    cal.school_holidays = 1;
+    cal.atypical2_on = 1;
+    cal.atypical2_weeks[9] = 1;
+  };
+  vbf::ui::click(p.EditorButton(kOccupancy));
+  host.idle();
+  for (ProfileQuantity q : {kOccupancy, ProfileQuantity::kPersonGains}) {
+    const auto& cal = p.Schedules()[q].calendar;
+    EXPECT_EQ(cal.public_holidays, 0) << static_cast<int>(q);
+    EXPECT_EQ(cal.school_holidays, 1) << static_cast<int>(q);
+    EXPECT_EQ(cal.atypical2_on, 1) << static_cast<int>(q);
+    EXPECT_EQ(cal.atypical2_weeks[9], 1) << static_cast<int>(q);
+  }
+  EXPECT_EQ(p.SectionCheck(kOccupancy, "_Svatky").value(), 0);
+  EXPECT_EQ(p.SectionCheck(kOccupancy, "_Prazdniny").value(), 1);
+  EXPECT_EQ(p.ListItem(kOccupancy, "_atyp2", 10).value(), 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("Occupancy.OnPublicHolidays"), 0);
+  EXPECT_EQ(Profiles()[0].u8("Occupancy.SpecialWeeks", 9), 1);
+  EXPECT_EQ(Profiles()[0].u8("PersonGains.OnSchoolHolidays"), 1);
+}
+
 // Filled bars of one colour in a chart picture.
 int Bars(const vbf::PictureBox& picture, platform::draw::Color colour) {
   int n = 0;

@@ -368,10 +368,8 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   gatherCalendar(q);
   const bool taken = context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust);
   if (!taken) return;
-  if (q == ProfileQuantity::kOccupancy) {
-    DeriveAllFromOccupancy();
-    UpdateAnnualHotWaterUse();
-  }
+  // The page shows the editor's courses and calendar before anything reads its calendar controls
+  // again: the quantities that follow the occupancy gather the occupancy's calendar from them.
   showing_ = true;
   showCourses(q);
   showCalendar(q);
@@ -379,6 +377,10 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   // Balanced ventilation: the exhaust follows the supply.
   if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1) ExhaustCoursesFollowSupply();
   if (MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
+  if (q == ProfileQuantity::kOccupancy) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
 }
 
 void frmFilebox32::ExhaustCoursesFollowSupply() {
