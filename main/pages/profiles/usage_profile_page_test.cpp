@@ -151,6 +151,44 @@ TEST_F(UsageProfilePageTest, TheCourseEditorBringsTheValuesBackAsItShowedThem) {
   ASSERT_TRUE(p.unload());
 }
 
+// OK puts the editor's texts into the grid as they stand, in the locale's decimal separator, hour 0
+// taking the text of hour 24; "Storno" leaves every cell as it was, hour 0 included.
+TEST_F(UsageProfilePageTest, TheGridTakesTheEditorsTextsAfterOkAndKeepsItsOwnAfterStorno) {
+  struct Case {
+    bool dot, ok;
+    const char *saturday4, *workday8, *hour24, *hour0;
+  };
+  int run = 0;
+  for (const Case c : {Case{false, true, "21,0", "20,123", "18,0", "18,0"}, Case{true, true, "21.0", "20.123", "18.0", "18.0"},
+                       Case{false, false, "21", "20,5", "18", "5"}}) {
+    SCOPED_TRACE(std::string(c.dot ? "dot" : "comma") + (c.ok ? " OK" : " Storno"));
+    state.DecimalPointIsDot = c.dot;
+    auto flat = Profile("Byt");
+    flat.set_u8("HeatingSetpoint.Method", 2);
+    flat.set_f32("HeatingSetpoint.Saturday", 21.0f, 4);
+    flat.set_f32("HeatingSetpoint.Weekday", c.ok ? 20.12345f : 20.5f, 8);
+    flat.set_f32("HeatingSetpoint.Weekday", 18.0f, 24);
+    flat.set_f32("HeatingSetpoint.Weekday", 5.0f, 0);
+    builder = testsupport::TaskBuilder{tmp.path() / std::to_string(run++), "Dum"};
+    builder.add<rec::UsageProfileRecordLayout>(flat);
+    realEditor = true;
+    auto& p = Open();
+    host.onModal("frmHodinData", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+      vbf::ui::click(c.ok ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::chooseTab(p.SSTab1, 1);
+    vbf::ui::click(p.EditorButton(ProfileQuantity::kHeatingSetpoint));
+    const vbf::Grid& grid = p.CourseGrid(ProfileQuantity::kHeatingSetpoint);
+    EXPECT_EQ(grid.textMatrix(2, 5), c.saturday4);
+    EXPECT_EQ(grid.textMatrix(1, 9), c.workday8);
+    EXPECT_EQ(grid.textMatrix(1, 25), c.hour24);
+    EXPECT_EQ(grid.textMatrix(1, 1), c.hour0);
+    ASSERT_TRUE(p.unload());
+    EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Weekday", 0), c.ok ? 18.0f : 5.0f);
+  }
+}
+
 // The exhaust air's editor edits the exhaust courses only; the calendar both halves share comes back
 // as it was, apart from the editor's rule that a week ticked for both courses stays with the first.
 TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply) {
