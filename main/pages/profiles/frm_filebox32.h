@@ -44,7 +44,7 @@ struct UsageProfileContext {
   std::string startName;                 // the profile to open on (the sub-zone's own profile), or ""
   int calculationType = 0;               // the task's kind of calculation (its list position on the task page)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
-  CourseEditor editCourses;              // empty: frmHodProfil
+  CourseEditor editCourses;              // empty: frmHodinData
   // Sub-zones: the closing carries changed own profiles into the sub-zones that use them, then
   // rebuilds their zones: every one when the task page opened the page, else every one but the zone
   // whose sub-zone page opened it (openingZone; 0 none: no zone is rebuilt).
@@ -260,8 +260,11 @@ class frmFilebox32 : public DataPage {
   void dependentStates();
   void usedStateChanged();
   void MarkRepeatedName();  // the name box red with its warning while another profile has the name
-  // frmHodProfil over the store; true when the user took the change.
-  bool RunCourseEditor(main_hourly::ProfileQuantity q, bool exhaust);
+  // frmHodinData over the store; true when the user took the change, and then `fields` holds the
+  // editor's 120 value fields as it left them (day type by day type, hours 1..24).
+  bool RunCourseEditor(main_hourly::ProfileQuantity q, bool exhaust, std::vector<std::string>& fields);
+  // The grid's cells of the edited courses take the editor's texts unchanged (hour 0 that of hour 24).
+  void showEditorTexts(main_hourly::ProfileQuantity q, bool exhaust, const std::vector<std::string>& fields);
   [[nodiscard]] common::records::UsageProfileRecord gathered();
   [[nodiscard]] std::vector<common::records::UsageProfileRecord> readAll() const;
   bool makeNamesUnique();

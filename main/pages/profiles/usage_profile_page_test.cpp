@@ -151,6 +151,44 @@ TEST_F(UsageProfilePageTest, TheCourseEditorBringsTheValuesBackAsItShowedThem) {
   ASSERT_TRUE(p.unload());
 }
 
+// OK puts the editor's texts into the grid as they stand, in the locale's decimal separator, hour 0
+// taking the text of hour 24; "Storno" leaves every cell as it was, hour 0 included.
+TEST_F(UsageProfilePageTest, TheGridTakesTheEditorsTextsAfterOkAndKeepsItsOwnAfterStorno) {
+  struct Case {
+    bool dot, ok;
+    const char *saturday4, *workday8, *hour24, *hour0;
+  };
+  int run = 0;
+  for (const Case c : {Case{false, true, "21,0", "20,123", "18,0", "18,0"}, Case{true, true, "21.0", "20.123", "18.0", "18.0"},
+                       Case{false, false, "21", "20,5", "18", "5"}}) {
+    SCOPED_TRACE(std::string(c.dot ? "dot" : "comma") + (c.ok ? " OK" : " Storno"));
+    state.DecimalPointIsDot = c.dot;
+    auto flat = Profile("Byt");
+    flat.set_u8("HeatingSetpoint.Method", 2);
+    flat.set_f32("HeatingSetpoint.Saturday", 21.0f, 4);
+    flat.set_f32("HeatingSetpoint.Weekday", c.ok ? 20.12345f : 20.5f, 8);
+    flat.set_f32("HeatingSetpoint.Weekday", 18.0f, 24);
+    flat.set_f32("HeatingSetpoint.Weekday", 5.0f, 0);
+    builder = testsupport::TaskBuilder{tmp.path() / std::to_string(run++), "Dum"};
+    builder.add<rec::UsageProfileRecordLayout>(flat);
+    realEditor = true;
+    auto& p = Open();
+    host.onModal("frmHodinData", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+      vbf::ui::click(c.ok ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::chooseTab(p.SSTab1, 1);
+    vbf::ui::click(p.EditorButton(ProfileQuantity::kHeatingSetpoint));
+    const vbf::Grid& grid = p.CourseGrid(ProfileQuantity::kHeatingSetpoint);
+    EXPECT_EQ(grid.textMatrix(2, 5), c.saturday4);
+    EXPECT_EQ(grid.textMatrix(1, 9), c.workday8);
+    EXPECT_EQ(grid.textMatrix(1, 25), c.hour24);
+    EXPECT_EQ(grid.textMatrix(1, 1), c.hour0);
+    ASSERT_TRUE(p.unload());
+    EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Weekday", 0), c.ok ? 18.0f : 5.0f);
+  }
+}
+
 // The exhaust air's editor edits the exhaust courses only; the calendar both halves share comes back
 // as it was, apart from the editor's rule that a week ticked for both courses stays with the first.
 TEST_F(UsageProfilePageTest, TheExhaustEditorKeepsTheSharedCalendarAndTheSupply) {
@@ -972,6 +1010,43 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("PersonGains.Weekday", 5), 2.33f);
+}
+
+// OK in the occupancy's editor keeps the calendar chosen there, also while other quantities follow
+// the occupancy's hours and calendar; they take the new calendar with them.
+TEST_F(UsageProfilePageTest, TheOccupancyEditorsCalendarStaysWhileOtherQuantitiesFollowIt) {
+  auto r = Profile("Kancelář");
+  r.set_f32("FloorAreaPerPerson", 10);
+  r.set_f32("HeatPerPerson", 70);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  constexpr auto kOccupancy = ProfileQuantity::kOccupancy;
+  ASSERT_EQ(p.MethodList(kOccupancy).listIndex(), 2);
+  ASSERT_FALSE(p.MethodList(ProfileQuantity::kPersonGains).enabled());  // from the presence of persons
+  ASSERT_EQ(p.SectionCheck(kOccupancy, "_Svatky").value(), 1);
+  edit = [](main_hourly::UsageProfileSchedules& s) {
+    auto& cal = s[ProfileQuantity::kOccupancy].calendar;
+    cal.public_holidays = 0;
+    cal.school_holidays = 1;
+    cal.atypical2_on = 1;
+    cal.atypical2_weeks[9] = 1;
+  };
+  vbf::ui::click(p.EditorButton(kOccupancy));
+  host.idle();
+  for (ProfileQuantity q : {kOccupancy, ProfileQuantity::kPersonGains}) {
+    const auto& cal = p.Schedules()[q].calendar;
+    EXPECT_EQ(cal.public_holidays, 0) << static_cast<int>(q);
+    EXPECT_EQ(cal.school_holidays, 1) << static_cast<int>(q);
+    EXPECT_EQ(cal.atypical2_on, 1) << static_cast<int>(q);
+    EXPECT_EQ(cal.atypical2_weeks[9], 1) << static_cast<int>(q);
+  }
+  EXPECT_EQ(p.SectionCheck(kOccupancy, "_Svatky").value(), 0);
+  EXPECT_EQ(p.SectionCheck(kOccupancy, "_Prazdniny").value(), 1);
+  EXPECT_EQ(p.ListItem(kOccupancy, "_atyp2", 10).value(), 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("Occupancy.OnPublicHolidays"), 0);
+  EXPECT_EQ(Profiles()[0].u8("Occupancy.SpecialWeeks", 9), 1);
+  EXPECT_EQ(Profiles()[0].u8("PersonGains.OnSchoolHolidays"), 1);
 }
 
 // Filled bars of one colour in a chart picture.

@@ -366,19 +366,24 @@ void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
 
 void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   gatherCalendar(q);
-  const bool taken = context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust);
+  std::vector<std::string> fields;
+  const bool taken =
+      context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust, fields);
   if (!taken) return;
-  if (q == ProfileQuantity::kOccupancy) {
-    DeriveAllFromOccupancy();
-    UpdateAnnualHotWaterUse();
-  }
+  // The page shows the editor's courses and calendar before anything reads its calendar controls
+  // again: the quantities that follow the occupancy gather the occupancy's calendar from them.
   showing_ = true;
   showCourses(q);
+  showEditorTexts(q, exhaust, fields);
   showCalendar(q);
   showing_ = false;
   // Balanced ventilation: the exhaust follows the supply.
   if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1) ExhaustCoursesFollowSupply();
   if (MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
+  if (q == ProfileQuantity::kOccupancy) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
 }
 
 void frmFilebox32::ExhaustCoursesFollowSupply() {
@@ -391,7 +396,17 @@ void frmFilebox32::ExhaustCoursesFollowSupply() {
                                   common::FormatNumberMask(store_.exhaust.at(static_cast<DayType>(t), h), "######0.000", sep));
 }
 
-bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
+void frmFilebox32::showEditorTexts(ProfileQuantity q, bool exhaust, const std::vector<std::string>& fields) {
+  if (fields.size() != 120) return;
+  vbf::Grid& grid = CourseGrid(q);
+  const int first = exhaust ? 6 : 1;  // the exhaust courses lie in the rows below the supply's
+  for (int t = 0; t < 5; ++t) {
+    grid.setTextMatrix(first + t, 1, fields[static_cast<std::size_t>(24 * t + 23)]);
+    for (int h = 1; h <= 24; ++h) grid.setTextMatrix(first + t, h + 1, fields[static_cast<std::size_t>(24 * t + h - 1)]);
+  }
+}
+
+bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust, std::vector<std::string>& fields) {
   // The hourglass while the editor is filled; the normal pointer is back before it is shown.
   setHourglass(true);
   profiles::CourseEditorState page;
@@ -414,6 +429,8 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
     // is the calendar as it was, with the editor's own adjustment on opening (a week ticked for both
     // courses keeps the first only).
     dialog.Take(courses, store_[q].calendar);
+    fields.clear();
+    for (int i = 0; i < 120; ++i) fields.push_back(dialog.txtData[i].text());
   }
   if (dialog.loaded()) (void)dialog.unload();
   return taken;

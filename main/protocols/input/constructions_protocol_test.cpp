@@ -6,6 +6,7 @@
 #include "common/records/composition_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/unheated_space_record.h"
 #include "common/records/zone_link_record.h"
 #include "main/protocols/input/constructions_protocol.h"
 #include "main/protocols/input/construction_type_names.h"
@@ -188,6 +189,33 @@ TEST_F(ConstructionsTest, ZoneFilesAreFoundInAnyLetterCaseAndOtherFilesOfTheTask
   fs::rename(dir.path() / "Dum.S01.tst", dir.path() / "Dum.STN");
   MarkUsedCompositions(Run(), records);
   EXPECT_EQ(records[0].i16("Pouzito"), 0);
+}
+
+// A basement wall names its composition with method 2; a floor file under "PDF" and an unheated-space
+// file under "ZIP" are not zone files, even when their length fits.
+TEST_F(ConstructionsTest, ABasementWallCountsWithMethodTwoAndOtherFilesOfTheTaskAreNotRead) {
+  for (const char* name : {"Suterén", "Strop"}) {
+    CompositionRecord& c = task.add<CompositionRecordLayout>(new_composition_record());
+    c.set_text("Nazev", name);
+  }
+  FloorRecord& basement = task.add_to_zone<FloorRecordLayout>(1);
+  basement.set_i16("FloorType", 2);
+  basement.set_text("WallCompositionName", "suterén ");
+  task.add_to_zone<FloorRecordLayout>(2).set_text("CompositionName", "Strop");
+  task.add_to_zone<UnheatedSpaceRecordLayout>(1).set_text("OpaqueName_e", "Strop", 3);
+  task.write();
+  const std::string base = task.base().string();
+  fs::rename(base + "P02", base + "PDF");
+  fs::rename(base + "Z01", base + "ZIP");
+  std::vector<CompositionRecord> records = *read_records<CompositionRecordLayout>(base + "DT6");
+  const auto marks = [&] {
+    MarkUsedCompositions(Run(), records);
+    return std::vector<int>{records[0].i16("Pouzito"), records[1].i16("Pouzito")};
+  };
+  EXPECT_EQ(marks(), (std::vector<int>{1, 0}));
+  // Under its zone file's name the unheated space's construction counts.
+  fs::rename(base + "ZIP", base + "Z01");
+  EXPECT_EQ(marks(), (std::vector<int>{1, 1}));
 }
 
 TEST(TypeCodeTextTest, CodesOfBothEditions) {
