@@ -63,6 +63,31 @@ TEST_F(SectionTest, SectionGHeatPumpEfficiencyAndLoneSolarSystem) {
   EXPECT_EQ(solar.back(), "SK1|Solární termický systém|-|-|-|-|-|83,3|100,0|20,0 %|2,5");  // 2500 of 3000
 }
 
+// A cogeneration unit has no source cells of its own (block 7 shows it) but its emission counts in the
+// solar system's average; a location code other than 0 and 1 is outside without a line in block 1c.
+TEST_F(SectionTest, SectionGCogenerationAndUnknownLocation) {
+  const std::string chp =
+      "<Device_ID>KG1</Device_ID><Device_Name>KGJ</Device_Name><Device_Type>2</Device_Type>"
+      "<Device_Location>1</Device_Location><Device_Output_Heat>50</Device_Output_Heat>"
+      "<Device_Eff_Heat>45</Device_Eff_Heat><Device_Eff_Distr_In>88</Device_Eff_Distr_In>"
+      "<Device_Eff_Emission>95</Device_Eff_Emission><Device_Eff_Distr_Out>91</Device_Eff_Distr_Out>"
+      "<Device_DistrLoss_Out>500</Device_DistrLoss_Out><Device_QH_need_Share>10</Device_QH_need_Share>"
+      "<Device_QH_need>1000</Device_QH_need>";
+  const std::vector<std::string> expected = {
+      "$$G_TechnickeSystemyBudovy_0_Nadpis",
+      "$$G_TechnickeSystemyBudovy_1a_VytapeniNadpis",
+      "$$G_TechnickeSystemyBudovy_1b_VytapeniUvnitr",
+      "K1|Kotel|-|-|-|-|-|90.0|85.0|80.0 %|10.0",
+      "KG1|KGJ|-|-|-|-|-|88.0|95.0|10.0 %|1.0",
+      // e_em = (85 + 95) / 2 = 90, x = 0.9 * 3000, e_dis = 2500 * 100 / 2700
+      "SK1|Solární termický systém|-|-|-|-|-|92.6|90.0|20.0 %|2.5",
+      "$$G_TechnickeSystemyBudovy_1c_VytapeniMimo",
+      "KG1|KGJ|-|-|-|-|-|91.0|0.5",
+  };
+  EXPECT_EQ(Write(Hvac(Devices("Heating", {Boiler("2"), chp, kSolar})), '.', WriteCertificateSectionGHeatingCooling),
+            expected);
+}
+
 TEST_F(SectionTest, SectionGCoolingSpecialTypes) {
   const std::string absorption =
       "<Device_ID>CH1</Device_ID><Device_Name>Absorpce</Device_Name><Device_Type>9</Device_Type>"
