@@ -503,7 +503,7 @@ void frmFilebox33::wireFields() {
       if (!StoreCurrentForm()) return;
       const std::string name(platform::text::trim_blanks(cmbProfilVlastni.text()));
       if (context_.openProfilePage) context_.openProfilePage(zone_, name);
-      FillProfileLists(true);
+      FillProfileCombos(true);
       resetLighting_ = false;
       choose(subzones::FindOwnProfileIndex(ownProfiles_, name));
     }

@@ -117,8 +117,8 @@ class frmFilebox33 : public DataPage {
   [[nodiscard]] vbf::ControlArray<vbf::Menu>* EditMenuItems() override { return &mnuUpravyItem; }
   [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
 
-  // FillProfileLists: the own profiles of the task (all lists unless `ownOnly`).
-  void FillProfileLists(bool ownOnly);
+  // FillProfileCombos: the own profiles of the task (all lists unless `ownOnly`).
+  void FillProfileCombos(bool ownOnly);
   // The profile choices: the record in the buffer takes the chosen profile and is shown again.
   void StandardProfileChosen(int number);
   void OwnProfileChosen();

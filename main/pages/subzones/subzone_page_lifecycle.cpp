@@ -34,7 +34,7 @@ void frmFilebox33::loadPage() {
   if (!OpenPageFile(file)) return;
   newSubZone_ = context_.zonePage->subZoneRecord() <= 0;
   setCaption(text(18962) + std::to_string(zone_) + text(newSubZone_ ? 18062 : 18363));
-  FillProfileLists(false);
+  FillProfileCombos(false);
   // The records of the file as it was opened (the form count is set by the first showing).
   const auto count = static_cast<int32_t>(pageFile()->count());
   if (newSubZone_) {

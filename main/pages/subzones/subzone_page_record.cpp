@@ -370,7 +370,7 @@ void frmFilebox33::showProfileCombo() {
   showHighlightFrames();
 }
 
-void frmFilebox33::FillProfileLists(bool ownOnly) {
+void frmFilebox33::FillProfileCombos(bool ownOnly) {
   ownProfiles_ = sz::ReadOwnProfileItems(host(), context_.taskBase);
   const bool was = applying_;
   applying_ = true;
