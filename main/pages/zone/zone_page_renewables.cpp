@@ -131,9 +131,9 @@ void frmFilebox2::wireRenewables() {
     const auto& pump = ctl<vbf::TextBox>("txtNumber", kSolarCircuit[0]);
     return pump.visible() && pump.enabled();
   });
-  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbKolUcel", 0), [this] { return ctl<vbf::TextBox>("txtNumber", 107).visible(); });
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbKolUcel", 0), [this] { return ctl<vbf::Control>("Frame1", 26).visible(); });
   // The use of PV electricity moves on only towards its shown priorities; the last priority keeps Enter.
-  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbVyuzitiFV"), [this] { return ctl<vbf::ComboBox>("cmbUcelFV", 0).visible(); });
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbVyuzitiFV"), [this] { return ctl<vbf::Control>("Frame1", 2).visible(); });
   for (int k = 0; k < 5; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbUcelFV", k), k < 4);
 }
 
