@@ -264,6 +264,44 @@ TEST(YearChartFrame, LabelsSitOnTheirLinesClearOfThePlot) {
   EXPECT_EQ(days, 13);
 }
 
+// The month grid stands at the month starts (day 31 at 72.19 of the 850 units, day 334 at 777.81), and
+// a daily line joins the day middles, leaving out only the segments whose both days are 0: a lone 0 day
+// between two positive days keeps both its segments, a run of zeros leaves a gap.
+TEST(YearChartFrame, MonthGridAtTheMonthStartsAndADailyLineGapsOnlyBetweenZeros) {
+  using platform::draw::BoxOp;
+  using platform::draw::LineOp;
+  const platform::draw::Color red = platform::draw::rgb(255, 0, 0);
+  std::array<float, 365> daily{};
+  daily[0] = 2, daily[2] = 2, daily[364] = 1;
+  Canvas canvas;
+  charts::BeginChart(canvas);
+  charts::DrawDayAxis(canvas);
+  charts::DrawDailyLine(canvas, charts::ValueRange{0, 2, 245}, daily, red);
+  const auto& ops = canvas.displayList().ops;
+  const BoxOp frame = std::get<BoxOp>(*std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+    return std::holds_alternative<BoxOp>(op);
+  }));
+  const double left = frame.corner1.x, width = frame.corner2.x - frame.corner1.x;
+  std::vector<double> grid;
+  std::vector<LineOp> line;
+  for (const auto& op : ops)
+    if (const auto* l = std::get_if<LineOp>(&op)) {
+      if (l->color == charts::kGridGrey) grid.push_back((l->from.x - left) / width * 850);
+      if (l->color == red) line.push_back(*l);
+    }
+  ASSERT_EQ(grid.size(), 11u);
+  EXPECT_NEAR(grid.front(), 72.19, 0.01);
+  EXPECT_NEAR(grid[3], 279.45, 0.01);  // day 120
+  EXPECT_NEAR(grid.back(), 777.81, 0.01);
+  // Days 1-2, 2-3, 3-4 and 364-365.
+  ASSERT_EQ(line.size(), 4u);
+  EXPECT_NEAR((line[0].from.x - left) / width * 365, 0.5, 1e-6);
+  EXPECT_NEAR((line[2].to.x - left) / width * 365, 3.5, 1e-6);
+  EXPECT_NEAR((line[3].to.x - left) / width * 365, 364.5, 1e-6);
+  EXPECT_NEAR(line[1].to.y, frame.corner1.y, 1e-6);  // day 3 at U, on the top edge
+  EXPECT_NEAR(line[1].from.y, frame.corner2.y, 1e-6);  // day 2 at L, on the bottom edge
+}
+
 TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
   testsupport::TempDir dir;
   WriteClimate(dir.path() / "common.csv", false);
