@@ -2,12 +2,14 @@
 // profiles found and put into a record, show-then-store parity, and the closing's question on a new
 // sub-zone.
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "common/number_mask.h"
 #include "common/records/record_file.h"
@@ -336,6 +338,45 @@ TEST_F(SubZonePageTest, OwnProfileHotWaterSharesSplitTheYearByShareAndHours) {
       months += r.f32("HotWater.Values", m);
     }
     EXPECT_NEAR(months, year, 0.01f);
+  }
+}
+
+// Monthly shares against figures worked by hand for a year of 36.5 m3 (the page's year scales them):
+// only the twelve monthly cells weigh the months, the yearly cell takes no part, and shares adding up
+// to nothing leave every month and the year at 0.
+TEST_F(SubZonePageTest, OwnProfileMonthlyHotWaterSharesMatchHandFigures) {
+  struct Case {
+    const char* what;
+    float yearly_cell;
+    std::array<float, 12> shares;
+    float sum;
+    std::vector<std::pair<std::size_t, float>> months_of_36_5;  // month, m3 of 36.5 m3 a year
+  };
+  const std::array<float, 12> summer = {50, 50, 50, 50, 50, 100, 100, 100, 50, 50, 50, 50};
+  const std::vector<Case> cases = {
+      {"all 100", 100.0f, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 8760.0f,
+       {{1, 3.1f}, {2, 2.8f}, {4, 3.0f}, {12, 3.1f}}},
+      {"January only", 70.0f, {50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 372.0f, {{1, 36.5f}, {2, 0.0f}, {7, 0.0f}}},
+      {"summer full", 10.0f, summer, 5484.0f, {{7, 4.9519f}, {6, 4.7921f}, {1, 2.4759f}, {2, 2.2363f}}},
+      {"no shares", 50.0f, {}, 0.0f, {{1, 0.0f}, {7, 0.0f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rec::UsageProfileRecord office = OfficeProfile();
+    office.set_u8("HotWater.Method", 1);
+    office.set_f32("HotWater.Monthly", c.yearly_cell, 0);
+    for (std::size_t m = 1; m <= 12; ++m) office.set_f32("HotWater.Monthly", c.shares[m - 1], m);
+    SubZoneRecord r = Dwelling();
+    ApplyOwnProfileToSubZone(r, office, true);
+    EXPECT_NEAR(r.f32("HotWater.DrawOffSum"), c.sum, 0.01f);
+    const float year = r.f32("HotWater.Values", 0);
+    if (c.sum == 0.0f) {
+      EXPECT_FLOAT_EQ(year, 0.0f);
+    } else {
+      ASSERT_GT(year, 0.0f);
+    }
+    for (const auto& [m, figure] : c.months_of_36_5)
+      EXPECT_NEAR(r.f32("HotWater.Values", m), year * figure / 36.5f, 0.002f) << m;
   }
 }
 
