@@ -410,6 +410,56 @@ TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
   EXPECT_EQ(catalogue().SSPanel3[1].caption(), "11 položek");
 }
 
+// The steps as a user walks them: without the editor there is no calculation input, so step 2 offers
+// no calculation; after the editor and the run, going back to step 2 withdraws OK and coming forward
+// again brings it back. The file name refuses the characters of a path, the names a typed comma, and
+// a pasted one is cut off as the field is left.
+TEST_F(CatalogueWindow, WizardStepsEnableTheirCommandsAndTheNameFieldsRefuseSeparators) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    // The step, the caption, the step's own command (step 3 has none) and Zpět, Další, OK, Storno.
+    const auto commands = [&wizard] {
+      const int step = wizard.step();
+      std::string s = std::to_string(step + 1) + " " + wizard.caption() + " ";
+      if (step < 2) s += (step == 0 ? wizard.cmdQuick : wizard.cmdVypocet).enabled() ? "1/" : "0/";
+      for (const vbf::CommandButton* b : {&wizard.cmdZpet, &wizard.cmdDalsi, &wizard.cmdOK, &wizard.cmdZrusit})
+        s += b->enabled() ? '1' : '0';
+      return s;
+    };
+    EXPECT_EQ(commands(), "1 Rádce pro úpravy tepelné vazby 1/3 1/0101");
+    vbf::ui::click(wizard.cmdDalsi);
+    EXPECT_EQ(commands(), "2 Rádce pro úpravy tepelné vazby 2/3 0/1101");
+    vbf::ui::click(wizard.cmdZpet);
+    EXPECT_EQ(commands(), "1 Rádce pro úpravy tepelné vazby 1/3 1/0101");
+    computeUnchanged(wizard);
+    EXPECT_EQ(commands(), "3 Rádce pro úpravy tepelné vazby 3/3 1011");
+    vbf::ui::click(wizard.cmdZpet);
+    EXPECT_EQ(commands(), "2 Rádce pro úpravy tepelné vazby 2/3 1/1101");
+    vbf::ui::click(wizard.cmdDalsi);
+    EXPECT_EQ(commands(), "3 Rádce pro úpravy tepelné vazby 3/3 1011");
+
+    const int beeps = host.beeps();
+    wizard.txtHD.setText("");
+    vbf::ui::type(wizard.txtHD, "a,b.c\\d/e:f");
+    EXPECT_EQ(wizard.txtHD.text(), "abcdef");
+    vbf::ui::type(wizard.txtPozn, "x\ny");
+    EXPECT_EQ(wizard.txtPozn.text(), "xy");
+    EXPECT_EQ(host.beeps() - beeps, 6);
+    wizard.txtJmeno.setText("");
+    vbf::ui::type(wizard.txtJmeno, "Roh, nový");
+    EXPECT_EQ(wizard.txtJmeno.text(), "Roh nový");
+    wizard.txtJmeno.setText("Roh, vložený");  // as a paste leaves it
+    host.expectMsgBox(Title("Informace"), vbf::Text("Název nesmí obsahovat čárku!"));
+    vbf::ui::click(wizard.txtPozn);
+    host.verifyDone();
+    EXPECT_EQ(wizard.txtJmeno.text(), "Roh");
+    vbf::ui::click(wizard.cmdZrusit);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+}
+
 // A crashed edit's work copy repeats its detail's name and category: the next start shows no message
 // (every message box here would fail the test), lists the detail once and clears the work files.
 TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays) {

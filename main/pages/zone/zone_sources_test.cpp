@@ -97,6 +97,53 @@ TEST_F(ZoneSourcesTest, AFourthSourceIsRefusedAndStornoChangesNothing) {
   EXPECT_EQ(grid().textMatrix(7, 1), "Třetí");
 }
 
+// Heating system 3 (rows 11 to 13) with a main and a supplementary source: its add button offers the
+// third one in that fixed mode, the new source the bold one; Storno writes nothing and leaves the
+// systems tab on system 3; OK ends the shares 100/-100/-100 and the new row keeps the mode.
+TEST_F(ZoneSourcesTest, AThirdHeatSourceOfSystemThreeJoinsAsSupplementary) {
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0).setListIndex(2);  // three heating systems
+  const char* names[] = {"Ohřívač", "TC"};
+  for (int k = 0; k < 2; ++k) {
+    grid().setTextMatrix(11 + k, 1, names[k]);
+    grid().setTextMatrix(11 + k, 2, k == 0 ? "100" : "-100");
+    grid().setTextMatrix(11 + k, 23, "1");
+  }
+  grid().setTextMatrix(8, 1, "TC");  // system 2 has its source too
+  grid().setTextMatrix(8, 2, "100");
+  page->StoreCurrentForm();
+  ui::chooseTab(page->SSTab3, 2);
+  auto& systems = page->ctl<vbf::TabControl>("SSTab1", 0);
+  ui::chooseTab(systems, 2);
+  bool confirm = false;
+  host.onModal("frmZdrojVytap", [&confirm](vbf::Form& f) {
+    auto& d = dynamic_cast<frmZdrojVytap&>(f);
+    EXPECT_EQ(d.caption(), "Přidání zdroje tepla na vytápění do otopné soustavy č. 3");
+    EXPECT_EQ(d.cmdOK.caption(), "Použít zdroj v zóně");
+    EXPECT_EQ(d.cmbPodil.listIndex(), 1);
+    EXPECT_FALSE(d.cmbPodil.enabled());
+    EXPECT_EQ(d.Label50[0].caption() + "|" + d.Label50[1].caption() + "|" + d.Label50[2].caption(),
+              "1. zdroj:|2. zdroj:|Přidávaný zdroj:");
+    EXPECT_EQ(std::string(d.Label70[0].font().bold ? "1" : "0") + (d.Label70[1].font().bold ? "1" : "0") +
+                  (d.Label70[2].font().bold ? "1" : "0"),
+              "001");
+    if (!confirm) return ui::click(d.cmdStorno);
+    for (int i = 0; i < d.cmbZdroj.listCount(); ++i)
+      if (d.cmbZdroj.list(i) == "Kotel") d.cmbZdroj.setListIndex(i);
+    ui::click(d.cmdOK);
+  });
+  auto& add = page->ctl<vbf::CommandButton>("cmdPridatTZB", 2);
+  ui::click(add);
+  EXPECT_EQ(systems.tab(), 2);
+  EXPECT_EQ(grid().textMatrix(13, 1), "");
+  EXPECT_EQ(grid().textMatrix(12, 2), "-100");
+  confirm = true;
+  ui::click(add);
+  EXPECT_EQ(grid().textMatrix(11, 2) + "/" + grid().textMatrix(12, 2) + "/" + grid().textMatrix(13, 2), "100/-100/-100");
+  EXPECT_EQ(grid().textMatrix(13, 1), "Kotel");
+  EXPECT_EQ(grid().textMatrix(13, 23), "1");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 2).itemCount(), 3);
+}
+
 TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmptiesIt) {
   page->StoreCurrentForm();
   Answer("TC", 0, "");
