@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "common/string_table.h"
@@ -564,6 +565,67 @@ TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
   EXPECT_FALSE(w->Graph1.showLegend());
   EXPECT_FALSE(host.clipboard().bitmap()) << "edits leave the clipboard alone";
   w->unload();
+}
+
+// A point of the chart where the double click hits that part, if the chart shows it.
+std::optional<std::pair<vbf::Twips, vbf::Twips>> PointOn(const vbf::Chart& chart, vbf::ChartPart part) {
+  for (vbf::Twips y = 0; y < chart.height(); y += 45)
+    for (vbf::Twips x = 0; x < chart.width(); x += 45)
+      if (chart.hitTest(x, y).part == part) return std::pair{x, y};
+  return std::nullopt;
+}
+
+// Each part of a chart opens its own menu, other parts none; the series menu offers the 3D look only
+// for bars and ticks it from the chart's state; the commands act on the chart of the tab in view.
+TEST_F(GraphicsWindowTest, DoubleClickedPartsOpenTheirMenusAndTheCommandsActOnTheTabInView) {
+  auto w = Start({Results(), "/k"});
+  std::vector<std::string> opened;
+  vbf::Menu* choose = nullptr;  // the item chosen in the next menu
+  for (const char* menu : {"mnuTitle", "mnuLegend", "mnuFoot", "mnuSerie"})
+    host.onPopup(menu, [&opened, &choose](vbf::Menu& m) {
+      opened.push_back(m.name());
+      if (choose) vbf::ui::menu(*std::exchange(choose, nullptr));
+    });
+  const auto dblClick = [&](vbf::Chart& chart, vbf::ChartPart part) {
+    const auto point = PointOn(chart, part);
+    ASSERT_TRUE(point) << static_cast<int>(part);
+    vbf::ui::dblClickAt(chart, point->first, point->second);
+  };
+  ASSERT_EQ(w->Graph1.chartType(), 14);
+  dblClick(w->Graph1, vbf::ChartPart::Series);
+  EXPECT_FALSE(w->editing.mnuS3D.enabled()) << "a pie has no flat or 3D bars";
+  dblClick(w->Graph1, vbf::ChartPart::Title);
+  dblClick(w->Graph1, vbf::ChartPart::Legend);
+  EXPECT_EQ(opened, (std::vector<std::string>{"mnuSerie", "mnuTitle", "mnuLegend"}));
+
+  vbf::ui::click(w->cmdBilance);  // bars
+  ASSERT_EQ(w->Graph1.chartType(), 1);
+  opened.clear();
+  dblClick(w->Graph1, vbf::ChartPart::AxisLabel);  // no menu of its own in this window
+  dblClick(w->Graph1, vbf::ChartPart::Series);
+  EXPECT_TRUE(w->editing.mnuS3D.enabled());
+  EXPECT_FALSE(w->editing.mnuS3D.checked());
+  choose = &w->editing.mnuS3D;
+  dblClick(w->Graph1, vbf::ChartPart::Series);
+  ASSERT_EQ(w->Graph1.chartType(), 0);
+  dblClick(w->Graph1, vbf::ChartPart::Series);
+  EXPECT_TRUE(w->editing.mnuS3D.checked()) << "the tick follows the chart";
+  dblClick(w->Graph1, vbf::ChartPart::Footnote);  // the rotation hint
+  EXPECT_EQ(opened, (std::vector<std::string>{"mnuSerie", "mnuSerie", "mnuSerie", "mnuFoot"}));
+
+  host.expectInputBox("Zadejte prosím nový text:", "");
+  w->editing.ChangeTitleText();
+  EXPECT_NE(w->Graph1.titleText(), "") << "an empty answer keeps the title";
+
+  vbf::ui::chooseTab(w->SSTab1, 1);
+  vbf::ui::click(w->cmdBilanceRef);
+  const std::string evaluated = w->Graph1.titleText();
+  host.expectInputBox("Zadejte prosím nový text:", "Reference");
+  w->editing.ChangeTitleText();
+  EXPECT_EQ(w->Graph2.titleText(), "Reference");
+  EXPECT_EQ(w->Graph1.titleText(), evaluated);
+  w->unload();
+  host.verifyDone();
 }
 
 TEST_F(GraphicsWindowTest, SeriesColourGoesToTheSeriesDoubleClickedAndTheDialogKeepsItsLastColour) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "common/program_folder.h"
 #include "main/dialogs/frm_add_fix_shad.h"
@@ -80,6 +82,33 @@ TEST_F(FixedShadingCatalogueTest, EveryColumnIsStoredByItsNameInTheUsersCopy) {
       {"Okoli_vysek0", 1},       {"Okoli_vysek1", 0},      {"Okoli_vysek7", 1}};
   for (const auto& [column, value] : columns)
     EXPECT_DOUBLE_EQ(*platform::db::to_number(rows->field(column).value()), value) << column;
+}
+
+// "_kopie" is appended as often as the name is taken; a taken name that one more "_kopie" takes past
+// 250 characters is not stored at all, even where the longer name would be free.
+TEST_F(FixedShadingCatalogueTest, ATakenNameGetsKopieUntilFreeButNeverBeyond250Characters) {
+  state.userFolder = userFolder().string();
+  const std::string long244(244, 'x'), long245(245, 'y');
+  struct Case {
+    std::string typed;
+    std::optional<std::string> stored;  // nullopt: nothing stored
+  };
+  const Case cases[] = {{"Markýza", "Markýza"},
+                        {" MARKÝZA ", "MARKÝZA_kopie"},
+                        {"markýza", "markýza_kopie_kopie"},
+                        {long244, long244},
+                        {long244, long244 + "_kopie"},  // 250 characters: still tested, and free
+                        {long245, long245},
+                        {long245, std::nullopt}};
+  std::size_t count = 0;
+  for (const Case& c : cases) {
+    save(c.typed, Factors(0.5f));
+    FixedShadingCatalogue catalogue(userFolder());
+    if (c.stored) ++count;
+    EXPECT_EQ(catalogue.Count(), count) << c.typed.substr(0, 12);
+    if (c.stored) EXPECT_TRUE(catalogue.Find(*c.stored)) << c.stored->substr(0, 12);
+  }
+  EXPECT_FALSE(FixedShadingCatalogue(userFolder()).Find(long245 + "_kopie"));
 }
 
 TEST_F(FixedShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStaysAsItWas) {

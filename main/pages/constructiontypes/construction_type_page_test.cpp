@@ -1391,7 +1391,8 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_EQ(p.txtD[0].text(), "10,0000");
   EXPECT_TRUE(p.cmdD[0].visible());
   EXPECT_EQ(p.txtD[0].width(), full - 135);
-  host.expectMsgBox(vbf::Contains("tloušťky vrstvy"), vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::Contains("tloušťky vrstvy  leží mimo běžné fyzikální meze:  ( 0,0001 ; 1 )."),
+                    vbf::MsgResult::OK);
   vbf::ui::click(p.cmdD[0]);
   EXPECT_FALSE(p.cmdD[0].visible());
   EXPECT_EQ(p.txtD[0].width(), full);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -168,6 +169,53 @@ TEST_F(NewOpeningPageTest, TheSideWallHintsFollowTheOrientation) {
   EXPECT_EQ(page->txtNumber[11].text(), "1,00");
   EXPECT_EQ(page->txtNumber[25].text(), "0,8");
   EXPECT_EQ(page->chkSeg[5].value(), 1);
+  Close(vbf::MsgResult::No);
+}
+
+// The fixed shading goes to the catalogue in the catalogue's order, each wall's projection and distance
+// to their own places, and a set taken from it comes back into the same boxes, its switches setting the
+// page's state; a horizontal opening tells the catalogue so.
+TEST_F(NewOpeningPageTest, AFixedShadingSetIsSavedAndTakenByItsBoxes) {
+  Open();
+  std::optional<FixedShadingInputs> saved_set;
+  page->shadingCatalogues.fixed.save = [&saved_set](const FixedShadingInputs& in) { saved_set = in; };
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(0);
+  const std::pair<int, const char*> typed[] = {{9, "0,9"},  {10, "0,8"}, {11, "0,7"}, {23, "1,1"},
+                                               {22, "1,2"}, {25, "1,3"}, {26, "1,4"}, {28, "1,5"},
+                                               {29, "1,6"}, {31, "1,7"}, {32, "1,8"}};
+  for (const auto& [i, text] : typed) page->txtNumber[i].setText(text);
+  page->chkStineni.setValue(1);
+  page->chkSeg[2].setValue(1);
+  page->cmdDefinovatStandStineni.Click();
+  ASSERT_TRUE(saved_set);
+  EXPECT_EQ(saved_set->obstacles, 1);
+  EXPECT_EQ(saved_set->detailed, 1);
+  const float in_catalogue_order[] = {0.9f, 0.8f, 0.7f, 1.1f, 1.2f, 1.4f, 1.3f, 1.5f, 1.6f, 1.7f, 1.8f};
+  for (std::size_t k = 0; k < std::size(in_catalogue_order); ++k)
+    EXPECT_FLOAT_EQ(saved_set->numbers[k], in_catalogue_order[k]) << k;
+  EXPECT_EQ(saved_set->sectors, (std::array<int, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+
+  FixedShadingInputs factors;
+  factors.obstacles = 1;
+  factors.numbers = {0.6f, 0.5f, 0.4f, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f, 2.6f, 2.7f, 2.8f};
+  factors.sectors[7] = 1;
+  page->shadingCatalogues.fixed.pick = [&](bool horizontal) -> std::optional<FixedShadingInputs> {
+    pickedHorizontal = horizontal;
+    return factors;
+  };
+  page->Combo1.setListIndex(8);
+  page->cmdVlozitStandStineni.Click();
+  EXPECT_TRUE(pickedHorizontal);
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_EQ(page->SSTab2.tab(), 4);
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  const std::pair<int, const char*> shown[] = {{9, "0,6"},  {10, "0,5"}, {11, "0,4"}, {23, "2,1"},
+                                               {22, "2,2"}, {26, "2,3"}, {25, "2,4"}, {28, "2,5"},
+                                               {29, "2,6"}, {31, "2,7"}, {32, "2,8"}};
+  for (const auto& [i, text] : shown) EXPECT_EQ(page->txtNumber[i].text(), text) << i;
+  EXPECT_EQ(page->chkSeg[2].value(), 0);
+  EXPECT_EQ(page->chkSeg[7].value(), 1);
   Close(vbf::MsgResult::No);
 }
 
