@@ -312,6 +312,53 @@ TEST_F(DeliveredEnergyHour, PrimaryEnergyIsTheSumOverCarriersWithCaptions) {
   EXPECT_FLOAT_EQ(c.Typ[0].ht_CO2, 0.2f);
 }
 
+// A zone that buys nothing: what it has comes from its produced carriers and the export credit, and
+// only in the evaluated building; the credit needs the zone's export flag, not only an exported amount.
+TEST_F(DeliveredEnergyHour, ProducedCarriersAndExportCreditCountOnlyInTheEvaluatedBuilding) {
+  Zone_EnergyCarriers& c = C(1);
+  Zone& z = Z(1);
+  c.Pocet = 0;
+  c.aktivniSolEn = true;
+  c.SolEn.akt_wt_Qfuel = 400;  // solar heat: factors 0, summed but adding no primary energy
+  c.aktivniKVET_in = true;
+  c.KVET_in.akt_ht_Qfuel = 500;
+  c.KVET_in.akt_ht_NPrimE = 300;
+  c.KVET_in.akt_ht_CO2 = 100;
+  c.KVET_in.akt_ax_Qfuel = 50;
+  c.KVET_in.akt_ax_QfuelF = 50;
+  z.akt_Qfv_FinExport = 1000;
+  rc->carriers.PvExport.fNPE = -2.6f;
+  rc->carriers.PvExport.fCO2 = -1.012f;
+  struct Case {
+    uint8_t variant;
+    bool exports;
+    float npe, co2, summed;  // the hour's values; kWh added to each summed field
+  } cases[] = {
+      {1, false, 300, 100, 1},                  // export without the flag earns no credit
+      {1, true, 300 - 2600, 100 - 1012, 1},     // 1000 Wh x -2.6 and x -1.012
+      {2, true, 0, 0, 0},                       // reference: no produced carrier, no credit, no export sums
+      {3, true, 0, 0, 0},
+  };
+  int hour = 1;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << int{k.variant} << " exports " << k.exports);
+    c.aktivniFV_out = k.exports;
+    const float solar = c.SolEn.wt_Qfuel[0], chp = c.KVET_in.ht_Qfuel[1], aux = c.KVET_in.ax_QfuelF[1];
+    const float chp_npe = c.KVET_in.ht_NPrimE, exported = z.Qfv_FinExport[0];
+    const ZoneHourEmissions h = PrimaryEnergyAndEmissions(*rc, k.variant, 1, 1, ++hour, 1, '.');
+    EXPECT_NEAR(h.npe, k.npe, 1e-3);
+    EXPECT_NEAR(h.co2, k.co2, 1e-3);
+    EXPECT_NEAR(c.SolEn.wt_Qfuel[0], solar + 0.4f * k.summed, 1e-6);
+    EXPECT_NEAR(c.KVET_in.ht_Qfuel[1], chp + 0.5f * k.summed, 1e-6);
+    EXPECT_NEAR(c.KVET_in.ax_QfuelF[1], aux + 0.05f * k.summed, 1e-6);
+    EXPECT_NEAR(c.KVET_in.ht_NPrimE, chp_npe + 0.3f * k.summed, 1e-6);
+    EXPECT_NEAR(z.Qfv_FinExport[0], exported + 1.0f * k.summed, 1e-6);
+  }
+  EXPECT_EQ(Cell(1, 8763 + 2, kExportColumn), "1000.000");  // the exported amount is written either way
+  EXPECT_EQ(Cell(1, 8763 + 2, kPrimaryEnergyColumn), "300.000");
+  EXPECT_EQ(Cell(1, 26289 + 5, kPrimaryEnergyColumn), "0.000");
+}
+
 TEST_F(DeliveredEnergyHour, SharedBatteriesCoverLightingOfAZoneWithoutPanels) {
   // Surplus 0, loss 10 %: lighting 500 Wh on grid electricity in zone 2.
   struct Case {
