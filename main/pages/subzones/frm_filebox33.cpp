@@ -541,7 +541,8 @@ void frmFilebox33::wireFields() {
   for (vbf::TabControl* inner : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) inner->Click += [this](int) { DrawCharts(); };
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
-           &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
+           &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbTypSTN,
+           &cmbProfilVlastni,
            &cmbTypVetrani, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
            &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkUzivatel,
            &chkNouzOsv})
@@ -551,13 +552,6 @@ void frmFilebox33::wireFields() {
   // Enter is left alone in the lighting type; it moves on from the persons list only while the persons
   // are entered directly.
   ChoiceFieldKeys(*this, cmbTypOsvetleni, false);
-  // Enter moves on from the hidden seasonal list too; the edit menu is left as it is.
-  cmbTypSTN.KeyDown += [this](int& code, int) {
-    constexpr int kEnter = 13;
-    if (code != kEnter) return;
-    vbf::focusNextControl(*this);
-    code = 0;
-  };
   ChoiceFieldKeys(*this, cmbZadaniPoctuOsob, false);
   cmbZadaniPoctuOsob.KeyDown += [this](int& code, int) {
     constexpr int kEnter = 13;
