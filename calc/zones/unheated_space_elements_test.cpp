@@ -124,6 +124,54 @@ TEST_F(UnheatedSpaceElementsTest, GroundElementsGetSoilAndVirtualLayers) {
   EXPECT_EQ(Opaque(3).Vrstva[2].La, 0.1f);  // Rv below 0
 }
 
+// An entered ground correction changes U and the virtual layer; a correction alone (flag 0) makes any
+// construction a ground element without changing it. Only layer positions 1 to 13 reach the soil.
+TEST_F(UnheatedSpaceElementsTest, GroundCorrectionChangesUAndTheVirtualLayer) {
+  AddUOnly("Podlaha", 1, 0, "FloorGro22");  // Rsi 0.17 by its code
+  AddUOnly("Stena", 1, 0);
+  std::vector<TestLayer> layers(13, TestLayer{0.01f, 0.1f, 1000.0f, 1000.0f});  // R 0.1 each
+  layers.push_back({0.01f, 0.01f, 1000.0f, 1000.0f});                         // position 14, R 1
+  AddLayered("Deska", layers).set_text("KodTypu", "FloorGro11");
+  Run(1);
+  UnheatedSpaceRecord r = Space();
+  const auto ground = [&r](std::size_t i, const char* name, float u, float du, int16_t flag) {
+    Exterior(r, i, name, 30.0f, u, 2);
+    r.set_f32("GroundCorrectionU_e", du, i);
+    r.set_i16("GroundCalcUsed_e", flag, i);
+  };
+  ground(0, "Podlaha", 0.4f, -0.1f, -1);
+  ground(1, "Podlaha", 0.4f, -0.5f, 1);  // U + dU not above 0: the entered U
+  ground(2, "Stena", 0.4f, 0.2f, 0);     // not entered: ground element without correction
+  ground(3, "Deska", 0.4f, 0.1f, 1);
+  BuildUnheatedZoneElements(*rc, r, 1, 1, 1, -5.0f);
+  ASSERT_EQ(rc->unheated.UnheatedOpaqueCount, 4);
+
+  // U 0.3; Rv = 1/0.3 - 1/0.4 - 0.25 = 0.583333; R = 1/0.3 - 0.17 = 3.163333.
+  EXPECT_NEAR(Opaque(1).U, 0.3f, 1e-6);
+  EXPECT_NEAR(Opaque(1).R_vi, 0.583333f, 1e-5);
+  EXPECT_EQ(Opaque(1).R_gr, 0.25f);
+  EXPECT_NEAR(Opaque(1).R, 3.163333f, 1e-5);
+  EXPECT_EQ(Opaque(1).b, 1.0f);
+  EXPECT_EQ(Opaque(2).U, 0.4f);
+  EXPECT_NEAR(Opaque(2).R_vi, 0.1f, 1e-6);
+  EXPECT_EQ(Opaque(2).b, 1.0f);
+  EXPECT_EQ(Opaque(3).Typ, 1);
+  EXPECT_EQ(Opaque(3).U, 0.4f);
+  EXPECT_NEAR(Opaque(3).R_vi, 0.1f, 1e-6);
+  EXPECT_EQ(Opaque(3).b, 0.6f);
+
+  // 13 layers, soil, virtual layer: U 0.5; Rv = 2 - 0.13 - 1.3 - 0.25 = 0.32, lambda 0.1/0.32 = 0.3125.
+  const OpaqueConstruction& slab = Opaque(4);
+  ASSERT_EQ(slab.N, 15);
+  EXPECT_EQ(slab.Vrstva[12].Nazev, "vrstva 13");
+  EXPECT_EQ(slab.Vrstva[13].Nazev, "Vrstva zeminy");
+  EXPECT_EQ(slab.Vrstva[14].Nazev, "Virtuální vrstva");
+  EXPECT_NEAR(slab.Vrstva[14].La, 0.3125f, 1e-4);
+  EXPECT_NEAR(slab.U, 0.5f, 1e-6);
+  EXPECT_NEAR(slab.R, 2.0f - 0.13f, 1e-5);
+  EXPECT_EQ(slab.b, 1.0f);
+}
+
 TEST_F(UnheatedSpaceElementsTest, VentilatedShellLowersTheAbsorptance) {
   AddLayered("Fasada", {{0.3f, 0.075f, 1000.0f, 100.0f}}).set_i16("Dvouplastova", 1);
   Run(1);

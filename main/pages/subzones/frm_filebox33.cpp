@@ -81,7 +81,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       Label2(*this, "Label2", {0, 1, 2, 3, 67}), txtString(*this, "txtString"), txtKomentar(*this, "txtKomentar"),
       chkZahrnout(*this, "chkZahrnout"), cmbTypZony(*this, "cmbTypZony"), cmbTypProfilu(*this, "cmbTypProfilu"),
       cmbProfilCSN_ObytZony(*this, "cmbProfilCSN_ObytZony"), cmbProfilCSN_OstZony(*this, "cmbProfilCSN_OstZony"),
-      cmbProfilVlastni(*this, "cmbProfilVlastni"), cmdProfil(*this, "cmdProfil"), cmdZmenaT(*this, "cmdZmenaT"),
+      cmbProfilVlastni(*this, "cmbProfilVlastni"), cmbTypSTN(*this, "cmbTypSTN"), cmdProfil(*this, "cmdProfil"), cmdZmenaT(*this, "cmdZmenaT"),
       cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
       Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
       SSTab4(*this, "SSTab4", &SSTab1), SSTab5(*this, "SSTab5", &SSTab1), SSTab6(*this, "SSTab6", &SSTab1),
@@ -230,7 +230,7 @@ void frmFilebox33::makeControls() {
   ProgressBar1.setMax(100);
   ProgressBar1.barColor = vbf::Color{0xA06E46};  // RGB(70, 110, 160)
   for (vbf::ComboBox* box : {&cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
-                             &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
+                             &cmbProfilVlastni, &cmbTypSTN, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
                              &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
     box->setStyle(vbf::ComboStyle::DropDownList);
   // The contractual profiles drop down all at once (45 rows), the task's own profiles 30 rows.
@@ -240,6 +240,7 @@ void frmFilebox33::makeControls() {
   txtString.setMaxLength(150);
   txtKomentar.setMaxLength(150);
   for (vbf::CheckBox* flag : {&chkZamekOsvetlenosti, &chkZamekTV}) flag->setVisible(false);
+  cmbTypSTN.setVisible(false);
 }
 
 void frmFilebox33::loadTexts() {
@@ -328,6 +329,7 @@ void frmFilebox33::loadTexts() {
   FillList(cmbTypVychToku, {18207, 18208, 18209, 18213});
   FillList(cmbMJ, {18239, 18240, 18241});
   FillList(cmbOsvetl, {19974, 19975, 19976});
+  FillList(cmbTypSTN, {18190, 18191});
   // The first choices until a record is shown (the ventilation type has none); the handlers are not
   // wired yet, and showing the record arranges the page from its own choices.
   cmbTypOsvetleni.setListIndex(4);
@@ -349,11 +351,13 @@ void frmFilebox33::loadTexts() {
   SetRecordControlTags(*this, sz::SubZoneFieldTable());
   const std::pair<vbf::Control*, int> tags[] = {{&cmbTypZony, 696},  {&cmbTypProfilu, 697},
                                                 {&cmbProfilCSN_ObytZony, 698}, {&cmbProfilCSN_OstZony, 698},
-                                                {&cmbProfilVlastni, 699}, {&txtNumber[48], 868}};
+                                                {&cmbProfilVlastni, 699}, {&cmbTypSTN, 724},
+                                                {&txtNumber[48], 868}};
   for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
   // With every list filled: a residential sub-zone with a contractual profile.
   cmbTypZony.setListIndex(0);
   cmbTypProfilu.setListIndex(0);
+  cmbTypSTN.setListIndex(0);
 }
 
 // The fields follow each other as the page shows them: the top area, then each input tab's choices and
@@ -362,7 +366,7 @@ void frmFilebox33::setTabOrder() {
   int order = 1;
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtString, &txtKomentar, &chkZahrnout, &cmbTypZony,
                                                               &cmbTypProfilu, &cmbProfilCSN_ObytZony,
-                                                              &cmbProfilCSN_OstZony, &cmbProfilVlastni})
+                                                              &cmbProfilCSN_OstZony, &cmbTypSTN, &cmbProfilVlastni})
     c->setTabIndex(order++);
   for (int tab : {0, 1, 2, 3, 4, 10}) {  // the input tabs, then the forced-ventilation settings
     for (const sz::InputChoice& c : sz::InputChoices())
@@ -537,7 +541,8 @@ void frmFilebox33::wireFields() {
   for (vbf::TabControl* inner : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) inner->Click += [this](int) { DrawCharts(); };
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
-           &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
+           &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbTypSTN,
+           &cmbProfilVlastni,
            &cmbTypVetrani, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
            &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkUzivatel,
            &chkNouzOsv})

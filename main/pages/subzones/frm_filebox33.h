@@ -57,6 +57,8 @@ class frmFilebox33 : public DataPage {
   vbf::TextBox txtString, txtKomentar;
   vbf::CheckBox chkZahrnout;
   vbf::ComboBox cmbTypZony, cmbTypProfilu, cmbProfilCSN_ObytZony, cmbProfilCSN_OstZony, cmbProfilVlastni;
+  // The seasonal method's building kind of the Slovak requirements: filled, never shown and not stored.
+  vbf::ComboBox cmbTypSTN;
   vbf::CommandButton cmdProfil, cmdZmenaT, cmdTC, cmdZadaniV;
   vbf::Toolbar Toolbar1;
   // The input tabs, the overview tabs and the overview's inner tabs: forced ventilation (SSTab3 on

@@ -52,6 +52,7 @@ void Top(std::vector<ControlPlacement>& p) {
     p.push_back({list, -1, 1680, 1290, 12660, 315});
     FrameOf(p, list, 1680, 1290, 12660, 315);
   }
+  p.push_back({"cmbTypSTN", -1, 1680, 1290, 12660, 315});  // hidden, in the profile lists' place
   p.push_back({"Toolbar1", -1, 14400, 1260, 660, 375});
 }
 

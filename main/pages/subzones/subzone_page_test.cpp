@@ -109,6 +109,9 @@ TEST_F(SubZonePageTest, TheScheduleStoreStartsWithItsFirstChoices) {
   for (const char* list : {"cmbPrikon", "cmbTypVychToku", "cmbZadaniPoctuOsob", "cmbMJ", "cmbOsvetl", "cmbTypZony",
                            "cmbTypProfilu"})
     EXPECT_EQ(fresh.ctl<vbf::ComboBox>(list).listIndex(), 0) << list;
+  // The seasonal building kind starts at the family house and is never shown, not even once opened.
+  EXPECT_EQ(fresh.ctl<vbf::ComboBox>("cmbTypSTN").text(), "rodinný dům pro sezónní výpočet podle STN 730540-2");
+  EXPECT_FALSE(Open().ctl<vbf::ComboBox>("cmbTypSTN").visible());
 }
 
 TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {
