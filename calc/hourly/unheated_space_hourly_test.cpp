@@ -122,6 +122,35 @@ TEST_F(UnheatedSpaceHourlyTest, SpaceWithoutConstructionsTakesItsAirTemperature)
   EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, -5.0f, 0.0f, 0.0f}, Record(1), 1, 1), -5.0f, 1e-4);
 }
 
+// The air node alone, ventilated with outdoor air at 0 degC (30 m3 once an hour: H = 30 x 1211.224 / 3600),
+// with bridges to the zone at 20 degC (10 W/K) and to the outdoors (5 W/K) and internal gains: the air
+// takes 0.4 of the gains, the bridges count one by one in the evaluated building only, and the reference
+// buildings take the reference gains.
+//   variant 1: (0.4 x 100 + 10 x 20) / (10.0935 + 10 + 5) = 9.5642 degC
+//   variant 2: 0.4 x 50 / 10.0935 = 1.9815 degC
+TEST_F(UnheatedSpaceHourlyTest, AirNodeTakesItsShareOfGainsAndTheBridgesOfItsVariant) {
+  UnheatedSpaceRecord air = GarageBetween(1.0f, 0.25f);
+  air.set_i16("OpaqueInUse_i", 0, 0);
+  air.set_i16("OpaqueInUse_e", 0, 0);
+  air.set_f32("AirVolume", 30.0f);
+  air.set_f32("AirChangeRate", 1.0f);
+  air.set_f32("InternalGain", 100.0f);
+  air.set_f32("InternalGainRef", 50.0f);
+  air.set_i16("BridgeInUse_i", 1, 0);
+  air.set_f32("BridgeL_i", 10.0f, 0);
+  air.set_f32("BridgePsi_i", 1.0f, 0);
+  air.set_i16("BridgeInUse_e", 1, 0);
+  air.set_f32("BridgeL_e", 5.0f, 0);
+  air.set_f32("BridgePsi_e", 1.0f, 0);
+  Start({air});
+  rc->Zones.At(1).n50 = 0.0f;
+  rc->Zones.At(1).VazbyPriblizne = false;
+  const float h = 30.0f * 1211.224f / 3600.0f;
+  EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1),
+              (0.4f * 100.0f + 10.0f * 20.0f) / (h + 15.0f), 1e-3);
+  EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 2, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1), 0.4f * 50.0f / h, 1e-3);
+}
+
 TEST_F(UnheatedSpaceHourlyTest, MissingOrChangedWorkingFileStopsTheRun) {
   Start({GarageBetween(1.0f, 0.25f)});
   const UnheatedSpaceHour second{-20, 2, 1, 0.0f, 0.0f, 0.0f};
