@@ -888,6 +888,13 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   EXPECT_EQ(Types().size(), 5u);
   host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
   p.ClearFormAsk();
+  // The heat source that only the absorption cold source names is refused by the toolbar's delete too.
+  p.GoToNextForm();
+  p.GoToNextForm();
+  ASSERT_EQ(p.txtString.text(), "KVJ");
+  host.expectMsgBox(vbf::Contains("Technické zařízení na formuláři č. 3 nelze vymazat"), vbf::MsgResult::OK);
+  p.skeleton().ToolDelete.Click();
+  EXPECT_EQ(Types().size(), 5u);
   ASSERT_TRUE(p.unload());
 }
 
