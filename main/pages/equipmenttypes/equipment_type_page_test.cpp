@@ -1411,5 +1411,47 @@ TEST_F(EquipmentPageTest, UseFlagsLockByKindAndTheSwitchesOpenTheirInputs) {
   state.options.CheckFormsOnClose = false;
 }
 
+// A form shows the same whichever form was shown before it: an absorption chiller heated by a heat
+// source of the file always shows its own heat production at 90, and a unit whose fan power is not
+// known keeps its stored power after a unit that knew its own.
+TEST_F(EquipmentPageTest, AFormShowsTheSameAfterAnyOtherForm) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  for (const char* name : {"Absorpce A", "Absorpce B"}) {
+    auto a = equipment::BlankEquipmentForm();
+    a.set_text("Name", name);
+    a.set_i16("DeviceKind", 1);
+    a.set_i16("ColdSourceType", 9);
+    a.set_i16("ExternalHeatForAbsorption", 1);
+    a.set_text("ExternalHeatSourceName", "kotel ");
+    a.set_f32("IntegratedHeatEfficiency", 70);
+    builder.add<rec::EquipmentRecordLayout>(a);
+  }
+  auto known = Unit("VZT 1");
+  known.set_i16("FanPowerKnown", 1);
+  known.set_f32("SpecificFanPower", 1234);
+  builder.add<rec::EquipmentRecordLayout>(known);
+  auto unknown = Unit("VZT 2");
+  unknown.set_f32("SpecificFanPower", 777);  // as an import of another task keeps it
+  builder.add<rec::EquipmentRecordLayout>(unknown);
+  auto& p = Open();
+  for (int form : {2, 3}) {
+    p.GoToNextForm();
+    EXPECT_EQ(p.txtNumber[8].text(), "90") << form;
+    EXPECT_FALSE(p.txtNumber[8].visible()) << form;
+    EXPECT_EQ(p.cmbIdentifKVET.text(), "Kotel") << form;
+    EXPECT_TRUE(p.cmbIdentifKVET.enabled()) << form;
+  }
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
+  EXPECT_TRUE(p.txtNumber[21].enabled());
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[21].text(), "777,0");
+  EXPECT_FALSE(p.txtNumber[21].enabled());
+  EXPECT_TRUE(p.cmbVentSyst.enabled());
+  p.GoToPreviousForm();
+  EXPECT_FLOAT_EQ(Types()[4].f32("SpecificFanPower"), 777.0f);
+  state.options.CheckFormsOnClose = false;
+}
+
 }  // namespace
 }  // namespace pages
