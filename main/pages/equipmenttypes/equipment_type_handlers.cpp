@@ -380,9 +380,12 @@ void frmFilebox31::ExternalHeatClicked() {
     if (cmbIdentifKVET.listCount() > 0) {
       cmbIdentifKVET.setListIndex(0);
     } else {
+      // No heat source to take the heat from: the tick clears itself, and its cleared handling has
+      // shown the chiller's own heat production, which stays open with its value.
       cmbIdentifKVET.setEnabled(false);
       chkKVET.setValue(0);
       chkKVET.setEnabled(false);
+      return;
     }
     ownHeat(false);
     txtNumber[8].setText("90");

@@ -1411,6 +1411,26 @@ TEST_F(EquipmentPageTest, UseFlagsLockByKindAndTheSwitchesOpenTheirInputs) {
   state.options.CheckFormsOnClose = false;
 }
 
+// A stored absorption chiller that names an external heat source in a file without any: the tick
+// clears itself and the chiller's own heat production stays open with its stored value.
+TEST_F(EquipmentPageTest, AnExternalHeatSourceMissingFromTheFileLeavesTheOwnHeatOpen) {
+  auto a = equipment::BlankEquipmentForm();
+  a.set_text("Name", "Absorpce");
+  a.set_i16("DeviceKind", 1);
+  a.set_i16("ColdSourceType", 9);
+  a.set_i16("ExternalHeatForAbsorption", 1);
+  a.set_text("ExternalHeatSourceName", "Kotel");
+  a.set_f32("IntegratedHeatEfficiency", 70);
+  builder.add<rec::EquipmentRecordLayout>(a);
+  auto& p = Open();
+  EXPECT_EQ(p.chkKVET.value(), 0);
+  EXPECT_FALSE(p.chkKVET.enabled());
+  EXPECT_FALSE(p.cmbIdentifKVET.enabled());
+  EXPECT_TRUE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.txtNumber[8].text(), "70,0");
+  state.options.CheckFormsOnClose = false;
+}
+
 // A form shows the same whichever form was shown before it: an absorption chiller heated by a heat
 // source of the file always shows its own heat production at 90, and a unit whose fan power is not
 // known keeps its stored power after a unit that knew its own.
