@@ -396,18 +396,19 @@ void frmFilebox31::ExternalHeatClicked() {
   ownHeat(true);
 }
 
+void frmFilebox31::showFanPowerInputs() {
+  const bool known = chkPrikonVent.value() != 0;
+  // Known monthly powers leave the box locked, as their dialog does.
+  if (!known) setNumberEnabled(21, false);
+  else setGroupEnabled(txtNumber[21], chkMesPrikony.value() == 0);
+  cmdMesPrikon.setEnabled(known);
+  setGroupEnabled(cmbVentSyst, !known);
+}
+
 void frmFilebox31::FanPowerKnownClicked() {
-  if (chkPrikonVent.value() != 0) {
-    if (chkMesPrikony.value() == 0) setGroupEnabled(txtNumber[21], true);
-    cmdMesPrikon.setEnabled(true);
-    setGroupEnabled(cmbVentSyst, false);
-    return;
-  }
-  setNumberEnabled(21, false);
-  cmdMesPrikon.setEnabled(false);
-  chkMesPrikony.setValue(0);
-  setGroupEnabled(cmbVentSyst, true);
-  FanPowerPresetClicked();
+  if (chkPrikonVent.value() == 0) chkMesPrikony.setValue(0);
+  showFanPowerInputs();
+  if (chkPrikonVent.value() == 0) FanPowerPresetClicked();
 }
 
 void frmFilebox31::fillExternalHeatSources() {

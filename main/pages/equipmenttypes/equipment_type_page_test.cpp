@@ -1433,7 +1433,7 @@ TEST_F(EquipmentPageTest, AnExternalHeatSourceMissingFromTheFileLeavesTheOwnHeat
 
 // A form shows the same whichever form was shown before it: an absorption chiller heated by a heat
 // source of the file always shows its own heat production at 90, and a unit whose fan power is not
-// known keeps its stored power after a unit that knew its own.
+// known keeps its stored power, locked, after a unit that knew its own and when the page opens on it.
 TEST_F(EquipmentPageTest, AFormShowsTheSameAfterAnyOtherForm) {
   builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
   for (const char* name : {"Absorpce A", "Absorpce B"}) {
@@ -1449,6 +1449,7 @@ TEST_F(EquipmentPageTest, AFormShowsTheSameAfterAnyOtherForm) {
   auto known = Unit("VZT 1");
   known.set_i16("FanPowerKnown", 1);
   known.set_f32("SpecificFanPower", 1234);
+  known.set_f32("MonthlyFanPowerGiven", 1);  // the mean of the monthly powers: locked to their dialog
   builder.add<rec::EquipmentRecordLayout>(known);
   auto unknown = Unit("VZT 2");
   unknown.set_f32("SpecificFanPower", 777);  // as an import of another task keeps it
@@ -1463,14 +1464,23 @@ TEST_F(EquipmentPageTest, AFormShowsTheSameAfterAnyOtherForm) {
   }
   p.GoToNextForm();
   EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
-  EXPECT_TRUE(p.txtNumber[21].enabled());
-  p.GoToNextForm();
-  EXPECT_EQ(p.txtNumber[21].text(), "777,0");
   EXPECT_FALSE(p.txtNumber[21].enabled());
-  EXPECT_TRUE(p.cmbVentSyst.enabled());
+  EXPECT_TRUE(p.cmdMesPrikon.enabled());
+  EXPECT_FALSE(p.cmbVentSyst.enabled());
+  const auto unknownShown = [](frmFilebox31& q) {
+    EXPECT_EQ(q.txtNumber[21].text(), "777,0");
+    EXPECT_FALSE(q.txtNumber[21].enabled());
+    EXPECT_FALSE(q.cmdMesPrikon.enabled());
+    EXPECT_TRUE(q.cmbVentSyst.enabled());
+  };
+  p.GoToNextForm();
+  unknownShown(p);
   p.GoToPreviousForm();
   EXPECT_FLOAT_EQ(Types()[4].f32("SpecificFanPower"), 777.0f);
   state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
+  page.reset();
+  unknownShown(Open(5));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   cmbIdentifKVET.setEnabled(chkKVET.value() == 1);
   showing_ = false;
   ExternalHeatUsedClicked();
+  showFanPowerInputs();
   ShowListFrames();
   DrawControlFactorChart(cmbTypSystemuVent.listIndex());
 }
