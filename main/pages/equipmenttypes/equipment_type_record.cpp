@@ -32,6 +32,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   // clears them does not, so a fan power that is not known keeps its stored value instead of the
   // preset that the previous form's tick would put in.
   chkKVET.setValue(0);
+  if (cmbIdentifKVET.listCount() == 0) cmbIdentifKVET.addItem("");  // the blank form's one entry
   chkPrikonVent.setValue(0);
   shown_ = ShowRecordControls(*this, rec::EquipmentRecordLayout::kFields, eq::EquipmentFieldTable(), r.bytes(),
                               services().decimalSeparator());
