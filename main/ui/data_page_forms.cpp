@@ -222,8 +222,13 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
 void DataPage::DeleteCurrentFormAsk() {
   // A type in use is refused by the used mark the page shows, before anything is stored: the refusal
   // leaves the page's file as it was.
-  const auto* used = dynamic_cast<const vbf::CheckBox*>(findControl("chkUsed"));
-  if (traits_.formInUseTexts.size() == 3 && used != nullptr && used->value() == 1) {
+  // A heat source that only an absorption cold source names is in use as well: deleted, the cold
+  // source would name a type that no longer exists.
+  const auto marked = [this](const char* name) {
+    const auto* box = dynamic_cast<const vbf::CheckBox*>(findControl(name));
+    return box != nullptr && box->value() == 1;
+  };
+  if (traits_.formInUseTexts.size() == 3 && (marked("chkUsed") || marked("chkKVETused"))) {
     const auto& t = traits_.formInUseTexts;
     warn(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]));
     return;

@@ -380,9 +380,12 @@ void frmFilebox31::ExternalHeatClicked() {
     if (cmbIdentifKVET.listCount() > 0) {
       cmbIdentifKVET.setListIndex(0);
     } else {
+      // No heat source to take the heat from: the tick clears itself, and its cleared handling has
+      // shown the chiller's own heat production, which stays open with its value.
       cmbIdentifKVET.setEnabled(false);
       chkKVET.setValue(0);
       chkKVET.setEnabled(false);
+      return;
     }
     ownHeat(false);
     txtNumber[8].setText("90");
@@ -393,18 +396,19 @@ void frmFilebox31::ExternalHeatClicked() {
   ownHeat(true);
 }
 
+void frmFilebox31::showFanPowerInputs() {
+  const bool known = chkPrikonVent.value() != 0;
+  // Known monthly powers leave the box locked, as their dialog does.
+  if (!known) setNumberEnabled(21, false);
+  else setGroupEnabled(txtNumber[21], chkMesPrikony.value() == 0);
+  cmdMesPrikon.setEnabled(known);
+  setGroupEnabled(cmbVentSyst, !known);
+}
+
 void frmFilebox31::FanPowerKnownClicked() {
-  if (chkPrikonVent.value() != 0) {
-    if (chkMesPrikony.value() == 0) setGroupEnabled(txtNumber[21], true);
-    cmdMesPrikon.setEnabled(true);
-    setGroupEnabled(cmbVentSyst, false);
-    return;
-  }
-  setNumberEnabled(21, false);
-  cmdMesPrikon.setEnabled(false);
-  chkMesPrikony.setValue(0);
-  setGroupEnabled(cmbVentSyst, true);
-  FanPowerPresetClicked();
+  if (chkPrikonVent.value() == 0) chkMesPrikony.setValue(0);
+  showFanPowerInputs();
+  if (chkPrikonVent.value() == 0) FanPowerPresetClicked();
 }
 
 void frmFilebox31::fillExternalHeatSources() {

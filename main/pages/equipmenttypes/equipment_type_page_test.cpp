@@ -888,6 +888,13 @@ TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
   EXPECT_EQ(Types().size(), 5u);
   host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
   p.ClearFormAsk();
+  // The heat source that only the absorption cold source names is refused by the toolbar's delete too.
+  p.GoToNextForm();
+  p.GoToNextForm();
+  ASSERT_EQ(p.txtString.text(), "KVJ");
+  host.expectMsgBox(vbf::Contains("Technické zařízení na formuláři č. 3 nelze vymazat"), vbf::MsgResult::OK);
+  p.skeleton().ToolDelete.Click();
+  EXPECT_EQ(Types().size(), 5u);
   ASSERT_TRUE(p.unload());
 }
 
@@ -1402,6 +1409,78 @@ TEST_F(EquipmentPageTest, UseFlagsLockByKindAndTheSwitchesOpenTheirInputs) {
   EXPECT_TRUE(p.cmbVentSyst.enabled());
   EXPECT_EQ(p.txtNumber[21].text(), equipment::TypicalFanPowerText(p.cmbVentSyst.listIndex()));
   state.options.CheckFormsOnClose = false;
+}
+
+// A stored absorption chiller that names an external heat source in a file without any: the tick
+// clears itself and the chiller's own heat production stays open with its stored value.
+TEST_F(EquipmentPageTest, AnExternalHeatSourceMissingFromTheFileLeavesTheOwnHeatOpen) {
+  auto a = equipment::BlankEquipmentForm();
+  a.set_text("Name", "Absorpce");
+  a.set_i16("DeviceKind", 1);
+  a.set_i16("ColdSourceType", 9);
+  a.set_i16("ExternalHeatForAbsorption", 1);
+  a.set_text("ExternalHeatSourceName", "Kotel");
+  a.set_f32("IntegratedHeatEfficiency", 70);
+  builder.add<rec::EquipmentRecordLayout>(a);
+  auto& p = Open();
+  EXPECT_EQ(p.chkKVET.value(), 0);
+  EXPECT_FALSE(p.chkKVET.enabled());
+  EXPECT_FALSE(p.cmbIdentifKVET.enabled());
+  EXPECT_TRUE(p.txtNumber[8].visible());
+  EXPECT_EQ(p.txtNumber[8].text(), "70,0");
+  state.options.CheckFormsOnClose = false;
+}
+
+// A form shows the same whichever form was shown before it: an absorption chiller heated by a heat
+// source of the file always shows its own heat production at 90, and a unit whose fan power is not
+// known keeps its stored power, locked, after a unit that knew its own and when the page opens on it.
+TEST_F(EquipmentPageTest, AFormShowsTheSameAfterAnyOtherForm) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  for (const char* name : {"Absorpce A", "Absorpce B"}) {
+    auto a = equipment::BlankEquipmentForm();
+    a.set_text("Name", name);
+    a.set_i16("DeviceKind", 1);
+    a.set_i16("ColdSourceType", 9);
+    a.set_i16("ExternalHeatForAbsorption", 1);
+    a.set_text("ExternalHeatSourceName", "kotel ");
+    a.set_f32("IntegratedHeatEfficiency", 70);
+    builder.add<rec::EquipmentRecordLayout>(a);
+  }
+  auto known = Unit("VZT 1");
+  known.set_i16("FanPowerKnown", 1);
+  known.set_f32("SpecificFanPower", 1234);
+  known.set_f32("MonthlyFanPowerGiven", 1);  // the mean of the monthly powers: locked to their dialog
+  builder.add<rec::EquipmentRecordLayout>(known);
+  auto unknown = Unit("VZT 2");
+  unknown.set_f32("SpecificFanPower", 777);  // as an import of another task keeps it
+  builder.add<rec::EquipmentRecordLayout>(unknown);
+  auto& p = Open();
+  for (int form : {2, 3}) {
+    p.GoToNextForm();
+    EXPECT_EQ(p.txtNumber[8].text(), "90") << form;
+    EXPECT_FALSE(p.txtNumber[8].visible()) << form;
+    EXPECT_EQ(p.cmbIdentifKVET.text(), "Kotel") << form;
+    EXPECT_TRUE(p.cmbIdentifKVET.enabled()) << form;
+  }
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtNumber[21].text(), "1234,0");
+  EXPECT_FALSE(p.txtNumber[21].enabled());
+  EXPECT_TRUE(p.cmdMesPrikon.enabled());
+  EXPECT_FALSE(p.cmbVentSyst.enabled());
+  const auto unknownShown = [](frmFilebox31& q) {
+    EXPECT_EQ(q.txtNumber[21].text(), "777,0");
+    EXPECT_FALSE(q.txtNumber[21].enabled());
+    EXPECT_FALSE(q.cmdMesPrikon.enabled());
+    EXPECT_TRUE(q.cmbVentSyst.enabled());
+  };
+  p.GoToNextForm();
+  unknownShown(p);
+  p.GoToPreviousForm();
+  EXPECT_FLOAT_EQ(Types()[4].f32("SpecificFanPower"), 777.0f);
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(p.unload());
+  page.reset();
+  unknownShown(Open(5));
 }
 
 }  // namespace

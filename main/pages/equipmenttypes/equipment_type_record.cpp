@@ -27,6 +27,13 @@ void frmFilebox31::display(const EquipmentRecord& r) {
     cmdNumber[i].setVisible(false);
     txtNumber[i].setWidth(i >= 23 && i <= 30 ? 570 : 876);
   }
+  // The two switches that come after the boxes they govern start cleared, as on the blank form: a
+  // record that sets them then runs their handling whichever form was shown before, and one that
+  // clears them does not, so a fan power that is not known keeps its stored value instead of the
+  // preset that the previous form's tick would put in.
+  chkKVET.setValue(0);
+  if (cmbIdentifKVET.listCount() == 0) cmbIdentifKVET.addItem("");  // the blank form's one entry
+  chkPrikonVent.setValue(0);
   shown_ = ShowRecordControls(*this, rec::EquipmentRecordLayout::kFields, eq::EquipmentFieldTable(), r.bytes(),
                               services().decimalSeparator());
   // A change status outside its list shows as "not relevant".
@@ -34,6 +41,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   cmbIdentifKVET.setEnabled(chkKVET.value() == 1);
   showing_ = false;
   ExternalHeatUsedClicked();
+  showFanPowerInputs();
   ShowListFrames();
   DrawControlFactorChart(cmbTypSystemuVent.listIndex());
 }

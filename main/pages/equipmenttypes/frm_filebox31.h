@@ -98,6 +98,8 @@ class frmFilebox31 : public TypePage {
   void ExternalHeatUsedClicked();
   void ExternalHeatClicked();
   void FanPowerKnownClicked();
+  // The fan-power inputs open or locked by the known-power tick and the monthly powers' flag.
+  void showFanPowerInputs();
   // The number and factor boxes.
   void NumberChanged(int i);
   void NumberLeft(int i);
