@@ -11,6 +11,7 @@
 #include "calc/zones/air_flow_zone_pressure.h"
 #include "calc/zones/unheated_space_test_support.h"
 #include "calc/run/fatal_error.h"
+#include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 
@@ -265,6 +266,46 @@ TEST_F(UnheatedSpaceAir, ZoneBalancePressureOfInterfaceFlows) {
   EXPECT_EQ(ZoneBalancePressure(*run.rc, 2, 1, leakage, {}), alone);
   run.rc->zoneModel.IncludedZoneCount = 5;
   EXPECT_THROW((void)ZoneBalancePressure(*run.rc, 2, 1, leakage, {}), FatalError);
+}
+
+// The additional air of the sub-zones, per period: a standard profile gives its second flow when its
+// selector is 2 (underpressure), an own profile with the flag the excess of the second flow over the
+// first; a sub-zone out of the calculation or without a size counts nothing. Expected for the year
+// (index 0) 40 + (90 - 30) = 100 and for March (index 3) 41 + 0 (the own profile's second flow no
+// longer exceeds its first) = 41; a zone without a file gives 0.
+TEST_F(UnheatedSpaceAir, SubzoneAirOfStandardAndOwnProfiles) {
+  using common::records::SubZoneRecordLayout;
+  const auto subzone = [](uint8_t kind, uint8_t selector, int16_t flag, float first, float second) {
+    auto r = common::records::new_sub_zone_record();
+    r.set_i16("IncludeInCalculation", 1);
+    r.set_f32("AirVolume", 50);
+    r.set_f32("ReferenceFloorSpace", 50);
+    r.set_f32("InternalFloorSpace", 50);
+    r.set_u8("ProfileKind", kind);
+    r.set_u8("VentilationType", selector);
+    r.set_i16("UnderpressureInfiltration", flag);
+    r.set_f32("ForcedVentilation.SupplyValues", first, 0);
+    r.set_f32("ForcedVentilation.ExhaustValues", second, 0);
+    r.set_f32("ForcedVentilation.SupplyValues", first, 3);
+    r.set_f32("ForcedVentilation.ExhaustValues", second + 1, 3);
+    return r;
+  };
+  builder.add_to_zone<SubZoneRecordLayout>(1, subzone(0, 2, 0, 10, 40));   // standard, taken: second
+  builder.add_to_zone<SubZoneRecordLayout>(1, subzone(0, 1, 1, 10, 500));  // standard, other selector
+  auto own = subzone(1, 2, 1, 30, 90);                                      // own profile with the flag
+  own.set_f32("ForcedVentilation.SupplyValues", 95, 3);
+  builder.add_to_zone<SubZoneRecordLayout>(1, own);
+  builder.add_to_zone<SubZoneRecordLayout>(1, subzone(1, 2, 0, 0, 700));   // own profile, no flag
+  auto out = subzone(0, 2, 0, 0, 800);
+  out.set_i16("IncludeInCalculation", 0);
+  builder.add_to_zone<SubZoneRecordLayout>(1, out);
+  auto unsized = subzone(0, 2, 0, 0, 900);
+  unsized.set_f32("InternalFloorSpace", 0);
+  builder.add_to_zone<SubZoneRecordLayout>(1, unsized);
+  testing::TestRun run(builder, 2);
+  EXPECT_FLOAT_EQ(SubzoneValue(*run.rc, 1, 0), 100.0f);
+  EXPECT_FLOAT_EQ(SubzoneValue(*run.rc, 1, 3), 41.0f);
+  EXPECT_EQ(SubzoneValue(*run.rc, 2, 0), 0.0f);
 }
 
 }  // namespace

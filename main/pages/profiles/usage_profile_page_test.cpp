@@ -1309,20 +1309,22 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
-// The presence without a selection keeps the presence inputs as the last input type laid them out.
+// The presence and the lighting without a selection keep their inputs as the last input type laid them
+// out (for the lighting both the day and the night series).
 TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
   auto& p = Open();
-  const ProfileQuantity presence = ProfileQuantity::kOccupancy;
-  for (const int type : {0, 1, 2}) {
-    SCOPED_TRACE(type);
-    p.MethodList(presence).setListIndex(type);
-    p.MethodList(presence).setListIndex(-1);
-    EXPECT_EQ(p.Number(8).enabled(), type == 0);
-    EXPECT_EQ(p.Number(9).enabled(), type == 1);
-    EXPECT_EQ(p.Number(20).enabled(), type == 1);
-    EXPECT_EQ(p.EditorButton(presence).enabled(), type == 2);
-  }
+  for (const auto& [q, annual] : {std::pair{ProfileQuantity::kOccupancy, 8}, std::pair{ProfileQuantity::kLighting, 156},
+                                  std::pair{ProfileQuantity::kLighting, 169}})
+    for (const int type : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << annual << " " << type);
+      p.MethodList(q).setListIndex(type);
+      p.MethodList(q).setListIndex(-1);
+      EXPECT_EQ(p.Number(annual).enabled(), type == 0);
+      EXPECT_EQ(p.Number(annual + 1).enabled(), type == 1);
+      EXPECT_EQ(p.Number(annual + 12).enabled(), type == 1);
+      EXPECT_EQ(p.EditorButton(q).enabled(), type == 2);
+    }
   ASSERT_TRUE(p.unload());
 }
 

@@ -288,10 +288,10 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   MethodList(q).setEnabled(!derived);
   Caption(s.methodCaption).setEnabled(!derived);
   ShowListFrames();
-  // The forced-ventilation input type or the presence without a selection (a stored type out of range)
-  // leaves the inputs as they are.
-  const bool typeChosen =
-      method >= 0 || (q != ProfileQuantity::kForcedVentilation && q != ProfileQuantity::kOccupancy);
+  // The forced-ventilation input type, the presence or the lighting without a selection (a stored type
+  // out of range) leaves the inputs as they are.
+  const bool typeChosen = method >= 0 || (q != ProfileQuantity::kForcedVentilation && q != ProfileQuantity::kOccupancy &&
+                                          q != ProfileQuantity::kLighting);
   for (int first : s.series) {
     if (first < 0 || !typeChosen) continue;
     for (int m = 0; m <= 12; ++m) {
