@@ -945,6 +945,25 @@ TEST_F(WindowsPageTest, TheJunctionDialogOffersJambHeadAndSill) {
   page.reset();
 }
 
+// The red marks round the movable-shading switch and the two lists take a list's height on the screen,
+// centred on what they mark.
+TEST_F(WindowsPageTest, TheMarksRoundTheShadingSwitchAndTheListsFollowTheScreen) {
+  for (const auto [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(openings());
+    const std::pair<int, const vbf::Control*> marks[] = {
+        {4, &page->chkPouzitaClona}, {5, &page->cmbOkenice}, {6, &page->cmbMenenaKce}};
+    for (const auto& [i, marked] : marks) {
+      const vbf::Shape& mark = page->Shape5[i];
+      EXPECT_EQ(mark.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(mark.top(), marked->top()) << i << " dpi " << dpi;
+      EXPECT_GE(mark.top() + mark.height(), marked->top() + marked->height()) << i << " dpi " << dpi;
+    }
+    page->unload();
+    page.reset();
+  }
+}
+
 TEST_F(WindowsPageTest, TheZonePageOpensThePageForItsZone) {
   PageOpeners openers;
   RegisterWindowsPage(rt, pageServices, openers);
