@@ -11,26 +11,22 @@ namespace {
 namespace rec = common::records;
 constexpr std::size_t kIds = 100;
 
-// The used ids at the front of the construction's list.
-std::vector<float> UsedIds(const rec::OpaqueRecord& r) {
-  std::vector<float> ids;
-  for (std::size_t k = 0; k < kIds; ++k) {
-    const float id = r.f32("OpeningNumbers", k);
-    if (!(id > 0)) break;
-    ids.push_back(id);
-  }
-  return ids;
-}
-
-// The ids the placement test compares: as many entries from the front as the list holds ids above 0,
-// so that an id behind a gap is found only as far as that count reaches.
-std::vector<float> ComparedIds(const rec::OpaqueRecord& r) {
+// The entries the construction's list is read by: as many from the front as it holds ids above 0. The
+// list is kept compact, so these are its ids; in a list with a gap an id behind the gap lies beyond them.
+std::vector<float> FrontEntries(const rec::OpaqueRecord& r) {
   std::size_t count = 0;
   for (std::size_t k = 0; k < kIds; ++k)
     if (r.f32("OpeningNumbers", k) > 0) ++count;
+  std::vector<float> entries;
+  for (std::size_t k = 0; k < count; ++k) entries.push_back(r.f32("OpeningNumbers", k));
+  return entries;
+}
+
+// The ids the placement test compares: the ids above 0 among the front entries.
+std::vector<float> ComparedIds(const rec::OpaqueRecord& r) {
   std::vector<float> ids;
-  for (std::size_t k = 0; k < count; ++k)
-    if (const float id = r.f32("OpeningNumbers", k); id > 0) ids.push_back(id);
+  for (float id : FrontEntries(r))
+    if (id > 0) ids.push_back(id);
   return ids;
 }
 
@@ -65,7 +61,9 @@ bool IsPlaced(const std::vector<PlacedOpening>& placed, float id, int16_t orient
 
 std::optional<float> UpdateConstruction(rec::OpaqueRecord& construction,
                                         const std::vector<rec::TransparentRecord>& openings) {
-  const std::vector<float> ids = UsedIds(construction);
+  // Read as the placement test reads the list, so that an opening the page shows as placed here is
+  // also the one taken off the area; a gap among those entries is dropped with the list compacted.
+  const std::vector<float> ids = FrontEntries(construction);
   if (ids.empty()) return std::nullopt;
   std::vector<float> kept;
   double openings_area = 0;

@@ -3,6 +3,7 @@
 // the openings, and unloading.
 #include <cstdlib>
 
+#include "common/placement/window_placement.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_record.h"
@@ -26,6 +27,14 @@ constexpr const char* kCrLf = "\r\n";
 
 void frmFilebox4::wireLifecycle() {
   Load += [this] {
+    // The red marks round the movable-shading switch and the two lists are as high as a list on this
+    // screen, centred on what they mark.
+    const vbf::Twips mark = placement::FrameShapeHeight(runtime().host().screen().dpi);
+    const std::pair<int, const vbf::Control*> marks[] = {{4, &chkPouzitaClona}, {5, &cmbOkenice}, {6, &cmbMenenaKce}};
+    for (const auto& [i, marked] : marks) {
+      Shape5[i].setTop(marked->top() + (marked->height() - mark) / 2);
+      Shape5[i].setHeight(mark);
+    }
     showing_ = true;
     LoadPageWidth();
     const std::string file = context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string();
@@ -78,7 +87,9 @@ bool frmFilebox4::checkForms() {
     return host.msgBox(text, buttons, vbf::MsgIcon::Exclamation, str(28));
   };
   const auto record = [this](int32_t i) -> std::optional<rec::TransparentRecord> {
+    setHourglass(true);
     const auto bytes = ReadForm(i);
+    setHourglass(false);
     if (!bytes) return std::nullopt;
     return rec::TransparentRecord::from_bytes(*bytes);
   };
@@ -126,15 +137,18 @@ bool frmFilebox4::ClosePage() {
   // A form the store refuses keeps the page open on it, unless the user ends the entry anyway.
   if (!StoreBeforeClosing()) return false;
   if (!checkForms()) return false;
+  setHourglass(true);
   std::vector<rec::TransparentRecord> openings;
   for (int32_t i = 1; i <= FormCount(); ++i)
     if (const auto bytes = ReadForm(i)) openings.push_back(rec::TransparentRecord::from_bytes(*bytes));
   vbf::Host& host = runtime().host();
-  return windows::UpdateOpaqueConstructions(opaqueFile(), openings, [&host] {
+  const bool closes = windows::UpdateOpaqueConstructions(opaqueFile(), openings, [&host] {
     host.beep();
     return host.msgBox(str(17217) + kCrLf + kCrLf + str(17089) + kCrLf + kCrLf + str(821), vbf::MsgButtons::YesNo,
                        vbf::MsgIcon::Critical, str(17218)) == vbf::MsgResult::Yes;
   });
+  setHourglass(false);
+  return closes;
 }
 
 }  // namespace pages

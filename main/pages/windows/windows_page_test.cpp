@@ -945,6 +945,25 @@ TEST_F(WindowsPageTest, TheJunctionDialogOffersJambHeadAndSill) {
   page.reset();
 }
 
+// The red marks round the movable-shading switch and the two lists take a list's height on the screen,
+// centred on what they mark.
+TEST_F(WindowsPageTest, TheMarksRoundTheShadingSwitchAndTheListsFollowTheScreen) {
+  for (const auto& [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(openings());
+    const std::pair<int, const vbf::Control*> marks[] = {
+        {4, &page->chkPouzitaClona}, {5, &page->cmbOkenice}, {6, &page->cmbMenenaKce}};
+    for (const auto& [i, marked] : marks) {
+      const vbf::Shape& mark = page->Shape5[i];
+      EXPECT_EQ(mark.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(mark.top(), marked->top()) << i << " dpi " << dpi;
+      EXPECT_GE(mark.top() + mark.height(), marked->top() + marked->height()) << i << " dpi " << dpi;
+    }
+    page->unload();
+    page.reset();
+  }
+}
+
 TEST_F(WindowsPageTest, TheZonePageOpensThePageForItsZone) {
   PageOpeners openers;
   RegisterWindowsPage(rt, pageServices, openers);
@@ -1012,6 +1031,34 @@ TEST(OpeningPlacement, TheListIsComparedAsFarAsItHoldsIds) {
 
 // A type changed on the window-type page reaches the shown opening when the page closes; a type
 // no longer found under the opening's name leaves the opening without a type.
+// The closing reads a construction's list as the placement test does: as many entries from the front as
+// it holds ids. An opening shown as placed is taken off the net area; an entry that names no opening of
+// the construction's orientation, a gap among them included, is dropped and the list compacted.
+TEST(OpeningPlacement, TheClosingTakesOffWhatThePlacementShowsAndCompactsTheList) {
+  const std::vector<rec::TransparentRecord> openings{Opening(5, "Okno", 2, 1, 1, 1), Opening(17, "Okno", 2, 2, 1, 1),
+                                                     Opening(20, "Okno", 2, 1, 3, 1), Opening(8, "Okno", 4, 1, 1, 1)};
+  struct Case {
+    std::vector<float> ids;
+    std::vector<float> kept;
+    float net;  // of a wall of 10 × 3 m
+  };
+  const Case cases[] = {{{5, 17, 20}, {5, 17, 20}, 24},
+                        {{5, -1, 17, 20}, {5, 17}, 27},  // 20 lies beyond the entries read
+                        {{5, 8, 17}, {5, 17}, 27},       // 8 faces another way
+                        {{-1, 5}, {}, 30}};
+  for (const Case& c : cases) {
+    auto wall = rec::new_opaque_record(true);
+    wall.set_i16("Orientation", 2);
+    wall.set_i16("SurfaceInputMethod", 1);
+    wall.set_f32("TotalWidth", 10), wall.set_f32("TotalHeight", 3), wall.set_f32("NetSurface", 30);
+    for (std::size_t k = 0; k < 100; ++k) wall.set_f32("OpeningNumbers", k < c.ids.size() ? c.ids[k] : -1.0f, k);
+    EXPECT_EQ(UpdateConstruction(wall, openings), std::nullopt);
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_EQ(wall.f32("OpeningNumbers", k), k < c.kept.size() ? c.kept[k] : -1.0f) << c.ids.size() << " at " << k;
+    EXPECT_FLOAT_EQ(wall.f32("NetSurface"), c.net) << c.ids.size();
+  }
+}
+
 TEST_F(WindowsPageTest, TheTypeChangedOnTheTypePageReachesTheShownOpening) {
   const std::string types = base() + "DT7";
   const auto rewrite = [types](float u, std::string_view name) {

@@ -256,6 +256,28 @@ TEST_F(PvProtocolTest, AnEnteredZoneIsListedFromItsHourlyDataBesideTheComputedSy
   EXPECT_EQ(progress.back(), 0) << "the second bar is shown afresh for the entered zone";
 }
 
+// One counted system in a file of two (the second without panels): the building's production follows
+// although a later zone of computed systems has no file of its own.
+TEST_F(PvProtocolTest, TheLastSystemsFileReadDecidesTheBuildingsProductionWithOneCountedSystem) {
+  namespace rec = common::records;
+  const std::string base = copyExample("DvouzonovyDum");
+  auto systems = rec::read_records<rec::PvSystemRecordLayout>(base + "F01");
+  ASSERT_TRUE(systems && systems->size() == 1);
+  rec::PvSystemRecord idle = systems->front();
+  idle.set_i16("PanelCount", 0);
+  systems->push_back(idle);
+  ASSERT_TRUE(rec::write_records<rec::PvSystemRecordLayout>(base + "F01", *systems));
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(base + "DT2");
+  ASSERT_TRUE(zones && zones->size() == 2);
+  (*zones)[1].set_u8("Zahrnout", 1);
+  (*zones)[1].set_u8("fv_Vypocet", 2);
+  ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base + "DT2", *zones));
+  ASSERT_FALSE(fs::exists(base + "F02"));
+  ASSERT_EQ(CountPvSystems(host, base), 1);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  EXPECT_NE(Utf8File(out(base)).find("VÝSLEDNÁ PRODUKCE ELEKTŘINY VŠEMI FV SYSTÉMY V BUDOVĚ"), std::string::npos);
+}
+
 TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
   const std::string base = copyExample("RodinnyDum");
   std::ofstream(out(base)) << "old";

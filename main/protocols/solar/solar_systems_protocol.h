@@ -239,7 +239,9 @@ class SolarSystemsProtocol {
 
   void writeSystemsOfZone(int zone) {
     const std::vector<Rec> systems = ReadZoneSystems<L>(run_.run.task_base, zone);
-    last_file_systems_ = static_cast<int>(systems.size());
+    // A zone whose systems file is missing reads no file: the last file read stays the one before.
+    if (common::FindFileIgnoringCase(ZoneSystemsFile(run_.run.task_base, L::kFileSuffix, zone)))
+      last_file_systems_ = static_cast<int>(systems.size());
     for (const Rec& system : systems) writeSystem(zone, system, systems.size() > 1);
   }
 
