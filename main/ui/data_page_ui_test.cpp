@@ -135,6 +135,27 @@ TEST_F(PageUiTest, GoToTakesOnlyTheNumberOfAnotherForm) {
   EXPECT_EQ(globals.GoToNumber, 0);
 }
 
+
+// Arrow keys move the overview list's selection without showing the form; Enter shows it, after the
+// form on the page is stored. With no line selected Enter only stores.
+TEST_F(PageUiTest, EnterInTheOverviewListShowsTheSelectedForm) {
+  WriteForms({{"A"}, {"B"}, {"C"}});
+  OpenPage();
+  ui::type(page->txtString, "X");
+  ASSERT_TRUE(s().list.setFocus());
+  s().list.setSelectedItem(&s().list.item(3));
+  ui::keyToActiveControl(*page, vbf::key::Return);
+  EXPECT_EQ(page->CurrentForm(), 3);
+  EXPECT_EQ(page->txtString.text(), "C");
+  EXPECT_EQ(ReadForms(), Named({"X", "B", "C"}));
+
+  ui::type(page->txtString, "Y");
+  ASSERT_TRUE(s().list.setFocus());
+  s().list.setSelectedItem(nullptr);
+  ui::keyToActiveControl(*page, vbf::key::Return);
+  EXPECT_EQ(page->CurrentForm(), 3);
+  EXPECT_EQ(ReadForms(), Named({"X", "B", "Y"}));
+}
 TEST_F(PageUiTest, TheEditMenuEditsTheFocusedFieldAndUndoToggles) {
   WriteForms({{"Stena"}});
   OpenPage();
