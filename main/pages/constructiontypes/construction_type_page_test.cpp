@@ -1699,6 +1699,86 @@ TEST_F(ConstructionTypePageTest, TheSchemaSideOnTopFollowsTheCodeAndTheHeatFlow)
   ASSERT_TRUE(p.unload());
 }
 
+// The schema stacks the included layers from the arrow's lower line up to its upper one, each in the
+// colour of its material, numbered alternately at two places; a left-out row leaves no gap and a
+// negative thickness is drawn as a hairline. Turned over, the stack starts from the last row; with no
+// included row the picture stays empty and the list has no U.
+TEST_F(ConstructionTypePageTest, TheSchemaStacksTheIncludedLayersInTheirColours) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  namespace draw = platform::draw;
+  struct Layer { const char *d, *lambda, *ro; draw::Color colour; };
+  const Layer layers[] = {{"0,2", "0,1", "2000", draw::rgb(190, 190, 0)},    // 0,1 is the upper bound of its band
+                          {"0,1", "1,5", "2400", draw::rgb(115, 115, 115)},  // left out below
+                          {"-0,05", "1", "600", draw::rgb(190, 100, 80)},
+                          {"0,1", "60", "3", draw::rgb(210, 240, 250)},      // the density decides first
+                          {"0,1", "0,04", "30", draw::rgb(250, 220, 130)}};
+  for (int k = 0; k < 5; ++k) {
+    p.chkVrstva[k].setValue(1);
+    p.txtD[k].setText(layers[k].d);
+    p.txtLambda[k].setText(layers[k].lambda);
+    p.txtRo[k].setText(layers[k].ro);
+  }
+  p.chkVrstva[1].setValue(0);
+  EXPECT_EQ(p.lblSum[0].caption(), "0,4000 m");  // the negative thickness is not counted
+  struct Drawn { std::vector<draw::BoxOp> boxes; std::vector<draw::TextOp> numbers; double top = 1e9, bottom = -1e9; };
+  const auto drawn = [&p] {
+    Drawn d;
+    for (const draw::DrawOp& op : p.Picture1.canvas().displayList().ops) {
+      if (const auto* box = std::get_if<draw::BoxOp>(&op); box != nullptr && box->fill) d.boxes.push_back(*box);
+      if (const auto* text = std::get_if<draw::TextOp>(&op);
+          text != nullptr && !text->text.empty() && std::isdigit(static_cast<unsigned char>(text->text[0])) &&
+          !text->text.ends_with(" m"))
+        d.numbers.push_back(*text);
+      if (const auto* line = std::get_if<draw::LineOp>(&op);
+          line != nullptr && line->from.y == line->to.y && line->color == draw::rgb(95, 95, 95)) {
+        d.top = std::min(d.top, line->from.y);
+        d.bottom = std::max(d.bottom, line->from.y);
+      }
+    }
+    return d;
+  };
+  const auto check = [&](const std::vector<int>& rows) {
+    const Drawn d = drawn();
+    ASSERT_EQ(d.boxes.size(), rows.size());
+    ASSERT_EQ(d.numbers.size(), rows.size());
+    double below = d.bottom;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+      SCOPED_TRACE(rows[n]);
+      const draw::BoxOp& box = d.boxes[n];
+      EXPECT_EQ(*box.fill, layers[rows[n]].colour);
+      EXPECT_NEAR(std::max(box.corner1.y, box.corner2.y), below, 0.01);  // on the layer drawn before
+      const double h = std::fabs(box.corner1.y - box.corner2.y);
+      if (rows[n] == 2) {
+        EXPECT_LT(h, 0.01);
+      }
+      below = std::min(box.corner1.y, box.corner2.y);
+      EXPECT_EQ(d.numbers[n].text, std::to_string(rows[n] + 1));
+      if (n > 0) {
+        EXPECT_EQ(d.numbers[n].topLeft.x > d.numbers[n - 1].topLeft.x, n % 2 == 0);  // 80, 70, 80 ...
+      }
+    }
+    EXPECT_NEAR(below, d.top, 0.01);  // the whole stack spans the arrow
+  };
+  ASSERT_TRUE(p.schemaExteriorOnTop());
+  check({0, 2, 3, 4});  // the interior row 1 at the bottom
+  // The button sums every included thickness, so the turned stack spans the arrow only without a
+  // negative one; an empty thickness is drawn as a hairline too.
+  p.txtD[2].setText("0");
+  check({0, 2, 3, 4});
+  vbf::ui::click(p.cmdSchema);
+  check({4, 3, 2, 0});
+  vbf::ui::click(p.cmdSchema);
+  check({0, 2, 3, 4});
+
+  for (int k = 0; k < 5; ++k) p.chkVrstva[k].setValue(0);
+  EXPECT_EQ(p.lblSum[2].caption(), "5,882 W/m2K");  // 1 / (0,13 + 0,04)
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "---");
+  for (const draw::DrawOp& op : p.Picture1.canvas().displayList().ops) EXPECT_TRUE(std::holds_alternative<draw::ClearOp>(op));
+  p.chkVrstva[0].setValue(1);  // a composition to close with
+  ASSERT_TRUE(p.unload());
+}
+
 }  // namespace
 }  // namespace pages
 

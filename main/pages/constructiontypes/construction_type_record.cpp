@@ -319,12 +319,13 @@ void frmFilebox22::UpdateCompositionSummary() {
   if (showing_) return;
   const auto r = gathered();
   // Every included layer has its thickness and mass, also one left out of U (a ventilated cladding).
-  double thickness = 0, mass = 0;
+  // Summed in single precision as the record holds them, so a shown last digit matches the stored layers.
+  float thickness = 0, mass = 0;
   for (int i = 0; i < kLayers; ++i) {
     if (r.i16("Pouzit", i) != 1) continue;
     const float d = r.f32("D", i);
     if (d > 0) thickness += d;
-    mass += static_cast<double>(d) * r.f32("Ro", i);
+    mass += d * r.f32("Ro", i);
   }
   const char sep = services().decimalSeparator();
   const bool direct = r.i16("ZadaniU") != 0;
@@ -344,7 +345,7 @@ void frmFilebox22::UpdateCompositionSummary() {
   lblSum[3].setCaption(shown(resistance, "##0.000", " m2K/W"));
   RefreshRequirementDisplay();
   schemaExteriorOnTop_ = IsSchemaExteriorOnTop();
-  DrawCompositionSchema(direct ? 0.0f : static_cast<float>(thickness));
+  DrawCompositionSchema(direct ? 0.0f : thickness);
   // The overview line follows the form on screen.
   RefreshCurrentListEntry();
 }
