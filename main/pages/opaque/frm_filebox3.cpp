@@ -312,7 +312,11 @@ void frmFilebox3::wireFields() {
     ChoiceFieldKeys(*this, *list);
   for (vbf::CheckBox* box : {&chkZahrnout, &chkPevnePrekazky, &chkStineni}) ChoiceFieldKeys(*this, *box);
   ChoiceFieldKeys(*this, WList, false);  // the openings list: no text to cut, copy or paste
-  txtJmeno.Click += [this] { ChooseConstructionType(txtJmeno.listIndex()); };
+  // The type is found by its name, as a stored construction finds it: of two types of one name the
+  // later one is taken whichever entry was picked, so the values shown are those the name brings back.
+  txtJmeno.Click += [this] {
+    ChooseConstructionType(opaque::FindConstructionTypeIndex(types_, txtJmeno.text()));
+  };
   cmbTypZadaniPlochy.Click += [this] { ChooseAreaMethod(cmbTypZadaniPlochy.listIndex()); };
   cmbOrient.Click += [this] { ChooseOrientation(cmbOrient.listIndex()); };
   cmbTyp.Click += [this] {

@@ -671,6 +671,11 @@ TEST_F(OpaquePageTest, TheTypeListOffersTheTypesWithAUAndTheirValues) {
   page->txtJmeno.setListIndex(2);
   EXPECT_EQ(page->lblEmisivita.caption(), "2,88");
   EXPECT_EQ(page->txtAlfa.text(), "0,60");
+  // Picking the first of two types named alike brings the later one's values, the ones the stored name
+  // gives back when the construction is shown again.
+  page->txtJmeno.setListIndex(3);
+  EXPECT_EQ(page->txtU.text(), "0,400");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "WallExtL11");
   page.reset();
 }
 
