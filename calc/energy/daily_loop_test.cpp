@@ -90,6 +90,39 @@ TEST(DailyLoop, TheBuildingFileCaptionsTheLoopsColumns) {
   }
 }
 
+// One zone beside an unheated space still gets the whole-building file: the space's annual use, primary
+// energy and CO2 spread evenly over the hours (8760 kWh, 8760 kWh, 876 kg a year: 1000 Wh, 1000 Wh and
+// 100 g an hour), added to the zone's 10 Wh in the building's totals of every hour.
+TEST(DailyLoop, AnUnheatedSpaceSharesItsYearEvenlyIntoTheBuildingHours) {
+  for (int variant : {1, 2}) {
+    testing::DeliveredEnergyFixture f;
+    std::vector<common::records::ZoneRecord> records(1);
+    records[0].set_u8("SpotrebiceJenZisky", 1);
+    ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+    for (int n = 1; n <= 8760; ++n) f.Result(1, variant, n, kLightingColumn, 10.0f);
+    UnheatedZone& space = f.rc->buildings.UnheatedZones[0];
+    space.QfuelL[0] = 4380;
+    space.QfuelF[0] = 2190;
+    space.QfuelOther[0] = 2190;
+    space.EnNos.lt_NPrimE = 4380;
+    space.EnNos.gen_NPrimE = 4380;
+    space.EnNos.vt_CO2 = 876;
+    DeliveredEnergyRoutines nothing_else;
+    DeliveredEnergyCalculation(*f.rc, f.rc->hourly, variant, DailyLoopSettings{1, '.'}, nothing_else);
+    const platform::csv::CsvTable& building = f.rc->hourly.BuildingCsv;
+    const int block = kEvaluatedBlockStart * (variant - 1);
+    for (int n : {1, 4000, 8760}) {
+      EXPECT_EQ(building.cell(block + n, 28), "1000.000") << variant << " " << n;
+      EXPECT_EQ(building.cell(block + n, 29), "1010.000") << variant << " " << n;
+      EXPECT_EQ(building.cell(block + n, 30), "1000.000") << variant << " " << n;
+      EXPECT_EQ(building.cell(block + n, 31), "100.000") << variant << " " << n;
+      EXPECT_EQ(building.cell(block + n, 27), "0.000") << variant << " " << n;
+    }
+    // The zone's own total stays the zone's.
+    EXPECT_EQ(f.Cell(1, variant, 8760, kTotalColumn), "10.000");
+  }
+}
+
 std::string CarrierByCode(int code) { return "nositel " + std::to_string(code); }
 std::string CarrierHeading(int code, common::FactorEdition) { return "reference " + std::to_string(code); }
 
