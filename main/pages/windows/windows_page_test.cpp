@@ -861,6 +861,31 @@ TEST_F(WindowsPageTest, TheFixedObstacleSwitchesSetTheTabsAndTheFactors) {
   page->unload();
 }
 
+// Enter on a focused switch moves on and leaves it as it was; a ticked sector of the surrounding
+// buildings is filled dark red in the plan and returns to the face colour when unticked.
+TEST_F(WindowsPageTest, EnterLeavesASwitchAndTheSectorsFollowTheirBoxes) {
+  Open(openings());
+  page->GoToLastForm();
+  page->chkPouzitaClona.setValue(1);  // the device's own inputs follow it in the tab order
+  for (vbf::CheckBox* check : {&page->chkZahrnout, &page->chkPevnePrekazky, &page->chkPouzitaClona}) {
+    if (check == &page->chkPouzitaClona) page->SSTab1.setTab(2);  // the movable shading's tab
+    const int before = check->value();
+    ASSERT_TRUE(check->setFocus()) << check->name();
+    for (int item : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[item].enabled()) << check->name();
+    vbf::ui::key(*page, vbf::key::Return);
+    EXPECT_EQ(check->value(), before) << check->name();
+    EXPECT_NE(page->activeControl(), check) << check->name();
+  }
+  page->chkPevnePrekazky.setValue(1);
+  page->chkSeg[3].setValue(1);
+  EXPECT_EQ(page->Shape7[3].fillColor, vbf::Color{0x00000040u});
+  EXPECT_EQ(page->Shape7[3].borderColor, vbf::Color{0x80000008u});
+  page->chkSeg[3].setValue(0);
+  EXPECT_EQ(page->Shape7[3].fillColor, vbf::Color{0x8000000Fu});
+  EXPECT_EQ(page->Shape7[3].borderColor, vbf::Color{0x80000010u});
+  page->unload();
+}
+
 // The tools follow the focus: the outside bridge catalogue fills the focused junction with three
 // decimals, the b calculator gets the zone's temperature in both fields and fills b; the frame
 // captions follow their switches.

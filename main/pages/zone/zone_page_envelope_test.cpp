@@ -510,5 +510,39 @@ TEST_F(ZoneEnvelopeTest, ARefusedStoreKeepsTheTypedZoneShownInsteadOfGoingOn) {
   (void)page->unload();
 }
 
+// The design temperature on screen drives the required U of the shown zone's constructions: as it is
+// typed (the first digit of "15" is no temperature above 5 °C and changes nothing) and when the next
+// zone is shown with its own temperature, which then concerns that zone's files only.
+TEST_F(ZoneEnvelopeTest, TheShownZonesTemperatureKeepsItsConstructionsRequirementsInStep) {
+  auto warm = testing::CompleteZone("Byt"), cool = testing::CompleteZone("Sklep");
+  cool.set_f32("Tim", 15);
+  task.WriteZones({warm, cool});
+  r::OpaqueRecord wall;
+  wall.set_text("TypeName", "Stěna");
+  wall.set_text("RequirementCode", "WallExtH11");
+  wall.set_f32("RequiredURq", 9);
+  wall.set_f32("RecommendedURec", 9);
+  for (const char* file : {"S01", "S02"}) Write<r::OpaqueRecordLayout>(task.base + file, {wall});
+  const auto stored = [this](const char* file) {
+    const auto w = r::read_records<r::OpaqueRecordLayout>(task.base + file)->front();
+    return std::pair{w.f32("RequiredURq"), w.f32("RecommendedURec")};
+  };
+  Open();
+  EXPECT_EQ(stored("S01"), std::pair(0.30f, 0.25f));  // shown at 20 °C
+  EXPECT_EQ(stored("S02"), std::pair(9.0f, 9.0f));
+  auto& temperature = page->ctl<vbf::TextBox>("txtNum", 0);
+  temperature.setText("");
+  ui::type(temperature, "1");
+  EXPECT_EQ(stored("S01"), std::pair(0.30f, 0.25f));
+  ui::type(temperature, "5");
+  EXPECT_EQ(stored("S01"), std::pair(0.45f, 0.36f));
+  page->ctl<vbf::TextBox>("txtNum", 0).setText("20");
+  page->GoToNextForm();
+  ASSERT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(stored("S02"), std::pair(0.45f, 0.36f));
+  EXPECT_EQ(stored("S01"), std::pair(0.30f, 0.25f));
+  (void)page->unload();
+}
+
 }  // namespace
 }  // namespace pages::zone
