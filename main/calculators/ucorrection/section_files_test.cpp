@@ -87,5 +87,34 @@ TEST(CorrectionProtocol, HasTheRowsOfTwoSectionsCutNamesAndTheWarning) {
   EXPECT_NE(CorrectionProtocolText(empty, SectionLayerTable{}, "", ',').find("U: \\tab 5,88 W/m2K"), std::string::npos);
 }
 
+// The warning stands unless both the layers' limits and the total limits lie within 25 % of each other:
+// large surface resistances bring the totals together, yet layers far apart still warn.
+TEST(CorrectionProtocol, WarnsWhenTheLayersAloneOrTheTotalsLieFarApart) {
+  struct Case {
+    float outerLambda;
+    float surface;
+    bool warned;
+  };
+  const Case cases[] = {{1.0f, 5.0f, true}, {0.05f, 0.1f, false}};
+  for (const Case& c : cases) {
+    SectionInputs in;
+    in.count = 2, in.share = {50, 50}, in.shown = {true, true}, in.rsi = c.surface, in.rse = c.surface;
+    SectionLayerTable t{};
+    // Staggered layers, so that the slices of the lower limit differ from the parallel paths.
+    t[0][0] = {1, "Izolace", 0.05f, 0.04f};
+    t[0][2] = {1, "Deska", 0.05f, c.outerLambda};  // the unused row between is not numbered
+    t[1][0] = {1, "Deska", 0.05f, c.outerLambda};
+    t[1][1] = {1, "Izolace", 0.05f, 0.04f};
+    const float upper = CalcUpperLimitLayers(in, t), lower = CalcLowerLimitLayers(in, t);
+    const float upperTotal = CalcUpperLimitTotal(in, t), lowerTotal = CalcLowerLimitTotal(in, t);
+    ASSERT_LE(upperTotal, 1.25f * lowerTotal) << c.outerLambda;  // the totals alone never warn here
+    ASSERT_EQ(upper > 1.25f * lower, c.warned) << c.outerLambda;
+    const std::string text = CorrectionProtocolText(in, t, "", ',');
+    EXPECT_EQ(text.find("Upozornění:") != std::string::npos, c.warned) << c.outerLambda;
+    EXPECT_NE(text.find("\\tab 2 \\tab Deska \\tab 0,0500"), std::string::npos) << c.outerLambda;
+    EXPECT_EQ(text.find("\\tab 3 \\tab"), std::string::npos) << c.outerLambda;
+  }
+}
+
 }  // namespace
 }  // namespace calculators
