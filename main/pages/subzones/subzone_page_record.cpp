@@ -160,9 +160,11 @@ void frmFilebox33::arrangeControls() {
   const int ventilation = cmbTypVetrani.listIndex();
   const bool forced = ventilation > 0;
   arrangeProfileControls();
-  // An own profile gives the persons from its occupancy: the way of entering them is closed, caption too.
-  cmbZadaniPoctuOsob.setEnabled(!own);
-  choiceCaption("cmbZadaniPoctuOsob")->setEnabled(!own);
+  // An own profile gives the persons from its occupancy: the way of entering them is closed, caption too;
+  // so it is while no sub-zone type is chosen.
+  const bool personsInput = !own && cmbTypZony.listIndex() >= 0;
+  cmbZadaniPoctuOsob.setEnabled(personsInput);
+  choiceCaption("cmbZadaniPoctuOsob")->setEnabled(personsInput);
   cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
@@ -357,10 +359,11 @@ void frmFilebox33::showHighlightFrames() {
   }
 }
 
-// Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
+// Which profile list shows: the own profiles with the toolbar, else the list of the zone type (the
+// residential one unless the sub-zone is a non-residential one, as the profile applied is).
 void frmFilebox33::showProfileCombo() {
   const bool own = cmbTypProfilu.listIndex() == 1;
-  const bool residential = cmbTypZony.listIndex() == 0;
+  const bool residential = cmbTypZony.listIndex() != 1;
   cmbProfilVlastni.setVisible(own);
   Toolbar1.setVisible(own);
   cmbProfilCSN_ObytZony.setVisible(!own && residential);

@@ -1007,6 +1007,15 @@ TEST_F(SubZonePageTest, AnotherSubZoneTypeAppliesOnlyAProfileListThatComesIntoVi
   EXPECT_TRUE(p.cmbZadaniPoctuOsob.enabled());
   EXPECT_TRUE(p.lblChoice[0].enabled());
   EXPECT_TRUE(p.Shape5[4].visible());
+  // No sub-zone type: the residential list stays in view, the way of entering the persons is closed.
+  p.cmbTypZony.setListIndex(-1);
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  EXPECT_FALSE(p.cmbProfilCSN_OstZony.visible());
+  EXPECT_FALSE(p.cmbZadaniPoctuOsob.enabled());
+  EXPECT_FALSE(p.lblChoice[0].enabled());
+  EXPECT_FALSE(p.Shape5[4].visible());
+  p.cmbTypZony.setListIndex(0);
+  EXPECT_TRUE(p.cmbZadaniPoctuOsob.enabled());
   (void)p.unload();
   EXPECT_EQ(Stored().at(0).u8("SubZoneKind"), 0);
   EXPECT_EQ(Stored().at(0).u8("ProfileKind"), 0);

@@ -76,7 +76,9 @@ void ReplaceHeatingSetpoints(common::records::SubZoneRecord& record, float highe
 // flows that are both missing. Never for natural ventilation.
 [[nodiscard]] bool NominalFlowsShort(const common::records::SubZoneRecord& record);
 
-// An own profile the sub-zone page offers: not a blank record (a name or some schedule given).
+// An own profile the sub-zone page offers: some value of its own given (design temperature or an annual
+// mean above 0), and its persons either given by a floor area per person or needed by none of its
+// methods (ventilation, people gains, moisture, hot water).
 [[nodiscard]] bool IsUsableOwnProfile(const common::records::UsageProfileRecord& profile);
 
 // The list text of an own profile: its trimmed name, or "Profil č. n" for a profile without one.
