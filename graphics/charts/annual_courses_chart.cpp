@@ -16,6 +16,7 @@
 #include "graphics/courses/hourly_files.h"
 #include "graphics/courses/quantity_definitions.h"
 #include "graphics/graphics_strings.h"
+#include "platform/forms/form.h"
 #include "platform/text/fixed_text.h"
 
 namespace graphics {
@@ -256,6 +257,8 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
     std::string damaged;
     const std::optional<bool> loaded = LoadSlot(input.results, slot, series[i], damaged);
     if (loaded && !*loaded) {
+      // The message is no part of the drawing: it is read under the normal pointer.
+      tab.drawBox.form().setMousePointer(0);
       host.beep();
       host.msgBox("Soubor s hodinovými daty " + damaged + " je poškozen, graf nelze zobrazit.", vbf::MsgButtons::OK,
                   vbf::MsgIcon::Critical, gs(kTitleWarning));

@@ -207,8 +207,11 @@ TEST_F(CoursesChartTest, DamagedHourlyFileIsReported) {
   const std::string path = (dir.path() / "dum_HodinovaData_CelaBudova.csv").string();
   host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Soubor s hodinovými daty " + path +
                                                          " je poškozen, graf nelze zobrazit."));
+  form.setMousePointer(vbf::kHourglassPointer);  // as the chart-set dispatcher draws
   (void)Draw();
   EXPECT_TRUE(drawBox.canvas().displayList().ops.size() <= 1) << "nothing drawn";
+  EXPECT_EQ(form.mousePointer(), 0);
+  EXPECT_EQ(host.beeps(), 1);
 }
 
 }  // namespace
