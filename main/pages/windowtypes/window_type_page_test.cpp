@@ -1449,5 +1449,27 @@ TEST_F(WindowTypePageTest, TheValueDialogTakesACatalogueWindowAndKeepsCommasOutO
   (void)dialog.unload();
 }
 
+// Showing the first form at loading keeps the interior temperature and the focus where they were;
+// moving to another form starts its requirement display at 20 °C again with the focus in the name.
+// The standard-size U gets its unit only while it is a positive number.
+TEST_F(WindowTypePageTest, NavigationResetsTheInteriorTemperatureAndTheStandardUShowsItsUnit) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno A"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno B"));
+  auto& p = Open();
+  EXPECT_EQ(p.lblTim.caption(), "20");
+  p.lblTim.setCaption("15");
+  ASSERT_TRUE(p.txtNumber[0].setFocus());
+  p.GoToNextForm();
+  EXPECT_EQ(p.txtString.text(), "Okno B");
+  EXPECT_EQ(p.lblTim.caption(), "20");
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+  struct Case { const char* caption; const char* shown; };
+  for (const Case& c : {Case{"0", ""}, Case{"", ""}, Case{"  1,4 ", "1,4 W/(m2K)"}}) {
+    SCOPED_TRACE(c.caption);
+    p.lblUstand.setCaption(c.caption);
+    EXPECT_EQ(p.lblUst.caption(), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace pages
