@@ -32,8 +32,9 @@ bool OffersVentilation(const EquipmentRecord& r) {
          r.f32("ConstantControlFactor") > 0;
 }
 
+// A file cut off inside its last record still offers, and finds, its whole types.
 std::vector<EquipmentRecord> ReadTypes(const std::filesystem::path& taskBase) {
-  auto types = rec::read_records<rec::EquipmentRecordLayout>(rec::task_file_path(taskBase, "DT5"));
+  auto types = rec::read_whole_records<rec::EquipmentRecordLayout>(rec::task_file_path(taskBase, "DT5"));
   return types ? *types : std::vector<EquipmentRecord>{};
 }
 

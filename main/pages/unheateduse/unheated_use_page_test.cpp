@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -152,6 +153,23 @@ TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChose
   EXPECT_EQ(r.f32("SpecificFanPower"), 500.0f);
   EXPECT_EQ(r.u8("EnergyCarrier"), 5);
   EXPECT_EQ(r.f32("AverageExhaustFlow"), 250.0f);
+}
+
+// A type file cut off inside its last record (a copy broken off) still offers its whole types, and the
+// chosen one is found and copied.
+TEST_F(UnheatedUsePageTest, ACutOffTypeFileStillOffersItsWholeTypes) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah", 0, 500));
+  builder.add<rec::EquipmentRecordLayout>(Fan("Přívod", 1, 800));
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  auto& p = Open();
+  std::ofstream(rec::task_file_path(builder.base(), "DT5"), std::ios::binary | std::ios::app) << std::string(100, 'x');
+  p.LoadDeviceTypeChoices();
+  ASSERT_EQ(p.cmbTypVZT.listCount(), 2);
+  p.txtNumber[7].setText("20");
+  p.cmbTypVZT.setListIndex(1);  // no message: the type is read
+  EXPECT_EQ(p.lblTypVZT.caption(), "přívodní vzduchotechnická jednotka s 1 ventilátorem pro přetlakové větrání");
+  p.StoreCurrentForm();
+  EXPECT_EQ(Uses()[0].f32("SpecificFanPower"), 800.0f);
 }
 
 // The equipment-type page may rename the chosen type (and the record naming it): the list shows the new
