@@ -1309,13 +1309,19 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
-// The presence and the lighting without a selection keep their inputs as the last input type laid them
-// out (for the lighting both the day and the night series).
+// The presence, the gains, the lighting, the moisture and the hot water without a selection keep their
+// inputs as the last input type laid them out (for the lighting both the day and the night series).
 TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
   auto& p = Open();
-  for (const auto& [q, annual] : {std::pair{ProfileQuantity::kOccupancy, 8}, std::pair{ProfileQuantity::kLighting, 156},
-                                  std::pair{ProfileQuantity::kLighting, 169}})
+  // The gains of persons and the moisture are typed in, not derived from the presence.
+  p.cmbMetodaZiskyOsoby.setListIndex(1);
+  p.cmbMetodaVlhkost.setListIndex(1);
+  for (const auto& [q, annual] :
+       {std::pair{ProfileQuantity::kOccupancy, 8}, std::pair{ProfileQuantity::kLighting, 156},
+        std::pair{ProfileQuantity::kLighting, 169}, std::pair{ProfileQuantity::kPersonGains, 104},
+        std::pair{ProfileQuantity::kApplianceGains, 130}, std::pair{ProfileQuantity::kMoistureProduction, 182},
+        std::pair{ProfileQuantity::kHotWater, 210}})
     for (const int type : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << annual << " " << type);
       p.MethodList(q).setListIndex(type);
