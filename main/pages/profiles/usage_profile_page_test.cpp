@@ -1334,6 +1334,30 @@ TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
+// The gains of persons and the moisture without a method (a stored method beyond the list) keep the
+// tab as the last method left it: the input type list, its inputs and the warning of a method that
+// needs the floor area per person.
+TEST_F(UsageProfilePageTest, GainsAndMoistureWithoutMethodKeepTheirTab) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  p.Number(0).setText("");
+  for (const auto& [q, method, annual] : {std::tuple{ProfileQuantity::kPersonGains, &p.cmbMetodaZiskyOsoby, 104},
+                                          std::tuple{ProfileQuantity::kMoistureProduction, &p.cmbMetodaVlhkost, 182}})
+    for (const int chosen : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << annual << " " << chosen);
+      method->setListIndex(chosen);
+      p.MethodList(q).setListIndex(0);
+      const vbf::Color back = method->backColor();
+      method->setListIndex(-1);
+      EXPECT_EQ(p.MethodList(q).enabled(), chosen == 1);
+      EXPECT_EQ(p.Number(annual).enabled(), chosen == 1);
+      EXPECT_EQ(method->backColor(), back);
+      EXPECT_EQ(method->backColor() == vbf::Color{0x8080FFu}, chosen == 0);
+    }
+  p.Number(0).setText("20");
+  ASSERT_TRUE(p.unload());
+}
+
 // The forced-ventilation method decides whether a flow is a share of the nominal flow: as a share it
 // ends at 100 % and is not flagged, as a volume flow it stays and is flagged.
 TEST_F(UsageProfilePageTest, AFlowAboveTheNominalIsCappedOnlyWhileEnteredAsAShare) {
