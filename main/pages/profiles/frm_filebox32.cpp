@@ -411,6 +411,14 @@ void frmFilebox32::wireFields() {
   for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
                             ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
     DerivationMethodList(q)->Click += [this, q] {
+      // The gains of persons and the moisture without a method (a stored method beyond the list) keep
+      // their tab, its inputs and its mark as they are; only the chart and the profile's row follow.
+      if ((q == ProfileQuantity::kPersonGains || q == ProfileQuantity::kMoistureProduction) &&
+          DerivationMethodList(q)->listIndex() < 0) {
+        DrawProfileCharts(SSTab1.tab());
+        UpdateSelectedListRow();
+        return;
+      }
       if (q == ProfileQuantity::kForcedVentilation) ForcedFlowsRestartOnUnitChange();
       MethodChosen(q);
       DeriveFromOccupancy(q);

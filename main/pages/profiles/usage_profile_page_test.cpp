@@ -1309,13 +1309,19 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   ASSERT_TRUE(p.unload());
 }
 
-// The presence and the lighting without a selection keep their inputs as the last input type laid them
-// out (for the lighting both the day and the night series).
+// The presence, the gains, the lighting, the moisture and the hot water without a selection keep their
+// inputs as the last input type laid them out (for the lighting both the day and the night series).
 TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
   auto& p = Open();
-  for (const auto& [q, annual] : {std::pair{ProfileQuantity::kOccupancy, 8}, std::pair{ProfileQuantity::kLighting, 156},
-                                  std::pair{ProfileQuantity::kLighting, 169}})
+  // The gains of persons and the moisture are typed in, not derived from the presence.
+  p.cmbMetodaZiskyOsoby.setListIndex(1);
+  p.cmbMetodaVlhkost.setListIndex(1);
+  for (const auto& [q, annual] :
+       {std::pair{ProfileQuantity::kOccupancy, 8}, std::pair{ProfileQuantity::kLighting, 156},
+        std::pair{ProfileQuantity::kLighting, 169}, std::pair{ProfileQuantity::kPersonGains, 104},
+        std::pair{ProfileQuantity::kApplianceGains, 130}, std::pair{ProfileQuantity::kMoistureProduction, 182},
+        std::pair{ProfileQuantity::kHotWater, 210}})
     for (const int type : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << annual << " " << type);
       p.MethodList(q).setListIndex(type);
@@ -1325,6 +1331,30 @@ TEST_F(UsageProfilePageTest, PresenceWithoutInputTypeKeepsItsInputs) {
       EXPECT_EQ(p.Number(annual + 12).enabled(), type == 1);
       EXPECT_EQ(p.EditorButton(q).enabled(), type == 2);
     }
+  ASSERT_TRUE(p.unload());
+}
+
+// The gains of persons and the moisture without a method (a stored method beyond the list) keep the
+// tab as the last method left it: the input type list, its inputs and the warning of a method that
+// needs the floor area per person.
+TEST_F(UsageProfilePageTest, GainsAndMoistureWithoutMethodKeepTheirTab) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  p.Number(0).setText("");
+  for (const auto& [q, method, annual] : {std::tuple{ProfileQuantity::kPersonGains, &p.cmbMetodaZiskyOsoby, 104},
+                                          std::tuple{ProfileQuantity::kMoistureProduction, &p.cmbMetodaVlhkost, 182}})
+    for (const int chosen : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << annual << " " << chosen);
+      method->setListIndex(chosen);
+      p.MethodList(q).setListIndex(0);
+      const vbf::Color back = method->backColor();
+      method->setListIndex(-1);
+      EXPECT_EQ(p.MethodList(q).enabled(), chosen == 1);
+      EXPECT_EQ(p.Number(annual).enabled(), chosen == 1);
+      EXPECT_EQ(method->backColor(), back);
+      EXPECT_EQ(method->backColor() == vbf::Color{0x8080FFu}, chosen == 0);
+    }
+  p.Number(0).setText("20");
   ASSERT_TRUE(p.unload());
 }
 

@@ -288,10 +288,13 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   MethodList(q).setEnabled(!derived);
   Caption(s.methodCaption).setEnabled(!derived);
   ShowListFrames();
-  // The forced-ventilation input type, the presence or the lighting without a selection (a stored type
-  // out of range) leaves the inputs as they are.
-  const bool typeChosen = method >= 0 || (q != ProfileQuantity::kForcedVentilation && q != ProfileQuantity::kOccupancy &&
-                                          q != ProfileQuantity::kLighting);
+  // An input type without a selection (a stored type out of range) leaves the inputs of the forced
+  // ventilation, the presence, the gains, the lighting, the moisture and the hot water as they are.
+  const bool keepsInputsUnchosen = q == ProfileQuantity::kForcedVentilation || q == ProfileQuantity::kOccupancy ||
+                                   q == ProfileQuantity::kPersonGains || q == ProfileQuantity::kApplianceGains ||
+                                   q == ProfileQuantity::kLighting || q == ProfileQuantity::kMoistureProduction ||
+                                   q == ProfileQuantity::kHotWater;
+  const bool typeChosen = method >= 0 || !keepsInputsUnchosen;
   for (int first : s.series) {
     if (first < 0 || !typeChosen) continue;
     for (int m = 0; m <= 12; ++m) {
