@@ -2,6 +2,7 @@
 // closing's renames, refusals and propagation, and the rename of a used type.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "common/placement/window_placement.h"
@@ -559,6 +560,42 @@ TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   EXPECT_EQ(u.text("ApproxTypeName"), "¨ Okno sever");
   EXPECT_EQ(Read<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3")).text("ConstructionName", 2),
             "¨ Okno sever");
+}
+
+// Opening the page recomputes every type's mark from what the task's records name: a stale mark goes,
+// an unheated space or a zone interface names a window type only with "¨ " in a construction field or
+// plainly in its window lists, never as a "° " curtain wall; the protocol file base + "OUT" is no
+// opening file whatever its length.
+TEST_F(WindowTypePageTest, TheUsedMarksFollowWhatTheTaskNamesWhenThePageOpens) {
+  struct Case {
+    const char* type;
+    bool used;
+  };
+  const Case cases[] = {{"Staly", false},  {"Spojeni", true}, {"Bez znacky", false}, {"Stena", true},
+                        {"Okna", true},    {"Fasada", false}, {"Protokol", false}};
+  for (const Case& c : cases) {
+    auto r = Window(c.type);
+    r.set_f32("Used", 1);
+    builder.add<rec::WindowTypeRecordLayout>(r);
+  }
+  auto& link = builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record());
+  link.set_text("ConstructionName", "¨  spojeni ", 0);
+  link.set_text("ConstructionName", "Bez znacky", 1);
+  auto& z = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(1);
+  z.set_text("ApproxTypeName", "¨ STENA");
+  z.set_text("GlazedName_e", " okna ", 9);
+  z.set_text("GlazedName_i", "° Fasada", 3);
+  auto protocol = rec::new_transparent_record(1, false);
+  protocol.set_text("WindowTypeName", "Protokol");
+  std::ofstream(rec::task_file_path(builder.base(), "OUT"), std::ios::binary)
+      .write(protocol.bytes().data(), static_cast<std::streamsize>(protocol.bytes().size()));
+  auto& p = Open();
+  const auto protocolFile = rec::task_file_path(builder.base(), "OUT");
+  ASSERT_EQ(std::filesystem::file_size(protocolFile), rec::TransparentRecordLayout::kLength);
+  EXPECT_EQ(p.chkUsed.value(), 0);
+  const auto types = Types();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(types[i].f32("Used"), cases[i].used ? 1.0f : 0.0f) << cases[i].type;
 }
 
 // A type the openings use is neither deleted nor cleared: both refuse with the form's number.
