@@ -43,6 +43,7 @@ void MenuBar::dropMenus() {
     actions_.clear();
     for (auto& menu : topMenus_) menu.release()->deleteLater();
     topMenus_.clear();
+    topCommands_.clear();
 }
 
 namespace {
@@ -103,6 +104,23 @@ void MenuBar::rebuild() {
     built_ = menusOf();
     for (vbf::Menu* top : childrenOf(nullptr)) {
         auto qmenu = std::make_unique<QMenu>(qs(top->caption()));
+        if (childrenOf(top).empty() && !top->windowList) {
+            // A top-level menu without items is a command of the bar ("Zavřít"): its Click runs on the
+            // click's release. As an empty drop-down it opened only after its Click had returned, and
+            // the window's boxes no longer took the focus from a click (a close answered No left the
+            // page's boxes out of the mouse's reach).
+            auto* command = new QAction(qs(top->caption()), qmenu.get());
+            apply(*top, *command);
+            QObject::connect(command, &QAction::triggered, command,
+                             [renderer = &window_.renderer(), chosen = window_.renderer().handleOf(*top)] {
+                                 onItem(*renderer, chosen, [](vbf::Menu& m) { vbf::ui::dropMenu(m); });
+                             });
+            actions_[top] = command;
+            topCommands_.push_back(command);
+            topMenus_.push_back(std::move(qmenu));
+            continue;
+        }
+        topCommands_.push_back(nullptr);
         fill(*qmenu, *top, false);
         actions_[top] = qmenu->menuAction();
         apply(*top, *qmenu->menuAction());
@@ -204,7 +222,10 @@ bool MenuBar::changed(const vbf::Menu& menu, std::string_view) {
 
 void MenuBar::showOn(QMenuBar& bar) {
     bar.clear();
-    for (const auto& m : topMenus_) bar.addMenu(m.get());
+    for (std::size_t i = 0; i < topMenus_.size(); ++i) {
+        if (topCommands_[i]) bar.addAction(topCommands_[i]);
+        else bar.addMenu(topMenus_[i].get());
+    }
 }
 
 void MenuBar::popup(vbf::Menu& menu) {

@@ -55,6 +55,7 @@ private:
 
     FormWindow& window_;
     std::vector<std::unique_ptr<QMenu>> topMenus_;
+    std::vector<QAction*> topCommands_;  // per top menu: its bar command (owned by the QMenu), or null
     std::map<const vbf::Menu*, QPointer<QAction>> actions_;
     std::vector<vbf::Menu*> built_;
 };

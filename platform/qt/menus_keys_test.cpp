@@ -4,7 +4,9 @@
 // and a maximised window tells its form.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -49,10 +51,18 @@ public:
         mnuNova.setCaption("Nová úloha");
         mnuNova.setShortcut("^N");
         mnuNova.Click += [this] { ++newTasks; };
+        mnuKonec.setCaption("Zavřít");
+        mnuKonec.Click += [this] {
+            ++closings;
+            popupDuringClick = QApplication::activePopupWidget() != nullptr;
+        };
     }
     vbf::Menu mnuSoubor{*this, "mnuSoubor"};
     vbf::Menu mnuNova{*this, "mnuNova", &mnuSoubor};
+    vbf::Menu mnuKonec{*this, "mnuKonec"};  // a top-level menu without items
     int newTasks = 0;
+    int closings = 0;
+    bool popupDuringClick = false;
 };
 
 class MenusAndKeys : public ::testing::Test {
@@ -62,10 +72,14 @@ protected:
         QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
         QCoreApplication::sendEvent(target, &down);
     }
-    QMenu* topMenu(const QString& text) {
+    QAction* topAction(const QString& text) {
         for (QAction* a : static_cast<QMainWindow*>(renderer.windowOf(frame))->menuBar()->actions())
-            if (a->text().remove('&') == text) return a->menu();
+            if (a->text().remove('&') == text) return a;
         return nullptr;
+    }
+    QMenu* topMenu(const QString& text) {
+        QAction* a = topAction(text);
+        return a ? a->menu() : nullptr;
     }
 
     QtHost host;
@@ -128,6 +142,32 @@ TEST_F(MenusAndKeys, SeparatorsCaptionsWithoutAccessKeysAndTheWindowList) {
     for (QAction* a : windows->actions())
         if (!a->isSeparator()) listed << a->text() + (a->isChecked() ? "*" : "");
     EXPECT_EQ(listed, (QStringList{"Kaskáda", "&1 Úloha A", "&2 Úloha B*"}));
+}
+
+// A top-level menu without items is a command of the bar: a click runs its Click once and leaves no
+// drop-down open behind it (one opened after a Click that asked a question kept the window's boxes
+// from taking the focus by the mouse).
+TEST_F(MenusAndKeys, ATopMenuWithoutItemsRunsOnTheClickAndOpensNoDropDown) {
+    frame.show();
+    host.doEvents();
+    renderer.syncAll();
+    QMenuBar* bar = static_cast<QMainWindow*>(renderer.windowOf(frame))->menuBar();
+    QAction* close = topAction("Zavřít");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->menu(), nullptr);
+    const QPointF at = bar->actionGeometry(close).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &e);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.closings, 1);
+    EXPECT_FALSE(frame.popupDuringClick);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    frame.mnuKonec.setEnabled(false);
+    renderer.syncAll();
+    EXPECT_FALSE(topAction("Zavřít")->isEnabled());
 }
 
 TEST_F(MenusAndKeys, AMaximisedWindowTellsItsForm) {
