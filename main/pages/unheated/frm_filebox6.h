@@ -127,7 +127,7 @@ class frmFilebox6 : public DataPage {
   void UpdateNetArea(bool exterior, int position);
   // Row look and the item tab's picture after its include box changed.
   void SetRowAppearance(int index);
-  void RebuildSpaceTree();
+  void RefreshConstructionTree();
   static constexpr int kItemIncludedPicture = 13, kItemExcludedPicture = 14;  // of ImageList1
   void LoadItemPictures();
   void UpdateOverviewLine();

@@ -148,7 +148,7 @@ void frmFilebox6::wireFields() {
     };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   wireRowNumbers();
-  for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
+  for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RefreshConstructionTree(); };
   vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
   const int bases[] = {30, 0, 210, 200};
   for (int s = 0; s < 4; ++s) {
@@ -209,7 +209,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       SetRowAppearance(index);
       if (IsBridge(g)) return;  // bridges have no node in the tree and no share in the overview row
       if (!IsOpaque(g)) CheckWindowHosts(exterior);
-      RebuildSpaceTree();
+      RefreshConstructionTree();
       UpdateOverviewLine();
     };
     ChoiceFieldKeys(*this, check("chkVrstva", index));
@@ -272,7 +272,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     }
     if (IsOpaque(g)) {
       const std::string side = exterior ? "_e" : "_i";
-      box(exterior ? "txtKomentar_NKe" : "txtKomentar_NKi", k).Change += [this] { RebuildSpaceTree(); };
+      box(exterior ? "txtKomentar_NKe" : "txtKomentar_NKi", k).Change += [this] { RefreshConstructionTree(); };
       vbf::ComboBox& mode = combo("cmbTypZadaniPlochy" + side, k);
       ChoiceFieldKeys(*this, mode);
       mode.Click += [this, exterior, k] { ApplyAreaMode(exterior, k); };
@@ -305,7 +305,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
         UpdateOverviewLine();
       };
       box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] {
-        RebuildSpaceTree();
+        RefreshConstructionTree();
         CheckWindowHosts(exterior);
       };
       box("txtArea", total).setLocked(true);
@@ -421,7 +421,7 @@ void frmFilebox6::ApplyCalculationMethod() {
   item<vbf::Shape>("Shape7", 51).setVisible(!detailed);
   pnlHeatBalance.setVisible(detailed);
   pnlSeparating.setVisible(!detailed);
-  RebuildSpaceTree();
+  RefreshConstructionTree();
   UpdateOverviewLine();
 }
 
@@ -575,7 +575,7 @@ void frmFilebox6::RowTypeChosen(int index) {
     }
     CheckWindowHosts(exterior);  // the hosts' lists name the opening by its type
   }
-  RebuildSpaceTree();
+  RefreshConstructionTree();
   UpdateOverviewLine();
 }
 
@@ -938,7 +938,7 @@ void frmFilebox6::SetRowAppearance(int index) {
     box("txtUred", index).setBackColor(kCalculated);  // the calculator's reduction stays tinted
 }
 
-void frmFilebox6::RebuildSpaceTree() {
+void frmFilebox6::RefreshConstructionTree() {
   trvSeznam.clear();
   if (cmbTypVyp.listIndex() != 1) return;
   vbf::TabControl* strip = nullptr;

@@ -30,7 +30,7 @@ void frmFilebox6::ShowFormRecord(int flag) {
   GatherFormControls();
   ShowFormPosition();
   if (flag != 0 && cmbTypVyp.visible()) cmbTypVyp.setFocus();
-  RebuildSpaceTree();
+  RefreshConstructionTree();
   showing_ = false;
   UpdateOverviewLine();
   setHourglass(false);
