@@ -88,6 +88,39 @@ TEST_F(OpeningSelectionTest, TheHundredAndFirstTickWarnsAndOnlyAHundredAreTaken)
   EXPECT_EQ(dialog->chosenIds()->front(), 2);
 }
 
+// A kept new opening is listed and ticked without the load's filters (here an id out of range facing
+// west); with 100 ticks already, it warns after the tick, and the tick stays.
+TEST_F(OpeningSelectionTest, ANewOpeningTickedAsTheHundredAndFirstWarnsAndStaysTicked) {
+  std::vector<rec::TransparentRecord> many;
+  std::vector<float> used;
+  for (int id = 1; id <= 100; ++id) {
+    many.push_back(SouthWindow(static_cast<float>(id), 1, 1, 1));
+    used.push_back(static_cast<float>(id));
+  }
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), many));
+  SelectWinIdRequest request = Request(used, {});
+  request.newOpening = [&](int) {
+    auto records = many;
+    records.push_back(SouthWindow(12'000'000, 1.5f, 1, 2, 4));
+    EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
+    return true;
+  };
+  dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
+  dialog->load();
+  ASSERT_EQ(dialog->tickCount(), 100);
+  host.expectMsgBox(Contains("V dalším výpočtu bude použito jen prvních 100"), vbf::Icon{vbf::MsgIcon::Exclamation});
+  const int beeps = host.beeps();
+  dialog->cmdPridat.Click();
+  host.verifyDone();
+  EXPECT_EQ(host.beeps() - beeps, 1);
+  ASSERT_EQ(dialog->lstView.itemCount(), 101);
+  const vbf::ListItem& added = dialog->lstView.item(101);
+  EXPECT_TRUE(added.checked);
+  EXPECT_EQ(added.subItem(1), "Západ");
+  EXPECT_EQ(added.subItem(4), "3,00");
+  EXPECT_EQ(dialog->tickCount(), 101);
+}
+
 // The lists show as many rows as the dialog's height allows: it opens taller than designed where the
 // screen has room (within a small screen), the two lists share what the user adds by resizing, the
 // controls under each list keep their distance to its foot, and back at the design all is as designed.
