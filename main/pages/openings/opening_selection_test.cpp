@@ -194,7 +194,8 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
 
 // The task's input counts as changed only when the zone's opening file differs afterwards from the
 // copy taken before: a discarded new opening that still changed the file counts, an unchanged file
-// does not, and without the setting no copy is made and nothing is marked.
+// does not, and without the setting no copy is made and nothing is marked. The zone's first opening,
+// in a file absent before, counts as a change.
 TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy) {
   const std::string copy = base().substr(0, base().size() - 1) + "_O01.tst";
   struct Case {
@@ -202,10 +203,19 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     bool changeFile;
     bool kept;
     bool changed;
+    bool absent = false;
   };
-  const Case cases[] = {{true, true, false, true}, {true, false, true, false}, {false, true, false, false}};
+  const Case cases[] = {{true, true, false, true},
+                        {true, false, true, false},
+                        {false, true, false, false},
+                        {true, true, true, true, true},
+                        {true, false, false, false, true}};
+  const auto stored = Openings();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.check) + std::to_string(c.changeFile) + std::to_string(c.kept));
+    SCOPED_TRACE(std::to_string(c.check) + std::to_string(c.changeFile) + std::to_string(c.kept) +
+                 std::to_string(c.absent));
+    ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), stored));
+    if (c.absent) std::filesystem::remove(openingFile());
     state.options.DataChangeCheck = c.check;
     globals.InputDataChanged = false;
     SelectWinIdRequest request = Request({}, {});
@@ -213,7 +223,7 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     request.newOpening = [&](int) {
       copied = std::filesystem::exists(copy);
       if (c.changeFile) {
-        auto records = Openings();
+        auto records = c.absent ? std::vector<rec::TransparentRecord>{} : Openings();
         records.push_back(SouthWindow(30, 0, 0, 1));
         EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
       }
@@ -222,7 +232,7 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
     dialog->load();
     dialog->cmdPridat.Click();
-    EXPECT_EQ(copied, c.check);
+    EXPECT_EQ(copied, c.check && !c.absent);
     EXPECT_EQ(globals.InputDataChanged, c.changed);
     EXPECT_FALSE(std::filesystem::exists(copy));
   }
