@@ -50,8 +50,10 @@ OpaquePageContext ReadOpaquePageContext(const std::string& taskBase, int16_t zon
     c.referenceLevel = task->front().i16("Uroven");
   }
   if (const auto zones = rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(taskBase, "DT2"));
-      zones && zone >= 1 && static_cast<std::size_t>(zone) <= zones->size())
+      zones && zone >= 1 && static_cast<std::size_t>(zone) <= zones->size()) {
     c.zoneTemperature = (*zones)[static_cast<std::size_t>(zone - 1)].f32("Tim");
+    c.junctionInput = (*zones)[static_cast<std::size_t>(zone - 1)].u8("UmoznitZadaniPsi") == 1;
+  }
   return c;
 }
 

@@ -39,12 +39,14 @@ struct OpaquePageContext {
   int calculationType = 0;           // the task page's calculation type (list position)
   int referenceLevel = 0;            // the task page's reference-building level (list position)
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
+  bool junctionInput = true;         // the zone's junction psi may be entered, when the zone page gives none
   const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
   FixedShadingHooks fixedShading;        // the catalogue of fixed-shading sets; unset: the buttons do nothing
   windows::ShadingCatalogueHooks openingShading;  // both shading catalogues, for a new opening
 };
 
-// The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.
+// The task's calculation type and reference level, the zone's design temperature and its option of
+// entering the junction psi, from DT1 and DT2.
 [[nodiscard]] OpaquePageContext ReadOpaquePageContext(const std::string& taskBase, int16_t zone);
 
 class frmFilebox3 : public DataPage {

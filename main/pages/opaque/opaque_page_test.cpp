@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
@@ -943,6 +944,41 @@ TEST_F(OpaquePageTest, ANewOpeningFromAWindowTypeIsPlacedAndTheNetAreaDrops) {
   page->GoToNextForm();
   EXPECT_EQ(rec::placed_opening_numbers(Records(opaqueFile())[0]), (std::vector<float>{7, 8, 9}));
   page.reset();
+}
+
+// The new opening's junction psi are typed only where the zone lets them be: the zone page's box when
+// the page was opened from it, else (from the task window) the zone's stored option.
+TEST_F(OpaquePageTest, ANewOpeningTakesTheJunctionInputFromTheZonePageOrTheZonesRecord) {
+  const struct {
+    uint8_t stored;
+    std::optional<bool> zonePage;
+    bool enabled;
+  } cases[] = {{0, std::nullopt, false}, {1, std::nullopt, true}, {0, true, true}, {1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + std::to_string(c.zonePage.value_or(2)));
+    auto zones = *rec::read_records<rec::ZoneRecordLayout>(base() + "DT2");
+    zones[0].set_u8("UmoznitZadaniPsi", c.stored);
+    ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base() + "DT2", zones));
+    zone.umoznitZadaniPsi = c.zonePage;
+    Open(opaqueFile());
+    bool shown = false;
+    host.onModal("frmSelectWinID", [&](vbf::Form& f) {
+      auto& selection = dynamic_cast<openings::frmSelectWinID&>(f);
+      host.onModal("frmFilebox4_redux", [&](vbf::Form& p) {
+        auto& opening = dynamic_cast<openings::frmFilebox4_redux&>(p);
+        shown = true;
+        for (int i : {3, 4, 5}) EXPECT_EQ(opening.txtNumber[i].enabled(), c.enabled) << i;
+        for (int i = 6; i <= 11; ++i) EXPECT_EQ(opening.Label2[i].enabled(), c.enabled) << i;
+        host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+        (void)opening.unload();
+      });
+      vbf::ui::click(selection.cmdPridat);
+      vbf::ui::click(selection.cmdZrusit);
+    });
+    vbf::ui::click(page->cmdEdit);
+    EXPECT_TRUE(shown);
+    page.reset();
+  }
 }
 
 // The two opening commands refuse an opening file of an older layout, the net-area command also a

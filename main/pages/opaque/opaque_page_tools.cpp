@@ -184,7 +184,10 @@ bool frmFilebox3::AddNewOpening(int orientation) {
   if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
   openings::NewOpeningRequest request{OpeningFile(), context_.taskBase, orientation, context_.calculationType,
                                       &lastOpeningId_, static_cast<float>(zoneTemperature())};
-  if (context_.zonePage != nullptr) request.junctionInput = context_.zonePage->chkUmoznitZadaniPsi().value_or(true);
+  // Opened from the task window the zone page is not there to ask: the zone's stored option decides.
+  request.junctionInput = context_.junctionInput;
+  if (context_.zonePage != nullptr)
+    request.junctionInput = context_.zonePage->chkUmoznitZadaniPsi().value_or(context_.junctionInput);
   request.shading = context_.openingShading;
   if (context_.openers != nullptr)
     request.openWindowTypePage = [this](int32_t typeNumber) {

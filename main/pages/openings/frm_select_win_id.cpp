@@ -125,16 +125,21 @@ std::optional<std::vector<float>> frmSelectWinID::chosenIds() const {
 
 // The zone's opening file is compared byte for byte with a copy taken before `change`: only a file
 // that differs afterwards (also one the new-opening page changed and then discarded) marks the task's
-// input as changed.
+// input as changed. As for the data pages, a file absent before and non-empty after counts as changed
+// (the zone's first opening), so that results computed without it are dropped.
 void frmSelectWinID::withChangeCheck(const std::function<void()>& change) {
   if (!services_.shell.options.DataChangeCheck) return change();
   const std::string file = request_.openingFile.string();
   const std::string copy = taskstore::ZoneFileCopyPathOf(file);
   std::error_code ignored;
   std::filesystem::remove(copy, ignored);  // a copy left over must not stand for an absent file
-  if (common::FileExists(file)) std::filesystem::copy_file(file, copy, ignored);
+  const bool existed = common::FileExists(file);
+  if (existed) std::filesystem::copy_file(file, copy, ignored);
   change();
-  if (!common::FileExists(copy)) return;
+  if (!common::FileExists(copy)) {
+    if (!existed && common::FileExists(file) && common::FileSize(file) > 0) services_.globals.InputDataChanged = true;
+    return;
+  }
   runtime().setMousePointer(vbf::kHourglassPointer);
   if (!common::FilesAreEqual(file, copy, true)) services_.globals.InputDataChanged = true;
   std::filesystem::remove(copy, ignored);

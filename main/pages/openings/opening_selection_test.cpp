@@ -88,6 +88,39 @@ TEST_F(OpeningSelectionTest, TheHundredAndFirstTickWarnsAndOnlyAHundredAreTaken)
   EXPECT_EQ(dialog->chosenIds()->front(), 2);
 }
 
+// A kept new opening is listed and ticked without the load's filters (here an id out of range facing
+// west); with 100 ticks already, it warns after the tick, and the tick stays.
+TEST_F(OpeningSelectionTest, ANewOpeningTickedAsTheHundredAndFirstWarnsAndStaysTicked) {
+  std::vector<rec::TransparentRecord> many;
+  std::vector<float> used;
+  for (int id = 1; id <= 100; ++id) {
+    many.push_back(SouthWindow(static_cast<float>(id), 1, 1, 1));
+    used.push_back(static_cast<float>(id));
+  }
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), many));
+  SelectWinIdRequest request = Request(used, {});
+  request.newOpening = [&](int) {
+    auto records = many;
+    records.push_back(SouthWindow(12'000'000, 1.5f, 1, 2, 4));
+    EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
+    return true;
+  };
+  dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
+  dialog->load();
+  ASSERT_EQ(dialog->tickCount(), 100);
+  host.expectMsgBox(Contains("V dalším výpočtu bude použito jen prvních 100"), vbf::Icon{vbf::MsgIcon::Exclamation});
+  const int beeps = host.beeps();
+  dialog->cmdPridat.Click();
+  host.verifyDone();
+  EXPECT_EQ(host.beeps() - beeps, 1);
+  ASSERT_EQ(dialog->lstView.itemCount(), 101);
+  const vbf::ListItem& added = dialog->lstView.item(101);
+  EXPECT_TRUE(added.checked);
+  EXPECT_EQ(added.subItem(1), "Západ");
+  EXPECT_EQ(added.subItem(4), "3,00");
+  EXPECT_EQ(dialog->tickCount(), 101);
+}
+
 // The lists show as many rows as the dialog's height allows: it opens taller than designed where the
 // screen has room (within a small screen), the two lists share what the user adds by resizing, the
 // controls under each list keep their distance to its foot, and back at the design all is as designed.
@@ -161,7 +194,8 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
 
 // The task's input counts as changed only when the zone's opening file differs afterwards from the
 // copy taken before: a discarded new opening that still changed the file counts, an unchanged file
-// does not, and without the setting no copy is made and nothing is marked.
+// does not, and without the setting no copy is made and nothing is marked. The zone's first opening,
+// in a file absent before, counts as a change.
 TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy) {
   const std::string copy = base().substr(0, base().size() - 1) + "_O01.tst";
   struct Case {
@@ -169,10 +203,19 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     bool changeFile;
     bool kept;
     bool changed;
+    bool absent = false;
   };
-  const Case cases[] = {{true, true, false, true}, {true, false, true, false}, {false, true, false, false}};
+  const Case cases[] = {{true, true, false, true},
+                        {true, false, true, false},
+                        {false, true, false, false},
+                        {true, true, true, true, true},
+                        {true, false, false, false, true}};
+  const auto stored = Openings();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.check) + std::to_string(c.changeFile) + std::to_string(c.kept));
+    SCOPED_TRACE(std::to_string(c.check) + std::to_string(c.changeFile) + std::to_string(c.kept) +
+                 std::to_string(c.absent));
+    ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), stored));
+    if (c.absent) std::filesystem::remove(openingFile());
     state.options.DataChangeCheck = c.check;
     globals.InputDataChanged = false;
     SelectWinIdRequest request = Request({}, {});
@@ -180,7 +223,7 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     request.newOpening = [&](int) {
       copied = std::filesystem::exists(copy);
       if (c.changeFile) {
-        auto records = Openings();
+        auto records = c.absent ? std::vector<rec::TransparentRecord>{} : Openings();
         records.push_back(SouthWindow(30, 0, 0, 1));
         EXPECT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), records));
       }
@@ -189,7 +232,7 @@ TEST_F(OpeningSelectionTest, ChangesAreFoundByComparingTheOpeningFileWithItsCopy
     dialog = std::make_unique<frmSelectWinID>(rt, pageServices, std::move(request));
     dialog->load();
     dialog->cmdPridat.Click();
-    EXPECT_EQ(copied, c.check);
+    EXPECT_EQ(copied, c.check && !c.absent);
     EXPECT_EQ(globals.InputDataChanged, c.changed);
     EXPECT_FALSE(std::filesystem::exists(copy));
   }

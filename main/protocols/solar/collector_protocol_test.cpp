@@ -130,6 +130,52 @@ TEST_F(CollectorProtocolTest, UseOfTheHeatComesFromTheCalculationsHourlyResults)
   }
 }
 
+// A month that uses more than the collectors produced in it (heat stored in the month before) shows a
+// negative rest marked "*" with its note; the stored-heat chart appears only for a year that stored
+// heat; with two zones the use line names the collector zone.
+TEST_F(CollectorProtocolTest, MonthlyBalanceMarksANegativeRestAndStoredHeatHasItsChart) {
+  for (const bool stores : {false, true}) {
+    SCOPED_TRACE(stores);
+    testsupport::TaskBuilder b(dir.path(), "Dum");
+    auto& zone = b.add<ZoneRecordLayout>();
+    zone.set_u8("Zahrnout", 1);
+    zone.set_u8("sk_Vypocet", 2);
+    zone.set_u8("sk_PouzitiKolektoru", 1);
+    zone.set_i16("sk_PouzitPrebytkyKolektoru", 1);
+    b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor A", 1));
+    b.add<ZoneRecordLayout>().set_u8("Zahrnout", 1);
+    (void)b.write();
+    const std::string base = b.base().string();
+    // Produced 100, not used 10 Wh every hour; used 2,000 Wh in every January hour, 80 after it.
+    charts::test::WriteBuildingFile(dir.path(), [stores](int hour, int column) {
+      switch (column) {
+        case 5: return std::string("100");
+        case 6: return std::string(stores ? "50" : "0");
+        case 7: return std::string("10");
+        case 8: return std::string(hour <= 744 ? "2000" : "80");
+        default: return std::string("0");
+      }
+    });
+    ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+    const std::string protocol = Utf8File(base.substr(0, base.size() - 1) + "_HodinovyVypocetSK.out");
+    EXPECT_NE(protocol.find("Využití energie z kolektorů v zóně č. 1: \\tab jen na přípravu teplé vody"),
+              std::string::npos);
+    EXPECT_NE(protocol.find("Použití případných přebytků energie: \\tab v dalších zónách bez kolektorů"),
+              std::string::npos);
+    EXPECT_EQ(protocol.find("Tepelná energie uložená v zásobnících [kWh]:") != std::string::npos, stores);
+    const std::size_t january = protocol.find("\\tab 1 \\tab ", protocol.find("[kWh] \\tab [kWh] \\tab [kWh]"));
+    ASSERT_NE(january, std::string::npos);
+    const std::string row = protocol.substr(january, protocol.find("\r\n", january) - january);
+    EXPECT_NE(row.find(" \\tab 1488,00 \\tab -"), std::string::npos) << row;
+    EXPECT_EQ(row.back(), '*') << row;
+    EXPECT_NE(protocol.find("* Záporná hodnota je způsobena energií naakumulovanou"), std::string::npos);
+    // 744 x 2 kWh + 8,016 x 0.08 kWh used against 876 kWh produced and 87.6 kWh not used.
+    for (const char* year : {"v budově: \\tab 2129,3 kWh/rok", "nevyužitá v budově: \\tab 87,6 kWh/rok",
+                             "solárního okruhu: \\tab -1340,9 kWh/rok", "v budově: \\tab 243,1 %"})
+      EXPECT_NE(protocol.find(year), std::string::npos) << year;
+  }
+}
+
 // One usable system of two in the zone's file: both are listed with their blocks, without a zone
 // heading (one system counted), and the building's production follows as the file held two.
 TEST_F(CollectorProtocolTest, UnusableRecordIsListedAndTheBuildingsProductionFollows) {
