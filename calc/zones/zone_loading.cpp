@@ -500,6 +500,12 @@ void LoadCollectors(RunContext& rc, Zone& z, int zone, const ZoneRecord& r, cons
       for (std::size_t m = 0; m < 12; ++m) supply.SurplusMonthlyShares[m] = r.f32("sk_PodilTV", m);
     }
     const int16_t storage = r.i16("sk_TypAkumulace");
+    // The separate solar tank loses its heat hour by hour (litres x Wh per litre and day / 24) and the
+    // results file totals its volume; the storage dialog keeps both at 0 for the other storage kinds.
+    z.sk_ObjemNadrze = r.f32("sk_ObjemSolZasobniku");
+    z.sk_ZtrataNadrze = r.f32("sk_ZtrataSolZasobniku");
+    z.sk_DelkaRozvodu = r.f32("sk_RozvodDelka");
+    z.sk_ZtrataRozvodu = r.f32("sk_RozvodZtrata");
     z.sk_MaxKapacitaZasobniku = (storage == 0 || storage == 1) ? 1000.0f * r.f32("sk_TepKapacitaZasobniku") : 0.0f;
     z.sk_TypAkumulace = static_cast<uint8_t>(storage & 0xFF);
     if (z.sk_PouzitiKolektoru == 0 || z.sk_PouzitiKolektoru == 3) z.KontrolaVykonuVytNaKonci = true;
@@ -508,6 +514,10 @@ void LoadCollectors(RunContext& rc, Zone& z, int zone, const ZoneRecord& r, cons
     z.sk_PouzitiKolektoru = supply.SharedCollectorUse;
     z.sk_PouzitPrebytkyKolektoru = supply.CollectorSurplusShared ? 1 : 0;
     z.sk_MaxKapacitaZasobniku = 0;
+    z.sk_ObjemNadrze = 0;
+    z.sk_ZtrataNadrze = 0;
+    z.sk_DelkaRozvodu = 0;
+    z.sk_ZtrataRozvodu = 0;
     z.sk_TypAkumulace = 2;
   }
   z.sk_TeploVZasobniku = 0;

@@ -229,8 +229,12 @@ TEST(LoadZonesTest, CollectorsAndPhotovoltaicsOfTwoZones) {
   r.set_u8("sk_PouzitiKolektoru", 3);
   r.set_i16("sk_PouzitPrebytkyKolektoru", 1);
   for (std::size_t m = 0; m < 12; ++m) r.set_f32("sk_PodilTV", 51.0f + static_cast<float>(m), m);
-  r.set_i16("sk_TypAkumulace", 0);
+  r.set_i16("sk_TypAkumulace", 1);  // a separate solar tank
   r.set_f32("sk_TepKapacitaZasobniku", 2.0f);
+  r.set_f32("sk_ObjemSolZasobniku", 300.0f);
+  r.set_f32("sk_ZtrataSolZasobniku", 2.5f);
+  r.set_f32("sk_RozvodDelka", 12.0f);
+  r.set_f32("sk_RozvodZtrata", 0.8f);
   r.set_u8("fv_Vypocet", 1);
   r.set_f32("fv_Produkce", 10.0f, 3);
   r.set_i16("fv_TypAkumulace", 3);
@@ -267,7 +271,11 @@ TEST(LoadZonesTest, CollectorsAndPhotovoltaicsOfTwoZones) {
   EXPECT_TRUE(a.sk_PrimoZadanaProdukce);
   EXPECT_EQ(a.sk_UcinnostKolektoru, 50.0f);
   EXPECT_EQ(a.sk_MaxKapacitaZasobniku, 2000.0f);
-  EXPECT_EQ(a.sk_TypAkumulace, 0);
+  EXPECT_EQ(a.sk_TypAkumulace, 1);
+  EXPECT_EQ(a.sk_ObjemNadrze, 300.0f);  // its tank loses 300 l x 2.5 Wh/(l.d) / 24 every hour
+  EXPECT_EQ(a.sk_ZtrataNadrze, 2.5f);
+  EXPECT_EQ(a.sk_DelkaRozvodu, 12.0f);
+  EXPECT_EQ(a.sk_ZtrataRozvodu, 0.8f);
   EXPECT_TRUE(a.KontrolaVykonuVytNaKonci);
   EXPECT_TRUE(a.KontrolaVykonuChlazNaKonci);
   EXPECT_TRUE(a.fv_PrimoZadanaProdukce);
@@ -284,6 +292,7 @@ TEST(LoadZonesTest, CollectorsAndPhotovoltaicsOfTwoZones) {
   EXPECT_EQ(b.sk_PouzitPrebytkyKolektoru, 1);
   EXPECT_EQ(b.sk_TypAkumulace, 2);
   EXPECT_EQ(b.sk_MaxKapacitaZasobniku, 0.0f);
+  EXPECT_EQ(b.sk_ObjemNadrze, 0.0f);  // no collectors, no solar tank
   EXPECT_FALSE(b.KontrolaVykonuVytNaKonci);
   EXPECT_FLOAT_EQ(b.fv_KapacitaBateriiFV, 600.0f);
   EXPECT_EQ(b.fv_MaxKapacitaZasobniku, 0.0f);  // batteries only
