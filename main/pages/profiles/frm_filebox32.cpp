@@ -411,10 +411,11 @@ void frmFilebox32::wireFields() {
   for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
                             ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
     DerivationMethodList(q)->Click += [this, q] {
-      // The gains of persons and the moisture without a method (a stored method beyond the list) keep
-      // their tab, its inputs and its mark as they are; only the chart and the profile's row follow.
-      if ((q == ProfileQuantity::kPersonGains || q == ProfileQuantity::kMoistureProduction) &&
-          DerivationMethodList(q)->listIndex() < 0) {
+      // A quantity without a method (a stored method beyond the list) keeps its tab, its inputs and its
+      // mark as they are; only the chart and the profile's row follow, and the natural ventilation,
+      // which has no part in the row, keeps even its chart.
+      if (DerivationMethodList(q)->listIndex() < 0) {
+        if (q == ProfileQuantity::kNaturalVentilation) return;
         DrawProfileCharts(SSTab1.tab());
         UpdateSelectedListRow();
         return;

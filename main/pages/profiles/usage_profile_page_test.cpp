@@ -1358,6 +1358,41 @@ TEST_F(UsageProfilePageTest, GainsAndMoistureWithoutMethodKeepTheirTab) {
   ASSERT_TRUE(p.unload());
 }
 
+// Both ventilations without a method (a stored method beyond the list) keep the tab as the last method
+// left it: the input type list and its inputs, the balanced switch, the rates between which a rate
+// from presence is interpolated, and the warning with the tab's mark of a method that needs the floor
+// area per person.
+TEST_F(UsageProfilePageTest, VentilationWithoutMethodKeepsItsTab) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  p.Number(0).setText("");
+  p.cmbTypVetrani.setListIndex(1);
+  for (const int chosen : {0, 1}) {
+    SCOPED_TRACE(chosen);
+    p.cmbMetodaNucVetr.setListIndex(chosen);
+    p.MethodList(ProfileQuantity::kForcedVentilation).setListIndex(0);
+    p.cmbMetodaPrirozVetr.setListIndex(chosen);
+    p.MethodList(ProfileQuantity::kNaturalVentilation).setListIndex(0);
+    const vbf::Color back = p.cmbMetodaNucVetr.backColor();
+    const profiles::TabIcon mark = p.QuantityIconShown(3);
+    const std::string supply = p.Number(64).text();
+    p.cmbMetodaNucVetr.setListIndex(-1);
+    p.cmbMetodaPrirozVetr.setListIndex(-1);
+    EXPECT_EQ(p.MethodList(ProfileQuantity::kForcedVentilation).enabled(), chosen == 1);
+    EXPECT_EQ(p.Number(64).enabled(), chosen == 1);
+    EXPECT_EQ(p.Number(64).text(), supply);
+    EXPECT_EQ(p.chkRovnotlak.enabled(), chosen == 1);
+    EXPECT_EQ(p.cmbMetodaNucVetr.backColor(), back);
+    EXPECT_EQ(back == vbf::Color{0x8080FFu}, chosen == 0);
+    EXPECT_EQ(p.QuantityIconShown(3), mark);
+    EXPECT_EQ(p.MethodList(ProfileQuantity::kNaturalVentilation).enabled(), chosen == 1);
+    EXPECT_EQ(p.Number(49).enabled(), chosen == 1);
+    EXPECT_EQ(p.Number(62).enabled(), chosen == 0);
+  }
+  p.Number(0).setText("20");
+  ASSERT_TRUE(p.unload());
+}
+
 // The forced-ventilation method decides whether a flow is a share of the nominal flow: as a share it
 // ends at 100 % and is not flagged, as a volume flow it stays and is flagged.
 TEST_F(UsageProfilePageTest, AFlowAboveTheNominalIsCappedOnlyWhileEnteredAsAShare) {
