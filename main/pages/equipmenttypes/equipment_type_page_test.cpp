@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "common/carrier_factors.h"
 #include "common/task_run_lock.h"
@@ -21,6 +22,7 @@
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -1105,6 +1107,55 @@ TEST_F(EquipmentPageTest, TheHumidityPurposeSwitchesItsPanelAndRewritesTheRow) {
   EXPECT_EQ(Types()[0].i16("HumidityPurpose"), 1);
   EXPECT_FLOAT_EQ(Types()[0].f32("DehumidifierEfficiency"), 85.2f);
   EXPECT_FLOAT_EQ(Types()[0].f32("HumidifierEfficiency"), 70);
+}
+
+// Enter in a parameter list moves down the page to the next field that can take it, whatever the order
+// the controls were made in; while the list has the focus, cut, copy and paste are off.
+TEST_F(EquipmentPageTest, EnterInAParameterListMovesToTheFieldBelowIt) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  auto& edit = p.skeleton().mnuUpravyItem;
+  struct Case {
+    std::function<void()> setUp;
+    vbf::ComboBox* list;
+    vbf::Control* next;
+  };
+  const Case cases[] = {
+      {[&] { p.cmbVyuzitiZdrojeTepla.setListIndex(0); }, &p.cmbVyuzitiZdrojeTepla, &p.txtNumber[0]},
+      {[&] { p.cmbTypZdrojeTepla.setListIndex(1); }, &p.cmbZdrojProCerpadlo, &p.cmbVystTeplota},
+      {[] {}, &p.cmbVystTeplota, &p.txtNumber[9]},  // the hot-water side is off for heating only
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(1);
+         p.cmbTypZdrojeChladu.setListIndex(0);
+         p.cmbTypZpChlazeni.setListIndex(11);
+       },
+       &p.cmbTypZpChlazeni, &p.txtNumber[12]},
+      {[&] { p.cmbTypZpChlazeni.setListIndex(0); }, &p.cmbTypZpChlazeni, &p.txtNumber[14]},  // presets locked
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(2);
+         p.cmbUcelZdrojeVlhkosti.setListIndex(0);
+       },
+       &p.cmbUcelZdrojeVlhkosti, &p.txtNumber[15]},
+      {[&] { p.cmbUcelZdrojeVlhkosti.setListIndex(1); }, &p.cmbUcelZdrojeVlhkosti, &p.txtNumber[17]},
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(3);
+         p.cmbZadaniVahCinitele.setListIndex(1);
+       },
+       &p.cmbZadaniVahCinitele, &p.txtNumber[22]},
+      {[] {}, &p.cmbVentSyst, &p.cmbZadaniVahCinitele},  // the typical power is locked
+  };
+  for (const Case& c : cases) {
+    c.setUp();
+    ASSERT_TRUE(c.list->setFocus()) << c.list->name();
+    for (int item : {3, 4, 5}) EXPECT_FALSE(edit[item].enabled()) << c.list->name() << item;
+    const int chosen = c.list->listIndex();
+    vbf::ui::key(p, vbf::key::Return);
+    EXPECT_EQ(p.activeControl(), c.next) << c.list->name() << " -> " << (p.activeControl() ? p.activeControl()->name() : "-");
+    EXPECT_EQ(c.list->listIndex(), chosen);
+    // Leaving for a box gives them back (a list below takes them off again).
+    EXPECT_EQ(edit[3].enabled(), dynamic_cast<vbf::ComboBox*>(c.next) == nullptr) << c.list->name();
+  }
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(EquipmentPageTest, AnAbsorptionChillerKeepsItsExternalHeatWhenThePageHasAHeatSource) {
