@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "common/carrier_factors.h"
 #include "common/task_run_lock.h"
@@ -21,6 +22,7 @@
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -1003,6 +1005,157 @@ TEST_F(EquipmentPageTest, ColdSourceTypeSetsTheEerAndTheHeatOfAnAbsorptionChille
   EXPECT_EQ(p.txtNumber[7].text(), "1000000,0");
   EXPECT_FALSE(p.txtNumber[7].enabled());
   EXPECT_EQ(p.txtNumber[12].text() + "|" + p.txtNumber[13].text(), "0|0");
+}
+
+// The condenser cooling method follows the cold source's condenser: an air-cooled source takes direct air
+// cooling, a water-cooled one never keeps it; a preset locks the two coefficients, the general method
+// opens them with what they held. A stored type shows its own coefficients, not the method's preset.
+TEST_F(EquipmentPageTest, TheCondenserMethodFitsTheColdSourceAndPresetsItsCoefficients) {
+  auto cooler = equipment::BlankEquipmentForm();
+  cooler.set_text("Name", "Chladič");
+  cooler.set_i16("DeviceKind", 1);
+  cooler.set_i16("ColdSourceType", 0);
+  cooler.set_i16("CondenserCoolingType", 5);
+  cooler.set_f32("CondenserCoolingPowerFactor", 0.05f);
+  cooler.set_f32("RecoolingOperationFactor", 0.4f);
+  builder.add<rec::EquipmentRecordLayout>(cooler);
+  auto& p = Open();
+  const auto shown = [&p] { return p.txtNumber[12].text() + "|" + p.txtNumber[13].text(); };
+  const auto locked = [&p] {
+    const int row = equipment::EquipmentFormRowOf("txtNumber", 12);
+    const bool labels = p.ctl<vbf::Label>("lblPopis", row).enabled() || p.ctl<vbf::Label>("lblJednotka", row).enabled() ||
+                        p.ctl<vbf::Label>("lblPopis", equipment::EquipmentFormRowOf("txtNumber", 13)).enabled();
+    return !p.txtNumber[12].enabled() && !p.txtNumber[13].enabled() && !labels;
+  };
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 5);
+  EXPECT_EQ(shown(), "0,05|0,4");
+  EXPECT_TRUE(locked());
+
+  p.cmbTypZdrojeChladu.setListIndex(1);  // air-cooled: method 5 gives way to direct air cooling
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 10);
+  EXPECT_EQ(shown(), "0,045|0,90");
+  p.cmbTypZpChlazeni.setListIndex(0);
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 10);
+  p.cmbTypZpChlazeni.setListIndex(11);
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 11);
+  EXPECT_FALSE(locked());
+  EXPECT_TRUE(p.txtNumber[12].enabled() && p.txtNumber[13].enabled());
+  EXPECT_EQ(shown(), "0,045|0,90");
+
+  p.cmbTypZpChlazeni.setListIndex(10);
+  p.cmbTypZdrojeChladu.setListIndex(2);  // water-cooled: no direct air cooling, the values stay
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 11);
+  EXPECT_TRUE(p.txtNumber[12].enabled());
+  EXPECT_EQ(shown(), "0,045|0,90");
+
+  const std::pair<int, const char*> presets[] = {{4, "0,045|0,08"}, {9, "0,045|0,65"}, {3, "0,018|0,12"}};
+  for (const auto& [method, values] : presets) {
+    p.cmbTypZpChlazeni.setListIndex(method);
+    EXPECT_EQ(shown(), values) << method;
+    EXPECT_TRUE(locked()) << method;
+  }
+  for (int type : {11, 12}) {
+    p.cmbTypZdrojeChladu.setListIndex(type);
+    EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 3) << type;  // a free condenser keeps any method
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+// The purpose of a humidity source shows the panel of its side only and rewrites the type's row: the kind
+// and purpose, the purpose's own efficiency in the "Eta,RH" column, and the row's mark.
+TEST_F(EquipmentPageTest, TheHumidityPurposeSwitchesItsPanelAndRewritesTheRow) {
+  auto dryer = equipment::BlankEquipmentForm();
+  dryer.set_text("Name", "Odvlhčovač");
+  dryer.set_i16("DeviceKind", 2);
+  dryer.set_i16("HumidityPurpose", 1);
+  dryer.set_f32("HumidifierEfficiency", 70);
+  dryer.set_f32("DehumidifierEfficiency", 0);
+  builder.add<rec::EquipmentRecordLayout>(dryer);
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  auto& row = p.skeleton().list.item(1);
+  EXPECT_TRUE(p.pnlOdvlhc.visible());
+  EXPECT_FALSE(p.pnlZvlhc.visible());
+  EXPECT_EQ(row.subItem(1), "zdroj úpravy vlhkosti vzduchu - odvlhčování vzduchu");
+  EXPECT_EQ(row.subItem(5), "---");
+  EXPECT_EQ(row.smallIcon, "7");
+  p.txtNumber[17].setText("85");
+  EXPECT_EQ(row.subItem(5), "85 %");
+  EXPECT_EQ(row.smallIcon, "4");
+  p.chkUsed.setValue(1);
+  p.txtNumber[17].setText("85,2");
+  EXPECT_EQ(row.smallIcon, "9");
+  p.chkUsed.setValue(0);
+
+  p.cmbUcelZdrojeVlhkosti.setListIndex(0);
+  EXPECT_TRUE(p.pnlZvlhc.visible());
+  EXPECT_FALSE(p.pnlOdvlhc.visible());
+  EXPECT_EQ(row.subItem(1), "zdroj úpravy vlhkosti vzduchu - zvlhčování vzduchu");
+  EXPECT_EQ(row.subItem(5), "70 %");
+  for (int c : {2, 3, 4, 6}) EXPECT_EQ(row.subItem(c), "") << c;
+  EXPECT_EQ(p.txtNumber[17].text(), "85,2");  // the hidden panel keeps its value
+
+  p.txtString.setText("kotel");  // a free type that repeats another row's name needs attention
+  p.cmbUcelZdrojeVlhkosti.setListIndex(1);
+  EXPECT_EQ(row.smallIcon, "7");
+  p.cmbUcelZdrojeVlhkosti.setListIndex(-1);  // no purpose counts as dehumidification
+  EXPECT_TRUE(p.pnlOdvlhc.visible());
+  EXPECT_FALSE(p.pnlZvlhc.visible());
+  p.cmbUcelZdrojeVlhkosti.setListIndex(1);
+  p.txtString.setText("Odvlhčovač");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("HumidityPurpose"), 1);
+  EXPECT_FLOAT_EQ(Types()[0].f32("DehumidifierEfficiency"), 85.2f);
+  EXPECT_FLOAT_EQ(Types()[0].f32("HumidifierEfficiency"), 70);
+}
+
+// Enter in a parameter list moves down the page to the next field that can take it, whatever the order
+// the controls were made in; while the list has the focus, cut, copy and paste are off.
+TEST_F(EquipmentPageTest, EnterInAParameterListMovesToTheFieldBelowIt) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  auto& edit = p.skeleton().mnuUpravyItem;
+  struct Case {
+    std::function<void()> setUp;
+    vbf::ComboBox* list;
+    vbf::Control* next;
+  };
+  const Case cases[] = {
+      {[&] { p.cmbVyuzitiZdrojeTepla.setListIndex(0); }, &p.cmbVyuzitiZdrojeTepla, &p.txtNumber[0]},
+      {[&] { p.cmbTypZdrojeTepla.setListIndex(1); }, &p.cmbZdrojProCerpadlo, &p.cmbVystTeplota},
+      {[] {}, &p.cmbVystTeplota, &p.txtNumber[9]},  // the hot-water side is off for heating only
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(1);
+         p.cmbTypZdrojeChladu.setListIndex(0);
+         p.cmbTypZpChlazeni.setListIndex(11);
+       },
+       &p.cmbTypZpChlazeni, &p.txtNumber[12]},
+      {[&] { p.cmbTypZpChlazeni.setListIndex(0); }, &p.cmbTypZpChlazeni, &p.txtNumber[14]},  // presets locked
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(2);
+         p.cmbUcelZdrojeVlhkosti.setListIndex(0);
+       },
+       &p.cmbUcelZdrojeVlhkosti, &p.txtNumber[15]},
+      {[&] { p.cmbUcelZdrojeVlhkosti.setListIndex(1); }, &p.cmbUcelZdrojeVlhkosti, &p.txtNumber[17]},
+      {[&] {
+         p.cmbTypZarizeni.setListIndex(3);
+         p.cmbZadaniVahCinitele.setListIndex(1);
+       },
+       &p.cmbZadaniVahCinitele, &p.txtNumber[22]},
+      {[] {}, &p.cmbVentSyst, &p.cmbZadaniVahCinitele},  // the typical power is locked
+  };
+  for (const Case& c : cases) {
+    c.setUp();
+    ASSERT_TRUE(c.list->setFocus()) << c.list->name();
+    for (int item : {3, 4, 5}) EXPECT_FALSE(edit[item].enabled()) << c.list->name() << item;
+    const int chosen = c.list->listIndex();
+    vbf::ui::key(p, vbf::key::Return);
+    EXPECT_EQ(p.activeControl(), c.next) << c.list->name() << " -> " << (p.activeControl() ? p.activeControl()->name() : "-");
+    EXPECT_EQ(c.list->listIndex(), chosen);
+    // Leaving for a box gives them back (a list below takes them off again).
+    EXPECT_EQ(edit[3].enabled(), dynamic_cast<vbf::ComboBox*>(c.next) == nullptr) << c.list->name();
+  }
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(EquipmentPageTest, AnAbsorptionChillerKeepsItsExternalHeatWhenThePageHasAHeatSource) {

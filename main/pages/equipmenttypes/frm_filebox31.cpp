@@ -97,6 +97,16 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
     txtNumber[i].setContainer(&Frame3);
     cmdNumber[i].setContainer(&Frame3);
   }
+  // Tab and Enter go down the page as it reads: the header, the rows of the frames in their places,
+  // then the fan-control factors along the fan frame's foot. In the order the controls are made, every
+  // number box would come before the lists, and Enter in a list would skip the boxes below it.
+  std::vector<vbf::Control*> reading{&txtString,      &cmdInfoName, &cmdChangeName,
+                                     &cmbTypZarizeni, &Combo9,      &cmdImportKalorin};
+  for (const auto& row : rows)
+    if (row.kind != eq::RowControl::Note)
+      if (vbf::Control* c = findControl(row.control, row.index)) reading.push_back(c);
+  for (int i = 23; i <= 30; ++i) reading.push_back(&txtNumber[i]);
+  TabOrderByRows(*this, {reading});
   for (const eq::EquipmentListFrame& f : eq::EquipmentListFrames())
     owned_.push_back(std::make_unique<vbf::Shape>(*this, "Shape5", findControl(f.list)->container(), f.frame));
   cmbEnergonositel.wire([](vbf::ComboBox& c) { c.setStyle(vbf::ComboStyle::DropDownList); });

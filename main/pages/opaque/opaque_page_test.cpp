@@ -138,6 +138,38 @@ TEST_F(OpaquePageTest, TheChangeChoiceFrameFollowsTheScreenResolution) {
   }
 }
 
+// The page's texts stand before any form is shown: the lists at their first positions (the requirement
+// type chosen by none), the 2011 requirement codes only, the openings list's columns wider than the list
+// with the ids at its right end, and a tools menu of the three commands the page has.
+TEST_F(OpaquePageTest, TheTextsAndListsStandBeforeAFormIsShown) {
+  zone.setTxtFN(opaqueFile());
+  OpaquePageContext c = ReadOpaquePageContext(base(), 1);
+  c.zonePage = &zone;
+  frmFilebox3 fresh(rt, pageServices, std::move(c));
+  EXPECT_EQ(fresh.cmbTypZadaniPlochy.text(), "hrubá plocha a výplně otvorů (dynamická vazba)");
+  EXPECT_EQ(fresh.cmbMenenaKce.text(), "neměněná konstrukce / není relevantní");
+  EXPECT_EQ(fresh.cmbOrient.text(), "Východ");
+  EXPECT_EQ(fresh.cmbOrient.listCount(), 9);
+  EXPECT_EQ(fresh.cmbTyp.listIndex(), -1);
+  ASSERT_EQ(fresh.cmbTyp.listCount(), 25);
+  ASSERT_EQ(fresh.cmbTyp_KOD.listCount(), 25);
+  EXPECT_EQ(fresh.cmbTyp_KOD.list(23), "CoolCham11");
+  EXPECT_EQ(fresh.cmbTyp_KOD.list(24), "IndivInput");
+  EXPECT_EQ(fresh.cmbTyp.list(24), "obecný typ konstrukce (vlastní zadání)");
+  ASSERT_EQ(fresh.WList.columnCount(), 6);
+  double widths = 0;
+  for (int k = 1; k <= 6; ++k) widths += fresh.WList.column(k).width;
+  EXPECT_NEAR(widths / fresh.WList.width(), 1.44, 0.01);
+  EXPECT_EQ(fresh.WList.column(5).text + fresh.WList.column(6).text, "ID1ID2");
+  ASSERT_EQ(fresh.skeleton().list.columnCount(), 13);
+  EXPECT_EQ(fresh.skeleton().list.column(9).text, "U,rq,ČSN [W/(m2K)]");
+  std::vector<std::string> tools;
+  for (int i : fresh.skeleton().mnuPomuckyItem.indexes())
+    if (fresh.skeleton().mnuPomuckyItem[i].visible() && fresh.skeleton().mnuPomuckyItem[i].caption() != "-")
+      tools.push_back(fresh.skeleton().mnuPomuckyItem[i].caption());
+  EXPECT_EQ(tools, (std::vector<std::string>{"Kontextová nápověda", "Pomocný výpočet", "Možnosti"}));
+}
+
 TEST_F(OpaquePageTest, TheListShowsEachConstruction) {
   Open(opaqueFile());
   const vbf::ListItem& wall = page->skeleton().list.item(1);
