@@ -113,8 +113,13 @@ void frmVzduch::CalcMetalProfileLayer(bool course) {
   if (course) showCourse(LayerCourse(*this, r, true, [this](double v, std::string_view p) { return fmt(v, p); }));
 }
 
+// The factor is the user's to choose, but a conductivity that is not above 0 (no base material
+// given, or a factor of -1 or less) is no layer: it is refused like the other tabs' missing
+// conductivities instead of being handed back as 0,000.
 void frmVzduch::CalcApproximateLambda() {
-  txtLambda.setText(fmt(ApproximateLambda(num(txtNumber[8]), num(txtNumber[9])), "###0.000"));
+  const float lambda = ApproximateLambda(num(txtNumber[8]), num(txtNumber[9]));
+  if (!(lambda > 0)) return refuse();
+  txtLambda.setText(fmt(lambda, "###0.000"));
 }
 
 void frmVzduch::CalcDoubleSkinAnchors(bool course) {

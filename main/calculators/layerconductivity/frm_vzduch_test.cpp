@@ -189,6 +189,14 @@ TEST_F(VzduchTest, OkComputesTheVisibleTab) {
        "0,044", 0, 1},
       {"refused input: OK closes, nothing taken",
        [](frmVzduch& w) { set(w.txtNumber[0], "0"); }, std::nullopt, 1, 0},
+      {"CW profiles without a layer thickness or conductivities: refused, not 0,000",
+       [](frmVzduch& w) { ui::chooseTab(w.SSTab3, 2); }, std::nullopt, 0, 0},
+      {"rough factor without the base conductivity: refused, not 0,000",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 5);
+         set(w.txtNumber[8], "");
+       },
+       std::nullopt, 0, 1},
       {"Storno after a shown result",
        [this](frmVzduch& w) {
          ui::chooseTab(w.SSTab3, 3);

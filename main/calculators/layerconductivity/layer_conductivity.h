@@ -67,7 +67,7 @@ struct MetalProfileLayer {
 };
 LayerResult MetalProfileLayerLambda(const MetalProfileLayer& in);
 
-// λ·(1 + Δ); no input is refused.
+// λ·(1 + Δ); the window refuses a result that is not above 0.
 float ApproximateLambda(float lambda, float factor);
 
 enum class Anchor { Aluminium, Steel, ThermalBreak };
