@@ -68,6 +68,21 @@ TEST(HeatingSourcesTest, ASourceSharedBySystemsIsListedOnce) {
   EXPECT_EQ(z.vyt_Zdroj[1].Ucinnost_ref, 92.0f);
 }
 
+// Three systems of three distinct sources each fill the nine source records in system order.
+TEST(HeatingSourcesTest, ThreeSystemsOfThreeSourcesFillAllNineRecords) {
+  testing::FakeEquipment equipment;
+  Zone z;
+  ZoneRecord r = new_zone_record();
+  r.set_u8("vyt_PocetSoustav_idx", 2);
+  for (std::size_t s = 0; s < 3; ++s) {
+    r.set_f32("vyt_PodilSoustavy", s == 2 ? 34.0f : 33.0f, at_system(s, 0));
+    for (std::size_t k = 0; k < 3; ++k) PutBoiler(r, s, k, ("Kotel " + std::to_string(3 * s + k + 1)).c_str());
+  }
+  LoadHeatingSources(z, 1, r, equipment);
+  ASSERT_EQ(z.vyt_PocetZdroju, 9);
+  for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(z.vyt_Zdroj[i].Nazev, "Kotel " + std::to_string(i + 1)) << i;
+}
+
 TEST(HeatingSourcesTest, UnusableInputsStopWithTheMessages) {
   testing::FakeEquipment equipment;
   equipment.curves["TC"] = HeatPumpCurve{true, {3, 3, 3, 0, 3, 3}, {5, 5, 5, 5, 5, 5}};

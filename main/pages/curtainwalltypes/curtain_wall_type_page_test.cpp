@@ -187,6 +187,36 @@ TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
   EXPECT_EQ(host.beeps(), beeps + 1);  // the information box comes with the page's beep
 }
 
+// The name box as the user types: a name equal to another type's, trimmed and in any case, is shown on
+// light red with the warning; a name that only contains another is no clash; a used type is never
+// marked. A name emptied and left becomes the form's number with ". typ LOP".
+TEST_F(CurtainWallTypePageTest, TheNameBoxShowsAClashAsTypedAndNamesAnEmptiedForm) {
+  for (const char* name : {"Fasáda", "Fasáda jih", "LOP C"}) builder.add<rec::CurtainWallTypeRecordLayout>(Section(name));
+  auto& p = Open();
+  constexpr vbf::Color kClash{0xC0C0FF}, kWindow{0x80000005};
+  p.GoToNextForm();
+  p.GoToNextForm();
+  ASSERT_EQ(p.txtString.text(), "LOP C");
+  (void)p.skeleton().list.setFocus();
+  const struct {
+    const char* typed;
+    bool clash;
+  } cases[] = {{" FASÁDA ", true}, {"fasáda jih", true}, {"Fasáda j", false}, {"Fasáda jih sever", false}, {"LOP C", false}};
+  for (const auto& c : cases) {
+    vbf::ui::type(p.txtString, c.typed);  // the box selects its text on focus: typing replaces it
+    ASSERT_EQ(p.txtString.text(), c.typed);
+    EXPECT_EQ(p.lblWarn.visible(), c.clash) << c.typed;
+    EXPECT_EQ(p.txtString.backColor(), c.clash ? kClash : kWindow) << c.typed;
+    EXPECT_EQ(p.lblWarn.caption(), common::str(17342));
+    (void)p.skeleton().list.setFocus();
+  }
+  vbf::ui::type(p.txtString, " ");
+  (void)p.skeleton().list.setFocus();
+  EXPECT_EQ(p.txtString.text(), "3. typ LOP");
+  EXPECT_FALSE(p.lblWarn.visible());
+  state.options.CheckFormsOnClose = false;
+}
+
 // Looked at and closed, the blank of an empty file leaves no type and asks nothing; renamed, it is
 // checked and kept.
 // An empty file gets one blank form named "1. typ LOP", which closing stores. A remembered mullion
