@@ -1,9 +1,13 @@
 // free_labels.cpp: the user's free labels on the chart boxes: up to fifteen per box, inserted empty
 // at the box's corner, typed in place, moved with the left mouse button (or dropped on a box, centred
 // on the drop point) and deleted through the menu "Popisky". Nothing about them is stored.
+#include <exception>
+
 #include "graphics/graphics_strings.h"
 #include "graphics/window/graphics_window.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "platform/host/host.h"
 
 namespace graphics {
@@ -113,18 +117,14 @@ void frmGrafika::DeleteAllLabels() {
   if (hidFocused) FocusAwayFromHiddenLabel();
 }
 
-void frmGrafika::LabelClipboard(bool cut, bool paste) {
+void frmGrafika::LabelEditKey(int keyCode, int shift) {
   vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
   if (!label || label != focusedLabel_) return;
-  vbf::Clipboard& clipboard = host().clipboard();
-  if (paste) {
-    label->setSelText(clipboard.text());
-    return;
+  try {
+    vbf::ui::keyToActiveControl(*this, keyCode, shift);
+  } catch (const std::exception&) {
+    // A keystroke the label cannot take is lost; the label keeps what it has.
   }
-  if (label->selLength() == 0) return;
-  clipboard.clear();
-  clipboard.setText(label->selText());
-  if (cut) label->setSelText("");
 }
 
 void frmGrafika::DropLabel(vbf::PictureBox& box, vbf::Control& label, double x, double y) {

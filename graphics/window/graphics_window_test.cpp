@@ -17,6 +17,7 @@
 #include "graphics/output/chart_file.h"
 #include "graphics/output/print_layout.h"
 #include "graphics/results/results_fixture.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -471,6 +472,33 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   EXPECT_FALSE(w->Popis[3].visible());
   EXPECT_EQ(w->activeControl(), &w->cmdKolac) << "the focus leaves the hidden label";
   for (int i : {1, 4, 5, 6}) EXPECT_FALSE(w->mnuPopisItem[i].enabled()) << i;
+  w->unload();
+}
+
+// Cut, copy and paste act on the focused label's selection, from the menu and from Ctrl+X/C/V;
+// without a focused label the keys leave the clipboard alone.
+TEST_F(GraphicsWindowTest, LabelTextCommandsWorkOnTheFocusedLabelOnly) {
+  auto w = Start({Results(), "/b"});
+  host.clipboard().setText("schránka");
+  vbf::ui::key(*w, 'C', vbf::key::CtrlMask);
+  EXPECT_EQ(host.clipboard().text(), "schránka");
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  vbf::TextBox& label = w->Popis[0];
+  vbf::ui::type(label, "Zima");
+  label.setSelStart(0);
+  label.setSelLength(2);
+  vbf::ui::key(*w, 'C', vbf::key::CtrlMask);
+  EXPECT_EQ(host.clipboard().text(), "Zi");
+  vbf::ui::menu(w->mnuPopisItem[4]);
+  EXPECT_EQ(label.text(), "ma");
+  label.setSelStart(2);
+  vbf::ui::menu(w->mnuPopisItem[6]);
+  EXPECT_EQ(label.text(), "maZi");
+  label.setSelStart(0);
+  label.setSelLength(2);
+  vbf::ui::menu(w->mnuPopisItem[5]);
+  EXPECT_EQ(host.clipboard().text(), "ma");
+  EXPECT_EQ(label.text(), "maZi") << "copy leaves the text";
   w->unload();
 }
 
