@@ -41,14 +41,21 @@ void frmGrafika::wireLabels() {
       };
       label.LostFocus += [this] { LabelLostFocus(); };
       label.MouseDown += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
-        if (button == 1) dragging_ = {self, x, y};
+        if (button == 1) dragging_ = {self, x, y, self->selStart(), self->selLength()};
       };
       label.MouseMove += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
         if (button != 1 || dragging_.label != self) return;
         self->move(self->left() + x - dragging_.x, self->top() + y - dragging_.y, self->width(), self->height());
       };
-      label.MouseUp += [this](int button, int, vbf::Twips, vbf::Twips) {
-        if (button == 1) dragging_ = {};
+      label.MouseUp += [this, self](int button, int, vbf::Twips, vbf::Twips) {
+        if (button != 1) return;
+        // The label moved as a whole: what the pointer swept over its text on the way is no selection,
+        // the label keeps the one it had (its whole text after it got the focus), so typing replaces it.
+        if (dragging_.label == self) {
+          self->setSelStart(dragging_.selStart);
+          self->setSelLength(dragging_.selLength);
+        }
+        dragging_ = {};
       };
     });
   }

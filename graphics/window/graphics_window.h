@@ -180,6 +180,7 @@ class frmGrafika : public vbf::Form {
   struct LabelDrag {
     vbf::TextBox* label = nullptr;
     vbf::Twips x = 0, y = 0;  // where the button went down, in the label
+    int selStart = 0, selLength = 0;  // the label's selection before the drag
   };
   LabelDrag dragging_;
   std::vector<std::pair<vbf::Control*, double>> sidePanelTops_;  // designed tops below the legend

@@ -510,7 +510,11 @@ TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   ASSERT_TRUE(label.visible());
   EXPECT_EQ(label.left(), 0);
   EXPECT_EQ(label.top(), 0);
+  vbf::ui::type(label, "Zima");
+  label.setSelStart(0);
+  label.setSelLength(4);
   vbf::ui::mouseDown(label, 1, 0, 100, 50);
+  label.setSelStart(2);  // the desktop's text field selects what the pointer sweeps over
   vbf::ui::mouseMove(label, 1, 0, 1600, 1250);
   EXPECT_EQ(label.left(), 1500);
   EXPECT_EQ(label.top(), 1200);
@@ -518,6 +522,7 @@ TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   EXPECT_EQ(label.left(), 1600);
   EXPECT_EQ(label.top(), 1300);
   vbf::ui::mouseUp(label, 1, 0, 200, 150);
+  EXPECT_EQ(label.selText(), "Zima") << "the drag leaves the label's selection as it was";
   vbf::ui::mouseMove(label, 0, 0, 900, 900);
   vbf::ui::mouseDown(label, 2, 0, 100, 50);
   vbf::ui::mouseMove(label, 2, 0, 900, 900);
