@@ -1,9 +1,13 @@
 // free_labels.cpp: the user's free labels on the chart boxes: up to fifteen per box, inserted empty
 // at the box's corner, typed in place, moved with the left mouse button (or dropped on a box, centred
 // on the drop point) and deleted through the menu "Popisky". Nothing about them is stored.
+#include <exception>
+
 #include "graphics/graphics_strings.h"
 #include "graphics/window/graphics_window.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "platform/host/host.h"
 
 namespace graphics {
@@ -37,14 +41,21 @@ void frmGrafika::wireLabels() {
       };
       label.LostFocus += [this] { LabelLostFocus(); };
       label.MouseDown += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
-        if (button == 1) dragging_ = {self, x, y};
+        if (button == 1) dragging_ = {self, x, y, self->selStart(), self->selLength()};
       };
       label.MouseMove += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
         if (button != 1 || dragging_.label != self) return;
         self->move(self->left() + x - dragging_.x, self->top() + y - dragging_.y, self->width(), self->height());
       };
-      label.MouseUp += [this](int button, int, vbf::Twips, vbf::Twips) {
-        if (button == 1) dragging_ = {};
+      label.MouseUp += [this, self](int button, int, vbf::Twips, vbf::Twips) {
+        if (button != 1) return;
+        // The label moved as a whole: what the pointer swept over its text on the way is no selection,
+        // the label keeps the one it had (its whole text after it got the focus), so typing replaces it.
+        if (dragging_.label == self) {
+          self->setSelStart(dragging_.selStart);
+          self->setSelLength(dragging_.selLength);
+        }
+        dragging_ = {};
       };
     });
   }
@@ -113,18 +124,14 @@ void frmGrafika::DeleteAllLabels() {
   if (hidFocused) FocusAwayFromHiddenLabel();
 }
 
-void frmGrafika::LabelClipboard(bool cut, bool paste) {
+void frmGrafika::LabelEditKey(int keyCode, int shift) {
   vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
   if (!label || label != focusedLabel_) return;
-  vbf::Clipboard& clipboard = host().clipboard();
-  if (paste) {
-    label->setSelText(clipboard.text());
-    return;
+  try {
+    vbf::ui::keyToActiveControl(*this, keyCode, shift);
+  } catch (const std::exception&) {
+    // A keystroke the label cannot take is lost; the label keeps what it has.
   }
-  if (label->selLength() == 0) return;
-  clipboard.clear();
-  clipboard.setText(label->selText());
-  if (cut) label->setSelText("");
 }
 
 void frmGrafika::DropLabel(vbf::PictureBox& box, vbf::Control& label, double x, double y) {

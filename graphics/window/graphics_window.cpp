@@ -282,9 +282,9 @@ void frmGrafika::wireMenus() {
         case 0: InsertLabel(); break;
         case 1: DeleteFocusedLabel(); break;
         case 2: DeleteAllLabels(); break;
-        case 4: LabelClipboard(true, false); break;
-        case 5: LabelClipboard(false, false); break;
-        case 6: LabelClipboard(false, true); break;
+        case 4: LabelEditKey(vbf::key::Delete, vbf::key::ShiftMask); break;
+        case 5: LabelEditKey(vbf::key::Insert, vbf::key::CtrlMask); break;
+        case 6: LabelEditKey(vbf::key::Insert, vbf::key::ShiftMask); break;
         default: break;
       }
     };

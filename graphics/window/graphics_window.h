@@ -123,8 +123,9 @@ class frmGrafika : public vbf::Form {
   void DeleteFocusedLabel();
   void DeleteAllLabels();
   void FocusAwayFromHiddenLabel();
-  // Cut (or copy) the focused label's selection to the clipboard, or paste into it.
-  void LabelClipboard(bool cut, bool paste);
+  // Cut, copy or paste in the focused label: its own edit keystroke (Shift+Delete, Ctrl+Insert,
+  // Shift+Insert), so the text box moves the text between its selection and the clipboard.
+  void LabelEditKey(int keyCode, int shift);
   void DropLabel(vbf::PictureBox& box, vbf::Control& label, double x, double y);
   [[nodiscard]] vbf::ControlArray<vbf::TextBox>& LabelsInView();
   [[nodiscard]] int& LabelsLastIndex(vbf::ControlArray<vbf::TextBox>& labels);
@@ -179,6 +180,7 @@ class frmGrafika : public vbf::Form {
   struct LabelDrag {
     vbf::TextBox* label = nullptr;
     vbf::Twips x = 0, y = 0;  // where the button went down, in the label
+    int selStart = 0, selLength = 0;  // the label's selection before the drag
   };
   LabelDrag dragging_;
   std::vector<std::pair<vbf::Control*, double>> sidePanelTops_;  // designed tops below the legend

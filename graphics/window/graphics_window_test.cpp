@@ -17,6 +17,7 @@
 #include "graphics/output/chart_file.h"
 #include "graphics/output/print_layout.h"
 #include "graphics/results/results_fixture.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -474,6 +475,33 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   w->unload();
 }
 
+// Cut, copy and paste act on the focused label's selection, from the menu and from Ctrl+X/C/V;
+// without a focused label the keys leave the clipboard alone.
+TEST_F(GraphicsWindowTest, LabelTextCommandsWorkOnTheFocusedLabelOnly) {
+  auto w = Start({Results(), "/b"});
+  host.clipboard().setText("schránka");
+  vbf::ui::key(*w, 'C', vbf::key::CtrlMask);
+  EXPECT_EQ(host.clipboard().text(), "schránka");
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  vbf::TextBox& label = w->Popis[0];
+  vbf::ui::type(label, "Zima");
+  label.setSelStart(0);
+  label.setSelLength(2);
+  vbf::ui::key(*w, 'C', vbf::key::CtrlMask);
+  EXPECT_EQ(host.clipboard().text(), "Zi");
+  vbf::ui::menu(w->mnuPopisItem[4]);
+  EXPECT_EQ(label.text(), "ma");
+  label.setSelStart(2);
+  vbf::ui::menu(w->mnuPopisItem[6]);
+  EXPECT_EQ(label.text(), "maZi");
+  label.setSelStart(0);
+  label.setSelLength(2);
+  vbf::ui::menu(w->mnuPopisItem[5]);
+  EXPECT_EQ(host.clipboard().text(), "ma");
+  EXPECT_EQ(label.text(), "maZi") << "copy leaves the text";
+  w->unload();
+}
+
 // The left button drags a label over its box; the right button and a move without a button leave it.
 TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   auto w = Start({Results(), "/b"});
@@ -482,7 +510,11 @@ TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   ASSERT_TRUE(label.visible());
   EXPECT_EQ(label.left(), 0);
   EXPECT_EQ(label.top(), 0);
+  vbf::ui::type(label, "Zima");
+  label.setSelStart(0);
+  label.setSelLength(4);
   vbf::ui::mouseDown(label, 1, 0, 100, 50);
+  label.setSelStart(2);  // the desktop's text field selects what the pointer sweeps over
   vbf::ui::mouseMove(label, 1, 0, 1600, 1250);
   EXPECT_EQ(label.left(), 1500);
   EXPECT_EQ(label.top(), 1200);
@@ -490,6 +522,7 @@ TEST_F(GraphicsWindowTest, AFreeLabelFollowsTheMouseWhileTheLeftButtonIsHeld) {
   EXPECT_EQ(label.left(), 1600);
   EXPECT_EQ(label.top(), 1300);
   vbf::ui::mouseUp(label, 1, 0, 200, 150);
+  EXPECT_EQ(label.selText(), "Zima") << "the drag leaves the label's selection as it was";
   vbf::ui::mouseMove(label, 0, 0, 900, 900);
   vbf::ui::mouseDown(label, 2, 0, 100, 50);
   vbf::ui::mouseMove(label, 2, 0, 900, 900);

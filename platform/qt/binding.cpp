@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -470,7 +471,14 @@ bool Binding::handleKey(QKeyEvent& e) {
 }
 
 bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
-    if (selectsWithShift(code, shift)) return false;
+    if (selectsWithShift(code, shift)) {
+        // Qt extends the selection itself; once it has, the selection is the runtime's too, so that a
+        // menu or toolbar command that comes next (cut, copy) acts on what the user sees selected.
+        QTimer::singleShot(0, this, [this] {
+            if (!pulling_ && !window_.syncing()) pushSelection();
+        });
+        return false;
+    }
     pushSelection();
     const QString text = e.text();
     const bool character = !text.isEmpty() && text[0].isPrint() && !(shift & (key::CtrlMask | key::AltMask));

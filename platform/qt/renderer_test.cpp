@@ -281,6 +281,27 @@ TEST_F(RendererTest, AClickIntoABoxSelectsItsValueSoTypingReplacesIt) {
     EXPECT_EQ(line->selectedText(), "č");
 }
 
+// What Shift with the arrows selects in a box (Qt extends the selection itself) becomes the runtime's
+// selection, so a menu command that comes next without a key of its own acts on it.
+TEST_F(RendererTest, WhatShiftAndTheArrowsSelectIsTheRuntimesSelection) {
+    frmZadani f(rt, log);
+    f.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(f); }));
+    f.txtNazev.setText("Dům");
+    (void)f.txtNazev.setFocus();
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    line->setFocus(Qt::OtherFocusReason);
+    f.txtNazev.setSelStart(3);
+    renderer.syncAll();
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(line, &left);
+    }
+    EXPECT_EQ(line->selectedText(), "ům");
+    ASSERT_TRUE(test::waitUntil([&] { return f.txtNazev.selLength() == 2; }));
+    EXPECT_EQ(f.txtNazev.selText(), "ům");
+}
+
 // The mouse reaches the runtime's MouseDown, MouseMove and MouseUp of a box that listens to them, at
 // the point in twips from the box's corner with the buttons held: a box that follows the left button
 // moves on the screen by what the pointer moved.
