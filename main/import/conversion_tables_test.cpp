@@ -456,5 +456,30 @@ TEST_F(SubZoneConversion, OwnProfileSubZoneIsExcludedWithBlankName) {
   EXPECT_TRUE(ZeroBetween(r, 9466, 17913));
 }
 
+// An own-profile sub-zone is not rebuilt from a standard profile, so every block stays where the
+// conversion put it; the fixed bytes of the current lighting lie between the blocks.
+TEST_F(SubZoneConversion, BlocksLandAtTheirNewOffsets) {
+  OldSubZoneRecord old;
+  FillPattern(old);
+  PutU8(old, 314, 1);
+  ImportFlags flags;
+  const auto r = ConvertSubZoneRecord(host, old, flags);
+  const struct { std::size_t to, from, bytes; } blocks[] = {
+      {10, 10, 300}, {312, 312, 1}, {313, 314, 1},  {466, 467, 29},   {499, 496, 4},   {508, 500, 5},
+      {514, 505, 8}, {523, 513, 20}, {547, 533, 24}, {572, 557, 20},  {1248, 921, 1},  {1905, 975, 1},
+      {1906, 1037, 1}, {2577, 1038, 8}, {495, 2000, 4}, {1907, 2004, 12}, {543, 2016, 4}};
+  for (const auto& b : blocks)
+    EXPECT_EQ(0, std::memcmp(r.bytes().data() + b.to, old.bytes().data() + b.from, b.bytes)) << b.to;
+  EXPECT_EQ(U8At(r, 503), 1);
+  EXPECT_FLOAT_EQ(F32At(r, 504), 1.0f);
+  EXPECT_EQ(U8At(r, 513), 0);
+  EXPECT_EQ(U8At(r, 522), 0);
+  EXPECT_EQ(U8At(r, 571), 0);
+  // Old profile positions outside both tables leave the new record's defaults, without a notice.
+  EXPECT_EQ(U8At(r, 314), 0);
+  EXPECT_EQ(U8At(r, 315), 3);
+  EXPECT_FALSE(flags.monthly_profiles);
+}
+
 }  // namespace
 }  // namespace import_previous
