@@ -481,5 +481,28 @@ TEST_F(SubZoneConversion, BlocksLandAtTheirNewOffsets) {
   EXPECT_FALSE(flags.monthly_profiles);
 }
 
+// A standard profile rebuilds the usage part, but the sub-zone's own heating, cooling and ventilation
+// switches of the previous task come back over it, and the hot-water year value is copied once more.
+TEST_F(SubZoneConversion, StandardProfileKeepsTheOldSwitches) {
+  OldSubZoneRecord old;
+  old.blank_all_texts();
+  old.set_u8("SubZoneKind", 1);
+  old.set_u8("ProfileKind", 0);
+  old.set_u8("StandardProfileNonResidential", 43);  // the garage of the current list: not heated, not cooled
+  old.set_u8("Heated", 1);
+  old.set_u8("Cooled", 1);
+  old.set_u8("VentilationType", 1);
+  ImportFlags flags;
+  const auto r = ConvertSubZoneRecord(host, old, flags);
+  EXPECT_FALSE(flags.monthly_profiles);
+  EXPECT_FALSE(flags.own_profiles);
+  EXPECT_EQ(r.u8("StandardProfileNonResidential"), 44);
+  EXPECT_EQ(r.i16("IncludeInCalculation"), 0);  // as the old record had it
+  EXPECT_EQ(U8At(r, 591), 1);
+  EXPECT_EQ(U8At(r, 1248), 1);
+  EXPECT_EQ(U8At(r, 1905), 1);
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 7490, r.bytes().data() + 6778, 4));
+}
+
 }  // namespace
 }  // namespace import_previous
