@@ -456,5 +456,53 @@ TEST_F(SubZoneConversion, OwnProfileSubZoneIsExcludedWithBlankName) {
   EXPECT_TRUE(ZeroBetween(r, 9466, 17913));
 }
 
+// An own-profile sub-zone is not rebuilt from a standard profile, so every block stays where the
+// conversion put it; the fixed bytes of the current lighting lie between the blocks.
+TEST_F(SubZoneConversion, BlocksLandAtTheirNewOffsets) {
+  OldSubZoneRecord old;
+  FillPattern(old);
+  PutU8(old, 314, 1);
+  ImportFlags flags;
+  const auto r = ConvertSubZoneRecord(host, old, flags);
+  const struct { std::size_t to, from, bytes; } blocks[] = {
+      {10, 10, 300}, {312, 312, 1}, {313, 314, 1},  {466, 467, 29},   {499, 496, 4},   {508, 500, 5},
+      {514, 505, 8}, {523, 513, 20}, {547, 533, 24}, {572, 557, 20},  {1248, 921, 1},  {1905, 975, 1},
+      {1906, 1037, 1}, {2577, 1038, 8}, {495, 2000, 4}, {1907, 2004, 12}, {543, 2016, 4}};
+  for (const auto& b : blocks)
+    EXPECT_EQ(0, std::memcmp(r.bytes().data() + b.to, old.bytes().data() + b.from, b.bytes)) << b.to;
+  EXPECT_EQ(U8At(r, 503), 1);
+  EXPECT_FLOAT_EQ(F32At(r, 504), 1.0f);
+  EXPECT_EQ(U8At(r, 513), 0);
+  EXPECT_EQ(U8At(r, 522), 0);
+  EXPECT_EQ(U8At(r, 571), 0);
+  // Old profile positions outside both tables leave the new record's defaults, without a notice.
+  EXPECT_EQ(U8At(r, 314), 0);
+  EXPECT_EQ(U8At(r, 315), 3);
+  EXPECT_FALSE(flags.monthly_profiles);
+}
+
+// A standard profile rebuilds the usage part, but the sub-zone's own heating, cooling and ventilation
+// switches of the previous task come back over it, and the hot-water year value is copied once more.
+TEST_F(SubZoneConversion, StandardProfileKeepsTheOldSwitches) {
+  OldSubZoneRecord old;
+  old.blank_all_texts();
+  old.set_u8("SubZoneKind", 1);
+  old.set_u8("ProfileKind", 0);
+  old.set_u8("StandardProfileNonResidential", 43);  // the garage of the current list: not heated, not cooled
+  old.set_u8("Heated", 1);
+  old.set_u8("Cooled", 1);
+  old.set_u8("VentilationType", 1);
+  ImportFlags flags;
+  const auto r = ConvertSubZoneRecord(host, old, flags);
+  EXPECT_FALSE(flags.monthly_profiles);
+  EXPECT_FALSE(flags.own_profiles);
+  EXPECT_EQ(r.u8("StandardProfileNonResidential"), 44);
+  EXPECT_EQ(r.i16("IncludeInCalculation"), 0);  // as the old record had it
+  EXPECT_EQ(U8At(r, 591), 1);
+  EXPECT_EQ(U8At(r, 1248), 1);
+  EXPECT_EQ(U8At(r, 1905), 1);
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 7490, r.bytes().data() + 6778, 4));
+}
+
 }  // namespace
 }  // namespace import_previous

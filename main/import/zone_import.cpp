@@ -143,7 +143,8 @@ ZoneRecord ConvertZoneRecord(const OldZoneRecord& old, const std::optional<OldUF
   FillBytes(r, "vent_ObtokZZT", 1);
   FillBytes(r, "chl_TypPodiluZdroju", 0);
   r.set_i16("TypOdvlhcovani", 0);
-  FillBytes(r, "kvet_Rozdeleni", 0);
+  r.set_i16("kvet_Rozdeleni", 0);
+  r.set_i16("kvet_JenMistoSite", 0);
   if (old.u8("Kolektory") == 2) ApplyCollectorBranch(old, r);
   if (old.u8("Fotovoltaika") == 2) ApplyPvBranch(old, storage, r);
   return r;
