@@ -139,5 +139,50 @@ TEST(EnvelopeTransmission, CurtainWallWithShutters) {
   EXPECT_NEAR(c.Hd_ref, 6 * 1.2 + 4 * 0.24, 1e-5);
 }
 
+TEST(EnvelopeTransmission, CurtainWallResultsGoIntoIncludedRecordsOnly) {
+  // The same wall as above with its U,N,20 values left 0: the included record gets the defaults 1.5 and
+  // 0.3 and the products A_t 6 x U_ws 1.0714286 = 6.4285714, A_o 4 x 0.5 = 2, 6 x 1.5 = 9, 4 x 0.3 = 1.2;
+  // references 0.8 and 0.7 of U,N,20. An excluded copy and one without a section U keep their fields.
+  CurtainWallRecord r;
+  r.blank_all_texts();
+  r.set_i16("Included", 1);
+  r.set_f32("TotalArea", 10.0f);
+  r.set_f32("SectionU", 1.0f);
+  r.set_f32("ReductionFactor", 1.0f);
+  r.set_f32("TransparentU", 1.2f);
+  r.set_f32("ShutterResistance", 0.2f);
+  r.set_f32("SectionTransparentArea", 6.0f);
+  r.set_f32("SectionOpaqueArea", 4.0f);
+  r.set_f32("OpaqueU", 0.5f);
+  r.set_f32("TotalTransparentArea", 6.0f);
+  r.set_f32("TotalOpaqueArea", 4.0f);
+  CurtainWallRecord excluded = r;
+  excluded.set_i16("Included", 0);
+  CurtainWallRecord no_u = r;
+  no_u.set_f32("SectionU", 0.0f);
+  no_u.set_f32("HdTransparent", 7.0f);
+  no_u.set_f32("UrefOpaque", 0.25f);
+  std::vector<CurtainWallRecord> walls = {r, excluded, no_u};
+  (void)ComputeEnvelopeTransmission({}, {}, walls, {}, zone());
+
+  const CurtainWallRecord& w = walls[0];
+  EXPECT_FLOAT_EQ(w.f32("RequiredUN20Transparent"), 1.5f);
+  EXPECT_FLOAT_EQ(w.f32("RequiredUN20Opaque"), 0.3f);
+  EXPECT_NEAR(w.f32("HdTransparent"), 6.4285714, 1e-5);
+  EXPECT_NEAR(w.f32("HdOpaque"), 2.0, 1e-6);
+  EXPECT_NEAR(w.f32("HN20Transparent"), 9.0, 1e-6);
+  EXPECT_NEAR(w.f32("HN20Opaque"), 1.2, 1e-6);
+  EXPECT_NEAR(w.f32("UrefTransparent"), 1.2, 1e-6);
+  EXPECT_NEAR(w.f32("UrefOpaqueABC"), 0.21, 1e-6);
+  EXPECT_NEAR(w.f32("HdTransparentABC"), 6 * 1.05, 1e-5);
+  EXPECT_NEAR(w.f32("HdOpaqueRef"), 4 * 0.24, 1e-6);
+
+  EXPECT_TRUE(walls[1] == excluded);
+  EXPECT_EQ(walls[2].f32("HdTransparent"), 0.0f);
+  EXPECT_EQ(walls[2].f32("HN20Transparent"), 0.0f);
+  EXPECT_EQ(walls[2].f32("UrefOpaque"), 0.25f);  // the references stay as they were
+  EXPECT_EQ(walls[2].f32("RequiredUN20Transparent"), 0.0f);
+}
+
 }  // namespace
 }  // namespace calc

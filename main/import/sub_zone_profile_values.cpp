@@ -76,14 +76,15 @@ void Store(SubZoneRecord& r, SubZoneRecord::F32 field, const Series& s, std::str
 
 // A block given as one value or month by month: those values, as the zone's hourly file takes them
 // (its day courses are not used); nullopt for a block given by its courses.
-std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) {
+std::optional<Series> GivenValues(std::uint8_t mode, const std::array<float, 13>& values) {
   namespace sz = common::records::sub_zone;
-  if (b.mode != sz::kOneValue && b.mode != sz::kMonthlyValues) return std::nullopt;
+  if (mode != sz::kOneValue && mode != sz::kMonthlyValues) return std::nullopt;
   Series s{};
-  for (int m = 1; m <= 12; ++m) s[m] = b.values[b.mode == sz::kOneValue ? 0 : m];
+  for (int m = 1; m <= 12; ++m) s[m] = values[mode == sz::kOneValue ? 0 : m];
   CloseYear(s);
   return s;
 }
+std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) { return GivenValues(b.mode, b.values); }
 
 Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
   if (const auto given = GivenValues(b)) return *given;
@@ -117,13 +118,24 @@ std::pair<Series, Series> MonthlyUseMeans(const YearCalendar& year, const main_h
 
 void FillUseBlock(SubZoneRecord& r, const YearCalendar& year, ScheduleKind kind, SubZoneRecord::F32 mean,
                   SubZoneRecord::F32 share) {
-  const auto [m, s] = MonthlyUseMeans(year, main_hourly::ReadScheduleBlock(r, kind));
+  const auto b = main_hourly::ReadScheduleBlock(r, kind);
+  // Given as one value or by months, the values stand as given and so do their shares of time.
+  if (const auto given = GivenValues(b)) {
+    Store(r, mean, *given, "#0.00");
+    return;
+  }
+  const auto [m, s] = MonthlyUseMeans(year, b);
   Store(r, mean, m, "#0.00");
   Store(r, share, s, "#0.0");
 }
 
 void FillLighting(SubZoneRecord& r, const YearCalendar& year) {
   const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kLighting);
+  if (const auto given_day = GivenValues(b)) {
+    Store(r, "Lighting.DayValues", *given_day, "######0.0");
+    Store(r, "Lighting.NightValues", *GivenValues(b.mode, main_hourly::LightingNightValues(r)), "######0.0");
+    return;
+  }
   Series day{}, night{};  // single precision, as the in-use averages
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (int h = 1; h <= 24; ++h) (h >= 7 && h <= 21 ? day : night)[m] += v[h - 1];

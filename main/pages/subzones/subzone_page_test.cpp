@@ -948,6 +948,43 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
 }
 
+// An own profile that gives a quantity as one value or by months brings those values, whatever its
+// unused day courses hold: the zone's hourly file takes them so. Gains from persons by months with their
+// presence shares, lighting as one share of the illuminance for day and night.
+TEST_F(SubZonePageTest, AnOwnProfileGivenByMonthsBringsItsMonthlyValues) {
+  auto profile = OfficeProfile();
+  profile.set_u8("PersonGains.Method", 1);
+  for (std::size_t m = 0; m <= 12; ++m) {
+    profile.set_f32("PersonGains.Monthly", m == 0 ? 3.5f : (m % 2 == 1 ? 4.0f : 3.0f), m);
+    profile.set_f32("PersonGains.MonthlyTimeShare", 40.0f, m);
+  }
+  profile.set_u8("Lighting.Method", 0);
+  for (std::size_t m = 0; m <= 12; ++m) {
+    profile.set_f32("Lighting.MonthlyDay", 60.0f, m);
+    profile.set_f32("Lighting.MonthlyNight", 10.0f, m);
+  }
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
+                                                                std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[104].text(), "3,50");
+  EXPECT_EQ(p.txtNumber[105].text(), "4,00");
+  EXPECT_EQ(p.txtNumber[106].text(), "3,00");
+  EXPECT_EQ(p.txtNumber[117].text(), "40,0");
+  EXPECT_EQ(p.txtNumber[129].text(), "40,0");
+  EXPECT_EQ(p.txtNumber[156].text(), "300,0");  // 60 % of 500 lx
+  EXPECT_EQ(p.txtNumber[168].text(), "300,0");
+  EXPECT_EQ(p.txtNumber[169].text(), "50,0");
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_FLOAT_EQ(r.f32("PeopleGains.Values", 2), 3.0f);
+  EXPECT_FLOAT_EQ(r.f32("PeopleGains.PresenceShare", 1), 40.0f);
+  EXPECT_FLOAT_EQ(r.f32("Lighting.NightValues", 7), 50.0f);
+}
+
 // A profile file that went wrong since the list was filled is reported, and the page keeps the values
 // of the profile it applied before: a file of the wrong length with its own warning and then "Data
 // nelze otevřít.", a missing one with a beep and the message that the profile cannot be read.

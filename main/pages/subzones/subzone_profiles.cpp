@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
@@ -100,19 +101,19 @@ void SetU8(SubZoneRecord& r, const std::string& name, std::uint8_t v, std::size_
 }
 
 // The five day courses of a profile section (hours 1..24) into a block: weekday, Saturday and Sunday
-// into DayProfiles, the holiday and special courses into the two atypical profiles. `scale` turns a
-// profile value into the block's value.
-void CopyCourses(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double scale) {
+// into DayProfiles, the holiday and special courses into the two atypical profiles. A profile value v
+// becomes v x `factor` / `divisor` in the block, reckoned in double precision.
+void CopyCourses(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double factor, double divisor) {
+  const auto scaled = [&](const std::string& name, std::size_t h) {
+    return static_cast<float>(ProfileF32(p, name, h) * factor / divisor);
+  };
   const std::string_view days[] = {"Weekday", "Saturday", "Sunday"};
   for (std::size_t d = 0; d < 3; ++d)
     for (std::size_t h = 1; h <= 24; ++h)
-      SetF32(r, Name(q.sub_zone, "DayProfiles"),
-             static_cast<float>(ProfileF32(p, Name(q.profile, days[d]), h) * scale), 24 * d + h - 1);
+      SetF32(r, Name(q.sub_zone, "DayProfiles"), scaled(Name(q.profile, days[d]), h), 24 * d + h - 1);
   for (std::size_t h = 1; h <= 24; ++h) {
-    SetF32(r, Name(q.sub_zone, "Atypical1Profile"), static_cast<float>(ProfileF32(p, Name(q.profile, "Holiday"), h) * scale),
-           h - 1);
-    SetF32(r, Name(q.sub_zone, "Atypical2Profile"), static_cast<float>(ProfileF32(p, Name(q.profile, "Special"), h) * scale),
-           h - 1);
+    SetF32(r, Name(q.sub_zone, "Atypical1Profile"), scaled(Name(q.profile, "Holiday"), h), h - 1);
+    SetF32(r, Name(q.sub_zone, "Atypical2Profile"), scaled(Name(q.profile, "Special"), h), h - 1);
   }
 }
 
@@ -132,9 +133,9 @@ void CopyCalendar(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityM
   SetU8(r, Name(q.sub_zone, "Atypical1Scope"), ProfileU8(p, Name(q.profile, "HolidayUse")));
 }
 
-void CopyQuantity(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double scale) {
+void CopyQuantity(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double factor, double divisor) {
   SetU8(r, Name(q.sub_zone, "Mode"), ProfileU8(p, std::string(q.method)));
-  CopyCourses(r, p, q, scale);
+  CopyCourses(r, p, q, factor, divisor);
   CopyCalendar(r, p, q);
   if (!q.values.empty())
     for (std::size_t m = 0; m < 13; ++m) SetF32(r, std::string(q.values), ProfileF32(p, std::string(q.monthly), m), m);
@@ -297,8 +298,14 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   CopyLighting(r, p, keep_entered_inputs);
   for (const QuantityMap& q : kQuantities) {
     const bool lighting = q.sub_zone == "Lighting";
-    CopyQuantity(r, p, q, lighting ? ProfileF32(p, "RequiredIlluminance") / 100.0 : 1.0);
+    // Lighting hours are shares of the required illuminance: illuminance x share / 100 lx.
+    CopyQuantity(r, p, q, lighting ? ProfileF32(p, "RequiredIlluminance") : 1.0, lighting ? 100.0 : 1.0);
   }
+  // The shares of time with gains or moisture, the profile's second monthly set.
+  for (const auto& [from, to] : {std::pair{"PersonGains.MonthlyTimeShare", "PeopleGains.PresenceShare"},
+                                 std::pair{"ApplianceGains.MonthlyTimeShare", "ApplianceGains.OperationShare"},
+                                 std::pair{"MoistureProduction.MonthlyTimeShare", "MoistureProduction.ProductionShare"}})
+    for (std::size_t m = 0; m < 13; ++m) SetF32(r, to, ProfileF32(p, from, m), m);
   r.set_u8("NaturalVentilation.NaturalVentilationShares", 0);
   r.set_f32("AirChangeOutsideUse", ProfileF32(p, "NaturalVentilation.RateWithoutPersons"));
   r.set_f32("FreshAirFullUse", ProfileF32(p, "NaturalVentilation.RateFullOccupancy"));
