@@ -125,6 +125,14 @@ TEST_F(CurtainWallTypePageTest, UsedTypesAreKeptAndTheirCopiesAreFree) {
   state.options.CheckFormsOnClose = false;
 }
 
+// Opening the page leaves the focused row of the page that opened it as it was.
+TEST_F(CurtainWallTypePageTest, OpeningKeepsTheCallersFocusedRow) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP"));
+  globals.CurrentRowNumber = 5;
+  (void)Open();
+  EXPECT_EQ(globals.CurrentRowNumber, 5);
+}
+
 TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   auto direct = Section("LOP B");

@@ -55,6 +55,9 @@ PageTraits frmFilebox28::Traits() {
   t.formInUseTexts = {17385, 17386, 17387};
   t.emptyCopyNameText = 17354;
   t.emptyCopyNameJoin = "";
+  // The page fills no number box from an auxiliary calculation: opening it leaves the focused row of
+  // the page that opened it for that page's calculations.
+  t.resetsCurrentRow = false;
   return t;
 }
 
