@@ -160,6 +160,48 @@ TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// What the page has no control for (gaps, reserved blocks, layer slots past the fifteenth, the
+// protocol's left-out layer) comes back byte for byte after an edit is stored; only the edited
+// fields change, a layer taken out of U being stored as not counted.
+TEST_F(ConstructionTypePageTest, AStoredEditKeepsEveryByteThePageHasNoControlFor) {
+  auto stored = Wall("Stěna", 0.1f);
+  char mark = 1;
+  for (const rec::Field& f : rec::CompositionRecordLayout::kFields) {
+    if (f.type != rec::FieldType::Bytes) continue;
+    for (char& b : stored.mutable_bytes().subspan(f.offset, f.bytes())) b = mark++;
+  }
+  stored.set_text("Rezerva1", "r"), stored.set_text("Rezerva2", "r"), stored.set_text("Rezerva3", "r");
+  stored.set_text("Rezerva12", "r"), stored.set_text("Rezerva13", "r");
+  stored.set_f32("Rezerva8", 1.5f);
+  stored.set_f32("Rezerva9", 20.0f);
+  stored.set_i16("VyjmutaVrstva", 1);
+  for (const std::size_t slot : {15u, 19u}) {
+    stored.set_f32("D", 0.5f, slot);
+    stored.set_i16("Nezapocitat", 1, slot);
+    stored.set_i32("Barva", 255, slot);
+    stored.set_i16("RezervaVrstvy6", 7, slot);
+  }
+  stored.set_text("NazevVrstvy", "Omítka", 18);
+  stored.set_i16("Pouzit", 1, 18);
+  stored.set_i32("RezervaVrstvy2", 9, rec::at_layer(1, 15));
+  builder.add<rec::CompositionRecordLayout>(stored);
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto& p = Open();
+  vbf::ui::type(p.txtString, "Stěna obvodová");
+  vbf::ui::click(p.chkU[1]);
+  p.GoToNextForm();
+  ASSERT_TRUE(p.unload());
+  auto expected = stored;
+  expected.set_text("Nazev", "Stěna obvodová");
+  expected.set_i16("Nezapocitat", 1, 1);
+  const CompositionRecord written = Types()[0];
+  for (const rec::Field& f : rec::CompositionRecordLayout::kFields) {
+    const auto got = written.bytes().subspan(f.offset, f.bytes());
+    const auto want = expected.bytes().subspan(f.offset, f.bytes());
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin())) << f.name;
+  }
+}
+
 // An empty file shows one blank named form, and the file holds that one type after the page has
 // been closed, also when it was only looked at (the closing asks about its missing U).
 TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedFormKeptAfterClosing) {
