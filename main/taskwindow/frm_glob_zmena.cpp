@@ -138,8 +138,10 @@ void frmGlobZmena::wire() {
   cmdOK.Click += [this] { RunChange(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdPouzitCloneni.Click += [this] {
-    if (!catalogue_.pick) return;
-    if (const auto chosen = catalogue_.pick()) SetInputs(*chosen);
+    // Unlike the pages, the global change opens the catalogue window even when its file is missing.
+    const auto& pick = catalogue_.pickEvenWithoutCatalogue ? catalogue_.pickEvenWithoutCatalogue : catalogue_.pick;
+    if (!pick) return;
+    if (const auto chosen = pick()) SetInputs(*chosen);
   };
   cmdUlozitCloneni.Click += [this] {
     if (catalogue_.save) catalogue_.save(Inputs());

@@ -149,9 +149,9 @@ CatalogueWrite frmWinMovShad::storeShown(std::string_view old_name, const std::s
 }
 
 std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state,
-                                                             std::string* current) {
+                                                             std::string* current, bool even_without_catalogue) {
   MovableShadingCatalogue catalogue(state.userFolder);
-  if (!catalogue.Exists()) return std::nullopt;
+  if (!catalogue.Exists() && !even_without_catalogue) return std::nullopt;
   frmWinMovShad window(rt, state, std::move(catalogue));
   if (current != nullptr) window.StartOn(*current);
   shell::RestoreFormPosition(window, kPositionKey, state.placement());
@@ -190,7 +190,8 @@ pages::windows::ShadingCatalogueHooks PageShadingCatalogues(vbf::Runtime& rt, sh
   auto current = std::make_shared<std::string>();
   return {[&rt, &state, current](const MovableShadingInputs& in) { SaveMovableShadingDevice(rt, state, in, current.get()); },
           [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get()); },
-          FixedShadingCatalogueHooks(rt, state)};
+          FixedShadingCatalogueHooks(rt, state),
+          [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get(), true); }};
 }
 
 }  // namespace shading

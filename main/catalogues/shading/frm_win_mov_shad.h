@@ -55,9 +55,10 @@ class frmWinMovShad : public ShadingCatalogueWindow {
 
 // The catalogue window shown modally; the inputs of the device used, nullopt when there is no
 // catalogue or the user left without a choice. `current`, when given: the device the window opens on,
-// and afterwards the device it showed when the user left it.
+// and afterwards the device it showed when the user left it. `even_without_catalogue`: a missing
+// catalogue file still opens the window, which then says that the catalogue does not open.
 [[nodiscard]] std::optional<pages::windows::MovableShadingInputs> PickMovableShadingDevice(
-    vbf::Runtime& rt, shell::ShellState& state, std::string* current = nullptr);
+    vbf::Runtime& rt, shell::ShellState& state, std::string* current = nullptr, bool even_without_catalogue = false);
 // The inputs stored as a new device under a name the user gives ("_kopie" appended while taken); a
 // refused write says "Katalog není možné otevřít či upravovat." and stores nothing. `current`, when
 // given, becomes the name stored.

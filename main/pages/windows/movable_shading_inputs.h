@@ -37,11 +37,14 @@ inline constexpr std::string_view kDeviceKey = "chkPouzitaClona", kDetailsKey = 
 inline constexpr int kControlModes = 8;
 
 // The catalogue of devices as a page uses it: store the device on screen, or pick one (nullopt: none);
-// beside it the catalogue of fixed-shading sets.
+// beside it the catalogue of fixed-shading sets. `pick` does nothing without a catalogue file;
+// `pickEvenWithoutCatalogue` (the global change) opens the window then too, which says the catalogue
+// does not open and lists nothing.
 struct ShadingCatalogueHooks {
   std::function<void(const MovableShadingInputs&)> save;
   std::function<std::optional<MovableShadingInputs>()> pick;
   FixedShadingHooks fixed;
+  std::function<std::optional<MovableShadingInputs>()> pickEvenWithoutCatalogue;
 };
 
 // True when the user chose that a new form takes the last used inputs ("UseLastData" = 1).
