@@ -48,16 +48,6 @@ void AddNatural(const SubZoneRecord& r, DaySource src, const VentilationDayArray
   }
 }
 
-// Required air flow [m3/h], the base of day profiles given as percentages of it.
-float RequiredAirFlow(const SubZoneRecord& r) {
-  switch (r.u8("VentilationFlowMethod")) {
-    case 0: return r.f32("MeanAirChangeRate") * r.f32("AirVolume");
-    case 1: return r.f32("MeanFlowPerPerson") * r.f32("MaxPersons");
-    case 2: return r.f32("MeanFlowPerFloorSpace") * r.f32("InternalFloorSpace");
-    default: return 0.0f;
-  }
-}
-
 // Supply and exhaust demand of one hour before the operating share; nullopt: the hour adds nothing.
 struct Demand {
   float supply = 0;
@@ -137,6 +127,16 @@ void AddDay(const SubZoneRecord& r, DaySource src, const VentilationDayArrays& o
 }
 
 }  // namespace
+
+// Required air flow [m3/h], the base of day profiles given as percentages of it.
+float RequiredAirFlow(const common::records::SubZoneRecord& r) {
+  switch (r.u8("VentilationFlowMethod")) {
+    case 0: return r.f32("MeanAirChangeRate") * r.f32("AirVolume");
+    case 1: return r.f32("MeanFlowPerPerson") * r.f32("MaxPersons");
+    case 2: return r.f32("MeanFlowPerFloorSpace") * r.f32("InternalFloorSpace");
+    default: return 0.0f;
+  }
+}
 
 void AddDayValuesMultiByStandardCalendar(const SubZoneRecord& record, int16_t day, const VentilationDayArrays& out) {
   AddDay(record, {true, day, 1, 1}, out);

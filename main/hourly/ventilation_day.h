@@ -26,6 +26,11 @@ struct VentilationDayArrays {
   std::span<float, 24> underpressure_inflow;
 };
 
+// The air flow [m3/h] that 100 % of a forced-ventilation course given as shares of the required flow
+// stands for, by the record's basis (air change, per person, per m2 of floor; 0 for any other basis).
+// The hourly file, the page's averages, charts and design flows all take this one.
+[[nodiscard]] float RequiredAirFlow(const common::records::SubZoneRecord& record);
+
 // Day type from the calendar of the sub-zone's standard usage profile (ProfileKind other than 1).
 void AddDayValuesMultiByStandardCalendar(const common::records::SubZoneRecord& record, int16_t day,
                                          const VentilationDayArrays& out);

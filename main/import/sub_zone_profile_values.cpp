@@ -11,6 +11,7 @@
 #include "common/number_mask.h"
 #include "main/hourly/schedule_block.h"
 #include "main/hourly/standard_profiles.h"
+#include "main/hourly/ventilation_day.h"
 #include "main/import/record_fill.h"
 
 namespace import_previous {
@@ -186,15 +187,6 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
   r.set_f32("AirChangeOutsideUse", any ? common::ValueThroughMask(minimum, "#0.0#") : 0.0f);
 }
 
-float RequiredFlow(const SubZoneRecord& r) {
-  switch (r.u8("VentilationFlowMethod")) {
-    case 0: return r.f32("MeanAirChangeRate") * r.f32("AirVolume");
-    case 1: return r.f32("MeanFlowPerPerson") * r.f32("MaxPersons");
-    case 2: return r.f32("MeanFlowPerFloorSpace") * r.f32("InternalFloorSpace");
-    default: return 0.0f;
-  }
-}
-
 // Supply and exhaust of one schedule value by the schedule type; nullopt for an unknown type.
 std::optional<float> FlowOf(float x, std::uint8_t type, float required, float area, float nominal) {
   switch (type) {
@@ -209,7 +201,7 @@ std::optional<float> FlowOf(float x, std::uint8_t type, float required, float ar
 // month are the schedule's rates (shares of the nominal flows, or flows per m2) turned into m3/h; the
 // shares of operating time are the profile's and stay as they are.
 void FillForcedVentilationFromRates(SubZoneRecord& r, bool with_supply, bool with_exhaust) {
-  const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
+  const float required = main_hourly::RequiredAirFlow(r), area = r.f32("InternalFloorSpace");
   const std::uint8_t type = r.u8("ForcedVentilationDataType");
   Series supply{}, exhaust{};
   for (std::size_t m = 0; m < 13; ++m) {
@@ -234,7 +226,7 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
     return;
   }
   if (kind >= 1 && kind <= 3) {
-    const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
+    const float required = main_hourly::RequiredAirFlow(r), area = r.f32("InternalFloorSpace");
     // Shares of the nominal flows stand for the sub-zone's own nominal supply and exhaust.
     const float supply_nominal = r.f32("NominalSupplyFlow"), exhaust_nominal = r.f32("NominalExhaustFlow");
     const bool with_supply = kind != 2, with_exhaust = kind != 3;
@@ -369,7 +361,7 @@ float PeakFlow(const SubZoneRecord& r, bool supply) {
   if (b.calendar.atypical2_on == 1) types.push_back(DayType::kExceptional);
   for (DayType t : types)
     for (float x : profiles.of(t))
-      if (const auto flow = FlowOf(x, r.u8("ForcedVentilationDataType"), RequiredFlow(r), r.f32("InternalFloorSpace"), nominal))
+      if (const auto flow = FlowOf(x, r.u8("ForcedVentilationDataType"), main_hourly::RequiredAirFlow(r), r.f32("InternalFloorSpace"), nominal))
         peak = std::max(peak, *flow);
   return peak;
 }
@@ -378,7 +370,7 @@ float PeakFlow(const SubZoneRecord& r, bool supply) {
 
 float ForcedFlowOfCell(const SubZoneRecord& r, float cell, bool supply) {
   const float nominal = supply ? r.f32("NominalSupplyFlow") : r.f32("NominalExhaustFlow");
-  return FlowOf(cell, r.u8("ForcedVentilationDataType"), RequiredFlow(r), r.f32("InternalFloorSpace"), nominal)
+  return FlowOf(cell, r.u8("ForcedVentilationDataType"), main_hourly::RequiredAirFlow(r), r.f32("InternalFloorSpace"), nominal)
       .value_or(0.0f);
 }
 
