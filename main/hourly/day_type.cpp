@@ -29,10 +29,12 @@ DayType DayTypeFromOwnCalendar(const OwnCalendarSettings& calendar, int day, int
 }
 
 std::optional<DayType> DayTypeFromStandardProfile(const common::records::SubZoneRecord& record, int day) {
-  const std::uint8_t number = record.u8("SubZoneKind") == common::records::sub_zone::kResidential
-                                  ? record.u8("StandardProfileResidential")
-                                  : record.u8("StandardProfileNonResidential");
-  return DayTypeFromStandardProfile(StandardProfileFileName(number), day);
+  // A record of the older version counts the non-residential profiles from 7 on one higher; the
+  // calendar is the one of the profile the page and the results file name.
+  const int number = record.u8("SubZoneKind") == common::records::sub_zone::kResidential
+                         ? record.u8("StandardProfileResidential")
+                         : common::records::standard_profile_non_residential(record);
+  return DayTypeFromStandardProfile(StandardProfileFileName(static_cast<std::uint8_t>(number)), day);
 }
 
 std::optional<DayType> DayTypeFromStandardProfile(const std::filesystem::path& profile, int day) {
