@@ -817,6 +817,33 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
     EXPECT_EQ(box.width(), c.marked ? width - 135 : width) << c.index;
     EXPECT_EQ(host.beeps() - beeps, c.beeps) << c.index;
   }
+  // While the help window is open the usual limits are not judged.
+  task.state.options.CheckLimits = true;
+  {
+    vbf::Form help(page->runtime(), "frmHELP");
+    help.load();
+    ui::chooseTab(page->SSTab3, 4);
+    const int beeps = host.beeps();
+    ui::type(Box("txtNumber", 98), "3000000");
+    Box("txtString").setFocus();
+    EXPECT_EQ(Box("txtNumber", 98).text(), "3000000.0");
+    EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());
+    EXPECT_EQ(host.beeps(), beeps);
+    help.unload();
+    ui::type(Box("txtNumber", 98), "2000000");
+    Box("txtString").setFocus();
+    EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());
+  }
+  // The zone's heat capacity is usual up to 1000 per m2 but may be far larger for the whole zone.
+  ui::chooseTab(page->SSTab3, 1);
+  auto& per_area = page->ctl<vbf::CheckBox>("chkCm");
+  for (int on : {1, 0, 1}) {
+    per_area.setValue(on);
+    ui::type(Box("txtNumber", 7), "5000");
+    Box("txtString").setFocus();
+    EXPECT_EQ(Box("txtNumber", 7).text(), "5000.0") << on;
+    EXPECT_EQ(page->ctl<vbf::Panel3D>("cmdNumber", 7).visible(), on == 1) << on;
+  }
   page->GoToNextForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("tv_nadrz_Objem", 0), 2000000.0f);  // stored as typed
   page->GoToPreviousForm();
