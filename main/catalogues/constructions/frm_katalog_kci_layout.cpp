@@ -68,7 +68,7 @@ std::vector<ControlPlacement> Controls() {
     at("chkVrstva", i, 120, y, 600, 300);
     at("txtJmeno", i, 780, y, 3000, 300);
     const char* numbers[] = {"txtD", "txtLambda", "txtC", "txtRo", "txtMi"};
-    for (int k = 0; k < 5; ++k) at(numbers[k], i, columns[k + 2], y, 1050, 300);
+    for (int k = 0; k < 5; ++k) at(numbers[k], i, columns[k + 2], y, 990, 300);
     at("chkU", i, 9390, y, 960, 300);
     at("cmdKatalog", i, 10380, y, 540, 300);
     at("cmdLa", i, 10950, y, 480, 300);

@@ -1678,6 +1678,14 @@ TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
   ui::type(f.txtD[0], "0,2");
   EXPECT_EQ(f.txtRo[1].text(), "0,5");
   EXPECT_FALSE(f.cmdRo[1].visible());
+  // Unticking a marked row takes the marker away and gives the field its full width back.
+  EXPECT_EQ(full, 990);
+  ui::type(f.txtLambda[0], "2000");
+  ui::type(f.txtD[0], "0,1");
+  ASSERT_TRUE(f.cmdLambda[0].visible());
+  ui::click(f.chkVrstva[0]);
+  EXPECT_FALSE(f.cmdLambda[0].visible());
+  EXPECT_EQ(f.txtLambda[0].width(), 990);
   ui::click(f.cmdNeulozit);
 }
 
