@@ -515,6 +515,29 @@ TEST(SolarCharts, DailyLineEndsItsDaysAndTheOverlayKeepsTheIrradianceScale) {
   EXPECT_NEAR(overlay[100].from.y, (box.corner1.y + box.corner2.y) / 2, 1e-3);
 }
 
+// A daily series below 0 drawn from 0: L lies above U, the scale comes from their distance, so the
+// labels run from "0,0" down to the widened top and the curve lies below the plot rectangle.
+TEST(SolarCharts, NegativeDailySeriesFromZeroIsDrawnBelowThePlot) {
+  using platform::draw::LineOp;
+  std::array<float, 365> daily{};
+  daily.fill(-5);
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawDailySeriesChart(canvas, daily, charts::kDailyProductionColor, true, ','));
+  EXPECT_TRUE(Drew(canvas, "0,0"));
+  EXPECT_TRUE(Drew(canvas, "-4,8"));
+  EXPECT_FALSE(Drew(canvas, "-5,2"));
+  const auto& ops = canvas.displayList().ops;
+  const auto frame = std::get<platform::draw::BoxOp>(
+      *std::find_if(ops.begin(), ops.end(), [](const auto& op) { return std::holds_alternative<platform::draw::BoxOp>(op); }));
+  int below = 0;
+  for (const auto& op : ops)
+    if (const auto* l = std::get_if<LineOp>(&op); l && l->color == charts::kDailyProductionColor) {
+      EXPECT_GT(std::min(l->from.y, l->to.y), std::max(frame.corner1.y, frame.corner2.y));
+      ++below;
+    }
+  EXPECT_EQ(below, 364);
+}
+
 // The photovoltaic use charts keep L at 0 and take only U from the data: a flat series is not widened
 // unless it is 0, values above the sentinel are drawn, and a pair that never left it keeps its legend.
 TEST(SolarCharts, PvUseChartsTakeOnlyTheTopFromTheData) {
