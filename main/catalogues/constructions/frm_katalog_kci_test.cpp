@@ -2431,6 +2431,35 @@ TEST_F(KatalogKciTest, ADuplicateRowIsReportedAndLeftOutOfTheTree) {
   EXPECT_EQ(f.Data1.recordset().fieldText("Poznamka"), "první");
 }
 
+// Quotes in a name are part of the value looked for; a node whose row is gone (the file changed while
+// the window was open) shows the first row and names the first category.
+TEST_F(KatalogKciTest, ATreeNodeFindsItsRowByValueOrFallsBackToTheFirstRow) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    for (const char* sql : {"INSERT INTO katalog (Kategorie, Nazev, TypKce, Poznamka) VALUES ('Okna', 'Okno O''Neil', '', 'a')",
+                            "INSERT INTO katalog (Kategorie, Nazev, TypKce, Poznamka) VALUES ('Stěny', 'Stěna \"Z\"', '', 'b')",
+                            "INSERT INTO katalog (Kategorie, Nazev, TypKce, Poznamka) VALUES ('Stěny', 'Stěna', '', 'c')"})
+      ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Stěna \"Z\"");
+  EXPECT_EQ(f.tNotes.text(), "b");
+  click(f.TreeView1, "Okno O'Neil");
+  EXPECT_EQ(f.tNotes.text(), "a");
+  click(f.TreeView1, "Stěna");
+  EXPECT_EQ(f.tNotes.text(), "c");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
+  vbf::Node* gone = f.TreeView1.findNode("StěnyStěna");
+  ASSERT_NE(gone, nullptr);
+  gone->text = "Zbořená";
+  ui::clickNode(f.TreeView1, *gone);
+  EXPECT_EQ(f.Data1.recordset().fieldText("Nazev"), "Okno O'Neil");
+  EXPECT_EQ(f.tNotes.text(), "a");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Okna");
+}
+
 }  // namespace
 
 // A second glazing area on a 2 x 1,5 window: with the frame share ticked and Af = 1, Ag2 = 2,5 does not
