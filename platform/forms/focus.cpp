@@ -33,9 +33,12 @@ void focusNextControl(Form& form) {
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
     const auto at = std::find(order.begin(), order.end(), active);
     if (at == order.end()) return;
-    // A field in a hidden or disabled frame cannot take the focus: the next one that can does.
+    // A field in a hidden or disabled frame, or in a frame on a tab not shown (the tab parks only the
+    // frame off the page, not the fields in it), cannot take the focus: the next one that can does.
     for (auto it = at + 1; it != order.end(); ++it)
-        if (isInputField(*it) && isFocusCandidate(**it) && (*it)->usable() && (*it)->setFocus()) return;
+        if (isInputField(*it) && isFocusCandidate(**it) && (*it)->usable() && !(*it)->onHiddenTab() &&
+            (*it)->setFocus())
+            return;
 }
 
 bool tabToNext(Form& form, bool backwards) {

@@ -96,6 +96,14 @@ TEST_F(FocusTest, EnterRuleSkipsHiddenTabsParkedAndDisabledFieldsWithoutWrapping
     focusNextControl(page);
     EXPECT_EQ(page.activeControl(), &page.txtLast);
 
+    // So is a field in a frame on the tab not shown, although the tab parks only the frame.
+    fra.setVisible(true);
+    page.SSTab1.addToTab(1, fra);
+    ASSERT_GT(inFrame.left(), 0);
+    ui::click(page.chk3);
+    focusNextControl(page);
+    EXPECT_EQ(page.activeControl(), &page.txtLast);
+
     // Showing tab 1 brings its controls back, and moves tab 0's away.
     ui::chooseTab(page.SSTab1, 1);
     EXPECT_EQ(page.txtOnTab1.left(), 120);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "common/records/record_file.h"
 #include "main/pages/collectors/collector_page_fixture.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "common/string_table.h"
+#include "platform/forms/keys.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::collectors {
@@ -458,6 +460,38 @@ TEST_F(CollectorPageTest, ChoicesSetTheirFieldsAndMarkersExplainTheirLimits) {
   EXPECT_EQ(p.cmbOrientace.listIndex(), before);
   page.reset();
 }
+
+
+// Enter moves down each frame to the next box that can take it, then along the modifier tabs, whatever
+// the order the controls were made in.
+TEST_F(CollectorPageTest, EnterInAListMovesToTheBoxBelowIt) {
+  Open(base() + "K02");
+  frmFilebox24& p = *page;
+  struct Case {
+    int tab;
+    std::function<void()> setUp;
+    vbf::Control* from;
+    vbf::Control* next;
+  };
+  const Case cases[] = {
+      {0, {}, &p.cmbTypPanelu, &p.cmbTypKolektoru},
+      {0, {}, &p.cmbTypKolektoru, &p.txtNumber[2]},
+      {0, {}, &p.cmbOrientace, &p.txtNumber[7]},  // no tilt for the default orientation
+      {0, {}, &p.cmbStineni, &p.txtNumber[8]},    // nor a shading factor while unshaded
+      {0, [&] { p.cmbStineni.setListIndex(common::records::collector_system::kByShadingFactor); }, &p.cmbStineni,
+       &p.txtNumber[9]},
+      {0, {}, &p.cmbZadaniKL, &p.txtKL[0]},
+      {1, {}, &p.cmbZadaniKT, &p.txtKT[0]},
+  };
+  for (const Case& c : cases) {
+    p.SSTab1.setTab(c.tab);
+    if (c.setUp) c.setUp();
+    ASSERT_TRUE(c.from->setFocus()) << c.from->name();
+    vbf::ui::key(p, vbf::key::Return);
+    EXPECT_EQ(p.activeControl(), c.next) << c.from->name() << " -> " << (p.activeControl() ? p.activeControl()->name() : "-");
+  }
+}
+
 
 }  // namespace
 }  // namespace pages::collectors

@@ -74,6 +74,16 @@ frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPa
     HideNumberWarning(txtKL[k], cmdKL[k]);
     HideNumberWarning(txtKT[k], cmdKT[k]);
   }
+  // Tab and Enter go down each frame as it reads, then through the modifier tabs: in the order the
+  // controls are made every number box would come before the lists, and Enter in a list would skip the
+  // boxes below it.
+  TabOrderByRows(*this, {{&cmbTypPanelu, &cmbTypKolektoru, &txtNumber[2], &txtNumber[3], &txtNumber[4], &txtNumber[5]},
+                         {&cmbOrientace, &txtNumber[6], &txtNumber[7], &cmbStineni, &txtNumber[9], &txtNumber[8],
+                          &txtNumber[10]},
+                         {&cmbZadaniKL, &txtKL[0], &txtKL[1], &txtKL[2], &txtKL[3], &txtKL[4], &txtKL[5], &txtKL[6],
+                          &txtKL[7], &txtKL[8], &txtKL[9]},
+                         {&cmbZadaniKT, &txtKT[0], &txtKT[1], &txtKT[2], &txtKT[3], &txtKT[4], &txtKT[5], &txtKT[6],
+                          &txtKT[7], &txtKT[8], &txtKT[9]}});
   wireFields();
   loadTexts();  // the lists' defaults run their rules over the wired fields
   WireZoneSolarPageLifecycle(*this, context_.zonePage, 16620, zone_, [this] { return ClosePage(); });

@@ -39,9 +39,9 @@ void frmFilebox31::NumberChanged(int i) {
     for (int k = 23; k <= 30; ++k) txtNumber[k].setText(txtNumber[22].text());
   if (i >= 23 && i <= 30) {
     if (cmbZadaniVahCinitele.listIndex() == 1) {
-      DrawControlFactorChart(eq::kOwnControlSystem);
+      DrawWeightingFactorChart(eq::kOwnControlSystem);
     } else {
-      if (cmbTypSystemuVent.listIndex() == eq::kOwnControlSystem) DrawControlFactorChart(eq::kOwnControlSystem);
+      if (cmbTypSystemuVent.listIndex() == eq::kOwnControlSystem) DrawWeightingFactorChart(eq::kOwnControlSystem);
       if (i == 28) txtNumber[22].setText(txtNumber[28].text());
     }
   }
@@ -128,7 +128,7 @@ bool frmFilebox31::rowNeedsAttention(const common::records::EquipmentRecord& r, 
   return false;
 }
 
-void frmFilebox31::DrawControlFactorChart(int mode) {
+void frmFilebox31::DrawWeightingFactorChart(int mode) {
   std::array<float, 8> entered{};
   const char sep = services().decimalSeparator();
   for (int k = 0; k < 8; ++k) entered[static_cast<std::size_t>(k)] = common::TextToNumber(txtNumber[23 + k].text(), sep);

@@ -326,7 +326,7 @@ void frmFilebox31::ControlSystemClicked() {
       else setNumber(23 + k, (*factors)[static_cast<std::size_t>(k)], "##0.00");
     }
   }
-  DrawControlFactorChart(t);
+  DrawWeightingFactorChart(t);
 }
 
 void frmFilebox31::UsedClicked() {

@@ -43,7 +43,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   ExternalHeatUsedClicked();
   showFanPowerInputs();
   ShowListFrames();
-  DrawControlFactorChart(cmbTypSystemuVent.listIndex());
+  DrawWeightingFactorChart(cmbTypSystemuVent.listIndex());
 }
 
 void frmFilebox31::ShowFormRecord(int flag) {

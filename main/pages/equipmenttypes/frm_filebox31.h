@@ -119,7 +119,7 @@ class frmFilebox31 : public TypePage {
   // (the row's other columns stay as they are).
   void NameBoxChanged();
   // The weighting-factor chart for a control system (4: the entered factors).
-  void DrawControlFactorChart(int mode);
+  void DrawWeightingFactorChart(int mode);
 
  private:
   void loadTexts();

@@ -81,6 +81,15 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   drawSchema();
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   for (int i = kFirstNumber; i <= kLastNumber; ++i) cmdNumber[i].setVisible(false);
+  // Tab and Enter go down each frame as it reads, the left frames before the right ones: in the order the
+  // controls are made every number box would come before the lists, and Enter in a list would skip the
+  // boxes below it.
+  TabOrderByRows(*this, {{&cmbTypPanelu, &txtNumber[2], &txtNumber[3], &txtNumber[4], &txtNumber[5], &cmbTypVypTepl,
+                          &txtNumber[6], &cmbUsporVrstev, &cmbTypVypZareni, &txtNumber[7], &cmbTechnologie,
+                          &cmbOrientace, &txtNumber[8], &txtNumber[9], &cmbInstalace, &txtNumber[10], &cmbStineni,
+                          &txtNumber[11], &txtNumber[12]},
+                         {&cmbOznaceniStridace, &txtNumber[13], &txtNumber[14], &txtNumber[15], &txtNumber[16],
+                          &txtNumber[17]}});
   wireFields();
   selectDefaultChoices();
   WireZoneSolarPageLifecycle(*this, context_.zonePage, 15579, zone_, [this] { return ClosePage(); });

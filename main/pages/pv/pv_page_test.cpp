@@ -13,6 +13,8 @@
 #include "main/pages/pv/pv_page_fixture.h"
 #include "main/registration/pv_page_registration.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::pv {
@@ -297,6 +299,32 @@ TEST_F(PvPageTest, TheZonePageOpensThePageForItsZone) {
   EXPECT_TRUE(globals.InputDataChanged);
   EXPECT_EQ(Records(base() + "F02").size(), 1u);
 }
+
+
+// Enter in a list moves down its frame to the next box that can take it, the left frames before the
+// right ones, whatever the order the controls were made in.
+TEST_F(PvPageTest, EnterInAListMovesToTheBoxBelowIt) {
+  Open(base() + "F02");
+  frmFilebox17& p = *page;
+  struct Case {
+    int tab;
+    vbf::Control* from;
+    vbf::Control* next;
+  };
+  const Case cases[] = {
+      {0, &p.cmbTypVypTepl, &p.txtNumber[6]}, {0, &p.cmbTypVypZareni, &p.txtNumber[7]},
+      {0, &p.cmbOrientace, &p.txtNumber[9]},   // the tilt is locked for a horizontal panel
+      {0, &p.cmbInstalace, &p.cmbStineni},     // and so is its own factor
+      {0, &p.cmbStineni, &p.txtNumber[12]},   {1, &p.cmbOznaceniStridace, &p.txtNumber[13]},
+  };
+  for (const Case& c : cases) {
+    p.SSTab1.setTab(c.tab);
+    ASSERT_TRUE(c.from->setFocus()) << c.from->name();
+    vbf::ui::key(p, vbf::key::Return);
+    EXPECT_EQ(p.activeControl(), c.next) << c.from->name() << " -> " << (p.activeControl() ? p.activeControl()->name() : "-");
+  }
+}
+
 
 }  // namespace
 }  // namespace pages::pv

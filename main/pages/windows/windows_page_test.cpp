@@ -756,6 +756,7 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   page->txtNumber[21].setText("0,55");
   page->optPoloha[1].setValue(true);
   // The position options hold no text: cut, copy and paste are off while one has the focus; Enter moves on.
+  page->SSTab1.setTab(2);  // the movable shading's tab
   ASSERT_TRUE(page->optPoloha[1].setFocus());
   for (int item : {3, 4, 5}) EXPECT_FALSE(page->skeleton().mnuUpravyItem[item].enabled());
   vbf::ui::key(*page, vbf::key::Return);
