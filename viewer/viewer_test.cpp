@@ -260,6 +260,23 @@ TEST_F(ViewerTest, ClosingAsksEveryChangedTabAndAnyCancelKeepsTheWindow) {
   EXPECT_EQ(store.get("Kalorin2023OXA", "ListerWindow Size", "Width"), "12000");
 }
 
+TEST_F(ViewerTest, AFailedSaveWhileClosingKeepsTheWindowAndTheEdit) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  vbf::ui::type(w.Text[1], "a");
+  vbf::ui::chooseTab(w.SSTab1, 1);
+  vbf::ui::type(w.Text[2], "b");
+  fs::remove_all(dir.path() / "ulohy");  // the task's folder went away: nothing can be written there
+  host.expectMsgBox(Title("Dotaz:"), MsgResult::Yes);
+  host.expectMsgBox(Title("Upozornění"), Text("Cesta k souboru neexistuje."), MsgResult::OK);
+  host.expectMsgBox(Title("Dotaz:"), MsgResult::No);  // the other changed tab is still asked
+  EXPECT_FALSE(w.unload());
+  EXPECT_TRUE(w.loaded());
+  EXPECT_TRUE(w.modified(0));
+  EXPECT_NE(w.Text[1].text().find('a'), std::string::npos);
+}
+
 TEST_F(ViewerTest, ClipboardMovesRichTextOnly) {
   File("dum.out");
   frmVystup& w = OpenMain();
