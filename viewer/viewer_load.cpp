@@ -66,6 +66,8 @@ void frmVystup::LoadMainProtocol(const std::string& path) {
     return;
   }
   if (common::FileSize(path) < 1) Fatal(41);
+  // Shown again when the protocols are read anew and the main one has come since.
+  SSTab1.setTabVisible(0, true);
   ReadProtocol(0, path, kProtocolTabs[0].openError);
 }
 

@@ -172,6 +172,11 @@ TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndKeepsTheCaption) {
   EXPECT_FALSE(w.SSTab1.tabVisible(0));
   EXPECT_TRUE(w.SSTab1.tabVisible(1));
   EXPECT_EQ(w.caption().substr(w.caption().size() - 7), "DUM.OUT");
+  // The task computed again: its main protocol now exists and its tab comes back.
+  File("dum.out");
+  w.ShowProtocolsAgain();
+  EXPECT_TRUE(w.SSTab1.tabVisible(0));
+  EXPECT_NE(w.Text[1].text().find("Protokol"), std::string::npos);
 }
 
 TEST_F(ViewerTest, SaveRewritesTheFoundFileAndReloadGivesTheSameDocument) {

@@ -49,6 +49,7 @@ frmVystup::frmVystup(vbf::Runtime& rt, ViewerContext context)
   cmbFontName.setStyle(vbf::ComboStyle::DropDownCombo);
   cmbFontSize.setStyle(vbf::ComboStyle::DropDownCombo);
   // Esc closes the window (the classic off-screen cancel button, kept out of sight here).
+  cmdZrus.setCaption("Zruš");
   cmdZrus.setVisible(false);
   setKeyPreview(true);
   mnuFSep1.setCaption("-");
