@@ -34,6 +34,15 @@ void frmVystup::LoadProtocols(const CommandLine& line) {
   setCaption(vs(10) + CaptionFileName(paths_[0]));
   for (int tab = 1; tab < kTabCount; ++tab) LoadSibling(tab, paths_[static_cast<std::size_t>(tab)]);
   modified_.fill(false);
+  // A hidden tab stays the shown one unless another is chosen: its box, empty or of an older run,
+  // would stand under none of the tabs.
+  if (!SSTab1.tabVisible(SSTab1.tab())) {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      if (!SSTab1.tabVisible(tab)) continue;
+      SSTab1.setTab(tab);
+      break;
+    }
+  }
 }
 
 void frmVystup::ShowProtocolsAgain() {
@@ -50,13 +59,6 @@ void frmVystup::ShowProtocolsAgain() {
   LoadProtocols(CommandLine{paths_[0], printingAllowed_});
   // Reading the boxes raised text changes that marked the tabs.
   modified_.fill(false);
-  if (!SSTab1.tabVisible(SSTab1.tab())) {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-      if (!SSTab1.tabVisible(tab)) continue;
-      SSTab1.setTab(tab);
-      break;
-    }
-  }
   UpdateStatusBar();
 }
 

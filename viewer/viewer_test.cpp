@@ -166,12 +166,17 @@ TEST_F(ViewerTest, FatalLoadErrorsEndTheProgramWithTheirMessage) {
   }
 }
 
-TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndKeepsTheCaption) {
+TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndShowsTheFirstFound) {
   File("dum_REFERENCE.out");
   frmVystup& w = OpenMain();
   EXPECT_FALSE(w.SSTab1.tabVisible(0));
   EXPECT_TRUE(w.SSTab1.tabVisible(1));
-  EXPECT_EQ(w.caption().substr(w.caption().size() - 7), "DUM.OUT");
+  // The first protocol found is the one shown, with its own name and length; activation keeps it.
+  EXPECT_EQ(w.SSTab1.tab(), 1);
+  EXPECT_EQ(w.caption(), "Kalorin 2023 OXA - výsledky : DUM_REFERENCE.OUT");
+  EXPECT_EQ(w.Status.panel("SIZE").text, std::to_string(w.Text[2].text().size() - 1) + " znaků");
+  w.Activate();  // back from the page setup
+  EXPECT_EQ(w.SSTab1.tab(), 1);
   // The task computed again: its main protocol now exists and its tab comes back.
   File("dum.out");
   w.ShowProtocolsAgain();

@@ -148,8 +148,9 @@ void frmVystup::Form_Load() {
 void frmVystup::Form_Activate() {
   windowActive_ = true;
   // Each step on its own: a tab that is hidden or a box that cannot take the focus skips its step.
+  // A hidden first tab (no main protocol) cannot be selected: the tab shown stays.
   try {
-    SSTab1.setTab(0);
+    if (SSTab1.tabVisible(0)) SSTab1.setTab(0);
   } catch (const vbf::Error&) {
   }
   (void)Text[1].setFocus();
