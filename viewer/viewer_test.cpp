@@ -177,6 +177,7 @@ TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndShowsTheFirstFound) {
   EXPECT_EQ(w.Status.panel("SIZE").text, std::to_string(w.Text[2].text().size() - 1) + " znaků");
   w.Activate();  // back from the page setup
   EXPECT_EQ(w.SSTab1.tab(), 1);
+  EXPECT_EQ(w.activeControl(), &w.Text[2]);
   // The task computed again: its main protocol now exists and its tab comes back.
   File("dum.out");
   w.ShowProtocolsAgain();

@@ -153,7 +153,8 @@ void frmVystup::Form_Activate() {
     if (SSTab1.tabVisible(0)) SSTab1.setTab(0);
   } catch (const vbf::Error&) {
   }
-  (void)Text[1].setFocus();
+  // The keys go to the protocol shown: with the first tab hidden its box would take them unseen.
+  if (vbf::RichTextBox* box = activeBox()) (void)box->setFocus();
   UpdateStatusBar();
 }
 
