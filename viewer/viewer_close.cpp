@@ -1,5 +1,6 @@
 // viewer_close.cpp: the question before closing for every changed tab. Every changed tab is asked,
-// also after a Cancel; any Cancel keeps the window open.
+// also after a Cancel; any Cancel keeps the window open. So does a save the user asked for that
+// failed: its error box has been shown, and closing then would throw away the edits to be kept.
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
@@ -15,7 +16,7 @@ void frmVystup::Form_QueryUnload(bool& cancel) {
     switch (host().msgBox(question, vbf::MsgButtons::YesNoCancel, vbf::MsgIcon::Question, vs(45))) {
       case vbf::MsgResult::Yes:
         if (path.empty()) cancel = true;
-        else (void)SaveTab(path, tab + 1);
+        else if (!SaveTab(path, tab + 1)) cancel = true;
         break;
       case vbf::MsgResult::No: break;
       default: cancel = true; break;

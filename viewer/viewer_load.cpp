@@ -34,6 +34,15 @@ void frmVystup::LoadProtocols(const CommandLine& line) {
   setCaption(vs(10) + CaptionFileName(paths_[0]));
   for (int tab = 1; tab < kTabCount; ++tab) LoadSibling(tab, paths_[static_cast<std::size_t>(tab)]);
   modified_.fill(false);
+  // A hidden tab stays the shown one unless another is chosen: its box, empty or of an older run,
+  // would stand under none of the tabs.
+  if (!SSTab1.tabVisible(SSTab1.tab())) {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      if (!SSTab1.tabVisible(tab)) continue;
+      SSTab1.setTab(tab);
+      break;
+    }
+  }
 }
 
 void frmVystup::ShowProtocolsAgain() {
@@ -50,13 +59,6 @@ void frmVystup::ShowProtocolsAgain() {
   LoadProtocols(CommandLine{paths_[0], printingAllowed_});
   // Reading the boxes raised text changes that marked the tabs.
   modified_.fill(false);
-  if (!SSTab1.tabVisible(SSTab1.tab())) {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-      if (!SSTab1.tabVisible(tab)) continue;
-      SSTab1.setTab(tab);
-      break;
-    }
-  }
   UpdateStatusBar();
 }
 
@@ -66,6 +68,8 @@ void frmVystup::LoadMainProtocol(const std::string& path) {
     return;
   }
   if (common::FileSize(path) < 1) Fatal(41);
+  // Shown again when the protocols are read anew and the main one has come since.
+  SSTab1.setTabVisible(0, true);
   ReadProtocol(0, path, kProtocolTabs[0].openError);
 }
 

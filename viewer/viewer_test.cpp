@@ -166,12 +166,23 @@ TEST_F(ViewerTest, FatalLoadErrorsEndTheProgramWithTheirMessage) {
   }
 }
 
-TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndKeepsTheCaption) {
+TEST_F(ViewerTest, MissingMainProtocolHidesItsTabAndShowsTheFirstFound) {
   File("dum_REFERENCE.out");
   frmVystup& w = OpenMain();
   EXPECT_FALSE(w.SSTab1.tabVisible(0));
   EXPECT_TRUE(w.SSTab1.tabVisible(1));
-  EXPECT_EQ(w.caption().substr(w.caption().size() - 7), "DUM.OUT");
+  // The first protocol found is the one shown, with its own name and length; activation keeps it.
+  EXPECT_EQ(w.SSTab1.tab(), 1);
+  EXPECT_EQ(w.caption(), "Kalorin 2023 OXA - výsledky : DUM_REFERENCE.OUT");
+  EXPECT_EQ(w.Status.panel("SIZE").text, std::to_string(w.Text[2].text().size() - 1) + " znaků");
+  w.Activate();  // back from the page setup
+  EXPECT_EQ(w.SSTab1.tab(), 1);
+  EXPECT_EQ(w.activeControl(), &w.Text[2]);
+  // The task computed again: its main protocol now exists and its tab comes back.
+  File("dum.out");
+  w.ShowProtocolsAgain();
+  EXPECT_TRUE(w.SSTab1.tabVisible(0));
+  EXPECT_NE(w.Text[1].text().find("Protokol"), std::string::npos);
 }
 
 TEST_F(ViewerTest, SaveRewritesTheFoundFileAndReloadGivesTheSameDocument) {
@@ -258,6 +269,23 @@ TEST_F(ViewerTest, ClosingAsksEveryChangedTabAndAnyCancelKeepsTheWindow) {
   EXPECT_TRUE(w.unload());
   EXPECT_NE(ReadFile(Main()), kProtocol);
   EXPECT_EQ(store.get("Kalorin2023OXA", "ListerWindow Size", "Width"), "12000");
+}
+
+TEST_F(ViewerTest, AFailedSaveWhileClosingKeepsTheWindowAndTheEdit) {
+  File("dum.out");
+  File("dum_REFERENCE.out");
+  frmVystup& w = OpenMain();
+  vbf::ui::type(w.Text[1], "a");
+  vbf::ui::chooseTab(w.SSTab1, 1);
+  vbf::ui::type(w.Text[2], "b");
+  fs::remove_all(dir.path() / "ulohy");  // the task's folder went away: nothing can be written there
+  host.expectMsgBox(Title("Dotaz:"), MsgResult::Yes);
+  host.expectMsgBox(Title("Upozornění"), Text("Cesta k souboru neexistuje."), MsgResult::OK);
+  host.expectMsgBox(Title("Dotaz:"), MsgResult::No);  // the other changed tab is still asked
+  EXPECT_FALSE(w.unload());
+  EXPECT_TRUE(w.loaded());
+  EXPECT_TRUE(w.modified(0));
+  EXPECT_NE(w.Text[1].text().find('a'), std::string::npos);
 }
 
 TEST_F(ViewerTest, ClipboardMovesRichTextOnly) {

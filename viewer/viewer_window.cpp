@@ -49,6 +49,7 @@ frmVystup::frmVystup(vbf::Runtime& rt, ViewerContext context)
   cmbFontName.setStyle(vbf::ComboStyle::DropDownCombo);
   cmbFontSize.setStyle(vbf::ComboStyle::DropDownCombo);
   // Esc closes the window (the classic off-screen cancel button, kept out of sight here).
+  cmdZrus.setCaption("Zruš");
   cmdZrus.setVisible(false);
   setKeyPreview(true);
   mnuFSep1.setCaption("-");
@@ -147,11 +148,13 @@ void frmVystup::Form_Load() {
 void frmVystup::Form_Activate() {
   windowActive_ = true;
   // Each step on its own: a tab that is hidden or a box that cannot take the focus skips its step.
+  // A hidden first tab (no main protocol) cannot be selected: the tab shown stays.
   try {
-    SSTab1.setTab(0);
+    if (SSTab1.tabVisible(0)) SSTab1.setTab(0);
   } catch (const vbf::Error&) {
   }
-  (void)Text[1].setFocus();
+  // The keys go to the protocol shown: with the first tab hidden its box would take them unseen.
+  if (vbf::RichTextBox* box = activeBox()) (void)box->setFocus();
   UpdateStatusBar();
 }
 
