@@ -8,6 +8,7 @@
 #include "main/import/lighting_power.h"
 #include "main/import/standard_profile_setup.h"
 #include "main/import/sub_zone_defaults.h"
+#include "main/import/sub_zone_profile_values.h"
 #include "main/import/task_data_import.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -132,6 +133,60 @@ TEST_F(StandardProfileSetup, ProfileWithoutAFileIsToldAndTakesTheFallbacks) {
   EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.0f);
   EXPECT_EQ(r.u8("SpaceUseInIlluminance"), 1);
   EXPECT_EQ(r.u8("LightingControl"), 0);
+}
+
+// The nominal flows are the peaks of the forced-ventilation schedule (the office's column 4 reaches the
+// whole required flow: 25 m3/h per person x 170 m2 / 17 m2 per person = 250 m3/h), except on the side
+// whose fan the old ventilation kind lacks.
+TEST_F(StandardProfileSetup, NominalFlowsArePeaksOfTheForcedSchedule) {
+  for (std::uint8_t kind : {1, 2, 3}) {
+    SCOPED_TRACE(int(kind));
+    auto r = DefaultSubZoneRecord();
+    r.set_f32("InternalFloorSpace", 170.0f);
+    ApplyStandardProfile(host, r, 3, kind);
+    EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 10.0f);
+    EXPECT_NEAR(r.f32("NominalSupplyFlow"), kind == 2 ? 0.0f : 250.0f, 1e-3);
+    EXPECT_NEAR(r.f32("NominalExhaustFlow"), kind == 3 ? 0.0f : 250.0f, 1e-3);
+  }
+}
+
+// The peak by the block's mode and by the kind of its schedule values.
+TEST(PeakAirFlow, ByModeAndScheduleDataType) {
+  auto r = DefaultSubZoneRecord();
+  r.set_u8("VentilationType", 1);
+  r.set_f32("InternalFloorSpace", 50.0f);
+  r.set_f32("NominalSupplyFlow", 400.0f);
+  r.set_f32("NominalExhaustFlow", 200.0f);
+  r.set_u8("VentilationFlowMethod", 0);
+  r.set_f32("MeanAirChangeRate", 2.0f);
+  r.set_f32("AirVolume", 100.0f);  // required flow 200 m3/h
+  r.set_f32("ForcedVentilation.SupplyValues", -5.0f, 0);
+  r.set_f32("ForcedVentilation.SupplyValues", 30.0f, 4);
+  r.set_f32("ForcedVentilation.ExhaustValues", 12.0f, 0);
+  r.set_f32("ForcedVentilation.ExhaustValues", 7.0f, 9);
+  r.set_f32("ForcedVentilation.DayProfiles", 50.0f, 30);  // a Saturday hour
+  r.set_f32("ForcedVentilation.ExhaustProfiles", 25.0f, 30);
+  r.set_f32("ForcedVentilation.Atypical1Profile", 80.0f, 3);  // the holiday schedule, counted only when on
+  r.set_u8("ForcedVentilation.Atypical1Used", 0);
+  const struct { std::uint8_t mode, type; float supply, exhaust; } cases[] = {
+      {0, 1, 0.0f, 12.0f},     // the yearly element, a negative one giving 0
+      {1, 1, 30.0f, 7.0f},     // the largest month
+      {2, 1, 100.0f, 50.0f},   // percent of the required flow
+      {2, 0, 2500.0f, 1250.0f},  // m3/h per m2
+      {2, 2, 200.0f, 50.0f},   // percent of each nominal flow
+      {2, 5, 0.0f, 0.0f},      // no hour counts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.mode) << "/" << int(c.type));
+    r.set_u8("ForcedVentilation.Mode", c.mode);
+    r.set_u8("ForcedVentilationDataType", c.type);
+    EXPECT_FLOAT_EQ(PeakSupplyAirFlow(r), c.supply);
+    EXPECT_FLOAT_EQ(PeakExhaustAirFlow(r), c.exhaust);
+  }
+  r.set_u8("ForcedVentilation.Mode", 2);
+  r.set_u8("ForcedVentilationDataType", 1);
+  r.set_u8("ForcedVentilation.Atypical1Used", 1);
+  EXPECT_FLOAT_EQ(PeakSupplyAirFlow(r), 160.0f);
 }
 
 // A profile file of five day blocks: the dash values, the ratio, peak, occupancy and lighting
