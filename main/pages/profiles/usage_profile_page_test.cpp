@@ -808,7 +808,9 @@ TEST_F(UsageProfilePageTest, EnterStaysInTheSeriesEndsAndTheRoomIndexBoxOffersIt
   p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);  // the month boxes take input
   p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(1);
   p.cmbRocniSpotrebaTV.setListIndex(0);  // the annual hot-water use is the page's box
-  for (const auto& [box, stays] : {std::pair{8, true}, {9, false}, {20, true}, {47, false}, {35, true}, {48, true},
+  // The cooling series' last box moves on, but nothing that can take the focus follows it on its tab:
+  // the boxes after it stand on tabs not shown, so the focus stays.
+  for (const auto& [box, stays] : {std::pair{8, true}, {9, false}, {20, true}, {47, true}, {35, true}, {48, true},
                                    {2, true}, {1, false}}) {
     SCOPED_TRACE(box);
     if (!p.Number(box).enabled()) p.Number(box).setEnabled(true);
