@@ -2,6 +2,8 @@
 // listed, and the lines that depend on the type's codes; the infill count of a curtain-wall section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/unheated_space_record.h"
@@ -70,6 +72,84 @@ TEST_F(WindowTypesTest, TheStandardCalculationWithTwoGlazingsAndItsStandardSize)
                              "Plocha a součinitel prostupu tepla 1. zasklení: \\tab 1,256 m2 / 0,5 W/(m2K)"));
   EXPECT_TRUE(Has(lines, std::string(kRow) + "otvoru s 1 křídlem pro standardní rozměry"));
   EXPECT_TRUE(HasPart(lines, "1100 x 2200 mm"));
+}
+
+// The lines of the type block after its tab stops, up to and including its closing "\par".
+std::vector<std::string> WindowBlockLines(const std::vector<std::string>& lines, const std::string& name) {
+  auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.ends_with("\\plain\\f5\\fs22\\b\\ql\\ulnone " + name);
+  });
+  at = std::find(at, lines.end(), "\\pard\\tx0\\tx300\\tx700\\tx4500\\tx6000");
+  if (at == lines.end()) return {};
+  const auto end = std::find(at, lines.end(), "\\par");
+  return {at + 1, end == lines.end() ? end : end + 1};
+}
+
+TEST_F(WindowTypesTest, TheLinesOfEachWayOfObtainingUw) {
+  const std::string row = kRow, bold = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
+  const std::string s10 = "\\par \\plain\\f5\\fs10\\ql\\ulnone", next = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\tab\\tab ";
+  struct Case {
+    const char* name;
+    int16_t mode, declared, kind;
+    std::vector<std::string> block;
+  };
+  const Case cases[] = {
+      {"Okno P", 1, 0, 0,
+       {row + "Šířka x výška: \\tab 1,5 x 2,0 m", row + "Typ výpočtu: \\tab přímé zadání součinitele prostupu tepla",
+        next + "pro konkrétní rozměry okna", s10, bold + "Součinitel prostupu tepla Uw: \\tab 1,26 W/(m2K)"}},
+      {"Okno O", 2, 0, 0,
+       {row + "Šířka x výška: \\tab nespecifikovány", row + "Typ výpočtu: \\tab přímé zadání součinitele prostupu tepla",
+        next + "pro obecné rozměry okna", s10, bold + "Součinitel prostupu tepla Uw: \\tab 1,26 W/(m2K)"}},
+      {"Okno D", 0, 1, 3,
+       {row + "Šířka x výška: \\tab 1,5 x 2,0 m", row + "Typ výpočtu: \\tab přepočet z deklarované hodnoty",
+        row + "Plocha a součinitel prostupu tepla zasklení: \\tab 1,20 m2 / 0,6 W/(m2K)",
+        row + "Výrobcem deklarovaný součinitel prostupu tepla: \\tab 0,80 W/(m2K)", s10,
+        bold + "Součinitel prostupu tepla Uw: \\tab 1,26 W/(m2K)", s10,
+        row + "Odpovídající součinitel prostupu tepla výplně", row + "otvoru se 2 křídly pro standardní rozměry",
+        row + "2400 x 2500 mm ... Uw,st: \\tab 0,85 W/(m2K)"}},
+      // Two glazing-frame junctions; a standard size outside 0..3 keeps only the one-casement label.
+      {"Okno S", 0, 0, 7,
+       {row + "Šířka x výška: \\tab 1,5 x 2,0 m", row + "Typ výpočtu: \\tab standardní podle EN ISO 10077",
+        row + "Plocha a součinitel prostupu tepla zasklení: \\tab 0,70 m2 / 1,1 W/(m2K)",
+        row + "Plocha a součinitel prostupu tepla rámu: \\tab 0,30 m2 / 1,3 W/(m2K)",
+        row + "Délka a lin.činitel v 1. styku zasklení a rámu: \\tab 3,20 m / 0,04 W/(m.K)",
+        row + "Délka a lin.činitel v 2. styku zasklení a rámu: \\tab 1,00 m / 0,06 W/(m.K)", s10,
+        bold + "Součinitel prostupu tepla Uw: \\tab 1,26 W/(m2K)", s10,
+        row + "Odpovídající součinitel prostupu tepla výplně", row + "otvoru s 1 křídlem pro standardní rozměry"}},
+      {"Okno X", 5, 0, 0, {}},  // an unknown calculation type: only the g line
+  };
+  for (const Case& c : cases) {
+    WindowTypeRecord& w = Type(c.name, 1.256f);
+    w.set_i16("UInputMode", c.mode);
+    w.set_i16("StandardSizeMethod", c.declared);
+    w.set_i16("StandardSizeKind", c.kind);
+    w.set_f32("Width", 1.5f);
+    w.set_f32("Height", 2.0f);
+    w.set_f32("ConversionAg", 1.2f);
+    w.set_f32("ConversionUg", 0.6f);
+    w.set_f32("MakerUw", 0.8f);
+    w.set_f32("UwStandard", 0.85f);
+    w.set_f32("Ag", 0.7f);
+    w.set_f32("Ug", 1.1f);
+    w.set_f32("Af", 0.3f);
+    w.set_f32("Uf", 1.3f);
+    w.set_i16("VariablePsiG", 1);
+    w.set_f32("Lg", 3.2f);
+    w.set_f32("PsiG", 0.04f);
+    w.set_f32("Lg2", 1.0f);
+    w.set_f32("PsiG2", 0.06f);
+    w.set_f32("SolarTransmittance", 0.5f);
+    task.add_to_zone<TransparentRecordLayout>(1).set_text("WindowTypeName", c.name);
+  }
+  task.write();
+  ASSERT_EQ(WriteWindowTypesProtocol(Run()), ProtocolOutcome::Written);
+  const auto lines = Lines("_Okna.out");
+  for (const Case& c : cases) {
+    std::vector<std::string> expected = c.block;
+    for (const std::string& tail : {s10, row + "Propustnost slunečního záření zasklení g: \\tab 0,50", std::string("\\par")})
+      expected.push_back(tail);
+    EXPECT_EQ(WindowBlockLines(lines, c.name), expected) << c.name;
+  }
 }
 
 TEST(CurtainWallInfillsTest, CellsInUseByTheMullionAndTransomCodes) {
