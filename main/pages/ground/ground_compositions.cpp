@@ -26,7 +26,8 @@ float AsListed(float value, int minDecimals, int maxDecimals) {
 
 std::vector<GroundComposition> LoadGroundCompositions(const std::filesystem::path& taskBase) {
   std::vector<GroundComposition> list;
-  const auto records = rec::read_records<rec::CompositionRecordLayout>(rec::task_file_path(taskBase, "DT6"));
+  // A type file cut off by a failed write still offers its whole records.
+  const auto records = rec::read_whole_records<rec::CompositionRecordLayout>(rec::task_file_path(taskBase, "DT6"));
   if (!records) return list;
   for (std::size_t k = 0; k < records->size(); ++k) {
     const rec::CompositionRecord& c = (*records)[k];

@@ -20,7 +20,7 @@ struct GroundComposition {
   int changeCode = 0;    // the type's changed-construction status 0..4
 };
 
-// The offered types in file order. A missing or empty file offers none; a type without layer resistance
+// The offered types in file order. A missing or empty file offers none, a cut-off tail is left out; a type without layer resistance
 // or direct U, and one whose corrected U comes to 0 or below (no finite resistance), is not offered.
 [[nodiscard]] std::vector<GroundComposition> LoadGroundCompositions(const std::filesystem::path& taskBase);
 

@@ -16,6 +16,7 @@
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/pages/ground/ground_catalogues.h"
+#include "main/pages/ground/ground_compositions.h"
 #include "common/string_table.h"
 #include "main/calculators/resistance/frm_uto_r.h"
 #include "main/pages/favourites/favourites_store.h"
@@ -240,6 +241,69 @@ TEST_F(GroundPageTest, ACompositionChoiceCopiesItsValuesAndStatus) {
   EXPECT_EQ(p.txtString.listIndex(), 0);
   p.txtString.setListIndex(-1);
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST(GroundCompositions, OfferOnlyTypesWithAResistanceUnderTheirListedNames) {
+  testsupport::TempDir dir;
+  const auto base = dir.path() / "Dum.";
+  auto layered = ground::LayeredFloor();
+  layered.set_text("Nazev", " A ");
+  layered.set_text("Verze", "v2020");
+  layered.set_f32("DeltaU", 0.02f);
+  layered.set_i16("ZmenaNZU", 2);
+  // Neither a layer left out of U nor an unused one counts.
+  layered.set_i16("Pouzit", 1, 2), layered.set_i16("Nezapocitat", 1, 2);
+  layered.set_f32("D", 0.5f, 2), layered.set_f32("La", 0.04f, 2);
+  layered.set_f32("D", 0.5f, 3), layered.set_f32("La", 0.04f, 3);
+  auto noResistance = ground::LayeredFloor();
+  for (std::size_t i = 0; i < 2; ++i) noResistance.set_f32("La", 0, i);
+  auto older = ground::BasementWall();
+  older.set_text("Nazev", "");
+  older.set_text("Verze", "v2017");
+  auto again = ground::BasementWall();
+  again.set_text("Nazev", "A");
+  again.set_f32("Uprimo", 0.25f);
+  const auto file = base.string() + "DT6";
+  const std::vector<rec::CompositionRecord> records{layered, noResistance, older, again};
+  ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(file, records).has_value());
+  std::ofstream(file, std::ios::binary | std::ios::app) << std::string(100, '\0');  // a cut-off tail
+
+  const auto list = ground::LoadGroundCompositions(base);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].name, "A");
+  EXPECT_FLOAT_EQ(list[0].u, 0.358f);
+  EXPECT_FLOAT_EQ(list[0].r, 2.585f);
+  EXPECT_EQ(list[0].code, "FloorGro11");
+  EXPECT_TRUE(list[0].hasUN20);
+  EXPECT_EQ(list[0].changeCode, 2);
+  // The unnamed type keeps its record number; an older version has no code and no U,N,20.
+  EXPECT_EQ(list[1].name, common::str(5134) + " 3");
+  EXPECT_EQ(list[1].code, "IndivInput");
+  EXPECT_FALSE(list[1].hasUN20);
+  EXPECT_EQ(ground::FindComposition(list, "  A "), 2);
+  EXPECT_EQ(ground::FindComposition(list, "B"), -1);
+  EXPECT_TRUE(ground::LoadGroundCompositions(dir.path() / "Jiny.").empty());
+}
+
+TEST_F(GroundPageTest, ATypeFixingItsStatusLocksTheChangeListUntilAFreeTypeIsChosen) {
+  auto unchanged = ground::LayeredFloor();
+  unchanged.set_text("Nazev", "Neměněná podlaha");
+  unchanged.set_i16("ZmenaNZU", 2);
+  builder.add<rec::CompositionRecordLayout>(unchanged);
+  auto& p = Open();
+  p.cmbMenenaKce.setListIndex(1);
+  p.txtString.setListIndex(2);
+  EXPECT_EQ(p.cmbMenenaKce.listIndex(), 0);
+  EXPECT_FALSE(p.cmbMenenaKce.enabled());
+  EXPECT_FALSE(p.Shape5[8].visible());
+  EXPECT_FALSE(p.Label1[76].enabled());
+  p.txtString.setListIndex(0);
+  EXPECT_EQ(p.cmbMenenaKce.listIndex(), 0);
+  EXPECT_TRUE(p.cmbMenenaKce.enabled());
+  EXPECT_TRUE(p.Shape5[8].visible());
+  EXPECT_TRUE(p.Label1[76].enabled());
+  host.expectMsgBox(vbf::Contains("tloušťka obvodové stěny"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
 }
 
