@@ -199,7 +199,10 @@ void ChoiceDialogForm::ToolbarMenu(const std::string& key) {
   const std::string name(platform::text::trim_blanks(cmbZdroj.text()));
   std::vector<std::string> before;
   for (int i = 0; i < cmbZdroj.listCount(); ++i) before.push_back(cmbZdroj.list(i));
-  OpenTypePage(*this, env_, name, typePageOpened_);
+  // A page that was not shown (its file could be neither opened nor created) changed nothing: the
+  // list and the choice stay as they are.
+  if (!OpenTypePage(*this, env_, name)) return;
+  typePageOpened_ = true;
   FillSourceList();
   int chosen = FindChoice(cmbZdroj, name);
   // Nothing was chosen (or the chosen type was renamed): a source just made on the type page is the

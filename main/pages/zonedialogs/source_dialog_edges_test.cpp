@@ -11,7 +11,11 @@
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/zonedialogs/source_display.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace zonedialogs {
@@ -383,6 +387,34 @@ TEST_F(SourceDialogEdges, FieldsCarryTheirHelpIndexes) {
   frmZdrojVlhkost humidifying(rt, HumidityPurpose::Humidification, env());
   humidifying.Present(SourceRequest{});
   check(humidifying, {"753", "752"}, nullptr);
+}
+
+// F1, with or without Shift and Ctrl, opens the help of the focused field and never reaches the
+// field; a control without a help index opens nothing.
+TEST_F(SourceDialogEdges, F1OpensTheFocusedFieldsHelpAndIsSwallowed) {
+  shell::ShellState state{shell::SettingsStore(dir_ / "settings"), dir_.string()};
+  frmZdrojVlhkost d(rt, HumidityPurpose::Dehumidification, DialogEnvironment{base_, ',', &state, {}});
+  d.Present(SourceRequest{});
+  d.show();
+  std::vector<int> reached;
+  d.cmbZdroj.KeyDown += [&](int& key, int) { reached.push_back(key); };
+  d.cmdOK.KeyDown += [&](int& key, int) { reached.push_back(key); };
+  std::vector<std::string> titles;
+  for (const int shift : {0, vbf::key::ShiftMask, vbf::key::CtrlMask}) {
+    host.onModal("frmHELP", [&titles](vbf::Form& f) {
+      auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+      titles.push_back(help.Label2.caption());
+      help.cmdNavrat.Click();
+    });
+    ASSERT_TRUE(d.cmbZdroj.setFocus());
+    vbf::ui::key(d, vbf::key::F1, shift);
+  }
+  EXPECT_EQ(titles, std::vector<std::string>(3, "Zdroj úpravy vlhkosti vzduchu"));
+  d.cmdOK.setEnabled(true);
+  ASSERT_TRUE(d.cmdOK.setFocus());
+  vbf::ui::key(d, vbf::key::F1);  // no help index: no help window (an unhandled one fails the test)
+  EXPECT_EQ(titles.size(), 3u);
+  for (const int key : reached) EXPECT_NE(key, vbf::key::F1);
 }
 
 }  // namespace

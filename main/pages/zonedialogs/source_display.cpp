@@ -90,12 +90,12 @@ const std::vector<std::string>& EnexHeatSourceKinds() {
   return kinds;
 }
 
-void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened) {
-  if (!env.openEquipmentTypes) return;
+bool OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name) {
+  if (!env.openEquipmentTypes) return false;
   dialog.runtime().setMousePointer(vbf::kHourglassPointer);
   const bool shown = env.openEquipmentTypes(EquipmentTypeNumber(EquipmentFile(env.taskBase), name));
   dialog.runtime().setMousePointer(0);
-  if (shown) opened = true;
+  return shown;
 }
 
 }  // namespace zonedialogs

@@ -65,7 +65,7 @@ void ApplyChangedSetting(float setting, vbf::CheckBox& box);
 [[nodiscard]] const std::vector<std::string>& EnexHeatSourceKinds();
 
 // The toolbar's "DT5": the equipment-type page on the type of `name` (its first type when none has
-// it), with the hourglass meanwhile; `opened` becomes true when the page was shown.
-void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened);
+// it), with the hourglass meanwhile; true when the page was shown.
+[[nodiscard]] bool OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name);
 
 }  // namespace zonedialogs

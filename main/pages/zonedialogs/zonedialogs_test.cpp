@@ -225,6 +225,26 @@ TEST_F(HeatSourceDialogTest, ThePlusItselfOpensTheEquipmentTypesAsItsFirstMenuIt
   d->cmdStorno.Click();
 }
 
+// An equipment file that can be neither opened nor created shows no page: the list, the choice and
+// Storno stay as before the command, although the file on disk has changed meanwhile.
+TEST_F(HeatSourceDialogTest, AnEquipmentPageThatIsNotShownChangesNothing) {
+  auto d = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{base_, ',', nullptr, [](int32_t) { return false; }});
+  d->Present(SourceRequest{});
+  d->show();
+  d->cmbZdroj.setListIndex(1);
+  const int listed = d->cmbZdroj.listCount();
+  WriteEquipmentFile(base_ + "DT5", {HeatSource("Jiny", 0, 0, 90)});
+  int clicks = 0;
+  d->cmbZdroj.Click += [&] { ++clicks; };
+  d->Toolbar1.clickMenu(d->Toolbar1.button("ADD").menu("DT5"));
+  EXPECT_EQ(d->cmbZdroj.listCount(), listed);
+  EXPECT_EQ(d->cmbZdroj.text(), "TC");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(d->typePageOpened());
+  d->cmdStorno.Click();  // no notice: the page was never shown
+  EXPECT_FALSE(d->visible());
+}
+
 // A source made on the equipment-type page through "+" while nothing was chosen is chosen on the way
 // back. Adding starts with nothing chosen and OK disabled, even when the task lists one source.
 TEST_F(HeatSourceDialogTest, ASourceMadeThroughThePlusIsChosenAndALoneSourceIsNot) {
