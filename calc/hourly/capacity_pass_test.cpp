@@ -205,5 +205,39 @@ TEST(SourceDraws, TankLossesComeFirst) {
   }
 }
 
+// A source outside the zone is asked for its share divided by the outside distribution efficiency, in
+// both sharing kinds; and a source shared by two zones gives the second zone only what the first left.
+TEST(SourceDraws, OutsideSourcesAndZonesSharingASource) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder(dir.path(), "Dum");
+  auto& a = builder.add<EquipmentRecordLayout>();
+  a.set_text("Name", "A");
+  a.set_f32("AvailableHeatingPower", 1000.0f);
+  builder.write();
+  ZoneSourceSystems data;
+  data.systems[0].source = {"A", "", ""};
+  data.systems[0].outside[0] = true;
+  data.systems[0].outsideEfficiency[0] = 50;
+  data.zoneSources = {"A"};
+  SystemShares shares{};
+  shares[0] = shares[1] = 100;
+  for (bool sequence : {false, true}) {
+    SCOPED_TRACE(sequence);
+    data.systems[0].inSequence = sequence;
+    EquipmentFileMemo file;
+    SourceOutputPool pool;
+    pool.Load(file, builder.base().string());
+    // 400 W through 50 % outside ask 800 W of A's 1000 W.
+    EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 400.0f), 400.0f, 1e-3);
+    EXPECT_NEAR(pool.Sum(SourceUse::Heating, "A"), 200.0f, 1e-3);
+    // The next zone on the same source, inside its zone, finds only the 200 W left.
+    ZoneSourceSystems next = data;
+    next.systems[0].outside[0] = false;
+    EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, next, SourceUse::Heating), 200.0f);
+    EXPECT_NEAR(LimitToSources(pool, next, shares, SourceUse::Heating, 300.0f), 200.0f, 1e-3);
+    EXPECT_EQ(pool.Sum(SourceUse::Heating, "A"), 0.0f);
+  }
+}
+
 }  // namespace
 }  // namespace calc

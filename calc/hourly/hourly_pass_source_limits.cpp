@@ -2,6 +2,7 @@
 #include "calc/hourly/hourly_pass_source_limits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
@@ -226,7 +227,7 @@ float ZoneSourceOutput(const SourceOutputPool& pool, const ZoneSourceSystems& da
 
 float LimitToSources(SourceOutputPool& pool, const ZoneSourceSystems& data, const SystemShares& shares, SourceUse use,
                      float power) {
-  const float need = use == SourceUse::Heating ? power : -power;
+  const float need = use == SourceUse::Heating ? power : std::fabs(power);
   DrawTankLosses(pool, data, shares, use);
   float delivered = 0;
   for (std::size_t p = 0; p < 3; ++p) {
