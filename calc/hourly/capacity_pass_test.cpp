@@ -239,5 +239,31 @@ TEST(SourceDraws, OutsideSourcesAndZonesSharingASource) {
   }
 }
 
+// In sequence an outside first source that runs out leaves the rest in its own terms: B is asked
+// 800 - 600 = 200 W and covers it, yet the system delivers no more than the 400 W asked of it.
+TEST(SourceDraws, ASystemNeverDeliversMoreThanItsPart) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder(dir.path(), "Dum");
+  for (auto [name, watts] : {std::pair{"A", 600.0f}, std::pair{"B", 1000.0f}}) {
+    auto& r = builder.add<EquipmentRecordLayout>();
+    r.set_text("Name", name);
+    r.set_f32("AvailableHeatingPower", watts);
+  }
+  builder.write();
+  ZoneSourceSystems data;
+  data.systems[0].inSequence = true;
+  data.systems[0].source = {"A", "B", ""};
+  data.systems[0].outside[0] = true;
+  data.systems[0].outsideEfficiency[0] = 50;
+  SystemShares shares{};
+  shares[0] = shares[1] = 100;
+  EquipmentFileMemo file;
+  SourceOutputPool pool;
+  pool.Load(file, builder.base().string());
+  EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 400.0f), 400.0f, 1e-3);
+  EXPECT_EQ(pool.Sum(SourceUse::Heating, "A"), 0.0f);
+  EXPECT_NEAR(pool.Sum(SourceUse::Heating, "B"), 800.0f, 1e-3);
+}
+
 }  // namespace
 }  // namespace calc

@@ -237,8 +237,12 @@ float LimitToSources(SourceOutputPool& pool, const ZoneSourceSystems& data, cons
     const float eta = s.distribution / 100.0f * (s.emission / 100.0f);
     const float c = share * need / 100.0f;
     const float e = Losses(c, eta);
-    delivered += s.inSequence ? DrawInSequence(pool, s, use, c, e, eta)
-                              : DrawFixedShares(pool, s, shares, p, use, c, e, eta);
+    // The draws count a source that runs out with its whole output, also where the outside
+    // distribution takes part of it or the emission losses exceed what reaches the zone; the system
+    // still never delivers more than its part of the need, or the zone would overshoot its set point.
+    const float drawn = s.inSequence ? DrawInSequence(pool, s, use, c, e, eta)
+                                     : DrawFixedShares(pool, s, shares, p, use, c, e, eta);
+    delivered += std::min(drawn, c);
   }
   return use == SourceUse::Heating ? delivered : -delivered;
 }
