@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "calc/model/calc_record_files.h"
+#include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
 #include "calc/hourly/hourly_pass_test_fixture.h"
 #include "common/records/equipment_record.h"
@@ -78,6 +79,26 @@ TEST_F(CapacityPassTest, SmallOutputLetsTheTemperatureFallBelowTheSetPointWithWa
   EXPECT_EQ(OutputLeft(run), 0.0f);
   ASSERT_EQ(run.report.Warnings().size(), 8760u);
   EXPECT_EQ(run.report.Warnings().back(), " Nedostatečný výkon zdrojů tepla pro vytápění (zóna: 1, den: 365, čas: 24 h).");
+}
+
+// The humidity moves on from hour to hour: in this sealed room (no air exchange) the vapour produced
+// gathers, so the humidity ratio of year hour n is what the 504 warm-up hours and n hours produced,
+// (504 + n) G / M with M the air's moisture storage.
+TEST_F(CapacityPassTest, HumidityGathersFromHourToHour) {
+  RunContext& run = StartHeated();
+  Zone& z = run.Zones.At(1);
+  z.CistaPodlPlocha = 20;
+  z.V = 50;
+  const double production = 0.003;  // g/(m2 h)
+  for (int row = 0; row < 8760; ++row) files.ZoneCsv[0]->set_cell(row, 10, "0.003");
+  CalculateNeedsWithCapacities(run, files, 1, WithOutput(600.0f));
+  const double per_hour = production * 20 / 1000.0 / (50 * 1.204);  // kg/kg
+  for (int n : {1, 8760}) {
+    SCOPED_TRACE(n);
+    const double x = (504 + n) * per_hour;
+    const double ps = PassSaturationPressure(Value(n, kCapacityAirColumn));
+    EXPECT_NEAR(Value(n, kCapacityHumidityColumn), 100.0 * x * 101325.0 / 0.622 / (ps + x * ps / 0.622), 0.02);
+  }
 }
 
 // Source draws of one system, worked by hand (efficiencies 80 % x 100 %: losses L(X) = X/0.8 - X).
