@@ -33,10 +33,19 @@ class CapacityPass {
       if (z.Vytapeni) s.heating = ReadZoneSourceSystems(rc_.options.TaskPrefix, z, pz.zone, SourceUse::Heating);
       if (z.Chlazeni) s.cooling = ReadZoneSourceSystems(rc_.options.TaskPrefix, z, pz.zone, SourceUse::Cooling);
     }
+    // The zones of an hour draw on the same sources, so they run one after another. Their humidities
+    // move on together after the last zone: a zone's air exchange reads its neighbours' previous one.
+    PassHourHooks hooks;
+    hooks.afterZones = [this, &zones](const PassHour&) {
+      for (const PassZone& pz : zones) {
+        Zone& z = rc_.Zones.At(pz.zone);
+        z.xi_PredchoziKrok = z.xi_AktualniKrok;
+      }
+    };
     RunHourlyPassDays(
         rc_, files_, kVariant, zones, options_, kCapacityPassStatus,
         [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); },
-        [this](const PassHour& at) { StartHour(at); });
+        [this](const PassHour& at) { StartHour(at); }, hooks);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "calc/model/calc_record_files.h"
+#include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
 #include "calc/hourly/hourly_pass_test_fixture.h"
 #include "common/records/equipment_record.h"
@@ -78,6 +79,26 @@ TEST_F(CapacityPassTest, SmallOutputLetsTheTemperatureFallBelowTheSetPointWithWa
   EXPECT_EQ(OutputLeft(run), 0.0f);
   ASSERT_EQ(run.report.Warnings().size(), 8760u);
   EXPECT_EQ(run.report.Warnings().back(), " Nedostatečný výkon zdrojů tepla pro vytápění (zóna: 1, den: 365, čas: 24 h).");
+}
+
+// The humidity moves on from hour to hour: in this sealed room (no air exchange) the vapour produced
+// gathers, so the humidity ratio of year hour n is what the 504 warm-up hours and n hours produced,
+// (504 + n) G / M with M the air's moisture storage.
+TEST_F(CapacityPassTest, HumidityGathersFromHourToHour) {
+  RunContext& run = StartHeated();
+  Zone& z = run.Zones.At(1);
+  z.CistaPodlPlocha = 20;
+  z.V = 50;
+  const double production = 0.003;  // g/(m2 h)
+  for (int row = 0; row < 8760; ++row) files.ZoneCsv[0]->set_cell(row, 10, "0.003");
+  CalculateNeedsWithCapacities(run, files, 1, WithOutput(600.0f));
+  const double per_hour = production * 20 / 1000.0 / (50 * 1.204);  // kg/kg
+  for (int n : {1, 8760}) {
+    SCOPED_TRACE(n);
+    const double x = (504 + n) * per_hour;
+    const double ps = PassSaturationPressure(Value(n, kCapacityAirColumn));
+    EXPECT_NEAR(Value(n, kCapacityHumidityColumn), 100.0 * x * 101325.0 / 0.622 / (ps + x * ps / 0.622), 0.02);
+  }
 }
 
 // Source draws of one system, worked by hand (efficiencies 80 % x 100 %: losses L(X) = X/0.8 - X).
@@ -203,6 +224,66 @@ TEST(SourceDraws, TankLossesComeFirst) {
     EXPECT_NEAR(pool.Sum(SourceUse::Heating, "A"), c.left_a, 1e-3);
     EXPECT_NEAR(pool.Sum(SourceUse::Heating, "B"), c.left_b, 1e-3);
   }
+}
+
+// A source outside the zone is asked for its share divided by the outside distribution efficiency, in
+// both sharing kinds; and a source shared by two zones gives the second zone only what the first left.
+TEST(SourceDraws, OutsideSourcesAndZonesSharingASource) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder(dir.path(), "Dum");
+  auto& a = builder.add<EquipmentRecordLayout>();
+  a.set_text("Name", "A");
+  a.set_f32("AvailableHeatingPower", 1000.0f);
+  builder.write();
+  ZoneSourceSystems data;
+  data.systems[0].source = {"A", "", ""};
+  data.systems[0].outside[0] = true;
+  data.systems[0].outsideEfficiency[0] = 50;
+  data.zoneSources = {"A"};
+  SystemShares shares{};
+  shares[0] = shares[1] = 100;
+  for (bool sequence : {false, true}) {
+    SCOPED_TRACE(sequence);
+    data.systems[0].inSequence = sequence;
+    EquipmentFileMemo file;
+    SourceOutputPool pool;
+    pool.Load(file, builder.base().string());
+    // 400 W through 50 % outside ask 800 W of A's 1000 W.
+    EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 400.0f), 400.0f, 1e-3);
+    EXPECT_NEAR(pool.Sum(SourceUse::Heating, "A"), 200.0f, 1e-3);
+    // The next zone on the same source, inside its zone, finds only the 200 W left.
+    ZoneSourceSystems next = data;
+    next.systems[0].outside[0] = false;
+    EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, next, SourceUse::Heating), 200.0f);
+    EXPECT_NEAR(LimitToSources(pool, next, shares, SourceUse::Heating, 300.0f), 200.0f, 1e-3);
+    EXPECT_EQ(pool.Sum(SourceUse::Heating, "A"), 0.0f);
+  }
+}
+
+// In sequence an outside first source that runs out leaves the rest in its own terms: B is asked
+// 800 - 600 = 200 W and covers it, yet the system delivers no more than the 400 W asked of it.
+TEST(SourceDraws, ASystemNeverDeliversMoreThanItsPart) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder(dir.path(), "Dum");
+  for (auto [name, watts] : {std::pair{"A", 600.0f}, std::pair{"B", 1000.0f}}) {
+    auto& r = builder.add<EquipmentRecordLayout>();
+    r.set_text("Name", name);
+    r.set_f32("AvailableHeatingPower", watts);
+  }
+  builder.write();
+  ZoneSourceSystems data;
+  data.systems[0].inSequence = true;
+  data.systems[0].source = {"A", "B", ""};
+  data.systems[0].outside[0] = true;
+  data.systems[0].outsideEfficiency[0] = 50;
+  SystemShares shares{};
+  shares[0] = shares[1] = 100;
+  EquipmentFileMemo file;
+  SourceOutputPool pool;
+  pool.Load(file, builder.base().string());
+  EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 400.0f), 400.0f, 1e-3);
+  EXPECT_EQ(pool.Sum(SourceUse::Heating, "A"), 0.0f);
+  EXPECT_NEAR(pool.Sum(SourceUse::Heating, "B"), 800.0f, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "calc/hourly/hourly_pass_source_limits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
@@ -226,7 +227,7 @@ float ZoneSourceOutput(const SourceOutputPool& pool, const ZoneSourceSystems& da
 
 float LimitToSources(SourceOutputPool& pool, const ZoneSourceSystems& data, const SystemShares& shares, SourceUse use,
                      float power) {
-  const float need = use == SourceUse::Heating ? power : -power;
+  const float need = use == SourceUse::Heating ? power : std::fabs(power);
   DrawTankLosses(pool, data, shares, use);
   float delivered = 0;
   for (std::size_t p = 0; p < 3; ++p) {
@@ -236,8 +237,12 @@ float LimitToSources(SourceOutputPool& pool, const ZoneSourceSystems& data, cons
     const float eta = s.distribution / 100.0f * (s.emission / 100.0f);
     const float c = share * need / 100.0f;
     const float e = Losses(c, eta);
-    delivered += s.inSequence ? DrawInSequence(pool, s, use, c, e, eta)
-                              : DrawFixedShares(pool, s, shares, p, use, c, e, eta);
+    // The draws count a source that runs out with its whole output, also where the outside
+    // distribution takes part of it or the emission losses exceed what reaches the zone; the system
+    // still never delivers more than its part of the need, or the zone would overshoot its set point.
+    const float drawn = s.inSequence ? DrawInSequence(pool, s, use, c, e, eta)
+                                     : DrawFixedShares(pool, s, shares, p, use, c, e, eta);
+    delivered += std::min(drawn, c);
   }
   return use == SourceUse::Heating ? delivered : -delivered;
 }
