@@ -116,9 +116,9 @@ TEST(EnvelopeTransmission, BridgesGivenOnlyFromFilesLookedAt) {
   EXPECT_FALSE(ComputeEnvelopeTransmission({}, windows, {}, {}, zone()).VazbyZadany);
 }
 
-TEST(EnvelopeTransmission, CurtainWallWithShutters) {
-  // A 10 = A_t 6 + A_o 4, U_cw 1.0, U_t 1.2 with Delta R 0.2 -> 1.0714286, U_o 0.5:
-  // U_eff = (1.0714286 6 + 0.5 4)/10 = 0.8428571; U_N defaults 1.5 and 0.3 -> requirement 9 + 1.2.
+// An included curtain wall of 10 m2: transparent 6 m2 of U 1.2 with shutters of Delta R 0.2, opaque
+// 4 m2 of U 0.5, section U 1.0.
+CurtainWallRecord ShutteredCurtainWall() {
   CurtainWallRecord r;
   r.blank_all_texts();
   r.set_i16("Included", 1);
@@ -132,6 +132,13 @@ TEST(EnvelopeTransmission, CurtainWallWithShutters) {
   r.set_f32("OpaqueU", 0.5f);
   r.set_f32("TotalTransparentArea", 6.0f);
   r.set_f32("TotalOpaqueArea", 4.0f);
+  return r;
+}
+
+TEST(EnvelopeTransmission, CurtainWallWithShutters) {
+  // A 10 = A_t 6 + A_o 4, U_cw 1.0, U_t 1.2 with Delta R 0.2 -> 1.0714286, U_o 0.5:
+  // U_eff = (1.0714286 6 + 0.5 4)/10 = 0.8428571; U_N defaults 1.5 and 0.3 -> requirement 9 + 1.2.
+  CurtainWallRecord r = ShutteredCurtainWall();
   std::vector<CurtainWallRecord> walls = {r};
   const EnvelopeCoefficients c = ComputeEnvelopeTransmission({}, {}, walls, {}, zone());
   EXPECT_NEAR(c.Hd, 8.428571, 1e-5);
@@ -143,19 +150,7 @@ TEST(EnvelopeTransmission, CurtainWallResultsGoIntoIncludedRecordsOnly) {
   // The same wall as above with its U,N,20 values left 0: the included record gets the defaults 1.5 and
   // 0.3 and the products A_t 6 x U_ws 1.0714286 = 6.4285714, A_o 4 x 0.5 = 2, 6 x 1.5 = 9, 4 x 0.3 = 1.2;
   // references 0.8 and 0.7 of U,N,20. An excluded copy and one without a section U keep their fields.
-  CurtainWallRecord r;
-  r.blank_all_texts();
-  r.set_i16("Included", 1);
-  r.set_f32("TotalArea", 10.0f);
-  r.set_f32("SectionU", 1.0f);
-  r.set_f32("ReductionFactor", 1.0f);
-  r.set_f32("TransparentU", 1.2f);
-  r.set_f32("ShutterResistance", 0.2f);
-  r.set_f32("SectionTransparentArea", 6.0f);
-  r.set_f32("SectionOpaqueArea", 4.0f);
-  r.set_f32("OpaqueU", 0.5f);
-  r.set_f32("TotalTransparentArea", 6.0f);
-  r.set_f32("TotalOpaqueArea", 4.0f);
+  CurtainWallRecord r = ShutteredCurtainWall();
   CurtainWallRecord excluded = r;
   excluded.set_i16("Included", 0);
   CurtainWallRecord no_u = r;

@@ -46,6 +46,17 @@ class SubZonePageTest : public testsupport::HeadlessTest, public SubZoneTaskFixt
     page->load();
     return *page;
   }
+  // The page open with `profile` as the task's only own profile, chosen for a non-residential sub-zone.
+  frmFilebox33& OpenWithOwnProfile(const rec::UsageProfileRecord& profile) {
+    EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
+                                                                  std::span<const rec::UsageProfileRecord>(&profile, 1)));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
+    p.OwnProfileChosen();
+    return p;
+  }
   std::vector<SubZoneRecord> Stored() {
     return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile());
   }
@@ -963,13 +974,7 @@ TEST_F(SubZonePageTest, AnOwnProfileGivenByMonthsBringsItsMonthlyValues) {
     profile.set_f32("Lighting.MonthlyDay", 60.0f, m);
     profile.set_f32("Lighting.MonthlyNight", 10.0f, m);
   }
-  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
-                                                                std::span<const rec::UsageProfileRecord>(&profile, 1)));
-  frmFilebox33& p = Open();
-  p.cmbTypZony.setListIndex(1);
-  p.cmbTypProfilu.setListIndex(1);
-  p.cmbProfilVlastni.setListIndex(0);
-  p.OwnProfileChosen();
+  frmFilebox33& p = OpenWithOwnProfile(profile);
   EXPECT_EQ(p.txtNumber[104].text(), "3,50");
   EXPECT_EQ(p.txtNumber[105].text(), "4,00");
   EXPECT_EQ(p.txtNumber[106].text(), "3,00");
@@ -1138,13 +1143,7 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
     profile.set_f32("ForcedVentilation.Weekday", share, h);
     profile.set_f32("ForcedVentilation.ExhaustWeekday", share, h);
   }
-  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
-                                                                std::span<const rec::UsageProfileRecord>(&profile, 1)));
-  frmFilebox33& p = Open();
-  p.cmbTypZony.setListIndex(1);
-  p.cmbTypProfilu.setListIndex(1);
-  p.cmbProfilVlastni.setListIndex(0);
-  p.OwnProfileChosen();
+  frmFilebox33& p = OpenWithOwnProfile(profile);
   EXPECT_TRUE(p.chkRovnotlak.enabled());
   EXPECT_EQ(p.chkRovnotlak.value(), 1);
   EXPECT_FALSE(p.txtNumber[10].enabled());
@@ -1194,13 +1193,7 @@ TEST_F(SubZonePageTest, OwnMonthlyForcedVentilationRatesGiveTheMonthsFlows) {
       profile.set_f32("ForcedVentilation.MonthlyExhaust", m == 1 ? c.januaryExhaust : c.otherExhaust, m);
       profile.set_f32("ForcedVentilation.MonthlyOperation", 60.0f, m);
     }
-    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
-                                                                  std::span<const rec::UsageProfileRecord>(&profile, 1)));
-    frmFilebox33& p = Open();
-    p.cmbTypZony.setListIndex(1);
-    p.cmbTypProfilu.setListIndex(1);
-    p.cmbProfilVlastni.setListIndex(0);
-    p.OwnProfileChosen();
+    frmFilebox33& p = OpenWithOwnProfile(profile);
     for (const auto& [box, value] : {std::pair{3, "120"}, std::pair{9, "300"}, std::pair{10, "200"}}) {
       p.txtNumber[box].setText(value);
       p.txtNumber[box].LostFocus();

@@ -44,6 +44,16 @@ class SourceDialogEdges : public testsupport::HeadlessTest {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   DialogEnvironment env() const { return DialogEnvironment{base_, ',', nullptr, {}}; }
+  // A second hot-water source added to a system whose first source ("Kotel") covers up to 55 °C.
+  static SourceRequest SecondHotWaterSource() {
+    SourceRequest r;
+    r.count = 1;
+    r.slot = 2;
+    r.shareMode = 1;
+    r.upperTemperatures = {55, 0, 0};
+    r.systemNames = {"Kotel", "", ""};
+    return r;
+  }
 
   std::filesystem::path dir_;
   std::string base_;
@@ -178,13 +188,7 @@ TEST_F(SourceDialogEdges, HotWaterDialogShowsHotWaterValuesOfEveryType) {
 
 TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
   frmZdrojTV d(rt, env());
-  SourceRequest r;
-  r.count = 1;
-  r.slot = 2;
-  r.shareMode = 1;
-  r.upperTemperatures = {55, 0, 0};
-  r.systemNames = {"Kotel", "", ""};
-  d.Present(r);
+  d.Present(SecondHotWaterSource());
   d.show();
   EXPECT_EQ(d.field(3).text(), "10,0");
   d.field(6).setText("45");
@@ -201,13 +205,7 @@ TEST_F(SourceDialogEdges, HotWaterTemperatureChain) {
 // first one's start, or above its own end, is refused and nothing is handed over; 10-30 and 30-55 pass.
 TEST_F(SourceDialogEdges, HotWaterRangesOutOfOrderAreRefusedOnOk) {
   frmZdrojTV d(rt, env());
-  SourceRequest r;
-  r.count = 1;
-  r.slot = 2;
-  r.shareMode = 1;
-  r.upperTemperatures = {55, 0, 0};
-  r.systemNames = {"Kotel", "", ""};
-  d.Present(r);
+  d.Present(SecondHotWaterSource());
   d.show();
   d.cmbZdroj.setListIndex(FindChoice(d.cmbZdroj, "Free"));
   ASSERT_TRUE(d.cmdOK.enabled());
