@@ -36,6 +36,10 @@ struct RowTexts {
 // The type is named by a zone or an unheated space, or drives an absorption cold source.
 [[nodiscard]] bool IsEquipmentTypeInUse(const common::records::EquipmentRecord& r);
 
+// The designed width of number box i of the page [twips]: the eight fan-control factors are narrower.
+inline constexpr int kNumberBoxWidth = 876;
+[[nodiscard]] constexpr int NumberBoxWidth(int i) { return i >= 23 && i <= 30 ? 570 : kNumberBoxWidth; }
+
 // Usual limits of txtNumber(i): the quantity's text for the warning and the range.
 struct FieldLimits {
   std::string_view quantity;

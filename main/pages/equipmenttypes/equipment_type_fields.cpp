@@ -19,8 +19,6 @@ namespace eq = equipment;
 
 constexpr vbf::Twips kMarkerWidth = 135;
 
-vbf::Twips NormalWidth(int i) { return i >= 23 && i <= 30 ? 570 : 876; }
-
 // The usual-limits marker stays away while the help window is open (the user is reading about the
 // field, not entering it).
 bool HelpWindowOpen(const vbf::Runtime& rt) { return shell::IsFormLoaded(rt, "frmHELP"); }
@@ -31,7 +29,7 @@ bool ShownInList(int i) { return (i >= 0 && i <= 7) || i == 15 || i == 17 || i =
 
 void frmFilebox31::NumberChanged(int i) {
   cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(NormalWidth(i));
+  txtNumber[i].setWidth(eq::NumberBoxWidth(i));
   if (showing_) return;
   if (i == 21 && txtNumber[21].enabled() && chkMesPrikony.value() == 0)
     for (int m = 0; m < 12; ++m) txtMesPrikon[m].setText(txtNumber[21].text());
@@ -58,7 +56,7 @@ void frmFilebox31::NumberLeft(int i) {
   if (services().shell.options.CheckLimits && !HelpWindowOpen(runtime()))
     if (const auto limits = eq::EquipmentFieldLimits(i); limits && common::IsOutsideLimits(v, limits->lower, limits->upper)) {
       host().beep();
-      txtNumber[i].setWidth(NormalWidth(i) - kMarkerWidth);
+      txtNumber[i].setWidth(eq::NumberBoxWidth(i) - kMarkerWidth);
       cmdNumber[i].setVisible(true);
     }
   if (i >= 22 && i <= 30 && (v < 0 || v > 1)) txtNumber[i].setText(v < 0 ? "0" : "1");
@@ -72,7 +70,7 @@ void frmFilebox31::MarkerClicked(int i) {
     common::CheckValueLimits(host(), limits->quantity, common::TextToNumber(txtNumber[i].text(), sep), limits->lower,
                              limits->upper, sep);
   cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(NormalWidth(i));
+  txtNumber[i].setWidth(eq::NumberBoxWidth(i));
   if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
 }
 

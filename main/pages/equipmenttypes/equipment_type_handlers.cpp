@@ -8,16 +8,13 @@
 #include "common/number_text.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
+#include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 
 namespace pages {
 namespace {
 
 namespace eq = equipment;
-
-constexpr vbf::Twips kNumberWidth = 876, kFlowWidth = 570;
-
-vbf::Twips NormalWidth(int i) { return i >= 23 && i <= 30 ? kFlowWidth : kNumberWidth; }
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void frmFilebox31::ShowListFrames() {
 
 void frmFilebox31::hideMarker(int i) {
   cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(NormalWidth(i));
+  txtNumber[i].setWidth(eq::NumberBoxWidth(i));
 }
 
 void frmFilebox31::setNumberEnabled(int i, bool on) {
@@ -173,7 +170,7 @@ void frmFilebox31::ChpTypeClicked() {
 void frmFilebox31::CarrierClicked(int g) {
   setGroupEnabled(txtFNPE[g], false);
   cmdFNPE[g].setVisible(false);
-  txtFNPE[g].setWidth(kNumberWidth);
+  txtFNPE[g].setWidth(eq::kNumberBoxWidth);
   setGroupEnabled(txtNazevEN[g], true);
   const int nameRow = eq::EquipmentFormRowOf("txtNazevEN", g);
   txtNazevEN[g].setVisible(false);
