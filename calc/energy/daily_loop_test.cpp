@@ -34,13 +34,19 @@ TEST(DailyLoop, TheTotalCountsTheAirTransportFansOnce) {
   EXPECT_FLOAT_EQ(f.rc->Zones.At(1).Qfuel[1], total / 1000);
 }
 
+// One zone whose appliances give gains only, lit with 10 Wh in every hour of the variant's need pass.
+bool WriteOneLitZone(testing::DeliveredEnergyFixture& f, int variant) {
+  std::vector<common::records::ZoneRecord> records(1);
+  records[0].set_u8("SpotrebiceJenZisky", 1);
+  if (!common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records)) return false;
+  for (int n = 1; n <= 8760; ++n) f.Result(1, variant, n, kLightingColumn, 10.0f);
+  return true;
+}
+
 TEST(DailyLoop, AYearOfOneZoneByVariant) {
   for (int variant : {1, 2}) {
     testing::DeliveredEnergyFixture f;
-    std::vector<common::records::ZoneRecord> records(1);
-    records[0].set_u8("SpotrebiceJenZisky", 1);
-    ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
-    for (int n = 1; n <= 8760; ++n) f.Result(1, variant, n, kLightingColumn, 10.0f);
+    ASSERT_TRUE(WriteOneLitZone(f, variant));
     DeliveredEnergyRoutines nothing_else;
     DriverState progress;
     progress.MainProgressValue = 3;
@@ -96,10 +102,7 @@ TEST(DailyLoop, TheBuildingFileCaptionsTheLoopsColumns) {
 TEST(DailyLoop, AnUnheatedSpaceSharesItsYearEvenlyIntoTheBuildingHours) {
   for (int variant : {1, 2}) {
     testing::DeliveredEnergyFixture f;
-    std::vector<common::records::ZoneRecord> records(1);
-    records[0].set_u8("SpotrebiceJenZisky", 1);
-    ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
-    for (int n = 1; n <= 8760; ++n) f.Result(1, variant, n, kLightingColumn, 10.0f);
+    ASSERT_TRUE(WriteOneLitZone(f, variant));
     UnheatedZone& space = f.rc->buildings.UnheatedZones[0];
     space.QfuelL[0] = 4380;
     space.QfuelF[0] = 2190;
