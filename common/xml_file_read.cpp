@@ -1,7 +1,9 @@
 #include "common/xml_file_read.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "common/file_error.h"
@@ -39,9 +41,13 @@ void CXMLFileRead::report(int number, const std::string& description, const std:
 
 std::string ReadClassTextFile(vbf::Host& host, const std::string& strFile) {
   errno = 0;
-  std::ifstream in(strFile, std::ios::binary);
-  if (!in) {
-    const int err = errno == 0 ? ENOENT : errno;
+  // A folder of that name opens as a stream but throws on the first read: it is the file error it is.
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(strFile, ec);
+  std::ifstream in;
+  if (!folder) in.open(strFile, std::ios::binary);
+  if (folder || !in) {
+    const int err = folder ? EISDIR : errno == 0 ? ENOENT : errno;
     const int code = FileErrorCodeFromErrno(err, strFile);
     ShowClassError(host, code, FileErrorDescription(code), "CXMLFileRead.ReadTextFile");
     return "";

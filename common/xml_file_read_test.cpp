@@ -94,6 +94,14 @@ TEST_F(XmlReadTest, LoadFailures) {
   EXPECT_EQ(host.messages()[0].title, "CXMLFileRead.ReadTextFile");
   EXPECT_EQ(host.messages()[0].text, "Error: 53. Soubor nebyl nalezen.");
 
+  // A folder of the file's name is a file error too, not an end of the program.
+  host.expectMsgBox(vbf::MsgResult::OK);
+  const std::string folder = (dir.path() / "slozka.exm").string();
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(reader.LoadXMLFile(folder, err), folder + " could not be loaded");
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[1].title, "CXMLFileRead.ReadTextFile");
+
   const std::string bad = (dir.path() / "bad.exm").string();
   write(bad, "<Building><a></Building>");
   EXPECT_NE(reader.LoadXMLFile(bad, err), "");

@@ -3,8 +3,6 @@
 #include "main/shell/picture_preview.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -65,9 +63,9 @@ std::optional<PictureSize> BmpSize(const Bytes& b) {
 }  // namespace
 
 std::optional<PictureSize> ReadPictureSize(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::optional<std::string> whole = common::ReadFileBytes(path);
+  if (!whole) return std::nullopt;
+  const Bytes bytes(whole->begin(), whole->end());
   if (bytes.size() >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8) return JpegSize(bytes);
   if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return BmpSize(bytes);
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/file_paths.h"
 #include "common/number_text.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/utf8.h"
@@ -16,12 +17,9 @@ namespace bridges {
 namespace fs = std::filesystem;
 
 std::optional<std::vector<std::string>> ReadTextLines(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  const std::string text = platform::text::utf8_from_cp1250(bytes);
+  const std::optional<std::string> bytes = common::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::string text = platform::text::utf8_from_cp1250(*bytes);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -66,11 +64,9 @@ bool WriteTextLines(const fs::path& path, const std::vector<std::string>& lines)
 }
 
 bool CopyFileAtomically(const fs::path& from, const fs::path& to) {
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  if (in.bad()) return false;
-  return WriteFileAtomically(to, bytes);
+  const std::optional<std::string> bytes = common::ReadFileBytes(from);
+  if (!bytes) return false;
+  return WriteFileAtomically(to, *bytes);
 }
 
 std::optional<float> ParseNumber(std::string_view text) {

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "common/file_paths.h"
 #include "common/records/record_file.h"
 
 namespace pages::zone {
@@ -60,11 +60,9 @@ bool FileOps::write(const fs::path& p, const std::vector<char>& bytes) {
 }
 
 std::optional<std::vector<char>> FileOps::read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  const std::optional<std::string> bytes = common::ReadFileBytes(p);
+  if (!bytes) return std::nullopt;
+  return std::vector<char>(bytes->begin(), bytes->end());
 }
 
 bool FileTransaction::failAt(const fs::path& p) {

@@ -1635,5 +1635,16 @@ TEST_F(ZonePageTest, TheSystemAndTankTabsWaitForTheirNumbers) {
   Close();
 }
 
+// A folder standing where the equipment file belongs is no file: the page opens with empty type lists
+// instead of ending the program on the first read.
+TEST_F(ZonePageTest, AFolderInPlaceOfTheEquipmentFileGivesEmptyLists) {
+  task.WriteZones({CompleteZone("Byt")});
+  fs::create_directory(task.base + "DT5");
+  Open(task.context());
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypVZT", 0).listCount(), 0);
+  task.state.options.CheckFormsOnClose = false;
+  Close();
+}
+
 }  // namespace
 }  // namespace pages::zone

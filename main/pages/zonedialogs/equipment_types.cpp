@@ -1,8 +1,9 @@
 #include "main/pages/zonedialogs/equipment_types.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
+#include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
@@ -12,10 +13,10 @@ namespace zonedialogs {
 std::filesystem::path EquipmentFile(std::string_view taskBase) { return std::string(taskBase) + "DT5"; }
 
 std::vector<EquipmentRecord> ReadEquipmentTypes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
   std::vector<EquipmentRecord> types;
-  if (!in) return types;
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::optional<std::string> whole = common::ReadFileBytes(file);
+  if (!whole) return types;
+  const std::string& bytes = *whole;
   const std::size_t n = bytes.size() / EquipmentRecord::kLength;
   types.reserve(n);
   for (std::size_t i = 0; i < n; ++i)

@@ -1,7 +1,5 @@
 #include "main/protocols/input/protocol_frame.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
@@ -25,14 +23,6 @@ std::string ProtocolText::F(float value, std::string_view mask) const {
 
 namespace detail {
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 std::string Stem(const std::string& base) {
   return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
@@ -69,7 +59,7 @@ std::optional<std::string> ReadBuildingName(const ProtocolRun& run) {
 std::optional<TypeRecords> LoadTypeRecords(const ProtocolRun& run, const WriterParts& parts) {
   const auto path = common::FindFileIgnoringCase(run.task_base + std::string(parts.record_suffix));
   if (!path) return std::nullopt;
-  const std::optional<std::string> bytes = ReadWholeFile(*path);
+  const std::optional<std::string> bytes = common::ReadFileBytes(*path);
   if (!bytes) throw ProtocolFault("the type file could not be read");
   const std::size_t count = bytes->size() / parts.record_length;
   if (count < 1) return std::nullopt;
