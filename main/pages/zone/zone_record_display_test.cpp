@@ -106,7 +106,18 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   noSource.set_text("tv_Zdroj.Nazev", "", 0);
   noSource.set_u8("tv_nadrz_Pocet", 2);
   noSource.set_f32("tv_nadrz_Objem", 200, 1);
-  task.WriteZones({one, three, noSource});
+  // Three systems with annual shares, an unnamed source slot that still carries numbers, and the data of
+  // a tank the zone no longer counts.
+  auto annual = CompleteZone("Roční podíly");
+  annual.set_u8("tv_PocetSoustav_idx", 2);
+  annual.set_u8("tv_MesicniPodily", 0);
+  for (std::size_t s = 0; s < 3; ++s) annual.set_f32("tv_PodilSoustavy", yearly[s], s);
+  annual.set_f32("tv_PodilZdroje", 40, 3);  // system 1, second slot, no name
+  annual.set_f32("tv_Zdroj.fNPE", 1.2f, 3);
+  annual.set_u8("tv_nadrz_Pocet", 0);
+  annual.set_text("tv_nadrz_Zdroj", "Kotel", 0);
+  annual.set_f32("tv_nadrz_PodilZdroje", 25, 0);
+  task.WriteZones({one, three, noSource, annual});
   OpenPage();
   const auto& systems = page->ctl<vbf::TabControl>("SSTab1", 4);
   EXPECT_FALSE(systems.tabEnabled(1));
@@ -135,6 +146,19 @@ TEST_F(ZoneRecordDisplayTest, HotWaterSharesTanksAndTheirSources) {
   EXPECT_EQ(tanks.listIndex(), 0);
   EXPECT_FALSE(tanks.enabled());
   EXPECT_EQ(grid.textMatrix(15, 1), "");  // the second tank's row keeps the stored (empty) slot
+
+  ShowZone(4);
+  for (int box : {29, 31}) {
+    EXPECT_TRUE(Box("txtNumber", box).enabled()) << box;
+    EXPECT_TRUE(page->CaptionOf("txtNumber", box)->enabled()) << box;
+  }
+  EXPECT_EQ(Box("txtNumber", 41).text(), "10.0");
+  EXPECT_EQ(grid.textMatrix(6, 1), "");
+  EXPECT_EQ(grid.textMatrix(6, 3), "40");
+  EXPECT_EQ(grid.textMatrix(6, 16), "1.2");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 11).itemCount(), 1);  // the unnamed slot is no source
+  EXPECT_EQ(grid.textMatrix(14, 1), "Kotel");
+  EXPECT_EQ(grid.textMatrix(14, 2), "25");
   task.state.options.CheckFormsOnClose = false;
 }
 
