@@ -100,6 +100,13 @@ TEST(DetailFile, ReaderCases) {
   older.resize(older.size() - 4);  // cut before its end
   DetailModel cut;
   EXPECT_EQ(ReadDetailFile(write("cut.apf", older), cut), ReadResult::Failed);
+  for (const char* counter : {"1e10", "-40000", "nan"}) {  // no 16-bit counter: a damaged file
+    DetailModel damaged;
+    EXPECT_EQ(ReadDetailFile(write("damaged.apf", {"@@@", kDetailHeader, "1", "1", "1", "1", counter, "-1", "@@@"}),
+                             damaged),
+              ReadResult::Failed)
+        << counter;
+  }
 
   DetailModel none;  // no region and no condition: counters -1, read back without complaint
   ASSERT_TRUE(WriteDetailFile(dir.path() / "none.apf", none));

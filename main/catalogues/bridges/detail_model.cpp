@@ -32,10 +32,13 @@ class LineReader {
     v = ParseNumber(text).value_or(0.0f);  // no number where one stands reads as 0
     return true;
   }
+  // The counters are 16-bit: a value beyond that range is a damaged file, not a count.
   bool integer(int& v) {
     float f = 0;
     if (!number(f)) return false;
-    v = static_cast<int>(std::nearbyint(f));
+    f = std::nearbyint(f);
+    if (!(f >= -32768.0f && f <= 32767.0f)) return false;
+    v = static_cast<int>(f);
     return true;
   }
 

@@ -1,5 +1,6 @@
 #include "main/pages/favourites/profile_import.h"
 
+#include "common/file_error.h"
 #include "common/number_format.h"
 #include "common/records/record_file.h"
 #include "common/string_table.h"
@@ -44,13 +45,14 @@ void Refuse(vbf::Host& host, ProfileFileError error) {
 }  // namespace
 
 common::Expected<std::vector<r::UsageProfileRecord>, ProfileFileError> ReadUsageProfiles(
-    const std::filesystem::path& file) {
+    const std::filesystem::path& file, int* failure_errno) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return common::unexpected(ProfileFileError::Missing);
   auto records = r::read_records<r::UsageProfileRecordLayout>(file);
   if (!records) {
     if (records.error().kind == r::RecordFileError::Kind::LengthMismatch)
       return common::unexpected(ProfileFileError::WrongLength);
+    if (failure_errno != nullptr) *failure_errno = records.error().sys_errno;
     return common::unexpected(ProfileFileError::CannotOpen);
   }
   if (records->empty()) return common::unexpected(ProfileFileError::Empty);
@@ -83,7 +85,14 @@ ProfileChoice ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state, 
   if (!dialog.showOpen() || dialog.fileName.empty()) return {};
   fileName = dialog.fileName;
   ProfileChoice choice{true, std::nullopt};
-  const auto profiles = ReadUsageProfiles(dialog.fileName);
+  // A file that is there but cannot be read shows the file-error prompt first and is read again while
+  // the user chooses Retry; giving up ends with the message that the file cannot be opened.
+  int err = 0;
+  auto profiles = ReadUsageProfiles(dialog.fileName, &err);
+  while (!profiles && profiles.error() == ProfileFileError::CannotOpen &&
+         common::FileErrorPrompt(rt.host(), common::FileErrorCodeFromErrno(err, dialog.fileName)) ==
+             common::FileErrorAction::Retry)
+    profiles = ReadUsageProfiles(dialog.fileName, &err);
   if (!profiles) {
     Refuse(rt.host(), profiles.error());
     return choice;

@@ -25,9 +25,10 @@ enum class ProfileFileError {
   Empty,       // 18021
 };
 
-// Every profile of the file, in record order.
+// Every profile of the file, in record order. A file that is there but cannot be read gives CannotOpen
+// and, when `failure_errno` is given, the system's error number of the failure.
 [[nodiscard]] common::Expected<std::vector<common::records::UsageProfileRecord>, ProfileFileError> ReadUsageProfiles(
-    const std::filesystem::path& file);
+    const std::filesystem::path& file, int* failure_errno = nullptr);
 
 // The five texts of a profile's row in the picker (record number from 1 names an unnamed one).
 [[nodiscard]] std::array<std::string, 5> ProfileRowTexts(const common::records::UsageProfileRecord& r,
