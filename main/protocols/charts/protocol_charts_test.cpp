@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -61,6 +62,99 @@ TEST_F(ProtocolCharts, FourUsesAboveTheTotalLeaveNoNegativeOtherPurposes) {
   const auto energy = charts::ReadDeliveredEnergy(base(), 1);
   ASSERT_TRUE(energy);
   EXPECT_EQ(energy->monthly[charts::kOtherUse][5], 0.0f);
+}
+
+// Daily bars of a building file: heating 2.4, no cooling, hot water 1.2, lighting 0.6 kWh a day under a
+// total of 6.0, so other purposes fill the bar up to the top edge; on the last day the total (2.4) lies
+// below the four uses and no bar of other purposes is drawn. Each bar spans half a day each side of the
+// day's middle, and each purpose stands on the sum of those below it.
+TEST_F(ProtocolCharts, DeliveredBarsStackThePurposesFromTheBaseLine) {
+  WriteBuildingFile(dir_.path(), [](int hour, int column) -> std::string {
+    switch (column) {
+      case 29: return hour > 8736 ? "100" : "250";
+      case 17: return "100";
+      case 16: return "50";
+      case 15: return "25";
+      default: return "0";
+    }
+  });
+  Canvas canvas;
+  std::optional<charts::MonthlyDeliveredByPurpose> monthly;
+  ASSERT_TRUE(charts::DrawDeliveredEnergyChart(canvas, base(), 7, ',', monthly));
+  ASSERT_TRUE(monthly);
+  EXPECT_NEAR((*monthly)[charts::kOtherUse][0], 31 * 1.8, 1e-3);
+  EXPECT_TRUE(Drew(canvas, "6,0"));  // U is the largest daily total, L stays 0
+  EXPECT_TRUE(Drew(canvas, "0,0"));
+  using platform::draw::BoxOp;
+  const auto& ops = canvas.displayList().ops;
+  const BoxOp frame = std::get<BoxOp>(*std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+    return std::holds_alternative<BoxOp>(op);
+  }));
+  const double left = frame.corner1.x, width = frame.corner2.x - frame.corner1.x;
+  const double top = frame.corner1.y, height = frame.corner2.y - frame.corner1.y;
+  const auto day = [&](double x) { return (x - left) / width * 365; };
+  const auto value = [&](double y) { return (frame.corner2.y - y) / height * 6.0; };
+  struct Bar {
+    platform::draw::Color color;
+    double from, to;  // kWh a day
+  };
+  const Bar first_day[] = {{platform::draw::rgb(214, 26, 70), 0, 2.4},
+                           {platform::draw::rgb(253, 220, 34), 2.4, 3.6},
+                           {platform::draw::rgb(52, 9, 19), 3.6, 4.2},
+                           {platform::draw::rgb(160, 196, 238), 4.2, 6.0}};
+  std::vector<BoxOp> bars;
+  for (const auto& op : ops)
+    if (const auto* b = std::get_if<BoxOp>(&op); b != nullptr && b->fill) bars.push_back(*b);
+  // Heating, hot water and lighting every day, other purposes on all days but the last.
+  ASSERT_EQ(bars.size(), 365u * 3 + 364);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const BoxOp& b = bars[i];
+    EXPECT_EQ(*b.fill, first_day[i].color) << i;
+    EXPECT_NEAR(day(b.corner1.x), 0.5, 1e-6) << i;
+    EXPECT_NEAR(day(b.corner2.x), 1.5, 1e-6) << i;
+    EXPECT_NEAR(value(b.corner1.y), first_day[i].from, 1e-4) << i;
+    EXPECT_NEAR(value(b.corner2.y), first_day[i].to, 1e-4) << i;
+  }
+  EXPECT_NEAR(bars[0].corner1.y, frame.corner2.y, 1e-6);  // heating stands on the bottom edge
+  EXPECT_NEAR(bars[3].corner2.y, top, 1e-4);             // the day's total reaches the top edge
+  const BoxOp& last = bars.back();
+  EXPECT_EQ(*last.fill, platform::draw::rgb(52, 9, 19));  // lighting ends the last day's stack
+  EXPECT_NEAR(day(last.corner2.x), 365.5, 1e-6);          // half a day past the right edge
+  EXPECT_TRUE(std::none_of(bars.begin(), bars.end(),
+                           [](const BoxOp& b) { return *b.fill == platform::draw::rgb(35, 106, 185); }));
+  EXPECT_TRUE(Drew(canvas, "chlazení"));  // the legend keeps every purpose
+}
+
+// Needs of a building without cooling: heating 1.2 kWh a day, humidification and dehumidification added
+// hour by hour into 0.96; the cooling line draws no segment, its legend entry stays.
+TEST_F(ProtocolCharts, NeedLinesOfABuildingWithoutCooling) {
+  WriteBuildingFile(dir_.path(), [](int, int column) -> std::string {
+    switch (column) {
+      case 1: return "50";
+      case 3: return "10";
+      case 4: return "30,0";
+      default: return "0";
+    }
+  });
+  Canvas canvas;
+  ASSERT_TRUE(charts::DrawEnergyNeedChart(canvas, base(), 3, ','));
+  EXPECT_TRUE(Drew(canvas, "1,2"));  // U, the largest daily need
+  EXPECT_TRUE(Drew(canvas, "chlazení"));
+  using platform::draw::LineOp;
+  const auto& ops = canvas.displayList().ops;
+  const auto frame = std::get<platform::draw::BoxOp>(*std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+    return std::holds_alternative<platform::draw::BoxOp>(op);
+  }));
+  const auto value = [&](double y) { return (frame.corner2.y - y) / (frame.corner2.y - frame.corner1.y) * 1.2; };
+  std::map<std::uint32_t, std::vector<LineOp>> lines;  // by colour, the legend samples first
+  for (const auto& op : ops)
+    if (const auto* l = std::get_if<LineOp>(&op); l != nullptr && l->width == 2) lines[l->color.v].push_back(*l);
+  EXPECT_EQ(lines[platform::draw::rgb(46, 46, 185).v].size(), 1u);
+  const auto& humidity = lines[platform::draw::rgb(155, 172, 42).v];
+  ASSERT_EQ(humidity.size(), 365u);
+  EXPECT_NEAR(value(humidity[1].from.y), 0.96, 1e-4);
+  EXPECT_NEAR(value(humidity[364].to.y), 0.96, 1e-4);
+  EXPECT_EQ(lines[platform::draw::rgb(198, 71, 25).v].size(), 365u);
 }
 
 TEST_F(ProtocolCharts, MissingOrShortFilesGiveNoChartAndNoMonthlySums) {
