@@ -101,15 +101,22 @@ WindowGeometry ComputeWindowGeometry(const WindowFrameInput& in) {
   g.glazing_perimeter = frame.lg;
   g.mean_frame_width = b;
   if (whole > 0) {
-    float fg = (whole - frame.af) / whole;
-    if (in.second_type && !g.drop_second_type && in.second_is_panel) {
-      fg = (whole - frame.af - in.second_area) / whole;
-      if (fg <= 0) fg = 0.3f;
-    }
-    g.fg_fallback = !(fg >= 0 && fg <= 1);
-    if (!g.fg_fallback) g.fg = fg;
+    const std::optional<float> fg = GlazingCorrectionFactor(
+        whole, frame.af, in.second_type && !g.drop_second_type && in.second_is_panel, in.second_area);
+    g.fg_fallback = !fg;
+    if (fg) g.fg = *fg;
   }
   return g;
+}
+
+std::optional<float> GlazingCorrectionFactor(float whole, float af, bool second_is_panel, float ag2) {
+  float fg = (whole - af) / whole;
+  if (second_is_panel) {
+    fg = (whole - af - ag2) / whole;
+    if (!(fg > 0)) fg = 0.3f;
+  }
+  if (fg < 0 || fg > 1 || !std::isfinite(fg)) return std::nullopt;
+  return fg;
 }
 
 std::optional<float> WindowUForDimensions(const WindowComponents& c) {

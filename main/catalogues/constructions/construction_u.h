@@ -59,6 +59,11 @@ struct WindowGeometry {
 // Glazing area, frame area, glazing perimeter and the effective frame width of a real window.
 [[nodiscard]] WindowGeometry ComputeWindowGeometry(const WindowFrameInput& in);
 
+// The glazed share fg of a window of outer area `whole` (above 0) with frame area af; an opaque second
+// panel of area ag2 is no glazing, and a share it leaves not above 0 counts as 0.3. nullopt when the
+// share lies outside 0..1: the editor then shows 0.7.
+[[nodiscard]] std::optional<float> GlazingCorrectionFactor(float whole, float af, bool second_is_panel, float ag2);
+
 // k from the glazing bars: none 2, one 3, two 4, three (or no count chosen) 5.
 [[nodiscard]] int HorizontalMembers(bool bars, int bar_list_index);
 

@@ -138,6 +138,9 @@ class frmKatalogKci : public vbf::Form {
   void ArrangePartAreas();  // after a part area of a curtain wall entered directly
   // After an entered glazing area (Ag, or Ag2 with `second`); false when the window has no outer size.
   bool BalanceWindowAreas(bool second);
+  // fg of the outer area `whole` (above 0) and the frame area af into txtNumber(19), an opaque second
+  // panel counted as it is ticked and enabled now.
+  void WriteGlazingCorrectionFactor(float whole, float af);
   void DeriveMeanFrameWidth();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();

@@ -395,14 +395,7 @@ void frmKatalogKci::wireCheckBoxes() {
     // The glazed share of the window: an opaque second panel is no glazing.
     const float w = number(txtNumber[0]), h = number(txtNumber[1]);
     if (w == 0 || h == 0) return;
-    const float area = w * h, af = number(txtNumber[5]);
-    float fg = (area - af) / area;
-    if (chkPlnaVypln.value() == 1 && chkDruhaVypln.value() == 1 && chkPlnaVypln.enabled() && chkDruhaVypln.enabled()) {
-      fg = (area - af - number(txtNumber[13])) / area;
-      if (!(fg > 0)) fg = 0.3f;
-    }
-    const char sep = state_.decimalSeparator();
-    txtNumber[19].setText(fg < 0 || fg > 1 ? common::FormatPattern(0.7, "0.0", sep) : common::FormatPattern(fg, "##0.00", sep));
+    WriteGlazingCorrectionFactor(w * h, number(txtNumber[5]));
   };
   for (vbf::CheckBox* box : {&chkProcento, &chkVlivDopadu, &chkVlivDopaduLOP}) box->Click += [this] { applyCheckBoxStates(); };
   for (int i = 0; i < common::records::kCatalogueLayers; ++i)
@@ -784,7 +777,13 @@ void frmKatalogKci::ComputeWindowGeometry() {
   area(txtNumber[7], g.glazing_perimeter);
   meanFrameWidth_ = g.mean_frame_width;
   lblSirka.setCaption(common::str(20243) + " " + common::FormatPattern(g.mean_frame_width * 1000, "###0", '.') + " mm");
-  if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg_fallback ? "0.0" : "##0.00");
+  // The glazed share as the boxes stand after the geometry was written: a dropped second type is
+  // cleared by now, and Ag2 is read again.
+  if (cmbZadaniU.listIndex() == 0) {
+    const float whole = in.width * in.height;
+    if (whole > 0) WriteGlazingCorrectionFactor(whole, g.frame_area);
+    else setNumber(txtNumber[19], 0.7f, "0.0");
+  }
 }
 
 bool frmKatalogKci::BalanceWindowAreas(bool second) {
@@ -811,14 +810,16 @@ bool frmKatalogKci::BalanceWindowAreas(bool second) {
     }
     af = number(txtNumber[5]);
   }
-  float fg = (whole - af) / whole;
-  if (chkPlnaVypln.value() == 1 && chkPlnaVypln.enabled() && second_type) {
-    fg = (whole - af - number(txtNumber[13])) / whole;
-    if (!(fg > 0)) fg = 0.3f;
-  }
-  if (fg < 0 || fg > 1) setNumber(txtNumber[19], 0.7f, "0.0");
-  else setNumber(txtNumber[19], fg, "##0.00");
+  WriteGlazingCorrectionFactor(whole, af);
   return true;
+}
+
+void frmKatalogKci::WriteGlazingCorrectionFactor(float whole, float af) {
+  const bool panel = chkPlnaVypln.value() == 1 && chkDruhaVypln.value() == 1 && chkPlnaVypln.enabled() &&
+                     chkDruhaVypln.enabled();
+  const std::optional<float> fg = GlazingCorrectionFactor(whole, af, panel, number(txtNumber[13]));
+  if (fg) setNumber(txtNumber[19], *fg, "##0.00");
+  else setNumber(txtNumber[19], 0.7f, "0.0");
 }
 
 // The mean visible frame width b from the frame area, the smaller root of

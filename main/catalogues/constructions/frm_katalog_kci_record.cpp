@@ -169,10 +169,9 @@ void frmKatalogKci::ImportComposition() {
 void frmKatalogKci::addColumns(const KindColumns& columns, EditorRecord& record) const {
   for (const ChoiceColumn& c : columns.choices)
     if (c.list->listIndex() >= 0) record[c.column] = c.list->text();
-  for (const FlagColumn& f : columns.flags) {
-    const bool ticked = f.box->value() == 1;
-    record[f.column] = (f.inverted ? !ticked : ticked) ? "1" : "0";
-  }
+  // An inverted flag counts every state but cleared as ticked (a greyed box included).
+  for (const FlagColumn& f : columns.flags)
+    record[f.column] = (f.inverted ? f.box->value() == 0 : f.box->value() == 1) ? "1" : "0";
   for (const TextColumn& c : columns.texts) record[c.column] = c.box->text();
 }
 

@@ -706,10 +706,12 @@ TEST_F(KatalogKciTest, ANewRowStoresTheDefaultsOfEveryKind) {
   addNew(f, "Stěny");
   ui::type(f.txtNazev, "Stěna");
   layer(f, 0, "0,2", "0,04");
+  f.chkU[1].setValue(0);  // the second layer does not count
   ui::click(f.cmdUlozit);
   ASSERT_FALSE(f.cmdUlozit.visible());
   addNew(f, "Stěny", true);
   ui::type(f.txtNazev, "Kopie");
+  f.chkU[1].setValue(2);  // a greyed box counts its layer, as a ticked one does
   ui::click(f.cmdUlozit);
   ASSERT_FALSE(f.cmdUlozit.visible());
   auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
@@ -720,6 +722,7 @@ TEST_F(KatalogKciTest, ANewRowStoresTheDefaultsOfEveryKind) {
     const auto text = [&rows](const char* column) { return db::to_text(rows->field(column).value()); };
     EXPECT_EQ(text("TypKce"), "neprůsvitná konstrukce (stěna, střecha, podlaha)") << name;
     EXPECT_EQ(text("D0"), "0.2") << name;
+    EXPECT_EQ(text("Zahrnout1"), std::string(name) == "Kopie" ? "0" : "1") << name;
     EXPECT_EQ(text("SklonW"), "90") << name;
     EXPECT_EQ(text("UgW"), "1.1") << name;
     EXPECT_EQ(text("PocetSkelW"), "2") << name;

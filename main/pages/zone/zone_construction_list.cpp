@@ -172,7 +172,7 @@ void UnheatedLines(const std::vector<r::UnheatedSpaceRecord>& records, LineMaker
       const std::string name = Trimmed(z.text("OpaqueName_i", i));
       if (name.empty()) continue;
       int links = 0;
-      for (std::size_t k = 0; k < 10; ++k) links += z.i16("OpaqueWindows_i", i + 10 * k) >= 0 ? 1 : 0;
+      for (std::size_t k = 0; k < 10; ++k) links += z.i16("OpaqueWindows_i", r::unheated_space::window_slot(i, k)) >= 0 ? 1 : 0;
       m.Add(LineText(name, z.text("OpaqueLabel_i", i)),
             {RequirementTypeText(z.text("OpaqueTypeCode_i", i)), "NEV", kNone, m.Area(z.f32("OpaqueA_i", i)),
              m.U(z.f32("OpaqueU_i", i)), m.UN20(z.f32("OpaqueUN20_i", i)), m.Format(links, "########0"), kNone,
