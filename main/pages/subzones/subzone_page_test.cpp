@@ -1331,6 +1331,7 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
 // standard dwelling profile and the lighting the user decides, and a second clearing gives the same.
 TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
   frmFilebox33& p = Open();
+  p.show();
   const int number = p.CurrentForm(), count = p.FormCount();
   p.txtString.setText("Kuchyně");
   p.cmbTypZony.setListIndex(1);
@@ -1344,7 +1345,9 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+    ASSERT_TRUE(p.txtNumber[0].setFocus());
     p.ClearFormAsk();
+    EXPECT_EQ(p.activeControl(), &p.txtString);  // the cleared form is entered from its name
     EXPECT_EQ(p.CurrentForm(), number);
     EXPECT_EQ(p.FormCount(), count);
     EXPECT_EQ(p.txtString.text(), "");
@@ -1370,6 +1373,7 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
         }
   }
   host.expectMsgBox(vbf::Contains("Nejsou zadány všechny potřebné parametry"), vbf::MsgResult::Yes);
+  p.hide();
   EXPECT_TRUE(p.unload());
 }
 
