@@ -790,6 +790,26 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   p.chkVytapeni.setValue(0);
   EXPECT_EQ(p.txtNumber[21].text(), heating);
   p.chkVytapeni.setValue(1);
+  // The ventilation tab is titled by the ventilation: natural whatever the inner tab shows, forced by
+  // the inner tab's flow (its shares and settings untitled).
+  p.SSTab1.setTab(2);
+  struct Title {
+    int ventilation, inner;
+    const char* title;
+  };
+  for (const Title& t : {Title{0, 1, "Intenzita přirozeného větrání v 1/h:"}, Title{1, 0, "Objem. tok přiváděného vzduchu v m3/h:"},
+                         Title{1, 1, "Objem. tok odváděného vzduchu v m3/h:"}, Title{1, 2, ""},
+                         Title{0, 0, "Intenzita přirozeného větrání v 1/h:"}}) {
+    SCOPED_TRACE(std::to_string(t.ventilation) + " " + std::to_string(t.inner));
+    p.cmbTypVetrani.setListIndex(t.ventilation);
+    p.SSTab3.setTab(t.inner);
+    if (*t.title == '\0') {  // the operating shares: no title, nor a chart
+      EXPECT_TRUE(!p.Label1[3].visible() || p.Label1[3].caption().empty());
+    } else {
+      EXPECT_TRUE(p.Label1[3].visible());
+      EXPECT_EQ(p.Label1[3].caption(), t.title);
+    }
+  }
   (void)p.unload();
 }
 
