@@ -114,11 +114,14 @@ TEST_F(CollectorPageTest, ANewPageShowsItsListsAtTheirDefaults) {
   EXPECT_EQ(s.mnuUpravyItem[2].caption(), "-");
 }
 
-// A stored form shows what it holds: curves entered by an estimate keep their stored values, an entered
-// azimuth is not replaced by its orientation's, and storing the shown form changes no byte.
+// A stored form shows what it holds: a preset's name keeps the stored type and area, curves entered
+// by an estimate keep their stored values, an entered azimuth is not replaced by its orientation's, and
+// storing the shown form changes no byte.
 TEST_F(CollectorPageTest, AShownFormKeepsItsStoredCurvesAndAzimuth) {
   auto records = Records(collectorFile());
   CollectorSystemRecord& tube = records[1];
+  tube.set_text("CollectorName", kCollectorPresets[0].name);  // a flat collector of 2.10 m2
+  tube.set_i16("CollectorType", 2), tube.set_f32("CollectorAperture", 4.2f);
   tube.set_i16("LongitudinalModifierEntry", 2), tube.set_i16("TransverseModifierEntry", 1);
   tube.set_i16("CollectorOrientation", 9), tube.set_f32("CollectorAzimuth", 37.5f);
   for (std::size_t k = 0; k < 10; ++k) {
@@ -130,6 +133,9 @@ TEST_F(CollectorPageTest, AShownFormKeepsItsStoredCurvesAndAzimuth) {
   page->GoToNextForm();
   ASSERT_NE(LongitudinalEstimate(2), nullptr);
   ASSERT_NE((*LongitudinalEstimate(2))[5], 0.5f);  // the estimate would show another curve
+  EXPECT_EQ(page->cmbTypKolektoru.listIndex(), 2);
+  EXPECT_TRUE(page->SSTab1.tabVisible(1));
+  EXPECT_EQ(page->txtNumber[2].text(), "4,20");
   EXPECT_EQ(page->cmbZadaniKL.listIndex(), 2);
   EXPECT_EQ(page->txtKL[5].text(), "0,50");
   EXPECT_EQ(page->txtKT[5].text(), "0,25");

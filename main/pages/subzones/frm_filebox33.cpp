@@ -506,7 +506,9 @@ void frmFilebox33::wireFields() {
     } else if (m.key == "D0x") {
       if (!StoreCurrentForm()) return;
       const std::string name(platform::text::trim_blanks(cmbProfilVlastni.text()));
-      if (context_.openProfilePage) context_.openProfilePage(zone_, name);
+      // A profile file refused or not to be opened has been reported: the sub-zone keeps what it
+      // shows, and its profile is not read again only to report the same file once more.
+      if (!context_.openProfilePage || !context_.openProfilePage(zone_, name)) return;
       FillProfileCombos(true);
       resetLighting_ = false;
       choose(subzones::FindOwnProfileIndex(ownProfiles_, name));

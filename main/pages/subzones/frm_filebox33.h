@@ -40,8 +40,9 @@ struct SubZonePageContext {
   bool hourlyTask = false;           // the task is evaluated by the hourly step: residential sub-zones
                                      // take a contractual profile
   // Opens the usage-profile page for the page's zone on the own profile of that name (the toolbar's
-  // "D0x"); nothing when unset.
-  std::function<void(int zone, const std::string& profile)> openProfilePage;
+  // "D0x"); false when the page was not shown (its file refused or not to be opened, or no page to
+  // open), and the command ends there. Nothing when unset.
+  std::function<bool(int zone, const std::string& profile)> openProfilePage;
 };
 
 class frmFilebox33 : public DataPage {

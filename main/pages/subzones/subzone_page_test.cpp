@@ -790,6 +790,26 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   p.chkVytapeni.setValue(0);
   EXPECT_EQ(p.txtNumber[21].text(), heating);
   p.chkVytapeni.setValue(1);
+  // The ventilation tab is titled by the ventilation: natural whatever the inner tab shows, forced by
+  // the inner tab's flow (its shares and settings untitled).
+  p.SSTab1.setTab(2);
+  struct Title {
+    int ventilation, inner;
+    const char* title;
+  };
+  for (const Title& t : {Title{0, 1, "Intenzita přirozeného větrání v 1/h:"}, Title{1, 0, "Objem. tok přiváděného vzduchu v m3/h:"},
+                         Title{1, 1, "Objem. tok odváděného vzduchu v m3/h:"}, Title{1, 2, ""},
+                         Title{0, 0, "Intenzita přirozeného větrání v 1/h:"}}) {
+    SCOPED_TRACE(std::to_string(t.ventilation) + " " + std::to_string(t.inner));
+    p.cmbTypVetrani.setListIndex(t.ventilation);
+    p.SSTab3.setTab(t.inner);
+    if (*t.title == '\0') {  // the operating shares: no title, nor a chart
+      EXPECT_TRUE(!p.Label1[3].visible() || p.Label1[3].caption().empty());
+    } else {
+      EXPECT_TRUE(p.Label1[3].visible());
+      EXPECT_EQ(p.Label1[3].caption(), t.title);
+    }
+  }
   (void)p.unload();
 }
 
@@ -1235,37 +1255,53 @@ TEST_F(SubZonePageTest, AnUnreadableOwnProfileLeavesThePageAsItWas) {
   (void)p.unload();
 }
 
+// A profile page that was not shown (its file refused and reported) ends the command: the sub-zone
+// keeps what it shows and its profile is not read again, which would report the same file once more.
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
-  auto context = Context();
-  int opened_for = 0;
-  std::string opened_on;
-  context.openProfilePage = [this, &opened_for, &opened_on](int zone, const std::string& name) {
-    opened_for = zone;
-    opened_on = name;
-    auto profile = OfficeProfile();
-    profile.set_f32("FloorAreaPerPerson", 20.0f);
-    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
-        rec::task_file_path(base(), "DT9"), std::span<const rec::UsageProfileRecord>(&profile, 1)));
-  };
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  frmFilebox33& p = *page;
-  p.cmbTypZony.setListIndex(1);
-  p.cmbTypProfilu.setListIndex(1);
-  p.cmbProfilVlastni.setListIndex(0);
-  p.OwnProfileChosen();
-  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
-  p.txtNumber[224].setText("0,5");  // a lighting input of the user's
-  p.txtNumber[224].LostFocus();
-  vbf::ButtonMenu& menu = p.Toolbar1.button("ADD").menu("D0x");
-  p.Toolbar1.ButtonMenuClick(menu);
-  EXPECT_EQ(opened_for, 1);
-  EXPECT_FALSE(opened_on.empty());
-  EXPECT_EQ(opened_on, std::string(platform::text::trim_blanks(p.cmbProfilVlastni.list(0))));
-  EXPECT_EQ(p.cmbProfilVlastni.listIndex(), 0);
-  EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
-  EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
-  (void)p.unload();
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    const auto dt9 = rec::task_file_path(base(), "DT9");
+    auto office = OfficeProfile();
+    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&office, 1)));
+    auto context = Context();
+    int opened_for = 0;
+    std::string opened_on;
+    context.openProfilePage = [&, shown](int zone, const std::string& name) {
+      opened_for = zone;
+      opened_on = name;
+      if (!shown) {  // a file of the wrong length: reading the profile again would warn of it
+        std::ofstream(dt9, std::ios::binary | std::ios::app) << "x";
+        return false;
+      }
+      auto profile = OfficeProfile();
+      profile.set_f32("FloorAreaPerPerson", 20.0f);
+      EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&profile, 1)));
+      return true;
+    };
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    frmFilebox33& p = *page;
+    p.cmbTypZony.setListIndex(1);
+    p.cmbTypProfilu.setListIndex(1);
+    p.cmbProfilVlastni.setListIndex(0);
+    p.OwnProfileChosen();
+    EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+    p.txtNumber[224].setText("0,5");  // a lighting input of the user's
+    p.txtNumber[224].LostFocus();
+    vbf::ButtonMenu& menu = p.Toolbar1.button("ADD").menu("D0x");
+    p.Toolbar1.ButtonMenuClick(menu);
+    host.verifyDone();  // no message of the page's own
+    EXPECT_EQ(opened_for, 1);
+    EXPECT_FALSE(opened_on.empty());
+    EXPECT_EQ(opened_on, std::string(platform::text::trim_blanks(p.cmbProfilVlastni.list(0))));
+    EXPECT_EQ(p.cmbProfilVlastni.listIndex(), 0);
+    EXPECT_EQ(p.txtNumber[34].text(), shown ? "6,0" : "12,0");  // 120 m2 at 20 m2 a person
+    EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
+    EXPECT_EQ(Stored().at(0).f32("MaxPersons"), 12.0f);  // stored before the profile page was opened
+    std::filesystem::resize_file(dt9, rec::UsageProfileRecordLayout::kLength);
+    (void)p.unload();
+    page.reset();
+  }
 }
 
 // A new sub-zone reuses a file's only blank record and is appended otherwise; whichever, it holds the
@@ -1315,6 +1351,7 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
 // standard dwelling profile and the lighting the user decides, and a second clearing gives the same.
 TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
   frmFilebox33& p = Open();
+  p.show();
   const int number = p.CurrentForm(), count = p.FormCount();
   p.txtString.setText("Kuchyně");
   p.cmbTypZony.setListIndex(1);
@@ -1328,7 +1365,9 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+    ASSERT_TRUE(p.txtNumber[0].setFocus());
     p.ClearFormAsk();
+    EXPECT_EQ(p.activeControl(), &p.txtString);  // the cleared form is entered from its name
     EXPECT_EQ(p.CurrentForm(), number);
     EXPECT_EQ(p.FormCount(), count);
     EXPECT_EQ(p.txtString.text(), "");
@@ -1354,6 +1393,7 @@ TEST_F(SubZonePageTest, ClearingTheFormGivesANewSubZoneAtTheSameNumber) {
         }
   }
   host.expectMsgBox(vbf::Contains("Nejsou zadány všechny potřebné parametry"), vbf::MsgResult::Yes);
+  p.hide();
   EXPECT_TRUE(p.unload());
 }
 
@@ -1984,7 +2024,10 @@ TEST_F(SubZonePageTest, F1OpensTheTopicOfTheFocusedField) {
 TEST_F(SubZonePageTest, ARefusedStoreKeepsTheProfilePageClosedAndTheTypedValueShown) {
   auto context = Context();
   int profilePages = 0;
-  context.openProfilePage = [&profilePages](int, const std::string&) { ++profilePages; };
+  context.openProfilePage = [&profilePages](int, const std::string&) {
+    ++profilePages;
+    return true;
+  };
   page = std::make_unique<frmFilebox33>(rt, pageServices, context);
   page->load();
   frmFilebox33& p = *page;
