@@ -190,6 +190,100 @@ TEST(MonthlySeries, StandardCalendarComesFromTheGivenProfileFile) {
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 0.0f);
 }
 
+// Natural ventilation by hourly courses on every day type: each month the mean of all its hours, the
+// year the plain mean of the months and the least hour of the year as the rate outside operation. A
+// share of the fresh air at full operation is taken of the rate that air gives the air volume: 1/h as
+// it stands, per person by the persons and per m2 by the floor area.
+TEST(MonthlySeries, NaturalVentilationAveragesTheSharesOfTheFreshAirInItsUnit) {
+  struct Case {
+    const char* name;
+    bool shares;
+    float unit, fresh_air, air_volume, cell;
+    bool daytime;  // the cell in hours 8..17 only, 0 in the others
+    float mean, minimum;
+  };
+  const Case cases[] = {
+      {"rates", false, 0, 0, 300, 0.5f, false, 0.5f, 0.5f},
+      {"shares of 1/h", true, 0, 2, 300, 50, false, 1.0f, 1.0f},
+      {"shares per person", true, 1, 30, 300, 50, false, 0.5f, 0.5f},   // 30 x 10 persons / 300 m3
+      {"shares per m2", true, 2, 3, 300, 50, false, 0.5f, 0.5f},        // 3 x 100 m2 / 300 m3
+      {"no air volume", true, 2, 3, 0, 50, false, 0.0f, 0.0f},
+      {"ten hours a day", false, 0, 0, 300, 1, true, 0.42f, 0.0f},      // 10 / 24
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubZoneRecord r = DefaultSubZoneRecord();
+    r.set_u8("ProfileKind", 1);
+    r.set_u8("NaturalVentilation.Mode", common::records::sub_zone::kHourlyProfiles);
+    r.set_u8("NaturalVentilation.NaturalVentilationShares", c.shares ? 1 : 0);
+    r.set_f32("FreshAirUnit", c.unit);
+    r.set_f32("FreshAirFullUse", c.fresh_air);
+    r.set_f32("AirVolume", c.air_volume);
+    r.set_f32("MaxPersons", 10.0f);
+    r.set_f32("InternalFloorSpace", 100.0f);
+    for (const char* grid : {"NaturalVentilation.DayProfiles", "NaturalVentilation.Atypical1Profile",
+                             "NaturalVentilation.Atypical2Profile"})
+      FillSingles(r, grid, c.daytime ? 0.0f : c.cell);
+    for (std::size_t h = 8; c.daytime && h <= 17; ++h) {
+      for (std::size_t d = 0; d < 3; ++d) r.set_f32("NaturalVentilation.DayProfiles", c.cell, 24 * d + h - 1);
+      r.set_f32("NaturalVentilation.Atypical1Profile", c.cell, h - 1);
+      r.set_f32("NaturalVentilation.Atypical2Profile", c.cell, h - 1);
+    }
+    ComputeMonthlySeries(r, "", 1);
+    for (std::size_t m : {0, 1, 2, 12}) EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", m), c.mean) << "month " << m;
+    EXPECT_FLOAT_EQ(r.f32("AirChangeOutsideUse"), c.minimum);
+  }
+}
+
+// A contractual calendar types each day by its value in the profile file: 1 to 4 as numbered, any
+// other value (0, 6 or an empty cell) exceptional operation, which the fifth course and the fifth
+// exhaust course give. The year is the plain mean of the months, not weighted by their days.
+TEST(MonthlySeries, AContractualCalendarSendsEveryOtherValueToExceptionalOperation) {
+  testsupport::TempDir dir;
+  const auto profile = dir.path() / "profil.csv";
+  {
+    std::ofstream out(profile, std::ios::binary);
+    out << "a;kalendar;\r\n";
+    for (int row = 0; row <= 142 + 365; ++row) {
+      const int day = row - 142;
+      // January working days, February 0, March 6, April empty, the rest Saturdays.
+      const std::string value = day < 1 ? "1" : day <= 31 ? "1" : day <= 59 ? "0" : day <= 90 ? "6" : day <= 120 ? "" : "2";
+      out << "x;" << value << ";\r\n";
+    }
+  }
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 0);
+  r.set_u8("StandardProfileResidential", 60);  // a profile number without a file of its own
+  r.set_u8("NaturalVentilation.Mode", common::records::sub_zone::kHourlyProfiles);
+  r.set_u8("NaturalVentilation.NaturalVentilationShares", 0);
+  FillSingles(r, "NaturalVentilation.DayProfiles", 0.0f);
+  for (std::size_t h = 0; h < 24; ++h) r.set_f32("NaturalVentilation.DayProfiles", 31.0f, h);  // working days
+  FillSingles(r, "NaturalVentilation.Atypical1Profile", 0.0f);
+  FillSingles(r, "NaturalVentilation.Atypical2Profile", 1.0f);
+  r.set_u8("VentilationType", 1);
+  r.set_u8("ForcedVentilation.Mode", common::records::sub_zone::kHourlyProfiles);
+  r.set_u8("ForcedVentilationDataType", 0);  // per m2 of the floor area
+  r.set_f32("InternalFloorSpace", 2.0f);
+  FillSingles(r, "ForcedVentilation.DayProfiles", 0.0f);
+  FillSingles(r, "ForcedVentilation.Atypical1Profile", 0.0f);
+  FillSingles(r, "ForcedVentilation.Atypical2Profile", 0.0f);
+  FillSingles(r, "ForcedVentilation.ExhaustProfiles", 0.0f);
+  for (std::size_t h = 0; h < 24; ++h) r.set_f32("ForcedVentilation.ExhaustProfiles", 50.0f, 24 * 4 + h);
+  ComputeMonthlySeries(r, profile);
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 1), 31.0f);
+  for (std::size_t m : {2, 3, 4}) EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", m), 1.0f) << "month " << m;
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 5), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 0), 2.83f);  // (31 + 3) / 12; by the days 2.88
+  for (std::size_t m : {2, 3, 4}) {
+    SCOPED_TRACE(m);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", m), 100.0f);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.SupplyValues", m), 0.0f);
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.OperationShare", m), 100.0f);
+  }
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.OperationShare", 1), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", 0), 25.0f);  // 3 x 100 / 12
+}
+
 TEST(MonthlySeries, NoHourOfAirChangeStoresAZeroMinimum) {
   SubZoneRecord r = DefaultSubZoneRecord();  // standard calendar of a profile without a file
   r.set_u8("StandardProfileResidential", 60);

@@ -588,6 +588,8 @@ void frmFilebox33::VentilationTypeChosen() {
     arrangeControls();
     return;
   }
+  // No type chosen (code clears the list before it sets a type): the controls stay as they are.
+  if (cmbTypVetrani.listIndex() < 0) return;
   applyToBuffer([this](SubZoneRecord& r) {
     sz::ApplyVentilationType(r);
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);

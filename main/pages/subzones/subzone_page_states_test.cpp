@@ -442,6 +442,17 @@ TEST_F(SubZonePageStatesTest, TheVentilationTypeOpensTheInputsOfItsAirSides) {
       EXPECT_EQ(p.txtNumber[78].text(), c.exhaustText);
     }
   }
+  // No type chosen leaves every control as it is; the type chosen again applies in full.
+  p.cmbTypVetrani.setListIndex(2);
+  p.txtNumber[10].setText("300");
+  p.cmbTypVetrani.setListIndex(-1);
+  EXPECT_EQ(p.cmbTypVetrani.listIndex(), -1);
+  EXPECT_TRUE(p.txtNumber[10].enabled());
+  EXPECT_FALSE(p.txtNumber[9].enabled());
+  EXPECT_EQ(p.txtNumber[10].text(), "300");
+  p.cmbTypVetrani.setListIndex(1);
+  EXPECT_EQ(p.txtNumber[9].text(), p.txtNumber[10].text());
+  EXPECT_FALSE(p.txtNumber[10].enabled());
   // The locked balance box set again by code leaves the exhaust flow as it is.
   p.txtNumber[9].setText("5000");
   p.txtNumber[10].setText("4000");
