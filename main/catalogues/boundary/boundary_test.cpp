@@ -28,6 +28,8 @@ TEST(DerivedValues, HumidityAndPressureFollowEachOtherWithinTheirGates) {
       {HumidityFromPressure(1, 20, ','), std::nullopt},
       {HumidityFromPressure(5000, 20, '.'), "213.8"},
       {HumidityFromPressure(5001, 20, ','), std::nullopt},
+      {PressureFromHumidity(50, 1e15F, ','), std::nullopt},  // no saturation pressure in single precision
+      {HumidityFromPressure(100, 1e15F, ','), std::nullopt},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << i;
 }

@@ -18,7 +18,11 @@ bool insideTemperatureGate(float v) { return v > -50 && v < 500; }
 
 std::optional<std::string> PressureFromHumidity(float humidity, float theta, char separator) {
   if (!(humidity > 1 && humidity <= 100)) return std::nullopt;
-  return whole(static_cast<double>(humidity) * common::SaturationPressure(theta) / 100.0, separator);
+  // A temperature far beyond any climate has no saturation pressure in single precision: the
+  // pressure field keeps its value rather than a text no field can read.
+  const float saturation = common::SaturationPressure(theta);
+  if (!std::isfinite(saturation)) return std::nullopt;
+  return whole(static_cast<double>(humidity) * saturation / 100.0, separator);
 }
 
 std::optional<std::string> HumidityFromPressure(float pressure, float theta, char separator) {

@@ -12,7 +12,8 @@
 
 namespace boundary {
 
-// Pressure from humidity: v in (1, 100], whole Pa at the temperature theta.
+// Pressure from humidity: v in (1, 100], whole Pa at the temperature theta; nothing while the
+// saturation pressure is beyond single precision.
 std::optional<std::string> PressureFromHumidity(float humidity, float theta, char separator);
 
 // Humidity from pressure: v in (1, 5000], one decimal; nothing while the saturation pressure is 0.

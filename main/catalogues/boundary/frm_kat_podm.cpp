@@ -310,6 +310,9 @@ void frmKatPodm::onReposition() {
   const std::string name = currentField("Lokalita");
   for (int i = 1; i <= tree.nodeCount(); ++i) {
     if (tree.node(i).text != name) continue;
+    // Selecting a name opens its category, as the tree does for any selection, so the record shown is
+    // in sight (after a store the rebuilt tree is collapsed).
+    tree.ensureVisible(tree.node(i));
     tree.setSelectedItem(&tree.node(i));
     break;
   }

@@ -217,6 +217,10 @@ TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
   click(1, "Koupelna");
   EXPECT_EQ(stored("Obytná místnost", "VypFii"), "60");
   EXPECT_EQ(f.txtNazev.text(), "Koupelna");
+  // The rebuilt tree opens the category of the record shown, and only that one.
+  EXPECT_EQ(f.TreeView1[1].selectedItem()->text, "Koupelna");
+  EXPECT_TRUE(f.TreeView1[1].node("Obytné budovy").expanded);
+  EXPECT_FALSE(f.TreeView1[1].node("Občanské budovy").expanded);
   // The other tree has its first category expanded and its first locality selected.
   EXPECT_EQ(f.TreeView1[0].selectedItem()->text, "Benešov");
 }

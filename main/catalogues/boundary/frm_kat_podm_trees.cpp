@@ -95,11 +95,14 @@ void frmKatPodm::CollapseCategories(int index) {
 bool frmKatPodm::IsNameInTree(int index, const std::string& name) {
   vbf::TreeView& tree = TreeView1[index];
   const std::string wanted = Folded(name);
-  for (int i = 1; i <= tree.nodeCount(); ++i) {
+  setMousePointer(vbf::kHourglassPointer);
+  bool found = false;
+  for (int i = 1; i <= tree.nodeCount() && !found; ++i) {
     const vbf::Node& node = tree.node(i);
-    if (node.childCount() < 1 && Folded(node.text) == wanted) return true;
+    found = node.childCount() < 1 && Folded(node.text) == wanted;
   }
-  return false;
+  setMousePointer(0);
+  return found;
 }
 
 void frmKatPodm::StoreCurrentRecord(bool focus) {
@@ -202,11 +205,10 @@ void frmKatPodm::enableMonthlyButtons() {
 void frmKatPodm::firstShow() {
   SSTab1.setTab(0);
   firstShow_ = false;
-  vbf::TreeView& exterior = TreeView1[0];
-  if (exterior.nodeCount() >= 1 && exterior.node(1).childCount() > 0) {
-    selectFirstOf(0);
-    treeClick(0);
-  }
+  // The click runs also when the first category has no name to select: it then only sets the
+  // monthly buttons for the kind shown.
+  selectFirstOf(0);
+  treeClick(0);
   selectFirstOf(1);
 }
 
