@@ -514,10 +514,12 @@ void frmVzduch::fromCatalogue(int index) {
 
 std::optional<std::string> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                 frmVzduch::MaterialChooser choose_material, float current_lambda) {
+  rt.setMousePointer(vbf::kHourglassPointer);  // while the calculator loads; it is used with the arrow
   frmVzduch window(rt, state, std::move(choose_material));
   window.load();
   shell::RestoreFormPosition(window, "frmVzduch", state.placement());
   window.txtNumber[8].setText(common::FormatPattern(current_lambda, "0.000", state.decimalSeparator()));
+  rt.setMousePointer(0);
   window.show(true);
   std::optional<std::string> lambda;
   if (window.loaded() && window.txtLambda.text() != "-100") lambda = window.txtLambda.text();

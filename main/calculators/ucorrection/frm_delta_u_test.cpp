@@ -130,6 +130,19 @@ TEST_F(DeltaUTest, LeavingAFieldRewritesItInItsPattern) {
   }
 }
 
+// Leaving a share checks the total of the shown shares to within 0.01 % of 100, in single precision.
+TEST_F(DeltaUTest, TheShareTotalIsCheckedToAHundredth) {
+  auto d = open();
+  for (const auto& [last, refused] : {std::pair{"19,991", false}, {"20,009", false}, {"19,99", true}, {"20,01", true}}) {
+    d->txtNumber[8].setText("80,00");
+    d->txtNumber[9].setText(last);  // the last section's share balances nothing
+    if (refused) host.expectMsgBox(vbf::Contains{"nedává dohromady 100 %"});
+    d->txtNumber[8].setFocus();
+    d->txtNumber[3].setFocus();
+    EXPECT_EQ(d->txtNumber[8].text(), refused ? "" : "80,00") << last;
+  }
+}
+
 // A text that came in with a second separator loses it at the next keystroke, which itself stays.
 TEST_F(DeltaUTest, AKeystrokeIntoATextWithTwoSeparatorsDropsTheSecondOne) {
   auto d = open();

@@ -181,6 +181,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   imgHelp.setCaption("?");
   imgL.setCaption("L");
   imgHelp.Click += [this] {
+    runtime().setMousePointer(vbf::kHourglassPointer);
     shell::frmHELP2 help(runtime());
     shell::PlaceForm(help, state_.placement());
     help.txtHelp.setText(
@@ -188,6 +189,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
         "5.2.1 a tab.A1, A2, B1, C1 a C2.\r\nJednotka [W/mK].\r\n\r\nMinimální rozměr pro šířku i výšku oblasti je "
         "1 mm. Pokud je zadávaná oblast užší, je nutné přepočítat její materiálové charakteristiky tak, aby výsledný "
         "tepelný odpor zůstal i při tl. 1 mm stejný.\r\n\r\nKATALOG materiálů je přístupný přes tlačítko Katalog.");
+    runtime().setMousePointer(0);
     help.show(true);
   };
   imgL.Click += [this] {  // the conductivity of an air layer or a non-uniform layer
@@ -277,9 +279,11 @@ void frmQuick::wireDescriptionFields() {
   for (int k = 0; k < 2; ++k) {
     imgT[k].setCaption("?");
     imgT[k].Click += [this, k] {
+      runtime().setMousePointer(vbf::kHourglassPointer);
       shell::frmHELP2 help(runtime());
       shell::PlaceForm(help, state_.placement());
       help.txtHelp.setText(kHelp[static_cast<std::size_t>(k)]);
+      runtime().setMousePointer(0);
       help.show(true);
     };
   }
@@ -594,7 +598,6 @@ void frmQuick::onOK() {
   Label5.setVisible(false);
   refresh();
   if (!reportMesh(mesh)) return;
-  for (int k = 0; k < 5; ++k) session_.detail.model.headerTexts[static_cast<std::size_t>(k)] = Trim(txtString[k].text());
   runtime().setMousePointer(vbf::kHourglassPointer);
   const bool written = WriteDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);

@@ -353,6 +353,7 @@ TEST_F(KatalogTest, HandOverInUseMode) {
          ui::dblClick(f.TreeView1);
        },
        "0,5"},
+      {"Návrat bez výběru after a hand-over", [](frmKatalog& f) { ui::click(f.cmdNavrat); }, std::nullopt},
       {"close box", [](frmKatalog& f) { ui::closeBox(f); }, std::nullopt},
   };
   vbf::Form opener(rt, "frmOpener");
@@ -364,7 +365,9 @@ TEST_F(KatalogTest, HandOverInUseMode) {
     });
     const auto choice = catalogue.choose();
     EXPECT_EQ(choice ? std::optional<std::string>(choice->lambda) : std::nullopt, c.lambda) << c.name;
-    if (choice) EXPECT_EQ(choice->name, "Vata") << c.name;
+    if (choice) {
+      EXPECT_EQ(choice->name, "Vata") << c.name;
+    }
     EXPECT_EQ(opener.mousePointer(), 0) << c.name;
   }
 }
