@@ -3,6 +3,7 @@
 // the remembered device, the closing's checks, and the page opened through the table of pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "main/shell/user_settings.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::curtainwalls {
@@ -397,6 +399,102 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   EXPECT_EQ(Cell(7), "0,11/0,16");
   page->txtNumber[8].setText("0,2");
   EXPECT_EQ(Cell(7), "0,11/0,11");
+}
+
+// Rebuilt from the file every row shows its stored form: the mark and colour by inclusion and
+// completeness, the total as area times count, the changed-construction code's short text (a code
+// outside the list leaves the cell empty and the comment in its own column).
+TEST_F(CurtainWallPageTest, TheOverviewRowsShowTheStoredForms) {
+  struct Case {
+    int included;
+    float width;
+    int changed;
+    const char* comment;
+    const char* mark;
+    const char* size;
+    const char* changedCell;
+  };
+  const Case cases[] = {{1, 2.5f, 0, "", "4", "2,50 x 2,00 m", "ne"},
+                        {1, 2.5f, 2, "Atrium", "4", "2,50 x 2,00 m", "ano + NZÚ"},
+                        {1, 0, 3, "bez šířky", "14", "---", "ne + NZÚ"},
+                        {0, 0, 7, "  vyřazeno ", "15", "---", ""}};
+  const auto stored = Records(wallFile())[0];
+  std::vector<CurtainWallRecord> records;
+  for (const Case& c : cases) {
+    auto r = stored;
+    r.set_i16("Included", static_cast<int16_t>(c.included));
+    r.set_f32("SectionWidth", c.width);
+    r.set_i16("ChangedConstruction", static_cast<int16_t>(c.changed));
+    r.set_text("Comment", c.comment);
+    r.set_f32("SectionArea", 3.5f), r.set_f32("SectionCount", 2), r.set_f32("TotalArea", 99);
+    records.push_back(r);
+  }
+  Write(records);
+  Open(wallFile());
+  vbf::ListView& list = page->skeleton().list;
+  ASSERT_EQ(list.itemCount(), 4);
+  EXPECT_EQ(list.selectedItem(), &list.item(1));
+  for (int n = 2; n <= 4; ++n) {  // the first row follows the shown form's boxes
+    const Case& c = cases[n - 1];
+    const vbf::ListItem& row = list.item(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(row.text, " Fasáda FS-50");
+    EXPECT_EQ(row.smallIcon, c.mark);
+    EXPECT_EQ(row.subItem(2), c.size);
+    EXPECT_EQ(row.subItem(3), "2,00");
+    EXPECT_EQ(row.subItem(4), "7,00 m2");  // area x count, not the stored total
+    EXPECT_EQ(row.subItem(11), c.changedCell);
+    EXPECT_EQ(row.subItem(12), platform::text::trim_blanks(c.comment));
+    const vbf::Color colour = c.included ? vbf::Color{0x80000008u} : vbf::Color{0x00AAAAAAu};
+    EXPECT_EQ(row.foreColor, colour);
+    ASSERT_EQ(row.subItemForeColors.size(), 12u);
+    for (const vbf::Color& cell : row.subItemForeColors) EXPECT_EQ(cell, colour);
+  }
+  // Leaving the shown form out greys its row; taking it in again restores the mark and colour.
+  vbf::ui::click(page->chkZahrnout);
+  EXPECT_EQ(list.item(1).smallIcon, "15");
+  EXPECT_EQ(list.item(1).foreColor, vbf::Color{0x00AAAAAAu});
+  vbf::ui::click(page->chkZahrnout);
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  EXPECT_EQ(list.item(1).foreColor, vbf::Color{0x80000008u});
+}
+
+// The device's three modes open exactly their parameters, and each switch and entry is remembered
+// for the next new form, on this page and the windows' page alike.
+TEST_F(CurtainWallPageTest, TheDeviceModesOpenTheirParametersAndAreRemembered) {
+  Open(wallFile());
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  const auto remembered = [this](const char* key) {
+    return shell::ReadText(state.store, shell::SettingKey{"LastDataBlinds", key, ""});
+  };
+  const auto open = [this](std::initializer_list<int> numbers, bool details, bool operation) {
+    for (int i : {33, 6, 4, 21})
+      EXPECT_EQ(page->txtNumber[i].enabled(), std::find(numbers.begin(), numbers.end(), i) != numbers.end()) << i;
+    for (int k : {0, 1, 2}) EXPECT_EQ(page->optPoloha[k].enabled(), details) << k;
+    EXPECT_EQ(page->chkZaluzie45.enabled(), details);
+    EXPECT_EQ(page->cmbOvladani.enabled(), operation);
+    EXPECT_EQ(page->Shape5[4].visible(), operation);
+  };
+  open({}, false, false);
+  EXPECT_FALSE(page->chkDetStineni.enabled());
+  vbf::ui::click(page->chkPouzitaClona);  // simplified: one shading factor
+  open({33, 6}, false, true);
+  EXPECT_EQ(remembered("chkPouzitaClona"), "1");
+  vbf::ui::type(page->txtNumber[6], "0,35");
+  EXPECT_EQ(remembered("txtNumber(15)"), "0,35");  // as typed, before the box is left
+  vbf::ui::click(page->chkDetStineni);  // detailed: position, TauE,B, RoE,B and the blinds
+  open({33, 4, 21}, true, true);
+  EXPECT_EQ(remembered("chkDetStineni"), "1");
+  vbf::ui::click(page->optPoloha[2]);
+  EXPECT_EQ(remembered("optPoloha"), "2");
+  vbf::ui::choose(page->cmbOvladani, 3);
+  EXPECT_EQ(remembered("cmbOvladani"), "3");
+  page->cmdNumber[21].setVisible(true);  // as a value outside its usual limits leaves it
+  vbf::ui::click(page->chkPouzitaClona);  // no device: nothing open, the markers gone
+  open({}, false, false);
+  EXPECT_FALSE(page->chkDetStineni.enabled());
+  EXPECT_FALSE(page->cmdNumber[21].visible());
+  EXPECT_EQ(remembered("chkPouzitaClona"), "0");
 }
 
 TEST_F(CurtainWallPageTest, FixedShadingModesFrameTheFactorNoticeAndEnterGoesOn) {
