@@ -862,6 +862,82 @@ TEST_F(WindowsPageTest, TheFixedObstacleSwitchesSetTheTabsAndTheFactors) {
   page->unload();
 }
 
+// Each orientation from the one before: a horizontal opening lies flat and has no detailed obstacles,
+// any other stands upright again, and a side wall shades a west or east opening from one side only.
+TEST_F(WindowsPageTest, TheOrientationSetsTheSlopeAndTheFinWarnings) {
+  Open(openings());
+  page->GoToLastForm();  // the door to the west, placed nowhere: no question
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  struct Case {
+    int orientation;
+    const char* slope;
+    bool detailedEnabled, leftFin, rightFin;
+  };
+  for (const Case& c : {Case{8, "0,0", false, false, false}, Case{5, "90,0", true, false, true},
+                        Case{4, "90,0", true, false, true}, Case{7, "90,0", true, true, false},
+                        Case{0, "90,0", true, true, false}, Case{6, "90,0", true, false, false}}) {
+    SCOPED_TRACE(c.orientation);
+    vbf::ui::choose(page->Combo1, c.orientation);
+    EXPECT_EQ(page->txtNumber[16].text(), c.slope);
+    EXPECT_EQ(page->chkStineni.enabled(), c.detailedEnabled);
+    EXPECT_EQ(page->cmdFin[0].visible(), c.leftFin);
+    EXPECT_EQ(page->cmdFin[1].visible(), c.rightFin);
+  }
+  // A slope of its own stays when the orientation changes.
+  page->txtNumber[16].setText("45");
+  vbf::ui::choose(page->Combo1, 8);
+  EXPECT_EQ(page->txtNumber[16].text(), "45");
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(1), "Horizont");
+  page->unload();
+}
+
+// A cleared form keeps its id and starts with the implicit shading by other buildings when that
+// setting is on, with the factors 1 and the detailed input otherwise.
+TEST_F(WindowsPageTest, AClearedFormTakesTheImplicitShadingSetting) {
+  for (const bool implicit : {true, false}) {
+    SCOPED_TRACE(implicit);
+    state.options.ImplicitShading = implicit;
+    Open(openings());
+    page->GoToLastForm();
+    const std::string id = page->lblID.caption();
+    page->ClearFormControls(true);
+    EXPECT_EQ(page->lblID.caption(), id);
+    EXPECT_EQ(page->Combo1.listIndex(), 0);
+    EXPECT_EQ(page->txtNumber[12].text(), "1");
+    EXPECT_EQ(page->txtNumber[16].text(), "90");
+    EXPECT_EQ(page->txtNumber[14].text(), "");
+    EXPECT_EQ(page->chkPevnePrekazky.value(), implicit ? 1 : 0);
+    EXPECT_EQ(page->chkStineni.value(), implicit ? 0 : 1);
+    EXPECT_EQ(page->txtNumber[9].text(), implicit ? "0,75" : "1,00");
+    for (int i : {10, 11}) EXPECT_EQ(page->txtNumber[i].text(), "1,00") << i;
+    page->unload();
+  }
+}
+
+// The marker beside a field tells the usual range when the value lies outside it, and in any case goes
+// and gives the field its width back.
+TEST_F(WindowsPageTest, TheLimitsMarkerTellsTheRangeAndGoes) {
+  Open(openings());
+  page->txtNumber[12].setText("0");
+  page->txtNumber[12].LostFocus();
+  ASSERT_TRUE(page->cmdNumber[12].visible());
+  EXPECT_EQ(page->txtNumber[12].width(), 648);
+  host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("( 1 ; 1000 )."), vbf::Title("Kontrola hodnot"));
+  page->cmdNumber[12].Click();
+  host.verifyDone();
+  EXPECT_FALSE(page->cmdNumber[12].visible());
+  EXPECT_EQ(page->txtNumber[12].width(), 780);
+  page->txtNumber[9].setText("0,5");
+  page->cmdNumber[9].setVisible(true);
+  page->cmdNumber[9].Click();  // inside 0 to 1: no message
+  host.verifyDone();
+  EXPECT_FALSE(page->cmdNumber[9].visible());
+  EXPECT_EQ(page->txtNumber[9].width(), 780);
+  page->unload();
+}
+
 // Enter on a focused switch moves on and leaves it as it was; a ticked sector of the surrounding
 // buildings is filled dark red in the plan and returns to the face colour when unticked.
 TEST_F(WindowsPageTest, EnterLeavesASwitchAndTheSectorsFollowTheirBoxes) {
