@@ -10,6 +10,7 @@
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/ui/frm_cislo_radky.h"
+#include "main/ui/frm_vloz_blok.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/windows/opening_placement.h"
 #include "main/pages/windows/windows_page_fixture.h"
@@ -338,6 +339,46 @@ TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
   EXPECT_FLOAT_EQ(stored[2].f32("OpeningId"), 9'999'999);
   EXPECT_EQ(stored[2].text("WindowTypeName"), "Okno dřevěné");
   EXPECT_EQ(zone.openingId, 10'000'000.0f);
+}
+
+// A pasted block is new openings: each copy takes the next id (the limit warned once per copy), pasted
+// before the current form the first copy is shown, after it the current form stays; the copies are
+// read from the file as it was.
+TEST_F(WindowsPageTest, APastedBlockTakesNewIdsAndAMovedFormKeepsItsOwn) {
+  zone.openingId = 9'999'998;
+  Open(openings());
+  page->GoToLastForm();
+  page->SetBlock(1, 2);
+  host.onModal("frmVlozBlok", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVlozBlok&>(f);
+    vbf::ui::click(d.optPred);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("maximální možné ID"));
+  page->skeleton().ToolPaste.Click();
+  host.verifyDone();
+  EXPECT_EQ(page->FormCount(), 4);
+  EXPECT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(page->lblID.caption(), "9999999");  // the first copy, of the window
+  page->GoToFirstForm();
+  page->SetBlock(4, 4);
+  host.onModal("frmVlozBlok", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVlozBlok&>(f);
+    vbf::ui::click(d.optZa);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("maximální možné ID"));
+  page->skeleton().ToolPaste.Click();
+  host.verifyDone();
+  EXPECT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->lblID.caption(), "1");
+  page->GoToLastForm();
+  page->MoveFormToStart();
+  page->unload();
+  std::vector<float> ids;
+  for (const auto& r : Openings(openings())) ids.push_back(r.f32("OpeningId"));
+  EXPECT_EQ(ids, (std::vector<float>{2, 1, 10'000'001, 9'999'999, 10'000'000}));
+  EXPECT_EQ(zone.openingId, 10'000'001.0f);
 }
 
 TEST_F(WindowsPageTest, ClosingChecksTheFormsAndUpdatesTheWalls) {
