@@ -10,6 +10,7 @@
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/ui/frm_cislo_radky.h"
+#include "main/ui/frm_vloz_blok.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/pages/windows/opening_placement.h"
 #include "main/pages/windows/windows_page_fixture.h"
@@ -338,6 +339,46 @@ TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
   EXPECT_FLOAT_EQ(stored[2].f32("OpeningId"), 9'999'999);
   EXPECT_EQ(stored[2].text("WindowTypeName"), "Okno dřevěné");
   EXPECT_EQ(zone.openingId, 10'000'000.0f);
+}
+
+// A pasted block is new openings: each copy takes the next id (the limit warned once per copy), pasted
+// before the current form the first copy is shown, after it the current form stays; the copies are
+// read from the file as it was.
+TEST_F(WindowsPageTest, APastedBlockTakesNewIdsAndAMovedFormKeepsItsOwn) {
+  zone.openingId = 9'999'998;
+  Open(openings());
+  page->GoToLastForm();
+  page->SetBlock(1, 2);
+  host.onModal("frmVlozBlok", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVlozBlok&>(f);
+    vbf::ui::click(d.optPred);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("maximální možné ID"));
+  page->skeleton().ToolPaste.Click();
+  host.verifyDone();
+  EXPECT_EQ(page->FormCount(), 4);
+  EXPECT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(page->lblID.caption(), "9999999");  // the first copy, of the window
+  page->GoToFirstForm();
+  page->SetBlock(4, 4);
+  host.onModal("frmVlozBlok", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVlozBlok&>(f);
+    vbf::ui::click(d.optZa);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("maximální možné ID"));
+  page->skeleton().ToolPaste.Click();
+  host.verifyDone();
+  EXPECT_EQ(page->CurrentForm(), 1);
+  EXPECT_EQ(page->lblID.caption(), "1");
+  page->GoToLastForm();
+  page->MoveFormToStart();
+  page->unload();
+  std::vector<float> ids;
+  for (const auto& r : Openings(openings())) ids.push_back(r.f32("OpeningId"));
+  EXPECT_EQ(ids, (std::vector<float>{2, 1, 10'000'001, 9'999'999, 10'000'000}));
+  EXPECT_EQ(zone.openingId, 10'000'001.0f);
 }
 
 TEST_F(WindowsPageTest, ClosingChecksTheFormsAndUpdatesTheWalls) {
@@ -859,6 +900,82 @@ TEST_F(WindowsPageTest, TheFixedObstacleSwitchesSetTheTabsAndTheFactors) {
   geometry(false);
   for (int i : {9, 10, 11}) EXPECT_TRUE(page->txtNumber[i].enabled()) << i;
   EXPECT_FALSE(page->Shape8.visible());
+  page->unload();
+}
+
+// Each orientation from the one before: a horizontal opening lies flat and has no detailed obstacles,
+// any other stands upright again, and a side wall shades a west or east opening from one side only.
+TEST_F(WindowsPageTest, TheOrientationSetsTheSlopeAndTheFinWarnings) {
+  Open(openings());
+  page->GoToLastForm();  // the door to the west, placed nowhere: no question
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(1);
+  struct Case {
+    int orientation;
+    const char* slope;
+    bool detailedEnabled, leftFin, rightFin;
+  };
+  for (const Case& c : {Case{8, "0,0", false, false, false}, Case{5, "90,0", true, false, true},
+                        Case{4, "90,0", true, false, true}, Case{7, "90,0", true, true, false},
+                        Case{0, "90,0", true, true, false}, Case{6, "90,0", true, false, false}}) {
+    SCOPED_TRACE(c.orientation);
+    vbf::ui::choose(page->Combo1, c.orientation);
+    EXPECT_EQ(page->txtNumber[16].text(), c.slope);
+    EXPECT_EQ(page->chkStineni.enabled(), c.detailedEnabled);
+    EXPECT_EQ(page->cmdFin[0].visible(), c.leftFin);
+    EXPECT_EQ(page->cmdFin[1].visible(), c.rightFin);
+  }
+  // A slope of its own stays when the orientation changes.
+  page->txtNumber[16].setText("45");
+  vbf::ui::choose(page->Combo1, 8);
+  EXPECT_EQ(page->txtNumber[16].text(), "45");
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(1), "Horizont");
+  page->unload();
+}
+
+// A cleared form keeps its id and starts with the implicit shading by other buildings when that
+// setting is on, with the factors 1 and the detailed input otherwise.
+TEST_F(WindowsPageTest, AClearedFormTakesTheImplicitShadingSetting) {
+  for (const bool implicit : {true, false}) {
+    SCOPED_TRACE(implicit);
+    state.options.ImplicitShading = implicit;
+    Open(openings());
+    page->GoToLastForm();
+    const std::string id = page->lblID.caption();
+    page->ClearFormControls(true);
+    EXPECT_EQ(page->lblID.caption(), id);
+    EXPECT_EQ(page->Combo1.listIndex(), 0);
+    EXPECT_EQ(page->txtNumber[12].text(), "1");
+    EXPECT_EQ(page->txtNumber[16].text(), "90");
+    EXPECT_EQ(page->txtNumber[14].text(), "");
+    EXPECT_EQ(page->chkPevnePrekazky.value(), implicit ? 1 : 0);
+    EXPECT_EQ(page->chkStineni.value(), implicit ? 0 : 1);
+    EXPECT_EQ(page->txtNumber[9].text(), implicit ? "0,75" : "1,00");
+    for (int i : {10, 11}) EXPECT_EQ(page->txtNumber[i].text(), "1,00") << i;
+    page->unload();
+  }
+}
+
+// The marker beside a field tells the usual range when the value lies outside it, and in any case goes
+// and gives the field its width back.
+TEST_F(WindowsPageTest, TheLimitsMarkerTellsTheRangeAndGoes) {
+  Open(openings());
+  page->txtNumber[12].setText("0");
+  page->txtNumber[12].LostFocus();
+  ASSERT_TRUE(page->cmdNumber[12].visible());
+  EXPECT_EQ(page->txtNumber[12].width(), 648);
+  host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("( 1 ; 1000 )."), vbf::Title("Kontrola hodnot"));
+  page->cmdNumber[12].Click();
+  host.verifyDone();
+  EXPECT_FALSE(page->cmdNumber[12].visible());
+  EXPECT_EQ(page->txtNumber[12].width(), 780);
+  page->txtNumber[9].setText("0,5");
+  page->cmdNumber[9].setVisible(true);
+  page->cmdNumber[9].Click();  // inside 0 to 1: no message
+  host.verifyDone();
+  EXPECT_FALSE(page->cmdNumber[9].visible());
+  EXPECT_EQ(page->txtNumber[9].width(), 780);
   page->unload();
 }
 

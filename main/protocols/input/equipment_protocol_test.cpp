@@ -92,6 +92,81 @@ TEST_F(EquipmentTest, AHeatPumpWithValuesByOutdoorTemperatureForHotWaterOnly) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kRow) + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 0,0 kW"), 1);
 }
 
+// The block of a heat source line by line: the type and use choose the efficiency lines, a type outside
+// the table keeps only the carrier, ENEX and output lines, and a kind outside the table an empty block.
+TEST_F(EquipmentTest, TheHeatSourceBlockByTypeAndUse) {
+  const std::string row(kRow);
+  const std::string g10 = "\\par \\plain\\f5\\fs10\\ql\\ulnone \\tab ";
+  const std::string g6 = "\\par \\plain\\f5\\fs6\\ql\\ulnone \\tab ";
+  const std::string tabs = "\\pard\\tx0\\tx300\\tx4200";
+  const auto source = [&](int16_t type, int16_t use) -> EquipmentRecord& {
+    EquipmentRecord& e = Next(0);
+    e.set_i16("HeatSourceType", type);
+    e.set_i16("HeatSourceUse", use);
+    e.set_f32("HeatingEfficiency", 90.0f);
+    e.set_f32("DhwEfficiency", 85.5f);
+    e.set_f32("HeatCarrierPrimaryFactor", 1.0f);
+    e.set_f32("HeatCarrierCo2Factor", 0.2f);
+    e.set_f32("RatedHeatingOutput", 24.0f);
+    e.set_f32("RatedDhwOutput", 12.0f);
+    return e;
+  };
+  EquipmentRecord& other = source(4, 0);
+  other.set_i16("HeatCarrier", 13);
+  other.set_text("HeatCarrierName", "  Vlastní plyn  ");
+  other.set_i16("HeatSourceEnexCode", 40);
+  EquipmentRecord& chp = source(2, 1);
+  chp.set_f32("ChpHeatEfficiencyDhw", 40.0f);
+  chp.set_f32("ChpElectricEfficiency", 30.0f);
+  chp.set_f32("ChpElectricOutput", 5.0f);
+  source(3, 0);
+  source(0, 2);
+  source(0, 7);
+  Next(7);
+  const auto lines = Write();
+  const auto block = [&](int i) {
+    const std::string head = "Název zařízení: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone Typ " + std::to_string(i);
+    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(head); });
+    EXPECT_NE(at, lines.end()) << i;
+    std::vector<std::string> b;
+    if (at == lines.end()) return b;
+    // Up to the next record's separator or the footer.
+    for (++at; at != lines.end() && *at != "\\pard\\tx0\\tx300\\tx600\\tx8400" && *at != "\\par \\plain\\f5\\fs18\\ql\\ulnone";
+         ++at)
+      b.push_back(*at);
+    return b;
+  };
+  const std::string kind = row + "Typ technického zařízení: \\tab zdroj tepla";
+  const std::string outputs[] = {row + "Jmenovitý tepelný výkon pro vytápění: \\tab 24,0 kW",
+                                 row + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 12,0 kW"};
+  const std::string factors[] = {row + "Faktor primární energie z neobn. zdrojů: \\tab 1,0 kWh/kWh",
+                                 row + "Faktor emisí CO2: \\tab 0,200 kg/kWh"};
+  EXPECT_EQ(block(0), (std::vector<std::string>{g10, tabs, kind, g6, g6, row + "Energonositel: \\tab Vlastní plyn",
+                                                factors[0], factors[1], g6,
+                                                row + "Označení zařízení podle systému ENEX: \\tab CZT", outputs[0],
+                                                outputs[1], g10}));
+  EXPECT_EQ(block(1), (std::vector<std::string>{g10, tabs, kind, g6, row + "Typ zdroje tepla: \\tab kogenerační jednotka",
+                                                row + "Využití zdroje tepla: \\tab zdroj tepla na přípravu teplé vody",
+                                                row + "Prům. účinnost výroby tepla pro přípravu TV: \\tab 40,0 %",
+                                                row + "Průměrná účinnost výroby elektřiny: \\tab 30,0 %", g6,
+                                                row + "Energonositel: \\tab zemní plyn", factors[0], factors[1], g6,
+                                                row + "Označení zařízení podle systému ENEX: \\tab ", outputs[0],
+                                                outputs[1], row + "Celkový elektrický výkon: \\tab 5,0 kW", g10}));
+  const std::vector<std::string> district = block(2);
+  ASSERT_GE(district.size(), 8u);
+  EXPECT_EQ(district[4], row + "Typ zdroje tepla: \\tab soustava ZTE podle energet. zákona");
+  EXPECT_EQ(district[6], row + "Sezónní účinnost výroby tepla pro vytápění: \\tab 90,0 %");
+  EXPECT_EQ(district[7], g6);
+  // Any use other than heating or hot water is both, the heating line first.
+  const std::vector<std::string> both = block(3);
+  EXPECT_EQ(both, block(4));
+  ASSERT_GE(both.size(), 8u);
+  EXPECT_EQ(both[5], row + "Využití zdroje tepla: \\tab zdroj tepla na vytápění i přípravu teplé vody");
+  EXPECT_EQ(both[6], row + "Sezónní účinnost výroby tepla pro vytápění: \\tab 90,0 %");
+  EXPECT_EQ(both[7], row + "Prům. účinnost výroby tepla pro přípravu TV: \\tab 85,5 %");
+  EXPECT_EQ(block(5), (std::vector<std::string>{g10, tabs, g10}));
+}
+
 // The cold-source type chooses the lines: 9 and 12 absorption, 10 free cooling (condenser lines only
 // with a condenser value), anything else a compressor; a free-cooling source without condenser values
 // has one gap between its type line and the carrier.
