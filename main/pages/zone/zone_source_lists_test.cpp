@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,12 @@ TEST(EquipmentChoices, AirDevicesByTheirSystemAndGeneratorsByEfficiency) {
   EXPECT_EQ(AirDeviceEntries(task.base, false), (std::vector<std::string>{"Ventilátor"}));
   EXPECT_EQ(GeneratorEntries(task.base), (std::vector<std::string>{"Elektrocentrála"}));
   EXPECT_TRUE(AirDeviceEntries(task.base + "X", true).empty());  // no file: no entry, not even "all"
+  // A cut-off record at the end of the file is never read: the whole records are listed as before.
+  { std::ofstream(task.base + "DT5", std::ios::binary | std::ios::app) << std::string(100, 'x'); }
+  EXPECT_EQ(AirDeviceEntries(task.base, false), (std::vector<std::string>{"Ventilátor"}));
+  EXPECT_EQ(GeneratorEntries(task.base), (std::vector<std::string>{"Elektrocentrála"}));
+  { std::ofstream(task.base + "DT5", std::ios::binary | std::ios::trunc); }
+  EXPECT_TRUE(AirDeviceEntries(task.base, true).empty());  // an empty file lists nothing either
 }
 
 // A shown zone selects the generator it names, the last of two of that name; a name no longer
