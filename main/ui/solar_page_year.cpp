@@ -43,12 +43,16 @@ SolarClimateRow ParseClimateRow(std::string_view row, const SolarClimateRow& pre
   }
   SolarClimateRow r = previous;
   const auto field = [&](std::size_t n) { return std::string(fields[n - 1]); };
-  const auto whole = [&](std::size_t n) { return static_cast<int>(std::nearbyint(FieldNumber(field(n), separator))); };
+  // Day and month are 16-bit whole numbers: one that does not fit keeps the previous hour's value.
+  const auto whole = [&](std::size_t n, int kept) {
+    const float value = std::nearbyint(FieldNumber(field(n), separator));
+    return value >= -32768.0f && value <= 32767.0f ? static_cast<int>(value) : kept;
+  };
   // Fields in file order; the first one the row lacks ends the reading.
   if (fields.size() < 1) return r;
-  r.day = whole(1);
+  r.day = whole(1, r.day);
   if (fields.size() < 2) return r;
-  r.month = whole(2);
+  r.month = whole(2, r.month);
   if (fields.size() < 3) return r;
   r.hour = FieldNumber(field(3), separator);
   if (fields.size() < 4) return r;
@@ -137,10 +141,8 @@ void RunSolarPageYear(const std::vector<SolarClimateRow>& rows, SolarRunView& vi
       ++month;
     }
     if (month_sum == 0) ShowTotal(view.total, monthly, separator);
-    if (i % 24 == 0) {
-      view.progress.setValue(i);
-      if (view.repaint) view.repaint();
-    }
+    view.progress.setValue(i);
+    if (i % 24 == 0 && view.repaint) view.repaint();
   }
 }
 

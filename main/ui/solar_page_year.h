@@ -79,7 +79,7 @@ struct SolarRunChart {
 // Runs one system over the year: clears and draws the empty chart, names the system, then hour by
 // hour draws the productive hours' bars, adds the output to `monthly` [kWh] at each month end, and
 // shows the running total of all twelve months ("#####0.0 kWh") whenever the month's sum is 0. The
-// screen follows once per simulated day.
+// progress bar advances every hour, the screen follows once per simulated day.
 void RunSolarPageYear(const std::vector<SolarClimateRow>& rows, SolarRunView& view, SolarRunChart chart,
                       std::string_view system_name, const SolarHourModel& model, std::array<float, 12>& monthly,
                       char decimal_separator);

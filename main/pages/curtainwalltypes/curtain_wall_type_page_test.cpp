@@ -436,6 +436,9 @@ TEST_F(CurtainWallTypePageTest, TheInputMethodSwitchesResultFieldsWithTheirLabel
     EXPECT_EQ(p.Shape5[5].visible(), s.choice);
   };
   expect("shown in the detailed method", {false, false, false, false});
+  // The choice's frame is as high as the frames of the other lists at the screen's resolution.
+  EXPECT_EQ(p.Shape5[5].height(), placement::FrameShapeHeight(96));
+  EXPECT_EQ(2 * p.Shape5[5].top() + p.Shape5[5].height(), 2 * p.cmbVolbaU.top() + p.cmbVolbaU.height());
   p.cmbZadaniU.setListIndex(1);
   p.txtNumber[2].setText("3");
   p.txtNumber[3].setText("1");

@@ -111,6 +111,9 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) Shape5[section_drawing::FrameBoxIndex(c, r)].setHeight(frameHeight);
   for (int frame : {19, 20}) Shape5[frame].setHeight(frameHeight);
+  // So does the frame of the distribution choice, centred on its list.
+  Shape5[5].move(Shape5[5].left(), cmbVolbaU.top() + (cmbVolbaU.height() - frameHeight) / 2, Shape5[5].width(),
+                 frameHeight);
   SetToolGlyphs(skeleton());
   ToolKatKci.setCaption("K");
   for (vbf::CommandButton* b : {&ToolKatKci, &cmdInfoName, &cmdImportKalorin, &cmdChangeName, &cmdCSN})

@@ -135,6 +135,12 @@ TEST_F(PvPageTest, ChoicesAndNumberFieldsFollowTheirRules) {
   int key = 'V';
   page->cmbOznaceniStridace.KeyUp(key, 2);
   EXPECT_EQ(page->cmbOznaceniStridace.text(), "Měnič 5");
+  page->cmbOznaceniStridace.setText("ABB");  // the first word names no inverter: the efficiencies stay
+  EXPECT_EQ(page->txtNumber[13].text(), "98,2");
+  page->cmbOznaceniStridace.setText(" Měnič Sever & syn, typ 10 ");  // pasted: cut before the comma when left
+  host.expectMsgBox(vbf::Title("Informace"), Contains("nepřípustné znaky"));
+  page->cmbOznaceniStridace.LostFocus();
+  EXPECT_EQ(page->cmbOznaceniStridace.text(), "Měnič Sever & syn");
   Leave(9, "120");
   EXPECT_EQ(page->txtNumber[9].text(), "90,0");
   Leave(2, "-5");

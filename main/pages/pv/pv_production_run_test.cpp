@@ -68,6 +68,9 @@ TEST(PvClimateRows, RowsAsThePageReadsThem) {
   EXPECT_EQ(ParseClimateRow("2;3;4;5;x;x;x;x;x;100;200;3", before, ',').wind, 4);
   EXPECT_EQ(ParseClimateRow("2;3;4;5;x;x;x;x;x;100;200;3;x", before, ',').wind, 3);
   EXPECT_EQ(ParseClimateRow("2,5;4,5;1", before, ',').day, 2);  // a half to the even neighbour
+  // A day or month beyond a 16-bit number keeps the previous hour's; the fields after it still read.
+  const SolarClimateRow huge = ParseClimateRow("70000;-40000;5;6;", before, ',');
+  EXPECT_EQ(huge.day, 1); EXPECT_EQ(huge.month, 1); EXPECT_EQ(huge.hour, 5); EXPECT_EQ(huge.temperature, 6);
 }
 
 TEST(PvClimateRows, LeapDaysAreSkippedAndAShortFileEndsEarly) {
