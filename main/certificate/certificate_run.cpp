@@ -7,6 +7,7 @@
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
+#include "common/results_whole.h"
 #include "common/task_files.h"
 #include "main/certificate/certificate_results.h"
 #include "main/certificate/certificate_sections.h"
@@ -27,6 +28,7 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
+#include "platform/text/fixed_text.h"
 
 namespace certificate {
 namespace {
@@ -83,9 +85,23 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   common::records::TaskRecord task;
   const CertificateOptions options = ChooseCertificateOptions(window, task);
   if (!options.Confirmed) return;
+  // Checked just before the dialog: only results changed while it was open fail here, each with its
+  // own reason.
   common::CXMLFileRead reader(host);
-  if (!taskwindow::OpenTaskResults(reader, base)) {  // checked just before: only a file changed meanwhile
+  int32_t load_error = 0;
+  const std::string results = taskwindow::ResultsFilePath(base);
+  // A file gone is told by this box alone, not by the reader's as well.
+  if (!common::TaskResultsAreWhole(base) || !common::FileExists(results) ||
+      !reader.LoadXMLFile(results, load_error).empty()) {
     ErrorBox(host, "Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy.");
+    return;
+  }
+  (void)reader.Root();
+  bool version_found = false;
+  const std::string version = reader.GetNodeValue("//Building/DataVersion", false, version_found);
+  if (!version_found || platform::text::trim_blanks(version) != "2023.0") {
+    host.beep();
+    ErrorBox(host, "Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.");
     return;
   }
   if (!ConfirmInputWarnings(host, base)) return;

@@ -108,6 +108,34 @@ TEST_F(CertificateRun, CancelledDialogWritesNothingAndStartsNoGenerator) {
   EXPECT_FALSE(fs::exists(dir.path() / "args"));
 }
 
+// Results that change while the options are open are read again: gone, or written in an older
+// format, each stops the run with its own reason and nothing is written.
+TEST_F(CertificateRun, ResultsChangedUnderTheDialogStopTheRunWithTheirReason) {
+  auto& window = Task();
+  FakeGenerator();
+  struct Case {
+    std::string version;  // empty: the results file removed
+    const char* message;
+  };
+  const Case cases[] = {{"", "Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy."},
+                        {"2022.0", "Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet."}};
+  for (const Case& c : cases) {
+    OnDialog([this, &c](frmSelRegPDF& d) {
+      if (c.version.empty())
+        fs::remove(tasks / "Dum.EXM");
+      else
+        taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true), c.version);
+      d.Text1.setText("abc");  // not blank: no question
+      vbf::ui::click(d.cmdOK);
+    });
+    host.expectMsgBox(Title("Upozornění"), Contains(c.message), MsgResult::OK);
+    GenerateCertificate(window);
+    EXPECT_FALSE(fs::exists(pd5())) << c.version;
+    EXPECT_FALSE(fs::exists(dir.path() / "args")) << c.version;
+    taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true));
+  }
+}
+
 TEST_F(CertificateRun, TypedNumberReplacesTheStoredOneAndSwitchesReachTheGenerator) {
   auto& window = Task();
   StoreTaskRecord("EC-stored");

@@ -403,6 +403,11 @@ double frmFilebox3::zoneTemperature() const {
   return context_.zoneTemperature;
 }
 
+std::string frmFilebox3::zoneTemperatureText() const {
+  if (context_.zonePage != nullptr) return context_.zonePage->txtNum(0);
+  return PatternText(context_.zoneTemperature, 1, 2, services().decimalSeparator());
+}
+
 std::vector<float> frmFilebox3::OpeningIds() const {
   std::vector<float> ids;
   for (int k = 0; k < cmbCislaOken.listCount(); ++k)

@@ -150,6 +150,9 @@ class frmFilebox3 : public DataPage {
   [[nodiscard]] bool formLoaded(std::string_view name) const;
   void showTip(const std::string& text);  // the tip line: what the focused field offers
   [[nodiscard]] double zoneTemperature() const;
+  // The zone page's box of the design interior temperature as it stands (an empty box included), or the
+  // stored temperature without the zone page: what the b calculators start from.
+  [[nodiscard]] std::string zoneTemperatureText() const;
   vbf::TextBox& dimensionBox(std::size_t i);  // the eight obstacle dimensions in record order
   vbf::TextBox& factorBox(std::size_t i);     // Fh, Fc, Ff
   void showNumber(vbf::TextBox& box, double value, int minDecimals, int maxDecimals);

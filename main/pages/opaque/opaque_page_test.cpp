@@ -1013,6 +1013,33 @@ TEST_F(OpaquePageTest, ANewOpeningTakesTheJunctionInputFromTheZonePageOrTheZones
   }
 }
 
+// The b calculator of a new opening starts from the zone page's temperature box as it stands, as the
+// calculator of the construction does.
+TEST_F(OpaquePageTest, ANewOpeningsBCalculatorStartsFromTheZonePagesBox) {
+  zone.txtNumTexts[0] = "22,25";
+  Open(opaqueFile());
+  std::string seen = "none";
+  host.onModal("frmSelectWinID", [&](vbf::Form& f) {
+    auto& selection = dynamic_cast<openings::frmSelectWinID&>(f);
+    host.onModal("frmFilebox4_redux", [&](vbf::Form& p) {
+      auto& opening = dynamic_cast<openings::frmFilebox4_redux&>(p);
+      host.onModal("frmCalcB", [&](vbf::Form& c) {
+        seen = dynamic_cast<calculators::frmCalcB&>(c).txtNumber[0].text();
+        vbf::ui::click(dynamic_cast<calculators::frmCalcB&>(c).cmdZrusit);
+      });
+      ASSERT_TRUE(opening.txtNumber[13].setFocus());
+      vbf::ui::menu(opening.mnuPomuckyItem[3]);
+      host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+      (void)opening.unload();
+    });
+    vbf::ui::click(selection.cmdPridat);
+    vbf::ui::click(selection.cmdZrusit);
+  });
+  vbf::ui::click(page->cmdEdit);
+  EXPECT_EQ(seen, "22,25");
+  page.reset();
+}
+
 // The two opening commands refuse an opening file of an older layout, the net-area command also a
 // missing one (the area stays, the box gets the focus); the note of a tempered-space code only tells.
 TEST_F(OpaquePageTest, TheOpeningCommandsRefuseOldAndMissingOpeningFiles) {

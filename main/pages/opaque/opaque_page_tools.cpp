@@ -67,12 +67,9 @@ void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
 
 void frmFilebox3::ShowFactorBAid() {
   const char sep = services().decimalSeparator();
-  // The zone page's temperature goes over as it stands there, an empty box included.
-  const std::string theta = context_.zonePage != nullptr ? context_.zonePage->txtNum(0)
-                                                         : PatternText(context_.zoneTemperature, 1, 2, sep);
   const auto b = calculators::AskConstructionReductionFactor(
-      runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase), theta,
-      services().shell);
+      runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase),
+      zoneTemperatureText(), services().shell);
   if (b) txtB1.setText(calculators::ReductionFactorFieldText(*b, sep));
 }
 
@@ -184,6 +181,7 @@ bool frmFilebox3::AddNewOpening(int orientation) {
   if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
   openings::NewOpeningRequest request{OpeningFile(), context_.taskBase, orientation, context_.calculationType,
                                       &lastOpeningId_, static_cast<float>(zoneTemperature())};
+  request.zoneTemperatureText = zoneTemperatureText();
   // Opened from the task window the zone page is not there to ask: the zone's stored option decides.
   request.junctionInput = context_.junctionInput;
   if (context_.zonePage != nullptr)

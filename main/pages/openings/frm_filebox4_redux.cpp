@@ -48,6 +48,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   shadingCatalogues = request_.shading;
   requirement = {request_.taskBase, request_.calculationType, [this] { return request_.zoneTemperature; }};
   zoneTemperatureText = [this] {
+    if (request_.zoneTemperatureText) return *request_.zoneTemperatureText;
     return common::FormatNumberMask(request_.zoneTemperature, "#0.0", this->services().decimalSeparator());
   };
   loadTexts();

@@ -29,6 +29,8 @@ struct NewOpeningRequest {
   int calculationType = 0;            // the task page's calculation type (list position)
   float* lastOpeningId = nullptr;     // the task's last opening id, raised by one for the new opening
   float zoneTemperature = 20;         // the zone's design interior temperature, for the required U
+  // The zone page's box of that temperature as it stands, handed to the b calculator; none: the number.
+  std::optional<std::string> zoneTemperatureText;
   bool junctionInput = true;          // the zone lets the junction bridges be typed (chkUmoznitZadaniPsi)
   windows::ShadingCatalogueHooks shading;  // the shading catalogues (none: their buttons do nothing)
   // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.

@@ -393,6 +393,9 @@ void frmFilebox2::ShowFormRecord(int flag) {
   loading_ = true;
   setHourglass(true);
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
+  // Every shown zone starts without the warnings of the zone shown before; a mark that the filling
+  // itself makes stays.
+  hideLimitMarkers();
   {
     auto r = bufferAs<ZoneRecord>();
     BlankStorageOfOldFormats(r);
@@ -406,7 +409,6 @@ void frmFilebox2::ShowFormRecord(int flag) {
   for (const SystemKind& kind : SystemKinds()) applyShareStates(kind);
   ShowCogenerationSettings();
   showRenewables();
-  hideLimitMarkers();
   loading_ = false;
   sourceLists_->RefreshAll();  // source lists
   showListFrames();

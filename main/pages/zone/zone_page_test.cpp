@@ -834,6 +834,19 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
     Box("txtString").setFocus();
     EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());
   }
+  // A click on the marker explains it with the field's name and limits, takes it away and returns to
+  // the field.
+  {
+    auto& volume = Box("txtNumber", 98);
+    const int narrowed = volume.width();
+    host.expectMsgBox(Title("Kontrola hodnot"), Contains("objemu zásobníku/akumulační nádrže"), Contains("( 0 ; 1000000 )"),
+                      MsgResult::OK);
+    ui::click(page->ctl<vbf::Panel3D>("cmdNumber", 98));
+    EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());
+    EXPECT_EQ(volume.width(), narrowed + 135);
+    EXPECT_EQ(page->activeControl(), &volume);
+    Box("txtString").setFocus();
+  }
   // The zone's heat capacity is usual up to 1000 per m2 but may be far larger for the whole zone.
   ui::chooseTab(page->SSTab3, 1);
   auto& per_area = page->ctl<vbf::CheckBox>("chkCm");
