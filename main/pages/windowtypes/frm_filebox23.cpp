@@ -1,6 +1,7 @@
 // frm_filebox23.cpp: the window-type page's controls, texts, field wiring and lifecycle.
 #include "main/pages/windowtypes/frm_filebox23.h"
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -113,6 +114,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kWindowTypePageLayout);
+  fitListFrames(rt.host().screen().dpi);
   for (int k = 0; k < windowtypes::kSchemePictures; ++k) {
     Picture1[k].borderStyle = 0;
     Picture1[k].autoRedraw = true;
@@ -568,10 +570,21 @@ void frmFilebox23::showGlazingOptions() {
   showListFrames();
 }
 
+std::array<std::pair<int, const vbf::ComboBox*>, 4> frmFilebox23::listFrames() const {
+  return {{{2, &cmbTypVypoctu}, {3, &cmbPoutec}, {5, &cmbTypPokoveni}, {6, &cmbPocetSkel}}};
+}
+
+void frmFilebox23::fitListFrames(int dpi) {
+  // As high as a list on this screen, centred on its list.
+  const int frame = placement::FrameShapeHeight(dpi);
+  for (const auto& [k, list] : listFrames()) {
+    Shape5[k].setTop(list->top() + (list->height() - frame) / 2);
+    Shape5[k].setHeight(frame);
+  }
+}
+
 void frmFilebox23::showListFrames() {
-  const std::pair<int, const vbf::ComboBox*> frames[] = {
-      {2, &cmbTypVypoctu}, {3, &cmbPoutec}, {5, &cmbTypPokoveni}, {6, &cmbPocetSkel}};
-  for (const auto& [k, list] : frames)
+  for (const auto& [k, list] : listFrames())
     Shape5[k].setVisible(list->enabled() && (list->container() == nullptr || list->container()->enabled()));
 }
 

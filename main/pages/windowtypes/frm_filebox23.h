@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/window_type_record.h"
@@ -153,6 +154,9 @@ class frmFilebox23 : public TypePage {
   void showSecondKinds();
   void showGlazingOptions();
   void showListFrames();
+  // The frames round the drop-down lists, by the index of the frame.
+  [[nodiscard]] std::array<std::pair<int, const vbf::ComboBox*>, 4> listFrames() const;
+  void fitListFrames(int dpi);
   void applySlopeRule();
   void refreshCurrentListEntry();
   void areaChanged(int i);

@@ -935,6 +935,13 @@ TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
   p.chkVlivDopadu.setValue(1);
   EXPECT_TRUE(p.Shape5[5].visible());
   EXPECT_TRUE(p.Shape5[6].visible());
+  // Each list frame is as high as a list at the screen's dpi and centred on its list.
+  const std::pair<int, const vbf::ComboBox*> frames[] = {
+      {2, &p.cmbTypVypoctu}, {3, &p.cmbPoutec}, {5, &p.cmbTypPokoveni}, {6, &p.cmbPocetSkel}};
+  for (const auto& [k, list] : frames) {
+    EXPECT_EQ(p.Shape5[k].height(), placement::FrameShapeHeight(96)) << k;
+    EXPECT_EQ(p.Shape5[k].top() * 2 + p.Shape5[k].height(), list->top() * 2 + list->height()) << k;
+  }
 }
 
 // The opaque-panel box recomputes only the glazing share: with the panel the second type's area

@@ -3,6 +3,8 @@
 // refuses and where it stops.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/records/opaque_record.h"
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
@@ -133,6 +135,49 @@ TEST_F(WindowPropagationTest, RequirementValuesByCodeAndZoneTemperature) {
     EXPECT_FLOAT_EQ(after.f32("RequiredU20"), c.un);
     EXPECT_FLOAT_EQ(after.f32("RequiredUSpecific"), c.urq);
     EXPECT_FLOAT_EQ(after.f32("RecommendedU"), c.urc);
+  }
+}
+
+// The opening's slope follows the type's only beyond 0.01 degrees, and with it the sky view factor;
+// the type's renovation status 1, 2, 3, 4 gives the change code 1, 0, 2, 3 and status 0 leaves it.
+TEST_F(WindowPropagationTest, SlopeToleranceAndRenovationCode) {
+  struct Case {
+    const char* what;
+    float openingSlope, typeSlope;
+    float status;
+    float slope, skyView;  // afterwards (the opening starts from the view factor 0.25)
+    int changeKind;        // afterwards (the opening starts from 5)
+  };
+  const float atWall = static_cast<float>((1 + std::cos(90 * 3.1415 / 180)) * 0.5);
+  const Case cases[] = {
+      {"0.005 apart: kept", 90.005f, 90, 0, 90.005f, 0.25f, 5},
+      {"0.02 apart at a wall", 89.98f, 90, 1, 90, atWall, 1},
+      {"0.02 apart on a flat roof", 0.02f, 0, 3, 0, 1, 2},
+      {"status 4", 90, 90, 4, 90, 0.25f, 3},
+      {"status 2", 90, 90, 2, 90, 0.25f, 0},
+  };
+  EXPECT_GT(atWall, 0.5f);  // the rounded pi leaves the wall slightly more sky than half
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    builder = testsupport::TaskBuilder(dir.path(), "Dum");
+    builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+    OpeningInWall("Okno");
+    auto type = Type("Okno");
+    type.set_f32("Slope", c.typeSlope), type.set_f32("RenovationStatus", c.status);
+    builder.write();
+    auto file = rec::RecordFile::open(rec::zone_file_path(builder.base(), 'O', 1),
+                                      rec::TransparentRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
+    auto first = *file->read_record<rec::TransparentRecordLayout>(1);
+    first.set_f32("Slope", c.openingSlope), first.set_f32("SkyViewFactor", 0.25f), first.set_i16("ChangeKind", 5);
+    ASSERT_TRUE(file->write_record(1, first));
+    bool unreadable = false;
+    const std::vector<rec::WindowTypeRecord> types{type};
+    (void)PropagateWindowTypes(builder.base(), types, pages::ZoneTemperaturesOf(builder.base(), unreadable), {});
+    const auto after = Opening();
+    EXPECT_FLOAT_EQ(after.f32("Slope"), c.slope);
+    EXPECT_FLOAT_EQ(after.f32("SkyViewFactor"), c.skyView);
+    EXPECT_EQ(after.i16("ChangeKind"), c.changeKind);
   }
 }
 
