@@ -7,7 +7,6 @@
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
-#include "common/results_whole.h"
 #include "common/task_files.h"
 #include "main/certificate/certificate_results.h"
 #include "main/certificate/certificate_sections.h"
@@ -28,7 +27,6 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
-#include "platform/text/fixed_text.h"
 
 namespace certificate {
 namespace {
@@ -88,18 +86,15 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   // Checked just before the dialog: only results changed while it was open fail here, each with its
   // own reason.
   common::CXMLFileRead reader(host);
-  int32_t load_error = 0;
-  const std::string results = taskwindow::ResultsFilePath(base);
   // A file gone is told by this box alone, not by the reader's as well.
-  if (!common::TaskResultsAreWhole(base) || !common::FileExists(results) ||
-      !reader.LoadXMLFile(results, load_error).empty()) {
+  const taskwindow::TaskResultsState state = common::FileExists(taskwindow::ResultsFilePath(base))
+                                                 ? taskwindow::OpenTaskResultsState(reader, base)
+                                                 : taskwindow::TaskResultsState::kAbsent;
+  if (state == taskwindow::TaskResultsState::kAbsent) {
     ErrorBox(host, "Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy.");
     return;
   }
-  (void)reader.Root();
-  bool version_found = false;
-  const std::string version = reader.GetNodeValue("//Building/DataVersion", false, version_found);
-  if (!version_found || platform::text::trim_blanks(version) != "2023.0") {
+  if (state == taskwindow::TaskResultsState::kOldFormat) {
     host.beep();
     ErrorBox(host, "Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.");
     return;

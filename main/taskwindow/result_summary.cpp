@@ -37,14 +37,18 @@ std::string ResultsFilePath(const std::string& task_base) {
   return (found ? *found : common::TaskFilePath(task_base, common::TaskFile::kResults)).string();
 }
 
-bool OpenTaskResults(common::CXMLFileRead& reader, const std::string& task_base) {
-  if (!common::TaskResultsAreWhole(task_base)) return false;
+TaskResultsState OpenTaskResultsState(common::CXMLFileRead& reader, const std::string& task_base) {
+  if (!common::TaskResultsAreWhole(task_base)) return TaskResultsState::kAbsent;
   int32_t error = 0;
-  if (!reader.LoadXMLFile(ResultsFilePath(task_base), error).empty()) return false;
+  if (!reader.LoadXMLFile(ResultsFilePath(task_base), error).empty()) return TaskResultsState::kAbsent;
   (void)reader.Root();
   bool found = false;
   const std::string version = reader.GetNodeValue("//Building/DataVersion", false, found);
-  return found && Trimmed(version) == "2023.0";
+  return found && Trimmed(version) == "2023.0" ? TaskResultsState::kUsable : TaskResultsState::kOldFormat;
+}
+
+bool OpenTaskResults(common::CXMLFileRead& reader, const std::string& task_base) {
+  return OpenTaskResultsState(reader, task_base) == TaskResultsState::kUsable;
 }
 
 float XmlNumber(const std::string& text) {

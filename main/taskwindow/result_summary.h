@@ -15,8 +15,15 @@ namespace taskwindow {
 // The results file of a task base, found ignoring letter case; base + "EXM" when there is none.
 [[nodiscard]] std::string ResultsFilePath(const std::string& task_base);
 
-// Loads the results into the reader, reads Root and checks the data version; false when the results
-// count as absent (nothing more may be read then).
+// What opening a task's results found: usable, absent (a failed run, no file or one that does not
+// load) or written in an older format (another data version).
+enum class TaskResultsState { kUsable, kAbsent, kOldFormat };
+
+// Loads the results into the reader, reads Root and checks the data version. Nothing more may be read
+// unless the results are usable.
+[[nodiscard]] TaskResultsState OpenTaskResultsState(common::CXMLFileRead& reader, const std::string& task_base);
+
+// The same, true only for usable results.
 [[nodiscard]] bool OpenTaskResults(common::CXMLFileRead& reader, const std::string& task_base);
 
 // A number of a node text: decimal point or comma, an absent or unreadable text as 0.
