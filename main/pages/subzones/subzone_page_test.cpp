@@ -2061,5 +2061,58 @@ TEST_F(SubZonePageTest, ARefusedStoreKeepsTheProfilePageClosedAndTheTypedValueSh
   EXPECT_EQ(Stored(), before);
 }
 
+// The page's texts as the page opens: the menus without access-key marks, the month names of every
+// overview group closed by a colon, the captions that two places share, the toolbar and the tooltips.
+TEST_F(SubZonePageTest, ThePageOpensWithItsTextsAndTooltips) {
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.mnuUpravy.caption(), "Úpravy");
+  EXPECT_EQ(p.mnuUpravyItem[0].caption(), "Zpět (psaní)");
+  EXPECT_EQ(p.mnuUpravyItem[5].caption(), "Vložit text");
+  EXPECT_EQ(p.mnuClearForm.caption(), "Vynulovat všechny položky");
+  EXPECT_EQ(p.mnuPomuckyItem[3].caption(), "Možnosti");
+  EXPECT_EQ(p.mnuKonec.caption(), "Zavřít");
+  for (vbf::Menu* m : {&p.mnuUpravy, &p.mnuFormular, &p.mnuPomucky, &p.mnuKonec, &p.mnuClearForm})
+    EXPECT_EQ(m->caption().find('&'), std::string::npos) << m->caption();
+
+  int groups = 0;
+  for (const OverviewSeries& s : OverviewSeriesTable()) {
+    ++groups;
+    EXPECT_EQ(p.lblMonth[s.first + 1].caption(), "Leden:");
+    EXPECT_EQ(p.lblMonth[s.first + 12].caption(), "Prosinec:");
+  }
+  EXPECT_EQ(groups, 17);
+
+  const std::string perPerson = "Průměrný měrný tok pro výpočet výsledného průměrného toku větracího vzduchu:";
+  EXPECT_EQ(p.lblNum[7].caption(), perPerson);
+  EXPECT_EQ(p.lblNum[8].caption(), perPerson);
+  EXPECT_EQ(p.Label80[49].caption(), "Uvedené hodnoty reprezentují celkový předepsaný průtok vzduchu.");
+  EXPECT_EQ(p.Label80[77].caption(), p.Label80[49].caption());
+  EXPECT_EQ(p.lblAnnual[156].caption(), "Prům. roční požadovaná osvětlenost:");
+  EXPECT_EQ(p.lblAnnual[169].caption(), p.lblAnnual[156].caption());
+  EXPECT_EQ(p.lblMonthly[169].caption(), "Průměrná měsíční požadovaná osvětlenost v lx:");
+
+  EXPECT_EQ(p.SSTab8.tabCaption(3), "Spínání svítidel a nouzové osvětlení");
+  EXPECT_EQ(p.SSTab1.tabCaption(9), "Teplá voda");
+  EXPECT_EQ(p.SSTab3.tabCaption(3), "Nastavení");
+  EXPECT_EQ(p.SSTab6.tabCaption(1), "Noční provoz (22-6 h)");
+  EXPECT_EQ(p.Label80[25].caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
+  EXPECT_EQ(p.cmdZmenaT.caption(), "Změnit");
+
+  EXPECT_EQ(p.Toolbar1.button("ADD").menu("D0x").text, "Přidat/upravit typ profilu");
+  EXPECT_EQ(p.Toolbar1.button("ADD").menu("Clear").text, "Vynulovat výběr profilu");
+  const std::pair<const vbf::Control*, std::string_view> tips[] = {
+      {&p.Toolbar1, "Definice dalších či úprava stávajících profilů užívání"},
+      {&p.cmdProfil, "Upozornění na povinný profil užívání"},
+      {&p.imgLock[0], "Hodnota se vyplní po výběru typu profilu nahoře"},
+      {&p.Label1[2], "Hodnoty na všech záložkách se vyplní po výběru typu profilu nahoře"},
+      {&p.Label5[4], "Hodnotu nelze měnit (o osvětlení rozhoduje uživatel)."},
+      {&p.cmbProfilVlastni, "Výběr z již zadaných typů vlastních profilů"},
+      {&p.cmdTC, "Informace k počtu osob"},
+      {&p.cmdZadaniV, "Změnit způsob zadávání objemu vzduchu v podzóně"},
+      {&p.cmdZmenaT, "Změna výchozí návrhové vnitřní teploty"},
+  };
+  for (const auto& [control, tip] : tips) EXPECT_EQ(control->toolTipText(), tip) << control->name();
+}
+
 }  // namespace
 }  // namespace pages::subzones

@@ -42,7 +42,12 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   }
   rec::ZoneRecord record = (*zones)[static_cast<std::size_t>(zone - 1)];
   if (!import_previous::ComputeZoneSummary(record, *sub_zones)) return ZoneRebuild::kNoSubZones;
-  if (update_requirements) update_requirements(zone, record.f32("Tim"));
+  // The element files of the zone are read and rewritten one by one: the hourglass shows meanwhile.
+  if (update_requirements) {
+    task.set_busy(true);
+    update_requirements(zone, record.f32("Tim"));
+    task.set_busy(false);
+  }
   if (!std::filesystem::is_regular_file(task.hourly_file(zone), ec) &&
       main_hourly::SetHourlyZoneHeader(task.hourly_file(zone))) {
     task.report_hourly_file_error();
