@@ -67,6 +67,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationShading(); };
   Load += [this] {
+    FitMarksToScreen(runtime().host().screen().dpi);
     // The orientations fit the list whole; the window types and the requirement codes show a screenful.
     vbf::SetComboDropDownRows(Combo1, 10);
     vbf::SetComboDropDownRows(txtString, 20);

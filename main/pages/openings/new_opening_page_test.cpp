@@ -756,6 +756,25 @@ TEST_F(NewOpeningPageTest, AClearedPageHoldsTheDefaultsAndAMarkerWarnsOnlyOutsid
   Close(vbf::MsgResult::No);
 }
 
+// The red marks round the movable-shading switch and the two lists are as high as a list on this
+// screen and enclose what they mark, as on the windows page.
+TEST_F(NewOpeningPageTest, TheMarksRoundTheShadingSwitchAndTheListsFollowTheScreen) {
+  for (const auto& [dpi, height] : {std::pair{72, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open();
+    const std::pair<int, const vbf::Control*> marks[] = {
+        {4, &page->chkPouzitaClona}, {5, &page->cmbOkenice}, {6, &page->cmbMenenaKce}};
+    for (const auto& [i, marked] : marks) {
+      const vbf::Shape& mark = page->Shape5[i];
+      EXPECT_EQ(mark.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(mark.top(), marked->top()) << i << " dpi " << dpi;
+      EXPECT_GE(mark.top() + mark.height(), marked->top() + marked->height()) << i << " dpi " << dpi;
+    }
+    Close(vbf::MsgResult::No);
+    page.reset();
+  }
+}
+
 // The options from this page: the task's parts are locked, and so is the default shading of new
 // openings, which the page itself applies; that of opaque constructions is not.
 TEST_F(NewOpeningPageTest, TheOptionsLockTheOpeningShadingDefault) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "platform/forms/control_helpers.h"
 #include "main/ui/data_page.h"
@@ -213,6 +214,15 @@ void OpeningTabs::LayoutApplied() {
   for (vbf::ComboBox* list : {&cmbMenenaKce, &cmbOvladani}) vbf::SetComboBoxListWidth(*list, 1.6);
   for (vbf::CommandButton* button : {&cmdVlozitStandStineni, &cmdDefinovatStandStineni, &cmdUlozitCloneni, &cmdPouzitCloneni})
     vbf::SetFlatBorder(*button);
+}
+
+void OpeningTabs::FitMarksToScreen(int dpi) {
+  const vbf::Twips mark = placement::FrameShapeHeight(dpi);
+  const std::pair<int, const vbf::Control*> marks[] = {{4, &chkPouzitaClona}, {5, &cmbOkenice}, {6, &cmbMenenaKce}};
+  for (const auto& [i, marked] : marks) {
+    Shape5[i].setTop(marked->top() + (marked->height() - mark) / 2);
+    Shape5[i].setHeight(mark);
+  }
 }
 
 // An opening left out of the calculation looks greyed (its inputs stay editable) and shows no markers.

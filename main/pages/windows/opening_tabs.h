@@ -130,6 +130,9 @@ class OpeningTabs {
   void ShowOpeningPicture(bool excluded);
   // After the page applied its layout: markers and helper boxes hidden, pictures drawn, the lock state.
   void LayoutApplied();
+  // The red marks round the movable-shading switch and the two lists: as high as a list on this
+  // screen (`dpi` pixels per inch), centred on what they mark. Run when the page loads.
+  void FitMarksToScreen(int dpi);
 
   // The movable-shading inputs on screen, and set from a device (each control's reaction runs).
   [[nodiscard]] MovableShadingInputs MovableShadingOnScreen() const;

@@ -3,7 +3,6 @@
 // the openings, and unloading.
 #include <cstdlib>
 
-#include "common/placement/window_placement.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_record.h"
@@ -27,14 +26,7 @@ constexpr const char* kCrLf = "\r\n";
 
 void frmFilebox4::wireLifecycle() {
   Load += [this] {
-    // The red marks round the movable-shading switch and the two lists are as high as a list on this
-    // screen, centred on what they mark.
-    const vbf::Twips mark = placement::FrameShapeHeight(runtime().host().screen().dpi);
-    const std::pair<int, const vbf::Control*> marks[] = {{4, &chkPouzitaClona}, {5, &cmbOkenice}, {6, &cmbMenenaKce}};
-    for (const auto& [i, marked] : marks) {
-      Shape5[i].setTop(marked->top() + (marked->height() - mark) / 2);
-      Shape5[i].setHeight(mark);
-    }
+    FitMarksToScreen(runtime().host().screen().dpi);
     showing_ = true;
     LoadPageWidth();
     const std::string file = context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string();
