@@ -3,6 +3,10 @@
 // read, and the edit of a lone source in place.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "common/string_table.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -438,6 +442,54 @@ TEST_F(ZoneSourcesTest, AThirdVentilationUnitSeesTheStoredSharesAndAFourthIsRefu
   EXPECT_EQ(devices.textMatrix(1, 1) + "|" + devices.textMatrix(3, 1), "VZT 1|VZT 2");
 }
 
+// A lone unit carries both whole flows whatever its boxes say, when it is added and when it is
+// edited; editing the first of two shows the second unit's rows only and writes that row directly.
+TEST_F(ZoneSourcesTest, ALoneVentilationUnitCarriesBothWholeFlows) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10Out[3].caption(), "Přidávané zařízení:|Přidávané zařízení:");
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.share(3).text() + "|" + d.lblZadZdroj.caption(), "100.0|100.0|1");
+    EXPECT_FALSE(d.txtNumb[1].visible() || d.share(4).visible());
+    d.cmbZdroj.setListIndex(0);
+    d.txtNumb[0].setText("70");
+    d.share(3).setText("20");
+    ui::click(d.cmdOK);
+  });
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 1) + " " + devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "VZT 1 100/100");
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10Out[3].caption(), "Upravované zařízení:|Upravované zařízení:");
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.share(3).text() + "|" + d.lblZadZdroj.caption(), "100.0|100.0|1");
+    d.share(3).setText("0");
+    ui::click(d.cmdOK);
+  });
+  EditVentilationDevice(*page, 1);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "100/100");
+
+  devices.setTextMatrix(1, 2, "75"), devices.setTextMatrix(1, 3, "40");
+  devices.setTextMatrix(2, 1, "VZT 2"), devices.setTextMatrix(2, 2, "25"), devices.setTextMatrix(2, 3, "60");
+  devices.setTextMatrix(2, 6, "1234");  // the unit's own values stay as they were
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "Upravované zařízení:|2. zařízení:");
+    EXPECT_TRUE(d.txtNumb[1].visible() && d.share(4).visible() && d.Label30Out[4].visible());
+    EXPECT_FALSE(d.txtNumb[2].visible() || d.share(5).visible());
+    d.txtNumb[1].setText("50,5");  // no number: counts as 0, and the first unit's box follows
+    d.share(4).setText("100");
+    ui::click(d.cmdOK);
+  });
+  EditVentilationDevice(*page, 1);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "100/0");
+  EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3) + " " +
+                devices.textMatrix(2, 6),
+            "VZT 2 0/100 1234");
+}
+
 // The edit button of the ventilation list on the middle of three units: the labels name the other
 // units by their slot, the confirmed shares of the others come back in plain form, the edited unit
 // keeps its slot with its changed-system flag, and the next edit opens with the flag ticked.
@@ -578,6 +630,92 @@ TEST_F(ZoneSourcesTest, EditingAHotWaterSourceEndsTheLastRangeAtTheZonesHotWater
   });
   EditHotWaterSource(*page, 0, 2);
   EXPECT_EQ(water.textMatrix(5, 4) + "/" + water.textMatrix(6, 1) + "/" + water.textMatrix(6, 4), "35/Ohřívač/55");
+}
+
+// Editing one source of hot-water system 1 in each share mode: the lone source may change its mode
+// (a range stores share 0 and the zone's hot-water temperature, the other modes 100 and 0 whatever the
+// share box holds), the other sources' assignment values are rewritten from the dialog, and the
+// edited row keeps the location and efficiency the dialog shows.
+TEST_F(ZoneSourcesTest, EditingAHotWaterSourceRewritesTheSystemByItsShareMode) {
+  auto heater = zonedialogs::testing::HeatSource("Ohřívač", 0, 1, 95);
+  heater.set_f32("RatedDhwOutput", 12);  // usable among main and supplementary sources
+  auto boiler = zonedialogs::testing::HeatSource("Bojler", 3, 1, 99);
+  boiler.set_f32("RatedDhwOutput", 4);
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), heater, boiler});
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  struct Case {
+    const char* what;
+    std::vector<std::array<const char*, 4>> rows;  // name, mode, first, second value
+    int edited;
+    std::function<void(zonedialogs::frmZdrojTV&)> answer;
+    const char* after;  // mode/first/second of each row
+  };
+  const Case cases[] = {
+      {"lone source to ranges", {{"Ohřívač", "0", "100", "0"}}, 1,
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_TRUE(d.cmbPodil.enabled());
+         d.cmbPodil.setListIndex(1);
+         EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text(), "10-55");
+       },
+       "1/0/55"},
+      {"lone source keeps the whole share", {{"Ohřívač", "0", "100", "0"}}, 1, [](zonedialogs::frmZdrojTV& d) { d.txtNumb[0].setText("40"); },
+       "0/100/0"},
+      {"lone source to main and supplementary", {{"Ohřívač", "1", "0", "55"}}, 1,
+       [](zonedialogs::frmZdrojTV& d) { d.cmbPodil.setListIndex(2); }, "2/100/0"},
+      {"percentages, the second edited", {{"Kotel", "0", "60", "0"}, {"Ohřívač", "0", "40", "0"}}, 2,
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_FALSE(d.cmbPodil.enabled());
+         EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text(), "60.0|40.0");
+         d.txtNumb[1].setText("30");
+       },
+       "0/70/0 0/30/0"},
+      {"main and supplementary, the third edited", {{"Ohřívač", "2", "100", "0"}, {"Kotel", "2", "-100", "0"}, {"Bojler", "2", "-100", "0"}}, 3,
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_TRUE(d.Frame4.visible());
+         EXPECT_EQ(std::to_string(d.Label110[0].font().bold) + std::to_string(d.Label110[1].font().bold) +
+                       std::to_string(d.Label110[2].font().bold),
+                   "001");
+       },
+       "2/100/0 2/-100/0 2/-100/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int r = 5; r <= 7; ++r)
+      for (int col = 1; col <= 24; ++col) water.setTextMatrix(r, col, "");
+    for (std::size_t k = 0; k < c.rows.size(); ++k)
+      for (int col = 1; col <= 4; ++col) water.setTextMatrix(5 + static_cast<int>(k), col, c.rows[k][static_cast<std::size_t>(col - 1)]);
+    ASSERT_TRUE(page->StoreCurrentForm());
+    host.onModal("frmZdrojTV", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+      EXPECT_EQ(d.caption(), common::str(18645) + " 1");
+      EXPECT_EQ(d.cmdOK.caption(), "Aktualizovat zdroj tepla");
+      c.answer(d);
+      ui::click(d.cmdOK);
+    });
+    EditHotWaterSource(*page, 0, c.edited);
+    std::string after;
+    for (std::size_t k = 0; k < c.rows.size(); ++k) {
+      const int r = 5 + static_cast<int>(k);
+      after += (k ? " " : "") + water.textMatrix(r, 2) + "/" + water.textMatrix(r, 3) + "/" + water.textMatrix(r, 4);
+    }
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(water.textMatrix(4 + c.edited, 1), c.rows[static_cast<std::size_t>(c.edited - 1)][0]);
+  }
+  // The location: outside with 85 % shows 85.0; moved inside, the row stores location 0 and efficiency 0.
+  water.setTextMatrix(5, 18, "1");
+  water.setTextMatrix(5, 19, "85");
+  ASSERT_TRUE(page->StoreCurrentForm());
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    EXPECT_EQ(d.cmbUmisteni.listIndex(), 1);
+    EXPECT_EQ(d.field(5).text(), "85.0");
+    d.cmbUmisteni.setListIndex(0);
+    ui::click(d.cmdOK);
+  });
+  EditHotWaterSource(*page, 0, 1);
+  EXPECT_EQ(water.textMatrix(5, 18) + "/" + water.textMatrix(5, 19), "0/0");
 }
 
 TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {
