@@ -11,6 +11,7 @@
 
 #include "common/records/record_file.h"
 #include "main/dialogs/help_window_probe.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
@@ -681,6 +682,38 @@ TEST_F(NewOpeningPageTest, TheRequirementCodeGivesOrOpensTheRequiredValues) {
   host.expectMsgBox(Contains("mrazíren a chladíren"));
   vbf::ui::menu(page->mnuPomuckyItem[3]);
   EXPECT_EQ(page->txtNumber[24].text(), "0,3");
+  Close(vbf::MsgResult::No);
+}
+
+// The user's own opening type opens the required-U window on the kind of an exterior window with the
+// zone's temperature in both of its fields; confirmed results come back with two decimals and the block
+// stays open for typing, Storno keeps what the fields hold.
+TEST_F(NewOpeningPageTest, TheRequiredUWindowIsTakenOnlyWhenConfirmed) {
+  Open().show();
+  vbf::ui::chooseTab(page->SSTab1, 0);
+  vbf::ui::choose(page->cmbTyp, 7);
+  ASSERT_EQ(page->cmbTyp_KOD.text(), "IndivInput");
+  ASSERT_TRUE(page->txtNumber[27].setFocus());
+  const auto answer = [this](const char* un20, const char* urq, const char* urec, bool confirm) {
+    host.onModal("frmUrq_Urc", [=](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), 15);
+      EXPECT_EQ(d.txtTiM.text(), "21,0");
+      EXPECT_EQ(d.txtTi.text(), "21,0");
+      d.lblUN20.setCaption(un20), d.lblUpoz.setCaption(urq), d.lblUdop.setCaption(urec);
+      vbf::ui::click(confirm ? d.cmdOK : d.cmdZrusit);
+    });
+    vbf::ui::menu(page->mnuPomuckyItem[3]);
+  };
+  const auto fields = [this] {
+    return std::vector<std::string>{page->txtNumber[14].text(), page->txtNumber[24].text(), page->txtNumber[27].text()};
+  };
+  answer("1,234", "1,2", "0,9", true);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"1,23", "1,20", "0,90"}));
+  for (int i : {14, 24, 27}) EXPECT_TRUE(page->txtNumber[i].enabled()) << i;
+  EXPECT_FALSE(page->imgLock[9].visible());
+  answer("2,2", "2,5", "1,8", false);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"1,23", "1,20", "0,90"}));
   Close(vbf::MsgResult::No);
 }
 
