@@ -3,6 +3,7 @@
 #include "main/pages/ground/frm_filebox5.h"
 
 #include "common/placement/window_placement.h"
+#include <algorithm>
 #include <utility>
 
 #include "common/string_table.h"
@@ -126,6 +127,12 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
     filling_ = false;
     UpdateOverviewRow();  // the first form's row as the form shows it
   };
+}
+
+// The tip line under the toolbar ends where the overview list ends, as the window widens and narrows.
+void frmFilebox5::LayoutPageControls() {
+  const vbf::ListView& list = skeleton().list;
+  pnlTip.setWidth(std::max<vbf::Twips>(0, list.left() + list.width() - pnlTip.left()));
 }
 
 void frmFilebox5::placeInContainers() {
