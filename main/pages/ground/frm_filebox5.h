@@ -155,6 +155,7 @@ class frmFilebox5 : public DataPage {
   void loadMenus();
   void AssignHelpTags();
   void wireFields();
+  void setTabOrder();
   void wireNumber(int i);
   void lockRequirements(bool wall);
   void showRequirementLocks(bool wall, bool shown);

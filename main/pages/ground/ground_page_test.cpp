@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
@@ -681,6 +682,36 @@ TEST_F(GroundPageTest, AFocusedFieldOffersItsToolsAndF2OpensItsCalculator) {
     p.setWidth(width);
     const vbf::ListView& list = p.skeleton().list;
     EXPECT_EQ(p.pnlTip.left() + p.pnlTip.width(), list.left() + list.width()) << width;
+  }
+  page.reset();  // let go without the closing's checks
+}
+
+// Enter goes from input to input as the page shows them, top down in each case's panel, and every
+// number field has its place in that order once.
+TEST_F(GroundPageTest, EnterGoesThroughTheInputsAsThePageShowsThem) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  std::set<int> indexes;
+  for (int i = 0; i < frmFilebox5::kFields; ++i) indexes.insert(p.txtNumber[i].tabIndex());
+  EXPECT_EQ(indexes.size(), static_cast<std::size_t>(frmFilebox5::kFields));
+  struct Case {
+    int floorType;
+    vbf::Control* from;
+    vbf::Control* to;
+  };
+  const Case cases[] = {
+      {0, &p.cmbTypPodlahy, &p.txtString},   {0, &p.txtKomentar, &p.cmbMenenaKce},
+      {0, &p.txtNumber[4], &p.txtNumber[5]}, {0, &p.txtNumber[7], &p.txtNumber[50]},
+      {3, &p.txtNumber[25], &p.txtNumber[32]}, {3, &p.txtNumber[27], &p.txtNumber[38]},
+      {3, &p.txtNumber[38], &p.txtNumber[28]}, {3, &p.txtNumber[31], &p.txtNumber[33]},
+  };
+  for (const Case& c : cases) {
+    p.cmbTypPodlahy.setListIndex(c.floorType);
+    ASSERT_TRUE(c.from->setFocus()) << c.from->name() << c.from->index();
+    host.idle();
+    vbf::ui::key(p, 13);
+    host.idle();
+    EXPECT_EQ(p.activeControl(), c.to) << c.from->name() << c.from->index();
   }
   page.reset();  // let go without the closing's checks
 }
