@@ -3,6 +3,7 @@
 #include "main/pages/ground/frm_filebox5.h"
 
 #include "common/placement/window_placement.h"
+#include <algorithm>
 #include <utility>
 
 #include "common/string_table.h"
@@ -100,6 +101,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
   SSPanel3.setVisible(false);
   loadMenus();
   wireFields();
+  setTabOrder();
   WirePageLife(*this, context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string(),
                [this] {
                  const std::string file = context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string();
@@ -126,6 +128,12 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
     filling_ = false;
     UpdateOverviewRow();  // the first form's row as the form shows it
   };
+}
+
+// The tip line under the toolbar ends where the overview list ends, as the window widens and narrows.
+void frmFilebox5::LayoutPageControls() {
+  const vbf::ListView& list = skeleton().list;
+  pnlTip.setWidth(std::max<vbf::Twips>(0, list.left() + list.width() - pnlTip.left()));
 }
 
 void frmFilebox5::placeInContainers() {
@@ -343,6 +351,32 @@ void frmFilebox5::wireFields() {
     if (menu.key == "Clear") ClearComposition(true);
     if (menu.key == "S0x") EditCompositions(true);
   };
+}
+
+// Enter and Tab go through the inputs as the page shows them: the construction block, the general data,
+// then each case's panel top down (a row of the edge insulation's grid across), the reduction factor's.
+void frmFilebox5::setTabOrder() {
+  std::vector<vbf::Control*> order{&cmbTypVypoctu, &cmbTypPodlahy, &txtString, &chkZahrnout, &txtKomentar,
+                                   &cmbMenenaKce, &cmbTyp};
+  const auto fields = [this, &order](std::initializer_list<int> indexes) {
+    for (int i : indexes) order.push_back(&txtNumber[i]);
+  };
+  fields({37, 42, 43, 0, 1, 2, 3, 4, 5, 6});
+  order.insert(order.end(), {&cmbOkraj, &chkKorekce});
+  fields({7, 50, 8, 51, 9, 52, 10, 44, 45, 47, 11, 12, 13, 14, 15, 16});
+  for (int k = 0; k < 4; ++k) order.push_back(&optVetr[k]);
+  fields({17, 18, 19, 20});
+  order.push_back(&cmbTypVyp);
+  fields({22, 24});
+  order.push_back(&txtStringSutSt);
+  fields({21, 23});
+  order.push_back(&chkAutoCalc[1]);
+  fields({40});
+  order.insert(order.end(), {&cmbMenenaStena, &cmbTypSteny});
+  fields({49, 46, 48, 25, 32, 26, 27, 38, 28, 29, 30, 31, 33});
+  order.push_back(&chkAutoCalc[0]);
+  fields({41, 39, 34, 35, 36});
+  TabOrderByRows(*this, {order});
 }
 
 void frmFilebox5::wireNumber(int i) {

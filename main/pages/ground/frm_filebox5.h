@@ -97,6 +97,7 @@ class frmFilebox5 : public DataPage {
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
+  void LayoutPageControls() override;
 
   // The current form's row of the overview list from the controls (nothing while filling).
   void UpdateOverviewRow();
@@ -154,6 +155,7 @@ class frmFilebox5 : public DataPage {
   void loadMenus();
   void AssignHelpTags();
   void wireFields();
+  void setTabOrder();
   void wireNumber(int i);
   void lockRequirements(bool wall);
   void showRequirementLocks(bool wall, bool shown);

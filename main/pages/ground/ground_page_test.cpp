@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
@@ -25,6 +26,7 @@
 #include "main/pages/ground/ground_page_fixture.h"
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/shell/path_to_tbc.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
@@ -617,6 +619,101 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
   p.FindRequiredU(false);
   p.cmbTyp.setListIndex(FindRequirementCodeIndex(p.cmbTyp_KOD, "FloorGro11"));
   ASSERT_TRUE(p.unload());
+}
+
+// A number field with tools offers them in the Pomůcky menu and names them in the tip line while it
+// has the focus; a field without tools offers none. F2 opens the focused field's own calculator.
+TEST_F(GroundPageTest, AFocusedFieldOffersItsToolsAndF2OpensItsCalculator) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  struct Case {
+    int method, floorType, field;
+    std::vector<int> items;
+    const char* tip;
+    const char* calculator;  // what F2 opens
+  };
+  const Case cases[] = {
+      {0, 0, 1, {3, 8}, "K dispozici je katalog tepelných vazeb.", nullptr},
+      {0, 0, 3, {4}, "K dispozici je pomocný výpočet.", "frmPlocha"},
+      {0, 0, 51, {1}, "K dispozici je katalog materiálů.", nullptr},
+      {0, 0, 2, {}, "", nullptr},
+      {0, 1, 13, {2, 4}, "K dispozici je pomocný výpočet a katalog konstrukcí.", "frmOdpor"},
+      {0, 1, 17, {4}, "K dispozici je pomocný výpočet.", "frmPlocha"},
+      {0, 3, 30, {4}, "K dispozici je pomocný výpočet.", "frmObjem"},
+      {1, -1, 36, {4}, "K dispozici je pomocný výpočet.", "frmCalcB2"},
+  };
+  vbf::ControlArray<vbf::Menu>& tools = p.skeleton().mnuPomuckyItem;
+  const auto offered = [&tools] {
+    std::vector<int> on;
+    for (int k : {1, 2, 3, 4, 8})
+      if (tools[k].enabled()) on.push_back(k);
+    return on;
+  };
+  for (const char* dialog : {"frmPlocha", "frmOdpor", "frmObjem", "frmCalcB2", "frmUrq_Urc"})
+    host.onModal(dialog, [](vbf::Form& f) { (void)f.unload(); });
+  p.txtNumber[1].setEnabled(true);  // as for a zone that takes the junction's psi
+  p.optVetr[1].setValue(true);       // a naturally ventilated crawl space: its openings can be entered
+  for (const Case& c : cases) {
+    p.cmbTypVypoctu.setListIndex(c.method);
+    if (c.floorType >= 0) p.cmbTypPodlahy.setListIndex(c.floorType);
+    ASSERT_TRUE(p.txtNumber[c.field].setFocus()) << c.field;
+    host.idle();
+    EXPECT_EQ(offered(), c.items) << c.field;
+    EXPECT_EQ(p.pnlTip.caption(), c.tip) << c.field;
+    EXPECT_EQ(globals.CurrentRowNumber, c.field + 1);
+    EXPECT_FALSE(p.skeleton().mnuUpravyItem[5].enabled()) << c.field;  // nothing is pasted into a number
+    const std::size_t shown = host.modalForms().size();
+    vbf::ui::key(p, vbf::key::F2);
+    host.idle();
+    const std::vector<std::string> opened(host.modalForms().begin() + static_cast<std::ptrdiff_t>(shown),
+                                          host.modalForms().end());
+    EXPECT_EQ(opened, c.calculator != nullptr ? std::vector<std::string>{c.calculator} : std::vector<std::string>{})
+        << c.field;
+    // Leaving the field takes its tools and the tip back.
+    ASSERT_TRUE(p.cmbTypVypoctu.setFocus());
+    host.idle();
+    EXPECT_TRUE(offered().empty()) << c.field;
+    EXPECT_EQ(p.pnlTip.caption(), "") << c.field;
+    EXPECT_EQ(globals.CurrentRowNumber, 0);
+  }
+  // The tip line ends where the overview list ends, as the window widens and narrows.
+  const vbf::Twips design = p.width();
+  for (const vbf::Twips width : {design + 3000, design}) {
+    p.setWidth(width);
+    const vbf::ListView& list = p.skeleton().list;
+    EXPECT_EQ(p.pnlTip.left() + p.pnlTip.width(), list.left() + list.width()) << width;
+  }
+  page.reset();  // let go without the closing's checks
+}
+
+// Enter goes from input to input as the page shows them, top down in each case's panel, and every
+// number field has its place in that order once.
+TEST_F(GroundPageTest, EnterGoesThroughTheInputsAsThePageShowsThem) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  std::set<int> indexes;
+  for (int i = 0; i < frmFilebox5::kFields; ++i) indexes.insert(p.txtNumber[i].tabIndex());
+  EXPECT_EQ(indexes.size(), static_cast<std::size_t>(frmFilebox5::kFields));
+  struct Case {
+    int floorType;
+    vbf::Control* from;
+    vbf::Control* to;
+  };
+  const Case cases[] = {
+      {0, &p.cmbTypPodlahy, &p.txtString},   {0, &p.txtKomentar, &p.cmbMenenaKce},
+      {0, &p.txtNumber[4], &p.txtNumber[5]}, {0, &p.txtNumber[7], &p.txtNumber[50]},
+      {3, &p.txtNumber[25], &p.txtNumber[32]}, {3, &p.txtNumber[27], &p.txtNumber[38]},
+      {3, &p.txtNumber[38], &p.txtNumber[28]}, {3, &p.txtNumber[31], &p.txtNumber[33]},
+  };
+  for (const Case& c : cases) {
+    p.cmbTypPodlahy.setListIndex(c.floorType);
+    ASSERT_TRUE(c.from->setFocus()) << c.from->name() << c.from->index();
+    host.idle();
+    vbf::ui::key(p, 13);
+    host.idle();
+    EXPECT_EQ(p.activeControl(), c.to) << c.from->name() << c.from->index();
+  }
+  page.reset();  // let go without the closing's checks
 }
 
 // The junction psi fields take their bridge through the one bridge hand-over: the outside catalogue
