@@ -396,6 +396,55 @@ TEST(ZoneMonthlyChartsTest, RangesAndScales) {
   }
 }
 
+// What a chart shows, on a canvas of 1000 x 600 pixels (one pixel a scale unit): the three value
+// labels by their magnitude, the month numbers of its layout and the bars on the common scale.
+TEST(ZoneMonthlyChartsTest, LabelsMonthNumbersAndBars) {
+  namespace draw = platform::draw;
+  struct Drawn {
+    std::vector<std::string> labels, months;  // texts left of the plot, texts below it
+    std::vector<double> tops;                 // the upper edge of each bar
+  };
+  const auto drawn = [](const draw::Canvas& canvas) {
+    Drawn d;
+    for (const draw::DrawOp& op : canvas.displayList().ops) {
+      if (const auto* t = std::get_if<draw::TextOp>(&op)) (t->topLeft.x < 100 ? d.labels : d.months).push_back(t->text);
+      if (const auto* b = std::get_if<draw::BoxOp>(&op); b && b->fill) d.tops.push_back(std::min(b->corner1.y, b->corner2.y));
+    }
+    return d;
+  };
+  const std::vector<std::string> even{"2", "4", "6", "8", "10", "12"};
+
+  MonthlyBars fives{};
+  fives.values.fill(5);
+  draw::Canvas year(draw::PixelSize{1000, 600});
+  DrawYearChart(year, std::span(&fives, 1), 2, MonthlyRange::Plain, ',');
+  const Drawn y = drawn(year);
+  EXPECT_EQ(y.labels, (std::vector<std::string>{"0,00", "2,50", "5,00"}));
+  EXPECT_EQ(y.months, even);  // a year chart numbers only the even months
+  ASSERT_EQ(y.tops.size(), 12u);
+  for (const double top : y.tops) EXPECT_NEAR(top, 100, 1e-6);
+
+  MonthlyBars up_to_150{};
+  up_to_150.values[6] = 150;  // July
+  up_to_150.values[0] = 15;
+  draw::Canvas year150(draw::PixelSize{1000, 600});
+  DrawYearChart(year150, std::span(&up_to_150, 1), 2, MonthlyRange::Plain, ',');
+  EXPECT_EQ(drawn(year150).labels, (std::vector<std::string>{"0,00", "75,0", "150"}));
+
+  // A half-year pair on one scale: the large July keeps January low, both boxes carry its labels.
+  draw::Canvas first(draw::PixelSize{1000, 600}), second(draw::PixelSize{1000, 600});
+  DrawHalfYearCharts(first, second, std::span(&up_to_150, 1), 2, MonthlyRange::Plain, ',');
+  const Drawn a = drawn(first), b = drawn(second);
+  EXPECT_EQ(a.labels, (std::vector<std::string>{"0,00", "75,0", "150"}));
+  EXPECT_EQ(b.labels, a.labels);
+  EXPECT_EQ(a.months, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(b.months, (std::vector<std::string>{"7", "8", "9", "10", "11", "12"}));
+  ASSERT_EQ(a.tops.size(), 6u);
+  ASSERT_EQ(b.tops.size(), 6u);
+  EXPECT_NEAR(a.tops[0], 500 - 15 * 400.0 / 150, 1e-3);  // January: 460
+  EXPECT_NEAR(b.tops[0], 100, 1e-3);                     // July reaches the maximum's level
+}
+
 // A chart whose gate is closed is only cleared; the vapour chart's free entry shows the entered value.
 TEST_F(ZoneHourlyTabTest, ChartsFollowTheirGates) {
   WriteTask(false);
