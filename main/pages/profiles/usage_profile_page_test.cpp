@@ -21,6 +21,8 @@
 #include "platform/text/fixed_text.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/subzones/own_profile_propagation.h"
+#include "main/ui/open_data_page.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -487,6 +489,92 @@ TEST_F(UsageProfilePageTest, OpeningMarksTheProfilesThatNonResidentialSubZonesTa
       EXPECT_EQ(p.chkUsed.value(), c.marked) << c.subZone.text("OwnProfileName") << " " << c.calculationType;
       ASSERT_TRUE(p.unload());
     }
+  }
+}
+
+// With the check of forms on closing, a profile without parameters and one whose values from the
+// persons would be zeros are each asked about in form order; a No keeps the page open.
+TEST_F(UsageProfilePageTest, TheClosingAsksAboutAProfileWithoutParametersAndOneWithoutAreaPerPerson) {
+  UsageProfileRecord empty;  // every value 0
+  empty.set_text("Name", "Prázdný");
+  empty.set_u8("MinHumidity.Method", 3);
+  empty.set_u8("MaxHumidity.Method", 3);
+  auto noArea = Profile("Bez plochy");
+  noArea.set_f32("FloorAreaPerPerson", 0.0f);
+  noArea.set_u8("PersonGains.GainMethod", 0);  // gains from the presence of persons
+  ASSERT_TRUE(subzones::IsProfileIncomplete(empty));
+  ASSERT_FALSE(subzones::IsProfileIncomplete(noArea));
+  builder.add<rec::UsageProfileRecordLayout>(empty);
+  builder.add<rec::UsageProfileRecordLayout>(noArea);
+  const auto first = vbf::Contains("Na formuláři č. 1 (Prázdný) nejsou zadány potřebné parametry profilu užívání.");
+  const auto second = vbf::Contains("Na formuláři č. 2 je zadána nulová podlahová plocha připadající na 1 osobu");
+  const auto closing = vbf::Contains("Chcete skutečně zavřít aktuální okno?");
+  state.options.CheckFormsOnClose = true;
+  auto& p = Open();
+  host.expectMsgBox(vbf::Title("Upozornění"), first, closing, vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(first, vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Title("Upozornění"), second, closing, vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(first, vbf::MsgResult::Yes);
+  host.expectMsgBox(second, vbf::MsgResult::Yes);
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();
+  // Without the check the same profiles close without a question.
+  state.options.CheckFormsOnClose = false;
+  EXPECT_TRUE(Open().unload());
+  host.verifyDone();
+}
+
+// Own profiles reach the sub-zones only when the profile file changed while the page was open; a
+// profile giving the forced flows as shares of nominal flows that a sub-zone lacks is warned of once
+// after all files, unless the sub-zone page that opened the profiles checks its flows itself.
+TEST_F(UsageProfilePageTest, AChangedProfileFileReachesTheSubZonesAndAMissingNominalFlowIsToldOnce) {
+  auto shares = Profile("Dílna");
+  shares.set_u8("VentilationType", 1);
+  shares.set_u8("ForcedVentilation.FlowMethod", 2);
+  shares.set_i16("Used", 1);
+  ASSERT_TRUE(subzones::IsProfileUsable(shares));
+  struct Case {
+    const char* what;
+    bool workingCopy;
+    int openingZone;
+    bool rewritten, warned;
+  };
+  const Case cases[] = {{"unchanged", true, 0, false, false},
+                        {"no working copy", false, 0, true, true},
+                        {"from the sub-zone page", false, 1, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    testsupport::TaskBuilder task{dir.path(), "Ukol"};
+    task.add<rec::UsageProfileRecordLayout>(shares);
+    for (int zone : {1, 1, 2}) task.add_to_zone<rec::SubZoneRecordLayout>(zone, SubZoneNaming(" dílna"));
+    task.write();
+    const std::string base = task.base();
+    if (c.workingCopy)
+      std::filesystem::copy_file(rec::task_file_path(base, "DT9"), PageWorkingCopy(base, '9'));
+    const auto subZones = [&](int zone) {
+      return *rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(base, 'D', zone));
+    };
+    const auto before = subZones(1);
+    UsageProfileContext context;
+    context.taskBase = base;
+    context.suffixes = &suffixes;
+    context.openingZone = c.openingZone;
+    if (c.warned)
+      host.expectMsgBox(vbf::Title("Chybějící jmenovitý průtok"),
+                        vbf::Contains("Zkontrolujte prosím podzóny a chybějící jmenovité průtoky v nich doplňte."),
+                        vbf::MsgResult::OK);
+    {
+      frmFilebox32 p(rt, services, context);
+      p.show();
+      host.idle();
+      EXPECT_TRUE(p.unload());
+    }
+    host.verifyDone();
+    EXPECT_EQ(subZones(1) != before, c.rewritten);
+    EXPECT_EQ(subZones(2)[0].u8("VentilationType"), c.rewritten ? 1 : 0);
   }
 }
 

@@ -92,6 +92,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
     std::filesystem::path path;
     int zone;
     std::vector<SubZoneRecord> records;
+    std::vector<std::size_t> changed;  // positions of the records taking a profile
   };
   std::vector<Rewrite> rewrites;
   PropagationOutcome outcome;
@@ -99,8 +100,9 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
   for (const ZoneFile& file : ZoneFilesOf(task_base, 'D', rec::SubZoneRecordLayout::kLength)) {
     auto records = rec::read_records<rec::SubZoneRecordLayout>(file.path);
     if (!records) continue;
-    bool changed = false;
-    for (SubZoneRecord& r : *records) {
+    std::vector<std::size_t> changed;
+    for (std::size_t j = 0; j < records->size(); ++j) {
+      SubZoneRecord& r = (*records)[j];
       const std::string own_profile = r.text("OwnProfileName");  // the trimmed view below looks into it
       const std::string_view name = platform::text::trim_blanks(own_profile);
       if (r.u8("SubZoneKind") != 1 || r.u8("ProfileKind") != 1 || name.empty()) continue;
@@ -122,12 +124,21 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
       if (profile->u8("VentilationType") == 1 && profile->u8("ForcedVentilation.FlowMethod") == 2 &&
           !(r.f32("NominalSupplyFlow") > 0) && !(r.f32("NominalExhaustFlow") > 0) && !sub_zone_page_open)
         outcome.missing_nominal_flow = true;
-      changed = true;
+      changed.push_back(j);
     }
-    if (changed) rewrites.push_back({file.path, file.zone, std::move(*records)});
+    if (!changed.empty()) rewrites.push_back({file.path, file.zone, std::move(*records), std::move(changed)});
   }
+  // Written in place, record by record: the sub-zone page that opened the profile page holds its file
+  // open, and a file replaced under it would take that page's later stores into the replaced file.
   for (const Rewrite& w : rewrites) {
-    if (!rec::write_records<rec::SubZoneRecordLayout>(w.path, std::span<const SubZoneRecord>(w.records))) {
+    const auto written = [&w] {
+      auto file = rec::RecordFile::open(w.path, rec::SubZoneRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
+      if (!file) return false;
+      for (std::size_t j : w.changed)
+        if (!file->write_record(j + 1, w.records[j])) return false;
+      return true;
+    };
+    if (!written()) {
       message_follows();
       host.beep();
       host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));

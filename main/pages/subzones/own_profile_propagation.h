@@ -3,8 +3,8 @@
 // own profile found by name (trimmed, any case) takes the profile's current values again and its
 // derived values are recomputed (subzone_profiles.h, the same functions the sub-zone page uses). All
 // records are prepared in memory first: an unusable profile or a derived value that does not fit
-// refuses the whole rewrite with a message, and no file is touched. Each sub-zone file is then
-// written once (temporary file and rename).
+// refuses the whole rewrite with a message, and no file is touched. The changed records are then
+// written in place, so that a page holding a sub-zone file open goes on with the file as rewritten.
 #pragma once
 
 #include <filesystem>

@@ -19,6 +19,7 @@
 #include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
+#include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
@@ -2112,6 +2113,38 @@ TEST_F(SubZonePageTest, ThePageOpensWithItsTextsAndTooltips) {
       {&p.cmdZmenaT, "Změna výchozí návrhové vnitřní teploty"},
   };
   for (const auto& [control, tip] : tips) EXPECT_EQ(control->toolTipText(), tip) << control->name();
+}
+
+// The closing of a profile page opened from here rewrites this page's own sub-zone file while the page
+// holds it open: what the user stores afterwards reaches the file beside the profile's new values.
+TEST_F(SubZonePageTest, WhatIsStoredAfterTheProfilePageRewroteTheFileReachesIt) {
+  const auto dt9 = rec::task_file_path(base(), "DT9");
+  auto office = OfficeProfile();
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&office, 1)));
+  auto context = Context();
+  context.openProfilePage = [&](int, const std::string&) {
+    auto profile = OfficeProfile();
+    profile.set_f32("FloorAreaPerPerson", 20.0f);
+    EXPECT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(dt9, std::span<const rec::UsageProfileRecord>(&profile, 1)));
+    EXPECT_TRUE(PropagateOwnProfiles(host, base(), {profile}, true));
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("MaxPersons"), 6.0f);  // 120 m2 at 20 m2 a person
+    return true;
+  };
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  p.Toolbar1.ButtonMenuClick(p.Toolbar1.button("ADD").menu("D0x"));
+  p.txtString.setText("Zasedačka");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  const SubZoneRecord stored = Stored().at(0);
+  EXPECT_EQ(stored.text("Name"), "Zasedačka");
+  EXPECT_FLOAT_EQ(stored.f32("MaxPersons"), 6.0f);
+  (void)p.unload();
+  page.reset();
 }
 
 }  // namespace

@@ -81,8 +81,10 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
-  (*zones)[static_cast<std::size_t>(zone - 1)] = record;
-  if (!rec::write_records<rec::ZoneRecordLayout>(zone_file, *zones)) {
+  // The zone's record alone, in place: the zone page that opened the sub-zone page holds the zone file
+  // open, and a file replaced under it would take that page's later stores into the replaced file.
+  auto file = rec::RecordFile::open(zone_file, rec::ZoneRecordLayout::kLength, rec::RecordFile::Mode::ReadWrite);
+  if (!file || !file->write_record(static_cast<std::size_t>(zone), record)) {
     task.report_input_file_error();
     return ZoneRebuild::kFailed;
   }

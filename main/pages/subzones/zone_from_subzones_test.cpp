@@ -73,6 +73,29 @@ TEST_F(ZoneFromSubZonesTest, TheZoneRecordTakesTheTotalsAndTheHourlyFileEqualsTh
   EXPECT_EQ(at(table(), 1, 1), "23");
 }
 
+// The zone page holds the zone file open while the usage-profile page's closing rebuilds zones: it reads
+// the rebuilt record, and what it stores afterwards reaches the file.
+TEST_F(ZoneFromSubZonesTest, APageHoldingTheZoneFileOpenGoesOnWithTheRebuiltFile) {
+  builder.add<rec::ZoneRecordLayout>().set_text("Nazev", "Dům");
+  builder.add<rec::ZoneRecordLayout>().set_text("Nazev", "Garáž");
+  main_hourly::test::AddTwoSubZones(builder, 1);
+  builder.write();
+  auto held = rec::RecordFile::open(task().task_file("DT2"), rec::ZoneRecordLayout::kLength,
+                                    rec::RecordFile::Mode::ReadWrite);
+  ASSERT_TRUE(held);
+  ASSERT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kRebuilt);
+  auto zone = held->read_record<rec::ZoneRecordLayout>(1);
+  ASSERT_TRUE(zone);
+  EXPECT_FLOAT_EQ(zone->f32("V"), 400.0f);
+  auto other = *held->read_record<rec::ZoneRecordLayout>(2);
+  other.set_text("Nazev", "Dílna");
+  ASSERT_TRUE(held->write_record(2, other));
+  const auto stored = *rec::read_records<rec::ZoneRecordLayout>(task().task_file("DT2"));
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_FLOAT_EQ(stored[0].f32("V"), 400.0f);
+  EXPECT_EQ(stored[1].text("Nazev"), "Dílna");
+}
+
 TEST_F(ZoneFromSubZonesTest, WithoutIncludedSubZonesNothingIsWritten) {
   builder.add<rec::ZoneRecordLayout>().set_text("Nazev", "Dům");
   builder.write();
