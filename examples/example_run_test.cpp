@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/opaque_record.h"
@@ -271,6 +273,30 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
   for (const std::string prefix : {"TotalEnergyUse/Quse", "PrimaryEnergyUse/Qprim", "MeanTransmittance/Uem"}) {
     EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementExists"), "NO") << prefix;
     EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementFulfilled"), "-") << prefix;
+  }
+}
+
+// The calculation of the mean transmittance alone, with the reference building, classes the Uem on the
+// scale of the reference building by the requirements of 2022 as the full calculation does, at either
+// reference level: the limited run has no pass of that building, whose Uem it still needs.
+TEST_F(ChangedTaskRun, LimitedCalculationClassesTheUemAsTheFullCalculation) {
+  const std::string transmittance = "Assessment/MeanTransmittance/";
+  for (const int16_t level : {int16_t{0}, int16_t{2}}) {
+    SCOPED_TRACE(level);
+    std::map<bool, std::pair<std::string, std::string>> scale_and_class;  // by the limited run
+    for (const bool mean_u_only : {false, true}) {
+      const fs::path folder = dir.path() / (std::to_string(level) + (mean_u_only ? "u" : "f"));
+      fs::create_directories(folder);
+      const std::string base = CopyPreparedTask(folder, "RodinnyDum");
+      EditTaskRecord(base, [level](Record<TaskRecordLayout>& task) { task.set_i16("Uroven", level); });
+      EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, mean_u_only)), 0);
+      platform::xml::Document results;
+      const platform::xml::Node root = LoadResults(results, base);
+      scale_and_class[mean_u_only] = {TextAt(root, transmittance + "Uem_refBuilding_ABC"),
+                                      TextAt(root, transmittance + "Uem_Classif")};
+    }
+    EXPECT_NE(scale_and_class[true].first, "0");
+    EXPECT_EQ(scale_and_class[true], scale_and_class[false]);
   }
 }
 

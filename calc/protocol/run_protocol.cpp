@@ -1,5 +1,6 @@
 #include "calc/protocol/run_protocol.h"
 
+#include "calc/driver/run_calculation.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/paid_energy_protocol.h"
@@ -29,7 +30,15 @@ void RunProtocol::WriteUnheatedSpaceProtocol(int variant, int from, int to) {
 void RunProtocol::WriteBuildingOverviewProtocol(int variant) {
   // The building's mean transmittance of the variant: the overview shows it, the results file, the
   // assessment and the register export read it.
-  rc_.buildings.OfVariant(variant).Uem = BuildingUem(BuildingZones{rc_.Zones, rc_.options.ZoneCount}, variant);
+  const BuildingZones zones{rc_.Zones, rc_.options.ZoneCount};
+  rc_.buildings.OfVariant(variant).Uem = BuildingUem(zones, variant);
+  // The limited run has no pass of the reference building by the requirements of 2022, whose Uem is the
+  // scale of the Uem class: it comes from that building's coefficients, computed with the others, or at
+  // reference level 2 (where the full run copies the reference building into it) from the reference.
+  if (variant == 2 && rc_.options.AverageTransmittanceOnly)
+    rc_.buildings.ReferenceBuildingABC.Uem = rc_.task.ReferenceVariantCode == kReferenceLevel2022
+                                                 ? rc_.buildings.ReferenceBuilding.Uem
+                                                 : BuildingUem(zones, 3);
   if (variant == 1) CollectConstructionList(rc_, lists_);
   if (variant == 2) CollectConstructionListRef(rc_, lists_);
   calc::WriteBuildingOverviewProtocol(rc_, variant);
