@@ -386,6 +386,7 @@ TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
       {"slab at 20 °C", slab(), 20, true, {"125,50 m2", "0,250", "0,45", "0,45"}, ground::kIconComplete},
       {"at 15 °C", slab(), 15, true, {"125,50 m2", "0,250", "0,45", "0,65"}, ground::kIconComplete},
       {"at 30 °C", slab(), 30, true, {"125,50 m2", "0,250", "0,45", "0,34"}, ground::kIconComplete},
+      {"at 4 °C", slab(), 4, true, {"125,50 m2", "0,250", "0,45", "0,79"}, ground::kIconComplete},
       {"at 10 °C, another level", slab(), 10, false, {"125,50 m2", "0,250", "0,45", "0,55"}, ground::kIconComplete},
       {"whole basement", basement, 20, true, {"80,00 + 36,00 m2", "0,300 + 0,296", "0,45 + 0,00", "0,45 + 0,00"},
        ground::kIconComplete},
@@ -419,6 +420,26 @@ TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
   EXPECT_EQ(whole.cells[7], "???");
   EXPECT_FALSE(ground::BuildGroundOverviewRow(basement, 20, true, ',').kept[0]);
   EXPECT_TRUE(ground::BuildGroundOverviewRow(excluded, 20, true, ',').grey);
+}
+
+// What counts as input on closing: the junction and edge psi, the wind shield factor and b count when
+// they are not 0 (they may be negative), the quantities when they are above 0; the requirement values,
+// the ground conductivity, the groundwater factor and the air change count never.
+TEST(GroundOverviewRow, OnlyTheInputQuantitiesMakeAFormHoldInput) {
+  struct Case {
+    int field;
+    float value;
+    bool empty;
+  };
+  const Case cases[] = {{3, -5, true},  {3, 5, false},   {1, -0.1f, false}, {36, 0.5f, false}, {10, 0, true},
+                        {35, 0.3f, false}, {0, 2, true}, {2, 1, true},      {18, 4, true},     {29, 0.3f, true},
+                        {37, 0.45f, true}, {52, 1, true}, {30, 1, false},   {28, -1, true}};
+  for (const Case& c : cases) {
+    ground::GroundFormValues f;
+    f.v[static_cast<std::size_t>(c.field)] = c.value;
+    EXPECT_EQ(ground::HoldsNoInput(f), c.empty) << "field " << c.field << " = " << c.value;
+  }
+  EXPECT_TRUE(ground::HoldsNoInput(ground::GroundFormValues{}));
 }
 
 // The row follows every field it shows, the basement walls' too: their resistance, area and
