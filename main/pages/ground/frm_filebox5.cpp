@@ -108,7 +108,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                  const int zone = file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0;
                  setCaption(str(1191) + std::to_string(zone) + str(1300));
                  FillCompositionLists();
-                 FillFavouritesMenus();
+                 FillFavouriteMenus();
                  LoadPageTexts();
                  AssignHelpTags();
                  txtNumber[1].setEnabled(context_.junctionEnabled);
@@ -126,7 +126,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
   };
   Activate += [this] {
     filling_ = false;
-    UpdateOverviewRow();  // the first form's row as the form shows it
+    EvaluateGroundForm();  // the first form's row as the form shows it
   };
 }
 
@@ -304,7 +304,7 @@ void frmFilebox5::AssignHelpTags() {
 void frmFilebox5::wireFields() {
   for (int i = 0; i < kFields; ++i) wireNumber(i);
   TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, true);
-  txtKomentar.Change += [this] { UpdateOverviewRow(); };
+  txtKomentar.Change += [this] { EvaluateGroundForm(); };
   for (vbf::ComboBox* list : {&cmbTypVypoctu, &cmbTypPodlahy, &cmbTypVyp, &cmbOkraj, &cmbMenenaKce, &cmbMenenaStena,
                               &cmbTyp, &cmbTypSteny, &txtString, &txtStringSutSt})
     ChoiceFieldKeys(*this, *list);

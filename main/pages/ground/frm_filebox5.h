@@ -100,7 +100,7 @@ class frmFilebox5 : public DataPage {
   void LayoutPageControls() override;
 
   // The current form's row of the overview list from the controls (nothing while filling).
-  void UpdateOverviewRow();
+  void EvaluateGroundForm();
   [[nodiscard]] ground::GroundFormValues FormValuesOnScreen() const;
 
   // The list handlers.
@@ -124,7 +124,7 @@ class frmFilebox5 : public DataPage {
   void NumberChanged(int i);
   void NumberLostFocus(int i);
   void MarkerPressed(int i);
-  void ResetNumberFieldMarkers();
+  void ResetRangeMarkers();
   // The Pomůcky menu (item index) and its operations.
   void ToolsMenuCommand(int item);
   void FindRequiredU(bool wall);
@@ -138,7 +138,7 @@ class frmFilebox5 : public DataPage {
   void UseMaterialCatalogue(int target);
   void ShowTemperedWarning();
   // The favourites toolbars: their menus from the store, and a click on an item (by its key).
-  void FillFavouritesMenus();
+  void FillFavouriteMenus();
   void FavouritesMenuClick(int toolbar, const std::string& key);
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();

@@ -32,7 +32,7 @@ const FavouriteTarget* TargetOf(int toolbar) {
 
 }  // namespace
 
-void frmFilebox5::FillFavouritesMenus() {
+void frmFilebox5::FillFavouriteMenus() {
   const char sep = services().decimalSeparator();
   const favourites::FavouritesStore store(services().shell.store, sep);
   const auto occupied = store.occupied(favourites::kConstructions);
@@ -57,14 +57,14 @@ void frmFilebox5::FavouritesMenuClick(int toolbar, const std::string& key) {
     services().globals.CurrentRowNumber = static_cast<int16_t>(t->field + 1);
     if (favourites::DefineFavouriteConstruction(runtime(), services().shell,
                                                 {txtString.text(), "", field.text(), t->rsi, t->rse}))
-      FillFavouritesMenus();
+      FillFavouriteMenus();
   } else if (key == "ERASE") {
     if (favourites::EraseFavourites(runtime(), services().shell, favourites::kConstructions,
                                     favourites::kEraseConstructions,
                                     [sep](const favourites::Favourite& f) {
                                       return favourites::ConstructionListing(f, sep, true);
                                     }))
-      FillFavouritesMenus();
+      FillFavouriteMenus();
     return;
   } else if (key == "CATAL") {
     services().globals.CurrentRowNumber = static_cast<int16_t>(t->field + 1);

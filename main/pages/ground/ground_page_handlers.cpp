@@ -56,7 +56,7 @@ void frmFilebox5::ChooseMethod() {
     Shape5[1].setVisible(detailed);
     Label3[0].setEnabled(detailed);
   }
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::ChooseFloorType() {
@@ -67,7 +67,7 @@ void frmFilebox5::ChooseFloorType() {
     SSPanel3.setVisible(type == 2);
     Frame8[3].setVisible(type == 3);
   }
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::restoreField(int i) {
@@ -105,7 +105,7 @@ void frmFilebox5::ChooseEdgeInsulation() {
     }
     showEdgeColumns(edge == 3);
   }
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::ChooseBasementScope() {
@@ -121,12 +121,12 @@ void frmFilebox5::ChooseBasementScope() {
   const bool wallsOnly = scope == 2;
   Enable({&cmbMenenaKce, &Label1[76]}, !wallsOnly);
   Shape5[8].setVisible(!wallsOnly);
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 // The chosen state is long; its full text shows as the tip of the list and of the label beside it.
 void frmFilebox5::ChooseChange(vbf::ComboBox& list) {
-  UpdateOverviewRow();
+  EvaluateGroundForm();
   list.setToolTipText(list.text());
   (&list == &cmbMenenaKce ? Label1[76] : Label1[78]).setToolTipText(list.text());
 }
@@ -220,7 +220,7 @@ void frmFilebox5::ChooseComposition(bool wall) {
     if (!wall) txtNumber[35].setText(format(0, 3, 3));
     takeOverChange(change, shape, label, 0);
     type.setListIndex(-1);
-    UpdateOverviewRow();
+    EvaluateGroundForm();
     return;
   }
   const ground::GroundComposition& c = compositions_[static_cast<std::size_t>(p)];
@@ -237,7 +237,7 @@ void frmFilebox5::ChooseComposition(bool wall) {
   const float un20 = c.hasUN20 ? c.un20 : 0.0f;
   if (std::fabs(number(un20Field) - un20) > 0.001f) txtNumber[un20Field].setText(format(un20, 2, 3));
   takeOverChange(change, shape, label, c.changeCode);
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::ClearComposition(bool wall) {
@@ -288,7 +288,7 @@ void frmFilebox5::markExcluded(bool excluded) {
 
 void frmFilebox5::ChooseIncluded() {
   markExcluded(chkZahrnout.value() != 1);
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::ChooseEdgePsiKnown() {
@@ -297,7 +297,7 @@ void frmFilebox5::ChooseEdgePsiKnown() {
     Frame9[0].setVisible(known == 0);
     Frame9[1].setVisible(known == 1);
   }
-  UpdateOverviewRow();
+  EvaluateGroundForm();
 }
 
 void frmFilebox5::ChooseWallAreaEntry(int i) {
@@ -349,7 +349,7 @@ void frmFilebox5::NumberChanged(int i) {
       txtNumber[41].setText(format(number(4) * number(31), 2, 2));
     }
   }
-  if (GroundField(i).refreshesRow) UpdateOverviewRow();
+  if (GroundField(i).refreshesRow) EvaluateGroundForm();
 }
 
 bool frmFilebox5::limitsCheckActive() const {
@@ -394,7 +394,7 @@ void frmFilebox5::MarkerPressed(int i) {
   if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
 }
 
-void frmFilebox5::ResetNumberFieldMarkers() {
+void frmFilebox5::ResetRangeMarkers() {
   for (int i = 0; i < kFields; ++i) restoreField(i);
 }
 

@@ -49,7 +49,7 @@ float frmFilebox5::theta() const {
 void frmFilebox5::ShowFormRecord(int flag) {
   filling_ = true;
   setHourglass(true);
-  ResetNumberFieldMarkers();
+  ResetRangeMarkers();
   ClearFormControls(false);
   const FloorRecord r = bufferAs<FloorRecord>();
   const auto show = [&](int i) {
@@ -94,7 +94,7 @@ void frmFilebox5::ShowFormRecord(int flag) {
   GatherFormControls();
   if (flag != 0) (void)cmbTypVypoctu.setFocus();
   filling_ = false;
-  UpdateOverviewRow();
+  EvaluateGroundForm();
   setHourglass(false);
 }
 
@@ -230,7 +230,7 @@ void frmFilebox5::RefreshFormList() {
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
 
-void frmFilebox5::UpdateOverviewRow() {
+void frmFilebox5::EvaluateGroundForm() {
   if (filling_) return;
   vbf::ListView& list = skeleton().list;
   vbf::ListItem* item = list.selectedItem();
