@@ -287,6 +287,46 @@ TEST_F(CertificateRun, ConfirmedNumberSignaturesAndTypedPhotoAreOfferedAtTheNext
   EXPECT_FALSE(ChooseCertificateOptions(window, record).Confirmed);
 }
 
+// A comma is refused while typing in every field; pasted in, it is cut from the variant and the
+// number when they are left (the paths of the pictures keep it). A variant of three characters is
+// not blank, so OK asks nothing, but no variant is handed over or kept in the task window.
+TEST_F(CertificateRun, FieldsRefuseACommaAndAShortVariantIsNoVariant) {
+  auto& window = Task();
+  window.lblDopVar.setCaption("/ulohy/stara.kux");
+  OnDialog([&](frmSelRegPDF& d) {
+    for (vbf::TextBox* box : {&d.Text1, &d.Text2, &d.Text3, &d.Text4[0]}) {
+      vbf::ui::click(*box);
+      box->setText("");
+      vbf::ui::type(*box, "a,b");
+      EXPECT_EQ(box->text(), "ab");
+    }
+    struct Left {
+      vbf::TextBox* box;
+      const char* pasted;
+      const char* kept;
+    };
+    for (const Left& c : {Left{&d.Text1, "ab,c", "ab"}, Left{&d.Text3, "EC,1", "EC"},
+                          Left{&d.Text2, "/a,b.jpg", "/a,b.jpg"}, Left{&d.Text4[0], "/p,q.jpg", "/p,q.jpg"}}) {
+      SCOPED_TRACE(c.pasted);
+      vbf::ui::click(*c.box);
+      c.box->setText(c.pasted);
+      const bool cut = std::string(c.pasted) != c.kept;
+      if (cut) host.expectMsgBox(vbf::Text("Jméno nesmí obsahovat čárku!"), Title("Informace"), MsgResult::OK);
+      vbf::ui::click(c.box == &d.Text1 ? d.Text3 : d.Text1);
+      EXPECT_EQ(c.box->text(), c.kept);
+    }
+    d.Text1.setText("abc");
+    vbf::ui::click(d.cmdOK);  // no question: the variant is not blank
+  });
+  TaskRecord record;
+  const CertificateOptions chosen = ChooseCertificateOptions(window, record);
+  EXPECT_TRUE(chosen.Confirmed);
+  EXPECT_EQ(chosen.RecommendedVariantTask, "");
+  EXPECT_EQ(window.lblDopVar.caption(), "");
+  EXPECT_EQ(chosen.RegistrationNumber, "EC");
+  EXPECT_EQ(chosen.PhotoPath, "/a,b.jpg");
+}
+
 TEST_F(CertificateRun, BrowsedVariantIsRefusedWithTheReasonOfTheFirstFailingTest) {
   auto& window = Task();
   const fs::path var = tasks / "Var.kux";

@@ -53,10 +53,12 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
   if (WarnMissingHelpDatabase(host, database)) return answer;
   frmHELP help(rt, state);
   help.zoneHeatCapacityUnit = request.zoneHeatCapacityUnit;
-  help.setMousePointer(vbf::kHourglassPointer);
+  // The hourglass over the asking page while the database is opened (the help window is not shown yet).
+  const int pointer = rt.mousePointer();
+  rt.setMousePointer(vbf::kHourglassPointer);
   shell::RestoreFormPosition(help, kPositionKey, state.placement());
   const bool found = help.openDatabase(database->string()) && help.findTopic(request.topic);
-  help.setMousePointer(0);
+  rt.setMousePointer(pointer);
   if (!found) {
     warn(host, str(823));
     if (help.loaded()) help.unload();
