@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -404,6 +405,100 @@ TEST(MonthlySeries, HotWaterMonthsSplitTheYearlyVolumeByTheDrawOffs) {
   EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 4.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 0.0f);
   for (std::size_t m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.f32("HotWater.Values", m), 0.0f) << m;
+}
+
+// An own calendar by hand: working days 20, weekends 16, holidays 10, exceptional operation 30, no
+// option on unless a case switches it on. The occupancy is stored unrounded, so the figures show to
+// four places; the year is the plain mean of the months (18.8596, not the 18.8603 the hours give).
+TEST(MonthlySeries, OwnCalendarMonthsByHand) {
+  struct Case {
+    const char* name;
+    int first_weekday;
+    const char* option;  // the calendar byte switched on, "" none
+    std::vector<std::pair<std::size_t, float>> months;
+  };
+  const Case cases[] = {
+      {"no option", 1, "", {{1, 588.0f / 31}, {2, 18.8571f}, {0, 18.8596f}}},
+      {"public holidays", 1, "Occupancy.UsePublicHolidays", {{1, 578.0f / 31}, {2, 18.8571f}}},  // 1 January
+      // 2 January takes row 4, 1 January stays a Monday; 1 July is a Sunday, 2 to 31 July holidays.
+      {"school holidays", 1, "Occupancy.UseSchoolHolidays", {{1, 578.0f / 31}, {7, (16.0f + 30 * 10) / 31}}},
+      // 1 January a Sunday: it and 25 to 31 December are week 1, the days of the second set.
+      {"week 1 of a Sunday year", 7, "Occupancy.Atypical2Used", {{1, 14352.0f / 744}, {12, 15792.0f / 744}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubZoneRecord r = DefaultSubZoneRecord();
+    r.set_u8("ProfileKind", 1);
+    r.set_u8("Occupancy.Mode", common::records::sub_zone::kHourlyProfiles);
+    for (std::size_t i = 0; i < 72; ++i) r.set_f32("Occupancy.DayProfiles", i < 24 ? 20.0f : 16.0f, i);
+    FillSingles(r, "Occupancy.Atypical1Profile", 10.0f);
+    FillSingles(r, "Occupancy.Atypical2Profile", 30.0f);
+    for (const char* off : {"Occupancy.UsePublicHolidays", "Occupancy.UseSchoolHolidays", "Occupancy.Atypical1Used",
+                            "Occupancy.Atypical2Used"})
+      FillBytes(r, off, 0);
+    r.set_u8("Occupancy.Atypical2Weeks", 1, 0);
+    FillBytes(r, "Occupancy.Atypical2Days", 1);
+    if (*c.option != '\0') FillBytes(r, c.option, 1);
+    ComputeMonthlySeries(r, "", c.first_weekday);
+    for (const auto& [m, want] : c.months) EXPECT_NEAR(r.f32("Occupancy.Values", m), want, 1e-4) << "month " << m;
+  }
+}
+
+// Moisture produced only on school holidays (row 4, 2 g/h/m2 in every hour): the months without them
+// give 0 and 0, each other month 2 over its holiday hours, and the year the plain mean 14 / 12.
+TEST(MonthlySeries, InUseMeansOfHolidaysOnly) {
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 1);
+  r.set_u8("MoistureProduction.Mode", common::records::sub_zone::kHourlyProfiles);
+  FillSingles(r, "MoistureProduction.DayProfiles", 0.0f);
+  FillSingles(r, "MoistureProduction.Atypical1Profile", 2.0f);
+  FillSingles(r, "MoistureProduction.Atypical2Profile", 0.0f);
+  r.set_u8("MoistureProduction.UsePublicHolidays", 0);
+  r.set_u8("MoistureProduction.UseSchoolHolidays", 1);
+  ComputeMonthlySeries(r, "", 1);
+  const std::vector<std::tuple<std::size_t, float, float>> months{
+      {1, 2.0f, 3.2f}, {3, 0.0f, 0.0f}, {5, 0.0f, 0.0f}, {8, 2.0f, 100.0f}, {12, 2.0f, 25.8f}, {0, 1.17f, 21.4f}};
+  for (const auto& [m, mean, share] : months) {
+    SCOPED_TRACE(m);
+    EXPECT_FLOAT_EQ(r.f32("MoistureProduction.Values", m), mean);
+    EXPECT_FLOAT_EQ(r.f32("MoistureProduction.ProductionShare", m), share);
+  }
+}
+
+// A contractual profile whose hot-water column holds l/h per person: the yearly volume of one person is
+// the column summed over the days of its calendar / 1000, a "-" adding nothing, and a calendar value
+// of 6, 0 or nothing taking the fifth day block. The months split it by the draw-offs of the schedule.
+TEST(MonthlySeries, ContractualHotWaterPerPersonSumsTheProfileColumn) {
+  testsupport::TempDir dir;
+  const auto profile = dir.path() / "profil.csv";
+  {
+    std::ofstream out(profile, std::ios::binary);
+    for (int line = 0; line <= 143 + 365; ++line) {
+      const int block = line >= 5 && line <= 140 ? (line - 5) / 28 + 1 : 0;  // day type of an hour line
+      const bool hour = block > 0 && (line - 5) % 28 < 24;
+      const int day = line - 143;
+      std::string calendar = day <= 31 ? "6" : day == 32 ? "0" : day == 33 ? "" : "1";
+      if (day < 1) calendar = "x";
+      out << "h;" << calendar << ";;;;;;" << (day == 24 ? "Rel. consumption of hot water" : "") << ";"
+          << (hour ? (block == 5 ? " - " : "1") : day == 24 ? "0" : "") << ";\r\n";
+    }
+  }
+  SubZoneRecord r = DefaultSubZoneRecord();
+  r.set_u8("ProfileKind", 0);
+  r.set_u8("HotWater.Mode", common::records::sub_zone::kHourlyProfiles);
+  FillSingles(r, "HotWater.DayProfiles", 1.0f);
+  FillSingles(r, "HotWater.Atypical1Profile", 1.0f);
+  FillSingles(r, "HotWater.Atypical2Profile", 0.0f);
+  r.set_u8("HotWaterUnitKind", 0);
+  r.set_f32("MaxPersons", 2.0f);
+  ComputeMonthlySeries(r, profile);
+  // Days 34 to 365 of type 1: 332 x 24 l a person, two persons.
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 2 * 332 * 24 / 1000.0f, 1e-4);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 2.0f);
+  EXPECT_NEAR(r.f32("HotWater.DrawOffSum"), 332 * 0.24f, 1e-3);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Values", 1), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Values", 2), 1.248f);  // 26 of the 332 days: 15.936 x 26 / 332
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Values", 3), 1.488f);  // 31 days
 }
 
 TEST(Persons, DwellingProfilesAreCappedAtFivePerDwelling) {
