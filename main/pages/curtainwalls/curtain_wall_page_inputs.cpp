@@ -67,7 +67,7 @@ void frmFilebox29::wireFields() {
     }
     if (i == 0 || i == 1 || i == 3 || i == 9) RefreshSelectedRow();
   };
-  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::RefusingWithEnter, true);
   txtKomentar.Change += [this] { RefreshSelectedRow(); };
   chkZahrnout.Click += [this] { includeClicked(); };
   ChoiceFieldKeys(*this, chkZahrnout);

@@ -209,6 +209,68 @@ TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
   for (const char* mark : {"4", "14", "15"}) EXPECT_NE(page->skeleton().list.smallIcons->find(mark), nullptr) << mark;
 }
 
+// What the chosen type decides: the changed-construction choice (fixed by the type and then locked, or
+// left to the form, reset to its first entry and open), the height of a type without a width, the
+// U,N,20 boxes rewritten only when they differ from the type's by more than 0,001, the totals of an
+// empty count, and of two types named alike the later one.
+TEST_F(CurtainWallPageTest, WhatAChosenTypeDecidesInTheForm) {
+  struct Type {
+    const char* name;
+    float changeStatus, width, un20;
+  };
+  const Type types[] = {{"Měněná", 1, 2.5f, 1.1f},     {"Volná", 0, 2.5f, 1.1f},  {"Neměněná", 2, 2.5f, 1.102f},
+                        {"Dotace", 3, 2.5f, 1.1f},     {"Novostavba", 4, 0, 1.1f}, {"Neznámý kód", 7, 2.5f, 1.1f},
+                        {"Dvojče", 0, 2.5f, 1.1f},     {"Dvojče", 0, 5, 1.1f}};
+  std::vector<rec::CurtainWallTypeRecord> records;
+  for (const Type& t : types) {
+    auto r = FacadeType(t.name, 3, 2);
+    r.set_f32("ChangeStatus", t.changeStatus), r.set_f32("SectionWidth", t.width);
+    r.set_f32("URequiredTransparent", t.un20);
+    records.push_back(r);
+  }
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", records));
+  Open(wallFile());
+  const auto changeChoice = [this](int index, bool open) {
+    EXPECT_EQ(page->cmbMenenaKce.listIndex(), index);
+    EXPECT_EQ(page->cmbMenenaKce.enabled(), open);
+    EXPECT_EQ(page->Label1[1].enabled(), open);
+    EXPECT_EQ(page->Shape5[3].visible(), open);
+  };
+  vbf::ui::choose(page->txtString, 0);
+  EXPECT_EQ(page->cmbMenenaKce.text(), "měněná konstrukce");
+  changeChoice(1, false);
+  EXPECT_EQ(page->txtNumber[3].text(), "1,10");  // the form's 1,50 differs by more than 0,001
+  vbf::ui::choose(page->txtString, 1);
+  changeChoice(0, true);
+  vbf::ui::choose(page->cmbMenenaKce, 2);  // the form's own choice, until a type decides again
+  vbf::ui::choose(page->txtString, 6);
+  changeChoice(0, true);
+  EXPECT_EQ(page->txtNum[0].text(), "5,00");  // the later of the two types named alike
+  vbf::ui::choose(page->txtString, 2);
+  changeChoice(0, false);
+  EXPECT_EQ(page->txtNumber[3].text(), "1,102");
+  vbf::ui::choose(page->txtString, 3);
+  changeChoice(2, false);
+  EXPECT_EQ(page->txtNumber[3].text(), "1,10");
+  page->txtNumber[3].setText("1,1005");  // within 0,001 of the type's 1,10: kept
+  vbf::ui::choose(page->txtString, 4);
+  changeChoice(3, false);
+  EXPECT_EQ(page->txtNumber[3].text(), "1,1005");
+  EXPECT_EQ(page->txtNum[0].text(), "0,00");
+  EXPECT_EQ(page->txtNum[1].text(), "1,00");  // no width: height 1
+  EXPECT_EQ(page->txtNum[2].text(), "5,00");
+  vbf::ui::choose(page->txtString, 5);  // a code the type page does not offer leaves the choice as it is
+  changeChoice(3, false);
+  EXPECT_EQ(page->txtNum[1].text(), "2,00");
+  page->txtNumber[12].setText("");
+  vbf::ui::choose(page->txtString, 7);
+  for (int i : {9, 10, 11}) EXPECT_EQ(page->txtNum[i].text(), "0,00") << i;
+  changeChoice(0, true);
+  ASSERT_TRUE(page->StoreCurrentForm());
+  EXPECT_EQ(Records(wallFile())[0].text("TypeName"), "Dvojče");
+  EXPECT_FLOAT_EQ(Records(wallFile())[0].f32("SectionWidth"), 5);
+}
+
 // Only types with a section U above 0, a section area and no negative part U are offered; a blank
 // name is offered by the record's place in the file, an older type with the absorptance 0,6; a file
 // cut off inside its last record keeps offering its whole records.
@@ -583,19 +645,29 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
   Open(wallFile());
   vbf::ui::chooseTab(page->SSTab1, 2);
   vbf::ui::click(page->chkPouzitaClona);
+  // A value outside its usual limits beeps and keeps its marker where a message explains it; with the
+  // check switched off neither, while the pattern and the clamping hold all the same.
   struct Case {
     int index;
     std::string typed, shown;
-    bool marked;
+    bool outside, marked;
   };
   const Case cases[] = {
-      {0, "6", "6,00", true},     {6, "1,5", "1", false},    {6, "-0,2", "0", false},  {23, "60", "60,00", true},
-      {23, "-1", "0", false},     {12, "0,05", "0,05", true}, {12, "0,5", "0,5", false}, {35, "-2", "0", false},
+      {0, "6", "6,00", true, true},      {6, "1,5", "1", true, false},       {6, "-0,2", "0", true, false},
+      {23, "60", "60,00", true, true},   {23, "-1", "0", true, false},       {12, "0,05", "0,05", true, true},
+      {12, "0,5", "0,5", false, false},  {35, "-2", "0", true, false},       {19, "51", "51", true, true},
+      {30, "1,2", "1", true, false},
   };
-  for (const Case& c : cases) {
-    Leave(c.index, c.typed);
-    EXPECT_EQ(page->txtNumber[c.index].text(), c.shown) << c.index << " " << c.typed;
-    EXPECT_EQ(page->cmdNumber[c.index].visible(), c.marked) << c.index << " " << c.typed;
+  for (const bool check : {false, true}) {
+    state.options.CheckLimits = check;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << check << " " << c.index << " " << c.typed);
+      const int beeps = host.beeps();
+      Leave(c.index, c.typed);
+      EXPECT_EQ(page->txtNumber[c.index].text(), c.shown);
+      EXPECT_EQ(page->cmdNumber[c.index].visible(), check && c.marked);
+      EXPECT_EQ(host.beeps() - beeps, check && c.outside ? 1 : 0);
+    }
   }
   EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{0x8000000Fu});  // the overhang of depth 0 is not drawn
   Leave(23, "1,2");
