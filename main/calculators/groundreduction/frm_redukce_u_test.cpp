@@ -81,6 +81,25 @@ TEST_F(RedukceTest, EdgeInsulationShowsOneOfItsTwoFrames) {
   }));
 }
 
+TEST_F(RedukceTest, VentilationEnablesTheTabOfItsKind) {
+  EXPECT_FALSE(ask(std::nullopt, [](frmRedukceU& w) {
+    vbf::ui::choose(w.cmbTypKce, 1);
+    EXPECT_TRUE(w.pnlPrulez.visible());
+    EXPECT_FALSE(w.SSTab3.enabled() || w.txtNumber[17].enabled() || w.txtNumber[20].enabled());
+    vbf::ui::click(w.optVetr[1]);
+    EXPECT_TRUE(w.SSTab3.enabled() && w.txtNumber[17].enabled() && w.txtNumber[20].enabled());
+    EXPECT_EQ(w.SSTab3.tab(), 0);
+    EXPECT_FALSE(w.SSTab3.tabEnabled(1));
+    vbf::ui::click(w.optVetr[3]);
+    EXPECT_EQ(w.SSTab3.tab(), 1);
+    EXPECT_TRUE(w.SSTab3.tabEnabled(1));
+    EXPECT_FALSE(w.SSTab3.tabEnabled(0));
+    vbf::ui::click(w.optVetr[0]);
+    EXPECT_FALSE(w.SSTab3.enabled() || w.txtNumber[18].enabled() || w.Label1[40].enabled());
+    vbf::ui::click(w.cmdZrusit);
+  }));
+}
+
 TEST_F(RedukceTest, StoredInputsAreComputedOnTheFirstActivationAndTypesSwitch) {
   GroundReductionInputs stored;
   stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2.05f}, {7, 0.1f}, {8, 0.04f}, {9, 1}};

@@ -111,6 +111,31 @@ TEST(GroundReduction, SuspendedFloorBasementFloorAndWall) {
               (1 + 0.5f * f / (f + 2)) * (2 * 2 / (3.1415f * 2)) * std::log(2 / 4.82f + 1), 1e-4f);
 }
 
+// A crawl space deeper than 0.5 m takes the basement formulas for the ground below it; the
+// groundwater factor acts on that ground part alone. Expected values worked out by hand:
+// B' = 5, dg = 0.72, U_bf = 0.62149, U_bw = 0.85840, U_g = 0.96485, U_x0 = 0.17910, U_f = 1/2.34.
+TEST(GroundReduction, DeepCrawlSpaceAndItsVentilation) {
+  struct Case {
+    const char* name;
+    float zc, gw, flow;
+    CrawlVentilation ventilation;
+    float u;
+  } cases[] = {
+      {"deep, closed", 1.0f, 1, 0, CrawlVentilation::None, 0.31112f},
+      {"deep, forced from inside", 1.0f, 1, 0.01f, CrawlVentilation::ForcedFromInside, 0.28854f},
+      {"deep, groundwater on the ground part", 1.0f, 1.5f, 0, CrawlVentilation::None, 0.33843f},
+      {"0.5 m is still a slab", 0.5f, 1, 0, CrawlVentilation::None, 0.29385f},
+  };
+  for (const Case& c : cases) {
+    GroundReductionInput in = Slab();
+    in.type = GroundConstruction::SuspendedFloor, in.rf = 2, in.rwc = 0.5f, in.h = 0.3f;
+    in.zc = c.zc, in.gw = c.gw, in.flow = c.flow, in.ventilation = c.ventilation;
+    const GroundUResult r = CalcSuspendedFloorU(in);
+    ASSERT_FALSE(r.failed()) << c.name;
+    EXPECT_NEAR(r.u, c.u, 2e-5f) << c.name;
+  }
+}
+
 TEST(GroundReduction, ResistanceProposedFromU) {
   EXPECT_NEAR(FillResistanceFromU(0.45f, false), 2.0522f, 1e-4f);  // the window shows 2.05
   EXPECT_NEAR(FillResistanceFromU(0.45f, true), 2.0922f, 1e-4f);

@@ -73,7 +73,7 @@ void frmOdpor::fromConductivity(int row) {
 }
 
 void frmOdpor::importComposition() {
-  const auto chosen = compositionimport::ChooseComposition(runtime(), separator_, {});
+  const auto chosen = compositionimport::ChooseComposition(runtime(), separator_, {}, CMDialog1);
   if (!chosen) return;
   ClearRows("0");
   float rsum = 0;

@@ -182,6 +182,12 @@ TEST_F(OdporTest, ImportClosesUpTheIncludedLayersAndSetsTheReduction) {
   const float corrected = 1 / (1 / (rsum + 0.17f) + 0.05f) - 0.17f;
   EXPECT_EQ(window.txtDelta.text(), common::FormatNumberMask(rsum - corrected, "###0.00#", ','));
   EXPECT_EQ(window.lblK.caption(), "0");
+  // The window's own file dialog offers the task chosen last; cancelling it changes nothing.
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::click(window.cmdHestu);
+  ASSERT_EQ(host.fileDialogs().size(), 2u);
+  EXPECT_EQ(host.fileDialogs()[1].fileName, (dir.path() / "u.dt6").string());
+  EXPECT_EQ(window.txtJmeno[1].text(), "Vrstva 2");
 }
 
 }  // namespace

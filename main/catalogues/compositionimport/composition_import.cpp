@@ -186,11 +186,6 @@ std::string ListedName(const ImportedComposition& c, std::size_t record) {
   return name.empty() ? common::str(5134) + " " + std::to_string(record) : name;
 }
 
-std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state) {
-  return ChooseComposition(rt, state.decimalSeparator(),
-                           [&state](vbf::Form& dialog) { shell::PlaceForm(dialog, state.placement()); });
-}
-
 namespace {
 
 std::optional<ImportedComposition> ChooseAmong(vbf::Runtime& rt, char separator,
@@ -204,9 +199,17 @@ std::optional<ImportedComposition> ChooseAmong(vbf::Runtime& rt, char separator,
 
 }  // namespace
 
+std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state) {
+  const auto found = ReadChosenTaskFile(rt);
+  return ChooseAmong(rt, state.decimalSeparator(),
+                     [&state](vbf::Form& chooser) { shell::PlaceForm(chooser, state.placement()); }, found);
+}
+
 std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
-                                                     const std::function<void(vbf::Form&)>& place) {
-  return ChooseAmong(rt, separator, place, ReadChosenTaskFile(rt));
+                                                     const std::function<void(vbf::Form&)>& place,
+                                                     vbf::CommonDialog& dialog) {
+  const auto found = ReadChosenTaskFile(rt, dialog);
+  return ChooseAmong(rt, separator, place, found);
 }
 
 std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state,

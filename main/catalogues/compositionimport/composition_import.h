@@ -93,8 +93,10 @@ enum class ImportError {
 // The same through a caller's dialog control, which keeps the file chosen last and offers it again.
 [[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state,
                                                                    vbf::CommonDialog& dialog);
-// The same for a window without the shell's state: the chooser placed by `place` (centred without one).
+// The same for a window without the shell's state, through its own dialog control: the chooser placed
+// by `place` (centred without one).
 [[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
-                                                                   const std::function<void(vbf::Form&)>& place);
+                                                                   const std::function<void(vbf::Form&)>& place,
+                                                                   vbf::CommonDialog& dialog);
 
 }  // namespace compositionimport
