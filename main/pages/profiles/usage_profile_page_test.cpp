@@ -1289,7 +1289,7 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
 }
 
 // An input type without a selection (a stored type out of range) leaves the forced-ventilation inputs
-// as the last type laid them out.
+// as the last type laid them out; balanced ventilation keeps the exhaust out of input.
 TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
   auto& p = Open();
@@ -1307,6 +1307,18 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
     EXPECT_EQ(p.EditorButton(forced).enabled(), type == 2);
     EXPECT_EQ(p.cmdNucVetrOut_PoHodinach.enabled(), type == 2);
     EXPECT_EQ(p.Caption(62).enabled(), type == 1);
+  }
+  // Balanced ventilation: the exhaust takes no input under any input type, neither its months (which
+  // keep their texts) nor its hourly editor.
+  p.chkRovnotlak.setValue(1);
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    p.MethodList(forced).setListIndex(type);
+    EXPECT_EQ(p.Number(65).enabled(), type == 1);
+    EXPECT_FALSE(p.Number(79).enabled());
+    EXPECT_FALSE(p.Caption(36).enabled());
+    EXPECT_EQ(p.EditorButton(forced).enabled(), type == 2);
+    EXPECT_FALSE(p.cmdNucVetrOut_PoHodinach.enabled());
   }
   ASSERT_TRUE(p.unload());
 }
