@@ -1377,7 +1377,7 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
 }
 
 // An input type without a selection (a stored type out of range) leaves the forced-ventilation inputs
-// as the last type laid them out.
+// as the last type laid them out; balanced ventilation keeps the exhaust out of input.
 TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
   auto& p = Open();
@@ -1395,6 +1395,18 @@ TEST_F(UsageProfilePageTest, ForcedVentilationWithoutInputTypeKeepsItsInputs) {
     EXPECT_EQ(p.EditorButton(forced).enabled(), type == 2);
     EXPECT_EQ(p.cmdNucVetrOut_PoHodinach.enabled(), type == 2);
     EXPECT_EQ(p.Caption(62).enabled(), type == 1);
+  }
+  // Balanced ventilation: the exhaust takes no input under any input type, neither its months (which
+  // keep their texts) nor its hourly editor.
+  p.chkRovnotlak.setValue(1);
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    p.MethodList(forced).setListIndex(type);
+    EXPECT_EQ(p.Number(65).enabled(), type == 1);
+    EXPECT_FALSE(p.Number(79).enabled());
+    EXPECT_FALSE(p.Caption(36).enabled());
+    EXPECT_EQ(p.EditorButton(forced).enabled(), type == 2);
+    EXPECT_FALSE(p.cmdNucVetrOut_PoHodinach.enabled());
   }
   ASSERT_TRUE(p.unload());
 }
@@ -2838,6 +2850,70 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileBringsItsHotWaterUseWithTheBoxThat
 
 }  // namespace
 }  // namespace pages
+
+// Emptying a profile that no zone uses brings back the choices, calendars and values of a new one,
+// whatever was chosen before: the stored profile is the new record, and the list row shows it.
+TEST_F(UsageProfilePageTest, AnEmptiedProfileTakesTheChoicesAndCalendarsOfANewOne) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);
+  p.chkRovnotlak.setValue(0);
+  p.chkPrisavani.setValue(0);
+  p.chkAbsence.setValue(0);
+  p.cmbVychTV.setListIndex(1);
+  p.cmbRocniSpotrebaTV.setListIndex(0);
+  for (auto [q, method] : {std::pair{ProfileQuantity::kOccupancy, 0}, {ProfileQuantity::kHeatingSetpoint, 1},
+                           {ProfileQuantity::kCoolingSetpoint, 0}, {ProfileQuantity::kForcedVentilation, 1},
+                           {ProfileQuantity::kMinHumidity, 2}, {ProfileQuantity::kMaxHumidity, 0}})
+    p.MethodList(q).setListIndex(method);
+  p.SectionCheck(ProfileQuantity::kLighting, "_atyp2").setValue(1);
+  p.SectionCheck(ProfileQuantity::kLighting, "_atyp1").setValue(0);
+  p.SectionCheck(ProfileQuantity::kHotWater, "_Prazdniny").setValue(1);
+  p.SectionCheck(ProfileQuantity::kHotWater, "_Svatky").setValue(0);
+  p.ListItem(ProfileQuantity::kLighting, "_atyp1", 5).setValue(1);
+  p.ListItem(ProfileQuantity::kHotWater, "_Dny2", 3).setValue(0);
+  p.cmbAtyp1_Vyuziti[9].setListIndex(1);
+  p.Number(0).setText("25");
+  p.Number(1).setText("80");
+  ASSERT_TRUE(p.StoreCurrentForm());
+  host.expectMsgBox(vbf::Contains("Chcete opravdu vynulovat všechny položky"), vbf::MsgResult::Yes);
+  p.ClearFormAsk();
+  host.verifyDone();
+  EXPECT_EQ(Profiles()[0], rec::new_usage_profile_record());
+  EXPECT_EQ(p.txtString.text(), "");
+  EXPECT_EQ(p.chkUsed.value(), 0);
+  EXPECT_EQ(p.cmbTypVetrani.listIndex(), 0);
+  EXPECT_TRUE(p.pnlPrirozVetr.visible());
+  EXPECT_EQ(p.cmbMetodaNucVetr.listIndex(), 0);
+  EXPECT_EQ(p.cmbVychTV.listIndex(), 0);
+  EXPECT_EQ(p.cmbRocniSpotrebaTV.listIndex(), 1);
+  EXPECT_EQ(p.chkRovnotlak.value(), 1);
+  EXPECT_EQ(p.chkPrisavani.value(), 1);
+  EXPECT_FALSE(p.Number(5).visible());  // the absence factor follows from the occupancy
+  for (const profiles::ProfileSection& s : profiles::ProfileSections()) {
+    const ProfileQuantity q = s.quantity;
+    SCOPED_TRACE(s.methodList);
+    const bool none = q == ProfileQuantity::kCoolingSetpoint || q == ProfileQuantity::kMinHumidity ||
+                      q == ProfileQuantity::kMaxHumidity;
+    EXPECT_EQ(p.MethodList(q).listIndex(), none ? 3 : 2);
+    EXPECT_EQ(p.SectionCheck(q, "_atyp1").value(), 1);
+    EXPECT_EQ(p.SectionCheck(q, "_atyp2").value(), 0);
+    EXPECT_EQ(p.SectionCheck(q, "_Svatky").value(), 1);
+    EXPECT_EQ(p.SectionCheck(q, "_Prazdniny").value(), 0);
+    EXPECT_EQ(p.cmbAtyp1_Vyuziti[static_cast<int>(q)].listIndex(), 0);
+    for (int n : {1, 5, 52}) EXPECT_EQ(p.ListItem(q, "_atyp1", n).value() + p.ListItem(q, "_atyp2", n).value(), 0);
+    for (int n : {1, 3, 7}) EXPECT_EQ(p.ListItem(q, "_Dny1", n).value() + p.ListItem(q, "_Dny2", n).value(), 2);
+  }
+  for (auto [cover, shown] : {std::pair{&p.pnlTiVyt, false}, {&p.pnlTiChlaz, true}, {&p.pnlRHPlus, true},
+                              {&p.pnlRHMinus, true}})
+    EXPECT_EQ(cover->visible(), shown);
+  EXPECT_EQ(p.Number(0).text(), "40,0");
+  EXPECT_EQ(p.Number(104).text(), "1,05");
+  EXPECT_EQ(p.Number(209).text(), "1,0");
+  EXPECT_EQ(p.skeleton().list.item(1).text, " ");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(8), "ne");
+}
 
 // The only form of the file is not removed: after Yes it becomes the blank profile. A block of all
 // forms passes the use check and the question and is then refused; a block of free profiles goes

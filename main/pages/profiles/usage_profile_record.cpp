@@ -158,6 +158,10 @@ void frmFilebox32::ShowFormRecord(int flag) {
   RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
   GatherFormControls();
+  // The list row of the shown profile follows it also where no refresh of the list comes after, as
+  // when the form has just been emptied; a row of another form waits for the list's refresh.
+  if (const vbf::ListItem* row = skeleton().list.selectedItem(); row != nullptr && row->index == CurrentForm())
+    UpdateSelectedListRow();
   if (flag != kShowOnLoad && txtString.visible()) txtString.setFocus();
   setHourglass(false);
 }
