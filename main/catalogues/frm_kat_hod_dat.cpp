@@ -8,6 +8,7 @@
 #include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
 #include "common/string_table.h"
+#include "main/catalogues/climate/climate_texts.h"
 #include "main/catalogues/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
@@ -90,7 +91,7 @@ void frmKatHodDat::onLoad() {
 void frmKatHodDat::LoadSetCatalogue() {
   if (setFiles(folder_).empty()) {
     runtime().host().beep();
-    runtime().host().msgBox("Katalog hodinových klimatických dat je prázdný!\r\n" + common::str(97),
+    runtime().host().msgBox(std::string(climate::texts::kEmptyCatalogue) + "\r\n" + common::str(97),
                             vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     closeOnActivate_ = true;
     return;
@@ -139,7 +140,8 @@ void frmKatHodDat::ShowClimateSet(const std::string& name) {
     return;
   }
   runtime().host().beep();
-  runtime().host().msgBox(common::str(15550) + " " + file.string() + " " + common::str(15551) + "\r\nKlimatická data nelze zobrazit.",
+  runtime().host().msgBox(common::str(15550) + " " + file.string() + " " + common::str(15551) + "\r\n" +
+                              std::string(climate::texts::kCannotShow),
                           vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
   clearCharts();
   txtNazev.setText("");

@@ -154,11 +154,14 @@ TEST_F(HourlyClimateCommands, StoringATakenNameAddsTheFirstFreeVariant) {
     EXPECT_TRUE(w.cmdUlozit.visible());
     EXPECT_FALSE(w.cmdPouzit.visible());
     EXPECT_FALSE(w.TreeView1.enabled());
+    vbf::ui::chooseTab(w.SSTab1, 6);
     host.expectMsgBox(Title("Upozornění"), Contains("již v katalogu"), vbf::MsgResult::Yes);
     vbf::ui::click(w.cmdUlozit);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / (std::string(expected) + ".csv"))) << expected;
     EXPECT_TRUE(w.cmdPridat.visible());
-    EXPECT_EQ(w.txtNazev.text(), "Brno");
+    EXPECT_TRUE(w.TreeView1.enabled());
+    EXPECT_EQ(w.txtNazev.text(), "Brno");  // the catalogue's first set, on the temperature tab
+    EXPECT_EQ(w.SSTab1.tab(), 0);
   }
   EXPECT_EQ(w.SSPanel3.caption(), "4 položek");
   host.verifyDone();

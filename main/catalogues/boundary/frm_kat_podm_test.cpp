@@ -344,6 +344,90 @@ TEST_F(KatPodmTest, MarkersNameFieldAndMonths) {
   click(1, "Obytná místnost");
 }
 
+// Enter walks forward and Ctrl+Left backward through the fields of the tab shown, both wrapping; the
+// name field enters the ring of the panel and tab shown.
+TEST_F(KatPodmTest, EnterAndCtrlLeftWalkTheFieldsOfTheTabShown) {
+  frmKatPodm& f = open();
+  const auto step = [&f](vbf::TextBox& from, bool forward) -> vbf::Control* {
+    EXPECT_TRUE(from.setFocus());
+    ui::keyToActiveControl(f, forward ? 13 : vbf::key::Left, forward ? 0 : vbf::key::CtrlMask);
+    return f.activeControl();
+  };
+  EXPECT_EQ(step(f.txtNazev, true), &f.txtTe);
+  EXPECT_EQ(step(f.txtPe, true), &f.txtNazev);
+  EXPECT_EQ(step(f.txtNazev, false), &f.txtPe);
+  EXPECT_EQ(step(f.txtTe06, false), &f.txtTe);
+  ui::chooseTab(f.SSTab4, 1);
+  EXPECT_EQ(step(f.txtNazev, true), &f.txtTePrum);
+  EXPECT_EQ(step(f.txtNazev, false), &f.txtMore);
+  EXPECT_EQ(step(f.txtZacatek, true), &f.txtMore);
+  ui::chooseTab(f.SSTab1, 1);
+  EXPECT_EQ(step(f.txtP[11], true), &f.txtDelka[0]);
+  EXPECT_EQ(step(f.txtDelka[0], false), &f.txtP[11]);
+  EXPECT_EQ(step(f.txtP[3], true), &f.txtDelka[4]);
+  EXPECT_EQ(step(f.txtT[5], false), &f.txtDelka[5]);
+  ui::chooseTab(f.SSTab1, 0);
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  EXPECT_EQ(step(f.txtNazev, true), &f.txtTap);
+  EXPECT_EQ(step(f.txtNazev, false), &f.txtPi);
+  ui::chooseTab(f.SSTab3, 1);
+  EXPECT_EQ(step(f.txtNazev, true), &f.txtE1);
+  EXPECT_EQ(step(f.txtE1, true), &f.txtNazev);
+  EXPECT_EQ(step(f.txtE1, false), &f.txtNazev);
+  EXPECT_FALSE(f.recordChanged());  // moving without typing changes nothing
+  EXPECT_EQ(host.beeps(), 0);
+}
+
+// A value outside its limits is kept, beeped at and marked (the field narrowed); the next change
+// clears the mark. A stored value outside its limits is not marked when the user only passes through;
+// without the check the value is still normalised and its dependent value still follows.
+TEST_F(KatPodmTest, LimitMarkersFollowOnlyWhatTheUserTyped) {
+  interior("Obytné budovy", "Sklep", 15, 14, 0, 1);
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Sklep");
+  ui::click(f.txtFii);
+  ui::click(f.txtPi);
+  EXPECT_FALSE(f.cmdFii.visible());
+  EXPECT_FALSE(f.recordChanged());
+  EXPECT_EQ(host.beeps(), 0);
+  click(1, "Koupelna");  // no store question
+  host.verifyDone();
+  const std::string pressure = f.txtPi.text();
+  ui::type(f.txtFii, "0");
+  ui::click(f.txtPi);
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_TRUE(f.cmdFii.visible());
+  EXPECT_EQ(f.txtFii.width(), 885);
+  EXPECT_EQ(f.txtFii.text(), "0");
+  EXPECT_EQ(f.txtPi.text(), pressure);  // 0 % lies outside the rule's range
+  ui::click(f.txtFii);
+  ui::type(f.txtFii, "1");
+  EXPECT_FALSE(f.cmdFii.visible());
+  EXPECT_EQ(f.txtFii.width(), 1020);
+  for (const char* inside : {"1", "100"}) {
+    ui::type(f.txtFii, inside);
+    ui::click(f.txtPi);
+    EXPECT_FALSE(f.cmdFii.visible()) << inside;
+  }
+  state.options.CheckLimits = false;
+  ui::type(f.txtFii, "0");
+  ui::click(f.txtTap);
+  EXPECT_FALSE(f.cmdFii.visible());
+  ui::type(f.txtFii, "55,50");
+  ui::click(f.txtTap);
+  EXPECT_EQ(f.txtFii.text(), "55,5");
+  EXPECT_EQ(f.txtPi.text(), "1757");  // 55,5 % at Tai 25 °C
+  ui::type(f.txtFii, "-");
+  ui::click(f.txtTap);
+  EXPECT_EQ(f.txtFii.text(), "0");
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_TRUE(f.recordChanged());
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Obytná místnost");
+}
+
 TEST_F(KatPodmTest, AMonthlyMarkerActsOnItsMonthAndTheHelpButtonsExplainTheTemperatures) {
   frmKatPodm& f = open();
   ui::chooseTab(f.SSTab2, 1);
