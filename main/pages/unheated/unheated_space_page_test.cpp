@@ -1578,6 +1578,41 @@ TEST_F(UnheatedSpacePageTest, OpeningsFillingTheWallExactlyAreNoExcess) {
   (void)page->unload();
 }
 
+// Two interior hosts whose openings exceed them after one edit: one warning, both at 0,00 in light red;
+// the exterior side's hosts are not looked at.
+TEST_F(UnheatedSpacePageTest, HostsInErrorTogetherWarnOnceAndTheOtherSideStaysAsItIs) {
+  auto r = Garage();
+  for (std::size_t host_no : {0u, 1u}) {  // walls of 2 x 2 m, opening host_no placed in wall host_no
+    r.set_i16("OpaqueInUse_i", 1, host_no), r.set_text("OpaqueName_i", "Stěna k garáži", host_no);
+    r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, host_no);
+    r.set_f32("OpaqueWidth_i", 2, host_no), r.set_f32("OpaqueHeight_i", 2, host_no);
+    r.set_i16("OpaqueWindows_i", static_cast<int16_t>(host_no), rec::unheated_space::window_slot(host_no, 0));
+    r.set_i16("GlazedInUse_i", 1, host_no), r.set_text("GlazedName_i", "Dveře", host_no);
+    r.set_f32("GlazedA_i", host_no == 0 ? 2.0f : 5.0f, host_no), r.set_f32("GlazedCount_i", 1, host_no);
+  }
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);  // 6 x 3 m with window 0
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());  // the second wall is already exceeded: shown red, no warning while showing
+  const vbf::Color red{0x8080FFu};
+  EXPECT_EQ(Box("txtA", 0).text(), "2,00");
+  EXPECT_EQ(Box("txtA", 1).backColor(), red);
+  ASSERT_EQ(Box("txtA", 200).text(), "16,00");
+  Box("txtA", 200).setText("7");  // whatever the exterior side shows stays
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("mají větší plochu než neprůsvitná konstrukce"),
+                    vbf::Icon(vbf::MsgIcon::Critical));
+  Box("txtPocet_i", 0).setText("3");
+  for (int wall : {0, 1}) {
+    EXPECT_EQ(Box("txtA", wall).text(), "0,00") << wall;
+    EXPECT_EQ(Box("txtA", wall).backColor(), red) << wall;
+  }
+  EXPECT_EQ(Box("txtA", 200).text(), "7");
+  (void)page->unload();
+}
+
 // Switching a construction to the gross area with openings: a net area typed alone becomes the width
 // (height 1); a width already there, or no net area, fills in nothing. Switching back keeps the net area.
 TEST_F(UnheatedSpacePageTest, TheGrossAreaModeTakesOverATypedNetArea) {
