@@ -92,6 +92,16 @@ TEST(UnheatedSpaceRecord, FormEmptyOnlyWithoutDataInUsedItems) {
   glazed.set_f32("GlazedCount_i", 1.0f, 9);
   EXPECT_FALSE(is_form_empty(glazed));
 
+  // Outside, a window row's g alone is a value; a ticked row's type name alone is none.
+  UnheatedSpaceRecord outside = new_unheated_space_record();
+  outside.set_i16("GlazedInUse_e", 1, 4);
+  outside.set_text("GlazedName_e", "Okno", 4);
+  outside.set_i16("OpaqueInUse_i", 1, 0);
+  outside.set_text("OpaqueName_i", "Stena", 0);
+  EXPECT_TRUE(is_form_empty(outside));
+  outside.set_f32("GlazedSolarG_e", 0.5f, 4);
+  EXPECT_FALSE(is_form_empty(outside));
+
   UnheatedSpaceRecord bridge = new_unheated_space_record();
   bridge.set_i16("BridgeInUse_e", 1, 0);
   bridge.set_f32("BridgePsi_e", -0.05f, 0);  // a negative psi is a value

@@ -12,6 +12,7 @@
 #include "main/pages/ground/frm_filebox5.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages::unheated {
 namespace {
@@ -132,7 +133,8 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator, bool stored
   if (method == 0) {
     std::string name = Trimmed(r.text("ApproxTypeName"));
     complete = !name.empty() && r.f32("ApproxA") > 0 && r.f32("ApproxU") > 0;
-    if (name.starts_with("¨") || name.starts_with("°")) name = Trimmed(name.substr(name.find(' ') + 1));
+    // A window or curtain-wall type's kind marker is its first two characters (the sign and a blank).
+    if (name.starts_with("¨") || name.starts_with("°")) name = Trimmed(platform::text::after_first_characters(name, 2));
     row.name = " " + name;
     row.method = common::str(18917);
     row.interior = row.exterior = "---";

@@ -101,6 +101,65 @@ TEST(UnheatedSpaceTabs, TheItemTabUnderThePointer) {
     EXPECT_EQ(TabUnderPointer(c.x, c.y, 300, c.maxWidth, 9000, 7, 10), c.tab) << c.x << "," << c.y;
 }
 
+// The current space's overview row: an included row counts where its U x A (x count) is above 0, a
+// row included without a type name leaves the space incomplete whatever its values, and a side with
+// nothing counted shows "---"; bridges and the space's name count for nothing.
+TEST(UnheatedSpaceOverview, CountsAndCompletenessOfTheDetailedSpace) {
+  const auto opaque = [](UnheatedSpaceRecord& r, const char* side, std::size_t n, const char* name, float a, float u) {
+    if (std::string_view(side) == "_i") {
+      r.set_i16("OpaqueInUse_i", 1, n), r.set_text("OpaqueName_i", name, n);
+      r.set_f32("OpaqueA_i", a, n), r.set_f32("OpaqueU_i", u, n);
+    } else {
+      r.set_i16("OpaqueInUse_e", 1, n), r.set_text("OpaqueName_e", name, n);
+      r.set_f32("OpaqueA_e", a, n), r.set_f32("OpaqueU_e", u, n);
+    }
+  };
+  UnheatedSpaceRecord base = rec::new_unheated_space_record();
+  base.set_i16("CalcMethod", 1);
+  base.set_f32("SpaceInUse", 1.0f);
+  opaque(base, "_i", 0, "Stena", 10, 0.3f);
+  opaque(base, "_i", 4, "Strop", 20, 0.2f);
+  opaque(base, "_e", 2, "Obvod", 15, 0.25f);
+  base.set_i16("GlazedInUse_i", 1, 1);  // a named window row without a count is no opening counted
+  base.set_text("GlazedName_i", "Okno", 1);
+  base.set_f32("GlazedA_i", 2, 1), base.set_f32("GlazedU_i", 1.2f, 1), base.set_f32("GlazedCount_i", 0, 1);
+  struct Case {
+    const char* what;
+    std::function<void(UnheatedSpaceRecord&)> edit;
+    const char *interior, *exterior, *icon;
+  } cases[] = {
+      {"filled on both sides", [](UnheatedSpaceRecord&) {}, "2 (nepr.kce) + 0 (výplně)", "1 (nepr.kce) + 0 (výplně)", "4"},
+      {"an included row without a name", [&](UnheatedSpaceRecord& r) { opaque(r, "_e", 5, "  ", 5, 1); },
+       "2 (nepr.kce) + 0 (výplně)", "2 (nepr.kce) + 0 (výplně)", "16"},
+      {"nothing outside", [](UnheatedSpaceRecord& r) { r.set_i16("OpaqueInUse_e", 0, 2); },
+       "2 (nepr.kce) + 0 (výplně)", "---", "16"},
+      {"a left-out row counts for nothing", [](UnheatedSpaceRecord& r) { r.set_i16("OpaqueInUse_i", 0, 4); },
+       "1 (nepr.kce) + 0 (výplně)", "1 (nepr.kce) + 0 (výplně)", "4"},
+      {"the window counted", [](UnheatedSpaceRecord& r) { r.set_f32("GlazedCount_i", 2, 1); },
+       "2 (nepr.kce) + 1 (výplně)", "1 (nepr.kce) + 0 (výplně)", "4"},
+      {"bridges and no space name", [](UnheatedSpaceRecord& r) {
+         r.set_text("SpaceName", "");
+         r.set_i16("BridgeInUse_e", 1, 0);
+       }, "2 (nepr.kce) + 0 (výplně)", "1 (nepr.kce) + 0 (výplně)", "4"},
+      {"left out", [](UnheatedSpaceRecord& r) { r.set_f32("SpaceInUse", 0.0f); },
+       "2 (nepr.kce) + 0 (výplně)", "1 (nepr.kce) + 0 (výplně)", "19"},
+  };
+  for (const Case& c : cases) {
+    UnheatedSpaceRecord r = base;
+    c.edit(r);
+    const OverviewRow row = OverviewOf(r, ',', false);
+    EXPECT_EQ(row.interior, c.interior) << c.what;
+    EXPECT_EQ(row.exterior, c.exterior) << c.what;
+    EXPECT_EQ(row.icon, c.icon) << c.what;
+    EXPECT_EQ(row.area + row.u + row.b, "---------") << c.what;
+  }
+  // The approximate construction named by a curtain-wall entry: the kind marker's two characters go.
+  UnheatedSpaceRecord approx = rec::new_unheated_space_record();
+  approx.set_f32("SpaceInUse", 1.0f);
+  approx.set_text("ApproxTypeName", "° Fasáda jih");
+  EXPECT_EQ(OverviewOf(approx, ',', false).name, " Fasáda jih");
+}
+
 TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   Open(spaceFile(2));  // no file yet: one blank form, the detailed method, the space included
   EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
@@ -1516,6 +1575,41 @@ TEST_F(UnheatedSpacePageTest, OpeningsFillingTheWallExactlyAreNoExcess) {
                     vbf::Icon(vbf::MsgIcon::Critical));
   Box("txtPocet_i", 2).setText("1,01");  // 13,95 m2: now the openings are larger than the wall
   EXPECT_EQ(Box("txtA", 0).backColor(), vbf::Color{0x8080FFu});
+  (void)page->unload();
+}
+
+// Two interior hosts whose openings exceed them after one edit: one warning, both at 0,00 in light red;
+// the exterior side's hosts are not looked at.
+TEST_F(UnheatedSpacePageTest, HostsInErrorTogetherWarnOnceAndTheOtherSideStaysAsItIs) {
+  auto r = Garage();
+  for (std::size_t host_no : {0u, 1u}) {  // walls of 2 x 2 m, opening host_no placed in wall host_no
+    r.set_i16("OpaqueInUse_i", 1, host_no), r.set_text("OpaqueName_i", "Stěna k garáži", host_no);
+    r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, host_no);
+    r.set_f32("OpaqueWidth_i", 2, host_no), r.set_f32("OpaqueHeight_i", 2, host_no);
+    r.set_i16("OpaqueWindows_i", static_cast<int16_t>(host_no), rec::unheated_space::window_slot(host_no, 0));
+    r.set_i16("GlazedInUse_i", 1, host_no), r.set_text("GlazedName_i", "Dveře", host_no);
+    r.set_f32("GlazedA_i", host_no == 0 ? 2.0f : 5.0f, host_no), r.set_f32("GlazedCount_i", 1, host_no);
+  }
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);  // 6 x 3 m with window 0
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());  // the second wall is already exceeded: shown red, no warning while showing
+  const vbf::Color red{0x8080FFu};
+  EXPECT_EQ(Box("txtA", 0).text(), "2,00");
+  EXPECT_EQ(Box("txtA", 1).backColor(), red);
+  ASSERT_EQ(Box("txtA", 200).text(), "16,00");
+  Box("txtA", 200).setText("7");  // whatever the exterior side shows stays
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("mají větší plochu než neprůsvitná konstrukce"),
+                    vbf::Icon(vbf::MsgIcon::Critical));
+  Box("txtPocet_i", 0).setText("3");
+  for (int wall : {0, 1}) {
+    EXPECT_EQ(Box("txtA", wall).text(), "0,00") << wall;
+    EXPECT_EQ(Box("txtA", wall).backColor(), red) << wall;
+  }
+  EXPECT_EQ(Box("txtA", 200).text(), "7");
   (void)page->unload();
 }
 
