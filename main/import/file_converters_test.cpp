@@ -9,10 +9,13 @@
 #include "common/records/collector_system_record.h"
 #include "common/records/old_zone_record.h"
 #include "common/records/zone_record.h"
+#include "platform/csv/csv_table.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/record_file.h"
+#include "main/hourly/hourly_zone_header.h"
 #include "main/import/envelope_import.h"
 #include "main/import/imported_hourly_files.h"
+#include "main/import/sub_zone_defaults.h"
 #include "main/import/task_data_import.h"
 #include "main/import/type_file_import.h"
 #include "main/import/zone_import.h"
@@ -242,6 +245,42 @@ TEST_F(FileConverters, AZoneWhoseDataCannotBeReadStopsTheHourlyFiles) {
   EXPECT_TRUE(WriteImportedZoneHourlyFiles(run, task, 1));
   EXPECT_FLOAT_EQ(read_records<ZoneRecordLayout>(New("DT2"))->front().f32("V"), 0.0f);
   EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FileConverters, AnHourlyFileAlreadyThereKeepsWhatTheImportDoesNotWrite) {
+  std::vector<ZoneRecord> zones(1);
+  ASSERT_TRUE(write_records<ZoneRecordLayout>(New("DT2"), zones));
+  SubZoneRecord s = DefaultSubZoneRecord();
+  s.set_i16("IncludeInCalculation", 1);
+  s.set_f32("Volume", 300.0f);
+  s.set_f32("AirVolume", 240.0f);
+  s.set_f32("ReferenceFloorSpace", 100.0f);
+  s.set_f32("InternalFloorSpace", 100.0f);
+  ASSERT_TRUE(write_records<SubZoneRecordLayout>(New("D01"), std::vector{s}));
+  const fs::path hourly = dir.path() / "new" / "Nova_HodinovaData_Zona01.csv";
+  ASSERT_FALSE(main_hourly::SetHourlyZoneHeader(hourly));
+  platform::csv::CsvTable before;
+  before.set_has_column_names(true);
+  before.set_delimiter(';');
+  ASSERT_TRUE(before.load_file(hourly));
+  for (int c = 1; c < 69; ++c) before.set_cell(0, c, "keep");  // its hour column and an extra row too
+  before.set_cell(4, 0, "5a");
+  before.set_cell(8760, 0, "extra");
+  ASSERT_TRUE(before.save_file(hourly));
+
+  ASSERT_TRUE(WriteImportedZoneHourlyFiles(run, TaskRecord{}, 1));
+  platform::csv::CsvTable after;
+  after.set_has_column_names(true);
+  after.set_delimiter(';');
+  ASSERT_TRUE(after.load_file(hourly));
+  EXPECT_EQ(after.cell(4, 0), "5a");
+  EXPECT_EQ(after.cell(8760, 0), "extra");
+  EXPECT_EQ(after.row_count(), 8761);
+  // The two columns after the underpressure inflow are nobody's to write here; the others are all filled.
+  EXPECT_EQ(after.cell(0, 67), "keep");
+  EXPECT_EQ(after.cell(0, 68), "keep");
+  for (int c = 1; c < 67; ++c) EXPECT_NE(after.cell(0, c), "keep") << c;
+  EXPECT_EQ(read_records<ZoneRecordLayout>(New("DT2"))->front().f32("V"), 300.0f);
 }
 
 }  // namespace
