@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "common/string_table.h"
@@ -557,5 +558,46 @@ TEST_F(ZoneHourlyTabTest, SystemFieldKeysAndTheAuxiliaryCalculation) {
   EXPECT_FALSE(auxiliary.enabled());
 }
 
+
+std::string ReadText(const fs::path& path) {
+  const std::vector<char> bytes = testing::ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A build over an existing hourly file rewrites only the columns of the sub-zone blocks and of the
+// page's own single columns: the systems' shares, the directly entered productions and the result
+// blocks that a calculation appended below the hourly rows come out as they went in.
+TEST_F(ZoneHourlyTabTest, ABuildOverAnExistingFileKeepsWhatItDoesNotWrite) {
+  WriteTask();
+  Open();
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  platform::csv::CsvTable table = Table();
+  const int hours = table.row_count();
+  ASSERT_EQ(hours, 8760);
+  struct Kept {
+    int row, column;
+    const char* text;
+  };
+  const Kept kept[] = {{0, 16, "37"}, {4999, 40, "12.5"}, {8759, 63, "1"}, {0, 67, "250"}, {8759, 68, "4.75"}};
+  for (const Kept& k : kept) ASSERT_TRUE(table.set_cell(k.row, k.column, k.text));
+  ASSERT_TRUE(main_hourly::SaveHourlyTable(table, hourly->hourly_file(1)));
+  const std::string results = "Varianta 1;Potřeba tepla [kWh]\n1;12.5\n2;13\n";
+  {
+    std::ofstream out(hourly->hourly_file(1), std::ios::binary | std::ios::app);
+    out << results;
+  }
+  const std::string before = ReadText(hourly->hourly_file(1));
+
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  const std::string after = ReadText(hourly->hourly_file(1));
+  ASSERT_GE(after.size(), results.size());
+  EXPECT_EQ(after.substr(after.size() - results.size()), results);
+  const auto rebuilt = Table();
+  for (const Kept& k : kept) EXPECT_EQ(rebuilt.cell(k.row, k.column), k.text) << "row " << k.row << " column " << k.column;
+  EXPECT_EQ(rebuilt.cell(0, 1), table.cell(0, 1));  // a block's column as the first build wrote it
+  EXPECT_EQ(after.size(), before.size());
+}
 }  // namespace
 }  // namespace pages::zone
