@@ -134,7 +134,8 @@ void frmOdpor::LoadResistanceFormTexts() {
 }
 
 // Row by row from the include flag to the catalogue button, then the buttons below the table, the
-// reduction, the calculation and the exit buttons, and last the unheated space.
+// reduction, the calculation and the exit buttons, then the unheated space. The buttons that have
+// nothing to do come last, so that they never stand between the fields of a row.
 void frmOdpor::setTabOrder() {
   std::vector<vbf::Control*> order;
   for (int i = 0; i < kResistanceLayerCount; ++i)
@@ -142,7 +143,7 @@ void frmOdpor::setTabOrder() {
   order.insert(order.end(), {&cmdHestu, &cmdCatal, &txtDelta, &cmdVypocet, &cmdOK, &cmdZrusit});
   for (int i = 0; i < 3; ++i) order.push_back(&optTyp[i]);
   for (int i = 0; i < 4; ++i) order.push_back(&optStrecha[i]);
-  order.insert(order.end(), {&txtAu, &txtAi, &txtV});
+  order.insert(order.end(), {&txtAu, &txtAi, &txtV, &cmdOpen, &cmdSave, &cmdDelete});
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->setTabIndex(static_cast<int>(i));
 }
 

@@ -92,6 +92,41 @@ TEST_F(OdporTest, FieldsNormaliseNamesLoseCommasAndEnterWalksTheTable) {
   EXPECT_EQ(window.activeControl(), &window.txtLa[14]);
 }
 
+TEST_F(OdporTest, NumberFieldsRefusePastingAndTabWalksTheRowsThenTheButtons) {
+  vbf::ui::type(window.txtLa[0], "0,04");
+  vbf::ui::click(window.txtD[0]);  // left empty: zero in the thickness pattern
+  EXPECT_EQ(window.txtLa[0].text(), "0,040");
+  vbf::ui::click(window.txtDelta);
+  EXPECT_EQ(window.txtD[0].text(), "0,0000");
+  host.clipboard().setText("0,5");
+  for (vbf::TextBox* box : {&window.txtD[1], &window.txtDelta}) {
+    ASSERT_TRUE(box->setFocus());
+    const int beeps = host.beeps();
+    const std::string before = box->text();
+    vbf::ui::keyToActiveControl(window, vbf::key::Insert, vbf::key::ShiftMask);
+    vbf::ui::sendKeys(window, "^v");
+    EXPECT_EQ(host.beeps(), beeps + 2) << box->name();
+    EXPECT_EQ(box->text(), before) << box->name();
+  }
+  ASSERT_TRUE(window.txtJmeno[1].setFocus());
+  vbf::ui::sendKeys(window, "^v");
+  EXPECT_EQ(window.txtJmeno[1].text(), "0,5");
+  // The row from its include flag to its catalogue button, then the buttons below the table and the
+  // reduction; the buttons that have nothing to do come last.
+  host.expectMsgBox(vbf::Text{"Název nesmí obsahovat čárku!"});  // the pasted name is left
+  ASSERT_TRUE(window.chkVrstva[0].setFocus());
+  EXPECT_EQ(window.txtJmeno[1].text(), "0");
+  const vbf::Control* walk[] = {&window.txtJmeno[0], &window.txtD[0],    &window.txtLa[0],
+                                &window.cmdLambda[0], &window.cmdKatalog[0], &window.chkVrstva[1]};
+  for (const vbf::Control* expected : walk) {
+    vbf::ui::key(window, vbf::key::Tab);
+    EXPECT_EQ(window.activeControl(), expected);
+  }
+  ASSERT_TRUE(window.cmdCatal.setFocus());
+  vbf::ui::key(window, vbf::key::Tab);
+  EXPECT_EQ(window.activeControl(), &window.txtDelta);
+}
+
 TEST_F(OdporTest, StornoEscAndCloseBoxHandBackNothing) {
   for (int way = 0; way < 3; ++way) {
     host.onModal("frmOdpor", [way](vbf::Form& f) {
