@@ -833,6 +833,51 @@ TEST_F(CurtainWallPageTest, ClosingExcludesIncompleteFormsOnRequest) {
   EXPECT_FALSE(page->unload());
 }
 
+// Without FormControl the empty and the zero-area forms leave silently, a form without a type still
+// asks; the U,N,20 question belongs to the Czech evaluation only, and a Yes to it goes on to the same
+// form's other checks; a form already left out is never touched.
+TEST_F(CurtainWallPageTest, ClosingChecksFollowFormControlAndTheCalculationType) {
+  const auto complete = Records(wallFile())[0];
+  auto noType = complete;
+  noType.set_text("TypeName", "");
+  auto noCount = complete;
+  noCount.set_f32("SectionCount", 0);
+  auto noUN20 = complete;
+  noUN20.set_f32("RequiredUN20Transparent", 0), noUN20.set_f32("RequiredUN20Opaque", 0);
+  auto noUN20NoCount = noUN20;
+  noUN20NoCount.set_f32("SectionCount", 0);
+  auto leftOut = noType;
+  leftOut.set_i16("Included", 0);
+  const auto empty = rec::new_curtain_wall_record(false);
+
+  Write({empty, noCount, noType, leftOut});
+  Open(wallFile());
+  host.expectMsgBox(Contains("Na formuláři č. 3 není vybrán typ LOP"), MsgResult::No);
+  EXPECT_TRUE(page->unload());
+  auto stored = Records(wallFile());
+  for (int n : {0, 1, 2}) EXPECT_EQ(stored[n].i16("Included"), 0) << n + 1;
+  EXPECT_EQ(Bytes(stored[3]), Bytes(leftOut));
+
+  state.options.CheckFormsOnClose = true;
+  for (int type : {1, 2}) {
+    Write({noUN20});
+    Open(wallFile(), type);
+    EXPECT_TRUE(page->unload()) << type;
+    EXPECT_EQ(Records(wallFile())[0].i16("Included"), 1) << type;
+  }
+  Write({noUN20, noUN20NoCount});
+  Open(wallFile());
+  host.expectMsgBox(Contains("Na formuláři č. 1 není zadán požadovaný součinitel"), MsgResult::No);
+  EXPECT_FALSE(page->unload());
+  host.expectMsgBox(Contains("Na formuláři č. 1 není zadán požadovaný součinitel"), MsgResult::Yes);
+  host.expectMsgBox(Contains("Na formuláři č. 2 není zadán požadovaný součinitel"), MsgResult::Yes);
+  host.expectMsgBox(Contains("Na formuláři č. 2 je zadána nulová plocha"), MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  stored = Records(wallFile());
+  EXPECT_EQ(stored[0].i16("Included"), 1);
+  EXPECT_EQ(stored[1].i16("Included"), 0);
+}
+
 // A type page that could not be shown changes nothing: the form keeps its stored copy of the type and
 // is not stored with the type's present values.
 TEST_F(CurtainWallPageTest, ATypePageNotShownLeavesTheStoredCopyOfTheType) {
