@@ -777,6 +777,103 @@ TEST_F(UsageProfilePageTest, ADerivedFactorHidesItsFieldTogetherWithItsMarker) {
   ASSERT_TRUE(p.unload());
 }
 
+// The four check boxes of the page turn cut, copy and paste off while they have the focus. Enter moves
+// on from the two factor boxes, never from the inflow box, and from the balance box only while the
+// inflow box beside it is shown (that is, while the ventilation is not balanced).
+TEST_F(UsageProfilePageTest, CheckBoxesTurnTheTextCommandsOffAndEnterMovesOnByTheirKind) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  vbf::ControlArray<vbf::Menu>& items = p.skeleton().mnuUpravyItem;
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);  // the balance may be switched
+  const struct {
+    vbf::CheckBox* box;
+    int balanced;  // the value of chkRovnotlak before Enter
+    bool movesOn;
+  } cases[] = {
+      {&p.chkAbsence, 0, true},    {&p.chkPlosVyuziti, 0, true}, {&p.chkPrisavani, 0, false},
+      {&p.chkRovnotlak, 0, true},  {&p.chkRovnotlak, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->name() + " " + std::to_string(c.balanced));
+    p.chkRovnotlak.setValue(c.balanced);
+    ASSERT_EQ(p.chkPrisavani.visible(), c.balanced == 0);
+    if (c.box == &p.chkAbsence || c.box == &p.chkPlosVyuziti) {
+      vbf::ui::chooseTab(p.SSTab8, 1);
+    } else {
+      vbf::ui::chooseTab(p.SSTab1, 3);
+    }
+    const int before = c.box->value();
+    ASSERT_TRUE(c.box->setFocus());
+    for (int item : {3, 4, 5}) EXPECT_FALSE(items[item].enabled()) << item;
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() != c.box, c.movesOn);
+    EXPECT_EQ(c.box->value(), before);  // Enter is no click
+    ASSERT_TRUE(p.txtString.setFocus());
+    for (int item : {3, 4, 5}) EXPECT_TRUE(items[item].enabled()) << item;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+// Ticking the balance: the exhaust shows the supply's thirteen texts and takes no input, its courses
+// become the supply's at three decimals, and its tab, when in front, gives way to the supply's; with
+// hourly courses the monthly values are worked out again. Clearing it keeps the copies and frees the
+// exhaust's inputs. The inflow box is shown exactly while the ventilation is not balanced, also while
+// the method from the presence of persons holds the balance box locked.
+TEST_F(UsageProfilePageTest, TickingTheBalanceCopiesTheSupplyIntoTheExhaust) {
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    auto hall = Profile("Hala");
+    hall.set_u8("VentilationType", 1);
+    hall.set_u8("ForcedVentilation.FlowMethod", 1);
+    hall.set_u8("ForcedVentilation.Balanced", 0);
+    hall.set_u8("ForcedVentilation.Method", static_cast<uint8_t>(method));
+    for (std::size_t e = 0; e <= 12; ++e) {
+      hall.set_f32("ForcedVentilation.MonthlySupply", static_cast<float>(e + 1), e);
+      hall.set_f32("ForcedVentilation.MonthlyExhaust", 0.5f, e);
+    }
+    for (std::size_t h = 0; h <= 24; ++h) {
+      hall.set_f32("ForcedVentilation.Weekday", h >= 8 && h <= 17 ? 2.25f : 0.0f, h);
+      hall.set_f32("ForcedVentilation.ExhaustWeekday", 0.0f, h);
+    }
+    builder = testsupport::TaskBuilder{tmp.path() / std::to_string(method), "Dum"};
+    builder.add<rec::UsageProfileRecordLayout>(hall);
+    auto& p = Open();
+    vbf::ui::chooseTab(p.SSTab1, 3);
+    p.SSTab3.setTab(1);
+    ASSERT_TRUE(p.chkPrisavani.visible());
+    const std::string januarySupply = p.Number(65).text();
+    vbf::ui::click(p.chkRovnotlak);
+    EXPECT_EQ(p.SSTab3.tab(), 0);
+    EXPECT_FALSE(p.chkPrisavani.visible());
+    EXPECT_FALSE(p.cmdNucVetrOut_PoHodinach.enabled());
+    for (int i = 0; i <= 12; ++i) {
+      EXPECT_EQ(p.Number(78 + i).text(), p.Number(64 + i).text()) << i;
+      EXPECT_FALSE(p.Number(78 + i).enabled()) << i;
+    }
+    const vbf::Grid& grid = p.CourseGrid(ProfileQuantity::kForcedVentilation);
+    EXPECT_EQ(grid.textMatrix(6, 10), "2,250");  // weekday, hour 9
+    EXPECT_EQ(grid.textMatrix(6, 1), "0,000");
+    // Monthly entry keeps the entered supply; hourly entry averages the courses over the year.
+    EXPECT_EQ(p.Number(65).text() == januarySupply, method == 1) << p.Number(65).text();
+    vbf::ui::click(p.chkRovnotlak);
+    EXPECT_TRUE(p.chkPrisavani.visible());
+    EXPECT_EQ(p.SSTab3.tabCaption(1), "Odvod v době provozu");
+    EXPECT_EQ(p.Number(79).text(), p.Number(65).text());  // the copy stays
+    EXPECT_EQ(p.Number(79).enabled(), method == 1);
+    EXPECT_EQ(p.cmdNucVetrOut_PoHodinach.enabled(), method == 2);
+    EXPECT_EQ(grid.textMatrix(6, 10), "2,250");
+    // From the presence of persons: ticked and locked, the inflow box hidden.
+    p.cmbMetodaNucVetr.setListIndex(0);
+    EXPECT_EQ(p.chkRovnotlak.value(), 1);
+    EXPECT_FALSE(p.chkRovnotlak.enabled());
+    EXPECT_FALSE(p.chkPrisavani.visible());
+    p.chkRovnotlak.setValue(0);  // as code may set a locked box
+    EXPECT_TRUE(p.chkPrisavani.visible());
+    ASSERT_TRUE(p.unload());
+  }
+}
+
 TEST_F(UsageProfilePageTest, TheMarkersClickNamesTheQuantityAndItsLimits) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();

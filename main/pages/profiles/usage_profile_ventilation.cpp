@@ -23,7 +23,9 @@ void frmFilebox32::BalancedVentilationChosen() {
   constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
   const bool balanced = chkRovnotlak.value() == 1;
   chkPrisavani.setVisible(!balanced);
-  if (showing_) return;
+  // A locked box (the flows from the presence of persons, balanced by their method) only shows or
+  // hides the inflow box: the method's derivation writes the exhaust itself.
+  if (showing_ || !chkRovnotlak.enabled()) return;
   if (balanced) {
     for (int i = 0; i <= 12; ++i) Number(78 + i).setText(Number(64 + i).text());
     ExhaustCoursesFollowSupply();
