@@ -353,6 +353,13 @@ TEST_F(KatalogTest, HandOverInUseMode) {
          ui::dblClick(f.TreeView1);
        },
        "0,5"},
+      {"Enter on a material",
+       [](frmKatalog& f) {
+         ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
+         (void)f.TreeView1.setFocus();
+         ui::keyToActiveControl(f, vbf::key::Return);
+       },
+       "0,5"},
       {"Návrat bez výběru after a hand-over", [](frmKatalog& f) { ui::click(f.cmdNavrat); }, std::nullopt},
       {"close box", [](frmKatalog& f) { ui::closeBox(f); }, std::nullopt},
   };
@@ -405,6 +412,14 @@ TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
   EXPECT_EQ(f.TreeView2.selectedItem()->text, "EPS šedý (s grafitem)");
   EXPECT_TRUE(f.TreeView2.selectedItem()->parent->expanded);
   EXPECT_FALSE(f.TreeView2.node("Železobeton 2500 kg/m³").parent->expanded) << "the earlier group closed again";
+  host.expectInputBox("část názvu", std::string("železo"));
+  host.onModal("frmFindList", [](vbf::Form& d) {
+    auto& list = dynamic_cast<frmFindList&>(d);
+    ui::choose(list.Combo1, 1);
+    ui::click(list.cmdNavrat);  // Storno: no material, whatever is selected
+  });
+  ui::click(f.cmdFind2);
+  EXPECT_EQ(f.txtNazev.text(), "EPS šedý (s grafitem)");
   host.expectInputBox("část názvu", std::string("nic takového"));
   host.expectMsgBox(vbf::Text("Nebyl nalezen žádný materiál s daným jménem."), MsgResult::OK);
   ui::click(f.cmdFind2);
@@ -672,6 +687,33 @@ TEST_F(KatalogTest, FirstMaterialOfTheEmptyOwnCatalogue) {
   });
   ui::click(f.cmdPridat);
   EXPECT_FALSE(f.cmdUlozit.visible());
+}
+
+// The category choice offers the own tree's categories in its order, the first chosen; a typed "|"
+// beeps and stays out; Storno and the close box choose nothing.
+TEST_F(KatalogTest, CategoryChoiceOffersTheOwnCategoriesInTreeOrder) {
+  addOwn("Zdivo", "Cihla", 1800);
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  const std::vector<std::string> categories = roots(f.TreeView1);
+  ASSERT_EQ(categories.size(), 2u);
+  host.onModal("frmVyberKat", [&](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    EXPECT_EQ(dialog.caption(), "Výběr kategorie");
+    ASSERT_EQ(dialog.Combo1.listCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(dialog.Combo1.list(i), categories[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(dialog.Combo1.text(), categories[0]);
+    const int beeps = host.beeps();
+    dialog.Combo1.setText("");
+    ui::type(dialog.Combo1, "Sk|l|o ");
+    EXPECT_EQ(host.beeps(), beeps + 2);
+    ui::click(dialog.cmdOK);
+  });
+  EXPECT_EQ(AskMaterialCategory(rt, state, f.TreeView1, std::nullopt), "Sklo ");  // untrimmed
+  host.onModal("frmVyberKat", [](vbf::Form& d) { ui::click(dynamic_cast<frmVyberKat&>(d).cmdNavrat); });
+  EXPECT_EQ(AskMaterialCategory(rt, state, f.TreeView1, std::string("Zdivo")), "");
+  host.onModal("frmVyberKat", [](vbf::Form& d) { ui::closeBox(d); });
+  EXPECT_EQ(AskMaterialCategory(rt, state, f.TreeView1, std::nullopt), "");
 }
 
 // With no own material the caption names the own catalogue alone: neither the standard catalogue's
