@@ -144,7 +144,10 @@ void frmGlobZmena::wire() {
     if (const auto chosen = pick()) SetInputs(*chosen);
   };
   cmdUlozitCloneni.Click += [this] {
-    if (catalogue_.save) catalogue_.save(Inputs());
+    // Nor does it leave storing silently undone when the file is missing: the name is asked and the
+    // refused write is reported.
+    const auto& save = catalogue_.saveEvenWithoutCatalogue ? catalogue_.saveEvenWithoutCatalogue : catalogue_.save;
+    if (save) save(Inputs());
   };
 }
 

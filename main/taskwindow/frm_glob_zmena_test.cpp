@@ -181,3 +181,44 @@ TEST_F(GlobalShadingDialogTest, TheSwitchesEnableTheInputsTheyConcern) {
 
 }  // namespace
 }  // namespace taskwindow
+
+namespace taskwindow {
+namespace {
+
+// The catalogue buttons: a chosen device sets the nine inputs and the enabling follows them; leaving
+// without a choice changes nothing; storing goes through the hook that works without the catalogue
+// file too (it asks for the name and says the catalogue cannot be written).
+TEST_F(GlobalShadingDialogTest, TheCatalogueButtonsWorkWithoutTheCatalogueFile) {
+  pages::windows::MovableShadingInputs device;
+  device.device = 1, device.detailsKnown = 1, device.lightTransmittance = 0.3f, device.position = 2;
+  device.solarTransmittance = 0.1f, device.solarReflectance = 0.6f, device.blinds45 = 0, device.control = 6;
+  auto offered = std::make_shared<std::optional<pages::windows::MovableShadingInputs>>();
+  auto stored = std::make_shared<std::vector<std::string>>();
+  pages::windows::ShadingCatalogueHooks hooks;
+  hooks.pick = [] { return std::optional<pages::windows::MovableShadingInputs>(); };
+  hooks.pickEvenWithoutCatalogue = [offered] { return *offered; };
+  hooks.save = [stored](const pages::windows::MovableShadingInputs&) { stored->push_back("only with the file"); };
+  hooks.saveEvenWithoutCatalogue = [stored](const pages::windows::MovableShadingInputs& in) {
+    stored->push_back("always " + std::to_string(in.control));
+  };
+  context.commands.globalShadingChange = [hooks](MDIchildHestu& w) { OpenGlobalShadingChange(w, hooks); };
+  host.onModal("frmGlobZmena", [&](vbf::Form& form) {
+    auto& d = dynamic_cast<frmGlobZmena&>(form);
+    const auto before = d.Inputs();
+    d.cmdPouzitCloneni.Click();  // left without a choice
+    EXPECT_EQ(d.Inputs(), before);
+    *offered = device;
+    d.cmdPouzitCloneni.Click();
+    EXPECT_EQ(d.Inputs(), device);
+    EXPECT_TRUE(d.optPoloha[2].value());
+    EXPECT_TRUE(d.txtNumber[2].enabled());
+    EXPECT_FALSE(d.txtNumber[1].enabled());  // known details: no overall factor
+    d.cmdUlozitCloneni.Click();
+    d.cmdZrusit.Click();
+  });
+  window->mnuDataItem[1].Click();
+  EXPECT_EQ(*stored, std::vector<std::string>{"always 6"});
+}
+
+}  // namespace
+}  // namespace taskwindow

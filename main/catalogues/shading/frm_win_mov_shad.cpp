@@ -170,9 +170,9 @@ std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, s
 }
 
 void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state, const MovableShadingInputs& inputs,
-                              std::string* current) {
+                              std::string* current, bool even_without_catalogue) {
   MovableShadingCatalogue catalogue(state.userFolder);
-  if (!catalogue.Exists()) return;
+  if (!catalogue.Exists() && !even_without_catalogue) return;
   const auto named = dialogs::AskShadingDeviceName(rt, state);
   if (!named) return;
   const auto name = FreeDeviceName(catalogue, named->name);
@@ -191,7 +191,10 @@ pages::windows::ShadingCatalogueHooks PageShadingCatalogues(vbf::Runtime& rt, sh
   return {[&rt, &state, current](const MovableShadingInputs& in) { SaveMovableShadingDevice(rt, state, in, current.get()); },
           [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get()); },
           FixedShadingCatalogueHooks(rt, state),
-          [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get(), true); }};
+          [&rt, &state, current] { return PickMovableShadingDevice(rt, state, current.get(), true); },
+          [&rt, &state, current](const MovableShadingInputs& in) {
+            SaveMovableShadingDevice(rt, state, in, current.get(), true);
+          }};
 }
 
 }  // namespace shading

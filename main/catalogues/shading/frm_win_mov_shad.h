@@ -61,9 +61,11 @@ class frmWinMovShad : public ShadingCatalogueWindow {
     vbf::Runtime& rt, shell::ShellState& state, std::string* current = nullptr, bool even_without_catalogue = false);
 // The inputs stored as a new device under a name the user gives ("_kopie" appended while taken); a
 // refused write says "Katalog není možné otevřít či upravovat." and stores nothing. `current`, when
-// given, becomes the name stored.
+// given, becomes the name stored. Without a catalogue file it does nothing, unless
+// `even_without_catalogue`: then the name is asked and the refused write said.
 void SaveMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state,
-                              const pages::windows::MovableShadingInputs& inputs, std::string* current = nullptr);
+                              const pages::windows::MovableShadingInputs& inputs, std::string* current = nullptr,
+                              bool even_without_catalogue = false);
 
 // Both shading catalogues as the pages and the global change take them. Every user of one set of hooks
 // meets the same catalogue windows: each opens on what it showed last or on what was saved last.

@@ -39,12 +39,14 @@ inline constexpr int kControlModes = 8;
 // The catalogue of devices as a page uses it: store the device on screen, or pick one (nullopt: none);
 // beside it the catalogue of fixed-shading sets. `pick` does nothing without a catalogue file;
 // `pickEvenWithoutCatalogue` (the global change) opens the window then too, which says the catalogue
-// does not open and lists nothing.
+// does not open and lists nothing; `saveEvenWithoutCatalogue` likewise asks for the name and then says
+// that the catalogue cannot be written, where `save` does nothing without a catalogue file.
 struct ShadingCatalogueHooks {
   std::function<void(const MovableShadingInputs&)> save;
   std::function<std::optional<MovableShadingInputs>()> pick;
   FixedShadingHooks fixed;
   std::function<std::optional<MovableShadingInputs>()> pickEvenWithoutCatalogue;
+  std::function<void(const MovableShadingInputs&)> saveEvenWithoutCatalogue;
 };
 
 // True when the user chose that a new form takes the last used inputs ("UseLastData" = 1).
