@@ -745,6 +745,16 @@ TEST_F(ZonePageTest, AShownZonesMonthlySharesCloseItsAnnualShares) {
 
 // The hidden grids and the other controls of the systems go into their fields by the record's rules.
 TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
+  // Bytes no control feeds are written back as the file held them.
+  {
+    auto zones = task.Zones();
+    for (std::size_t i = 0; i < zones[0].raw("Rezerva1").size(); ++i)
+      zones[0].raw("Rezerva1")[i] = static_cast<char>(i % 251 + 1);
+    zones[0].raw("Rezerva2")[0] = 'R';
+    zones[0].set_text("RezervaTexty", "vyhrazeno", 46);
+    zones[0].set_u8("sk_Parametr3", 7, 1);
+    task.WriteZones(zones);
+  }
   Open();
   auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
   auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
@@ -755,10 +765,23 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   heating.setTextMatrix(14 + 1, 2 * 3 + 2, "45");            // tank 2, place 4: element 1 + 5·3
   devices.setTextMatrix(1, 2, "40");                         // a device share holds for every month
   for (int m = 0; m < 12; ++m) Box("txtProdFV", m).setText("10");
+  auto& renewables = page->ctl<vbf::Grid>("grdTZB", 4);
+  renewables.setTextMatrix(7, 3, "300");  // collector system 2: a byte out of range stays
+  renewables.setTextMatrix(7, 1, "12.5");  // the rest of the row is still stored
+  renewables.setTextMatrix(7, 8, "3");
+  page->ctl<vbf::ComboBox>("cmbUcelFV", 2).setListIndex(-1);
   page->Label80_5.setCaption("v celkem 2.5 BJ");
   auto before = task.Zones()[0];
   page->GoToNextForm();
   const auto r = task.Zones()[0];
+  EXPECT_EQ(r.u8("sk_Parametr3", 1), 7);
+  EXPECT_FLOAT_EQ(r.f32("sk_Parametr1", 1), 12.5f);
+  EXPECT_EQ(r.u8("sk_Parametr8", 1), 3);
+  EXPECT_EQ(std::string(r.bytes().data() + 21675 + 60, 30), std::string(30, ' '));  // the third purpose
+  EXPECT_TRUE(std::equal(r.raw("Rezerva1").begin(), r.raw("Rezerva1").end(), before.raw("Rezerva1").begin()));
+  EXPECT_EQ(r.raw("Rezerva1")[0], 1);
+  EXPECT_EQ(r.raw("Rezerva2")[0], 'R');
+  EXPECT_EQ(r.text("RezervaTexty", 46), "vyhrazeno");
   EXPECT_EQ(r.text("vyt_Zdroj.Nazev", 1), "Kotel druhé soustavy");
   EXPECT_EQ(r.u8("vyt_Zdroj.TypZdroje", 0), 2);
   EXPECT_EQ(r.u8("vyt_Zdroj.TypZdroje", 3), 4);
@@ -779,6 +802,8 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   // The hot-water grid is read for its pool rows before the water vapour's months of rows 2 and 3.
   EXPECT_EQ(page->ctl<vbf::Grid>("grdTV_VP").row(), 3);
   EXPECT_EQ(page->ctl<vbf::Grid>("grdTV_VP").col(), 12);
+  EXPECT_EQ(renewables.row(), 13);
+  EXPECT_EQ(renewables.col(), 4);
   Close();
 }
 
