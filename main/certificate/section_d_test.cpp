@@ -133,6 +133,35 @@ TEST_F(SectionTest, SectionDChartsSixCategoriesAndTheRemainingOnes) {
   EXPECT_EQ(lines[21], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
 }
 
+// The building's other use is its total less the six purposes: a month where the purposes exceed the
+// total shows 0.00, and a year within 0.0001 of the purposes has no other use at all.
+TEST_F(SectionTest, SectionDWritesTheRemainderAsOtherUse) {
+  const auto building = [](const std::string& heating) {
+    return "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>10</Qfuel_Annual>" + Months("Qfuel_Month", {"2", "1"}) +
+           "</Qfuel_Total><Heating_Total><QfuelH_Annual>" + heating + "</QfuelH_Annual>" +
+           Months("QfuelH_Month", {"3", "0.5"}) + "</Heating_Total></EnergyUse></evlBuilding>";
+  };
+  const std::string heat = "3.00|0.50|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00";
+  const std::string heating = "Vytápění|#DB3435|" + heat;
+  const std::string other = "0.00|0.50|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00";
+  struct Case {
+    std::string heating;
+    std::string balance_row;
+    std::vector<std::string> chart_rows;
+  };
+  for (const Case& c : {Case{"7", "Ostatní|" + other, {heating, "Ostatní|#5B9BD5|" + other}},
+                        Case{"9.99995", "Ostatní|-|-|-|-|-|-|-|-|-|-|-|-", {heating}},
+                        Case{"11", "Ostatní|-|-|-|-|-|-|-|-|-|-|-|-", {heating}}}) {
+    SCOPED_TRACE(c.heating);
+    const auto lines = Write(building(c.heating), '.', WriteCertificateSectionD);
+    ASSERT_EQ(lines.size(), 18 + c.chart_rows.size());
+    EXPECT_EQ(lines[8], "Vytápění|" + heat);
+    EXPECT_EQ(lines[14], c.balance_row);
+    EXPECT_EQ(lines[15], "$$D_RocniPrubehDodaneEnergie_2b_RocniPrubehDleUceluSpotreby");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()), c.chart_rows);
+  }
+}
+
 TEST_F(SectionTest, SectionDRefusesASumBeyondTheSingleRange) {
   const std::string huge = "300000000000000000000000000000000000000";  // 3e38: two of them overflow a Single
   const std::string carriers = Carriers({{"zemní plyn", {huge, "1"}}, {"zemní plyn", {huge, "1"}}});
