@@ -45,7 +45,7 @@ TEST_F(SectionTest, SectionEWritesTheWorkedHeatingAndCoolingExamples) {
       "$$E_BilanceTepelnychToku_1c_Grafy",
       "$$E_BilanceTepelnychToku_1c_Grafy_BilancePotrebyEnergieNaPokrytiTepelneZtraty",
       "Stěny vnější (26.7 %)|26.7|#DB3435",
-      "Větrání (26.7 %)|26.7|#0070C0",
+      "Větrání (26.6 %)|26.6|#0070C0",  // four shares of 26.67 and 6.67: the first three round up, so 100.0
       "Výplně otvorů (16.0 %)|16.0|#FCDA05",
       "Střechy (13.3 %)|13.3|#6A6A6C",
       "Kce k zemině (6.7 %)|6.7|#189746",
@@ -100,6 +100,7 @@ TEST_F(SectionTest, SectionELossChartLeavesOutNegativeTermsAndSaysSo) {
   ASSERT_NE(chart, lines.end());
   EXPECT_EQ(*(chart - 1), "Graf nezobrazuje záporné hodnoty.|0|#FFFFFF");
   EXPECT_EQ(*(chart - 7), "Stěny vnější (30.8 %)|30.8|#DB3435");  // 20 of the 65 positive
+  EXPECT_EQ(*(chart - 2), "Tepelné vazby (4.6 %)|4.6|#F69431");
 }
 
 }  // namespace
