@@ -2,7 +2,9 @@
 #include "main/certificate/section_f.h"
 
 #include <array>
+#include <cmath>
 
+#include "main/certificate/data_number.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -76,20 +78,21 @@ void WriteCertificateSectionF(DataFile& file, const CertificateSource& source) {
   file.line("$$F_ObalkaBudovy_0_Nadpis");
   const int count = ResultCount(source, "//Building/evlBuilding/Constructions/TotNumber");
   std::array<int, kGroups.size()> members{};
-  std::array<float, kGroups.size()> areas{};
+  // A group's total is the sum of the areas as its lines show them, so that the lines add up to it.
+  std::array<long, kGroups.size()> tenths{};
   for (int n = 1; n <= count; ++n) {
     const float area = ResultNumber(source, ConstructionPath(n) + "/Area");
     const std::string code = GroupCode(source, ConstructionPath(n));
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
       if (code != kGroups[g].code) continue;
       ++members[g];
-      areas[g] += area;
+      tenths[g] += std::lround(static_cast<double>(RoundAsWritten(area, "####0.0")) * 10.0);
     }
   }
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if (members[g] == 0) continue;
     file.line(kGroups[g].block);
-    file.line(Number(source, areas[g], "#######0.0"));
+    file.line(Number(source, static_cast<float>(static_cast<double>(tenths[g]) / 10.0), "#######0.0"));
     for (int n = 1; n <= count; ++n) {
       const std::string c = ConstructionPath(n);
       if (GroupCode(source, c) != kGroups[g].code) continue;

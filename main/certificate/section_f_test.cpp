@@ -19,19 +19,19 @@ TEST_F(SectionTest, SectionFWritesGroupsInTableOrderWithTheirConstructions) {
       Constr(1, "WINDOW", "<ID>O1</ID><Name>Okno</Name><Ti>20</Ti><Exterior>exteriér</Exterior><Area>2</Area>"
                           "<U>1.2</U><Urq>1.5</Urq><Uref>1.2</Uref>") +
       Constr(2, " EXTERNAL_WALL ", "<ID>S1</ID><Name>Stěna</Name><Ti>20</Ti><Exterior>exteriér</Exterior>"
-                                   "<Area>50.5</Area><U>0.3004</U><Urq>0.3</Urq>") +
+                                   "<Area>50.54</Area><U>0.3004</U><Urq>0.3</Urq>") +
       Constr(3, "external_wall", "<ID>X</ID><Area>99</Area>") +
       Constr(4, "CURTAIN_WALL", "<ID>L1</ID><Name>LOP</Name><Ti>20</Ti><Exterior>exteriér</Exterior><Area>10</Area>"
                                 "<U>1.0</U><Urq>0.9</Urq><Opaque_Part><Area>4</Area><U>0.2</U><Uref>0.25</Uref>"
                                 "</Opaque_Part>") +
-      Constr(5, "EXTERNAL_WALL", "<ID>S2</ID><Area>10</Area><U>0.2</U><Urq>0.3</Urq><Uref>0.25</Uref>");
+      Constr(5, "EXTERNAL_WALL", "<ID>S2</ID><Area>10.04</Area><U>0.2</U><Urq>0.3</Urq><Uref>0.25</Uref>");
   const std::string results = "<ReferenceLevel>0</ReferenceLevel><EnvelopeArea><A>100</A></EnvelopeArea><evlBuilding>"
                               "<HeatTransferCoeffs><Ht><Htj>3</Htj></Ht></HeatTransferCoeffs><Constructions>"
                               "<TotNumber>5</TotNumber>" + constructions + "</Constructions></evlBuilding>";
   const std::vector<std::string> expected = {
       "$$F_ObalkaBudovy_0_Nadpis",
       "$$F_ObalkaBudovy_1_StenyVnejsi",
-      "60,5",
+      "60,5",  // the areas as written: 50.54 and 10.04 make 60.6, their lines 50.5 and 10.0
       "S1|Stěna|20,0|exteriér|50,5|0,300|0,30|#DB3435|0,00|#DB3435|-",
       "S2||0,0||10,0|0,200|0,30|#189746|0,25|#189746|80 %",
       "$$F_ObalkaBudovy_7_VyplneOtvoru",
