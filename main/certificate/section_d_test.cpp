@@ -162,6 +162,28 @@ TEST_F(SectionTest, SectionDWritesTheRemainderAsOtherUse) {
   }
 }
 
+// The rows of both balances add up to the total row as written: 1.006 and 1.006 under 2.012 show as
+// 1.01 and 1.00 (the larger year first), in the balances and in the charts alike.
+TEST_F(SectionTest, SectionDRowsAddUpToTheTotalRow) {
+  const std::string results =
+      "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>15</Qfuel_Annual>" + Months("Qfuel_Month", {"2.012"}) +
+      "</Qfuel_Total><Heating_Total><QfuelH_Annual>10</QfuelH_Annual>" + Months("QfuelH_Month", {"1.006"}) +
+      "</Heating_Total><Lighting_Total><QfuelL_Annual>5</QfuelL_Annual>" + Months("QfuelL_Month", {"1.006"}) +
+      "</Lighting_Total></EnergyUse>" +
+      Carriers({{"zemní plyn", {"10", "1.006"}}, {"elektřina ze sítě", {"5", "1.006"}}}) + "</evlBuilding>";
+  const auto lines = Write(results, '.', WriteCertificateSectionD);
+  const auto starts = [&](std::size_t i) { return lines.at(i).substr(0, lines.at(i).find("|0.00")); };
+  EXPECT_EQ(starts(2), "Celkem|2.01");
+  EXPECT_EQ(starts(3), "Zemní plyn|1.01");
+  EXPECT_EQ(starts(4), "Elektřina|1.00");
+  EXPECT_EQ(starts(8), "Zemní plyn|#DB3435|1.01");
+  EXPECT_EQ(starts(9), "Elektřina|#6A6A6C|1.00");
+  EXPECT_EQ(starts(12), "Vytápění|1.01");
+  EXPECT_EQ(starts(17), "Osvětlení|1.00");
+  EXPECT_EQ(starts(22), "Vytápění|#DB3435|1.01");
+  EXPECT_EQ(starts(23), "Osvětlení|#6A6A6C|1.00");
+}
+
 TEST_F(SectionTest, SectionDRefusesASumBeyondTheSingleRange) {
   const std::string huge = "300000000000000000000000000000000000000";  // 3e38: two of them overflow a Single
   const std::string carriers = Carriers({{"zemní plyn", {huge, "1"}}, {"zemní plyn", {huge, "1"}}});
