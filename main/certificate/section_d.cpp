@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "main/certificate/carrier_category.h"
-#include "main/certificate/data_number.h"
 #include "main/certificate/shares.h"
 
 namespace certificate {
@@ -120,16 +119,10 @@ std::string ChartLabel(int k) {
 // not (a category or purpose left out of the rows, a remainder cut at 0) keeps each value as it is.
 void RoundToTotal(const Months& totals, const std::vector<Months*>& rows) {
   for (std::size_t m = 0; m < kMonths; ++m) {
-    std::vector<double> exact;
-    double sum = 0;
-    for (const Months* row : rows) {
-      exact.push_back(static_cast<double>((*row)[m]) * 100.0);
-      sum += static_cast<double>((*row)[m]);
-    }
-    if (rows.empty() || !(std::fabs(sum - static_cast<double>(totals[m])) <= 0.005)) continue;
-    const long target = std::lround(static_cast<double>(RoundAsWritten(totals[m], "#####0.00")) * 100.0);
-    const std::vector<long> hundredths = RoundToTarget(exact, target);
-    for (std::size_t r = 0; r < rows.size(); ++r) (*rows[r])[m] = static_cast<float>(static_cast<double>(hundredths[r]) / 100.0);
+    std::vector<float> parts;
+    for (const Months* row : rows) parts.push_back((*row)[m]);
+    const std::vector<float> rounded = PartsMakingTotal(parts, totals[m], "#####0.00");
+    for (std::size_t r = 0; r < rows.size(); ++r) (*rows[r])[m] = rounded[r];
   }
 }
 

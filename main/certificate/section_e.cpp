@@ -65,10 +65,12 @@ bool ModeUsed(const CertificateSource& s, const char* element) {
   return used;
 }
 
+// Three parts and their total; the parts are written so that they add up to the total as written.
 std::string Balance(const CertificateSource& s, const std::array<float, 4>& values) {
+  const std::vector<float> parts = PartsMakingTotal({values[0], values[1], values[2]}, values[3], "######0.000");
   std::string line;
-  for (std::size_t i = 0; i < values.size(); ++i) line += (i ? "|" : "") + Number(s, values[i], "######0.000");
-  return line;
+  for (const float part : parts) line += Number(s, part, "######0.000") + "|";
+  return line + Number(s, values[3], "######0.000");
 }
 
 std::string NeedLine(const CertificateSource& s, float need, float specific) {

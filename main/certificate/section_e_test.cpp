@@ -92,6 +92,19 @@ TEST_F(SectionTest, SectionEMarksUnusedModesAndModesWithoutNeed) {
   EXPECT_EQ(Write(results, ',', WriteCertificateSectionE), expected);
 }
 
+// The three parts of a balance line add up to its total as written: three gains of 1.0006 under 3.0018
+// show as 1.001, 1.001 and 1.000 (each on its own would make 3.003).
+TEST_F(SectionTest, SectionEBalancePartsAddUpToTheirTotal) {
+  std::string results = "<evlBuilding>" + Zones("YES", "NO") + kHeatingResults + "</evlBuilding>";
+  for (const auto& [gain, value] : {std::pair{"Solar", "1.0006"}, std::pair{"People", "1.0006"},
+                                     std::pair{"Appliances", "1.0006"}, std::pair{"Total", "3.0018"}}) {
+    const std::string tag = std::string("<UtilHeatGains_") + gain + ">";
+    const std::size_t at = results.find(tag) + tag.size();
+    results.replace(at, results.find('<', at) - at, value);
+  }
+  EXPECT_EQ(Write(results, '.', WriteCertificateSectionE).at(3), "1.001|1.001|1.000|3.002");
+}
+
 TEST_F(SectionTest, SectionELossChartLeavesOutNegativeTermsAndSaysSo) {
   std::string results = "<evlBuilding>" + Zones("YES", "NO") + kHeatingResults + "</evlBuilding>";
   results.replace(results.find("<TransHeatLoss_Roof>10"), 22, "<TransHeatLoss_Roof>-10");

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "main/certificate/data_number.h"
+
 namespace certificate {
 
 std::vector<long> RoundToTarget(const std::vector<double>& exact, long target) {
@@ -23,6 +25,23 @@ std::vector<long> RoundToTarget(const std::vector<double>& exact, long target) {
   for (long k = 0; k < missing && k < n; ++k) ++units[remainders[static_cast<std::size_t>(k)].second];
   for (long k = 0; k < -missing && k < n; ++k) --units[remainders[static_cast<std::size_t>(n - 1 - k)].second];
   return units;
+}
+
+std::vector<float> PartsMakingTotal(const std::vector<float>& parts, float total, std::string_view mask) {
+  const std::size_t point = mask.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+  const double unit = std::pow(10.0, decimals);
+  std::vector<double> exact;
+  double sum = 0;
+  for (const float part : parts) {
+    exact.push_back(static_cast<double>(part) * unit);
+    sum += static_cast<double>(part);
+  }
+  if (parts.empty() || !(std::fabs(sum - static_cast<double>(total)) * unit <= 0.5)) return parts;
+  const long target = std::lround(static_cast<double>(RoundAsWritten(total, mask)) * unit);
+  std::vector<float> rounded;
+  for (const long units : RoundToTarget(exact, target)) rounded.push_back(static_cast<float>(static_cast<double>(units) / unit));
+  return rounded;
 }
 
 std::vector<long> SharesInTenths(const std::vector<float>& values, float total) {
