@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "main/certificate/carrier_category.h"
+#include "main/certificate/shares.h"
 
 namespace certificate {
 namespace {
@@ -111,30 +114,46 @@ std::string ChartLabel(int k) {
   return label.substr(0, label.size() - 2);  // without " ("
 }
 
-void WriteCarrierBalance(DataFile& file, const CertificateSource& s, CategoryCourses courses) {
-  for (int k = Largest(courses); k != 0; k = Largest(courses)) {
-    file.line(std::string(CategoryText(k).table) + "|" + Series(s, courses[static_cast<std::size_t>(k)].months));
-    courses[static_cast<std::size_t>(k)] = Course{};
+// The rows of a balance add up to its total row as written: in a month where the rows' values make the
+// total, they are rounded to hundredths as one set that makes the written total. A month where they do
+// not (a category or purpose left out of the rows, a remainder cut at 0) keeps each value as it is.
+void RoundToTotal(const Months& totals, const std::vector<Months*>& rows) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    std::vector<float> parts;
+    for (const Months* row : rows) parts.push_back((*row)[m]);
+    const std::vector<float> rounded = PartsMakingTotal(parts, totals[m], "#####0.00");
+    for (std::size_t r = 0; r < rows.size(); ++r) (*rows[r])[m] = rounded[r];
   }
 }
 
+// The categories with a positive year, largest first (ties to the lower number).
+std::vector<int> BalanceOrder(CategoryCourses courses) {
+  std::vector<int> order;
+  for (int k = Largest(courses); k != 0; k = Largest(courses)) {
+    order.push_back(k);
+    courses[static_cast<std::size_t>(k)] = Course{};
+  }
+  return order;
+}
+
 // At most seven rows: the six largest categories and the rest together when eight or more are positive.
-void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategoryCourses& courses, float step) {
+// `shown` holds the months as the balance wrote them, so a category reads the same in both.
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategoryCourses& courses,
+                       const CategoryCourses& shown, float step) {
   if (!(step > 0)) return;
   CategoryTotals annual{};
   for (int k = 1; k <= kCategoryCount; ++k) annual[static_cast<std::size_t>(k)] = courses[static_cast<std::size_t>(k)].annual;
-  std::array<bool, kCategoryCount + 1> shown{};
+  std::array<bool, kCategoryCount + 1> charted{};
   for (const auto& [k, v] : ChartSlices(annual)) {
     if (!std::isfinite(v)) throw std::overflow_error("section D: a sum beyond the single range");
     Months months{};
     if (k != kRemainingCategory) {
-      months = courses[static_cast<std::size_t>(k)].months;
-      shown[static_cast<std::size_t>(k)] = true;
+      months = shown[static_cast<std::size_t>(k)].months;
+      charted[static_cast<std::size_t>(k)] = true;
     } else {
       for (int c = 1; c <= kCategoryCount; ++c) {
-        const Course& course = courses[static_cast<std::size_t>(c)];
-        if (shown[static_cast<std::size_t>(c)] || !(course.annual > 0)) continue;
-        for (std::size_t m = 0; m < kMonths; ++m) months[m] = Sum(months[m], course.months[m]);
+        if (charted[static_cast<std::size_t>(c)] || !(courses[static_cast<std::size_t>(c)].annual > 0)) continue;
+        for (std::size_t m = 0; m < kMonths; ++m) months[m] = Sum(months[m], shown[static_cast<std::size_t>(c)].months[m]);
       }
     }
     file.line(ChartLabel(k) + "|" + CategoryText(k).colour + "|" + Series(s, months));
@@ -160,28 +179,46 @@ Months MonthlyOther(const CertificateSource& s) {
   return other;
 }
 
-float WritePurposeBalance(DataFile& file, const CertificateSource& s) {
+// The purposes with a positive year and the other use when positive, with their months as both the
+// balance and the chart by purpose show them (rows of the six purposes in order, the other last).
+struct PurposeRows {
+  std::array<std::optional<Months>, kPurposes.size() + 1> months;
+};
+
+PurposeRows ReadPurposeRows(const CertificateSource& s, const Months& totals) {
+  PurposeRows rows;
+  std::vector<Months*> shown;
+  for (std::size_t i = 0; i < kPurposes.size(); ++i) {
+    if (!(ResultNumber(s, std::string(kEnergyUse) + kPurposes[i].annual) > 0)) continue;
+    rows.months[i] = ReadMonths(s, std::string(kEnergyUse) + kPurposes[i].month);
+    shown.push_back(&*rows.months[i]);
+  }
+  if (AnnualOther(s) > 0) {
+    rows.months[kPurposes.size()] = MonthlyOther(s);
+    shown.push_back(&*rows.months[kPurposes.size()]);
+  }
+  RoundToTotal(totals, shown);
+  return rows;
+}
+
+float WritePurposeBalance(DataFile& file, const CertificateSource& s, const PurposeRows& rows) {
   file.line("$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
   const float peak = WriteTotalLine(file, s);
-  for (const Purpose& p : kPurposes) {
-    const bool used = ResultNumber(s, std::string(kEnergyUse) + p.annual) > 0;
-    file.line(std::string(p.label) + "|" +
-              (used ? Series(s, ReadMonths(s, std::string(kEnergyUse) + p.month)) : DashSeries()));
-  }
-  file.line("Ostatní|" + (AnnualOther(s) > 0 ? Series(s, MonthlyOther(s)) : DashSeries()));
+  for (std::size_t i = 0; i < kPurposes.size(); ++i)
+    file.line(std::string(kPurposes[i].label) + "|" + (rows.months[i] ? Series(s, *rows.months[i]) : DashSeries()));
+  const auto& other = rows.months[kPurposes.size()];
+  file.line("Ostatní|" + (other ? Series(s, *other) : DashSeries()));
   return peak;
 }
 
-void WritePurposeChart(DataFile& file, const CertificateSource& s, float peak) {
+void WritePurposeChart(DataFile& file, const CertificateSource& s, const PurposeRows& rows, float peak) {
   file.line("$$D_RocniPrubehDodaneEnergie_2b_RocniPrubehDleUceluSpotreby");
   const float step = peak / 5;
   WriteScaleAndMonths(file, s, step);
   if (!(step > 0)) return;
-  for (const Purpose& p : kPurposes) {
-    if (!(ResultNumber(s, std::string(kEnergyUse) + p.annual) > 0)) continue;
-    file.line(std::string(p.label) + "|" + p.colour + "|" + Series(s, ReadMonths(s, std::string(kEnergyUse) + p.month)));
-  }
-  if (AnnualOther(s) > 0) file.line("Ostatní|#5B9BD5|" + Series(s, MonthlyOther(s)));
+  for (std::size_t i = 0; i < kPurposes.size(); ++i)
+    if (rows.months[i]) file.line(std::string(kPurposes[i].label) + "|" + kPurposes[i].colour + "|" + Series(s, *rows.months[i]));
+  if (const auto& other = rows.months[kPurposes.size()]) file.line("Ostatní|#5B9BD5|" + Series(s, *other));
 }
 
 }  // namespace
@@ -189,14 +226,22 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, float peak) {
 void WriteCertificateSectionD(DataFile& file, const CertificateSource& source) {
   file.line("$$D_RocniPrubehDodaneEnergie_0_Nadpis");
   file.line("$$D_RocniPrubehDodaneEnergie_1a_BilanceDleEnergonositelu");
+  const Months totals = BuildingTotals(source);
   const float peak = WriteTotalLine(file, source);
   const CategoryCourses courses = SumCarriers(source);
-  WriteCarrierBalance(file, source, courses);
+  CategoryCourses shown = courses;
+  const std::vector<int> order = BalanceOrder(courses);
+  std::vector<Months*> rows;
+  for (int k : order) rows.push_back(&shown[static_cast<std::size_t>(k)].months);
+  RoundToTotal(totals, rows);
+  for (int k : order)
+    file.line(std::string(CategoryText(k).table) + "|" + Series(source, shown[static_cast<std::size_t>(k)].months));
   file.line("$$D_RocniPrubehDodaneEnergie_1b_RocniPrubehDleEnergonositelu");
   const float step = peak / 5;
   WriteScaleAndMonths(file, source, step);
-  WriteCarrierChart(file, source, courses, step);
-  WritePurposeChart(file, source, WritePurposeBalance(file, source));
+  WriteCarrierChart(file, source, courses, shown, step);
+  const PurposeRows purposes = ReadPurposeRows(source, totals);
+  WritePurposeChart(file, source, purposes, WritePurposeBalance(file, source, purposes));
 }
 
 }  // namespace certificate

@@ -133,6 +133,57 @@ TEST_F(SectionTest, SectionDChartsSixCategoriesAndTheRemainingOnes) {
   EXPECT_EQ(lines[21], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
 }
 
+// The building's other use is its total less the six purposes: a month where the purposes exceed the
+// total shows 0.00, and a year within 0.0001 of the purposes has no other use at all.
+TEST_F(SectionTest, SectionDWritesTheRemainderAsOtherUse) {
+  const auto building = [](const std::string& heating) {
+    return "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>10</Qfuel_Annual>" + Months("Qfuel_Month", {"2", "1"}) +
+           "</Qfuel_Total><Heating_Total><QfuelH_Annual>" + heating + "</QfuelH_Annual>" +
+           Months("QfuelH_Month", {"3", "0.5"}) + "</Heating_Total></EnergyUse></evlBuilding>";
+  };
+  const std::string heat = "3.00|0.50|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00";
+  const std::string heating = "Vytápění|#DB3435|" + heat;
+  const std::string other = "0.00|0.50|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00";
+  struct Case {
+    std::string heating;
+    std::string balance_row;
+    std::vector<std::string> chart_rows;
+  };
+  for (const Case& c : {Case{"7", "Ostatní|" + other, {heating, "Ostatní|#5B9BD5|" + other}},
+                        Case{"9.99995", "Ostatní|-|-|-|-|-|-|-|-|-|-|-|-", {heating}},
+                        Case{"11", "Ostatní|-|-|-|-|-|-|-|-|-|-|-|-", {heating}}}) {
+    SCOPED_TRACE(c.heating);
+    const auto lines = Write(building(c.heating), '.', WriteCertificateSectionD);
+    ASSERT_EQ(lines.size(), 18 + c.chart_rows.size());
+    EXPECT_EQ(lines[8], "Vytápění|" + heat);
+    EXPECT_EQ(lines[14], c.balance_row);
+    EXPECT_EQ(lines[15], "$$D_RocniPrubehDodaneEnergie_2b_RocniPrubehDleUceluSpotreby");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()), c.chart_rows);
+  }
+}
+
+// The rows of both balances add up to the total row as written: 1.006 and 1.006 under 2.012 show as
+// 1.01 and 1.00 (the larger year first), in the balances and in the charts alike.
+TEST_F(SectionTest, SectionDRowsAddUpToTheTotalRow) {
+  const std::string results =
+      "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>15</Qfuel_Annual>" + Months("Qfuel_Month", {"2.012"}) +
+      "</Qfuel_Total><Heating_Total><QfuelH_Annual>10</QfuelH_Annual>" + Months("QfuelH_Month", {"1.006"}) +
+      "</Heating_Total><Lighting_Total><QfuelL_Annual>5</QfuelL_Annual>" + Months("QfuelL_Month", {"1.006"}) +
+      "</Lighting_Total></EnergyUse>" +
+      Carriers({{"zemní plyn", {"10", "1.006"}}, {"elektřina ze sítě", {"5", "1.006"}}}) + "</evlBuilding>";
+  const auto lines = Write(results, '.', WriteCertificateSectionD);
+  const auto starts = [&](std::size_t i) { return lines.at(i).substr(0, lines.at(i).find("|0.00")); };
+  EXPECT_EQ(starts(2), "Celkem|2.01");
+  EXPECT_EQ(starts(3), "Zemní plyn|1.01");
+  EXPECT_EQ(starts(4), "Elektřina|1.00");
+  EXPECT_EQ(starts(8), "Zemní plyn|#DB3435|1.01");
+  EXPECT_EQ(starts(9), "Elektřina|#6A6A6C|1.00");
+  EXPECT_EQ(starts(12), "Vytápění|1.01");
+  EXPECT_EQ(starts(17), "Osvětlení|1.00");
+  EXPECT_EQ(starts(22), "Vytápění|#DB3435|1.01");
+  EXPECT_EQ(starts(23), "Osvětlení|#6A6A6C|1.00");
+}
+
 TEST_F(SectionTest, SectionDRefusesASumBeyondTheSingleRange) {
   const std::string huge = "300000000000000000000000000000000000000";  // 3e38: two of them overflow a Single
   const std::string carriers = Carriers({{"zemní plyn", {huge, "1"}}, {"zemní plyn", {huge, "1"}}});

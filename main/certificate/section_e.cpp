@@ -2,11 +2,14 @@
 // need is "neurčuje se".
 #include "main/certificate/section_e.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "common/string_table.h"
+#include "main/certificate/shares.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -62,10 +65,12 @@ bool ModeUsed(const CertificateSource& s, const char* element) {
   return used;
 }
 
+// Three parts and their total; the parts are written so that they add up to the total as written.
 std::string Balance(const CertificateSource& s, const std::array<float, 4>& values) {
+  const std::vector<float> parts = PartsMakingTotal({values[0], values[1], values[2]}, values[3], "######0.000");
   std::string line;
-  for (std::size_t i = 0; i < values.size(); ++i) line += (i ? "|" : "") + Number(s, values[i], "######0.000");
-  return line;
+  for (const float part : parts) line += Number(s, part, "######0.000") + "|";
+  return line + Number(s, values[3], "######0.000");
 }
 
 std::string NeedLine(const CertificateSource& s, float need, float specific) {
@@ -88,15 +93,20 @@ std::string ChartRow(const CertificateSource& s, const Row& row, float value) {
   return value >= 0 || row.hidden == nullptr ? ValueRow(s, row.label, value, row.colour) : MessageRow(row.hidden, row.colour);
 }
 
+// The positive loss terms, largest first (ties to the lower term), each with its share of their sum. The
+// shares are rounded as one set, so that the slices of the chart make 100 % as the losses make their sum.
 void WriteLossChart(DataFile& file, const CertificateSource& s) {
   std::array<float, kLossTerms.size()> terms{};
-  double positive = 0;
+  std::vector<float> positive;
+  double sum = 0;
   std::size_t nonzero = 0;
   for (std::size_t t = 0; t < terms.size(); ++t) {
     terms[t] = Value(s, kHeating, (std::string("AnnualBalance/") + kLossTerms[t].element).c_str());
-    if (terms[t] > 0) positive += terms[t];
+    positive.push_back(std::max(terms[t], 0.0f));
+    if (terms[t] > 0) sum += terms[t];
     if (terms[t] != 0) ++nonzero;
   }
+  const std::vector<long> tenths = SharesInTenths(positive, static_cast<float>(sum));
   std::size_t rows = 0;
   for (;; ++rows) {
     std::size_t best = terms.size();
@@ -104,9 +114,8 @@ void WriteLossChart(DataFile& file, const CertificateSource& s) {
     for (std::size_t t = 0; t < terms.size(); ++t)
       if (terms[t] > value) value = terms[best = t];
     if (best == terms.size()) break;
-    const float share = static_cast<float>(value * 100.0 / positive);
-    file.line(std::string(kLossTerms[best].label) + " (" + Number(s, share, "##0.0") + " %)|" + Number(s, share, "##0.0") +
-              "|" + kLossTerms[best].colour);
+    const std::string share = Number(s, static_cast<float>(tenths[best]) / 10.0f, "##0.0");
+    file.line(std::string(kLossTerms[best].label) + " (" + share + " %)|" + share + "|" + kLossTerms[best].colour);
     terms[best] = 0;
   }
   if (rows < nonzero) file.line(MessageRow("Graf nezobrazuje záporné hodnoty.", "#FFFFFF"));

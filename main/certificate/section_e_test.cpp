@@ -45,7 +45,7 @@ TEST_F(SectionTest, SectionEWritesTheWorkedHeatingAndCoolingExamples) {
       "$$E_BilanceTepelnychToku_1c_Grafy",
       "$$E_BilanceTepelnychToku_1c_Grafy_BilancePotrebyEnergieNaPokrytiTepelneZtraty",
       "Stěny vnější (26.7 %)|26.7|#DB3435",
-      "Větrání (26.7 %)|26.7|#0070C0",
+      "Větrání (26.6 %)|26.6|#0070C0",  // four shares of 26.67 and 6.67: the first three round up, so 100.0
       "Výplně otvorů (16.0 %)|16.0|#FCDA05",
       "Střechy (13.3 %)|13.3|#6A6A6C",
       "Kce k zemině (6.7 %)|6.7|#189746",
@@ -92,6 +92,19 @@ TEST_F(SectionTest, SectionEMarksUnusedModesAndModesWithoutNeed) {
   EXPECT_EQ(Write(results, ',', WriteCertificateSectionE), expected);
 }
 
+// The three parts of a balance line add up to its total as written: three gains of 1.0006 under 3.0018
+// show as 1.001, 1.001 and 1.000 (each on its own would make 3.003).
+TEST_F(SectionTest, SectionEBalancePartsAddUpToTheirTotal) {
+  std::string results = "<evlBuilding>" + Zones("YES", "NO") + kHeatingResults + "</evlBuilding>";
+  for (const auto& [gain, value] : {std::pair{"Solar", "1.0006"}, std::pair{"People", "1.0006"},
+                                     std::pair{"Appliances", "1.0006"}, std::pair{"Total", "3.0018"}}) {
+    const std::string tag = std::string("<UtilHeatGains_") + gain + ">";
+    const std::size_t at = results.find(tag) + tag.size();
+    results.replace(at, results.find('<', at) - at, value);
+  }
+  EXPECT_EQ(Write(results, '.', WriteCertificateSectionE).at(3), "1.001|1.001|1.000|3.002");
+}
+
 TEST_F(SectionTest, SectionELossChartLeavesOutNegativeTermsAndSaysSo) {
   std::string results = "<evlBuilding>" + Zones("YES", "NO") + kHeatingResults + "</evlBuilding>";
   results.replace(results.find("<TransHeatLoss_Roof>10"), 22, "<TransHeatLoss_Roof>-10");
@@ -100,6 +113,7 @@ TEST_F(SectionTest, SectionELossChartLeavesOutNegativeTermsAndSaysSo) {
   ASSERT_NE(chart, lines.end());
   EXPECT_EQ(*(chart - 1), "Graf nezobrazuje záporné hodnoty.|0|#FFFFFF");
   EXPECT_EQ(*(chart - 7), "Stěny vnější (30.8 %)|30.8|#DB3435");  // 20 of the 65 positive
+  EXPECT_EQ(*(chart - 2), "Tepelné vazby (4.6 %)|4.6|#F69431");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "main/certificate/section_f.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
+#include "main/certificate/data_number.h"
+#include "main/certificate/shares.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -51,13 +55,14 @@ std::string ConstructionLine(const CertificateSource& s, const std::string& c, b
   return line + "|" + Fields({Number(s, reference, "####0.00"), Colour(u, reference), ShareOf(s, u, reference)});
 }
 
-std::string PartLine(const CertificateSource& s, const std::string& part, const char* name) {
+// `written` is the part's area as the line shows it (the two parts add up to the wall's area).
+std::string PartLine(const CertificateSource& s, const std::string& part, const char* name, float written) {
   const float area = ResultNumber(s, part + "/Area");
   const std::string head = Fields({"", name, "-", "-"}) + "|";
   if (!(area > 0)) return head + "-|-|-|-|-|-|-";
   const float u = ResultNumber(s, part + "/U");
   const float reference = ResultNumber(s, part + "/Uref");
-  return head + Fields({Number(s, area, "#######0.0"), Number(s, u, "#####0.000"), "-", "-",
+  return head + Fields({Number(s, written, "#######0.0"), Number(s, u, "#####0.000"), "-", "-",
                         Number(s, reference, "###0.00"), Colour(u, reference), ShareOf(s, u, reference)});
 }
 
@@ -76,27 +81,31 @@ void WriteCertificateSectionF(DataFile& file, const CertificateSource& source) {
   file.line("$$F_ObalkaBudovy_0_Nadpis");
   const int count = ResultCount(source, "//Building/evlBuilding/Constructions/TotNumber");
   std::array<int, kGroups.size()> members{};
-  std::array<float, kGroups.size()> areas{};
+  // A group's total is the sum of the areas as its lines show them, so that the lines add up to it.
+  std::array<long, kGroups.size()> tenths{};
   for (int n = 1; n <= count; ++n) {
     const float area = ResultNumber(source, ConstructionPath(n) + "/Area");
     const std::string code = GroupCode(source, ConstructionPath(n));
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
       if (code != kGroups[g].code) continue;
       ++members[g];
-      areas[g] += area;
+      tenths[g] += std::lround(static_cast<double>(RoundAsWritten(area, "####0.0")) * 10.0);
     }
   }
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if (members[g] == 0) continue;
     file.line(kGroups[g].block);
-    file.line(Number(source, areas[g], "#######0.0"));
+    file.line(Number(source, static_cast<float>(static_cast<double>(tenths[g]) / 10.0), "#######0.0"));
     for (int n = 1; n <= count; ++n) {
       const std::string c = ConstructionPath(n);
       if (GroupCode(source, c) != kGroups[g].code) continue;
       file.line(ConstructionLine(source, c, g == kCurtainWall));
       if (g != kCurtainWall) continue;
-      file.line(PartLine(source, c + "/Transparent_Part", "...... průsvitná část"));
-      file.line(PartLine(source, c + "/Opaque_Part", "...... neprůsvitná část"));
+      const std::vector<float> parts =
+          PartsMakingTotal({ResultNumber(source, c + "/Transparent_Part/Area"), ResultNumber(source, c + "/Opaque_Part/Area")},
+                           ResultNumber(source, c + "/Area"), "####0.0");
+      file.line(PartLine(source, c + "/Transparent_Part", "...... průsvitná část", parts[0]));
+      file.line(PartLine(source, c + "/Opaque_Part", "...... neprůsvitná část", parts[1]));
     }
   }
   file.line("$$F_ObalkaBudovy_9_TepelneVazby");

@@ -69,12 +69,19 @@ TEST_F(SectionTest, SectionGHotWaterSourcesInsideAndOutside) {
        "<Device_QW_need_Share>70</Device_QW_need_Share><Device_QW_need>3500</Device_QW_need>",
        "<Device_ID>SK1</Device_ID><Device_Name>Solár</Device_Name><Device_Type>100</Device_Type><Device_HotWater>20"
        "</Device_HotWater><Device_QW_need_Share>30</Device_QW_need_Share><Device_QW_need>1500</Device_QW_need>"
-       "<Device_QW_distr>2000</Device_QW_distr>"}));
+       "<Device_QW_distr>2000</Device_QW_distr>",
+       "<Device_ID>OT1</Device_ID><Device_Name>Odpadní teplo</Device_Name><Device_Type>101</Device_Type>"
+       "<Device_HotWater>5</Device_HotWater><Device_QW_need_Share>0</Device_QW_need_Share><Device_QW_need>0"
+       "</Device_QW_need>",
+       "<Device_ID>K2</Device_ID><Device_Name>Kotel</Device_Name><Device_Location>2</Device_Location>"
+       "<Device_Output_Heat>10</Device_Output_Heat><Device_Eff_Distr_In>80</Device_Eff_Distr_In>"}));
   const std::vector<std::string> expected = {
       "$$G_TechnickeSystemyBudovy_5a_PripravaTepleVodyNadpis",
       "$$G_TechnickeSystemyBudovy_5b_PripravaTepleVodyUvnitr",
       "TC1|Čerpadlo|-|-|-|-|-|85,0|60,0|70,0 %|3,5",
       "SK1|Solár|-|-|-|-|-|75,0|20,0|30,0 %|1,5",
+      "OT1|Odpadní teplo|-|-|-|-|-|100,0|5,0|0,0 %|0,0",  // nothing distributed: 100 %
+      "K2|Kotel|-|-|-|-|-|80,0|0,0|0,0 %|0,0",            // neither inside nor in the outside block
       "$$G_TechnickeSystemyBudovy_5c_PripravaTepleVodyMimo",
       "TC1|Čerpadlo|8,0|elektřina|1,5|-|2,8|90,0|0,050",
   };

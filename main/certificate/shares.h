@@ -1,9 +1,20 @@
-// shares.h: shares of a whole in tenths of a per cent, rounded as one set.
+// shares.h: parts of a whole rounded as one set, so that the rounded parts make the rounded whole.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace certificate {
+
+// The exact values rounded to whole units so that they make `target`: each is rounded down and the
+// missing units go to the largest remainders (the earlier value on a tie); a surplus is taken back from
+// the smallest remainders first.
+[[nodiscard]] std::vector<long> RoundToTarget(const std::vector<double>& exact, long target);
+
+// The parts of a line or a column that lists them under their total, as they are to be written with
+// `mask`: when they make the total to within half a unit of the mask's last place, they are rounded to
+// that place as one set that makes the total as the mask writes it; otherwise they stay as they are.
+[[nodiscard]] std::vector<float> PartsMakingTotal(const std::vector<float>& parts, float total, std::string_view mask);
 
 // The shares of the values in the total, in tenths of a per cent, rounded so that they make the
 // rounded sum of the exact shares (largest remainders first): the lines of one chart add up as the
