@@ -1252,12 +1252,32 @@ TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
     vbf::ui::key(dialog, vbf::key::Escape);  // Storno: nothing changes
   });
   p.Flood[1].Click();
+  EXPECT_EQ(p.Flood[1].toolTipText(), "ETICS");
+  // Typed separators only beep; a long note is cut to 30 characters when the field is left.
+  host.onModal("frmColor", [this](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    vbf::ui::click(dialog.Text1);
+    dialog.Text1.setText("");
+    const int beeps = host.beeps();
+    vbf::ui::type(dialog.Text1, "a,b.c\\d/e:f");
+    EXPECT_EQ(host.beeps(), beeps + 5);
+    EXPECT_EQ(dialog.Text1.text(), "abcdef");
+    dialog.Text1.setText("  Minerální vlna, lamely kolmé k povrchu  ");
+    host.expectMsgBox(vbf::Contains("Název nesmí obsahovat čárku!"), vbf::MsgResult::OK);
+    vbf::ui::click(dialog.optBarva[12]);
+    EXPECT_EQ(dialog.Text1.text(), "Minerální vlna");
+    // Not left before OK: the page trims and cuts it itself.
+    dialog.Text1.setText("Žulový obklad lepený do tmele a kotvený.");  // 40 characters
+    vbf::ui::click(dialog.cmdOK);
+  });
+  p.Flood[1].Click();
+  EXPECT_EQ(p.Flood[1].toolTipText(), "Žulový obklad lepený do tmele ");
   vbf::ui::click(p.chkVrstva[1]);  // not a layer: the bar shows the button face
   EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x8000000F});
   vbf::ui::click(p.chkVrstva[1]);
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Types()[0].i32("Barva", 1), constructiontypes::kLayerPalette[12]);
-  EXPECT_EQ(Types()[0].text("BarvaPopis", 1), "ETICS");
+  EXPECT_EQ(Types()[0].text("BarvaPopis", 1), "Žulový obklad lepený do tmele");
   EXPECT_EQ(constructiontypes::SwatchOfColour(rec::kNoFillColour), 15);
 }
 
