@@ -196,12 +196,27 @@ TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
   older.set_text("VersionTag", "");
   older.set_text("TypeCode", "WinExtSl11");
   older.set_f32("Slope", 45.0f), older.set_f32("UN20", 0.8f);
-  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "starsi.dt7", std::vector{older}).has_value());
+  // Values an older version does not hold take the page's defaults; an emissivity of 1 is none.
+  older.set_f32("PaneCount", 3), older.set_f32("CoatingKind", 2), older.set_f32("IncidenceAngleEffect", 1);
+  older.set_f32("Emissivity", 1.0f);
+  older.set_text("TypeName", "");  // listed by its record number, behind two incomplete records
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "starsi.dt7",
+                                                               std::vector{incomplete, incomplete, older}).has_value());
   host.expectFileDialog((tmp.path() / "starsi.dt7").string());
-  host.onModal("frmVyberOkno2", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberOkno2&>(f).cmdOK); });
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberOkno2&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 1);
+    EXPECT_EQ(d.Combo1.list(0), "Konstrukce č. 3");
+    vbf::ui::click(d.cmdOK);
+  });
   vbf::ui::click(p.cmdImportKalorin);
   EXPECT_EQ(p.Combo1_KOD.text(), "WinExtVe11");
   EXPECT_EQ(p.txtUN.text(), "1,50");
+  EXPECT_EQ(p.cmbPocetSkel.text(), "2");
+  EXPECT_EQ(p.cmbTypPokoveni.listIndex(), 0);
+  EXPECT_EQ(p.chkVlivDopadu.value(), 0);
+  EXPECT_EQ(p.txtNumber[22].text(), "0,90");
+  EXPECT_EQ(p.txtString.text(), "Střešní okno");  // the type in use keeps its name
 }
 
 // The mean frame width the page derives is the imported type's, from its own frame area and division,
