@@ -601,7 +601,7 @@ TEST_F(SubZonePageTest, TheInputsCarryTheNumbersOfTheirHelpEntries) {
       {"chkVytapeni", "714"},    {"chkChlazeni", "716"},        {"chkRovnotlak", "725"},
       {"cmbTypVetrani", "666"},  {"chkNouzOsv", "260"},         {"cmbZadaniPoctuOsob", "729"},
       {"chkDenniSvetlo", "838"}, {"chkZvlhcovani", "847"},      {"chkOdvlhcovani", "848"},
-      {"cmbOsvetl", "864"}};
+      {"cmbOsvetl", "864"},      {"cmbTypSTN", "724"}};
   for (const auto& [name, tag] : controls) EXPECT_EQ(p.findControl(name, -1)->tag(), tag) << name;
   EXPECT_EQ(p.txtNum[2].tag(), "312");
   EXPECT_EQ(p.txtNumber[63].tag(), "");
