@@ -355,6 +355,47 @@ TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
   EXPECT_EQ(p.skeleton().list.item(1).subItem(4), "0 %");  // the boiler's recovery field held 0
 }
 
+// The weighting-factor chart as drawn: the curve's eight segments (2 px wide) as the factors they
+// reach, read back from the plot rectangle (y = 50 for 1, 550 for 0 on a 1000 x 600 scale).
+std::vector<double> ChartFactors(const vbf::PictureBox& chart) {
+  const double unit = chart.canvas().pixelSize().height / 600.0;
+  std::vector<double> y;
+  for (const auto& op : chart.canvas().displayList().ops)
+    if (const auto* line = std::get_if<platform::draw::LineOp>(&op); line && line->width == 2) {
+      if (y.empty()) y.push_back((550 - line->from.y / unit) / 500);
+      y.push_back((550 - line->to.y / unit) / 500);
+    }
+  return y;
+}
+
+// The chart follows the control system and, for the own system or direct entry, the flow table as typed.
+TEST_F(EquipmentPageTest, TheFanChartFollowsTheControlSystemAndTheTypedFactors) {
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  auto& p = Open();
+  const auto expectFactors = [&p](std::vector<double> want, const std::string& at) {
+    const auto got = ChartFactors(p.Picture1);
+    ASSERT_EQ(got.size(), 9u) << at;
+    for (std::size_t k = 0; k < 9; ++k) EXPECT_NEAR(got[k], want[k], 0.01) << at << " point " << k;
+  };
+  p.cmbZadaniVahCinitele.setListIndex(0);
+  for (int mode : {0, 5}) {
+    p.cmbTypSystemuVent.setListIndex(mode);
+    expectFactors(std::vector<double>(9, 1.0), "mode " + std::to_string(mode));
+  }
+  p.cmbTypSystemuVent.setListIndex(1);
+  expectFactors({0.68, 0.58, 0.54, 0.54, 0.58, 0.66, 0.75, 0.87, 1.0}, "curve 1");
+  // The own system with the table typed: beyond 0..1 clipped, an unreadable text 0, at 100 % the
+  // calculated factor reaches 1.
+  p.cmbTypSystemuVent.setListIndex(equipment::kOwnControlSystem);
+  const char* typed[] = {"1,5", "-0,2", "x", "0,5", "0,5", "0,5", "0,5", "0,5"};
+  for (int k = 0; k < 8; ++k) p.txtNumber[23 + k].setText(typed[k]);
+  expectFactors({1, 0, 0, 0.5, 0.5, 0.5, 0.5, 0.5, 1}, "own system");
+  // Direct entry: a flat table gives a flat line to the last point.
+  p.cmbZadaniVahCinitele.setListIndex(1);
+  for (int k = 0; k < 8; ++k) p.txtNumber[23 + k].setText("0,5");
+  expectFactors(std::vector<double>(9, 0.5), "direct entry");
+}
+
 // A stored unit shows what it stored, not what the lists propose: a known fan power and direct-entry
 // factors that differ from their average stay on display, and only clearing the box brings the preset.
 TEST_F(EquipmentPageTest, AStoredUnitKeepsItsFanPowerAndItsDirectFactors) {
@@ -651,6 +692,62 @@ TEST_F(EquipmentPageTest, TheUseOpensTheParametersOfItsSideOnly) {
   EXPECT_TRUE(p.txtNumber[9].enabled() && p.txtNumber[10].enabled());
   EXPECT_FALSE(p.txtNumber[0].enabled() || p.txtNumber[1].enabled());
   EXPECT_TRUE(p.pnlKotel.visible());
+}
+
+// The heat-source type shows its panel, proposes its carrier (with the carrier's factors), opens the
+// total electric power only for a cogeneration unit and fixes district heat at 100 %.
+TEST_F(EquipmentPageTest, TheHeatSourceTypeShowsItsPanelAndProposesItsCarrier) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  const auto label = [&p](const char* kind, int i) {
+    return p.ctl<vbf::Label>(kind, equipment::EquipmentFormRowOf("txtNumber", i)).enabled();
+  };
+  struct Case {
+    int type;
+    bool boiler, pump, chp;
+    int carrier;
+    const char* carrierText;
+  };
+  const Case cases[] = {
+      {2, false, false, true, 0, "zemní plyn"},
+      {1, false, true, false, 5, "elektřina ze sítě"},
+      {3, true, false, false, 10, "ostatní soustavy zásobování tepelnou energií"},
+      {0, true, false, false, 0, "zemní plyn"},
+  };
+  for (const Case& c : cases) {
+    // The value check had marked the total electric power.
+    p.cmdNumber[11].setVisible(true);
+    p.txtNumber[11].setWidth(741);
+    p.cmbEnergonositel[0].setListIndex(13);
+    p.cmbTypZdrojeTepla.setListIndex(c.type);
+    const std::string at = "type " + std::to_string(c.type);
+    EXPECT_EQ(p.pnlKotel.visible(), c.boiler) << at;
+    EXPECT_EQ(p.pnlTC.visible(), c.pump) << at;
+    EXPECT_EQ(p.pnlKVET.visible(), c.chp) << at;
+    EXPECT_EQ(p.cmbEnergonositel[0].listIndex(), c.carrier) << at;
+    EXPECT_EQ(p.cmbEnergonositel[0].text(), c.carrierText) << at;
+    EXPECT_FALSE(p.txtFNPE[0].enabled()) << at;  // a listed carrier's factor, not the own one
+    EXPECT_EQ(p.txtNumber[11].enabled(), c.type == 2) << at;
+    EXPECT_EQ(label("lblPopis", 11), c.type == 2) << at;
+    EXPECT_EQ(label("lblJednotka", 11), c.type == 2) << at;
+    EXPECT_FALSE(p.cmdNumber[11].visible()) << at;
+    EXPECT_EQ(p.txtNumber[11].width(), 876) << at;
+    if (c.type == 3) {
+      for (int i : {0, 1}) {
+        EXPECT_EQ(p.txtNumber[i].text(), "100") << i;
+        EXPECT_FALSE(p.txtNumber[i].enabled() || label("lblPopis", i) || label("lblJednotka", i)) << i;
+      }
+    }
+  }
+  // Back to a boiler the efficiencies open again and keep the district heat's 100 until changed.
+  EXPECT_TRUE(p.txtNumber[0].enabled() && label("lblPopis", 0) && label("lblJednotka", 0));
+  EXPECT_EQ(p.txtNumber[0].text(), "100");
+  // With no carriers listed the type still switches the panels and sets no carrier.
+  p.cmbEnergonositel[0].clear();
+  p.cmbTypZdrojeTepla.setListIndex(1);
+  EXPECT_TRUE(p.pnlTC.visible());
+  EXPECT_FALSE(p.pnlKotel.visible());
+  EXPECT_EQ(p.cmbEnergonositel[0].listIndex(), -1);
 }
 
 // The heat pump's output temperature writes the table's heating factor, in the locale's form.
