@@ -99,7 +99,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
-  Label3_48 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 48);
+  Label3_60 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 60);
   // The headings of groups of fields and the units beside fields.
   const auto label = [this](std::string_view name, vbf::Control* container, int index, int caption) {
     groupLabels_.push_back(std::make_unique<vbf::Label>(*this, std::string(name), container, index));

@@ -188,7 +188,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void EditPvStorage();                  // cmdElUseHourDistr: grdTZB(4) row 12 through frmBaterieFV
   void EditCollectorStorage();           // cmdAkumulaceSK: grdTZB(4) row 13 through frmAkumulaceSK
   std::unique_ptr<vbf::Label> lblProdFV, lblProdSK;  // the annual sums beside the months
-  std::unique_ptr<vbf::Label> Label3_47, Label3_48;  // "Roční produkce:" before them
+  std::unique_ptr<vbf::Label> Label3_47, Label3_60;  // "Roční produkce:" before them
   std::unique_ptr<vbf::Label> pvUseNote_, collectorUseNote_;  // Label1(309), Label1(310)
   std::unique_ptr<vbf::Label> pvPrimaryNote_, pvExportNote_;  // Label1(405), Label1(312): the PV use notes
   std::unique_ptr<vbf::CommandButton> cmdTip2;

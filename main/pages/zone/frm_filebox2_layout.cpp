@@ -442,7 +442,7 @@ void PlaceAnnualProduction(std::vector<ControlPlacement>& p) {
       if (c.control == "Frame1" && c.index == index) return c;
     return ControlPlacement{"Frame1", index, kMargin, kMainTabHeight - 480 - 90, 8000, 0};
   };
-  for (const auto& [index, caption, value] : {std::tuple{0, 47, "lblProdFV"}, std::tuple{27, 48, "lblProdSK"}}) {
+  for (const auto& [index, caption, value] : {std::tuple{0, 47, "lblProdFV"}, std::tuple{27, 60, "lblProdSK"}}) {
     const ControlPlacement f = frame(index);
     const Twips y = f.top + f.height + 60;
     p.push_back({"Label3", caption, f.left + kFrameInset, y, 1600, 255});

@@ -99,7 +99,7 @@ void frmFilebox2::wireRenewables() {
   pvPrimaryNote_->setCaption(common::str(9143));
   pvExportNote_->setCaption(common::str(18788));
   Label3_47->setCaption(common::str(15672));
-  Label3_48->setCaption(common::str(15672));
+  Label3_60->setCaption(common::str(15672));
   lblProdFV->setAlignment(1);
   lblProdSK->setAlignment(1);
   cmdTip2->setCaption("?");
@@ -184,7 +184,7 @@ void frmFilebox2::showCollectorProductionFrame(bool on) {
   }
   for (const char* button : {kCollectors.button, "cmdAkumulaceSK"}) ctl<vbf::Control>(button).setVisible(on);
   lblProdSK->setVisible(on);
-  Label3_48->setVisible(on);
+  Label3_60->setVisible(on);
   ctl<vbf::Control>("Frame1", 27).setVisible(on);
   ctl<vbf::Control>("Label1", 326).setVisible(on);  // the note on the solar circuit's data
   for (int i : kSolarCircuit) {
