@@ -2,6 +2,7 @@
 // and the zone commands with their files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -804,6 +805,90 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   EXPECT_EQ(page->ctl<vbf::Grid>("grdTV_VP").col(), 12);
   EXPECT_EQ(renewables.row(), 13);
   EXPECT_EQ(renewables.col(), 4);
+  Close();
+}
+
+// Each hidden grid cell lands at its own place of the record, whatever the counts of systems and tanks:
+// the places are those of the file, counted here from the record's start.
+TEST_F(ZonePageTest, HiddenSystemCellsLandAtTheirRecordPlaces) {
+  task.WriteZones({CompleteZone("A"), CompleteZone("B")});
+  Open();
+  for (int box : {0, 1, 3, 5}) page->ctl<vbf::ComboBox>("cmbPocetSoustav", box).setListIndex(0);
+  enum Kind { Text, Single, Int16, Byte };
+  struct Case {
+    int grid, row, col;
+    const char* cell;
+    std::size_t offset;
+    Kind kind;
+    double number;
+  };
+  const Case cases[] = {
+      // Heating: system 2 source 1 is element 1; the warm-air row's column 5 after its eight values,
+      // column 17 before the factors of columns 15 and 16; tank 2's all-systems flag.
+      {0, 8, 1, " Kotel druhe soustavy ", 1950 + 75, Text, 0},
+      {0, 8, 2, "40", 2634 + 4, Single, 40},
+      {0, 4, 5, "0.7", 1887, Single, 0.7},
+      {0, 4, 6, "0.25", 1855, Single, 0.25},
+      {0, 4, 15, "1.5", 1942, Single, 1.5},
+      {0, 4, 17, "Vlastni", 1892, Text, 0},
+      {0, 15, 19, "1", 7157 + 2, Int16, 1},
+      // Humidification device 2's share and dehumidification device 2's principle (column 10, stored
+      // before its carrier of column 4).
+      {1, 5, 2, "35", 8420 + 4, Single, 35},
+      {1, 8, 10, "1", 9306 + 1, Byte, 1},
+      {1, 8, 4, "13", 9309 + 1, Byte, 13},
+      // Hot water: system 2 source 3 is element 7; its own carrier of column 21; tank 5 slot 9.
+      {2, 10, 1, "Ohrivac", 9895 + 7 * 75, Text, 0},
+      {2, 10, 4, "55", 10615 + 7 * 4, Single, 55},
+      {2, 10, 21, "Nosic", 10885 + 7 * 50, Text, 0},
+      {2, 18, 17, "Kotel", 11603 + 44 * 75, Text, 0},
+      {2, 18, 18, "25", 14978 + 44 * 4, Single, 25},
+      {2, 18, 19, "1", 15158 + 4 * 2, Int16, 1},
+      // Cooling: system 3 source 2 is element 5, system 2 source 1 element 1; December of system 3;
+      // tank 2 place 4; the cold-air row's columns 5 and 17.
+      {3, 12, 1, "Chladic", 15738 + 5 * 75, Text, 0},
+      {3, 12, 9, "KJ", 16539 + 5 * 75, Text, 0},
+      {3, 12, 19, "1", 16413 + 5, Byte, 1},
+      {3, 8, 2, "60", 16422 + 4, Single, 60},
+      {3, 3, 12, "20", 15320 + 152, Single, 20},
+      {3, 15, 7, "Chladic", 17966 + 16 * 75, Text, 0},
+      {3, 15, 8, "30", 21341 + 16 * 4, Single, 30},
+      {3, 4, 5, "0.5", 15675, Single, 0.5},
+      {3, 4, 17, "Nosic", 15680, Text, 0},
+  };
+  for (const Case& c : cases) page->ctl<vbf::Grid>("grdTZB", c.grid).setTextMatrix(c.row, c.col, c.cell);
+  page->GoToNextForm();
+  const auto r = task.Zones()[0];
+  const char* bytes = r.bytes().data();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + ": " + std::to_string(c.row) + ", " + std::to_string(c.col));
+    switch (c.kind) {
+      case Text: {
+        const std::string trimmed(platform::text::trim_blanks(c.cell));
+        EXPECT_EQ(std::string(bytes + c.offset, trimmed.size() + 1), trimmed + " ");
+        break;
+      }
+      case Single: {
+        float v;
+        std::memcpy(&v, bytes + c.offset, 4);
+        EXPECT_FLOAT_EQ(v, static_cast<float>(c.number));
+        break;
+      }
+      case Int16: {
+        int16_t v;
+        std::memcpy(&v, bytes + c.offset, 2);
+        EXPECT_EQ(v, c.number);
+        break;
+      }
+      case Byte: EXPECT_EQ(static_cast<unsigned char>(bytes[c.offset]), c.number); break;
+    }
+  }
+  // A device's share holds for its twelve months too.
+  for (std::size_t m = 1; m <= 12; ++m) {
+    float v;
+    std::memcpy(&v, bytes + 8420 + 4 * (3 * m + 1), 4);
+    EXPECT_FLOAT_EQ(v, 35.0f) << m;
+  }
   Close();
 }
 
