@@ -252,6 +252,80 @@ TEST(UsageProfileConversion, BlocksGainDaySelectionsAndHolidayBytes) {
   EXPECT_TRUE(ZeroBetween(ConvertUsageProfileRecord(old), 7794, 7845));
 }
 
+TEST(UsageProfileConversion, ProfileByteForByte) {
+  OldUsageProfileRecord old;
+  FillPattern(old);
+  PutU8(old, 208 + 300, 1);   // Q1: first atypical period given
+  PutU8(old, 2536 + 300, 0);  // Q4: not given, used all the same
+  PutU8(old, 6704, 2);        // hot water given monthly
+  // Per new byte: a literal value, or (as -1 - offset) the old byte it comes from.
+  std::vector<long> expected(UsageProfileRecord::kLength, 0);
+  const auto copy = [&](std::size_t to, std::size_t from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) expected[to + i] = -1 - static_cast<long>(from + i);
+  };
+  const auto put = [&](std::size_t at, const void* v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) expected[at + i] = static_cast<const unsigned char*>(v)[i];
+  };
+  const auto fill_f32 = [&](std::size_t at, std::size_t count, float v) {
+    for (std::size_t i = 0; i < count; ++i) put(at + 4 * i, &v, 4);
+  };
+  const auto ones = [&](std::size_t at, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) expected[at + i] = 1;
+  };
+  const std::string tag = std::string("2022") + std::string(6, ' ');
+  put(0, tag.data(), tag.size());
+  copy(10, 10, 176);  // name, Integer and six Singles: 10-185
+  copy(187, 186, 4);
+  copy(192, 190, 4);
+  copy(197, 194, 13);
+  struct Block {
+    std::size_t head, g, old_head, old_g, monthly, old_monthly, monthly_size, holidays;
+    bool always_used;
+  };
+  const Block blocks[] = {
+      {210, 211, 207, 208, 831, 814, 100, 931, false},      {934, 935, 914, 915, 1555, 1521, 52, 1607, false},
+      {1610, 1611, 1865, 1866, 2231, 2472, 52, 2283, false}, {2286, 2297, 2525, 2536, 2917, 3142, 52, 2969, true},
+      {2972, 2979, 3194, 3201, 3599, 3807, 656, 4255, false}, {4258, 4260, 4463, 4465, 4880, 5071, 104, 4984, false},
+      {4987, 4988, 5175, 5176, 5608, 5782, 104, 5712, false}, {6443, 6445, 5992, 5994, 7065, 6600, 104, 7169, false},
+  };
+  for (const Block& b : blocks) {
+    copy(b.head, b.old_head, b.g + 453 - b.head);
+    ASSERT_EQ(b.g - b.head, b.old_g - b.old_head);
+    ones(b.g + 453, 7);
+    copy(b.g + 460, b.old_g + 453, 153);
+    ones(b.g + 613, 7);
+    copy(b.monthly, b.old_monthly, b.monthly_size);
+    expected[b.holidays] = 1;
+    expected[b.holidays + 2] = b.always_used || U8At(old, b.old_g + 300) == 1 ? 1 : 0;
+  }
+  // The blocks the old record lacks or that start again: calendar on, holidays 1, 0, 0.
+  for (std::size_t g : {5716u, 7174u, 7854u, 8530u}) {
+    ones(g + 453, 7);
+    ones(g + 613, 7);
+    expected[g + 672 + (g == 5716u ? 52 : g == 7174u ? 4 : 0)] = 1;
+  }
+  copy(5715, 5886, 1);
+  fill_f32(6336, 13, 100.0f);
+  expected[7172] = expected[7173] = 1;
+  copy(7794, 7313, 52);
+  expected[7853] = expected[8529] = 3;
+  fill_f32(8530, 75, 100.0f);
+  fill_f32(8831, 25, 100.0f);
+  fill_f32(8991, 25, 100.0f);
+  fill_f32(9150, 13, 100.0f);
+
+  const auto r = ConvertUsageProfileRecord(old);
+  ASSERT_EQ(r.bytes().size(), expected.size());
+  int wrong = 0;
+  for (std::size_t i = 0; i < expected.size() && wrong < 10; ++i) {
+    const int want = expected[i] < 0 ? U8At(old, static_cast<std::size_t>(-1 - expected[i])) : static_cast<int>(expected[i]);
+    if (U8At(r, i) != want) {
+      ADD_FAILURE() << "byte " << i << ": " << int(U8At(r, i)) << " instead of " << want;
+      ++wrong;
+    }
+  }
+}
+
 TEST(EnvelopeConversion, OpeningMovesBlocksAndDerivesMovableShading) {
   OldOpeningRecord old;
   FillPattern(old);
