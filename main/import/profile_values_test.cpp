@@ -180,13 +180,13 @@ TEST(PeakAirFlow, ByModeAndScheduleDataType) {
     SCOPED_TRACE(::testing::Message() << int(c.mode) << "/" << int(c.type));
     r.set_u8("ForcedVentilation.Mode", c.mode);
     r.set_u8("ForcedVentilationDataType", c.type);
-    EXPECT_FLOAT_EQ(PeakSupplyAirFlow(r), c.supply);
-    EXPECT_FLOAT_EQ(PeakExhaustAirFlow(r), c.exhaust);
+    EXPECT_FLOAT_EQ(MaxSupplyAirFlow(r), c.supply);
+    EXPECT_FLOAT_EQ(MaxExhaustAirFlow(r), c.exhaust);
   }
   r.set_u8("ForcedVentilation.Mode", 2);
   r.set_u8("ForcedVentilationDataType", 1);
   r.set_u8("ForcedVentilation.Atypical1Used", 1);
-  EXPECT_FLOAT_EQ(PeakSupplyAirFlow(r), 160.0f);
+  EXPECT_FLOAT_EQ(MaxSupplyAirFlow(r), 160.0f);
 }
 
 // A profile file of five day blocks: the dash values, the ratio, peak, occupancy and lighting

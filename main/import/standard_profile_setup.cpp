@@ -290,8 +290,8 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
   DerivePersons(r);
   ComputeMonthlySeries(r, profile);
   LightingPowerFromRoomIndex(r);
-  r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), PeakSupplyAirFlow(r)));
-  r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), PeakExhaustAirFlow(r)));
+  r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), MaxSupplyAirFlow(r)));
+  r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), MaxExhaustAirFlow(r)));
 }
 
 }  // namespace import_previous

@@ -413,7 +413,7 @@ void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile
   Store(r, "MaxHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMaxHumidity)), "###0.0");
 }
 
-float PeakSupplyAirFlow(const SubZoneRecord& r) { return PeakFlow(r, true); }
-float PeakExhaustAirFlow(const SubZoneRecord& r) { return PeakFlow(r, false); }
+float MaxSupplyAirFlow(const SubZoneRecord& r) { return PeakFlow(r, true); }
+float MaxExhaustAirFlow(const SubZoneRecord& r) { return PeakFlow(r, false); }
 
 }  // namespace import_previous

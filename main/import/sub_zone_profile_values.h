@@ -27,7 +27,7 @@ void ComputeMonthlySeries(common::records::SubZoneRecord& record, const std::fil
 [[nodiscard]] float ForcedFlowOfCell(const common::records::SubZoneRecord& record, float cell, bool supply);
 
 // The largest hourly supply / exhaust flow of the forced-ventilation schedules [m3/h].
-[[nodiscard]] float PeakSupplyAirFlow(const common::records::SubZoneRecord& record);
-[[nodiscard]] float PeakExhaustAirFlow(const common::records::SubZoneRecord& record);
+[[nodiscard]] float MaxSupplyAirFlow(const common::records::SubZoneRecord& record);
+[[nodiscard]] float MaxExhaustAirFlow(const common::records::SubZoneRecord& record);
 
 }  // namespace import_previous

@@ -82,7 +82,7 @@ TEST(ProfileMaximaTest, LargestSupplyFlowOfASubZone) {
   const std::pair<const rec::SubZoneRecord*, float> cases[] = {
       {&exhaustOnly, 0}, {&negativeYear, 0}, {&monthly, 250}, {&sunday, 300},
       {&noRequiredFlow, 0}, {&atypicalOff, 120}, {&atypicalOn, 1080}, {&ofNominal, 200}};
-  for (const auto& [zone, flow] : cases) EXPECT_FLOAT_EQ(import_previous::PeakSupplyAirFlow(*zone), flow) << flow;
+  for (const auto& [zone, flow] : cases) EXPECT_FLOAT_EQ(import_previous::MaxSupplyAirFlow(*zone), flow) << flow;
 }
 
 TEST(ProfileMaximaTest, AnnualHotWaterFollowsTheDailyUsePerSquareMetre) {

@@ -1,6 +1,6 @@
 // profile_maxima.h: values the usage-profile page derives for its tabs: the annual specific hot-water
 // use, and whether a quantity's main inputs are there. (The largest supply air flow that a sub-zone's
-// schedule asks for, below which its nominal flow is never kept, is import_previous::PeakSupplyAirFlow.)
+// schedule asks for, below which its nominal flow is never kept, is import_previous::MaxSupplyAirFlow.)
 #pragma once
 
 #include <functional>

@@ -207,8 +207,8 @@ TEST(SubZoneChartsTest, DesignFlowsAreTheSchedulesLargestFlows) {
     SCOPED_TRACE(c.what);
     SubZoneRecord r = Forced(1, 2, 3);
     c.set(r);
-    EXPECT_NEAR(import_previous::PeakSupplyAirFlow(r), c.supply, 1e-3);
-    EXPECT_NEAR(import_previous::PeakExhaustAirFlow(r), c.exhaust, 1e-3);
+    EXPECT_NEAR(import_previous::MaxSupplyAirFlow(r), c.supply, 1e-3);
+    EXPECT_NEAR(import_previous::MaxExhaustAirFlow(r), c.exhaust, 1e-3);
   }
 }
 

@@ -74,7 +74,7 @@ bool Breaks(int preset, bool value) { return preset != 2 && (preset == 1) != val
 // them on Yes (or without asking when the checks are off).
 bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
   if (r.u8("VentilationType") == 0) return true;
-  const float supply = import_previous::PeakSupplyAirFlow(r), exhaust = import_previous::PeakExhaustAirFlow(r);
+  const float supply = import_previous::MaxSupplyAirFlow(r), exhaust = import_previous::MaxExhaustAirFlow(r);
   if (supply - 0.01f <= r.f32("NominalSupplyFlow") && exhaust - 0.01f <= r.f32("NominalExhaustFlow")) return true;
   if (context_.checkFormsOnClose &&
       !AskYesNo(host(), {{18249, "\r\n\r\n"}, {18250, "\r\n\r\n"}, {18251, ""}}, vbf::MsgIcon::Exclamation))

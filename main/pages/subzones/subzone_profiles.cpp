@@ -412,8 +412,8 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
   else if (r.u8("LightingPowerMethod") == 1)
     import_previous::LightingPowerFromInstalledPower(r);
   if (r.u8("VentilationType") != 0 && r.u8("VentilationFlowMethod") != 3) {
-    r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::PeakSupplyAirFlow(r)));
-    r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::PeakExhaustAirFlow(r)));
+    r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::MaxSupplyAirFlow(r)));
+    r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::MaxExhaustAirFlow(r)));
   }
   rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
 }
@@ -549,8 +549,8 @@ bool NominalFlowsShort(const SubZoneRecord& r) {
   const float supply = r.f32("NominalSupplyFlow"), exhaust = r.f32("NominalExhaustFlow");
   bool warn = false;
   if (type >= 1 && type <= 3) {
-    const bool supply_covered = import_previous::PeakSupplyAirFlow(r) - 0.01f <= supply;
-    const bool exhaust_covered = import_previous::PeakExhaustAirFlow(r) - 0.01f <= exhaust;
+    const bool supply_covered = import_previous::MaxSupplyAirFlow(r) - 0.01f <= supply;
+    const bool exhaust_covered = import_previous::MaxExhaustAirFlow(r) - 0.01f <= exhaust;
     const bool sufficient = r.u8("BalancedVentilation") == 1
                                 ? supply_covered && exhaust_covered
                                 : (supply_covered && r.f32("ForcedVentilation.SupplyValues", 0) > 0) ||
