@@ -18,7 +18,10 @@ constexpr const char* kCrLf = "\r\n";
 
 bool frmFilebox24::ClosePage() {
   if (!StoreBeforeClosing()) return false;  // the page stays open on the form, unless the user ends anyway
-  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
+  // The run repaints its chart and progress as it goes, but the user's keys and clicks wait: a click
+  // reaching the page now could move, delete or close forms while the run still reads them.
+  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd,
+                    [this] { runtime().host().doEventsWithoutInput(); }};
   const SolarPageClosing closing{
       'K', [this] { return checkFormsOnClose(); },
       [](std::span<const char> bytes) {

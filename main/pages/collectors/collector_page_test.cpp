@@ -259,6 +259,7 @@ TEST_F(CollectorPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
   EXPECT_EQ(zone.txtKolektProd[5], "");
   host.expectMsgBox(Contains("Na formuláři č. 2 "), vbf::MsgResult::Yes);
   EXPECT_TRUE(page->ClosePage());
+  EXPECT_EQ(host.doEventsCount(), 0);  // the run repaints without letting the user's input reach the page
   for (std::size_t m = 0; m < 12; ++m)
     EXPECT_EQ(page->MonthlyCollectorYield()[m] > 0, m == 5) << m;
   EXPECT_EQ(zone.txtKolektProd[0], "0,00");

@@ -240,6 +240,7 @@ TEST_F(PvPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
   host.expectMsgBox(Contains("Na formuláři č. 2 "), vbf::MsgResult::Yes);
   host.expectMsgBox(Contains("jmenovitá provozní teplota"), vbf::MsgResult::Yes);
   EXPECT_TRUE(page->ClosePage());
+  EXPECT_EQ(host.doEventsCount(), 0);  // the run repaints without letting the user's input reach the page
   EXPECT_GT(page->MonthlyPvProduction()[0], 0.0f);
   EXPECT_EQ(page->MonthlyPvProduction()[1], 0.0f);  // the file ends with January
   EXPECT_NE(zone.txtProdFV[0], "0,00");
