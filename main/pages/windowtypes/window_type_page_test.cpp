@@ -230,6 +230,42 @@ TEST_F(WindowTypePageTest, InputRecomputesGeometryAndU) {
   SUCCEED();
 }
 
+// An area without a size recalculates nothing and leaves U empty; an area beyond the window leaves no
+// frame and a whole glazed share. With U entered, only the U field itself reaches the standard-size U,
+// while the slope still chooses the sloped code.
+TEST_F(WindowTypePageTest, AreasWithoutASizeOrBeyondItAndAnEnteredU) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  p.txtNumber[3].setText("2,5");  // more than 1,23 x 1,48
+  EXPECT_EQ(p.txtNumber[5].text(), "0,00");
+  EXPECT_EQ(p.txtNumber[19].text(), "1,00");
+  p.txtNumber[0].setText("");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(3), "---");
+  const std::string frame = p.txtNumber[5].text(), share = p.txtNumber[19].text();
+  for (int i : {3, 9, 13}) {
+    SCOPED_TRACE(i);
+    p.txtNumber[i].setText("1,1");
+    EXPECT_EQ(p.txtNumber[20].text(), "");
+    EXPECT_EQ(p.lblUstand.caption(), "");
+    EXPECT_EQ(p.txtNumber[5].text(), frame);
+    EXPECT_EQ(p.txtNumber[19].text(), share);
+  }
+  p.txtNumber[0].setText("1,23");
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  p.txtNumber[20].setText("0,95");
+  EXPECT_EQ(p.lblUstand.caption(), "0,95");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,950");
+  const std::string derived = p.txtNumber[5].text();
+  p.txtNumber[3].setText("1,0");
+  p.txtNumber[4].setText("0,6");
+  EXPECT_EQ(p.txtNumber[20].text(), "0,95");
+  EXPECT_EQ(p.lblUstand.caption(), "0,95");
+  EXPECT_EQ(p.txtNumber[5].text(), derived);
+  p.txtNumber[11].setText("30");
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
+  EXPECT_TRUE(p.optTyp[1].value());
+}
+
 // Each U input method opens what it needs: the glazing correction factor is typed only with a
 // size and has no place without one, where width and height go out of sight keeping their values.
 TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
