@@ -236,6 +236,24 @@ TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
   (void)page->unload();
 }
 
+TEST_F(ZoneRenewablesTest, NoPvMethodHidesTheMonthsButKeepsThem) {
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  EXPECT_EQ(page->ctl<vbf::CommandButton>("cmdHourCalcPV").caption(), "Přímé zadání produkce");
+  Month("txtProdFV", 0).setText("30");
+  Month("txtProdFV", 1).setText("-10");  // a negative month lowers the total
+  EXPECT_EQ(page->lblProdFV->caption(), "20,00 kWh");
+  EXPECT_TRUE(page->ZoneProducesPv());
+  ui::choose(Combo("cmbVypocetFV"), 0);
+  EXPECT_FALSE(page->ctl<vbf::Control>("Frame1", 0).visible());
+  EXPECT_FALSE(page->ctl<vbf::Control>("cmdHourCalcPV").visible());
+  EXPECT_FALSE(page->ZoneProducesPv());
+  Month("txtProdFV", 2).setText("5");  // no method: the total is left as it was
+  EXPECT_EQ(page->lblProdFV->caption(), "20,00 kWh");
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "30");
+  (void)page->unload();
+}
+
 TEST_F(ZoneRenewablesTest, TheUsePanelFollowsTheProductionAndThePrioritiesShrink) {
   Open();
   ui::choose(Combo("cmbVypocetFV"), 1);

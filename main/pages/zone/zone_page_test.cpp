@@ -528,6 +528,26 @@ TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
   ui::choose(count, 0);
   EXPECT_EQ(shares(), "100.0/0.0/0.0");
   EXPECT_FALSE(Box("txtNumber", 47).enabled());
+  // Monthly shares in use: a new number overwrites the months all the same, the flag stays and the
+  // annual shares stay closed.
+  grid.setTextMatrix(1, 13, "1");
+  ui::choose(count, 2);
+  EXPECT_EQ(shares(), "60.0/30.0/10.0");
+  EXPECT_EQ(grid.textMatrix(1, 7) + "/" + grid.textMatrix(2, 7) + "/" + grid.textMatrix(3, 7), "60/30/10");
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  EXPECT_FALSE(Box("txtNumber", 47).enabled());
+  EXPECT_FALSE(Box("txtNumber", 0).enabled());
+  // Fewer systems while the third is on show: back to the first; the third keeps its name.
+  auto& tabs = page->ctl<vbf::TabControl>("SSTab1", 0);
+  ui::chooseTab(tabs, 2);
+  Box("txtNazevSoustavy", 2).setText("Třetí soustava");
+  ui::choose(count, 1);
+  EXPECT_EQ(tabs.tab(), 0);
+  EXPECT_FALSE(tabs.tabEnabled(2));
+  EXPECT_EQ(Box("txtNazevSoustavy", 2).text(), "Třetí soustava");
+  EXPECT_EQ(shares(), "80.0/20.0/0.0");
+  grid.setTextMatrix(1, 13, "0");
+  ui::choose(count, 0);
   page->GoToNextForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("vyt_PodilSoustavy", 0), 100.0f);
   Close();

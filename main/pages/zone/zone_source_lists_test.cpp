@@ -382,6 +382,27 @@ TEST_F(ZonePageListsTest, NoSourceInTheSystemsInUseMeansNoTanksAndMarkedTabs) {
   EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2).listIndex(), 1);
 }
 
+// The humidification tab is marked only while the zone is humidified and has no device; the device
+// list's filler and the system's switch redo the mark.
+TEST_F(ZonePageListsTest, HumidificationWithoutADeviceIsMarkedOnlyWhileTheZoneIsHumidified) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  auto& humidified = page->ctl<vbf::CheckBox>("chkZvlhcovani");
+  humidified.setValue(1);
+  for (int r = 4; r <= 6; ++r) devices.setTextMatrix(r, 1, "");
+  page->SourceLists().FillHumidifierList();
+  ASSERT_EQ(List(9).itemCount(), 0);
+  EXPECT_EQ(Tabs(3).tabPicture(0), ZoneSourceLists::WarningPicture());
+  humidified.setValue(0);  // its system switches off with it
+  EXPECT_EQ(Tabs(3).tabPicture(0), "");
+  page->SourceLists().FillHumidifierList();
+  EXPECT_EQ(Tabs(3).tabPicture(0), "");
+  humidified.setValue(1);
+  devices.setTextMatrix(4, 1, "Zvlhčovač");
+  page->SourceLists().FillHumidifierList();
+  EXPECT_EQ(List(9).itemCount(), 1);
+  EXPECT_EQ(Tabs(3).tabPicture(0), "");
+}
+
 // Removing the last source of the heating systems in use takes the chosen tank away: the count goes to
 // 0 and is closed with its caption.
 TEST_F(ZonePageListsTest, RemovingTheLastSourceClosesTheTankCount) {
