@@ -3,6 +3,7 @@
 // members. Header only, used by *_test.cpp files.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,7 @@ class FakeTaskWindows : public TaskWindowHost {
   std::optional<int> active;
   int busy_changes = 0;
   bool busy = false;
+  std::function<void(bool)> on_busy;  // told of every change of the pointer, when set
   bool fail_to_show = false;  // ShowTaskWindow raises an error, as a window that cannot be made
 
   bool IsTaskWindowOpen(const std::string& task_path) const override {
@@ -76,6 +78,7 @@ class FakeTaskWindows : public TaskWindowHost {
   void SetBusy(bool on) override {
     busy = on;
     ++busy_changes;
+    if (on_busy) on_busy(on);
   }
 };
 

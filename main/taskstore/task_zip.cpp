@@ -44,9 +44,9 @@ void append(std::string& list, const std::string& path) {
 }
 
 // The files named after the task in its edit directory (not the lock, not the archive); false when
-// the user gave up after a file error.
-bool collect_named_files(vbf::Host& host, const std::string& edit_directory, const std::string& task_name,
-                         const std::string& archive, std::string& list) {
+// the user gave up after a file error. The prompt is shown under the normal pointer.
+bool collect_named_files(vbf::Host& host, TaskWindowHost& windows, const std::string& edit_directory,
+                         const std::string& task_name, const std::string& archive, std::string& list) {
   for (;;) {
     std::error_code ec;
     std::vector<std::string> found;
@@ -71,7 +71,9 @@ bool collect_named_files(vbf::Host& host, const std::string& edit_directory, con
       return true;
     }
     const int code = common::FileErrorCodeFromErrno(ec.value(), edit_directory);
+    windows.SetBusy(false);
     if (common::FileErrorPrompt(host, code) != common::FileErrorAction::Retry) return false;
+    windows.SetBusy(true);
   }
 }
 
@@ -182,10 +184,7 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
   const auto [task_file, edit_directory] = common::SplitPath(active->wrk_task_name);
   const std::string task_name = TaskStem(task_file);
   std::string list;
-  if (!collect_named_files(host, edit_directory, task_name, archive, list)) {
-    ctx.windows.SetBusy(false);
-    return;
-  }
+  if (!collect_named_files(host, ctx.windows, edit_directory, task_name, archive, list)) return;
   collect_stem_files(TaskStem(active->wrk_task_name), list);
   if (list.empty()) {
     ctx.windows.SetBusy(false);

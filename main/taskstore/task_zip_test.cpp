@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "main/taskstore/fake_task_windows_test_support.h"
 #include "testsupport/headless_host.h"
@@ -82,6 +84,18 @@ TEST_F(TaskZipTest, CancelLeavesNothingAndAnUnwritableTargetIsReported) {
   ExportTaskToZip(ctx);
   EXPECT_EQ(host.beeps(), 1);
   EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(TaskZipTest, AnEditFolderThatIsGoneIsPromptedUnderTheNormalPointer) {
+  const fs::path gone = dir.path() / "pryc" / "uloha";
+  windows.SetTaskWindowFiles(1, (gone / "Dum.kux").string(), "");
+  std::vector<std::pair<bool, std::size_t>> pointer;  // each change, with the boxes shown before it
+  windows.on_busy = [&](bool on) { pointer.emplace_back(on, host.messages().size()); };
+  host.expectFileDialog(archive("Dum.zip"));
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Cesta k souboru neexistuje."), vbf::MsgResult::OK);
+  ExportTaskToZip(ctx);
+  EXPECT_EQ(pointer, (std::vector<std::pair<bool, std::size_t>>{{true, 0}, {false, 0}}));
+  EXPECT_FALSE(fs::exists(archive("Dum.zip")));
 }
 
 TEST_F(TaskZipTest, TheArchiveGetsTheZipExtensionUnlessItsNameHasOne) {
