@@ -1546,6 +1546,32 @@ TEST_F(ZonePageTest, ACopyOfAChosenZoneNoLongerThereIsRefused) {
   Close();
 }
 
+// Deleting the only zone leaves one blank zone: its files go, the task keeps one zone.
+TEST_F(ZonePageTest, DeletingTheOnlyZoneLeavesABlankZoneWithoutItsFiles) {
+  const ZoneTaskPaths paths{task.base};
+  auto only = CompleteZone("Obývací pokoj");
+  only.set_text("Komentar", "jih");
+  task.WriteZones({only});
+  Open();
+  for (const fs::path& file : paths.filesOf(1)) WriteBytes(file, {'z', '1'});
+  WriteBytes(paths.zoneFile('T', 2), {'z', '2'});  // another number's file is not the zone's
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::Yes);
+  page->DeleteCurrentZone();
+  for (const fs::path& file : paths.filesOf(1)) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_TRUE(fs::exists(paths.zoneFile('T', 2)));
+  EXPECT_EQ(page->FormCount(), 1);
+  EXPECT_EQ(page->ZoneCount(), 1);
+  EXPECT_EQ(page->CurrentForm(), 1);
+  const auto zones = task.Zones();
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_EQ(zones[0].text("Nazev"), "");
+  EXPECT_EQ(zones[0].text("Komentar"), "");
+  EXPECT_EQ(Box("txtString").text(), "");
+  task.state.options.CheckFormsOnClose = false;
+  host.expectMsgBox(Contains("není zahrnuta ani jedna zóna"), MsgResult::Yes);
+  Close();
+}
+
 TEST_F(ZonePageTest, DeletingAsksAndMovesTheFilesOfTheZonesBehind) {
   const ZoneTaskPaths paths{task.base};
   WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
