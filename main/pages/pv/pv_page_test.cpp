@@ -93,6 +93,48 @@ TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// The overview lines from the file, the current line following the fields as they are typed, and the
+// rebuild judging the stored record again.
+TEST_F(PvPageTest, OverviewLinesFollowTheFileAndTheTypedForm) {
+  Open(pvFile());
+  vbf::ListView& list = page->skeleton().list;
+  ASSERT_EQ(list.itemCount(), 2);
+  struct Line {
+    const char *text, *orientation, *area, *count, *efficiency, *mark;
+  };
+  const Line lines[] = {{"Monokrystalický panel 400 Wp ", "Jih", "1,95 m2", "20", "20,5 %", "4"},
+                        {"Fasádní panel ", "Západ", "1,70 m2", "1", "15,0 %", "6"}};
+  for (int n = 1; n <= 2; ++n) {
+    const vbf::ListItem& item = list.item(n);
+    const Line& l = lines[n - 1];
+    EXPECT_EQ(item.text, l.text) << n;
+    EXPECT_EQ(item.subItem(1), l.orientation) << n;
+    EXPECT_EQ(item.subItem(2), l.area) << n;
+    EXPECT_EQ(item.subItem(3), l.count) << n;
+    EXPECT_EQ(item.subItem(4), l.efficiency) << n;
+    EXPECT_EQ(item.smallIcon, l.mark) << n;
+  }
+  page->GoToNextForm();
+  ASSERT_EQ(list.selectedItem(), &list.item(2));
+  page->txtNumber[5].setText("0,1");
+  page->txtNumber[4].setText("-0,3");
+  page->txtNumber[6].setText("45");
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  page->cmbOrientace.setListIndex(9);
+  page->txtNumber[12].setText("0");
+  EXPECT_EQ(list.item(2).subItem(1), "Neznámá");
+  EXPECT_EQ(list.item(2).subItem(3), "---");
+  page->RefreshFormList();  // the stored record still lacks its panel values
+  EXPECT_EQ(list.item(2).smallIcon, "6");
+  EXPECT_EQ(list.item(2).subItem(1), "Západ");
+  ASSERT_TRUE(page->StoreCurrentForm());
+  page->RefreshFormList();
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  EXPECT_EQ(list.item(2).subItem(1), "Neznámá");
+  EXPECT_TRUE(rec::is_form_empty(Records(pvFile())[1]));  // no panels: empty for the closing checks
+  page->unload();
+}
+
 // The lists start on their defaults with their rules applied: a first form whose codes name no item
 // shows the fields of the defaults (azimuth from "Jih", the layer arrangement and the technology off)
 // and keeps its codes.
