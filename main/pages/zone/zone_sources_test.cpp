@@ -819,6 +819,47 @@ TEST_F(ZoneSourcesTest, RemovingAHotWaterSourceOrVentilationDeviceResharesWhatIs
   EXPECT_EQ(devices.itemCount(), 1);
 }
 
+// Three devices close the add command; removing one opens it again and hands it the focus; an empty
+// list of forced ventilation shows its warning.
+TEST_F(ZoneSourcesTest, RemovingADeviceFromAFullListReopensAndFocusesItsAddCommand) {
+  auto& air = page->ctl<vbf::Grid>("grdTZB", 1);
+  const char* names[] = {"VZT 1", "VZT 2", "VZT 3"};
+  for (int d = 0; d < 3; ++d) {
+    air.setTextMatrix(1 + d, 1, names[d]);
+    air.setTextMatrix(1 + d, 2, d == 0 ? "50" : "25");
+    air.setTextMatrix(1 + d, 3, d == 0 ? "50" : "25");
+  }
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(1);
+  page->ctl<vbf::TextBox>("txtNum", 13).setText("1200");
+  vbf::ListView& devices = page->ctl<vbf::ListView>("lstTZB", 8);
+  for (vbf::Control* c = &devices; c != nullptr; c = c->container())
+    if (auto* tabs = dynamic_cast<vbf::TabControl*>(c->container()); tabs != nullptr && c->tabPage() >= 0)
+      tabs->setTab(c->tabPage());
+  page->RefreshSourceLists();
+  auto& add = page->ctl<vbf::CommandButton>("cmdPridatTZB", 3);
+  auto& remove = page->ctl<vbf::CommandButton>("cmdVymazatTZB", 3);
+  auto* warning = page->findControl("imgWarn", 0);
+  ASSERT_NE(warning, nullptr);
+  ASSERT_EQ(devices.itemCount(), 3);
+  EXPECT_FALSE(add.enabled());
+  EXPECT_FALSE(warning->visible());
+  ui::clickItem(devices, devices.item(2));
+  host.expectMsgBox(vbf::Contains("'VZT 2'"), vbf::MsgResult::Yes);
+  ui::click(remove);
+  ASSERT_EQ(devices.itemCount(), 2);
+  EXPECT_TRUE(add.enabled());
+  EXPECT_EQ(page->activeControl(), &add);
+  EXPECT_FALSE(remove.enabled());
+  for (int left = 2; left >= 1; --left) {
+    ui::clickItem(devices, devices.item(1));
+    host.expectMsgBox(vbf::Contains("ze zóny?"), vbf::MsgResult::Yes);
+    ui::click(remove);
+  }
+  EXPECT_EQ(devices.itemCount(), 0);
+  EXPECT_TRUE(warning->visible());
+  host.expectMsgBox(vbf::Contains("žádné zařízení na dopravu vzduchu"), vbf::MsgResult::Yes);  // on closing
+}
+
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
   auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
   for (int j = 1; j <= 3; ++j) cold.setTextMatrix(18, 2 * j - 1, "Chladič " + std::to_string(j));
