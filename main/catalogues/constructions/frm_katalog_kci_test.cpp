@@ -2546,6 +2546,45 @@ TEST_F(KatalogKciTest, ARecordWithADirectUShowsItsOwnComponentData) {
   EXPECT_FALSE(f.recordChanged());  // showing writes nothing
 }
 
+// Back from the standard catalogue, the editor gives back only what the own row's boxes allow: the
+// glazing lists stay off without the angle of incidence, a row not in use does not count in U.
+TEST_F(KatalogKciTest, TheOwnCatalogueAgainKeepsWhatItsBoxesTakeAway) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, UhelW) "
+        "VALUES ('A', 'Okno', 'výplň otvoru (okno, dveře)', 1, 'detailní (parametry zasklení a rámu)', 0)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, UhelLOP) "
+        "VALUES ('A', 'Plášť', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', 0)",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniNK, Chk0, Nazev0, D0, Lambda0) "
+        "VALUES ('A', 'Stěna', 'neprůsvitná konstrukce (stěna, střecha, podlaha)', "
+        "'detailní (skladba konstrukce)', 0, 'Omítka', '0.01', '0.8')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  for (const char* name : {"Okno", "Plášť", "Stěna"}) {
+    SCOPED_TRACE(name);
+    ui::chooseTab(f.SSTab2, 0);
+    click(f.TreeView1, name);
+    ui::chooseTab(f.SSTab2, 1);
+    ui::chooseTab(f.SSTab2, 0);
+    ASSERT_EQ(f.txtNazev.text(), name);
+    EXPECT_TRUE(f.txtNazev.enabled());
+    EXPECT_FALSE(f.tNotes.locked());
+    EXPECT_TRUE(f.chkVlivDopadu.enabled());
+    EXPECT_TRUE(f.chkVlivDopaduLOP.enabled());
+    for (vbf::Control* off : std::initializer_list<vbf::Control*>{
+             &f.cmbPocetSkel, &f.cmbTypPokoveni, &f.lblPocetSkel, &f.cmbPocetSkelLOP, &f.cmbTypPokoveniLOP})
+      EXPECT_FALSE(off->enabled()) << off->name();
+    for (int k : {5, 6, 19, 20}) EXPECT_FALSE(f.Shape5[k].visible()) << k;
+    EXPECT_TRUE(f.txtJmeno[0].enabled());
+    EXPECT_FALSE(f.chkU[0].enabled());
+  }
+  EXPECT_FALSE(f.recordChanged());
+}
+
 }  // namespace
 }  // namespace constructions
 
