@@ -2296,6 +2296,7 @@ TEST_F(ConstructionTypePageTest, ARefusedStoreEndsTheRowCatalogueImportAndRename
       {"insert an empty row", [&] { vbf::ui::menu(edit[10]); }},
       {"move the row down", [&] { p.cmdDown[0].Click(); }},
       {"move the row up", [&] { p.cmdUpw[1].Click(); }},
+      {"reverse the composition", [&] { p.cmdOtocit.Click(); }},
       {"a material from the catalogue", [&] { vbf::ui::menu(tools[4]); }},
       {"a construction from the catalogue", [&] { vbf::ui::menu(tools[5]); }},
       {"import", [&] { p.cmdImport.Click(); }},

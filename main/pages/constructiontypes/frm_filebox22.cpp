@@ -492,7 +492,6 @@ void frmFilebox22::CalcCorrection() {
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
-  GatherFormControls();
   auto r = bufferAs<common::records::CompositionRecord>();
   constructiontypes::PermuteLayers(r, order);
   setBuffer(r);
@@ -501,6 +500,8 @@ void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
 }
 
 void frmFilebox22::ReverseLayers() {
+  // A form the store refuses stays as typed: nothing is turned until its values can be kept.
+  if (!StoreCurrentForm()) return;
   const char sep = services().decimalSeparator();
   int last = 1;
   for (int i = kLayers - 1; i >= 0; --i) {
