@@ -407,6 +407,14 @@ TEST_F(UnheatedSpacePageTest, BlockCopiesOfSpacesGetNewNames) {
   });
   ASSERT_EQ(page->InsertBlockAsk(), 1);
   EXPECT_EQ(std::string(Records(spaceFile()).at(0).text("SpaceName")), "1. nevytápěný prostor");
+  // A moved space is no copy: it keeps its name, which joins it to the same space in the other zones.
+  page->GoToLastForm();
+  page->skeleton().ToolFirst.Click();
+  names.clear();
+  for (const UnheatedSpaceRecord& r : Records(spaceFile())) names.emplace_back(r.text("SpaceName"));
+  EXPECT_EQ(names, (std::vector<std::string>{"4. nevytápěný prostor", "1. nevytápěný prostor", "Garáž", "",
+                                             "Garáž (kopie)"}));
+  EXPECT_EQ(page->CurrentForm(), 1);
   (void)page->unload();
 }
 
