@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "calc/model/calc_record_files.h"
 #include "calc/model/energy_carriers.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
@@ -80,8 +81,8 @@ void ClearDevices(Zone& z) {
 
 // Reads every record of the file, lets `clear` zero its computed fields and writes it back in place.
 template <class L, class Clear>
-void RewriteRecords(const std::string& path, Clear clear) {
-  auto file = RecordFile::open(path, L::kLength, RecordFile::Mode::ReadWrite);
+void RewriteRecords(const std::string& prefix, int zone, Clear clear) {
+  auto file = RecordFile::open(ZoneFileOf<L>(prefix, zone), L::kLength, RecordFile::Mode::ReadWrite);
   if (!file) ErrorHalt(kInputDataMessage);
   for (std::size_t n = 1; n <= file->count(); ++n) {
     auto record = file->template read_record<L>(n);
@@ -94,11 +95,6 @@ void RewriteRecords(const std::string& path, Clear clear) {
 template <class R>
 void ZeroField(R& record, typename R::F32 field, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) record.set_f32(field, 0.0f, i);
-}
-
-std::string ZoneFile(const std::string& prefix, const char* letter, int zone) {
-  const char digits[3] = {static_cast<char>('0' + zone / 10), static_cast<char>('0' + zone % 10), '\0'};
-  return prefix + letter + digits;
 }
 
 }  // namespace
@@ -128,13 +124,13 @@ void ClearZoneResultFields(const std::string& prefix, int zone, bool evaluated) 
   // adds them in its pass only): a reference variant leaves them as that pass left them, so the element
   // files end a run with the losses of the building the user entered.
   if (!NoOpaqueConstructionData(prefix, zone))
-    RewriteRecords<OpaqueRecordLayout>(ZoneFile(prefix, "S", zone), [evaluated](OpaqueRecord& r) {
+    RewriteRecords<OpaqueRecordLayout>(prefix, zone, [evaluated](OpaqueRecord& r) {
       ZeroField(r, "SolarGains", 13);
       ZeroField(r, "SolarGainsReference", 13);
       if (evaluated) r.set_f32("Reserved1", 0.0f);
     });
   if (!NoWindowData(prefix, zone))
-    RewriteRecords<TransparentRecordLayout>(ZoneFile(prefix, "O", zone), [evaluated](TransparentRecord& r) {
+    RewriteRecords<TransparentRecordLayout>(prefix, zone, [evaluated](TransparentRecord& r) {
       ZeroField(r, "MonthlySeries1", 13);
       ZeroField(r, "MonthlySeries2", 13);
       ZeroField(r, "MonthlySeries3", 13);
@@ -142,18 +138,18 @@ void ClearZoneResultFields(const std::string& prefix, int zone, bool evaluated) 
       if (evaluated) r.set_f32("TransmissionEnergy", 0.0f);
     });
   if (evaluated && !NoGroundContactData(prefix, zone))
-    RewriteRecords<FloorRecordLayout>(ZoneFile(prefix, "P", zone), [](FloorRecord& r) {
+    RewriteRecords<FloorRecordLayout>(prefix, zone, [](FloorRecord& r) {
       r.set_f32("AnnualLossFloor", 0.0f);
       r.set_f32("AnnualLossWall", 0.0f);
     });
   if (evaluated && !NoUnheatedSpaceData(prefix, zone))
-    RewriteRecords<UnheatedSpaceRecordLayout>(ZoneFile(prefix, "Z", zone), [](UnheatedSpaceRecord& r) {
+    RewriteRecords<UnheatedSpaceRecordLayout>(prefix, zone, [](UnheatedSpaceRecord& r) {
       ZeroField(r, "OpaqueHeatLoss_i", 10);
       ZeroField(r, "GlazedHeatLoss_i", 10);
       r.set_f32("ApproxHeatLoss", 0.0f);
     });
   if (!NoCurtainWallData(prefix, zone))
-    RewriteRecords<CurtainWallRecordLayout>(ZoneFile(prefix, "C", zone), [evaluated](CurtainWallRecord& r) {
+    RewriteRecords<CurtainWallRecordLayout>(prefix, zone, [evaluated](CurtainWallRecord& r) {
       ZeroField(r, "QsTransparentH", 13);
       ZeroField(r, "QsTransparentRefH", 13);
       ZeroField(r, "QsTransparentC", 13);
