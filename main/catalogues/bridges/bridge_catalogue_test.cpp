@@ -166,6 +166,27 @@ TEST(PsiEvaluation, NodesDiagonalByDiagonalAndTheSurfaceFormula) {
   EXPECT_NEAR(u, 1 / (0.168f * 31 / 4 + 0.168f), 1e-6);
 }
 
+// The node coordinates read back from a calculation input whose horizontal spacing is one group of
+// three: node 7 lies on vertical axis 3 and horizontal axis 2; of two nearest nodes the lower wins.
+TEST(PsiEvaluation, NodeCoordinatesFromSpacingGroups) {
+  testsupport::TempDir tmp;
+  std::vector<std::string> lines(12, "x");
+  for (const char* l : {" 12 ", " 12 ", " 1 ", "0", " 3 ", " 4 ", "1", "1", "10", "10", "0.1", "1", "0.2", "1", "0.05",
+                        "3"})
+    lines.emplace_back(l);
+  ASSERT_TRUE(WriteTextLines(tmp.path() / "m.trn", lines));
+  const auto mesh = ReadTrnMesh(tmp.path() / "m.trn");
+  ASSERT_TRUE(mesh);
+  ASSERT_EQ(mesh->nodeX.size(), 12u);
+  EXPECT_FLOAT_EQ(mesh->nodeX[6], 0.1f + 0.2f);
+  EXPECT_FLOAT_EQ(mesh->nodeY[6], 0.05f);
+  EXPECT_FLOAT_EQ(mesh->nodeY[8], 0.15f);  // node 9: vertical axis 1, horizontal axis 4
+  EXPECT_FLOAT_EQ(mesh->nodeX[8], 0);
+  EXPECT_EQ(GetGNumber(*mesh, 0.05f, 0), 1);  // as near to node 2 at (0.1, 0)
+  EXPECT_EQ(GetGNumber(*mesh, 0.3f, 0.05f), 7);
+  EXPECT_EQ(GetGNumber(*mesh, 2000, 0), 0);
+}
+
 // A wall 0.3 m thick, 1 m high, computed by q_tornx: psi of a plain wall against its own U is 0.
 class Computed : public ::testing::Test {
  protected:

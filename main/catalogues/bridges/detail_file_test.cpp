@@ -147,6 +147,7 @@ TEST(DetailMesh, BaseMeshAndItsLimits) {
   EXPECT_EQ(CountUnknowns(m), 4);
   EXPECT_EQ(FindAxisX(m, 0.3f), 2);
   EXPECT_EQ(FindAxisX(m, 0.000009f), 1);
+  EXPECT_EQ(FindAxisX(m, 0.00001f), 0);  // the tolerance is strict
   EXPECT_EQ(FindAxisX(m, 0.15f), 0);
 
   DetailModel wide = Wall();  // 50 vertical axes, then 52
@@ -291,6 +292,30 @@ TEST(TrnWriter, HigherConditionsClipLowerOnesAndTemperatureLines) {
   const std::size_t count = 18 + 4 + 2 + 4 + 4;  // header, materials, spacings, one region
   EXPECT_EQ(lines[count], " 3 ");
   EXPECT_EQ(lines.size(), count + 1 + 3 * 7);
+}
+
+// A region without conductivity is written with the smallest one; a higher condition over the right
+// part of a lower one leaves the lower one from its left end to the start of the higher one; the
+// highest temperature rounds 21.5 to 22.
+TEST(TrnWriter, ZeroLambdaAndAConditionCoveredOnItsRight) {
+  testsupport::TempDir dir;
+  DetailModel m = Wall();
+  m.regions[0].lambda = 0;
+  m.conditions.push_back({0, 0, 0.3f, 0, 0, 8, 21.5f, 10, 50});
+  m.conditions.push_back({0.1f, 0, 0.3f, 0, 0, 8, 20, 10, 50});
+  m.axisX = {0, 0.1f, 0.3f};
+  m.axisY = {0, 0.1f, 0.2f};
+  ASSERT_EQ(WriteTrnFile(dir.path() / "x.apf", m), TrnResult::Written);
+  const auto lines = *ReadTextLines(dir.path() / "x.trn");
+  EXPECT_EQ(lines[6], "22");
+  EXPECT_EQ(lines[18], "0.00001");
+  EXPECT_EQ(lines[19], "0.00001");
+  EXPECT_EQ(lines[20], "10");
+  const std::size_t count = 18 + 4 + 4 + 4 + 4;
+  ASSERT_EQ(lines[count], " 4 ");
+  ASSERT_EQ(lines.size(), count + 1 + 4 * 7);
+  const std::vector<std::string> lower(lines.begin() + count + 1 + 2 * 7, lines.begin() + count + 1 + 3 * 7);
+  EXPECT_EQ(lower, (std::vector<std::string>{" 1 ", " 1 ", " 4 ", "21.5", "8", "50", "10"}));
 }
 
 }  // namespace

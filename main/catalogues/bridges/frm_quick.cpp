@@ -388,7 +388,11 @@ bool frmQuick::LoadDetail() {
   FillSurfaceTypeCombos();
   setRegionChanged(false);
   setConditionChanged(false);
-  if (!reportMesh(BuildDetailMesh(session_.detail.model))) {
+  // The base mesh is laid under the hourglass; its message, if any, comes with the normal pointer.
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  const MeshResult mesh = BuildDetailMesh(session_.detail.model);
+  runtime().setMousePointer(0);
+  if (!reportMesh(mesh)) {
     session_.quickEditAccepted = false;
     return false;
   }

@@ -234,8 +234,19 @@ void frmRadce::onCalculate() {
   // The copied result of the unchanged detail must not pass for this run's, in whatever case it is named.
   common::DeleteFileIgnoringCase(base() + "tep");
   runtime().host().runAndWait({solver.string(), base()});
-  if (!common::FindFileIgnoringCase(base() + "tep")) return;
+  const auto tep = common::FindFileIgnoringCase(base() + "tep");
+  if (!tep) return;
   calculated_ = true;
+  // The input and the result are read back as every input file is: a file error offers Retry before
+  // the values give up (0, 0, 0) with the message of the file that could not be read.
+  if (!common::OpenInputFile(runtime().host(), *trn)) {
+    session_.psi = {};
+    return warn(str(306));
+  }
+  if (!common::OpenInputFile(runtime().host(), *tep)) {
+    session_.psi = {};
+    return warn(str(1021) + "\r\n" + str(1022));
+  }
   const PsiResult r = RecalcPsi(base(), session_.detail.points, session_.groups);
   session_.psi = r.psi;
   if (r.inputFailed) warn(str(306));
