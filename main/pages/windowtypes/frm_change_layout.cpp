@@ -38,6 +38,6 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const vbf::FormLayout kQuickChangeValuesLayout{"frmChange", 8400, 5130, kPlaces};
+const vbf::FormLayout kQuickChangeValuesLayout{"frmChange", 8400, 5310, kPlaces};
 
 }  // namespace pages

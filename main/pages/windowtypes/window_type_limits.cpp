@@ -59,6 +59,8 @@ void frmFilebox23::NumberLeft(int i) {
     if (percent && v > 0 && v < 100) defaults_.frame_percent = v;
     if (!percent && v > 0 && v < 0.5f) defaults_.frame_width = v;
   }
+  // Leaving the field leaves no tip of it behind.
+  if (auto* tip = dynamic_cast<vbf::Label*>(findControl("pnlTip"))) tip->setCaption("");
   if (i == 11) txtNumber[i].setText(PatternText(v, 1, 1, sep));
   else if (i == 18) txtNumber[i].setText(PatternText(v, 6, 6, sep));
   else txtNumber[i].setText(PatternText(v, 2, 4, sep));

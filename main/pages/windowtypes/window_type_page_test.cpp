@@ -846,8 +846,10 @@ TEST_F(WindowTypePageTest, LeavingANumberFieldByElement) {
                        Case{18, "0,002", "0,002000", true}, Case{11, "95", "90", false}, Case{2, "120", "100", false},
                        Case{22, "-1", "0", false}, Case{15, "150", "150,00", true}}) {
     SCOPED_TRACE(std::to_string(c.i) + " " + c.typed);
+    p.ctl<vbf::Label>("pnlTip").setCaption("tip");
     p.txtNumber[c.i].setText(c.typed);
     p.txtNumber[c.i].LostFocus();
+    EXPECT_EQ(p.ctl<vbf::Label>("pnlTip").caption(), "");
     EXPECT_EQ(p.txtNumber[c.i].text(), c.shown);
     EXPECT_EQ(p.cmdNumber[c.i].visible(), c.marked);
     EXPECT_EQ(p.txtNumber[c.i].width(), (c.i == 18 ? 1200 : 780) - (c.marked ? 135 : 0));
