@@ -1888,6 +1888,37 @@ TEST(OldKindCode, ByKindResistancesAndEdition) {
   }
 }
 
+// The requirement values the page shows follow the rules of the build's edition: under "2011" every code
+// by the 2011 rules (a 2022 code is unknown there: 0 for both, the reference value from the page's
+// U,N,20); under "2022" the codes of that edition and the shared ones by the 2022 rules (their own
+// correction, rounded to two decimals), the 2011 codes still by theirs.
+TEST(CodeRequirementValues, FollowTheRulesOfTheEdition) {
+  struct Case {
+    const char* edition;
+    const char* code;
+    float theta;
+    float un, urec, uref;
+  };
+  const Case cases[] = {
+      {"2011", "WallExtH11", 20, 0.30f, 0.25f, 0.30f}, {"2011", "WallExtH11", 15, 0.45f, 0.36f, 0.4364f},
+      {"2011", "WallExtH22", 20, 0.0f, 0.0f, 0.30f},   {"2022", "WallExtH22", 20, 0.30f, 0.21f, 0.30f},
+      {"2022", "WallExtH22", 15, 0.44f, 0.31f, 0.4364f}, {"2022", " WallExtH11 ", 15, 0.45f, 0.36f, 0.4364f},
+      {"2022", "RoofFlat22", 20, 0.24f, 0.17f, 0.24f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.code + " " + std::to_string(c.theta));
+    const auto v = pages::CodeRequirementValuesAt(c.code, 0.30f, c.theta, 0, c.edition);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->un, c.un, 1e-4);
+    EXPECT_NEAR(v->urec, c.urec, 1e-4);
+    EXPECT_NEAR(v->uref, c.uref, 1e-4);
+  }
+  // No standard value: a cold store and an individual input in either edition.
+  for (const char* edition : {"2011", "2022"})
+    for (const char* code : {"CoolCham11", "IndivInput"})
+      EXPECT_FALSE(pages::CodeRequirementValuesAt(code, 0.30f, 20, 0, edition)) << edition << " " << code;
+}
+
 TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {
   auto old = Wall("Strop", 0.1f);
   old.set_text("Verze", "");
