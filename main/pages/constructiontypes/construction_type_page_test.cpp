@@ -1,6 +1,8 @@
 // The construction-type page headless: blank and show-then-store parity, the closing's renames, its
 // refusals and the propagation it starts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
 
 #include <cmath>
 #include <fstream>
@@ -2064,6 +2066,42 @@ TEST_F(ConstructionTypePageTest, AnImportedCompositionTheStoreRefusesEndsTheImpo
   EXPECT_EQ(p.FormCount(), 2);
   EXPECT_EQ(p.txtString.text(), "Tlustá");
   EXPECT_FLOAT_EQ(common::TextToNumber(p.txtD[1].text(), ','), 12.0f);
+}
+
+// A form the file does not take (the disk refuses a longer file) ends the import before anything is
+// written into the form on screen: the type shown keeps its composition and nothing is reported as
+// imported.
+TEST_F(ConstructionTypePageTest, AnImportWithoutRoomForANewFormLeavesTheShownTypeAlone) {
+  testsupport::TaskBuilder other{tmp.path() / "jina", "Jina"};
+  auto source = Wall("Cizí", 0.2f);
+  source.set_text("Verze", "v2022");
+  other.add<rec::CompositionRecordLayout>(source);
+  other.write();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    d.chkNaKonec.setValue(1);
+    vbf::ui::click(d.cmdOK);
+  });
+  // No file of the process may grow beyond one composition record from here on.
+  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = rec::CompositionRecordLayout::kLength;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  host.expectMsgBox(vbf::Contains(rec::task_file_path(builder.base(), "DT6").filename().string()));
+  vbf::ui::click(p.cmdImport);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+  std::signal(SIGXFSZ, previous_signal);
+  host.verifyDone();
+  EXPECT_EQ(p.FormCount(), 1);
+  EXPECT_EQ(p.txtString.text(), "Stěna");
+  ASSERT_EQ(Types().size(), 1u);
+  EXPECT_EQ(Types()[0].text("Nazev"), "Stěna");
+  EXPECT_FLOAT_EQ(Types()[0].f32("D", 1), 0.1f);
 }
 
 TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
