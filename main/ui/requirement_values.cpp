@@ -47,12 +47,14 @@ std::optional<RequirementValues> RequirementValuesAt(std::string_view code, floa
 }
 
 std::optional<RequirementValues> CodeRequirementValuesAt(std::string_view code, float page_un20, float theta,
-                                                         int referenceLevel) {
+                                                         int referenceLevel, std::string_view edition) {
   if (!(page_un20 > 0)) return std::nullopt;
+  const std::string_view trimmed = platform::text::trim_blanks(code);
+  edition = platform::text::trim_blanks(edition);
   common::RequiredU v{page_un20, 0, 0};
-  (void)common::GetRequiredU2011(platform::text::trim_blanks(code), 0.0, v);
+  (void)common::GetRequiredU(trimmed, 0.0, v, edition);
   if (!(v.un20 > -90)) return std::nullopt;
-  common::CorrectRequiredU2011(theta, v.un, v.urec);
+  common::CorrectRequiredU(trimmed, theta, v.un, v.urec, edition);
   return RequirementValues{v.un, v.urec, static_cast<float>(ReferenceU(v.un20, referenceLevel, theta))};
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/requirement_types.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
 
@@ -34,11 +35,14 @@ struct RequirementValues {
                                                                     float theta, int referenceLevel);
 
 // The construction-type page's values: the code's own required and recommended values (a U,N,20 typed
-// on the page moves only the reference value); a code the 2011 set does not hold gives 0 for both and
-// the reference value from the page's U,N,20. Nothing for a page U,N,20 not above 0 and for the codes
-// without standard values (a cold store, an individual input).
-[[nodiscard]] std::optional<RequirementValues> CodeRequirementValuesAt(std::string_view code, float page_un20,
-                                                                        float theta, int referenceLevel);
+// on the page moves only the reference value), taken and corrected by the rules of the build's edition
+// (under "2022" the codes ending in "22" and the two shared codes by the 2022 rules, the others by the
+// 2011 ones); a code those rules do not hold gives 0 for both and the reference value from the page's
+// U,N,20. Nothing for a page U,N,20 not above 0 and for the codes without standard values (a cold
+// store, an individual input).
+[[nodiscard]] std::optional<RequirementValues> CodeRequirementValuesAt(
+    std::string_view code, float page_un20, float theta, int referenceLevel,
+    std::string_view edition = common::kStandardEdition);
 
 // The three labels for a type of U `u` (each "---" in the normal colour when there are no values).
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,

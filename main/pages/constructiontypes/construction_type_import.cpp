@@ -65,29 +65,30 @@ void frmFilebox22::ImportComposition() {
   const auto chosen = compositionimport::ChooseSeveral(
       runtime(), services().shell.store, services().decimalSeparator(),
       [this](vbf::Form& dialog) { shell::PlaceForm(dialog, services().shell.placement()); }, *found);
-  bool any_tagged = false, last_tagged = false;
+  bool any_tagged = false, last_tagged = false, imported = false;
   if (chosen) {
-    if (chosen->add_at_end && !IsFormEmpty()) {
+    // A form that could not be appended (the store refused the form shown, or the file took no new
+    // record) ends the import: the form shown stays as it is, and no composition may take its place.
+    const auto append = [this] {
+      const int32_t forms = FormCount();
       AppendEmptyForm(kShowOnLoad);
+      if (FormCount() == forms) return false;
       RefreshFormList();
-    }
-    bool refused = false;
-    for (std::size_t i = 0; i < chosen->records.size(); ++i) {
-      if (i > 0) {
-        // A composition the store refuses ends the import: it stays shown for the correction (the last
-        // one too), and the next one chosen must not take its form.
-        const int32_t forms = FormCount();
-        AppendEmptyForm(kShowOnLoad);
-        if (FormCount() == forms) {
-          refused = true;
-          break;
-        }
-        RefreshFormList();
+      return true;
+    };
+    bool refused = chosen->add_at_end && !IsFormEmpty() && !append();
+    for (std::size_t i = 0; i < chosen->records.size() && !refused; ++i) {
+      // A composition the store refuses ends the import: it stays shown for the correction (the last
+      // one too), and the next one chosen must not take its form.
+      if (i > 0 && !append()) {
+        refused = true;
+        break;
       }
       const std::size_t record = chosen->records[i];
       FillImportedComposition((*found)[record], static_cast<int>(record) + 1);
       last_tagged = Tagged((*found)[record]);
       any_tagged = any_tagged || last_tagged;
+      imported = true;
     }
     if (!refused && StoreCurrentForm()) ShowFormRecord(0);
     RefreshFormList();
@@ -95,7 +96,7 @@ void frmFilebox22::ImportComposition() {
   if (txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
   if (kind == SourceKind::Mobrinta) {
     host.msgBox(kMobrintaTypes, vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Upozornění");
-  } else if (chosen && !(kind == SourceKind::Hestu ? any_tagged : last_tagged)) {
+  } else if (imported && !(kind == SourceKind::Hestu ? any_tagged : last_tagged)) {
     host.msgBox(kCheckTypes, vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Upozornění");
   }
 }

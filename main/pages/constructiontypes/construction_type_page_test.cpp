@@ -1,6 +1,8 @@
 // The construction-type page headless: blank and show-then-store parity, the closing's renames, its
 // refusals and the propagation it starts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
 
 #include <cmath>
 #include <fstream>
@@ -1888,6 +1890,37 @@ TEST(OldKindCode, ByKindResistancesAndEdition) {
   }
 }
 
+// The requirement values the page shows follow the rules of the build's edition: under "2011" every code
+// by the 2011 rules (a 2022 code is unknown there: 0 for both, the reference value from the page's
+// U,N,20); under "2022" the codes of that edition and the shared ones by the 2022 rules (their own
+// correction, rounded to two decimals), the 2011 codes still by theirs.
+TEST(CodeRequirementValues, FollowTheRulesOfTheEdition) {
+  struct Case {
+    const char* edition;
+    const char* code;
+    float theta;
+    float un, urec, uref;
+  };
+  const Case cases[] = {
+      {"2011", "WallExtH11", 20, 0.30f, 0.25f, 0.30f}, {"2011", "WallExtH11", 15, 0.45f, 0.36f, 0.4364f},
+      {"2011", "WallExtH22", 20, 0.0f, 0.0f, 0.30f},   {"2022", "WallExtH22", 20, 0.30f, 0.21f, 0.30f},
+      {"2022", "WallExtH22", 15, 0.44f, 0.31f, 0.4364f}, {"2022", " WallExtH11 ", 15, 0.45f, 0.36f, 0.4364f},
+      {"2022", "RoofFlat22", 20, 0.24f, 0.17f, 0.24f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.code + " " + std::to_string(c.theta));
+    const auto v = pages::CodeRequirementValuesAt(c.code, 0.30f, c.theta, 0, c.edition);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->un, c.un, 1e-4);
+    EXPECT_NEAR(v->urec, c.urec, 1e-4);
+    EXPECT_NEAR(v->uref, c.uref, 1e-4);
+  }
+  // No standard value: a cold store and an individual input in either edition.
+  for (const char* edition : {"2011", "2022"})
+    for (const char* code : {"CoolCham11", "IndivInput"})
+      EXPECT_FALSE(pages::CodeRequirementValuesAt(code, 0.30f, 20, 0, edition)) << edition << " " << code;
+}
+
 TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {
   auto old = Wall("Strop", 0.1f);
   old.set_text("Verze", "");
@@ -2033,6 +2066,42 @@ TEST_F(ConstructionTypePageTest, AnImportedCompositionTheStoreRefusesEndsTheImpo
   EXPECT_EQ(p.FormCount(), 2);
   EXPECT_EQ(p.txtString.text(), "Tlustá");
   EXPECT_FLOAT_EQ(common::TextToNumber(p.txtD[1].text(), ','), 12.0f);
+}
+
+// A form the file does not take (the disk refuses a longer file) ends the import before anything is
+// written into the form on screen: the type shown keeps its composition and nothing is reported as
+// imported.
+TEST_F(ConstructionTypePageTest, AnImportWithoutRoomForANewFormLeavesTheShownTypeAlone) {
+  testsupport::TaskBuilder other{tmp.path() / "jina", "Jina"};
+  auto source = Wall("Cizí", 0.2f);
+  source.set_text("Verze", "v2022");
+  other.add<rec::CompositionRecordLayout>(source);
+  other.write();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    d.chkNaKonec.setValue(1);
+    vbf::ui::click(d.cmdOK);
+  });
+  // No file of the process may grow beyond one composition record from here on.
+  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = rec::CompositionRecordLayout::kLength;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  host.expectMsgBox(vbf::Contains(rec::task_file_path(builder.base(), "DT6").filename().string()));
+  vbf::ui::click(p.cmdImport);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+  std::signal(SIGXFSZ, previous_signal);
+  host.verifyDone();
+  EXPECT_EQ(p.FormCount(), 1);
+  EXPECT_EQ(p.txtString.text(), "Stěna");
+  ASSERT_EQ(Types().size(), 1u);
+  EXPECT_EQ(Types()[0].text("Nazev"), "Stěna");
+  EXPECT_FLOAT_EQ(Types()[0].f32("D", 1), 0.1f);
 }
 
 TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
