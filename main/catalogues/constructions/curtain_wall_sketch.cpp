@@ -36,10 +36,18 @@ CurtainWallSketch InitialCurtainWallSketch() {
 
 void ArrangeSectionMembers(CurtainWallSketch& s, int columns, int rows_choice) {
   for (int p = 0; p < 4; ++p) s.posts[static_cast<std::size_t>(p)] = p <= 1 || p <= columns;
-  s.levels = {true, rows_choice == 2, rows_choice >= 1, true};
   for (int c = 1; c <= 3; ++c) {
     const bool used = c <= columns;
     s.frames[static_cast<std::size_t>(c - 1)] = used;
+    // A column the mullions leave out is no part of the section, whatever its lists hold.
+    if (!used)
+      for (int r = 1; r <= 3; ++r) s.fields[Field(c, r)] = pd::syscolor::ButtonFace;
+  }
+  // Without a transom count the rows keep the look they had.
+  if (rows_choice < 0) return;
+  s.levels = {true, rows_choice == 2, rows_choice >= 1, true};
+  for (int c = 1; c <= 3; ++c) {
+    const bool used = c <= columns;
     // The upper transom exists with three rows, the lower one with two or three.
     s.members[Member(c, 1)] = used && rows_choice == 2 ? kActiveMemberColour : kInactiveMemberColour;
     s.members[Member(c, 2)] = used && rows_choice >= 1 ? kActiveMemberColour : kInactiveMemberColour;

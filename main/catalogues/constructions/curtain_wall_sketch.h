@@ -44,8 +44,10 @@ inline constexpr platform::draw::Color kInactiveOutlineColour = platform::draw::
 [[nodiscard]] platform::draw::Color InfillColour(int position);
 
 // The members (and the dimension marks) as the counts make them: `columns` 1..3 (mullion list position + 1), `rows_choice` the
-// transom list position (0 one row, 1 two rows, 2 three rows). A transom between the rows of a
-// column in use that the count merges is left inactive here; the middle list paints it afterwards.
+// transom list position (0 one row, 1 two rows, 2 three rows; -1 none: the transoms and the height
+// marks stay as they are). A transom between the rows of a column in use that the count merges is
+// left inactive here; the middle list paints it afterwards. The fields of the columns not in use
+// take the button face.
 void ArrangeSectionMembers(CurtainWallSketch& sketch, int columns, int rows_choice);
 
 // Paints what the choice `position` (>= 0) of infill list k (0..8) shows, the list being `visible`,

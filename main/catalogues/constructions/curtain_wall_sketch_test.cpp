@@ -56,6 +56,22 @@ TEST(CurtainWallSketch, OneListPaintsItsFieldsAndMembers) {
   }
 }
 
+// The columns the mullions leave out take the button face whatever their lists hold; without a
+// transom count the transoms and the height marks keep their look.
+TEST(CurtainWallSketch, TheCountsArrangeColumnsAndRows) {
+  CurtainWallSketch s = Blank();
+  ArrangeSectionMembers(s, 1, 0);
+  for (std::size_t f = 0; f < 9; ++f) EXPECT_EQ(s.fields[f], f < 3 ? X : F) << f;
+  EXPECT_EQ(s.members[Mb(1, 1)], kInactiveMemberColour);
+  s = Blank();
+  const std::array<bool, 4> levels = s.levels;
+  ArrangeSectionMembers(s, 2, -1);
+  for (std::size_t f = 0; f < 9; ++f) EXPECT_EQ(s.fields[f], f < 6 ? X : F) << f;
+  EXPECT_EQ(s.members, Blank().members);
+  EXPECT_EQ(s.levels, levels);
+  EXPECT_EQ(s.posts, (std::array<bool, 4>{true, true, true, false}));
+}
+
 TEST(CurtainWallSketch, ColoursOfTheDesignAndOfThePositions) {
   const CurtainWallSketch s = InitialCurtainWallSketch();
   EXPECT_EQ(s.fields[Fd(1, 1)], pd::rgb(192, 255, 255));

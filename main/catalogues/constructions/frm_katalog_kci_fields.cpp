@@ -289,11 +289,17 @@ void frmKatalogKci::wireFields() {
     arrangeSplit();
     SplitCurtainWallU();
   };
-  // A count list without a choice (as while it is being filled) leaves the grid and the U-value alone.
+  // A count list without a choice (as while it is being filled) leaves the grid and the U-value alone;
+  // the mullions without a transom count arrange only the columns. Each infill shown in the new grid
+  // is stored as it is shown (a stored text no entry matches shows as glazing and is then stored so).
   for (vbf::ComboBox* list : {&cmbPocetSloupku, &cmbPocetPricniku})
     list->Click += [this, list] {
       if (list->listIndex() < 0) return;
       arrangeWallInput();
+      if (cmbPocetPricniku.listIndex() < 0) return;
+      for (const ChoiceColumn& c : wallDetailed_.choices)
+        if (c.list->visible() && c.list->listIndex() >= 0 && std::string_view(c.column).starts_with("TypVyplne"))
+          mirror(c.column, c.list->text());
       ComputeCurtainWallU();
     };
   for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this, k] { InfillChosen(k); };
@@ -471,36 +477,41 @@ void frmKatalogKci::arrangeWallInput() {
   SSTab1.setTabEnabled(0, detailed);
   SSTab1.setTab(detailed ? 0 : 1);
   if (!detailed) arrangeSplit();
-  // The section grid: the columns the mullions bound, the rows the transoms bound.
+  // The section grid: the columns the mullions bound, the rows the transoms bound. Without a transom
+  // count only the columns follow the mullions; the rows and the lists stay as they are.
   const int columns = std::max(0, cmbPocetSloupku.listIndex()) + 1;
-  const int rows_choice = std::max(0, cmbPocetPricniku.listIndex());
-  const bool row_used[3] = {rows_choice == 2, true, rows_choice >= 1};
+  const int rows_choice = cmbPocetPricniku.listIndex();
   for (int c = 1; c <= 3; ++c) {
     txtNumberLOP[24 + c].setVisible(c <= columns);
     if (c > columns) hideMarkerOf(txtNumberLOP[24 + c]);
     lblLOP[24 + c].setVisible(c <= columns);
-    for (int r = 1; r <= 3; ++r) cmbTyp[3 * (c - 1) + (r - 1)].setVisible(c <= columns && row_used[r - 1]);
   }
-  for (int r = 1; r <= 3; ++r) {
-    txtNumberLOP[21 + r].setVisible(row_used[r - 1]);
-    if (!row_used[r - 1]) hideMarkerOf(txtNumberLOP[21 + r]);
-    lblLOP[21 + r].setVisible(row_used[r - 1]);
+  if (rows_choice >= 0) {
+    const bool row_used[3] = {rows_choice == 2, true, rows_choice >= 1};
+    for (int c = 1; c <= 3; ++c)
+      for (int r = 1; r <= 3; ++r) cmbTyp[3 * (c - 1) + (r - 1)].setVisible(c <= columns && row_used[r - 1]);
+    for (int r = 1; r <= 3; ++r) {
+      txtNumberLOP[21 + r].setVisible(row_used[r - 1]);
+      if (!row_used[r - 1]) hideMarkerOf(txtNumberLOP[21 + r]);
+      lblLOP[21 + r].setVisible(row_used[r - 1]);
+    }
+    // With two rows the one transom is the lower one: the upper row spans the first two rows of the
+    // grid, so its height, its lists and the height's marker stand halfway between them.
+    const vbf::Twips row2_top = rows_choice == 1 ? (sectionRow1Top_ + sectionRow2Top_) / 2 : sectionRow2Top_;
+    const vbf::Twips row2_shift = row2_top - txtNumberLOP[23].top();
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtNumberLOP[23], &cmdNumberLOP[23], &lblLOP[23],
+                                                                &cmbTyp[1], &cmbTyp[4], &cmbTyp[7]})
+      c->setTop(c->top() + row2_shift);
   }
-  // With two rows the one transom is the lower one: the upper row spans the first two rows of the grid,
-  // so its height, its lists and the height's marker stand halfway between them.
-  const vbf::Twips row2_top = rows_choice == 1 ? (sectionRow1Top_ + sectionRow2Top_) / 2 : sectionRow2Top_;
-  const vbf::Twips row2_shift = row2_top - txtNumberLOP[23].top();
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtNumberLOP[23], &cmdNumberLOP[23], &lblLOP[23],
-                                                              &cmbTyp[1], &cmbTyp[4], &cmbTyp[7]})
-    c->setTop(c->top() + row2_shift);
   // The sketch follows the grid: the members the counts make real, then every list paints its field
   // again, the hidden ones first, so that a middle list that stands for its whole column has the last
   // word over the rows (and the merged transoms) it covers.
   ArrangeSectionMembers(lopSketch_, columns, rows_choice);
-  for (const bool visible : {false, true})
-    for (int k = 0; k <= 8; ++k)
-      if (cmbTyp[k].listIndex() >= 0 && cmbTyp[k].visible() == visible)
-        PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), visible, cmbPocetPricniku.listIndex());
+  if (rows_choice >= 0)
+    for (const bool visible : {false, true})
+      for (int k = 0; k <= 8; ++k)
+        if (cmbTyp[k].listIndex() >= 0 && cmbTyp[k].visible() == visible)
+          PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), visible, rows_choice);
   drawCurtainWallSketch();
   if (!ownShown()) SetEditorReadOnly();
   showListFrames();

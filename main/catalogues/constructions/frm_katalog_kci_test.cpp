@@ -2658,3 +2658,88 @@ TEST_F(KatalogKciTest, ATypeTakenFromItsPageCarriesTheUItsComponentsGive) {
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// The counts of mullions and transoms show exactly the infill lists, heights and widths of the cells
+// they make; a changed count stores itself and the infills now shown (a stored infill no entry
+// matches is shown as glazing and stored so). The mullions without a transom count arrange only the
+// columns and compute nothing.
+TEST_F(KatalogKciTest, TheCountsShowTheCellsOfTheirGrid) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    ASSERT_TRUE(d->execute("INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, PocetSloupku, PocetPricniku, "
+                           "V2, S1, S2, TypVyplne4, TypVyplne5, SirkaSloupku, SirkaPricniku, UckoZaskleni) "
+                           "VALUES ('A', 'Plášť', 'lehký obvodový plášť', 'detailní (parametry dílčích částí)', "
+                           "'2', '2', '3', '1.5', '1.5', 'panel', 'sklo', '0.05', '0.05', '1.1')",
+                           {})
+                    .ok());
+    ASSERT_TRUE(d->execute("INSERT INTO katalog (Kategorie, Nazev, TypKce) VALUES ('A', 'Zeď', 'neprůsvitná konstrukce (stěna, střecha, podlaha)')", {}).ok());
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Plášť");
+  ASSERT_EQ(f.cmbPocetSloupku.listIndex(), 0);
+  ASSERT_EQ(f.cmbPocetPricniku.listIndex(), 0);
+  const struct {
+    int mullions, transoms;
+    std::vector<int> lists;  // the cmbTyp elements shown
+    std::array<bool, 3> heights, widths;
+  } cases[] = {
+      {0, 0, {1}, {false, true, false}, {true, false, false}},
+      {1, 1, {1, 2, 4, 5}, {false, true, true}, {true, true, false}},
+      {2, 0, {1, 4, 7}, {false, true, false}, {true, true, true}},
+      {0, 2, {0, 1, 2}, {true, true, true}, {true, false, false}},
+      {2, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {true, true, true}, {true, true, true}},
+      {1, 0, {1, 4}, {false, true, false}, {true, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mullions) + "/" + std::to_string(c.transoms));
+    ui::choose(f.cmbPocetSloupku, c.mullions);
+    ui::choose(f.cmbPocetPricniku, c.transoms);
+    for (int k = 0; k <= 8; ++k)
+      EXPECT_EQ(f.cmbTyp[k].visible(), std::count(c.lists.begin(), c.lists.end(), k) == 1) << k;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(f.txtNumberLOP[22 + i].visible(), c.heights[static_cast<std::size_t>(i)]) << "V" << i + 1;
+      EXPECT_EQ(f.txtNumberLOP[25 + i].visible(), c.widths[static_cast<std::size_t>(i)]) << "S" << i + 1;
+    }
+    // The columns left out are no part of the sketch.
+    for (int k = 3 * (c.mullions + 1); k <= 8; ++k)
+      EXPECT_EQ(f.curtainWallSketch().fields[static_cast<std::size_t>(k)], platform::draw::syscolor::ButtonFace) << k;
+  }
+  // Two columns, one row: the section of 3.0 x 3.0 is recomputed (its width shows it).
+  EXPECT_EQ(f.txtNumberLOP[28].text(), "3,00");
+  EXPECT_EQ(f.cmbTyp[4].text(), "zasklení");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  click(f.TreeView1, "Zeď");
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::ReadOnly);
+    ASSERT_TRUE(d.ok());
+    auto rows = d->open_recordset(
+        "SELECT PocetSloupku, PocetPricniku, TypVyplne4, TypVyplne5 FROM katalog WHERE Nazev = 'Plášť'", {});
+    ASSERT_TRUE(rows->move_first().ok() && !rows->eof());
+    EXPECT_EQ(db::to_text(rows->field("PocetSloupku").value()), "3");
+    EXPECT_EQ(db::to_text(rows->field("PocetPricniku").value()), "2");
+    EXPECT_EQ(db::to_text(rows->field("TypVyplne4").value()), "panel");
+    EXPECT_EQ(db::to_text(rows->field("TypVyplne5").value()), "zasklení");
+  }
+  // No transom count: the mullions lay out their columns and leave the rows, the lists and U alone.
+  click(f.TreeView1, "Plášť");
+  f.cmbPocetPricniku.setListIndex(-1);
+  const std::string width = f.txtNumberLOP[28].text();
+  f.cmbPocetSloupku.setListIndex(2);
+  EXPECT_TRUE(f.txtNumberLOP[27].visible());
+  EXPECT_FALSE(f.cmbTyp[7].visible());
+  EXPECT_TRUE(f.cmbTyp[4].visible());
+  EXPECT_EQ(f.txtNumberLOP[28].text(), width);
+  f.cmbPocetSloupku.setListIndex(0);
+  EXPECT_FALSE(f.txtNumberLOP[26].visible());
+  EXPECT_TRUE(f.cmbTyp[4].visible());
+  EXPECT_EQ(f.curtainWallSketch().fields[4], platform::draw::syscolor::ButtonFace);
+  EXPECT_EQ(f.txtNumberLOP[28].text(), width);
+}
+
+}  // namespace
+}  // namespace constructions
