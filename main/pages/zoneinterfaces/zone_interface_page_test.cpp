@@ -77,6 +77,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     ZoneInterfaceContext c;
     c.openTypePage = std::move(openTypePage);
     c.decreeCalculation = decree;
+    c.slovakCalculation = slovak;
     c.taskBase = builder.base();
     c.zoneCount = 2;
     c.tempFolder = tmp.path();
@@ -89,6 +90,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     return *rec::read_records<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3"));
   }
 
+  bool slovak = false;  // the task is evaluated by one of the two Slovak calculation types
   testsupport::TempDir tmp;
   testsupport::TaskBuilder builder{tmp.path(), "Dum"};
   shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
@@ -392,6 +394,47 @@ TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutATyp
   const auto stored = Links()[0];
   EXPECT_EQ(stored.i16("ConstructionIncluded", 0), 0);
   EXPECT_EQ(stored.f32("ConstructionA", 0), 10.0f);
+}
+
+// The questions on an empty form and on a missing U,N,20 follow the closing check setting (and the
+// latter the calculation type); the missing type and equal zones are looked at whatever the setting.
+TEST_F(ZoneInterfacePageTest, TheClosingsQuestionsFollowTheSettingAndTheCalculationType) {
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record());  // form 1: empty
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);  // form 2: an included row without a type or U,N,20
+  link.set_f32("ConstructionA", 10, 0);
+  link.set_f32("ConstructionU", 0.5f, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  const std::string empty = "Formulář č. 1 je prázdný.", un20 = "Na formuláři č. 2 není zadán požadovaný součinitel";
+  const std::string type = "Na formuláři č. 2 není u konstrukce na řádku č. 1 vybrán typ";
+  const struct {
+    const char* what;
+    bool checked, slovak;
+    std::vector<std::string> questions;  // answered Yes, the last one (the missing type) No
+  } cases[] = {{"checks on", true, false, {empty, un20, type}},
+               {"Slovak calculation type", true, true, {empty, type}},
+               {"checks off", false, false, {type}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.options.CheckFormsOnClose = c.checked;
+    slovak = c.slovak;
+    auto& p = Open();
+    for (std::size_t q = 0; q < c.questions.size(); ++q)
+      host.expectMsgBox(vbf::Contains(c.questions[q]), q + 1 < c.questions.size() ? vbf::MsgResult::Yes : vbf::MsgResult::No);
+    ASSERT_TRUE(p.unload());
+    host.verifyDone();
+    EXPECT_EQ(Links()[1].i16("ConstructionIncluded", 0), 0);
+  }
+  // With the checks off, two equal zones on a form that holds values still keep the page open.
+  auto& p = Open();
+  p.SelectFormFromList(2);
+  p.Combo2.setListIndex(0);
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2 jsou obě čísla zón shodná."), vbf::MsgResult::OK);
+  EXPECT_FALSE(p.unload());
+  host.verifyDone();
+  p.Combo2.setListIndex(1);
+  host.expectMsgBox(vbf::Contains(type), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
