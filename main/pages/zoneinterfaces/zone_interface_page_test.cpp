@@ -437,6 +437,35 @@ TEST_F(ZoneInterfacePageTest, TheClosingsQuestionsFollowTheSettingAndTheCalculat
   ASSERT_TRUE(p.unload());
 }
 
+// An overview line is marked from the stored form when listed and from the controls while edited:
+// equal zones, or an included row without a type, a positive area or a positive U.
+TEST_F(ZoneInterfacePageTest, TheOverviewLineMarksAFormWithAProblem) {
+  state.options.CheckFormsOnClose = false;
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);
+  link.set_text("ConstructionName", "Stěna", 0);
+  link.set_f32("ConstructionU", 0.5f, 0);  // the area is 0
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record());
+  auto& p = Open();
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 2);
+  EXPECT_EQ(list.item(1).text, " 1 . rozhraní");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceProblemIcon);
+  EXPECT_EQ(list.item(2).smallIcon, kInterfaceIcon);
+  vbf::ui::type(p.txtA[0], "12");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  p.Combo2.setListIndex(0);
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceProblemIcon);
+  EXPECT_EQ(list.item(1).subItem(2), "1");
+  p.Combo2.setListIndex(1);
+  vbf::ui::click(p.chkVrstva[0]);  // a row left out is not looked at
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  p.txtA[0].setText("0");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
   state.options.CheckLimits = true;
   auto link = rec::new_zone_link_record();
