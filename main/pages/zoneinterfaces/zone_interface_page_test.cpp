@@ -247,6 +247,29 @@ TEST_F(ZoneInterfacePageTest, TheRequiredUWindowFillsTheRowAndRemembersItsPlace)
   EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", "<none>"), "<none>");
 }
 
+// A change of either zone computes every row's values anew for the warmer zone: values the user or
+// the required-U window put there are replaced, and a row of the user's own code is emptied.
+TEST_F(ZoneInterfacePageTest, AnotherZoneRecomputesEveryRow) {
+  auto& p = Open(true);
+  p.txtJmeno[0].setListIndex(0);  // "CeilIntU11" between zones of 15 and 10 °C
+  EXPECT_EQ(p.txtUrq[0].text(), "0,85");
+  p.txtUrq[0].setText("9,99");  // as the required-U window leaves it
+  for (int k = 0; k < p.cmbTyp_KOD[1].listCount(); ++k)
+    if (p.cmbTyp_KOD[1].list(k).rfind("IndivInput", 0) == 0) vbf::ui::choose(p.cmbTyp_KOD[1], k);
+  vbf::ui::type(p.txtUN[1], "1,5");
+  p.Combo1.setListIndex(1);  // zones 2 and 2: 10 °C, so 0,6 and 0,4 times 16/6 on the 0,05 grid
+  EXPECT_EQ(p.txtUrq[0].text(), "1,60");
+  EXPECT_EQ(p.txtUdop[0].text(), "1,05");
+  EXPECT_EQ(p.txtUN[0].text(), "1,05");
+  EXPECT_EQ(p.txtUN[1].text(), "");
+  EXPECT_TRUE(p.txtUN[1].enabled());
+  p.Combo2.setListIndex(0);  // zones 2 and 1: the warmer one, 15 °C, decides again
+  EXPECT_EQ(p.txtUrq[0].text(), "0,85");
+  EXPECT_EQ(p.txtUdop[0].text(), "0,60");
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   auto link = rec::new_zone_link_record();
   link.set_f32("AirFlow", -120.5f);
