@@ -77,6 +77,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     ZoneInterfaceContext c;
     c.openTypePage = std::move(openTypePage);
     c.decreeCalculation = decree;
+    c.slovakCalculation = slovak;
     c.taskBase = builder.base();
     c.zoneCount = 2;
     c.tempFolder = tmp.path();
@@ -89,6 +90,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     return *rec::read_records<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3"));
   }
 
+  bool slovak = false;  // the task is evaluated by one of the two Slovak calculation types
   testsupport::TempDir tmp;
   testsupport::TaskBuilder builder{tmp.path(), "Dum"};
   shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
@@ -245,6 +247,29 @@ TEST_F(ZoneInterfacePageTest, TheRequiredUWindowFillsTheRowAndRemembersItsPlace)
   EXPECT_NE(state.store.get("Kalorin2023OXA", "Settings", "frmUrq_Urc_Left", "<none>"), "<none>");
 }
 
+// A change of either zone computes every row's values anew for the warmer zone: values the user or
+// the required-U window put there are replaced, and a row of the user's own code is emptied.
+TEST_F(ZoneInterfacePageTest, AnotherZoneRecomputesEveryRow) {
+  auto& p = Open(true);
+  p.txtJmeno[0].setListIndex(0);  // "CeilIntU11" between zones of 15 and 10 °C
+  EXPECT_EQ(p.txtUrq[0].text(), "0,85");
+  p.txtUrq[0].setText("9,99");  // as the required-U window leaves it
+  for (int k = 0; k < p.cmbTyp_KOD[1].listCount(); ++k)
+    if (p.cmbTyp_KOD[1].list(k).rfind("IndivInput", 0) == 0) vbf::ui::choose(p.cmbTyp_KOD[1], k);
+  vbf::ui::type(p.txtUN[1], "1,5");
+  p.Combo1.setListIndex(1);  // zones 2 and 2: 10 °C, so 0,6 and 0,4 times 16/6 on the 0,05 grid
+  EXPECT_EQ(p.txtUrq[0].text(), "1,60");
+  EXPECT_EQ(p.txtUdop[0].text(), "1,05");
+  EXPECT_EQ(p.txtUN[0].text(), "1,05");
+  EXPECT_EQ(p.txtUN[1].text(), "");
+  EXPECT_TRUE(p.txtUN[1].enabled());
+  p.Combo2.setListIndex(0);  // zones 2 and 1: the warmer one, 15 °C, decides again
+  EXPECT_EQ(p.txtUrq[0].text(), "0,85");
+  EXPECT_EQ(p.txtUdop[0].text(), "0,60");
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
   auto link = rec::new_zone_link_record();
   link.set_f32("AirFlow", -120.5f);
@@ -392,6 +417,76 @@ TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutATyp
   const auto stored = Links()[0];
   EXPECT_EQ(stored.i16("ConstructionIncluded", 0), 0);
   EXPECT_EQ(stored.f32("ConstructionA", 0), 10.0f);
+}
+
+// The questions on an empty form and on a missing U,N,20 follow the closing check setting (and the
+// latter the calculation type); the missing type and equal zones are looked at whatever the setting.
+TEST_F(ZoneInterfacePageTest, TheClosingsQuestionsFollowTheSettingAndTheCalculationType) {
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record());  // form 1: empty
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);  // form 2: an included row without a type or U,N,20
+  link.set_f32("ConstructionA", 10, 0);
+  link.set_f32("ConstructionU", 0.5f, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  const std::string empty = "Formulář č. 1 je prázdný.", un20 = "Na formuláři č. 2 není zadán požadovaný součinitel";
+  const std::string type = "Na formuláři č. 2 není u konstrukce na řádku č. 1 vybrán typ";
+  const struct {
+    const char* what;
+    bool checked, slovak;
+    std::vector<std::string> questions;  // answered Yes, the last one (the missing type) No
+  } cases[] = {{"checks on", true, false, {empty, un20, type}},
+               {"Slovak calculation type", true, true, {empty, type}},
+               {"checks off", false, false, {type}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.options.CheckFormsOnClose = c.checked;
+    slovak = c.slovak;
+    auto& p = Open();
+    for (std::size_t q = 0; q < c.questions.size(); ++q)
+      host.expectMsgBox(vbf::Contains(c.questions[q]), q + 1 < c.questions.size() ? vbf::MsgResult::Yes : vbf::MsgResult::No);
+    ASSERT_TRUE(p.unload());
+    host.verifyDone();
+    EXPECT_EQ(Links()[1].i16("ConstructionIncluded", 0), 0);
+  }
+  // With the checks off, two equal zones on a form that holds values still keep the page open.
+  auto& p = Open();
+  p.SelectFormFromList(2);
+  p.Combo2.setListIndex(0);
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 2 jsou obě čísla zón shodná."), vbf::MsgResult::OK);
+  EXPECT_FALSE(p.unload());
+  host.verifyDone();
+  p.Combo2.setListIndex(1);
+  host.expectMsgBox(vbf::Contains(type), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+// An overview line is marked from the stored form when listed and from the controls while edited:
+// equal zones, or an included row without a type, a positive area or a positive U.
+TEST_F(ZoneInterfacePageTest, TheOverviewLineMarksAFormWithAProblem) {
+  state.options.CheckFormsOnClose = false;
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);
+  link.set_text("ConstructionName", "Stěna", 0);
+  link.set_f32("ConstructionU", 0.5f, 0);  // the area is 0
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record());
+  auto& p = Open();
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 2);
+  EXPECT_EQ(list.item(1).text, " 1 . rozhraní");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceProblemIcon);
+  EXPECT_EQ(list.item(2).smallIcon, kInterfaceIcon);
+  vbf::ui::type(p.txtA[0], "12");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  p.Combo2.setListIndex(0);
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceProblemIcon);
+  EXPECT_EQ(list.item(1).subItem(2), "1");
+  p.Combo2.setListIndex(1);
+  vbf::ui::click(p.chkVrstva[0]);  // a row left out is not looked at
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  p.txtA[0].setText("0");
+  EXPECT_EQ(list.item(1).smallIcon, kInterfaceIcon);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
