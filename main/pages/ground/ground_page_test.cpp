@@ -478,6 +478,63 @@ TEST_F(GroundPageTest, ClosingDropsAFaultyFormOnlyWhenTheUserAgrees) {
   EXPECT_EQ(Floors().at(0).i16("Included"), 0);
 }
 
+// The second pass form by form: a missing U,N,20 is asked about only under the decree's calculation
+// and with the checks on, and answering Yes keeps the form as it is; a fault is dropped silently with
+// the checks off; No at the first faulty form leaves the next unexamined; an empty form left out of the
+// calculation asks nothing.
+TEST_F(GroundPageTest, ClosingChecksFormByFormUnderTheCalculationTypeAndTheFormChecks) {
+  const std::string un20 = "Na formuláři č. 1 není zadán požadovaný součinitel prostupu tepla UN20.";
+  const std::string perimeter1 = "Na formuláři č. 1 je chybně zadán exponovaný obvod podlahy.";
+  struct Case {
+    const char* name;
+    int calculationType;
+    bool checking;
+    bool secondFaulty, firstFaulty, secondEmptyExcluded;
+    std::vector<std::pair<std::string, vbf::MsgResult>> questions;
+    bool closes;
+    std::array<int, 2> included;
+  };
+  const Case cases[] = {
+      {"hourly: U,N,20 asked, Yes", 0, true, false, false, false, {{un20, vbf::MsgResult::Yes}}, true, {1, 1}},
+      {"hourly: U,N,20 asked, No", 0, true, false, false, false, {{un20, vbf::MsgResult::No}}, false, {1, 1}},
+      {"monthly: not asked", 1, true, false, false, false, {}, true, {1, 1}},
+      {"seasonal: not asked", 2, true, false, false, false, {}, true, {1, 1}},
+      {"checks off: not asked", 0, false, false, false, false, {}, true, {1, 1}},
+      {"checks off: faults dropped silently", 0, false, true, true, false, {}, true, {0, 0}},
+      {"No at the first fault", 0, true, true, true, false, {{perimeter1, vbf::MsgResult::No}}, false, {1, 1}},
+      {"empty form left out", 2, true, false, false, true, {}, true, {1, 0}},
+  };
+  auto& first = builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& second = builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.options.CheckFormsOnClose = c.checking;
+    first = ground::SlabOnGround();
+    first.set_text("TypeCode", "");  // no requirement type: U,N,20 stays 0
+    second = ground::SlabOnGround();
+    second.set_f32("UN20", 0.45f);
+    if (c.firstFaulty) first.set_f32("ExposedPerimeter", 0);
+    if (c.secondFaulty) second.set_f32("ExposedPerimeter", 0);
+    if (c.secondEmptyExcluded) {
+      second = rec::new_floor_record(0);
+      second.set_i16("Included", 0);
+    }
+    builder.write();
+    GroundPageContext context = Context(host);
+    context.calculationType = c.calculationType;
+    page = std::make_unique<frmFilebox5>(rt, pageServices, context);
+    page->show();
+    host.idle();
+    for (const auto& [text, answer] : c.questions) host.expectMsgBox(vbf::Contains(text), answer);
+    EXPECT_EQ(page->unload(), c.closes);
+    host.verifyDone();
+    EXPECT_EQ(Floors().at(0).i16("Included"), c.included[0]);
+    EXPECT_EQ(Floors().at(1).i16("Included"), c.included[1]);
+    page.reset();  // a page kept open is let go without its closing
+  }
+  state.options.CheckFormsOnClose = true;
+}
+
 // The composition questions are asked with the form checks off too; faults of the second pass are then
 // dropped without a question, so only the composition questions appear here.
 TEST_F(GroundPageTest, MissingCompositionsAreAskedAboutFloorFirstThenBasementWall) {

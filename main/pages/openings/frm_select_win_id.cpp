@@ -22,9 +22,6 @@ namespace pages::openings {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kTooMany =
-    "Byl překročen maximální počet výplní otvorů, které lze umístit do jedné neprůsvitné konstrukce.";
-constexpr const char* kFirstHundred = "V dalším výpočtu bude použito jen prvních 100 označených výplní otvorů.";
 constexpr const char* kUnreadable =
     "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
 
@@ -104,11 +101,7 @@ void frmSelectWinID::addRow(const SelectableOpening& row) {
 
 void frmSelectWinID::countTick(const vbf::ListItem& item) {
   ticks_ += item.checked ? 1 : -1;
-  if (ticks_ > kMaxOpeningsPerConstruction) {
-    runtime().host().beep();
-    runtime().host().msgBox(std::string(kTooMany) + kCrLf + kFirstHundred, vbf::MsgButtons::OK,
-                            vbf::MsgIcon::Exclamation, common::str(28));
-  }
+  if (ticks_ > kMaxOpeningsPerConstruction) WarnOpeningsBeyond(*this, kMaxOpeningsPerConstruction);
 }
 
 std::optional<std::vector<float>> frmSelectWinID::chosenIds() const {
@@ -178,11 +171,7 @@ void frmSelectWinID::AddNewOpening() {
   SelectableOpening row = OpeningRowOf(last, services_.decimalSeparator());
   row.ticked = true;
   addRow(row);
-  if (ticks_ > kMaxOpeningsPerConstruction) {
-    runtime().host().beep();
-    runtime().host().msgBox(std::string(kTooMany) + kCrLf + kFirstHundred, vbf::MsgButtons::OK,
-                            vbf::MsgIcon::Exclamation, common::str(28));
-  }
+  if (ticks_ > kMaxOpeningsPerConstruction) WarnOpeningsBeyond(*this, kMaxOpeningsPerConstruction);
 }
 
 void frmSelectWinID::DeleteSelected(bool includedList) {

@@ -25,9 +25,14 @@ frmSelectWinID_FB6::frmSelectWinID_FB6(vbf::Runtime& rt, bool exterior, std::vec
   growth_ = OpeningChoiceGrowth(*this, Label1, lstView, lstView1, {}, {&cmdOK, &cmdZrusit});
   Resize += [this] { growth_.apply(*this); };
   setHeight(OpeningChoiceOpeningHeight(*this, rt.host().screen().height));
-  lstView.ItemCheck += [this](vbf::ListItem& item) { lstView.setSelectedItem(&item); };
-  lstView1.ItemCheck += [this](vbf::ListItem& item) { lstView1.setSelectedItem(&item); };
+  for (vbf::ListView* list : {&lstView, &lstView1})
+    list->ItemCheck += [this, list](vbf::ListItem& item) {
+      list->setSelectedItem(&item);
+      ticks_ += item.checked ? 1 : -1;
+      if (ticks_ > kMostOpenings) WarnOpeningsBeyond(*this, kMostOpenings);
+    };
   Load += [this] {
+    ticks_ = 0;
     lstView.clearItems();
     lstView1.clearItems();
     for (const SelectableOpening& row : rows_) addRow(row);
@@ -53,7 +58,7 @@ void frmSelectWinID_FB6::loadTexts() {
 void frmSelectWinID_FB6::addRow(const SelectableOpening& row) {
   std::vector<std::string> cells = {row.orientation, row.dimensions, row.count, row.area, row.id};
   if (!exterior_) cells.erase(cells.begin());
-  (void)AddOpeningRow(lstView, lstView1, row, cells);
+  if (AddOpeningRow(lstView, lstView1, row, cells)) ++ticks_;
 }
 
 std::optional<std::vector<int>> frmSelectWinID_FB6::chosenIds() const {

@@ -27,6 +27,7 @@ class frmSelectWinID_FB6 : public vbf::Form {
 
   // The ids of the ticked rows, lstView first, at most ten; nullopt after Storno, Esc or the frame.
   [[nodiscard]] std::optional<std::vector<int>> chosenIds() const;
+  [[nodiscard]] int tickCount() const { return ticks_; }
 
  private:
   void loadTexts();
@@ -35,6 +36,7 @@ class frmSelectWinID_FB6 : public vbf::Form {
   bool exterior_;
   std::vector<SelectableOpening> rows_;
   FormGrowth growth_;
+  int ticks_ = 0;
   bool confirmed_ = false;
 };
 

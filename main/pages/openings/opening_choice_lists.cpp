@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/string_table.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace pages::openings {
 namespace {
@@ -62,6 +64,14 @@ bool AddOpeningRow(vbf::ListView& included, vbf::ListView& excluded, const Selec
   item.subItemForeColors.back() = kGreyText;
   if (row.ticked) list.setItemChecked(item, true);
   return row.ticked;
+}
+
+void WarnOpeningsBeyond(vbf::Form& dialog, int most) {
+  vbf::Host& host = dialog.runtime().host();
+  host.beep();
+  host.msgBox("Byl překročen maximální počet výplní otvorů, které lze umístit do jedné neprůsvitné konstrukce.\r\n"
+              "V dalším výpočtu bude použito jen prvních " + std::to_string(most) + " označených výplní otvorů.",
+              vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
 }
 
 FormGrowth OpeningChoiceGrowth(const vbf::Form& dialog, vbf::ControlArray<vbf::Label>& notes,

@@ -34,6 +34,10 @@ void SetUpOpeningLists(vbf::ListView& included, vbf::ListView& excluded,
 bool AddOpeningRow(vbf::ListView& included, vbf::ListView& excluded, const SelectableOpening& row,
                    const std::vector<std::string>& cells);
 
+// More rows ticked than a construction holds: a beep and the warning that only the first `most` ticked
+// count. The ticks stay as they are; the confirmation takes only those.
+void WarnOpeningsBeyond(vbf::Form& dialog, int most);
+
 // How the dialog's controls follow its size: the two lists share the height it has beyond its design
 // and take its width with the notes; the note over the second list and `between` (the buttons under
 // the first) move down with the first list's foot, `below` (under the second, OK and Storno) with

@@ -79,5 +79,35 @@ TEST_F(UnheatedOpeningDialogTest, OkTakesTheTickedRowsInListOrderAndEveryOtherEn
   }
 }
 
+// A construction holds ten openings: a tick beyond the tenth warns and stays, an untick back to ten says
+// nothing, and OK takes the first ten ticked in list order (the included list first).
+TEST_F(UnheatedOpeningDialogTest, TickingBeyondTenWarnsAndOkTakesTheFirstTen) {
+  std::vector<UnheatedOpening> side(11, UnheatedOpening{"Okno", "", true, 2, 1, 1});
+  side[3].included = false;  // in the second list, after the included ones
+  frmSelectWinID_FB6 dialog(rt, true, UnheatedOpeningRows(side, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 2, ','));
+  host.onModal("frmSelectWinID_FB6e", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<frmSelectWinID_FB6&>(f);
+    EXPECT_EQ(d.tickCount(), 10);
+    const auto warned = [this] {
+      host.expectMsgBox(vbf::Title{"Upozornění"},
+                        vbf::Contains("jedné neprůsvitné konstrukce.\r\nV dalším výpočtu bude použito jen prvních 10 "
+                                      "označených výplní otvorů."),
+                        vbf::Icon{vbf::MsgIcon::Exclamation}, vbf::MsgResult::OK);
+    };
+    warned();
+    d.lstView.checkItem(d.lstView.item(10));  // opening 10: the eleventh
+    host.verifyDone();
+    EXPECT_TRUE(d.lstView.item(10).checked);
+    d.lstView.checkItem(d.lstView.item(10));  // unticked: ten again, no message
+    EXPECT_EQ(d.tickCount(), 10);
+    host.verifyDone();
+    warned();
+    d.lstView.checkItem(d.lstView.item(10));
+    vbf::ui::click(d.cmdOK);
+  });
+  dialog.show(true);
+  EXPECT_EQ(dialog.chosenIds(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 }  // namespace
 }  // namespace pages::openings
