@@ -407,6 +407,57 @@ TEST_F(ZoneEnvelopeTest, EditingASubZoneRelistsOnlyAChangedFileAndTheTicksStay) 
   (void)page->unload();
 }
 
+// Adding: the file is created for the sub-zone page, the presets come from the first ticked row (all
+// free without one), and only a sub-zone the page accepted is listed and rebuilds the hourly data.
+// Without the change check neither an addition nor a copy marks the input data as changed.
+TEST_F(ZoneEnvelopeTest, AddingListsOnlyAnAcceptedSubZoneWithPresetsFromTheFirstTickedRow) {
+  task.state.options.DataChangeCheck = false;
+  FakePage subZones;
+  bool accept = true;
+  std::array<int, 5> presets{};
+  auto added = SubZone("Pokoj", 1, 15);
+  added.set_u8("SubZoneKind", 1);
+  subZones.act = [&](ZonePageLink& zone) {
+    EXPECT_EQ(zone.subZoneRecord(), 0);  // add mode
+    for (int k = 0; k < 5; ++k) presets[static_cast<std::size_t>(k)] = zone.subZonePreset(k);
+    if (!accept) return zone.setSubZoneAccepted(false);
+    std::vector<r::SubZoneRecord> records;  // the file the zone page created is still empty
+    if (auto held = r::read_records<r::SubZoneRecordLayout>(zone.txtFN())) records = *held;
+    records.push_back(added);
+    Write<r::SubZoneRecordLayout>(zone.txtFN(), records);
+    zone.setSubZoneAccepted(true);
+  };
+  Register("frmFilebox33", subZones);
+  int rebuilds = 0;
+  Open([&rebuilds](ZonePageContext& c) { c.rebuildHourlyFile = [&rebuilds](const r::ZoneRecord&, int) { ++rebuilds; }; });
+  const std::string file = task.base + "D01";
+  ASSERT_FALSE(fs::exists(file));
+  ASSERT_EQ(page->lstPodzony.itemCount(), 0);
+
+  ui::click(page->cmdPridatPodzonu);
+  ASSERT_EQ(subZones.opened, 1);
+  EXPECT_EQ(subZones.file, file);
+  EXPECT_EQ(presets, (std::array<int, 5>{2, 2, 2, 2, 2}));
+  ASSERT_EQ(page->lstPodzony.itemCount(), 1);
+  EXPECT_EQ(page->lstPodzony.item(1).subItem(1), "jiná než obytná");
+  EXPECT_EQ(rebuilds, 1);
+
+  accept = false;  // "No" on the sub-zone page: nothing listed, nothing rebuilt
+  ui::click(page->cmdPridatPodzonu);
+  EXPECT_EQ(presets, (std::array<int, 5>{0, 1, 0, 0, 0}));  // from the ticked row: not residential, heated
+  EXPECT_EQ(page->lstPodzony.itemCount(), 1);
+  EXPECT_EQ(rebuilds, 1);
+
+  ui::clickItem(page->lstPodzony, page->lstPodzony.item(1));
+  ui::click(page->cmdKopirovatPodzonu);  // the copy below the copied row
+  ASSERT_EQ(page->lstPodzony.itemCount(), 2);
+  EXPECT_EQ(page->lstPodzony.item(2).text, "Pokoj");
+  EXPECT_EQ(rebuilds, 2);
+  EXPECT_FALSE(task.globals.InputDataChanged);
+  EXPECT_FALSE(fs::exists(task.base.substr(0, task.base.size() - 1) + "_D01.tst"));
+  (void)page->unload();
+}
+
 // Inserting and deleting zones moves the files after the page has shown the zone: the two lists read
 // from the files follow the zone that now carries the number.
 TEST_F(ZoneEnvelopeTest, TheListsFollowTheFilesAfterAZoneIsInsertedOrDeleted) {
