@@ -280,9 +280,8 @@ void frmKatFV::showPanel(std::optional<std::size_t> index) {
   typedName_ = 0;
   if (index) {
     setCaption(str(16703) + p.category);
-    // A panel without a name has no node (its key would be its category's).
-    vbf::Node* node = p.name.empty() ? nullptr : Outline1.findNode(p.category + p.name);
-    if (node != nullptr) {
+    // A panel without a name has no node of its own: its category's node stands for it.
+    if (vbf::Node* node = Outline1.findNode(p.name.empty() ? p.category : p.category + p.name)) {
       if (node->parent != nullptr) node->parent->expanded = true;
       Outline1.setSelectedItem(node);
     }

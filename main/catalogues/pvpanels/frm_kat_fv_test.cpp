@@ -329,6 +329,7 @@ TEST_F(KatFvTest, ACategoryOfNamelessPanelsShowsItsFirstPanel) {
   EXPECT_EQ(window->shownPanel()->category, "Beta");
   ui::clickNode(window->Outline1, *window->Outline1.findNode("Alfa"));
   EXPECT_EQ(window->shownPanel()->category, "Alfa");
+  EXPECT_EQ(window->Outline1.selectedItem(), window->Outline1.findNode("Alfa"));
   EXPECT_EQ(window->caption(), "Katalog fotovoltaických panelů : Alfa");
 }
 
