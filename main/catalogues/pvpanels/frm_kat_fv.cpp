@@ -100,8 +100,9 @@ frmKatFV::frmKatFV(vbf::Runtime& rt, shell::ShellState& state)
 
 void frmKatFV::nodeChosen(vbf::Node& node) {
   if (!node.children.empty() || adding_) return;
-  // Storing may rebuild the tree: the node is read before.
-  const std::string name = node.text, category = node.parent != nullptr ? node.parent->text : std::string();
+  // Storing may rebuild the tree: the node is read before. A category none of whose panels has a name
+  // has no children: it is its own category, and the search falls back to the first panel.
+  const std::string name = node.text, category = node.parent != nullptr ? node.parent->text : node.text;
   if (current_ && panels_[*current_].name == name && panels_[*current_].category == category && !changed_) return;
   StorePanel();
   currentCategory_ = category;
@@ -214,11 +215,14 @@ void frmKatFV::openCatalogue() {
   // The first display: the first category opened on its first panel.
   SSTab1.setTab(0);
   const auto roots = Outline1.roots();
-  if (!roots.empty() && !roots.front()->children.empty()) {
-    roots.front()->expanded = true;
-    currentCategory_ = roots.front()->text;
-    Outline1.setSelectedItem(roots.front()->children.front());
-    GoToPanel(roots.front()->children.front()->text, currentCategory_);
+  if (!roots.empty()) {
+    vbf::Node* first = roots.front();
+    first->expanded = true;
+    currentCategory_ = first->text;
+    // A first category whose panels have no names is chosen itself, which shows its first panel.
+    vbf::Node* chosen = first->children.empty() ? first : first->children.front();
+    Outline1.setSelectedItem(chosen);
+    GoToPanel(chosen->text, currentCategory_);
   } else {
     showPanel(std::nullopt);
   }
@@ -276,7 +280,8 @@ void frmKatFV::showPanel(std::optional<std::size_t> index) {
   typedName_ = 0;
   if (index) {
     setCaption(str(16703) + p.category);
-    if (vbf::Node* node = Outline1.findNode(p.category + p.name)) {
+    // A panel without a name has no node of its own: its category's node stands for it.
+    if (vbf::Node* node = Outline1.findNode(p.name.empty() ? p.category : p.category + p.name)) {
       if (node->parent != nullptr) node->parent->expanded = true;
       Outline1.setSelectedItem(node);
     }

@@ -312,5 +312,26 @@ TEST_F(KatFvTest, ARenameToAUsedNameIsReportedByTheTree) {
   EXPECT_EQ(window->Outline1.roots().front()->childCount(), 1);
 }
 
+// A panel whose name was cleared has no node; its category, childless in the tree, still shows it:
+// on opening when it is the first category, and when the category is clicked.
+TEST_F(KatFvTest, ACategoryOfNamelessPanelsShowsItsFirstPanel) {
+  {
+    auto store = PvPanelStore::Open(dir.path(), true);
+    ASSERT_TRUE(store);
+    (void)store->Insert(PvPanel{0, "Alfa", "", "bez jména", {2, 0, 0, 0, 0, 0}});
+    (void)store->Insert(PvPanel{0, "Beta", "P", "", {1, 0, 0, 0, 0, 0}});
+  }
+  Open();
+  ASSERT_TRUE(window->shownPanel());
+  EXPECT_EQ(window->shownPanel()->note, "bez jména");
+  EXPECT_EQ(window->caption(), "Katalog fotovoltaických panelů : Alfa");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("BetaP"));
+  EXPECT_EQ(window->shownPanel()->category, "Beta");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("Alfa"));
+  EXPECT_EQ(window->shownPanel()->category, "Alfa");
+  EXPECT_EQ(window->Outline1.selectedItem(), window->Outline1.findNode("Alfa"));
+  EXPECT_EQ(window->caption(), "Katalog fotovoltaických panelů : Alfa");
+}
+
 }  // namespace
 }  // namespace pvpanels
