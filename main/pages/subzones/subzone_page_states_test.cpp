@@ -120,6 +120,8 @@ TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowT
       p.cmbTypProfilu.setListIndex(0);
       EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
       EXPECT_FALSE(p.cmbTypProfilu.enabled());
+      EXPECT_FALSE(p.cmdProfil.visible());
+      EXPECT_EQ(p.cmbTypProfilu.width(), full);
     } else if (c.profileKind == 1) {
       host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
     }
