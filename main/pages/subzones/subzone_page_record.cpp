@@ -165,7 +165,13 @@ void frmFilebox33::arrangeControls() {
   const bool personsInput = !own && cmbTypZony.listIndex() >= 0;
   cmbZadaniPoctuOsob.setEnabled(personsInput);
   choiceCaption("cmbZadaniPoctuOsob")->setEnabled(personsInput);
-  cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
+  // A residential sub-zone of an hourly task keeps its contractual profile; one stored with an own
+  // profile (the task evaluated otherwise when it was entered) leaves the type open, so that the user
+  // can take the contractual profile the notice beside it asks for.
+  cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0 && cmbTypProfilu.listIndex() == 0));
+  // The notice beside the profile type goes once the profile it warns of is gone (the type locked on
+  // the contractual profile is left no more, and the zone type may have changed instead).
+  if (cmdProfil.visible()) ProfileTypeLeft();
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
   lblNumber[34].setEnabled(entered);

@@ -83,8 +83,9 @@ TEST_F(SubZonePageStatesTest, TheProfileKindLocksWhatTheProfileDecides) {
 }
 
 // The notice on the mandatory profile shows beside the profile type, when the focus leaves it, only
-// for an own profile of a residential sub-zone in an hourly task; the note on the preliminary hot
-// water only with a residential contractual profile.
+// for an own profile of a residential sub-zone in an hourly task, whose type stays open until the
+// contractual profile is taken; the note on the preliminary hot water only with a residential
+// contractual profile.
 TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowTheProfile) {
   struct Case {
     bool hourly;
@@ -106,13 +107,24 @@ TEST_F(SubZonePageStatesTest, TheMandatoryProfileNoticeAndTheHotWaterNoteFollowT
     frmFilebox33& p = *page;
     const vbf::Twips full = p.cmbTypProfilu.width();
     EXPECT_FALSE(p.cmdProfil.visible());
+    // Only the contractual profile is kept: an own one stays open to be changed.
+    EXPECT_EQ(p.cmbTypProfilu.enabled(), !(c.hourly && c.kind == 0 && c.profileKind == 0));
     p.cmbTypProfilu.LostFocus();
     EXPECT_EQ(p.cmdProfil.visible(), c.notice);
     EXPECT_EQ(full, 2130);
     EXPECT_EQ(p.cmbTypProfilu.width(), c.notice ? 1755 : full);
     if (c.notice) EXPECT_LE(p.cmbTypProfilu.left() + p.cmbTypProfilu.width(), p.cmdProfil.left());
     EXPECT_EQ(p.Label80[64].visible(), c.note);
-    if (c.profileKind == 1) host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
+    if (c.notice) {
+      // Taken as the notice asks: the contractual profile shows and the type is kept from now on.
+      p.cmbTypProfilu.setListIndex(0);
+      EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+      EXPECT_FALSE(p.cmbTypProfilu.enabled());
+      EXPECT_FALSE(p.cmdProfil.visible());
+      EXPECT_EQ(p.cmbTypProfilu.width(), full);
+    } else if (c.profileKind == 1) {
+      host.expectMsgBox(vbf::Contains("vlastní profil"), vbf::MsgResult::Yes);
+    }
     (void)p.unload();
     page.reset();
   }
