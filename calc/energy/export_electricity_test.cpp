@@ -87,7 +87,7 @@ std::string FuelByCode(int code) { return code == 2 ? "zemní plyn" : "?"; }
 // A zone running on its generator at 50 %: a grid-electricity need of 1000 Wh (600 lighting, 400
 // heating) stays booked under the uses, 1000 Wh of generation losses become generator fuel, the entry
 // takes the generator's factors and fuel name (its code only after the last hour), and columns 36 and
-// 39 of the zone's block grow by the fuel. A generator zone without a grid entry is left as it was.
+// 39 of the zone-hour's row grow by the fuel. A generator zone without a grid entry is left as it was.
 TEST(ExportElectricity, GeneratorFuelReplacesGridElectricity) {
   testing::DeliveredEnergyFixture f(2);
   RunContext& rc = *f.rc;
@@ -110,10 +110,12 @@ TEST(ExportElectricity, GeneratorFuelReplacesGridElectricity) {
   b.akt_ht_Qfuel = 400;
   b.akt_lt_NPrimE = 600 * 2.6f;
   b.akt_ht_CO2 = 400 * 0.86f;
-  // The last hour of the year, in the row the result getters and writers give it.
-  const int row = ZoneResultRow(kEvaluatedBlockStart, HourOfYear(365, 24));
-  (void)f.Table(1).set_cell(row, 36, "10");
-  (void)f.Table(1).set_cell(row, kTotalColumn, "1500");
+  // The last hour of the year: its own row grows, the first hour's row stays as it was.
+  const int n = 8760;
+  f.Result(1, 1, n, 36, 10);
+  f.Result(1, 1, n, kTotalColumn, 1500);
+  f.Result(1, 1, 1, 36, 7);
+  f.Result(1, 1, 1, kTotalColumn, 700);
   ASSERT_FLOAT_EQ(ZoneHourGeneratorElectricity(rc, FuelByCode, 365, 24, 12, '.'), 1000);
   EXPECT_FLOAT_EQ(b.akt_gen_Qfuel, 1000);
   EXPECT_FLOAT_EQ(b.akt_lt_Qfuel + b.akt_ht_Qfuel, 1000);
@@ -127,11 +129,13 @@ TEST(ExportElectricity, GeneratorFuelReplacesGridElectricity) {
   EXPECT_FLOAT_EQ(b.fCO2, 0.2f);
   EXPECT_FLOAT_EQ(rc.Zones.At(1).QfuelG_total[12], 1);
   EXPECT_FLOAT_EQ(rc.Zones.At(1).Qfuel[0], 1);
-  EXPECT_EQ(f.Table(1).cell(row, 36), "1010.000");
-  EXPECT_EQ(f.Table(1).cell(row, kTotalColumn), "2500.000");
+  EXPECT_EQ(f.Cell(1, 1, n, 36), "1010.000");
+  EXPECT_EQ(f.Cell(1, 1, n, kTotalColumn), "2500.000");
+  EXPECT_FLOAT_EQ(std::stof(f.Cell(1, 1, 1, 36)), 7);
+  EXPECT_FLOAT_EQ(std::stof(f.Cell(1, 1, 1, kTotalColumn)), 700);
   EXPECT_EQ(rc.carriers.ZoneCarriers.at(1).Pocet, 0);
   EXPECT_EQ(rc.Zones.At(2).QfuelG_total[0], 0);
-  EXPECT_EQ(f.Table(2).cell(row, 36), "");
+  EXPECT_EQ(f.Cell(2, 1, n, 36), "");
 }
 
 }  // namespace
