@@ -89,12 +89,14 @@ void ApplyGeneratorFactors(EN_standard& b, const GeneratorElektriny& g, common::
     b.*f *= rc;
 }
 
-// Adds `add` to a result cell of the zone's evaluated-building block.
-void AddToResultCell(RunContext& rc, int zone, int day, int hour, int column, float value, char sep) {
+// Adds `add` to a result cell of the zone-hour in the zone's evaluated-building block. The hour's own
+// row, read and written: the result getters read the last hour of the year from the first hour's row,
+// which would put the first hour's value plus the fuel into the last hour and the fuel into the first.
+void AddToResultCell(RunContext& rc, int zone, int day, int hour, int column, float add, char sep) {
   auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
   if (!table) return;
-  const int row = ZoneResultRow(kEvaluatedBlockStart, HourOfYear(day, hour));
-  SetFixedCell(*table, row, column, value, 3, sep);
+  const int row = kEvaluatedBlockStart + HourOfYear(day, hour);
+  SetFixedCell(*table, row, column, CellNumber(*table, row, column) + add, 3, sep);
 }
 
 }  // namespace
@@ -113,18 +115,11 @@ float ZoneHourGeneratorElectricity(RunContext& rc, std::string (*carrier_name)(i
     const float e = b.akt_ht_Qfuel + b.akt_cl_Qfuel + b.akt_wt_Qfuel + b.akt_lt_Qfuel + b.akt_vt_Qfuel +
                     b.akt_rh_Qfuel + b.akt_ax_Qfuel;
     b.akt_gen_Qfuel = g.Ucinnost > 0 ? e / (g.Ucinnost * 0.01f) - e : 0;
-    const HourlyFiles& files = rc.hourly;
-    if (files.ZoneCsv.at(static_cast<std::size_t>(zone - 1))) {
-      const float chp_use = GetZoneResultCHPUse(files, zone, day, hour, kEvaluatedBlockStart);
-      AddToResultCell(rc, zone, day, hour, kChpUseColumn, chp_use + b.akt_gen_Qfuel, decimal_separator);
-    }
+    AddToResultCell(rc, zone, day, hour, kChpUseColumn, b.akt_gen_Qfuel, decimal_separator);
     AddHourToMonthly(z.QfuelG_total, month, b.akt_gen_Qfuel);
     AddHourToMonthly(z.Qfuel, month, b.akt_gen_Qfuel);
     total += b.akt_gen_Qfuel;
-    if (files.ZoneCsv.at(static_cast<std::size_t>(zone - 1))) {
-      const float sum = GetZoneResultTotal(files, zone, day, hour, kEvaluatedBlockStart);
-      AddToResultCell(rc, zone, day, hour, kTotalColumn, sum + b.akt_gen_Qfuel, decimal_separator);
-    }
+    AddToResultCell(rc, zone, day, hour, kTotalColumn, b.akt_gen_Qfuel, decimal_separator);
     ApplyGeneratorFactors(b, g, rc.task.Factors);
     b.akt_gen_NPrimE = b.akt_gen_Qfuel * g.fNPE;
     b.akt_gen_CO2 = b.akt_gen_Qfuel * g.fCO2;

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include "calc/model/hourly_file_access.h"
 #include <vector>
+
+#include "calc/energy/daily_loop.h"
+#include "calc/energy/daily_loop_test_fixture.h"
+#include "calc/model/energy_carriers.h"
 
 namespace calc {
 namespace {
@@ -74,6 +80,62 @@ TEST(ExportElectricity, NoExportReadyZoneLeavesTheRecordUntouched) {
   EXPECT_EQ(pv.SkutExport[0], 7);
   EXPECT_EQ(zones[0].final_export, 0);
   EXPECT_EQ(zones[1].final_export, 0);
+}
+
+std::string FuelByCode(int code) { return code == 2 ? "zemní plyn" : "?"; }
+
+// A zone running on its generator at 50 %: a grid-electricity need of 1000 Wh (600 lighting, 400
+// heating) stays booked under the uses, 1000 Wh of generation losses become generator fuel, the entry
+// takes the generator's factors and fuel name (its code only after the last hour), and columns 36 and
+// 39 of the zone-hour's row grow by the fuel. A generator zone without a grid entry is left as it was.
+TEST(ExportElectricity, GeneratorFuelReplacesGridElectricity) {
+  testing::DeliveredEnergyFixture f(2);
+  RunContext& rc = *f.rc;
+  for (int z : {1, 2}) {
+    Zone& zone = rc.Zones.At(z);
+    zone.ZdrojElektriny = 1;
+    zone.Elektrocentrala.Ucinnost = 50;
+    zone.Elektrocentrala.Energonositel = 2;
+    zone.Elektrocentrala.fNPE = 1.0f;
+    zone.Elektrocentrala.fCO2 = 0.2f;
+  }
+  Zone_EnergyCarriers& c1 = rc.carriers.ZoneCarriers.at(0);
+  c1.Pocet = 1;
+  EN_standard& b = c1.Typ[0];
+  b.KodEN = kGridElectricityCode;
+  b.Nazev = "elektřina ze sítě";
+  b.fNPE = 2.6f;
+  b.fCO2 = 0.86f;
+  b.akt_lt_Qfuel = 600;
+  b.akt_ht_Qfuel = 400;
+  b.akt_lt_NPrimE = 600 * 2.6f;
+  b.akt_ht_CO2 = 400 * 0.86f;
+  // The last hour of the year: its own row grows, the first hour's row stays as it was.
+  const int n = 8760;
+  f.Result(1, 1, n, 36, 10);
+  f.Result(1, 1, n, kTotalColumn, 1500);
+  f.Result(1, 1, 1, 36, 7);
+  f.Result(1, 1, 1, kTotalColumn, 700);
+  ASSERT_FLOAT_EQ(ZoneHourGeneratorElectricity(rc, FuelByCode, 365, 24, 12, '.'), 1000);
+  EXPECT_FLOAT_EQ(b.akt_gen_Qfuel, 1000);
+  EXPECT_FLOAT_EQ(b.akt_lt_Qfuel + b.akt_ht_Qfuel, 1000);
+  EXPECT_NEAR(b.akt_lt_NPrimE, 600, 1e-3);  // rescaled to the generator's factor 1.0
+  EXPECT_NEAR(b.akt_ht_CO2, 80, 1e-3);      // 400 × 0.2
+  EXPECT_FLOAT_EQ(b.akt_gen_NPrimE, 1000);
+  EXPECT_FLOAT_EQ(b.akt_gen_CO2, 200);
+  EXPECT_EQ(b.KodEN, 100);
+  EXPECT_EQ(b.Nazev, "zemní plyn");
+  EXPECT_FLOAT_EQ(b.fNPE, 1.0f);
+  EXPECT_FLOAT_EQ(b.fCO2, 0.2f);
+  EXPECT_FLOAT_EQ(rc.Zones.At(1).QfuelG_total[12], 1);
+  EXPECT_FLOAT_EQ(rc.Zones.At(1).Qfuel[0], 1);
+  EXPECT_EQ(f.Cell(1, 1, n, 36), "1010.000");
+  EXPECT_EQ(f.Cell(1, 1, n, kTotalColumn), "2500.000");
+  EXPECT_FLOAT_EQ(std::stof(f.Cell(1, 1, 1, 36)), 7);
+  EXPECT_FLOAT_EQ(std::stof(f.Cell(1, 1, 1, kTotalColumn)), 700);
+  EXPECT_EQ(rc.carriers.ZoneCarriers.at(1).Pocet, 0);
+  EXPECT_EQ(rc.Zones.At(2).QfuelG_total[0], 0);
+  EXPECT_EQ(f.Cell(2, 1, n, 36), "");
 }
 
 }  // namespace

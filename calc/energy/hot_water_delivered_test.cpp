@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/hot_water_fuel.h"
@@ -194,6 +195,70 @@ TEST(HotWaterDelivered, BadSharesStop) {
   f.Input(1, 1, 40, 100.05f);
   f.Input(1, 1, 41, 99.0f);
   EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
+}
+
+// A second system without a share in the hour: its slot shares are not checked.
+TEST(HotWaterDelivered, SystemWithoutShareIsNotChecked) {
+  HotWaterZone f;
+  f.Input(1, 1, 13, 18.0f);
+  ZoneRecord r = HotWaterRecord(false);
+  r.set_u8("tv_PocetSoustav_idx", 1);
+  r.set_text("tv_Zdroj.Nazev", "Kotel", common::records::at_system(1, 0));
+  f.Input(1, 1, 44, 0);   // system 2: no share
+  f.Input(1, 1, 45, 40);  // its slot 1: 40 % only
+  EXPECT_NEAR(f.Run(1, r), 5555.556f, 0.01);
+  f.Input(1, 1, 40, 60);
+  f.Input(1, 1, 44, 40);
+  EXPECT_THROW((void)f.Run(1, r), FatalError);
+}
+
+// Tank losses by variant (the reference rule: the reference loss within (0, 14), else 5 Wh/(l·d) above
+// 400 l and 7 up to it) and a common distribution split by the systems' shares (150 Wh/(m·d) in the
+// reference variants).
+TEST(HotWaterNeed, TankAndCommonDistributionLossesByVariant) {
+  HotWaterSystemsData d;
+  d.tank_volume = {300, 500, 500, 200, 0};
+  d.tank_loss = {2, 2, 2, 3, 0};
+  d.tank_loss_ref = {0, 20, 1.2f, 14, 0};
+  struct Tank { int tank, variant; float loss; } tanks[] = {
+      {0, 1, 25}, {0, 2, 87.5f}, {1, 3, 104.1667f}, {2, 2, 25}, {3, 2, 58.3333f}, {3, 1, 25},
+  };
+  for (const Tank& t : tanks) EXPECT_NEAR(TankLossHour(d, t.tank, t.variant), t.loss, 1e-3) << t.tank << " " << t.variant;
+
+  d.systems = 2;
+  d.common_distribution = true;
+  d.pipe_length = {20, 99, 0};
+  d.pipe_loss = {100, 99, 0};
+  struct Pipe { int system, variant; float share, loss; } pipes[] = {
+      {0, 1, 70, 58.3333f}, {1, 1, 30, 25}, {0, 2, 70, 87.5f}, {1, 3, 30, 37.5f},
+  };
+  for (const Pipe& p : pipes) {
+    const HotWaterSystemHour h = HotWaterSystemHourOf(d, p.system, p.share, 1000, 0, p.variant);
+    EXPECT_NEAR(h.distribution, p.loss, 1e-3) << p.system << " " << p.variant;
+    EXPECT_NEAR(h.deliver, p.share * 10 + p.loss, 1e-2);
+  }
+  // Nothing drawn and no additional need: no distribution loss.
+  EXPECT_EQ(HotWaterSystemHourOf(d, 0, 70, 0, 0, 1).distribution, 0.0f);
+}
+
+// A main source needs the equipment file and a given hot-water output.
+TEST(HotWaterDelivered, MainSourceWithoutFileOrOutputStops) {
+  for (bool with_file : {false, true}) {
+    HotWaterZone f;
+    (void)WithMainAndAuxiliarySource(f, false);
+    f.Input(1, 1, 13, 18.0f);
+    if (with_file) f.Equipment({{"Kotel", 0}, {"Pomocný", 3}});
+    try {
+      (void)f.Run(1, HotWaterRecord(false));
+      ADD_FAILURE() << with_file;
+    } catch (const FatalError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(with_file ? "Pro zdroj tepla \"Kotel\" není zadán tepelný výkon pro přípravu teplé vody, takže"
+                                    : "chybí soubor s popisem technických zařízení v budově "),
+                std::string::npos)
+          << text;
+    }
+  }
 }
 
 // Which slots and tank entries a source takes part in: its name trimmed of blanks, and for a slot the
