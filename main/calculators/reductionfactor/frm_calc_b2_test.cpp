@@ -75,6 +75,15 @@ TEST_F(CalcB2Test, DistrictTemperatureHelpAndFocusWalk) {
     EXPECT_EQ(d.txtNumber[2].text(), "-12,00");  // rewritten as it lost the focus, kept by Storno
     host.expectMsgBox(vbf::Title{"Nápověda pro teplotu v zemině"}, vbf::Contains{"tab.H5"});
     vbf::ui::click(d.cmdTu);
+    // Only the ground tooltip itself gives the ground help; any other text the unheated-space one.
+    d.cmdTu.setToolTipText("Nápověda pro teplotu v zemině ");
+    host.expectMsgBox(vbf::Title{"Nápověda pro teplotu v nevytápěném prostoru"},
+                      vbf::Text{"Vnitřní návrhovou teplotu v přilehlém nevytápěném prostoru je nutné buď odhadnout "
+                                "nebo lépe stanovit výpočtem z tepelné bilance nevytápěného prostoru (z rovnováhy "
+                                "tepelných zisků a ztrát prostupem a větráním).\r\nObvyklé hodnoty se pro zimní období "
+                                "pohybují v rozmezí od 0 do 5 °C pro prostory chráněné před mrazem.\r\nV silně "
+                                "větraných nevytápěných prostorech mohou být vnitřní teploty i záporné."});
+    vbf::ui::click(d.cmdTu);
     d.txtNumber[3].setFocus();
     vbf::ui::key(d, vbf::key::Return);
     EXPECT_EQ(d.activeControl(), &d.txtNumber[0]);
