@@ -239,6 +239,38 @@ TEST(LegendTexts, PrimaryEnergyLine) {
   }
 }
 
+// Every line of the legends of the drawn charts ends inside the panel, in the designed panel and in
+// the taller one of a maximised window (whose type is fitted to the height, not to the fixed width);
+// a line that is made smaller keeps the place of the panel's type, level with its coloured box.
+TEST(LegendTexts, LinesEndInsideThePanel) {
+  vbf::ScriptedHost host;
+  vbf::Runtime rt(host);
+  vbf::Form form(rt, "frmGrafika");
+  vbf::PictureBox legend{form, "frmLegenda"};
+  form.show();
+  legend.setWidth(2145);
+  for (double height : {3120.0, 6000.0}) {
+    legend.setHeight(height);
+    const double right = legend.width() / 15.0, unit = legend.height() / 15.0 / 500;  // pixels
+    const auto draws = {+[](vbf::PictureBox& p) { DrawDeliveredEnergyLegend(p, "Dům"); },
+                        +[](vbf::PictureBox& p) { DrawPrimaryEnergyLegend(p, "Dům", 123456, true, ','); }};
+    for (const auto draw : draws) {
+      draw(legend);
+      const double lineHeight = legend.canvas().textHeight("zk");
+      int texts = 0;
+      for (const auto& op : legend.canvas().displayList().ops) {
+        const auto* t = std::get_if<platform::draw::TextOp>(&op);
+        if (t == nullptr || t->text == "DŮM") continue;
+        ++texts;
+        EXPECT_LE(t->topLeft.x + t->width, right + 0.5) << t->text << " runs past the panel at " << height;
+        if (t->text == "- přípravu teplé vody")
+          EXPECT_NEAR(t->topLeft.y, 7.1 * lineHeight * unit, 1) << "the line keeps its place at " << height;
+      }
+      EXPECT_GE(texts, 4) << height;
+    }
+  }
+}
+
 TEST(SeriesLook, FixedStylesForElevenSeries) {
   vbf::ScriptedHost host;
   vbf::Runtime rt(host);

@@ -160,11 +160,11 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
   for (std::size_t i = 0; i < shown; ++i) {
     const std::string text = CarrierLegendLine(carriers[i], quantity, separator, unit);
     if (split && tooWide(text)) {
-      PrintFittedLegendLine(panel, 2, line, carriers[i].name + ":");
+      PrintLegendLine(panel, 2, line, carriers[i].name + ":");
       PrintLegendLine(panel, 8, line + 1, Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
       line += 2;
     } else {
-      PrintFittedLegendLine(panel, 2, line, text);
+      PrintLegendLine(panel, 2, line, text);
       line += 1;
     }
   }
@@ -187,18 +187,18 @@ void DrawSpecificEnergyLegend(vbf::PictureBox& panel, const CalculationResults& 
   // A line wider than the panel (the longest item text with a value of two digits) shrinks to fit
   // rather than losing its value past the edge.
   for (const ChartRow& row : rows)
-    PrintFittedLegendLine(panel, 2, line++, SpecificLine(row.label, row.value, separator));
+    PrintLegendLine(panel, 2, line++, SpecificLine(row.label, row.value, separator));
   const float area = results.energyRelevantArea;
   const AnnualDeliveredEnergy& e = reference ? results.reference : results.evaluated;
   double last = line - 1;
   if (!reference && results.nationalVariant == "SK") {
-    PrintFittedLegendLine(panel, 2, last + 1,
+    PrintLegendLine(panel, 2, last + 1,
                           gs(327) + ": -" +
                               common::FormatPattern(Specific(results.electricityExport, area), "###0", separator) +
                               " kWh/m2");
     last += 1;
   }
-  PrintFittedLegendLine(panel, 2, last + 1.5,
+  PrintLegendLine(panel, 2, last + 1.5,
                         gs(283) + " " + common::FormatPattern(Specific(e.total, area), "###0", separator) + " kWh/m2");
 }
 

@@ -72,10 +72,19 @@ namespace {
 
 double LineY(draw::Canvas& canvas, double line) { return line == 0 ? 5 : line * canvas.textHeight("zk"); }
 
+// Lowers the canvas's type in steps of half a point while `tooLarge` holds and the type is above
+// `floor`. The steps count down on their own: a size the font system rounds back up (whole pixels at
+// a low resolution) cannot hold the loop.
+template <class Pred>
+void ShrinkWhile(draw::Canvas& canvas, double floor, Pred tooLarge) {
+  for (double size = canvas.fontSize() - 0.5; size > 0 && canvas.fontSize() > floor && tooLarge(); size -= 0.5)
+    canvas.setFontSize(size);
+}
+
 // The text at (x, y) in the panel's type, or smaller when it would run past the rules' end.
 void PrintFitted(draw::Canvas& canvas, double x, double y, std::string_view text) {
   const double kept = canvas.fontSize();
-  while (canvas.fontSize() > 1 && x + canvas.textWidth(text) > kLegendRight) canvas.setFontSize(canvas.fontSize() - 0.5);
+  ShrinkWhile(canvas, 1, [&] { return x + canvas.textWidth(text) > kLegendRight; });
   canvas.setCurrentX(x);
   canvas.setCurrentY(y);
   canvas.print(text);
@@ -102,13 +111,6 @@ std::size_t BalancedBlank(draw::Canvas& canvas, std::string_view text) {
 
 void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text) {
   draw::Canvas& canvas = panel.canvas();
-  canvas.setCurrentX(x);
-  canvas.setCurrentY(LineY(canvas, line));
-  canvas.print(text);
-}
-
-void PrintFittedLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text) {
-  draw::Canvas& canvas = panel.canvas();
   PrintFitted(canvas, x, LineY(canvas, line), text);
 }
 
@@ -126,7 +128,7 @@ void PrintLegendTitle(vbf::PictureBox& panel, double x, double line, std::string
     PrintFitted(canvas, x, top, title);
     return;
   }
-  while (canvas.fontSize() > 1 && !fits(title)) canvas.setFontSize(canvas.fontSize() - 0.5);
+  ShrinkWhile(canvas, 1, [&] { return !fits(title); });
   const double oneLine = canvas.fontSize();
   canvas.setFontSize(kept);
   const std::size_t blank = BalancedBlank(canvas, title);
@@ -134,9 +136,8 @@ void PrintLegendTitle(vbf::PictureBox& panel, double x, double line, std::string
     const std::string_view first = platform::text::trim_blanks(title.substr(0, blank));
     const std::string_view second = platform::text::trim_blanks(title.substr(blank + 1));
     const double room = kTitleRuleY - 2 - top;
-    while (canvas.fontSize() > oneLine &&
-           (2 * canvas.textHeight("Ag") > room || !fits(first) || !fits(second)))
-      canvas.setFontSize(canvas.fontSize() - 0.5);
+    ShrinkWhile(canvas, oneLine,
+                [&] { return 2 * canvas.textHeight("Ag") > room || !fits(first) || !fits(second); });
     if (canvas.fontSize() > oneLine) {
       const double lineHeight = canvas.textHeight("Ag");
       PrintFitted(canvas, x, top, first);

@@ -25,12 +25,11 @@ void PrepareLegendPanel(vbf::PictureBox& panel, bool clear = true);
 std::string LegendTitle(std::string_view name);
 std::string LegendTitleTrimmed(std::string_view name);
 
-// One line at x and line number (0 is y 5; otherwise line x the height of "zk").
+// One line at x and line number (0 is y 5; otherwise line x the height of "zk"). A text that would
+// run past the panel's right edge is printed in a smaller type, so that all of it is seen (the
+// substitute face is wider than the designed one, and a taller panel fits a larger type to the same
+// width); its place stays that of the panel's type, level with the legend's boxes.
 void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text);
-
-// The same in a smaller type when the text would run past the panel's right edge, so that all of it
-// is seen (a carrier's whole name with its value).
-void PrintFittedLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text);
 
 // A black rule across the panel at y.
 void LegendRule(vbf::PictureBox& panel, double y);
