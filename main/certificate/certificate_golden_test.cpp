@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/xml_file_read.h"
 #include "examples/example_run_support.h"
@@ -96,6 +98,15 @@ class CertificateGolden : public testsupport::HeadlessTest, public ::testing::Wi
     return testsupport::ReadWholeFile(written);
   }
 
+  // The certificate data file of the example computed with the reference building, under the C locale.
+  std::string ComputedDataFile(const Example& example, char separator) {
+    UseLocale("C.UTF-8");
+    fs::create_directories(dir.path() / "task");
+    const std::string base = examples::CopyPreparedTask(dir.path() / "task", example.name);
+    EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
+    return DataFileOf(base, separator);
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -136,11 +147,7 @@ class FirstPageShares : public CertificateGolden {};
 
 TEST_P(FirstPageShares, CarrierSharesAddToTheWhole) {
   const Example example = GetParam();
-  UseLocale("C.UTF-8");
-  fs::create_directories(dir.path() / "task");
-  const std::string base = examples::CopyPreparedTask(dir.path() / "task", example.name);
-  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false)), 0);
-  std::istringstream data(DataFileOf(base, ','));
+  std::istringstream data(ComputedDataFile(example, ','));
   double shares = 0;
   std::size_t lines = 0;
   bool in_block = false;
@@ -161,6 +168,88 @@ TEST_P(FirstPageShares, CarrierSharesAddToTheWhole) {
   EXPECT_GT(lines, 0u);
   EXPECT_NEAR(shares, 100.0, 0.1) << example.name;
 }
+
+// Sections B and C list one energy by carrier (rows) and by purpose (the building's line): as written,
+// every row makes its total, every purpose column the building's figure and the rows the building's
+// total, in MWh and in per cent alike, and the building's specific values make its total one.
+class TablesAddUp : public CertificateGolden {};
+
+// The numbers of a value line after `skip` leading fields, "-" read as 0, in whole units of the last
+// decimal shown ("12.30" is 1230, "66.9 %" is 669).
+std::vector<long> Units(const std::string& line, std::size_t skip) {
+  std::vector<long> out;
+  std::stringstream fields(line);
+  std::size_t index = 0;
+  for (std::string field; std::getline(fields, field, '|'); ++index) {
+    if (index < skip) continue;
+    if (field.ends_with(" %")) field.resize(field.size() - 2);
+    field.erase(std::remove(field.begin(), field.end(), '.'), field.end());
+    out.push_back(field == "-" ? 0 : std::stol(field));
+  }
+  return out;
+}
+
+TEST_P(TablesAddUp, RowsAndColumnsMakeTheirTotals) {
+  const Example example = GetParam();
+  std::istringstream data(ComputedDataFile(example, '.'));
+  // Per section: the carrier rows (share and value of 7 purposes and the total) and the building's line.
+  struct Table {
+    std::vector<std::vector<long>> rows;
+    std::vector<long> building;
+  };
+  Table b, c;
+  Table* rows = nullptr;
+  Table* building = nullptr;
+  std::size_t skip = 0;
+  for (std::string line; std::getline(data, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("$$")) {
+      rows = building = nullptr;
+      if (line == "$$B_CelkovaDodanaEnergie_1_Paliva" || line == "$$B_CelkovaDodanaEnergie_2a_EnergieOkolnihoProstredi")
+        rows = &b, skip = 1;
+      if (line == "$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele") rows = &c, skip = 2;
+      if (line == "$$B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie") building = &b;
+      if (line == "$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie") building = &c;
+      continue;
+    }
+    if (rows) rows->rows.push_back(Units(line, skip));
+    if (building) building->building = Units(line, 0);
+  }
+  for (const auto& [name, table] : {std::pair{"B", &b}, std::pair{"C", &c}}) {
+    SCOPED_TRACE(std::string(example.name) + " section " + name);
+    ASSERT_FALSE(table->rows.empty());
+    ASSERT_EQ(table->building.size(), 24u);
+    std::vector<long> columns(16, 0);
+    for (const auto& row : table->rows) {
+      ASSERT_EQ(row.size(), 16u);
+      long shares = 0, values = 0;
+      for (std::size_t p = 0; p < 7; ++p) {
+        shares += row[2 * p];
+        values += row[2 * p + 1];
+      }
+      EXPECT_EQ(shares, row[14]);
+      EXPECT_EQ(values, row[15]);
+      for (std::size_t k = 0; k < 16; ++k) columns[k] += row[k];
+    }
+    long shares = 0, specific = 0, values = 0;
+    for (std::size_t p = 0; p < 8; ++p) {
+      EXPECT_EQ(columns[2 * p], table->building[3 * p]) << "share of purpose " << p;
+      EXPECT_EQ(columns[2 * p + 1], table->building[3 * p + 2]) << "value of purpose " << p;
+      if (p == 7) break;
+      shares += table->building[3 * p];
+      specific += table->building[3 * p + 1];
+      values += table->building[3 * p + 2];
+    }
+    EXPECT_EQ(shares, table->building[21]);
+    EXPECT_EQ(specific, table->building[22]);
+    EXPECT_EQ(values, table->building[23]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TablesAddUp,
+                         ::testing::Values(Example{"RodinnyDum", "01"}, Example{"DvouzonovyDum", "02"},
+                                           Example{"BytovyDum", "10"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Examples, FirstPageShares,
                          ::testing::Values(Example{"RodinnyDum", "01"}, Example{"DvouzonovyDum", "02"},

@@ -2,7 +2,10 @@
 #include "main/certificate/section_a.h"
 
 #include <array>
+#include <vector>
 
+#include "main/certificate/data_number.h"
+#include "main/certificate/shares.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -47,27 +50,40 @@ std::string YesNo(const CertificateSource& s, const std::string& path) {
   return platform::text::trim_blanks(taskwindow::NodeText(s.results, path)) == "YES" ? "Yes" : "No";
 }
 
-void WriteZone(DataFile& file, const CertificateSource& s, int i) {
-  const std::string zone = "//Building/evlBuilding/Zones/Zone" + std::to_string(i);
+constexpr const char* kAreaMask = "######0.0";
+
+std::string ZonePath(int i) { return "//Building/evlBuilding/Zones/Zone" + std::to_string(i); }
+
+// A zone's line and its sub-zones' lines; `area` is the zone's area as written. The sub-zones' areas
+// are listed under it and so are rounded as one set that makes it.
+void WriteZone(DataFile& file, const CertificateSource& s, int i, float area) {
+  const std::string zone = ZonePath(i);
   const int subzones = ResultCount(s, zone + "/NumberOfSubzones");
   file.line(Fields({ResultText(s, zone + "/ID"), ResultText(s, zone + "/Name"),
                     subzones == 1 ? ResultText(s, zone + "/Subzone1/UsageProfile") : "Složena z více podzón:",
                     YesNo(s, zone + "/Heating"), YesNo(s, zone + "/Cooling"),
-                    Number(s, ResultNumber(s, zone + "/TiM"), "###0.0"),
-                    Number(s, ResultNumber(s, zone + "/EnergyRelevantArea"), "######0.0")}));
+                    Number(s, ResultNumber(s, zone + "/TiM"), "###0.0"), Number(s, area, kAreaMask)}));
   if (subzones <= 1) return;
+  std::vector<float> areas;
+  for (int j = 1; j <= subzones; ++j) areas.push_back(ResultNumber(s, zone + "/Subzone" + std::to_string(j) + "/EnergyRelArea"));
+  const float exact = ResultNumber(s, zone + "/EnergyRelevantArea");
+  if (RoundAsWritten(exact, kAreaMask) == area) areas = PartsMakingTotal(areas, exact, kAreaMask);
   for (int j = 1; j <= subzones; ++j) {
     const std::string sub = zone + "/Subzone" + std::to_string(j);
     file.line(Fields({ResultText(s, sub + "/ID"), ResultText(s, sub + "/Name"), ResultText(s, sub + "/UsageProfile"),
                       "No", "No", Number(s, ResultNumber(s, sub + "/TiM"), "###0.0"),
-                      Number(s, ResultNumber(s, sub + "/EnergyRelArea"), "######0.0")}));
+                      Number(s, areas[static_cast<std::size_t>(j - 1)], kAreaMask)}));
   }
 }
 
 void WriteZones(DataFile& file, const CertificateSource& s) {
   file.line("$$A_IdentifikacniUdaje_4_VypoctoveZony");
   const int zones = ResultCount(s, "//Building/evlBuilding/Zones/TotNumber");
-  for (int i = 1; i <= zones; ++i) WriteZone(file, s, i);
+  // The zones' areas make the building's energy-relevant area of the geometry block.
+  std::vector<float> areas;
+  for (int i = 1; i <= zones; ++i) areas.push_back(ResultNumber(s, ZonePath(i) + "/EnergyRelevantArea"));
+  areas = PartsMakingTotal(areas, ResultNumber(s, "//Building/EnergyRelevantArea"), kAreaMask);
+  for (int i = 1; i <= zones; ++i) WriteZone(file, s, i, areas[static_cast<std::size_t>(i - 1)]);
   const int spaces = ResultCount(s, "//Building/evlBuilding/UnheatedSpaces/TotNumber");
   for (int j = 1; j <= spaces; ++j) {
     const std::string space = "//Building/evlBuilding/UnheatedSpaces/UnheatedSpace" + std::to_string(j);

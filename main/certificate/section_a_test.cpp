@@ -71,5 +71,24 @@ TEST_F(SectionTest, SectionALeavesRatiosEmptyWithoutVolumeOrFloorShare) {
   EXPECT_EQ(*(geometry - 1), "");  // an empty description is one empty line
 }
 
+// Areas listed under a total make it as written: rounded one by one, the zones would make 75,6 of the
+// building's 75,5 m2 and the sub-zones 45,4 of their zone's 45,3 m2.
+TEST_F(SectionTest, SectionAZoneAreasMakeTheBuildingsAndSubzoneAreasTheirZones) {
+  const auto lines = Write(
+      "<EnergyRelevantArea>75.5</EnergyRelevantArea><evlBuilding><Zones><TotNumber>2</TotNumber>"
+      "<Zone1><ID>Z1</ID><Name>Byt</Name><NumberOfSubzones>3</NumberOfSubzones><TiM>20</TiM>"
+      "<EnergyRelevantArea>45.25</EnergyRelevantArea><Subzone1><EnergyRelArea>15.25</EnergyRelArea></Subzone1>"
+      "<Subzone2><EnergyRelArea>15.25</EnergyRelArea></Subzone2><Subzone3><EnergyRelArea>14.75</EnergyRelArea>"
+      "</Subzone3></Zone1><Zone2><ID>Z2</ID><Name>Dílna</Name><NumberOfSubzones>1</NumberOfSubzones><TiM>18</TiM>"
+      "<EnergyRelevantArea>30.25</EnergyRelevantArea></Zone2></Zones></evlBuilding>",
+      ',', WriteCertificateSectionA);
+  const auto zones = std::find(lines.begin(), lines.end(), "$$A_IdentifikacniUdaje_4_VypoctoveZony");
+  ASSERT_NE(zones, lines.end());
+  EXPECT_EQ(std::vector<std::string>(zones + 1, lines.end()),
+            (std::vector<std::string>{"Z1|Byt|Složena z více podzón:|No|No|20,0|45,3", "|||No|No|0,0|15,3",
+                                      "|||No|No|0,0|15,3", "|||No|No|0,0|14,7", "Z2|Dílna||No|No|18,0|30,2"}));
+  EXPECT_EQ(*(zones - 2), "75,5");
+}
+
 }  // namespace
 }  // namespace certificate

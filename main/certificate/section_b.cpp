@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "main/certificate/carrier_category.h"
@@ -77,20 +79,7 @@ std::string Tenths(const CertificateSource& s, long tenths) {
   return Number(s, static_cast<float>(tenths) / 10.0f, "##0.0");
 }
 
-std::string SharePair(const CertificateSource& s, float value, float total, bool closing) {
-  if (!(total > 0 && value > 0)) return closing ? "-|-" : "-|-|";
-  return Number(s, value * 100 / total, "##0.0") + " %|" + Number(s, value, "######0.00") + (closing ? "" : "|");
-}
-
-// A carrier's whole share comes from the shares of all carriers rounded as one set, as page 1 and the
-// carrier chart round them, so that a carrier reads the same everywhere and the column adds up.
-std::string CategoryRow(const CertificateSource& s, const std::array<float, kPurposes + 1>& sums, float total,
-                        long total_tenths, int category) {
-  std::string row = std::string(CategoryText(category).table) + "|";
-  for (std::size_t p = 1; p <= kPurposes; ++p) row += SharePair(s, sums[p], total, false);
-  if (!(total > 0 && sums[0] > 0)) return row + "-|-";
-  return row + Tenths(s, total_tenths) + " %|" + Number(s, sums[0], "######0.00");
-}
+constexpr const char* kValueMask = "######0.00";
 
 std::vector<long> PurposeTenths(const PurposeValues& purposes, float total) {
   std::vector<float> values;
@@ -105,6 +94,90 @@ std::vector<long> CategoryTenths(const CategorySums& sums, float total) {
   return SharesInTenths(values, total);
 }
 
+// The figures the carrier rows (table and block 2a) and block 2b write. The rows and 2b list the same
+// energy twice, by carrier and by purpose, so they are rounded as one table: a row makes its carrier's
+// total and a purpose column the building's figure in 2b, values and shares alike, and the carriers'
+// totals make the building's. A carrier's whole share comes from the shares of all carriers rounded as
+// one set, as page 1 and the carrier chart round them, so that a carrier reads the same everywhere.
+struct WrittenFigures {
+  CategorySums values{};                                              // total, then the purposes
+  std::array<std::array<long, kPurposes + 1>, kCategoryCount + 1> tenths{};
+  PurposeValues purposes{};                                           // block 2b
+  std::vector<long> purposeTenths;
+};
+
+void RoundCells(const std::vector<std::vector<double>>& exact, const std::vector<long>& rows,
+                const std::vector<long>& columns, const std::vector<int>& shown,
+                const std::function<void(int category, std::size_t purpose, long units)>& put) {
+  const auto rounded = RoundTableToTotals(exact, rows, columns);
+  for (std::size_t r = 0; r < shown.size(); ++r)
+    for (std::size_t p = 0; p < kPurposes; ++p) put(shown[r], p, rounded ? (*rounded)[r][p] : std::lround(exact[r][p]));
+}
+
+WrittenFigures RoundFigures(const CategorySums& sums, const Building& b) {
+  WrittenFigures w;
+  w.values = sums;
+  w.purposes = b.purposes;
+  w.purposeTenths = PurposeTenths(b.purposes, b.total);
+  const std::vector<long> category_tenths = CategoryTenths(sums, b.total);
+  for (int c = 1; c <= kCategoryCount; ++c) w.tenths[static_cast<std::size_t>(c)][0] = category_tenths[static_cast<std::size_t>(c)];
+  if (!(b.total > 0)) return w;
+  std::vector<int> shown;
+  std::vector<float> totals;
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    if (!(sums[static_cast<std::size_t>(c)][0] > 0)) continue;
+    shown.push_back(c);
+    totals.push_back(sums[static_cast<std::size_t>(c)][0]);
+  }
+  totals = PartsMakingTotal(totals, b.total, kValueMask);
+  std::vector<float> purposes;
+  for (const float x : b.purposes) purposes.push_back(std::max(x, 0.0f));
+  purposes = PartsMakingTotal(purposes, b.total, kValueMask);
+  for (std::size_t p = 0; p < kPurposes; ++p)
+    if (b.purposes[p] > 0) w.purposes[p] = purposes[p];
+
+  std::vector<std::vector<double>> hundredths, shares;
+  std::vector<long> row_hundredths, row_tenths, column_hundredths, column_tenths;
+  for (std::size_t r = 0; r < shown.size(); ++r) {
+    const auto& category = sums[static_cast<std::size_t>(shown[r])];
+    w.values[static_cast<std::size_t>(shown[r])][0] = totals[r];
+    row_hundredths.push_back(std::lround(static_cast<double>(totals[r]) * 100.0));
+    row_tenths.push_back(category_tenths[static_cast<std::size_t>(shown[r])]);
+    hundredths.emplace_back();
+    shares.emplace_back();
+    for (std::size_t p = 1; p <= kPurposes; ++p) {
+      const double x = category[p] > 0 ? static_cast<double>(category[p]) : 0.0;
+      hundredths.back().push_back(x * 100.0);
+      shares.back().push_back(x * 1000.0 / static_cast<double>(b.total));
+    }
+  }
+  for (std::size_t p = 0; p < kPurposes; ++p) {
+    column_hundredths.push_back(b.purposes[p] > 0 ? std::lround(static_cast<double>(w.purposes[p]) * 100.0) : 0);
+    column_tenths.push_back(b.purposes[p] > 0 ? w.purposeTenths[p] : 0);
+  }
+  RoundCells(hundredths, row_hundredths, column_hundredths, shown, [&](int c, std::size_t p, long units) {
+    w.values[static_cast<std::size_t>(c)][p + 1] = static_cast<float>(static_cast<double>(units) / 100.0);
+  });
+  RoundCells(shares, row_tenths, column_tenths, shown,
+             [&](int c, std::size_t p, long units) { w.tenths[static_cast<std::size_t>(c)][p + 1] = units; });
+  return w;
+}
+
+std::string CategoryRow(const CertificateSource& s, const CategorySums& sums, const WrittenFigures& w, float total,
+                        int category) {
+  const auto k = static_cast<std::size_t>(category);
+  std::string row = std::string(CategoryText(category).table) + "|";
+  for (std::size_t p = 0; p <= kPurposes; ++p) {
+    const std::size_t v = p == kPurposes ? 0 : p + 1;  // the purposes, then the closing total
+    const bool closing = v == 0;
+    if (!(total > 0 && sums[k][v] > 0)) {
+      row += closing ? "-|-" : "-|-|";
+      continue;
+    }
+    row += Tenths(s, w.tenths[k][v]) + " %|" + Number(s, w.values[k][v], kValueMask) + (closing ? "" : "|");
+  }
+  return row;
+}
 
 // The category with the strictly largest positive total among those allowed, ties to the lower number;
 // 0 when none has a positive total.
@@ -122,27 +195,25 @@ int Largest(const CategorySums& sums, Allowed allowed) {
   return best;
 }
 
-void WriteCarrierTable(DataFile& file, const CertificateSource& s, CategorySums sums, float total) {
-  const std::vector<long> tenths = CategoryTenths(sums, total);
+void WriteCarrierTable(DataFile& file, const CertificateSource& s, CategorySums sums, const WrittenFigures& w,
+                       float total) {
+  const CategorySums all = sums;
   auto listed = [](int c) { return c != 8 && c != 13; };
   for (int c = Largest(sums, listed); c != 0; c = Largest(sums, listed)) {
-    const auto k = static_cast<std::size_t>(c);
-    file.line(CategoryRow(s, sums[k], total, tenths[k], c));
-    sums[k][0] = 0;
+    file.line(CategoryRow(s, all, w, total, c));
+    sums[static_cast<std::size_t>(c)][0] = 0;
   }
 }
 
-void WriteEnvironmentalEnergy(DataFile& file, const CertificateSource& s, const CategorySums& sums, float total) {
+void WriteEnvironmentalEnergy(DataFile& file, const CertificateSource& s, const CategorySums& sums,
+                              const WrittenFigures& w, float total) {
   if (!(sums[8][0] > 0) && !(sums[13][0] > 0)) {
     file.line("$$B_CelkovaDodanaEnergie_2_EnergieOkolnihoProstredi_NeniRelevantni");
     return;
   }
-  const std::vector<long> tenths = CategoryTenths(sums, total);
   file.line("$$B_CelkovaDodanaEnergie_2a_EnergieOkolnihoProstredi");
-  for (int c : {8, 13}) {
-    const auto k = static_cast<std::size_t>(c);
-    if (sums[k][0] > 0) file.line(CategoryRow(s, sums[k], total, tenths[k], c));
-  }
+  for (int c : {8, 13})
+    if (sums[static_cast<std::size_t>(c)][0] > 0) file.line(CategoryRow(s, sums, w, total, c));
 }
 
 // The specific value of the other uses; results without an energy-relevant area stop the certificate.
@@ -152,25 +223,43 @@ float OtherSpecific(const CertificateSource& s, float other) {
   return other * 1000 / area;
 }
 
-void WriteTotals(DataFile& file, const CertificateSource& s, const Building& b) {
+void WriteTotals(DataFile& file, const CertificateSource& s, const Building& b, const WrittenFigures& w) {
   file.line("$$B_CelkovaDodanaEnergie_2b_CelkovaDodanaEnergie");
   std::string line;
-  const std::vector<long> tenths = PurposeTenths(b.purposes, b.total);
+  // The specific values of the purposes shown, as one set that makes the total specific value.
+  std::vector<float> specific(kPurposes, 0.0f);
+  const bool any = b.total > 0;
   for (std::size_t p = 0; p < kPurposes; ++p) {
-    const float x = b.purposes[p];
-    if (!(x > 0 && b.total > 0)) {
+    if (!(b.purposes[p] > 0 && any)) continue;
+    specific[p] = p < kSpecific.size() ? ResultNumber(s, std::string("//Building/Assessment/") + kSpecific[p])
+                                       : OtherSpecific(s, b.purposes[p]);
+  }
+  const float total_specific =
+      any ? ResultNumber(s, "//Building/Assessment/TotalEnergyUse/Quse_evlBuilding_EnergyRelArea") : 0.0f;
+  // The results hold the specific values as whole numbers, each rounded on its own, so that they can miss
+  // the total by one. Where each is the rounding of its purpose's energy per area, that energy per area
+  // is what is rounded as the set.
+  if (any) {
+    const float area = ResultNumber(s, "//Building/EnergyRelevantArea");
+    std::vector<float> exact(kPurposes, 0.0f);
+    bool each_agrees = area > 0;
+    for (std::size_t p = 0; p < kPurposes && each_agrees; ++p) {
+      if (!(b.purposes[p] > 0)) continue;
+      exact[p] = b.purposes[p] * 1000 / area;
+      each_agrees = std::fabs(exact[p] - specific[p]) <= 0.501f;
+    }
+    specific = PartsMakingTotal(each_agrees ? exact : specific, total_specific, "######0");
+  }
+  for (std::size_t p = 0; p < kPurposes; ++p) {
+    if (!(b.purposes[p] > 0 && any)) {
       line += "-|-|-|";
       continue;
     }
-    const float specific = p < kSpecific.size() ? ResultNumber(s, std::string("//Building/Assessment/") + kSpecific[p])
-                                                : OtherSpecific(s, x);
-    line += Tenths(s, tenths[p]) + " %|" + Number(s, specific, "######0") + "|" +
-            Number(s, x, "######0.00") + "|";
+    line += Tenths(s, w.purposeTenths[p]) + " %|" + Number(s, specific[p], "######0") + "|" +
+            Number(s, w.purposes[p], kValueMask) + "|";
   }
-  if (b.total > 0)
-    line += Number(s, 100, "##0.0") + " %|" +
-            Number(s, ResultNumber(s, "//Building/Assessment/TotalEnergyUse/Quse_evlBuilding_EnergyRelArea"), "######0") +
-            "|" + Number(s, b.total, "######0.00");
+  if (any)
+    line += Number(s, 100, "##0.0") + " %|" + Number(s, total_specific, "######0") + "|" + Number(s, b.total, kValueMask);
   else
     line += "-|-|-";
   file.line(line);
@@ -212,9 +301,10 @@ void WriteCertificateSectionB(DataFile& file, const CertificateSource& source) {
   file.line("$$B_CelkovaDodanaEnergie_1_Paliva");
   const Building building = ReadBuilding(source);
   const CategorySums sums = SumCarriers(source);
-  WriteCarrierTable(file, source, sums, building.total);
-  WriteEnvironmentalEnergy(file, source, sums, building.total);
-  WriteTotals(file, source, building);
+  const WrittenFigures written = RoundFigures(sums, building);
+  WriteCarrierTable(file, source, sums, written, building.total);
+  WriteEnvironmentalEnergy(file, source, sums, written, building.total);
+  WriteTotals(file, source, building, written);
   WritePurposeChart(file, source, building);
   WriteCarrierChart(file, source, sums, building.total);
 }

@@ -2,12 +2,14 @@
 // energies; category 15 is exported electricity, group 16 the remaining carriers of the chart.
 #include "main/certificate/section_c.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "common/string_table.h"
 #include "main/certificate/carrier_category.h"
+#include "main/certificate/shares.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -124,19 +126,100 @@ Categories SumCarriers(const CertificateSource& s, Building& b) {
   return c;
 }
 
-std::string Share(const CertificateSource& s, float x, float positive_sum) {
-  return positive_sum != 0 ? Number(s, x * 100 / positive_sum, "##0.0") + " %|" : "-|";
+constexpr const char* kValueMask = "######0.00";
+
+std::string Tenths(const CertificateSource& s, long tenths) {
+  return Number(s, static_cast<float>(tenths) / 10.0f, "##0.0");
 }
 
-std::string SharePair(const CertificateSource& s, float x, float positive_sum, bool closing) {
+// The figures the carrier rows and the building line write. Both list the same primary energy, by
+// carrier and by purpose, so they are rounded as one table: a row makes its carrier's total, a purpose
+// column the building's figure, values and shares of S+ alike, and the carriers' totals make P.
+struct WrittenFigures {
+  std::array<std::array<float, kPurposes + 1>, kCategories + 1> values{};  // total, then the purposes
+  std::array<std::array<long, kPurposes + 1>, kCategories + 1> tenths{};
+  std::array<float, kPurposes> purposes{};  // the building line
+  std::vector<long> purposeTenths;
+  long totalTenths = 0;  // P's share of S+
+};
+
+long TenthsOf(float x, float positive_sum) {
+  return std::lround(static_cast<double>(x) * 1000.0 / static_cast<double>(positive_sum));
+}
+
+bool Shown(const Category& c) { return c.delivered > 0 || c.primary[0] < 0; }
+
+WrittenFigures RoundFigures(const Categories& c, const Building& b) {
+  WrittenFigures w;
+  const bool shares = b.positiveSum != 0;
+  for (int k = 1; k <= kCategories; ++k)
+    for (std::size_t v = 0; v <= kPurposes; ++v) {
+      const float x = c[static_cast<std::size_t>(k)].primary[v];
+      w.values[static_cast<std::size_t>(k)][v] = x;
+      w.tenths[static_cast<std::size_t>(k)][v] = shares ? TenthsOf(x, b.positiveSum) : 0;
+    }
+  std::vector<float> purposes(b.purposes.begin(), b.purposes.end());
+  purposes = PartsMakingTotal(purposes, b.total, kValueMask);
+  std::copy(purposes.begin(), purposes.end(), w.purposes.begin());
+  w.purposeTenths = shares ? SharesMakingTotal(std::vector<float>(b.purposes.begin(), b.purposes.end()), b.total,
+                                               b.positiveSum)
+                           : std::vector<long>(kPurposes, 0);
+  w.totalTenths = shares ? TenthsOf(b.total, b.positiveSum) : 0;
+
+  std::vector<int> shown;
+  std::vector<float> totals;
+  for (int k = 1; k <= kCategories; ++k) {
+    if (!Shown(c[static_cast<std::size_t>(k)])) continue;
+    shown.push_back(k);
+    totals.push_back(c[static_cast<std::size_t>(k)].primary[0]);
+  }
+  const std::vector<float> row_values = PartsMakingTotal(totals, b.total, kValueMask);
+  const std::vector<long> row_tenths = shares ? SharesMakingTotal(totals, b.total, b.positiveSum) : std::vector<long>();
+  std::vector<std::vector<double>> hundredths, exact_tenths;
+  std::vector<long> row_hundredths, column_hundredths, column_tenths;
+  for (std::size_t r = 0; r < shown.size(); ++r) {
+    const auto k = static_cast<std::size_t>(shown[r]);
+    w.values[k][0] = row_values[r];
+    if (shares) w.tenths[k][0] = row_tenths[r];
+    row_hundredths.push_back(std::lround(static_cast<double>(row_values[r]) * 100.0));
+    hundredths.emplace_back();
+    exact_tenths.emplace_back();
+    for (std::size_t p = 1; p <= kPurposes; ++p) {
+      const double x = c[k].primary[p];
+      hundredths.back().push_back(x * 100.0);
+      exact_tenths.back().push_back(shares ? x * 1000.0 / static_cast<double>(b.positiveSum) : 0.0);
+    }
+  }
+  for (std::size_t p = 0; p < kPurposes; ++p) {
+    column_hundredths.push_back(std::lround(static_cast<double>(w.purposes[p]) * 100.0));
+    column_tenths.push_back(w.purposeTenths[p]);
+  }
+  if (const auto cells = RoundTableToTotals(hundredths, row_hundredths, column_hundredths))
+    for (std::size_t r = 0; r < shown.size(); ++r)
+      for (std::size_t p = 0; p < kPurposes; ++p)
+        w.values[static_cast<std::size_t>(shown[r])][p + 1] = static_cast<float>(static_cast<double>((*cells)[r][p]) / 100.0);
+  if (shares)
+    if (const auto cells = RoundTableToTotals(exact_tenths, row_tenths, column_tenths))
+      for (std::size_t r = 0; r < shown.size(); ++r)
+        for (std::size_t p = 0; p < kPurposes; ++p) w.tenths[static_cast<std::size_t>(shown[r])][p + 1] = (*cells)[r][p];
+  return w;
+}
+
+// A value and its share as written (the share "-" when S+ is 0); "-|-" for a value of 0.
+std::string SharePair(const CertificateSource& s, float x, float written, long tenths, float positive_sum,
+                      bool closing) {
   if (x == 0) return closing ? "-|-" : "-|-|";
-  return Share(s, x, positive_sum) + Number(s, x, "######0.00") + (closing ? "" : "|");
+  return (positive_sum != 0 ? Tenths(s, tenths) + " %|" : std::string("-|")) + Number(s, written, kValueMask) +
+         (closing ? "" : "|");
 }
 
-std::string Row(const CertificateSource& s, const Category& c, int k, bool first_pass, float positive_sum) {
+std::string Row(const CertificateSource& s, const Category& c, const WrittenFigures& w, int k, bool first_pass,
+                float positive_sum) {
+  const auto i = static_cast<std::size_t>(k);
   std::string row = RowLabel(k, first_pass) + "|" + Number(s, c.averageFactor, "##0.0") + "|";
-  for (std::size_t p = 1; p <= kPurposes; ++p) row += SharePair(s, c.primary[p], positive_sum, false);
-  return row + SharePair(s, c.primary[0], positive_sum, true);
+  for (std::size_t p = 1; p <= kPurposes; ++p)
+    row += SharePair(s, c.primary[p], w.values[i][p], w.tenths[i][p], positive_sum, false);
+  return row + SharePair(s, c.primary[0], w.values[i][0], w.tenths[i][0], positive_sum, true);
 }
 
 // Ascending scan, replaced only by a strictly better value: ties go to the lower category.
@@ -163,23 +246,31 @@ void Clear(Category& c) {
   c.primary[0] = 0;
 }
 
-void WriteCarrierTable(DataFile& file, const CertificateSource& s, Categories c, float positive_sum) {
+void WriteCarrierTable(DataFile& file, const CertificateSource& s, Categories c, const WrittenFigures& w,
+                       float positive_sum) {
   for (int k = LargestDelivered(c); k != 0; k = LargestDelivered(c)) {
-    file.line(Row(s, c[static_cast<std::size_t>(k)], k, true, positive_sum));
+    file.line(Row(s, c[static_cast<std::size_t>(k)], w, k, true, positive_sum));
     Clear(c[static_cast<std::size_t>(k)]);
   }
   auto mostNegative = [](const Categories& all) {
     return Pick(all, [](const Category& x) { return x.primary[0]; }, [](float v, float b) { return v < b; });
   };
   for (int k = mostNegative(c); k != 0; k = mostNegative(c)) {
-    file.line(Row(s, c[static_cast<std::size_t>(k)], k, false, positive_sum));
+    file.line(Row(s, c[static_cast<std::size_t>(k)], w, k, false, positive_sum));
     Clear(c[static_cast<std::size_t>(k)]);
   }
 }
 
-void WriteBuildingLine(DataFile& file, const CertificateSource& s, const Building& b) {
+void WriteBuildingLine(DataFile& file, const CertificateSource& s, const Building& b, const WrittenFigures& w) {
   file.line("$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie");
   const float area = ResultNumber(s, "//Building/EnergyRelevantArea");
+  // The values per area of the purposes shown, as one set that makes P's.
+  std::vector<float> per_area(kPurposes, 0.0f);
+  const bool any = b.total != 0 || std::any_of(b.purposes.begin(), b.purposes.end(), [](float x) { return x != 0; });
+  if (any && !(area > 0)) throw std::domain_error("no energy-relevant area");
+  for (std::size_t p = 0; p < kPurposes; ++p) per_area[p] = any ? b.purposes[p] * 1000 / area : 0.0f;
+  const float total_per_area = any ? b.total * 1000 / area : 0.0f;
+  per_area = PartsMakingTotal(per_area, total_per_area, "######0");
   std::string line;
   for (std::size_t p = 0; p <= kPurposes; ++p) {
     const bool total = p == kPurposes;
@@ -188,9 +279,10 @@ void WriteBuildingLine(DataFile& file, const CertificateSource& s, const Buildin
       line += total ? "-|-|-" : "-|-|-|";
       continue;
     }
-    if (!(area > 0)) throw std::domain_error("no energy-relevant area");
-    line += Share(s, x, b.positiveSum) + Number(s, x * 1000 / area, "######0") + "|" + Number(s, x, "######0.00") +
-            (total ? "" : "|");
+    const long tenths = total ? w.totalTenths : w.purposeTenths[p];
+    line += (b.positiveSum != 0 ? Tenths(s, tenths) + " %|" : std::string("-|")) +
+            Number(s, total ? total_per_area : per_area[p], "######0") + "|" +
+            Number(s, total ? b.total : w.purposes[p], kValueMask) + (total ? "" : "|");
   }
   file.line(line);
 }
@@ -207,7 +299,7 @@ void WriteNothingToShow(DataFile& file) {
   file.line(HiddenLine("Všechny dílčí složky primární energie jsou záporné nebo nulové.", "#FFFFFF"));
 }
 
-void WritePurposeChart(DataFile& file, const CertificateSource& s, const Building& b) {
+void WritePurposeChart(DataFile& file, const CertificateSource& s, const Building& b, const WrittenFigures& w) {
   file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy");
   file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu");
   if (!(b.positiveSum > 0)) return WriteNothingToShow(file);
@@ -215,7 +307,10 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, const Buildin
   for (std::size_t p = 0; p < 6; ++p) {
     const float x = b.purposes[p];
     displayable -= x;
-    if (x > 0) file.line(SliceLine(s, kPurposeTexts[p].slice, x * 100 / b.positiveSum, "##0", kPurposeTexts[p].colour));
+    // The share as the building line writes it, so that a purpose reads the same in the chart.
+    if (x > 0)
+      file.line(kPurposeTexts[p].slice + Tenths(s, w.purposeTenths[p]) + " %)|" +
+                Number(s, x * 100 / b.positiveSum, "##0") + "|" + kPurposeTexts[p].colour);
     else if (x < 0) file.line(HiddenLine(kPurposeTexts[p].hidden, kPurposeTexts[p].colour));
   }
   if (displayable < 0.0001f) displayable = 0;
@@ -279,9 +374,10 @@ void WriteCertificateSectionC(DataFile& file, const CertificateSource& source) {
   file.line("$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele");
   Building building = ReadBuilding(source);
   const Categories categories = SumCarriers(source, building);
-  WriteCarrierTable(file, source, categories, building.positiveSum);
-  WriteBuildingLine(file, source, building);
-  WritePurposeChart(file, source, building);
+  const WrittenFigures written = RoundFigures(categories, building);
+  WriteCarrierTable(file, source, categories, written, building.positiveSum);
+  WriteBuildingLine(file, source, building, written);
+  WritePurposeChart(file, source, building, written);
   WriteCarrierChart(file, source, categories);
 }
 

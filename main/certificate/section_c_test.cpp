@@ -37,10 +37,12 @@ TEST_F(SectionTest, SectionCWritesTheWorkedExample) {
       "$$C_NeobnovitelnaPrimarniEnergie_0_Nadpis",
       "$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele",
       "Zemní plyn|1.0|46.3 %|20.00|-|-|-|-|-|-|11.6 %|5.00|-|-|-|-|57.9 %|25.00",
-      "Elektřina|2.6|11.6 %|5.00|-|-|-|-|-|-|2.3 %|1.00|11.6 %|5.00|16.7 %|7.20|42.1 %|18.20",
+      // Its shares rounded one by one would make 42.2 %, and the other column 9.3 %: as one table they
+      // make the row's 42.1 % and the building's 92.6 %.
+      "Elektřina|2.6|11.6 %|5.00|-|-|-|-|-|-|2.3 %|1.00|11.6 %|5.00|16.6 %|7.20|42.1 %|18.20",
       "Elektřina - dodávka mimo budovu|2.6|-|-|-|-|-|-|-|-|-|-|-|-|-7.4 %|-3.20|-7.4 %|-3.20",
       "$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie",
-      "57.9 %|250|25.00|-|-|-|-|-|-|-|-|-|13.9 %|60|6.00|11.6 %|50|5.00|9.3 %|40|4.00|92.6 %|400|40.00",
+      "57.9 %|250|25.00|-|-|-|-|-|-|-|-|-|13.9 %|60|6.00|11.6 %|50|5.00|9.2 %|40|4.00|92.6 %|400|40.00",
       "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy",
       "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu",
       "Vytápění (57.9 %)|58|#DB3435",

@@ -1,6 +1,7 @@
 // shares.h: parts of a whole rounded as one set, so that the rounded parts make the rounded whole.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,17 @@ namespace certificate {
 // rounded sum of the exact shares (largest remainders first): the lines of one chart add up as the
 // energy does, and a carrier or a purpose reads the same on every page that shows its share.
 [[nodiscard]] std::vector<long> SharesInTenths(const std::vector<float>& values, float total);
+
+// The cells of a table whose rows and columns are each listed under a total, in whole units: every cell
+// is its exact value rounded down or up so that each row makes `row_totals` and each column
+// `column_totals` as they are written, the larger remainders going up first. Nothing when no such
+// rounding exists (the cells do not make the totals); the caller then rounds every cell on its own.
+[[nodiscard]] std::optional<std::vector<std::vector<long>>> RoundTableToTotals(
+    const std::vector<std::vector<double>>& exact, const std::vector<long>& row_totals,
+    const std::vector<long>& column_totals);
+
+// The shares of the values in `denominator`, in tenths of a per cent: rounded as one set that makes the
+// share of `total` as written when the values make that total to within half a tenth, else each on its own.
+[[nodiscard]] std::vector<long> SharesMakingTotal(const std::vector<float>& values, float total, float denominator);
 
 }  // namespace certificate
