@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "common/hourly_cell.h"
 #include "common/records/record_file.h"
@@ -79,6 +81,17 @@ bool CanvasHas(const vbf::PictureBox& box, const std::string& text) {
   return false;
 }
 
+// Texts of a legend panel that run past its right edge (x 100), as the desktop's type
+// measures them.
+std::vector<std::string> TextsPastThePanel(const vbf::PictureBox& box) {
+  std::vector<std::string> past;
+  const platform::draw::Canvas& canvas = box.canvas();
+  for (const auto& op : canvas.displayList().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->topLeft.x + t->width > canvas.toPixelsX(100) + 0.5)
+      past.push_back(t->text);
+  return past;
+}
+
 struct Example {
   const char* task;
   const char* zones;
@@ -140,11 +153,13 @@ TEST_P(GraphicsRender, EveryChartSetOnBothTabs) {
     EXPECT_TRUE(CanvasHas(window.frmLegenda, LegendTitle(window.results().buildingName)) ||
                 CanvasHas(window.frmLegenda, LegendTitleTrimmed(window.results().buildingName)))
         << set.picture;
+    EXPECT_EQ(TextsPastThePanel(window.frmLegenda), std::vector<std::string>{}) << set.picture;
   }
   renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 1); });
   for (const Set& set : second) {
     renderer.userAction([&] { vbf::ui::click(window.*set.button); });
     shoot(std::string("tab1-") + set.picture);
+    EXPECT_EQ(TextsPastThePanel(window.frmLegendaRef), std::vector<std::string>{}) << set.picture;
   }
   renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 0); });
   EXPECT_EQ(host.clipboard().text(), "uživatelova schránka") << "chart builds leave the clipboard alone";

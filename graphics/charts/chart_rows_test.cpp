@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "graphics/charts/control_charts.h"
@@ -159,6 +160,75 @@ TEST(LegendTexts, SpecificEnergyPanelLines) {
               !c.reference && c.variant == "SK" ? 1 : 0);
   }
 }
+
+// The panel of the energy carriers: heading, carrier lines and the remainder at their lines (in
+// heights of "zk") and inside the designed panel, for each quantity on both tabs; the reference
+// panel shows primary energy for CO2 and always in MWh/a.
+TEST(LegendTexts, CarrierPanelLines) {
+  struct Case {
+    bool reference;
+    CarrierQuantity quantity;
+    std::size_t carriers;
+    std::vector<std::pair<std::string, double>> lines;  // start of the text, its line
+  };
+  const std::vector<Case> cases{
+      {false, CarrierQuantity::Delivered, 2,
+       {{"Rozdělení dodané energie", 2}, {"plyn: 1,0 MWh/a", 5}, {"síť: 2,0 MWh/a", 6}}},
+      {false, CarrierQuantity::PrimaryEnergy, 7,
+       {{"Rozdělení prim. energie", 2}, {"plyn: 2,0 MWh/a", 5}, {"síť: 4,0 MWh/a", 6}, {"zbytek: 14,0 MWh/a", 11}}},
+      {false, CarrierQuantity::CO2, 7, {{"Rozdělení emisí CO2", 2}, {"plyn: 0,5 t/a", 5}, {"zbytek: 3,5 t/a", 11}}},
+      {true, CarrierQuantity::Delivered, 2,
+       {{"Rozdělení dodané energie", 2}, {"referenční budovy", 3}, {"plyn: 1,0 MWh/a", 5}}},
+      {true, CarrierQuantity::CO2, 7,
+       {{"Rozdělení prim. energie", 2}, {"plyn: 2,0 MWh/a", 6}, {"zbytek: 14,0 MWh/a", 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.reference ? "reference, " : "evaluated, ") << static_cast<int>(c.quantity)
+                                    << ", " << c.carriers << " carriers");
+    vbf::ScriptedHost host;
+    vbf::Runtime rt(host);
+    vbf::Form form(rt, "frmGrafika");
+    vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
+    vbf::Chart chart{form, "Graph1", &chartBox};
+    form.show();
+    legend.setWidth(2145);
+    legend.setHeight(3120);
+    CalculationResults r;
+    r.buildingName = "Dům";
+    std::vector<EnergyCarrier>& carriers = c.reference ? r.referenceCarriers : r.carriers;
+    for (std::size_t i = 0; i < c.carriers; ++i) {
+      const float v = static_cast<float>(i + 1);
+      carriers.push_back({i == 0 ? "plyn" : i == 1 ? "síť" : "E" + std::to_string(i), v, 2 * v, v / 2});
+    }
+    ChartOptions options;
+    options.quantity = c.quantity;
+    ChartTab tab{chartBox, chart, drawBox, legend, c.reference};
+    (void)ChartEnergyCarriers(tab, ChartInput{r, options});
+    EXPECT_EQ(chart.rowCount(), static_cast<int>(std::min<std::size_t>(c.carriers, 7)));
+
+    const double right = 98.0 / 100 * legend.width() / 15.0;  // pixels
+    std::map<std::string, double> printed;                     // text, its top in pixels
+    for (const auto& op : legend.canvas().displayList().ops) {
+      const auto* text = std::get_if<platform::draw::TextOp>(&op);
+      if (text == nullptr) continue;
+      std::string shown = text->text;  // the user's decimal separator read as ","
+      for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+        if (shown[i] == '.' && std::isdigit(static_cast<unsigned char>(shown[i + 1]))) shown[i] = ',';
+      printed[shown] = text->topLeft.y;
+      EXPECT_LE(text->topLeft.x + text->width, right + 0.5) << text->text << " runs past the panel";
+    }
+    const std::string& heading = c.lines.front().first;
+    ASSERT_TRUE(printed.contains(heading));
+    const double line = printed[heading] / 2;
+    for (auto& entry : printed) entry.second /= line;
+    for (const auto& [start, at] : c.lines) {
+      const auto it = std::find_if(printed.begin(), printed.end(), [&](const auto& p) { return p.first.starts_with(start); });
+      ASSERT_NE(it, printed.end()) << start;
+      EXPECT_NEAR(it->second, at, 0.05) << start;
+    }
+  }
+}
+
 
 TEST(ChartGeometry, HoursDaysMonthsAndBars) {
   for (auto [hour, day, month] : {std::tuple{1, 1, 1}, {24, 1, 1}, {25, 2, 1}, {744, 31, 1}, {745, 32, 2},

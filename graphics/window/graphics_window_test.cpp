@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -305,6 +306,91 @@ TEST_F(GraphicsWindowTest, DailyDeliveredEnergyStacksTheUsesUnderTheTotal) {
   EXPECT_NEAR(other[0].bottom, lighting[0].top, 1.5);
   EXPECT_NEAR(other[0].top, heating[0].bottom - 48 * perKwh, 1.5) << "the stack ends at the day's total";
   w->unload();
+}
+
+// The monthly chart without a whole-building file reads the first zone file that is a file (a folder
+// of the name does not count): the uses stacked from the baseline in their order, a use of 0 leaving
+// no gap, the tallest stack reaching the top of the plot, whose label gives its value; a block of
+// zeros draws the frame with the labels from -1 to 1 and no bar.
+TEST_F(GraphicsWindowTest, MonthlyDeliveredEnergyFromTheFirstZoneFileStacksTheUses) {
+  namespace draw = platform::draw;
+  fs::remove(dir.path() / "dum_HodinovaData_CelaBudova.csv");
+  fs::create_directory(dir.path() / "dum_HodinovaData_Zona01.csv");
+  const fs::path zone = dir.path() / "dum_HodinovaData_Zona03.csv";
+  // Lines 0 to 8763 before the evaluated building's block (its header on line 8764, hour h on line
+  // 8764 + h); the cell of column c in hour h is value(h, c).
+  const auto WriteZoneFile = [&](const std::function<double(int, int)>& value) {
+    std::ofstream out(zone, std::ios::binary | std::ios::trunc);
+    for (int line = 0; line <= 8764; ++line) out << "Hodina;0\n";
+    for (int h = 1; h <= 8760; ++h) {
+      out << h;
+      for (int c = 1; c < 42; ++c) out << ';' << fixture::Number(value(h, c), ',');
+      out << "\n";
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<double(int, int)> value;  // Wh in hour h of column c
+    const char* topLabel;
+    const char* bottomLabel;
+    std::size_t cooling, other;  // bars of these uses
+  };
+  // Columns of a zone file: total 39, heating 28, cooling 29, hot water 27, lighting 26. January's
+  // 744 hours give 744 kWh per 1000 Wh.
+  const Case cases[] = {
+      {"cooling without heating",
+       [](int h, int c) {
+         const bool january = h <= 744;
+         switch (c) {
+           case 39: return january ? 3000.0 : 1000.0;
+           case 29: return 1000.0;
+           case 27: return january ? 500.0 : 0.0;
+           default: return 0.0;
+         }
+       },
+       "2.23", "0.00", 12, 1},
+      {"a block of zeros", [](int, int) { return 0.0; }, "1.00", "-1.00", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteZoneFile(c.value);
+    auto w = Start({Results(), "/m"});
+    const draw::Canvas& canvas = w->Picture2.canvas();
+    std::map<uint32_t, std::vector<std::pair<double, double>>> bars;  // bottom and top in chart units
+    std::vector<std::pair<double, std::string>> labels;               // top and text left of the plot
+    for (const auto& op : canvas.displayList().ops) {
+      if (const auto* box = std::get_if<draw::BoxOp>(&op); box != nullptr && box->fill) {
+        const double y1 = canvas.fromPixelsY(box->corner1.y), y2 = canvas.fromPixelsY(box->corner2.y);
+        bars[box->fill->v].push_back({std::max(y1, y2), std::min(y1, y2)});
+      } else if (const auto* text = std::get_if<draw::TextOp>(&op);
+                 text != nullptr && canvas.fromPixelsX(text->topLeft.x) < 100 && text->text != "MWh") {
+        std::string label = text->text;  // with either decimal separator of the user's settings
+        std::replace(label.begin(), label.end(), ',', '.');
+        labels.push_back({canvas.fromPixelsY(text->topLeft.y), label});
+      }
+    }
+    EXPECT_EQ(bars.count(draw::rgb(214, 26, 70).v), 0u) << "no heating segment";
+    const auto& cooling = bars[draw::rgb(35, 106, 185).v];
+    const auto& hotWater = bars[draw::rgb(253, 220, 34).v];
+    const auto& other = bars[draw::rgb(160, 196, 238).v];
+    ASSERT_EQ(cooling.size(), c.cooling);
+    ASSERT_EQ(other.size(), c.other);
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(labels.front().second, c.bottomLabel);
+    EXPECT_NEAR(labels.front().first, 535, 0.5);
+    EXPECT_EQ(labels.back().second, c.topLabel);
+    EXPECT_NEAR(labels.back().first, 45, 0.5);
+    if (c.cooling > 0) {
+      EXPECT_NEAR(cooling[0].first, 540, 0.5) << "the cooling starts at the baseline";
+      ASSERT_EQ(hotWater.size(), 1u);
+      EXPECT_NEAR(hotWater[0].first, cooling[0].second, 0.5);
+      EXPECT_NEAR(other[0].first, hotWater[0].second, 0.5);
+      EXPECT_NEAR(other[0].second, 50, 0.5) << "January's stack of 2.232 MWh is the tallest";
+      EXPECT_NEAR(cooling[1].second, 540 - 490 * 0.672 / 2.232, 0.5) << "February: 672 kWh of cooling alone";
+    }
+    w->unload();
+    host.verifyDone();
+  }
 }
 
 // Daily values beyond the value range's starting points (the totals all below -10 000 000 kWh, the
