@@ -141,9 +141,7 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
                        CarrierQuantity quantity, float remainder, char separator) {
   const CarrierTexts texts = CarrierTextsOf(quantity);
   DrawLegendHeadAt2(panel, results.buildingName);
-  // "Rozdělení dodané energie" is wider than the panel in its fitted type: it shrinks rather than
-  // losing its last letters past the edge.
-  PrintFittedLegendLine(panel, 2, 2, texts.heading);
+  PrintLegendLine(panel, 2, 2, texts.heading);
   if (reference) PrintLegendLine(panel, 2, 3, gs(322));
   LegendRule(panel, reference ? 140 : 110);
   const std::vector<EnergyCarrier>& carriers = reference ? results.referenceCarriers : results.carriers;

@@ -194,16 +194,14 @@ void DrawDeliveredEnergyLegend(vbf::PictureBox& panel, std::string_view building
 void DrawPrimaryEnergyLegend(vbf::PictureBox& panel, std::string_view buildingName, float annualKWh, bool reference,
                              char decimalSeparator) {
   DrawLegendHead(panel, buildingName);
-  // "z neobnovitelných zdrojů" and "MPO ČR č. 264/2020 Sb.)" are wider than the panel in its fitted
-  // type: a line shrinks rather than losing its end past the edge.
-  PrintFittedLegendLine(panel, 5, 3, gs(513));
-  PrintFittedLegendLine(panel, 5, 4.3, gs(514));
-  PrintFittedLegendLine(panel, 5, 5.6,
-                        gs(515) + " " + common::FormatPattern(annualKWh / 1000.0, "###0.0", decimalSeparator) + " MWh");
+  PrintLegendLine(panel, 5, 3, gs(513));
+  PrintLegendLine(panel, 5, 4.3, gs(514));
+  PrintLegendLine(panel, 5, 5.6,
+                  gs(515) + " " + common::FormatPattern(annualKWh / 1000.0, "###0.0", decimalSeparator) + " MWh");
   if (!reference) return;
-  PrintFittedLegendLine(panel, 5, 7, gs(516));
-  PrintFittedLegendLine(panel, 5, 8.3, gs(517));
-  PrintFittedLegendLine(panel, 5, 9.6, gs(518));
+  PrintLegendLine(panel, 5, 7, gs(516));
+  PrintLegendLine(panel, 5, 8.3, gs(517));
+  PrintLegendLine(panel, 5, 9.6, gs(518));
 }
 
 void DrawHeatFlowLegendFrame(vbf::PictureBox& panel, std::string_view buildingName) {
