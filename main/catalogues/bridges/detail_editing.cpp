@@ -173,7 +173,7 @@ IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const Dimension
       dA = std::fabs(size(e) - target);
       dB = std::fabs(size(t) - kept);
     }
-    out.inexact = out.inexact || dA > kSame || dB > kSame;
+    if (dA > kSame || dB > kSame) ++out.inexact;
   }
   return out;
 }
