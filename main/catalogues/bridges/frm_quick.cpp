@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/file_paths.h"
 #include "common/number_format.h"
 #include "common/program_folder.h"
 #include "common/number_text.h"
@@ -161,15 +162,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmdOK.Click += [this] { onOK(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdKatalog.Click += [this] {
-    const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
-    if (chosen) {
-      std::string lambda = chosen->lambda, mu = chosen->mu;
-      common::FixDecimalSeparator(lambda, state_.decimalSeparator());
-      common::FixDecimalSeparator(mu, state_.decimalSeparator());
-      txtNazev.setText(chosen->name);
-      txtNumber[0].setText(lambda);
-      txtNumber[1].setText(mu);
-    }
+    TakeMaterialFromCatalogue();
     (void)txtNumber[2].setFocus();
   };
   wireRegionFields();
@@ -364,7 +357,7 @@ bool frmQuick::LoadDetail() {
     session_.quickEditAccepted = false;
     return false;
   }
-  setCaption("Rychlá úprava tepelné vazby : " + Upper(fs::path(detailFile_).filename().string()));
+  setCaption("Rychlá úprava tepelné vazby : " + Upper(common::SplitPath(detailFile_).file_name));
   runtime().setMousePointer(vbf::kHourglassPointer);
   const ReadResult read = ReadDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);
@@ -457,6 +450,18 @@ void frmQuick::drawGroup(int group) {
   DrawConditionGroup(Picture2.canvas(), session_.detail.model, group);
   Picture2.refresh();
   runtime().setMousePointer(0);
+}
+
+// The chosen material goes into the region boxes only: the detail changes when the region is stored.
+void frmQuick::TakeMaterialFromCatalogue() {
+  const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
+  if (!chosen) return;
+  std::string lambda = chosen->lambda, mu = chosen->mu;
+  common::FixDecimalSeparator(lambda, state_.decimalSeparator());
+  common::FixDecimalSeparator(mu, state_.decimalSeparator());
+  txtNazev.setText(chosen->name);
+  txtNumber[0].setText(lambda);
+  txtNumber[1].setText(mu);
 }
 
 void frmQuick::FillSurfaceTypeCombos() {

@@ -72,6 +72,7 @@ class frmQuick : public vbf::Form {
   void drawScheme(int hatched);  // Picture1, the given region hatched
   void drawGroup(int group);     // Picture2
   void FillSurfaceTypeCombos();
+  void TakeMaterialFromCatalogue();
   void SetSurfaceCoefficientFromType();
   void SetVapourCoefficientFromType();
   void storeRegion();
