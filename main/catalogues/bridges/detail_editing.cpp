@@ -40,7 +40,7 @@ std::optional<Snapshot> TakeSnapshot(const EditedDetail& d) {
 
 // The linked change of one direction: the intervals inside the region scaled to the new extent (the
 // last absorbing the rounding), every axis beyond moved, the geometry read back from the axes.
-void Stretch(EditedDetail& d, const Snapshot& s, int region, float extent, bool alongX) {
+void StretchAxes(EditedDetail& d, const Snapshot& s, int region, float extent, bool alongX) {
   DetailModel& m = d.model;
   std::vector<float>& axes = alongX ? m.axisX : m.axisY;
   const auto& ra = s.regions[static_cast<std::size_t>(region)];
@@ -86,7 +86,14 @@ void Stretch(EditedDetail& d, const Snapshot& s, int region, float extent, bool 
   }
 }
 
-void Shift(DetailModel& m, float distance, bool alongX) {
+void StretchAxesX(EditedDetail& d, const Snapshot& s, int region, float width) { StretchAxes(d, s, region, width, true); }
+void StretchAxesY(EditedDetail& d, const Snapshot& s, int region, float height) {
+  StretchAxes(d, s, region, height, false);
+}
+
+// The whole detail moved by |distance| to larger coordinates; axes and points stay (the mesh is
+// rebuilt after the change).
+void ShiftDetail(DetailModel& m, float distance, bool alongX) {
   const float dd = std::fabs(distance);
   for (DetailRegion& r : m.regions) (alongX ? r.x : r.y) = RoundFour((alongX ? r.x : r.y) + dd);
   for (DetailCondition& c : m.conditions) {
@@ -107,7 +114,7 @@ void FreeChange(DetailModel& m, int region, float extent, bool keepStart, bool a
   start = t;
   size = RoundFour(extent);
   if (t < 0) {
-    Shift(m, t, alongX);
+    ShiftDetail(m, t, alongX);
     start = 0;
   }
 }
@@ -132,8 +139,8 @@ DimensionResult ApplyRegionDimensions(EditedDetail& d, int region, const Dimensi
   if (c.linked) {
     const auto s = TakeSnapshot(d);
     if (!s) return DimensionResult::Refused;
-    Stretch(d, *s, region, c.width, true);
-    Stretch(d, *s, region, c.height, false);
+    StretchAxesX(d, *s, region, c.width);
+    StretchAxesY(d, *s, region, c.height);
   } else {
     FreeChange(d.model, region, c.width, c.widthKeepsX, true);
     FreeChange(d.model, region, c.height, c.heightKeepsY, false);
@@ -173,7 +180,7 @@ IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const Dimension
       dA = std::fabs(size(e) - target);
       dB = std::fabs(size(t) - kept);
     }
-    out.inexact = out.inexact || dA > kSame || dB > kSame;
+    if (dA > kSame || dB > kSame) ++out.inexact;
   }
   return out;
 }

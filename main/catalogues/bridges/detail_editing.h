@@ -38,7 +38,7 @@ DimensionResult ApplyRegionDimensions(EditedDetail& d, int region, const Dimensi
 struct IterationResult {
   DimensionResult result = DimensionResult::Applied;
   bool sameRegion = false;  // the kept region is the edited one: one plain change only
-  bool inexact = false;     // not within 0.00001 after 1000 passes
+  int inexact = 0;          // dimensions not within 0.00001 after 1000 passes (each is told)
 };
 // Told before each pass of the iteration: along the width or the height, and the pass from 1.
 using IterationPass = std::function<void(bool alongWidth, int pass)>;

@@ -39,6 +39,13 @@ TEST(DetailEditing, LinkedChangeStretchesInsideAndMovesBeyond) {
   EXPECT_FLOAT_EQ(d.points[0].x, 1.4f);  // the points move with their axes
   EXPECT_FLOAT_EQ(d.points[1].x, 0.6f);
   EXPECT_FLOAT_EQ(d.points[1].y, 0.6f);
+  // The height was given unchanged: nothing moves along y.
+  const EditedDetail start = Columns();
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    EXPECT_FLOAT_EQ(r[i].y, start.model.regions[i].y);
+    EXPECT_FLOAT_EQ(r[i].height, start.model.regions[i].height);
+  }
+  EXPECT_EQ(d.model.axisY, start.model.axisY);
 }
 
 TEST(DetailEditing, FreeChangeMovesOnlyTheRegionOrShiftsTheDetail) {
@@ -86,6 +93,15 @@ TEST(DetailEditing, IterationKeepsTheChosenRegion) {
   EXPECT_NEAR(d.model.regions[3].width, 0.9f, 1e-4);
   EXPECT_NEAR(d.model.regions[1].width, 0.2f, 1e-4);
   EXPECT_TRUE(IterateKeptRegion(d, 3, 3, DimensionChange{0.9f, 0.1f, true}, true, false).sameRegion);
+  // A kept region beyond the edited one's x span only moves: no pass runs.
+  EditedDetail beyond = Columns();
+  int passCount = 0;
+  const IterationResult b = IterateKeptRegion(beyond, 3, 4, DimensionChange{0.9f, 0.1f, true}, true, false,
+                                              [&passCount](bool, int) { ++passCount; });
+  EXPECT_EQ(passCount, 0);
+  EXPECT_FALSE(b.inexact);
+  EXPECT_NEAR(beyond.model.regions[4].width, 0.2f, 1e-6);
+  EXPECT_NEAR(beyond.model.regions[4].x, 0.9f, 1e-6);
 }
 
 TEST(DetailEditing, ConditionGroupsByEqualValues) {

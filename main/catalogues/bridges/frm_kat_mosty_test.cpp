@@ -673,6 +673,52 @@ TEST_F(CatalogueWindow, QuickEditorSchemeClickAndLinkedModeControls) {
   EXPECT_FALSE(editor.Frame4.visible());
 }
 
+// Closed without OK, the editor gives the wizard back the detail it had: the files stay as they were, and
+// reference points and axes moved only in memory would be evaluated on, and stored with, a detail that
+// is not on disk. OK keeps the edit, in memory and in the file.
+TEST_F(CatalogueWindow, QuickEditorClosedWithoutOKGivesBackTheDetail) {
+  const fs::path apf = folder / "roh_etics.apf";
+  const auto contents = [&apf] {
+    std::ifstream in(apf, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  BridgeSession session;
+  session.detailFilePath = apf.string();
+  ASSERT_EQ(ReadDetailFile(apf, session.detail.model), ReadResult::Read);
+  for (const DetailRegion& r : session.detail.model.regions) session.detail.points.push_back({r.x, r.y + r.height});
+  const EditedDetail before = session.detail;
+  const std::string file = contents();
+  const auto same = [&before](const EditedDetail& d) {
+    bool equal = d.points.size() == before.points.size() && d.model.regions.size() == before.model.regions.size() &&
+                 d.model.axisY == before.model.axisY;
+    for (std::size_t p = 0; equal && p < d.points.size(); ++p)
+      equal = d.points[p].x == before.points[p].x && d.points[p].y == before.points[p].y;
+    for (std::size_t r = 0; equal && r < d.model.regions.size(); ++r)
+      equal = d.model.regions[r].y == before.model.regions[r].y &&
+              d.model.regions[r].height == before.model.regions[r].height;
+    return equal;
+  };
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Storno");
+    session.quickEditAccepted = true;
+    host.onModal("frmQuick", [ok](vbf::Form& q) {
+      auto& editor = dynamic_cast<frmQuick&>(q);
+      editor.cmbAIndex[0].setListIndex(0);
+      vbf::ui::chooseTab(editor.SSTab2, 2);
+      vbf::ui::click(editor.chkProvaz);  // linked: the axes, and the points on them, move
+      vbf::ui::chooseTab(editor.SSTab2, 0);
+      editor.txtNumber[3].setText("0,2000");
+      vbf::ui::click(editor.cmdAAkt);
+      ASSERT_FALSE(editor.regionChanged());
+      vbf::ui::click(ok ? editor.cmdOK : editor.cmdZrusit);
+    });
+    RunQuickEditor(rt, state, session);
+    host.verifyDone();
+    EXPECT_EQ(same(session.detail), !ok);
+    EXPECT_EQ(contents() == file, !ok);
+  }
+}
+
 // The surface types fill the coefficient boxes of the conditions; the general type leaves them, and
 // typing another coefficient returns the list to it. The material catalogue reports missing databases.
 TEST_F(CatalogueWindow, QuickEditorSurfaceTypesAndMaterialCatalogue) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/file_paths.h"
 #include "common/number_format.h"
 #include "common/program_folder.h"
 #include "common/number_text.h"
@@ -144,8 +145,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmbAIndex[0].Click += [this] { showRegion(); };
   cmbAIndex[1].Click += [this] {
     const int i = cmbAIndex[1].listIndex();
-    if (i >= 0 && i <= session_.detail.model.regionLast()) DrawRegions(Picture1.canvas(), session_.detail.model, i);
-    Picture1.refresh();
+    if (i >= 0 && i <= session_.detail.model.regionLast()) drawScheme(i);
   };
   cmbBIndex.Click += [this] { showGroup(); };
   cmbAlfa.Click += [this] { SetSurfaceCoefficientFromType(); };
@@ -162,15 +162,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   cmdOK.Click += [this] { onOK(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdKatalog.Click += [this] {
-    const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
-    if (chosen) {
-      std::string lambda = chosen->lambda, mu = chosen->mu;
-      common::FixDecimalSeparator(lambda, state_.decimalSeparator());
-      common::FixDecimalSeparator(mu, state_.decimalSeparator());
-      txtNazev.setText(chosen->name);
-      txtNumber[0].setText(lambda);
-      txtNumber[1].setText(mu);
-    }
+    TakeMaterialFromCatalogue();
     (void)txtNumber[2].setFocus();
   };
   wireRegionFields();
@@ -365,7 +357,7 @@ bool frmQuick::LoadDetail() {
     session_.quickEditAccepted = false;
     return false;
   }
-  setCaption("Rychlá úprava tepelné vazby : " + Upper(fs::path(detailFile_).filename().string()));
+  setCaption("Rychlá úprava tepelné vazby : " + Upper(common::SplitPath(detailFile_).file_name));
   runtime().setMousePointer(vbf::kHourglassPointer);
   const ReadResult read = ReadDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);
@@ -416,8 +408,7 @@ void frmQuick::showRegion() {
   const int i = cmbAIndex[0].listIndex();
   const DetailModel& m = session_.detail.model;
   if (i < 0 || i > m.regionLast()) return;
-  DrawRegions(Picture1.canvas(), m, i);
-  Picture1.refresh();
+  drawScheme(i);
   const DetailRegion& r = m.regions[static_cast<std::size_t>(i)];
   const char sep = state_.decimalSeparator();
   txtNazev.setText("");
@@ -432,8 +423,7 @@ void frmQuick::showRegion() {
 
 void frmQuick::showGroup() {
   const int g = cmbBIndex.listIndex();
-  DrawConditionGroup(Picture2.canvas(), session_.detail.model, g);
-  Picture2.refresh();
+  drawGroup(g);
   const char sep = state_.decimalSeparator();
   for (const DetailCondition& c : session_.detail.model.conditions) {
     if (c.group != g) continue;
@@ -445,6 +435,33 @@ void frmQuick::showGroup() {
     break;
   }
   compareCondition();
+}
+
+// Every drawing runs under the hourglass: a large detail takes a moment.
+void frmQuick::drawScheme(int hatched) {
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  DrawRegions(Picture1.canvas(), session_.detail.model, hatched);
+  Picture1.refresh();
+  runtime().setMousePointer(0);
+}
+
+void frmQuick::drawGroup(int group) {
+  runtime().setMousePointer(vbf::kHourglassPointer);
+  DrawConditionGroup(Picture2.canvas(), session_.detail.model, group);
+  Picture2.refresh();
+  runtime().setMousePointer(0);
+}
+
+// The chosen material goes into the region boxes only: the detail changes when the region is stored.
+void frmQuick::TakeMaterialFromCatalogue() {
+  const auto chosen = materials::ChooseMaterial(runtime(), state_, "Katalog materiálů VIVUR32.MDB není v adresáři programu!");
+  if (!chosen) return;
+  std::string lambda = chosen->lambda, mu = chosen->mu;
+  common::FixDecimalSeparator(lambda, state_.decimalSeparator());
+  common::FixDecimalSeparator(mu, state_.decimalSeparator());
+  txtNazev.setText(chosen->name);
+  txtNumber[0].setText(lambda);
+  txtNumber[1].setText(mu);
 }
 
 void frmQuick::FillSurfaceTypeCombos() {
@@ -562,7 +579,8 @@ void frmQuick::storeRegion() {
       warn("Měněná oblast je současně nastavená jako oblast, která se nesmí změnit.\r\nNastavte prosím jednu z oblastí "
            "jinak.",
            str(28));
-    if (r.inexact) warn("Vzájemnou iteraci rozměrů zvolených oblastí nelze provést zcela přesně.", str(28));
+    for (int k = 0; k < r.inexact; ++k)  // once for the width, once for the height
+      warn("Vzájemnou iteraci rozměrů zvolených oblastí nelze provést zcela přesně.", str(28));
     if (r.result == DimensionResult::MeshFailed) (void)reportMesh(BuildDetailMesh(session_.detail.model));
   } else {
     const DimensionResult r = ApplyRegionDimensions(session_.detail, e, change, &mesh);
@@ -570,15 +588,11 @@ void frmQuick::storeRegion() {
     if (r == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
     (void)reportMesh(mesh);
   }
-  pointer(vbf::kHourglassPointer);
   FillRegionList(e);
   FillKeptRegionList(0);
-  DrawRegions(Picture1.canvas(), session_.detail.model, e);
-  Picture1.refresh();
+  drawScheme(e);
   // The moved conditions are drawn again; the condition fields keep what was typed there.
-  DrawConditionGroup(Picture2.canvas(), session_.detail.model, cmbBIndex.listIndex());
-  Picture2.refresh();
-  pointer(0);
+  drawGroup(cmbBIndex.listIndex());
   setRegionChanged(false);
 }
 
@@ -605,6 +619,7 @@ void frmQuick::onOK() {
   runtime().setMousePointer(vbf::kHourglassPointer);
   const bool written = WriteDetailFile(runtime().host(), detailFile_, session_.detail.model);
   runtime().setMousePointer(0);
+  detailWritten_ = detailWritten_ || written;
   if (!written) {
     warn(texts::kTaskError, texts::kAttention);
     return;
@@ -671,10 +686,13 @@ void frmQuick::wireSettings() {
 }
 
 void RunQuickEditor(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session) {
+  const EditedDetail before = session.detail;
   frmQuick editor(rt, state, session);
-  if (!editor.LoadDetail()) return;
-  shell::PlaceForm(editor, state.placement());
-  editor.show(true);
+  if (editor.LoadDetail()) {
+    shell::PlaceForm(editor, state.placement());
+    editor.show(true);
+  }
+  if (!editor.detailWritten()) session.detail = before;
 }
 
 }  // namespace bridges

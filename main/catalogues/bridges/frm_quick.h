@@ -60,6 +60,8 @@ class frmQuick : public vbf::Form {
   bool LoadDetail();
   [[nodiscard]] bool regionChanged() const { return regionChanged_; }
   [[nodiscard]] bool conditionChanged() const { return conditionChanged_; }
+  // OK wrote the detail file: the files on disk now hold the edited detail.
+  [[nodiscard]] bool detailWritten() const { return detailWritten_; }
 
  private:
   void LoadResources();
@@ -67,7 +69,10 @@ class frmQuick : public vbf::Form {
   void FillKeptRegionList(int index);
   void showRegion();
   void showGroup();
+  void drawScheme(int hatched);  // Picture1, the given region hatched
+  void drawGroup(int group);     // Picture2
   void FillSurfaceTypeCombos();
+  void TakeMaterialFromCatalogue();
   void SetSurfaceCoefficientFromType();
   void SetVapourCoefficientFromType();
   void storeRegion();
@@ -95,13 +100,16 @@ class frmQuick : public vbf::Form {
   bool firstActivation_ = false;
   bool regionChanged_ = false;
   bool conditionChanged_ = false;
+  bool detailWritten_ = false;
   // The coefficient texts as a surface type last set them: typing another text returns its list to
   // the general type.
   std::string lastSurfaceCoefficientText_, lastVapourCoefficientText_;
 };
 
 // The wizard's step 1: loads the editor on the session's detail file and shows it modally while the
-// detail can be edited.
+// detail can be edited. Closed without OK (Storno, the close box, a detail that cannot be edited), the
+// session gets back the detail it had: the files on disk are unchanged, and the wizard must not
+// evaluate or store them with reference points and axes moved only in memory.
 void RunQuickEditor(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session);
 
 }  // namespace bridges
