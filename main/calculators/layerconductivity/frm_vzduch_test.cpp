@@ -3,6 +3,7 @@
 // change what a tab shows.
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -275,10 +276,24 @@ TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {
                              {&w.txtLa[17], "0,1"}, {&w.txtLa[18], "0,04"}, {&w.txtLa[19], "0,5"},
                              {&w.txtLa[21], "5"}})
       set(*box, text);
+    // "Ukázat výsledky" shows only the message, never the course, and leaves no value.
+    host.expectMsgBox(Contains("Vliv upevňovacích prvků je příliš velký"), MsgResult::OK);
+    ui::click(w.cmdShow[5]);
+    EXPECT_EQ(w.txtLambda.text(), "-100");
+    // Without χ: a recess as deep as the insulation is an input error.
+    ui::click(w.chkChi);
+    set(w.txtLa[19], "50");
+    set(w.txtLa[20], "20");
+    set(w.txtD[7], "0,2");
+    host.expectMsgBox(Contains("Chyba v zadání jedné či více hodnot"), MsgResult::OK);
+    ui::click(w.cmdShow[5]);
+    EXPECT_EQ(w.txtLambda.text(), "-100");
+    ui::click(w.chkChi);  // χ again: the recess no longer counts
     host.expectMsgBox(Contains("Vliv upevňovacích prvků je příliš velký"), MsgResult::OK);
     ui::click(w.cmdOK);
   });
   EXPECT_FALSE(lambda);
+  EXPECT_TRUE(std::ranges::find(host.modalForms(), "frmInfoX") == host.modalForms().end());
 }
 
 TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
