@@ -105,7 +105,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       chkVlivRoC(*this, "chkVlivRoC", {0, 1, 2}),
       Label2(*this, "Label2", {1, 2, 5, 8, 11, 14, 17, 19, 22, 23, 26, 27, 29, 31, 32, 34, 39, 40}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 47}),
-      Label4(*this, "Label4", {10, 11, 12, 20, 21, 22, 26, 35, 36, 37, 40, 42, 45, 46, 48, 49, 55, 57, 59, 61, 63,
+      Label4(*this, "Label4", {10, 11, 12, 20, 21, 22, 26, 35, 36, 37, 40, 42, 45, 46, 47, 48, 49, 55, 57, 59, 61, 63,
                                64, 65, 66, 68, 69, 70, 71}),
       lblCol(*this, "lblCol", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
       lblGeom(*this, "lblGeom", {0, 1, 2, 3, 4, 5, 6, 7}),
@@ -257,6 +257,7 @@ void frmVzduch::loadFormTexts() {
   Combo1.clear();
   for (int id : {17015, 17016, 19409}) Combo1.addItem(str(id));
   Label4[46].setCaption(str(17012));
+  Label4[47].setCaption("W/K");  // the safety addition is added to χ of one anchor
   Label4[48].setCaption(str(17014));
   Label4[49].setCaption(str(6545));
   txtNazev[7].setText(str(17017));
@@ -363,7 +364,7 @@ void frmVzduch::wireChoices() {
   chkVzduch.Click += [this] { ShowProfileDrawing(); };
   Combo1.Click += [this] {
     const bool pad = Combo1.listIndex() != 2;
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4[46], &Label4[48], &txtNazev[7], &txtLa[7],
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4[46], &Label4[47], &Label4[48], &txtNazev[7], &txtLa[7],
                                                                 &txtLa[9], &txtLa[11], &cmdKatal[7], &Shape3[7],
                                                                 &Line71, &Line72})
       c->setVisible(pad);

@@ -3,6 +3,7 @@
 // change what a tab shows.
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -162,6 +163,33 @@ TEST_F(VzduchTest, OkComputesTheVisibleTab) {
            set(*box, text);
        },
        "0,067", 0, 0},
+      {"anchor with a thermal break: χ below 0,001 shown to four decimals",
+       [this](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::choose(w.Combo1, 2);
+         for (auto [box, text] : {std::pair{&w.txtLa[6], "0,8"}, {&w.txtLa[10], "0,4"}, {&w.txtLa[8], "0,28"},
+                                  {&w.txtLa[13], "0,04"}, {&w.txtLa[12], "4"}, {&w.txtLa[9], "0,5"}})
+           set(*box, text);  // the hidden safety addition does not count for this anchor
+         host.onModal("frmInfoX", [](vbf::Form& f) {
+           EXPECT_EQ(dynamic_cast<frmInfoX&>(f).Text1.text(),
+                     "\r\n   Výsledky výpočtu\r\n\r\n   Bodový činitel prostupu tepla: 0,0008 W/K\r\n\r\n"
+                     "   Tepelná vodivost Lambda: 0,042 W/mK");
+           ui::click(dynamic_cast<frmInfoX&>(f).cmdOK);
+         });
+         ui::click(w.cmdShow[4]);
+       },
+       "0,042", 0, 0},
+      {"steel anchors through 0,30 m of insulation: warned, still taken",
+       [this](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::choose(w.Combo1, 1);
+         for (auto [box, text] : {std::pair{&w.txtLa[6], "0,3"}, {&w.txtLa[10], "0,6"}, {&w.txtLa[7], "0,003"},
+                                  {&w.txtLa[11], "0,1"}, {&w.txtLa[8], "0,3"}, {&w.txtLa[13], "0,04"},
+                                  {&w.txtLa[12], "4"}})
+           set(*box, text);
+         host.expectMsgBox(vbf::Contains{"jsou mimo přípustné meze pro tento pomocný výpočet"});
+       },
+       "0,082", 0, 0},
       {"minor bridges",
        [](frmVzduch& w) {
          ui::chooseTab(w.SSTab3, 3);
@@ -248,10 +276,24 @@ TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {
                              {&w.txtLa[17], "0,1"}, {&w.txtLa[18], "0,04"}, {&w.txtLa[19], "0,5"},
                              {&w.txtLa[21], "5"}})
       set(*box, text);
+    // "Ukázat výsledky" shows only the message, never the course, and leaves no value.
+    host.expectMsgBox(Contains("Vliv upevňovacích prvků je příliš velký"), MsgResult::OK);
+    ui::click(w.cmdShow[5]);
+    EXPECT_EQ(w.txtLambda.text(), "-100");
+    // Without χ: a recess as deep as the insulation is an input error.
+    ui::click(w.chkChi);
+    set(w.txtLa[19], "50");
+    set(w.txtLa[20], "20");
+    set(w.txtD[7], "0,2");
+    host.expectMsgBox(Contains("Chyba v zadání jedné či více hodnot"), MsgResult::OK);
+    ui::click(w.cmdShow[5]);
+    EXPECT_EQ(w.txtLambda.text(), "-100");
+    ui::click(w.chkChi);  // χ again: the recess no longer counts
     host.expectMsgBox(Contains("Vliv upevňovacích prvků je příliš velký"), MsgResult::OK);
     ui::click(w.cmdOK);
   });
   EXPECT_FALSE(lambda);
+  EXPECT_TRUE(std::ranges::find(host.modalForms(), "frmInfoX") == host.modalForms().end());
 }
 
 TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
@@ -290,9 +332,11 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
     ui::chooseTab(w.SSTab3, 3);
     ui::choose(w.Combo1, 2);
     EXPECT_FALSE(w.txtLa[7].visible());
+    EXPECT_FALSE(w.txtLa[9].visible() || w.Label4[46].visible() || w.Label4[47].visible()) << "no safety addition";
     EXPECT_FALSE(w.Shape3[7].visible() || w.Line71.visible() || w.Line72.visible()) << "no pad in the drawing";
     ui::choose(w.Combo1, 0);
     EXPECT_TRUE(w.txtLa[7].visible());
+    EXPECT_TRUE(w.txtLa[9].visible() && w.Label4[47].visible());
     EXPECT_TRUE(w.Shape3[7].visible() && w.Line71.visible() && w.Line72.visible());
     EXPECT_EQ(w.txtLa[11].text(), "0,087");
     ui::chooseTab(w.SSTab2, 1);

@@ -104,6 +104,39 @@ TEST(PointBridges, AnchorsMinorBridgesAndFasteners) {
   steel.count = -1000;  // the transmittance cancelled: nothing to invert
   EXPECT_TRUE(DoubleSkinAnchors(steel).refused);
 
+  // The regressions' corners: a wall of Rw 1 leaves no logarithmic term, an insulation of exactly
+  // 0.14 m gets no addition g, no anchors give the insulation's own conductivity (0.04 for one of
+  // 0.005 or less).
+  struct Corner {
+    const char* name;
+    AnchorLayer in;
+    float chi, lambda;
+  };
+  const Corner corners[] = {
+      {"break, Rw 2, 0.28 m", {Anchor::ThermalBreak, 0.8f, 0.4f, 0, 0, 0.28f, 0.04f, 0, 4}, 0.000768f, 0.04152f},
+      {"aluminium, Rw 1, no pad", {Anchor::Aluminium, 0.6f, 0.6f, 0, 0, 0.12f, 0.04f, 0, 4}, 0.0346f, -1},
+      {"steel, Rw 1, 0.14 m", {Anchor::Steel, 0.6f, 0.6f, 0, 0, 0.14f, 0.04f, 0, 4}, 0.0196f, -1},
+      {"steel, Rw 1, 0.141 m", {Anchor::Steel, 0.6f, 0.6f, 0, 0, 0.141f, 0.04f, 0, 4}, 0.0246f, -1},
+      {"steel, Rw 1, 0.139 m", {Anchor::Steel, 0.6f, 0.6f, 0, 0, 0.139f, 0.04f, 0, 4}, 0.0196f, -1},
+      {"no anchors", {Anchor::Steel, 0.3f, 0.6f, 0.003f, 0.1f, 0.12f, 0.04f, 0, 0}, -1, 0.04f},
+      {"no anchors, λ 0.004", {Anchor::Steel, 0.3f, 0.6f, 0.003f, 0.1f, 0.12f, 0.004f, 0, 0}, -1, 0.04f},
+  };
+  for (const Corner& c : corners) {
+    const AnchorResult r = DoubleSkinAnchors(c.in);
+    ASSERT_FALSE(r.refused) << c.name;
+    if (c.chi >= 0) {
+      EXPECT_NEAR(r.chi, c.chi, 2e-6f) << c.name;
+    }
+    if (c.lambda >= 0) {
+      EXPECT_NEAR(r.lambda, c.lambda, 1e-5f) << c.name;
+    }
+  }
+  // Rw 0.4 below T and 0.139 m: g 0.005 and e 0.003 (no pad) over the same anchor at 0.14 m.
+  AnchorLayer thin{Anchor::Aluminium, 0.24f, 0.6f, 0, 0, 0.139f, 0.04f, 0, 4};
+  const float with_g = DoubleSkinAnchors(thin).chi;
+  thin.insulation_d = 0.14f;
+  EXPECT_NEAR(with_g - DoubleSkinAnchors(thin).chi, 0.005f, 1e-6f);
+
   MinorBridges minor{1000, 10, {0.2f, 2000, 500}, {0.04f, 1000, 30}};
   EXPECT_NEAR(MinorBridgesLayer(minor).lambda, 0.0416f, 1e-5f);
   minor.count = 2000;  // two square metres of bridges in one

@@ -98,8 +98,9 @@ void frmDeltaU::SaveDataFile() {
   const bool written = WriteFileReplacing(path, SectionDataFileText(head, sections, separator_));
   setMousePointer(0);
   if (!written) {
+    // The data file, not the task, failed: the message says so; the old file is still whole.
     runtime().host().beep();
-    runtime().host().msgBox(common::str(306), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+    runtime().host().msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
   }
 }
 
@@ -119,6 +120,9 @@ void frmDeltaU::OpenDataFile() {
   for (int i = 0; i < kSectionDataHeadLines; ++i) txtNumber[kHeadFields[i]].setText(content->head[i]);
   for (int s = 0; s < kSectionCount; ++s)
     for (int l = 0; l < content->layersPerSection; ++l) sections[s][l] = content->table[s][l];
+  // A field whose text came back unchanged raised no change, yet the layers may differ: the results
+  // of the earlier inputs are cleared all the same, so that OK cannot hand a stale correction back.
+  resetResults();
 }
 
 void frmDeltaU::WriteProtocol() {

@@ -234,6 +234,18 @@ TEST_F(DeltaUTest, DataFileRoundTripAndATruncatedFileChangesNothing) {
   EXPECT_EQ(d->txtNumber[13].text(), "0,13");
   EXPECT_EQ(d->sections[2][14].name, "Ocel");
   EXPECT_FLOAT_EQ(d->sections[0][1].lambda, 0.04f);
+  // Loaded again over the same texts: no field changes, yet the earlier result is cleared.
+  d->lblU.setCaption("0,136");
+  d->lblUm.setCaption("0,038");
+  host.expectFileDialog(path);
+  vbf::ui::click(d->cmdOpen);
+  EXPECT_EQ(d->lblU.caption(), "0");
+  EXPECT_EQ(d->lblUm.caption(), "0");
+  // A file that cannot be created is told as the data file's failure.
+  host.expectFileDialog((dir.path() / "chybi" / "x.adu").string());
+  host.expectMsgBox(vbf::Contains{"Soubor s daty nelze otevřít nebo založit."});
+  vbf::ui::click(d->cmdSave);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "chybi"));
 
   const std::string bytes = *LoadFileBytes(path);
   std::ofstream(dir.path() / "cut.adu", std::ios::binary) << bytes.substr(0, bytes.size() / 2);

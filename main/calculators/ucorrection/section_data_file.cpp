@@ -1,6 +1,8 @@
 #include "main/calculators/ucorrection/section_data_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -69,7 +71,9 @@ std::optional<SectionDataFileContent> ParseSectionDataFile(std::string_view byte
   for (SectionComposition& section : content.table) {
     for (int i = 0; i < content.layersPerSection; ++i) {
       SectionLayer& layer = section[i];
-      layer.inUse = static_cast<int16_t>(std::nearbyint(ReadNumber(lines[at], separator)));
+      // A flag beyond the 16-bit range (a damaged line) is held at its nearest end, not cast blindly.
+      const float flag = std::nearbyint(ReadNumber(lines[at], separator));
+      layer.inUse = static_cast<int16_t>(std::clamp(flag, float{INT16_MIN}, float{INT16_MAX}));
       layer.name = lines[at + 1];
       layer.thickness = ReadNumber(lines[at + 2], separator);
       layer.lambda = ReadNumber(lines[at + 3], separator);

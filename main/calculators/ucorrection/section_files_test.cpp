@@ -1,6 +1,7 @@
 // The data file of the bridge tab (written, read back, older layout, truncated) and the protocol.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,15 @@ TEST(SectionDataFile, OlderLayoutFillsTenLayersAndTruncatedFilesAreRefused) {
   EXPECT_EQ(read->layersPerSection, 10);
   EXPECT_EQ(read->table[3][9].name, "Vrstva");
   EXPECT_EQ(read->head[0], "3");
+  // Flags: halves to the even neighbour; a damaged flag beyond 16 bits is held at the range's end.
+  std::string flags = old;
+  const std::size_t first = flags.find("1\r\nVrstva");
+  flags.replace(first, 1, "2,5");
+  flags.replace(flags.find("1\r\nVrstva", first + 4), 1, "70000");
+  const auto flagged = ParseSectionDataFile(flags, ',');
+  ASSERT_TRUE(flagged);
+  EXPECT_EQ(flagged->table[0][0].inUse, 2);
+  EXPECT_EQ(flagged->table[0][1].inUse, INT16_MAX);
   const std::string full = SectionDataFileText(kHead, SampleTable(), ',');
   EXPECT_FALSE(ParseSectionDataFile(full.substr(0, full.size() - 12), ','));
   EXPECT_FALSE(ParseSectionDataFile(old.substr(0, old.size() - 10), ','));
