@@ -118,16 +118,22 @@ TEST(WindowU, ForTheStandardSizeOfItsType) {
     int type;
     bool share;
     float frame, mean, expected;
+    bool second = false;
   } cases[] = {
       {0, false, 0.12f, 0, 1.5730f},
       {3, false, 0.12f, 0, 1.50f},
       {0, true, 30, 0, 1.56f},
       {0, true, 30, 0.12f, 1.5730f},
       {-1, false, 0.12f, 0, 0},
+      // A second glazing type adds a transom: Afs 0.7116, lgs 5.21 (three horizontal glazing edges).
+      {0, false, 0.12f, 0, 3.02156f / 1.8204f, true},
+      // A share without a derived frame width keeps the one-sash shape, a second type or not.
+      {0, true, 30, 0, 1.56f, true},
   };
   for (const Case& c : cases) {
     StandardWindowInput in;
     in.type = c.type, in.share = c.share, in.frame = c.frame, in.mean_frame_width = c.mean;
+    in.second_type = c.second;
     in.components.ug = 1.1f, in.components.uf = 1.8f, in.components.psi = 0.1f;
     EXPECT_NEAR(StandardSizeWindowU(in), c.expected, 0.005f) << c.type << " " << c.share << " " << c.mean;
   }
