@@ -62,6 +62,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         FormWindow* w = renderer_.windowFor(formId_);
+        if (w && w->syncing() && e->type() == QEvent::Resize && w->subWindow() && watched == w->viewArea()) {
+            // A child that its MDI area sizes while the renderer shows the frame's own change (a
+            // maximised child when the frame is resized): the form follows once that is done.
+            QTimer::singleShot(0, watched, [renderer = &renderer_, id = formId_] {
+                if (FormWindow* window = renderer->windowFor(id)) window->followMaximisedSize();
+            });
+            return false;
+        }
         if (!w || w->syncing()) return false;
         switch (e->type()) {
             case QEvent::Close:
