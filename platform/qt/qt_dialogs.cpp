@@ -177,6 +177,10 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     const QString shown = fonts->currentFont().family();
     fonts->setWindowFlags(Qt::Widget);
+    // The embedded dialog still takes Esc (and Enter) itself, which would only hide it inside an
+    // empty window: its answer is the whole dialog's.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
     layout->addWidget(fonts);
     auto* colorRow = new QHBoxLayout;
     auto* colorButton = new QPushButton(&dialog);

@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
@@ -295,6 +296,25 @@ TEST_F(QtHostTest, FontDialogKeepsAMissingFaceUnlessAnotherIsChosen) {
             EXPECT_EQ(chosen->name, pickOther ? picked.toStdString() : font.name) << effects << pickOther;
         }
     }
+}
+
+// Esc typed into the font list closes the whole dialog with the colour choice as a Cancel, instead of
+// hiding the embedded font dialog and leaving an empty window.
+TEST_F(QtHostTest, EscInTheFontDialogWithEffectsCancelsTheWholeDialog) {
+    vbf::FontSpec font;
+    font.name = "Arial";
+    font.size = 10;
+    bool stillOpen = false;
+    whenShown<QDialog>(host, [&](QDialog& d) {
+        auto* fonts = d.findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(fonts, &esc);
+        stillOpen = d.isVisible();
+        if (stillOpen) d.reject();
+    });
+    EXPECT_EQ(host.fontDialog(font, "Výběr písma", true), std::nullopt);
+    EXPECT_FALSE(stillOpen);
 }
 
 TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {
