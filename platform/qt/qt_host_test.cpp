@@ -234,6 +234,21 @@ TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
     });
     EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
     EXPECT_TRUE(range);
+    // A caller with a selection has it offered and chosen; the next one without goes back to all.
+    for (const long selectionFlag : {1L, 4L}) {
+        spec.flags = selectionFlag + 8 + 1048576;
+        bool chosenSelection = false;
+        whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+            host.post([&] {
+                selection = d.testOption(QAbstractPrintDialog::PrintSelection);
+                chosenSelection = d.printRange() == QAbstractPrintDialog::Selection;
+                d.reject();
+            });
+        });
+        EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
+        EXPECT_EQ(selection, selectionFlag == 1) << selectionFlag;
+        EXPECT_EQ(chosenSelection, selectionFlag == 1) << selectionFlag;
+    }
 }
 
 // The dialog starts on the style of the font given, also where Qt's style texts are Czech.
