@@ -189,6 +189,19 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
       {"zero emission efficiency", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); }, true,
        "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
        "Výpočet nelze provést, opravte prosím zadání."},
+      // Systems 1 and 3 have a year share, system 2 none: the stop names the record's system 3, not the
+      // packed index.
+      {"zero distribution efficiency of system 3",
+       [](ZoneRecord& r) {
+         r.set_u8("vyt_PocetSoustav_idx", 2);
+         r.set_f32("vyt_PodilSoustavy", 60.0f, at_system(0, 0));
+         r.set_f32("vyt_PodilSoustavy", 0.0f, at_system(1, 0));
+         r.set_f32("vyt_PodilSoustavy", 40.0f, at_system(2, 0));
+         r.set_f32("vyt_Distribuce", 0.0f, 2);
+       },
+       true,
+       "Pro otopnou soustavu č. 3 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
+       "Výpočet nelze provést, opravte prosím zadání."},
       {"first zone's setting before a missing second file", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); },
        true,
        "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
