@@ -125,6 +125,46 @@ TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
 }
 
+// No replaceable demand in the building: the production goes to the grid, so the section is the
+// export, without storage lines and without the demand, production and used charts; the surplus chart
+// and the balance still follow. A target text holding RTF's own characters is printed as text.
+TEST_F(PvProtocolTest, WithoutReplaceableDemandTheProductionIsExported) {
+  namespace rec = common::records;
+  const std::string base = copyExample("DvouzonovyDum");
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(base + "DT2");
+  ASSERT_TRUE(zones && !zones->empty());
+  for (rec::ZoneRecord& z : *zones) {
+    z.set_u8("Zahrnout", 1);
+    if (z.u8("fv_Vypocet") != 2) {  // a zone without systems: production entered directly
+      z.set_u8("fv_Vypocet", 1);
+      for (std::size_t m = 0; m <= 12; ++m) z.set_f32("fv_Produkce", m == 0 ? 1200.0f : 100.0f, m);
+    }
+    z.set_u8("fv_ZpusobVyuziti", 0);
+    for (std::size_t k = 0; k < 5; ++k) z.set_text("fv_Ucel", "", k);
+  }
+  (*zones)[0].set_text("fv_Ucel", "sauna {B}\\", 0);
+  ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(base + "DT2", *zones));
+  // Every hour: production 300 Wh, all of it unused; nothing replaceable, drawn or used.
+  charts::test::WriteBuildingFile(dir.path(), [](int, int column) {
+    return std::string(column == 9 || column == 12 ? "300" : "0");
+  });
+  fs::rename(dir.path() / "Dum_HodinovaData_CelaBudova.csv", dir.path() / "DvouzonovyDum_HodinovaData_CelaBudova.csv");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string protocol = Utf8File(out(base));
+  for (const char* text : {"FV elektřina se používá na: \\tab sauna \\{B\\}\\\\\r\n",
+                           "Odběr energie nahraditelný elektřinou z FV systému je nulový, produkce se exportuje do sítě.",
+                           "EXPORT ELEKTŘINY Z FV SYSTÉMŮ DO SÍTĚ",
+                           "Denní nevyužitá produkce FV systémů a denní odběr ze sítě [kWh/den]:",
+                           "Celková roční produkce elektřiny všemi FV systémy v budově: \\tab 2628,0 kWh/rok",
+                           "Roční nevyužitá produkce FV systémů: \\tab 2628,0 kWh/rok",
+                           "Míra využití produkce FV systémů pro krytí spotřeby energie v budově: \\tab 0,0 %"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  for (const char* text : {"VYUŽITÍ ELEKTŘINY Z FV SYSTÉMŮ V BUDOVĚ", "Akumulace nevyužité elektřiny",
+                           "Denní spotřeba energie nahraditelné", "denní spotřeba energie v budově",
+                           "Denní produkce FV systémů využitá v budově", "Roční odběr elektřiny ze sítě"})
+    EXPECT_EQ(protocol.find(text), std::string::npos) << text;
+}
+
 // Two zones of one task: the first uses its electricity in the zones, for hot water without a tank,
 // and stores nothing; the second feeds the grid and stores into its tank and then its batteries.
 TEST_F(PvProtocolTest, ZoneUsesStorageAndMixedExportAreListed) {

@@ -12,6 +12,7 @@
 #include "main/protocols/charts/solar_charts.h"
 #include "main/protocols/solar/solar_rtf.h"
 #include "main/protocols/solar/solar_sections.h"
+#include "platform/rtf/rtf_code_page.h"
 
 namespace solar {
 namespace {
@@ -124,11 +125,14 @@ class PvUse {
       i += (static_cast<unsigned char>(joined[i]) < 0x80) ? 1 : (static_cast<unsigned char>(joined[i]) < 0xE0 ? 2 : 3);
       cut = i;
     }
+    // The targets are record texts: a brace or backslash is escaped so it cannot break the document,
+    // after the cut, so the escapes do not count among the 70 characters.
+    using platform::rtf::escape_text;
     if (cut >= joined.size()) {
-      text_.Line(head + joined);
+      text_.Line(head + escape_text(joined));
     } else {
-      text_.Line(head + joined.substr(0, cut));
-      text_.Line(std::string(rtf::kTableHeading) + joined.substr(cut));
+      text_.Line(head + escape_text(joined.substr(0, cut)));
+      text_.Line(std::string(rtf::kTableHeading) + escape_text(joined.substr(cut)));
     }
     text_.Line(kEmpty18);
   }
