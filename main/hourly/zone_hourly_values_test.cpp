@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/hourly_zone_columns.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/test_sub_zone.h"
 
@@ -79,6 +80,84 @@ TEST(ZoneHourlyValuesTest, PrevailingTemperatureAndZoneTypeFollowTheBuiltUpVolum
     StoreZoneTotals(zone, sub_zones, SumSubZones(sub_zones));
     EXPECT_EQ(zone.u8("TypRefZony"), c.zone_type) << c.second_temperature << " " << c.third_volume;
     EXPECT_FLOAT_EQ(zone.f32("Tim"), c.prevailing);
+  }
+}
+
+SubZoneRecord Ventilated(int type, float air_volume) {
+  SubZoneRecord r = test::CountingSubZone();
+  r.set_u8("VentilationType", static_cast<uint8_t>(type));
+  r.set_f32("AirVolume", air_volume);
+  if (type != 0) {
+    r.set_f32("NominalSupplyFlow", 400);
+    r.set_f32("NominalExhaustFlow", 350);
+    r.set_f32("NaturalAirChangeOutsideForced", 0.5f);
+  }
+  return r;
+}
+
+// The ventilation values of a zone of 300 m3 of naturally ventilated air (0.8 1/h in every hour) and
+// 200 m3 ventilated by a fan (400 m3/h supplied from 7 to 18 h, 350 m3/h extracted from 7 to 20 h,
+// 0.5 1/h outside): the natural share and its rate only where some air is natural, the fan's means
+// over its 14 operating hours a day (400 x 12 / 14 supplied, 58.33 % of the hours) only where some air
+// is forced, and the rate outside operation averaged over the forced air alone (100 m3/h / 200 m3).
+TEST(ZoneHourlyValuesTest, VentilationValuesByTheKindsOfTheIncludedSubZones) {
+  EvaluatedColumns series;
+  series[common::kNaturalAirChangeRate].assign(8760, 0.8f);
+  series[common::kForcedSupplyFlow].assign(8760, 0.0f);
+  series[common::kForcedExhaustFlow].assign(8760, 0.0f);
+  for (int i = 0; i < 8760; ++i) {
+    if (i % 24 >= 6 && i % 24 <= 17) series[common::kForcedSupplyFlow][i] = 400;
+    if (i % 24 >= 6 && i % 24 <= 19) series[common::kForcedExhaustFlow][i] = 350;
+  }
+  const struct {
+    const char* name;
+    std::vector<SubZoneRecord> sub_zones;
+    int type;
+    float natural_share, natural_rate, supply, exhaust, mean_supply, mean_exhaust, operation, outside;
+  } cases[] = {
+      {"natural", {Ventilated(0, 300)}, 0, 100, 0.8f, 0, 0, 0, 0, 0, 0},
+      {"both", {Ventilated(0, 300), Ventilated(1, 200)}, 2, 60, 0.8f, 400, 350, 400.0f * 12 / 14, 350, 1400.0f / 24, 0.5f},
+      {"forced", {Ventilated(2, 200)}, 1, 0, 0, 400, 350, 400.0f * 12 / 14, 350, 1400.0f / 24, 0.5f},
+  };
+  for (const auto& c : cases) {
+    auto zone = common::records::new_zone_record();
+    StoreZoneHourlyValues(zone, c.sub_zones, platform::csv::CsvTable{}, &series);
+    EXPECT_EQ(zone.i16("TypVetrani"), c.type) << c.name;
+    EXPECT_FLOAT_EQ(zone.f32("ProcentoPrirozVetrani"), c.natural_share) << c.name;
+    EXPECT_FLOAT_EQ(zone.f32("PrutokINJmen"), c.supply) << c.name;
+    EXPECT_FLOAT_EQ(zone.f32("PrutokOUTJmen"), c.exhaust) << c.name;
+    EXPECT_NEAR(zone.f32("IntPrirozVetraniMimoProvoz"), c.outside, 1e-4f) << c.name;
+    for (std::size_t p : {0u, 1u, 2u, 12u}) {
+      EXPECT_NEAR(zone.f32("IntPrirozVetrani", p), c.natural_rate, 1e-5f) << c.name << " " << p;
+      EXPECT_NEAR(zone.f32("PrumPrutokIN", p), c.mean_supply, 1e-2f) << c.name << " " << p;
+      EXPECT_NEAR(zone.f32("PrumPrutokOUT", p), c.mean_exhaust, 1e-2f) << c.name << " " << p;
+      EXPECT_NEAR(zone.f32("PodilProvozuNucVetrani", p), c.operation, 1e-3f) << c.name << " " << p;
+    }
+  }
+}
+
+// A service the zone does not have (its switch anything but 1) takes the fixed means whatever its
+// column holds: 0 for the set points and the minimum humidity, 100 for the maximum humidity.
+TEST(ZoneHourlyValuesTest, ServicesNotSwitchedOnTakeTheirFixedMeans) {
+  EvaluatedColumns series;
+  for (int column : {common::kHeatingSetPoint, common::kCoolingSetPoint, common::kHumidityMinimum,
+                     common::kHumidityMaximum})
+    series[column].assign(8760, 42.0f);
+  for (const int flag : {0, 2, 1}) {
+    auto zone = common::records::new_zone_record();
+    const auto value = static_cast<uint8_t>(flag);
+    zone.set_u8("Vytapeni", value);
+    zone.set_u8("Chlazeni", value);
+    zone.set_u8("Zvlhcovani", value);
+    zone.set_u8("Odvlhcovani", value);
+    StoreZoneHourlyValues(zone, {Ventilated(0, 300)}, platform::csv::CsvTable{}, &series);
+    const bool on = flag == 1;
+    for (std::size_t p : {0u, 7u}) {
+      EXPECT_FLOAT_EQ(zone.f32("vyt_Ti", p), on ? 42.0f : 0.0f) << flag;
+      EXPECT_FLOAT_EQ(zone.f32("chlaz_Ti", p), on ? 42.0f : 0.0f) << flag;
+      EXPECT_FLOAT_EQ(zone.f32("hum_RH", p), on ? 42.0f : 0.0f) << flag;
+      EXPECT_FLOAT_EQ(zone.f32("dehum_RH", p), on ? 42.0f : 100.0f) << flag;
+    }
   }
 }
 
