@@ -319,6 +319,27 @@ TEST_F(ZoneSourcesTest, EditingTheMiddleCoolingSourceOfSystemThreeKeepsTheMainAn
   EXPECT_EQ(cooling.textMatrix(13, 1), "Chladič C");
 }
 
+// The zone record keeps a source's location as a byte whose every value but 0 means outside the
+// building: a stored 2 opens the edit as outside, with its efficiency, and is written back as 1.
+TEST_F(ZoneSourcesTest, AStoredLocationOtherThanZeroOrOneEditsAsOutside) {
+  auto& cooling = page->ctl<vbf::Grid>("grdTZB", 3);
+  cooling.setTextMatrix(5, 1, "Absorpce");
+  cooling.setTextMatrix(5, 2, "100");
+  cooling.setTextMatrix(5, 13, "2");
+  cooling.setTextMatrix(5, 14, "65");
+  cooling.setTextMatrix(5, 19, "0");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojChlaz", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojChlaz&>(f);
+    EXPECT_EQ(d.cmbUmisteni.listIndex(), 1);
+    EXPECT_EQ(d.txtNumb5[5].text(), "65.0");
+    EXPECT_TRUE(d.txtNumb5[5].enabled());
+    ui::click(d.cmdOK);
+  });
+  EditCoolingSource(*page, 0, 1);
+  EXPECT_EQ(cooling.textMatrix(5, 13) + "/" + cooling.textMatrix(5, 14), "1/65");
+}
+
 TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused) {
   auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
   devices.setTextMatrix(7, 1, "Odvlhčovač");

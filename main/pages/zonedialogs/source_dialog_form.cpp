@@ -91,8 +91,10 @@ void SourceDialogForm::InitSettings() {
 void SourceDialogForm::PresentSettings(const SourceRequest& request, int rows, const std::string&) {
   setCaption(caption() + " " + std::to_string(request.system));
   if (!request.adding) {
-    cmbUmisteni.setListIndex(request.location);
-    txtNumb5[5].setText(request.location == 1 ? PercentText(request.outsideEfficiency, separator()) : "");
+    // The zone record reads every location but 0 as outside the building; the list has the two.
+    const int location = request.location == 0 ? 0 : 1;
+    cmbUmisteni.setListIndex(location);
+    txtNumb5[5].setText(location == 1 ? PercentText(request.outsideEfficiency, separator()) : "");
     chkMenenyZdroj.setValue(request.changed != 0 ? 1 : 0);
   }
   const bool single = rows <= 1;
