@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_index.h"
 
 #include "common/number_mask.h"
@@ -597,6 +598,53 @@ TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) 
 
 namespace pages {
 namespace {
+
+// The rename button: a name another profile bears is refused inside the dialog, the profile's own name
+// in another case is taken, Storno changes nothing; every zone's records that name the profile follow.
+TEST_F(UsageProfilePageTest, TheRenameButtonAsksForAUniqueNameAndRewritesEveryZone) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("BYT"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(3, SubZoneNaming("Sklad"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(3, SubZoneNaming("  byt "));
+  auto& p = Open();
+  ASSERT_TRUE(p.cmdChangeName.visible());
+  EXPECT_FALSE(p.cmdInfoName.visible());
+  const auto rename = [&](std::vector<std::string> attempts, bool cancel = false) {
+    host.onModal("frmChangeName", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmChangeName&>(f);
+      EXPECT_EQ(d.caption(), "Změna názvu použitého profilu užívání");
+      EXPECT_EQ(d.Label1.caption(), "Zadejte prosím nové jedinečné jméno pro aktuální profil užívání:");
+      for (const std::string& name : attempts) {
+        d.Text1.setText(name);
+        vbf::ui::click(d.cmdOK);
+      }
+      if (cancel) vbf::ui::click(d.cmdNavrat);
+    });
+    vbf::ui::click(p.cmdChangeName);
+    host.verifyDone();
+  };
+  const auto names = [&](int zone) {
+    std::vector<std::string> out;
+    const auto records = rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(builder.base(), 'D', zone));
+    for (const auto& r : records.value()) out.emplace_back(platform::text::trim_blanks(r.text("OwnProfileName")));
+    return out;
+  };
+  host.expectMsgBox(vbf::Contains("Název není jedinečný - už je v seznamu profilů užívání použit."), vbf::MsgResult::OK);
+  rename({" SKLAD ", "Rodinný dům"});
+  EXPECT_EQ(p.txtString.text(), "Rodinný dům");
+  EXPECT_EQ(names(1), std::vector<std::string>{"Rodinný dům"});
+  EXPECT_EQ(names(3), (std::vector<std::string>{"Sklad", "Rodinný dům"}));
+  rename({"RODINNÝ DŮM"});
+  EXPECT_EQ(p.txtString.text(), "RODINNÝ DŮM");
+  rename({}, true);
+  EXPECT_EQ(p.txtString.text(), "RODINNÝ DŮM");
+  EXPECT_EQ(names(1), std::vector<std::string>{"RODINNÝ DŮM"});
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].text("Name"), "RODINNÝ DŮM");
+  EXPECT_EQ(Profiles()[1].text("Name"), "Sklad");
+}
 
 TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndAMissingOneChangesNothing) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
@@ -2799,6 +2847,44 @@ TEST_F(UsageProfilePageTest, TheListMarksBothOfTwoEqualNames) {
   EXPECT_EQ(list.item(2).text, " BYT");
   ASSERT_NE(list.selectedItem(), nullptr);
   EXPECT_EQ(list.selectedItem()->index, 3);
+}
+
+// Each cell of a row comes from the stored record by its own pattern; a ventilation type outside the
+// list names neither kind.
+TEST_F(UsageProfilePageTest, TheListRowShowsTheStoredValuesByTheirPatterns) {
+  auto office = Profile("  Kancelář ");
+  office.set_f32("DesignIndoorTemperature", 20.04f);
+  office.set_f32("FloorAreaPerPerson", 12.5f);
+  office.set_f32("HeatPerPerson", 70);
+  office.set_f32("FreshAirPerPerson", 25.25f);
+  office.set_f32("RequiredIlluminance", 500);
+  office.set_f32("HotWaterPerPerson", 40.125f);
+  office.set_u8("HeatingSetpoint.Method", 1);  // monthly: the annual value stands in the row
+  office.set_f32("HeatingSetpoint.Monthly", 20, 0);
+  office.set_f32("HeatingSetpoint.Monthly", 18, 1);
+  office.set_u8("CoolingSetpoint.Method", 3);
+  office.set_u8("VentilationType", 1);
+  office.set_u8("MinHumidity.Method", 0);
+  office.set_f32("MinHumidity.Monthly", 30, 0);
+  office.set_u8("MaxHumidity.Method", 3);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  auto natural = Profile("Sklad");
+  natural.set_u8("VentilationType", 0);
+  builder.add<rec::UsageProfileRecordLayout>(natural);
+  auto outside = Profile("Dílna");
+  outside.set_u8("VentilationType", 2);
+  builder.add<rec::UsageProfileRecordLayout>(outside);
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 3);
+  EXPECT_EQ(list.item(1).text, " Kancelář");
+  const char* cells[] = {"20,0 °C", "12,5", "70,0", "25,25", "500,0", "40,125", "ano (20,0 °C)", "ne", "nucené",
+                         "ano (30,0 %)", "ne"};
+  for (int c = 1; c <= 11; ++c) EXPECT_EQ(list.item(1).subItem(c), cells[c - 1]) << c;
+  EXPECT_EQ(list.item(2).subItem(9), "přirozené");
+  EXPECT_EQ(list.item(3).subItem(9), "");
+  ASSERT_TRUE(p.unload());
 }
 
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {

@@ -470,7 +470,9 @@ void frmFilebox32::fillListRow(vbf::ListItem& item, const UsageProfileRecord& r,
   item.setSubItem(6, PatternText(r.f32("HotWaterPerPerson"), 1, 3, sep));
   item.setSubItem(7, yesWith(r.u8("HeatingSetpoint.Method"), r.f32("HeatingSetpoint.Monthly"), " °C"));
   item.setSubItem(8, yesWith(r.u8("CoolingSetpoint.Method"), r.f32("CoolingSetpoint.Monthly"), " °C"));
-  item.setSubItem(9, text(r.u8("VentilationType") == 1 ? 5069 : 5068));
+  // A stored type outside the list names neither kind of ventilation.
+  const uint8_t ventilation = r.u8("VentilationType");
+  item.setSubItem(9, ventilation == 0 ? text(5068) : ventilation == 1 ? text(5069) : std::string());
   item.setSubItem(10, yesWith(r.u8("MinHumidity.Method"), r.f32("MinHumidity.Monthly"), " %"));
   item.setSubItem(11, yesWith(r.u8("MaxHumidity.Method"), r.f32("MaxHumidity.Monthly"), " %"));
 }
