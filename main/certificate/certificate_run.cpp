@@ -101,7 +101,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   }
   if (!ConfirmInputWarnings(host, base)) return;
   DataFile file;
-  const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator()};
+  const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator(), &window};
   try {
     Hourglass busy(window);
     if (!WriteCertificateData(file, source, host, std::time(nullptr))) return;

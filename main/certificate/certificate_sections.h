@@ -12,6 +12,7 @@
 #include "common/xml_file_read.h"
 #include "main/certificate/certificate_options.h"
 #include "main/certificate/data_file.h"
+#include "platform/forms/form.h"
 
 namespace certificate {
 
@@ -20,6 +21,7 @@ struct CertificateSource {
   const common::records::TaskRecord& task;       // record 1 of "<base>DT1" (or cleared)
   const CertificateOptions& options;
   char decimal_separator;                         // the user's, for every number written
+  vbf::Form* window = nullptr;                    // the task window, whose hourglass a failing section ends
 };
 
 // Value-line fields joined with "|" (each already made safe by the caller).

@@ -289,9 +289,10 @@ void frmFilebox34::ToolsMenu(int item) {
     return;
   }
   if (item != 0) return;
+  // Stored before anything else, whether or not the focused control has a help topic.
+  if (!StorePage()) return;
   vbf::Control* focused = activeControl();
   if (focused == nullptr || focused->tag().empty()) return;
-  if (!StorePage()) return;
   auto* box = dynamic_cast<vbf::TextBox*>(focused);
   dialogs::FieldHelpRequest request;
   request.topic = std::atoi(focused->tag().c_str());

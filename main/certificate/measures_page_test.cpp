@@ -168,5 +168,25 @@ TEST_F(MeasuresPage, TextAndKindRules) {
   EXPECT_EQ(state.store.get(shell::kAppKey, "PENB", "PopisOZE").size(), 1000u);
 }
 
+// The field help stores the page before it looks for a topic, so a control without one stores too;
+// the options window stores nothing.
+TEST_F(MeasuresPage, FieldHelpStoresThePageFirst) {
+  auto stored_text = [&] {
+    const std::string bytes = Read(dt1);
+    return TaskRecord::from_bytes(std::span<const char>(bytes.data(), bytes.size())).text("PopisSnizeni1");
+  };
+  OnPage([&](frmFilebox34& page) {
+    page.txtPopisSnizeni[0].setText("Výměna oken");
+    vbf::ui::menu(page.mnuPomuckyItem[2]);
+    host.verifyDone();
+    EXPECT_EQ(stored_text(), "Zateplení fasády") << "the options window stores nothing";
+    ASSERT_TRUE(page.cmdInText[2].setFocus());  // an insert button has no help topic
+    vbf::ui::menu(page.mnuPomuckyItem[0]);
+    EXPECT_EQ(stored_text(), "Výměna oken");
+  });
+  host.onModal("frmVolby", [](vbf::Form& form) { (void)form.unload(); });
+  EditRecommendedMeasures(rt, &state, task.string());
+}
+
 }  // namespace
 }  // namespace certificate

@@ -144,7 +144,8 @@ std::string SavingsLine(const CertificateSource& s, const Figures& a, const Figu
 }
 
 // The variant's figures; nullopt, after the box, when its results are of another version or damaged.
-std::optional<Figures> VariantFigures(const std::string& base, vbf::Host& host, bool& loaded) {
+std::optional<Figures> VariantFigures(const CertificateSource& s, const std::string& base, vbf::Host& host,
+                                      bool& loaded) {
   common::CXMLFileRead reader(host);
   int32_t error = 0;
   const auto results = common::FindTaskFile(base, common::TaskFile::kResults);
@@ -161,6 +162,8 @@ std::optional<Figures> VariantFigures(const std::string& base, vbf::Host& host, 
     }
     return ReadFigures(reader);
   } catch (const std::exception&) {
+    // The task window's hourglass ends before the box and stays off for the rest of the run.
+    if (s.window) s.window->setMousePointer(0);
     Box(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.",
         vbf::MsgIcon::Critical);
     return std::nullopt;
@@ -196,7 +199,7 @@ void WriteCertificateSectionH(DataFile& file, const CertificateSource& source, c
   const Figures assessed = ReadFigures(source.results);
   file.line(FiguresLine(source, assessed));
   bool loaded = false;
-  const auto recommended = VariantFigures(base, host, loaded);
+  const auto recommended = VariantFigures(source, base, host, loaded);
   if (!recommended) return;
   file.line(loaded ? FiguresLine(source, *recommended) : "-|-|-|-|-|-|-");
   file.line(SavingsLine(source, assessed, *recommended));
