@@ -128,6 +128,11 @@ void frmKatPodm::deleteRecord() {
   const dialogs::DeleteScope scope = dialogs::AskDeleteScope(runtime(), state_);
   if (scope == dialogs::DeleteScope::Nothing) return;
   vbf::Host& host = runtime().host();
+  // An emptied catalogue shows no record: there is nothing to name in the question or to delete.
+  if (!Data1.isOpen() || Data1.recordset().eof() || Data1.recordset().bof()) {
+    host.beep();
+    return;
+  }
   const bool whole = scope == dialogs::DeleteScope::WholeCategory;
   const std::string subject = currentField(whole ? "Kategorie" : "Lokalita");
   host.beep();

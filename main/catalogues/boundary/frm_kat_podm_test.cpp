@@ -540,6 +540,9 @@ TEST_F(KatPodmTest, DeletingTheLastRecordBeepsAndLeavesEmptyTrees) {
   EXPECT_EQ(f.TreeView1[0].nodeCount(), 0);
   EXPECT_EQ(f.TreeView1[1].nodeCount(), 0);
   EXPECT_TRUE(f.cmdPridat.visible());
+  // Nothing is left to delete: after the dialog only a beep, no question about a nameless record.
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(host.beeps(), beeps + 3);
 
   // The emptied catalogue takes a new record all the same.
   host.onModal("frmVyberOkr", [](vbf::Form& d) {
