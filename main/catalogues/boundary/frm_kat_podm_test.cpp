@@ -107,6 +107,31 @@ TEST_F(KatPodmTest, OpensOnTheFirstLocalityWithBothTreesBuilt) {
   EXPECT_FALSE(f.recordChanged());
 }
 
+// The chart follows a month value while it is typed, before anything is stored, and the record shown
+// next replaces the typed course.
+TEST_F(KatPodmTest, TheMonthlyChartFollowsTypedValues) {
+  namespace draw = platform::draw;
+  frmKatPodm& f = open();
+  const auto januaryY = [&f](draw::Color colour) {
+    for (const draw::DrawOp& op : f.Picture1.canvas().displayList().ops)
+      if (const auto* line = std::get_if<draw::LineOp>(&op); line && line->color == colour) return line->from.y;
+    return -1.0;
+  };
+  const draw::Color blue = draw::rgb(0, 0, 255), red = draw::rgb(255, 0, 0);
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Obytná místnost");  // January and February 20, the other months empty
+  ui::chooseTab(f.SSTab1, 1);
+  const double top = januaryY(blue), flat = januaryY(red);
+  ui::type(f.txtT[0], "-20");
+  EXPECT_GT(januaryY(blue), top);  // January now the lowest month
+  ui::type(f.txtFi[0], "80");
+  EXPECT_LT(januaryY(red), flat);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Obytná místnost");
+  EXPECT_DOUBLE_EQ(januaryY(blue), top);
+  EXPECT_DOUBLE_EQ(januaryY(red), flat);
+}
+
 TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
   frmKatPodm& f = open();
   f.cmdPouzit.setEnabled(true);
