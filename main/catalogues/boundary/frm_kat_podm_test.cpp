@@ -535,9 +535,14 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
   };
   answer_delete(true);
   host.expectMsgBox(Contains("podmínky pro lokalitu UČEBNA S 'APOSTROFEM' ?"), MsgResult::Yes);
+  ASSERT_TRUE(f.cmdDelta.enabled());
   ui::click(f.cmdVymazat);
   EXPECT_EQ(stored("Učebna s 'apostrofem'", "Lokalita"), "<none>");
   EXPECT_EQ(f.SSPanel3[1].caption(), "3 položek");
+  // The first record shown after the deletion is a locality: the monthly buttons follow its kind.
+  EXPECT_TRUE(f.SSTab4.visible());
+  EXPECT_FALSE(f.cmdDelta.enabled());
+  EXPECT_TRUE(f.chkPrep.enabled());
 
   ui::chooseTab(f.SSTab2, 0);
   click(0, "Benešov");
