@@ -86,6 +86,18 @@ bool frmKatPodm::storeNewRecord() {
   }
   SSTab2.setEnabled(true);
   StoreCurrentRecord(true);
+  if (Data1.isOpen() && Data1.recordset().editMode() == vbf::EditMode::Add) {
+    // The database refused the new record: the window stays adding with what was typed, so that the
+    // user can change it or discard it, instead of browsing on as if it were stored (the next move
+    // would drop it unseen).
+    if (Data1.recordset().updatable()) {  // a read-only catalogue has been told so by the store
+      runtime().host().beep();
+      runtime().host().msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    }
+    SSTab2.setEnabled(false);
+    (void)txtNazev.setFocus();
+    return false;
+  }
   browsingButtons();
   DrawMonthlyChart();
   ShowRecordKind();

@@ -223,6 +223,58 @@ TEST_F(KatPodmTest, AddStoreAndDiscard) {
   EXPECT_TRUE(f.SSTab2.enabled());
 }
 
+// A new record that the database refuses is not taken for stored: the window says so and stays
+// adding with what was typed, and the record can be changed and stored or discarded.
+TEST_F(KatPodmTest, ANewRecordTheDatabaseRefusesStaysBeingAdded) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db->execute("CREATE TRIGGER refuse BEFORE INSERT ON hodnoty WHEN NEW.Lokalita = 'Sklad' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                            {})
+                    .ok());
+  }
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  const int before = count();
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    dialog.Combo1.setText("Sklady");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Sklad");
+  ui::type(f.txtTi, "12");
+  host.expectMsgBox(Title("Upozornění"), Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  host.verifyDone();
+  EXPECT_TRUE(f.adding());
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  EXPECT_FALSE(f.cmdPridat.visible());
+  EXPECT_FALSE(f.SSTab2.enabled());
+  EXPECT_FALSE(f.cmdNavrat.enabled());
+  EXPECT_EQ(f.txtTi.text(), "12");
+  EXPECT_EQ(count(), before);
+
+  ui::type(f.txtNazev, "Sklad B");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(count(), before + 1);
+  EXPECT_EQ(stored("Sklad B", "VypTi"), "12");
+
+  // Refused once more and then discarded: the record shown before returns, nothing is asked on closing.
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Sklad");
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  ui::click(f.cmdNeulozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(f.txtNazev.text(), "Sklad B");
+  EXPECT_EQ(count(), before + 1);
+  ui::closeBox(f);
+  EXPECT_FALSE(f.loaded());
+}
+
 TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
   frmKatPodm& f = open();
   ui::chooseTab(f.SSTab2, 1);
