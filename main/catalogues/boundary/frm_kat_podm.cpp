@@ -326,6 +326,9 @@ void frmKatPodm::ShowRecordKind() {
   Label23.setCaption(caption);
   for (int i : {0, 2}) Label17[i].setCaption(caption);
   (exterior ? optExterier : optInterier).setValue(true);
+  // The monthly buttons follow the kind shown also where no tree move shows it (a deletion's first
+  // record, a stored or discarded addition): the temperature shift belongs to space types only.
+  enableMonthlyButtons();
 }
 
 void frmKatPodm::savePosition() {

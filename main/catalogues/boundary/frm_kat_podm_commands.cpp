@@ -86,6 +86,18 @@ bool frmKatPodm::storeNewRecord() {
   }
   SSTab2.setEnabled(true);
   StoreCurrentRecord(true);
+  if (Data1.isOpen() && Data1.recordset().editMode() == vbf::EditMode::Add) {
+    // The database refused the new record: the window stays adding with what was typed, so that the
+    // user can change it or discard it, instead of browsing on as if it were stored (the next move
+    // would drop it unseen).
+    if (Data1.recordset().updatable()) {  // a read-only catalogue has been told so by the store
+      runtime().host().beep();
+      runtime().host().msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    }
+    SSTab2.setEnabled(false);
+    (void)txtNazev.setFocus();
+    return false;
+  }
   browsingButtons();
   DrawMonthlyChart();
   ShowRecordKind();
@@ -128,6 +140,11 @@ void frmKatPodm::deleteRecord() {
   const dialogs::DeleteScope scope = dialogs::AskDeleteScope(runtime(), state_);
   if (scope == dialogs::DeleteScope::Nothing) return;
   vbf::Host& host = runtime().host();
+  // An emptied catalogue shows no record: there is nothing to name in the question or to delete.
+  if (!Data1.isOpen() || Data1.recordset().eof() || Data1.recordset().bof()) {
+    host.beep();
+    return;
+  }
   const bool whole = scope == dialogs::DeleteScope::WholeCategory;
   const std::string subject = currentField(whole ? "Kategorie" : "Lokalita");
   host.beep();

@@ -107,6 +107,31 @@ TEST_F(KatPodmTest, OpensOnTheFirstLocalityWithBothTreesBuilt) {
   EXPECT_FALSE(f.recordChanged());
 }
 
+// The chart follows a month value while it is typed, before anything is stored, and the record shown
+// next replaces the typed course.
+TEST_F(KatPodmTest, TheMonthlyChartFollowsTypedValues) {
+  namespace draw = platform::draw;
+  frmKatPodm& f = open();
+  const auto januaryY = [&f](draw::Color colour) {
+    for (const draw::DrawOp& op : f.Picture1.canvas().displayList().ops)
+      if (const auto* line = std::get_if<draw::LineOp>(&op); line && line->color == colour) return line->from.y;
+    return -1.0;
+  };
+  const draw::Color blue = draw::rgb(0, 0, 255), red = draw::rgb(255, 0, 0);
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Obytná místnost");  // January and February 20, the other months empty
+  ui::chooseTab(f.SSTab1, 1);
+  const double top = januaryY(blue), flat = januaryY(red);
+  ui::type(f.txtT[0], "-20");
+  EXPECT_GT(januaryY(blue), top);  // January now the lowest month
+  ui::type(f.txtFi[0], "80");
+  EXPECT_LT(januaryY(red), flat);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Obytná místnost");
+  EXPECT_DOUBLE_EQ(januaryY(blue), top);
+  EXPECT_DOUBLE_EQ(januaryY(red), flat);
+}
+
 TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
   frmKatPodm& f = open();
   f.cmdPouzit.setEnabled(true);
@@ -196,6 +221,58 @@ TEST_F(KatPodmTest, AddStoreAndDiscard) {
   EXPECT_EQ(f.txtNazev.text(), "Sklad");
   EXPECT_TRUE(f.cmdPridat.visible());
   EXPECT_TRUE(f.SSTab2.enabled());
+}
+
+// A new record that the database refuses is not taken for stored: the window says so and stays
+// adding with what was typed, and the record can be changed and stored or discarded.
+TEST_F(KatPodmTest, ANewRecordTheDatabaseRefusesStaysBeingAdded) {
+  {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db->execute("CREATE TRIGGER refuse BEFORE INSERT ON hodnoty WHEN NEW.Lokalita = 'Sklad' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                            {})
+                    .ok());
+  }
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  const int before = count();
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    dialog.Combo1.setText("Sklady");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Sklad");
+  ui::type(f.txtTi, "12");
+  host.expectMsgBox(Title("Upozornění"), Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  host.verifyDone();
+  EXPECT_TRUE(f.adding());
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  EXPECT_FALSE(f.cmdPridat.visible());
+  EXPECT_FALSE(f.SSTab2.enabled());
+  EXPECT_FALSE(f.cmdNavrat.enabled());
+  EXPECT_EQ(f.txtTi.text(), "12");
+  EXPECT_EQ(count(), before);
+
+  ui::type(f.txtNazev, "Sklad B");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(count(), before + 1);
+  EXPECT_EQ(stored("Sklad B", "VypTi"), "12");
+
+  // Refused once more and then discarded: the record shown before returns, nothing is asked on closing.
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Sklad");
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  ui::click(f.cmdNeulozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(f.txtNazev.text(), "Sklad B");
+  EXPECT_EQ(count(), before + 1);
+  ui::closeBox(f);
+  EXPECT_FALSE(f.loaded());
 }
 
 TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
@@ -510,9 +587,14 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
   };
   answer_delete(true);
   host.expectMsgBox(Contains("podmínky pro lokalitu UČEBNA S 'APOSTROFEM' ?"), MsgResult::Yes);
+  ASSERT_TRUE(f.cmdDelta.enabled());
   ui::click(f.cmdVymazat);
   EXPECT_EQ(stored("Učebna s 'apostrofem'", "Lokalita"), "<none>");
   EXPECT_EQ(f.SSPanel3[1].caption(), "3 položek");
+  // The first record shown after the deletion is a locality: the monthly buttons follow its kind.
+  EXPECT_TRUE(f.SSTab4.visible());
+  EXPECT_FALSE(f.cmdDelta.enabled());
+  EXPECT_TRUE(f.chkPrep.enabled());
 
   ui::chooseTab(f.SSTab2, 0);
   click(0, "Benešov");
@@ -540,6 +622,9 @@ TEST_F(KatPodmTest, DeletingTheLastRecordBeepsAndLeavesEmptyTrees) {
   EXPECT_EQ(f.TreeView1[0].nodeCount(), 0);
   EXPECT_EQ(f.TreeView1[1].nodeCount(), 0);
   EXPECT_TRUE(f.cmdPridat.visible());
+  // Nothing is left to delete: after the dialog only a beep, no question about a nameless record.
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(host.beeps(), beeps + 3);
 
   // The emptied catalogue takes a new record all the same.
   host.onModal("frmVyberOkr", [](vbf::Form& d) {

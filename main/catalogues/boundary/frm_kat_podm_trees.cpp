@@ -115,8 +115,10 @@ void frmKatPodm::StoreCurrentRecord(bool focus) {
   try {
     auto& rows = Data1.recordset();
     bool stored = false;
+    // The record to return to becomes the stored one only once it is written: a refused write keeps
+    // the record shown before for a discarded addition.
+    const std::string name = txtNazev.text();
     if (rows.editMode() == vbf::EditMode::Add) {
-      rememberedLocality_ = txtNazev.text();
       rows.update();
       stored = rows.editMode() == vbf::EditMode::None;
     } else {
@@ -124,7 +126,6 @@ void frmKatPodm::StoreCurrentRecord(bool focus) {
           recordChanged_ &&
           host.msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(157)) == vbf::MsgResult::Yes;
       if (confirmed) {
-        rememberedLocality_ = txtNazev.text();
         rows.update();
         stored = rows.editMode() == vbf::EditMode::None;
       } else if (recordChanged_ && !rows.eof() && !rows.bof()) {
@@ -132,6 +133,7 @@ void frmKatPodm::StoreCurrentRecord(bool focus) {
       }
     }
     if (stored) {
+      rememberedLocality_ = name;
       setMousePointer(vbf::kHourglassPointer);
       adding_ = false;
       reloadAndRebuild();
