@@ -35,7 +35,7 @@ bool IsTemperedSpaceCode(std::string_view code) {
 void frmFilebox3::RebuildOpeningList() {
   WList.clearItems();
   opaque::OpeningFileState state = opaque::OpeningFileState::Usable;
-  const auto rows = opaque::ReadOpeningRows(OpeningFile(), OpeningIds(), services().decimalSeparator(), &state);
+  const auto rows = opaque::ReadOpeningRows(runtime().host(), OpeningFile(), OpeningIds(), services().decimalSeparator(), &state);
   if (state == opaque::OpeningFileState::Unreadable) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(kOpeningFileUnreadable), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));

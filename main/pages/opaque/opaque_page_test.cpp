@@ -277,7 +277,7 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   page.reset();
 }
 
-TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSaysSoPerRow) {
+TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSaysSo) {
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   Open(opaqueFile());
   ASSERT_EQ(page->WList.itemCount(), 2);
@@ -289,6 +289,13 @@ TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSays
     host.expectMsgBox(Contains("Nelze otevřít soubor se vstupními daty"), vbf::Icon{vbf::MsgIcon::Critical});
   }
   page->chkZahrnout.setValue(0);
+  ASSERT_EQ(page->WList.itemCount(), 2);  // a file the page may not write is still listed
+  // One it may not read either: the list is rebuilt after the same retry offer and message, and empty.
+  fs::permissions(openingFile(), fs::perms::none);
+  host.expectMsgBox(vbf::MsgResult::OK);
+  host.expectMsgBox(Contains("Nelze otevřít soubor se vstupními daty"), vbf::Icon{vbf::MsgIcon::Critical});
+  page->RebuildOpeningList();
+  EXPECT_EQ(page->WList.itemCount(), 0);
   fs::permissions(openingFile(), fs::perms::owner_read | fs::perms::owner_write);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
   page.reset();
@@ -296,7 +303,7 @@ TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSays
 
 TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
   const std::vector<float> ids = {7, 7.004f, 7.02f, 8, 8};
-  const auto rows = ReadOpeningRows(openingFile(), ids, ',');
+  const auto rows = ReadOpeningRows(host, openingFile(), ids, ',');
   ASSERT_EQ(rows.size(), 4u);  // 7.02 is no opening; 8 listed twice gives two rows
   EXPECT_EQ(rows[0].dimensions, "1,50 x 1,20");
   EXPECT_EQ(rows[0].count, "2");
@@ -304,9 +311,9 @@ TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
   EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 7.02f), 0);
   EXPECT_TRUE(SetOpeningIncluded(host, openingFile(), 8, false));
   EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 8), 0);
-  EXPECT_EQ(ReadOpeningRows(openingFile(), {8}, ',')[0].area, "0,00");
+  EXPECT_EQ(ReadOpeningRows(host, openingFile(), {8}, ',')[0].area, "0,00");
   OpeningFileState state{};
-  EXPECT_TRUE(ReadOpeningRows(base() + "O07", ids, ',', &state).empty());
+  EXPECT_TRUE(ReadOpeningRows(host, base() + "O07", ids, ',', &state).empty());
   EXPECT_EQ(state, OpeningFileState::Absent);
   EXPECT_EQ(OpeningFileOf(base() + "S03").string(), base() + "O03");
 }
