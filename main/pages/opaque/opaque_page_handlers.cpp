@@ -121,7 +121,6 @@ void frmFilebox3::ChooseOrientation(int p) {
     const int o = static_cast<int>(common::TextToNumber(WList.item(1).subItem(5), separator));
     if (o != p) {
       if (cmbTypZadaniPlochy.listIndex() == 1) {
-        runtime().host().beep();
         const auto answer = runtime().host().msgBox(
             "Pokud změníte orientaci konstrukce, vymaže se seznam oken umístěných v konstrukci, protože tento seznam "
             "byl platný pro původní orientaci.\r\n\r\n" + common::str(17052),

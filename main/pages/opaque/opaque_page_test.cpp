@@ -320,9 +320,12 @@ TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
 
 TEST_F(OpaquePageTest, OrientationRules) {
   Open(opaqueFile());
-  // The openings face south: turning the wall asks, No keeps the orientation and the openings.
+  // The openings face south: turning the wall asks (a question, no beep), No keeps the orientation and
+  // the openings.
+  const int beeps = host.beeps();
   host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::No);
   page->cmbOrient.setListIndex(4);
+  EXPECT_EQ(host.beeps(), beeps);
   EXPECT_EQ(page->cmbOrient.listIndex(), 2);
   EXPECT_EQ(page->WList.itemCount(), 2);
   host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::Yes);
