@@ -1,9 +1,20 @@
 // hourly_climate.cpp: row rules and readers of the hourly climate data file.
 #include "common/hourly_climate.h"
 
+#include <string>
+
 #include "common/hourly_cell.h"
 
 namespace common {
+
+std::filesystem::path TaskClimateCopy(std::string_view task_stem) { return std::string(task_stem) + "_RKR.csv"; }
+
+std::filesystem::path TaskClimateFile(std::string_view task_stem, int climate_choice,
+                                      const std::filesystem::path& program_folder) {
+  if (climate_choice == 0) return program_folder / kDefaultClimateFileName;
+  return TaskClimateCopy(task_stem);
+}
+
 namespace {
 
 constexpr int kHoursPerYear = 8760;

@@ -49,6 +49,14 @@ inline constexpr std::string_view kDefaultClimateFileName = "GenClimData_Czechia
 inline constexpr std::string_view kOfferedClimateSetName = "Ostrava-Mošnov (TMYx)";
 // The text (main.tsv) that names the locality of those uniform national data in a task.
 inline constexpr int kUniformClimateLocalityText = 17607;
+// The task's own copy of the locality set it was given from the hourly climate catalogue.
+[[nodiscard]] std::filesystem::path TaskClimateCopy(std::string_view task_stem);
+
+// The climate file a task is computed with, from its stored choice (`KlimaData`) alone: 0 the uniform
+// data in the program folder, any other code the task's own copy, stem + "_RKR.csv". Every reader
+// opens this file; none falls back on the other when it is missing.
+[[nodiscard]] std::filesystem::path TaskClimateFile(std::string_view task_stem, int climate_choice,
+                                                    const std::filesystem::path& program_folder);
 
 // The data row that gives hour h (1..8,760) of a file with `data_rows` rows (rules above).
 int ClimateDataRowOfHour(int hour, int data_rows);

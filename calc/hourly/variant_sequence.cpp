@@ -23,6 +23,7 @@
 #include "calc/hourly/need_nearby.h"
 #include "calc/hourly/variant_preparation.h"
 #include "calc/zones/idle_systems.h"
+#include "common/hourly_climate.h"
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
@@ -369,8 +370,8 @@ fs::path BuildingHourlyFilePath(const std::string& task_prefix) {
 }
 
 fs::path ClimateFilePath(const RunContext& rc) {
-  if (rc.task.Record.i16("KlimaData") == 0) return common::program_folder() / "GenClimData_Czechia.csv";
-  return WithoutDot(rc.options.TaskPrefix) + "_RKR.csv";
+  return common::TaskClimateFile(WithoutDot(rc.options.TaskPrefix), rc.task.Record.i16("KlimaData"),
+                                 common::program_folder());
 }
 
 void StartClimateTableLoad(const RunContext& rc, HourlyFiles& files) {

@@ -243,14 +243,21 @@ TEST_F(PageSetupTest, TypedMarginsAreFilteredFormattedAndStored) {
     vbf::ui::type(d.txtB[0], "2,5x");  // the letter is refused with a beep
     EXPECT_EQ(d.txtB[0].text(), "2,5");
     const int beeps = host.beeps();
-    vbf::ui::sendKeys(d, "^v");  // no pasting
-    EXPECT_EQ(host.beeps(), beeps + 1);
+    vbf::ui::sendKeys(d, "^v");  // no pasting, by either key
+    vbf::ui::sendKeys(d, "+{INSERT}");
+    EXPECT_EQ(host.beeps(), beeps + 2);
+    EXPECT_EQ(d.txtB[0].text(), "2,5");
     vbf::ui::click(d.txtB[1]);
     EXPECT_EQ(d.txtB[0].text(), "2,50");
     EXPECT_FLOAT_EQ(d.areaFromBoxes().left, 2.5f * 567);
+    // Ctrl+Left goes back a box, from the first one round to the last.
+    vbf::ui::sendKeys(d, "^{LEFT}");
+    EXPECT_EQ(d.activeControl(), &d.txtB[0]);
+    vbf::ui::sendKeys(d, "^{LEFT}");
+    EXPECT_EQ(d.activeControl(), &d.txtB[3]);
     vbf::ui::click(d.cmdOK);
   });
-  EXPECT_EQ(host.beeps(), 2);
+  EXPECT_EQ(host.beeps(), 3);
   EXPECT_FLOAT_EQ(settings.area.left, 1417.5f);
   EXPECT_EQ(Stored("PrintTLeft"), "1417,5");
   EXPECT_EQ(Stored("PrintTOrient"), "1");

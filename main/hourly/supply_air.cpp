@@ -13,8 +13,8 @@
 namespace main_hourly {
 
 std::filesystem::path TaskClimateFile(const HourlyZoneTask& task) {
-  if (!task.standard_climate_only && task.task_record.i16("KlimaData") == 1) return task.stem() + "_RKR.csv";
-  return common::program_folder() / common::kDefaultClimateFileName;
+  if (task.standard_climate_only) return common::program_folder() / common::kDefaultClimateFileName;
+  return common::TaskClimateFile(task.stem(), task.task_record.i16("KlimaData"), common::program_folder());
 }
 
 namespace {

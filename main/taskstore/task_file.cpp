@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/file_name_lookup.h"
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/number_text.h"
@@ -123,8 +124,12 @@ float GetMaxOpeningId(const std::string& task_path) {
     if (name.size() < 3 || common::UpperCaseText(name.substr(0, wanted.size())) != wanted) continue;
     const std::string last3 = name.substr(name.size() - 3);
     if (common::UpperCaseText(last3) == "OUT") continue;
-    const std::string file = base + last3;
-    if (!common::FileExists(file) || common::FileSize(file) % Layout::kLength != 0) continue;
+    // A task brought from elsewhere may carry its opening files in other letters ("dum.o07" beside
+    // "DUM.kux"): the name formed from the base is looked up the way every task file is.
+    const auto found = common::FindFileIgnoringCase(base + last3);
+    if (!found) continue;
+    const std::string file = found->string();
+    if (common::FileSize(file) % Layout::kLength != 0) continue;
     auto records = common::records::read_records<Layout>(file);
     if (!records) continue;
     for (const auto& r : *records) result = std::max(result, r.f32("OpeningId"));

@@ -102,6 +102,9 @@ void SetUpEditDirectory(const TaskStoreContext& ctx, int slot, const std::string
     wrk_task_name = common::JoinPath(record.task_name + "." + kTaskFileExtension, record.edit_directory);
     picture = common::JoinPath(record.task_name + ".jpg", record.edit_directory);
   }
+  // Every file of the open task is named from wrkTaskName: it names the central task file as it stands
+  // (the copy keeps the letters it had, "DUM.KUX"), so that its rewrites replace it.
+  if (auto found = common::FindFileIgnoringCase(wrk_task_name)) wrk_task_name = found->string();
   std::string shown_picture;
   if (with_picture) {
     if (auto found = common::FindFileIgnoringCase(picture)) shown_picture = found->string();
@@ -144,10 +147,14 @@ namespace {
 void OpenTaskSteps(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
                    bool add_recent) {
   vbf::Host& host = ctx.host();
+  // The file itself, in whatever letters it stands on the disk: rewriting it under the letters of the
+  // path given would leave a second central task file beside it.
+  const auto found = common::FindFileIgnoringCase(task_path);
+  const fs::path central = found ? *found : fs::path(task_path);
   TaskFileContents contents;
   contents.zone_count = ctx.session.ZoneCount;
   contents.opening_id = ctx.session.LastOpeningId;
-  const auto status = ReadTaskFile(host, task_path, contents, true);
+  const auto status = ReadTaskFile(host, central, contents, true);
   if (status.failed) {
     ShowCannotWorkWithTask(host);
     return;
@@ -155,7 +162,7 @@ void OpenTaskSteps(const TaskStoreContext& ctx, const std::string& task_path, co
   if (status.wrong_format) return;
   ctx.session.ZoneCount = contents.zone_count;
   ctx.session.LastOpeningId = contents.opening_id;
-  if (!WriteTaskFile(host, task_path, contents)) {
+  if (!WriteTaskFile(host, central, contents)) {
     ShowCannotWorkWithTask(host);
     return;
   }

@@ -4,13 +4,16 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "main/taskstore/fake_task_windows_test_support.h"
 #include "main/taskstore/frm_delete_opn.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
+#include "common/records/transparent_record.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
 namespace taskstore {
@@ -137,6 +140,39 @@ TEST_F(TaskOpenTest, WorkingFolderHoldsTheCopyAndTheTaskDirectoryTheLock) {
   EXPECT_TRUE(fs::exists(data / "Dum.opn"));
   EXPECT_FALSE(fs::exists(folder / "Dum.opn"));
   EXPECT_EQ(slots.slot(1).edit_directory, folder.string());
+}
+
+// A task brought from a system that ignores letter case: its files carry other letters than the path
+// the open was given. The central task file is rewritten where it stands (no second one beside it), the
+// opening files count in their own letters, and wrkTaskName names the central file as it was copied.
+TEST_F(TaskOpenTest, TaskFilesInOtherLettersAreFoundNotDuplicated) {
+  testsupport::TaskBuilder b(data, "DUM");
+  b.add_to_zone<common::records::TransparentRecordLayout>(1).set_f32("OpeningId", 4.0f);
+  b.write();
+  fs::rename(data / "DUM.kux", data / "DUM.KUX");
+  fs::rename(data / "DUM.O01", data / "dum.o01");
+  auto names = [](const fs::path& folder) {
+    std::set<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder)) found.insert(e.path().filename().string());
+    return found;
+  };
+  for (const bool use_work : {false, true}) {
+    SCOPED_TRACE(use_work);
+    directories.UseWorkDirectory = use_work;
+    OpenTaskByPath(ctx, (data / "Dum.kux").string());
+    ASSERT_EQ(windows.windows.count(1), 1u);
+    const auto& w = windows.windows.at(1);
+    EXPECT_EQ(session.TaskName, "DUM");
+    EXPECT_EQ(w.fields.opening_id, "4");
+    const fs::path edited = use_work ? work / "DUM~~temp~~1" : data;
+    EXPECT_EQ(w.wrk_task_name, (edited / "DUM.KUX").string());
+    EXPECT_EQ(names(data), (std::set<std::string>{"DUM.DT1", "DUM.KUX", "DUM.opn", "dum.o01"}));
+    if (use_work) EXPECT_EQ(names(edited), (std::set<std::string>{"DUM.DT1", "DUM.KUX", "dum.o01"}));
+    EXPECT_EQ(read(data / "DUM.opn"), read(data / "DUM.KUX"));
+    windows.windows.clear();
+    slots.release(1);
+    fs::remove(data / "DUM.opn");
+  }
 }
 
 TEST_F(TaskOpenTest, UnavailableWorkingFolderFallsBackToTheTaskDirectory) {

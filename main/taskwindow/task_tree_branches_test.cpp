@@ -131,6 +131,35 @@ TEST_F(TaskTreeBranchesTest, AMissingOrOldTaskFileShowsTheCauses) {
   EXPECT_EQ(Text("Typ"), "<none>");
 }
 
+// The tree buttons' modes open the task-wide branch and the included zones, or not; an excluded zone
+// stays closed in every mode, and the causes of a failure display are open whatever the mode.
+TEST_F(TaskTreeBranchesTest, ExpandModesOpenTheDataBranches) {
+  task.task().set_i16("TypVypoctu", 0);
+  task.add<rec::ZoneRecordLayout>().set_u8("Zahrnout", 1);
+  task.add<rec::ZoneRecordLayout>().set_u8("Zahrnout", 0);
+  task.write();
+  struct Case {
+    TreeExpand mode;
+    bool data_open;
+  };
+  for (const Case& c : {Case{TreeExpand::All, true}, Case{TreeExpand::InputData, true},
+                        Case{TreeExpand::Results, false}, Case{TreeExpand::Collapsed, false},
+                        Case{TreeExpand::Activation, true}}) {
+    window->TreeExpandMode = c.mode;
+    window->BuildTaskTree();
+    const int mode = static_cast<int>(c.mode);
+    EXPECT_EQ(window->TreeView1.node("D").expanded, c.data_open) << mode;
+    EXPECT_EQ(window->TreeView1.node("Z1").expanded, c.data_open) << mode;
+    EXPECT_FALSE(window->TreeView1.node("Z2").expanded) << mode;
+  }
+
+  std::filesystem::remove(tasks / "Dum.DT2");
+  window->TreeExpandMode = TreeExpand::Collapsed;
+  window->BuildTaskTree();
+  EXPECT_FALSE(window->TreeView1.node("D").expanded);
+  EXPECT_TRUE(window->TreeView1.node("D1x").expanded);
+}
+
 TEST(EnvelopeCountTextTest, CountsAndInactiveNote) {
   struct Case {
     bool readable;

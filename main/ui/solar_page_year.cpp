@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "common/hourly_climate.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "platform/draw/color.h"
@@ -85,8 +86,8 @@ std::optional<std::vector<SolarClimateRow>> ReadSolarClimateYear(const std::file
 
 std::filesystem::path SolarPageClimateFile(const std::string& task_base, bool own_locality,
                                            const std::string& program_folder) {
-  if (own_locality) return task_base.substr(0, task_base.empty() ? 0 : task_base.size() - 1) + "_RKR.csv";
-  return std::filesystem::path(program_folder) / "GenClimData_Czechia.csv";
+  return common::TaskClimateFile(task_base.substr(0, task_base.empty() ? 0 : task_base.size() - 1), own_locality ? 1 : 0,
+                                 program_folder);
 }
 
 void DrawSolarRunFrame(draw::Canvas& canvas) {

@@ -62,6 +62,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         FormWindow* w = renderer_.windowFor(formId_);
+        if (w && w->syncing() && e->type() == QEvent::Resize && w->subWindow() && watched == w->viewArea()) {
+            // A child that its MDI area sizes while the renderer shows the frame's own change (a
+            // maximised child when the frame is resized): the form follows once that is done.
+            QTimer::singleShot(0, watched, [renderer = &renderer_, id = formId_] {
+                if (FormWindow* window = renderer->windowFor(id)) window->followMaximisedSize();
+            });
+            return false;
+        }
         if (!w || w->syncing()) return false;
         switch (e->type()) {
             case QEvent::Close:
@@ -226,9 +234,12 @@ void FormWindow::buildWindow() {
         scroller_ = makeScroller(client_);
         main_->setCentralWidget(scroller_);
         // A window without a control box has no buttons in its title bar: it closes through its own
-        // buttons only.
+        // buttons only. It is a dialog to the window manager: shown over its owner (applyModality),
+        // it is minimised and restored together with that window (alone, a minimised modal dialog
+        // would leave its program blocked with nothing to click) and has no entry in the task bar.
         if (fixedBorder() || !form.controlBox())
-            main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+            main_->setWindowFlags((form.controlBox() ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   (form.controlBox() ? Qt::WindowCloseButtonHint : Qt::WindowFlags{}));
     }
     events->setParent(window());
@@ -572,6 +583,15 @@ void FormWindow::applyModality(bool modal) {
     if (!w || sub_) return;
     const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
     if (w->windowModality() != wanted && !w->isVisible()) w->setWindowModality(wanted);
+    // A modal dialog belongs to the window it was opened from: the window manager keeps it over
+    // that window and minimises and restores the two together.
+    if (modal && !w->isVisible() && w->windowType() == Qt::Dialog) {
+        QWidget* owner = QApplication::activeWindow();
+        if (owner && owner != w && owner->windowHandle()) {
+            w->winId();
+            if (QWindow* own = w->windowHandle()) own->setTransientParent(owner->windowHandle());
+        }
+    }
 }
 
 void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {

@@ -36,7 +36,8 @@ namespace {
 // Flags of the classic open/save dialog that change what Qt's dialog does.
 constexpr long kOverwritePrompt = 0x2;
 constexpr long kFileMustExist = 0x1000;
-// Flags of the classic print dialog: no selection choice, no page range.
+// Flags of the classic print dialog: the selection chosen, no selection choice, no page range.
+constexpr long kPrintSelection = 0x1;
 constexpr long kPrintNoSelection = 0x4;
 constexpr long kPrintNoPageNums = 0x8;
 
@@ -177,6 +178,10 @@ std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec&
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     const QString shown = fonts->currentFont().family();
     fonts->setWindowFlags(Qt::Widget);
+    // The embedded dialog still takes Esc (and Enter) itself, which would only hide it inside an
+    // empty window: its answer is the whole dialog's.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
     layout->addWidget(fonts);
     auto* colorRow = new QHBoxLayout;
     auto* colorButton = new QPushButton(&dialog);
@@ -233,6 +238,14 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
         // offered would be chosen and then ignored. Printing into a file stays offered even when the
         // caller asks to hide it: on a desktop without an installed printer it is the only printer.
         if (current.flags & kPrintNoSelection) dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        // A caller with a selection has the dialog open on it; the printer keeps its range between
+        // dialogs, so one without a selection starts again from the whole document.
+        if (current.flags & kPrintSelection) {
+            dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+            printer.setPrintRange(QPrinter::Selection);
+        } else if (printer.printRange() == QPrinter::Selection) {
+            printer.setPrintRange(QPrinter::AllPages);
+        }
         if (current.flags & kPrintNoPageNums) {
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
             // Qt's own dialog of this desktop keeps its "pages from" choice enabled whatever the

@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
@@ -233,6 +234,21 @@ TEST_F(QtHostTest, PrintDialogOffersNoPageRangeOrSelectionWhenAsked) {
     });
     EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
     EXPECT_TRUE(range);
+    // A caller with a selection has it offered and chosen; the next one without goes back to all.
+    for (const long selectionFlag : {1L, 4L}) {
+        spec.flags = selectionFlag + 8 + 1048576;
+        bool chosenSelection = false;
+        whenShown<QPrintDialog>(host, [&](QPrintDialog& d) {
+            host.post([&] {
+                selection = d.testOption(QAbstractPrintDialog::PrintSelection);
+                chosenSelection = d.printRange() == QAbstractPrintDialog::Selection;
+                d.reject();
+            });
+        });
+        EXPECT_EQ(host.printDialog(spec, false), std::nullopt);
+        EXPECT_EQ(selection, selectionFlag == 1) << selectionFlag;
+        EXPECT_EQ(chosenSelection, selectionFlag == 1) << selectionFlag;
+    }
 }
 
 // The dialog starts on the style of the font given, also where Qt's style texts are Czech.
@@ -295,6 +311,25 @@ TEST_F(QtHostTest, FontDialogKeepsAMissingFaceUnlessAnotherIsChosen) {
             EXPECT_EQ(chosen->name, pickOther ? picked.toStdString() : font.name) << effects << pickOther;
         }
     }
+}
+
+// Esc typed into the font list closes the whole dialog with the colour choice as a Cancel, instead of
+// hiding the embedded font dialog and leaving an empty window.
+TEST_F(QtHostTest, EscInTheFontDialogWithEffectsCancelsTheWholeDialog) {
+    vbf::FontSpec font;
+    font.name = "Arial";
+    font.size = 10;
+    bool stillOpen = false;
+    whenShown<QDialog>(host, [&](QDialog& d) {
+        auto* fonts = d.findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(fonts, &esc);
+        stillOpen = d.isVisible();
+        if (stillOpen) d.reject();
+    });
+    EXPECT_EQ(host.fontDialog(font, "Výběr písma", true), std::nullopt);
+    EXPECT_FALSE(stillOpen);
 }
 
 TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {

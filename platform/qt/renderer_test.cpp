@@ -647,5 +647,38 @@ TEST_F(RendererTest, MdiChildOpensWithItsDesignedSize) {
     EXPECT_EQ(sub->size(), area->size());
 }
 
+// A maximised child follows each new size of its frame, larger or smaller, and not one change late:
+// the area sizes it while the frame's own change is being shown.
+TEST_F(RendererTest, MaximisedChildFollowsEveryNewSizeOfItsFrame) {
+    MDIKalorin frame(rt);
+    vbf::PictureBox strip(frame, "Picture1");
+    strip.align = 1;
+    strip.move(0, 0, 9000, 420);
+    frame.move(0, 0, 15000, 12000);
+    frame.show();
+    frmUloha child(rt, frame);
+    child.move(0, 0, 6120, 4665);
+    child.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(child));
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    ASSERT_TRUE(test::waitUntil([&] { return child.width() > 6120; }));
+    const PixelScale& px = renderer.scale();
+    QWidget* main = renderer.windowOf(frame);
+    const auto followsArea = [&] {
+        QCoreApplication::processEvents();
+        return sub->widget()->size() == QSize(px.px(child.scaleWidth()), px.px(child.scaleHeight()));
+    };
+    for (const QSize change : {QSize(160, 90), QSize(-240, -120)}) {
+        const vbf::Twips before = child.width();
+        main->resize(main->size() + change);
+        EXPECT_TRUE(test::waitUntil([&] { return child.width() != before && followsArea(); }))
+            << change.width() << ": the form is " << px.px(child.scaleWidth()) << " px wide, its window "
+            << sub->widget()->width();
+    }
+}
+
 }  // namespace
 }  // namespace platform::qt

@@ -193,6 +193,32 @@ TEST_F(RendererWindowTest, AFixedDialogBorderKeepsTheWindowAtTheFormsSize) {
     EXPECT_TRUE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// A modal window without a control box is a dialog over the window it was opened from, so that the
+// window manager minimises and restores the two together and lists no task-bar entry for it.
+TEST_F(RendererWindowTest, AModalWindowWithoutAControlBoxStandsOverItsOwner) {
+    frmProhlizec owner(rt);
+    owner.show();
+    QWidget* o = renderer.windowOf(owner);
+    ASSERT_NE(o, nullptr);
+    o->activateWindow();
+    ASSERT_TRUE(test::waitUntil([o] { return QApplication::activeWindow() == o; }));
+    vbf::Form boxless(rt, "frmNastaveni");
+    boxless.setBorder(vbf::FormBorder::FixedDialog);
+    boxless.setControlBox(false);
+    bool dialog = false;
+    const QWindow* transientParent = nullptr;
+    host.post([&] {
+        if (QWidget* b = renderer.windowOf(boxless)) {
+            dialog = b->windowType() == Qt::Dialog;
+            if (b->windowHandle()) transientParent = b->windowHandle()->transientParent();
+        }
+        boxless.hide();
+    });
+    boxless.show(true);
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(transientParent, o->windowHandle());
+}
+
 // A top-most window is kept above the others: set before the showing it is part of the window's flags,
 // switched while shown it reaches the native window without hiding the window.
 TEST_F(RendererWindowTest, ATopMostWindowStaysAboveWhileShownAndCanBeSwitchedOff) {

@@ -505,6 +505,32 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
 }
 
 // A zone file of another record length is named when the page closes, not passed over in silence.
+// A type in use that the envelope cannot take keeps the page open, named in capitals in the refusal,
+// whether the forms are checked on closing or not; given a U it closes.
+TEST_F(CurtainWallTypePageTest, AnInvalidTypeInUseKeepsThePageOpen) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+  auto bad = Section("lop a");
+  bad.set_i16("InputMethod", 1);
+  bad.set_f32("USection", 0), bad.set_f32("UTransparent", 0);
+  builder.add<rec::CurtainWallTypeRecordLayout>(bad);
+  builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", "LOP A");
+  auto& p = Open();
+  const std::string refusal = common::str(17407) + " LOP A " + common::str(17408) + "\r\n\r\n" + common::str(17409);
+  for (const bool checked : {true, false}) {
+    state.options.CheckFormsOnClose = checked;
+    if (checked) host.expectMsgBox(vbf::Contains("Na formuláři č. 1 je buď zadán"), vbf::MsgResult::Yes);
+    host.expectMsgBox(vbf::Text(refusal), vbf::Title(common::str(28)), vbf::Icon(vbf::MsgIcon::Critical));
+    EXPECT_FALSE(p.unload()) << checked;
+    host.verifyDone();
+    ASSERT_TRUE(p.loaded());
+  }
+  p.txtNumber[0].setText("");
+  vbf::ui::type(p.txtNumber[0], "1,2");
+  EXPECT_TRUE(p.unload());
+  host.verifyDone();
+  EXPECT_FLOAT_EQ(Read<rec::CurtainWallRecordLayout>(rec::zone_file_path(builder.base(), 'C', 1)).f32("SectionU"), 1.2f);
+}
+
 TEST_F(CurtainWallTypePageTest, ClosingOverAZoneFileOfAnotherFormatWarns) {
   builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));

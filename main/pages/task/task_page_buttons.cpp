@@ -7,6 +7,7 @@
 #include "common/task_run_lock.h"
 #include "main/ui/open_data_page.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "platform/forms/runtime.h"
 
 namespace pages {
 
@@ -41,12 +42,15 @@ void frmFilebox1::OpenTaskWidePage(std::string_view page) {
     hand_over.updateAllZones = profiles;
   }
   PageShown shown;
+  const bool compares = services().shell.options.DataChangeCheck;
   setHourglass(true);
-  const DataPageOpening opening =
-      OpenDataPage(host(), context_.taskBase, *row, services().shell.options.DataChangeCheck, [&] {
-        setHourglass(false);
-        shown = (*show)(context_.taskBase, hand_over);
-      });
+  const DataPageOpening opening = OpenDataPage(host(), context_.taskBase, *row, compares, [&] {
+    setHourglass(false);
+    shown = (*show)(context_.taskBase, hand_over);
+    // The comparison with the working copy that follows reads both files whole.
+    if (compares) runtime().setMousePointer(vbf::kHourglassPointer);
+  });
+  if (compares) runtime().setMousePointer(0);
   setHourglass(false);
   if (opening.changed) services().globals.InputDataChanged = true;
   if (!opening.opened) return;

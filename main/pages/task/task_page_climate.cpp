@@ -73,7 +73,7 @@ void frmFilebox1::onKlimaData() {
   if (cmbKlimaData.listIndex() == 0) {
     txtString[4].setText(text(common::kUniformClimateLocalityText));
     if (!ChartStandardClimateData()) return;
-    if (!loading_) common::DeleteFileIgnoringCase(taskStem() + "_RKR.csv");
+    if (!loading_) common::DeleteFileIgnoringCase(common::TaskClimateCopy(taskStem()));
     coordinates(false);
     setNumber(0, 49.74, "Fixed");
     setNumber(5, 15.34, "Fixed");
@@ -116,7 +116,7 @@ void frmFilebox1::onClimData() {
     setNumber(5, location->longitude, "###0.0#");
     setNumber(6, location->time_zone, "###0");
   }
-  const fs::path copy = taskStem() + "_RKR.csv";
+  const fs::path copy = common::TaskClimateCopy(taskStem());
   if (replaceClimateCopy(*set, copy)) ChartClimateFile(copy.string());
 }
 

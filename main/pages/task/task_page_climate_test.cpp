@@ -135,6 +135,32 @@ TEST_F(TaskPageClimateTest, NothingChosenOrAMissingSetLeavesTheTasksCopy) {
   EXPECT_TRUE(fs::exists(Copy())) << "the previous copy stays";
 }
 
+// Showing a stored task with the uniform data never deletes a copy that lies beside it; taking a set
+// again replaces the copy by a fresh copy of the catalogue's file.
+TEST_F(TaskPageClimateTest, OpeningKeepsAStrayCopyAndTakingASetAgainCopiesItAfresh) {
+  AddClimateSet("Praha");
+  testsupport::TaskBuilder b(dir.path(), "Dum");
+  b.task().set_i16("KlimaData", 0);
+  b.write();
+  std::ofstream(Copy(), std::ios::binary) << "stara data";
+  auto& p = Open(Base());
+  EXPECT_EQ(p.cmbKlimaData.listIndex(), 0);
+  Close();
+  ASSERT_TRUE(fs::exists(Copy()));
+  EXPECT_EQ(fs::file_size(Copy()), 10u);
+  auto& again = Open(Base());
+  ui::choose(again.cmbKlimaData, 1);
+  EXPECT_TRUE(fs::exists(Copy())) << "choosing a locality keeps the old copy";
+  const fs::path set = dir.path() / "RKR" / "Praha.csv";
+  for (int k = 0; k < 2; ++k) {
+    AnswerCatalogue("Praha");
+    ui::click(again.cmdClimData);
+    ASSERT_TRUE(fs::exists(Copy()));
+    EXPECT_EQ(fs::file_size(Copy()), fs::file_size(set));
+    std::ofstream(Copy(), std::ios::binary | std::ios::app) << "x";  // the next take must not keep this
+  }
+}
+
 TEST_F(TaskPageClimateTest, MissingCatalogueFolderOnlyWarns) {
   fs::remove_all(dir.path() / "RKR");
   auto& p = Open(Base());

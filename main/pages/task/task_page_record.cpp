@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/hourly_climate.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/task/frm_filebox1.h"
@@ -122,7 +123,7 @@ void frmFilebox1::ShowFormRecord(int flag) {
 
 // The stored locality set: its charts from the task's copy, or the damaged-file message and red charts.
 void frmFilebox1::showRecordClimate() {
-  const std::string copy = taskStem() + "_RKR.csv";
+  const std::string copy = common::TaskClimateCopy(taskStem()).string();
   if (std::filesystem::is_regular_file(copy)) {
     ChartClimateFile(copy);
     return;

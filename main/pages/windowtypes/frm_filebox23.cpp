@@ -364,7 +364,10 @@ void frmFilebox23::wireFields() {
     if (defaults_.frame_as_percent) defaults_.frame_percent = datum;
     else defaults_.frame_width = datum;
   };
-  chkStand.LostFocus += [this] { defaults_.percent_for_standard_size = chkStand.value() == 1; };
+  // The click itself counts: a form cleared from the menu while the box keeps the focus starts from it.
+  chkStand.Click += [this] {
+    if (!showing_) defaults_.percent_for_standard_size = chkStand.value() == 1;
+  };
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   chkStand.Click += geometry;
   optTyp.wire([this, geometry](vbf::OptionButton& o) {

@@ -412,6 +412,14 @@ TEST_F(WindowTypePageTest, TheBlankFormTakesTheValuesEnteredLast) {
   EXPECT_TRUE(p.optWIn[0].value());
   EXPECT_TRUE(p.optTyp[0].value());
   EXPECT_EQ(p.chkStand.value(), 1);
+  // The standard-size box counts once clicked, also while the focus stays on it.
+  vbf::ui::click(p.chkProcento);
+  vbf::ui::click(p.chkStand);
+  host.expectMsgBox(vbf::Contains("vynulovat"), vbf::MsgResult::Yes);
+  vbf::ui::menu(p.skeleton().mnuClearForm);
+  EXPECT_EQ(p.chkProcento.value(), 1);
+  EXPECT_EQ(p.txtNumber[2].text(), "30,00");
+  EXPECT_EQ(p.chkStand.value(), 0);
 }
 
 TEST_F(WindowTypePageTest, EnterLeavesTheCodeListOnlyInTheDetailedMethodAndNeverTheCoatingList) {

@@ -10,6 +10,7 @@
 
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/shell/user_settings.h"
 #include "main/taskstore/task_naming.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/text_box.h"
@@ -85,6 +86,8 @@ TEST_F(ZoneClosingRebuild, OnlyTheChangedZonesFollowTheZoneFile) {
       {"a short file besides", true, 2, 5000, {3}, {2}},
       {"a missing file, that zone changed", true, 3, 0, {3}, {}},
       {"no working copy", false, 0, 1000000, {}, {1, 2, 3}},
+      {"a file one byte short of complete", true, 0, 899999, {3}, {}},
+      {"a file just complete", true, 0, 900000, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,6 +103,34 @@ TEST_F(ZoneClosingRebuild, OnlyTheChangedZonesFollowTheZoneFile) {
     EXPECT_EQ(sharesWritten, c.shares);
     if (c.edited > 0) EXPECT_EQ(task.Zones()[static_cast<std::size_t>(c.edited - 1)].text("Nazev").rfind("Změněný byt", 0), 0u);
   }
+}
+
+// Closing after a jump to an envelope page skips the zones: no hourly file touched and no geometry kept; the zone file is still closed and the zone count still handed to the task index file.
+TEST_F(ZoneClosingRebuild, ClosingWithoutChecksLeavesFilesAndGeometryAndStillReportsTheZones) {
+  fs::remove(HourlyFile(1));
+  WriteHourlyFile(2, 5000);
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  bool created = false;
+  context.createHourlyFile = [&](int) { return created = true; };
+  context.rebuildHourlyFile = [this](const ZoneRecord&, int zone) { rebuiltWhole.push_back(zone); };
+  context.rebuildHourlyShares = [this](const ZoneRecord&, int zone, const std::function<void(double)>&) {
+    sharesWritten.push_back(zone);
+  };
+  {
+    frmFilebox2 page(rt, task.services(), std::move(context));
+    page.show();
+    host.idle();
+    ASSERT_TRUE(page.unload());
+    EXPECT_EQ(page.pageFile(), nullptr);
+  }
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(rebuiltWhole.empty());
+  EXPECT_TRUE(sharesWritten.empty());
+  EXPECT_FALSE(fs::exists(HourlyFile(1)));
+  EXPECT_EQ(fs::file_size(HourlyFile(2)), 5000u);
+  EXPECT_EQ(task.state.store.get(shell::kAppKey, shell::kSettingsSection, "FB2Width", "<none>"), "<none>");
+  EXPECT_EQ(task.closedWith, 3);
 }
 
 TEST_F(ZoneClosingRebuild, TheBarMovesOnWithinEachZoneInItsWorkingColour) {

@@ -2,6 +2,7 @@
 // lists in priority, each offering the purposes not chosen above it, a warning when the electricity is
 // assigned to a use whose heat the same unit supplies, and the captions of the purpose lists by the
 // chosen distribution (by priority, or in proportion to the consumption), shared with photovoltaics.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -101,8 +102,10 @@ void ChooseDistribution(frmFilebox2& page, int k) {
   static const char* kByConsumption[] = {"Jednak pro:", "... a také pro:", "... a rovněž pro:"};
   const char* const* captions = index == 0 ? kByPriority : kByConsumption;
   const char* lists = k == 0 ? "cmbUcelFV" : "cmbUcelKVET";
-  for (int j = 0; j < 3; ++j)
-    if (vbf::Label* caption = page.CaptionOf(lists, j)) caption->setCaption(captions[j]);
+  // The fourth and fifth lists continue the third: their captions follow it, so no list keeps the
+  // wording of the other distribution.
+  for (int j = 0; j < 5; ++j)
+    if (vbf::Label* caption = page.CaptionOf(lists, j)) caption->setCaption(captions[std::min(j, 2)]);
 }
 
 // A shown zone keeps the purposes it stored: the lists below the first offer what is left above them.

@@ -653,6 +653,13 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   EXPECT_EQ(Combo("cmbUcelKVET", 2).listCount(), 4);
   Combo("cmbRozdeleni", 1).setListIndex(1);
   EXPECT_EQ(page->CaptionOf("cmbUcelKVET", 0)->caption(), "Jednak pro:");
+  for (int k : {2, 3, 4}) EXPECT_EQ(page->CaptionOf("cmbUcelKVET", k)->caption(), "... a rovněž pro:") << k;
+  EXPECT_EQ(page->CaptionOf("cmbUcelFV", 4)->caption(), "... a případně i pro:");  // its own distribution
+  EXPECT_EQ(Combo("cmbUcelKVET", 2).listCount(), 4);  // only the captions change
+  Combo("cmbRozdeleni", 0).setListIndex(1);
+  EXPECT_EQ(page->CaptionOf("cmbUcelFV", 4)->caption(), "... a rovněž pro:");
+  Combo("cmbRozdeleni", 1).setListIndex(0);
+  EXPECT_EQ(page->CaptionOf("cmbUcelKVET", 4)->caption(), "... a případně i pro:");
   // A heating source of type 2 in a system with a share: the heating purpose is warned of.
   auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
   heating.setTextMatrix(1, 1, "100");

@@ -22,8 +22,8 @@ std::optional<ClimateYear> LoadClimateYear(const std::filesystem::path& file) {
 
 std::filesystem::path TaskClimateFile(const std::string& task_base, const common::records::TaskRecord& task,
                                       const std::filesystem::path& program_folder) {
-  if (task.i16("KlimaData") != 0) return task_base.substr(0, task_base.size() - 1) + "_RKR.csv";
-  return program_folder / common::kDefaultClimateFileName;
+  return common::TaskClimateFile(task_base.substr(0, task_base.empty() ? 0 : task_base.size() - 1), task.i16("KlimaData"),
+                                 program_folder);
 }
 
 std::optional<MonthDay> DayToMonthAndDay(int day_of_year) {
