@@ -253,6 +253,11 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   EXPECT_EQ(page->txtA.backColor(), vbf::Color{0x80000005});
   EXPECT_TRUE(page->txtA.enabled());
   EXPECT_FALSE(page->txtSirka.enabled());
+  // The typed area offers the subtraction of chosen openings; the placed ones stay listed, greyed out.
+  EXPECT_TRUE(page->cmdOkna.visible() && page->cmdOkna.enabled());
+  EXPECT_FALSE(page->cmdEdit.enabled() || page->WList.enabled() || page->txtVyska.enabled());
+  EXPECT_EQ(page->WList.backColor(), vbf::Color{0x8000000F});
+  EXPECT_EQ(page->WList.itemCount(), 2);
   // Switching to the gross area with no size keeps the net area as width x 1.
   page->txtSirka.setText("0");
   page->txtVyska.setText("0");
@@ -261,11 +266,17 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   EXPECT_EQ(page->txtSirka.text(), "12,5");
   EXPECT_EQ(page->txtVyska.text(), "1");
   EXPECT_EQ(page->txtA.text(), "7,10");  // 12.50 less 3.60 and 1.80
+  EXPECT_FALSE(page->txtA.enabled() || page->cmdOkna.visible() || page->cmdOkna.enabled());
+  EXPECT_TRUE(page->cmdEdit.enabled() && page->WList.enabled() && page->txtVyska.enabled());
+  EXPECT_EQ(page->WList.backColor(), vbf::Color{0x80000005});
   // Unticking the construction takes its openings out of the calculation, without a question.
   page->chkZahrnout.setValue(0);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 0);
   EXPECT_EQ(page->WList.item(1).subItem(3), "0,00");
   EXPECT_EQ(page->txtA.text(), "12,50");
+  const vbf::Color grey{0x00AAAAAA};  // an opening out of the calculation is drawn grey in every column
+  EXPECT_EQ(page->WList.item(1).foreColor, grey);
+  EXPECT_EQ(page->WList.item(1).subItemForeColors, std::vector<vbf::Color>(5, grey));
   // Ticking it again asks; No leaves the openings out.
   host.expectMsgBox(Contains("aktivovat i výplně otvorů"), vbf::MsgResult::No);
   page->chkZahrnout.setValue(1);
@@ -274,6 +285,7 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   page->chkZahrnout.setValue(0);
   page->chkZahrnout.setValue(1);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
+  EXPECT_EQ(page->WList.item(1).foreColor, vbf::Color{0x80000008});
   page.reset();
 }
 
@@ -531,6 +543,18 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtUN.text(), "");
   EXPECT_TRUE(page->txtUN.enabled());
   EXPECT_FALSE(page->imgLock[1].visible() || page->imgLock[2].visible() || page->imgLock[3].visible());
+  page.reset();
+  // Under another calculation type the values of a general construction are neither computed nor typed.
+  OpaquePageContext c = ReadOpaquePageContext(base(), 1);
+  c.zonePage = &zone;
+  c.calculationType = 1;
+  page = std::make_unique<frmFilebox3>(rt, pageServices, std::move(c));
+  page->show();
+  host.idle();
+  page->cmbTyp.setListIndex(24);
+  EXPECT_EQ(page->txtUN.text() + page->txtUrq.text() + page->txtUrc.text(), "");
+  EXPECT_FALSE(page->txtUN.enabled() || page->txtUrq.enabled() || page->txtUrc.enabled());
+  EXPECT_TRUE(page->imgLock[1].visible() && page->imgLock[2].visible() && page->imgLock[3].visible());
   page.reset();
 }
 
