@@ -160,7 +160,8 @@ void frmFilebox3::ChooseRequirementCode(int index) {
   const bool included = chkZahrnout.value() == 1;
   const bool tempered = IsTemperedSpaceCode(code);
   cmdTemper.setVisible(tempered);
-  cmbTyp.setWidth(tempered ? 7045 : 7500);  // the longest requirement text fits
+  // The longest requirement text fits; a tempered space narrows the list for its note button beside it.
+  cmbTyp.setWidth(tempered ? 7045 : 7500);
   cmbTyp.setBackColor(!included ? kButtonFace : tempered ? kAttention : kWindow);
   if (code == "IndivInput" || code == "CoolCham11") {
     if (context_.calculationType == 0)
