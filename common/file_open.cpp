@@ -85,12 +85,12 @@ std::optional<TextOutputFile> OpenOutputFile(vbf::Host& host, const std::filesys
 }
 
 std::optional<records::RecordFile> OpenRandomFile(vbf::Host& host, const std::filesystem::path& path,
-                                                  std::size_t record_length) {
+                                                  std::size_t record_length, records::RecordFile::Mode mode) {
   using records::RecordFile;
   using Kind = records::RecordFileError::Kind;
   return detail::OpenWithPrompt<RecordFile>(host, path, [&]() -> detail::Attempt<RecordFile> {
     if (path.empty()) return {std::nullopt, ENOENT};
-    auto r = RecordFile::open(path, record_length, RecordFile::Mode::ReadWrite);
+    auto r = RecordFile::open(path, record_length, mode);
     if (r) return {std::move(*r), 0};
     if (r.error().kind == Kind::LengthMismatch) {
       return {std::nullopt, 0};  // not a file error: give up without a prompt

@@ -59,9 +59,11 @@ class TextOutputFile {
 
 // A fixed-record file for reading and writing with that record length; a missing file is created
 // empty. A file whose length is not a multiple of the record length is refused without a message:
-// callers check the length first (record_length_checks.h in main/taskstore).
-[[nodiscard]] std::optional<records::RecordFile> OpenRandomFile(vbf::Host& host, const std::filesystem::path& path,
-                                                                std::size_t record_length);
+// callers check the length first (record_length_checks.h in main/taskstore). A page that only reads
+// asks for ReadOnly, so that a file it may not write is still read; a missing file is then a file error.
+[[nodiscard]] std::optional<records::RecordFile> OpenRandomFile(
+    vbf::Host& host, const std::filesystem::path& path, std::size_t record_length,
+    records::RecordFile::Mode mode = records::RecordFile::Mode::ReadWrite);
 
 namespace detail {
 // One opening attempt: the opened object, or the errno of the failure.

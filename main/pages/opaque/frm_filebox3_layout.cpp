@@ -65,7 +65,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Shape5", 5, 60, 5775, 7620, 339, -1},
     ControlPlacement{"Label79", -1, 120, 6210, 3000, 255, -1},
     ControlPlacement{"cmbTyp", -1, 120, 6480, 7500, 315, -1},
-    ControlPlacement{"cmdTemper", -1, 7650, 6480, 330, 315, -1},
+    ControlPlacement{"cmdTemper", -1, 7230, 6480, 330, 315, -1},  // beside the narrowed cmbTyp
     ControlPlacement{"Label80", -1, 120, 6900, 3000, 255, -1},
     ControlPlacement{"txtUN", -1, 3180, 6870, 780, 315, -1},
     ControlPlacement{"cmdUN", -1, 3825, 6870, 135, 315, -1},

@@ -21,17 +21,27 @@ bool SameId(float a, float b) { return std::fabs(a - b) < kSameId; }
 
 std::string Trimmed(std::string_view text) { return std::string(platform::text::trim_blanks(text)); }
 
-std::optional<std::vector<rec::TransparentRecord>> ReadAll(const std::filesystem::path& file, OpeningFileState& state) {
+// The opening file read whole: nothing (Absent) when it is missing or not a whole number of records
+// long; otherwise opened for reading with the shared retry offer on a file error (Unreadable when the
+// user gave up or a record cannot be read).
+std::optional<std::vector<rec::TransparentRecord>> ReadAll(vbf::Host& host, const std::filesystem::path& file,
+                                                           OpeningFileState& state) {
   state = OpeningFileState::Absent;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  auto records = rec::read_records<Layout>(file);
-  if (!records) {
-    if (records.error().kind != rec::RecordFileError::Kind::LengthMismatch) state = OpeningFileState::Unreadable;
-    return std::nullopt;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size % Layout::kLength != 0) return std::nullopt;
+  state = OpeningFileState::Unreadable;
+  const auto opened = common::OpenRandomFile(host, file, Layout::kLength, rec::RecordFile::Mode::ReadOnly);
+  if (!opened) return std::nullopt;
+  std::vector<rec::TransparentRecord> records;
+  for (std::size_t n = 1; n <= opened->count(); ++n) {
+    auto r = opened->read_record<Layout>(n);
+    if (!r) return std::nullopt;
+    records.push_back(std::move(*r));
   }
   state = OpeningFileState::Usable;
-  return *records;
+  return records;
 }
 
 // The opening file opened for the include flags: nothing (and no failure) when it is missing or not a
@@ -63,10 +73,10 @@ std::string OpeningIdText(float id, char separator) {
   return text;
 }
 
-std::vector<OpeningRow> ReadOpeningRows(const std::filesystem::path& openingFile, const std::vector<float>& ids,
-                                        char separator, OpeningFileState* state) {
+std::vector<OpeningRow> ReadOpeningRows(vbf::Host& host, const std::filesystem::path& openingFile,
+                                        const std::vector<float>& ids, char separator, OpeningFileState* state) {
   OpeningFileState s;
-  const auto records = ReadAll(openingFile, s);
+  const auto records = ReadAll(host, openingFile, s);
   if (state != nullptr) *state = s;
   std::vector<OpeningRow> rows;
   if (!records) return rows;

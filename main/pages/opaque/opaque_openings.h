@@ -31,8 +31,9 @@ struct OpeningRow {
 enum class OpeningFileState { Usable, Absent, Unreadable };
 
 // One row per id found (an id listed twice gives two rows); an id without a record gives none. An absent
-// file or one of another length gives no rows (Absent); one that cannot be read, Unreadable.
-[[nodiscard]] std::vector<OpeningRow> ReadOpeningRows(const std::filesystem::path& openingFile,
+// file or one of another length gives no rows (Absent); one that cannot be read, after the shared
+// retry offer on a file error was given up, Unreadable.
+[[nodiscard]] std::vector<OpeningRow> ReadOpeningRows(vbf::Host& host, const std::filesystem::path& openingFile,
                                                       const std::vector<float>& ids, char separator,
                                                       OpeningFileState* state = nullptr);
 

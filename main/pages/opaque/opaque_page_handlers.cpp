@@ -35,7 +35,7 @@ bool IsTemperedSpaceCode(std::string_view code) {
 void frmFilebox3::RebuildOpeningList() {
   WList.clearItems();
   opaque::OpeningFileState state = opaque::OpeningFileState::Usable;
-  const auto rows = opaque::ReadOpeningRows(OpeningFile(), OpeningIds(), services().decimalSeparator(), &state);
+  const auto rows = opaque::ReadOpeningRows(runtime().host(), OpeningFile(), OpeningIds(), services().decimalSeparator(), &state);
   if (state == opaque::OpeningFileState::Unreadable) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(kOpeningFileUnreadable), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
@@ -121,7 +121,6 @@ void frmFilebox3::ChooseOrientation(int p) {
     const int o = static_cast<int>(common::TextToNumber(WList.item(1).subItem(5), separator));
     if (o != p) {
       if (cmbTypZadaniPlochy.listIndex() == 1) {
-        runtime().host().beep();
         const auto answer = runtime().host().msgBox(
             "Pokud změníte orientaci konstrukce, vymaže se seznam oken umístěných v konstrukci, protože tento seznam "
             "byl platný pro původní orientaci.\r\n\r\n" + common::str(17052),
@@ -161,7 +160,8 @@ void frmFilebox3::ChooseRequirementCode(int index) {
   const bool included = chkZahrnout.value() == 1;
   const bool tempered = IsTemperedSpaceCode(code);
   cmdTemper.setVisible(tempered);
-  cmbTyp.setWidth(tempered ? 7045 : 7500);  // the longest requirement text fits
+  // The longest requirement text fits; a tempered space narrows the list for its note button beside it.
+  cmbTyp.setWidth(tempered ? 7045 : 7500);
   cmbTyp.setBackColor(!included ? kButtonFace : tempered ? kAttention : kWindow);
   if (code == "IndivInput" || code == "CoolCham11") {
     if (context_.calculationType == 0)

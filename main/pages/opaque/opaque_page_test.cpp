@@ -253,6 +253,11 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   EXPECT_EQ(page->txtA.backColor(), vbf::Color{0x80000005});
   EXPECT_TRUE(page->txtA.enabled());
   EXPECT_FALSE(page->txtSirka.enabled());
+  // The typed area offers the subtraction of chosen openings; the placed ones stay listed, greyed out.
+  EXPECT_TRUE(page->cmdOkna.visible() && page->cmdOkna.enabled());
+  EXPECT_FALSE(page->cmdEdit.enabled() || page->WList.enabled() || page->txtVyska.enabled());
+  EXPECT_EQ(page->WList.backColor(), vbf::Color{0x8000000F});
+  EXPECT_EQ(page->WList.itemCount(), 2);
   // Switching to the gross area with no size keeps the net area as width x 1.
   page->txtSirka.setText("0");
   page->txtVyska.setText("0");
@@ -261,11 +266,17 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   EXPECT_EQ(page->txtSirka.text(), "12,5");
   EXPECT_EQ(page->txtVyska.text(), "1");
   EXPECT_EQ(page->txtA.text(), "7,10");  // 12.50 less 3.60 and 1.80
+  EXPECT_FALSE(page->txtA.enabled() || page->cmdOkna.visible() || page->cmdOkna.enabled());
+  EXPECT_TRUE(page->cmdEdit.enabled() && page->WList.enabled() && page->txtVyska.enabled());
+  EXPECT_EQ(page->WList.backColor(), vbf::Color{0x80000005});
   // Unticking the construction takes its openings out of the calculation, without a question.
   page->chkZahrnout.setValue(0);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 0);
   EXPECT_EQ(page->WList.item(1).subItem(3), "0,00");
   EXPECT_EQ(page->txtA.text(), "12,50");
+  const vbf::Color grey{0x00AAAAAA};  // an opening out of the calculation is drawn grey in every column
+  EXPECT_EQ(page->WList.item(1).foreColor, grey);
+  EXPECT_EQ(page->WList.item(1).subItemForeColors, std::vector<vbf::Color>(5, grey));
   // Ticking it again asks; No leaves the openings out.
   host.expectMsgBox(Contains("aktivovat i výplně otvorů"), vbf::MsgResult::No);
   page->chkZahrnout.setValue(1);
@@ -274,10 +285,11 @@ TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
   page->chkZahrnout.setValue(0);
   page->chkZahrnout.setValue(1);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
+  EXPECT_EQ(page->WList.item(1).foreColor, vbf::Color{0x80000008});
   page.reset();
 }
 
-TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSaysSoPerRow) {
+TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSaysSo) {
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   Open(opaqueFile());
   ASSERT_EQ(page->WList.itemCount(), 2);
@@ -289,6 +301,13 @@ TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSays
     host.expectMsgBox(Contains("Nelze otevřít soubor se vstupními daty"), vbf::Icon{vbf::MsgIcon::Critical});
   }
   page->chkZahrnout.setValue(0);
+  ASSERT_EQ(page->WList.itemCount(), 2);  // a file the page may not write is still listed
+  // One it may not read either: the list is rebuilt after the same retry offer and message, and empty.
+  fs::permissions(openingFile(), fs::perms::none);
+  host.expectMsgBox(vbf::MsgResult::OK);
+  host.expectMsgBox(Contains("Nelze otevřít soubor se vstupními daty"), vbf::Icon{vbf::MsgIcon::Critical});
+  page->RebuildOpeningList();
+  EXPECT_EQ(page->WList.itemCount(), 0);
   fs::permissions(openingFile(), fs::perms::owner_read | fs::perms::owner_write);
   for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
   page.reset();
@@ -296,7 +315,7 @@ TEST_F(OpaquePageTest, AnOpeningFileThatWillNotOpenOffersTheFileErrorAndThenSays
 
 TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
   const std::vector<float> ids = {7, 7.004f, 7.02f, 8, 8};
-  const auto rows = ReadOpeningRows(openingFile(), ids, ',');
+  const auto rows = ReadOpeningRows(host, openingFile(), ids, ',');
   ASSERT_EQ(rows.size(), 4u);  // 7.02 is no opening; 8 listed twice gives two rows
   EXPECT_EQ(rows[0].dimensions, "1,50 x 1,20");
   EXPECT_EQ(rows[0].count, "2");
@@ -304,18 +323,21 @@ TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
   EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 7.02f), 0);
   EXPECT_TRUE(SetOpeningIncluded(host, openingFile(), 8, false));
   EXPECT_EQ(CountIncludedOpenings(host, openingFile(), 8), 0);
-  EXPECT_EQ(ReadOpeningRows(openingFile(), {8}, ',')[0].area, "0,00");
+  EXPECT_EQ(ReadOpeningRows(host, openingFile(), {8}, ',')[0].area, "0,00");
   OpeningFileState state{};
-  EXPECT_TRUE(ReadOpeningRows(base() + "O07", ids, ',', &state).empty());
+  EXPECT_TRUE(ReadOpeningRows(host, base() + "O07", ids, ',', &state).empty());
   EXPECT_EQ(state, OpeningFileState::Absent);
   EXPECT_EQ(OpeningFileOf(base() + "S03").string(), base() + "O03");
 }
 
 TEST_F(OpaquePageTest, OrientationRules) {
   Open(opaqueFile());
-  // The openings face south: turning the wall asks, No keeps the orientation and the openings.
+  // The openings face south: turning the wall asks (a question, no beep), No keeps the orientation and
+  // the openings.
+  const int beeps = host.beeps();
   host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::No);
   page->cmbOrient.setListIndex(4);
+  EXPECT_EQ(host.beeps(), beeps);
   EXPECT_EQ(page->cmbOrient.listIndex(), 2);
   EXPECT_EQ(page->WList.itemCount(), 2);
   host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::Yes);
@@ -521,6 +543,18 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtUN.text(), "");
   EXPECT_TRUE(page->txtUN.enabled());
   EXPECT_FALSE(page->imgLock[1].visible() || page->imgLock[2].visible() || page->imgLock[3].visible());
+  page.reset();
+  // Under another calculation type the values of a general construction are neither computed nor typed.
+  OpaquePageContext c = ReadOpaquePageContext(base(), 1);
+  c.zonePage = &zone;
+  c.calculationType = 1;
+  page = std::make_unique<frmFilebox3>(rt, pageServices, std::move(c));
+  page->show();
+  host.idle();
+  page->cmbTyp.setListIndex(24);
+  EXPECT_EQ(page->txtUN.text() + page->txtUrq.text() + page->txtUrc.text(), "");
+  EXPECT_FALSE(page->txtUN.enabled() || page->txtUrq.enabled() || page->txtUrc.enabled());
+  EXPECT_TRUE(page->imgLock[1].visible() && page->imgLock[2].visible() && page->imgLock[3].visible());
   page.reset();
 }
 
