@@ -15,9 +15,6 @@ using HotWaterUse = KeyedUse<ZdrojTV>;
 
 constexpr const char* kCoolingWasteHeatName = "Odpadní teplo z chlazení";
 
-// Zones whose hot-water sources the section scans: included, with a need or circulation losses.
-bool ScannedZone(const Zone& zone) { return zone.Zahrnout && (zone.QW_need[0] > 0 || zone.QW_cirk[0] > 0); }
-
 // Building-wide values of the scanned zones, sources or not.
 struct ScanTotals {
   float distributed = 0;  // D: heat delivered into hot-water distribution [kWh]
@@ -28,12 +25,12 @@ std::vector<HotWaterUse> HotWaterUses(RunContext& rc, ScanTotals& totals) {
   std::vector<HotWaterUse> uses;
   for (int i = 1; i <= rc.options.ZoneCount; ++i) {
     Zone& zone = rc.Zones.At(i);
-    if (!ScannedZone(zone)) continue;
+    if (!IsHotWaterListedZone(zone)) continue;
     rc.rounding.Add(totals.distributed, zone.QW_distr[0]);
     rc.rounding.Add(totals.volume, zone.tv_ObjemTV);
     for (std::size_t s = 0; s < zone.tv_PocetZdroju && s < zone.tv_Zdroj.size(); ++s) {
       ZdrojTV& source = zone.tv_Zdroj[s];
-      uses.push_back(HotWaterUse{&source, DeviceKey{ResultText(source.Nazev), source.Umisteni, source.MenenyZdroj}});
+      uses.push_back(HotWaterUse{&source, DeviceKey{KeyName(source.Nazev), source.Umisteni, source.MenenyZdroj}});
     }
   }
   return uses;
@@ -45,7 +42,7 @@ std::string HotWaterIdentifier(RunContext& rc, ZdrojTV& source) {
   const std::string own = ResultText(source.ID);
   if (!own.empty()) return own;
   std::string id = ResultText(HeatingSourceIdByPlacement(rc, source.Nazev, source.Umisteni, source.MenenyZdroj));
-  if (id.empty()) id = "TV" + std::to_string(1 + LastHotWaterSourceNumber(rc));
+  if (id.empty()) id = "TV" + std::to_string(1 + LastListedHotWaterSourceNumber(rc));
   source.ID = id;
   return id;
 }

@@ -50,6 +50,25 @@ TEST_F(HotWaterSectionTest, IdentifiersFromTheHeatSourceElseNewTvNumbersWrittenB
   EXPECT_EQ(third.ID, "TV2");
 }
 
+// A zone with circulation losses alone is listed too, so its new TV number must count for the next one
+// wherever it stands: two different sources never share an identifier.
+TEST_F(HotWaterSectionTest, CirculationOnlyZoneFirstStillGivesDistinctNumbers) {
+  Zone& circulation_only = zone(1);
+  ZdrojTV& first = circulation_only.tv_Zdroj[circulation_only.tv_PocetZdroju++];
+  first.Nazev = "Bojler";
+  circulation_only.QW_cirk[0] = 5;
+  Source(2, "Ohřívač", 10);
+  Source(3, "Zásobník\tA", 10);
+  Source(3, "Zásobník A", 10);  // a tab inside a name is not a blank: another device
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(Value("HotWaterPreparation/NumberOfDevices"), "4");
+  EXPECT_EQ(Value("HotWaterPreparation/Device_1/Device_ID"), "TV1");
+  EXPECT_EQ(Value("HotWaterPreparation/Device_2/Device_ID"), "TV2");
+  EXPECT_EQ(Value("HotWaterPreparation/Device_3/Device_ID"), "TV3");
+  EXPECT_EQ(Value("HotWaterPreparation/Device_4/Device_ID"), "TV4");
+  EXPECT_EQ(zone(2).tv_Zdroj[0].ID, "TV2");
+}
+
 TEST_F(HotWaterSectionTest, OwnIdentifierKeptAndDifferentLocationOrCaseGivesAnotherDevice) {
   Source(1, "Kotel", 10).ID = " K1 ";
   Source(2, "Kotel", 10).Umisteni = 1;

@@ -26,10 +26,10 @@ bool ForHeatingSources(Rc& rc, Visit visit) {
 }
 
 template <class Rc, class Visit>
-bool ForHotWaterSources(Rc& rc, Visit visit) {
+bool ForHotWaterSources(Rc& rc, Visit visit, bool (*scanned)(const Zone&) = HasHotWater) {
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     auto& z = rc.Zones.At(zone);
-    if (!HasHotWater(z)) continue;
+    if (!scanned(z)) continue;
     for (std::size_t i = 0; i < z.tv_PocetZdroju && i < z.tv_Zdroj.size(); ++i)
       if (visit(z.tv_Zdroj[i])) return true;
   }
@@ -55,6 +55,8 @@ bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
 }  // namespace
 
+bool IsHotWaterListedZone(const Zone& z) { return z.Zahrnout && (z.QW_need[0] > 0 || z.QW_cirk[0] > 0); }
+
 int LastHeatingSourceNumber(const RunContext& rc) {
   int last = 0;
   (void)ForHeatingSources(rc, [&](const ZdrojVytapeni& s) {
@@ -70,6 +72,18 @@ int LastHotWaterSourceNumber(const RunContext& rc) {
     if (const auto n = NumberOf(rc, s.ID, "TV")) last = *n;
     return false;
   });
+  return last;
+}
+
+int LastListedHotWaterSourceNumber(const RunContext& rc) {
+  int last = 0;
+  (void)ForHotWaterSources(
+      rc,
+      [&](const ZdrojTV& s) {
+        if (const auto n = NumberOf(rc, s.ID, "TV")) last = *n;
+        return false;
+      },
+      IsHotWaterListedZone);
   return last;
 }
 

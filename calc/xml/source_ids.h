@@ -13,11 +13,19 @@
 
 namespace calc {
 
+// A zone whose hot-water sources the hot-water section lists: included, with a hot-water need or
+// circulation losses.
+[[nodiscard]] bool IsHotWaterListedZone(const Zone& zone);
+
 // The number of the last heating source (in search order, not the largest) whose identifier is "ZT" +
 // a number; 0 when none. An identifier whose rest is not a number is passed over.
 [[nodiscard]] int LastHeatingSourceNumber(const RunContext& rc);
 // The same over the hot-water sources and "TV".
 [[nodiscard]] int LastHotWaterSourceNumber(const RunContext& rc);
+// The same over the sources that the hot-water section lists, which include those of zones with
+// circulation losses but no need: the numbers it gives out must follow every number it gave before, or
+// a source of such a zone and a later one would share an identifier.
+[[nodiscard]] int LastListedHotWaterSourceNumber(const RunContext& rc);
 
 // The identifier of the first heating source of that name, else of the first hot-water source; a
 // source without one is given the next number first. Empty when no source has the name.

@@ -149,6 +149,106 @@ TEST_F(ConstructionsTest, InternalCalculationsOfALayer) {
   EXPECT_TRUE(HasPart(lines, "ekvival. tep. vodivost s vlivem tepelných mostů"));
 }
 
+// Every other calculation of the page, one per layer: each value line must show the input of its own
+// field, so the values differ from one another (a swapped field shows the wrong figure).
+TEST_F(ConstructionsTest, EachInternalCalculationPrintsItsOwnInputs) {
+  CompositionRecord& c = Composition("Sendvič", {{0.1f, 0.5f}, {0.1f, 0.5f}, {0.1f, 0.5f}, {0.1f, 0.5f},
+                                                 {0.1f, 0.5f}, {0.1f, 0.5f}, {0.1f, 0.5f}});
+  const auto method = [&](std::size_t p, int m, int kind_column = -1, int kind = 0) {
+    c.set_i16("VypL_Volby", -1, at_layer(p, 0));
+    c.set_i16("VypL_Volby", static_cast<int16_t>(m), at_layer(p, 1));
+    if (kind_column >= 0) c.set_i16("VypL_Volby", static_cast<int16_t>(kind), at_layer(p, kind_column));
+  };
+  const auto hodnoty = [&](std::size_t p, std::size_t k, float v) { c.set_f32("VypL_Hodnoty", v, at_layer(p, k)); };
+  const auto rozmery = [&](std::size_t p, std::size_t k, float v) { c.set_f32("VypL_Rozmery", v, at_layer(p, k)); };
+  const auto vzduch = [&](std::size_t p, std::size_t k, float v) { c.set_f32("VypL_Vzduch", v, at_layer(p, k)); };
+  method(0, 1);  // systematic bridges
+  hodnoty(0, 0, 10.0f);
+  hodnoty(0, 1, 10.5f);
+  rozmery(0, 0, 0.05f);
+  rozmery(0, 1, 0.6f);
+  rozmery(0, 2, 0.04f);
+  method(1, 2);  // metal profiles
+  hodnoty(1, 2, 50.0f);
+  hodnoty(1, 3, 1.0f);
+  c.set_i16("VypL_Volby2", 5, at_layer(1, 0));
+  c.set_i16("VypL_Volby2", 2, at_layer(1, 1));
+  for (std::size_t k = 3; k <= 6; ++k) rozmery(1, k, 0.001f * static_cast<float>(k));
+  method(2, 3, 2, 1);  // point fasteners given by chi
+  c.set_i16("VypL_Volby2", 1, at_layer(2, 3));
+  hodnoty(2, 14, 0.16f);
+  hodnoty(2, 15, 0.036f);
+  hodnoty(2, 19, 0.002f);
+  hodnoty(2, 21, 6.0f);
+  method(3, 3, 2, 2);  // ordinary point bridges
+  hodnoty(3, 4, 58.0f);
+  hodnoty(3, 5, 0.9f);
+  vzduch(3, 10, 12.5f);
+  vzduch(3, 11, 4.0f);
+  method(4, 5);  // approximate surcharge
+  vzduch(4, 8, 0.035f);
+  vzduch(4, 9, 1.15f);
+  method(5, 0, 3, 2);  // small cavity; a flow direction outside its codes leaves only that line out
+  c.set_i16("VypL_Volby", 7, at_layer(5, 4));
+  c.set_i16("VypL_Volby", 1, at_layer(5, 5));
+  for (std::size_t k = 0; k <= 13; ++k) vzduch(5, k, static_cast<float>(k + 1));
+  method(6, 3, 2, 0);  // an anchor with an interrupted bridge
+  c.set_i16("VypL_Volby2", 2, at_layer(6, 2));
+  hodnoty(6, 9, 0.5f);
+  hodnoty(6, 12, 8.0f);
+
+  const auto lines = Write();
+  const std::string name = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\cf0 ";
+  const std::string v = "\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab\\tab\\tab\\tab\\cf6 ";
+  const std::vector<std::string> expected = {
+      name + "1 \\tab Vrstva 1 \\tab vliv systematických tep. mostů dle EN ISO 6946",
+      v + "Tep. vodivost zákl. materiálu: 10,00 W/(m.K)",
+      v + "Tep. vodivost tep. mostů: 10,5 W/(m.K)",
+      v + "Šířka tepelných mostů: 0,0400 m",
+      v + "Tloušťka tepelných mostů: 0,0500 m",
+      v + "Os. vzdálenost tep. mostů: 0,6000 m",
+      name + "2 \\tab Vrstva 2 \\tab vliv kovových tep. mostů dle BRE Digest 465",
+      v + "Tep. vodivost zákl. materiálu: 1,000 W/(m.K)",
+      v + "Tep. vodivost kov. profilů: 50,0 W/(m.K)",
+      v + "Typ profilů: CD a obdobné (SDK podhledy)",
+      v + "Vzduch uvnitř profilů: ne",
+      v + "Šířka kovových profilů: 0,0030 m",
+      v + "Tloušťka (hloubka) profilů: 0,0050 m",
+      v + "Tloušťka stěn profilů: 0,0060 m",
+      v + "Osová vzdálenost profilů: 0,0040 m",
+      name + "3 \\tab Vrstva 3 \\tab vliv bodových kotev dle EN ISO 6946",
+      v + "Tep. vodivost tep. izolace: 0,036 W/(m.K)",
+      v + "Tloušťka tepelné izolace: 0,1600 m",
+      v + "Bod. činitel prostupu: 0,002 W/K",
+      v + "Počet kotev v 1 m2: 6,0",
+      name + "4 \\tab Vrstva 4 \\tab vliv běžných bodových tep. mostů",
+      v + "Tep. vodivost zákl. materiálu: 0,900 W/(m.K)",
+      v + "Tep. vodivost bod. mostu: 58,0 W/(m.K)",
+      v + "Průřez. plocha bod. mostu: 12,5 mm2",
+      v + "Počet bod. mostů v 1 m2: 4,0",
+      name + "5 \\tab Vrstva 5 \\tab orientační přirážka na vliv tep. mostů",
+      v + "Výchozí tepelná vodivost: 0,035 W/(m.K)",
+      v + "Činitel tepelných mostů: 1,150",
+      name + "6 \\tab Vrstva 6 \\tab malá vzduchová dutina dle EN ISO 6946",
+      v + "Typ vzduchové vrstvy: slabě větraná",
+      v + "Tloušťka vzduchové vrstvy: 1,0000 m",
+      v + "Šířka vzduchové vrstvy: 8,0000 m",
+      v + "Emisivity povrchů dutiny: 5,00 + 6,00",
+      v + "Prům. teplota v dutině: 7,0 C",
+      v + "Rozdíl teplot povrchů: 14,0 C",
+      name + "7 \\tab Vrstva 7 \\tab vliv kotev s přeruš. tep. mostem typu Hilti Fox",
+      v + "Tep. vodivost tep. izolace: 0,000 W/(m.K)",
+      v + "Tloušťka tepelné izolace: 0,0000 m",
+      v + "Tep. vodivost nosné stěny: 0,000 W/(m.K)",
+      v + "Tloušťka nosné stěny: 0,0000 m",
+      v + "Typ bodové kotvy: s přerušeným tep. mostem",
+      v + "Počet kotev v 1 m2: 8,0"};
+  const auto first = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_NE(first, lines.end());
+  ASSERT_GE(static_cast<std::size_t>(lines.end() - first), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*(first + static_cast<std::ptrdiff_t>(i)), expected[i]) << i;
+}
+
 TEST_F(ConstructionsTest, TheScanComparesNamesTrimmedAndUpperCasedAndSkipsTypeReferences) {
   Composition("Šikmá střecha", {{0.3f, 0.04f}});
   task.add_to_zone<OpaqueRecordLayout>(1).set_text("TypeName", "  šIKMÁ STŘECHA ");

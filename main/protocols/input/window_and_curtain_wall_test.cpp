@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/records/curtain_wall_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/unheated_space_record.h"
@@ -199,6 +200,84 @@ TEST_F(CurtainWallTypesTest, ATypeUsedBehindTheCurtainWallMarkOfAZoneInterfaceIs
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Počet neotvíravých prosklených výplní: \\tab 1"));
   EXPECT_TRUE(Has(lines, std::string(kRow) + "Součinitel prostupu tepla průsvitné části LOP: \\tab 0,70 W/(m2K)"));
   EXPECT_FALSE(HasPart(lines, "neprůsvitné části"));
+}
+
+// The whole block of each form: every figure from its own field (all values differ), the junctions
+// printed under both the mullion and the transom label, the infill groups of the cells in use only.
+TEST_F(CurtainWallTypesTest, TheLinesOfBothFormsOfTheSection) {
+  const std::string row = kRow, bold = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
+  const std::string s10 = "\\par \\plain\\f5\\fs10\\ql\\ulnone", s4 = "\\par \\plain\\f5\\fs4\\ql\\ulnone";
+  for (const char* name : {"LOP P", "LOP S"}) {
+    CurtainWallTypeRecord& c = task.add<CurtainWallTypeRecordLayout>();
+    c.set_text("TypeName", name);
+    c.set_i16("InputMethod", name == std::string("LOP P") ? 1 : 0);
+    c.set_f32("USection", 0.876f);
+    c.set_f32("SectionWidth", 1.5f);
+    c.set_f32("AreaTransparent", 3.0f);
+    c.set_f32("AreaOpaque", 1.5f);
+    c.set_f32("UTransparent", 0.71f);
+    c.set_f32("UOpaque", 0.22f);
+    c.set_f32("SolarTransmittance", 0.48f);
+    c.set_i16("MullionCountIndex", 1);  // 3 mullions: 2 columns
+    c.set_i16("TransomCountIndex", 0);  // 2 transoms: slot 1 of each column
+    c.set_i16("FieldKind", 2, 1);
+    c.set_i16("FieldKind", 1, 4);
+    c.set_i16("FieldKind", 2, 0);  // a slot not in use
+    c.set_f32("MullionWidth", 0.05f);
+    c.set_f32("TransomWidth", 0.06f);
+    c.set_f32("FrameWidth", 0.075f);
+    c.set_f32("UMullion", 1.8f);
+    c.set_f32("UTransom", 1.9f);
+    c.set_f32("UFrame", 1.3f);
+    c.set_f32("UGlazing", 0.6f);
+    c.set_f32("UPanel", 0.3f);
+    c.set_f32("PsiGlazingProfile", 0.11f);
+    c.set_f32("PsiGlazingFrame", 0.04f);
+    c.set_f32("PsiFrameProfile", 0.07f);
+    c.set_f32("PsiPanelProfile", 0.15f);
+    task.add_to_zone<CurtainWallRecordLayout>(1).set_text("TypeName", name);
+  }
+  task.write();
+  ASSERT_EQ(WriteCurtainWallTypesProtocol(Run()), ProtocolOutcome::Written);
+  const auto lines = Lines("_LOP.out");
+  const std::vector<std::string> parts = {
+      row + "Plocha průsvitné části charakt. výseku LOP: \\tab 3,0 m2",
+      row + "Součinitel prostupu tepla průsvitné části LOP: \\tab 0,71 W/(m2K)",
+      row + "Plocha neprůsvitné části charakt. výseku LOP: \\tab 1,5 m2",
+      row + "Součinitel prostupu tepla neprůsvitné části LOP: \\tab 0,22 W/(m2K)", s10,
+      bold + "Součinitel prostupu tepla celého char. výseku LOP: \\tab 0,88 W/(m2K)", s10,
+      row + "Propustnost slunečního záření zasklení g: \\tab 0,48", "\\par"};
+  const std::string section = row + "Rozměr charakteristického výseku LOP: \\tab 1,5 x 3,0 m (š x v)";
+  std::vector<std::string> direct = {row + "Typ výpočtu: \\tab přímé zadání součinitele prostupu tepla", s4, section};
+  direct.insert(direct.end(), parts.begin(), parts.end());
+  std::vector<std::string> standard = {
+      row + "Typ výpočtu: \\tab standardní podle EN ISO 12631", s4, section, s4,
+      row + "Počet sloupků v charakteristickém výseku LOP: \\tab 3",
+      row + "Pohledová šířka sloupku: \\tab 0,05 m",
+      row + "Součinitel prostupu tepla sloupku: \\tab 1,80 W/(m2K)", s4,
+      row + "Počet příčníků v charakteristickém výseku LOP: \\tab 2",
+      row + "Pohledová šířka příčníku: \\tab 0,06 m",
+      row + "Součinitel prostupu tepla příčníku: \\tab 1,90 W/(m2K)", s4,
+      row + "Počet otvíravých prosklených výplní (oken): \\tab 1",
+      row + "Součinitel prostupu tepla zasklení: \\tab 0,60 W/(m2K)",
+      row + "Pohledová šířka rámu okna: \\tab 0,075 m",
+      row + "Součinitel prostupu tepla rámu okna: \\tab 1,30 W/(m2K)",
+      row + "Lin. činitel prostupu pro styk zasklení + rám okna: \\tab 0,040 W/(m.K)",
+      row + "Lin. činitel prostupu pro styk rám okna + sloupek: \\tab 0,070 W/(m.K)",
+      row + "Lin. činitel prostupu pro styk rám okna + příčník: \\tab 0,070 W/(m.K)", s4,
+      row + "Počet neprůsvitných výplní (panelů): \\tab 1",
+      row + "Součinitel prostupu tepla panelu: \\tab 0,30 W/(m2K)",
+      row + "Lin. činitel prostupu pro styk panel + sloupek: \\tab 0,150 W/(m.K)",
+      row + "Lin. činitel prostupu pro styk panel + příčník: \\tab 0,150 W/(m.K)", s4};
+  standard.insert(standard.end(), parts.begin(), parts.end());
+  for (const auto& [name, expected] : {std::pair{"LOP P", direct}, std::pair{"LOP S", standard}}) {
+    auto at = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.ends_with(std::string("\\ulnone ") + name); });
+    at = std::find(at, lines.end(), "\\pard\\tx0\\tx300\\tx700\\tx5000");
+    ASSERT_NE(at, lines.end()) << name;
+    const auto end = std::find(at, lines.end(), "\\par");
+    EXPECT_EQ(std::vector<std::string>(at + 1, end == lines.end() ? end : end + 1), expected) << name;
+  }
 }
 
 }  // namespace
