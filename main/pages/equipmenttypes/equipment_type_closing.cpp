@@ -47,6 +47,17 @@ void frmFilebox31::markExternalHeatSources() {
   }
 }
 
+bool frmFilebox31::heatsStoredColdSource(const EquipmentRecord& r) const {
+  if (r.i16("DeviceKind") != 0) return false;
+  const std::string key = TypeNameKey(r.text("Name"));
+  const std::vector<EquipmentRecord> types = readAll();
+  for (std::size_t i = 0; i < types.size(); ++i)
+    if (static_cast<int32_t>(i + 1) != CurrentForm() && DrivesAbsorption(types[i]) &&
+        TypeNameKey(types[i].text("ExternalHeatSourceName")) == key)
+      return true;
+  return false;
+}
+
 void frmFilebox31::updateExternalHeatSourceMarks() {
   if (pageFile() == nullptr) return;
   const std::string chosen(platform::text::trim_blanks(cmbIdentifKVET.text()));

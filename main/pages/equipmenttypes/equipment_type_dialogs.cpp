@@ -66,6 +66,7 @@ void frmFilebox31::ShowMonthlyFanPowers() {
 
 }  // namespace pages
 
+#include "common/file_paths.h"
 #include "main/pages/equipmenttypes/equipment_import.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "platform/text/fixed_text.h"
@@ -73,7 +74,7 @@ void frmFilebox31::ShowMonthlyFanPowers() {
 namespace pages {
 
 void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
-  if (!std::filesystem::exists(path)) {
+  if (!common::FileExists(path)) {
     host().beep();
     host().msgBox(text(5138), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
@@ -105,8 +106,11 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
                                                 std::string(platform::text::trim_blanks(txtString.text())),
                                                 chkUsed.value() == 1);
   auto r = imported;
-  const auto current = ShownRecord();
-  r.set_i16("UsedAsExternalHeatSource", current.i16("UsedAsExternalHeatSource"));
+  // The mark of an external heat source belongs to the type the form now holds: an imported cold
+  // source, or a heat source of another name, is no absorption chiller's heat source. The replaced
+  // type's mark would otherwise stay on it for good (only heat sources have it recomputed), keeping
+  // its kind and name locked and the form undeletable.
+  r.set_i16("UsedAsExternalHeatSource", heatsStoredColdSource(r) ? 1 : 0);
   // The imported values go onto the blank form, as if typed into it: the standard values that a list
   // or a switch of the form shown before would bring on changing (a typical fan power when the fan
   // power is no longer known) cannot overwrite the source's own values.

@@ -1454,6 +1454,8 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(p.txtNumber[0].text(), "92,0");
   host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);
   p.ImportEquipmentType(tmp.path() / "chybi.DT5");
+  host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);  // a folder is no file
+  p.ImportEquipmentType(tmp.path());
   host.onModal("frmVyberTZB", [](vbf::Form& d) {
     auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
     choice.Combo3.setListIndex(1);  // the lists are linked
@@ -1470,6 +1472,52 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);  // an older record brings no curves
   EXPECT_EQ(stored.f32("HeatingCopCurve", 0), 0.0f);
   EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
+}
+
+// The mark of an absorption chiller's heat source follows the imported type: a cold source taken
+// into the heat source's form is not marked (its kind and name open, the form deletable), a heat
+// source of the same name is.
+TEST_F(EquipmentPageTest, AnImportedTypeIsMarkedAsHeatSourceOnlyWhenAChillerNamesIt) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto absorption = equipment::BlankEquipmentForm();
+  absorption.set_text("Name", "Absorpce");
+  absorption.set_i16("DeviceKind", 1);
+  absorption.set_i16("ColdSourceType", 9);
+  absorption.set_i16("ExternalHeatForAbsorption", 1);
+  absorption.set_text("ExternalHeatSourceName", "Kotel");
+  builder.add<rec::EquipmentRecordLayout>(absorption);
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  auto chiller = equipment::BlankEquipmentForm();
+  chiller.set_text("Name", "Chladič");
+  chiller.set_i16("DeviceKind", 1);
+  other.add<rec::EquipmentRecordLayout>(chiller);
+  other.add<rec::EquipmentRecordLayout>(Boiler(" KOTEL "));
+  other.write();
+  auto& p = Open();
+  ASSERT_EQ(p.chkKVETused.value(), 1);
+  EXPECT_FALSE(p.cmbTypZarizeni.enabled());
+  const auto import = [&](int entry) {
+    host.onModal("frmVyberTZB", [entry](vbf::Form& d) {
+      auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+      choice.Combo1.setListIndex(entry);
+      vbf::ui::click(choice.cmdOK);
+    });
+    p.ImportEquipmentType(rec::task_file_path(other.base(), "DT5"));
+  };
+  import(1);
+  EXPECT_EQ(p.txtString.text(), "KOTEL");
+  EXPECT_EQ(p.chkKVETused.value(), 1);
+  import(0);
+  EXPECT_EQ(p.txtString.text(), "Chladič");
+  EXPECT_EQ(p.chkKVETused.value(), 0);
+  EXPECT_TRUE(p.cmbTypZarizeni.enabled());
+  EXPECT_FALSE(p.txtString.locked());
+  vbf::ui::click(p.skeleton().ToolNext);
+  vbf::ui::click(p.skeleton().ToolBack);
+  EXPECT_EQ(p.txtString.text(), "Chladič");
+  EXPECT_EQ(p.chkKVETused.value(), 0);
+  EXPECT_EQ(Types()[0].i16("UsedAsExternalHeatSource"), 0);
+  state.options.CheckFormsOnClose = false;
 }
 
 TEST_F(EquipmentPageTest, PerformanceCurvesComeBackRaisedAndTheDialogKeepsItsPlace) {

@@ -137,6 +137,8 @@ class frmFilebox31 : public TypePage {
   [[nodiscard]] std::vector<common::records::EquipmentRecord> readAll() const;
   void markTypesInUse();
   void markExternalHeatSources();
+  // Whether a stored absorption cold source of another form takes its heat from `r` (a heat source).
+  [[nodiscard]] bool heatsStoredColdSource(const common::records::EquipmentRecord& r) const;
   // The heat source chosen for the shown cold source marked at once, the others from the stored records.
   void updateExternalHeatSourceMarks();
   void fillExternalHeatSources();
