@@ -36,6 +36,18 @@ class EquipmentTest : public testing::ProtocolTest {
     return Lines("_TZB.out");
   }
   EquipmentRecord& Next(int16_t kind) { return Type("Typ " + std::to_string(types_++), kind); }
+  // The lines of the block of type i after its name line, up to the next record's separator or the footer.
+  static std::vector<std::string> Block(const std::vector<std::string>& lines, int i) {
+    const std::string head = "Název zařízení: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone Typ " + std::to_string(i);
+    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(head); });
+    EXPECT_NE(at, lines.end()) << i;
+    std::vector<std::string> b;
+    if (at == lines.end()) return b;
+    for (++at; at != lines.end() && *at != "\\pard\\tx0\\tx300\\tx600\\tx8400" && *at != "\\par \\plain\\f5\\fs18\\ql\\ulnone";
+         ++at)
+      b.push_back(*at);
+    return b;
+  }
   std::size_t types_ = 0;
 };
 
@@ -124,18 +136,7 @@ TEST_F(EquipmentTest, TheHeatSourceBlockByTypeAndUse) {
   source(0, 7);
   Next(7);
   const auto lines = Write();
-  const auto block = [&](int i) {
-    const std::string head = "Název zařízení: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone Typ " + std::to_string(i);
-    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(head); });
-    EXPECT_NE(at, lines.end()) << i;
-    std::vector<std::string> b;
-    if (at == lines.end()) return b;
-    // Up to the next record's separator or the footer.
-    for (++at; at != lines.end() && *at != "\\pard\\tx0\\tx300\\tx600\\tx8400" && *at != "\\par \\plain\\f5\\fs18\\ql\\ulnone";
-         ++at)
-      b.push_back(*at);
-    return b;
-  };
+  const auto block = [&](int i) { return Block(lines, i); };
   const std::string kind = row + "Typ technického zařízení: \\tab zdroj tepla";
   const std::string outputs[] = {row + "Jmenovitý tepelný výkon pro vytápění: \\tab 24,0 kW",
                                  row + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 12,0 kW"};
@@ -203,6 +204,95 @@ TEST_F(EquipmentTest, TheColdSourceTypeChoosesItsLines) {
   EXPECT_EQ(first[7], gap);
   EXPECT_EQ(first[8], row + "Označení zařízení podle systému ENEX: \\tab ");
   EXPECT_EQ(first[9], row + "Jmenovitý chladící výkon: \\tab 12,5 kW");
+}
+
+// The humidity device by its purpose (any purpose but 0 dehumidifies, any principle but 1 is
+// adsorption), both nominal inputs either way; the air-transport device by its type (heat recovery only
+// below type 4), its monthly flag (rounded: 2.0 and 0.5 are no monthly values) and the way its control
+// weighting factor was set (a preset outside the table writes no preset line). Neither has an ENEX line.
+TEST_F(EquipmentTest, TheHumidityAndAirTransportBlocksLineByLine) {
+  const std::string row(kRow);
+  const std::string g10 = "\\par \\plain\\f5\\fs10\\ql\\ulnone \\tab ";
+  const std::string g6 = "\\par \\plain\\f5\\fs6\\ql\\ulnone \\tab ";
+  const std::string g2 = "\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ";
+  const std::string tabs = "\\pard\\tx0\\tx300\\tx4200";
+  EquipmentRecord& humidifier = Next(2);
+  humidifier.set_f32("HumidifierEfficiency", 95.0f);
+  humidifier.set_f32("MoistureRecoveryEfficiency", 60.0f);
+  humidifier.set_f32("HumidityRatedElectricInput", 1.5f);
+  humidifier.set_f32("HumidityRatedHeatInput", 2.0f);
+  EquipmentRecord& dryer = Next(2);
+  dryer.set_i16("HumidityPurpose", 5);
+  dryer.set_i16("CondensingDehumidification", 2);
+  dryer.set_f32("DehumidifierEfficiency", 80.0f);
+  dryer.set_i16("HumidityCarrier", 13);
+  dryer.set_text("HumidityCarrierName", " Pára ");
+  EquipmentRecord& unit = Next(3);
+  unit.set_i16("AirDeviceType", -1);
+  unit.set_f32("HeatRecoveryEfficiency", 75.0f);
+  unit.set_f32("MonthlyFanPowerGiven", 2.0f);
+  unit.set_f32("SpecificFanPower", 1234.6f);
+  unit.set_i16("ControlFactorMethod", 1);
+  unit.set_f32("ConstantControlFactor", 0.85f);
+  unit.set_i16("FanCarrier", 5);
+  EquipmentRecord& fans = Next(3);
+  fans.set_i16("AirDeviceType", 7);
+  fans.set_f32("HeatRecoveryEfficiency", 75.0f);
+  fans.set_f32("MonthlyFanPowerGiven", 0.5f);
+  fans.set_i16("FanControlSystem", 6);
+  fans.set_f32("ControlFactorCurve", 0.5f, 0);
+  fans.set_f32("ControlFactorCurve", 0.95f, 7);
+  EquipmentRecord& exhaust = Next(3);
+  exhaust.set_i16("FanControlSystem", 5);
+  const auto lines = Write();
+  const std::vector<std::string> carrier = {row + "Energonositel: \\tab zemní plyn",
+                                            row + "Faktor primární energie z neobn. zdrojů: \\tab 0,0 kWh/kWh",
+                                            row + "Faktor emisí CO2: \\tab 0,000 kg/kWh"};
+  const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  EXPECT_EQ(Block(lines, 0), with(with({g10, tabs, row + "Typ technického zařízení: \\tab zařízení pro úpravu vlhkosti vzduchu", g6,
+                                        row + "Účel zařízení pro úpravu vlhkosti: \\tab zvlhčování vzduchu", g6,
+                                        row + "Průměrná účinnost zdroje zvlhčování: \\tab 95,0 %",
+                                        row + "Prům. účinnost zpětného získávání vlhkosti: \\tab 60,0 %", g6},
+                                       carrier),
+                                  {g6, row + "Jmenovitý elektrický příkon: \\tab 1,5 kW",
+                                   row + "Jmenovitý tepelný příkon: \\tab 2,0 kW", g10}));
+  const std::vector<std::string> dry = Block(lines, 1);
+  ASSERT_EQ(dry.size(), 16u);
+  EXPECT_EQ(dry[4], row + "Účel zařízení pro úpravu vlhkosti: \\tab odvlhčování vzduchu");
+  EXPECT_EQ(dry[6], row + "Princip odvlhčování: \\tab adsorpční");
+  EXPECT_EQ(dry[7], row + "Průměrná účinnost zdroje odvlhčování: \\tab 80,0 %");
+  EXPECT_EQ(dry[9], row + "Energonositel: \\tab Pára");
+  EXPECT_EQ(dry[13], row + "Jmenovitý elektrický příkon: \\tab 0,0 kW");
+
+  const std::string kind = row + "Typ technického zařízení: \\tab zařízení pro dopravu vzduchu";
+  EXPECT_EQ(Block(lines, 2),
+            (std::vector<std::string>{g10, tabs, kind, g6,
+                                      row + "Typ zařízení pro dopravu vzduchu: \\tab přívodně odvodní VZT jednotka se 2 ventilátory",
+                                      row + "Sezónní účinnost zpětného získávání tepla: \\tab 75,0 %", g6,
+                                      row + "Jmenovitý měrný příkon zařízení: \\tab 1235 Ws/m3", g6,
+                                      row + "Způsob určení váh. činitele regulace: \\tab přímé zadání",
+                                      row + "Prům. konst. váhový činitel regulace: \\tab 0,85", g6,
+                                      row + "Energonositel: \\tab elektřina ze sítě", carrier[1], carrier[2], g10}));
+  EXPECT_EQ(Block(lines, 3),
+            with({g10, tabs, kind, g6,
+                  row + "Typ zařízení pro dopravu vzduchu: \\tab 2 ventilátory pro dodávku tepla/chladu vzduchem", g6,
+                  row + "Jmenovitý měrný příkon zařízení: \\tab 0 Ws/m3", g6,
+                  row + "Způsob určení váh. činitele regulace: \\tab výpočet", g2,
+                  "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab \\b Závislost váhového činitele regulace ventilátorů na "
+                  "procentním podílu z jmenovitého průtoku:",
+                  "\\pard\\tx0\\tx300\\tx1150\\tx1960\\tx2770\\tx3580\\tx4390\\tx5200\\tx6010\\tx6820\\tx7630", g2,
+                  row + "Podíl: \\tab 20% \\tab 30% \\tab 40% \\tab 50% \\tab 60% \\tab 70% \\tab 80% \\tab 90% \\tab 100%",
+                  row + "VHČ: \\tab 0,50 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,95 \\tab 1,00", g2,
+                  tabs, g6},
+                 with(carrier, {g10})));
+  const std::vector<std::string> exhaust_fan = Block(lines, 4);
+  ASSERT_GE(exhaust_fan.size(), 6u);
+  EXPECT_EQ(exhaust_fan[4], row + "Typ zařízení pro dopravu vzduchu: \\tab 1 ventilátor pro podtlakové větrání");
+  EXPECT_EQ(exhaust_fan[5], row + "Sezónní účinnost zpětného získávání tepla: \\tab 0,0 %");
+  EXPECT_TRUE(Has(exhaust_fan, row + "Závislost váh. činitele byla nastavena: \\tab jako standard pro systém s regulací škrcením"));
 }
 
 TEST_F(EquipmentTest, TheLowestAndHighestMonthOfTheFanPower) {
