@@ -108,7 +108,10 @@ void ChoiceDialogForm::InitDialogControls() {
 
 void ChoiceDialogForm::FillSourceList() {
   cmbZdroj.clear();
-  for (const std::string& entry : EquipmentChoices(EquipmentFile(env_.taskBase), [this](const EquipmentRecord& r) { return Lists(r); }))
+  // A file that is there but will not open is told (the user may retry); given up, the list stays
+  // empty as for a missing file.
+  const auto fits = [this](const EquipmentRecord& r) { return Lists(r); };
+  for (const std::string& entry : EquipmentChoices(EquipmentFile(env_.taskBase), fits, &runtime().host()))
     cmbZdroj.addItem(entry);
 }
 
@@ -135,7 +138,7 @@ void ChoiceDialogForm::ShowChosenSource() {
     cmdOK.setEnabled(false);
     return;
   }
-  const auto type = FindEquipmentType(EquipmentFile(env_.taskBase), cmbZdroj.text());
+  const auto type = FindEquipmentType(EquipmentFile(env_.taskBase), cmbZdroj.text(), &runtime().host());
   if (!type) {
     // A type that cannot be read (no file, no record of that name, a blank name listed by number)
     // cannot be handed to the zone: OK waits for a type that loads.

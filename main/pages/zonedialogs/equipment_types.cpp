@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/ui/type_references.h"
@@ -12,9 +13,24 @@ namespace zonedialogs {
 
 std::filesystem::path EquipmentFile(std::string_view taskBase) { return std::string(taskBase) + "DT5"; }
 
-std::vector<EquipmentRecord> ReadEquipmentTypes(const std::filesystem::path& file) {
+namespace {
+
+// The file's bytes; a file that is there but will not open goes through the file-error prompt.
+std::optional<std::string> ReadWithPrompt(vbf::Host& host, const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size == 0) return std::nullopt;
+  std::optional<common::TextInputFile> in = common::OpenInputFile(host, file);
+  if (!in) return std::nullopt;
+  return in->ReadAll();
+}
+
+}  // namespace
+
+std::vector<EquipmentRecord> ReadEquipmentTypes(const std::filesystem::path& file, vbf::Host* prompt) {
   std::vector<EquipmentRecord> types;
-  const std::optional<std::string> whole = common::ReadFileBytes(file);
+  const std::optional<std::string> whole = prompt ? ReadWithPrompt(*prompt, file) : common::ReadFileBytes(file);
   if (!whole) return types;
   const std::string& bytes = *whole;
   const std::size_t n = bytes.size() / EquipmentRecord::kLength;
@@ -33,10 +49,11 @@ std::string TrimmedName(const EquipmentRecord& r) {
 
 }  // namespace
 
-std::optional<EquipmentRecord> FindEquipmentType(const std::filesystem::path& file, std::string_view name) {
+std::optional<EquipmentRecord> FindEquipmentType(const std::filesystem::path& file, std::string_view name,
+                                                 vbf::Host* prompt) {
   const std::string_view wanted = platform::text::trim_blanks(name);
   if (wanted.empty()) return std::nullopt;
-  for (const EquipmentRecord& r : ReadEquipmentTypes(file))
+  for (const EquipmentRecord& r : ReadEquipmentTypes(file, prompt))
     if (TrimmedName(r) == wanted) return r;
   return std::nullopt;
 }
@@ -51,9 +68,9 @@ int32_t EquipmentTypeNumber(const std::filesystem::path& file, std::string_view 
 }
 
 std::vector<std::string> EquipmentChoices(const std::filesystem::path& file,
-                                          const std::function<bool(const EquipmentRecord&)>& fits) {
+                                          const std::function<bool(const EquipmentRecord&)>& fits, vbf::Host* prompt) {
   std::vector<std::string> entries;
-  const auto types = ReadEquipmentTypes(file);
+  const auto types = ReadEquipmentTypes(file, prompt);
   for (std::size_t i = 0; i < types.size(); ++i) {
     if (!fits(types[i])) continue;
     std::string name = TrimmedName(types[i]);

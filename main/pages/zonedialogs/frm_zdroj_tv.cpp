@@ -38,6 +38,7 @@ SourceDialogTexts HotWaterTexts() {
   t.helpChanged = "746";
   t.helpMode = "766";
   t.modes = {18628, 18629, 19792};
+  t.hidesFixedMode = false;  // the system's share mode stays in sight, greyed
   return t;
 }
 

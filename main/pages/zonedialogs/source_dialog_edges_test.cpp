@@ -281,6 +281,39 @@ TEST_F(SourceDialogEdges, ASourceJoiningALoneOneStartsFromTheWholeShareAndMarksF
   EXPECT_EQ(cooling.Shape5[2].height(), 339);
 }
 
+// The share mode can be chosen only for a system's lone source; with further sources the heating and
+// cooling dialogs hide it with its caption, while the hot-water dialog keeps it in sight, greyed.
+TEST_F(SourceDialogEdges, TheShareModeIsHiddenOrGreyedOnceTheSystemHasFurtherSources) {
+  struct Case {
+    int kind;  // 0 heating, 1 cooling, 2 hot water
+    int count;
+    bool adding, enabled, visible;
+  } cases[] = {{0, 0, true, true, true},  {0, 1, false, true, true}, {0, 1, true, false, false},
+               {0, 3, false, false, false}, {1, 0, true, true, true}, {1, 2, false, false, false},
+               {2, 0, true, true, true},  {2, 1, true, false, true}};
+  for (const Case& c : cases) {
+    std::unique_ptr<SourceDialogForm> d;
+    if (c.kind == 0) d = std::make_unique<frmZdrojVytap>(rt, env());
+    else if (c.kind == 1) d = std::make_unique<frmZdrojChlaz>(rt, env());
+    else d = std::make_unique<frmZdrojTV>(rt, env());
+    SourceRequest r;
+    r.count = c.count;
+    r.adding = c.adding;
+    r.slot = c.adding ? c.count + 1 : 1;
+    if (!c.adding) r.editedName = "Kotel";
+    d->Present(r);
+    const std::string where = std::to_string(c.kind) + "/" + std::to_string(c.count) + (c.adding ? " adding" : " editing");
+    EXPECT_EQ(d->cmbPodil.enabled(), c.enabled) << where;
+    EXPECT_EQ(d->Label3[4].enabled(), c.enabled) << where;
+    EXPECT_EQ(d->cmbPodil.visible(), c.visible) << where;
+    EXPECT_EQ(d->Label3[4].visible(), c.visible) << where;
+    if (c.kind != 2) {
+      EXPECT_EQ(d->Shape5[2].visible(), c.enabled) << where;
+    }
+    (void)d->unload();
+  }
+}
+
 TEST_F(SourceDialogEdges, CoolingComplementsTheFirstShareInEveryMode) {
   frmZdrojChlaz d(rt, env());
   SourceRequest r;

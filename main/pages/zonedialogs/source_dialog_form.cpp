@@ -102,7 +102,10 @@ void SourceDialogForm::PresentSettings(const SourceRequest& request, int rows, c
   // supplementary sources.
   const int modes = cmbPodil.listCount();
   cmbPodil.setListIndex(request.shareMode >= 0 && request.shareMode < modes ? request.shareMode : modes - 1);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbPodil, &Label3[4]}) c->setEnabled(single);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbPodil, &Label3[4]}) {
+    c->setEnabled(single);
+    if (texts_.hidesFixedMode) c->setVisible(single);
+  }
   Shape5[2].setVisible(single);
   const RoleRows roles = Roles();
   for (int k = 0; k < rows && k < 3; ++k) {

@@ -15,6 +15,9 @@ struct SourceDialogTexts : ChoiceDialogTexts {
   std::string helpLocation, helpEfficiency, helpChanged, helpMode;
   bool complementsInEveryMode = false;  // the first share follows the others also for main and supplementary sources
   bool modeMarkFollowsScreen = true;     // the mark round the share mode takes the screen's height too
+  // A share mode that cannot be chosen (the system has further sources) is hidden with its caption;
+  // otherwise it stays in sight, greyed.
+  bool hidesFixedMode = true;
   std::vector<int> modes{19791, 19792};  // the entries of cmbPodil; the last one is main and supplementary
 };
 

@@ -183,6 +183,24 @@ TEST_F(HeatSourceDialogTest, ATypeThatDoesNotLoadKeepsOkDisabledAndStornoKeepsNo
   EXPECT_FALSE(d->visible());
 }
 
+// An equipment file that is there but will not open is told through the file-error prompt; given up,
+// the dialog works on with an empty list, as for a missing file.
+TEST_F(HeatSourceDialogTest, AnEquipmentFileThatWillNotOpenIsToldAndLeavesTheListEmpty) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  namespace fs = std::filesystem;
+  fs::permissions(base_ + "DT5", fs::perms::owner_write);
+  host.expectMsgBox(vbf::Icon{vbf::MsgIcon::Exclamation}, vbf::MsgResult::OK);
+  SourceRequest request;
+  auto d = Dialog(request);
+  fs::permissions(base_ + "DT5", fs::perms::owner_read | fs::perms::owner_write);
+  host.verifyDone();
+  EXPECT_EQ(d->cmbZdroj.listCount(), 0);
+  d->show();
+  EXPECT_FALSE(d->cmdOK.enabled());
+  d->cmdStorno.Click();
+  EXPECT_FALSE(d->result());
+}
+
 TEST_F(HeatSourceDialogTest, EditingPreselectsTheSourceOnceAndTheEquipmentPageMakesStornoExplain) {
   SourceRequest request;
   request.adding = false;
