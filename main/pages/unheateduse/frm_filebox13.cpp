@@ -2,6 +2,7 @@
 #include "main/pages/unheateduse/frm_filebox13.h"
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/records/zone_file_name.h"
 #include "main/ui/field_keys.h"
 #include "main/ui/page_life.h"
@@ -11,6 +12,8 @@
 #include "main/ui/list_marks.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -81,6 +84,11 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   chkLight.setVisible(false);
   SSPanel4.setVisible(false);
   SSPanel1.bevelOuter = 1;
+  for (vbf::Panel3D* panel : {&SSPanel4, &SSPanel1}) panel->setBackColor(vbf::Color{0x8000000Fu});  // button face
+  // The outline round the device list fits a list box at the screen's resolution.
+  const vbf::Twips outline = placement::FrameShapeHeight(rt.host().screen().dpi);
+  Shape5[0].setTop(cmbTypVZT.top() + (cmbTypVZT.height() - outline) / 2);
+  Shape5[0].setHeight(outline);
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();

@@ -70,6 +70,7 @@ void frmFilebox13::DeviceChosen() {
     return;
   }
   empty();
+  UpdateSelectedEntry();  // the choice stays in the list
   host().beep();
   host().msgBox(text(18445), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
 }
@@ -136,6 +137,7 @@ void frmFilebox13::MarkerClicked(int i) {
 
 bool frmFilebox13::ask(const std::string& message, int title) {
   if (!services().shell.options.CheckFormsOnClose) return true;
+  setHourglass(false);  // the question comes with the normal pointer
   host().beep();
   return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(title)) ==
          vbf::MsgResult::Yes;
@@ -188,12 +190,14 @@ bool frmFilebox13::checkRecord(int32_t n, UnheatedSpaceUseRecord& r) {
 
 bool frmFilebox13::CloseChecks() {
   for (int32_t n = 1; n <= FormCount(); ++n) {
+    setHourglass(true);  // while the stored forms are read
     const auto bytes = ReadForm(n);
     if (!bytes) continue;
     auto r = UnheatedSpaceUseRecord::from_bytes(*bytes);
     if (!rec::is_included_in_calculation(r)) continue;
     if (!checkRecord(n, r)) return false;
   }
+  setHourglass(false);
   return true;
 }
 

@@ -93,6 +93,11 @@ TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) 
   EXPECT_EQ(p.cmbDistrOsv.listIndex(), 2);
   EXPECT_TRUE(p.SSPanel1.visible());
   EXPECT_FALSE(p.Shape5[0].visible());  // the device list is closed, so is its outline
+  // The outline fits a list box at the screen's resolution, round the list; the notice and the hidden
+  // panel have the colour of button faces.
+  EXPECT_EQ(p.Shape5[0].height(), 339);
+  EXPECT_EQ(p.Shape5[0].top() + p.Shape5[0].height() / 2, p.cmbTypVZT.top() + p.cmbTypVZT.height() / 2);
+  for (const vbf::Panel3D* panel : {&p.SSPanel1, &p.SSPanel4}) EXPECT_EQ(panel->backColor(), vbf::Color{0x8000000Fu});
   EXPECT_EQ(p.lblJednotka[9].caption(), "MJ/rok");
   host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::No);
   EXPECT_FALSE(p.unload());
@@ -141,9 +146,11 @@ TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChose
   p.txtNumber[7].setText("20");
   p.txtNumber[16].setText("300");
   p.txtNumber[18].setText("250");
-  p.cmbTypVZT.setListIndex(0);
+  const vbf::ListItem& entry = p.skeleton().list.item(1);
+  EXPECT_EQ(entry.smallIcon, "6");  // ventilated without a device
   host.expectMsgBox(vbf::Contains("Vybrané ventilační zařízení nelze načíst"), vbf::MsgResult::OK);
   p.cmbTypVZT.setListIndex(1);  // a type without a name cannot be found by it
+  EXPECT_EQ(entry.smallIcon, "4") << "the choice stays in the list, and so in the entry";
   p.cmbTypVZT.setListIndex(0);
   p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("DT5"));
   EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
