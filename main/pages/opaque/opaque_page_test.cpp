@@ -45,6 +45,7 @@ class OpaquePageTest : public testsupport::HeadlessTest, protected OpaqueTaskFix
   frmFilebox3& Open(const std::string& file, FixedShadingHooks shading = {}, const PageOpeners* openers = nullptr) {
     zone.setTxtFN(file);
     OpaquePageContext c = ReadOpaquePageContext(base(), 1);
+    if (calculationType) c.calculationType = *calculationType;
     c.zonePage = &zone;
     c.openers = openers;
     c.fixedShading = std::move(shading);
@@ -60,6 +61,7 @@ class OpaquePageTest : public testsupport::HeadlessTest, protected OpaqueTaskFix
     return *rec::read_records<rec::TransparentRecordLayout>(openingFile());
   }
   std::unique_ptr<frmFilebox3> page;
+  std::optional<int> calculationType;  // unset: the task's own
 };
 
 TEST_F(OpaquePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
@@ -1167,6 +1169,59 @@ TEST_F(OpaquePageTest, ClosingAsksAboutIncompleteConstructions) {
   host.expectMsgBox(Contains("není zadána orientace"), vbf::MsgResult::OK);
   EXPECT_FALSE(page->CloseChecks());
   page.reset();
+}
+
+// The closing's questions about empty forms, a zero area and a missing U,N,20: with the checks on each
+// is asked and No keeps the page open; Yes (or the checks off) takes the form out of the calculation
+// and the page closes, nothing deleted. U,N,20 is not asked for under calculation types 1 and 2.
+TEST_F(OpaquePageTest, ClosingAsksAboutEmptyFormsZeroAreasAndAMissingUN20) {
+  struct Case {
+    const char* name;
+    bool checks;
+    int calculationType;
+    std::function<void(std::vector<OpaqueRecord>&)> change;  // nullptr: a new, empty file
+    const char* question;                                    // nullptr: closes without a question
+    std::vector<int16_t> included;                           // after closing
+  };
+  const Case cases[] = {
+      {"empty file", true, 0, nullptr, "Formulář č. 1 je prázdný.", {0}},
+      {"empty file, no checks", false, 0, nullptr, nullptr, {0}},
+      {"zero area", true, 0, [](auto& r) { r[1].set_f32("NetSurface", 0); },
+       "Na formuláři č. 2 je zadána nulová plocha konstrukce.", {1, 0}},
+      {"zero area, no checks", false, 0, [](auto& r) { r[1].set_f32("NetSurface", 0); }, nullptr, {1, 0}},
+      {"no U,N,20", true, 0, [](auto& r) { r[1].set_f32("RequiredUN20", 0); },
+       "Pro konstrukci na formuláři č. 2 není zadán požadovaný součinitel prostupu tepla UN20.", {1, 1}},
+      {"no U,N,20 under type 1", true, 1, [](auto& r) { r[1].set_f32("RequiredUN20", 0); }, nullptr, {1, 1}},
+      {"no U,N,20 under type 2", true, 2, [](auto& r) { r[1].set_f32("RequiredUN20", 0); }, nullptr, {1, 1}},
+  };
+  const auto original = Records(opaqueFile());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.options.CheckFormsOnClose = c.checks;
+    calculationType = c.calculationType;
+    std::string file = base() + "S02";
+    std::filesystem::remove(file);
+    if (c.change) {
+      auto records = original;
+      c.change(records);
+      ASSERT_TRUE(rec::write_records<rec::OpaqueRecordLayout>(opaqueFile(), records));
+      file = opaqueFile();
+    }
+    Open(file);
+    if (c.question) {
+      host.expectMsgBox(vbf::Title("Upozornění"), Contains(c.question), Contains("Chcete skutečně zavřít"),
+                        vbf::MsgResult::No);
+      EXPECT_FALSE(page->unload());
+      host.expectMsgBox(Contains(c.question), vbf::MsgResult::Yes);
+    }
+    EXPECT_TRUE(page->unload());
+    host.verifyDone();
+    const auto after = Records(file);
+    ASSERT_EQ(after.size(), c.included.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+      EXPECT_EQ(after[i].i16("IncludeInCalculation"), c.included[i]) << "form " << i + 1;
+    page.reset();
+  }
 }
 
 // A construction the store refuses (a U beyond any construction) stops the type page and the opening
