@@ -23,6 +23,9 @@ namespace {
 
 using common::str;
 
+// The picture dialog: no read-only box, the current directory unchanged.
+constexpr long kPictureDialogOptions = 4 + 8;
+
 }  // namespace
 
 frmJPGDetail::frmJPGDetail(vbf::Runtime& rt, frmKatMosty& catalogue)
@@ -115,6 +118,7 @@ void frmJPGDetail::onBrowse() {
   vbf::FileDialogSpec spec;
   spec.title = str(889);
   spec.filter = std::string(texts::kPictureFilter);
+  spec.flags = kPictureDialogOptions;
   const auto chosen = runtime().host().fileDialog(spec);
   if (chosen) picturePath_ = *chosen;
   Image1.setPicture(picturePath_);
