@@ -295,14 +295,21 @@ TEST_F(CatalogueWindow, TheOwnDetailDialogKeepsItsEntriesUntilTheyCanBeStored) {
   select(2, "Vnější roh se zateplením (obrázek)");
   const std::string category = w.TreeView1[2].selectedItem()->parent->text;
   std::ofstream(folder / "ROH1.apf").close();
+  // A category whose only detail has no name stands in the tree but is not offered.
+  ASSERT_TRUE(WriteTextLines(folder / "bezejmenny.psi", {"", "JPG", "Bez názvu", "0", "0", "0", ""}));
+  std::ofstream(folder / "bezejmenny.jpg") << "JPEG";
+  std::ofstream(folder / "bezejmenny.apf").close();
+  w.BuildDetailTree(2);
+  ASSERT_EQ(w.TreeView1[2].roots().size(), 2u);
+  select(2, "Vnější roh se zateplením (obrázek)");
   std::ofstream(folder / "STARY.psi") << "Starý\r\nJPG\r\nStaré\r\n";
   std::ofstream(folder / "STARY.jpg") << "OLD";
   std::ofstream(dir.path() / "sokl.jpg") << "JPEGDATA";
   const std::string picture = (dir.path() / "sokl.jpg").string();
   host.onModal("frmJPGDetail", [&](vbf::Form& f) {
     auto& d = dynamic_cast<frmJPGDetail&>(f);
-    ASSERT_EQ(d.Combo1.listCount(), static_cast<int>(w.TreeView1[2].roots().size()));
-    EXPECT_EQ(d.Combo1.text(), w.TreeView1[2].roots().front()->text);
+    ASSERT_EQ(d.Combo1.listCount(), 1);
+    EXPECT_EQ(d.Combo1.text(), category);
     (void)d.Combo1.setFocus();
     d.Combo1.setText("");
     (void)d.Text2.setFocus();
