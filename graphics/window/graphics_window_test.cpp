@@ -485,11 +485,27 @@ TEST_F(GraphicsWindowTest, ASaveToADeviceNotReadyIsRepeatedOnRetry) {
 
 TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   auto w = Start({Results(), "/b"});
+  ASSERT_EQ(w->printLayout().orient, vbf::Orientation::Portrait);
+  // The paper turned in the print dialog: the copies take the default layout of the landscape page,
+  // which lives in memory only.
   vbf::PrintSpec chosen;
   chosen.copies = 3;
+  chosen.orientation = vbf::Orientation::Landscape;
   host.expectPrintDialog(chosen);
   vbf::ui::menu(w->mnuTisk);
-  EXPECT_EQ(host.printer().documents().size(), 3u);
+  ASSERT_EQ(host.printer().documents().size(), 3u);
+  for (const vbf::PrintedDocument& doc : host.printer().documents()) {
+    ASSERT_EQ(doc.pages.size(), 1u);
+    ASSERT_EQ(doc.pages[0].items.size(), 1u);
+    EXPECT_EQ(doc.orientation, vbf::Orientation::Landscape);
+    const vbf::RectTwips& r = doc.pages[0].items[0].rect;
+    EXPECT_NEAR(r.left, 1683.8, 0.01);
+    EXPECT_NEAR(r.top, 1190.6, 0.01);
+    EXPECT_NEAR(r.width, 11906, 0.01);
+    EXPECT_NEAR(r.height, 9524.8, 0.01);
+  }
+  EXPECT_EQ(w->printLayout().orient, vbf::Orientation::Landscape);
+  EXPECT_EQ(store.get(printing::kApplicationKey, printing::kSettingsSection, "PrintOrient"), "");
   EXPECT_TRUE(w->cmdKolac.visible());
   host.expectPrintDialog(vbf::PrintSpec{});
   vbf::ui::menu(w->mnuTiskSetup);

@@ -169,10 +169,12 @@ bool DeleteDetailFiles(const fs::path& folder, const std::string& stem, DetailTy
 
 bool AddOwnDetail(const fs::path& folder, const std::string& stem, const BridgeDescriptor& d, const fs::path& picture) {
   if (!IsAllowedStem(stem)) return false;
+  // Files left under the stem in another case are replaced, not joined by a second set of the stem.
+  const auto target = [&](std::string_view extension) { return DetailFileOf(folder, stem, extension); };
   Staged s;
-  s.stage(folder / (stem + ".jpg"), [&](const fs::path& t) { return CopyFileAtomically(picture, t); });
-  s.stage(folder / (stem + ".apf"), [&](const fs::path& t) { return WriteFileAtomically(t, ""); });
-  s.stage(folder / (stem + ".psi"), [&](const fs::path& t) { return WriteTextLines(t, DescriptorLines(d, "###0.00#")); });
+  s.stage(target("jpg"), [&](const fs::path& t) { return CopyFileAtomically(picture, t); });
+  s.stage(target("apf"), [&](const fs::path& t) { return WriteFileAtomically(t, ""); });
+  s.stage(target("psi"), [&](const fs::path& t) { return WriteTextLines(t, DescriptorLines(d, "###0.00#")); });
   return s.commit();
 }
 

@@ -23,6 +23,9 @@ namespace {
 
 using common::str;
 
+// The picture dialog: no read-only box, the current directory unchanged.
+constexpr long kPictureDialogOptions = 4 + 8;
+
 }  // namespace
 
 frmJPGDetail::frmJPGDetail(vbf::Runtime& rt, frmKatMosty& catalogue)
@@ -38,7 +41,9 @@ frmJPGDetail::frmJPGDetail(vbf::Runtime& rt, frmKatMosty& catalogue)
   loadTexts();
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
-  for (const vbf::Node* root : catalogue_.TreeView1[2].roots()) Combo1.addItem(root->text);
+  // The categories that hold an own detail; one whose details were all left out is not offered.
+  for (const vbf::Node* root : catalogue_.TreeView1[2].roots())
+    if (root->childCount() > 0) Combo1.addItem(root->text);
   if (Combo1.listCount() > 0) Combo1.setListIndex(0);
   const char sep = catalogue_.state().decimalSeparator();
   for (int k = 0; k < 3; ++k) txtNumber[k].setText(common::FormatPattern(0, "##0.00#", sep));
@@ -115,6 +120,7 @@ void frmJPGDetail::onBrowse() {
   vbf::FileDialogSpec spec;
   spec.title = str(889);
   spec.filter = std::string(texts::kPictureFilter);
+  spec.flags = kPictureDialogOptions;
   const auto chosen = runtime().host().fileDialog(spec);
   if (chosen) picturePath_ = *chosen;
   Image1.setPicture(picturePath_);

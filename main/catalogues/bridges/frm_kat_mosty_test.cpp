@@ -286,6 +286,91 @@ TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
 }
 
+// The own-detail dialog keeps the user's entries while OK cannot store them: no category, name or
+// file name, no picture, a name its category holds already; a file name of the catalogue is refused
+// as it is left. Left empty, the category and name take their defaults and the numbers show 0.00.
+// Files of an incomplete detail under the stem in another case are replaced, not doubled.
+TEST_F(CatalogueWindow, TheOwnDetailDialogKeepsItsEntriesUntilTheyCanBeStored) {
+  frmKatMosty& w = open();
+  select(2, "Vnější roh se zateplením (obrázek)");
+  const std::string category = w.TreeView1[2].selectedItem()->parent->text;
+  std::ofstream(folder / "ROH1.apf").close();
+  // A category whose only detail has no name stands in the tree but is not offered.
+  ASSERT_TRUE(WriteTextLines(folder / "bezejmenny.psi", {"", "JPG", "Bez názvu", "0", "0", "0", ""}));
+  std::ofstream(folder / "bezejmenny.jpg") << "JPEG";
+  std::ofstream(folder / "bezejmenny.apf").close();
+  w.BuildDetailTree(2);
+  ASSERT_EQ(w.TreeView1[2].roots().size(), 2u);
+  select(2, "Vnější roh se zateplením (obrázek)");
+  std::ofstream(folder / "STARY.psi") << "Starý\r\nJPG\r\nStaré\r\n";
+  std::ofstream(folder / "STARY.jpg") << "OLD";
+  std::ofstream(dir.path() / "sokl.jpg") << "JPEGDATA";
+  const std::string picture = (dir.path() / "sokl.jpg").string();
+  host.onModal("frmJPGDetail", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<frmJPGDetail&>(f);
+    ASSERT_EQ(d.Combo1.listCount(), 1);
+    EXPECT_EQ(d.Combo1.text(), category);
+    (void)d.Combo1.setFocus();
+    d.Combo1.setText("");
+    (void)d.Text2.setFocus();
+    EXPECT_EQ(d.Combo1.text(), "KATEGORIE VAZEB");
+    d.Text2.setText(" ");
+    (void)d.Text3.setFocus();
+    EXPECT_EQ(d.Text2.text(), "TEPELNA VAZBA");
+    d.Text3.setText("roh1");
+    host.expectMsgBox(Title("Upozornění"), Contains("je již v adresáři s katalogem obsaženo"));
+    (void)d.Text1.setFocus();
+    EXPECT_EQ(d.Text3.text(), "");
+    EXPECT_EQ(d.activeControl(), &d.Text3);
+    for (const auto& [k, typed, shown] : {std::tuple{0, "0,12345", "0,123"}, {1, "1234,5", "1234,50"}, {2, "", "0,00"}}) {
+      (void)d.txtNumber[k].setFocus();
+      d.txtNumber[k].setText(typed);
+      (void)d.Text1.setFocus();
+      EXPECT_EQ(d.txtNumber[k].text(), shown) << typed;
+    }
+    host.expectMsgBox(Title("Upozornění"), Contains("Není zadáno jméno kategorie"));
+    vbf::ui::click(d.cmdOK);
+    ASSERT_TRUE(d.visible());
+    d.Text3.setText("stary");
+    host.expectMsgBox(Title("Upozornění"), Contains("Nebyl vybrán soubor s obrázkem"));
+    vbf::ui::click(d.cmdOK);
+    EXPECT_EQ(d.activeControl(), &d.cmdHledat);
+    host.expectFileDialog(picture);
+    vbf::ui::click(d.cmdHledat);
+    host.expectFileDialog(std::nullopt);  // cancelled: the picture chosen before stays
+    vbf::ui::click(d.cmdHledat);
+    EXPECT_EQ(d.Image1.picture(), picture);
+    const vbf::FileDialogSpec& asked = host.fileDialogs().back();
+    EXPECT_EQ(asked.title, "Výběr obrázku");
+    EXPECT_EQ(asked.filter, "obrázky JPEG|*.jpg");
+    EXPECT_EQ(asked.fileName, "");
+    d.Combo1.setText(Upper(category));
+    d.Text2.setText("vnější roh se zateplením (obrázek)");
+    const int beeps = host.beeps();
+    host.expectMsgBox(Title("Upozornění"), Contains("je již v dané kategorii v katalogu obsaženo"));
+    vbf::ui::click(d.cmdOK);
+    EXPECT_EQ(host.beeps(), beeps);
+    EXPECT_EQ(d.activeControl(), &d.Text2);
+    d.Text2.setText("Sokl");
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(w.cmdUpravit);
+  host.verifyDone();
+  EXPECT_FALSE(fs::exists(folder / "stary.psi") || fs::exists(folder / "stary.jpg"));
+  EXPECT_EQ(*ReadTextLines(folder / "STARY.psi"),
+            (std::vector<std::string>{"Sokl", "JPG", Upper(category), "0.123", "1234.50", "0.00", ""}));
+  EXPECT_EQ(*ReadTextLines(folder / "STARY.jpg"), (std::vector<std::string>{"JPEGDATA"}));
+  EXPECT_NO_THROW(detail(2, "Sokl"));
+
+  // Storno stores nothing and shows the detail chosen before again.
+  select(2, "Sokl");
+  host.onModal("frmJPGDetail", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmJPGDetail&>(f).cmdZrusit); });
+  w.txtNazev.setText("");
+  vbf::ui::click(w.cmdUpravit);
+  EXPECT_EQ(w.Label6.caption(), "N");
+  EXPECT_EQ(w.txtNazev.text(), "Sokl");
+}
+
 // The whole category of the "Upravitelné" tree: every detail listed under it loses its three files,
 // the other category keeps its own, and no detail is shown until the user picks one.
 TEST_F(CatalogueWindow, DeletesAWholeCategoryOfTheChangeableTree) {
