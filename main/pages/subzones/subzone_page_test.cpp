@@ -1909,7 +1909,7 @@ TEST_F(SubZonePageTest, AnExcludedSubZoneIsGreyedButStaysEditable) {
   const vbf::Color share = p.txtNumber[48].backColor();
   p.chkZahrnout.setValue(0);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&p.txtString, &p.txtKomentar, &p.cmbTypZony,
-                                                               &p.cmbProfilVlastni, &p.txtNumber[3], &p.txtNumber[64],
+                                                               &p.cmbTypSTN, &p.cmbProfilVlastni, &p.txtNumber[3], &p.txtNumber[64],
                                                                &p.txtNum[5], &p.cmbMJ})
     EXPECT_EQ(c->backColor(), face) << c->name() << c->index();
   EXPECT_EQ(p.txtNumber[48].backColor(), share);
