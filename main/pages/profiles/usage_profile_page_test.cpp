@@ -2088,6 +2088,91 @@ TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBala
   ASSERT_TRUE(p.unload());
 }
 
+// The lists' positions are the codes the profile stores: every list holds its entries in code order,
+// and the setup leaves the selections a new window starts with (three method lists without one).
+TEST_F(UsageProfilePageTest, ChoiceListsHoldTheirCodesInOrderAndTheSetupsSelections) {
+  builder.write();
+  UsageProfileContext context;
+  context.taskBase = builder.base();
+  context.suffixes = &suffixes;
+  frmFilebox32 fresh(rt, services, context);  // set up, no record shown yet
+  const std::vector<std::string> modes{"1 hodnota platná po celý rok", "12 hodnot platných pro jednotlivé měsíce",
+                                       "detailní hodinové průběhy"};
+  const auto withNoEntry = [&modes](const char* none) {
+    auto entries = modes;
+    entries.emplace_back(none);
+    return entries;
+  };
+  const std::vector<std::string> fromPresence{"výpočet na základě přítomnosti osob", "přímé zadání hodnot"};
+  const struct {
+    const char* list;
+    std::vector<std::string> entries;
+    int selected;
+  } lists[] = {
+      {"cmbPritomnost", modes, 0},
+      {"cmbTiVyt", withNoEntry("bez zadání (prostor bez vytápění)"), 0},
+      {"cmbTiChlaz", withNoEntry("bez zadání (prostor bez chlazení)"), 0},
+      {"cmbTypVetrani", {"přirozené větrání", "nucené a kombinované větrání"}, 0},
+      {"cmbMetodaPrirozVetr", fromPresence, 0},
+      {"cmbPrirozVetr", modes, 0},
+      {"cmbMetodaNucVetr",
+       {"výpočet na základě přítomnosti osob", "přímé zadání hodnot v m3/h/m2",
+        "přímé zadání podílu z jmenovitého průtoku v %"},
+       -1},
+      {"cmbNucVetr", modes, 0},
+      {"cmbMetodaZiskyOsoby", fromPresence, -1},
+      {"cmbZiskyOsoby", modes, 0},
+      {"cmbZiskySpotr", modes, 0},
+      {"cmbOsvetleni", modes, 0},
+      {"cmbMetodaVlhkost", fromPresence, -1},
+      {"cmbVlhkost", modes, 0},
+      {"cmbVychTV",
+       {"měrná denní spotřeba vztažená na 1 osobu", "měrná denní spotřeba vztažená na 1 m2 podlahové plochy",
+        "denní spotřeba vztažená na obecnou měrnou jednotku"},
+       0},
+      {"cmbRocniSpotrebaTV", {"výpočtem z měrné hodnoty v l/(m2.rok)", "přímým zadáním v podzóně"}, 1},
+      {"cmbTV", modes, 0},
+      {"cmbMetodaRHPlus", withNoEntry("bez zadání (prostor bez zvlhčování)"), 0},
+      {"cmbMetodaRHMinus", withNoEntry("bez zadání (prostor bez odvlhčování)"), 0},
+      {"cmbOsvetl",
+       {"individuální ovládání svítidel podle přítomnosti osob",
+        "centrální ovládání svítidel ve více místnostech najednou bez ohledu na přítomnost osob (např. čas. spínačem)",
+        "společné ovládání svítidel na chodbách a v místostech určených k pobytu více osob s plochou nad 30 m2"},
+       0},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list);
+    const auto& box = fresh.ctl<vbf::ComboBox>(l.list);
+    ASSERT_EQ(box.listCount(), static_cast<int>(l.entries.size()));
+    for (std::size_t i = 0; i < l.entries.size(); ++i) EXPECT_EQ(box.list(static_cast<int>(i)), l.entries[i]) << i;
+    EXPECT_EQ(box.listIndex(), l.selected);
+  }
+  // One holiday-use list per quantity in the schedule tabs' order (hot water before humidification),
+  // and the atypical courses' 52 weeks and 7 days by number, none ticked.
+  for (int k = 0; k < main_hourly::kProfileQuantityCount; ++k) {
+    const vbf::ComboBox& use = fresh.cmbAtyp1_Vyuziti[k];
+    ASSERT_EQ(use.listCount(), 2);
+    EXPECT_EQ(use.list(0), "jen svatky");
+    EXPECT_EQ(use.list(1), "i ostatni");
+    EXPECT_EQ(use.listIndex(), 0);
+  }
+  for (const ProfileQuantity q : {ProfileQuantity::kOccupancy, ProfileQuantity::kHotWater, ProfileQuantity::kMaxHumidity}) {
+    for (const char* weeks : {"_atyp1", "_atyp2"}) {
+      EXPECT_EQ(fresh.ListItem(q, weeks, 52).caption(), "52");
+      EXPECT_EQ(fresh.findControl(fresh.ListItem(q, weeks, 52).name(), 53), nullptr);
+      EXPECT_EQ(fresh.ListItem(q, weeks, 52).value(), 0);
+    }
+    for (const char* days : {"_Dny1", "_Dny2"}) {
+      EXPECT_EQ(fresh.ListItem(q, days, 7).caption(), "7");
+      EXPECT_EQ(fresh.findControl(fresh.ListItem(q, days, 7).name(), 8), nullptr);
+      EXPECT_EQ(fresh.ListItem(q, days, 1).value(), 0);
+    }
+  }
+  EXPECT_EQ(fresh.cmbAtyp1_Vyuziti[9].container(), fresh.CourseGrid(ProfileQuantity::kHotWater).container());
+  EXPECT_EQ(fresh.cmbAtyp1_Vyuziti[9].tabPage(), fresh.CourseGrid(ProfileQuantity::kHotWater).tabPage());
+  EXPECT_EQ(fresh.cmbAtyp1_Vyuziti[10].tabPage(), fresh.CourseGrid(ProfileQuantity::kMinHumidity).tabPage());
+}
+
 TEST_F(UsageProfilePageTest, MonthRowsAndNotesCarryTheStringTablesTexts) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   builder.add_to_zone<rec::SubZoneRecordLayout>(1, SubZoneNaming("Byt"));

@@ -525,9 +525,13 @@ void frmFilebox33::wireFields() {
   cmbTypOsvetleni.Click += [this] {
     if (cmbTypOsvetleni.enabled() && cmbTypOsvetleni.visible()) RecalculateFromControls();
   };
-  // A locked balance box (a contractual profile decides it) copies nothing when code sets it.
+  // A locked balance box (a contractual profile decides it) copies nothing when code sets it. An open
+  // one gives the exhaust the supply's nominal flow, and the mean flows of the own profile's schedule
+  // follow at once either way: the calculation reads the exhaust's surplus over the supply from them.
   chkRovnotlak.Click += [this] {
-    if (chkRovnotlak.enabled()) BalanceNominalFlows();
+    if (!chkRovnotlak.enabled()) return;
+    BalanceNominalFlows();
+    RecalculateFromControls();
   };
   chkZahrnout.Click += [this] { showInclusion(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };

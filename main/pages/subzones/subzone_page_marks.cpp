@@ -78,7 +78,7 @@ void frmFilebox33::showInclusion() {
   const vbf::Color colour{included ? 0x80000005u : 0x8000000Fu};  // window background, button face
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &txtString, &txtKomentar, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
-           &cmbProfilVlastni, &cmbTypVetrani, &cmbPrikon, &cmbTypOsvetleni, &cmbZadaniPoctuOsob, &cmbMJ})
+           &cmbTypSTN, &cmbProfilVlastni, &cmbTypVetrani, &cmbPrikon, &cmbTypOsvetleni, &cmbZadaniPoctuOsob, &cmbMJ})
     c->setBackColor(colour);
   for (int i : txtNumber.indexes())
     if (i != kOwnColourBox) txtNumber[i].setBackColor(colour);

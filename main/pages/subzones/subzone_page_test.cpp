@@ -1191,6 +1191,44 @@ TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSu
   EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
 }
 
+// Balance ticked after unequal nominal flows were entered: the exhaust takes the supply's nominal flow
+// and the mean flows shown and stored follow at once, so no surplus of exhaust over supply is left for
+// the calculation to take as infiltration. Unticked again, the values stay.
+TEST_F(SubZonePageTest, BalanceTickedLaterBringsTheExhaustMeansToTheSupplys) {
+  auto profile = OfficeProfile();
+  profile.set_u8("VentilationType", 1);
+  profile.set_u8("ForcedVentilation.FlowMethod", 2);
+  profile.set_u8("ForcedVentilation.Method", 2);
+  profile.set_u8("ForcedVentilation.Balanced", 0);
+  for (std::size_t h = 1; h <= 24; ++h) {
+    const float share = h >= 8 && h <= 17 ? 100.0f : 0.0f;
+    profile.set_f32("ForcedVentilation.Weekday", share, h);
+    profile.set_f32("ForcedVentilation.ExhaustWeekday", share, h);
+  }
+  frmFilebox33& p = OpenWithOwnProfile(profile);
+  ASSERT_TRUE(p.chkRovnotlak.enabled());
+  ASSERT_EQ(p.chkRovnotlak.value(), 0);
+  for (const auto& [box, flow] : {std::pair{9, "200"}, std::pair{10, "300"}}) {
+    p.txtNumber[box].setText(flow);
+    p.txtNumber[box].LostFocus();
+  }
+  ASSERT_NE(p.txtNumber[64].text(), p.txtNumber[78].text());
+  const std::string supplyMean = p.txtNumber[64].text();
+  p.chkRovnotlak.setValue(1);
+  EXPECT_EQ(p.txtNumber[10].text(), p.txtNumber[9].text());
+  EXPECT_EQ(p.txtNumber[78].text(), supplyMean);
+  EXPECT_EQ(p.txtNumber[64].text(), supplyMean);
+  p.chkRovnotlak.setValue(0);
+  EXPECT_EQ(p.txtNumber[10].text(), p.txtNumber[9].text());
+  EXPECT_EQ(p.txtNumber[78].text(), supplyMean);
+  p.chkRovnotlak.setValue(1);
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_FLOAT_EQ(r.f32("NominalExhaustFlow"), 200.0f);
+  for (std::size_t m = 0; m <= 12; ++m)
+    EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustValues", m), r.f32("ForcedVentilation.SupplyValues", m)) << m;
+}
+
 // An own profile whose forced ventilation is given by months: each month's flows are its rates of the
 // nominal flows, or per m2 of the floor area, and the operating shares are the profile's.
 TEST_F(SubZonePageTest, OwnMonthlyForcedVentilationRatesGiveTheMonthsFlows) {
@@ -1909,7 +1947,7 @@ TEST_F(SubZonePageTest, AnExcludedSubZoneIsGreyedButStaysEditable) {
   const vbf::Color share = p.txtNumber[48].backColor();
   p.chkZahrnout.setValue(0);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&p.txtString, &p.txtKomentar, &p.cmbTypZony,
-                                                               &p.cmbProfilVlastni, &p.txtNumber[3], &p.txtNumber[64],
+                                                               &p.cmbTypSTN, &p.cmbProfilVlastni, &p.txtNumber[3], &p.txtNumber[64],
                                                                &p.txtNum[5], &p.cmbMJ})
     EXPECT_EQ(c->backColor(), face) << c->name() << c->index();
   EXPECT_EQ(p.txtNumber[48].backColor(), share);
