@@ -569,9 +569,13 @@ TEST_F(ConstructionTypePageTest, TheChosenTemperatureStaysUntilAnotherTypeIsShow
   p.ReverseLayers();
   EXPECT_EQ(p.lblTim.caption(), "18,5");
   EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 °C:");
+  int pointerWhileFilled = -1;
+  p.txtString.Change += [&] { pointerWhileFilled = p.mousePointer(); };
   p.GoToNextForm();
   EXPECT_EQ(p.lblTim.caption(), "20");
   EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=20 °C:");
+  EXPECT_EQ(pointerWhileFilled, vbf::kHourglassPointer);  // the page waits while the rows are filled
+  EXPECT_EQ(p.mousePointer(), 0);
   ASSERT_TRUE(p.unload());
 }
 

@@ -74,6 +74,7 @@ OldKind OldKindCode(int kind, float rsi, float rse, std::string_view edition) {
 }
 
 void frmFilebox22::ShowFormRecord(int flag) {
+  setHourglass(true);  // filling fifteen layer rows with their handlers takes a moment
   ResetLimitWarnings();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
@@ -157,6 +158,7 @@ void frmFilebox22::ShowFormRecord(int flag) {
   UpdateCompositionSummary();
   // Another type shown by the user's move starts at its name; the page opening leaves the focus alone.
   if (flag != kShowOnLoad && txtString.visible() && txtString.enabled()) (void)txtString.setFocus();
+  setHourglass(false);
 }
 
 CompositionRecord frmFilebox22::gathered() {
