@@ -7,6 +7,7 @@
 
 #include "common/hourly_csv_readers.h"
 #include "common/program_folder.h"
+#include "common/records/collector_system_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/string_table.h"
 #include "main/hourly/zone_hourly_task.h"
@@ -233,6 +234,65 @@ TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
   ui::choose(Combo("cmbVypocetFV"), 1);
   ui::choose(Combo("cmbVypocetFV"), 2);
   EXPECT_EQ(Month("txtProdFV", 5).text(), "0,0");
+  (void)page->unload();
+}
+
+// The collectors' months from the zone's "K" file over the climate year. Hand figure of the one sunny
+// hour (21 June, 800 W/m2 of beam on the horizontal, 25 °C): a horizontal flat collector of 2 m2 with
+// eta0 0.8, a1 4, a2 0.01 at a mean fluid temperature of 45 °C and every modifier 1 gives
+// 2 × (0.8 × 800 − 4 × 20 − 0.01 × 400) = 1,112 W; the cold dark hours give nothing, never less.
+TEST_F(ZoneRenewablesTest, TheComputedCollectorMethodSumsTheZonesCollectors) {
+  std::filesystem::create_directories(task.state.programFolder);
+  WriteClimate(std::filesystem::path(task.state.programFolder) / "GenClimData_Czechia.csv");
+  auto collector = common::records::new_collector_system_record("Praha", 50, 0.2f);
+  collector.set_f32("CollectorAperture", 2), collector.set_f32("Eta0", 0.8f);
+  collector.set_f32("LossCoefficientA1", 4), collector.set_f32("LossCoefficientA2", 0.01f);
+  collector.set_f32("MeanFluidTemperature", 45);
+  collector.set_i16("CollectorOrientation", 8), collector.set_f32("CollectorTilt", 0);
+  for (std::size_t k = 0; k < 10; ++k) collector.set_f32("LongitudinalModifiers", 1, k);
+  auto three = collector;
+  three.set_i16("CollectorCount", 3);
+  auto none = collector;
+  none.set_i16("CollectorCount", 0);  // no collector: empty, whatever else it holds
+  const auto file = task.base + "K01";
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("sk_Vypocet", 2);
+  for (std::size_t m = 1; m <= 12; ++m) stored.set_f32("sk_Produkce", 4, m);
+  stored.set_f32("sk_Produkce", 48, 0);
+  task.WriteZones({stored});
+  Open();
+  EXPECT_EQ(Month("txtKolektProd", 0).text(), "4,0");  // a stored zone keeps its months
+  EXPECT_EQ(page->ctl<vbf::CommandButton>("cmdHourCalcSC").caption(), "Parametry solárních kolektorů");
+  // No collector file: the zeros of the start, in their one-decimal form.
+  ui::choose(Combo("cmbVypocetSolKol"), 1);
+  ui::choose(Combo("cmbVypocetSolKol"), 2);
+  EXPECT_EQ(Month("txtKolektProd", 5).text(), "0,0");
+  EXPECT_TRUE(page->collectorUseNote_->visible());
+  // A file of empty records only: zeros written by the computation, with two decimals.
+  testing::WriteBytes(file, {none.bytes().begin(), none.bytes().end()});
+  ui::choose(Combo("cmbVypocetSolKol"), 0);
+  ui::choose(Combo("cmbVypocetSolKol"), 2);
+  EXPECT_EQ(Month("txtKolektProd", 5).text(), "0,00");
+  // One collector, three more in a second record, the empty record between them: 4 × 1,112 Wh in June.
+  std::vector<char> bytes(collector.bytes().begin(), collector.bytes().end());
+  bytes.insert(bytes.end(), none.bytes().begin(), none.bytes().end());
+  bytes.insert(bytes.end(), three.bytes().begin(), three.bytes().end());
+  testing::WriteBytes(file, bytes);
+  ui::choose(Combo("cmbVypocetSolKol"), 0);
+  ui::choose(Combo("cmbVypocetSolKol"), 2);
+  EXPECT_EQ(Month("txtKolektProd", 5).text(), "4,45");
+  for (int m : {0, 4, 6, 11}) EXPECT_EQ(Month("txtKolektProd", m).text(), "0,00") << m;
+  EXPECT_EQ(page->lblProdSK->caption(), "4,45 kWh");
+  EXPECT_FALSE(page->collectorUseNote_->visible());
+  EXPECT_TRUE(page->HasCollectorProduction());
+  // A file of the wrong length is refused with its warning; the months keep the zeros of the start.
+  bytes.pop_back();
+  testing::WriteBytes(file, bytes);
+  host.expectMsgBox(vbf::Contains("(Kxx)"), vbf::MsgResult::OK);
+  ui::choose(Combo("cmbVypocetSolKol"), 1);
+  ui::choose(Combo("cmbVypocetSolKol"), 2);
+  EXPECT_EQ(Month("txtKolektProd", 5).text(), "0,0");
+  EXPECT_FALSE(page->HasCollectorProduction());
   (void)page->unload();
 }
 
