@@ -11,6 +11,7 @@
 #include "common/program_folder.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/common/catalogue_options.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/materials/form_layouts.h"
 #include "main/catalogues/materials/material_notes.h"
 #include "main/catalogues/materials/material_texts.h"
@@ -120,8 +121,19 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
 
   Load += [this] { onLoad(); };
   Resize += [this] { onResize(); };
+  // Closing writes what is pending, but never a second material of a name the own catalogue holds:
+  // the close box keeps the window with the duplicate-name warning, so the user may rename or discard.
+  CloseBoxQuery += [this](bool& cancel) {
+    if (!recordChanged_ || !pendingNameClashes()) return;
+    runtime().host().beep();
+    runtime().host().msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
+    SSTab1.setTab(0);
+    (void)txtNazev.setFocus();
+    catalogues::SelectAll(txtNazev);  // the focus may be there already: the name is ready to be retyped
+    cancel = true;
+  };
   Unload += [this] {
-    if (recordChanged_ && Data1.isOpen()) {
+    if (recordChanged_ && Data1.isOpen() && !pendingNameClashes()) {
       try {
         Data1.recordset().update();  // closing writes what is pending, without a question
       } catch (const vbf::Error&) {

@@ -122,6 +122,8 @@ class frmKatalog : public vbf::Form {
   void commitOwnRecord(bool focus_tree);
   void reloadOwnAt(const std::string& name);
   [[nodiscard]] bool ownNameExists(std::string_view name);
+  // The pending edit would store a name the own tree already holds (a new material, or a rename).
+  [[nodiscard]] bool pendingNameClashes();
   void searchCatalogue(bool own);
   void addOwnMaterial(bool copy);
   void saveNewMaterial();

@@ -49,6 +49,11 @@ bool frmKatalog::ownNameExists(std::string_view name) {
   return found;
 }
 
+// The pending name is the own twin's: the name field shows the standard material while that tab is up.
+bool frmKatalog::pendingNameClashes() {
+  return (adding_ || nameChanged_) && ownNameExists(txtNazevClip[0].text());
+}
+
 void frmKatalog::reloadOwnAt(const std::string& name) {
   setMousePointer(vbf::kHourglassPointer);
   Data1.refresh();
@@ -82,7 +87,7 @@ void frmKatalog::commitOwnRecord(bool focus_tree) {
       if (recordChanged_ &&
           host.msgBox(texts::kSaveChanges, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) ==
               vbf::MsgResult::Yes) {
-        if (nameChanged_ && ownNameExists(txtNazev.text())) {
+        if (pendingNameClashes()) {
           host.beep();
           host.msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
         } else {

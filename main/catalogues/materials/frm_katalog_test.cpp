@@ -225,6 +225,15 @@ TEST_F(KatalogTest, RenameToANameInTheTreeDropsTheWholeEdit) {
   }
   clickOwn(f, "Vata");
   EXPECT_EQ(f.txtRop.text(), "30");
+  // Asked on the way back from the standard tab, when the name field still shows a standard material:
+  // the pending own name is the one tested.
+  ui::type(f.txtNazev, "Pěna");
+  ui::chooseTab(f.SSTab2, 1);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(stored("Vata", "nazev"), "Vata");
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
 }
 
 // "No" drops the edit of the record shown even when the record has no name to look it up by: the
@@ -653,6 +662,50 @@ TEST_F(KatalogTest, DiscardedNewMaterialLeavesNoTrace) {
   // Nothing pending is left: moving on asks nothing.
   clickOwn(f, "Vata");
   EXPECT_EQ(f.txtNazev.text(), "Vata");
+}
+
+// The close box writes what is pending without a question, but never a second material of a name the
+// own catalogue holds: an unrenamed copy, or a rename onto another material, keeps the window open with
+// the duplicate-name warning; renamed, it is written on closing.
+TEST_F(KatalogTest, ClosingNeverStoresASecondMaterialOfOneName) {
+  addOwn("Izolace", "Vata", 30);
+  addOwn("Zdivo", "Cihla", 1800);
+  auto count = [this](const std::string& name) {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::ReadOnly);
+    auto rows = db->open_recordset("SELECT nazev FROM katalog WHERE nazev = ?", {platform::db::Value(name)});
+    int n = 0;
+    for (auto s = rows->move_first(); s && !rows->eof(); s = rows->move_next()) ++n;
+    return n;
+  };
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Vata");
+  host.onModal("frmVyberKat", [](vbf::Form& d) { ui::click(dynamic_cast<frmVyberKat&>(d).cmdOK); });
+  ui::click(f.cmdKopie);
+  host.expectMsgBox(Title("Upozornění"), Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::closeBox(f);
+  EXPECT_TRUE(f.shown());
+  EXPECT_TRUE(f.cmdUlozit.visible()) << "still the new material, to be renamed or discarded";
+  EXPECT_EQ(count("Vata"), 1);
+  ui::type(f.txtNazev, "Vata 2");
+  ui::closeBox(f);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(count("Vata"), 1);
+  EXPECT_EQ(stored("Vata 2", "Ro"), "30");
+
+  // A rename of a stored material onto another one's name, in other letter case.
+  frmKatalog& again = open();
+  ui::chooseTab(again.SSTab2, 0);
+  clickOwn(again, "Vata");
+  ui::type(again.txtNazev, "CIHLA");
+  host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::closeBox(again);
+  EXPECT_TRUE(again.shown());
+  ui::type(again.txtNazev, "Vata lisovaná");
+  ui::closeBox(again);
+  EXPECT_EQ(count("CIHLA"), 0);
+  EXPECT_EQ(stored("Vata lisovaná", "Ro"), "30");
+  EXPECT_EQ(stored("Cihla", "Ro"), "1800");
 }
 
 // The own catalogue ships empty: its first material goes into a category the user types.

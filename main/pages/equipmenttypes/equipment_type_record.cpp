@@ -25,7 +25,7 @@ void frmFilebox31::display(const EquipmentRecord& r) {
   lblWarn.setVisible(false);
   for (int i = 0; i < kNumbers; ++i) {
     cmdNumber[i].setVisible(false);
-    txtNumber[i].setWidth(i >= 23 && i <= 30 ? 570 : 876);
+    txtNumber[i].setWidth(eq::NumberBoxWidth(i));
   }
   // The two switches that come after the boxes they govern start cleared, as on the blank form: a
   // record that sets them then runs their handling whichever form was shown before, and one that

@@ -162,7 +162,11 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
   life.unnamedText = 17746;
   life.markTypesInUse = [this] {
     markTypesInUse();
+    // The scan of the heat sources that cold sources name shows the hourglass as the zone scan does
+    // (a record display runs it inside its own hourglass).
+    setHourglass(true);
     markExternalHeatSources();
+    setHourglass(false);
   };
   life.closeChecks = [this] { return CloseChecks(); };
   WireTypePageLife(std::move(life));
