@@ -91,5 +91,23 @@ TEST_F(SelHestuTest, TextsAndThePreviewOfTheHighlightedConstruction) {
   });
 }
 
+// Every construction of a long task is listed and can be chosen; the layers are previewed for the
+// first hundred only.
+TEST_F(SelHestuTest, ALongTaskListsEveryConstructionAndPreviewsTheFirstHundred) {
+  std::vector<ImportedComposition> found;
+  for (int r = 0; r < 120; ++r) found.push_back(WithLayers(r == 104 ? "" : "K" + std::to_string(r + 1), 2));
+  const auto chosen = choose(found, [](frmSelHestu& d) {
+    EXPECT_EQ(d.Combo1.listCount(), 120);
+    EXPECT_EQ(d.Combo1.list(104), "Konstrukce č. 105");
+    vbf::ui::choose(d.Combo1, 99);
+    EXPECT_EQ(d.CV[1].caption(), "2");
+    vbf::ui::choose(d.Combo1, 100);
+    EXPECT_EQ(d.CV[0].caption() + d.NV[0].caption(), "");
+    vbf::ui::choose(d.Combo1, 119);
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(chosen, 119u);
+}
+
 }  // namespace
 }  // namespace compositionimport

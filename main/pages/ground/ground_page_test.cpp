@@ -355,6 +355,42 @@ TEST_F(GroundPageTest, NumberFieldsClampComputeAreasAndMarkValuesOutsideTheirLim
   ASSERT_TRUE(p.unload());
 }
 
+// A marker explains its field's limits once (only a value outside them warns) and gives the field its
+// width back; the focus goes to the field only when it can take it.
+TEST_F(GroundPageTest, AMarkerWarnsAboutItsFieldsLimitsAndGivesTheFieldBack) {
+  auto& p = Open();
+  p.cmbOkraj.setListIndex(1);
+  p.chkKorekce.setValue(1);  // the known edge correction, field 10, on screen
+  struct Case {
+    int floorType, field;
+    const char* value;
+    const char* warning;  // nullptr: the value lies inside the limits
+    const char* limits;
+    bool enabled;
+  };
+  for (const Case& c : {Case{0, 1, "-150", "lineárního činitele prostupu tepla", "( -100 ; 100 )", true},
+                        Case{0, 10, "-50", nullptr, nullptr, true},
+                        Case{0, 42, "7", "požadované hodnoty součinitele prostupu tepla", "( 0,01 ; 5 )", false},
+                        Case{0, 0, "abc", "součinitele tepelné vodivosti", "( 0,1 ; 50 )", true},
+                        Case{2, 46, "7", "požadované hodnoty součinitele prostupu tepla", "( 0,01 ; 5 )", false}}) {
+    p.cmbTypPodlahy.setListIndex(c.floorType);
+    (void)p.cmbTypVypoctu.setFocus();
+    p.txtNumber[c.field].setEnabled(c.enabled);
+    p.txtNumber[c.field].setText(c.value);
+    p.txtNumber[c.field].setWidth(ground::kMarkedFieldWidth);
+    p.cmdNumber[c.field].setVisible(true);
+    if (c.warning != nullptr) host.expectMsgBox(vbf::Contains(c.warning), vbf::Contains(c.limits));
+    vbf::ui::click(p.cmdNumber[c.field]);
+    EXPECT_FALSE(p.cmdNumber[c.field].visible()) << c.field;
+    EXPECT_EQ(p.txtNumber[c.field].width(), ground::kNormalFieldWidth) << c.field;
+    EXPECT_EQ(p.txtNumber[c.field].text(), c.value) << c.field;  // the warning changes nothing
+    EXPECT_EQ(p.activeControl() == &p.txtNumber[c.field], c.enabled) << c.field;
+  }
+  for (const char* missing : {"skladba podlahy", "skladba suterénní stěny"})
+    host.expectMsgBox(vbf::Contains(missing), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
   using ground::GroundFormValues;
   const auto slab = [] {
