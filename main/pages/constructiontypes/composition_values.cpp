@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/number_format.h"
+#include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "main/ui/envelope_records.h"
 #include "platform/text/fixed_text.h"
@@ -95,12 +97,18 @@ float CompositionU(const CompositionRecord& r) {
   return TotalResistance(r) > 0 ? Rounded(UnroundedU(r), 3) : 0.0f;
 }
 
+namespace {
+// A conductivity as the list reads it: shown with four decimals and read back, so it rounds as every
+// shown number does (seven significant digits first: a stored 0.03945 reads 0.0395).
+float ShownConductivity(float la) { return common::TextToNumber(common::FormatPattern(la, "####0.0000", '.'), '.'); }
+}  // namespace
+
 float OverviewU(const CompositionRecord& r, bool listed) {
   if (DirectU(r)) return r.f32("Uprimo");
   float layers = 0.0f;
   for (std::size_t i = 0; i < kUsedLayers; ++i) {
     const float d = r.f32("D", i);
-    const float la = listed ? Rounded(r.f32("La", i), 4) : r.f32("La", i);
+    const float la = listed ? ShownConductivity(r.f32("La", i)) : r.f32("La", i);
     if (r.i16("Pouzit", i) == 1 && r.i16("Nezapocitat", i) == 0 && d > 0 && la > 0) layers += d / la;
   }
   const float rsi = r.f32("Rsi") < 0 ? 0.13f : r.f32("Rsi"), rse = r.f32("Rse") < 0 ? 0.04f : r.f32("Rse");

@@ -86,6 +86,10 @@ TEST(OverviewU, CountsAsTheListShowsIt) {
   auto fine = Layered(0.13f, 0.04f, {{0.3f, 0.03949f}});
   EXPECT_NEAR(OverviewU(fine, true), 1.0f / (0.17f + 0.3f / 0.0395f), 1e-6);
   EXPECT_NEAR(OverviewU(fine, false), 1.0f / (0.17f + 0.3f / 0.03949f), 1e-6);
+  // A stored 0.03035 (a float just below it) reads 0.0304 as the form shows it, seven significant
+  // digits first: the list's 0,100 = 1 / (0.17 + 9.8684), not 0,099 from 0.0303.
+  auto half = Layered(0.13f, 0.04f, {{0.3f, 0.03035f}});
+  EXPECT_NEAR(OverviewU(half, true), 1.0f / (0.17f + 0.3f / 0.0304f), 1e-6);
   // A directly entered U is taken as it is: ΔU is not added.
   auto direct = Direct(0.25f, "WallExtH22");
   direct.set_f32("DeltaU", 0.05f);
