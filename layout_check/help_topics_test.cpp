@@ -79,4 +79,26 @@ TEST(HelpTopics, TheTopicsOfAWindowHaveDistinctTitles) {
   }
 }
 
+// The topic list opens a text-only topic only on a control outside an array or on an array's first
+// member: a text-only topic that only later members carry would be listed and then open nothing.
+TEST(HelpTopics, EveryListedTopicOfAWindowOpensOnAField) {
+  App();
+  const layout_check::AllWindows all = layout_check::AllLayoutForms();
+  for (const vbf::LayoutCheckEntry& entry : all.forms) {
+    const platform::qt::LayoutCheckResult result = platform::qt::runLayoutCheck(entry);
+    std::map<int, bool> openable;  // topic -> carried by a control the topic list may take
+    for (const auto& [control, tag] : result.focusTags)
+      if (const auto index = HelpIndexOf(tag)) {
+        const bool first = control.ends_with("(-1)") || control.ends_with("(0)");
+        openable[*index] = openable[*index] || first;
+      }
+    std::vector<int> indexes;
+    for (const auto& [index, first] : openable) indexes.push_back(index);
+    for (const dialogs::HelpTopic& topic : dialogs::HelpTopicsOf(KALORIN_HELP_DATABASE, indexes))
+      EXPECT_TRUE(!topic.helpOnly || openable[topic.topic])
+          << entry.program << " " << entry.form << ": text-only topic " << topic.topic << " \"" << topic.title
+          << "\" is carried only by later members of a control array";
+  }
+}
+
 }  // namespace

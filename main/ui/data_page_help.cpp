@@ -105,7 +105,10 @@ void DataPage::ShowHelpTopics() {
     }
     dialog.lstHelp.setListIndex(0);
     choice.clear();
+    // The page waits behind the list with the hourglass until the user has chosen.
+    setHourglass(true);
     dialog.show(true);
+    setHourglass(false);
     if (dialog.loaded()) dialog.unload();
   }
   if (choice.empty()) return;

@@ -93,8 +93,10 @@ TEST_F(FieldHelpTest, TheTopicListOffersThePagesTopicsAndOpensTheChosenOne) {
   WriteForms({{"A"}});
   OpenPage();
   std::vector<std::string> offered;
-  host.onModal("frmVyberHelp", [&offered](vbf::Form& f) {
+  int pagePointer = 0;
+  host.onModal("frmVyberHelp", [&offered, &pagePointer, this](vbf::Form& f) {
     auto& d = dynamic_cast<frmVyberHelp&>(f);
+    pagePointer = page->mousePointer();  // the page waits behind the list
     for (int i = 0; i < d.lstHelp.listCount(); ++i) offered.push_back(d.lstHelp.list(i));
     EXPECT_EQ(d.lstHelp.listIndex(), 0);
     d.lstHelp.setListIndex(1);
@@ -103,6 +105,8 @@ TEST_F(FieldHelpTest, TheTopicListOffersThePagesTopicsAndOpensTheChosenOne) {
   AnswerHelp(2);
   ui::click(page->skeleton().ToolHelp);
   EXPECT_EQ(offered, (std::vector<std::string>{"Název formuláře", "Hodnota 'typická'", "Počet kusů"}));
+  EXPECT_EQ(pagePointer, vbf::kHourglassPointer);
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(page->activeControl(), &page->txtNumber);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(page->txtNumber.text(), "12.5");

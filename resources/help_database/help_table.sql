@@ -1,8 +1,10 @@
 -- The table of the help database: one record per help topic. HelpIndex is the Tag of the input
 -- control whose help it is; HelpTitle its title (also the entry of a page's topic list); HelpX the
--- text; HelpOnly 1 when the topic has no value list (NULL counts as 0); hl1 to hl90 the value-list
--- lines, read in order: "*" ends the list, a line holding "---#@#---" starts a section whose caption
--- follows the marker, any other line is "value description" split at its first blank.
+-- text; HelpOnly 1 for a text-only topic that the page's topic list opens on the first member of a
+-- control array only (NULL counts as 0) - the shipped topics keep it 0, since most are carried by later
+-- members too, and a topic with fewer than two value lines shows as text anyway; hl1 to hl90 the
+-- value-list lines, read in order: "*" ends the list, a line holding "---#@#---" starts a section whose
+-- caption follows the marker, any other line is "value description" split at its first blank.
 CREATE TABLE help (
   HelpIndex INTEGER NOT NULL,
   HelpTitle TEXT,

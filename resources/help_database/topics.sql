@@ -26,19 +26,19 @@ INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly) VALUES
   (44, 'Úhel stínění horizontem',
    'Úhel mezi vodorovnou rovinou vedenou středem stíněného okna a spojnicí středu okna s horní hranou protější stínící překážky '
    || '(budovy, terénu, zeleně), ve stupních. Úhel 0° znamená volný horizont. Čím je úhel větší, tím méně přímého slunečního záření '
-   || 'na okno dopadá a tím menší jsou solární zisky zóny. Schéma ukazuje tlačítko vlevo dole.', 1),
+   || 'na okno dopadá a tím menší jsou solární zisky zóny. Schéma ukazuje tlačítko vlevo dole.', 0),
   (229, 'Úhel stínění horizontem',
    'Úhel mezi vodorovnou rovinou vedenou středem stíněné plochy a spojnicí s horní hranou protější stínící překážky, ve stupních. '
-   || 'Úhel 0° znamená volný horizont; větší úhel zmenšuje dopadající sluneční záření. Schéma ukazuje tlačítko vlevo dole.', 1),
+   || 'Úhel 0° znamená volný horizont; větší úhel zmenšuje dopadající sluneční záření. Schéma ukazuje tlačítko vlevo dole.', 0),
   (240, 'Úhel stínění horizontem',
    'Úhel mezi vodorovnou rovinou vedenou středem stíněné plochy a spojnicí s horní hranou protější stínící překážky, ve stupních. '
-   || 'Úhel 0° znamená volný horizont; větší úhel zmenšuje dopadající sluneční záření. Schéma ukazuje tlačítko vlevo dole.', 1);
+   || 'Úhel 0° znamená volný horizont; větší úhel zmenšuje dopadající sluneční záření. Schéma ukazuje tlačítko vlevo dole.', 0);
 
 -- Topics 45 and 46: the overhang and side-fin shading angles (the diagram shows both sections).
 INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly) VALUES
   (45, 'Úhel stínění nadokenní římsou',
    'Úhel ve svislém řezu mezi rovinou okna a spojnicí středu okna s hranou vodorovné stínící desky nad oknem (římsy, balkonu, přesahu střechy), '
-   || 've stupních. Úhel 0° znamená, že nad oknem nic nestíní. Větší úhel zmenšuje solární zisky okna. Schéma ukazuje tlačítko vlevo dole.', 1),
+   || 've stupních. Úhel 0° znamená, že nad oknem nic nestíní. Větší úhel zmenšuje solární zisky okna. Schéma ukazuje tlačítko vlevo dole.', 0),
   (46, 'Úhel stínění bočními žebry',
    'Úhel ve vodorovném řezu mezi rovinou okna a spojnicí středu okna s hranou svislé stínící desky po straně okna (boční žebro, výstupek fasády), '
-   || 've stupních. Úhel 0° znamená, že po stranách okna nic nestíní. Větší úhel zmenšuje solární zisky okna. Schéma ukazuje tlačítko vlevo dole.', 1);
+   || 've stupních. Úhel 0° znamená, že po stranách okna nic nestíní. Větší úhel zmenšuje solární zisky okna. Schéma ukazuje tlačítko vlevo dole.', 0);

@@ -82,12 +82,10 @@ TEST_F(DialogScreenshots, HelpWindowWithAListAndTextOnly) {
     help.zoneHeatCapacityUnit = "kJ/(m2K)";
     help.load();
     ASSERT_TRUE(help.openDatabase(database->string()) && help.findTopic(topic));
-    if (help.helpOnly()) {
-      help.showTextOnly();
-    } else {
-      help.loadValueList();
-      help.lstHelp.setListIndex(0);
-    }
+    // As the field help shows it: a topic without a list of two or more values is text only.
+    if (!help.helpOnly()) help.loadValueList();
+    if (help.lstHelp.listCount() >= 2) help.lstHelp.setListIndex(0);
+    else help.showTextOnly();
     shoot(help, file);
   }
 }

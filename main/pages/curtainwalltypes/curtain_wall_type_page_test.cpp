@@ -27,6 +27,7 @@
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
+#include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
 #include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
@@ -590,6 +591,41 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
   EXPECT_EQ(p.cmbTyp[3].listIndex(), 1);  // the catalogue's column 2 is the list of column 2, row 1
   EXPECT_EQ(p.cmbTyp[0].listIndex(), 0);
   EXPECT_EQ(p.txtNumber[15].text(), "0,3");
+}
+
+// With the option to take the catalogue's names, a free form takes the entry's trimmed name and a used
+// one keeps its own; either way the form keeps its requirement, its change state and its joint data.
+TEST_F(CurtainWallTypePageTest, ACatalogueEntryNamesOnlyAFreeFormAndLeavesTheFormsOwnSettings) {
+  state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(shell::WriteSwitch(state.store, shell::keys::InsertCatName, true));
+  for (const char* name : {"LOP A", "LOP B"}) {
+    auto r = Section(name);
+    r.set_f32("ChangeStatus", 2), r.set_f32("JointLength", 3.5f), r.set_f32("JointPermeability", 0.00014f);
+    r.set_f32("URequiredTransparent", 1.2f), r.set_f32("URequiredOpaque", 0.3f);
+    builder.add<rec::CurtainWallTypeRecordLayout>(r);
+  }
+  builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", "LOP A");  // used in the envelope
+  const CatalogueValues entry{{"Nazev", "  Katalogový LOP "}, {"TypZadaniUcw", "přímé zadání součinitele prostupu tepla"},
+                              {"Ulop", "0,8"}, {"PrusvLOP", "4"}, {"NeprusvLOP", "x"}};
+  auto& p = Open([&](const CatalogueValues&) { return std::optional(entry); });
+  struct Case {
+    int form;
+    const char* name;
+  };
+  for (const Case& c : {Case{1, "LOP A"}, Case{2, "Katalogový LOP"}}) {
+    SCOPED_TRACE(c.form);
+    p.SelectFormFromList(c.form);
+    const auto kept = [&p] {
+      return std::vector<std::string>{p.Combo1_KOD.text(), p.Combo8.text(), p.txtUN[0].text(), p.txtUN[1].text(),
+                                      p.Combo9.text(), p.txtNumber[17].text(), p.txtNumber[18].text()};
+    };
+    const auto before = kept();
+    vbf::ui::menu(p.skeleton().mnuPomuckyItem[4]);
+    EXPECT_EQ(p.txtString.text(), c.name);
+    EXPECT_EQ(p.txtNumber[0].text(), "0,8");
+    EXPECT_EQ(p.txtNumber[3].text(), "0");  // a text that is no number arrives as 0
+    EXPECT_EQ(kept(), before);
+  }
 }
 
 }  // namespace
