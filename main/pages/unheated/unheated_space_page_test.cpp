@@ -2035,6 +2035,29 @@ TEST_F(UnheatedSpacePageTest, AHelpValueStaysOutOfAFieldTheOpeningTypeFixes) {
   (void)page->unload();
 }
 
+// F1 on the factor b explains what the field holds at that moment: the constant temperature while the
+// option is ticked, the factor again once it is cleared. Both topics are in the shipped database.
+TEST_F(UnheatedSpacePageTest, TheFactorBHelpFollowsTheConstantTemperatureOption) {
+  pageServices.helpDatabase = fs::path(KALORIN_HELP_DATABASE);
+  Open(spaceFile());
+  std::string shown;
+  host.onModal("frmHELP", [&shown](vbf::Form& f) {
+    shown = dynamic_cast<dialogs::frmHELP&>(f).Label2.caption();
+    f.hide();
+  });
+  page->SSTab2.setTab(1);
+  page->cmbTypVyp.setListIndex(0);
+  for (const auto& [constant, title] : {std::pair{1, "Celoročně konstantní teplota na vnější straně konstrukce"},
+                                        std::pair{0, "Činitel teplotní redukce"}}) {
+    page->chkConstTemp.setValue(constant);
+    ASSERT_TRUE(page->txtNumber[5].setFocus());
+    shown.clear();
+    page->ShowFieldHelp();  // a missing topic would say so in a message box instead
+    EXPECT_EQ(shown, title) << constant;
+  }
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
   const auto setting = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, ""); };
   Open(spaceFile());
