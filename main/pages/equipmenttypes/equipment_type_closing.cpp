@@ -153,6 +153,7 @@ void frmFilebox31::RenameType(const std::string& newName) {
   // The absorption cold sources of the page that take their heat from this type follow it; a stale
   // name in a cold source that takes no outside heat stays as stored.
   const std::string oldKey = TypeNameKey(txtString.text());
+  setHourglass(true);  // the page's own types are scanned first, then the task's files
   std::vector<EquipmentRecord> types = readAll();
   for (std::size_t i = 0; i < types.size(); ++i) {
     if (static_cast<int32_t>(i + 1) == CurrentForm() || !DrivesAbsorption(types[i]) ||
@@ -161,6 +162,7 @@ void frmFilebox31::RenameType(const std::string& newName) {
     types[i].set_text("ExternalHeatSourceName", newName);
     (void)pageFile()->write(i + 1, types[i].bytes());
   }
+  setHourglass(false);
   RenameUsedType(context_.taskBase, eq::EquipmentRenameFields(), txtString, newName);
 }
 

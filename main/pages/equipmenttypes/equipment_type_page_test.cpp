@@ -1452,6 +1452,16 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   });
   vbf::ui::click(p.cmdImportKalorin);
   EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  // A cancelled file dialog changes nothing and says nothing; it opened on the file chosen last.
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  ASSERT_EQ(host.fileDialogs().size(), 2u);
+  const auto& dialog = host.fileDialogs()[0];
+  EXPECT_EQ(dialog.title, "Otevření typů TZB z úlohy programu Kalorin");
+  EXPECT_EQ(dialog.filter, "seznam TZB (*.dt5)|*.dt5");
+  EXPECT_EQ(dialog.flags, 12);
+  EXPECT_EQ(host.fileDialogs()[1].fileName, rec::task_file_path(other.base(), "DT5").string());
   host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);
   p.ImportEquipmentType(tmp.path() / "chybi.DT5");
   host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);  // a folder is no file

@@ -369,7 +369,8 @@ void frmFilebox31::wireFields() {
   cmdImportKalorin.Click += [this] {
     dlgImport.filter = "seznam TZB (*.dt5)|*.dt5";
     dlgImport.dialogTitle = "Otevření typů TZB z úlohy programu Kalorin";
-    dlgImport.fileName.clear();
+    // The read-only box hidden and the current directory kept; the dialog opens on the file chosen last.
+    dlgImport.flags = 12;
     if (dlgImport.showOpen()) ImportEquipmentType(dlgImport.fileName);
   };
   cmdInfoName.Click += [this] {
