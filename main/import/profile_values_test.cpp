@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "main/import/lighting_power.h"
 #include "main/import/standard_profile_setup.h"
@@ -125,8 +127,11 @@ TEST_F(StandardProfileSetup, DefaultsOfProfilesZeroFifteenAndFortyFour) {
 TEST_F(StandardProfileSetup, ProfileWithoutAFileIsToldAndTakesTheFallbacks) {
   host.expectMsgBox(vbf::Contains("V podadresáři HPU chybí soubor"), vbf::Icon(vbf::MsgIcon::Critical),
                     vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  // The message is read under the normal pointer; the filling after it runs under the busy one.
+  std::vector<std::pair<bool, std::size_t>> pointer;  // each change, with the messages shown by then
   auto r = DefaultSubZoneRecord();
-  ApplyStandardProfile(host, r, 46, 0);
+  ApplyStandardProfile(host, r, 46, 0, {}, [&](bool busy) { pointer.emplace_back(busy, host.messages().size()); });
+  EXPECT_EQ(pointer, (std::vector<std::pair<bool, std::size_t>>{{true, 1}, {false, 1}}));
   EXPECT_EQ(r.u8("SubZoneKind"), 0);
   EXPECT_EQ(r.u8("StandardProfileResidential"), 46);
   EXPECT_EQ(r.u8("AbsenceFromOccupancy"), 1);

@@ -195,6 +195,8 @@ void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile
   report(25);
   if (readable) ReadBlock(r, "NaturalVentilation", profile, 3, 0.0f, percent);
   report(30);
+  // The file gives the forced flows as ratios of the required flow (1 = all of it); the record keeps
+  // them as percent of it (data type 1), as the sub-zone page does when it reads a profile file.
   if (readable) ReadBlock(r, "ForcedVentilation", profile, 4, 0.0f, percent, true);
   report(40);
   if (readable) ReadBlock(r, "PeopleGains", profile, 10, 0.0f, same);
@@ -224,13 +226,15 @@ void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile
 }
 
 void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number, std::uint8_t old_ventilation_kind,
-                          const SetupProgress& progress) {
-  ApplyStandardProfileDefaults(host, r, number, StandardProfileDefaultsOf(number), old_ventilation_kind, progress);
+                          const SetupProgress& progress, const SetupBusy& busy) {
+  ApplyStandardProfileDefaults(host, r, number, StandardProfileDefaultsOf(number), old_ventilation_kind, progress,
+                               UnreadLightingConstants::kConversionDefaults, busy);
 }
 
 void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_t number,
                                   const StandardProfileDefaults& d, std::uint8_t old_ventilation_kind,
-                                  const SetupProgress& progress, UnreadLightingConstants unread) {
+                                  const SetupProgress& progress, UnreadLightingConstants unread,
+                                  const SetupBusy& busy) {
   const auto report = [&progress](int percent) {
     if (progress) progress(percent);
   };
@@ -240,6 +244,19 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
     ShowMissingProfileFile(host);
     profile.clear();
   }
+  // The filling reads the profile file many times over; the message above is read under the normal
+  // pointer, and every way out of the filling gives the normal pointer back.
+  struct BusyWhileFilling {
+    const SetupBusy& busy;
+    explicit BusyWhileFilling(const SetupBusy& b) : busy(b) {
+      if (busy) busy(true);
+    }
+    ~BusyWhileFilling() {
+      if (busy) busy(false);
+    }
+    BusyWhileFilling(const BusyWhileFilling&) = delete;
+    BusyWhileFilling& operator=(const BusyWhileFilling&) = delete;
+  } pointer(busy);
   const std::uint8_t zone_type = Switch(d.zone_type);
   r.set_u8("SubZoneKind", zone_type);
   r.set_u8("ProfileKind", 0);

@@ -26,11 +26,16 @@ struct StandardProfileDefaults {
 
 // How far the set-up has come, in percent, for a progress bar; unset when nobody shows one.
 using SetupProgress = std::function<void(int percent)>;
+// Shows the busy pointer while true and the normal one again when false; unset when the caller keeps
+// the pointer itself.
+using SetupBusy = std::function<void(bool busy)>;
 
 // Fills `record` for standard profile `number` (ApplyStandardProfile). A missing profile file is told
-// to the user (critical box) and the record is completed from the defaults alone.
+// to the user (critical box, under the normal pointer) and the record is completed from the defaults
+// alone; the filling itself runs under the busy pointer.
 void ApplyStandardProfile(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
-                          std::uint8_t old_ventilation_kind, const SetupProgress& progress = {});
+                          std::uint8_t old_ventilation_kind, const SetupProgress& progress = {},
+                          const SetupBusy& busy = {});
 // What the lighting constants of the profile file (lighting control, absence and area-use factors)
 // become when the file cannot be read: the conversion's fixed values, or the record's own ones (the
 // sub-zone page, where the user keeps what the page showed; a derived factor still takes its neutral
@@ -41,7 +46,8 @@ enum class UnreadLightingConstants { kConversionDefaults, kKeepRecord };
 void ApplyStandardProfileDefaults(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
                                   const StandardProfileDefaults& defaults, std::uint8_t old_ventilation_kind,
                                   const SetupProgress& progress = {},
-                                  UnreadLightingConstants unread = UnreadLightingConstants::kConversionDefaults);
+                                  UnreadLightingConstants unread = UnreadLightingConstants::kConversionDefaults,
+                                  const SetupBusy& busy = {});
 
 // The schedule grids and calendar switches of the twelve blocks from a profile file (blank path: the
 // switches only). `defaults` gives the calendar switches and the occupancy scale.

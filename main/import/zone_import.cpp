@@ -81,7 +81,7 @@ bool ImportSubZones(ImportRun& run, int zone) {
       const bool wrong_length = old.error().kind == RecordFileError::Kind::LengthMismatch;
       return ReportConversionFailure(run.host, wrong_length ? kNotPreviousFormat : kCannotOpenDataFile);
     }
-    for (const auto& r : *old) records.push_back(ConvertSubZoneRecord(run.host, r, run.flags));
+    for (const auto& r : *old) records.push_back(ConvertSubZoneRecord(run.host, r, run.flags, run.busy));
   }
   if (!write_records<SubZoneRecordLayout>(run.new_file(suffix), records))
     return ReportConversionFailure(run.host, kCannotOpenDataFile);
@@ -102,7 +102,8 @@ std::optional<std::uint8_t> NonResidentialProfileOf(std::uint8_t old_index, bool
   return static_cast<std::uint8_t>(entry < 0 ? -entry : entry);
 }
 
-SubZoneRecord ConvertSubZoneRecord(vbf::Host& host, const OldSubZoneRecord& old, ImportFlags& flags) {
+SubZoneRecord ConvertSubZoneRecord(vbf::Host& host, const OldSubZoneRecord& old, ImportFlags& flags,
+                                    const std::function<void(bool)>& busy) {
   SubZoneRecord r = DefaultSubZoneRecord();
   apply_moves(old, r, kOldSubZoneMoves);
   r.set_text("VersionTag", sub_zone::kVersionTag);
@@ -123,7 +124,7 @@ SubZoneRecord ConvertSubZoneRecord(vbf::Host& host, const OldSubZoneRecord& old,
   } else {
     const std::uint8_t number =
         r.u8("SubZoneKind") != 0 ? r.u8("StandardProfileNonResidential") : r.u8("StandardProfileResidential");
-    ApplyStandardProfile(host, r, number, old.u8("VentilationType"));
+    ApplyStandardProfile(host, r, number, old.u8("VentilationType"), {}, busy);
   }
   apply_moves(old, r, kOldSubZoneMovesAfterProfile);
   r.set_f32("HotWater.AnnualTotalCopy", r.f32("HotWater.Values", 0));

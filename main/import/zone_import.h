@@ -3,6 +3,7 @@
 // them, and finally the hourly file of every zone.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/records/old_sub_zone_record.h"
@@ -17,9 +18,11 @@ namespace import_previous {
 [[nodiscard]] std::optional<std::uint8_t> ResidentialProfileOf(std::uint8_t old_index);
 [[nodiscard]] std::optional<std::uint8_t> NonResidentialProfileOf(std::uint8_t old_index, bool& substitute);
 
+// `busy` shows the busy pointer while a standard profile fills the record (unset: the pointer is left alone).
 [[nodiscard]] common::records::SubZoneRecord ConvertSubZoneRecord(vbf::Host& host,
                                                                  const common::records::OldSubZoneRecord& old,
-                                                                 ImportFlags& flags);
+                                                                 ImportFlags& flags,
+                                                                 const std::function<void(bool)>& busy = {});
 
 // `storage` is record 1 of the zone's old U file, when it could be read.
 [[nodiscard]] common::records::ZoneRecord ConvertZoneRecord(const common::records::OldZoneRecord& old,
