@@ -458,6 +458,35 @@ TEST_F(UsageProfilePageTest, ARepeatedNameIsMarkedWhileTypedAndAnEmptyNameGetsIt
   ASSERT_TRUE(p.unload());
 }
 
+// The name box refuses reserved characters as they are typed; a pasted name is cleaned on leaving
+// with one notice, and a name that was nothing but reserved characters gets the form's number.
+TEST_F(UsageProfilePageTest, TheNameBoxRefusesReservedCharactersAndNeverLeavesTheNameEmpty) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Škola"));
+  auto& p = Open();
+  p.GoToNextForm();
+  ASSERT_TRUE(p.txtString.setFocus());
+  p.txtString.setText("");
+  const int beeps = host.beeps();
+  vbf::ui::type(p.txtString, "a{b");
+  EXPECT_EQ(p.txtString.text(), "ab");
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  vbf::ui::type(p.txtString, "\n");  // Enter moves on
+  EXPECT_NE(p.activeControl(), &p.txtString);
+  struct Case { const char* pasted; const char* left; };
+  for (const Case& c : {Case{" Kancelář, 2. patro ", "Kancelář 2. patro"}, Case{" &<> ", "2. profil užívání"}}) {
+    SCOPED_TRACE(c.pasted);
+    ASSERT_TRUE(p.txtString.setFocus());
+    p.txtString.setText(c.pasted);
+    host.expectMsgBox(vbf::Title("Informace"), vbf::Text("Z textu byly odstraněny nepřípustné znaky >,<,&,{,} a čárky."));
+    ASSERT_TRUE(p.Number(0).setFocus());
+    EXPECT_EQ(p.txtString.text(), c.left);
+    EXPECT_EQ(p.skeleton().list.item(2).text, std::string(" ") + c.left);
+  }
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[1].text("Name"), "2. profil užívání");
+}
+
 // Opening the page marks a profile in use only by the own profile of a non-residential sub-zone,
 // compared trimmed and in any case, and never under the seasonal calculation.
 TEST_F(UsageProfilePageTest, OpeningMarksTheProfilesThatNonResidentialSubZonesTakeAsTheirOwn) {
