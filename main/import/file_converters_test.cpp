@@ -52,6 +52,7 @@ TEST_F(FileConverters, ZoneFilesKeepTheirNumbersAndSkipForeignOnes) {
   WriteBytes(Old("S05"), 3677);       // not of the old length
   WriteBytes(Old("O01"), 3516);
   WriteBytes(Old("OPN"), 3516);       // the lock file
+  WriteBytes(dir.path() / "old" / "STARA.S09", 3676);  // the task name in other capitals
   ASSERT_TRUE(ImportOpaqueFiles(run));
   ASSERT_TRUE(ImportOpeningFiles(run));
   EXPECT_EQ(fs::file_size(New("S07")), 3676u);
@@ -61,6 +62,14 @@ TEST_F(FileConverters, ZoneFilesKeepTheirNumbersAndSkipForeignOnes) {
   EXPECT_FALSE(fs::exists(New("S05")));
   EXPECT_EQ(fs::file_size(New("O01")), 3552u);
   EXPECT_FALSE(fs::exists(New("OPN")));
+  EXPECT_EQ(fs::file_size(New("S09")), 3676u);
+}
+
+// A task-wide file is found whatever the case of its name, as the task store finds it.
+TEST_F(FileConverters, TaskWideFileInLowerCaseIsConverted) {
+  WriteBytes(dir.path() / "old" / "stara.dt3", 2 * 9322);
+  ASSERT_TRUE(ImportZoneLinkFile(run));
+  EXPECT_EQ(fs::file_size(New("DT3")), 2 * 9322u);
 }
 
 // An included construction of unknown orientation raises the notice only when its letter's files were

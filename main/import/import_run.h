@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_name_lookup.h"
 #include "platform/host/host.h"
 
 namespace import_previous {
@@ -47,8 +48,12 @@ struct ImportRun {
     if (busy) busy(on);
   }
 
+  // The previous task's file of `suffix`, found whatever the letter case of its name (a task copied
+  // from another system may carry "dt2" or a task name in other capitals); the literal path when
+  // there is none.
   [[nodiscard]] std::filesystem::path old_file(std::string_view suffix) const {
-    return std::filesystem::path(old_base + std::string(suffix));
+    const std::filesystem::path path(old_base + std::string(suffix));
+    return common::FindFileIgnoringCase(path).value_or(path);
   }
   [[nodiscard]] std::filesystem::path new_file(std::string_view suffix) const {
     return std::filesystem::path(new_base + std::string(suffix));

@@ -10,11 +10,16 @@ std::vector<std::string> ZoneFileSuffixes(const ImportRun& run, char letter) {
   for (const auto& entry : std::filesystem::directory_iterator(old_base.parent_path(), ec)) {
     if (!entry.is_regular_file(ec)) continue;
     const std::string name = entry.path().filename().string();
-    if (name.size() != stem.size() + 3 || name.compare(0, stem.size(), stem) != 0) continue;
-    if (std::toupper(static_cast<unsigned char>(name[stem.size()])) != std::toupper(static_cast<unsigned char>(letter))) continue;
+    if (name.size() != stem.size() + 3) continue;
+    // The task name and the letter in any case, as the task store finds the files.
+    const auto same = [](char a, char b) {
+      return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    };
+    if (!std::equal(stem.begin(), stem.end(), name.begin(), same) || !same(name[stem.size()], letter)) continue;
     suffixes.push_back(name.substr(stem.size()));
   }
   std::sort(suffixes.begin(), suffixes.end());
+  suffixes.erase(std::unique(suffixes.begin(), suffixes.end()), suffixes.end());  // one file in two cases
   return suffixes;
 }
 
