@@ -82,7 +82,7 @@ TaskDate TaskDateOf(const std::string& path) {
 frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
                    StartDialogDirectories directory_dialogs)
     : vbf::Form(rt, "frmFirst"),
-      Label5(*this, "Label5", {0, 1, 2}), SSTab1(*this, "SSTab1"),
+      Image1(*this, "Image1", {0}), Label5(*this, "Label5", {0, 1, 2}), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
       Label6(*this, "Label6"), lblDirDat(*this, "lblDirDat"),
       txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
@@ -106,6 +106,8 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
     c->setTabIndex(tab++);
   Shape1.borderColor = vbf::Color{0x80000010};  // the system's shadow colour
   Label5[1].setAlignment(1);
+  Image1[0].setStretch(true);  // the banner of the task windows' panel, across the dialog's width
+  Image1[0].setPicture(common::StandardPanelPicturePath());
   Label6.setAlignment(1);  // it ends at the zone count beside it
   buildViewToolbar();
   lstView2.addColumn(str(873), 1440, 0, "ULOHA");
@@ -303,6 +305,7 @@ void frmFirst::layout() {
   const vbf::Twips caption = host().screen().captionHeight;
   // The product title ends as far off the right edge as the buttons below: the window's outer width
   // counts frame borders wider than the desktop draws.
+  Image1[0].setWidth(w - 288 - 130);
   Label5[1].setLeft(w - 4044 - kEdgeAir);
   SSTab1.setWidth(w - 288 - 130);
   SSTab1.setHeight(h - caption - 2120);

@@ -10,6 +10,7 @@ namespace {
 using vbf::ControlPlacement;
 
 constexpr std::array kControls{
+    ControlPlacement{"Image1", 0, 90, 90, 9182, 525},
     ControlPlacement{"Label5", 1, 5556, 180, 3900, 315},
     ControlPlacement{"SSTab1", -1, 90, 675, 9182, 6700},
     // Tab 0: a new task.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "common/program_folder.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
 #include "main/taskstore/frm_delete_opn.h"
@@ -403,6 +404,8 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
     EXPECT_EQ(d.Shape1.width(), d.scaleWidth());
     EXPECT_EQ(d.Label5[1].left(), 12000 - 4044 - 120);  // as far off the edge as the buttons
+    EXPECT_EQ(d.Image1[0].width(), d.SSTab1.width());  // the banner under the title spans the tabs
+    EXPECT_EQ(d.Image1[0].picture(), common::StandardPanelPicturePath());
     // The tab of a new task keeps the zone count, the notes and the buttons at the name field's right end.
     const vbf::Twips right = d.txtJmeno.left() + d.txtJmeno.width();
     EXPECT_EQ(d.txtZony.left() + d.txtZony.width(), right);
