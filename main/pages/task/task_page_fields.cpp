@@ -80,14 +80,20 @@ void frmFilebox1::wireDescription(const Description& d, int button) {
       key = 0;
     }
   };
-  box.Change += [this, d] {
-    std::string value = d.box->text();
-    const std::string message = text(d.hardLimit == 5000 ? 15532 : 15533);
-    if (EnforceTextLimit(host(), value, d.hardLimit, message)) d.box->setText(value);
+  // The counter and the warning picture follow the text; an empty field counts from the start, as
+  // setting an empty text over an empty one raises no change.
+  const auto indicate = [this, d] {
     const std::size_t count = platform::text::utf8_length(d.box->text());
     if (d.box == &txtPopis) lblZnak.setCaption(std::to_string(count) + "/1500");
     if (d.box == &txtPopisSouboru) lblZnak_1.setCaption(std::to_string(count) + "/700");
     if (d.warning >= 0) Image1[d.warning].setVisible(count > d.recommended);
+  };
+  indicate();
+  box.Change += [this, d, indicate] {
+    std::string value = d.box->text();
+    const std::string message = text(d.hardLimit == 5000 ? 15532 : 15533);
+    if (EnforceTextLimit(host(), value, d.hardLimit, message)) d.box->setText(value);
+    indicate();
   };
   box.LostFocus += [this, d] {
     const std::size_t count = platform::text::utf8_length(d.box->text());

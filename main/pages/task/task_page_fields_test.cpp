@@ -140,6 +140,8 @@ TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
 TEST_F(TaskPageFieldTest, DescriptionsKeepLineBreaksWarnOverTheRecommendedLengthAndRecallTheLastText) {
   ASSERT_TRUE(state.store.save(shell::kAppKey, "PENB", "PopisKrok1", "Zateplení fasády"));
   auto& p = Open(Base());
+  EXPECT_EQ(p.lblZnak.caption(), "0/1500") << "an empty description is counted too";
+  EXPECT_EQ(p.lblZnak_1.caption(), "0/700");
   ui::chooseTab(p.SSTab2, 2);
   ui::choose(p.cmbTypDat, 1);
   p.txtPopisSnizeni[0].setText(std::string(481, 'a'));
