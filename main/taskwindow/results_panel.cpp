@@ -10,7 +10,7 @@
 #include "common/string_table.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
-#include "platform/text/decimal_text.h"
+#include "main/taskwindow/task_tree_results.h"
 
 namespace taskwindow {
 namespace {
@@ -21,12 +21,6 @@ std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-std::string Fixed(float value, int decimals, char separator) {
-  std::string text = platform::text::fixed_decimal(static_cast<double>(value), decimals);
-  if (text == "-0" || text == "-0.00") text.erase(0, 1);
-  return platform::text::with_decimal_separator(text, separator);
 }
 
 int Rounded(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -67,8 +61,8 @@ void ReadIndicator(common::CXMLFileRead& reader, const IndicatorPaths& p, char s
   const float reference = NodeNumber(reader, At(p, p.reference));
   const std::string klass = Trimmed(NodeText(reader, At(p, p.klass)));
   const std::string first_unit = p.decimals == 2 ? std::string(" W/(m2K)") : std::string(p.unit);
-  tooltip = std::string(" ") + p.name + " = " + Fixed(evaluated, p.decimals, sep) + first_unit + "\r\n" + " " +
-            p.name + ",ref = " + Fixed(reference, p.decimals, sep) + (p.decimals == 2 ? " W/(m2K) " : p.unit) +
+  tooltip = std::string(" ") + p.name + " = " + PatternNumber(evaluated, p.decimals, sep) + first_unit + "\r\n" + " " +
+            p.name + ",ref = " + PatternNumber(reference, p.decimals, sep) + (p.decimals == 2 ? " W/(m2K) " : p.unit) +
             "\r\n" + " " + common::str(19403) + " " + klass + " \r\n\r\n";
   state = Trimmed(NodeText(reader, At(p, p.fulfilled))) == "NO" ? S::NotFulfilled : S::Fulfilled;
 }

@@ -53,6 +53,21 @@ TEST_F(ResultsPanelTest, AssessmentGivesVerdictsAndDetailTexts) {
   EXPECT_EQ(p.tooltips[2], "Požadavek nelze vyhodnotit.");
 }
 
+// The panel prints its figures as the tree and the protocols do: a Single's seven digits, halfway up.
+TEST_F(ResultsPanelTest, FiguresRoundAsTheTreeAndTheProtocolsDo) {
+  WriteResultsXml(base + "EXM",
+                  "<Requirement>0</Requirement><Assessment>"
+                  "<MeanTransmittance><Uem_evlBuilding>0.235</Uem_evlBuilding><Uem_refBuilding>0.125</Uem_refBuilding>"
+                  "</MeanTransmittance>"
+                  "<TotalEnergyUse><Quse_evlBuilding_EnergyRelArea>120.5</Quse_evlBuilding_EnergyRelArea>"
+                  "<Quse_refBuilding_EnergyRelArea>-0.4</Quse_refBuilding_EnergyRelArea></TotalEnergyUse></Assessment>");
+  const ResultsPanel p = Panel();
+  EXPECT_EQ(p.tooltips[0],
+            " Uem = 0,24 W/(m2K)\r\n Uem,ref = 0,13 W/(m2K) \r\n Klasifikační třída:  \r\n\r\n Požadavek je splněn.");
+  EXPECT_EQ(p.tooltips[1],
+            " Qfuel = 121 kWh/(m2a) \r\n Qfuel,ref = 0 kWh/(m2a) \r\n Klasifikační třída:  \r\n\r\n Požadavek je splněn.");
+}
+
 TEST_F(ResultsPanelTest, ModifiedElementsOfRequirementThree) {
   const std::string overall = "<Requirement>3</Requirement><Assessment><Directive_264_2020_OverallEvaluation>"
                               "<Requirements>YES</Requirements><RequirementsAccordingTo>";
