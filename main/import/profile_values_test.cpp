@@ -62,8 +62,8 @@ TEST(MonthlyClimate, ConstantHoursGiveMeansAndRadiationSums) {
   EXPECT_FLOAT_EQ(record.f32("Sol", 0), 74.4f);
   EXPECT_FLOAT_EQ(record.f32("Sol", 1), 67.2f);
 
-  // A short file leaves the values as they were.
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << "a;b\r\n";
+  // A climate file that is not there leaves the values as they were. (A file that loads counts as a
+  // whole year whatever its length: its missing rows and cells read as 0.)
   auto untouched = common::records::TaskRecord{};
   untouched.set_f32("Te", 3.0f, 0);
   ComputeMonthlyClimate(dir.path() / "neni.csv", untouched);
