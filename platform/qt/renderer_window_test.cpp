@@ -150,11 +150,20 @@ TEST_F(RendererWindowTest, AWindowFitsTheScreenAndScrollsAFormItCannotHoldWhole)
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(large.width(), width) << "the form keeps its designed size";
 
+    // At its design size the window holds the form whole: no scroll bar; dragged smaller, both.
+    auto* strayScroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(strayScroller, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strayScroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(strayScroller->verticalScrollBar()->isVisible());
     const int resizes = stray.resizes;
     windowManagerResizes(window, window->size() - QSize(120, 80));  // the user drags it smaller
     EXPECT_EQ(stray.width(), 6000);
     EXPECT_EQ(stray.height(), 4500);
     EXPECT_EQ(stray.resizes, resizes);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(strayScroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(strayScroller->verticalScrollBar()->isVisible());
     windowManagerResizes(window, window->size() + QSize(300, 0));  // and larger: the form follows
     EXPECT_GT(stray.width(), 6000);
 }
