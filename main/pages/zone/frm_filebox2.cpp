@@ -305,7 +305,9 @@ void frmFilebox2::wireControlEvents() {
     ctl<vbf::ComboBox>(combo).Click += [this] { RefreshZoneSummaryLine(); };
   for (int i : {0, 2, 4, 5, 6, 7, 18, 34, 38})
     ctl<vbf::TextBox>("txtNum", i).Change += [this] { RefreshZoneSummaryLine(); };
-  for (int i : {96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
+  // The required humidities of the humidity tab and the hot-water temperatures feed columns 10, 13 and 14.
+  for (int i : {27, 34, 96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
+  for (int mode : {0, 1}) ctl<vbf::CheckBox>("chkRH", mode).Click += [this] { RefreshZoneSummaryLine(); };
   // The number of persons follows the sub-zones and the hourly data; the zone's line shows it.
   ctl<vbf::Label>("lblPocetOsob").Change += [this] { RefreshZoneSummaryLine(); };
 }

@@ -717,6 +717,8 @@ TEST_F(ZonePageTest, TheRequiredHumidityShowsBesideItsSystemAndIsStoredFromEithe
   EXPECT_EQ(Box("txtNumber", 34).text(), "45");
   Box("txtNumber", 27).setText("55");
   EXPECT_EQ(Box("txtNum", 38).text(), "55");
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(12), "ano (RH,min=45,0 %)");
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(13), "ano (RH,max=55,0 %)");
   page->StoreCurrentForm();
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("hum_RH", 0), 45.0f);
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("dehum_RH", 0), 55.0f);
