@@ -23,6 +23,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 Font FontOf(double em, bool bold) { return Font{"Arial", em * 0.75, bold}; }
 
+// Text is drawn in whole pixels (a 6.5 em is drawn as 7): measured as drawn, a wrapped cell holds
+// its lines instead of running into the next column.
+double DrawnEm(double em) { return std::max(1.0, std::round(em)); }
+
 }  // namespace
 
 std::vector<std::string> BreakLines(const std::string& text) {
@@ -59,10 +63,10 @@ PageWriter::PageWriter(std::string runningTitle, const LayoutOptions& options)
   newPage();
 }
 
-double PageWriter::lineHeight(double em) { return builtinTextMetrics().lineHeight(FontOf(em, false), em); }
+double PageWriter::lineHeight(double em) { return builtinTextMetrics().lineHeight(FontOf(em, false), DrawnEm(em)); }
 
 double PageWriter::textWidth(const std::string& text, double em, bool bold) {
-  return builtinTextMetrics().lineWidth(FontOf(em, bold), em, text);
+  return builtinTextMetrics().lineWidth(FontOf(em, bold), DrawnEm(em), text);
 }
 
 void PageWriter::newPage() {
@@ -90,7 +94,8 @@ void PageWriter::textAt(double x, double y, const std::string& text, double em, 
   if (text.empty()) return;
   const Font font = FontOf(em, bold);
   const auto& m = builtinTextMetrics();
-  page().ops.push_back(TextOp{{x, y}, text, font, em, colour, m.lineWidth(font, em, text), m.lineHeight(font, em)});
+  const double drawn = DrawnEm(em);
+  page().ops.push_back(TextOp{{x, y}, text, font, drawn, colour, m.lineWidth(font, drawn, text), m.lineHeight(font, drawn)});
 }
 
 namespace {

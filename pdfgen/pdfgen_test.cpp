@@ -1,4 +1,5 @@
 // The PDF generator run as a process on label data files, and its layout of the pages.
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QProcess>
 
@@ -13,6 +14,8 @@
 #include "main/certificate/envelope_label.h"
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
+#include "pdfgen/page_writer.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_rasterizer.h"
 #include "testsupport/temp_dir.h"
 
@@ -164,6 +167,43 @@ TEST(GeneratorLayout, FirstPageShowsTheBuildingUemAndTheClassScale) {
     for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 128;
   EXPECT_GT(dark, 500);
   image.save(QString::fromStdString((fs::temp_directory_path() / "pdfgen_label_page1.png").string()));
+}
+
+// A long construction name in the small type of the label's table wraps inside its cell: every line,
+// measured in the font it is drawn with, ends before the cell's right edge.
+TEST(GeneratorLayout, WrappedCellTextStaysInsideItsCell) {
+  App();
+  PageWriter writer("", {});
+  const std::string name = "Plochá střecha se spádovou tepelnou izolací (vnitřní teplota 16,0 °C)";
+  writer.table({"Ochlazovaná konstrukce", "Plocha A (m²)", "Součinitel prostupu tepla U (W/(m²·K))",
+                "Požadovaný součinitel UN (W/(m²·K))", "Doporučený součinitel Urec (W/(m²·K))",
+                "Činitel teplotní redukce b (-)", "Měrná ztráta prostupem HT (W/K)"},
+               {{name, "48,0", "0,152", "0,32", "0,21", "1,00", "7,3"},
+                {"Obvodová stěna z keramických tvárnic se zateplením (vnitřní teplota 20,0 °C)", "643,7", "0,167",
+                 "0,30", "0,25", "1,00", "107,5"}},
+               PageWriter::kSmallEm, {});
+  const auto pages = writer.finish();
+  ASSERT_FALSE(pages.empty());
+  std::vector<platform::draw::BoxOp> boxes;
+  for (const auto& op : pages[0].ops)
+    if (const auto* box = std::get_if<platform::draw::BoxOp>(&op)) boxes.push_back(*box);
+  int measured = 0;
+  for (const auto& op : pages[0].ops) {
+    const auto* text = std::get_if<platform::draw::TextOp>(&op);
+    if (!text) continue;
+    // The narrowest box around the text's start is its cell.
+    const platform::draw::BoxOp* cell = nullptr;
+    for (const auto& b : boxes)
+      if (b.corner1.x <= text->topLeft.x && text->topLeft.x < b.corner2.x && b.corner1.y <= text->topLeft.y &&
+          text->topLeft.y < b.corner2.y && (!cell || b.corner2.x - b.corner1.x < cell->corner2.x - cell->corner1.x))
+        cell = &b;
+    if (!cell) continue;
+    const QFontMetricsF metrics(platform::qt::drawingFont(text->font, text->emPixels));
+    const double drawn = metrics.horizontalAdvance(QString::fromStdString(text->text));
+    EXPECT_LE(text->topLeft.x + drawn, cell->corner2.x + 0.5) << text->text;
+    ++measured;
+  }
+  EXPECT_GT(measured, 10);
 }
 
 TEST(GeneratorLayout, WithoutBackgroundDrawsNoGrey) {

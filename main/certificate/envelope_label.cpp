@@ -60,6 +60,7 @@ struct Sums {
 
 // The row's name; a construction that has the name of one beside a space of another interior
 // temperature (the same wall of a flat at 20 °C and of a staircase at 16 °C) names its temperature.
+// Told in words: the data file is in code page 1250, which has no θ.
 std::string RowName(const Writer& w, int k) {
   const auto& list = w.in.elements;
   const auto& e = list.entry(k);
@@ -67,7 +68,7 @@ std::string RowName(const Writer& w, int k) {
   for (int j = 2; j <= list.ElementCount && j <= taskwindow::kMaxEnvelopeElements; ++j) {
     const auto& other = list.entry(j);
     if (j == k || other.Ht <= 0 || FieldText(other.Name) != name || other.Ti == e.Ti) continue;
-    return name + " (θi = " + w.f(e.Ti, "##0.0") + " °C)";
+    return name + " (vnitřní teplota " + w.f(e.Ti, "##0.0") + " °C)";
   }
   return name;
 }

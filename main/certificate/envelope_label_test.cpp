@@ -99,9 +99,11 @@ TEST(EnvelopeLabelFile, RowsOfOneNameAndTwoInteriorTemperaturesNameTheirTemperat
   WriteEnvelopeLabel(file, in);
   const auto& lines = file.lines();
   auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
-  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (θi = 20,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
-  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (θi = 16,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
+  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (vnitřní teplota 20,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
+  EXPECT_TRUE(at("Obvodová stěna se zateplením EPS (vnitřní teplota 16,0 °C)|300,0|0,200|0,30|0,25|1,00|60,0"));
   EXPECT_TRUE(at("Okno|20,0|1,300|1,50|1,20|1,00|26,0"));
+  // The file is read in code page 1250: a character it lacks would reach the label as "?".
+  for (const std::string& line : lines) EXPECT_TRUE(platform::text::fits_cp1250(line)) << line;
 }
 
 TEST(EnvelopeLabelFile, VariantColumnsAndFailingConstruction) {
