@@ -308,5 +308,19 @@ TEST(ShippedDetails, PsiHoldsOnAFinerMesh) {
   EXPECT_EQ(recomputed, 2);
 }
 
+// The solver gets the detail's path as it is: quotes, a dollar sign and blanks in the folder name
+// neither break the run nor reach a shell.
+TEST(ShippedDetails, ComputedInAFolderWithQuotesInItsName) {
+  testsupport::TempDir tmp;
+  const fs::path folder = tmp.path() / "Jan\"s $HOME `x` ;d";
+  fs::create_directories(folder);
+  for (SeedDetail seed : IllustrativeDetails()) {
+    if (seed.stem != "stena_plocha_strecha") continue;
+    ASSERT_TRUE(WriteSeedDetail(folder, seed, Q_TORNX_PATH));
+    EXPECT_NE(ReadStoredDetail(folder, seed.stem).descriptor.psi[0], 0.0f);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator{}), 1);
+}
+
 }  // namespace
 }  // namespace bridges

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <system_error>
 
 #include "main/catalogues/bridges/detail_mesh.h"
 #include "main/catalogues/bridges/psi_evaluation.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/catalogues/bridges/trn_writer.h"
+#include "platform/process/process.h"
 
 namespace bridges {
 namespace {
@@ -319,8 +319,9 @@ bool WriteSeedDetail(const std::filesystem::path& folder, SeedDetail seed, const
   if (UpdateDetailMesh(m) != MeshResult::Built) return false;
   const std::string base = (folder / (seed.stem + ".")).string();
   if (!WriteDetailFile(base + "apf", m) || WriteTrnFile(base + "apf", m) != TrnResult::Written) return false;
-  const std::string cmd = "\"" + qTornx.string() + "\" \"" + base + "\"";
-  if (std::system(cmd.c_str()) != 0) return false;
+  // The program and the detail's base go to the solver as they are, never through a shell: a quote
+  // or a dollar sign in a folder name stays part of the path.
+  if (platform::process::run_and_wait_for_exit_code({qTornx.string(), base}) != 0) return false;
   const PsiResult r = RecalcPsi(base, seed.detail.points, seed.descriptor.reference.groups);
   std::error_code ec;
   std::filesystem::remove(base + "trn", ec);
