@@ -218,7 +218,10 @@ TEST_F(UnheatedSpaceAir, ZoneBalancePressureMixes) {
   leakage.n50 = 2;
   const VentilationMix supply_only{0, 0, 100, 0, 0, 100, 0};
   const float p = ZoneBalancePressure(*run.rc, 1, 1, leakage, supply_only);
-  EXPECT_GT(p, 0.0f);
+  // By hand: C = 2 * 300 / 50^0.667 = 44.15, four facade paths of 0.2 C at 0.75 and 2.25 m and the roof
+  // path of 0.2 C at 3 m, no wind, rho_e 1.2921 at 0 degC and rho_i 1.204 at 20 degC; the supplied
+  // 129.2 kg/h leave at 2.258 Pa (a bisection of the same mass balance).
+  EXPECT_NEAR(p, 2.258f, 0.01f);
   const auto c = SplitLeakageCoefficient(2, 300, 0, 0);
   const auto f = OpeningAirFlows({false, 3, 0, c.c_facade, c.c_roof, 0}, 0, 20, 0, p);
   EXPECT_NEAR(100 * AirDensity(0) + f.inflow * AirDensity(0) + f.outflow * AirDensity(20), 0, 0.1);
