@@ -387,5 +387,35 @@ TEST_F(MovableShadingCatalogueTest, ADeclinedDeletionAsksAboutTheEditsAndFocuses
   EXPECT_FALSE(PickMovableShadingDevice(rt, state));
 }
 
+// A set with an empty name is counted but not listed; the only listed set cannot be deleted; a comma
+// pasted into the name is cut off with all that follows it.
+TEST_F(MovableShadingCatalogueTest, TheOnlyListedSetStaysAndAPastedCommaIsCutOff) {
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.Add({"Žaluzie", "", Blinds()}), CatalogueWrite::Done);
+  {
+    auto base = platform::db::Database::open(userFolder() / kMovableShadingCatalogue, platform::db::Access::Writable);
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(base->execute("INSERT INTO hodnoty (Nazev) VALUES ('')"));
+  }
+  state.userFolder = userFolder().string();
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Text("Seznam obsahuje jen jeden typ clonění.\r\nOdstranění tohoto typu není možné."));
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Název nesmí obsahovat čárku!"));
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    EXPECT_EQ(window.Outline1.listCount(), 1);
+    EXPECT_EQ(window.SSPanel3.caption(), "2 položek");
+    vbf::ui::click(window.cmdVymazat);
+    EXPECT_EQ(window.Outline1.listCount(), 1);
+    window.txtNazev.setText("Žaluzie, venkovní");
+    window.txtNazev.LostFocus();
+    EXPECT_EQ(window.txtNazev.text(), "Žaluzie");
+    window.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
+  EXPECT_EQ(catalogue.Count(), 2u);
+}
+
 }  // namespace
 }  // namespace shading
