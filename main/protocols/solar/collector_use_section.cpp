@@ -21,7 +21,7 @@ using protocols::ProtocolText;
 constexpr std::string_view kSpacer2Tab = "\\par \\plain\\f5\\fs2\\ql\\ulnone \\tab ";
 constexpr std::string_view kSpacer10Tab = "\\par \\plain\\f5\\fs10\\ql\\ulnone \\tab ";
 constexpr std::string_view kSpacer6Blank = "\\par \\plain\\f5\\fs6\\ql\\ulnone ";
-constexpr std::string_view kEmpty18 = "\\par \\plain\\f5\\fs18\\ql\\ulnone ";
+constexpr std::string_view kEmpty18 = "\\par \\plain\\f5\\fs18\\ql\\ulnone";
 constexpr std::string_view kNote = "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab ";
 constexpr std::string_view kTableBold = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\b ";
 
