@@ -233,23 +233,45 @@ void PageWriter::table(const std::vector<std::string>& heads, const std::vector<
   for (const auto& row : rows) columns = std::max(columns, row.size());
   if (columns == 0) return;
   // Each column as wide as its longest word of a head or its longest value, then scaled to the page.
-  std::vector<double> widths(columns, 14);
-  for (std::size_t i = 0; i < columns; ++i) {
-    if (i < heads.size())
-      for (const auto& line : BreakLines(heads[i])) {
-        std::size_t start = 0;
-        while (start <= line.size()) {
-          std::size_t end = line.find(' ', start);
-          if (end == std::string::npos) end = line.size();
-          widths[i] = std::max(widths[i], textWidth(line.substr(start, end - start), em, true) + 6);
-          start = end + 1;
-        }
+  // A table wider than the page narrows only the columns whose values wrap: each keeps room for its
+  // longest word, so a head word or a number is never broken between characters while a long name
+  // can take another line.
+  std::vector<double> widths(columns, 14), words(columns, 14);
+  const auto longestWord = [&](const std::string& text, bool bold) {
+    double longest = 0;
+    for (const auto& line : BreakLines(text)) {
+      std::size_t start = 0;
+      while (start <= line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string::npos) end = line.size();
+        longest = std::max(longest, textWidth(line.substr(start, end - start), em, bold) + 6);
+        start = end + 1;
       }
-    for (const auto& row : rows)
-      if (i < row.size() && !IsColour(row[i])) widths[i] = std::max(widths[i], std::min(160.0, textWidth(row[i], em, false) + 6));
+    }
+    return longest;
+  };
+  for (std::size_t i = 0; i < columns; ++i) {
+    if (i < heads.size()) words[i] = std::max(words[i], longestWord(heads[i], true));
+    widths[i] = words[i];
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (i >= rows[r].size() || IsColour(rows[r][i])) continue;
+      const bool bold = r < totalRows.size() && totalRows[r];
+      words[i] = std::max(words[i], std::min(160.0, longestWord(rows[r][i], bold)));
+      widths[i] = std::max(widths[i], std::min(160.0, textWidth(rows[r][i], em, false) + 6));
+    }
+    widths[i] = std::max(widths[i], words[i]);
   }
   const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-  for (auto& w : widths) w = w / total * kContentWidth;
+  const double least = std::accumulate(words.begin(), words.end(), 0.0);
+  if (total <= kContentWidth) {
+    for (auto& w : widths) w = w / total * kContentWidth;
+  } else if (least >= kContentWidth) {
+    // Not even the longest words fit side by side: all shrink alike.
+    for (std::size_t i = 0; i < columns; ++i) widths[i] = words[i] / least * kContentWidth;
+  } else {
+    const double share = (kContentWidth - least) / (total - least);
+    for (std::size_t i = 0; i < columns; ++i) widths[i] = words[i] + (widths[i] - words[i]) * share;
+  }
   const bool hasHeads = std::any_of(heads.begin(), heads.end(), [](const std::string& h) { return !h.empty(); });
   if (hasHeads) tableHeads(std::vector<std::string>(heads.begin(), heads.end()), widths, em);
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -337,13 +359,14 @@ void PageWriter::classScale(const std::string& caption, const std::vector<std::s
     for (std::size_t i = 0; i < markers.size(); ++i) {
       if (markers[i].classIndex != static_cast<int>(c)) continue;
       // The building's marker: an arrow pointing left at its class, its value inside.
-      // Each marker keeps to its own column with a gap to the next; its text wraps inside it.
+      // Each marker keeps to its own column with a gap to the next; its text wraps inside it. The box
+      // reaches to 4 pt short of the next column, room enough for a value with its unit on one line.
       const double x = markerLeft + markerWidth * static_cast<double>(i);
       const double markerEm = bar >= 20 ? kBodyEm : kSmallEm;
-      const auto lines = wrap(markers[i].text, markerWidth - 22, markerEm, true);
+      const auto lines = wrap(markers[i].text, markerWidth - 17, markerEm, true);
       const double mh = std::max(bar + 2, static_cast<double>(lines.size()) * (lineHeight(markerEm) + 1) + 4);
       const double mt = top + h / 2 - mh / 2;
-      box(x + 7, mt, markerWidth - 15, mh, kBlack, colour);
+      box(x + 7, mt, markerWidth - 11, mh, kBlack, colour);
       for (double dx = 0; dx < 7; dx += 0.5) {
         const double half = mh / 2 * (dx / 7);
         page().ops.push_back(LineOp{{x + dx, mt + mh / 2 - half}, {x + dx, mt + mh / 2 + half}, colour, 1});

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -204,6 +205,59 @@ TEST(GeneratorLayout, WrappedCellTextStaysInsideItsCell) {
     ++measured;
   }
   EXPECT_GT(measured, 10);
+}
+
+// A table wider than the page (the envelope's eleven columns beside a long name) narrows the name,
+// never a head word or a number: every drawn word is a whole word of its head or its value.
+TEST(GeneratorLayout, AnOverfullTableBreaksNoWordOfItsHeadsOrNumbers) {
+  App();
+  PageWriter writer("", {});
+  const std::vector<std::string> heads = {"Označení", "Název konstrukce", "θi (°C)", "Prostředí", "Plocha A (m²)",
+                                          "U (W/(m²·K))", "UN (W/(m²·K))", "U ≤ UN", "Uref (W/(m²·K))", "U ≤ Uref",
+                                          "U / Uref (%)"};
+  const std::vector<std::string> row = {"ST1", "Šikmá střecha s tepelnou izolací mezi a pod krokvemi", "20,0", "EXT",
+                                        "106,0", "0,142", "0,24", "#189746 splněno", "0,17", "#189746 splněno", "85 %"};
+  writer.table(heads, {row}, PageWriter::kSmallEm, {});
+  std::set<std::string> words = {"Strana", "1", "z", "splněno"};  // the page number, the swatch's word
+  for (const auto* texts : {&heads, &row})
+    for (const auto& text : *texts) {
+      std::istringstream in(text);
+      for (std::string word; in >> word;) words.insert(word);
+    }
+  const auto pages = writer.finish();
+  ASSERT_FALSE(pages.empty());
+  int drawn = 0;
+  for (const auto& line : PageTexts(pages[0])) {
+    std::istringstream in(line);
+    for (std::string word; in >> word; ++drawn) EXPECT_TRUE(words.count(word)) << "broken word: " << word;
+  }
+  EXPECT_GE(drawn, static_cast<int>(words.size()));
+}
+
+// The first page's marker holds the building's value with its unit on one line, inside its box.
+TEST(GeneratorLayout, ClassMarkerKeepsEachValueWithItsUnit) {
+  App();
+  PageWriter writer("", {});
+  const double half = PageWriter::kContentWidth / 2 - 6;
+  writer.classScale("Celková dodaná energie<br />(kWh/(m²·rok))",
+                    {"mimořádně úsporná (≤ 85)", "velmi úsporná (≤ 110)", "úsporná (≤ 146)", "méně úsporná (≤ 183)",
+                     "nehospodárná (≤ 244)", "velmi nehospodárná (≤ 305)", "mimořádně nehospodárná (> 305)"},
+                    {{0, "77 kWh/(m²·rok)<br />88,12 MWh/rok"}}, PageWriter::kMargin + half + 12, half);
+  const auto pages = writer.finish();
+  ASSERT_FALSE(pages.empty());
+  double boxRight = 0;
+  for (const auto& op : pages[0].ops)
+    if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box && box->color == platform::draw::rgb(0, 0, 0))
+      boxRight = std::max(boxRight, box->corner2.x);
+  bool found = false;
+  for (const auto& op : pages[0].ops) {
+    const auto* text = std::get_if<platform::draw::TextOp>(&op);
+    if (!text || text->text != "88,12 MWh/rok") continue;
+    found = true;
+    const QFontMetricsF metrics(platform::qt::drawingFont(text->font, text->emPixels));
+    EXPECT_LE(text->topLeft.x + metrics.horizontalAdvance(QString::fromStdString(text->text)), boxRight);
+  }
+  EXPECT_TRUE(found) << "the value and its unit were drawn on separate lines";
 }
 
 TEST(GeneratorLayout, WithoutBackgroundDrawsNoGrey) {
