@@ -1,18 +1,18 @@
 #include "common/climate_monthly.h"
 
-#include <cmath>
+#include <string>
 
 #include "common/hourly_climate.h"
-#include "common/number_text.h"
-#include "platform/text/decimal_text.h"
+#include "common/number_mask.h"
 
 namespace common {
 namespace {
 
-// The value as its box shows it and the record then reads it back.
+// The value as its box on the task page shows it and the record then reads it back: a mean of 0.145
+// (in single precision a little below it) is shown and kept as 0.15.
 float Kept(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return TextToNumber(platform::text::fixed_decimal(std::round(value * scale) / scale, decimals), '.');
+  const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+  return ValueThroughMask(static_cast<float>(value), mask);
 }
 
 std::optional<std::array<float, 12>> ReadRow(const std::filesystem::path& file, const MonthlyClimateQuantity& q) {

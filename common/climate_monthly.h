@@ -33,7 +33,8 @@ inline constexpr MonthlyClimateQuantity kMonthlyRelativeHumidity{kClimateRelativ
 std::array<double, 12> MonthlyClimateValues(std::span<const float, 8760> values, double divisor);
 
 // The three monthly rows of a climate file as the task record holds them: each value rounded to its
-// quantity's decimals (halves away from zero). Nullopt when the file does not load.
+// quantity's decimals as the task page shows it (seven significant digits first, halves away from
+// zero). Nullopt when the file does not load.
 struct MonthlyClimate {
   std::array<float, 12> temperature, global_radiation, relative_humidity;
 };

@@ -4,8 +4,8 @@
 #include "main/pages/profiles/course_editor_requests.h"
 
 #include <array>
-#include <cmath>
 
+#include "common/number_format.h"
 #include "common/string_table.h"
 
 namespace pages::profiles {
@@ -54,12 +54,13 @@ void ForcedVentilationTexts(servicedialogs::HourlyCourseRequest& r, bool exhaust
     for (std::size_t i = 0; i < 5; ++i) r.frameCaptions[i] = common::str(kShareFrames[i]);
 }
 
-// "Přítomnost osob: 80 %" beside each hour, the share rounded to a whole number.
+// "Přítomnost osob: 80 %" beside each hour, the share as a whole number rounded as the grid's text of it
+// reads (a share the grid shows as 2,5 is 3 %).
 std::vector<std::string> PresenceTips(const main_hourly::DayTypeProfiles& occupancy) {
   std::vector<std::string> tips;
   tips.reserve(occupancy.hours.size());
   for (float share : occupancy.hours)
-    tips.push_back(common::str(17860) + " " + std::to_string(static_cast<long>(std::lround(share))) + " %");
+    tips.push_back(common::str(17860) + " " + common::FormatPattern(share, "###0", ',') + " %");
   return tips;
 }
 

@@ -195,12 +195,16 @@ TEST(CourseEditorRequestTest, HourlyOccupancyGoesBesideTheHoursOfTheOtherQuantit
   main_hourly::DayTypeProfiles occupancy;
   occupancy.set(main_hourly::DayType::kWorkday, 8, 79.6f);
   occupancy.set(main_hourly::DayType::kSunday, 24, 12.4f);
+  occupancy.set(main_hourly::DayType::kSunday, 1, 2.4999998f);  // the grid shows 2,5
+  occupancy.set(main_hourly::DayType::kSunday, 2, 12.5f);
   CourseEditorState page;
   page.hourlyOccupancy = &occupancy;
   const auto r = CourseEditorRequest(ProfileQuantity::kHeatingSetpoint, page);
   ASSERT_EQ(r.fieldTips.size(), 120u);
   EXPECT_EQ(r.fieldTips[7], "Přítomnost osob: 80 %");
   EXPECT_EQ(r.fieldTips[71], "Přítomnost osob: 12 %");
+  EXPECT_EQ(r.fieldTips[48], "Přítomnost osob: 3 %");  // halfway up, as the grid's text reads
+  EXPECT_EQ(r.fieldTips[49], "Přítomnost osob: 13 %");
   EXPECT_EQ(r.fieldTips[0], "Přítomnost osob: 0 %");
   // The occupancy's own editor has none.
   EXPECT_TRUE(CourseEditorRequest(ProfileQuantity::kOccupancy, page).fieldTips.empty());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/number_mask.h"
 #include "common/string_table.h"
 #include "main/protocols/input/composition_layers.h"
 #include "main/protocols/input/construction_type_names.h"
@@ -50,7 +51,7 @@ bool IsGroundCode(const CompositionRecord& c) {
 // composition's own U (`own`, as this protocol shows it): each such U with the reason.
 void WriteCalculationU(ProtocolText& text, float own, const std::set<float>& used) {
   for (float u : used) {
-    if (std::fabs(u - std::round(own * 1000.0f) / 1000.0f) < 0.0005f) continue;
+    if (std::fabs(u - common::ValueThroughMask(own, "0.000")) < 0.0005f) continue;
     text.Line(Row(27099) + " \\tab\\b " + text.F(u, "0.000") + " W/(m2.K)");
     text.Line(Row(27100));
   }

@@ -126,6 +126,34 @@ TEST_F(ConstructionsTest, ACompositionWithoutACountedLayerGetsNoBlockButDirectUA
   EXPECT_FALSE(HasPart(lines, "Okrajové podmínky"));
 }
 
+// The U a zone's construction stores is told apart from the composition's own U by their texts in
+// the protocol: both round as every page shows them (seven digits first, halfway up).
+struct StoredUCase {
+  float own, stored;
+  const char* used;  // the U printed as the one the calculation takes, or nullptr when none is
+};
+class StoredUTest : public ConstructionsTest, public ::testing::WithParamInterface<StoredUCase> {};
+
+TEST_P(StoredUTest, IsComparedAndPrintedAsItIsShown) {
+  const StoredUCase& c = GetParam();
+  CompositionRecord& direct = Composition("Přímé U", {});
+  direct.set_i16("ZadaniU", 1);
+  direct.set_f32("Uprimo", c.own);
+  OpaqueRecord& stored = task.add_to_zone<OpaqueRecordLayout>(1);
+  stored.set_text("TypeName", "Přímé U");
+  stored.set_f32("UValue", c.stored);
+  const auto lines = Write();
+  const std::string used = std::string(kRow) + "Součinitel prostupu tepla použitý ve výpočtu: \\tab\\b ";
+  if (c.used == nullptr) EXPECT_FALSE(HasPart(lines, used));
+  else EXPECT_TRUE(Has(lines, used + c.used + " W/(m2.K)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfwayThousandths, StoredUTest,
+                         ::testing::Values(StoredUCase{0.1255f, 0.1255f, nullptr},  // the same U
+                                           StoredUCase{0.1255f, 0.126f, nullptr},   // 0,126 beside 0,126
+                                           StoredUCase{0.2f, 0.1255f, "0,126"},
+                                           StoredUCase{0.2f, 1.0005f, "1,001"}));
+
 TEST_F(ConstructionsTest, InternalCalculationsOfALayer) {
   CompositionRecord& c = Composition("Fasáda", {{0.2f, 0.045f}, {0.02f, 10.0f}});
   c.set_text("NazevVrstvy", "Tepelná izolace kotvená celokovovými kotvami z oceli", 0);

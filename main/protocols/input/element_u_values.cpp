@@ -1,7 +1,6 @@
 #include "main/protocols/input/element_u_values.h"
 
-#include <cmath>
-
+#include "common/number_mask.h"
 #include "common/records/opaque_record.h"
 #include "main/protocols/input/type_usage.h"
 
@@ -10,7 +9,8 @@ namespace protocols {
 void ElementUValues::Add(std::string_view composition, float u) {
   const std::string name = NormalName(composition);
   if (name.empty() || !(u > 0)) return;
-  by_name_[name].insert(std::round(u * 1000.0f) / 1000.0f);
+  // As the protocol prints it ("0.000"), so a stored 0.1255 is the 0.126 every page shows.
+  by_name_[name].insert(common::ValueThroughMask(u, "0.000"));
 }
 
 std::set<float> ElementUValues::Of(std::string_view composition) const {
