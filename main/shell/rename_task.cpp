@@ -83,6 +83,9 @@ RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new
   for (const fs::path& file : taskstore::StemAndHourlyTaskFiles(directory, old_name)) {
     const std::string target = new_stem + file.filename().string().substr(old_name.size());
     if (common::SamePathText(file.string(), target)) continue;
+    // A file of the new name in other letters is the same output to the user: it goes, or it would
+    // stand beside the renamed one and be found in its place.
+    common::DeleteFileIgnoringCase(target);
     std::error_code ec;
     fs::rename(file, target, ec);  // passed over, as every error of the moves
   }

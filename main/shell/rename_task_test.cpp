@@ -79,10 +79,20 @@ TEST_F(RenameTaskFilesTest, AnExistingFileOfTheNewNameIsReplacedAndMissingFilesA
   Write("A.kux", "new content");
   Write("B.kux", "old content");
   Write("B_RKR.csv", "kept");  // no A_RKR.csv: nothing replaces it
+  // Files of the new name in other letters are replaced too, not left beside the renamed ones.
+  Write("A.DT1", "new data");
+  Write("b.dt1", "old data");
+  Write("A_REFERENCE.out", "new output");
+  Write("b_reference.out", "old output");
+  Write("A_HodinovaData_Zona02.csv", "new hours");
+  Write("b_hodinovadata_zona02.csv", "old hours");
   EXPECT_EQ(RenameTaskFiles("A", "B", dir.path().string(), NeverCalled()).outcome, RenameOutcome::Done);
-  EXPECT_EQ(Names(), (std::set<std::string>{"B.kux", "B_RKR.csv"}));
+  EXPECT_EQ(Names(), (std::set<std::string>{"B.kux", "B.DT1", "B_RKR.csv", "B_REFERENCE.out",
+                                            "B_HodinovaData_Zona02.csv"}));
   EXPECT_EQ(Read("B.kux"), "new content");
   EXPECT_EQ(Read("B_RKR.csv"), "kept");
+  EXPECT_EQ(Read("B_REFERENCE.out"), "new output");
+  EXPECT_EQ(Read("B_HodinovaData_Zona02.csv"), "new hours");
 }
 
 TEST_F(RenameTaskFilesTest, AFailingListingGoesToThePromptWhichMayRetryGiveUpOrPassItOn) {
