@@ -121,6 +121,12 @@ TEST_F(ProfileFileTest, CalendarStopsAtAValueOutsideAByte) {
   EXPECT_EQ(types[4], 0);
   EXPECT_EQ(types[10], 0);
   EXPECT_EQ(CalendarDayTypes(nullptr)[0], 0);
+  // An empty or non-numeric cell is a day without a bar, not the end of the calendar.
+  const auto gaps = CalendarDayTypes(
+      UsageProfileFile::Load(Write({{ProfileDayRow(1), 1, ""}, {ProfileDayRow(2), 1, "x"}, {ProfileDayRow(3), 1, "5"}})).get());
+  EXPECT_EQ(gaps[0], 0);
+  EXPECT_EQ(gaps[1], 0);
+  EXPECT_EQ(gaps[2], 5);
 }
 
 TEST_F(ProfileFileTest, ShowProfileSetsConstantsHotWaterAndVentilationTabs) {
