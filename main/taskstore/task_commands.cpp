@@ -81,15 +81,20 @@ bool CopyTaskFiles(TaskWindowHost& windows, const std::string& source_name, cons
   };
   if (!common::DirectoryExists(source_directory) || !common::DirectoryExists(target_directory)) return done(false);
   const std::string target_stem = common::JoinPath(target_name, target_directory);
+  // A file of the target's name in other letters is the same file to every lookup here: it goes first,
+  // or it would stay beside the copy and could be read in its place. Never the source itself.
+  const auto copy_over = [](const fs::path& file, const std::string& target) {
+    if (!common::SamePathText(file.string(), target)) common::DeleteFileIgnoringCase(target);
+    return common::CopyFileReplacing(file, target);
+  };
   for (const fs::path& file : NamedTaskFiles(source_directory, source_name)) {
-    if (!common::CopyFileReplacing(file, target_stem + "." + RightThreeChars(file.filename().string())))
-      return done(true);
+    if (!copy_over(file, target_stem + "." + RightThreeChars(file.filename().string()))) return done(true);
   }
   // The outputs keep the letter case of their suffix ("_REFERENCE.out" as the module writes it): under
   // the list's spelling the copy would stand beside the next run's file as a stale second one.
   for (const fs::path& file : StemAndHourlyTaskFiles(source_directory, source_name)) {
     const std::string target = target_stem + file.filename().string().substr(source_name.size());
-    if (!common::CopyFileReplacing(file, target)) return done(true);
+    if (!copy_over(file, target)) return done(true);
   }
   return done(false);
 }

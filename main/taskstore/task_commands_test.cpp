@@ -180,6 +180,10 @@ TEST_F(TaskCommandsTest, SaveAsCopiesTheFamilyUnderTheNewName) {
   touch(data / "abc_REFERENCE.out");
   touch(data / "abc_HodinovaData_Zona07.csv");
   touch(data / "abc_HodinovaData_CelaBudova.csv");
+  // Stale files of the new name in other letters, with no task of that name: the copy replaces them.
+  touch(other / "NOVY.AK1", "stale");
+  touch(other / "novy_reference.out", "stale");
+  touch(other / "novy_hodinovadata_zona07.csv", "stale");
   OpenTaskByPath(ctx, path);
 
   host.expectFileDialog(path);  // the active task's own file
@@ -197,6 +201,9 @@ TEST_F(TaskCommandsTest, SaveAsCopiesTheFamilyUnderTheNewName) {
   EXPECT_TRUE(fs::exists(other / "novy_REFERENCE.out"));
   EXPECT_FALSE(fs::exists(other / "novy_reference.out"));
   EXPECT_TRUE(fs::exists(other / "novy_HodinovaData_Zona07.csv"));
+  EXPECT_FALSE(fs::exists(other / "novy_hodinovadata_zona07.csv"));
+  EXPECT_FALSE(fs::exists(other / "NOVY.AK1"));
+  EXPECT_NE(read(other / "novy.ak1"), "stale");
   EXPECT_FALSE(fs::exists(other / "novy_HodinovaData_CelaBudova.csv"));
   EXPECT_TRUE(fs::exists(other / "novy.opn"));
   EXPECT_FALSE(fs::exists(data / "abc.opn"));  // the old task is closed
