@@ -10,12 +10,13 @@
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/rtf/rtf_code_page.h"
+#include "common/program_version.h"
 
 namespace calc {
 namespace {
 
 constexpr std::size_t kTotal = kPaidEnergyColumns - 1;
-constexpr const char* kProgramIdentification = "Kalorin 2023.4 OXA - výpočetní modul";
+const std::string kProgramIdentification = "Kalorin " + std::string(common::kProgramVersion) + " - výpočetní modul";
 constexpr const char* kCaptions[kPaidEnergyColumns] = {"  Qf,H", "  Qf,C", "Qf,RH", "  Qf,F", " Qf,W",
                                                        "  Qf,L", "Qf,KA", "  Qf,A", "Q,fuel"};
 constexpr const char* kLegend[] = {
@@ -82,7 +83,7 @@ void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
                 title + "podle vyhlášky č. 264/2020 Sb. a ČSN 730540-2", banner, "\\par",
                 "\\par \\plain\\f5\\fs20\\ql\\ulnone \\tab\\cf0 "
                 "a podle EN ISO 52016-1, EN ISO 13370, EN ISO 13789, EN 16798-7 a dalších norem",
-                "\\par", "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Kalorin 2023.4 OXA", "\\par", "\\par",
+                "\\par", "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Kalorin " + std::string(common::kProgramVersion), "\\par", "\\par",
                 "\\pard\\tx0\\tx300\\tx1600",
                 label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + platform::rtf::escape_text(task.text("NazevBudovy")),
                 label + "Zpracovatel: \\tab " + platform::rtf::escape_text(task.text("Zpracovatel")),

@@ -9,12 +9,13 @@
 
 #include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
+#include "common/program_version.h"
 
 namespace calc {
 
 // Who made the program, as the register wants it named, and the processing date.
 struct RegisterExportSettings {
-  std::string ProgramName = "Kalorin 2023.4 OXA";
+  std::string ProgramName = "Kalorin " + std::string(common::kProgramVersion);
   std::string MakerName = "Brandel Software";
   std::string MakerEmail;
   std::string MakerTelephone;  // "+" and digits

@@ -2,6 +2,7 @@
 #include "main/certificate/section_jk.h"
 
 #include "common/document_date.h"
+#include "common/program_version.h"
 
 namespace certificate {
 namespace {
@@ -24,7 +25,7 @@ void WriteCertificateSectionJ(DataFile& file, const CertificateSource& source) {
   const TaskRecord& t = source.task;
   file.line("$$J_OstatniUdaje_0_Nadpis");
   file.line("$$J_OstatniUdaje_1_MetodaVypoctu");
-  file.line("KALORIN (Brandel Software)|verze 2023.4 OXA");
+  file.line("KALORIN (Brandel Software)|" + common::VersionCaption());
   file.line(Fields({ClimateText(t), t.i16("TypVypoctu") == 0 ? "Hodinový krok podle EN ISO 52016-1" : "-"}));
   if (t.i16("Projekt") == 1) {
     file.line("$$J_OstatniUdaje_2_UdajeOProjektoveDokumentaciStavby");

@@ -5,6 +5,7 @@
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
+#include "common/program_version.h"
 
 namespace dialogs {
 
@@ -25,7 +26,7 @@ frmO_aplikaci::frmO_aplikaci(vbf::Runtime& rt)
   Load += [this] {
     setCaption(common::str(44));
     Label1.setCaption("Kalorin pro Windows");
-    Label4.setCaption("verze 2023.4 OXA");
+    Label4.setCaption(common::VersionCaption());
     Label5.setCaption("Varování:");
     Label3.setCaption(
         "Tento program je chráněn autorskými právy. Neoprávněné kopírování a šíření programu nebo jeho částí je "

@@ -6,6 +6,7 @@
 #include "platform/host/host.h"
 
 #include <string>
+#include "common/program_version.h"
 
 namespace shell {
 namespace {
@@ -36,7 +37,7 @@ frmUvod::frmUvod(vbf::Runtime& runtime)
   Load += [this] {
     Image1.setPicture("3");  // the third picture of the splash image list
     Label6.setCaption("KALORIN 2023");
-    Label3.setCaption("verze 2023.4 OXA");
+    Label3.setCaption(common::VersionCaption());
     Label6.setForeColor(Rgb(74, 80, 91));
     Label3.setForeColor(Rgb(101, 110, 125));
     Label5.setForeColor(Rgb(101, 110, 125));

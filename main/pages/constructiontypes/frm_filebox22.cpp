@@ -28,6 +28,7 @@
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
+#include "common/program_version.h"
 
 namespace pages {
 namespace {
@@ -483,7 +484,7 @@ void frmFilebox22::CalcCorrection() {
     return detaillayers::EditSectionComposition(runtime(), services().shell, section, rows,
                                                 [this] { return std::optional(detaillayers::PageLayersOf(*this)); });
   };
-  context.programLine = "Kalorin 2023, verze 2023.4 OXA";
+  context.programLine = "Kalorin 2023, " + common::VersionCaption();
   context.articleUrl = shell::ReadText(services().shell.store, shell::kBlogSiteKey) + std::string(shell::kDowelArticlePath);
   if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
   if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context), &services().shell))
