@@ -84,6 +84,15 @@ TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
                                                                "Řezivo", "Sklo", "Šamot", "Zdivo", "Žula"}));
   EXPECT_EQ(sorted.SSPanel3.caption(), "10 položek");
   EXPECT_EQ(sorted.SSPanel1.caption(), "242 položek");
+  // Each tree opens on its first group with that group's first material selected, the rest closed,
+  // and the data tabs on the design values.
+  for (vbf::TreeView* tree : {&sorted.TreeView1, &sorted.TreeView2}) {
+    const std::vector<vbf::Node*> groups = tree->roots();
+    ASSERT_GE(groups.size(), 2u) << tree->name();
+    EXPECT_EQ(tree->selectedItem(), groups.front()->children.front()) << tree->name();
+    for (const vbf::Node* g : groups) EXPECT_EQ(g->expanded, g == groups.front()) << tree->name() << " " << g->text;
+  }
+  EXPECT_EQ(sorted.SSTab1.tab(), 0);
   EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first, and read only
   for (const vbf::Control* c : std::initializer_list<const vbf::Control*>{&sorted.cmdPridat, &sorted.cmdKopie,
                                                                           &sorted.cmdVymazat, &sorted.txtNazev,
