@@ -151,6 +151,45 @@ TEST_F(UnheatedSpaceHourlyTest, AirNodeTakesItsShareOfGainsAndTheBridgesOfItsVar
   EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 2, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1), 0.4f * 50.0f / h, 1e-3);
 }
 
+// Bridges by a surcharge on the areas of the space's slots towards the zone (Az) and the exterior (Ae),
+// counted from the slots' flags and areas even where no element is built (the types here do not exist),
+// a window by the area of one piece: Az = 10 + 2 = 12 m2, Ae = 6 m2. Air only, with the natural air
+// change h = 30 x 1211.224 / 3600 W/K, the zone at 20 degC and the outdoors at 0 degC:
+//   theta = 20 Hbz / (h + Hbz + Hbe), Hbz = Az s, Hbe = Ae s, with the surcharge s of the variant:
+//   1: Delta U 0.1;  2: fR 0.8 x ref Delta U 0.05 = 0.04;  3: fR_ABC 0.7 x 0.05 = 0.035.
+TEST_F(UnheatedSpaceHourlyTest, BridgeSurchargeOfEachVariantCouplesAirToZoneAndOutdoors) {
+  UnheatedSpaceRecord air = GarageBetween(1.0f, 0.25f);
+  air.set_text("OpaqueName_i", "Neni", 0);
+  air.set_text("OpaqueName_e", "Neni", 0);
+  air.set_f32("OpaqueA_e", 6.0f, 0);
+  air.set_i16("GlazedInUse_i", 1, 0);
+  air.set_text("GlazedName_i", "Neni", 0);
+  air.set_f32("GlazedA_i", 2.0f, 0);
+  air.set_f32("GlazedCount_i", 3.0f, 0);
+  air.set_f32("GlazedU_i", 1.2f, 0);
+  air.set_f32("AirVolume", 30.0f);
+  air.set_f32("AirChangeRate", 1.0f);
+  Start({air});
+  Zone& z = rc->Zones.At(1);
+  z.n50 = 0.0f;
+  z.VazbyPriblizne = true;
+  z.DeltaU = 0.1f;
+  z.ref_DeltaU = 0.05f;
+  z.fR = 0.8f;
+  z.fR_ABC = 0.7f;
+  const double h = 30.0 * 1211.224 / 3600.0;
+  const struct {
+    int variant;
+    double surcharge;
+  } cases[] = {{1, 0.1}, {2, 0.04}, {3, 0.035}};
+  for (const auto& c : cases) {
+    const double hbz = 12.0 * c.surcharge, hbe = 6.0 * c.surcharge;
+    EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, c.variant, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1),
+                20.0 * hbz / (h + hbz + hbe), 1e-4)
+        << c.variant;
+  }
+}
+
 TEST_F(UnheatedSpaceHourlyTest, MissingOrChangedWorkingFileStopsTheRun) {
   Start({GarageBetween(1.0f, 0.25f)});
   const UnheatedSpaceHour second{-20, 2, 1, 0.0f, 0.0f, 0.0f};
