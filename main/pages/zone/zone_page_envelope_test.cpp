@@ -588,8 +588,14 @@ TEST_F(ZoneEnvelopeTest, TheShownZonesTemperatureKeepsItsConstructionsRequiremen
   ui::type(temperature, "5");
   EXPECT_EQ(stored("S01"), std::pair(0.45f, 0.36f));
   page->ctl<vbf::TextBox>("txtNum", 0).setText("20");
+  // The pass leaves the pointer as it found it: the next zone's display, which puts the temperature
+  // into the field halfway, keeps its hourglass after the pass.
+  std::vector<int> pointers;
+  temperature.Change += [&] { pointers.push_back(page->mousePointer()); };
   page->GoToNextForm();
   ASSERT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(pointers, std::vector<int>{vbf::kHourglassPointer});
+  EXPECT_EQ(page->mousePointer(), 0);
   EXPECT_EQ(stored("S02"), std::pair(0.45f, 0.36f));
   EXPECT_EQ(stored("S01"), std::pair(0.30f, 0.25f));
   (void)page->unload();

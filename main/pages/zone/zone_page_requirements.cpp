@@ -11,10 +11,13 @@ void frmFilebox2::wireRequirementUpdate() {
   ctl<vbf::TextBox>("txtNum", 0).Change += [this] {
     const float theta = static_cast<float>(common::TextToNumber(ctl<vbf::TextBox>("txtNum", 0).text(), services().decimalSeparator()));
     if (!(theta > 5.0f)) return;
+    // The pass ends with the pointer it found: a zone being shown keeps its hourglass to the end of the
+    // display, which puts the temperature into the field halfway.
+    const int pointer = mousePointer();
     setHourglass(true);
     UpdateConstructionRequirements(host(), context_.taskBase, static_cast<int>(CurrentForm()), theta,
                                    [this](int zone) { return ZoneDesignTemperature(zone); });
-    setHourglass(false);
+    setMousePointer(pointer);
   };
 }
 
