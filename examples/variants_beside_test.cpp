@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,9 +53,11 @@ class BoxView final : public calc::RecordingProgressView {
 
 // `runs` > 1: the module runs again over what the run before left, its results in the zone files among
 // it; the last run's outcome. `reference`: the reference building is calculated too.
+// `change` edits the copied task before the runs.
 Outcome RunTask(const fs::path& folder, const std::string& task, const char* zones, bool serial,
-            const calc::Calculation& calculation, int runs = 1, bool reference = true) {
-  const std::string base = examples::CopyPreparedTask(folder, task);
+            const calc::Calculation& calculation, int runs = 1, bool reference = true,
+            const std::function<void(const std::string& base)>& change = {}) {
+  const std::string base = examples::CopyPreparedTask(folder, task, change);
   std::vector<std::string> arguments = examples::ModuleArguments(base, zones, reference, false);
   arguments.erase(arguments.begin());
   auto line = calc::ParseCommandLine(arguments);
@@ -94,6 +97,28 @@ TEST(VariantsBeside, WriteTheFilesOfTheVariantsInTurn) {
     const Outcome beside = RunTask(beside_dir.path(), task, zones, false, calc::RunFullCalculation);
     EXPECT_EQ(serial.code, 0);
     ExpectSameOutcome(serial, beside);
+  }
+}
+
+// The identifiers that the evaluated building's system sections give to sources stay for the reference
+// building's pass: the list of changed elements names the changed boiler by its heating section's ZT1.
+TEST(VariantsBeside, ChangedElementsNameTheSourcesByTheEvaluatedBuildingsIdentifiers) {
+  const auto changed_boiler = [](const std::string& base) {
+    examples::EditTaskRecord(base, [](auto& task) { task.set_i16("Pozadavek", 3); });
+    examples::EditZoneRecord(base, 1, [](auto& zone) { zone.set_u8("vyt_Zdroj.MenenyZdroj", 1, 0); });
+  };
+  testsupport::TempDir serial_dir, beside_dir;
+  const Outcome serial =
+      RunTask(serial_dir.path(), "RodinnyDum", "01", true, calc::RunFullCalculation, 1, true, changed_boiler);
+  const Outcome beside =
+      RunTask(beside_dir.path(), "RodinnyDum", "01", false, calc::RunFullCalculation, 1, true, changed_boiler);
+  EXPECT_EQ(serial.code, 0);
+  ExpectSameOutcome(serial, beside);
+  for (const Outcome* outcome : {&serial, &beside}) {
+    const std::string& results = outcome->files.at("RodinnyDum.exm");
+    const auto changed = results.find("<ModifiedElements>");
+    ASSERT_NE(changed, std::string::npos);
+    EXPECT_NE(results.find("<ID>ZT1</ID>", changed), std::string::npos) << results.substr(changed, 400);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "calc/hourly/variant_take_over.h"
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +30,28 @@ void TakeOverRows(RunContext& into, RunContext& from, int variant) {
   }));
 }
 
+template <class T, std::size_t N>
+void TakeIds(std::array<T, N>& into, const std::array<T, N>& from) {
+  for (std::size_t i = 0; i < N; ++i) into[i].ID = from[i].ID;
+}
+
+// The identifiers that the evaluated building's system sections gave to the sources and devices of the
+// zones (written back into the zone records for the writers after them): the run beside loaded its
+// zones before any of them was given, and the reference building's writers name the sources by them.
+void TakeSectionIds(ZoneArray& into, const ZoneArray& from, int zone_count) {
+  for (int n = 1; n <= zone_count; ++n) {
+    Zone& z = into.At(n);
+    const Zone& own = from.At(n);
+    TakeIds(z.vyt_Zdroj, own.vyt_Zdroj);
+    TakeIds(z.chl_Zdroj, own.chl_Zdroj);
+    for (std::size_t i = 0; i < z.chl_Zdroj.size(); ++i) z.chl_Zdroj[i].ZdrojTepla.ID = own.chl_Zdroj[i].ZdrojTepla.ID;
+    TakeIds(z.vent_Zarizeni, own.vent_Zarizeni);
+    TakeIds(z.tv_Zdroj, own.tv_Zdroj);
+    TakeIds(z.hum_Zarizeni, own.hum_Zarizeni);
+    TakeIds(z.dehum_Zarizeni, own.dehum_Zarizeni);
+  }
+}
+
 }  // namespace
 
 void TakeOverVariantRows(RunContext& into, RunContext& from, int variant) {
@@ -40,6 +64,7 @@ void TakeOverVariantState(RunContext& into, RunContext& from, int variant) {
   // What the variant's hours leave in the run state, as the run calculating it itself would hold it.
   // The evaluated building's record and the task stay the run's own: the variant writes into neither.
   std::swap(into.Zones, from.Zones);
+  TakeSectionIds(into.Zones, from.Zones, into.options.ZoneCount);
   std::swap(into.zoneModel, from.zoneModel);
   std::swap(into.supply, from.supply);
   std::swap(into.zoneInterfaces, from.zoneInterfaces);
