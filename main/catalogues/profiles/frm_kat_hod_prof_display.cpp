@@ -40,6 +40,8 @@ void SetState(vbf::CheckBox& box, int state) {
 }  // namespace
 
 void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
+  // The window takes no input until the last chart is drawn.
+  setMousePointer(vbf::kHourglassPointer);
   displaying_ = true;
   const auto file = UsageProfileFile::Load(path);
   if (file) {
@@ -53,6 +55,7 @@ void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
   drawCharts(file.get());
   displaying_ = false;
   recordShownChoices();
+  setMousePointer(0);
 }
 
 void frmKatHodProf::showConstants(const UsageProfileFile& file) {
