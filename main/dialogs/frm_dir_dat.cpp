@@ -105,7 +105,11 @@ bool frmDirDat::takeDirectory(int tab, std::string& directory, std::string_view 
     return false;
   }
   if (path != directory) directory = path;
-  (void)store_.save(shell::kAppKey, section, "Directory", directory);
+  // A path that cannot be stored would be gone at the next start: refused as a path that is not there.
+  if (!store_.save(shell::kAppKey, section, "Directory", directory)) {
+    ShowInvalidDirectory(runtime().host());
+    return false;
+  }
   return true;
 }
 

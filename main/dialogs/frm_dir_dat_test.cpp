@@ -102,6 +102,19 @@ TEST_F(DataDirectoryDialogTest, AVanishedWorkDirectoryIsRefusedAfterTheSwitchAnd
   EXPECT_EQ(state.dirs.WorkDirectory, (tmp.path() / "work").string());
 }
 
+TEST_F(DataDirectoryDialogTest, ADirectoryThatCannotBeStoredIsRefusedAndTheDialogStaysOpen) {
+  // A folder where the settings file belongs: no setting can be written, whoever runs the test.
+  std::filesystem::create_directories(state.store.file_for(shell::kAppKey));
+  run([&](frmDirDat& d) {
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Neplatný adresář."),
+                      vbf::Icon{vbf::MsgIcon::Critical}, MsgResult::OK);
+    ui::click(d.cmdOK);
+    EXPECT_TRUE(d.shown());
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(setting("Data Directory", "Directory"), "<none>");
+}
+
 TEST_F(DataDirectoryDialogTest, AMissingDataDirectoryIsReportedAndGivingUpEndsTheLoad) {
   state.dirs.DataDirectory = (tmp.path() / "gone").string();
   host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("Cesta k souboru neexistuje."), MsgResult::OK);
