@@ -262,7 +262,9 @@ void DataPage::ShowFormPosition() {
                        signedText(blockEnd_));
   const bool last = current_ == count_;
   s.tlbAdd.setToolTipText(text(last ? p.lastFormTip : p.nextFormTip));
-  s.tlbAdd.button("ADD").image = std::string(last ? p.lastFormPicture : p.nextFormPicture);
+  vbf::ToolButton& add = s.tlbAdd.button("ADD");
+  add.image = std::string(last ? p.lastFormPicture : p.nextFormPicture);
+  if (!s.nextFormGlyph.empty()) add.caption = last ? s.lastFormGlyph : s.nextFormGlyph;
 }
 
 bool DataPage::confirm(const std::string& message, vbf::MsgIcon icon) {
@@ -327,7 +329,9 @@ void SetToolGlyphs(PageSkeleton& s) {
       {&s.ToolMove, "⇅"}, {&s.ToolBegin, "["}, {&s.ToolEnd, "]"},   {&s.ToolPaste, "+"},
       {&s.ToolCut, "−"},  {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
   for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
-  s.tlbAdd.button("ADD").caption = "»";
+  s.lastFormGlyph = "⊕";
+  s.nextFormGlyph = "»";
+  s.tlbAdd.button("ADD").caption = s.nextFormGlyph;
   for (vbf::CommandButton* button : {&s.cmdEnlarge, &s.cmdReduce, &s.ToolHelp, &s.ToolDelete, &s.ToolFirst, &s.ToolLast,
                                      &s.ToolBack, &s.ToolNext, &s.ToolMove, &s.ToolCut, &s.ToolPaste, &s.ToolBegin,
                                      &s.ToolEnd})

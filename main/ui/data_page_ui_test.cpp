@@ -53,6 +53,7 @@ TEST_F(PageUiTest, TheFormMenuMarksAndInsertsABlockAndTheToolbarMovesOn) {
   ui::menu(s().mnuFormularItem[4]);  // block end := 3
   EXPECT_EQ(s().lblBlok.caption(), str(836) + " 2-  3");
   EXPECT_EQ(s().tlbAdd.toolTipText(), str(19033));
+  EXPECT_EQ(s().tlbAdd.button("ADD").caption, "⊕");  // on the last form it adds one
   host.onModal("frmVlozBlok", [](vbf::Form& f) {
     auto& d = dynamic_cast<frmVlozBlok&>(f);
     ui::click(d.optPred);
@@ -63,6 +64,7 @@ TEST_F(PageUiTest, TheFormMenuMarksAndInsertsABlockAndTheToolbarMovesOn) {
   EXPECT_EQ(page->txtString.text(), "B (kopie)");
   EXPECT_EQ(s().lblFormular.caption(), str(801) + " 3");
   EXPECT_EQ(s().tlbAdd.toolTipText(), str(19032));
+  EXPECT_EQ(s().tlbAdd.button("ADD").caption, "»");
   EXPECT_EQ(s().list.itemCount(), 5);
   EXPECT_EQ(s().list.selectedItem()->index, 3);
   // The add button on the last form offers a blank one.

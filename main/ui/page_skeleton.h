@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/bars.h"
@@ -35,6 +36,9 @@ struct PageSkeleton {
   // The tip line "Akt. pomůcky:" with the panel that names what the focused field offers, made by the
   // framework on a page that places none of its own (ProvideTipPanel).
   std::unique_ptr<vbf::Label> tipCaption, tipPanel;
+  // Where the page draws its tool buttons with glyphs: the add button's glyph on the last form (a new
+  // blank form) and on any other (the next form), in place of its two pictures. Empty: pictures only.
+  std::string lastFormGlyph, nextFormGlyph;
 
   // A page's own item of the Pomůcky menu: loaded at `index` (unless it is already), captioned, given
   // its shortcut, shown.

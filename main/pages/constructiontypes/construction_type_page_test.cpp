@@ -1350,6 +1350,14 @@ TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   EXPECT_EQ(p.txtNazev[0].text(), Wall("Střecha", 0.2f).text("NazevVrstvy", 0));
   p.ClearSingleForm();
   EXPECT_EQ(p.txtString.text(), "Střecha");
+  // A copy of the used type is a new type that no construction names yet: renamed and free to delete.
+  p.AddFormFromToolbar("Copy");
+  ASSERT_EQ(Types().size(), 3u);
+  EXPECT_EQ(Types()[1].i16("Pouzito"), 1);
+  EXPECT_EQ(std::string(platform::text::trim_blanks(Types()[2].text("Nazev"))), "Střecha (kopie)");
+  EXPECT_EQ(Types()[2].i16("Pouzito"), 0);
+  EXPECT_EQ(p.CurrentForm(), 3);
+  EXPECT_EQ(p.chkUsed.value(), 0);
 }
 
 }  // namespace
