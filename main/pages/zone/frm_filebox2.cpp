@@ -183,10 +183,12 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   loadListMarks();
   wireZoneCommands();
   wireControlEvents();
+  // A field's own change handling (its out-of-range mark cleared) comes before the share derivation
+  // that may mark the derived share again.
+  wireNumberChecks();
   wireSystemChoices();
   WireSourceCommands(*this);
   wireRequirementUpdate();
-  wireNumberChecks();
   wireEnvelope();
   wireSubZones();
   wireSwitches();

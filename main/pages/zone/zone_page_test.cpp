@@ -525,6 +525,14 @@ TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
   EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 10).visible());
   ui::choose(count, 1);
   EXPECT_EQ(shares(), "80.0/20.0/0.0");
+  // A text written into the derived share is replaced at once, and a negative result keeps its mark
+  // (the field's own change handling comes first, the derivation after it).
+  Box("txtNumber", 47).setText("120");
+  Box("txtNumber", 0).setText("50");
+  EXPECT_EQ(shares(), "120/-20.0/0.0");
+  EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdNumber", 0).visible());
+  Box("txtNumber", 47).setText("80");
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 0).visible());
   ui::choose(count, 0);
   EXPECT_EQ(shares(), "100.0/0.0/0.0");
   EXPECT_FALSE(Box("txtNumber", 47).enabled());

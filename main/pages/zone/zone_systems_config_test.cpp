@@ -630,7 +630,13 @@ TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
   EXPECT_EQ(Number(119).text(), "85,0");
   // A common hot-water distribution empties and locks systems 2 and 3.
   for (int box : {33, 35, 42, 43}) Number(box).setText("12");
+  Number(35).setText("0");  // already "0": ticking writes nothing there, yet its mark goes
+  const vbf::Twips normal_width = Number(35).width();
+  page->ShowLimitMarker(35, true);
+  ASSERT_LT(Number(35).width(), normal_width);
   Check("chkStejnyRozvod").setValue(1);
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 35).visible());
+  EXPECT_EQ(Number(35).width(), normal_width);
   for (int box : {33, 35, 42, 43}) {
     EXPECT_EQ(Number(box).text(), "0");
     EXPECT_FALSE(Number(box).enabled());
