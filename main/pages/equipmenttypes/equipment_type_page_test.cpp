@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "common/carrier_factors.h"
 #include "common/task_run_lock.h"
@@ -1475,6 +1476,16 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(p.txtString.text(), "Kotel");
   EXPECT_EQ(p.cmbTypZdrojeTepla.listIndex(), 1);
   EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  // A file that cannot be opened: the file-error prompt, then the page's own message; the form stays.
+  if (::geteuid() != 0) {  // root opens every file
+    const auto source = rec::task_file_path(other.base(), "DT5");
+    std::filesystem::permissions(source, std::filesystem::perms::none);
+    host.expectMsgBox(vbf::MsgResult::OK);
+    host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::MsgResult::OK);
+    p.ImportEquipmentType(source);
+    std::filesystem::permissions(source, std::filesystem::perms::owner_all);
+    EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  }
   ASSERT_TRUE(p.unload());
   const auto stored = Types()[0];
   EXPECT_EQ(stored.text("Name"), "Kotel");
