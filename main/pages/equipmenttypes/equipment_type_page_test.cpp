@@ -903,6 +903,24 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
 }
 
+// The shared-name mark falls only on the type that no zone uses: the used type of that name keeps its
+// in-use mark after the list is rebuilt.
+TEST_F(EquipmentPageTest, AnUnusedTypeNamedLikeAUsedOneIsMarkedAndTheUsedOneIsNot) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Jiný"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  auto& p = Open();
+  auto& list = p.skeleton().list;
+  ASSERT_EQ(list.item(1).smallIcon, "9");
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  p.GoToNextForm();
+  p.txtString.setText(" kotel ");
+  p.GoToPreviousForm();  // stores the form and rebuilds the list from the file
+  EXPECT_EQ(list.item(1).smallIcon, "9");
+  EXPECT_EQ(list.item(2).smallIcon, "7");
+  state.options.CheckFormsOnClose = false;
+}
+
 // The shown type's row reads its figure from the boxes as they stand, while the record keeps the stored
 // value the user has not retyped.
 TEST_F(EquipmentPageTest, TheRowFigureReadsTheBoxAsShown) {
