@@ -1,8 +1,8 @@
 #include "main/pages/equipmenttypes/equipment_import.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "platform/text/fixed_text.h"
@@ -18,13 +18,9 @@ int Whole(float v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v
 }  // namespace
 
 std::optional<std::vector<EquipmentRecord>> ReadImportFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<EquipmentRecord> records;
-  std::vector<char> bytes(EquipmentRecord::kLength);
-  while (in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    records.push_back(EquipmentRecord::from_bytes(bytes));
-  return records;
+  auto records = rec::read_whole_records<rec::EquipmentRecordLayout>(path);
+  if (!records) return std::nullopt;
+  return std::move(*records);
 }
 
 std::string EquipmentCarrierName(int code) {

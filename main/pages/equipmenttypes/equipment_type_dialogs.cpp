@@ -66,6 +66,7 @@ void frmFilebox31::ShowMonthlyFanPowers() {
 
 }  // namespace pages
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "main/pages/equipmenttypes/equipment_import.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
@@ -79,7 +80,9 @@ void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
     host().msgBox(text(5138), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
   }
-  const auto source = equipment::ReadImportFile(path);
+  // A file that is there but cannot be opened gets the file-error prompt (Retry opens it again) first.
+  const bool opened = common::OpenInputFile(host(), path).has_value();
+  const auto source = opened ? equipment::ReadImportFile(path) : std::nullopt;
   if (!source) {
     host().beep();
     host().msgBox(text(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));

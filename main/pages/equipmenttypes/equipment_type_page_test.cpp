@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "common/carrier_factors.h"
 #include "common/task_run_lock.h"
@@ -902,6 +903,24 @@ TEST_F(EquipmentPageTest, TheListMarksMissingFiguresAndSharedNames) {
   EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
 }
 
+// The shared-name mark falls only on the type that no zone uses: the used type of that name keeps its
+// in-use mark after the list is rebuilt.
+TEST_F(EquipmentPageTest, AnUnusedTypeNamedLikeAUsedOneIsMarkedAndTheUsedOneIsNot) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Jiný"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  auto& p = Open();
+  auto& list = p.skeleton().list;
+  ASSERT_EQ(list.item(1).smallIcon, "9");
+  EXPECT_EQ(list.item(2).smallIcon, "4");
+  p.GoToNextForm();
+  p.txtString.setText(" kotel ");
+  p.GoToPreviousForm();  // stores the form and rebuilds the list from the file
+  EXPECT_EQ(list.item(1).smallIcon, "9");
+  EXPECT_EQ(list.item(2).smallIcon, "7");
+  state.options.CheckFormsOnClose = false;
+}
+
 // The shown type's row reads its figure from the boxes as they stand, while the record keeps the stored
 // value the user has not retyped.
 TEST_F(EquipmentPageTest, TheRowFigureReadsTheBoxAsShown) {
@@ -1475,6 +1494,16 @@ TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
   EXPECT_EQ(p.txtString.text(), "Kotel");
   EXPECT_EQ(p.cmbTypZdrojeTepla.listIndex(), 1);
   EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  // A file that cannot be opened: the file-error prompt, then the page's own message; the form stays.
+  if (::geteuid() != 0) {  // root opens every file
+    const auto source = rec::task_file_path(other.base(), "DT5");
+    std::filesystem::permissions(source, std::filesystem::perms::none);
+    host.expectMsgBox(vbf::MsgResult::OK);
+    host.expectMsgBox(vbf::Text("Soubor s daty nelze otevřít nebo založit."), vbf::MsgResult::OK);
+    p.ImportEquipmentType(source);
+    std::filesystem::permissions(source, std::filesystem::perms::owner_all);
+    EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  }
   ASSERT_TRUE(p.unload());
   const auto stored = Types()[0];
   EXPECT_EQ(stored.text("Name"), "Kotel");
