@@ -498,6 +498,30 @@ TEST_F(DeliveredEnergyHour, SharedChpCarriesFuelFactorsOrTheDefaults) {
   EXPECT_FLOAT_EQ(f.fCO2, 0.25f);  // 25 / 100
 }
 
+// What no receiving zone took goes to the export of the first producing zone in use mode 4 only, on top
+// of what that zone offers already; a producing zone receives nothing itself.
+TEST_F(DeliveredEnergyHour, SharedChpRemainderGoesToTheFirstProducingZoneInMode4) {
+  struct Case {
+    uint8_t mode1, mode2;
+    float export1, export2, left;
+  };
+  for (const Case& k : {Case{4, 4, 140, 40, 0}, Case{3, 4, 40, 140, 0}, Case{3, 3, 40, 40, 100}}) {
+    pools = BuildingHourPools{};
+    for (int zone : {1, 2}) {
+      Z(zone).akt_QelCHP = 500;
+      Z(zone).akt_QelCHPproExport = 40;
+    }
+    C(1).KVET_Vyuziti = k.mode1;
+    C(2).KVET_Vyuziti = k.mode2;
+    pools.BuildingChpSurplus = 100;
+    ZoneHourCHPElectricityUse(*rc, pools);
+    EXPECT_FLOAT_EQ(Z(1).akt_QelCHPproExport, k.export1) << int(k.mode1) << int(k.mode2);
+    EXPECT_FLOAT_EQ(Z(2).akt_QelCHPproExport, k.export2) << int(k.mode1) << int(k.mode2);
+    EXPECT_FLOAT_EQ(pools.BuildingChpSurplus, k.left) << int(k.mode1) << int(k.mode2);
+    EXPECT_FALSE(C(1).aktivniKVET_in || C(2).aktivniKVET_in);
+  }
+}
+
 TEST_F(DeliveredEnergyHour, GeneratorBooksItsLossesAsFuelWithItsFactors) {
   // Efficiency 50 %: 1000 Wh of grid electricity needs 1000 Wh more fuel; diesel-like factors 1.2 / 0.3.
   Zone& z = Z(1);
