@@ -498,6 +498,59 @@ TEST_F(DeliveredEnergyHour, SharedChpCarriesFuelFactorsOrTheDefaults) {
   EXPECT_FLOAT_EQ(f.fCO2, 0.25f);  // 25 / 100
 }
 
+// Zone 2 without CHP receives 150 Wh for lighting 200 Wh and hot water 100 Wh on gas: by the slots
+// lighting takes all 150; in proportion each use gets 150 / 300 of itself (100 and 50).
+TEST_F(DeliveredEnergyHour, SharedChpBySlotsOrInProportionToTheConsumptions) {
+  struct Case {
+    uint8_t proportional;
+    float lighting, hot_water;
+  };
+  for (const Case& k : {Case{0, 150, 0}, Case{1, 100, 50}}) {
+    Zone_EnergyCarriers& c = C(2);
+    c = Zone_EnergyCarriers{};
+    c.Pocet = 1;
+    c.Typ[0].KodEN = 0;
+    c.Typ[0].akt_lt_Qfuel = 200;
+    c.Typ[0].akt_wt_Qfuel = 100;
+    pools = BuildingHourPools{};
+    pools.shared.chp.purposes[0] = "osvětlení";
+    pools.shared.chp.purposes[1] = "přípravu teplé vody";
+    pools.ChpProportional = k.proportional;
+    pools.BuildingChpSurplus = 150;
+    Z(1).akt_QelCHP = 500;
+    ZoneHourCHPElectricityUse(*rc, pools);
+    EXPECT_FLOAT_EQ(c.KVET_in.akt_lt_Qfuel, k.lighting) << int(k.proportional);
+    EXPECT_FLOAT_EQ(c.KVET_in.akt_wt_Qfuel, k.hot_water) << int(k.proportional);
+    EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_Qfuel, 200 - k.lighting) << int(k.proportional);
+    EXPECT_FLOAT_EQ(c.KVET_in.akt_lt_QfuelRest, 200 - k.lighting) << int(k.proportional);
+    EXPECT_FLOAT_EQ(pools.BuildingChpSurplus, 0) << int(k.proportional);
+  }
+}
+
+// What no receiving zone took goes to the export of the first producing zone in use mode 4 only, on top
+// of what that zone offers already; a producing zone receives nothing itself.
+TEST_F(DeliveredEnergyHour, SharedChpRemainderGoesToTheFirstProducingZoneInMode4) {
+  struct Case {
+    uint8_t mode1, mode2;
+    float export1, export2, left;
+  };
+  for (const Case& k : {Case{4, 4, 140, 40, 0}, Case{3, 4, 40, 140, 0}, Case{3, 3, 40, 40, 100}}) {
+    pools = BuildingHourPools{};
+    for (int zone : {1, 2}) {
+      Z(zone).akt_QelCHP = 500;
+      Z(zone).akt_QelCHPproExport = 40;
+    }
+    C(1).KVET_Vyuziti = k.mode1;
+    C(2).KVET_Vyuziti = k.mode2;
+    pools.BuildingChpSurplus = 100;
+    ZoneHourCHPElectricityUse(*rc, pools);
+    EXPECT_FLOAT_EQ(Z(1).akt_QelCHPproExport, k.export1) << int(k.mode1) << int(k.mode2);
+    EXPECT_FLOAT_EQ(Z(2).akt_QelCHPproExport, k.export2) << int(k.mode1) << int(k.mode2);
+    EXPECT_FLOAT_EQ(pools.BuildingChpSurplus, k.left) << int(k.mode1) << int(k.mode2);
+    EXPECT_FALSE(C(1).aktivniKVET_in || C(2).aktivniKVET_in);
+  }
+}
+
 TEST_F(DeliveredEnergyHour, GeneratorBooksItsLossesAsFuelWithItsFactors) {
   // Efficiency 50 %: 1000 Wh of grid electricity needs 1000 Wh more fuel; diesel-like factors 1.2 / 0.3.
   Zone& z = Z(1);
