@@ -11,10 +11,6 @@
 #include "main/taskwindow/output_status.h"
 
 namespace taskwindow {
-namespace {
-
-
-}  // namespace
 
 bool DataPages::Show(MDIchildHestu& window, const DataPageTarget& target) const {
   const auto page = pages_.find(target.kind);
@@ -35,7 +31,10 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
     waiting.setMousePointer(vbf::kHourglassPointer);
     modified = pages.Show(window, target);
     waiting.setMousePointer(0);
+    // The task file is compared with its working copy under the main window's hourglass.
+    if (check_changes) ctx.main.setMousePointer(vbf::kHourglassPointer);
   });
+  if (check_changes && opening.opened) ctx.main.setMousePointer(0);
   if (opening.openFailed) return true;
   if (!opening.opened) return false;
   if (check_changes && (modified || opening.changed)) {
