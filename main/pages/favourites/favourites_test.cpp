@@ -268,6 +268,21 @@ TEST_F(FavouritesTest, TheMaterialDefinitionDialog) {
          vbf::ui::click(d.cmdOK);
        },
        {0.2f, 1.3f, 1020, 2300, 0, 0}},
+      {"Enter in a number field or the name confirms nothing; Esc is Storno",
+       {"Beton", "0,2", "1,3", "1020", "2300"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         vbf::ui::type(d.txtNumber[4], "17");
+         vbf::ui::key(d, vbf::key::Return);
+         EXPECT_TRUE(d.visible());
+         EXPECT_EQ(d.activeControl(), &d.txtNumber[4]);
+         EXPECT_EQ(d.txtNumber[4].text(), "17");
+         (void)d.txtName.setFocus();
+         vbf::ui::key(d, vbf::key::Return);
+         EXPECT_TRUE(d.visible());
+         vbf::ui::key(d, vbf::key::Escape);
+       },
+       {}},
       {"Storno", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { vbf::ui::click(d.cmdZrusit); }, {}},
       {"the close box", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { d.unload(); }, {}},
   };

@@ -45,7 +45,8 @@ frmDefFavMat::frmDefFavMat(vbf::Runtime& rt, shell::ShellState& state)
       lblMiL(*this, "lblMiL"), state_(state) {
   vbf::applyLayout(*this, kFrmDefFavMatLayout);
   for (vbf::Label* hidden : {&lblName, &lblD, &lblLa, &lblC, &lblRo, &lblMiZ, &lblMiL}) hidden->setVisible(false);
-  cmdOK.setDefault(true);
+  // Esc is Storno; Enter confirms nothing (the number fields swallow it): a value typed and ended
+  // with Enter must not close the window before the name is given.
   cmdZrusit.setCancel(true);
   wireFields();
   Load += [this] {
