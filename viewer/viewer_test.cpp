@@ -451,12 +451,17 @@ TEST_F(ViewerTest, EvaluationStartsOnTheTaskBaseOrWarns) {
                     MsgResult::OK);
   vbf::ui::toolButton(w.Toolbar1, "CSN");
   File("dum.EXM", "<x/>");
-  host.onProcess("*", [](const std::vector<std::string>&) { return true; });
+  bool starts = true;
+  host.onProcess("*", [&starts](const std::vector<std::string>&) { return starts; });
   vbf::ui::menu(w.mnuVyhodnoceni);
   ASSERT_EQ(host.processes().size(), 1u);
   EXPECT_EQ(host.processes()[0].argv,
             (std::vector<std::string>{(dir.path() / "bin" / "Kalorin2023CP").string(),
                                       (dir.path() / "ulohy" / "dum.").string()}));
+  // The module removed after the viewer's start: the system refuses it and the user is told.
+  starts = false;
+  host.expectMsgBox(Title("Upozornění"), Text("Modul vyhodnocení výsledků se nepodařilo spustit."), MsgResult::OK);
+  vbf::ui::toolButton(w.Toolbar1, "CSN");
 }
 
 TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
