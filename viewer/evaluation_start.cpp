@@ -35,7 +35,11 @@ void frmVystup::StartEvaluation() {
     host().msgBox(vs(49) + "\r\n" + vs(50), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
     return;
   }
-  (void)host().startProcess({EvaluationProgram(context_.binFolder), base});
+  // The module's file may have gone since the viewer's start enabled the command.
+  if (!host().startProcess({EvaluationProgram(context_.binFolder), base})) {
+    host().beep();
+    host().msgBox(vs(kTextEvaluationNotStarted), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
+  }
 }
 
 }  // namespace viewer

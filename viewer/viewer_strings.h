@@ -12,5 +12,6 @@ inline const std::string& vs(int id) { return common::strings(common::Program::V
 // Texts of our own beside the numbered ones of the tables.
 inline constexpr int kTextSaveFailed = 9001;     // a save failed for a reason without a file-error text
 inline constexpr int kTextNoRoomForText = 9002;  // the margins leave no room for one line
+inline constexpr int kTextEvaluationNotStarted = 9003;  // the system refused to start the evaluation module
 
 }  // namespace viewer

@@ -451,12 +451,28 @@ TEST_F(ViewerTest, EvaluationStartsOnTheTaskBaseOrWarns) {
                     MsgResult::OK);
   vbf::ui::toolButton(w.Toolbar1, "CSN");
   File("dum.EXM", "<x/>");
-  host.onProcess("*", [](const std::vector<std::string>&) { return true; });
+  bool starts = true;
+  host.onProcess("*", [&starts](const std::vector<std::string>&) { return starts; });
   vbf::ui::menu(w.mnuVyhodnoceni);
   ASSERT_EQ(host.processes().size(), 1u);
   EXPECT_EQ(host.processes()[0].argv,
             (std::vector<std::string>{(dir.path() / "bin" / "Kalorin2023CP").string(),
                                       (dir.path() / "ulohy" / "dum.").string()}));
+  // The module removed after the viewer's start: the system refuses it and the user is told.
+  starts = false;
+  host.expectMsgBox(Title("Upozornění"), Text("Modul vyhodnocení výsledků se nepodařilo spustit."), MsgResult::OK);
+  vbf::ui::toolButton(w.Toolbar1, "CSN");
+  // Saved under another name, the main protocol names another task: its results are looked for there.
+  host.expectFileDialog((dir.path() / "ulohy" / "novy dum.out").string());
+  vbf::ui::menu(w.mnuFSaveAs);
+  host.expectMsgBox(Title("Upozornění"), Text("Nejsou k dispozici potřebné údaje!\r\nProveďte znovu výpočet této úlohy."),
+                    MsgResult::OK);
+  vbf::ui::menu(w.mnuVyhodnoceni);
+  File("novy dum.EXM", "<x/>");
+  starts = true;
+  vbf::ui::menu(w.mnuVyhodnoceni);
+  ASSERT_EQ(host.processes().size(), 3u);
+  EXPECT_EQ(host.processes()[2].argv[1], (dir.path() / "ulohy" / "novy dum.").string());  // blanks as they stand
 }
 
 TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {

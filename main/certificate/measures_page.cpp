@@ -289,16 +289,16 @@ void frmFilebox34::ToolsMenu(int item) {
     return;
   }
   if (item != 0) return;
-  // Stored before anything else, whether or not the focused control has a help topic.
-  if (!StorePage()) return;
+  // Stored before anything else, whether or not the focused control has a help topic; a missing help
+  // database is told whatever has the focus, as on the data pages.
+  if (!StorePage() || dialogs::WarnMissingHelpDatabase(runtime().host())) return;
   vbf::Control* focused = activeControl();
   if (focused == nullptr || focused->tag().empty()) return;
-  auto* box = dynamic_cast<vbf::TextBox*>(focused);
   dialogs::FieldHelpRequest request;
   request.topic = std::atoi(focused->tag().c_str());
-  request.currentText = box ? box->text() : std::string();
+  request.currentText = dialogs::FieldHelpTextOf(*focused);
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), *state_, request);
-  if (answer.changed && box) box->setText(answer.text);
+  if (answer.changed) dialogs::SetFieldHelpValue(*focused, answer.text);
 }
 
 void frmFilebox34::CloseAsk() {

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/text_box.h"
 #include "platform/host/host.h"
@@ -36,6 +37,28 @@ std::optional<platform::db::RecordSet> helpRecords(const std::filesystem::path& 
 }
 
 }  // namespace
+
+std::string FieldHelpTextOf(const vbf::Control& control) {
+  if (auto* box = dynamic_cast<const vbf::TextBox*>(&control)) return box->text();
+  if (auto* combo = dynamic_cast<const vbf::ComboBox*>(&control)) return combo->text();
+  return {};
+}
+
+void SetFieldHelpValue(vbf::Control& control, const std::string& value) {
+  if (auto* box = dynamic_cast<vbf::TextBox*>(&control)) {
+    box->setText(value);
+  } else if (auto* combo = dynamic_cast<vbf::ComboBox*>(&control)) {
+    if (combo->style() == vbf::ComboStyle::DropDownList) {
+      for (int i = 0; i < combo->listCount(); ++i)
+        if (combo->list(i) == value) {
+          combo->setListIndex(i);
+          break;
+        }
+      return;
+    }
+    combo->setText(value);
+  }
+}
 
 std::optional<std::filesystem::path> HelpDatabaseFile() { return common::FindShippedFile(kHelpDatabaseName); }
 

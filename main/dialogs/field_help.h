@@ -14,6 +14,7 @@
 #include "main/shell/shell_state.h"
 
 namespace vbf {
+class Control;
 class Form;
 class Host;
 class Runtime;
@@ -34,6 +35,14 @@ struct FieldHelpAnswer {
   bool refusedLocked = false;  // a value was chosen for a locked control: text is unchanged and the
                                // page explains why with its own message
 };
+
+// What the help window is given of a field: the text of a text box or a combo box; "" otherwise.
+[[nodiscard]] std::string FieldHelpTextOf(const vbf::Control& control);
+
+// A value chosen in the help window written into its field. A list that only offers its entries takes
+// a value equal to one of them, as if the user chose it, and stays as it was for any other value; a
+// check box or option button has no text to take.
+void SetFieldHelpValue(vbf::Control& control, const std::string& value);
 
 // HELP32.MDB of the program folder (found without regard to case); nullopt when it is missing.
 std::optional<std::filesystem::path> HelpDatabaseFile();

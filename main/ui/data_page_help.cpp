@@ -27,30 +27,6 @@ std::optional<int> helpIndexOf(const vbf::Control& control) {
   return n;
 }
 
-std::string textOf(const vbf::Control& control) {
-  if (auto* box = dynamic_cast<const vbf::TextBox*>(&control)) return box->text();
-  if (auto* combo = dynamic_cast<const vbf::ComboBox*>(&control)) return combo->text();
-  return {};
-}
-
-// A list that only offers its entries takes a value equal to one of them, as if the user chose it, and
-// stays as it was for any other value; a check box or option button has no text to take.
-void setTextOf(vbf::Control& control, const std::string& value) {
-  if (auto* box = dynamic_cast<vbf::TextBox*>(&control)) {
-    box->setText(value);
-  } else if (auto* combo = dynamic_cast<vbf::ComboBox*>(&control)) {
-    if (combo->style() == vbf::ComboStyle::DropDownList) {
-      for (int i = 0; i < combo->listCount(); ++i)
-        if (combo->list(i) == value) {
-          combo->setListIndex(i);
-          break;
-        }
-      return;
-    }
-    combo->setText(value);
-  }
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> DataPage::helpDatabase() const {
@@ -67,7 +43,7 @@ void DataPage::ShowFieldHelp() {
   if (field == nullptr || field->tag().empty()) return;
   dialogs::FieldHelpRequest request;
   request.topic = helpIndexOf(*field).value_or(0);
-  request.currentText = textOf(*field);
+  request.currentText = dialogs::FieldHelpTextOf(*field);
   request.zoneHeatCapacityUnit = HelpCapacityUnit();
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), services_.shell, request, helpDatabase());
   services_.globals.HelpChoice = answer.changed ? answer.text : std::string();
@@ -79,7 +55,7 @@ void DataPage::ShowFieldHelp() {
     host().msgBox(text(16069) + "\r\n\r\n" + text(16070), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(167));
     return;
   }
-  if (answer.changed) setTextOf(*field, answer.text);
+  if (answer.changed) dialogs::SetFieldHelpValue(*field, answer.text);
 }
 
 void DataPage::ShowHelpTopics() {
