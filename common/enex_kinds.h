@@ -3,6 +3,8 @@
 // sources 1..6. The equipment-type page and the zone's source dialogs list them alike.
 #pragma once
 
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -29,5 +31,21 @@ inline constexpr std::string_view kColdSourceEnexKinds[] = {
     "Absorpční dvoustupňový zdroj chladu s vodou chlazeným kondenzátorem",
     "Zdroj chladu se vzduchem chlazeným kondenzátorem", "Lokální zdroje chladu se vzduchem chlazeným kondenzátorem",
     "Jiný zdroj chladu"};
+
+// Item 0 of both lists: the kind is not given.
+inline constexpr std::string_view kEnexKindUnspecified = "nespecifikován";
+
+// The name of a kind by the list position a record stores: 0 "nespecifikován", then the kinds above;
+// an empty text for a position beyond the list.
+[[nodiscard]] inline std::string HeatSourceEnexKindName(int code) {
+  if (code == 0) return std::string(kEnexKindUnspecified);
+  if (code < 0 || code > static_cast<int>(std::size(kHeatSourceEnexKinds))) return {};
+  return std::string(kHeatSourceEnexKinds[code - 1]);
+}
+[[nodiscard]] inline std::string ColdSourceEnexKindName(int code) {
+  if (code == 0) return std::string(kEnexKindUnspecified);
+  if (code < 0 || code > static_cast<int>(std::size(kColdSourceEnexKinds))) return {};
+  return std::string(kColdSourceEnexKinds[code - 1]);
+}
 
 }  // namespace common

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/enex_kinds.h"
+
 namespace calc {
 namespace {
 
@@ -23,32 +25,6 @@ constexpr std::array<const char*, 14> kCarriers = {
 constexpr std::array<const char*, 4> kAirDevices = {
     "1 ventilátor pro podtlakové větrání", "přívodní VZT jednotka s 1 ventilátorem, přetlak. větrání",
     "odvodní VZT jednotka s 1 ventilátorem, podtlak. větrání", "přívodně odvodní VZT jednotka se 2 ventilátory"};
-
-constexpr std::array<const char*, 42> kHeatSourceRegisterTypes = {
-    "nespecifikován", "Přímotopné vytápění", "Elektrokotel", "Elektrokotel s akumulací",
-    "Elektrická akumulační kamna", "Tepelné čerpadlo (elektřina/elektřina)", "Elektřina - jiné", "Plynový kotel",
-    "Kondenzační plynový kotel", "Kondenzační plynový kotel s akumulací", "Lokální plynové topidlo (WAW)",
-    "Tepelné čerpadlo (plyn/elektřina)", "Plynové ohřívače vzduchu", "Plynový průtokový ohřívač vody",
-    "Zásobníkový průtokový ohřívač vody", "Plynová kachlová kamna nebo krb", "Spalovací motor na plynná paliva",
-    "Kogenerační jednotka spalující plyn", "Plynová mikroturbína", "Plynné palivo - jiné", "Kotel na naftu",
-    "Kotel na LTO", "Kotel na zkapalněný propan-butan", "Spalovací motor na kapalná paliva",
-    "Kogenerační jednotka spalující kapalná paliva", "Mikroturbína na kapalná paliva", "Kapalné palivo - jiné",
-    "Kotel na uhlí s ručním přikládáním", "Kotel na uhlí s automatickým přikládáním",
-    "Kotel na koks s ručním přikládáním", "Kotel na koks s automatickým přikládáním",
-    "Kotel na biomasu (dřevo) s ručním přikládáním", "Kotel na biomasu (dřevo) s automatickým přikládáním",
-    "Kotel na biomasu (pelety) s automatickým přikládáním", "Kotel na biomasu (štěpka) s automatickým přikládáním",
-    "Kotel na nedřevní biomasu s automatickým přikládáním", "Krb na dřevo s teplovodním výměníkem",
-    "Lokální topidlo na pevné palivo", "Pevné palivo - jiné", "Objektová předávací stanice", "CZT",
-    "Jiný zdroj tepla"};
-
-constexpr std::array<const char*, 7> kColdSourceRegisterTypes = {
-    "nespecifikován",
-    "Zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční jednostupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční dvoustupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Zdroj chladu se vzduchem chlazeným kondenzátorem",
-    "Lokální zdroje chladu se vzduchem chlazeným kondenzátorem",
-    "Jiný zdroj chladu"};
 
 constexpr std::array<const char*, 13> kCoolingSourceKinds = {
     "píst. a scroll kompresor, vodou chlazený kondenzátor",
@@ -74,8 +50,8 @@ std::string CarrierHeadingText(int code, common::FactorEdition edition) {
 }
 
 std::string AirDeviceTypeName(int type) { return Lookup(kAirDevices, type); }
-std::string HeatSourceTypeName(int code) { return Lookup(kHeatSourceRegisterTypes, code); }
-std::string CoolingSourceTypeName(int code) { return Lookup(kColdSourceRegisterTypes, code); }
+std::string HeatSourceTypeName(int code) { return common::HeatSourceEnexKindName(code); }
+std::string CoolingSourceTypeName(int code) { return common::ColdSourceEnexKindName(code); }
 std::string CoolingSourceKindName(int code) { return Lookup(kCoolingSourceKinds, code); }
 
 }  // namespace calc

@@ -1,8 +1,8 @@
 // source_equipment.h: what the source loaders need from outside the zone record: the heat-pump curve of
 // an equipment type, the heat source that drives a heat-driven cooling source, and the type names the
 // register file uses for sources. EquipmentFileLookups answers the first two with the look-ups of the
-// task's equipment file (base + "DT5", calc/zones/equipment_lookup.h); the type names come from the
-// protocol's tables and are empty until a caller supplies them.
+// task's equipment file (base + "DT5", calc/zones/equipment_lookup.h) and names the register kinds by
+// the lists the equipment page offers (common/enex_kinds.h).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/zones/equipment_lookup.h"
+#include "common/enex_kinds.h"
 #include "calc/model/system_records.h"
 
 namespace calc {
@@ -34,6 +35,12 @@ class EquipmentFileLookups : public SourceEquipment {
   }
   [[nodiscard]] ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string& name) const override {
     return FindHeatSourceData(task_prefix_, name);
+  }
+  [[nodiscard]] std::string HeatSourceTypeName(uint8_t code) const override {
+    return common::HeatSourceEnexKindName(code);
+  }
+  [[nodiscard]] std::string CoolingSourceTypeName(uint8_t code) const override {
+    return common::ColdSourceEnexKindName(code);
   }
 
  private:

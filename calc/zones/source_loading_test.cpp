@@ -223,6 +223,30 @@ ZoneRecord VentilatedZone(int16_t mode, float natural_share) {
   return r;
 }
 
+// The register export and the results name a source by the kind its equipment type gives: the task's
+// look-ups turn the stored list position into that kind's name, 0 into "nespecifikován".
+TEST(SourceRegisterKindTest, TheTaskLookUpsNameTheKindOfEverySource) {
+  const EquipmentFileLookups equipment("/nonexistent/task.");  // boilers and electric cooling read no type
+  testing::TestRun run;
+  Zone z;
+  ZoneRecord r = TwoHeatingSystems();
+  PutBoiler(r, 0, 0, "Kotel");
+  PutBoiler(r, 1, 0, "Krb");
+  r.set_u8("vyt_TypEnexKod", 7, at_system(0, 0));
+  r.set_u8("vyt_TypEnexKod", 0, at_system(1, 0));
+  LoadHeatingSources(z, 1, r, equipment);
+  ASSERT_EQ(z.vyt_PocetZdroju, 2);
+  EXPECT_EQ(z.vyt_Zdroj[0].TypEnex, "Plynový kotel");
+  EXPECT_EQ(z.vyt_Zdroj[1].TypEnex, "nespecifikován");
+  ZoneRecord c = CoolingZone(3.0f, 60.0f, 3.5f, 40.0f);
+  c.set_u8("chl_TypEnexKod", 6, at_system(0, 0));
+  c.set_u8("chl_TypEnexKod", 99, at_system(0, 1));  // beyond the list: no name
+  LoadCoolingSources(run.rc->report, z, 1, c, equipment);
+  ASSERT_EQ(z.chl_PocetZdroju, 2);
+  EXPECT_EQ(z.chl_Zdroj[0].TypEnex, "Jiný zdroj chladu");
+  EXPECT_EQ(z.chl_Zdroj[1].TypEnex, "");
+}
+
 TEST(AirHandlingDevicesTest, DevicesByModeTypeAndShare) {
   Zone z;
   z.TypRefZony = 1;
