@@ -639,6 +639,21 @@ TEST_F(CurtainWallPageTest, ChoicesAreFramedWhileTheyMayBeChanged) {
   EXPECT_FALSE(page->Shape5[5].visible());
   vbf::ui::click(page->chkPouzitaClona);
   EXPECT_FALSE(page->Shape5[4].visible());
+  page->unload();
+  // The frames take a list's height at the screen's resolution and stay round their lists.
+  for (const auto& [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(wallFile());
+    const std::pair<int, const vbf::Control*> frames[] = {
+        {3, &page->cmbMenenaKce}, {4, &page->cmbOvladani}, {5, &page->cmbOkenice}};
+    for (const auto& [i, list] : frames) {
+      const vbf::Shape& frame = page->Shape5[i];
+      EXPECT_EQ(frame.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(frame.top(), list->top()) << i << " dpi " << dpi;
+      EXPECT_GE(frame.top() + frame.height(), list->top() + list->height()) << i << " dpi " << dpi;
+    }
+    page->unload();
+  }
 }
 
 TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
