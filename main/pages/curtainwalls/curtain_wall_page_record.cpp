@@ -367,7 +367,9 @@ bool frmFilebox29::CloseChecks() {
     ShowCurrentFormAfterClosingStep(kShowOnLoad);
   };
   const auto read = [this](int32_t n) -> std::optional<CurtainWallRecord> {
+    setHourglass(true);
     const auto bytes = ReadForm(n);
+    setHourglass(false);
     if (!bytes) return std::nullopt;
     return CurtainWallRecord::from_bytes(*bytes);
   };
