@@ -902,13 +902,19 @@ TEST_F(CurtainWallPageTest, ATypePageNotShownLeavesTheStoredCopyOfTheType) {
   for (const bool shown : {false, true}) {
     SCOPED_TRACE(shown);
     auto c = Context(wallFile());
-    c.openTypePage = [shown](const std::string&) { return shown; };
+    int pointer = 0;
+    c.openTypePage = [this, shown, &pointer](const std::string&) {
+      pointer = page->mousePointer();  // the page waits under the hourglass
+      return shown;
+    };
     page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
     page->show();
     EXPECT_EQ(page->txtNum[3].text(), "0,950");
     ASSERT_TRUE(page->txtKomentar.setFocus());
     vbf::ui::toolMenu(page->Toolbar1, "ADD", "L0x");
     EXPECT_EQ(page->txtNum[3].text(), shown ? "0,877" : "0,950");
+    EXPECT_EQ(pointer, vbf::kHourglassPointer);
+    EXPECT_EQ(page->mousePointer(), 0);
     // Back from the type page the form is shown again as a click in the list shows it.
     EXPECT_EQ(page->activeControl(), shown ? static_cast<const vbf::Control*>(&page->txtString) : &page->txtKomentar);
     ASSERT_TRUE(page->unload());
