@@ -229,6 +229,7 @@ std::vector<FieldBox> frmFilebox29::DomainBoxes() const {
 }
 
 void frmFilebox29::GatherFormControls() {
+  setHourglass(true);
   auto r = bufferAs<CurtainWallRecord>();
   r.set_text("VersionTag", rec::kCurtainWallVersionTag);
   const std::string code = Trimmed(cmbTyp_KOD.text());
@@ -262,6 +263,7 @@ void frmFilebox29::GatherFormControls() {
       break;
     }
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox29::ClearFormControls(bool reset) {
