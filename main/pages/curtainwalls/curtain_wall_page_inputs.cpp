@@ -287,8 +287,12 @@ void frmFilebox29::OpenTypePage() {
   if (!context_.openTypePage) return;
   if (!StoreCurrentForm()) return;
   const std::string name = Trimmed(txtString.listIndex() >= 0 ? txtString.text() : keptTypeName_);
-  // A type file that cannot be opened ends here: the form keeps its stored copy of the type.
-  if (!context_.openTypePage(name)) return;
+  // The page waits under the hourglass while the type page is open. A type file that cannot be
+  // opened ends here: the form keeps its stored copy of the type.
+  setHourglass(true);
+  const bool shown = context_.openTypePage(name);
+  setHourglass(false);
+  if (!shown) return;
   LoadTypes();
   ShowCurrentForm(kShowOnLoad);
   int again = cw::FindTypeEntry(types_, name);

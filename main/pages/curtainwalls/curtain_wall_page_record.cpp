@@ -229,6 +229,7 @@ std::vector<FieldBox> frmFilebox29::DomainBoxes() const {
 }
 
 void frmFilebox29::GatherFormControls() {
+  setHourglass(true);
   auto r = bufferAs<CurtainWallRecord>();
   r.set_text("VersionTag", rec::kCurtainWallVersionTag);
   const std::string code = Trimmed(cmbTyp_KOD.text());
@@ -262,6 +263,7 @@ void frmFilebox29::GatherFormControls() {
       break;
     }
   setBuffer(r);
+  setHourglass(false);
 }
 
 void frmFilebox29::ClearFormControls(bool reset) {
@@ -367,7 +369,9 @@ bool frmFilebox29::CloseChecks() {
     ShowCurrentFormAfterClosingStep(kShowOnLoad);
   };
   const auto read = [this](int32_t n) -> std::optional<CurtainWallRecord> {
+    setHourglass(true);
     const auto bytes = ReadForm(n);
+    setHourglass(false);
     if (!bytes) return std::nullopt;
     return CurtainWallRecord::from_bytes(*bytes);
   };

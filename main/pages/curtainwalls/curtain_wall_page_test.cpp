@@ -639,6 +639,21 @@ TEST_F(CurtainWallPageTest, ChoicesAreFramedWhileTheyMayBeChanged) {
   EXPECT_FALSE(page->Shape5[5].visible());
   vbf::ui::click(page->chkPouzitaClona);
   EXPECT_FALSE(page->Shape5[4].visible());
+  page->unload();
+  // The frames take a list's height at the screen's resolution and stay round their lists.
+  for (const auto& [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(wallFile());
+    const std::pair<int, const vbf::Control*> frames[] = {
+        {3, &page->cmbMenenaKce}, {4, &page->cmbOvladani}, {5, &page->cmbOkenice}};
+    for (const auto& [i, list] : frames) {
+      const vbf::Shape& frame = page->Shape5[i];
+      EXPECT_EQ(frame.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(frame.top(), list->top()) << i << " dpi " << dpi;
+      EXPECT_GE(frame.top() + frame.height(), list->top() + list->height()) << i << " dpi " << dpi;
+    }
+    page->unload();
+  }
 }
 
 TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
@@ -887,13 +902,19 @@ TEST_F(CurtainWallPageTest, ATypePageNotShownLeavesTheStoredCopyOfTheType) {
   for (const bool shown : {false, true}) {
     SCOPED_TRACE(shown);
     auto c = Context(wallFile());
-    c.openTypePage = [shown](const std::string&) { return shown; };
+    int pointer = 0;
+    c.openTypePage = [this, shown, &pointer](const std::string&) {
+      pointer = page->mousePointer();  // the page waits under the hourglass
+      return shown;
+    };
     page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
     page->show();
     EXPECT_EQ(page->txtNum[3].text(), "0,950");
     ASSERT_TRUE(page->txtKomentar.setFocus());
     vbf::ui::toolMenu(page->Toolbar1, "ADD", "L0x");
     EXPECT_EQ(page->txtNum[3].text(), shown ? "0,877" : "0,950");
+    EXPECT_EQ(pointer, vbf::kHourglassPointer);
+    EXPECT_EQ(page->mousePointer(), 0);
     // Back from the type page the form is shown again as a click in the list shows it.
     EXPECT_EQ(page->activeControl(), shown ? static_cast<const vbf::Control*>(&page->txtString) : &page->txtKomentar);
     ASSERT_TRUE(page->unload());

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "common/placement/window_placement.h"
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
@@ -138,7 +139,10 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
   SetLockPictures(imgLock);
   for (int k = 0; k < 8; ++k) markSector(k);
   Activate += [this] { suppressRowRefresh_ = false; };
-  Load += [this] { LoadTypes(); };  // before the first form is shown
+  Load += [this] {
+    fitFramesToScreen(runtime().host().screen().dpi);
+    LoadTypes();  // before the first form is shown
+  };
   WireZoneEnvelopePageLifecycle(*this, context_.zonePage, 17369, zone_, [this] { return CloseChecks(); });
 }
 
@@ -189,6 +193,17 @@ void frmFilebox29::placeInContainers() {
   }
   Label4.setContainer(&Frame6);
   Label8.setContainer(&Frame6);
+}
+
+// The frames drawn round the three one-line lists take the height a list has at the screen's
+// resolution, centred on their lists.
+void frmFilebox29::fitFramesToScreen(int dpi) {
+  const vbf::Twips height = placement::FrameShapeHeight(dpi);
+  const std::pair<int, const vbf::Control*> frames[] = {{3, &cmbMenenaKce}, {4, &cmbOvladani}, {5, &cmbOkenice}};
+  for (const auto& [i, list] : frames) {
+    Shape5[i].setTop(list->top() + (list->height() - height) / 2);
+    Shape5[i].setHeight(height);
+  }
 }
 
 void frmFilebox29::loadTexts() {

@@ -105,6 +105,7 @@ class frmFilebox29 : public DataPage {
 
  private:
   void placeInContainers();
+  void fitFramesToScreen(int dpi);
   void loadTexts();
   void setHelpTags();
   void addToolsMenu();
