@@ -1066,7 +1066,11 @@ void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
     if (at != list.listIndex()) list.setListIndex(at);  // the Click makes the choice
     else chosen();
   } else {
+    // The type left the list on its page (its U no longer positive, its name gone): the construction
+    // has no type now, as after "Clear", rather than the values of a type that is not there.
+    kept_.erase(&list);
     list.setListIndex(-1);
+    chosen();
   }
   SelectFormFromList(CurrentForm());
 }

@@ -962,6 +962,26 @@ TEST_F(UnheatedSpacePageTest, ATypeEditedOnItsPageReachesTheRow) {
   page->cmbTypVyp.setListIndex(0);
   page->TypePagesMenu(-1, "S0x");  // the separating construction's picker likewise
   EXPECT_NEAR(Records(spaceFile())[0].f32("ApproxU"), 0.4f, 1e-6f);
+
+  // A type that left the list on its page (U 0 is no listed type) leaves no type behind: no U, no code.
+  onTypePage = [this] {
+    const std::vector<rec::CompositionRecord> types{Composition("Stěna k garáži", 0.3f, "WallIntU11", 0.6f),
+                                                    Composition("Obvodová stěna", 0.0f, "WallIntU11", 0.6f)};
+    ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
+  };
+  page->TypePagesMenu(-1, "S0x");
+  EXPECT_EQ(page->cmbString.listIndex(), -1);
+  EXPECT_EQ(Records(spaceFile())[0].f32("ApproxU"), 0.0f);
+  EXPECT_EQ(page->cmbTyp.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[6].text(), "");
+  EXPECT_TRUE(page->combo("cmbMenenaKce", 0).enabled());
+  EXPECT_EQ(Records(spaceFile())[0].text("ApproxTypeName"), "");
+  page->cmbTypVyp.setListIndex(1);
+  page->TypePagesMenu(1, "S0x");
+  EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), -1);
+  EXPECT_EQ(Records(spaceFile())[0].f32("OpaqueU_i", 1), 0.0f);
+  EXPECT_EQ(page->combo("cmbTypNK", 1).listIndex(), -1);
+  EXPECT_EQ(Records(spaceFile())[0].text("OpaqueName_i", 1), "");
   (void)page->unload();
 }
 
