@@ -580,6 +580,32 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   EXPECT_EQ(heating.textMatrix(4, 1), "");
 }
 
+// A chosen device is read from the equipment types by its name, not by its place in the list: of two
+// types of that name the first one gives the data whatever its kind, and the entry that stands for an
+// unnamed type finds no type of that name.
+TEST_F(ZoneSystemsConfigTest, AChosenAirDeviceIsReadByItsNameFromTheFirstTypeOfThatName) {
+  namespace fx = zonedialogs::testing;
+  auto boiler = fx::HeatSource("Ventilátor", 0, 0, 90);
+  boiler.set_f32("ConstantControlFactor", 0.25f);
+  fx::WriteEquipmentFile(task.base + "DT5",
+                         {boiler, fx::VentilationUnit("Ventilátor", 4, 1.5f), fx::VentilationUnit("", 5, 2.0f)});
+  Open();
+  Combo("cmbTypVetrani").setListIndex(0);
+  Check("chkTypSoustavy", 0).setValue(1);
+  auto& devices = Combo("cmbTypVZT", 0);
+  auto& row = page->ctl<vbf::Grid>("grdTZB", 0);
+  ASSERT_EQ(devices.listCount(), 2);
+  ASSERT_EQ(devices.list(1), "Zařízení č. 3");
+  devices.setListIndex(0);
+  EXPECT_EQ(row.textMatrix(4, 1), "0");  // the boiler's fields, not the fan's
+  EXPECT_EQ(row.textMatrix(4, 2), "0");
+  EXPECT_EQ(row.textMatrix(4, 5), "0,25");
+  host.expectMsgBox(Contains("Vybrané ventilační zařízení nelze načíst"), Title("Upozornění"));
+  devices.setListIndex(1);
+  for (int c = 1; c <= 17; ++c) EXPECT_EQ(row.textMatrix(4, c), "") << c;
+  task.state.options.CheckFormsOnClose = false;
+}
+
 // The combined-system box refills the device list before the device row follows it, so the row of a
 // device no longer offered is emptied without a message; "all devices" keeps the data of the last one.
 TEST_F(ZoneSystemsConfigTest, AirDeviceRowFollowsTheCombinedSystemAndTheAllDevicesEntry) {
