@@ -116,6 +116,20 @@ TEST_F(FavouritesTest, TheDefinitionDialog) {
        std::pair{0.0f, 0.0f}},
       {"confirmed untouched: an empty name, U and R 0", {}, [](frmDefFav& d) { vbf::ui::click(d.cmdOK); },
        std::pair{0.0f, 0.0f}},
+      {"Enter in the U field or the name confirms nothing; Esc is Storno",
+       {"Stěna", "0,25", "0"},
+       [](frmDefFav& d) {
+         vbf::ui::type(d.txtNumber[0], "0,3");
+         vbf::ui::key(d, vbf::key::Return);
+         EXPECT_TRUE(d.visible());
+         EXPECT_EQ(d.activeControl(), &d.txtNumber[0]);
+         EXPECT_EQ(d.txtNumber[0].text(), "0,3");
+         (void)d.txtName.setFocus();
+         vbf::ui::key(d, vbf::key::Return);
+         EXPECT_TRUE(d.visible());
+         vbf::ui::key(d, vbf::key::Escape);
+       },
+       std::nullopt},
       {"Storno", {"Stěna", "0,25", "0"}, [](frmDefFav& d) { vbf::ui::click(d.cmdZrusit); }, std::nullopt},
       {"the close box", {"Stěna", "0,25", "0"}, [](frmDefFav& d) { d.unload(); }, std::nullopt},
   };

@@ -49,7 +49,8 @@ frmDefFav::frmDefFav(vbf::Runtime& rt, shell::ShellState& state)
       lblRse(*this, "lblRse"), state_(state) {
   vbf::applyLayout(*this, kFrmDefFavLayout);
   for (vbf::Label* hidden : {&lblName, &lblR, &lblU, &lblRsi, &lblRse}) hidden->setVisible(false);
-  cmdOK.setDefault(true);
+  // Esc is Storno; Enter confirms nothing (the fields swallow it): a U typed and ended with Enter must
+  // not close the window before the name and the surface resistances are given.
   cmdZrusit.setCancel(true);
   wireFields();
   Load += [this] {
