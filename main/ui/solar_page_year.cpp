@@ -81,6 +81,8 @@ std::optional<std::vector<SolarClimateRow>> ReadSolarClimateYear(const std::file
     previous = ParseClimateRow(line, previous, separator);
     rows.push_back(previous);
   }
+  // The hours after the end of a short file keep the last row read (an empty row's zeros without any).
+  rows.resize(kYearHours, previous);
   return rows;
 }
 

@@ -5,8 +5,8 @@
 //
 // The climate file is read the pages' way: one header line, fields separated by ";", fields 1..4 and
 // 10..12 used, either decimal sign accepted; rows of 29 February are skipped; a row with fewer fields
-// keeps the previous hour's values from the first missing field on. A file shorter than a year ends
-// the hours early: the hours it lacks produce nothing (as the zone page's estimate of the same sums).
+// keeps the previous hour's values from the first missing field on. A file shorter than a year gives
+// its last row read to every hour it lacks, as a read past its end leaves that row in place.
 #pragma once
 
 #include <array>
@@ -37,7 +37,7 @@ struct SolarClimateRow {
 [[nodiscard]] SolarClimateRow ParseClimateRow(std::string_view row, const SolarClimateRow& previous,
                                               char decimal_separator);
 
-// The rows of the hours 1..8,760 (fewer when the file is short); nullopt when the file cannot be read.
+// The rows of the hours 1..8,760 (a short file's last row repeated); nullopt when the file cannot be read.
 [[nodiscard]] std::optional<std::vector<SolarClimateRow>> ReadSolarClimateYear(const std::filesystem::path& file,
                                                                               char decimal_separator);
 

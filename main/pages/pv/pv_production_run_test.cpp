@@ -73,7 +73,7 @@ TEST(PvClimateRows, RowsAsThePageReadsThem) {
   EXPECT_EQ(huge.day, 1); EXPECT_EQ(huge.month, 1); EXPECT_EQ(huge.hour, 5); EXPECT_EQ(huge.temperature, 6);
 }
 
-TEST(PvClimateRows, LeapDaysAreSkippedAndAShortFileEndsEarly) {
+TEST(PvClimateRows, LeapDaysAreSkippedAndAShortFileRepeatsItsLastRow) {
   testsupport::TempDir dir;
   WriteClimate(dir.path() / "plain.csv", 8760, kJune21Noon, false);
   WriteClimate(dir.path() / "leap.csv", 8760, kJune21Noon, true);
@@ -84,7 +84,21 @@ TEST(PvClimateRows, LeapDaysAreSkippedAndAShortFileEndsEarly) {
   ASSERT_EQ(plain->size(), 8760u);
   ASSERT_EQ(leap->size(), 8760u);
   for (std::size_t i = 0; i < plain->size(); ++i) ASSERT_EQ((*plain)[i].direct, (*leap)[i].direct) << i;
-  EXPECT_EQ(ReadSolarClimateYear(dir.path() / "short.csv", ',')->size(), 744u);
+  // The hours after the end of a short file keep its last row: a file cut off in a sunny hour
+  // repeats that hour for the rest of the year.
+  WriteClimate(dir.path() / "cut.csv", kJune21Noon + 1, kJune21Noon, false);
+  for (const char* file : {"short.csv", "cut.csv"}) {
+    const auto rows = ReadSolarClimateYear(dir.path() / file, ',');
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 8760u) << file;
+    const std::size_t last = std::string(file) == "short.csv" ? 743 : kJune21Noon;
+    for (std::size_t i = last; i < rows->size(); ++i) {
+      ASSERT_EQ((*rows)[i].month, (*rows)[last].month) << file << " " << i;
+      ASSERT_EQ((*rows)[i].hour, (*rows)[last].hour) << file << " " << i;
+      ASSERT_EQ((*rows)[i].direct, (*rows)[last].direct) << file << " " << i;
+    }
+  }
+  EXPECT_EQ(ReadSolarClimateYear(dir.path() / "cut.csv", ',')->back().direct, 800.0f);
   EXPECT_FALSE(ReadSolarClimateYear(dir.path() / "missing.csv", ','));
 }
 
@@ -204,7 +218,7 @@ TEST_F(PvRunTest, FailingAndMissingHoursProduceNothing) {
 }  // namespace pages::pv
 
 // The zone page's month estimate over a zone's "F" file: the same hour model as the page's run, every
-// non-empty record once, the climate year read once; a short climate file ends the sums early.
+// non-empty record once, the climate year read once, a short climate file's last row repeated.
 namespace pages::pv {
 namespace {
 
@@ -229,6 +243,15 @@ TEST_F(PvRunTest, TheMonthEstimateOfAZoneFileEqualsThePagesRun) {
     EXPECT_EQ(estimate, Run({HandCheckedPanel(), twice}, *rows)) << climate;
     EXPECT_NEAR(estimate[5], std::string(climate) == "january.csv" ? 0.0f : 3 * 0.1440014f, 1e-5f) << climate;
   }
+  // Cut off in the sunny hour: that hour stands for each of the year's 4,644 hours left, so June holds
+  // its 228 remaining hours and December its 744, each of 3 x 0.1440014 kWh.
+  WriteClimate(dir.path() / "cut.csv", kJune21Noon + 1, kJune21Noon, false);
+  const auto cut = ReadSolarClimateYear(dir.path() / "cut.csv", ',');
+  ASSERT_TRUE(cut);
+  const auto estimate = EstimateSolarMonths(dir.path() / "DumF01", PvSystemKind(), *cut);
+  EXPECT_EQ(estimate, Run({HandCheckedPanel(), twice}, *cut));
+  EXPECT_NEAR(estimate[5], 228 * 3 * 0.1440014f, 1e-2f);
+  EXPECT_NEAR(estimate[11], 744 * 3 * 0.1440014f, 1e-2f);
   const auto rows = ReadSolarClimateYear(dir.path() / "k.csv", ',');
   EXPECT_EQ(EstimateSolarMonths(dir.path() / "missing", PvSystemKind(), *rows), (std::array<float, 12>{}));
 }
