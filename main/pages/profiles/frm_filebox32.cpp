@@ -187,6 +187,16 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
 
 frmFilebox32::~frmFilebox32() = default;
 
+void frmFilebox32::MainTabShown() {
+  static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
+  const int main = SSTab1.tab();
+  if (main < 0 || main >= static_cast<int>(kScheduleTabOfMainTab.size())) return;
+  int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(main)];
+  if (tab == 3 && ForcedVentilationChosen()) tab = 4;
+  SSTab2.setTab(tab);
+  DrawProfileCharts(main);
+}
+
 vbf::Control* frmFilebox32::seriesContainer(const profiles::NumberBoxes& row) {
   if (row.innerTab >= 0) return &ctl<vbf::TabControl>(profiles::InnerTabsOf(row.place));
   return tabContainer(row.place, ProfileQuantity::kOccupancy);
@@ -440,14 +450,8 @@ void frmFilebox32::wireFields() {
   SSTab3.Click += [this](int previous) {
     if (SSTab3.tabCaption(SSTab3.tab()).empty() && previous != SSTab3.tab()) SSTab3.setTab(previous);
   };
-  SSTab1.Click += [this](int) {
-    static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
-    int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
-    if (tab == 3 && ForcedVentilationChosen()) tab = 4;
-    SSTab2.setTab(tab);
-    DrawProfileCharts(SSTab1.tab());
-  };
-  Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
+  SSTab1.Click += [this](int) { MainTabShown(); };
+  Activate += [this] { MainTabShown(); };
   wireChoiceKeys();
   cmbVychTV.Click += [this] { HotWaterBasisChosen(); };
   cmbRocniSpotrebaTV.Click += [this] {

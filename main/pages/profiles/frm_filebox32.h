@@ -184,6 +184,9 @@ class frmFilebox32 : public DataPage {
   // The two charts of the quantity of SSTab1's tab `tab`, drawn only while that tab is in front and
   // the page is shown (a changed quantity asks for its tab's charts).
   void DrawProfileCharts(int tab);
+  // The quantity tab in front brought up: its schedule tab behind it and its charts. The tabs' click
+  // runs it, and so does the page becoming active again (after an editor, a catalogue or an import).
+  void MainTabShown();
   // The twelve monthly values of a series: the annual box for every month, or the monthly boxes.
   [[nodiscard]] profiles::MonthlyValues MonthlyBoxes(int annualBox, bool annualForAll) const;
   // The mark of quantity tab `tab` after a change (`warning`: its method needs the floor area per

@@ -1344,6 +1344,20 @@ TEST_F(UsageProfilePageTest, OnlyTheChartsOfTheTabInFrontAreDrawn) {
   EXPECT_EQ(Bars(p.Picture1, platform::draw::rgb(146, 211, 154)), 0);
 }
 
+// The page coming back to the front (after an editor or a catalogue window) brings up the tab in front
+// again: the schedules of its quantity behind it, the forced ones for forced ventilation.
+TEST_F(UsageProfilePageTest, BecomingActiveBringsUpTheSchedulesOfTheTabInFront) {
+  auto r = Profile("Dílna");
+  r.set_u8("VentilationType", 1);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab1, 3);
+  ASSERT_EQ(p.SSTab2.tab(), 4);
+  p.SSTab2.setTab(0);
+  p.Activate();
+  EXPECT_EQ(p.SSTab2.tab(), 4);
+}
+
 // Each main tab names its chart, and a quantity with a time share names the share below; the ventilation
 // tab follows the ventilation type and the forced ventilation's method at the moment of the click.
 TEST_F(UsageProfilePageTest, EachTabNamesItsChartsByTheQuantityAndItsShare) {
