@@ -480,6 +480,27 @@ TEST_F(KatalogKciTest, AChangedOwnRowIsStillPendingAfterALookAtTheStandardCatalo
   EXPECT_TRUE(stored);
 }
 
+// A click on a category settles the pending change of the row shown (the question comes, Yes stores
+// it) rather than forgetting it, so the next construction chosen cannot drop it unasked.
+TEST_F(KatalogKciTest, AClickOnACategorySettlesThePendingChange) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  ui::type(f.txtJmeno[0], "Omítka po kliknutí");
+  ASSERT_TRUE(f.recordChanged());
+  vbf::Node* category = f.TreeView1.selectedItem()->parent;
+  ASSERT_NE(category, nullptr);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  ui::clickNode(f.TreeView1, *category);
+  EXPECT_FALSE(f.recordChanged());
+  bool stored = false;
+  for (const auto& row : Rows(dir.path() / "KatKci32.mdb"))
+    for (const auto& cell : row) stored = stored || cell == "Omítka po kliknutí";
+  EXPECT_TRUE(stored);
+  click(f.TreeView1, "Pórobeton 500 mm");  // no second question: nothing is pending any more
+}
+
 // A copy takes the numbers as values (what does not convert arrives as 0, extra digits are cut) and the
 // texts exactly as typed, also when the edit of the copied row itself is declined.
 TEST_F(KatalogKciTest, CopyCarriesNumbersAsValuesAndTextsAsTyped) {
