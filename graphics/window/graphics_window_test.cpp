@@ -264,6 +264,68 @@ TEST_F(GraphicsWindowTest, PrimaryEnergyBarsAreOutlinedAfterAllAreFilled) {
   w->unload();
 }
 
+// The primary energy's axis runs from the smallest day, not from zero: that day's bar has no height and
+// every other day, a negative one too, rises from the lower edge; the legend gives the year's sum. The
+// reference tab reads the second block, whose equal days widen the axis by 1 kWh each way.
+TEST_F(GraphicsWindowTest, PrimaryEnergyAxisRunsFromTheSmallestDay) {
+  namespace draw = platform::draw;
+  // Column 30 in Wh per hour. Block 1: 24 kWh on odd days, -18 kWh on day 2, -12 kWh on the other
+  // even days (183 x 24 - 18 - 181 x 12 = 2202 kWh); block 2: 48 kWh every day.
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv", [](int block, int h, int c) {
+    if (c != 30) return 0.0;
+    if (block == 2) return 2000.0;
+    const int day = (h - 1) / 24 + 1;
+    return day % 2 == 1 ? 1000.0 : day == 2 ? -750.0 : -500.0;
+  });
+  struct Case {
+    int tab;
+    const char* bottomLabel;
+    const char* topLabel;
+    std::array<double, 4> tops;  // of the bars of days 1 to 4, in chart units
+    const char* annual;
+  };
+  const Case cases[] = {{0, "-18.0", "24.0", {50, 540, 50, 540 - 490.0 * 6 / 42}, "za rok: 2.2 MWh"},
+                        {1, "47.0", "49.0", {295, 295, 295, 295}, "za rok: 17.5 MWh"}};
+  auto w = Start({Results(), "/p"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    if (c.tab == 1) vbf::ui::chooseTab(w->SSTab1, 1);
+    const draw::Canvas& canvas = (c.tab == 0 ? w->Picture2 : w->Picture6).canvas();
+    std::vector<std::pair<double, double>> bars;  // bottom and top
+    std::vector<std::string> labels;              // bottom to top
+    for (const auto& op : canvas.displayList().ops) {
+      if (const auto* box = std::get_if<draw::BoxOp>(&op); box != nullptr && box->fill) {
+        const double y1 = canvas.fromPixelsY(box->corner1.y), y2 = canvas.fromPixelsY(box->corner2.y);
+        bars.push_back({std::max(y1, y2), std::min(y1, y2)});
+      } else if (const auto* text = std::get_if<draw::TextOp>(&op);
+                 text != nullptr && canvas.fromPixelsY(text->topLeft.y) > 30 && canvas.fromPixelsY(text->topLeft.y) < 540 &&
+                 canvas.fromPixelsX(text->topLeft.x) < 100 && text->text != "kWh") {
+        // The value labels: neither the title above the plot nor the day label "0" below it.
+        std::string label = text->text;  // with either decimal separator of the user's settings
+        std::replace(label.begin(), label.end(), ',', '.');
+        labels.push_back(label);
+      }
+    }
+    ASSERT_EQ(bars.size(), 365u);
+    for (std::size_t d = 0; d < 4; ++d) {
+      EXPECT_NEAR(bars[d].first, 540, 0.5) << "day " << d + 1;
+      EXPECT_NEAR(bars[d].second, c.tops[d], 0.5) << "day " << d + 1;
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(labels.front(), c.bottomLabel);
+    EXPECT_EQ(labels.back(), c.topLabel);
+    std::vector<std::string> legend;
+    for (const auto& op : (c.tab == 0 ? w->frmLegenda : w->frmLegendaRef).canvas().displayList().ops)
+      if (const auto* t = std::get_if<draw::TextOp>(&op)) {
+        std::string line = t->text;
+        std::replace(line.begin(), line.end(), ',', '.');
+        legend.push_back(line);
+      }
+    EXPECT_NE(std::find(legend.begin(), legend.end(), c.annual), legend.end()) << c.annual;
+  }
+  w->unload();
+}
+
 // The daily delivered energy stacks heating, cooling, hot water and lighting from the axis up; a
 // negative cooling draws no bar but lowers the stack, and the other uses fill up to the total only
 // where the four uses leave room (odd days here), never below it (even days).
