@@ -703,6 +703,17 @@ TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {
   EXPECT_FALSE(f.cmdVymazat.enabled());
 }
 
+// Without sorting the records come in stored order, so the trees list the categories as they first
+// occur; with sorting (also when the setting is missing) in Czech order of category and name.
+TEST_F(KatPodmTest, SortingDecidesTheOrderOfTheCategories) {
+  EXPECT_EQ(open().TreeView1[1].node(1).text, "Občanské budovy");
+  (void)form->unload();
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Boundary Directory", "Sorting", "False"));
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.TreeView1[1].node(1).text, "Obytné budovy");
+  EXPECT_EQ(f.TreeView1[1].node(1).children.front()->text, "Obytná místnost");
+}
+
 TEST_F(KatPodmTest, AMissingCatalogueIsReportedAndNotShown) {
   fs::remove(dir.path() / "opodm32.mdb");
   host.expectMsgBox(Contains("Databázi OPODM32.MDB není možné otevřít!"), MsgResult::OK);
