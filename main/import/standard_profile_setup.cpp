@@ -302,11 +302,15 @@ void ApplyStandardProfileDefaults(vbf::Host& host, SubZoneRecord& r, std::uint8_
   r.set_u8("Humidified", Switch(d.humidified));
   r.set_u8("Dehumidified", Switch(d.dehumidified));
   ReadProfileSchedules(r, profile, d, progress);
-  // The conversion derives the persons from the occupancy (490 is 0) and the lighting power from the
-  // type and the room index (552 is 0).
+  // The conversion derives the persons from the occupancy (490 is 0). The lighting power follows the
+  // record's own power source: from the known installed power, or from the type and the room index (what
+  // the filling above sets); any other source keeps the stored value.
   DerivePersons(r);
   ComputeMonthlySeries(r, profile);
-  LightingPowerFromRoomIndex(r);
+  if (r.u8("LightingPowerMethod") == 1)
+    LightingPowerFromInstalledPower(r);
+  else if (r.u8("LightingPowerMethod") == 0)
+    LightingPowerFromRoomIndex(r);
   r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), MaxSupplyAirFlow(r)));
   r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), MaxExhaustAirFlow(r)));
 }

@@ -31,14 +31,19 @@ bool isPlainName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
 }
 
-// Copies the set over the task's copy only when the new copy is complete; a failed copy keeps the old.
+// Copies the set over the task's copy only when the new copy is complete. When it cannot be made the
+// old copy goes too (failures ignored): it holds another set than the name now shown, and a task
+// without its copy is reported by the calculation instead of being computed with the wrong climate.
 bool replaceClimateCopy(const fs::path& source, const fs::path& copy) {
   const fs::path partial = copy.string() + ".tmp";
   std::error_code ec;
   fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(partial, copy, ec);
-  if (ec) fs::remove(partial, ec);
-  return !ec;
+  if (!ec) return true;
+  std::error_code ignored;
+  fs::remove(partial, ignored);
+  common::DeleteFileIgnoringCase(copy);
+  return false;
 }
 
 }  // namespace

@@ -159,6 +159,14 @@ TEST_F(TaskPageClimateTest, OpeningKeepsAStrayCopyAndTakingASetAgainCopiesItAfre
     EXPECT_EQ(fs::file_size(Copy()), fs::file_size(set));
     std::ofstream(Copy(), std::ios::binary | std::ios::app) << "x";  // the next take must not keep this
   }
+  // A copy that cannot be made (here its temporary name is taken by a folder) leaves no copy of the
+  // former set under the new name.
+  fs::create_directory(Copy() + ".tmp");
+  AnswerCatalogue("Praha");
+  ui::click(again.cmdClimData);
+  EXPECT_EQ(again.txtString[4].text(), "Praha");
+  EXPECT_FALSE(fs::exists(Copy()));
+  fs::remove(Copy() + ".tmp");
 }
 
 TEST_F(TaskPageClimateTest, MissingCatalogueFolderOnlyWarns) {
