@@ -2417,3 +2417,35 @@ TEST_F(ConstructionTypePageTest, ARefusedStoreEndsTheRowCatalogueImportAndRename
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+// A type shown again in place (an import, a change of its rows) leaves the focus where the user had it,
+// also when the double-shell box or the heat flow it sets differ from the type shown before; a move to
+// another type starts at its name.
+TEST_F(ConstructionTypePageTest, AShowingInPlaceLeavesTheFocusWhereItWas) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  auto shell = Wall("Dvouplášťová", 0.1f);
+  shell.set_text("Verze", "v2022");
+  shell.set_i16("Dvouplastova", 1);
+  auto ceiling = Wall("Strop", 0.1f);
+  ceiling.set_text("Verze", "v2022");
+  ceiling.set_text("KodTypu", "CeilIntU11");
+  ceiling.set_i16("SmerToku", 1);
+  for (const auto& shown : {shell, ceiling}) {
+    SCOPED_TRACE(shown.text("Nazev"));
+    ASSERT_TRUE(p.txtNazev[3].setFocus());
+    p.setBuffer(shown);
+    p.ShowFormRecord(kShowOnLoad);
+    EXPECT_EQ(p.activeControl(), &p.txtNazev[3]);
+  }
+  EXPECT_EQ(p.Combo4.listIndex(), 1);
+  p.setBuffer(shell);
+  p.ShowFormRecord(kShowAfterEdit);
+  EXPECT_EQ(p.activeControl(), &p.txtString);
+}
+
+}  // namespace
+}  // namespace pages

@@ -75,6 +75,7 @@ OldKind OldKindCode(int kind, float rsi, float rse, std::string_view edition) {
 
 void frmFilebox22::ShowFormRecord(int flag) {
   setHourglass(true);  // filling fifteen layer rows with their handlers takes a moment
+  filling_ = true;
   ResetLimitWarnings();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
@@ -151,6 +152,7 @@ void frmFilebox22::ShowFormRecord(int flag) {
   }
   showInputType();
   GatherFormControls();
+  filling_ = false;
   // Another type moved to starts its requirements from 20 °C again; the same type shown anew after a
   // change of its rows (or the page opening) keeps the temperature the user chose for it.
   if (flag != kShowOnLoad) lblTim.setCaption("20");
@@ -219,6 +221,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
   // A cleared form is a blank type: what the page keeps beside its controls starts blank as well.
   setBuffer(common::records::new_composition_record());
   const char sep = services().decimalSeparator();
+  filling_ = true;
   showing_ = true;
   txtString.setText("");
   chkUsed.setValue(0);
@@ -249,6 +252,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
   showing_ = false;
   showInputType();
   Combo1_KOD_Click();  // the first code's standard values
+  filling_ = false;
 }
 
 void frmFilebox22::RefreshFormList() {

@@ -342,11 +342,11 @@ void frmFilebox22::wireFields() {
   // The requirement handler hides and shows these two; a visible one keeps the focus it was clicked with.
   chk2plast.Click += [this] {
     Combo1_KOD_Click();
-    if (chk2plast.visible()) (void)chk2plast.setFocus();
+    if (!filling_ && chk2plast.visible()) (void)chk2plast.setFocus();
   };
   Combo4.Click += [this] {
     Combo1_KOD_Click();
-    if (Combo4.visible()) (void)Combo4.setFocus();
+    if (!filling_ && Combo4.visible()) (void)Combo4.setFocus();
   };
   // A used type keeps its name; only the rename button changes it everywhere at once.
   chkUsed.Click += [this] {

@@ -262,6 +262,9 @@ class frmFilebox22 : public TypePage {
   int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens
   bool materialCatalogueOpened_ = false, constructionCatalogueOpened_ = false;
   bool showing_ = false;
+  // While a record or the blank form fills the controls: the lists and boxes set by code leave the
+  // focus where it is.
+  bool filling_ = false;
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.
   std::optional<std::pair<common::records::CompositionRecord, int>> layerClipboard_;
