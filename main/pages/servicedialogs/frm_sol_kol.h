@@ -1,7 +1,7 @@
 // frm_sol_kol.h: frmSolKol, one solar thermal collector described by its area, its efficiency or (by
 // the switch, its usable gains determined by EN 15316-4-3) its type, its orientation, its tilt and a
-// shading correction factor. It returns chkPouzit (1 after "Použít panel v zóně", 0 after "Storno" or
-// the close box) and leaves the values in its controls for the caller. Nothing opens it yet.
+// shading correction factor. It returns chkPouzit (1 after "Použít panel v zóně", 0 after "Storno"; it
+// has no close box) and leaves the values in its controls for the caller. Nothing opens it yet.
 #pragma once
 
 #include "platform/forms/buttons.h"
