@@ -123,6 +123,10 @@ TEST_F(ZoneEnvelopeTest, AnEnvelopeButtonStoresTheZoneOpensItsPageAndListsWhatIt
   EXPECT_EQ(page->lstKce.item(1).subItem(2), "EXT");
   EXPECT_EQ(page->lstKce.item(1).subItem(3), "Jih");
   EXPECT_EQ(page->lblObalPlocha.caption(), "Celk. obal. plocha: 3.6 m2");
+  // The marks show the include flags: a click on one leaves it as it was.
+  EXPECT_TRUE(page->lstKce.item(1).checked);
+  page->lstKce.checkItem(page->lstKce.item(1));
+  EXPECT_TRUE(page->lstKce.item(1).checked);
   // The same bytes again: no change; another record: a change. The working copy goes either way.
   task.globals.InputDataChanged = false;
   ui::click(Envelope(0));
