@@ -10,7 +10,9 @@
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/pages/zonedialogs/equipment_types.h"
 #include "main/pages/zonedialogs/share_block.h"
+#include "main/pages/zonedialogs/source_display.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -349,6 +351,49 @@ TEST(CoolingSourceList, OffersSourcesWithTheFactorsTheyNeed) {
   for (const auto& t : types)
     if (ListsAsCoolingSource(t)) listed.emplace_back(t.text("Name").substr(0, 1));
   EXPECT_EQ(listed, (std::vector<std::string>{"A", "C", "E"}));
+}
+
+// A heat source is offered for heating by its use and by the heating value of its type: a heat pump
+// needs its heating factor (a hot-water factor does not count), a cogeneration unit its heat
+// efficiency for heating, a boiler or district heat its efficiency; a type not chosen always passes.
+// A trailing partial record of the file is not read.
+TEST(HeatingSourceList, OffersSourcesByUseAndTheHeatingValueOfTheirType) {
+  struct Case {
+    const char* name;
+    int16_t type, use;
+    float efficiency;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"boiler", 0, 0, 90, true},          {"boiler for hot water only", 0, 1, 90, false},
+      {"boiler for both", 0, 2, 90, true}, {"boiler without efficiency", 0, 0, 0, false},
+      {"district heat", 3, 0, 80, true},   {"district heat without efficiency", 3, 2, 0, false},
+      {"no type", -1, 0, 0, true},         {"no type for hot water only", -1, 1, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ListsAsHeatingSource(HeatSource(c.name, c.type, c.use, c.efficiency)), c.listed) << c.name;
+  auto pump = HeatSource("TC", 1, 0, 0);
+  pump.set_f32("HeatPumpCopDhw", 3.5f);
+  EXPECT_FALSE(ListsAsHeatingSource(pump)) << "a hot-water factor alone";
+  pump.set_f32("HeatPumpScopHeating", 3.2f);
+  EXPECT_TRUE(ListsAsHeatingSource(pump));
+  auto chp = HeatSource("KVET", 2, 0, 90);
+  chp.set_f32("ChpHeatEfficiencyHeating", 0);
+  EXPECT_FALSE(ListsAsHeatingSource(chp));
+  chp.set_f32("ChpHeatEfficiencyHeating", 45);
+  EXPECT_TRUE(ListsAsHeatingSource(chp));
+  auto cooler = HeatSource("Chladic", -1, 0, 90);
+  cooler.set_i16("DeviceKind", 1);
+  EXPECT_FALSE(ListsAsHeatingSource(cooler));
+
+  const auto dir = std::filesystem::temp_directory_path() / ("heating_list_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "Uloha.DT5";
+  WriteEquipmentFile(file.string(), {HeatSource("  Kotel  ", 0, 0, 90), HeatSource("Kamna", 0, 0, 85),
+                                     HeatSource("Kotel 3", 0, 0, 90)});
+  std::filesystem::resize_file(file, 2 * EquipmentRecord::kLength + 100);
+  EXPECT_EQ(EquipmentChoices(file, ListsAsHeatingSource, nullptr), (std::vector<std::string>{"Kotel", "Kamna"}));
+  std::filesystem::remove_all(dir);
 }
 
 // The type's values are locked, with the tool tip of where they come from; a lock goes with its field.
