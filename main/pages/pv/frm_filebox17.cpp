@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/taskstore/text_helpers.h"
 #include "main/ui/field_keys.h"
@@ -92,6 +93,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
                           &txtNumber[17]}});
   wireFields();
   selectDefaultChoices();
+  Load += [this] { fitFramesToScreen(runtime().host().screen().dpi); };
   WireZoneSolarPageLifecycle(*this, context_.zonePage, 15579, zone_, [this] { return ClosePage(); });
 }
 
@@ -144,6 +146,19 @@ void frmFilebox17::selectDefaultChoices() {
        {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbInstalace, &cmbStineni})
     SelectChoice(*list, 0);
   SelectChoice(cmbOrientace, common::records::pv_system::kSouth);
+}
+
+// The frames drawn round the one-line lists take the height a list has at the screen's resolution,
+// centred on their lists; the frame of the low-irradiance method (element 2) keeps its designed height.
+void frmFilebox17::fitFramesToScreen(int dpi) {
+  const vbf::Twips height = placement::FrameShapeHeight(dpi);
+  const std::pair<int, const vbf::Control*> frames[] = {{0, &cmbTypVypTepl}, {1, &cmbUsporVrstev},
+                                                        {3, &cmbTechnologie}, {4, &cmbOrientace},
+                                                        {5, &cmbInstalace},   {6, &cmbStineni}};
+  for (const auto& [i, list] : frames) {
+    Shape5[i].setTop(list->top() + (list->height() - height) / 2);
+    Shape5[i].setHeight(height);
+  }
 }
 
 void frmFilebox17::drawSchema() {

@@ -95,6 +95,7 @@ class frmFilebox17 : public DataPage {
   void loadTexts();
   void selectDefaultChoices();
   void drawSchema();
+  void fitFramesToScreen(int dpi);
   void wireFields();
   [[nodiscard]] double number(int i) const;
   bool checkFormsOnClose();

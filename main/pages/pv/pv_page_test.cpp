@@ -375,5 +375,27 @@ TEST_F(PvPageTest, EnterInAListMovesToTheBoxBelowIt) {
 }
 
 
+// The frames round the one-line lists take a list's height at the screen's resolution and stay round
+// their lists; the third keeps its designed height.
+TEST_F(PvPageTest, ListFramesFollowTheScreenResolution) {
+  for (const auto& [dpi, height] : {std::pair{96, 339}, {110, 325}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    Open(pvFile());
+    frmFilebox17& p = *page;
+    const std::pair<int, const vbf::Control*> frames[] = {{0, &p.cmbTypVypTepl}, {1, &p.cmbUsporVrstev},
+                                                          {3, &p.cmbTechnologie}, {4, &p.cmbOrientace},
+                                                          {5, &p.cmbInstalace},   {6, &p.cmbStineni}};
+    for (const auto& [i, list] : frames) {
+      const vbf::Shape& frame = p.Shape5[i];
+      EXPECT_EQ(frame.height(), height) << i << " dpi " << dpi;
+      EXPECT_LE(frame.top(), list->top()) << i << " dpi " << dpi;
+      EXPECT_GE(frame.top() + frame.height(), list->top() + list->height()) << i << " dpi " << dpi;
+    }
+    EXPECT_EQ(p.Shape5[2].height(), 345) << dpi;
+    (void)p.unload();
+  }
+}
+
+
 }  // namespace
 }  // namespace pages::pv
