@@ -2742,8 +2742,6 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCata
   EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
 }
 
-// A profile a zone uses cannot switch a conditioning function on or off; a change between the entry
-// methods is accepted, and the refusal returns to the stored method, not to the one chosen before.
 // Each box of a single value or of a series' year value has its unit beside it, on its own line.
 TEST_F(UsageProfilePageTest, UnitsStandBesideTheirBoxes) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
@@ -2789,6 +2787,8 @@ TEST_F(UsageProfilePageTest, EveryLimitMarkerSitsOnItsBoxsContainerAndTab) {
   ASSERT_TRUE(p.unload());
 }
 
+// A profile a zone uses cannot switch a conditioning function on or off; a change between the entry
+// methods is accepted, and the refusal returns to the stored method, not to the one chosen before.
 TEST_F(UsageProfilePageTest, AUsedProfileKeepsItsConditioningSwitchedAsStored) {
   struct Case {
     ProfileQuantity quantity;

@@ -411,8 +411,6 @@ TEST_F(SubZonePageStatesTest, ForcedAndCombinedVentilationPairsTheGivenNominalFl
   EXPECT_FLOAT_EQ(Stored().f32("NominalExhaustFlow"), 200.0f);
 }
 
-// Enter moves on from most number boxes, stays in the lighting power, the hot-water days, the
-// lighting energies, the persons and the forced-ventilation share and in the profile's small boxes.
 // The ventilation type of a sub-zone with a contractual profile opens the inputs of the air sides it
 // has: each of the nominal flows and the operating share is open or closed with its caption and unit,
 // the balance box is locked, and a side the fans do not have reads 0.
@@ -474,6 +472,8 @@ TEST_F(SubZonePageStatesTest, TheVentilationTypeOpensTheInputsOfItsAirSides) {
   (void)p.unload();
 }
 
+// Enter moves on from most number boxes, stays in the lighting power, the hot-water days, the
+// lighting energies, the persons and the forced-ventilation share and in the profile's small boxes.
 TEST_F(SubZonePageStatesTest, EnterMovesOnExceptInTheBoxesThatKeepIt) {
   frmFilebox33& p = Open();
   p.show();
