@@ -27,7 +27,9 @@ const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 1949
 }  // namespace
 
 frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech)
-    : RequiredUDialog(rt, separator, czech, kEdition2011) {}
+    : RequiredUDialog(rt, separator, czech, kEdition2011) {
+  Shape5.setVisible(true);  // the list is open to the user, so its frame shows
+}
 
 frmUrq_Urc_22::frmUrq_Urc_22(vbf::Runtime& rt, char separator, bool czech)
     : RequiredUDialog(rt, separator, czech, kEdition2022) {
@@ -106,7 +108,7 @@ void RequiredUDialog::loadTexts() {
   lblFwUnit.setCaption("%");
   Frame3.setCaption(str(16763));
   for (int i = 0; i < 5; ++i) Label2[i].setCaption(str(16764 + i));
-  const char* units[] = {"C", "%", "K", "C", "C", "C"};
+  const char* units[] = {"°C", "%", "K", "°C", "°C", "°C"};
   for (int i = 0; i < 6; ++i) lblUnit[i].setCaption(units[i]);
   if (edition_.buildingFrameText != 0) Frame1.setCaption(str(edition_.buildingFrameText));
   lblTiM.setCaption(str(16773));

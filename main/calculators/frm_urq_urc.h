@@ -51,7 +51,7 @@ class RequiredUDialog : public vbf::Form {
   vbf::TextBox txtFw, txtTi, txtFii, txtDeltaTai, txtTe, txtT_ext, txtTiM;
   vbf::Label lblUN20, lblUpoz, lblUdop;
   vbf::CommandButton cmdDeltaTai, cmdVypocitat, cmdOK, cmdZrusit;
-  vbf::Shape Shape5;  // marks the list when the caller leaves the kind to the user
+  vbf::Shape Shape5;  // the frame around the list; in the 2022 edition only when the caller leaves the kind to the user
 
   void CalculateRequiredU();
   // The program's state, which places the addition dialog the window opens; none in tests.

@@ -14,6 +14,7 @@ using vbf::ControlPlacement;
 constexpr std::array kPlaces{
     ControlPlacement{"lblTyp", -1, 120, 120, 3000, 255},
     ControlPlacement{"cmbTyp", -1, 120, 390, 9600, 315},
+    ControlPlacement{"Shape5", -1, 90, 360, 9660, 339},  // the thin frame around the list
     ControlPlacement{"Frame3D4", -1, 120, 840, 9600, 1020},
     ControlPlacement{"optE3", 0, 240, 270, 9240, 255},
     ControlPlacement{"optE3", 1, 240, 570, 9240, 375},
@@ -57,8 +58,8 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmdZrusit", -1, 8220, 6960, 1500, 375},
 };
 
-// The 2022 edition: the same window under an introduction of two lines, with the frame that marks the
-// list when the caller leaves the kind to the user.
+// The 2022 edition: the same window under an introduction of two lines; the frame around the list
+// shows there only when the caller leaves the kind to the user.
 constexpr vbf::Twips kIntroHeight = 600;
 
 constexpr bool InFrame(std::string_view control) {
@@ -81,7 +82,7 @@ constexpr bool InBuildingFrame(const ControlPlacement& p) {
 }
 
 constexpr auto Places2022() {
-  std::array<ControlPlacement, kPlaces.size() + 3> all{};
+  std::array<ControlPlacement, kPlaces.size() + 2> all{};
   std::size_t n = 0;
   all[n++] = ControlPlacement{"lblIntro", -1, 120, 120, 9600, 495};
   all[n++] = ControlPlacement{"Frame1", -1, 120, kBuildingFrameTop + kIntroHeight, 9600, kBuildingFrameHeight};
@@ -96,7 +97,6 @@ constexpr auto Places2022() {
     if (!InFrame(p.control)) p.top += kIntroHeight;
     all[n++] = p;
   }
-  all[n++] = ControlPlacement{"Shape5", -1, 90, 360 + kIntroHeight, 9660, 339};
   return all;
 }
 

@@ -75,9 +75,12 @@ TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
   frmUrq_Urc d(rt, ',');
   d.show();
   EXPECT_EQ(d.cmbTyp.dropDownRows(), 30);  // the 21 kinds in one drop-down
+  EXPECT_TRUE(d.Shape5.visible());          // the list is open to the user: its frame shows
   // The 2011 window has no building-type frame; its first result is captioned from the texts.
   EXPECT_FALSE(d.Frame1.visible());
   EXPECT_EQ(d.lblResult[0].caption(), "Výchozí požadovaná tabulková hodnota UN20:");
+  EXPECT_EQ(d.lblUnit[0].caption(), "°C");  // beside the indoor temperature
+  EXPECT_EQ(d.lblUnit[2].caption(), "K");   // beside the addition
   d.cmbTyp.setListIndex(3);
   d.optE3[1].setValue(true);
   EXPECT_FALSE(d.txtT_ext.enabled());
@@ -158,8 +161,8 @@ TEST_F(RequiredUWindowTest, TheEditionChoosesTheWindowAndItsEntry) {
 }
 
 // From the construction-type page: the 2022 window takes the page's temperature into both fields and
-// leaves a code without a 2022 kind to the user's choice in the marked list; the 2011 window keeps 20
-// in its design field; another edition opens nothing.
+// leaves a code without a 2022 kind to the user's choice in the marked list; the 2011 window, whose list
+// is always open and framed, keeps 20 in its design field; another edition opens nothing.
 TEST_F(RequiredUWindowTest, TheTypePageOpensTheWindowOfItsEdition) {
   testsupport::TempDir dir;
   shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
@@ -196,7 +199,7 @@ TEST_F(RequiredUWindowTest, TheTypePageOpensTheWindowOfItsEdition) {
     EXPECT_EQ(shown, c.window);
     EXPECT_EQ(entry, c.entry);
     if (std::string(c.window) == "frmUrq_Urc_22") EXPECT_EQ(unlocked, c.unlocked);  // the 2011 list is always open
-    EXPECT_EQ(marked, c.unlocked);
+    EXPECT_EQ(marked, unlocked);  // the frame stands around the list exactly while the user may choose in it
     EXPECT_EQ(prevailing, "18,5");
     EXPECT_EQ(design, c.design);
     ASSERT_TRUE(answer);
