@@ -500,5 +500,26 @@ TEST_F(CollectorPageTest, EnterInAListMovesToTheBoxBelowIt) {
 }
 
 
+// The frames round the six one-line lists take a list's height at the screen's resolution and stay
+// round their lists.
+TEST_F(CollectorPageTest, ListFramesFollowTheScreenResolution) {
+  for (const auto& [dpi, height] : {std::pair{72, 339}, {96, 339}, {110, 325}, {120, 315}, {144, 315}}) {
+    host.screenInfo().dpi = dpi;
+    frmFilebox24& p = Open(collectorFile());
+    const vbf::Control* lists[] = {&p.cmbTypPanelu, &p.cmbTypKolektoru, &p.cmbOrientace,
+                                   &p.cmbStineni,   &p.cmbZadaniKL,     &p.cmbZadaniKT};
+    for (int i = 0; i < 6; ++i) {
+      const vbf::Shape& frame = p.Shape5[i];
+      EXPECT_EQ(frame.height(), height) << i << " dpi " << dpi;
+      EXPECT_EQ(frame.tabPage(), lists[i]->tabPage()) << i;
+      EXPECT_LE(frame.top(), lists[i]->top()) << i << " dpi " << dpi;
+      EXPECT_GE(frame.top() + frame.height(), lists[i]->top() + lists[i]->height()) << i << " dpi " << dpi;
+      EXPECT_LT(frame.left(), lists[i]->left()) << i;
+      EXPECT_GT(frame.left() + frame.width(), lists[i]->left() + lists[i]->width()) << i;
+    }
+    (void)p.unload();
+  }
+}
+
 }  // namespace
 }  // namespace pages::collectors

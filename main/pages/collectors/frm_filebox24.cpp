@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "common/placement/window_placement.h"
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
@@ -57,7 +58,8 @@ frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPa
       cmdNumber(*this, "cmdNumber", {2, 3, 4, 5, 6, 7, 8, 9, 10}),
       cmdKL(*this, "cmdKL", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), cmdKT(*this, "cmdKT", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
       cmbTypKolektoru(*this, "cmbTypKolektoru"), cmbZadaniKL(*this, "cmbZadaniKL"), cmbZadaniKT(*this, "cmbZadaniKT"),
-      cmbOrientace(*this, "cmbOrientace"), cmbStineni(*this, "cmbStineni"), pctKL(*this, "pctKL"),
+      cmbOrientace(*this, "cmbOrientace"), cmbStineni(*this, "cmbStineni"),
+      Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5}), pctKL(*this, "pctKL"),
       pctKT(*this, "pctKT"), SSPanel4(*this, "SSPanel4"), pctProdukce(*this, "pctProdukce", &SSPanel4),
       lblNazev(*this, "lblNazev", &SSPanel4), lblProd(*this, "lblProd", &SSPanel4),
       ProgressBar1(*this, "ProgressBar1", &SSPanel4), context_(std::move(context)) {
@@ -86,6 +88,7 @@ frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPa
                           &txtKT[7], &txtKT[8], &txtKT[9]}});
   wireFields();
   loadTexts();  // the lists' defaults run their rules over the wired fields
+  Load += [this] { fitFramesToScreen(runtime().host().screen().dpi); };
   WireZoneSolarPageLifecycle(*this, context_.zonePage, 16620, zone_, [this] { return ClosePage(); });
 }
 
@@ -134,6 +137,18 @@ void frmFilebox24::loadTexts() {
   const std::pair<vbf::Control*, int> tags[] = {{&cmbTypPanelu, 510}, {&cmbTypKolektoru, 511}, {&cmbZadaniKL, 512},
                                                 {&cmbZadaniKT, 512},  {&cmbOrientace, 422},    {&cmbStineni, 515}};
   for (const auto& [control, key] : tags) control->setTag(std::to_string(key));
+}
+
+// The frames drawn round the one-line lists take the height a list has at the screen's resolution,
+// centred on their lists.
+void frmFilebox24::fitFramesToScreen(int dpi) {
+  const vbf::Twips height = placement::FrameShapeHeight(dpi);
+  const vbf::Control* lists[] = {&cmbTypPanelu, &cmbTypKolektoru, &cmbOrientace,
+                                 &cmbStineni,   &cmbZadaniKL,     &cmbZadaniKT};
+  for (int i = 0; i < 6; ++i) {
+    Shape5[i].setTop(lists[i]->top() + (lists[i]->height() - height) / 2);
+    Shape5[i].setHeight(height);
+  }
 }
 
 void frmFilebox24::wireFields() {

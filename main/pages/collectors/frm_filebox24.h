@@ -49,6 +49,9 @@ class frmFilebox24 : public DataPage {
   vbf::ControlArray<vbf::TextBox> txtNumber, txtKL, txtKT;
   vbf::ControlArray<vbf::CommandButton> cmdNumber, cmdKL, cmdKT;
   vbf::ComboBox cmbTypKolektoru, cmbZadaniKL, cmbZadaniKT, cmbOrientace, cmbStineni;
+  // The rectangles round the six one-line lists: cmbTypPanelu, cmbTypKolektoru, cmbOrientace,
+  // cmbStineni, cmbZadaniKL, cmbZadaniKT.
+  vbf::ControlArray<vbf::Shape> Shape5;
   vbf::PictureBox pctKL, pctKT;
   vbf::Panel3D SSPanel4;
   vbf::PictureBox pctProdukce;
@@ -79,6 +82,7 @@ class frmFilebox24 : public DataPage {
 
  private:
   void loadTexts();
+  void fitFramesToScreen(int dpi);
   void wireFields();
   void wireModifiers(vbf::ControlArray<vbf::TextBox>& fields, vbf::ControlArray<vbf::CommandButton>& warnings,
                      bool longitudinal);
