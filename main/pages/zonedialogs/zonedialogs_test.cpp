@@ -339,6 +339,9 @@ TEST(ShareRules, ComplementTrimAndOkTest) {
   EXPECT_EQ(TrimmedSecondAndThird(60, 60), (std::pair<float, float>{40, 60}));
   EXPECT_TRUE(SharesAreValid({60, 40, 0}, 2));
   EXPECT_FALSE(SharesAreValid({60, 39.9f, 0}, 2));
+  EXPECT_TRUE(SharesAreValid({70, 30.0005f, 0}, 2));  // within the tolerance of 0.001
+  EXPECT_FALSE(SharesAreValid({70, 30.002f, 0}, 2));
+  EXPECT_TRUE(SharesAreValid({0, 100, 0}, 2));
   EXPECT_FALSE(SharesAreValid({-5, 105, 0}, 2));
   EXPECT_TRUE(SharesAreValid({-5, 0, 0}, 1));
 }
