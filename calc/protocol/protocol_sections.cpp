@@ -14,6 +14,7 @@
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_columns.h"
 #include "calc/protocol/protocol_file.h"
+#include "common/hourly_zone_columns.h"
 #include "common/idle_system_notice.h"
 #include "platform/rtf/rtf_code_page.h"
 
@@ -134,6 +135,60 @@ void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
   s.Flush();
 }
 
+HourlyRange HourlyColumnRange(const RunContext& rc, int zone, int column) {
+  const platform::csv::CsvTable& table = rc.hourly.Zone(zone);
+  HourNumbers& numbers = rc.hourly.zoneInputNumbers[static_cast<std::size_t>(zone - 1)];
+  const int rows = std::min(HourNumbers::kRows, table.row_count());
+  HourlyRange range;
+  for (int row = 0; row < rows; ++row) {
+    const float value = numbers.At(table, row, column);
+    range.minimum = std::min(range.minimum, value);
+    range.maximum = std::max(range.maximum, value);
+  }
+  for (int row = 0; row < rows; ++row) {
+    const float value = numbers.At(table, row, column);
+    if (std::fabs(static_cast<double>(value) - range.minimum) <= 0.0001) ++range.minimumCount;
+    if (std::fabs(static_cast<double>(value) - range.maximum) <= 0.0001) ++range.maximumCount;
+  }
+  return range;
+}
+
+namespace {
+
+// The hourly inputs of a zone that vary over the year, each with its extremes and the number of hours
+// that hold them; nothing when the run reads no hourly data.
+void WriteZoneHourlyRanges(RunContext& rc, int zone) {
+  if (rc.options.AverageTransmittanceOnly || !rc.Zones.At(zone).Zahrnout ||
+      !rc.hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)] || rc.hourly.Zone(zone).row_count() == 0)
+    return;
+  static constexpr struct {
+    int column;
+    const char* label;
+    const char* unit;
+  } kColumns[] = {
+      {common::kHeatingSetPoint, "Vnitřní teplota pro vytápění:", "°C"},
+      {common::kCoolingSetPoint, "Vnitřní teplota pro chlazení:", "°C"},
+      {common::kLightingIlluminance, "Požadovaná osvětlenost:", "lx"},
+      {common::kGainsPeople, "Vnitřní zisky od osob:", "W/m2"},
+      {common::kGainsAppliances, "Vnitřní zisky od spotřebičů:", "W/m2"},
+      {common::kHotWaterVolume, "Odběr teplé vody:", "m3/h"},
+      {common::kHumidityMinimum, "Minimální relativní vlhkost:", "%"},
+      {common::kLightingAbsenceFactor, "Činitel nepřítomnosti:", ""},
+  };
+  Section s(rc, ValueColumn::Left);
+  s.Heading("Rozsah hodinových vstupních údajů zóny č. " + std::to_string(zone));
+  s.Text("V závorce je uveden počet hodin roku, v nichž nastává nejmenší a největší hodnota.");
+  for (const auto& c : kColumns) {
+    const HourlyRange r = HourlyColumnRange(rc, zone, c.column);
+    const std::string unit = *c.unit != '\0' ? std::string(" ") + c.unit : std::string();
+    s.Label(c.label, "min. " + s.Number(r.minimum) + unit + " (" + std::to_string(r.minimumCount) + " h), max. " +
+                         s.Number(r.maximum) + unit + " (" + std::to_string(r.maximumCount) + " h)");
+  }
+  s.Flush();
+}
+
+}  // namespace
+
 void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
@@ -152,6 +207,7 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");
   s.Label("Chlazení:", z.Chlazeni ? "ano" : "ne");
   s.Flush();
+  WriteZoneHourlyRanges(rc, zone);
 }
 
 void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {

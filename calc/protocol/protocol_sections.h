@@ -38,4 +38,15 @@ void WriteBuildingProtocol(RunContext& rc, int variant);
 // temperature, plus ventilation; the reference values for variant 2.
 [[nodiscard]] float ZoneResultingHeatTransfer(const Zone& zone, int variant);
 
+// The smallest and the largest value of one column of a zone's hourly input block over the hour rows
+// of the year, and how many rows hold each (within 0.0001). The search starts from 100000 and -100000,
+// so a table without rows gives those back with both counts 0. A cell that is no number stops the run.
+struct HourlyRange {
+  float minimum = 100000.0f;
+  float maximum = -100000.0f;
+  int minimumCount = 0;
+  int maximumCount = 0;
+};
+[[nodiscard]] HourlyRange HourlyColumnRange(const RunContext& rc, int zone, int column);
+
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include "calc/run/recording_progress_view.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol.h"
+#include "calc/protocol/protocol_sections.h"
 #include "calc/protocol/run_protocol.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
@@ -114,6 +115,45 @@ TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
                                   [](const std::string& l) { return l.rfind("\\pard", 0) == 0; });
   ASSERT_NE(title, lines.end());
   EXPECT_EQ(title->find("\\tqdec"), std::string::npos) << *title;
+}
+
+// A year of hour rows: column 1 the same in every hour, column 2 alternating 1 and 3 with one hour a
+// hair above the minimum (within 0.0001, so it counts with it).
+TEST_F(ProtocolFixture, HourlyColumnRangeTakesTheExtremesAndCountsTheirHours) {
+  std::string text = "Hodina;A;B\r\n";
+  for (int hour = 1; hour <= 8760; ++hour)
+    text += std::to_string(hour) + ";20,5;" + (hour == 5 ? "1,00005" : hour % 2 == 0 ? "3" : "1") + "\r\n";
+  auto table = std::make_unique<platform::csv::CsvTable>();
+  table->set_has_column_names(true);
+  table->load_text(text);
+  rc->hourly.ZoneCsv[0] = std::move(table);
+  const HourlyRange same = HourlyColumnRange(*rc, 1, 1);
+  EXPECT_FLOAT_EQ(same.minimum, 20.5f);
+  EXPECT_FLOAT_EQ(same.maximum, 20.5f);
+  EXPECT_EQ(same.minimumCount, 8760);
+  EXPECT_EQ(same.maximumCount, 8760);
+  const HourlyRange mixed = HourlyColumnRange(*rc, 1, 2);
+  EXPECT_FLOAT_EQ(mixed.minimum, 1.0f);
+  EXPECT_FLOAT_EQ(mixed.maximum, 3.0f);
+  EXPECT_EQ(mixed.minimumCount, 4380);
+  EXPECT_EQ(mixed.maximumCount, 4380);
+
+  // The zone section of the protocol lists them with their hours.
+  rc->Zones.At(1).Zahrnout = true;
+  OpenProtocol(*rc, 1);
+  WriteZoneParametersProtocol(*rc, 1, 1);
+  CloseProtocol(*rc, 1);
+  const std::string bytes = ReadBytes(dir.path() / "Dum.out");
+  const std::string sep(1, UserDecimalSeparator());
+  EXPECT_NE(bytes.find(platform::text::cp1250_from_utf8("Vnitřní teplota pro vytápění: \\tab min. 20" + sep +
+                                                        "500 °C (8760 h), max. 20" + sep + "500 °C (8760 h)")),
+            std::string::npos);
+
+  rc->hourly.ZoneCsv[0] = std::make_unique<platform::csv::CsvTable>();
+  const HourlyRange none = HourlyColumnRange(*rc, 1, 1);
+  EXPECT_FLOAT_EQ(none.minimum, 100000.0f);
+  EXPECT_FLOAT_EQ(none.maximum, -100000.0f);
+  EXPECT_EQ(none.minimumCount + none.maximumCount, 0);
 }
 
 TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
