@@ -102,15 +102,20 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   if (!ConfirmInputWarnings(host, base)) return;
   DataFile file;
   const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator(), &window};
+  const std::string data_path = common::TaskFilePath(base, common::TaskFile::kCertificateData).string();
   try {
     Hourglass busy(window);
-    if (!WriteCertificateData(file, source, host, std::time(nullptr))) return;
+    if (!WriteCertificateData(file, source, host, std::time(nullptr))) {
+      // A certificate that cannot be completed leaves no data file beside the task, not even one an
+      // earlier, broken-off run left there.
+      common::DeleteFileIfExists(data_path);
+      return;
+    }
   } catch (const std::exception&) {
     host.beep();
     ErrorBox(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.");
     return;
   }
-  const std::string data_path = common::TaskFilePath(base, common::TaskFile::kCertificateData).string();
   if (!file.save(data_path)) {
     common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
     return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "main/certificate/certificate_options.h"
 #include "main/certificate/generator_run.h"
@@ -175,6 +176,7 @@ TEST_F(CertificateRun, AStopInSectionILeavesNoDataFileAndNoPdf) {
   auto& window = Task();
   taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true) + "<Requirement>3</Requirement>");
   FakeGenerator();
+  { std::ofstream(pd5()) << "$$EvidencniCislo\n"; }  // left by an earlier run that broke off
   OnDialog([](frmSelRegPDF& d) {
     d.Text1.setText("abc");  // not blank: no question
     vbf::ui::click(d.cmdOK);
