@@ -16,6 +16,9 @@
 #include "calc/protocol/protocol_file.h"
 #include "common/hourly_zone_columns.h"
 #include "common/idle_system_notice.h"
+#include "common/records/record_file.h"
+#include "common/records/thermal_bridge_record.h"
+#include "common/records/zone_file_name.h"
 #include "platform/rtf/rtf_code_page.h"
 
 namespace calc {
@@ -62,6 +65,7 @@ class Section {
   }
   void Label(const std::string& label, const std::string& text) { Row(kPlain, label, text, ProtocolFont{}); }
   [[nodiscard]] std::string Number(float value) const { return FixedText(value, 3, separator_); }
+  [[nodiscard]] bool Empty() const { return lines_.empty(); }
   void Flush() {
     if (!lines_.empty()) {
       // After the section's first (empty) line, so that the previous section's last row keeps its stops.
@@ -210,6 +214,48 @@ void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
   WriteZoneHourlyRanges(rc, zone);
 }
 
+namespace {
+
+// The zone's thermal bridges as entered in detail, each with its share of the heat transfer (only the
+// rows that contribute), and their sum. One line per bridge: a name may be long, so it sets no column.
+// The reference building takes its bridges approximately, so only the evaluated building lists them;
+// a zone with approximate bridges ignores its list.
+void WriteZoneBridgeList(RunContext& rc, int zone) {
+  namespace records = common::records;
+  const Zone& z = rc.Zones.At(zone);
+  if (rc.options.AverageTransmittanceOnly || !z.Zahrnout || z.VazbyPriblizne) return;
+  const auto sets = records::read_records<records::ThermalBridgeRecordLayout>(
+      records::zone_file_path(rc.options.TaskPrefix, 'J', zone));
+  if (!sets) return;
+  Section s(rc, ValueColumn::Left);
+  auto name = [](const std::string& text) {
+    return text.empty() ? std::string("(bez označení)") : platform::rtf::escape_text(text);
+  };
+  double sum = 0.0;
+  auto add = [&](const std::string& line, double h) {
+    if (s.Empty()) s.Heading("Tepelné vazby zóny č. " + std::to_string(zone));
+    s.Text(line + ", H = " + s.Number(static_cast<float>(h)) + " W/K");
+    sum += h;
+  };
+  for (const records::ThermalBridgeRecord& r : *sets)
+    for (std::size_t i = 0; i < records::thermal_bridge::kRows; ++i)
+      if (r.i16("LinearInUse", i) == 1 && r.f32("LinearPsi", i) != 0.0f)
+        add("Lineární vazba " + name(r.text("LinearName", i)) + ": L = " + s.Number(r.f32("LinearLength", i)) +
+                " m, psi = " + s.Number(r.f32("LinearPsi", i)) + " W/(m.K), b = " + s.Number(r.f32("LinearFactorB", i)),
+            records::linear_bridge_h(r, i));
+  for (const records::ThermalBridgeRecord& r : *sets)
+    for (std::size_t i = 0; i < records::thermal_bridge::kRows; ++i)
+      if (r.i16("PointInUse", i) == 1 && r.f32("PointChi", i) != 0.0f)
+        add("Bodová vazba " + name(r.text("PointName", i)) + ": chi = " + s.Number(r.f32("PointChi", i)) +
+                " W/K, b = " + s.Number(r.f32("PointFactorB", i)),
+            records::point_bridge_h(r, i));
+  if (s.Empty()) return;
+  s.Label("Měrný tepelný tok zadanými tepelnými vazbami:", s.Number(static_cast<float>(sum)) + " W/K");
+  s.Flush();
+}
+
+}  // namespace
+
 void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
   if (!Writes(variant)) return;
   const Zone& z = rc.Zones.At(zone);
@@ -224,6 +270,7 @@ void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
   s.BoldValue(std::string(kZoneHeatTransferPrefix) + " " + std::to_string(zone) + ":",
               ZoneResultingHeatTransfer(z, variant), "W/K");
   s.Flush();
+  if (variant == 1) WriteZoneBridgeList(rc, zone);
 }
 
 void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {

@@ -12,6 +12,8 @@
 #include "calc/protocol/protocol.h"
 #include "calc/protocol/protocol_sections.h"
 #include "calc/protocol/run_protocol.h"
+#include "common/records/record_file.h"
+#include "common/records/thermal_bridge_record.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
 
@@ -154,6 +156,57 @@ TEST_F(ProtocolFixture, HourlyColumnRangeTakesTheExtremesAndCountsTheirHours) {
   EXPECT_FLOAT_EQ(none.minimum, 100000.0f);
   EXPECT_FLOAT_EQ(none.maximum, -100000.0f);
   EXPECT_EQ(none.minimumCount + none.maximumCount, 0);
+}
+
+// Two sets of bridges: a used row with psi 0 and an unused row are left out of the list; what is
+// listed adds up to the line under it. Approximate bridges and the reference building list nothing.
+TEST_F(ProtocolFixture, ZoneBridgeListShowsTheContributingRowsAndTheirSum) {
+  using common::records::ThermalBridgeRecord;
+  std::vector<ThermalBridgeRecord> sets(2, common::records::new_thermal_bridge_record());
+  auto linear = [&](ThermalBridgeRecord& r, std::size_t i, int used, const char* name, float l, float psi, float b) {
+    r.set_i16("LinearInUse", static_cast<int16_t>(used), i);
+    r.set_text("LinearName", name, i);
+    r.set_f32("LinearLength", l, i);
+    r.set_f32("LinearPsi", psi, i);
+    r.set_f32("LinearFactorB", b, i);
+  };
+  linear(sets[0], 0, 1, "Kout", 10.0f, 0.1f, 0.5f);
+  linear(sets[0], 1, 1, "Nula", 3.0f, 0.0f, 1.0f);
+  linear(sets[0], 2, 0, "Mimo", 5.0f, 0.2f, 1.0f);
+  linear(sets[1], 4, 1, "Atika", 4.0f, -0.05f, 1.0f);
+  sets[1].set_i16("PointInUse", 1, 3);
+  sets[1].set_text("PointName", "Kotva", 3);
+  sets[1].set_f32("PointChi", 0.2f, 3);
+  ASSERT_TRUE(common::records::write_records<common::records::ThermalBridgeRecordLayout>(
+      dir.path() / "Dum.J01", std::span<const ThermalBridgeRecord>(sets)));
+  Zone& z = rc->Zones.At(1);
+  z.Zahrnout = true;
+  auto bridge_lines = [&](int variant) {
+    OpenProtocol(*rc, variant);
+    WriteZoneHeatTransferProtocol(*rc, 1, variant);
+    CloseProtocol(*rc, variant);
+    std::vector<std::string> found;
+    for (const std::string& line : SplitCrLf(ReadBytes(*ProtocolPathOf(rc->options.TaskPrefix, variant))))
+      if (line.find(platform::text::cp1250_from_utf8("vazb")) != std::string::npos)
+        found.push_back(platform::text::utf8_from_cp1250(line.substr(line.find("\\tab ") + 5)));
+    return found;
+  };
+  const std::string d(1, UserDecimalSeparator());
+  auto n = [&](const char* text) { return std::string(text).replace(std::string(text).find('.'), 1, d); };
+  // 0.5 - 0.2 + 0.2 = 0.5 W/K
+  const std::vector<std::string> expected = {
+      "Tepelné vazby zóny č. 1",
+      "Lineární vazba Kout: L = " + n("10.000") + " m, psi = " + n("0.100") + " W/(m.K), b = " + n("0.500") +
+          ", H = " + n("0.500") + " W/K",
+      "Lineární vazba Atika: L = " + n("4.000") + " m, psi = " + n("-0.050") + " W/(m.K), b = " + n("1.000") +
+          ", H = " + n("-0.200") + " W/K",
+      "Bodová vazba Kotva: chi = " + n("0.200") + " W/K, b = " + n("1.000") + ", H = " + n("0.200") + " W/K",
+      "Měrný tepelný tok zadanými tepelnými vazbami: \\tab " + n("0.500") + " W/K",
+  };
+  EXPECT_EQ(bridge_lines(1), expected);
+  EXPECT_TRUE(bridge_lines(2).empty()) << "the reference building takes its bridges approximately";
+  z.VazbyPriblizne = true;
+  EXPECT_TRUE(bridge_lines(1).empty());
 }
 
 TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
