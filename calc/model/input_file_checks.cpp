@@ -125,19 +125,13 @@ bool NoVentilationDeviceData(const std::string& task_prefix) {
 }
 
 bool NoPhotovoltaicData(const std::string& task_prefix, int zone) {
-  return !AnyRecord<PvSystemRecordLayout>(task_prefix, zone, [](const auto& r) {
-    return r.f32("PanelSurface") > 0 && r.i16("PanelCount") > 0 && r.f32("InverterEuroEfficiency") != 0 &&
-           r.f32("NominalOperatingTemperature") != 0 && r.f32("InverterMaxEfficiency") != 0 &&
-           r.f32("PowerTemperatureCoefficient") != 0 && r.f32("PanelEfficiency") != 0 &&
-           r.f32("AngularLossFactor") != 0;
-  });
+  return !AnyRecord<PvSystemRecordLayout>(task_prefix, zone,
+                                          [](const auto& r) { return common::records::has_production_data(r); });
 }
 
 bool NoSolarCollectorData(const std::string& task_prefix, int zone) {
-  return !AnyRecord<CollectorSystemRecordLayout>(task_prefix, zone, [](const auto& r) {
-    return r.f32("CollectorAperture") > 0 && r.i16("CollectorCount") > 0 && r.f32("MeanFluidTemperature") > 0 &&
-           r.f32("Eta0") > 0 && r.f32("LossCoefficientA1") > 0;
-  });
+  return !AnyRecord<CollectorSystemRecordLayout>(task_prefix, zone,
+                                                 [](const auto& r) { return common::records::has_production_data(r); });
 }
 
 bool NoThermalBridgeData(const std::string& task_prefix, int zone, bool approximate_bridges) {

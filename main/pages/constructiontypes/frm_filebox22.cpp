@@ -297,9 +297,10 @@ void frmFilebox22::wireFields() {
   for (vbf::TextBox* box : {&txtU, &txtUN}) NumericFieldKeys(*this, *box);
   txtNumber.wire([this](vbf::TextBox& box) { NumericFieldKeys(*this, box); });
   for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo})
-    column->wire([this](vbf::TextBox& box) {
+    column->wire([this, column](vbf::TextBox& box) {
       NumericFieldKeys(*this, box);
-      box.Change += [this] { UpdateCompositionSummary(); };
+      // The specific heat enters neither the summary nor the drawing.
+      if (column != &txtC) box.Change += [this] { UpdateCompositionSummary(); };
     });
   txtNazev.wire([this](vbf::TextBox& box) {
     TextFieldKeys(*this, box, TextKeyVariant::LayerName, true);  // Enter moves on
