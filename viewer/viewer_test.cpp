@@ -524,5 +524,29 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selItalic(), std::optional(true));
 }
 
+// The alignment buttons mirror the selection (mixed releases all three) and a click sets one alignment
+// on every paragraph of the selection and releases the other buttons of the group.
+TEST_F(ViewerTest, TheAlignmentButtonsFollowTheSelectionAndAlignEveryParagraph) {
+  File("dum.out");
+  frmVystup& w = OpenMain();
+  vbf::RichTextBox& box = w.Text[1];
+  auto pressed = [&w] {
+    return std::vector<bool>{w.Toolbar1.button("LEFT").value, w.Toolbar1.button("CENTER").value,
+                             w.Toolbar1.button("RIGHT").value};
+  };
+  EXPECT_EQ(pressed(), (std::vector<bool>{true, false, false}));
+  box.setSelStart(0);
+  box.setSelLength(3);
+  box.setSelAlignment(vbf::RtfAlign::Right);
+  box.setSelLength(0);
+  box.setSelLength(14);  // the right-aligned title and the left-aligned line
+  EXPECT_EQ(pressed(), (std::vector<bool>{false, false, false}));
+  vbf::ui::toolButton(w.Toolbar1, "CENTER");
+  EXPECT_EQ(box.selAlignment(), std::optional(vbf::RtfAlign::Center));
+  EXPECT_EQ(pressed(), (std::vector<bool>{false, true, false}));
+  box.setSelLength(2);
+  EXPECT_EQ(pressed(), (std::vector<bool>{false, true, false}));
+}
+
 }  // namespace
 }  // namespace viewer
