@@ -103,10 +103,12 @@ CatalogueConstruction frmFilebox22::ShownTypeAsCatalogueEntry() const {
   // belong to a composition.
   for (const auto& [index, column] : kSurfaceColumns)
     if (Combo3.listIndex() == 0 || index == 3 || index == 5) c[column] = txtNumber[index].text();
+  // The mass class and the arrangement are the type's own in either entry mode: a row taken from a
+  // composition keeps them for when its U is later entered directly.
+  PutCatalogueChoice(c, "Charakter", cmbTypKce);
+  PutCatalogueChoice(c, "Usporadani", cmbUsporadani);
   if (Combo3.listIndex() != 0) {
     c["U"] = txtU.text();
-    PutCatalogueChoice(c, "Charakter", cmbTypKce);
-    PutCatalogueChoice(c, "Usporadani", cmbUsporadani);
     return c;
   }
   for (int i = 0; i < kLayers; ++i) {

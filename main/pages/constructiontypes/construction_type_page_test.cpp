@@ -1672,6 +1672,8 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
   EXPECT_EQ(shownToCatalogue.at("Nazev0"), "Zdivo");
   EXPECT_EQ(shownToCatalogue.at("Chk0"), "1");
   EXPECT_EQ(shownToCatalogue.at("Mi0"), "0");
+  EXPECT_EQ(shownToCatalogue.at("Charakter"), p.cmbTypKce.text());  // the type's own, in a composition too
+  EXPECT_EQ(shownToCatalogue.at("Usporadani"), p.cmbUsporadani.text());
   EXPECT_EQ(shownToCatalogue.at("Zahrnout0"), "0");  // counted on the page: not left out in the catalogue
   EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
   EXPECT_EQ(pointerAtPick, vbf::kHourglassPointer);  // the page waits behind the catalogue
