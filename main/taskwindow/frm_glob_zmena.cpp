@@ -134,7 +134,7 @@ void frmGlobZmena::wire() {
   chkPouzitaClona.Click += [this] { applyEnabling(); };
   chkDetStineni.Click += [this] { applyEnabling(); };
   for (int i = 0; i < 2; ++i)
-    chkTyp[i].Click += [this] { cmdOK.setEnabled(chkTyp[0].value() == 1 || chkTyp[1].value() == 1); };
+    chkTyp[i].Click += [this] { cmdOK.setEnabled(chkTyp[0].value() != 0 || chkTyp[1].value() != 0); };
   cmdOK.Click += [this] { RunChange(); };
   cmdZrusit.Click += [this] { (void)unload(); };
   cmdPouzitCloneni.Click += [this] {

@@ -174,6 +174,10 @@ TEST_F(GlobalShadingDialogTest, TheSwitchesEnableTheInputsTheyConcern) {
     EXPECT_FALSE(d.cmdOK.enabled());
     vbf::ui::click(d.chkTyp[1]);
     EXPECT_TRUE(d.cmdOK.enabled());
+    // A greyed box counts as ticked: only two unticked boxes leave nothing to change.
+    vbf::ui::click(d.chkTyp[1]);
+    d.chkTyp[0].setValue(2);
+    EXPECT_TRUE(d.cmdOK.enabled());
     d.cmdZrusit.Click();
   });
   window->mnuDataItem[1].Click();
