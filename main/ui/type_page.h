@@ -71,8 +71,13 @@ class TypePage : public DataPage {
   template <class R, class Used>
   [[nodiscard]] bool AnyFormUsed(int32_t first, int32_t last, Used used) {
     StoreCurrentForm();
-    for (int32_t n = std::min(first, last); n <= std::max(first, last); ++n)
-      if (const auto bytes = ReadForm(n); bytes && used(R::from_bytes(*bytes))) return true;
+    for (int32_t n = std::min(first, last); n <= std::max(first, last); ++n) {
+      // A long block is read form by form from the disk: the pointer says the page is busy meanwhile.
+      setHourglass(true);
+      const auto bytes = ReadForm(n);
+      setHourglass(false);
+      if (bytes && used(R::from_bytes(*bytes))) return true;
+    }
     return false;
   }
 
