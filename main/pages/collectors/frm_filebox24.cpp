@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
-#include "common/placement/window_placement.h"
+#include "main/ui/list_frames.h"
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
@@ -142,13 +142,13 @@ void frmFilebox24::loadTexts() {
 // The frames drawn round the one-line lists take the height a list has at the screen's resolution,
 // centred on their lists.
 void frmFilebox24::fitFramesToScreen(int dpi) {
-  const vbf::Twips height = placement::FrameShapeHeight(dpi);
-  const vbf::Control* lists[] = {&cmbTypPanelu, &cmbTypKolektoru, &cmbOrientace,
-                                 &cmbStineni,   &cmbZadaniKL,     &cmbZadaniKT};
-  for (int i = 0; i < 6; ++i) {
-    Shape5[i].setTop(lists[i]->top() + (lists[i]->height() - height) / 2);
-    Shape5[i].setHeight(height);
-  }
+  FitFramesRoundLists({{&Shape5[0], &cmbTypPanelu},
+                       {&Shape5[1], &cmbTypKolektoru},
+                       {&Shape5[2], &cmbOrientace},
+                       {&Shape5[3], &cmbStineni},
+                       {&Shape5[4], &cmbZadaniKL},
+                       {&Shape5[5], &cmbZadaniKT}},
+                      dpi);
 }
 
 void frmFilebox24::wireFields() {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "common/placement/window_placement.h"
+#include "main/ui/list_frames.h"
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
@@ -198,12 +198,7 @@ void frmFilebox29::placeInContainers() {
 // The frames drawn round the three one-line lists take the height a list has at the screen's
 // resolution, centred on their lists.
 void frmFilebox29::fitFramesToScreen(int dpi) {
-  const vbf::Twips height = placement::FrameShapeHeight(dpi);
-  const std::pair<int, const vbf::Control*> frames[] = {{3, &cmbMenenaKce}, {4, &cmbOvladani}, {5, &cmbOkenice}};
-  for (const auto& [i, list] : frames) {
-    Shape5[i].setTop(list->top() + (list->height() - height) / 2);
-    Shape5[i].setHeight(height);
-  }
+  FitFramesRoundLists({{&Shape5[3], &cmbMenenaKce}, {&Shape5[4], &cmbOvladani}, {&Shape5[5], &cmbOkenice}}, dpi);
 }
 
 void frmFilebox29::loadTexts() {

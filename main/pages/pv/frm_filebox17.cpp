@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
-#include "common/placement/window_placement.h"
+#include "main/ui/list_frames.h"
 #include "common/string_table.h"
 #include "main/taskstore/text_helpers.h"
 #include "main/ui/field_keys.h"
@@ -151,14 +151,13 @@ void frmFilebox17::selectDefaultChoices() {
 // The frames drawn round the one-line lists take the height a list has at the screen's resolution,
 // centred on their lists; the frame of the low-irradiance method (element 2) keeps its designed height.
 void frmFilebox17::fitFramesToScreen(int dpi) {
-  const vbf::Twips height = placement::FrameShapeHeight(dpi);
-  const std::pair<int, const vbf::Control*> frames[] = {{0, &cmbTypVypTepl}, {1, &cmbUsporVrstev},
-                                                        {3, &cmbTechnologie}, {4, &cmbOrientace},
-                                                        {5, &cmbInstalace},   {6, &cmbStineni}};
-  for (const auto& [i, list] : frames) {
-    Shape5[i].setTop(list->top() + (list->height() - height) / 2);
-    Shape5[i].setHeight(height);
-  }
+  FitFramesRoundLists({{&Shape5[0], &cmbTypVypTepl},
+                       {&Shape5[1], &cmbUsporVrstev},
+                       {&Shape5[3], &cmbTechnologie},
+                       {&Shape5[4], &cmbOrientace},
+                       {&Shape5[5], &cmbInstalace},
+                       {&Shape5[6], &cmbStineni}},
+                      dpi);
 }
 
 void frmFilebox17::drawSchema() {

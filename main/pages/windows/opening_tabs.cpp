@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "common/placement/window_placement.h"
+#include "main/ui/list_frames.h"
 #include "common/string_table.h"
 #include "platform/forms/control_helpers.h"
 #include "main/ui/data_page.h"
@@ -217,12 +217,7 @@ void OpeningTabs::LayoutApplied() {
 }
 
 void OpeningTabs::FitMarksToScreen(int dpi) {
-  const vbf::Twips mark = placement::FrameShapeHeight(dpi);
-  const std::pair<int, const vbf::Control*> marks[] = {{4, &chkPouzitaClona}, {5, &cmbOkenice}, {6, &cmbMenenaKce}};
-  for (const auto& [i, marked] : marks) {
-    Shape5[i].setTop(marked->top() + (marked->height() - mark) / 2);
-    Shape5[i].setHeight(mark);
-  }
+  FitFramesRoundLists({{&Shape5[4], &chkPouzitaClona}, {&Shape5[5], &cmbOkenice}, {&Shape5[6], &cmbMenenaKce}}, dpi);
 }
 
 // An opening left out of the calculation looks greyed (its inputs stay editable) and shows no markers.
