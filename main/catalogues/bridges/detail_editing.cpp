@@ -151,7 +151,7 @@ DimensionResult ApplyRegionDimensions(EditedDetail& d, int region, const Dimensi
 }
 
 IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const DimensionChange& change, bool keepWidth,
-                                  bool keepHeight, const IterationPass& onPass) {
+                                  bool keepHeight, const IterationPass& onPass, const IterationInexact& onInexact) {
   IterationResult out;
   if (t < 0 || t > d.model.regionLast() || e < 0 || e > d.model.regionLast()) return out;
   const float v = d.model.regions[static_cast<std::size_t>(t)].width;
@@ -180,7 +180,10 @@ IterationResult IterateKeptRegion(EditedDetail& d, int e, int t, const Dimension
       dA = std::fabs(size(e) - target);
       dB = std::fabs(size(t) - kept);
     }
-    if (dA > kSame || dB > kSame) ++out.inexact;
+    if (dA > kSame || dB > kSame) {
+      ++out.inexact;
+      if (onInexact) onInexact(alongX);
+    }
   }
   return out;
 }

@@ -42,9 +42,13 @@ struct IterationResult {
 };
 // Told before each pass of the iteration: along the width or the height, and the pass from 1.
 using IterationPass = std::function<void(bool alongWidth, int pass)>;
+// Told when the passes of one dimension end without both regions within 0.00001, before the next
+// dimension is iterated.
+using IterationInexact = std::function<void(bool alongWidth)>;
 // A linked change of `region` that keeps the width and/or height of `kept`.
 IterationResult IterateKeptRegion(EditedDetail& d, int region, int kept, const DimensionChange& change,
-                                  bool keepWidth, bool keepHeight, const IterationPass& onPass = {});
+                                  bool keepWidth, bool keepHeight, const IterationPass& onPass = {},
+                                  const IterationInexact& onInexact = {});
 
 // Numbers the groups of conditions with equal values (each within 0.001); returns the group count.
 int GroupBoundaryConditions(DetailModel& m);

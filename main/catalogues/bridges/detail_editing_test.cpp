@@ -104,6 +104,22 @@ TEST(DetailEditing, IterationKeepsTheChosenRegion) {
   EXPECT_NEAR(beyond.model.regions[4].x, 0.9f, 1e-6);
 }
 
+TEST(DetailEditing, IterationThatCannotHoldIsToldAfterItsLastPass) {
+  // Region 3 spans column 1: it cannot shrink below column 1's kept width, so the width passes
+  // run out and that is told once, right after the last width pass.
+  EditedDetail d = Columns();
+  std::vector<std::string> events;
+  const IterationResult r = IterateKeptRegion(
+      d, 3, 1, DimensionChange{0.1f, 0.1f, true}, true, true,
+      [&events](bool alongWidth, int pass) { events.push_back((alongWidth ? "w" : "h") + std::to_string(pass)); },
+      [&events](bool alongWidth) { events.push_back(alongWidth ? "inexact width" : "inexact height"); });
+  ASSERT_NE(r.result, DimensionResult::Refused);
+  EXPECT_EQ(r.inexact, 1);
+  ASSERT_EQ(events.size(), 1001u);
+  EXPECT_EQ(events[999], "w1000");
+  EXPECT_EQ(events[1000], "inexact width");
+}
+
 TEST(DetailEditing, ConditionGroupsByEqualValues) {
   EditedDetail d = Columns();
   EXPECT_EQ(GroupBoundaryConditions(d.model), 2);

@@ -570,8 +570,14 @@ void frmQuick::storeRegion() {
       Label8.setCaption((alongWidth ? "Iterace šířky ... č. " : "Iterace výšky ... č. ") + std::to_string(n));
       Label8.refresh();  // the pass is seen while a long iteration runs
     };
+    // A width that cannot be met is told before the height is iterated.
+    const auto inexact = [this, &pointer](bool) {
+      pointer(0);
+      warn("Vzájemnou iteraci rozměrů zvolených oblastí nelze provést zcela přesně.", str(28));
+      pointer(vbf::kHourglassPointer);
+    };
     const IterationResult r = IterateKeptRegion(session_.detail, e, cmbAIndex[1].listIndex(), change,
-                                                chkSirka.value() == 1, chkVyska.value() == 1, pass);
+                                                chkSirka.value() == 1, chkVyska.value() == 1, pass, inexact);
     Label8.setVisible(false);
     pointer(0);
     if (r.result == DimensionResult::Refused) return warn("Chyba v zadání rozměrů oblasti!", str(28));
@@ -579,8 +585,6 @@ void frmQuick::storeRegion() {
       warn("Měněná oblast je současně nastavená jako oblast, která se nesmí změnit.\r\nNastavte prosím jednu z oblastí "
            "jinak.",
            str(28));
-    for (int k = 0; k < r.inexact; ++k)  // once for the width, once for the height
-      warn("Vzájemnou iteraci rozměrů zvolených oblastí nelze provést zcela přesně.", str(28));
     if (r.result == DimensionResult::MeshFailed) (void)reportMesh(BuildDetailMesh(session_.detail.model));
   } else {
     const DimensionResult r = ApplyRegionDimensions(session_.detail, e, change, &mesh);
