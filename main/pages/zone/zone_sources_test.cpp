@@ -265,6 +265,37 @@ TEST_F(ZoneSourcesTest, ARowIsLoadedByItsExactTrimmedNameFromTheFirstWholeRecord
   grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
 }
 
+// A cooling source's integrated heat efficiency (column 5) and its external heat source (column 9)
+// belong only to the absorbing types 9 and 12, the name only when that source is external.
+TEST_F(ZoneSourcesTest, ACoolingSourceRowCarriesAbsorptionHeatOnlyForAbsorbingTypes) {
+  using zonedialogs::testing::ColdSource;
+  const struct {
+    const char* name;
+    int16_t type;
+    int16_t external;
+    const char* column5;
+    const char* column9;
+  } cases[] = {{"Absorpce 9", 9, 0, "85", ""},       {"Absorpce 12", 12, 0, "85", ""},
+               {"Externí 9", 9, 1, "85", "Kotel"},   {"Externí 12", 12, 1, "85", "Kotel"},
+               {"Kompresor", 5, 1, "0", ""},          {"Dvojí", 12, 2, "85", ""}};
+  std::vector<common::records::EquipmentRecord> types;
+  for (const auto& c : cases) {
+    auto r = ColdSource(c.name, c.type, 0.7f, 85);
+    r.set_i16("ExternalHeatForAbsorption", c.external);
+    r.set_text("ExternalHeatSourceName", "  Kotel ");
+    types.push_back(r);
+  }
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", types);
+  auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
+  for (const auto& c : cases) {
+    cold.setTextMatrix(5, 9, "staré");
+    LoadItemRow(*page, EquipmentKind::Cooling, {c.name, 1, 1});
+    EXPECT_EQ(cold.textMatrix(5, 3), std::to_string(c.type)) << c.name;
+    EXPECT_EQ(cold.textMatrix(5, 5), c.column5) << c.name;
+    EXPECT_EQ(cold.textMatrix(5, 9), c.column9) << c.name;
+  }
+}
+
 TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
   page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(1);  // two cooling systems
   page->StoreCurrentForm();
