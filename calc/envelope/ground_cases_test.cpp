@@ -278,6 +278,33 @@ TEST(GroundCases, BasementScopesFillOnlyTheirElement) {
   EXPECT_EQ(walls_only.f32("MonthlyFloor", 0), 0.0f);
 }
 
+// A cold-store basement takes its required U-values as reference values, as stored before their
+// defaults: a missing U_N gives a reference U of 0 and the default resistances 1/0.45 - 0.17 and
+// 1/0.45 - 0.13, which are those of U_N = 0.45; the default 0.45 is then stored for later runs.
+TEST(GroundCases, ColdStoreBasementWithoutRequiredUTakesTheDefaultResistances) {
+  auto basement = [](float un) {
+    FloorRecord r = kRows[3].make();
+    r.set_text("TypeCode", "CoolCham11");
+    r.set_f32("UN20", un);
+    r.set_f32("WallUN20", un);
+    return r;
+  };
+  FloorRecord missing = basement(0.0f), given = basement(0.45f);
+  GroundCoefficients m, g;
+  (void)AddGroundRecord(missing, table_zone(), m);
+  (void)AddGroundRecord(given, table_zone(), g);
+  EXPECT_EQ(missing.f32("ResultRef1Floor1"), 0.0f);
+  EXPECT_EQ(missing.f32("ResultRef1Wall1"), 0.0f);
+  EXPECT_FLOAT_EQ(given.f32("ResultRef1Floor1"), 0.45f);
+  EXPECT_NEAR(missing.f32("HRefFloor"), given.f32("HRefFloor"), 1e-4);
+  EXPECT_NEAR(missing.f32("HRefWall"), given.f32("HRefWall"), 1e-4);
+  EXPECT_NEAR(m.Hg_ref, g.Hg_ref, 1e-4);
+  EXPECT_GT(m.Hg_ref, 0.0f);
+  EXPECT_FLOAT_EQ(missing.f32("UN20"), 0.45f);
+  EXPECT_FLOAT_EQ(missing.f32("WallUN20"), 0.45f);
+  EXPECT_NEAR(m.SumaA_UN_b, g.SumaA_UN_b, 1e-4);
+}
+
 TEST(GroundCases, UnheatedBasementLimits) {
   // A_h = A: the heated basement with the same floor and walls.
   FloorRecord all_heated = kRows[4].make();
