@@ -2065,6 +2065,37 @@ TEST_F(UsageProfilePageTest, ANewInputTypeCarriesTheValuesOnAsItsEntryDemands) {
   EXPECT_FLOAT_EQ(Profiles()[0].f32("MoistureProduction.MonthlyTimeShare", 0), 58.3f);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Monthly", 5), 20.5f);
 }
+// The day and night shares of the required illuminance share one input type: twelve values give both
+// annual means, one value copies both annual shares into their months.
+TEST_F(UsageProfilePageTest, LightingDayAndNightSharesFollowTheirInputTypeTogether) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const ProfileQuantity lighting = ProfileQuantity::kLighting;
+  // Months written while one value is entered (disabled: nothing follows) are what twelve values start from.
+  p.MethodList(lighting).setListIndex(0);
+  for (int m = 1; m <= 12; ++m) {
+    p.Number(156 + m).setText(m == 1 ? "100" : "0");
+    p.Number(169 + m).setText("");
+  }
+  p.MethodList(lighting).setListIndex(1);
+  EXPECT_EQ(p.Number(156).text(), "8,33");
+  EXPECT_EQ(p.Number(169).text(), "0,0");
+  for (int annual : {156, 169}) {
+    EXPECT_FALSE(p.Number(annual).enabled()) << annual;
+    EXPECT_TRUE(p.Number(annual + 6).enabled()) << annual;
+  }
+  p.MethodList(lighting).setListIndex(0);
+  for (int annual : {156, 169}) {
+    EXPECT_TRUE(p.Number(annual).enabled()) << annual;
+    for (int m : {1, 6, 12}) {
+      EXPECT_EQ(p.Number(annual + m).text(), p.Number(annual).text()) << annual + m;
+      EXPECT_FALSE(p.Number(annual + m).enabled()) << annual + m;
+    }
+  }
+  EXPECT_EQ(p.Number(157).text(), "8,33");
+  ASSERT_TRUE(p.unload());
+}
+
 
 TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBalance) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
