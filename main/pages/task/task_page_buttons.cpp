@@ -43,9 +43,9 @@ void frmFilebox1::OpenTaskWidePage(std::string_view page) {
   }
   PageShown shown;
   const bool compares = services().shell.options.DataChangeCheck;
+  // The task page stays busy under the page it opened until that page has closed.
   setHourglass(true);
   const DataPageOpening opening = OpenDataPage(host(), context_.taskBase, *row, compares, [&] {
-    setHourglass(false);
     shown = (*show)(context_.taskBase, hand_over);
     // The comparison with the working copy that follows reads both files whole.
     if (compares) runtime().setMousePointer(vbf::kHourglassPointer);

@@ -49,6 +49,20 @@ TEST_F(TaskPageOpeningTest, RegisteredPageOpensWithItsWorkingCopyAndReportsAChan
   EXPECT_FALSE(fs::exists(PageWorkingCopy(Base(), '5')));
 }
 
+TEST_F(TaskPageOpeningTest, TaskPageIsBusyWhileTheOpenedPageIsShown) {
+  int pointer_while_shown = -1;
+  frmFilebox1* task_page = nullptr;
+  pages.openers.Register("frmFilebox22", [&](const std::string&, const PageHandOver&) {
+    pointer_while_shown = task_page->mousePointer();
+    return PageShown{};
+  });
+  auto& p = Open(Base());
+  task_page = &p;
+  ui::click(p.cmdKce);
+  EXPECT_EQ(pointer_while_shown, vbf::kHourglassPointer);
+  EXPECT_EQ(p.mousePointer(), 0);
+}
+
 TEST_F(TaskPageOpeningTest, ZonesPageEnablesTheInterfacesByTheZoneCountItLeaves) {
   RegisterFake("frmFilebox2", "DT2", false, 2);
   auto& p = Open(Base());
