@@ -235,8 +235,13 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
     const auto& space = run.rc.buildings.UnheatedZones.at(static_cast<std::size_t>(k - 1));
     unheated += (space.QfuelL[0] + space.QfuelF[0] + space.QfuelOther[0]) * 1000.0f / 8760.0f;
     const auto& en = space.EnNos;
-    unheated_primary += (en.ax_NPrimE + en.lt_NPrimE + en.vt_NPrimE + en.gen_NPrimE) * 1000.0f / 8760.0f;
-    unheated_co2 += (en.ax_CO2 + en.lt_CO2 + en.vt_CO2 + en.gen_CO2) * 1000.0f / 8760.0f;
+    // The space's year values are held in double; its hour's share is formed in single precision.
+    const auto hour_share = [](double a, double b, double c, double d) {
+      return (static_cast<float>(a) + static_cast<float>(b) + static_cast<float>(c) + static_cast<float>(d)) *
+             1000.0f / 8760.0f;
+    };
+    unheated_primary += hour_share(en.ax_NPrimE, en.lt_NPrimE, en.vt_NPrimE, en.gen_NPrimE);
+    unheated_co2 += hour_share(en.ax_CO2, en.lt_CO2, en.vt_CO2, en.gen_CO2);
   }
   sums.total += unheated;
   sums.primary += unheated_primary;

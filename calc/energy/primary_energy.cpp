@@ -22,6 +22,8 @@ bool AllZero(T... values) {
 // carrier, zone and hour cost several times that).
 // A carrier has a share of only a few of its uses in an hour; the rest add zeros. Those are left out:
 // the sums start at +0 and only ever have values added, so none is -0, the one sum a zero would change.
+// The year's primary energy and CO2 are doubles, so 8760 hours keep them as close to Qfuel x fNPE as the
+// monthly delivered energy is.
 // With `out`, the use's primary energy and CO2 of the hour are added to the zone-hour's as well (which
 // start at +0 too, so a zero added is left out alike).
 template <auto AktQ, auto Q, auto AktNpe, auto Npe, auto AktCo2, auto Co2, class R>

@@ -312,6 +312,60 @@ TEST_F(DeliveredEnergyHour, PrimaryEnergyIsTheSumOverCarriersWithCaptions) {
   EXPECT_FLOAT_EQ(c.Typ[0].ht_CO2, 0.2f);
 }
 
+// A year of unequal hours on carriers with constant factors: the year's primary energy and CO2 must
+// come out as the year's delivered energy (the sum of its months) times the factors, as a reader checks
+// the protocol's carrier table by hand (E,pN = Q,fuel x f,pN to its 0.1 kWh). Sizes as in a block of
+// flats: some 60 MWh of gas a year.
+TEST_F(DeliveredEnergyHour, YearPrimaryEnergyAndCo2AreTheDeliveredEnergyTimesTheFactors) {
+  Zone_EnergyCarriers& c = C(1);
+  c.Pocet = 2;
+  EN_standard& gas = c.Typ[0];
+  EN_standard& grid = c.Typ[1];
+  gas.fNPE = 1.0f, gas.fCO2 = 0.2f;
+  grid.fNPE = 2.1f, grid.fCO2 = 0.86f;
+  EN_export& pv = rc->carriers.PvExport;
+  NameExport(pv, kPvExportName, common::FactorEdition::kDecree2020);
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int h = 0;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= kDays[month - 1]; ++day)
+      for (int hour = 1; hour <= 24; ++hour, ++h) {
+        const float heat = 7100.0f + 4300.0f * std::sin(h * 0.37f) + 123.4f * static_cast<float>(h % 7);
+        const float light = 900.0f + 610.0f * std::cos(h * 0.11f);
+        const float fans = 310.0f + 47.3f * static_cast<float>(h % 13);
+        gas.akt_ht_Qfuel = heat, gas.akt_ht_NPrimE = heat * gas.fNPE, gas.akt_ht_CO2 = heat * gas.fCO2;
+        grid.akt_lt_Qfuel = light, grid.akt_lt_NPrimE = light * grid.fNPE, grid.akt_lt_CO2 = light * grid.fCO2;
+        grid.akt_ax_Qfuel = grid.akt_ax_QfuelH = fans;
+        grid.akt_ax_NPrimE = grid.akt_ax_NPrimE_H = fans * grid.fNPE;
+        grid.akt_ax_CO2 = fans * grid.fCO2;
+        static_cast<void>(PrimaryEnergyAndEmissions(*rc, 2, 1, day, hour, month, '.'));
+        std::array<ZoneExportHour, 1> zones{{{true, 2, true, 0, 1500.0f + 900.0f * std::sin(h * 0.05f), 0}}};
+        BuildingHourPvExport(pv, zones, month, 0, false, common::FactorEdition::kDecree2020);
+      }
+  ASSERT_EQ(h, 8760);
+  struct Sum {
+    const char* what;
+    const Monthly13& delivered;
+    float factor;
+    double year;
+  } sums[] = {
+      {"gas heating E,pN", gas.ht_Qfuel, gas.fNPE, gas.ht_NPrimE},
+      {"gas heating CO2", gas.ht_Qfuel, gas.fCO2, gas.ht_CO2},
+      {"grid lighting E,pN", grid.lt_Qfuel, grid.fNPE, grid.lt_NPrimE},
+      {"grid lighting CO2", grid.lt_Qfuel, grid.fCO2, grid.lt_CO2},
+      {"grid auxiliary E,pN", grid.ax_Qfuel, grid.fNPE, grid.ax_NPrimE},
+      {"grid auxiliary CO2", grid.ax_Qfuel, grid.fCO2, grid.ax_CO2},
+      {"grid auxiliary of heating E,pN", grid.ax_QfuelH, grid.fNPE, grid.ax_NPrimE_H},
+      {"PV export E,pN", pv.SkutExport, pv.fNPE, pv.NPrimE},
+      {"PV export CO2", pv.SkutExport, pv.fCO2, pv.CO2},
+  };
+  for (const Sum& s : sums) {
+    SCOPED_TRACE(s.what);
+    EXPECT_GT(std::abs(s.year), 4000.0);  // large enough for single-precision drift to show
+    EXPECT_NEAR(s.year, static_cast<double>(YearOfMonths(s.delivered)) * s.factor, 0.05);
+  }
+}
+
 // A zone that buys nothing: what it has comes from its produced carriers and the export credit, and
 // only in the evaluated building; the credit needs the zone's export flag, not only an exported amount.
 TEST_F(DeliveredEnergyHour, ProducedCarriersAndExportCreditCountOnlyInTheEvaluatedBuilding) {

@@ -3,6 +3,9 @@
 // lt lighting, vt ventilation, rh humidity control, ax auxiliary energy (H, C, W, RH, F its parts) and
 // gen the generator; akt_ values belong to the current hour. The carriers of every zone and the three
 // export records are a part of the run context.
+// The year's primary energy and CO2 are held in double: they are summed hour by hour, 8760 additions
+// into one value, where the delivered energy beside them goes month by month. In single precision the
+// year then drifts from Qfuel x fNPE by tenths of a kWh, which a reader checking the protocol finds.
 #pragma once
 
 #include <array>
@@ -28,38 +31,38 @@ struct EN_standard {
   float akt_ht_Qfuel{};
   Monthly13 ht_Qfuel{};
   float akt_ht_NPrimE{};
-  float ht_NPrimE{};
+  double ht_NPrimE{};
   float akt_ht_CO2{};
-  float ht_CO2{};
+  double ht_CO2{};
   Monthly13 cl_Qfuel{};
   float akt_cl_Qfuel{};
-  float cl_NPrimE{};
+  double cl_NPrimE{};
   float akt_cl_NPrimE{};
-  float cl_CO2{};
+  double cl_CO2{};
   float akt_cl_CO2{};
   Monthly13 wt_Qfuel{};
   float akt_wt_Qfuel{};
-  float wt_NPrimE{};
+  double wt_NPrimE{};
   float akt_wt_NPrimE{};
-  float wt_CO2{};
+  double wt_CO2{};
   float akt_wt_CO2{};
   Monthly13 lt_Qfuel{};
   float akt_lt_Qfuel{};
-  float lt_NPrimE{};
+  double lt_NPrimE{};
   float akt_lt_NPrimE{};
-  float lt_CO2{};
+  double lt_CO2{};
   float akt_lt_CO2{};
   Monthly13 vt_Qfuel{};
   float akt_vt_Qfuel{};
-  float vt_NPrimE{};
+  double vt_NPrimE{};
   float akt_vt_NPrimE{};
-  float vt_CO2{};
+  double vt_CO2{};
   float akt_vt_CO2{};
   Monthly13 rh_Qfuel{};
   float akt_rh_Qfuel{};
-  float rh_NPrimE{};
+  double rh_NPrimE{};
   float akt_rh_NPrimE{};
-  float rh_CO2{};
+  double rh_CO2{};
   float akt_rh_CO2{};
   Monthly13 ax_Qfuel{};
   float akt_ax_Qfuel{};
@@ -73,25 +76,25 @@ struct EN_standard {
   float akt_ax_QfuelRH{};
   Monthly13 ax_QfuelF{};
   float akt_ax_QfuelF{};
-  float ax_NPrimE{};
+  double ax_NPrimE{};
   float akt_ax_NPrimE{};
-  float ax_NPrimE_H{};
+  double ax_NPrimE_H{};
   float akt_ax_NPrimE_H{};
-  float ax_NPrimE_C{};
+  double ax_NPrimE_C{};
   float akt_ax_NPrimE_C{};
-  float ax_NPrimE_W{};
+  double ax_NPrimE_W{};
   float akt_ax_NPrimE_W{};
-  float ax_NPrimE_RH{};
+  double ax_NPrimE_RH{};
   float akt_ax_NPrimE_RH{};
-  float ax_NPrimE_F{};
+  double ax_NPrimE_F{};
   float akt_ax_NPrimE_F{};
-  float ax_CO2{};
+  double ax_CO2{};
   float akt_ax_CO2{};
   Monthly13 gen_Qfuel{};
   float akt_gen_Qfuel{};
-  float gen_NPrimE{};
+  double gen_NPrimE{};
   float akt_gen_NPrimE{};
-  float gen_CO2{};
+  double gen_CO2{};
   float akt_gen_CO2{};
 };
 
@@ -102,21 +105,21 @@ struct ProducedEnergyUse {
   float fCO2{};
   float akt_ht_Qfuel{};
   Monthly13 ht_Qfuel{};
-  float ht_NPrimE{};
+  double ht_NPrimE{};
   float akt_ht_NPrimE{};
-  float ht_CO2{};
+  double ht_CO2{};
   float akt_ht_CO2{};
   Monthly13 cl_Qfuel{};
   float akt_cl_Qfuel{};
-  float cl_NPrimE{};
+  double cl_NPrimE{};
   float akt_cl_NPrimE{};
-  float cl_CO2{};
+  double cl_CO2{};
   float akt_cl_CO2{};
   Monthly13 wt_Qfuel{};
   float akt_wt_Qfuel{};
-  float wt_NPrimE{};
+  double wt_NPrimE{};
   float akt_wt_NPrimE{};
-  float wt_CO2{};
+  double wt_CO2{};
   float akt_wt_CO2{};
 };
 
@@ -132,38 +135,38 @@ struct OwnElectricityUse {
   float akt_ht_QfuelRest{};
   Monthly13 ht_Qfuel{};
   Monthly13 ht_QfuelRest{};
-  float ht_NPrimE{};
-  float ht_CO2{};
+  double ht_NPrimE{};
+  double ht_CO2{};
   float akt_cl_Qfuel{};
   float akt_cl_QfuelRest{};
   Monthly13 cl_Qfuel{};
   Monthly13 cl_QfuelRest{};
-  float cl_NPrimE{};
-  float cl_CO2{};
+  double cl_NPrimE{};
+  double cl_CO2{};
   float akt_wt_Qfuel{};
   float akt_wt_QfuelRest{};
   Monthly13 wt_Qfuel{};
   Monthly13 wt_QfuelRest{};
-  float wt_NPrimE{};
-  float wt_CO2{};
+  double wt_NPrimE{};
+  double wt_CO2{};
   float akt_lt_Qfuel{};
   float akt_lt_QfuelRest{};
   Monthly13 lt_Qfuel{};
   Monthly13 lt_QfuelRest{};
-  float lt_NPrimE{};
-  float lt_CO2{};
+  double lt_NPrimE{};
+  double lt_CO2{};
   float akt_vt_Qfuel{};
   float akt_vt_QfuelRest{};
   Monthly13 vt_Qfuel{};
   Monthly13 vt_QfuelRest{};
-  float vt_NPrimE{};
-  float vt_CO2{};
+  double vt_NPrimE{};
+  double vt_CO2{};
   float akt_rh_Qfuel{};
   float akt_rh_QfuelRest{};
   Monthly13 rh_Qfuel{};
   Monthly13 rh_QfuelRest{};
-  float rh_NPrimE{};
-  float rh_CO2{};
+  double rh_NPrimE{};
+  double rh_CO2{};
   float akt_ax_Qfuel{};
   float akt_ax_QfuelC{};
   float akt_ax_QfuelF{};
@@ -178,13 +181,13 @@ struct OwnElectricityUse {
   Monthly13 ax_QfuelW{};
   Monthly13 ax_QfuelRH{};
   Monthly13 ax_QfuelF{};
-  float ax_NPrimE{};
-  float ax_NPrimE_H{};
-  float ax_NPrimE_C{};
-  float ax_NPrimE_W{};
-  float ax_NPrimE_RH{};
-  float ax_NPrimE_F{};
-  float ax_CO2{};
+  double ax_NPrimE{};
+  double ax_NPrimE_H{};
+  double ax_NPrimE_C{};
+  double ax_NPrimE_W{};
+  double ax_NPrimE_RH{};
+  double ax_NPrimE_F{};
+  double ax_CO2{};
   float akt_ht_NPrimE{};
   float akt_ht_CO2{};
   float akt_cl_NPrimE{};
@@ -219,8 +222,8 @@ struct EN_export {
   float akt_MaxMoznyExport{};
   Monthly13 SkutExport{};
   float akt_SkutExport{};
-  float NPrimE{};
-  float CO2{};
+  double NPrimE{};
+  double CO2{};
 };
 
 // All energy carriers of one zone.

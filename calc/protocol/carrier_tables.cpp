@@ -29,9 +29,9 @@ void Add13(std::array<float, 13>& held, const Monthly13& value) {
 // auxiliary energy that serves it.
 struct UseTerms {
   const Monthly13& Qfuel;
-  float NPrimE;
-  float CO2;
-  float AuxNPrimE;
+  double NPrimE;
+  double CO2;
+  double AuxNPrimE;
   const Monthly13& AuxQfuel;
 };
 
