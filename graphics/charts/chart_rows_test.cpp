@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
+#include <optional>
 
 #include "graphics/charts/control_charts.h"
 #include "graphics/charts/drawn_charts.h"
@@ -13,6 +15,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/scripted_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace graphics {
 namespace {
@@ -266,6 +269,44 @@ TEST(ChartSums, HourlyToDailyMonthlyAndDailyRules) {
   EXPECT_FLOAT_EQ(daily[100], 3);
   DailySums(hourly, daily);
   EXPECT_FLOAT_EQ(daily[100], 72);
+}
+
+// Which hourly file a drawn chart reads and from which line: the whole-building file whenever it is
+// there, else the first zone file that exists (zone files are never added up), with the block of the
+// evaluated or of the reference building.
+TEST(ChartSums, HourlySourceFollowsTheFilesOfTheTask) {
+  struct Case {
+    std::vector<std::string> files;
+    bool reference;
+    std::string chosen;  // empty: no source
+    int zone, firstLine;
+  };
+  const std::vector<Case> cases{
+      {{"_HodinovaData_CelaBudova.csv", "_HodinovaData_Zona01.csv"}, false, "_HodinovaData_CelaBudova.csv", 0, 1},
+      {{"_HodinovaData_CelaBudova.csv", "_HodinovaData_Zona01.csv"}, true, "_HodinovaData_CelaBudova.csv", 0, 8764},
+      {{"_HodinovaData_Zona01.csv"}, false, "_HodinovaData_Zona01.csv", 1, 8765},
+      {{"_HodinovaData_Zona02.csv", "_HodinovaData_Zona05.csv"}, true, "_HodinovaData_Zona02.csv", 2, 17528},
+      {{"_HodinovaData_Zona99.csv"}, false, "_HodinovaData_Zona99.csv", 99, 8765},
+      {{"_HodinovaData_Zona100.csv", "_HodinovaData_Zona1.csv"}, false, "", 0, 0},
+      {{}, false, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const std::string stem = (dir.path() / "Dum").string();
+    for (const std::string& f : c.files) std::ofstream(stem + f) << "x\n";
+    const std::optional<HourlySource> source = FindHourlySource(TaskStem(stem + ".exm"), c.reference);
+    const std::string label = (c.files.empty() ? std::string("none") : c.files.front()) + (c.reference ? " ref" : "");
+    if (c.chosen.empty()) {
+      EXPECT_FALSE(source) << label;
+      continue;
+    }
+    ASSERT_TRUE(source) << label;
+    EXPECT_EQ(source->path, stem + c.chosen) << label;
+    EXPECT_EQ(source->building, c.zone == 0) << label;
+    EXPECT_EQ(source->zone, c.zone) << label;
+    EXPECT_EQ(source->firstLine, c.firstLine) << label;
+    EXPECT_EQ(source->column(29, 39), c.zone == 0 ? 29 : 39) << label;
+  }
 }
 
 TEST(ChartSums, MonthlyStackClipsOtherUsesAtZero) {
