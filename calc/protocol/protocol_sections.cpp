@@ -279,7 +279,7 @@ void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {
   Section s(rc);
   s.Heading("Větrání zóny č. " + std::to_string(zone));
   s.Label("Nucené větrání:", z.NucVetrani ? "ano" : "ne");
-  s.Value("Podíl přirozeného větrání:", z.PodilPrirozVetrani, "");
+  s.Value("Podíl přirozeného větrání:", z.PodilPrirozVetrani, "%");
   // The four parts the total is the sum of; the reference building recovers heat from its natural and
   // supply air with a fixed efficiency, shown with its protocol.
   s.Value("Průměrný roční měrný tok přirozeným větráním do zóny Hv,arg:", Pick(variant, z.Hv_arg, z.Hv_arg_ref),

@@ -212,6 +212,8 @@ TEST_F(ProtocolFixture, ZoneBridgeListShowsTheContributingRowsAndTheirSum) {
 TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
   Zone& z = rc->Zones.At(1);
   z.TypRefZony = 1;
+  // A combined ventilation: the natural share is a percentage, the same in both variants.
+  z.PodilPrirozVetrani = 60.0f;
   z.Hv_arg = 10.0f, z.Hv_sup = 20.0f, z.Hv_ztu = 3.0f, z.Hv_lea = 4.5f, z.Hv = 37.5f;
   z.Hv_arg_ref = 7.0f, z.Hv_sup_ref = 14.0f, z.Hv_ztu_ref = 2.0f, z.HV_lea_ref = 4.5f, z.Hv_ref = 27.5f;
   const std::string sep(1, UserDecimalSeparator());
@@ -221,11 +223,12 @@ TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
     std::vector<std::string> present;
     bool reference_efficiency;
   };
+  const std::string share = "Podíl přirozeného větrání: \\tab 60" + sep + "000 %";
   const std::vector<Case> cases = {
-      {1, "Dum.out", {"Hv,arg: \\tab 10" + sep + "000 W/K", "Hv,sup: \\tab 20" + sep + "000 W/K",
+      {1, "Dum.out", {share, "Hv,arg: \\tab 10" + sep + "000 W/K", "Hv,sup: \\tab 20" + sep + "000 W/K",
                       "Hv,ztu: \\tab 3" + sep + "000 W/K", "Hv,lea: \\tab 4" + sep + "500 W/K",
                       "Hv: \\tab 37" + sep + "500 W/K"}, false},
-      {2, "Dum_REFERENCE.out", {"Hv,arg: \\tab 7" + sep + "000 W/K", "Hv,sup: \\tab 14" + sep + "000 W/K",
+      {2, "Dum_REFERENCE.out", {share, "Hv,arg: \\tab 7" + sep + "000 W/K", "Hv,sup: \\tab 14" + sep + "000 W/K",
                                 "Hv,ztu: \\tab 2" + sep + "000 W/K", "Hv,lea: \\tab 4" + sep + "500 W/K",
                                 "Hv: \\tab 27" + sep + "500 W/K", "ZZT pro určení Hv,arg: \\tab 30" + sep + "000 %"},
        true},
