@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include "common/number_format.h"
 #include "common/string_table.h"
 #include "platform/text/decimal_text.h"
 
@@ -67,7 +68,9 @@ bool IsOutsideLimits(float value, float lower, float upper) { return value > upp
 
 float RoundToFourDecimals(float value) {
   if (!std::isfinite(value)) return 0.0f;
-  const std::string text = platform::text::fixed_decimal(static_cast<double>(value), 4);
+  // Through the number's own text (seven significant digits): 0.30005 is 0.3001, although the single
+  // nearest to it lies a hair below the halfway point.
+  const std::string text = FormatPattern(value, "####0.0000", '.');
   return static_cast<float>(platform::text::parse_decimal(text).value_or(0.0));
 }
 

@@ -44,6 +44,10 @@ TEST(Limits, UpperLimitIsInsideAndNaNIsOutside) {
 
 TEST(NumberFormatting, RoundingAndPlainText) {
   EXPECT_FLOAT_EQ(RoundToFourDecimals(1.23456f), 1.2346f);
+  // Halfway in the number's text, a hair below it in binary: the text decides.
+  EXPECT_FLOAT_EQ(RoundToFourDecimals(1.23445f), 1.2345f);
+  EXPECT_FLOAT_EQ(RoundToFourDecimals(0.30005f), 0.3001f);
+  EXPECT_FLOAT_EQ(RoundToFourDecimals(-0.30005f), -0.3001f);
   EXPECT_FLOAT_EQ(RoundToFourDecimals(-0.00004f), 0.0f);
   EXPECT_FLOAT_EQ(RoundToFourDecimals(std::numeric_limits<float>::infinity()), 0.0f);
   EXPECT_EQ(PlainNumberText(0.1, ','), "0,1");

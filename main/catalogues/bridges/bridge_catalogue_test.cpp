@@ -213,8 +213,9 @@ TEST_F(Computed, PlainWallHasNoBridgeWhicheverSideIsWarm) {
   ASSERT_FALSE(warmInside.readFailed);
   EXPECT_NEAR(warmInside.psi[0], 0, 2e-4);
   EXPECT_NEAR(warmInside.psi[1], 0, 2e-4);
-  // No lengths: psi = L2D (the input file keeps spacings to four decimals).
-  EXPECT_NEAR(warmInside.psi[2], 1 / (0.125f + 0.3f / 0.8f + 0.043f), 1e-3);
+  // No lengths: psi = L2D of the wall as the input file gives it. The mesh halves the 0.3 m into 16
+  // spacings of 0.01875, written to four decimals as 0.0188 each: a wall of 0.3008 m.
+  EXPECT_NEAR(warmInside.psi[2], 1 / (0.125f + 16 * 0.0188f / 0.8f + 0.043f), 1e-3);
   compute(-15, 20);
   const PsiResult warmOutside = RecalcPsi(base, points, groups);
   EXPECT_NEAR(warmOutside.psi[0], warmInside.psi[0], 1e-5);
