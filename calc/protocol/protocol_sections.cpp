@@ -315,6 +315,7 @@ void WriteZoneInterfacesProtocol(RunContext& rc, int variant) {
   Section s(rc);
   s.Heading("Tepelná vazba mezi zónami");
   const int count = rc.options.ZoneCount;
+  bool listed = false;
   for (int a = 1; a <= count; ++a)
     for (int b = 1; b <= count; ++b) {
       if (a == b) continue;
@@ -323,7 +324,10 @@ void WriteZoneInterfacesProtocol(RunContext& rc, int variant) {
       if (ht == 0.0f && cell.Hv == 0.0f) continue;
       s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", prostup Ht:", ht, "W/K");
       s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", větrání Hv:", cell.Hv, "W/K");
+      listed = true;
     }
+  // A bare heading would leave the reader unsure whether the couplings were left out or lost.
+  if (!listed) s.Text("Mezi zónami není zadána žádná tepelná vazba.");
   s.Flush();
 }
 

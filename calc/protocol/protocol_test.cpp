@@ -246,6 +246,61 @@ TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
   }
 }
 
+// The coupling section lists each ordered pair of zones with a coupling in the variant written, and says
+// in a line when there is none, so that an empty section cannot pass for a lost one.
+TEST_F(ProtocolFixture, ZoneCouplingSectionListsThePairsOrSaysThereAreNone) {
+  CommandLine line;
+  line.TaskPrefix = (dir.path() / "Dum.").string();
+  line.ZoneCount = 2;
+  rc = std::make_unique<RunContext>(line, ui, view);
+  const std::string sep(1, UserDecimalSeparator());
+  const std::string none = platform::text::cp1250_from_utf8("Mezi zónami není zadána žádná tepelná vazba.");
+  struct Case {
+    const char* name;
+    ZoneInterfaceCell cell12, cell21;
+    int variant;
+    std::vector<std::string> pairs;  // the pair lines expected; none: the section says so
+  };
+  const ZoneInterfaceCell none_cell{};
+  ZoneInterfaceCell walls{};
+  walls.Ht = 5.0f, walls.Ht_ref = 4.0f;
+  ZoneInterfaceCell air{};
+  air.Hv = 12.5f;
+  ZoneInterfaceCell ground{};  // through the ground alone: the reference transmission leaves it out
+  ground.Ht = 2.0f;
+  const std::vector<Case> cases = {
+      {"no coupling, evaluated", none_cell, none_cell, 1, {}},
+      {"no coupling, reference", none_cell, none_cell, 2, {}},
+      {"walls, evaluated", walls, none_cell, 1,
+       {"Zóna č. 1 - zóna č. 2, prostup Ht: \\tab 5" + sep + "000 W/K",
+        "Zóna č. 1 - zóna č. 2, větrání Hv: \\tab 0" + sep + "000 W/K"}},
+      {"walls, reference", walls, none_cell, 2, {"Zóna č. 1 - zóna č. 2, prostup Ht: \\tab 4" + sep + "000 W/K"}},
+      {"air alone", none_cell, air, 2,
+       {"Zóna č. 2 - zóna č. 1, prostup Ht: \\tab 0" + sep + "000 W/K",
+        "Zóna č. 2 - zóna č. 1, větrání Hv: \\tab 12" + sep + "500 W/K"}},
+      {"ground, evaluated", ground, none_cell, 1, {"Zóna č. 1 - zóna č. 2, prostup Ht: \\tab 2" + sep + "000 W/K"}},
+      {"ground, reference", ground, none_cell, 2, {}},
+  };
+  for (const Case& c : cases) {
+    rc->zoneInterfaces.Reset(2);
+    rc->zoneInterfaces.At(1, 2) = c.cell12;
+    rc->zoneInterfaces.At(2, 1) = c.cell21;
+    OpenProtocol(*rc, c.variant);
+    WriteZoneInterfacesProtocol(*rc, c.variant);
+    CloseProtocol(*rc, c.variant);
+    const std::string bytes = ReadBytes(dir.path() / (c.variant == 1 ? "Dum.out" : "Dum_REFERENCE.out"));
+    const std::string heading = platform::text::cp1250_from_utf8("Tepelná vazba mezi zónami");
+    ASSERT_NE(bytes.find(heading), std::string::npos) << c.name;
+    const std::string section = bytes.substr(bytes.find(heading));
+    for (const std::string& pair : c.pairs)
+      EXPECT_NE(section.find(platform::text::cp1250_from_utf8(pair)), std::string::npos) << c.name << ": " << pair;
+    EXPECT_EQ(section.find(none) != std::string::npos, c.pairs.empty()) << c.name;
+    if (c.pairs.empty()) {
+      EXPECT_EQ(section.find(platform::text::cp1250_from_utf8("Zóna č.")), std::string::npos) << c.name;
+    }
+  }
+}
+
 TEST_F(ProtocolFixture, ReferenceBuildingProtocolAndNothingForTheThirdVariant) {
   rc->options.GreyOutputs = true;
   OpenProtocol(*rc, 2);
