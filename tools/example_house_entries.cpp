@@ -38,7 +38,7 @@ constexpr Entry kTaskPage[] = {
     {"frmFilebox1", "cmbTypVypoctu", -1, "#0"},
     {"frmFilebox1", "cmbPozadavek", -1, "#0"},
     {"frmFilebox1", "cmbKlimaData", -1, "#0"},
-    {"frmFilebox1", "cmbUcelPENB", -1, "nová budova"},
+    {"frmFilebox1", "cmbUcelPENB", -1, "#0"},
     {"frmFilebox1", "txtString", 7, "Mošnov"},
     {"frmFilebox1", "txtString", 12, "742 51"},
     {"frmFilebox1", "txtString", 9, "Polní"},
