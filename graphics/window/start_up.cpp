@@ -96,7 +96,9 @@ void frmGrafika::Form_Load() {
   unit_ = EnergyUnit{};
   setMousePointer(vbf::kHourglassPointer);
   ResultsReading reading = ReadCalculationResults(host(), line->resultsPath);
-  setMousePointer(0);
+  // An outdated file is a known state and gets the normal pointer back; a damaged one ends the process
+  // under the hourglass it was read with.
+  if (reading.failure == ResultsFailure::None || reading.failure == ResultsFailure::OtherVersion) setMousePointer(0);
   if (reading.failure != ResultsFailure::None) {
     ReportResultsFailure(host(), reading.failure);
     runtime().end(1);
