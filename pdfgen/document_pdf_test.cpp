@@ -230,6 +230,51 @@ TEST_F(ExampleDocuments, BrokenDataGivesACzechMessageExitCodeTwoAndNoPdf) {
   }
 }
 
+// The right end of every word the PDF draws on each page, with the word.
+std::vector<std::vector<std::pair<double, std::string>>> WordRightEnds(const fs::path& pdf) {
+  const ToolRun run = Start("pdftotext", {"-bbox", "-enc", "UTF-8", Q(pdf), "-"});
+  EXPECT_EQ(run.exitCode, 0);
+  std::vector<std::vector<std::pair<double, std::string>>> pages;
+  const std::regex word(R"re(<word xMin="[^"]*" yMin="[^"]*" xMax="([^"]*)" yMax="[^"]*">([^<]*)</word>)re");
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    std::smatch m;
+    if (!pages.empty() && std::regex_search(line, m, word)) pages.back().emplace_back(std::stod(m[1]), m[2]);
+  }
+  return pages;
+}
+
+// The layout measures text with its own metric; the PDF draws the font's exact glyphs. A long
+// wrapped paragraph (the building's description) and the right-aligned page numbers still end
+// inside the content's right edge, the edge the tables keep.
+TEST_F(ExampleDocuments, NoTextRunsPastTheRightEdgeOfThePage) {
+  constexpr double kRightEdge = 595 - 36;
+  const std::string certificate = ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "DvouzonovyDum_comma.pd5");
+  const std::string wide =
+      "Dvoupodlažní rodinný dům s obytným podkrovím, zděný z pórobetonových tvárnic, zateplený minerální "
+      "vlnou, střecha sedlová s dvojitou krytinou; vytápění plynovým kondenzačním kotlem, mnoho místností "
+      "WWW MMM wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm wmwm.";
+  struct Case {
+    std::string name, bytes;
+  };
+  const Case cases[] = {
+      {"DvouzonovyDum_comma.pd5", certificate},
+      {"RodinnyDum_comma.pd2", ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd2")},
+      {"popis.pd5", Rewritten(certificate, "A_IdentifikacniUdaje_2_PopisHodnoceneBudovy", 0, wide)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolRun run;
+    const fs::path pdf = generate(c.name, c.bytes, run);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto pages = WordRightEnds(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t p = 0; p < pages.size(); ++p)
+      for (const auto& [right, text] : pages[p]) EXPECT_LE(right, kRightEdge + 0.5) << "page " << p + 1 << ": " << text;
+  }
+}
+
 TEST_F(ExampleDocuments, PicturesAreEmbeddedAndAMissingOrBrokenOneIsLeftOutWithANote) {
   static int argc = 1;
   static char arg0[] = "document_pdf_test";

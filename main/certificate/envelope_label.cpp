@@ -2,10 +2,12 @@
 #include "main/certificate/envelope_label.h"
 
 #include <array>
+#include <vector>
 
 #include "common/document_date.h"
 #include "common/envelope_requirement.h"
 #include "main/certificate/data_number.h"
+#include "main/certificate/shares.h"
 
 namespace certificate {
 namespace {
@@ -76,22 +78,35 @@ std::string RowName(const Writer& w, int k) {
 Sums WriteConstructions(const Writer& w) {
   Sums sums;
   const auto& list = w.in.elements;
+  std::vector<int> rows;
+  std::vector<float> areas, hts;
   for (int k = 2; k <= list.ElementCount && k <= taskwindow::kMaxEnvelopeElements; ++k) {
     const auto& e = list.entry(k);
     if (e.Ht <= 0 || IsCurtainWallPart(e)) continue;
     if (e.Urq > 0 && e.U > e.Urq) sums.compliant = false;
-    const float ua = e.U * e.Area;
-    w.file.line(RowName(w, k) + "|" + w.f(e.Area, kGrouped1) + "|" +
-                w.f(e.U, "###0.000") + "|" + (e.Urq > 0 ? w.f(e.Urq, "###0.00") : "") + "|" +
-                (e.Urc > 0 ? w.f(e.Urc, "###0.00") : "") + "|" + (ua > 0 ? w.f(e.Ht / ua, "###0.00") : "") + "|" +
-                w.f(e.Ht, kGrouped1));
+    rows.push_back(k);
+    areas.push_back(e.Area);
+    hts.push_back(e.Ht);
     sums.area += e.Area;
     sums.ht += e.Ht;
   }
-  if (list.ElementCount >= 1 && list.entry(1).Ht > 0) {
-    w.file.line(FieldText(list.entry(1).Name) + "||||||" + w.f(list.entry(1).Ht, kGrouped1));
+  const bool bridges = list.ElementCount >= 1 && list.entry(1).Ht > 0;
+  if (bridges) {
+    hts.push_back(list.entry(1).Ht);
     sums.ht += list.entry(1).Ht;
   }
+  // The areas and the losses stand above their totals: rounded as one set, they add up to them.
+  areas = PartsMakingTotal(areas, sums.area, kGrouped1);
+  hts = PartsMakingTotal(hts, sums.ht, kGrouped1);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& e = list.entry(rows[r]);
+    const float ua = e.U * e.Area;
+    w.file.line(RowName(w, rows[r]) + "|" + w.f(areas[r], kGrouped1) + "|" +
+                w.f(e.U, "###0.000") + "|" + (e.Urq > 0 ? w.f(e.Urq, "###0.00") : "") + "|" +
+                (e.Urc > 0 ? w.f(e.Urc, "###0.00") : "") + "|" + (ua > 0 ? w.f(e.Ht / ua, "###0.00") : "") + "|" +
+                w.f(hts[r], kGrouped1));
+  }
+  if (bridges) w.file.line(FieldText(list.entry(1).Name) + "||||||" + w.f(hts.back(), kGrouped1));
   return sums;
 }
 

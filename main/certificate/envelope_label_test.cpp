@@ -1,6 +1,10 @@
 // The envelope label: required value, class scale and the data-file lines of a small building.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/text/cp1250.h"
 
 #include "main/certificate/envelope_label.h"
@@ -84,6 +88,57 @@ TEST(EnvelopeLabelFile, LinesOfASmallBuildingWithoutVariant) {
       "0,25|0,38|0,50|0,75|1,00|1,25", "|1. 2. 2026|1.2.2036", "Ing. Jan Svoboda",
       "energetický specialista, číslo oprávnění 0123"};
   EXPECT_EQ(file.lines(), expected);
+}
+
+// The rows' areas and losses, each written to a tenth, make the total row as it is written, and no row
+// moves by more than its last place from its own value.
+TEST(EnvelopeLabelFile, RowsAddUpToTheTotalRow) {
+  LabelInput in = SmallBuilding();
+  auto& list = in.elements;
+  list.ElementCount = 5;
+  list.entry(1).Ht = 38.44f;
+  list.entry(2) = {"Stěna", "WALL", 107.54f, 643.66f, 0.167f, 0, 0.25f, 0.3f};
+  list.entry(3) = {"Střecha", "ROOF", 7.34f, 48.04f, 0.152f, 0, 0.21f, 0.32f};
+  list.entry(4) = {"Okno", "WINDOW", 13.04f, 16.24f, 0.8f, 0, 1.2f, 2.0f};
+  list.entry(5) = {"Dveře", "DOOR", 4.34f, 3.64f, 1.2f, 0, 1.6f, 2.3f};
+  DataFile file;
+  WriteEnvelopeLabel(file, in);
+  const auto& lines = file.lines();
+  const auto tenths = [](const std::string& field) {
+    std::string digits;
+    for (const char c : field)
+      if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? 0L : std::stol(digits);
+  };
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (const char c : line) {
+      if (c == '|') out.emplace_back();
+      else out.back().push_back(c);
+    }
+    return out;
+  };
+  const auto head = std::find(lines.begin(), lines.end(), "$$CharakteristikaEnergetickyVyznamnychUdajuOchlazovanychKontrukci");
+  ASSERT_NE(head, lines.end());
+  long area = 0, ht = 0;
+  std::vector<long> ht_rows;
+  auto line = head + 1;
+  for (; line != lines.end() && !line->starts_with("@@Celkem"); ++line) {
+    const auto f = fields(*line);
+    ASSERT_EQ(f.size(), 7u) << *line;
+    area += tenths(f[1]);
+    ht += tenths(f[6]);
+    ht_rows.push_back(tenths(f[6]));
+  }
+  ASSERT_NE(line, lines.end());
+  const auto total = fields(*line);
+  EXPECT_EQ(total[1], "711,6");  // 643,66 + 48,04 + 16,24 + 3,64 = 711,58
+  EXPECT_EQ(area, tenths(total[1]));
+  EXPECT_EQ(total[6], "170,7");  // 107,54 + 7,34 + 13,04 + 4,34 + 38,44 = 170,70
+  EXPECT_EQ(ht, tenths(total[6]));
+  const std::vector<float> exact = {107.54f, 7.34f, 13.04f, 4.34f, 38.44f};
+  ASSERT_EQ(ht_rows.size(), exact.size());
+  for (std::size_t r = 0; r < exact.size(); ++r) EXPECT_NEAR(static_cast<float>(ht_rows[r]) / 10, exact[r], 0.1f) << r;
 }
 
 // One wall beside spaces of two interior temperatures: each row names its temperature; a name no

@@ -99,8 +99,21 @@ public:
         p_.setFont(font);
         p_.setPen(qcolor(op.color));
         const QFontMetrics m(font);
-        p_.drawText(QPointF(std::round(op.topLeft.x), std::round(op.topLeft.y) + m.ascent()),
-                    QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+        const QString text = QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size()));
+        const QPointF at(std::round(op.topLeft.x), std::round(op.topLeft.y) + m.ascent());
+        // The layout placed the text in the width it measured. A device whose glyphs are wider than
+        // that measure (a PDF draws the font's exact advances, not whole pixels) would run the text
+        // over its box or off the page, so such a line is drawn condensed into the measured width.
+        const double drawn = QFontMetricsF(font).horizontalAdvance(text);
+        if (op.width > 0 && drawn > op.width + 1) {
+            p_.save();
+            p_.translate(at);
+            p_.scale(op.width / drawn, 1);
+            p_.drawText(QPointF(0, 0), text);
+            p_.restore();
+            return;
+        }
+        p_.drawText(at, text);
     }
 
     void operator()(const PictureOp& op) {
