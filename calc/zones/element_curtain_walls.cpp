@@ -113,16 +113,18 @@ void BuildCurtainWallElements(RunContext& rc, int zone, int variant) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     const CurtainWallRecord& r = records[i];
     if (r.i16("Included") != 1) continue;
+    const bool opaque = r.f32("TotalOpaqueArea") > 0.0f && r.f32("OpaqueU") > 0.0f;
+    const bool glazed = r.f32("TotalTransparentArea") > 0.0f && r.f32("TransparentU") > 0.0f;
+    // As for walls and windows: a record that gives no element loses nothing when its type is gone.
+    if (!opaque && !glazed) continue;
     const std::string name = r.text("TypeName");
     const CurtainWallTypeRecord* t = types.CurtainWallType(name);
     if (t == nullptr)
       StopOnMissingType(ZoneFileOf<CurtainWallRecordLayout>(prefix, zone), i + 1, "TypeName", name,
                         TaskFileOf<common::records::CurtainWallTypeRecordLayout>(prefix));
     const int number = static_cast<int>(i + 1);
-    if (r.f32("TotalOpaqueArea") > 0.0f && r.f32("OpaqueU") > 0.0f) BuildOpaquePart(rc, zone, variant, number, r, name);
-    if (r.f32("TotalTransparentArea") > 0.0f && r.f32("TransparentU") > 0.0f) {
-      BuildGlazedPart(rc, zone, variant, number, r, *t);
-    }
+    if (opaque) BuildOpaquePart(rc, zone, variant, number, r, name);
+    if (glazed) BuildGlazedPart(rc, zone, variant, number, r, *t);
   }
 }
 

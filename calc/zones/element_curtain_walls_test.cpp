@@ -91,5 +91,25 @@ TEST_F(CurtainWallElements, AnOpaquePartWithoutEvaluatedUIsLeftOutInEveryVariant
   EXPECT_EQ(run.Zones.At(1).PocetPK, 1);
 }
 
+// A type the type file does not hold stops the run when the record would give an element, and is of
+// no matter for a record whose parts give none.
+TEST_F(CurtainWallElements, AMissingTypeStopsOnlyARecordThatGivesAnElement) {
+  auto& r = AddWall(0.4f);
+  r.set_text("TypeName", "Neexistuje");
+  r.set_f32("TotalOpaqueArea", 0.0f);
+  r.set_f32("TransparentU", 0.0f);
+  BuildCurtainWallElements(Run(), 1, kEvaluatedVariant);
+  EXPECT_EQ(rc->Zones.At(1).PocetNK + rc->Zones.At(1).PocetPK, 0);
+
+  r.set_f32("TransparentU", 1.2f);
+  try {
+    BuildCurtainWallElements(Run(), 1, kEvaluatedVariant);
+    FAIL() << "no stop";
+  } catch (const FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("odkazuje na typ „Neexistuje“"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(".DT8“ neobsahuje"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace calc
