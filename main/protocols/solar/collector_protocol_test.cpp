@@ -237,6 +237,45 @@ TEST_F(CollectorProtocolTest, DataLinesFollowTheModifierOrientationAndShadingCod
   }
 }
 
+// A zone whose collector heat was entered hour by hour: its hours come from column 68 of its hourly
+// data, its block holds only the title and the note row, its month table has no incident energy or
+// efficiency, and as the only system it has neither a zone heading nor the building's production.
+TEST_F(CollectorProtocolTest, EnteredZoneIsListedFromItsHourlyData) {
+  testsupport::TaskBuilder b(dir.path(), "Dum");
+  auto& zone = b.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_u8("sk_Vypocet", 1);
+  for (std::size_t m = 0; m <= 12; ++m) zone.set_f32("sk_Produkce", m == 0 ? 876.0f : 73.0f, m);
+  (void)b.write();
+  const std::string base = b.base().string();
+  charts::test::WriteTable(dir.path() / "Dum_HodinovaData_Zona01.csv", 8761, 70, [](int row, int column) {
+    if (row == 0) return std::string("c") + std::to_string(column);
+    return std::string(column == 68 ? "100" : column == 67 ? "999" : "0");
+  });
+  EXPECT_EQ(CountCollectorSystems(host, base), 1);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string stem = base.substr(0, base.size() - 1);
+  const std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  for (const char* text : {"\\tab Parametry použitých solárních kolektorů nejsou známé.\r\n"
+                           "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab Produkce energie solárními kolektory v zóně byla "
+                           "přímo zadána.\r\n\\par \\plain\\f5\\fs20\\ql\\ulnone\r\n",
+                           "\\tab 1 \\tab ----- \\tab 74,40 \\tab -----\r\n", "\\tab 2 \\tab ----- \\tab 67,20 \\tab -----\r\n",
+                           "\\ul Produkce tepelné energie systémem: \\tab 876,00 kWh/rok\r\n"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  for (const char* text : {"Solární kolektory v zóně č.", "Dopadající sluneční energie", "Průměrná roční účinnost",
+                           "VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY"})
+    EXPECT_EQ(protocol.find(text), std::string::npos) << text;
+
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.load_text(Utf8File(stem + "_HodinovyVypocetSK.csv"));
+  EXPECT_EQ(table.cell(0, 0), "Zóna č. 1");
+  EXPECT_EQ(table.cell(1, 0),
+            "Parametry použitých solárních kolektorů nejsou známé. Produkce energie solárními kolektory v zóně byla "
+            "přímo zadána.");
+  EXPECT_EQ(table.cell(2, 0), "") << "no headings and no hour rows for an entered zone";
+}
+
 TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {
   testsupport::TaskBuilder b(dir.path(), "Dum");
   b.add<ZoneRecordLayout>().set_u8("Zahrnout", 1);
