@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/taskstore/record_length_checks.h"
@@ -14,9 +15,14 @@ using common::records::ZoneRecordLayout;
 
 std::optional<common::records::TaskRecord> ReadSolarTaskRecord(vbf::Host& host, const std::string& task_base) {
   std::optional<common::records::TaskRecord> record;
+  // A file that is there but cannot be read gets the file-error prompt, whose Retry tries again;
+  // giving it up counts as a task record that cannot be opened.
   if (const auto path = common::FindFileIgnoringCase(task_base + "DT1")) {
-    if (auto records = common::records::read_records<TaskRecordLayout>(*path); records && !records->empty())
-      record = std::move(records->front());
+    const auto file =
+        common::OpenRandomFile(host, *path, TaskRecordLayout::kLength, common::records::RecordFile::Mode::ReadOnly);
+    if (file && file->count() >= 1) {
+      if (auto first = file->read_record<TaskRecordLayout>(1)) record = std::move(*first);
+    }
   }
   if (!record) {
     host.beep();
