@@ -755,6 +755,11 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   floor.set_i16("ZmenaNZU", 3);
   auto types = *rec::read_records<rec::CompositionRecordLayout>(base() + "DT6");
   types.push_back(floor);
+  // A wall whose own U,N,20 lies within 0.001 of its code's 0.30 as the type list writes it (0,301).
+  auto close = DirectType("Stěna blízká požadavku", 0.28f, "WallExtH11");
+  close.set_f32("UN20", 0.3012f);
+  close.set_i16("ZmenaNZU", 2);
+  types.push_back(close);
   ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   state.options.ImplicitShadingWalls = true;
   Open(opaqueFile());
@@ -773,6 +778,11 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   EXPECT_FALSE(page->cmbMenenaKce.enabled());
   EXPECT_FALSE(page->Label1.enabled());
   EXPECT_FALSE(page->Shape5[5].visible());
+  page->txtJmeno.setListIndex(3);  // the code's value stays; the type's indicator 2: unchanged, fixed
+  EXPECT_EQ(page->txtUN.text(), "0,30");
+  EXPECT_EQ(page->cmbOrient.listIndex(), 0);
+  EXPECT_EQ(page->cmbMenenaKce.text(), "neměněná konstrukce / není relevantní");
+  EXPECT_FALSE(page->cmbMenenaKce.enabled());
   page->txtJmeno.setListIndex(1);  // the roof type stays horizontal
   EXPECT_EQ(page->txtU.text(), "0,160");
   EXPECT_EQ(page->txtAlfa.text(), "0,70");
