@@ -968,6 +968,29 @@ TEST_F(OpaquePageTest, AMarkerGoesWithACorrectionOrAClickThatWarnsOnlyWhileTheVa
     EXPECT_FALSE(page->cmdFc.visible());
     (void)help.unload();
   }
+  // A box's own calculator, while its window is loaded, lets a value outside pass unmarked; another
+  // calculator's window does not.
+  struct Calculator {
+    const char* form;
+    vbf::TextBox frmFilebox3::*box;
+    vbf::CommandButton frmFilebox3::*marker;
+    const char* outside;
+    bool marked;
+  };
+  const Calculator calculators[] = {{"frmUrq_Urc", &frmFilebox3::txtUN, &frmFilebox3::cmdUN, "0", false},
+                                    {"frmUrq_Urc_22", &frmFilebox3::txtUrq, &frmFilebox3::cmdUrq, "6", false},
+                                    {"frmPlocha", &frmFilebox3::txtA, &frmFilebox3::cmdA, "0", false},
+                                    {"frmCalcB", &frmFilebox3::txtB1, &frmFilebox3::cmdB1, "6", false},
+                                    {"frmPlocha", &frmFilebox3::txtUN, &frmFilebox3::cmdUN, "0", true}};
+  for (const Calculator& c : calculators) {
+    vbf::Form calculator(rt, c.form);
+    calculator.load();
+    ((*page).*c.box).setEnabled(true);
+    leave((*page).*c.box, c.outside);
+    EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << c.form << " " << ((*page).*c.box).name();
+    (void)calculator.unload();
+    ((*page).*c.box).setText("1");
+  }
   state.options.CheckLimits = false;
   page->chkStineni.setValue(1);
   leave(page->txtoDimB, "80");
