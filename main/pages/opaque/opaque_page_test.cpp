@@ -885,6 +885,12 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
       {&frmFilebox3::txtFsky, &frmFilebox3::cmdFsky, "0,333", "0,33", false},
       {&frmFilebox3::txtlDimB, &frmFilebox3::cmdlDimB, "75", "75,00", true},
       {&frmFilebox3::txtmDimA, &frmFilebox3::cmdmDimA, "-3", "0,00", false},
+      {&frmFilebox3::txtB1, &frmFilebox3::cmdB1, "0,1", "0,10", false},
+      {&frmFilebox3::txtSirka, &frmFilebox3::cmdSirka, "-2", "0,00", false},
+      // The area is checked as it is shown: an empty box and 0.00004 both show 0,00, below 0.0001.
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "", "0,00", true},
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "0,00004", "0,00", true},
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "12,34567", "12,3457", false},
   };
   page->cmbTyp.setListIndex(24);  // individual input: the requirement boxes take typing
   page->chkPevnePrekazky.setValue(1);
