@@ -208,8 +208,10 @@ void frmFilebox3::ChooseConstructionType(int k) {
   cmbTyp_KOD.setListIndex(code);
   cmbTyp.setListIndex(code);
   ChooseRequirementCode(code);
-  // U,N,20 of the type replaces the requirement's only where the two differ noticeably.
-  if (std::abs(number(txtUN) - t.un20) > 0.001) txtUN.setText(PatternText(t.un20, 2, 3, separator));
+  // U,N,20 of the type replaces the requirement's only where the two differ noticeably, compared as
+  // the type list writes it (two or three decimals): what the type page shows is what counts.
+  const float un20 = common::TextToNumber(PatternText(t.un20, 2, 3, separator), separator);
+  if (std::abs(number(txtUN) - un20) > 0.001) txtUN.setText(PatternText(un20, 2, 3, separator));
   // The type's change indicator: 0 leaves the choice to the user, 1 to 4 fix it.
   if (t.change == 0) {
     cmbMenenaKce.setListIndex(0);

@@ -755,6 +755,11 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   floor.set_i16("ZmenaNZU", 3);
   auto types = *rec::read_records<rec::CompositionRecordLayout>(base() + "DT6");
   types.push_back(floor);
+  // A wall whose own U,N,20 lies within 0.001 of its code's 0.30 as the type list writes it (0,301).
+  auto close = DirectType("Stěna blízká požadavku", 0.28f, "WallExtH11");
+  close.set_f32("UN20", 0.3012f);
+  close.set_i16("ZmenaNZU", 2);
+  types.push_back(close);
   ASSERT_TRUE(rec::write_records<rec::CompositionRecordLayout>(base() + "DT6", types));
   state.options.ImplicitShadingWalls = true;
   Open(opaqueFile());
@@ -773,6 +778,11 @@ TEST_F(OpaquePageTest, APickedTypeSetsItsValuesOrientationAndShading) {
   EXPECT_FALSE(page->cmbMenenaKce.enabled());
   EXPECT_FALSE(page->Label1.enabled());
   EXPECT_FALSE(page->Shape5[5].visible());
+  page->txtJmeno.setListIndex(3);  // the code's value stays; the type's indicator 2: unchanged, fixed
+  EXPECT_EQ(page->txtUN.text(), "0,30");
+  EXPECT_EQ(page->cmbOrient.listIndex(), 0);
+  EXPECT_EQ(page->cmbMenenaKce.text(), "neměněná konstrukce / není relevantní");
+  EXPECT_FALSE(page->cmbMenenaKce.enabled());
   page->txtJmeno.setListIndex(1);  // the roof type stays horizontal
   EXPECT_EQ(page->txtU.text(), "0,160");
   EXPECT_EQ(page->txtAlfa.text(), "0,70");
@@ -875,6 +885,12 @@ TEST_F(OpaquePageTest, LeavingANumberBoxPullsItIntoRangeAndMarksWhatStaysOutside
       {&frmFilebox3::txtFsky, &frmFilebox3::cmdFsky, "0,333", "0,33", false},
       {&frmFilebox3::txtlDimB, &frmFilebox3::cmdlDimB, "75", "75,00", true},
       {&frmFilebox3::txtmDimA, &frmFilebox3::cmdmDimA, "-3", "0,00", false},
+      {&frmFilebox3::txtB1, &frmFilebox3::cmdB1, "0,1", "0,10", false},
+      {&frmFilebox3::txtSirka, &frmFilebox3::cmdSirka, "-2", "0,00", false},
+      // The area is checked as it is shown: an empty box and 0.00004 both show 0,00, below 0.0001.
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "", "0,00", true},
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "0,00004", "0,00", true},
+      {&frmFilebox3::txtA, &frmFilebox3::cmdA, "12,34567", "12,3457", false},
   };
   page->cmbTyp.setListIndex(24);  // individual input: the requirement boxes take typing
   page->chkPevnePrekazky.setValue(1);
@@ -957,6 +973,29 @@ TEST_F(OpaquePageTest, AMarkerGoesWithACorrectionOrAClickThatWarnsOnlyWhileTheVa
     EXPECT_EQ(page->txtFc.text(), "3,00");
     EXPECT_FALSE(page->cmdFc.visible());
     (void)help.unload();
+  }
+  // A box's own calculator, while its window is loaded, lets a value outside pass unmarked; another
+  // calculator's window does not.
+  struct Calculator {
+    const char* form;
+    vbf::TextBox frmFilebox3::*box;
+    vbf::CommandButton frmFilebox3::*marker;
+    const char* outside;
+    bool marked;
+  };
+  const Calculator calculators[] = {{"frmUrq_Urc", &frmFilebox3::txtUN, &frmFilebox3::cmdUN, "0", false},
+                                    {"frmUrq_Urc_22", &frmFilebox3::txtUrq, &frmFilebox3::cmdUrq, "6", false},
+                                    {"frmPlocha", &frmFilebox3::txtA, &frmFilebox3::cmdA, "0", false},
+                                    {"frmCalcB", &frmFilebox3::txtB1, &frmFilebox3::cmdB1, "6", false},
+                                    {"frmPlocha", &frmFilebox3::txtUN, &frmFilebox3::cmdUN, "0", true}};
+  for (const Calculator& c : calculators) {
+    vbf::Form calculator(rt, c.form);
+    calculator.load();
+    ((*page).*c.box).setEnabled(true);
+    leave((*page).*c.box, c.outside);
+    EXPECT_EQ(((*page).*c.marker).visible(), c.marked) << c.form << " " << ((*page).*c.box).name();
+    (void)calculator.unload();
+    ((*page).*c.box).setText("1");
   }
   state.options.CheckLimits = false;
   page->chkStineni.setValue(1);

@@ -328,6 +328,7 @@ TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
   page->GoToLastForm();
   page->AddFormFromToolbar("Empty");  // beyond the limit: warned, still numbered
   EXPECT_EQ(page->lblID.caption(), "10000000");
+  EXPECT_EQ(page->lblID.toolTipText(), "Interní identifikátor okna: 10000000");
   page->MoveFormToStart();  // a move keeps the id
   page->GoToFirstForm();
   EXPECT_EQ(page->lblID.caption(), "10000000");
