@@ -19,6 +19,7 @@
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -660,6 +661,138 @@ TEST_F(ZoneSourcesTest, AHotWaterModeOutsideTheListCountsAsMainAndSupplementary)
   EXPECT_EQ(water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "100/0");
   EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
             "Ohřívač 2/-100/0");
+}
+
+// Adding a hot-water source to system 1 in each share mode: the dialog is prepared by the number of
+// sources and the system's stored mode (a first source may choose it; the share of a lone one is
+// taken as the whole, the ranges run from the cold-water temperature over the stored upper bounds to
+// the zone's hot-water temperature), and after OK the other sources' assignment values are rewritten
+// and the new row gets its own with the mode.
+TEST_F(ZoneSourcesTest, AddingAHotWaterSourcePreparesTheDialogByTheSystemsModeAndRewritesTheOthers) {
+  auto heater = zonedialogs::testing::HeatSource("Ohřívač", 0, 1, 95);
+  heater.set_f32("RatedDhwOutput", 12);  // usable among main and supplementary sources
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), heater,
+                                                                zonedialogs::testing::HeatSource("Bojler", 3, 1, 99)});
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  const std::string added = common::str(18466);
+  struct Case {
+    const char* what;
+    std::vector<std::array<const char*, 4>> rows;  // name, mode, first, second value
+    std::function<void(zonedialogs::frmZdrojTV&)> answer;
+    const char* after;  // mode/first/second of each row, the new one last
+  };
+  const Case cases[] = {
+      {"first source by ranges", {},
+       [&added](zonedialogs::frmZdrojTV& d) {
+         EXPECT_TRUE(d.cmbPodil.enabled());
+         EXPECT_TRUE(d.Shape5[2].visible());
+         EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label50[0].caption() + "|" + d.Label100[0].caption(),
+                   added + "|" + added + "|" + added);
+         EXPECT_TRUE(d.Label110[0].font().bold);
+         EXPECT_EQ(d.txtNumb[0].text(), "100.0");
+         d.cmbPodil.setListIndex(1);
+         EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text(), "10-55");
+       },
+       "1/0/55"},
+      {"first source by percentages takes the whole", {}, [](zonedialogs::frmZdrojTV& d) { d.txtNumb[0].setText("40"); },
+       "0/100/0"},
+      {"second source by percentages", {{"Kotel", "0", "60", "0"}},
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_FALSE(d.cmbPodil.enabled());
+         EXPECT_FALSE(d.Shape5[2].visible());
+         EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text(), "100.0|0");  // the stored 60 is not read
+         EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "1. zdroj:|Přidávaný zdroj:");
+         d.txtNumb[1].setText("30");
+         d.cmbUmisteni.setListIndex(1);
+         d.field(5).setText("");  // outside, the efficiency left empty
+       },
+       "0/70/0 0/30/0"},
+      {"third source as supplementary", {{"Kotel", "2", "100", "0"}, {"Bojler", "2", "-100", "0"}},
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_TRUE(d.Frame4.visible());
+         EXPECT_EQ(d.Label100[0].caption() + "|" + d.Label100[1].caption() + "|" + d.Label100[2].caption(),
+                   "1. zdroj:|2. zdroj:|Přidávaný zdroj:");
+         EXPECT_EQ(std::to_string(d.Label110[0].font().bold) + std::to_string(d.Label110[1].font().bold) +
+                       std::to_string(d.Label110[2].font().bold),
+                   "001");
+       },
+       "2/100/0 2/-100/0 2/-100/0"},
+      {"third source by ranges", {{"Kotel", "1", "0", "30"}, {"Bojler", "1", "0", "45"}},
+       [](zonedialogs::frmZdrojTV& d) {
+         EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text() + " " +
+                       d.field(8).text() + "-" + d.field(9).text(),
+                   "10-30.0 30.0-45.0 45.0-55");
+         d.field(8).setText("50");
+       },
+       "1/0/30 1/0/50 1/0/55"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int r = 5; r <= 7; ++r)
+      for (int col = 1; col <= 24; ++col) water.setTextMatrix(r, col, "");
+    for (std::size_t k = 0; k < c.rows.size(); ++k)
+      for (int col = 1; col <= 4; ++col) water.setTextMatrix(5 + static_cast<int>(k), col, c.rows[k][static_cast<std::size_t>(col - 1)]);
+    // The zone's water temperatures as typed (the redisplay after a dialog shows them with a decimal).
+    page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+    page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+    ASSERT_TRUE(page->StoreCurrentForm());
+    host.onModal("frmZdrojTV", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+      EXPECT_EQ(d.caption(), "Přidání zdroje tepla na přípravu teplé vody do systému č. 1");
+      EXPECT_EQ(d.lblPZT.caption() + "/" + d.lblZadZdroj.caption() + "/" + d.lblVNK.caption(),
+                std::to_string(c.rows.size()) + "/" + std::to_string(c.rows.size() + 1) + "/");
+      c.answer(d);
+      d.cmbZdroj.setListIndex(zonedialogs::FindChoice(d.cmbZdroj, "Ohřívač"));
+      ui::click(d.cmdOK);
+      EXPECT_EQ(d.chkPouzit.value(), 1);
+    });
+    AddHotWaterSource(*page, 0);
+    std::string after;
+    for (std::size_t k = 0; k <= c.rows.size(); ++k) {
+      const int r = 5 + static_cast<int>(k);
+      after += (k ? " " : "") + water.textMatrix(r, 2) + "/" + water.textMatrix(r, 3) + "/" + water.textMatrix(r, 4);
+    }
+    EXPECT_EQ(after, c.after);
+    const int row = 5 + static_cast<int>(c.rows.size());
+    EXPECT_EQ(water.textMatrix(row, 1), "Ohřívač");
+    // Only the second source was placed outside, its efficiency box left empty.
+    EXPECT_EQ(water.textMatrix(row, 18) + "/" + water.textMatrix(row, 19), c.rows.size() == 1 ? "1/0" : "0/0");
+  }
+}
+
+// Hot-water system 3 (rows 11 to 13): Storno writes nothing, and the zone comes back on the same tab
+// of the systems with its lists rebuilt; a fourth source is refused before any dialog.
+TEST_F(ZoneSourcesTest, AHotWaterSourceOfSystemThreeCancelledOrOneTooMany) {
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 3).setListIndex(2);  // three hot-water systems
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  const char* names[] = {"Kotel", "Ohřívač"};
+  for (int k = 0; k < 2; ++k) {
+    water.setTextMatrix(11 + k, 1, names[k]);
+    water.setTextMatrix(11 + k, 2, "0");
+    water.setTextMatrix(11 + k, 3, k == 0 ? "60" : "40");
+  }
+  ASSERT_TRUE(page->StoreCurrentForm());
+  auto& systems = page->ctl<vbf::TabControl>("SSTab1", 4);
+  systems.setTab(2);
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    EXPECT_EQ(d.caption(), "Přidání zdroje tepla na přípravu teplé vody do systému č. 3");
+    EXPECT_EQ(d.txtNumb[0].text() + "|" + d.txtNumb[1].text() + "|" + d.txtNumb[2].text(), "60.0|40.0|0");
+    d.cmbZdroj.setListIndex(0);
+    ui::click(d.cmdStorno);
+  });
+  AddHotWaterSource(*page, 2);
+  EXPECT_EQ(systems.tab(), 2);
+  EXPECT_EQ(water.textMatrix(11, 3) + "/" + water.textMatrix(12, 3) + "/" + water.textMatrix(13, 1), "60/40/");
+  EXPECT_EQ(page->ctl<vbf::ListView>("lstTZB", 13).itemCount(), 2);
+
+  water.setTextMatrix(13, 1, "Bojler");
+  ASSERT_TRUE(page->StoreCurrentForm());
+  host.expectMsgBox(vbf::Text{"V systému přípravy teplé vody mohou být maximálně 3 zdroje tepla.\r\nDalší zdroj tepla nelze přidat."},
+                    vbf::Title{"Upozornění"}, vbf::Icon{vbf::MsgIcon::Critical}, vbf::MsgResult::OK);
+  AddHotWaterSource(*page, 2);
+  host.verifyDone();
+  EXPECT_EQ(water.textMatrix(13, 1), "Bojler");
 }
 
 TEST_F(ZoneSourcesTest, EditingAHotWaterSourceEndsTheLastRangeAtTheZonesHotWaterTemperature) {

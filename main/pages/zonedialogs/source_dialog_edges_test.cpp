@@ -158,6 +158,32 @@ TEST_F(SourceDialogEdges, AnEditedSourceThatCannotBeReadIsRefusedOnce) {
   host.verifyDone();
 }
 
+// A changed source whose name the list no longer holds opens with nothing chosen, an empty display and
+// OK disabled: a name differing only in letter case is another name, and without the equipment file
+// the list is empty, without a message.
+TEST_F(SourceDialogEdges, AChangedSourceNoLongerListedOpensWithNothingChosen) {
+  SourceRequest r;
+  r.adding = false;
+  r.count = 1;
+  r.slot = 1;
+  for (const bool fileThere : {true, false}) {
+    SCOPED_TRACE(fileThere ? "other case" : "no equipment file");
+    if (!fileThere) std::filesystem::remove(base_ + "DT5");
+    r.editedName = fileThere ? "kotel" : "Kotel";
+    r.systemNames = {r.editedName, "", ""};
+    frmZdrojVytap d(rt, env());
+    d.Present(r);
+    d.show();
+    EXPECT_EQ(d.cmbZdroj.listCount(), fileThere ? 4 : 0);
+    EXPECT_EQ(d.cmbZdroj.listIndex(), -1);
+    EXPECT_EQ(d.cmbTypZdrojeTepla.listIndex(), -1);
+    EXPECT_EQ(d.txtNumberKotel[0].text() + d.txtFNPE.text() + d.txtNumber[9].text(), "");
+    EXPECT_FALSE(d.cmdOK.enabled());
+    EXPECT_TRUE(host.messages().empty());
+    (void)d.unload();
+  }
+}
+
 // The hot-water dialog shows a type's hot-water values whatever its use, and its heating values only
 // when it serves heating too; the record shown is the first of its name, whatever its use.
 TEST_F(SourceDialogEdges, HotWaterDialogShowsHotWaterValuesOfEveryType) {
