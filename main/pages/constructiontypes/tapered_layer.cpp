@@ -7,7 +7,9 @@ namespace {
 
 constexpr double kSurfaceResistances = 0.14;
 
-float Ln(float x) { return static_cast<float>(std::log(static_cast<double>(x))); }
+// The logarithm of a single-precision argument, kept in double: each shape's U is worked out in double
+// and only then stored as a single-precision value.
+double Ln(float x) { return std::log(static_cast<double>(x)); }
 
 }  // namespace
 
@@ -25,9 +27,9 @@ TaperPart ComputeTaperPart(const TaperInput& in) {
   const float r2 = in.d2 / in.lambda;
   const float r1 = in.d1 / in.lambda;
   const float r0 = static_cast<float>(in.d0 / in.lambda + kSurfaceResistances);
-  const float l1 = Ln(1 + r1 / r0);
+  const double l1 = Ln(1 + r1 / r0);
   float area = in.b * in.h / 2;
-  float u = 0;
+  double u = 0;
   switch (in.shape) {
     case TaperShape::RectangleMonoPitch:
       area = in.b * in.h;
@@ -40,7 +42,8 @@ TaperPart ComputeTaperPart(const TaperInput& in) {
           (r1 * r2 * (r2 - r1));
       break;
   }
-  const float r_eff = static_cast<float>(1 / u - kSurfaceResistances);
+  const float u_stored = static_cast<float>(u);
+  const float r_eff = static_cast<float>(1 / u_stored - kSurfaceResistances);
   return {area, r_eff * in.lambda, in.lambda};
 }
 

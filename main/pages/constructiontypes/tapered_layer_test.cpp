@@ -101,5 +101,26 @@ TEST_F(TaperDialogsTest, PartsAreAddedCopiedRemovedAndMakeTheLayer) {
   EXPECT_EQ(f.txtDP.text(), "-100");
 }
 
+// Closing either dialog by its frame is taken as Storno: no empty partial area, no result.
+TEST_F(TaperDialogsTest, TheCloseBoxesActAsStorno) {
+  frmTaper1 f(rt, ',', {});
+  f.load();
+  f.txtLa.setText("0,04");
+  f.txtD.setText("0,05");
+  f.show();
+  host.onModal("frmTaper2", [](vbf::Form& d) {
+    auto& part = dynamic_cast<frmTaper2&>(d);
+    for (const auto& [field, text] : {std::pair{0, "10"}, {1, "5"}, {3, "0,2"}}) part.txtNumber[field].setText(text);
+    ui::closeBox(part);
+  });
+  ui::click(f.cmdAdd);
+  EXPECT_EQ(f.lstCP.listCount(), 0);
+  EXPECT_FALSE(f.cmdRemove.enabled());
+  f.appendPart({50, 0.126f, 0.04f});
+  ui::closeBox(f);
+  EXPECT_EQ(f.txtDP.text(), "-100");
+  EXPECT_EQ(f.txtLaP.text(), "-100");
+}
+
 }  // namespace
 }  // namespace constructiontypes

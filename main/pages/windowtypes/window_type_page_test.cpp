@@ -296,6 +296,7 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   }
   EXPECT_EQ(p.txtNumber[0].text(), "1,23");  // the hidden size was kept
   EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+
   // The texts the page places beside them.
   EXPECT_EQ(p.Frame2.caption(), "Schéma hodnocené výplně:");
   EXPECT_EQ(p.Frame6.caption(), common::str(16039));
@@ -319,6 +320,38 @@ TEST_F(WindowTypePageTest, TheInputMethodSwitchesItsInputs) {
   EXPECT_EQ(tip.toolTipText(), "Pomůcky pro aktuální položku");
   EXPECT_GT(tip.left(), p.skeleton().lblBlok.left() + p.skeleton().lblBlok.width());
   EXPECT_LT(tip.left() + tip.width(), p.skeleton().tlbAdd.left());
+  ASSERT_TRUE(p.unload());
+}
+
+// Leaving the calculation, the standard-size U becomes the U as it stands, empty or not; a size out of
+// its limits keeps its marker while the type has a size and loses it, at full width, without one.
+TEST_F(WindowTypePageTest, ADirectMethodTakesTheUAsItStandsAndDropsTheSizeMarkersWithoutASize) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  vbf::ListItem& listed = p.skeleton().list.item(1);
+  p.txtNumber[0].setText("12");
+  p.txtNumber[0].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[0].visible());
+  ASSERT_NE(p.lblUstand.caption(), p.txtNumber[20].text());  // Uw for 12 m, the standard size's U apart
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  EXPECT_EQ(p.lblUstand.caption(), p.txtNumber[20].text());
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 645);
+  p.txtNumber[20].setText("");
+  p.txtNumber[1].setText("0");
+  vbf::ui::choose(p.cmbZadaniU, 2);
+  EXPECT_EQ(p.lblUstand.caption(), "");
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 780);
+  EXPECT_EQ(listed.smallIcon, std::string(kAttentionIcon));  // no U
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  EXPECT_EQ(listed.subItem(3), "---");  // no height
+  EXPECT_EQ(listed.smallIcon, std::string(kAttentionIcon));
+  p.txtNumber[1].setText("1,5");
+  vbf::ui::choose(p.cmbZadaniU, 2);
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  EXPECT_EQ(listed.subItem(3), "12,00 x 1,50 m");
+  p.txtNumber[20].setText("1,2");
   ASSERT_TRUE(p.unload());
 }
 
