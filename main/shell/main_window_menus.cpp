@@ -12,6 +12,7 @@
 #include "common/results_whole.h"
 #include "common/string_table.h"
 #include "common/task_files.h"
+#include "main/shell/evaluation_module.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/main_window.h"
 #include "main/shell/web_pages.h"
@@ -185,19 +186,7 @@ void MDIKalorin::OpenWebPage(std::string_view path, const SettingKey& site) {
 // The evaluation module gets the task base as its one argument, when the task has its results.
 void MDIKalorin::EvaluateActiveTask() {
   const std::string base = state_.tasks.activeTaskBase ? state_.tasks.activeTaskBase() : std::string();
-  vbf::Host& host = runtime().host();
-  // Results left by a run that failed are not evaluated, as from the task window's own command.
-  if (!base.empty() && !common::TaskResultsAreWhole(base)) {
-    host.beep();
-    host.msgBox(common::FailedRunMessage("Vyhodnocení nelze provést."), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
-                "Upozornění");
-    return;
-  }
-  if (!base.empty() && common::FindTaskFile(base, common::TaskFile::kResults)) {
-    (void)host.startProcess({common::JoinPath("Kalorin2023CP", state_.binFolder), base});
-    return;
-  }
-  common::ShowWarning(host, str(321), str(322));
+  StartEvaluationModule(runtime().host(), state_, base);
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/net/http_get.h"
 

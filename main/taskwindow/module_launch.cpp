@@ -96,18 +96,6 @@ bool OpenTaskProtocols(vbf::Host& host, const shell::ShellState& state, const st
   return true;
 }
 
-void StartEvaluationModule(vbf::Host& host, const shell::ShellState& state, const std::string& task_base) {
-  if (!common::TaskResultsAreWhole(task_base)) {
-    ShowFailedCalculation(host, "Vyhodnocení nelze provést.");
-    return;
-  }
-  if (TaskFileExists(task_base + "EXM")) {
-    (void)host.startProcess({ModulePath(state, "Kalorin2023CP"), task_base});
-    return;
-  }
-  common::ShowWarning(host, str(321), str(322));
-}
-
 void StartRequirementsTable(vbf::Host& host, const shell::ShellState& state) {
   (void)host.startProcess({ModulePath(state, "Kalorin2023RQ")});
 }

@@ -26,7 +26,6 @@ void ShowCalculationProtocol(vbf::Host& host, const shell::ShellState& state, co
 // refresh of the output status).
 bool OpenTaskProtocols(vbf::Host& host, const shell::ShellState& state, const std::string& task_base);
 
-void StartEvaluationModule(vbf::Host& host, const shell::ShellState& state, const std::string& task_base);
 void StartRequirementsTable(vbf::Host& host, const shell::ShellState& state);
 
 }  // namespace taskwindow

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "main/shell/evaluation_module.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -96,16 +97,16 @@ TEST_F(ModuleLaunchTest, EvaluationRefusesTheResultsOfAFailedRun) {
   Touch(base + "ERR");
   host.expectMsgBox(Title("Upozornění"), Contains("Výpočet této úlohy nebyl úspěšně dokončen.\r\nVyhodnocení nelze provést."),
                     MsgResult::OK);
-  StartEvaluationModule(host, state, base);
+  shell::StartEvaluationModule(host, state, base);
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(host.beeps(), 1);
 }
 
 TEST_F(ModuleLaunchTest, EvaluationGetsTheBaseAndRequirementsTableNothing) {
   host.expectMsgBox(Contains("Nejsou k dispozici potřebné údaje!"), MsgResult::OK);
-  StartEvaluationModule(host, state, base);
+  shell::StartEvaluationModule(host, state, base);
   Touch(base + "EXM");
-  StartEvaluationModule(host, state, base);
+  shell::StartEvaluationModule(host, state, base);
   StartRequirementsTable(host, state);
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[0], (Argv{Module("Kalorin2023CP"), base}));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/shell/evaluation_module.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/calculation_launch.h"
@@ -84,7 +85,7 @@ void TaskCalculationMenuClick(MDIchildHestu& window, int index) {
     case 5:
       if (!OpenTaskProtocols(ctx.host(), ctx.shell, base)) return;  // a failed run: no refresh
       break;
-    case 7: StartEvaluationModule(ctx.host(), ctx.shell, base); break;
+    case 7: shell::StartEvaluationModule(ctx.host(), ctx.shell, base); break;
     case 8: RunCommand(window, commands.writeReferenceBuildingProtocol, item); break;
     case 12: RunCommand(window, commands.compareVariants, item); break;
     case 15: RunCommand(window, commands.createCertificate, item); break;
