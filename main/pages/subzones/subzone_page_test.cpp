@@ -19,6 +19,7 @@
 #include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
+#include "main/import/lighting_power.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
@@ -1148,6 +1149,34 @@ TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFacto
     EXPECT_FLOAT_EQ(r.f32("LightSourceEfficacy"), 20.0f);
     EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.032f);
     EXPECT_FLOAT_EQ(r.f32("DaylightFactor"), 0.0f);
+  }
+}
+
+// A contractual profile leaves the lighting to the user of the building with the factors of the
+// sub-zone's own kind: a dwelling's profile taken for a non-residential sub-zone lights it as one.
+TEST_F(SubZonePageTest, AContractualProfileLightsTheSubZoneByItsOwnKind) {
+  struct Case {
+    int zone_type, profile;
+    float daylight_dependency, source_type;
+  };
+  for (const Case c : {Case{0, 0, 0.8f, 1.7f}, Case{1, 0, 1.0f, 1.1f}, Case{1, 1, 1.0f, 1.1f}, Case{1, 3, 1.0f, 1.1f}}) {
+    SCOPED_TRACE(std::to_string(c.zone_type) + " " + std::to_string(c.profile));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(c.zone_type);
+    p.cmbTypProfilu.setListIndex(0);
+    vbf::ComboBox& list = c.zone_type == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony;
+    list.setListIndex(c.profile == 1 ? 2 : 1);  // another profile first, so that the choice applies
+    list.setListIndex(c.profile);
+    (void)p.unload();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_EQ(r.u8("SubZoneKind"), c.zone_type);
+    EXPECT_EQ(r.u8("UserDecidesLighting"), 1);
+    EXPECT_FLOAT_EQ(r.f32("DaylightDependencyFactor"), c.daylight_dependency);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceTypeFactor"), c.source_type);
+    EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"),
+                    common::ValueThroughMask(import_previous::LightingPowerByRoomIndex(4, r.f32("RoomIndex"),
+                                                                                      r.u8("SubZoneKind")),
+                                             "####0.000"));
   }
 }
 
