@@ -628,6 +628,17 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
     EXPECT_TRUE(p.cmdNumber[0].visible()) << box;
     EXPECT_EQ(p.txtNumber[0].width(), 741) << box;
   }
+  // So does a profile chosen; a box it closes loses its marker.
+  p.cmbTypVetrani.setListIndex(1);
+  p.txtNumber[9].setText("200000");
+  p.txtNumber[9].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[9].visible());
+  p.cmbProfilCSN_ObytZony.setListIndex(1);
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 741);
+  EXPECT_FALSE(p.txtNumber[9].enabled());
+  EXPECT_FALSE(p.cmdNumber[9].visible());
+  EXPECT_EQ(p.txtNumber[9].width(), 876);
   p.txtNumber[0].setText("2500000");
   EXPECT_FALSE(p.cmdNumber[0].visible());
   EXPECT_EQ(p.txtNumber[0].width(), 876);
