@@ -1681,8 +1681,13 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
     p.RecalculateFromControls();
     EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
     // "Zavřít" asks nothing of its own: only the page's question about the new sub-zone comes.
+    // Storno keeps the page open on the new sub-zone, and the next closing asks again.
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Cancel);
     host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
     p.show();
+    vbf::ui::menu(p.mnuKonec);
+    ASSERT_TRUE(p.loaded());
+    EXPECT_EQ(p.FormCount(), 2);
     vbf::ui::menu(p.mnuKonec);
     EXPECT_FALSE(p.loaded());
     EXPECT_EQ(zone.subZoneAccepted, keep);
@@ -1769,17 +1774,25 @@ TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
     vbf::MsgResult answer;
     bool closes, included;
   };
+  // The dwelling is residential, heated, neither cooled nor humidified nor dehumidified.
   const Case cases[] = {
       {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::Yes, true, false},
       {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::No, false, true},
-      {0, 0, "", vbf::MsgResult::Yes, true, true},  // should be other than residential: only a warning
+      {1, 1, nullptr, vbf::MsgResult::Yes, true, true},
+      {2, 1, "chlazené a nechlazené", vbf::MsgResult::Yes, true, false},
+      {2, 0, nullptr, vbf::MsgResult::Yes, true, true},
+      {3, 1, "se zvlhčováním a bez zvlhčování", vbf::MsgResult::Yes, true, false},
+      {4, 1, "s odvlhčováním a bez odvlhčování", vbf::MsgResult::No, false, true},
+      {0, 0, "obytné a jiné než obytné", vbf::MsgResult::Yes, true, true},  // only a warning
+      {0, 0, "obytné a jiné než obytné", vbf::MsgResult::No, false, true},
+      {0, 1, nullptr, vbf::MsgResult::Yes, true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::to_string(c.preset) + " " + std::to_string(c.value));
     zone.presets = {2, 2, 2, 2, 2};
     zone.presets[static_cast<std::size_t>(c.preset)] = c.value;
     frmFilebox33& p = Open();
-    host.expectMsgBox(vbf::Contains(c.message), c.answer);
+    if (c.message != nullptr) host.expectMsgBox(vbf::Contains(c.message), c.answer);
     EXPECT_EQ(p.ClosePage(), c.closes);
     EXPECT_EQ(p.chkZahrnout.value() == 1, c.included);
     zone.presets = {2, 2, 2, 2, 2};
