@@ -1828,6 +1828,8 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
       {"no sizes, No", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::No, false, 1},
       {"no sizes, Yes", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::Yes, true, 0},
       {"no floor area", sizes(288, 130, 0), true, "vlastní profil", vbf::MsgResult::Yes, true, 0},
+      {"own profile type without a profile", [](SubZoneRecord& r) { r.set_u8("ProfileKind", 1); }, true,
+       "vlastní profil", vbf::MsgResult::No, false, 1},
       {"equal areas", sizes(288, 120, 120), true, "", vbf::MsgResult::Yes, true, 1},
       {"smaller reference area, No", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::No, false, 1},
       {"smaller reference area, Yes", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::Yes, true,
@@ -1860,22 +1862,31 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
     EXPECT_EQ(Stored().size(), 1u);
     if (c.closes) EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), c.included);
   }
-  // Forced ventilation whose yearly supply flow is above the nominal one: raised without asking.
-  SubZoneRecord r = Dwelling();
-  r.set_u8("VentilationType", 3);
-  r.set_u8("ForcedVentilation.Mode", 0);
-  r.set_f32("ForcedVentilation.SupplyValues", 200.0f, 0);
-  r.set_f32("NominalSupplyFlow", 150.0f);
-  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
-  auto context = Context();
-  context.checkFormsOnClose = false;
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  page->show();
-  vbf::ui::menu(page->mnuKonec);
-  EXPECT_FALSE(page->loaded());
-  EXPECT_FLOAT_EQ(Stored().at(0).f32("NominalSupplyFlow"), 200.0f);
-  EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+  // Forced ventilation whose yearly supply flow is above the nominal one by more than 0.01 m3/h: raised
+  // without asking. Natural ventilation has no nominal flow to test.
+  struct Flow {
+    int type;
+    float supply, nominal;
+  };
+  for (const Flow f : {Flow{3, 200.0f, 200.0f}, Flow{3, 150.01f, 150.0f}, Flow{3, 150.02f, 150.02f},
+                       Flow{0, 200.0f, 150.0f}}) {
+    SCOPED_TRACE(std::to_string(f.type) + " " + std::to_string(f.supply));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("VentilationType", static_cast<std::uint8_t>(f.type));
+    r.set_u8("ForcedVentilation.Mode", 0);
+    r.set_f32("ForcedVentilation.SupplyValues", f.supply, 0);
+    r.set_f32("NominalSupplyFlow", 150.0f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    auto context = Context();
+    context.checkFormsOnClose = false;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    page->show();
+    vbf::ui::menu(page->mnuKonec);
+    EXPECT_FALSE(page->loaded());
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("NominalSupplyFlow"), f.nominal);
+    EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+  }
 }
 
 // The air volume and its share follow a typed value at once: "Zavřít" with the focus still in the box
