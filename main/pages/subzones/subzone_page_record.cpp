@@ -400,6 +400,11 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   GatherFormControls();
   auto r = bufferAs<SubZoneRecord>();
   const int tab = SSTab1.tab();
+  // Showing the changed record takes every limits marker away; a marker goes only with a change of its
+  // own value (or with its box closed), so a box the change left as it was keeps its marker.
+  std::vector<std::pair<int, std::string>> marked;
+  for (int i : sz::InputIndexes(false))
+    if (cmdNumber[i].visible()) marked.emplace_back(i, txtNumber[i].text());
   if (profile) showRecalculation(true);
   setHourglass(true);
   change(r);
@@ -412,6 +417,11 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   ShowFormRecord(kShowOnLoad);
   recalculatedShow_ = false;
   applying_ = was;
+  for (const auto& [i, text] : marked) {
+    if (!txtNumber[i].enabled() || !txtNumber[i].visible() || txtNumber[i].text() != text) continue;
+    txtNumber[i].setWidth(741);
+    cmdNumber[i].setVisible(true);
+  }
   if (!profile) return;
   if (SSTab1.tab() != tab) SSTab1.setTab(tab);
   showRecalculation(false);
@@ -622,17 +632,7 @@ void frmFilebox33::DaylightChosen() {
 
 void frmFilebox33::RecalculateFromControls() {
   if (applying_ || loading_) return;
-  // Showing the recalculated record takes every limits marker away; a marker goes only with a change of
-  // its own value, so a box the recalculation left as it was (and open) keeps its marker.
-  std::vector<std::pair<int, std::string>> marked;
-  for (int i : sz::InputIndexes(false))
-    if (cmdNumber[i].visible()) marked.emplace_back(i, txtNumber[i].text());
   applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_); });
-  for (const auto& [i, text] : marked) {
-    if (!txtNumber[i].enabled() || txtNumber[i].text() != text) continue;
-    txtNumber[i].setWidth(741);
-    cmdNumber[i].setVisible(true);
-  }
 }
 
 }  // namespace pages

@@ -19,6 +19,7 @@
 #include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
+#include "main/import/lighting_power.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
@@ -627,6 +628,17 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
     EXPECT_TRUE(p.cmdNumber[0].visible()) << box;
     EXPECT_EQ(p.txtNumber[0].width(), 741) << box;
   }
+  // So does a profile chosen; a box it closes loses its marker.
+  p.cmbTypVetrani.setListIndex(1);
+  p.txtNumber[9].setText("200000");
+  p.txtNumber[9].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[9].visible());
+  p.cmbProfilCSN_ObytZony.setListIndex(1);
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 741);
+  EXPECT_FALSE(p.txtNumber[9].enabled());
+  EXPECT_FALSE(p.cmdNumber[9].visible());
+  EXPECT_EQ(p.txtNumber[9].width(), 876);
   p.txtNumber[0].setText("2500000");
   EXPECT_FALSE(p.cmdNumber[0].visible());
   EXPECT_EQ(p.txtNumber[0].width(), 876);
@@ -1151,6 +1163,34 @@ TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFacto
   }
 }
 
+// A contractual profile leaves the lighting to the user of the building with the factors of the
+// sub-zone's own kind: a dwelling's profile taken for a non-residential sub-zone lights it as one.
+TEST_F(SubZonePageTest, AContractualProfileLightsTheSubZoneByItsOwnKind) {
+  struct Case {
+    int zone_type, profile;
+    float daylight_dependency, source_type;
+  };
+  for (const Case c : {Case{0, 0, 0.8f, 1.7f}, Case{1, 0, 1.0f, 1.1f}, Case{1, 1, 1.0f, 1.1f}, Case{1, 3, 1.0f, 1.1f}}) {
+    SCOPED_TRACE(std::to_string(c.zone_type) + " " + std::to_string(c.profile));
+    frmFilebox33& p = Open();
+    p.cmbTypZony.setListIndex(c.zone_type);
+    p.cmbTypProfilu.setListIndex(0);
+    vbf::ComboBox& list = c.zone_type == 0 ? p.cmbProfilCSN_ObytZony : p.cmbProfilCSN_OstZony;
+    list.setListIndex(c.profile == 1 ? 2 : 1);  // another profile first, so that the choice applies
+    list.setListIndex(c.profile);
+    (void)p.unload();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_EQ(r.u8("SubZoneKind"), c.zone_type);
+    EXPECT_EQ(r.u8("UserDecidesLighting"), 1);
+    EXPECT_FLOAT_EQ(r.f32("DaylightDependencyFactor"), c.daylight_dependency);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceTypeFactor"), c.source_type);
+    EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"),
+                    common::ValueThroughMask(import_previous::LightingPowerByRoomIndex(4, r.f32("RoomIndex"),
+                                                                                      r.u8("SubZoneKind")),
+                                             "####0.000"));
+  }
+}
+
 // An own profile with balanced forced ventilation given as shares of the nominal flows: the exhaust
 // nominal box is locked and takes the supply, so the hourly exhaust equals the supply.
 TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSupply) {
@@ -1641,8 +1681,13 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
     p.RecalculateFromControls();
     EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
     // "Zavřít" asks nothing of its own: only the page's question about the new sub-zone comes.
+    // Storno keeps the page open on the new sub-zone, and the next closing asks again.
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Cancel);
     host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
     p.show();
+    vbf::ui::menu(p.mnuKonec);
+    ASSERT_TRUE(p.loaded());
+    EXPECT_EQ(p.FormCount(), 2);
     vbf::ui::menu(p.mnuKonec);
     EXPECT_FALSE(p.loaded());
     EXPECT_EQ(zone.subZoneAccepted, keep);
@@ -1729,17 +1774,25 @@ TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
     vbf::MsgResult answer;
     bool closes, included;
   };
+  // The dwelling is residential, heated, neither cooled nor humidified nor dehumidified.
   const Case cases[] = {
       {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::Yes, true, false},
       {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::No, false, true},
-      {0, 0, "", vbf::MsgResult::Yes, true, true},  // should be other than residential: only a warning
+      {1, 1, nullptr, vbf::MsgResult::Yes, true, true},
+      {2, 1, "chlazené a nechlazené", vbf::MsgResult::Yes, true, false},
+      {2, 0, nullptr, vbf::MsgResult::Yes, true, true},
+      {3, 1, "se zvlhčováním a bez zvlhčování", vbf::MsgResult::Yes, true, false},
+      {4, 1, "s odvlhčováním a bez odvlhčování", vbf::MsgResult::No, false, true},
+      {0, 0, "obytné a jiné než obytné", vbf::MsgResult::Yes, true, true},  // only a warning
+      {0, 0, "obytné a jiné než obytné", vbf::MsgResult::No, false, true},
+      {0, 1, nullptr, vbf::MsgResult::Yes, true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::to_string(c.preset) + " " + std::to_string(c.value));
     zone.presets = {2, 2, 2, 2, 2};
     zone.presets[static_cast<std::size_t>(c.preset)] = c.value;
     frmFilebox33& p = Open();
-    host.expectMsgBox(vbf::Contains(c.message), c.answer);
+    if (c.message != nullptr) host.expectMsgBox(vbf::Contains(c.message), c.answer);
     EXPECT_EQ(p.ClosePage(), c.closes);
     EXPECT_EQ(p.chkZahrnout.value() == 1, c.included);
     zone.presets = {2, 2, 2, 2, 2};
@@ -1775,6 +1828,8 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
       {"no sizes, No", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::No, false, 1},
       {"no sizes, Yes", sizes(0, 0, 0), true, "Nejsou zadány", vbf::MsgResult::Yes, true, 0},
       {"no floor area", sizes(288, 130, 0), true, "vlastní profil", vbf::MsgResult::Yes, true, 0},
+      {"own profile type without a profile", [](SubZoneRecord& r) { r.set_u8("ProfileKind", 1); }, true,
+       "vlastní profil", vbf::MsgResult::No, false, 1},
       {"equal areas", sizes(288, 120, 120), true, "", vbf::MsgResult::Yes, true, 1},
       {"smaller reference area, No", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::No, false, 1},
       {"smaller reference area, Yes", sizes(288, 110, 120), true, "menší než vnitřní", vbf::MsgResult::Yes, true,
@@ -1807,22 +1862,31 @@ TEST_F(SubZonePageTest, TheClosingTestsLeaveOutKeepOrCorrectTheSubZoneAsAnswered
     EXPECT_EQ(Stored().size(), 1u);
     if (c.closes) EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), c.included);
   }
-  // Forced ventilation whose yearly supply flow is above the nominal one: raised without asking.
-  SubZoneRecord r = Dwelling();
-  r.set_u8("VentilationType", 3);
-  r.set_u8("ForcedVentilation.Mode", 0);
-  r.set_f32("ForcedVentilation.SupplyValues", 200.0f, 0);
-  r.set_f32("NominalSupplyFlow", 150.0f);
-  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
-  auto context = Context();
-  context.checkFormsOnClose = false;
-  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
-  page->load();
-  page->show();
-  vbf::ui::menu(page->mnuKonec);
-  EXPECT_FALSE(page->loaded());
-  EXPECT_FLOAT_EQ(Stored().at(0).f32("NominalSupplyFlow"), 200.0f);
-  EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+  // Forced ventilation whose yearly supply flow is above the nominal one by more than 0.01 m3/h: raised
+  // without asking. Natural ventilation has no nominal flow to test.
+  struct Flow {
+    int type;
+    float supply, nominal;
+  };
+  for (const Flow f : {Flow{3, 200.0f, 200.0f}, Flow{3, 150.01f, 150.0f}, Flow{3, 150.02f, 150.02f},
+                       Flow{0, 200.0f, 150.0f}}) {
+    SCOPED_TRACE(std::to_string(f.type) + " " + std::to_string(f.supply));
+    SubZoneRecord r = Dwelling();
+    r.set_u8("VentilationType", static_cast<std::uint8_t>(f.type));
+    r.set_u8("ForcedVentilation.Mode", 0);
+    r.set_f32("ForcedVentilation.SupplyValues", f.supply, 0);
+    r.set_f32("NominalSupplyFlow", 150.0f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    auto context = Context();
+    context.checkFormsOnClose = false;
+    page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+    page->load();
+    page->show();
+    vbf::ui::menu(page->mnuKonec);
+    EXPECT_FALSE(page->loaded());
+    EXPECT_FLOAT_EQ(Stored().at(0).f32("NominalSupplyFlow"), f.nominal);
+    EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 1);
+  }
 }
 
 // The air volume and its share follow a typed value at once: "Zavřít" with the focus still in the box

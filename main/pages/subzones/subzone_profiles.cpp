@@ -272,6 +272,10 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   // The page keeps the sub-zone's kind; the list it chose from stores its position, and the other list
   // keeps its own choice for when the sub-zone type brings it into view.
   r.set_u8("SubZoneKind", kind);
+  // The lighting the user of the building decides takes the factors of the sub-zone's kind, not of the
+  // profile's: a dwelling's profile chosen for a non-residential sub-zone lights it as one.
+  import_previous::SetUserDecidedLighting(r);
+  import_previous::LightingPowerFromRoomIndex(r);
   r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : residential);
   r.set_u8("StandardProfileNonResidential", kind == 0 ? other : static_cast<std::uint8_t>(number));
   if (StandardProfileNaturalVentilation(number)) {
