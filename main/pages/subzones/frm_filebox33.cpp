@@ -516,11 +516,22 @@ void frmFilebox33::wireFields() {
   };
   cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };
   cmbTypVetrani.Click += [this] { VentilationTypeChosen(); };
-  for (vbf::ComboBox* box : {&cmbPrikon, &cmbMJ, &cmbTypVychToku})
-    box->Click += [this] {
-      arrangeControls();
-      RecalculateFromControls();
-    };
+  // A locked hot-water unit (the profile gives the hot water) and a lighting-power way without a
+  // choice leave the page as it is.
+  cmbPrikon.Click += [this] {
+    if (cmbPrikon.listIndex() < 0) return;
+    arrangeControls();
+    RecalculateFromControls();
+  };
+  cmbMJ.Click += [this] {
+    if (!cmbMJ.enabled()) return;
+    arrangeControls();
+    RecalculateFromControls();
+  };
+  cmbTypVychToku.Click += [this] {
+    arrangeControls();
+    RecalculateFromControls();
+  };
   // The lighting type gives the specific power with the room index.
   cmbTypOsvetleni.Click += [this] {
     if (cmbTypOsvetleni.enabled() && cmbTypOsvetleni.visible()) RecalculateFromControls();

@@ -912,18 +912,28 @@ TEST_F(SubZonePageTest, ANonZeroVolumeInputEntersTheAirVolumeAlsoAfterTheOptions
 
 // Switching to own profiles with none chosen leaves nothing of the contractual profile shown before:
 // heated only, natural ventilation with the nominal flows closed, the illuminance and the hot water
-// locked, the lighting power from the lighting type, the set points and limits neutral; a second
-// clearing changes nothing.
+// locked, the lighting power from the lighting type, the set points and limits neutral, the persons
+// derived again (none); the occupancy keeps its means; a second clearing changes nothing.
 TEST_F(SubZonePageTest, OwnProfilesWithNoneChosenClearTheProfileValues) {
   frmFilebox33& p = Open();
   p.cmbTypZony.setListIndex(1);
-  p.cmbProfilCSN_OstZony.setListIndex(22);  // cooled, forced ventilation
+  p.cmbProfilCSN_OstZony.setListIndex(22);  // cooled, forced ventilation, hourly occupancy
   ASSERT_EQ(p.chkChlazeni.value(), 1);
   ASSERT_EQ(p.cmbTypVetrani.listIndex(), 1);
   p.cmbPrikon.setListIndex(1);
+  p.cmbZadaniPoctuOsob.setListIndex(1);  // the persons entered
+  p.txtNumber[34].setText("12,0");
+  p.txtNumber[34].LostFocus();
+  std::vector<std::string> occupancy;
+  for (int m = 0; m <= 12; ++m) occupancy.push_back(static_cast<vbf::TextBox*>(p.findControl("txtObsaz", m))->text());
+  ASSERT_NE(occupancy[0], "0");
   p.cmbTypProfilu.setListIndex(1);
   ASSERT_EQ(p.cmbProfilVlastni.listIndex(), -1);
   EXPECT_EQ(p.cmbZadaniPoctuOsob.listIndex(), 0);
+  EXPECT_EQ(p.txtNumber[34].text(), "0,0");
+  // The occupancy keeps its means (its hours are cleared with the other schedules).
+  for (int m = 0; m <= 12; ++m)
+    EXPECT_EQ(static_cast<vbf::TextBox*>(p.findControl("txtObsaz", m))->text(), occupancy[static_cast<std::size_t>(m)]) << m;
   const struct {
     vbf::CheckBox& box;
     int value;
@@ -1633,7 +1643,23 @@ TEST_F(SubZonePageTest, TheLockFlagsAndTheUnitKindDecideWhatCanBeTyped) {
   EXPECT_FALSE(p.txtNumber[15].enabled());
   p.cmbMJ.setListIndex(2);
   EXPECT_TRUE(p.txtNumber[15].enabled());
+  p.cmbMJ.setListIndex(-1);  // no unit: the units are typed, as for "jiná"
+  EXPECT_TRUE(p.txtNumber[15].enabled());
   (void)p.unload();
+  // Locked, the list is closed: a unit set on it counts nothing and derives nothing.
+  SubZoneRecord locked = Dwelling();
+  locked.set_u8("HotWaterLocked", 1);
+  locked.set_u8("HotWaterUnitKind", 2);
+  locked.set_f32("HotWaterUnits", 4.0f);
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&locked, 1)));
+  frmFilebox33& q = Open();
+  ASSERT_FALSE(q.cmbMJ.enabled());
+  const std::string units = q.txtNumber[15].text(), daily = q.txtNum[5].text();
+  q.cmbMJ.setListIndex(0);
+  EXPECT_EQ(q.txtNumber[15].text(), units);
+  EXPECT_EQ(q.txtNum[5].text(), daily);
+  EXPECT_FALSE(q.txtNumber[15].enabled());
+  (void)q.unload();
 }
 
 TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAreMissing) {

@@ -60,8 +60,9 @@ void ApplyVentilationType(common::records::SubZoneRecord& record);
 // The blank sub-zone: the defaults of a new sub-zone with contractual profile 0 (family house) applied.
 [[nodiscard]] common::records::SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input);
 
-// No own profile chosen: what a profile decides goes back to the values of a new sub-zone; the
-// sub-zone's own inputs (name, kind, geometry, persons, dwelling units, daylight, flows) stay.
+// No own profile chosen: what a profile decides goes back to the values of a new sub-zone, with no
+// persons and no hot-water units; the sub-zone's own inputs (name, kind, geometry, dwelling units,
+// daylight, installed lighting power) and the occupancy stay.
 void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
 // The highest heating set point of the five day courses (-1000 when the courses hold nothing higher).
