@@ -407,6 +407,19 @@ void WritePhotovoltaicBalance(RunContext& rc, Section& s) {
   s.Value("Elektřina z FV nezapočtená podle vyhlášky č. 264/2020 Sb.:", uncounted, "kWh");
 }
 
+// The electricity of the evaluated building's cogeneration units: what they make, what the network
+// takes and what of their exportable electricity decree 264/2020 does not count (its export limit,
+// after the panels' export). Their fuel for it is the "other" delivered energy above.
+void WriteCogenerationBalance(RunContext& rc, Section& s) {
+  const Building& b = rc.buildings.EvaluatedBuilding;
+  if (!(b.sum_Qel_CHP[0] > 0.0f)) return;
+  const EN_export& chp = rc.carriers.ChpExport;
+  s.Value("Elektřina vyrobená kogeneračními jednotkami:", b.sum_Qel_CHP[0], "kWh");
+  s.Value("Elektřina z KVET dodaná do sítě:", chp.Aktivni ? chp.SkutExport[0] : 0.0f, "kWh");
+  s.Value("Elektřina z KVET nezapočtená podle vyhlášky č. 264/2020 Sb.:",
+          chp.Aktivni ? chp.MaxMoznyExport[0] - chp.SkutExport[0] : 0.0f, "kWh");
+}
+
 }  // namespace
 
 void WriteBuildingProtocol(RunContext& rc, int variant) {
@@ -431,7 +444,10 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
     s.Value("Ostatní dodaná energie (kompenzace kogenerace, ztráty elektrocentrály):", other, "kWh");
   s.Value("Celková dodaná energie Q,fuel:", b.sum_Qfuel[0], "kWh");
   s.Text(std::string("Poznámka: Q,el je elektřina vyrobená v budově ") + kDeliveredEnergyNoteEnd);
-  if (variant == 1) WritePhotovoltaicBalance(rc, s);
+  if (variant == 1) {
+    WritePhotovoltaicBalance(rc, s);
+    WriteCogenerationBalance(rc, s);
+  }
   s.Value("Celková neobnovitelná primární energie:", b.CelkPrimEnergie, "kWh");
   s.Value("Neobnovitelná primární energie na vytápění:", b.Qpn_H, "kWh");
   s.Value("Neobnovitelná primární energie na chlazení:", b.Qpn_C, "kWh");
