@@ -407,17 +407,22 @@ void WritePhotovoltaicBalance(RunContext& rc, Section& s) {
   s.Value("Elektřina z FV nezapočtená podle vyhlášky č. 264/2020 Sb.:", uncounted, "kWh");
 }
 
-// The electricity of the evaluated building's cogeneration units: what they make, what the network
-// takes and what of their exportable electricity decree 264/2020 does not count (its export limit,
-// after the panels' export). Their fuel for it is the "other" delivered energy above.
+// The electricity of the evaluated building's cogeneration units and where it goes: used in the
+// building, taken by the network, and the rest, which counts neither as a use nor as a credit (a surplus
+// the use mode leaves unused, or export beyond the limit of decree 264/2020). The fuel behind what the
+// building does not use is the "other" delivered energy above.
 void WriteCogenerationBalance(RunContext& rc, Section& s) {
   const Building& b = rc.buildings.EvaluatedBuilding;
-  if (!(b.sum_Qel_CHP[0] > 0.0f)) return;
+  const float produced = b.sum_Qel_CHP[0];
+  if (!(produced > 0.0f)) return;
   const EN_export& chp = rc.carriers.ChpExport;
-  s.Value("Elektřina vyrobená kogeneračními jednotkami:", b.sum_Qel_CHP[0], "kWh");
-  s.Value("Elektřina z KVET dodaná do sítě:", chp.Aktivni ? chp.SkutExport[0] : 0.0f, "kWh");
-  s.Value("Elektřina z KVET nezapočtená podle vyhlášky č. 264/2020 Sb.:",
-          chp.Aktivni ? chp.MaxMoznyExport[0] - chp.SkutExport[0] : 0.0f, "kWh");
+  const float used = b.sum_Qel_CHP_UsedIn[0];
+  const float exported = chp.Aktivni ? chp.SkutExport[0] : 0.0f;
+  s.Value("Elektřina vyrobená kogeneračními jednotkami:", produced, "kWh");
+  s.Value("Elektřina z KVET užitá v budově:", used, "kWh");
+  s.Value("Elektřina z KVET dodaná do sítě:", exported, "kWh");
+  s.Value("Elektřina z KVET nevyužitá nebo nezapočtená podle vyhlášky č. 264/2020 Sb.:",
+          std::max(0.0f, produced - used - exported), "kWh");
 }
 
 }  // namespace

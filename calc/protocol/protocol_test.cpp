@@ -247,19 +247,21 @@ TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
 }
 
 // A cogeneration unit's electricity is stated in the evaluated building's protocol: what it made, what
-// the network took and what the export limit left uncounted; the reference building's has no such lines.
-TEST_F(ProtocolFixture, CogenerationElectricityIsStatedWithItsExport) {
+// the building used, what the network took and the rest (a surplus left unused or export beyond the
+// limit), so that the lines add up; the reference building's protocol has no such lines.
+TEST_F(ProtocolFixture, CogenerationElectricityIsStatedWhereItGoes) {
   Building& b = rc->buildings.EvaluatedBuilding;
   b.sum_Qel_CHP[0] = 2921.5f;
+  b.sum_Qel_CHP_UsedIn[0] = 801.25f;
   EN_export& chp = rc->carriers.ChpExport;
   chp.Aktivni = true;
-  chp.MaxMoznyExport[0] = 2120.25f;
   chp.SkutExport[0] = 2036.0f;
   const std::string sep(1, UserDecimalSeparator());
   const std::vector<std::string> lines = {
       "Elektřina vyrobená kogeneračními jednotkami: \\tab 2921" + sep + "500 kWh",
+      "Elektřina z KVET užitá v budově: \\tab 801" + sep + "250 kWh",
       "Elektřina z KVET dodaná do sítě: \\tab 2036" + sep + "000 kWh",
-      "Elektřina z KVET nezapočtená podle vyhlášky č. 264/2020 Sb.: \\tab 84" + sep + "250 kWh"};
+      "Elektřina z KVET nevyužitá nebo nezapočtená podle vyhlášky č. 264/2020 Sb.: \\tab 84" + sep + "250 kWh"};
   for (int variant : {1, 2}) {
     OpenProtocol(*rc, variant);
     WriteBuildingProtocol(*rc, variant);
