@@ -57,6 +57,9 @@ struct ExampleEntry {
 const ExampleEntry& RodinnyDumEntry();
 const ExampleEntry& DvouzonovyDumEntry();
 const ExampleEntry& BytovyDumEntry();
+// The family house's envelope as an office of one cooled zone, heated by a gas cogeneration unit, its hot
+// water from an air/water heat pump, with the PV system of DvouzonovyDum (not bundled: a test computes it).
+const ExampleEntry& CogenerationOfficeEntry();
 // The apartment building stacked to 50 storeys, the 99 zones a task takes at most (not bundled).
 const ExampleEntry& BytovyDum99Entry();
 

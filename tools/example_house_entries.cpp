@@ -282,4 +282,73 @@ const ExampleEntry& DvouzonovyDumEntry() {
   return entry;
 }
 
+const ExampleEntry& CogenerationOfficeEntry() {
+  static const ExampleEntry entry = [] {
+    constexpr std::string_view P = "frmFilebox31";
+    // The list texts "=name" that choose each device in its dialog; the name is what follows the "=".
+    constexpr std::string_view kUnit = "=Kogenerační jednotka 20 kW", kHeatPump = "=Tepelné čerpadlo vzduch/voda pro TV",
+                               kChiller = "=Kompresorový zdroj chladu 12 kW", kAirUnit = "=VZT jednotka kanceláří";
+    // A gas engine unit of average efficiencies (53 % heat, 30 % electricity) for heating; an air/water
+    // heat pump for hot water at 50 °C; an air-cooled scroll chiller; supply and extract with recovery.
+    Rows equipment{{P, "txtString", -1, kUnit.substr(1)},
+                   {P, "cmbTypZarizeni", -1, "#0"},
+                   {P, "cmbTypZdrojeTepla", -1, "#2"},
+                   {P, "cmbVyuzitiZdrojeTepla", -1, "#0"},
+                   {P, "cmbTypKVET", -1, "#0"},
+                   {P, "cmbEnergonositel", 0, "#0"},
+                   {P, "cmbTypZdrojeTeplaEnex", -1, "#17"},
+                   {P, "txtNumber", 9, "20"},
+                   {P, "txtNumber", 11, "11,3"},
+                   {P, "tlbAdd", -1, "ADD/Empty"},
+                   {P, "txtString", -1, kHeatPump.substr(1)},
+                   {P, "cmbTypZarizeni", -1, "#0"},
+                   {P, "cmbTypZdrojeTepla", -1, "#1"},
+                   {P, "cmbVyuzitiZdrojeTepla", -1, "#1"},
+                   {P, "cmbZdrojProCerpadlo", -1, "#1"},
+                   {P, "cmbTeplotaTV", -1, "#1"},
+                   {P, "cmbTypZdrojeTeplaEnex", -1, "#5"},
+                   {P, "txtNumber", 10, "4"},
+                   {P, "tlbAdd", -1, "ADD/Empty"},
+                   {P, "txtString", -1, kChiller.substr(1)},
+                   {P, "cmbTypZarizeni", -1, "#1"},
+                   {P, "cmbTypZdrojeChladu", -1, "#1"},
+                   {P, "cmbEnergonositel", 1, "#5"},
+                   {P, "cmbTypZdrojeChladuEnex", -1, "#4"},
+                   {P, "txtNumber", 14, "12"}};
+    AirHandlingUnit(equipment, kAirUnit.substr(1), "80", "1200");
+    ZoneEntry zone = RodinnyDumEntry().zone_pages[0];
+    zone.zone = Joined(ZoneHeader("Kanceláře", "kanceláře obou podlaží"), kPhotovoltaicsOfZone);
+    zone.sub_zone = SubZone({"Kancelářské prostory", "#1", "cmbProfilCSN_OstZony", "#4", "480", "160", "136", "", true});
+    // Heating and cooling, the hot water from the heat pump, the forced ventilation; the unit's and the
+    // panels' electricity for lighting, fans and cooling first, the rest to the grid.
+    Rows hot_water;
+    bool in_hot_water = false;
+    for (const Entry& row : ZoneSystems({kHeatPump})) {
+      in_hot_water = in_hot_water || (row.control == "txtNazevSoustavy" && row.index == 6);
+      if (in_hot_water) hot_water.push_back(row);
+    }
+    zone.systems = Joined(ZoneSystems({kUnit, false, kChiller}), hot_water,
+                          ForcedVentilation("Nucené větrání kanceláří", kAirUnit));
+    Add(zone.systems, {{"frmFilebox2", "cmbVyuzitiKog", -1, "#2"},
+                       {"frmFilebox2", "cmbUcelKVET", 0, "=osvětlení"},
+                       {"frmFilebox2", "cmbUcelKVET", 1, "=pomocné energie a větrání"},
+                       {"frmFilebox2", "cmbUcelKVET", 2, "=chlazení a úpravu vlhkosti"}});
+    zone.pv = Joined(kPhotovoltaics);
+    zone.pv_use = Joined(kPhotovoltaicUse);
+    Rows task{{"frmFilebox1", "txtString", 0, "Administrativní budova Mošnov s kogenerací"},
+              {"frmFilebox1", "txtPopis", -1,
+               "Dvoupodlažní administrativní budova: vytápění kogenerační jednotkou, teplá voda tepelným čerpadlem, "
+               "chlazení kompresorovým zdrojem chladu, FV systém."}};
+    for (const Entry& row : kTaskPage) {
+      if (row.control == "cmbTypBudovy") task.push_back({row.page, row.control, row.index, "#2"});
+      else if (row.control == "cmbTypVyuziti") task.push_back({row.page, row.control, row.index, "Administrativní budova"});
+      else task.push_back(row);
+    }
+    ExampleEntry example{"KancelarKogenerace", 1, task, equipment, WindowTypeRows(), ConstructionTypes(), {zone}};
+    example.comment = "Kanceláře s kogenerační jednotkou, tepelným čerpadlem, chlazením a fotovoltaikou";
+    return example;
+  }();
+  return entry;
+}
+
 }  // namespace examples::entry

@@ -146,6 +146,36 @@ void SumZoneHumidity(Building& b, std::size_t s, ForZones for_zones) {
   });
 }
 
+// The heat of a produced-energy carrier (ambient or solar) the zone's heating, hot water and cooling use;
+// it has no auxiliary energy of its own.
+void AddProducedHeat(Building& b, std::size_t s, const ProducedEnergyUse& e) {
+  static const Monthly13 kNone{};
+  AddUse(b, s, {e.ht_Qfuel, e.ht_NPrimE, e.ht_CO2, 0.0, kNone},
+         {b.Qpn_H, b.CO2_H, b.Qpn_H_tot, b.QfEN_heating[s], b.QpnEN_heating[s]});
+  AddUse(b, s, {e.wt_Qfuel, e.wt_NPrimE, e.wt_CO2, 0.0, kNone},
+         {b.Qpn_W, b.CO2_W, b.Qpn_W_tot, b.QfEN_water[s], b.QpnEN_water[s]});
+  AddUse(b, s, {e.cl_Qfuel, e.cl_NPrimE, e.cl_CO2, 0.0, kNone},
+         {b.Qpn_C, b.CO2_C, b.Qpn_C_tot, b.QfEN_cooling[s], b.QpnEN_cooling[s]});
+}
+
+// Calls f(record) for the ambient or solar heat of each included zone.
+template <class F>
+void ForZoneProducedHeat(const RunContext& rc, CarrierSource source, F f) {
+  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
+    if (!rc.Zones.At(z).Zahrnout) continue;
+    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+    f(source == CarrierSource::kAmbientHeat ? zc.OkolEn : zc.SolEn);
+  }
+}
+
+double ProducedHeatOfYear(const RunContext& rc, CarrierSource source) {
+  double total = 0;
+  ForZoneProducedHeat(rc, source, [&](const ProducedEnergyUse& e) {
+    total += static_cast<double>(e.ht_Qfuel[0]) + e.wt_Qfuel[0] + e.cl_Qfuel[0];
+  });
+  return total;
+}
+
 // Exported electricity: no delivered energy, its credit as primary energy and CO2 of the other uses.
 void SumExport(Building& b, std::size_t s, const EN_export& e) {
   Add(b.QpnEN[s], e.NPrimE);
@@ -277,6 +307,11 @@ std::vector<ListedCarrier> CollectEvaluatedCarrierList(const RunContext& rc) {
   const auto add = [&](const char* name, float fNPE, float fCO2, CarrierSource source) {
     if (static_cast<int>(list.size()) < kMaxListedCarriers) list.push_back({name, fNPE, fCO2, source});
   };
+  // Delivered energy of the factors 0, as the decree counts it: without these rows the carriers would
+  // not make the building's delivered energy, which holds the heat in its heating and hot water.
+  if (ProducedHeatOfYear(rc, CarrierSource::kAmbientHeat) > 0)
+    add(kAmbientEnergyName, 0.0f, 0.0f, CarrierSource::kAmbientHeat);
+  if (ProducedHeatOfYear(rc, CarrierSource::kSolarHeat) > 0) add(kSolarEnergyName, 0.0f, 0.0f, CarrierSource::kSolarHeat);
   if (b.sum_Qel_FV_UsedIn[0] != 0.0f) add(kPvUsedName, 0.0f, 0.0f, CarrierSource::kPvUsed);
   if (b.sum_Qel_CHP_UsedIn[0] != 0.0f) add(kChpUsedName, 0.0f, 0.0f, CarrierSource::kChpUsed);
   for (const auto& [record, source] : {std::pair{&rc.carriers.PvExport, CarrierSource::kPvExport},
@@ -296,6 +331,10 @@ void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrie
     const CarrierSource source = carriers[s].Source;
     if (source == CarrierSource::kPvExport || source == CarrierSource::kChpExport) {
       SumExport(b, s, source == CarrierSource::kPvExport ? rc.carriers.PvExport : rc.carriers.ChpExport);
+      continue;
+    }
+    if (source == CarrierSource::kAmbientHeat || source == CarrierSource::kSolarHeat) {
+      ForZoneProducedHeat(rc, source, [&](const ProducedEnergyUse& e) { AddProducedHeat(b, s, e); });
       continue;
     }
     if (source != CarrierSource::kStandard) {

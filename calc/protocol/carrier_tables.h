@@ -22,9 +22,10 @@ namespace calc {
 
 inline constexpr int kMaxListedCarriers = 48;
 
-// Where a listed carrier's sums come from: the zones' standard carriers of its name, the photovoltaic
-// or cogeneration electricity the zones use themselves, or the electricity sent to the network.
-enum class CarrierSource { kStandard, kPvUsed, kChpUsed, kPvExport, kChpExport };
+// Where a listed carrier's sums come from: the zones' standard carriers of its name, the heat their heat
+// pumps take from the surroundings or their collectors from the sun, the photovoltaic or cogeneration
+// electricity the zones use themselves, or the electricity sent to the network.
+enum class CarrierSource { kStandard, kAmbientHeat, kSolarHeat, kPvUsed, kChpUsed, kPvExport, kChpExport };
 
 struct ListedCarrier {
   std::string Name;  // trimmed, as first met
@@ -36,8 +37,9 @@ struct ListedCarrier {
 // The building's carrier list, at most kMaxListedCarriers entries.
 [[nodiscard]] std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc);
 
-// The evaluated building's list: the standard carriers, then the electricity its own panels and
-// cogeneration units supply to its uses (when there is any), then the exported electricity of each
+// The evaluated building's list: the standard carriers, then the ambient and the solar heat its heat
+// pumps and collectors supply (factors 0), then the electricity its own panels and cogeneration units
+// supply to its uses (each when there is any), then the exported electricity of each
 // active export record, credited with its (negative) factors. The building's primary energy is thus
 // the same as the sum of the zones' hourly primary energy, which counts the same parts.
 [[nodiscard]] std::vector<ListedCarrier> CollectEvaluatedCarrierList(const RunContext& rc);

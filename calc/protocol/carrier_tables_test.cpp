@@ -181,5 +181,39 @@ TEST_F(CarrierFixture, EvaluatedListHoldsOwnAndExportedElectricity) {
   EXPECT_NE(reference.find(in_user_form("Celkem \\tab  \\tab  \\tab 1702,0 ")), std::string::npos) << reference;
 }
 
+// The heat a heat pump takes from the surroundings and a collector from the sun is delivered energy of
+// the factors 0: rows of the evaluated building's table, so that the rows make its delivered energy.
+TEST_F(CarrierFixture, EvaluatedListHoldsAmbientAndSolarHeat) {
+  auto& zone1 = rc->carriers.ZoneCarriers[0];
+  auto& zone2 = rc->carriers.ZoneCarriers[1];
+  zone1.aktivniOkolEn = true;
+  zone1.OkolEn.wt_Qfuel[0] = 300;
+  zone2.aktivniSolEn = true;
+  zone2.SolEn.ht_Qfuel[0] = 60;
+  zone2.SolEn.cl_Qfuel[0] = 20;
+  OpenProtocol(*rc, 1);
+  WriteCarrierTables(*rc, 1);
+  CloseProtocol(*rc, 1);
+  std::ifstream in(*ProtocolPathOf(rc->options.TaskPrefix, 1), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::string expected[] = {"energie okolního prostředí \\tab 0,00 \\tab 0,000 \\tab 300,0 \\tab 0,0 \\tab 0,000",
+                            "solární energie \\tab 0,00 \\tab 0,000 \\tab 80,0 \\tab 0,0 \\tab 0,000",
+                            "Celkem \\tab  \\tab  \\tab 2082,0 \\tab 1494,0 "};  // 1702 + 300 + 80
+  const std::string table = platform::text::utf8_from_cp1250(bytes.str());
+  for (std::string& row : expected) {
+    for (char& c : row)
+      if (c == ',') c = common::UserDecimalSeparator();
+    EXPECT_NE(table.find(row), std::string::npos) << row << "\n" << table;
+  }
+  const Building& b = rc->buildings.EvaluatedBuilding;
+  ASSERT_EQ(b.PocetEN, 3);
+  EXPECT_EQ(b.NameEN[2], "energie okolního prostředí");
+  EXPECT_FLOAT_EQ(b.QfEN_water[2], 300);
+  EXPECT_FLOAT_EQ(b.QfEN_heating[3], 60);
+  EXPECT_FLOAT_EQ(b.QfEN_cooling[3], 20);
+  EXPECT_FLOAT_EQ(b.CelkPrimEnergie, 1494);
+}
+
 }  // namespace
 }  // namespace calc

@@ -407,6 +407,24 @@ void WritePhotovoltaicBalance(RunContext& rc, Section& s) {
   s.Value("Elektřina z FV nezapočtená podle vyhlášky č. 264/2020 Sb.:", uncounted, "kWh");
 }
 
+// The electricity of the evaluated building's cogeneration units and where it goes: used in the
+// building, taken by the network, and the rest, which counts neither as a use nor as a credit (a surplus
+// the use mode leaves unused, or export beyond the limit of decree 264/2020). The fuel behind what the
+// building does not use is the "other" delivered energy above.
+void WriteCogenerationBalance(RunContext& rc, Section& s) {
+  const Building& b = rc.buildings.EvaluatedBuilding;
+  const float produced = b.sum_Qel_CHP[0];
+  if (!(produced > 0.0f)) return;
+  const EN_export& chp = rc.carriers.ChpExport;
+  const float used = b.sum_Qel_CHP_UsedIn[0];
+  const float exported = chp.Aktivni ? chp.SkutExport[0] : 0.0f;
+  s.Value("Elektřina vyrobená kogeneračními jednotkami:", produced, "kWh");
+  s.Value("Elektřina z KVET užitá v budově:", used, "kWh");
+  s.Value("Elektřina z KVET dodaná do sítě:", exported, "kWh");
+  s.Value("Elektřina z KVET nevyužitá nebo nezapočtená podle vyhlášky č. 264/2020 Sb.:",
+          std::max(0.0f, produced - used - exported), "kWh");
+}
+
 }  // namespace
 
 void WriteBuildingProtocol(RunContext& rc, int variant) {
@@ -431,7 +449,10 @@ void WriteBuildingProtocol(RunContext& rc, int variant) {
     s.Value("Ostatní dodaná energie (kompenzace kogenerace, ztráty elektrocentrály):", other, "kWh");
   s.Value("Celková dodaná energie Q,fuel:", b.sum_Qfuel[0], "kWh");
   s.Text(std::string("Poznámka: Q,el je elektřina vyrobená v budově ") + kDeliveredEnergyNoteEnd);
-  if (variant == 1) WritePhotovoltaicBalance(rc, s);
+  if (variant == 1) {
+    WritePhotovoltaicBalance(rc, s);
+    WriteCogenerationBalance(rc, s);
+  }
   s.Value("Celková neobnovitelná primární energie:", b.CelkPrimEnergie, "kWh");
   s.Value("Neobnovitelná primární energie na vytápění:", b.Qpn_H, "kWh");
   s.Value("Neobnovitelná primární energie na chlazení:", b.Qpn_C, "kWh");

@@ -246,6 +246,33 @@ TEST_F(ProtocolFixture, VentilationSectionListsThePartsOfItsTotalPerVariant) {
   }
 }
 
+// A cogeneration unit's electricity is stated in the evaluated building's protocol: what it made, what
+// the building used, what the network took and the rest (a surplus left unused or export beyond the
+// limit), so that the lines add up; the reference building's protocol has no such lines.
+TEST_F(ProtocolFixture, CogenerationElectricityIsStatedWhereItGoes) {
+  Building& b = rc->buildings.EvaluatedBuilding;
+  b.sum_Qel_CHP[0] = 2921.5f;
+  b.sum_Qel_CHP_UsedIn[0] = 801.25f;
+  EN_export& chp = rc->carriers.ChpExport;
+  chp.Aktivni = true;
+  chp.SkutExport[0] = 2036.0f;
+  const std::string sep(1, UserDecimalSeparator());
+  const std::vector<std::string> lines = {
+      "Elektřina vyrobená kogeneračními jednotkami: \\tab 2921" + sep + "500 kWh",
+      "Elektřina z KVET užitá v budově: \\tab 801" + sep + "250 kWh",
+      "Elektřina z KVET dodaná do sítě: \\tab 2036" + sep + "000 kWh",
+      "Elektřina z KVET nevyužitá nebo nezapočtená podle vyhlášky č. 264/2020 Sb.: \\tab 84" + sep + "250 kWh"};
+  for (int variant : {1, 2}) {
+    OpenProtocol(*rc, variant);
+    WriteBuildingProtocol(*rc, variant);
+    CloseProtocol(*rc, variant);
+    const std::string bytes = ReadBytes(dir.path() / (variant == 1 ? "Dum.out" : "Dum_REFERENCE.out"));
+    for (const std::string& text : lines)
+      EXPECT_EQ(bytes.find(platform::text::cp1250_from_utf8(text)) != std::string::npos, variant == 1)
+          << variant << ": " << text;
+  }
+}
+
 // The coupling section lists each ordered pair of zones with a coupling in the variant written, and says
 // in a line when there is none, so that an empty section cannot pass for a lost one.
 TEST_F(ProtocolFixture, ZoneCouplingSectionListsThePairsOrSaysThereAreNone) {

@@ -53,6 +53,20 @@ int CarrierCategoryOf(const CertificateSource& source, const std::string& carrie
   return ClassifyCarrierByFactors(pe, ResultNumber(source, carrier_path + "/CO2Factor"));
 }
 
+std::optional<CogenerationFuel> CogenerationFuelBesideCarriers(const CertificateSource& source) {
+  if (!(ResultNumber(source, "//Building/evlBuilding/EnergyProduction/CHP_ElectrProduction/CHP_ElProd_Annual") > 0))
+    return std::nullopt;
+  const std::string fuel = "//Building/evlBuilding/EnergyUse/ExportElectr_Total/QfuelK_";
+  CogenerationFuel f;
+  f.annual = ResultNumber(source, fuel + "Annual");
+  if (!(f.annual > 0)) return std::nullopt;
+  for (std::size_t m = 0; m < f.months.size(); ++m) f.months[m] = ResultNumber(source, fuel + "Month" + std::to_string(m + 1));
+  const std::string factors = "//Building/evlBuilding/EnergyProduction/CHP_Factors/";
+  f.category = ClassifyCarrierByFactors(ResultNumber(source, factors + "CHP_PEFactor_ElUse"),
+                                        ResultNumber(source, factors + "CHP_CO2Factor_ElUse"));
+  return f;
+}
+
 std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::time_t now) {
   std::tm today{};
   localtime_r(&now, &today);

@@ -2,8 +2,10 @@
 // appends its blocks to, the task's results, the task record and the options of this certificate.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -41,6 +43,18 @@ struct CertificateSource {
 [[nodiscard]] std::string CarrierPath(int i);
 // The category 1..14 of a carrier: by its name, or for cogeneration electricity by its factors.
 [[nodiscard]] int CarrierCategoryOf(const CertificateSource& source, const std::string& carrier_path);
+
+// The fuel the building's cogeneration units burn for the electricity it does not use itself (the
+// results' compensation energy): delivered energy that no carrier of the results holds, the carriers
+// taking only the units' fuel for heat and for the electricity used. It belongs to the units' fuel,
+// whose category follows from the units' mean factors, as for their electricity used in the building.
+struct CogenerationFuel {
+  int category = 0;
+  float annual = 0;                 // MWh
+  std::array<float, 12> months{};  // MWh, January first
+};
+// None when the units made no electricity or burnt no fuel beyond the carriers'.
+[[nodiscard]] std::optional<CogenerationFuel> CogenerationFuelBesideCarriers(const CertificateSource& source);
 
 // The date of issue as written (today's in the short format, or the task's date as typed when the task
 // does not ask for the current date and its date is valid) and the date it stands for.

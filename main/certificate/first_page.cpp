@@ -82,11 +82,13 @@ void WriteCarrierShares(DataFile& file, const CertificateSource& s) {
     const float delivered = ResultNumber(s, CarrierPath(n) + "/EnergyUse/Qfuel_Total");
     totals[static_cast<std::size_t>(CarrierCategoryOf(s, CarrierPath(n)))] += delivered;
   }
+  if (const auto chp = CogenerationFuelBesideCarriers(s)) totals[static_cast<std::size_t>(chp->category)] += chp->annual;
   std::vector<ShareLine> lines;
   for (const auto& [k, v] : ChartSlices(totals))
     lines.push_back({kLabels[static_cast<std::size_t>(k - 1)], v, CategoryText(k).colour});
   // The electricity the building's own PV system and cogeneration unit supply to its uses is a carrier
-  // of the results (the grid electricity is net of it), so the carriers make the whole.
+  // of the results (the grid electricity is net of it); with the cogeneration fuel no carrier holds, the
+  // carriers make the whole.
   std::vector<float> values;
   for (const ShareLine& line : lines) values.push_back(line.mwh);
   const std::vector<long> tenths = SharesInTenths(values, total);

@@ -71,6 +71,12 @@ CategorySums SumCarriers(const CertificateSource& s) {
     const int category = CarrierCategoryOf(s, carrier);
     for (std::size_t v = 0; v < values.size(); ++v) sums[static_cast<std::size_t>(category)][v] += values[v];
   }
+  // The building's "other" purpose holds it as well.
+  if (const auto chp = CogenerationFuelBesideCarriers(s)) {
+    auto& category = sums[static_cast<std::size_t>(chp->category)];
+    category[0] += chp->annual;
+    category[kPurposes] += chp->annual;
+  }
   return sums;
 }
 

@@ -93,6 +93,11 @@ CategoryCourses SumCarriers(const CertificateSource& s) {
     course.annual = Sum(course.annual, annual);
     for (std::size_t m = 0; m < kMonths; ++m) course.months[m] = Sum(course.months[m], months[m]);
   }
+  if (const auto chp = CogenerationFuelBesideCarriers(s)) {
+    Course& course = courses[static_cast<std::size_t>(chp->category)];
+    course.annual = Sum(course.annual, chp->annual);
+    for (std::size_t m = 0; m < kMonths; ++m) course.months[m] = Sum(course.months[m], chp->months[m]);
+  }
   return courses;
 }
 
