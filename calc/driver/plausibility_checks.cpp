@@ -14,6 +14,7 @@
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
 #include "common/records/composition_record.h"
+#include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/plausibility.h"
@@ -331,6 +332,25 @@ void CheckStoredU(RunContext& rc, const std::string& prefix, int zone,
   }
 }
 
+// A curtain wall whose transparent part lets the sun in (g above 0) but whose glazing correction factor
+// is 0 gains no sun at all through that part: the factor is typed on the curtain-wall type page, whose
+// blank form shows 0, so a type entered by its U alone may leave it. The calculation keeps the factor
+// as given and names the wall, rather than letting the glazing's gains vanish unnoticed.
+void CheckCurtainWallGlazing(RunContext& rc, const std::string& prefix, int zone) {
+  const auto file = common::records::zone_file_path(prefix, 'C', zone);
+  const auto walls = Records<common::records::CurtainWallRecordLayout>(file);
+  for (std::size_t n = 0; n < walls.size(); ++n) {
+    const auto& wall = walls[n];
+    if (common::records::is_form_empty(wall) || wall.i16("Included") != 1) continue;
+    const double area = wall.f32("TotalTransparentArea");
+    if (!(area > 0.0) || !(wall.f32("GlazingG") > 0.0f) || wall.f32("GlazingCorrectionFactor") > 0.0f) continue;
+    Warn(rc, SourceText({file, n + 1, "GlazingCorrectionFactor"}) + ": lehký obvodový plášť „" +
+                 Trimmed(wall.text("TypeName")) + "“ " + ZoneText(zone) + " má průsvitnou část " + ValueText(area) +
+                 " m² s nulovým korekčním činitelem zasklení, jeho průsvitnou částí proto do výpočtu nevstupují "
+                 "žádné solární zisky. Zkontrolujte prosím typ LOP.");
+  }
+}
+
 void CheckZoneAreas(RunContext& rc, const std::string& prefix, int zone, const common::records::ZoneRecord& record,
                     ZonesWithout& without) {
   const auto zones_file = common::records::task_file_path(prefix, "DT2");
@@ -455,6 +475,8 @@ void CheckRecordPlausibility(RunContext& context) {
       CheckStoredU(context, prefix, zone,
                    Records<common::records::OpaqueRecordLayout>(common::records::zone_file_path(prefix, 'S', zone)),
                    compositions);
+  for (int zone = 1; zone <= context.options.ZoneCount && zone <= static_cast<int>(zones.size()); ++zone)
+    if (zones[static_cast<std::size_t>(zone - 1)].u8("Zahrnout") == 1) CheckCurtainWallGlazing(context, prefix, zone);
 }
 
 namespace {

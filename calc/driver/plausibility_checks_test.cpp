@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <span>
@@ -13,6 +14,7 @@
 #include "calc/driver/calculation_module.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/recording_progress_view.h"
+#include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -111,7 +113,8 @@ struct CheckedTask {
   std::string stop;
 
   CheckedTask(int zones, std::vector<int> with_openings, std::vector<int> with_ground, float opening_area = 2.0f,
-              std::vector<int> with_emptied_ground = {}, std::vector<int> with_zero_byte_ground = {}) {
+              std::vector<int> with_emptied_ground = {}, std::vector<int> with_zero_byte_ground = {},
+              const std::function<void(const std::string& prefix)>& more_files = {}) {
     std::vector<common::records::ZoneRecord> records(static_cast<std::size_t>(zones), common::records::new_zone_record());
     for (auto& zone : records) {
       zone.set_u8("Zahrnout", 1);
@@ -143,6 +146,7 @@ struct CheckedTask {
         EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'P', zone), std::span<const common::records::FloorRecord>(floors)));
       }
     }
+    if (more_files) more_files(prefix);
     CommandLine line;
     line.TaskPrefix = prefix;
     line.ZoneCount = zones;
@@ -193,6 +197,46 @@ TEST(CheckRecordPlausibility, StopsOnOpeningsLargerThanTheirWall) {
   EXPECT_THAT(task.stop, ::testing::HasSubstr("nejvýše hrubá plocha konstrukce"));
   EXPECT_THAT(CheckedTask(1, {1}, {1}, 19.0f).warnings,
               ::testing::ElementsAre(::testing::HasSubstr("neobvyklou hodnotu 0,95 (nejvýše 90 % hrubé plochy konstrukce)")));
+}
+
+// A curtain wall whose glazing lets the sun in but whose glazing correction factor is 0 gains nothing
+// through it: the wall is named, the factor left as it is.
+TEST(CheckRecordPlausibility, NamesACurtainWallWhoseGlazingGainsNoSun) {
+  struct Case {
+    const char* what;
+    float factor, g, transparent_area;
+    bool included;
+    bool named;
+  } cases[] = {
+      {"factor 0 under a glazing of g 0,5", 0.0f, 0.5f, 10.0f, true, true},
+      {"factor 0,9", 0.9f, 0.5f, 10.0f, true, false},
+      {"no transparent part", 0.0f, 0.5f, 0.0f, true, false},
+      {"a glazing of g 0", 0.0f, 0.0f, 10.0f, true, false},
+      {"left out of the calculation", 0.0f, 0.5f, 10.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedTask task(1, {1}, {1}, 2.0f, {}, {}, [&c](const std::string& prefix) {
+      auto wall = common::records::new_curtain_wall_record(false);
+      wall.set_text("TypeName", "Fasáda FS-50");
+      wall.set_i16("Included", c.included ? 1 : 0);
+      wall.set_f32("SectionU", 0.8f), wall.set_f32("TotalArea", 14.5f), wall.set_f32("TotalOpaqueArea", 4.5f);
+      wall.set_f32("TotalTransparentArea", c.transparent_area);
+      wall.set_f32("GlazingG", c.g), wall.set_f32("GlazingCorrectionFactor", c.factor);
+      const common::records::CurtainWallRecord walls[] = {wall};
+      EXPECT_TRUE(common::records::write_records(common::records::zone_file_path(prefix, 'C', 1),
+                                                 std::span<const common::records::CurtainWallRecord>(walls)));
+    });
+    EXPECT_EQ(task.stop, "");
+    if (c.named)
+      EXPECT_THAT(task.warnings,
+                  ::testing::ElementsAre("Soubor vstupních dat „Ukol.C01“, záznam č. 1, položka GlazingCorrectionFactor: "
+                                         "lehký obvodový plášť „Fasáda FS-50“ zóny č. 1 má průsvitnou část 10 m² s "
+                                         "nulovým korekčním činitelem zasklení, jeho průsvitnou částí proto do výpočtu "
+                                         "nevstupují žádné solární zisky. Zkontrolujte prosím typ LOP."));
+    else
+      EXPECT_THAT(task.warnings, ::testing::ElementsAre());
+  }
 }
 
 }  // namespace

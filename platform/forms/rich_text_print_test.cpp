@@ -222,6 +222,24 @@ TEST(RichTextFigures, AChartsCaptionAndNoteGoWithIt) {
     EXPECT_EQ(platform::rtf::plain_text(richprint::withoutFigures(*plain.document)), "Text  další\r\nKonec");
 }
 
+// The photovoltaic protocol leaves a 6 pt and a 3 pt empty line between a chart's caption and the
+// chart: the caption is still the chart's and goes with it; across an empty line of 9 pt the text
+// before is no caption.
+TEST(RichTextFigures, ACaptionReachesItsChartOverSmallSpacers) {
+    const std::string pict = "\\tab {\\pict\\wmetafile8\\picw100\\pich100\\picwgoal1000\\pichgoal1000 0102}";
+    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs18 Bilance"
+                            "\\par \\plain\\f0\\fs18 \\tab Denn\\'ed produkce [kWh/den]:\\par \\plain\\f0\\fs12 \\tab "
+                            "\\par \\plain\\f0\\fs6 " + pict + "\\par \\plain\\f0\\fs18 \\tab M\\'ecs\\'edc"
+                            "\\par \\plain\\f0\\fs18 \\tab \\par \\plain\\f0\\fs6 " + pict + "\\par Konec\\par }";
+    const auto read = platform::rtf::read_rtf(rtf);
+    ASSERT_TRUE(read.document);
+    const auto figures = platform::rtf::figures(*read.document);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0], (platform::rtf::Figure{1, 3}));  // caption, 6 pt spacer, picture
+    EXPECT_EQ(figures[1], (platform::rtf::Figure{6, 6}));  // after a 9 pt empty line: the picture alone
+    EXPECT_EQ(platform::rtf::plain_text(richprint::withoutFigures(*read.document)), "Bilance\r\n\tMěsíc\r\nKonec\r\n");
+}
+
 TEST_F(RichTextPrintTest, PictureHeightCountsInSelPrintPages) {
     // A picture as tall as the standard area pushes the text after it onto a second page.
     printer.offsetLeft = printer.offsetTop = 0;

@@ -34,6 +34,14 @@ bool is_spacer(const Paragraph& p) {
   return size <= 2;
 }
 
+// An empty paragraph of at most 6 pt: the space a protocol may leave between a chart's caption and
+// the chart.
+bool is_caption_spacer(const Paragraph& p) {
+  if (!is_empty(p)) return false;
+  const int size = p.runs.empty() ? p.mark.size : p.runs.front().format.size;
+  return size <= 12;
+}
+
 }  // namespace
 
 std::vector<Figure> figures(const Document& doc) {
@@ -42,9 +50,11 @@ std::vector<Figure> figures(const Document& doc) {
   for (std::size_t i = 0; i < ps.size(); ++i) {
     if (!holds_picture(ps[i])) continue;
     Figure f{i, i};
-    if (i > 0 && !is_empty(ps[i - 1]) && !holds_picture(ps[i - 1]) &&
-        (found.empty() || found.back().last < i - 1))
-      f.first = i - 1;
+    std::size_t caption = i;
+    while (caption > 0 && is_caption_spacer(ps[caption - 1])) --caption;
+    if (caption > 0 && !is_empty(ps[caption - 1]) && !holds_picture(ps[caption - 1]) &&
+        (found.empty() || found.back().last < caption - 1))
+      f.first = caption - 1;
     std::size_t next = i + 1;
     while (next < ps.size() && is_spacer(ps[next])) ++next;
     if (next > i + 1 && next < ps.size() && !is_empty(ps[next]) && !holds_picture(ps[next])) f.last = next;

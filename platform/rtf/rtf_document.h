@@ -98,9 +98,10 @@ struct Document {
 std::string plain_text(const Document& doc);
 
 // A figure of a protocol: a paragraph holding a picture (and tabs only besides), with its caption, the
-// text paragraph right before it, and its note, the text paragraph after it reached over spacer
-// paragraphs only (empty ones of a font of at most 1 pt); the paragraphs first..last. Printed, a
-// figure stays on one page; printed without pictures, it is left out whole.
+// text paragraph before it reached over empty paragraphs of a font of at most 6 pt, and its note, the
+// text paragraph after it reached over spacer paragraphs only (empty ones of a font of at most 1 pt);
+// the paragraphs first..last. Printed, a figure stays on one page; printed without pictures, it is
+// left out whole.
 struct Figure {
   std::size_t first = 0, last = 0;
   bool operator==(const Figure&) const = default;

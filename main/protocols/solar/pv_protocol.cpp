@@ -47,9 +47,9 @@ const SolarKind<PvSystemRecordLayout>& PvKind() {
     };
     k.peak_power_label = 23418;
     k.use_section = [](protocols::ProtocolText& text, const SolarProtocolRun& run, const std::vector<ActiveZone>& zones,
-                       const std::array<float, 12>& /*the balance takes the calculation's production*/) {
+                       const std::array<float, 12>& production) {
       const auto listed = [](const ZoneRecord& z) { return SolarZoneListed(PvKind(), z); };
-      WritePvUseSections(text, run, {zones, TaskZoneCount(run.run.task_base), listed});
+      WritePvUseSections(text, run, {zones, TaskZoneCount(run.run.task_base), listed, production});
     };
     return k;
   }();

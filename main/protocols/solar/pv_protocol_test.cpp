@@ -123,6 +123,16 @@ TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
                            "Celk. roční spotřeba energie nahraditelná elektřinou z FV systémů: \\tab 4,380 MWh",
                            "Míra využití produkce FV systémů"})
     EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  // With one system the total and the system's own production read as one quantity: a note under the
+  // total tells the calculation's production from the one this protocol computed (3 654,5 kWh).
+  const auto total = protocol.find("Celková roční produkce elektřiny všemi FV systémy v budově:");
+  const auto note = protocol.find("Poznámka: Produkce v této bilanci je součtem hodinových hodnot výpočtu energetické");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_LT(total, note);
+  EXPECT_LT(note, protocol.find("Roční produkce FV systémů využitá v budově:"));
+  EXPECT_NE(protocol.find("produkce jednotlivých FV systémů výše (celkem 3654,5 kWh/rok) je spočtena modelem tohoto "
+                          "protokolu,"),
+            std::string::npos);
 }
 
 // No replaceable demand in the building: the production goes to the grid, so the section is the

@@ -286,7 +286,9 @@ class PvUse {
 
   // The balance sets the calculation's use, surplus and storage against the calculation's own
   // production, so that its parts make its total; the protocol's production (its systems' tables,
-  // computed afresh with the protocol's model) differs from it by a few tenths of a per cent.
+  // computed afresh with the protocol's model) differs from it by a few tenths of a per cent. Where
+  // the two print differently, a note under the total says which is which: with one system both read
+  // as the production of that system.
   void balance(const Sums& used, const Sums& surplus, const Sums& grid, const Sums& production, float unused_year) {
     text_.Line(kSpacer10Tab);
     text_.Line(kSpacer10Tab);
@@ -307,6 +309,16 @@ class PvUse {
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx6400");
     rtf::LabelledLine(text_, 23401, year(p));
+    const float systems = total(in_.systems_production);
+    if (systems > 0 && year(systems) != year(p)) {
+      text_.Line(kSpacer2Blank);
+      text_.Line(std::string(kNote) +
+                 "Poznámka: Produkce v této bilanci je součtem hodinových hodnot výpočtu energetické náročnosti budovy;");
+      text_.Line(std::string(kNote) + "produkce jednotlivých FV systémů výše (celkem " + year(systems) +
+                 ") je spočtena modelem tohoto protokolu,");
+      text_.Line(std::string(kNote) + "jehož výpočet slunečního ozáření se v detailech liší.");
+      text_.Line(kSpacer6Blank);
+    }
     text_.Line(std::string(rtf::kBoldUnderlined) + str(23397) + " \\tab " + year(pu));
     text_.Line(kSpacer6Blank);
     static constexpr int kSurplusYear[4] = {0, 23398, 19930, 19931};

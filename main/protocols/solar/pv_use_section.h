@@ -17,6 +17,9 @@ struct PvUseInput {
   const std::vector<ActiveZone>& zones;
   int zone_count;                                                  // zone records of the task
   std::function<bool(const common::records::ZoneRecord&)> listed;  // a zone the protocol lists
+  // The building's monthly production as this protocol computed it for its systems' tables [kWh];
+  // the balance takes the calculation's own and names this one where the two differ.
+  std::array<float, 12> systems_production{};
 };
 
 // Without the calculation's hourly results the sections end after the use of the zones: no chart or
